@@ -2,7 +2,8 @@
 // declares them: they are the module's own). A failing step of a business class stores one of
 // these texts and throws the code; the method frame returns the code with the text as COM error
 // information (GUID the class's CLSID, source its ProgID) and writes no error log entry. The two
-// approval codes come back in the approval's business result instead.
+// approval codes come back in the approval's business result instead. The texts every slip
+// server raises alike are the framework's (StepMessages.h), under the names below.
 //
 //   code        name                       texts
 //   0x80040301  HANTEHAI_E_CREATE_IF       kTextCreateInterface
@@ -34,6 +35,7 @@
 #include <string_view>
 
 #include "platform/com/HResult.h"
+#include "server/framework/StepMessages.h"
 
 namespace nuvhantehai {
 
@@ -51,7 +53,7 @@ enum HANTEHAIHRESULTS : com::HRESULT {
   HANTEHAI_E_APPROVE_RIGHT = com::MakeHResult(0x8004030E),
 };
 
-inline constexpr std::string_view kTextCreateInterface = "インターフェースの取得に失敗しました。";
+inline constexpr std::string_view kTextCreateInterface = framework::kCreateInterfaceMessage;
 inline constexpr std::string_view kTextRecordCount = "レコードセットの件数が不正です。";
 inline constexpr std::string_view kTextArrangementMissing = "一括手配情報の取得に失敗しました。";
 inline constexpr std::string_view kTextSlipNotRead = "一括手配伝票の取得に失敗しました。";
@@ -62,7 +64,7 @@ inline constexpr std::string_view kTextQuantityChanged = "更新時に製作数�
 inline constexpr std::string_view kTextEmployeeChanged = "更新時に担当者の変更はできません。";
 inline constexpr std::string_view kTextDepartmentChanged = "更新時に部門の変更はできません。";
 inline constexpr std::string_view kTextOrderDate = "不正な注文日です。";
-inline constexpr std::string_view kTextMasterMissing = "存在しないマスターが入力されました。";
+inline constexpr std::string_view kTextMasterMissing = framework::kMasterMissingMessage;
 inline constexpr std::string_view kTextOrderDeleteFailed = "資材注文伝票の削除に失敗しました。";
 inline constexpr std::string_view kTextStockOnlyWithSupplier =
     "全数在庫引当の時は発注先、注文番号の入力はできません。";
@@ -78,12 +80,11 @@ inline constexpr std::string_view kTextOrderApproved =
     "一括発注伝票で承認されているものがあるので更新できません。";
 inline constexpr std::string_view kTextBelowReceived = "数量を入荷累計よりも少なくできません。";
 inline constexpr std::string_view kTextOrderWriteFailed = "注文伝票の登録・更新に失敗しました。";
-inline constexpr std::string_view kTextEmptySchema = "空スキーマの作成に失敗しました。";
-inline constexpr std::string_view kTextNumbering = "伝票番号自動付番に失敗しました。";
+inline constexpr std::string_view kTextEmptySchema = framework::kCreateSchemaMessage;
+inline constexpr std::string_view kTextNumbering = framework::kNumberingMessage;
 inline constexpr std::string_view kTextNumberRange =
     "伝票番号は0から99999999までの範囲で指定してください。";
-inline constexpr std::string_view kTextProgramLock =
-    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
+inline constexpr std::string_view kTextProgramLock = framework::kProgramLockMessage;
 inline constexpr std::string_view kTextSlipKind = "伝票識別区分が不正です。";
 inline constexpr std::string_view kTextNoOrdersToApprove =
     "資材発注伝票が存在しないので承認(承認解除)できません。";

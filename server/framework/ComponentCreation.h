@@ -13,12 +13,9 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/StepMessages.h"
 
 namespace framework {
-
-// The text of every server module's refusal of a component that cannot be created.
-inline constexpr std::string_view kCreateInterfaceMessage =
-    "インターフェースの取得に失敗しました。";
 
 // Component `clsid` as interface T, or null when it cannot be created (not registered, its module
 // missing, the interface refused); the registry's error information is dropped.

@@ -20,7 +20,8 @@
 //   ReadOnce        a new reader                  one              its COM error; success S_OK
 //   ReadOnceAsIs    a new reader                  one              its code as it is
 //
-// OutValueResult turns any success of a method with an out value into S_OK.
+// OutValueResult turns any success of a method with an out value into S_OK; ValueOnSuccess also
+// holds the value back until the call has ended well.
 //
 // On the retrying roads and ReadOnce an inner object that cannot be made gives the creation's code
 // without a report; on ReadOnceAsIs the creation's failure is a COM error. A COM error that ends
@@ -69,14 +70,7 @@ class CFrontBase
   // `attempt(Inner&)` answers an HRESULT; Inner is the writer's interface unless named.
   template <class Inner = Writer, class Attempt>
   com::HRESULT Retry(Attempt&& attempt) {
-    return RetryingFront::Run<Inner>(
-        setup_.writer, setup_.policy,
-        [&](Inner& inner) {
-          const com::HRESULT hr = attempt(inner);
-          CheckComResult(hr);
-          return hr;
-        },
-        Reporter());
+    return RetryChecked<Inner>(setup_.writer, attempt);
   }
 
   template <class Inner = Writer, class Attempt>
@@ -87,14 +81,7 @@ class CFrontBase
   // `read(Reader&)` answers an HRESULT.
   template <class Read>
   com::HRESULT RetryRead(Read&& read) {
-    return RetryingFront::Run<Reader>(
-        setup_.reader, setup_.policy,
-        [&](Reader& inner) {
-          const com::HRESULT hr = read(inner);
-          CheckComResult(hr);
-          return hr;
-        },
-        Reporter());
+    return RetryChecked<Reader>(setup_.reader, read);
   }
 
   template <class Read>
@@ -131,7 +118,35 @@ class CFrontBase
     return com::SUCCEEDED(hr) ? com::S_OK : hr;
   }
 
+  // A call whose inner method hands back a value through `out`: E_POINTER for a null `out`;
+  // `call(T*)` (a road) is given a value of the front's own, and `out` is written only when the
+  // call ends well, so that no failed attempt's value reaches the caller; any success S_OK.
+  template <class T, class Call>
+  static com::HRESULT ValueOnSuccess(T* out, Call&& call) {
+    if (out == nullptr)
+      return com::E_POINTER;
+    T value{};
+    const com::HRESULT hr = call(&value);
+    if (com::SUCCEEDED(hr))
+      *out = value;
+    return OutValueResult(hr);
+  }
+
  private:
+  // The policy's attempts of `attempt(Inner&)` on objects of `clsid`, a failing code taken as its
+  // COM error.
+  template <class Inner, class Attempt>
+  com::HRESULT RetryChecked(const com::CLSID& clsid, Attempt& attempt) {
+    return RetryingFront::Run<Inner>(
+        clsid, setup_.policy,
+        [&](Inner& inner) {
+          const com::HRESULT hr = attempt(inner);
+          CheckComResult(hr);
+          return hr;
+        },
+        Reporter());
+  }
+
   RetryingFront::Report Reporter() {
     return [this](const com::ComError& error) {
       if (!setup_.reportCallContext)

@@ -68,6 +68,9 @@ ProductMasterRow ReadProductMasterRow(const ado::Recordset& master) {
   product.systemKind = ShortValue(master, "NSmsmSyskbn");
   product.productKind = ShortValue(master, "NSmsmMkbn");
   product.stockKind = ShortValue(master, "NSmsmZkbn");
+  product.accountKind = ShortValue(master, "NSmsmKo");
+  product.realStart = LongValue(master, "NSmsmRealStartDate");
+  product.realEnd = LongValue(master, "NSmsmRealEndDate");
   product.taxIncluded = ShortValue(master, "NSmsmKomi");
   product.taxCode = ShortValue(master, "NSmsmTax");
   product.reducedSales = ShortValue(master, "NSmsmReducedTaxHan");

@@ -1,8 +1,8 @@
-// The product and warehouse master rows as the order and shipment servers keep them, filled from
-// the current row of a master recordset (the product list's NSmsm rows, the warehouse list's NEms
-// rows). Numbers read NULL as 0 and fail loudly on a value that is no number; texts read NULL as
-// "". The product code is cut to its 13 characters; the warehouse codes are kept whole (a module
-// whose fields are narrower cuts them itself).
+// The product and warehouse master rows as the sales, order and shipment servers keep them,
+// filled from the current row of a master recordset (the product list's NSmsm rows, the warehouse
+// list's NEms rows). Numbers read NULL as 0 and fail loudly on a value that is no number; texts
+// read NULL as "". The product code is cut to its 13 characters (the master column's width); the
+// warehouse codes are kept whole (a module whose fields are narrower cuts them itself).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,9 @@ struct ProductMasterRow {
   int16_t systemKind = 0;       // NSmsmSyskbn
   int16_t productKind = 0;      // NSmsmMkbn
   int16_t stockKind = 0;        // NSmsmZkbn
+  int16_t accountKind = 0;      // NSmsmKo, the purchase account kind
+  int32_t realStart = 0;        // NSmsmRealStartDate, the product's own period
+  int32_t realEnd = 0;          // NSmsmRealEndDate
   int16_t taxIncluded = 0;      // NSmsmKomi
   int16_t taxCode = 0;          // NSmsmTax
   int16_t reducedSales = 0;     // NSmsmReducedTaxHan

@@ -12,11 +12,10 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/StepMessages.h"
 
 namespace framework {
 namespace {
-
-constexpr std::string_view kCreateSchemaMessage = "空スキーマの作成に失敗しました。";
 
 // The numbering component's one-statement series, or null when the component offers only its
 // table (reading the row and writing it back, inside the call's transaction, then serves).

@@ -72,42 +72,6 @@ HRESULT CNUVONMon::GetMonthlyDeadline(int16_t* psDate) {
   return hr;
 }
 
-HRESULT CNUVONMon::WriteNMonData(com::IDispatch* pNData, nuvnmon::NMonUpdateTypeEnum enumUpdateType,
-                                 nuvnmon::NMonExpandTypeEnum enumExpandType, com::IDispatch* pSiji,
-                                 nuvnmon::VariantBool vbClearInnerTax) {
-  return RunCall("WriteNMonData", complus::Access::Write, [&] {
-    auto regist = CreateComponent<nuvnmon::INUVONMonRegist>(nuvnmon::kClsidNUVONMonRegist);
-    return regist->WriteNMonData(pNData, enumUpdateType, enumExpandType, pSiji, vbClearInnerTax);
-  });
-}
-
-HRESULT CNUVONMon::DeleteNMonData(com::IDispatch* pSiji) {
-  return RunCall("DeleteNMonData", complus::Access::Write, [&] {
-    auto regist = CreateComponent<nuvnmon::INUVONMonRegist>(nuvnmon::kClsidNUVONMonRegist);
-    return regist->DeleteNMonData(pSiji);
-  });
-}
-
-HRESULT CNUVONMon::WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
-                                       com::IDispatch* pDetail,
-                                       nuvnmon::VariantBool bNormalUpdate) {
-  return RunCall("WriteNMonFromDenpyo", complus::Access::Write, [&] {
-    auto regist =
-        CreateComponent<nuvnmon::INUVONMonRegistCollection>(nuvnmon::kClsidNUVONMonRegist);
-    return regist->WriteNMonFromDenpyo(sDkbn, pHeader, pDetail, bNormalUpdate);
-  });
-}
-
-HRESULT CNUVONMon::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
-                                         com::IDispatch* pDetail,
-                                         nuvnmon::VariantBool bNormalUpdate) {
-  return RunCall("WriteNMonFromDenpyoEX", complus::Access::Write, [&] {
-    auto regist =
-        CreateComponent<nuvnmon::INUVONMonRegistCollection>(nuvnmon::kClsidNUVONMonRegist);
-    return regist->WriteNMonFromDenpyoEX(sDkbn, pHeader, pDetail, bNormalUpdate);
-  });
-}
-
 HRESULT CNUVONMon::InterfaceSupportsErrorInfo(const com::IID& iid) {
   return iid == nuvnmon::INUVONMon::kIid ? com::S_OK : com::S_FALSE;
 }

@@ -42,6 +42,18 @@ bool IsSlipTotalled(int16_t slipKind, const ado::Recordset& header) {
 
 }  // namespace
 
+template <class Write>
+HRESULT CNUVONMonRegist::RunSlipWrite(std::string_view method, int16_t sDkbn,
+                                      com::IDispatch* pHeader, com::IDispatch* pDetail,
+                                      Write&& write) {
+  return RunCall(method, complus::Access::Write, [&] {
+    SlipArguments slip = TakeSlip(pHeader, pDetail);
+    if (!IsSlipTotalled(sDkbn, *slip.header))
+      return com::S_OK;
+    return write(slip);
+  });
+}
+
 const std::string& CNUVONMonRegist::GetCallerContext() {
   RequireUserContext(errorText(), callerContext());
   return callerContext();
@@ -50,10 +62,7 @@ const std::string& CNUVONMonRegist::GetCallerContext() {
 HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
                                                com::IDispatch* pDetail,
                                                nuvnmon::VariantBool bNormalUpdate) {
-  return RunCall("WriteNMonFromDenpyoEX", complus::Access::Write, [&] {
-    SlipArguments slip = TakeSlip(pHeader, pDetail);
-    if (!IsSlipTotalled(sDkbn, *slip.header))
-      return com::S_OK;
+  return RunSlipWrite("WriteNMonFromDenpyoEX", sDkbn, pHeader, pDetail, [&](SlipArguments& slip) {
     CNMonExpand expansion(GetCallerContext());
 
     nuvschema::NDfhHeaderRecord header;
@@ -97,10 +106,7 @@ HRESULT CNUVONMonRegist::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pH
 HRESULT CNUVONMonRegist::WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
                                              com::IDispatch* pDetail,
                                              nuvnmon::VariantBool bNormalUpdate) {
-  return RunCall("WriteNMonFromDenpyo", complus::Access::Write, [&] {
-    SlipArguments slip = TakeSlip(pHeader, pDetail);
-    if (!IsSlipTotalled(sDkbn, *slip.header))
-      return com::S_OK;
+  return RunSlipWrite("WriteNMonFromDenpyo", sDkbn, pHeader, pDetail, [&](SlipArguments& slip) {
     ado::RecordsetPtr condition = MakeSlipCondition(*slip.header);
     auto reader = CreateComponent<nuvnmon::INUVONMon>(nuvnmon::kClsidNUVONMon);
     auto writer = CreateComponent<nuvnmon::INUVONMonRegist>(nuvnmon::kClsidNUVONMonRegist);

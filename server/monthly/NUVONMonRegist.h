@@ -15,7 +15,9 @@
 // logged with the call context and published. Every method votes with its result.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/com/Unknown.h"
 #include "server/framework/BOCommon.h"
@@ -52,6 +54,11 @@ class CNUVONMonRegist
   // The caller's user context as the frame asked for it; refuses with NMON_E_NO_USER_CONTEXT when
   // it is empty.
   const std::string& GetCallerContext();
+  // The frame of a slip's totals write: the slip's header and detail taken and checked, and
+  // `write` run on them (answering S_OK) only for a slip the totals count; any other is S_OK.
+  template <class Write>
+  com::HRESULT RunSlipWrite(std::string_view method, int16_t sDkbn, com::IDispatch* pHeader,
+                            com::IDispatch* pDetail, Write&& write);
 };
 
 }  // namespace nmon

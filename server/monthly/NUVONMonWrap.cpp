@@ -32,35 +32,4 @@ HRESULT CNUVONMonWrap::GetMonthlyDeadline(int16_t* psDate) {
       [&](nuvnmon::INUVONMon& reader) { return reader.GetMonthlyDeadline(psDate); });
 }
 
-HRESULT CNUVONMonWrap::WriteNMonData(com::IDispatch* pNData,
-                                     nuvnmon::NMonUpdateTypeEnum enumUpdateType,
-                                     nuvnmon::NMonExpandTypeEnum enumExpandType,
-                                     com::IDispatch* pSiji, nuvnmon::VariantBool vbClearInnerTax) {
-  return RetryAsIs([&](nuvnmon::INUVONMonRegist& writer) {
-    return writer.WriteNMonData(pNData, enumUpdateType, enumExpandType, pSiji, vbClearInnerTax);
-  });
-}
-
-HRESULT CNUVONMonWrap::DeleteNMonData(com::IDispatch* pSiji) {
-  return RetryAsIs([&](nuvnmon::INUVONMonRegist& writer) { return writer.DeleteNMonData(pSiji); });
-}
-
-HRESULT CNUVONMonWrap::WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader,
-                                           com::IDispatch* pDetail,
-                                           nuvnmon::VariantBool bNormalUpdate) {
-  return RetryAsIs<nuvnmon::INUVONMonRegistCollection>(
-      [&](nuvnmon::INUVONMonRegistCollection& writer) {
-        return writer.WriteNMonFromDenpyo(sDkbn, pHeader, pDetail, bNormalUpdate);
-      });
-}
-
-HRESULT CNUVONMonWrap::WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
-                                             com::IDispatch* pDetail,
-                                             nuvnmon::VariantBool bNormalUpdate) {
-  return RetryAsIs<nuvnmon::INUVONMonRegistCollection>(
-      [&](nuvnmon::INUVONMonRegistCollection& writer) {
-        return writer.WriteNMonFromDenpyoEX(sDkbn, pHeader, pDetail, bNormalUpdate);
-      });
-}
-
 }  // namespace nmon

@@ -39,15 +39,35 @@ class CNUVONMonWrap
                            ado::RecordsetPtr* ppNMon) override;
   com::HRESULT WriteNMonData(com::IDispatch* pNData, nuvnmon::NMonUpdateTypeEnum enumUpdateType,
                              nuvnmon::NMonExpandTypeEnum enumExpandType, com::IDispatch* pSiji,
-                             nuvnmon::VariantBool vbClearInnerTax) override;
-  com::HRESULT DeleteNMonData(com::IDispatch* pSiji) override;
+                             nuvnmon::VariantBool vbClearInnerTax) override {
+    return RetryAsIs([&](nuvnmon::INUVONMonRegist& writer) {
+      return writer.WriteNMonData(pNData, enumUpdateType, enumExpandType, pSiji, vbClearInnerTax);
+    });
+  }
+
+  com::HRESULT DeleteNMonData(com::IDispatch* pSiji) override {
+    return RetryAsIs(
+        [&](nuvnmon::INUVONMonRegist& writer) { return writer.DeleteNMonData(pSiji); });
+  }
+
   com::HRESULT GetMonthlyDeadline(int16_t* psDate) override;
 
   com::HRESULT WriteNMonFromDenpyo(int16_t sDkbn, com::IDispatch* pHeader, com::IDispatch* pDetail,
-                                   nuvnmon::VariantBool bNormalUpdate) override;
+                                   nuvnmon::VariantBool bNormalUpdate) override {
+    return RetryAsIs<nuvnmon::INUVONMonRegistCollection>(
+        [&](nuvnmon::INUVONMonRegistCollection& writer) {
+          return writer.WriteNMonFromDenpyo(sDkbn, pHeader, pDetail, bNormalUpdate);
+        });
+  }
+
   com::HRESULT WriteNMonFromDenpyoEX(int16_t sDkbn, com::IDispatch* pHeader,
                                      com::IDispatch* pDetail,
-                                     nuvnmon::VariantBool bNormalUpdate) override;
+                                     nuvnmon::VariantBool bNormalUpdate) override {
+    return RetryAsIs<nuvnmon::INUVONMonRegistCollection>(
+        [&](nuvnmon::INUVONMonRegistCollection& writer) {
+          return writer.WriteNMonFromDenpyoEX(sDkbn, pHeader, pDetail, bNormalUpdate);
+        });
+  }
 
  private:
   ModuleObject live_;  // the module's count of live objects

@@ -2,7 +2,8 @@
 // declares no code list; the codes follow the order slip server's numbering, and the names are
 // given here). A failing step of a business class stores one of these texts and throws the code;
 // the method frame returns the code with the text as COM error information (GUID the class's
-// CLSID, source its ProgID) and writes no error log entry.
+// CLSID, source its ProgID) and writes no error log entry. The texts every slip server raises
+// alike are the framework's (StepMessages.h), under the names below.
 //
 //   code        name                          texts
 //   0x80040200  NSYKREG_E_MEMORY_ALLOC        kTextMemory
@@ -25,6 +26,7 @@
 #include <string_view>
 
 #include "platform/com/HResult.h"
+#include "server/framework/StepMessages.h"
 
 namespace nuvnsykregist {
 
@@ -43,7 +45,7 @@ enum NSYKREGHRESULTS : com::HRESULT {
 };
 
 inline constexpr std::string_view kTextMemory = "メモリの確保に失敗しました。";
-inline constexpr std::string_view kTextCreateInterface = "インターフェースの取得に失敗しました。";
+inline constexpr std::string_view kTextCreateInterface = framework::kCreateInterfaceMessage;
 inline constexpr std::string_view kTextNoRecords = "レコードセットにレコードがありません。";
 inline constexpr std::string_view kTextSlipChanged = "対象の伝票は既に修正・削除されています。";
 inline constexpr std::string_view kTextSlipApproved =
@@ -59,12 +61,11 @@ inline constexpr std::string_view kTextOverOrderRemainder =
 inline constexpr std::string_view kTextOverOrderQuantity =
     "未反映販売出荷伝票において受注数以上の出荷数を作成することはできません。";
 inline constexpr std::string_view kTextDetailInfo = "明細情報の取得に失敗しました。";
-inline constexpr std::string_view kTextEmptySchema = "空スキーマの作成に失敗しました。";
-inline constexpr std::string_view kTextNumbering = "伝票番号自動付番に失敗しました。";
-inline constexpr std::string_view kTextMasterMissing = "存在しないマスターが入力されました。";
+inline constexpr std::string_view kTextEmptySchema = framework::kCreateSchemaMessage;
+inline constexpr std::string_view kTextNumbering = framework::kNumberingMessage;
+inline constexpr std::string_view kTextMasterMissing = framework::kMasterMissingMessage;
 inline constexpr std::string_view kTextPastArea = "伝票日付が過去領域を指しています。";
-inline constexpr std::string_view kTextProgramLock =
-    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
+inline constexpr std::string_view kTextProgramLock = framework::kProgramLockMessage;
 inline constexpr std::string_view kTextMasterMissingOnDelete =
     "存在しないマスターが含まれる伝票を削除しようとしました。";
 

@@ -26,8 +26,6 @@ const framework::ComponentIdentity& CHanTehaiWrap::Identity() {
   return identity;
 }
 
-// ---- Writing and numbering ----------------------------------------------------------------------
-
 HRESULT CHanTehaiWrap::InsertDenpyo(int16_t nHanTehaiDkbn, com::IDispatch* pInsHanTehaiRegNDenpyo,
                                     com::IDispatch* pInsHanTehaidRegNDenpyo,
                                     int16_t vbUpdateJournalNum, std::string_view bstrProgramClass,
@@ -45,41 +43,6 @@ HRESULT CHanTehaiWrap::InsertDenpyo(int16_t nHanTehaiDkbn, com::IDispatch* pInsH
   if (com::SUCCEEDED(hr))
     *ppRetHanTehai = written.Detach();
   return OutValueResult(hr);
-}
-
-HRESULT CHanTehaiWrap::DeleteDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
-                                    std::string_view bstrProgramClass, int16_t nVendorType,
-                                    std::string_view bstrIdentity, int16_t vbIgnoreApprovalType) {
-  return Retry([&](INUVOHanTehaiW& inner) {
-    return inner.DeleteDenpyo(lHanTehaiID, nHanTehaiDkbn, bstrProgramClass, nVendorType,
-                              bstrIdentity, vbIgnoreApprovalType);
-  });
-}
-
-HRESULT CHanTehaiWrap::UpdateDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
-                                    com::IDispatch* pUpHanTehaiRegNDenpyo,
-                                    com::IDispatch* pUpHanTehaidRegNDenpyo,
-                                    std::string_view bstrProgramClass, int16_t nVendorType,
-                                    std::string_view bstrIdentity) {
-  return Retry([&](INUVOHanTehaiW& inner) {
-    return inner.UpdateDenpyo(lHanTehaiID, nHanTehaiDkbn, pUpHanTehaiRegNDenpyo,
-                              pUpHanTehaidRegNDenpyo, bstrProgramClass, nVendorType, bstrIdentity);
-  });
-}
-
-HRESULT CHanTehaiWrap::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) {
-  if (plDenno == nullptr)
-    return com::E_POINTER;
-  int32_t number = 0;
-  const HRESULT hr =
-      Retry([&](INUVOHanTehaiW& inner) { return inner.GetNDenno(nDkbn, vbUpdate, &number); });
-  if (com::SUCCEEDED(hr))
-    *plDenno = number;
-  return OutValueResult(hr);
-}
-
-HRESULT CHanTehaiWrap::UpdateNDenno(int16_t nDkbn, int32_t lDenno) {
-  return Retry([&](INUVOHanTehaiW& inner) { return inner.UpdateNDenno(nDkbn, lDenno); });
 }
 
 HRESULT CHanTehaiWrap::ApproveDenpyo(std::string_view bstrIndentity, int16_t nHanTehaiDkbn,
@@ -102,74 +65,6 @@ HRESULT CHanTehaiWrap::ApproveDenpyo(std::string_view bstrIndentity, int16_t nHa
   if (result)
     *ppBusinessResult = result.Detach();
   return OutValueResult(hr);
-}
-
-// ---- Reading ------------------------------------------------------------------------------------
-
-HRESULT CHanTehaiWrap::GetDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
-                                 com::Variant* pDenpRight, com::Variant* pDenpSts,
-                                 com::Variant* pVarHanTehaiRegNDenpyo,
-                                 com::Variant* pVarHanTehaidRegNDenpyo) {
-  return RetryRead([&](INUVOHanTehaiR& inner) {
-    return inner.GetDenpyo(lHanTehaiID, nHanTehaiDkbn, pDenpRight, pDenpSts, pVarHanTehaiRegNDenpyo,
-                           pVarHanTehaidRegNDenpyo);
-  });
-}
-
-HRESULT CHanTehaiWrap::GetHanTehaiLastID(int16_t nDkbn, int32_t* plHanTehaiID) {
-  if (plHanTehaiID == nullptr)
-    return com::E_POINTER;
-  int32_t id = 0;
-  const HRESULT hr =
-      RetryRead([&](INUVOHanTehaiR& inner) { return inner.GetHanTehaiLastID(nDkbn, &id); });
-  if (com::SUCCEEDED(hr))
-    *plHanTehaiID = id;
-  return OutValueResult(hr);
-}
-
-HRESULT CHanTehaiWrap::GetHanTehaiPrevID(int16_t nDkbn, com::IDispatch* pSiji,
-                                         int32_t* plHanTehaiID) {
-  if (plHanTehaiID == nullptr)
-    return com::E_POINTER;
-  int32_t id = 0;
-  const HRESULT hr =
-      RetryRead([&](INUVOHanTehaiR& inner) { return inner.GetHanTehaiPrevID(nDkbn, pSiji, &id); });
-  if (com::SUCCEEDED(hr))
-    *plHanTehaiID = id;
-  return OutValueResult(hr);
-}
-
-HRESULT CHanTehaiWrap::GetHanTehaiNextID(int16_t nDkbn, com::IDispatch* pSiji,
-                                         int32_t* plHanTehaiID) {
-  if (plHanTehaiID == nullptr)
-    return com::E_POINTER;
-  int32_t id = 0;
-  const HRESULT hr =
-      RetryRead([&](INUVOHanTehaiR& inner) { return inner.GetHanTehaiNextID(nDkbn, pSiji, &id); });
-  if (com::SUCCEEDED(hr))
-    *plHanTehaiID = id;
-  return OutValueResult(hr);
-}
-
-HRESULT CHanTehaiWrap::GetHanTehaiLastYmd(int16_t nDkbn, int32_t* plHanTehaiYmd1) {
-  if (plHanTehaiYmd1 == nullptr)
-    return com::E_POINTER;
-  int32_t date = 0;
-  const HRESULT hr =
-      RetryRead([&](INUVOHanTehaiR& inner) { return inner.GetHanTehaiLastYmd(nDkbn, &date); });
-  if (com::SUCCEEDED(hr))
-    *plHanTehaiYmd1 = date;
-  return OutValueResult(hr);
-}
-
-HRESULT CHanTehaiWrap::GetLatestHanTehaiMst(com::IDispatch* pHanTehaiRegNDenpyo,
-                                            com::IDispatch* pHanTehaidRegNDenpyo,
-                                            com::Variant* pVarHanTehaiRegNDenpyo,
-                                            com::Variant* pVarHanTehaidRegNDenpyo) {
-  return RetryRead([&](INUVOHanTehaiR& inner) {
-    return inner.GetLatestHanTehaiMst(pHanTehaiRegNDenpyo, pHanTehaidRegNDenpyo,
-                                      pVarHanTehaiRegNDenpyo, pVarHanTehaidRegNDenpyo);
-  });
 }
 
 }  // namespace nuvhantehai

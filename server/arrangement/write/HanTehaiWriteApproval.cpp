@@ -9,7 +9,6 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
-#include "platform/resource/MessageCatalogue.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "server/arrangement/HanTehaiWInterface.h"
@@ -33,9 +32,6 @@ using com::Variant;
 using nuvtools::LongValue;
 
 constexpr int32_t kArrangementRight = 27;
-constexpr int32_t kMayApprove = 2;
-constexpr int32_t kApprovedText = 5893;
-constexpr int32_t kWithdrawnText = 5894;
 
 BusinessAnswer Answer(const ArrangementCall& call, com::HRESULT hr, std::string_view message) {
   BusinessAnswer answer{hr, MakeBusinessResultRecordset(call)};
@@ -96,7 +92,7 @@ std::optional<BusinessAnswer> Refusal(const ArrangementCall& call, const Approva
       request.approve ? std::string() : TrimmedText(*stored, "HanTehaiCheckUserID");
   int32_t granted = 0;
   framework::CheckComResult(rights->GetRights(userId, kArrangementRight, other, granted));
-  if ((granted & kMayApprove) == 0)
+  if ((granted & framework::kMayApprove) == 0)
     return Answer(call, HANTEHAI_E_APPROVE_RIGHT, kTextNoApprovalRight);
   return std::nullopt;
 }
@@ -134,8 +130,7 @@ BusinessAnswer ApproveSlip(const ArrangementCall& call, const ApprovalRequest& r
   const com::HRESULT stamped =
       stamps->SetApproval(call.userContext, request.slipId, approver, date);
   framework::CheckComResult(stamped);
-  return Answer(call, com::S_OK,
-                nvoresource::MessageText(request.approve ? kApprovedText : kWithdrawnText));
+  return Answer(call, com::S_OK, framework::ApprovalDoneText(request.approve));
 }
 
 }  // namespace nuvhantehai::write

@@ -14,6 +14,7 @@
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/SlipKinds.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/NJucRegistResults.h"
 
 namespace nuvnjucregist {
@@ -57,7 +58,7 @@ struct OrderCall {
     return rows;
   }
 
-  static constexpr std::string_view kEmptyLayoutMessage = "空スキーマの作成に失敗しました。";
+  static constexpr std::string_view kEmptyLayoutMessage = framework::kCreateSchemaMessage;
 };
 
 }  // namespace nuvnjucregist

@@ -14,15 +14,6 @@
 #include "server/order/regist/NJucRegistSlipRoads.h"
 
 namespace nuvnjucregist {
-namespace {
-
-void ClearOut(com::IDispatch** out) {
-  if (out != nullptr)
-    *out = nullptr;
-}
-
-}  // namespace
-
 CNJucRegist::CNJucRegist() : CBusinessObject(Identity()) {}
 CNJucRegist::~CNJucRegist() = default;
 
@@ -42,6 +33,22 @@ com::HRESULT CNJucRegist::RunRegist(std::string_view method, Body&& body) {
     const OrderCall call{callerContext(), errorText()};
     return std::forward<Body>(body)(call);
   });
+}
+
+template <class Body>
+com::HRESULT CNJucRegist::AnswerBusiness(std::string_view method, com::IDispatch** ppBusinessResult,
+                                         Body&& body) {
+  if (ppBusinessResult == nullptr)
+    return com::E_POINTER;
+  *ppBusinessResult = nullptr;
+  regist::BusinessAnswer answer{true, nullptr};
+  const com::HRESULT hr = RunRegist(method, [&](const OrderCall& call) {
+    body(call, answer);
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr) && answer.result)
+    *ppBusinessResult = answer.result.Detach();
+  return hr;
 }
 
 // ---- Numbering and sticky notes ----------------------------------------------------------------
@@ -140,19 +147,13 @@ com::HRESULT CNJucRegist::ApproveDenpyo2(
     const com::Variant& vUpdateTime, std::string_view bstrUserID,
     std::string_view /*bstrComputerName*/, std::string_view /*bstrProgramClass*/,
     int16_t /*nVendorType*/, com::IDispatch** ppBusinessResult) {
-  if (ppBusinessResult == nullptr)
-    return com::E_POINTER;
-  ClearOut(ppBusinessResult);
-  regist::BusinessAnswer answer{true, nullptr};
-  const com::HRESULT hr = RunRegist("ApproveDenpyo2", [&](const OrderCall& call) {
-    const std::string caller = GetOriginalCallerName();
-    regist::ApproveSlip(
-        call, {nNJuchDkbn, vbApprove != 0, lNJuchID, &vUpdateTime, bstrUserID, caller}, answer);
-    return com::S_OK;
-  });
-  if (com::SUCCEEDED(hr) && answer.result)
-    *ppBusinessResult = answer.result.Detach();
-  return hr;
+  return AnswerBusiness(
+      "ApproveDenpyo2", ppBusinessResult,
+      [&](const OrderCall& call, regist::BusinessAnswer& answer) {
+        const std::string caller = GetOriginalCallerName();
+        regist::ApproveSlip(
+            call, {nNJuchDkbn, vbApprove != 0, lNJuchID, &vUpdateTime, bstrUserID, caller}, answer);
+      });
 }
 
 com::HRESULT CNJucRegist::CloseDenpyo(std::string_view /*bstrIndentity*/, int16_t nNJuchDkbn,
@@ -161,21 +162,14 @@ com::HRESULT CNJucRegist::CloseDenpyo(std::string_view /*bstrIndentity*/, int16_
                                       std::string_view /*bstrComputerName*/,
                                       std::string_view bstrProgramClass, int16_t nVendorType,
                                       com::IDispatch** ppBusinessResult) {
-  if (ppBusinessResult == nullptr)
-    return com::E_POINTER;
-  ClearOut(ppBusinessResult);
-  regist::BusinessAnswer answer{true, nullptr};
-  const com::HRESULT hr = RunRegist("CloseDenpyo", [&](const OrderCall& call) {
-    const std::string caller = GetOriginalCallerName();
-    regist::CloseSlip(call,
-                      {nNJuchDkbn, vbClose != 0, lNJuchID, &vUpdateTime, bstrUserID, caller,
-                       bstrProgramClass, nVendorType},
-                      answer);
-    return com::S_OK;
-  });
-  if (com::SUCCEEDED(hr) && answer.result)
-    *ppBusinessResult = answer.result.Detach();
-  return hr;
+  return AnswerBusiness("CloseDenpyo", ppBusinessResult,
+                        [&](const OrderCall& call, regist::BusinessAnswer& answer) {
+                          const std::string caller = GetOriginalCallerName();
+                          regist::CloseSlip(call,
+                                            {nNJuchDkbn, vbClose != 0, lNJuchID, &vUpdateTime,
+                                             bstrUserID, caller, bstrProgramClass, nVendorType},
+                                            answer);
+                        });
 }
 
 // ---- Deletion --------------------------------------------------------------------------------

@@ -91,6 +91,11 @@ class CNJucRegist : public com::Object<CNJucRegist, INUVONJucRegist, com::ISuppo
   // The frame of a writing method: `body` takes the call its steps share.
   template <class Body>
   com::HRESULT RunRegist(std::string_view method, Body&& body);
+  // The frame of a method answering a business result: `body(call, answer)` fills the answer,
+  // whose result goes out through `ppBusinessResult` only with the call's success.
+  template <class Body>
+  com::HRESULT AnswerBusiness(std::string_view method, com::IDispatch** ppBusinessResult,
+                              Body&& body);
 };
 
 }  // namespace nuvnjucregist

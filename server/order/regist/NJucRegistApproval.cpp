@@ -10,7 +10,6 @@
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/resource/MessageCatalogue.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ApproverCheck.h"
@@ -29,10 +28,6 @@ namespace {
 
 constexpr std::string_view kStaleForApproval =
     "伝票の状態が最新ではないので承認(承認解除)できません。\n最新の伝票を取得しなおしてください。";
-
-constexpr int32_t kApprovedText = 5893;
-constexpr int32_t kWithdrawnText = 5894;
-constexpr int32_t kMayApprove = 2;
 
 }  // namespace
 
@@ -118,7 +113,7 @@ void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, Business
   const std::string userId = FindUser(call, request.userId);
   const std::string approver =
       !request.approve && checkUser.vt() == com::VT_BSTR ? checkUser.bstr() : std::string();
-  if (!CallerMay(call, userId, request.callerName, storedKind, approver, kMayApprove)) {
+  if (!CallerMay(call, userId, request.callerName, storedKind, approver, framework::kMayApprove)) {
     return AnswerBusiness(call, answer, NJUCREG_E_PRG_LOCK,
                           "伝票を承認(承認解除)する権限がありません。");
   }
@@ -145,8 +140,7 @@ void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, Business
   backlog.Move(request.slipId, program.vt() == com::VT_BSTR ? program.bstr() : std::string(),
                ShortValue(*header, "NJuchVendorType"));
   if (answer.recordsetMode && hr == com::S_OK)
-    AnswerBusiness(call, answer, com::S_OK,
-                   nvoresource::MessageText(request.approve ? kApprovedText : kWithdrawnText));
+    AnswerBusiness(call, answer, com::S_OK, framework::ApprovalDoneText(request.approve));
 }
 
 }  // namespace nuvnjucregist::regist

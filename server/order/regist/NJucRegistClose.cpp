@@ -8,11 +8,11 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/resource/MessageCatalogue.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
+#include "server/framework/ApproverCheck.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
@@ -29,9 +29,6 @@ namespace {
 constexpr std::string_view kStaleForClose =
     "伝票の状態が最新ではないので取消(取消解除)できません。\n最新の伝票を取得しなおしてください。";
 
-constexpr int32_t kClosedText = 6261;
-constexpr int32_t kReopenedText = 6262;
-constexpr int32_t kMayClose = 4;
 constexpr int kListedNumbers = 3;
 
 // "opening" and at most three slip numbers of `rows`, then ", …"; empty without rows.
@@ -202,7 +199,7 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
   const com::Variant closer = header->GetValue("NJuchCloseUserID");
   const std::string storedCloser =
       !request.close && closer.vt() == com::VT_BSTR ? closer.bstr() : std::string();
-  if (!CallerMay(call, userId, request.callerName, kind, storedCloser, kMayClose)) {
+  if (!CallerMay(call, userId, request.callerName, kind, storedCloser, framework::kMayClose)) {
     return AnswerBusiness(call, answer, NJUCREG_E_PRG_LOCK,
                           "伝票を取消(取消解除)する権限がありません。");
   }
@@ -237,8 +234,7 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
     Reopen(call, request, kind, backlog);
   }
   if (answer.recordsetMode)
-    AnswerBusiness(call, answer, com::S_OK,
-                   nvoresource::MessageText(request.close ? kClosedText : kReopenedText));
+    AnswerBusiness(call, answer, com::S_OK, framework::ClosingDoneText(request.close));
 }
 
 }  // namespace nuvnjucregist::regist

@@ -23,6 +23,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/NullDefaults.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistRounding.h"
 
@@ -225,8 +226,7 @@ ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecords
 
   ado::RecordsetPtr built;
   if (com::FAILED(nuvschema::MakeNJucdRecordset(built)) || !built)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
-                         "空スキーマの作成に失敗しました。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA, framework::kCreateSchemaMessage);
   std::optional<int16_t> mode;
   const int32_t today = nuvtools::Today();
   const int16_t conditionClass = ShortValue(header, "NJuchConditionClass");

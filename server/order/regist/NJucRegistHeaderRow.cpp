@@ -12,6 +12,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NullDefaults.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistNumbering.h"
 
@@ -46,8 +47,7 @@ ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInp
                                     ado::Recordset& client) {
   ado::RecordsetPtr built;
   if (com::FAILED(nuvschema::MakeNJuchRecordset(built)) || !built)
-    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA,
-                         "空スキーマの作成に失敗しました。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA, framework::kCreateSchemaMessage);
   ado::Recordset& row = *built;
   row.AddNew();
   for (const std::string_view column : kCopiedColumns)
@@ -63,7 +63,7 @@ ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInp
     // A database failure on the way travels as itself, so the retrying front may try again.
     const int32_t number = GetNewDenno(call, input.slipKind, true);
     if (number < 0)
-      framework::RaiseStep(call.errorText, NJUCREG_E_GET_DENNO, "伝票番号自動付番に失敗しました。");
+      framework::RaiseStep(call.errorText, NJUCREG_E_GET_DENNO, framework::kNumberingMessage);
     row.SetValue("NJuchDenno", com::Variant(number));
   } else if (input.updateJournalNumber) {
     SaveDenno(call, input.slipKind, clientNumber);

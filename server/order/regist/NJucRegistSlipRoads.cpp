@@ -18,6 +18,7 @@
 #include "server/framework/PJManager.h"
 #include "server/framework/ProgramLock.h"
 #include "server/framework/RecordsetRows.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistApproval.h"
 #include "server/order/regist/NJucRegistClientChecks.h"
@@ -52,9 +53,7 @@ class SlipRoad {
       framework::CheckComResult(check->Check(call.userContext));
     lock_.SetOwner(std::string(slip.callerName), kind_ == kOrderReceivedSlip ? "J5240T" : "P5240T");
     if (!lock_.Lock()) {
-      framework::RaiseStep(
-          call.errorText, NJUCREG_E_PRG_LOCK,
-          "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。");
+      framework::RaiseStep(call.errorText, NJUCREG_E_PRG_LOCK, framework::kProgramLockMessage);
     }
   }
 
@@ -70,7 +69,7 @@ class SlipRoad {
     LoadSlipProjects(call_, projects_, header, lines);
     if (!CheckMasters(call_, projects_, header, lines, kind86_))
       framework::RaiseStep(call_.errorText, NJUCREG_E_MST_NOT_EXIST,
-                           "存在しないマスターが入力されました。");
+                           framework::kMasterMissingMessage);
   }
 
  private:

@@ -39,65 +39,193 @@ class CNJucRegistWrap : public framework::CFrontBase<CNJucRegistWrap, INUVONJucR
   com::HRESULT InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pInsNJuchRegNDenpyo,
                              com::IDispatch* pInsNJucdRegNDenpyo, int16_t vbUpdateJournalNum,
                              std::string_view bstrProgramClass, int16_t nVendorType,
-                             std::string_view bstrIdentity, com::IDispatch** ppRetNJuch) override;
+                             std::string_view bstrIdentity, com::IDispatch** ppRetNJuch) override {
+    return OutValueResult(Retry([&](INUVONJucRegist& inner) {
+      return inner.InsertNDenpyo(nNJuchDkbn, pInsNJuchRegNDenpyo, pInsNJucdRegNDenpyo,
+                                 vbUpdateJournalNum, bstrProgramClass, nVendorType, bstrIdentity,
+                                 ppRetNJuch);
+    }));
+  }
+
   com::HRESULT DeleteNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
                              std::string_view bstrProgramClass, int16_t nVendorType,
-                             std::string_view bstrIdentity) override;
+                             std::string_view bstrIdentity) override {
+    return Retry([&](INUVONJucRegist& inner) {
+      return inner.DeleteNDenpyo(lNJuchID, nNJuchDkbn, bstrProgramClass, nVendorType, bstrIdentity);
+    });
+  }
+
   com::HRESULT UpdateNFusen(int32_t lNJuchID, int16_t nNJuchDkbn, int16_t nNJucdEda,
                             int16_t nNJucdFusenFlag, std::string_view bstrNJucdFusenString,
                             std::string_view bstrNJucdProgramClass, int16_t nNJucdVendorType,
-                            std::string_view bstrIdentity) override;
+                            std::string_view bstrIdentity) override {
+    return Retry([&](INUVONJucRegist& inner) {
+      return inner.UpdateNFusen(lNJuchID, nNJuchDkbn, nNJucdEda, nNJucdFusenFlag,
+                                bstrNJucdFusenString, bstrNJucdProgramClass, nNJucdVendorType,
+                                bstrIdentity);
+    });
+  }
+
   com::HRESULT UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
                              com::IDispatch* pUpNJuchRegNDenpyo, com::IDispatch* pUpNJucdRegNDenpyo,
                              std::string_view bstrProgramClass, int16_t nVendorType,
-                             std::string_view bstrIdentity) override;
-  com::HRESULT GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) override;
-  com::HRESULT UpdateNDenno(int16_t nDkbn, int32_t lDenno) override;
+                             std::string_view bstrIdentity) override {
+    return Retry([&](INUVONJucRegist& inner) {
+      return inner.UpdateNDenpyo(lNJuchID, nNJuchDkbn, pUpNJuchRegNDenpyo, pUpNJucdRegNDenpyo,
+                                 bstrProgramClass, nVendorType, bstrIdentity);
+    });
+  }
+
+  com::HRESULT GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) override {
+    return OutValueResult(
+        Retry([&](INUVONJucRegist& inner) { return inner.GetNDenno(nDkbn, vbUpdate, plDenno); }));
+  }
+
+  com::HRESULT UpdateNDenno(int16_t nDkbn, int32_t lDenno) override {
+    return Retry([&](INUVONJucRegist& inner) { return inner.UpdateNDenno(nDkbn, lDenno); });
+  }
+
   com::HRESULT GetNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn, com::Variant* pNJucRight,
                           com::Variant* pNJucSts, com::Variant* pVarNJuchRegNDenpyo,
-                          com::Variant* pVarNJucdRegNDenpyo) override;
+                          com::Variant* pVarNJucdRegNDenpyo) override {
+    return ReadOnce([&](INUVONJucRead& inner) {
+      return inner.GetNDenpyo(lNJuchID, nNJuchDkbn, pNJucRight, pNJucSts, pVarNJuchRegNDenpyo,
+                              pVarNJucdRegNDenpyo);
+    });
+  }
+
   com::HRESULT GetNJuchNTmsm(int16_t nDkbn, int32_t lNTmsmOldID, int16_t nTan, int16_t nBumon,
-                             int32_t lStdDate, com::IDispatch** ppNJuchNTmsm) override;
+                             int32_t lStdDate, com::IDispatch** ppNJuchNTmsm) override {
+    return ReadOnce([&](INUVONJucRead& inner) {
+      return inner.GetNJuchNTmsm(nDkbn, lNTmsmOldID, nTan, nBumon, lStdDate, ppNJuchNTmsm);
+    });
+  }
+
   com::HRESULT GetNJucdNSmsm(int16_t nDkbn, com::IDispatch* pSiji, int32_t lStdDate,
-                             com::IDispatch** ppNJucdNSmsm) override;
-  com::HRESULT GetNJuchLastID(int16_t nDkbn, int32_t* plNJuchID) override;
-  com::HRESULT GetNJuchPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) override;
-  com::HRESULT GetNJuchNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) override;
-  com::HRESULT GetNJucNTaxRate(com::IDispatch** ppNJucNTaxRate) override;
+                             com::IDispatch** ppNJucdNSmsm) override {
+    return ReadOnce([&](INUVONJucRead& inner) {
+      return inner.GetNJucdNSmsm(nDkbn, pSiji, lStdDate, ppNJucdNSmsm);
+    });
+  }
+
+  com::HRESULT GetNJuchLastID(int16_t nDkbn, int32_t* plNJuchID) override {
+    return ReadOnce([&](INUVONJucRead& inner) { return inner.GetNJuchLastID(nDkbn, plNJuchID); });
+  }
+
+  com::HRESULT GetNJuchPrevID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) override {
+    return ReadOnce(
+        [&](INUVONJucRead& inner) { return inner.GetNJuchPrevID(nDkbn, pSiji, plNJuchID); });
+  }
+
+  com::HRESULT GetNJuchNextID(int16_t nDkbn, com::IDispatch* pSiji, int32_t* plNJuchID) override {
+    return ReadOnce(
+        [&](INUVONJucRead& inner) { return inner.GetNJuchNextID(nDkbn, pSiji, plNJuchID); });
+  }
+
+  com::HRESULT GetNJucNTaxRate(com::IDispatch** ppNJucNTaxRate) override {
+    return ReadOnce([&](INUVONJucRead& inner) { return inner.GetNJucNTaxRate(ppNJucNTaxRate); });
+  }
+
   com::HRESULT GetNJucDispPrice(int16_t nDkbn, int32_t lNTmsmOldID, int32_t lNSmsmOldID,
-                                com::IDispatch** ppNJucDispPrice) override;
-  com::HRESULT GetNJuchLastYmd(int16_t nDkbn, int32_t* plNJuchYmd1) override;
+                                com::IDispatch** ppNJucDispPrice) override {
+    return ReadOnce([&](INUVONJucRead& inner) {
+      return inner.GetNJucDispPrice(nDkbn, lNTmsmOldID, lNSmsmOldID, ppNJucDispPrice);
+    });
+  }
+
+  com::HRESULT GetNJuchLastYmd(int16_t nDkbn, int32_t* plNJuchYmd1) override {
+    return ReadOnce(
+        [&](INUVONJucRead& inner) { return inner.GetNJuchLastYmd(nDkbn, plNJuchYmd1); });
+  }
+
   com::HRESULT GetNJucDispZaiko(int32_t lNSmsmOldID, int32_t lNEmsSoOldID, int32_t lStdDate,
-                                com::IDispatch** ppNJucDispZaiko) override;
+                                com::IDispatch** ppNJucDispZaiko) override {
+    return ReadOnce([&](INUVONJucRead& inner) {
+      return inner.GetNJucDispZaiko(lNSmsmOldID, lNEmsSoOldID, lStdDate, ppNJucDispZaiko);
+    });
+  }
+
   com::HRESULT GetLatestNJucMst(com::IDispatch* pNJuchRegNDenpyo, com::IDispatch* pNJucdRegNDenpyo,
                                 com::Variant* pVarNJuchRegNDenpyo,
-                                com::Variant* pVarNJucdRegNDenpyo) override;
+                                com::Variant* pVarNJucdRegNDenpyo) override {
+    return ReadOnce([&](INUVONJucRead& inner) {
+      return inner.GetLatestNJucMst(pNJuchRegNDenpyo, pNJucdRegNDenpyo, pVarNJuchRegNDenpyo,
+                                    pVarNJucdRegNDenpyo);
+    });
+  }
+
   com::HRESULT GetNJucNMit(int16_t nDkbn, int32_t lMno, com::IDispatch* pNJuchRegNDenpyo,
                            com::Variant* pVarNJuchRegNDenpyo,
-                           com::Variant* pVarNJucdRegNDenpyo) override;
-  com::HRESULT CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) override;
+                           com::Variant* pVarNJucdRegNDenpyo) override {
+    return ReadOnce([&](INUVONJucRead& inner) {
+      return inner.GetNJucNMit(nDkbn, lMno, pNJuchRegNDenpyo, pVarNJuchRegNDenpyo,
+                               pVarNJucdRegNDenpyo);
+    });
+  }
+
+  com::HRESULT CheckHanyoDenno(int16_t nDkbn, int32_t lDenno, com::Variant* pVarResult) override {
+    return ReadOnce(
+        [&](INUVONJucRead& inner) { return inner.CheckHanyoDenno(nDkbn, lDenno, pVarResult); });
+  }
+
   com::HRESULT ApproveDenpyo(std::string_view bstrIndentity, int16_t nNJuchDkbn, int16_t vbApprove,
                              int32_t lNJuchID, const com::Variant& vUpdateTime,
-                             std::string_view bstrUserID) override;
+                             std::string_view bstrUserID) override {
+    return Retry([&](INUVONJucRegist& inner) {
+      return inner.ApproveDenpyo(bstrIndentity, nNJuchDkbn, vbApprove, lNJuchID, vUpdateTime,
+                                 bstrUserID);
+    });
+  }
+
   com::HRESULT DeleteNDenpyo2(int32_t lNJuchID, int16_t nNJuchDkbn,
                               std::string_view bstrProgramClass, int16_t nVendorType,
-                              std::string_view bstrIdentity, int16_t vbIgnoreApprovalType) override;
+                              std::string_view bstrIdentity,
+                              int16_t vbIgnoreApprovalType) override {
+    return Retry([&](INUVONJucRegist& inner) {
+      return inner.DeleteNDenpyo2(lNJuchID, nNJuchDkbn, bstrProgramClass, nVendorType, bstrIdentity,
+                                  vbIgnoreApprovalType);
+    });
+  }
+
   com::HRESULT IsDeleteMeisai(int16_t nDkbn, const com::SafeArray* psaId,
-                              int16_t* pVarResult) override;
+                              int16_t* pVarResult) override {
+    return ReadOnce(
+        [&](INUVONJucRead& inner) { return inner.IsDeleteMeisai(nDkbn, psaId, pVarResult); });
+  }
+
   com::HRESULT ApproveDenpyo2(std::string_view bstrIndentity, int16_t nNJuchDkbn, int16_t vbApprove,
                               int32_t lNJuchID, const com::Variant& vUpdateTime,
                               std::string_view bstrUserID, std::string_view bstrComputerName,
                               std::string_view bstrProgramClass, int16_t nVendorType,
-                              com::IDispatch** ppBusinessResult) override;
+                              com::IDispatch** ppBusinessResult) override {
+    return RetryAsIs([&](INUVONJucRegist& inner) {
+      return inner.ApproveDenpyo2(bstrIndentity, nNJuchDkbn, vbApprove, lNJuchID, vUpdateTime,
+                                  bstrUserID, bstrComputerName, bstrProgramClass, nVendorType,
+                                  ppBusinessResult);
+    });
+  }
+
   com::HRESULT CloseDenpyo(std::string_view bstrIndentity, int16_t nNJuchDkbn, int16_t vbClose,
                            int32_t lNJuchID, const com::Variant& vUpdateTime,
                            std::string_view bstrUserID, std::string_view bstrComputerName,
                            std::string_view bstrProgramClass, int16_t nVendorType,
-                           com::IDispatch** ppBusinessResult) override;
+                           com::IDispatch** ppBusinessResult) override {
+    return RetryAsIs([&](INUVONJucRegist& inner) {
+      return inner.CloseDenpyo(bstrIndentity, nNJuchDkbn, vbClose, lNJuchID, vUpdateTime,
+                               bstrUserID, bstrComputerName, bstrProgramClass, nVendorType,
+                               ppBusinessResult);
+    });
+  }
+
   com::HRESULT DeleteNDenpyo3(int32_t lNJuchID, int16_t nNJuchDkbn,
                               std::string_view bstrProgramClass, int16_t nVendorType,
                               std::string_view bstrIdentity, int16_t vbIgnoreApprovalType,
-                              int16_t vbIgnoreCloseType) override;
+                              int16_t vbIgnoreCloseType) override {
+    return Retry([&](INUVONJucRegist& inner) {
+      return inner.DeleteNDenpyo3(lNJuchID, nNJuchDkbn, bstrProgramClass, nVendorType, bstrIdentity,
+                                  vbIgnoreApprovalType, vbIgnoreCloseType);
+    });
+  }
 };
 
 }  // namespace nuvnjucregist

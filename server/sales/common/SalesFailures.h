@@ -12,6 +12,7 @@
 #include "platform/com/HResult.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/StepMessages.h"
 
 namespace nuvndfregist {
 
@@ -19,10 +20,14 @@ namespace nuvndfregist {
 using framework::kCreateInterfaceMessage;
 inline constexpr std::string_view kHeaderInfoMessage = "ヘッダー情報の取得に失敗しました。";
 inline constexpr std::string_view kDetailInfoMessage = "明細情報の取得に失敗しました。";
-inline constexpr std::string_view kCreateSchemaMessage = "空スキーマの作成に失敗しました。";
+using framework::kCreateSchemaMessage;
 inline constexpr std::string_view kNoRecordsMessage = "レコードセットにレコードがありません。";
 // The slip a step was given no longer holds what the caller read (NDFREG_E_HEAD_INFO).
 inline constexpr std::string_view kSlipChangedMessage = "対象の伝票は既に修正・削除されています。";
+// NDFREG_E_MST_NOT_EXIST, NDFREG_E_GET_DENNO and NDFREG_E_PRG_LOCK as every slip server words them.
+using framework::kMasterMissingMessage;
+using framework::kNumberingMessage;
+using framework::kProgramLockMessage;
 
 // The one way a step refuses and the file a message names (framework/ErrorText.h).
 using framework::RaiseStep;

@@ -61,16 +61,7 @@ constexpr std::string_view kProjects[3][3] = {{"NDfPj1ID", "NDfPj1Code", "NDfPj1
 
 constexpr int16_t kTaxLine = 7;
 constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kUnstockedProduct = 4;
 constexpr int16_t kCompletionSlip = 70;
-
-// A product stands on the slip date when it is not stocked or its three classes hold.
-bool Stands(const ProductRow& product, int32_t date) {
-  return product.lineKind == kUnstockedProduct ||
-         (PeriodHolds(product.classStart1, product.classEnd1, date) &&
-          PeriodHolds(product.classStart2, product.classEnd2, date) &&
-          PeriodHolds(product.classStart3, product.classEnd3, date));
-}
 
 class LineRefresh {
  public:
@@ -111,7 +102,7 @@ class LineRefresh {
     };
     ForEachRow(products, [&](const ado::Recordset& row) {
       if (keep(row, "NSmsm")) {
-        ProductRow product = ReadProductRow(row);
+        ProductRow product = framework::ReadProductMasterRow(row);
         products_[product.oldId] = std::move(product);
       }
     });
@@ -120,7 +111,7 @@ class LineRefresh {
         framework::ReadWarehousesAt(*warehouseMaster, call_.userContext, warehouseIds, date_);
     ForEachRow(warehouses, [&](const ado::Recordset& row) {
       if (keep(row, "NEms")) {
-        WarehouseRow warehouse = ReadWarehouseRow(row);
+        WarehouseRow warehouse = framework::ReadWarehouseMasterRow(row);
         warehouses_[warehouse.oldId] = std::move(warehouse);
       }
     });
@@ -176,11 +167,11 @@ class LineRefresh {
     if (found != products_.end()) {
       const ProductRow& product = found->second;
       SetText(result, "NDfNSmsmScd", product.code);
-      result.SetValue("NDfNSmsmZkbn", Variant(product.taxClass));
+      result.SetValue("NDfNSmsmZkbn", Variant(product.stockKind));
       result.SetValue("NDfNSmsmKomi", Variant(product.taxIncluded));
       result.SetValue("NDfNSmsmReducedTaxHan", Variant(product.reducedSales));
       result.SetValue("NDfNSmsmReducedTaxShi", Variant(product.reducedPurchase));
-      if (Stands(product, date_))
+      if (product.IsValidAt(date_))
         return;
     }
     // No longer a product the slip may name: no code, the tax attributes as typed.

@@ -338,7 +338,7 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
       framework::ReadProductsAt(*productMaster, call_.userContext, productIds, date);
   if (rows && rows->RecordCount() > 0) {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      ProductRow product = ReadProductRow(*rows);
+      ProductRow product = framework::ReadProductMasterRow(*rows);
       products_[product.oldId] = std::move(product);
     }
   }
@@ -347,7 +347,7 @@ void SlipLineReader::LoadMasters(ado::Recordset& stored, int16_t kind, int32_t d
     rows = framework::ReadWarehousesAt(*warehouseMaster, call_.userContext, warehouseIds, date);
     if (rows && rows->RecordCount() > 0) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-        WarehouseRow warehouse = ReadWarehouseRow(*rows);
+        WarehouseRow warehouse = framework::ReadWarehouseMasterRow(*rows);
         warehouses_[warehouse.oldId] = std::move(warehouse);
       }
     }
@@ -397,7 +397,7 @@ void SlipLineReader::WriteProduct(Row& row, const Keys& keys, int16_t kind) {
   const ProductRow& product = found->second;
   PutText(row, c.scd, product.code);
   const bool taxLine = keys.lineKind == kTaxLine;
-  Put(row, c.taxClass, Variant(taxLine ? int16_t{0} : product.taxClass));
+  Put(row, c.taxClass, Variant(taxLine ? int16_t{0} : product.stockKind));
   Put(row, c.taxIncluded, Variant(product.taxIncluded));
   Put(row, c.reducedSales, Variant(product.reducedSales));
   Put(row, c.reducedPurchase, Variant(product.reducedPurchase));

@@ -7,6 +7,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "server/framework/PJManager.h"
+#include "server/framework/ProjectIds.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
 
@@ -32,36 +33,13 @@ const FamilyColumns& ColumnsOf(int16_t family) {
   return kFamilies[family];
 }
 
-// Only a 4-byte integer names a project; an empty, NULL or 0 id names none.
-template <size_t N>
-void Collect(ado::Recordset& rows, const std::array<std::string_view, N>& columns,
-             std::vector<int32_t>& ids) {
-  if (rows.IsBOF() && rows.IsEOF())
-    return;
-  // Every line names its projects: the columns are found once, not per line.
-  std::array<int32_t, N> at{};
-  for (size_t c = 0; c < N; ++c) {
-    at[c] = rows.FieldIndex(columns[c]);
-    if (at[c] < 0)
-      static_cast<void>(rows.GetValue(columns[c]));  // throws, naming the column
-  }
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    for (const int32_t c : at) {
-      const com::Variant& id = rows.ValueRef(c);
-      if (id.vt() == com::VT_I4 && id.i4() >= 1)
-        ids.push_back(id.i4());
-    }
-  }
-  rows.MoveFirst();
-}
-
 }  // namespace
 
 std::vector<int32_t> SlipProjectIds(ado::Recordset& header, ado::Recordset& lines, int16_t family) {
   const FamilyColumns& columns = ColumnsOf(family);
   std::vector<int32_t> ids;
-  Collect(header, columns.header, ids);
-  Collect(lines, columns.lines, ids);
+  framework::AppendProjectIds(header, columns.header, ids);
+  framework::AppendProjectIds(lines, columns.lines, ids);
   return ids;
 }
 

@@ -36,7 +36,6 @@ using nuvtools::AmountValue;
 
 constexpr int16_t kEstimate = 90;
 constexpr int16_t kGoodsLine = 0;
-constexpr int16_t kUnstockedProduct = 4;
 constexpr int16_t kDirectSalesDenku = 6;
 
 // The columns a new line copies from the source line of the same name after the prefix.
@@ -49,10 +48,6 @@ constexpr const char* kQuantityCopies[] = {"Iri",     "Hako",  "Suryo",  "Tani",
                                            "Kingaku", "Genka", "Baitan", "Baika", "Hyo",   "Hyo2"};
 constexpr const char* kTailCopies[] = {"HanExphID", "SItem1", "SItem2", "SItem3",
                                        "UItem1",    "UItem2", "UItem3"};
-
-bool InPeriod(int32_t date, int32_t start, int32_t end) {
-  return start <= date && date < end;
-}
 
 class SourceLineBuilder {
  public:
@@ -125,14 +120,14 @@ class SourceLineBuilder {
         framework::ReadProductsAt(*products_, call_.userContext, productIds, date_);
     if (rows && rows->RecordCount() > 0) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-        ProductRow product = ReadProductRow(*rows);
+        ProductRow product = framework::ReadProductMasterRow(*rows);
         productCache_[product.oldId] = std::move(product);
       }
     }
     rows = framework::ReadWarehousesAt(*warehouseMaster_, call_.userContext, warehouseIds, date_);
     if (rows && rows->RecordCount() > 0) {
       for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-        WarehouseRow warehouse = ReadWarehouseRow(*rows);
+        WarehouseRow warehouse = framework::ReadWarehouseMasterRow(*rows);
         warehouseCache_[warehouse.oldId] = std::move(warehouse);
       }
     }
@@ -144,13 +139,7 @@ class SourceLineBuilder {
     return ShortValue(source, Src("Mkbn")) == kConsumptionTaxLine;
   }
 
-  bool ProductValid(const ProductRow& product) const {
-    if (product.lineKind == kUnstockedProduct)
-      return true;
-    return InPeriod(date_, product.classStart1, product.classEnd1) &&
-           InPeriod(date_, product.classStart2, product.classEnd2) &&
-           InPeriod(date_, product.classStart3, product.classEnd3);
-  }
+  bool ProductValid(const ProductRow& product) const { return product.IsValidAt(date_); }
 
   // A shipment's goods line must leave from a warehouse valid on the sales date.
   bool WarehouseValid(const ado::Recordset& source) const {
@@ -174,7 +163,7 @@ class SourceLineBuilder {
     line.SetValue("NDfEda", Variant(number));
 
     SetText(line, "NDfNSmsmScd", product.code);
-    line.SetValue("NDfNSmsmZkbn", Variant(product.taxClass));
+    line.SetValue("NDfNSmsmZkbn", Variant(product.stockKind));
     line.SetValue("NDfNSmsmKomi", Variant(product.taxIncluded));
     line.SetValue("NDfNSmsmReducedTaxHan", Variant(product.reducedSales));
     line.SetValue("NDfNSmsmReducedTaxShi", Variant(product.reducedPurchase));

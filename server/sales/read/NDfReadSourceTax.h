@@ -26,6 +26,7 @@
 
 #include "platform/com/Currency.h"
 #include "platform/tools/TaxCodeRecord.h"
+#include "server/sales/common/SalesMasterRows.h"
 
 namespace ado {
 class Recordset;
@@ -38,7 +39,6 @@ class ITableQueryFactory;
 namespace nuvndfregist {
 
 struct ReadCall;
-struct ProductRow;
 
 // The tax that a tax-included price or amount `value` contains, rounded by the fraction setting
 // `fraction` to 0, 1 or 2 decimals (`digits` 0, 1, other), taken off it.

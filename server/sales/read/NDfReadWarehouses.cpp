@@ -24,7 +24,7 @@ WarehouseRow DefaultWarehouse(ReadCall& call, components::ITableQueryFactory& wa
   WarehouseRow warehouse;
   if (rows->RecordCount() > 0) {
     rows->MoveFirst();
-    warehouse = ReadWarehouseRow(*rows);
+    warehouse = framework::ReadWarehouseMasterRow(*rows);
   }
   return warehouse;
 }

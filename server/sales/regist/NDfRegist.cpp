@@ -64,6 +64,37 @@ com::HRESULT CNDfRegist::RunFrame(std::string_view method, Body&& body) {
   return RunCall(method, complus::Access::Write, std::forward<Body>(body));
 }
 
+template <class Save>
+com::HRESULT CNDfRegist::SaveSlip(std::string_view method, com::IDispatch* headerArgument,
+                                  com::IDispatch* detailsArgument, com::IDispatch** ppRetNDfh,
+                                  Save&& save) {
+  ClearOut(ppRetNDfh);
+  ado::RecordsetPtr written;
+  const com::HRESULT hr = RunFrame(method, [&] {
+    RequireOut(ppRetNDfh, "ppRetNDfh");
+    const ado::RecordsetPtr header = framework::RecordsetArgument(headerArgument);
+    const ado::RecordsetPtr details = framework::RecordsetArgument(detailsArgument);
+    return save(header.get(), details.get(), written);
+  });
+  // The written header goes out only with the success that wrote it.
+  if (com::SUCCEEDED(hr) && written)
+    *ppRetNDfh = written.Detach();
+  return hr;
+}
+
+template <class Number>
+com::HRESULT CNDfRegist::AnswerNumber(std::string_view method, int32_t* plDenno, Number&& number) {
+  int32_t answer = 0;
+  const com::HRESULT hr = RunFrame(method, [&] {
+    RequireOut(plDenno, "plDenno");
+    answer = number();
+    return com::S_OK;
+  });
+  if (com::SUCCEEDED(hr))
+    *plDenno = answer;
+  return hr;
+}
+
 // ---- Insert and delete ----------------------------------------------------------------------
 
 com::HRESULT CNDfRegist::InsertNDenpyo(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
@@ -71,21 +102,13 @@ com::HRESULT CNDfRegist::InsertNDenpyo(int16_t nNDfhDkbn, com::IDispatch* pInsND
                                        int16_t vbUpdateJournalNum,
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        std::string_view, com::IDispatch** ppRetNDfh) {
-  ClearOut(ppRetNDfh);
-  ado::RecordsetPtr written;
-  const com::HRESULT hr = RunFrame("InsertNDenpyo", [&] {
-    RequireOut(ppRetNDfh, "ppRetNDfh");
-    const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNDfhRegNDenpyo);
-    const ado::RecordsetPtr details = framework::RecordsetArgument(pInsNDfRegNDenpyo);
-    return regist::InsertSlip(Call(),
-                              {nNDfhDkbn, header.get(), details.get(), vbUpdateJournalNum, "",
-                               bstrProgramClass, nVendorType},
-                              written);
-  });
-  // The written header goes out only with the success that wrote it.
-  if (com::SUCCEEDED(hr) && written)
-    *ppRetNDfh = written.Detach();
-  return hr;
+  return SaveSlip("InsertNDenpyo", pInsNDfhRegNDenpyo, pInsNDfRegNDenpyo, ppRetNDfh,
+                  [&](ado::Recordset* header, ado::Recordset* details, ado::RecordsetPtr& written) {
+                    return regist::InsertSlip(Call(),
+                                              {nNDfhDkbn, header, details, vbUpdateJournalNum, "",
+                                               bstrProgramClass, nVendorType},
+                                              written);
+                  });
 }
 
 com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
@@ -94,20 +117,13 @@ com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsN
                                         std::string_view bstrComputerName,
                                         std::string_view bstrProgramClass, int16_t nVendorType,
                                         std::string_view, com::IDispatch** ppRetNDfh) {
-  ClearOut(ppRetNDfh);
-  ado::RecordsetPtr written;
-  const com::HRESULT hr = RunFrame("InsertNDenpyo2", [&] {
-    RequireOut(ppRetNDfh, "ppRetNDfh");
-    const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNDfhRegNDenpyo);
-    const ado::RecordsetPtr details = framework::RecordsetArgument(pInsNDfRegNDenpyo);
-    return regist::InsertSlip(Call(),
-                              {nNDfhDkbn, header.get(), details.get(), vbUpdateJournalNum,
-                               bstrComputerName, bstrProgramClass, nVendorType},
-                              written);
-  });
-  if (com::SUCCEEDED(hr) && written)
-    *ppRetNDfh = written.Detach();
-  return hr;
+  return SaveSlip("InsertNDenpyo2", pInsNDfhRegNDenpyo, pInsNDfRegNDenpyo, ppRetNDfh,
+                  [&](ado::Recordset* header, ado::Recordset* details, ado::RecordsetPtr& written) {
+                    return regist::InsertSlip(Call(),
+                                              {nNDfhDkbn, header, details, vbUpdateJournalNum,
+                                               bstrComputerName, bstrProgramClass, nVendorType},
+                                              written);
+                  });
 }
 
 // ---- Update, tax adjustment, approval and arrival date -----------------------------------------
@@ -117,21 +133,13 @@ com::HRESULT CNDfRegist::UpdateNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t 
                                        com::IDispatch* pUpNDfRegNDenpyo,
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        std::string_view, com::IDispatch** ppRetNDfh) {
-  ClearOut(ppRetNDfh);
-  ado::RecordsetPtr written;
-  const com::HRESULT hr = RunFrame("UpdateNDenpyo", [&] {
-    RequireOut(ppRetNDfh, "ppRetNDfh");
-    const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNDfhRegNDenpyo);
-    const ado::RecordsetPtr details = framework::RecordsetArgument(pUpNDfRegNDenpyo);
-    return regist::UpdateSlip(Call(),
-                              {lNDfhID, lDfhID, nNDfhDkbn, header.get(), details.get(), "",
-                               bstrProgramClass, nVendorType},
-                              written);
-  });
-  // The new version's header goes out only with the success that wrote it.
-  if (com::SUCCEEDED(hr) && written)
-    *ppRetNDfh = written.Detach();
-  return hr;
+  return SaveSlip("UpdateNDenpyo", pUpNDfhRegNDenpyo, pUpNDfRegNDenpyo, ppRetNDfh,
+                  [&](ado::Recordset* header, ado::Recordset* details, ado::RecordsetPtr& written) {
+                    return regist::UpdateSlip(Call(),
+                                              {lNDfhID, lDfhID, nNDfhDkbn, header, details, "",
+                                               bstrProgramClass, nVendorType},
+                                              written);
+                  });
 }
 
 com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
@@ -140,20 +148,13 @@ com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t
                                         std::string_view bstrComputerName,
                                         std::string_view bstrProgramClass, int16_t nVendorType,
                                         std::string_view, com::IDispatch** ppRetNDfh) {
-  ClearOut(ppRetNDfh);
-  ado::RecordsetPtr written;
-  const com::HRESULT hr = RunFrame("UpdateNDenpyo2", [&] {
-    RequireOut(ppRetNDfh, "ppRetNDfh");
-    const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNDfhRegNDenpyo);
-    const ado::RecordsetPtr details = framework::RecordsetArgument(pUpNDfRegNDenpyo);
-    return regist::UpdateSlip(Call(),
-                              {lNDfhID, lDfhID, nNDfhDkbn, header.get(), details.get(),
-                               bstrComputerName, bstrProgramClass, nVendorType},
-                              written);
-  });
-  if (com::SUCCEEDED(hr) && written)
-    *ppRetNDfh = written.Detach();
-  return hr;
+  return SaveSlip("UpdateNDenpyo2", pUpNDfhRegNDenpyo, pUpNDfRegNDenpyo, ppRetNDfh,
+                  [&](ado::Recordset* header, ado::Recordset* details, ado::RecordsetPtr& written) {
+                    return regist::UpdateSlip(Call(),
+                                              {lNDfhID, lDfhID, nNDfhDkbn, header, details,
+                                               bstrComputerName, bstrProgramClass, nVendorType},
+                                              written);
+                  });
 }
 
 com::HRESULT CNDfRegist::DeleteNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
@@ -425,15 +426,8 @@ com::HRESULT CNDfRegist::UnlockNDfRecord2(int32_t lRlockJucID, int32_t lRlockNDf
 
 com::HRESULT CNDfRegist::GetNDenno(int16_t nDkbn, int16_t nDenku, int16_t vbUpdate,
                                    int32_t* plDenno) {
-  int32_t number = 0;
-  const com::HRESULT hr = RunFrame("GetNDenno", [&] {
-    RequireOut(plDenno, "plDenno");
-    number = regist::GetNewDenno(Call(), nDkbn, nDenku, vbUpdate);
-    return com::S_OK;
-  });
-  if (com::SUCCEEDED(hr))
-    *plDenno = number;
-  return hr;
+  return AnswerNumber("GetNDenno", plDenno,
+                      [&] { return regist::GetNewDenno(Call(), nDkbn, nDenku, vbUpdate); });
 }
 
 com::HRESULT CNDfRegist::UpdateNDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno) {
@@ -445,15 +439,8 @@ com::HRESULT CNDfRegist::UpdateNDenno(int16_t nDkbn, int16_t nDenku, int32_t lDe
 
 com::HRESULT CNDfRegist::GetNextUnusedDenno(int32_t lDenno, int16_t nDkbn, int16_t nDenku,
                                             int16_t vbUpdate, int32_t* plDenno) {
-  int32_t number = 0;
-  const com::HRESULT hr = RunFrame("GetNextUnusedDenno", [&] {
-    RequireOut(plDenno, "plDenno");
-    number = regist::AssignDenno(Call(), lDenno, nDkbn, nDenku, vbUpdate);
-    return com::S_OK;
-  });
-  if (com::SUCCEEDED(hr))
-    *plDenno = number;
-  return hr;
+  return AnswerNumber("GetNextUnusedDenno", plDenno,
+                      [&] { return regist::AssignDenno(Call(), lDenno, nDkbn, nDenku, vbUpdate); });
 }
 
 }  // namespace nuvndfregist

@@ -152,6 +152,16 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // call on this object's context (framework::CBusinessObject::RunCall).
   template <class Body>
   com::HRESULT RunFrame(std::string_view method, Body&& body);
+  // The frame of a method that saves a slip: `save(header, details, written)` given the slip's
+  // header and lines from their arguments; the header it wrote handed out through `ppRetNDfh`
+  // only with the success that wrote it.
+  template <class Save>
+  com::HRESULT SaveSlip(std::string_view method, com::IDispatch* headerArgument,
+                        com::IDispatch* detailsArgument, com::IDispatch** ppRetNDfh, Save&& save);
+  // The frame of a method answering a slip number: `number()` run, and its answer handed out
+  // through `plDenno` only with the call's success.
+  template <class Number>
+  com::HRESULT AnswerNumber(std::string_view method, int32_t* plDenno, Number&& number);
   // What the steps share for one method call (NDfRegistCall.h).
   RegistCall Call();
 

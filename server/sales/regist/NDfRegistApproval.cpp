@@ -13,7 +13,6 @@
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/resource/MessageCatalogue.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
@@ -44,9 +43,6 @@ using framework::ComponentQuery;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-constexpr int32_t kApprovedText = 5893;
-constexpr int32_t kWithdrawnText = 5894;
-constexpr int32_t kMayApprove = 2;
 constexpr int32_t kClosedShipment = 18680908;  // an end flag holding a date: the shipment is closed
 
 constexpr std::string_view kNoRight = "伝票を承認(承認解除)する権限がありません。";
@@ -162,7 +158,7 @@ class Approval {
   bool Rights(const std::string& user, int32_t program, const std::string& storedUser) {
     int32_t rights = 0;
     framework::CheckComResult(identity_->GetRights(user, program, storedUser, rights));
-    return (rights & kMayApprove) != 0;
+    return (rights & framework::kMayApprove) != 0;
   }
   // A closed source slip (order or shipment) forbids a withdrawal that makes the slip unreflected.
   bool SourceClosed();
@@ -399,9 +395,8 @@ com::HRESULT Approval::Apply(const Decision& decision) {
       if (hr != com::S_OK)
         return hr;
     } else if (result_ != nullptr) {
-      MakeBusinessResult(
-          call_, false, nvoresource::MessageText(request_.approve ? kApprovedText : kWithdrawnText),
-          com::S_OK, result_);
+      MakeBusinessResult(call_, false, framework::ApprovalDoneText(request_.approve), com::S_OK,
+                         result_);
     }
   }
 

@@ -40,8 +40,6 @@ constexpr int16_t kJournalArrivalDate = 8;  // the journal component's kind for 
 
 constexpr std::string_view kOnlySales = "着荷日の更新ができるのは売上伝票のみです。";
 constexpr std::string_view kBadDate = "着荷日が不正です。";
-constexpr std::string_view kLocked =
-    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
 constexpr std::string_view kBeforeSales = "売上日より前の着荷日の設定はできません。";
 constexpr std::string_view kClassWithoutArrival =
     "伝区が仮伝、契約のときは着荷日の設定はできません。";
@@ -144,7 +142,7 @@ com::HRESULT ArrivalDate::Run() {
   lock.SetOwner(call_.object.GetOriginalCallerName(), kSalesProgramLock);
   lock.ShareWithSavers();
   if (!lock.Lock())
-    return Refuse(kLocked);
+    return Refuse(kProgramLockMessage);
 
   const auto writer = CreateComponent<components::IRecordWriter>(
       components::kClsidSalesSlipTableComponent, call_.errorText);

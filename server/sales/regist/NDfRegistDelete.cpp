@@ -6,14 +6,12 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/JournalInterfaces.h"
-#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
-#include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
@@ -114,10 +112,7 @@ com::HRESULT Delete::Run() {
 }
 
 void Delete::OpenComponents() {
-  const auto check =
-      CreateComponent<components::IPreWriteCheck>(components::kClsidPreWriteCheck, call_.errorText);
-  if (const com::HRESULT hr = check->Check(call_.userContext); com::FAILED(hr))
-    throw framework::StepFailure(hr);
+  RunPreWriteCheck(call_);
   slips_ = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSalesSlipTableComponent, call_.errorText);
   states_ = CreateComponent<components::ISlipState>(components::kClsidSalesSlipTableComponent,

@@ -32,9 +32,6 @@ constexpr int16_t kOwnNumberClass = 7;  // keeps the client's number, input user
 constexpr int16_t kOffsetLine = 4;      // NDfKu of an offset line
 constexpr int16_t kRequested = 4;       // NDfhRequestFlg of a slip of any class but 0
 
-constexpr std::string_view kGetDennoMessage = "伝票番号自動付番に失敗しました。";
-constexpr std::string_view kMasterMissingMessage = "存在しないマスターが入力されました。";
-
 // The columns copied from the client as they stand, in the order they are written.
 constexpr std::string_view kCopiedFirst[] = {
     "NDfhKamoku",  "NDfhYmd1",     "NDfhYmd2",     "NDfhDenno",    "NDfhLink1OldID", "NDfhNMithID",
@@ -75,7 +72,7 @@ std::pair<com::Variant, com::Variant> StoredApproval(const RegistCall& call, int
 int32_t NewNumber(const RegistCall& call, int16_t slipKind, int16_t slipClass) {
   const int32_t number = GetNewDenno(call, slipKind, slipClass, 1);
   if (number < 0)
-    RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kGetDennoMessage);
+    RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kNumberingMessage);
   return number;
 }
 
@@ -129,7 +126,7 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
       if (slipClass == 5 || slipClass == 6) {
         number = AssignDenno(call, number, input.slipKind, slipClass, input.updateJournalNumber);
         if (number < 0)
-          RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kGetDennoMessage);
+          RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kNumberingMessage);
       }
       row.SetValue("NDfhDenno", com::Variant(number));
     } else if (input.updateJournalNumber != 0) {
@@ -171,7 +168,7 @@ void NumberStoredHeader(const RegistCall& call, const ado::RecordsetPtr& stored)
   if (const std::optional<int32_t> taken =
           NumberSlipHeader(call, slipKind, slipClass, LongValue(header, "NDfhID"))) {
     if (*taken < 0)
-      RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kGetDennoMessage);
+      RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kNumberingMessage);
     header.SetValue("NDfhDenno", com::Variant(*taken));
     header.Update();
     return;

@@ -7,7 +7,6 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/JournalInterfaces.h"
-#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/RowColumn.h"
@@ -15,20 +14,16 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ProgramLock.h"
-#include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
-#include "server/sales/regist/NDfRegistClientChecks.h"
 #include "server/sales/regist/NDfRegistDetailRecords.h"
 #include "server/sales/regist/NDfRegistHeaderRow.h"
-#include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
-#include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRemainChecks.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
@@ -39,9 +34,6 @@ namespace {
 using framework::ComponentQuery;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
-
-constexpr std::string_view kLockRefused =
-    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
 
 // A line a new slip writes: not a tax line, and either taken over (NDfSiji set) or linked to no
 // order or shipment line.
@@ -91,10 +83,8 @@ class Insert {
 // The client's slip as sent, before the lock is taken.
 void Insert::CheckClient() {
   call_.caches.orderLines.clear();
-  if (!HasRows(request_.header) || !HasRows(request_.details))
-    Refuse(NDFREG_E_RSCOUNT, kNoRecordsMessage);
-  CheckClientSlip(call_, kind_, *request_.header, *request_.details,
-                  {request_.programClass, request_.computerName});
+  CheckSentSlip(call_, kind_, request_.header, request_.details,
+                {request_.programClass, request_.computerName});
   client_ = request_.header;
   clientLines_ = request_.details;
   client_->MoveFirst();
@@ -107,11 +97,7 @@ void Insert::CheckClient() {
     if (linked && !AnyWrittenLine(*clientLines_))
       Refuse(NDFREG_E_RSCOUNT, kNothingToWriteMessage);
   }
-
-  const auto check =
-      CreateComponent<components::IPreWriteCheck>(components::kClsidPreWriteCheck, call_.errorText);
-  if (const com::HRESULT hr = check->Check(call_.userContext); com::FAILED(hr))
-    throw framework::StepFailure(hr);
+  RunPreWriteCheck(call_);
 }
 
 // The slip against the masters, the journals and the company settings; answers the approval
@@ -119,14 +105,7 @@ void Insert::CheckClient() {
 int16_t Insert::CheckSlip() {
   client_->MoveFirst();
   CheckJournalDates(call_, kind_, *client_, *clientLines_);
-  CheckSlipProjects(call_, client_, clientLines_, 0);
-  if (!CheckMasters(call_, *client_, *clientLines_))
-    Refuse(NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。");
-
-  const ado::RecordsetPtr settings = ReadCompanySettings(call_);
-  client_->MoveFirst();
-  CheckSlipDates(call_, kind_, *client_, *settings);
-  return ApprovalModeOf(kind_, *client_, *settings);
+  return CheckMastersAndDates(call_, kind_, *client_, *clientLines_);
 }
 
 // Builds and writes the header, the lines and what they change elsewhere; the number last.
@@ -175,12 +154,8 @@ com::HRESULT Insert::WriteSlip(int16_t approvalMode) {
 
 com::HRESULT Insert::Run(ado::RecordsetPtr& written) {
   CheckClient();
-  const KindSettings kindSettings = SettingsOf(kind_);
   framework::CProgramLock lock;  // released on every way out
-  lock.SetOwner(call_.object.GetOriginalCallerName(), std::string(kindSettings.lockId));
-  lock.ShareWithSavers();
-  if (!lock.Lock())
-    Refuse(NDFREG_E_PRG_LOCK, kLockRefused);
+  LockForSave(call_, lock, kind_);
 
   const int16_t approvalMode = CheckSlip();
   const com::HRESULT result = WriteSlip(approvalMode);

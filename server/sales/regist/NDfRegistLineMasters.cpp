@@ -28,18 +28,11 @@
 namespace nuvndfregist::regist {
 namespace {
 
-constexpr int16_t kGoodsLine = 0;       // NDfMkbn of a line that moves stock
-constexpr int16_t kCostLine = 4;        // NDfMkbn 4: no class periods, no first project
-constexpr int16_t kNoClassPeriods = 4;  // NSmsmMkbn of a product without class periods
+constexpr int16_t kGoodsLine = 0;  // NDfMkbn of a line that moves stock
+constexpr int16_t kCostLine = 4;   // NDfMkbn 4: no class periods, no first project
 
 bool Holds(int32_t from, int32_t to, int32_t date) {
   return from <= date && date < to;
-}
-
-bool ClassPeriodsHold(const ProductRow& product, int32_t date) {
-  return Holds(product.classStart1, product.classEnd1, date) &&
-         Holds(product.classStart2, product.classEnd2, date) &&
-         Holds(product.classStart3, product.classEnd3, date);
 }
 
 bool MovesStock(int16_t kind) {
@@ -111,9 +104,7 @@ class LineCheck {
           return false;
         if (arrivalCheck && !Holds(product->realStart, product->realEnd, arrivalDate_))
           return false;
-        if (product->lineKind != kNoClassPeriods &&
-            (!ClassPeriodsHold(*product, slipDate_) ||
-             (arrivalCheck && !ClassPeriodsHold(*product, arrivalDate_)))) {
+        if (!product->IsValidAt(slipDate_) || (arrivalCheck && !product->IsValidAt(arrivalDate_))) {
           return false;
         }
         if (lineKind == kGoodsLine && !warehouses_.contains(columns_.warehouse.Long(line)))
@@ -121,10 +112,8 @@ class LineCheck {
       }
     } else if (kind != kPaymentSlip && kind != kDepositSlip) {
       const ProductRow* product = Product(line);
-      if (product == nullptr ||
-          (product->lineKind != kNoClassPeriods && !ClassPeriodsHold(*product, slipDate_))) {
+      if (product == nullptr || !product->IsValidAt(slipDate_))
         return false;
-      }
     }
     if (!AccountHolds(columns_.account.Long(line)))
       return false;
@@ -231,7 +220,7 @@ bool CheckLineMasters(const RegistCall& call, ado::Recordset& details, int32_t s
         productMaster->ReadProducts(call.userContext, static_cast<int32_t>(productIds.size()),
                                     productIds.data(), slipDate, slipDate, 1, rows));
     for (Checked(rows)->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-      ProductRow product = ReadProductRow(*rows);
+      ProductRow product = framework::ReadProductMasterRow(*rows);
       products.insert_or_assign(product.oldId, std::move(product));
     }
     if (MovesStock(slipKind)) {
@@ -247,7 +236,7 @@ bool CheckLineMasters(const RegistCall& call, ado::Recordset& details, int32_t s
                                 LongValue(*stores, "NEmsRealStartDate") > arrivalDate;
         if (closed || notYetOpen)
           continue;
-        WarehouseRow warehouse = ReadWarehouseRow(*stores);
+        WarehouseRow warehouse = framework::ReadWarehouseMasterRow(*stores);
         warehouses.insert_or_assign(warehouse.oldId, std::move(warehouse));
       }
     }

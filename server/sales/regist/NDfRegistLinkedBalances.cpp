@@ -70,7 +70,7 @@ void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
                        std::string_view lockId) {
   lock.SetOwner(call.object.GetOriginalCallerName(), std::string(lockId));
   if (!lock.Lock())
-    framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kLinkedProgramLockMessage);
+    framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kProgramLockMessage);
 }
 
 ado::RecordsetPtr WorkingOrderLines(const RegistCall& call, ado::Recordset& asRead,

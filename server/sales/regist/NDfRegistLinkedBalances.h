@@ -61,9 +61,6 @@ com::HRESULT ApplyOrderLines(const RegistCall& call, int16_t orderKind, int32_t 
 
 // ---- Shared with the update counterpart and the reversal ---------------------------------------
 
-inline constexpr std::string_view kLinkedProgramLockMessage =
-    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
-
 // Takes the program lock `lockId` for the caller's account; refused: NDFREG_E_PRG_LOCK.
 void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
                        std::string_view lockId);

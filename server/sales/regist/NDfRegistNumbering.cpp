@@ -108,7 +108,7 @@ int32_t AssignDenno(const RegistCall& call, int32_t start, int16_t slipKind, int
     // refused like a full series: a number above the range is never handed out.
     found = find(1);
     if (!found || found->number > kMaxDenno)
-      RaiseStep(call.errorText, NDFREG_E_GET_DENNO, "伝票番号自動付番に失敗しました。");
+      RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kNumberingMessage);
   }
   if (store != 0 && found->number > 0)
     SaveNDenNumber(call, found->kind, found->slipClass, found->number);

@@ -6,6 +6,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/JournalInterfaces.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/Dates.h"
@@ -13,13 +14,17 @@
 #include "platform/win/Clock.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistAccountingLink.h"
 #include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistClientChecks.h"
+#include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
+#include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistStockBalance.h"
 
@@ -63,6 +68,39 @@ KindSettings SettingsOf(int16_t kind) {
     default:
       return {"PZ400T", "", ""};
   }
+}
+
+void CheckSentSlip(const RegistCall& call, int16_t kind, ado::Recordset* header,
+                   ado::Recordset* details, std::initializer_list<std::string_view> texts) {
+  if (!HasRows(header) || !HasRows(details))
+    RaiseStep(call.errorText, NDFREG_E_RSCOUNT, kNoRecordsMessage);
+  CheckClientSlip(call, kind, *header, *details, texts);
+}
+
+void RunPreWriteCheck(const RegistCall& call) {
+  const auto check =
+      CreateComponent<components::IPreWriteCheck>(components::kClsidPreWriteCheck, call.errorText);
+  if (const com::HRESULT hr = check->Check(call.userContext); com::FAILED(hr))
+    throw framework::StepFailure(hr);
+}
+
+void LockForSave(const RegistCall& call, framework::CProgramLock& lock, int16_t kind) {
+  lock.SetOwner(call.object.GetOriginalCallerName(), std::string(SettingsOf(kind).lockId));
+  lock.ShareWithSavers();
+  if (!lock.Lock())
+    RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kProgramLockMessage);
+}
+
+int16_t CheckMastersAndDates(const RegistCall& call, int16_t kind, ado::Recordset& client,
+                             ado::Recordset& clientLines) {
+  CheckSlipProjects(call, &client, &clientLines, 0);
+  if (!CheckMasters(call, client, clientLines))
+    RaiseStep(call.errorText, NDFREG_E_MST_NOT_EXIST, kMasterMissingMessage);
+
+  const ado::RecordsetPtr settings = ReadCompanySettings(call);
+  client.MoveFirst();
+  CheckSlipDates(call, kind, client, *settings);
+  return ApprovalModeOf(kind, client, *settings);
 }
 
 ado::RecordsetPtr ReadCurrentVersion(const RegistCall& call, components::ITableQueryFactory& slips,

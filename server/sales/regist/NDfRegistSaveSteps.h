@@ -7,11 +7,13 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "server/framework/ProgramLock.h"
 #include "server/framework/RecordsetRows.h"
 #include "server/sales/regist/NDfRegistFwd.h"
 
@@ -25,6 +27,22 @@ struct KindSettings {
   std::string_view approvalMode;
 };
 KindSettings SettingsOf(int16_t kind);
+
+// The client's header and lines as sent, before the lock is taken: NDFREG_E_RSCOUNT
+// (kNoRecordsMessage) unless both hold rows, then the client checks of the kind with the
+// call's `texts` (CheckClientSlip).
+void CheckSentSlip(const RegistCall& call, int16_t kind, ado::Recordset* header,
+                   ado::Recordset* details, std::initializer_list<std::string_view> texts);
+// The pre-write check component asked for the caller; a failing code is thrown as the step's.
+void RunPreWriteCheck(const RegistCall& call);
+// Takes the program lock of `kind` for the caller's account, shared with other saves (released
+// with `lock`); held by a master deletion: NDFREG_E_PRG_LOCK (kProgramLockMessage).
+void LockForSave(const RegistCall& call, framework::CProgramLock& lock, int16_t kind);
+// The projects, masters and slip dates of the slip a save writes (`client` and its lines as
+// sent): NDFREG_E_MST_NOT_EXIST (kMasterMissingMessage) for a master without a row at its date,
+// CheckSlipDates' refusals. Answers the approval mode the slip is written in (ApprovalModeOf).
+int16_t CheckMastersAndDates(const RegistCall& call, int16_t kind, ado::Recordset& client,
+                             ado::Recordset& clientLines);
 
 // A recordset that is there and holds at least one row.
 using framework::HasRows;

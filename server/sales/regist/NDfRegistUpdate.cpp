@@ -5,7 +5,6 @@
 
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
@@ -21,18 +20,15 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
-#include "server/sales/regist/NDfRegistClientChecks.h"
 #include "server/sales/regist/NDfRegistDelete.h"
 #include "server/sales/regist/NDfRegistHeaderRow.h"
 #include "server/sales/regist/NDfRegistInsert.h"
-#include "server/sales/regist/NDfRegistLineMasters.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 #include "server/sales/regist/NDfRegistOffsetSlip.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
-#include "server/sales/regist/NDfRegistProjects.h"
 #include "server/sales/regist/NDfRegistRemainChecks.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 #include "server/sales/regist/NDfRegistSaveSteps.h"
@@ -46,8 +42,6 @@ using framework::ComponentQuery;
 constexpr int16_t kWholeQuantity = 1;    // NDfSiji: the line takes its order line whole
 constexpr int16_t kPartInstruction = 2;  // and in part
 constexpr int16_t kUpdateMode = 1;       // NextRequestFlag's mode of a slip updated
-constexpr std::string_view kLockRefused =
-    "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";
 
 bool IsOwnNumberOrKeyed(int16_t slipClass) {
   return slipClass == 5 || slipClass == 6;
@@ -95,23 +89,14 @@ class Update {
 
 com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   call_.caches.orderLines.clear();
-  if (!HasRows(request_.header) || !HasRows(request_.details))
-    Refuse(NDFREG_E_RSCOUNT, kNoRecordsMessage);
-  CheckClientSlip(call_, kind_, *request_.header, *request_.details,
-                  {request_.programClass, request_.computerName});
+  CheckSentSlip(call_, kind_, request_.header, request_.details,
+                {request_.programClass, request_.computerName});
   client_ = request_.header;
   clientLines_ = request_.details;
-
-  const auto check =
-      CreateComponent<components::IPreWriteCheck>(components::kClsidPreWriteCheck, call_.errorText);
-  if (const com::HRESULT hr = check->Check(call_.userContext); com::FAILED(hr))
-    throw framework::StepFailure(hr);
+  RunPreWriteCheck(call_);
 
   framework::CProgramLock lock;  // released on every way out
-  lock.SetOwner(call_.object.GetOriginalCallerName(), std::string(SettingsOf(kind_).lockId));
-  lock.ShareWithSavers();
-  if (!lock.Lock())
-    Refuse(NDFREG_E_PRG_LOCK, kLockRefused);
+  LockForSave(call_, lock, kind_);
 
   slips_ = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSalesSlipTableComponent, call_.errorText);
@@ -148,14 +133,7 @@ int16_t Update::CheckNewVersion() {
   stored_->MoveFirst();
   if (IsJournalKind(kind_) && !CheckJournalCloseDate(call_, LongValue(*stored_, "NDfhYmd1")))
     Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
-  CheckSlipProjects(call_, client_, clientLines_, 0);
-  if (!CheckMasters(call_, *client_, *clientLines_))
-    Refuse(NDFREG_E_MST_NOT_EXIST, "存在しないマスターが入力されました。");
-
-  const ado::RecordsetPtr settings = ReadCompanySettings(call_);
-  client_->MoveFirst();
-  CheckSlipDates(call_, kind_, *client_, *settings);
-  return ApprovalModeOf(kind_, *client_, *settings);
+  return CheckMastersAndDates(call_, kind_, *client_, *clientLines_);
 }
 
 // The rows of the new version: its header (for the version it replaces) and lines.

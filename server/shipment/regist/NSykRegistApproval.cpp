@@ -8,7 +8,6 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/resource/MessageCatalogue.h"
 #include "platform/tools/Dates.h"
 #include "server/framework/ApproverCheck.h"
 #include "server/framework/BusinessResult.h"
@@ -26,16 +25,7 @@
 namespace nuvnsykregist::regist {
 namespace {
 
-constexpr int32_t kApprovedText = 5893;
-constexpr int32_t kWithdrawnText = 5894;
-constexpr int32_t kMayApprove = 2;
 constexpr int32_t kShipmentRights = 14;
-
-// A refusal answered in the business result.
-struct Refusal {
-  com::HRESULT code;
-  std::string text;
-};
 
 // Sales slips made from the shipment keep it reflected: their numbers, three at most, name them.
 std::string SalesRefusal(const ShipmentCall& call, int32_t slipId) {
@@ -46,15 +36,8 @@ std::string SalesRefusal(const ShipmentCall& call, int32_t slipId) {
   for (const int32_t table : {database::kTableNDfh, database::kTableOldNDfh}) {
     const ado::RecordsetPtr rows =
         SalesSlipsOfShipment(*sales, table, slipId).Open(call.userContext, 3, 3, 3);
-    if (!HasRows(*rows))
-      continue;
-    for (rows->MoveFirst(); !rows->IsEOF() && found < 4; rows->MoveNext()) {
-      if (++found == 4) {
-        list += ",…";
-        break;
-      }
-      list += (found > 1 ? "," : "") + Trimmed(*rows, "NDfhDenno");
-    }
+    if (HasRows(*rows))
+      ListSalesNumbers(*rows, list, found);
   }
   if (found == 0)
     return {};
@@ -116,7 +99,7 @@ std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& re
   userId = FindUser(call, request.userId);
   const std::string owner =
       request.approve ? std::string() : Trimmed(*slip.header, "NSykhCheckUserID");
-  if (!CallerMay(call, userId, owner, kMayApprove))
+  if (!CallerMay(call, userId, owner, framework::kMayApprove))
     return Refusal{NSYKREG_E_PRG_LOCK, "伝票を承認(承認解除)する権限がありません。"};
   if (!request.approve && call.base.GetApprovalMode() == 1) {
     if (nuvtools::IsValidDate(Long(*slip.header, "NSykhDenpEndDateFlg")))
@@ -213,9 +196,7 @@ com::HRESULT ApproveSlip(const ShipmentCall& call, const ApprovalRequest& reques
                               header, lines);
   }
   if (hr == com::S_OK)
-    result = MakeBusinessResult(
-        call, com::S_OK,
-        nvoresource::MessageText(request.approve ? kApprovedText : kWithdrawnText));
+    result = MakeBusinessResult(call, com::S_OK, framework::ApprovalDoneText(request.approve));
   return hr;
 }
 

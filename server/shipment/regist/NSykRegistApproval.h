@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -32,6 +33,12 @@ struct ApprovalRequest {
 // answered a success code other than S_OK).
 com::HRESULT ApproveSlip(const ShipmentCall& call, const ApprovalRequest& request,
                          ado::RecordsetPtr& result);
+
+// Shared with closing: a request that does not fit the slip, answered in the business result.
+struct Refusal {
+  com::HRESULT code;
+  std::string text;
+};
 
 // Shared with closing: whether `given` names the stored update time to the second (0 always
 // does); NSYKREG_E_HEAD_INFO "更新日付情報が不正です。" when either is no date or double.

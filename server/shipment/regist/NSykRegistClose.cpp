@@ -7,11 +7,11 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
-#include "platform/resource/MessageCatalogue.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
+#include "server/framework/ApproverCheck.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
@@ -22,6 +22,7 @@
 #include "server/shipment/regist/NSykRegistOrderOnClose.h"
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 #include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistSalesSlips.h"
 #include "server/shipment/regist/NSykRegistStock.h"
 #include "server/shipment/regist/NSykRegistTableWrites.h"
 
@@ -31,15 +32,6 @@ namespace {
 using com::Currency;
 using nuvtools::CurrencyAdd;
 using nuvtools::CurrencySubtract;
-
-constexpr int32_t kCancelledText = 6261;
-constexpr int32_t kRestoredText = 6262;
-constexpr int32_t kMayClose = 4;
-
-struct Refusal {
-  com::HRESULT code;
-  std::string text;
-};
 
 std::string UnreflectedSales(const ShipmentCall& call, int32_t slipId) {
   const auto sales =
@@ -52,14 +44,8 @@ std::string UnreflectedSales(const ShipmentCall& call, int32_t slipId) {
   if (!HasRows(*rows))
     return {};
   std::string list;
-  int count = 0;
-  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-    if (++count == 4) {
-      list += ",…";
-      break;
-    }
-    list += (count > 1 ? "," : "") + Trimmed(*rows, "NDfhDenno");
-  }
+  int listed = 0;
+  ListSalesNumbers(*rows, list, listed);
   return "この販売出荷伝票を基に未反映売上伝票が作成されているので積送残取消処理はできません。\n"
          "売上伝票番号:" +
          list;
@@ -118,7 +104,7 @@ std::optional<Refusal> Check(const ShipmentCall& call, const CloseRequest& reque
   userId = FindUser(call, request.userId);
   const std::string owner =
       request.cancel ? std::string() : Trimmed(*slip.header, "NSykhCloseUserID");
-  if (!CallerMay(call, userId, owner, kMayClose))
+  if (!CallerMay(call, userId, owner, framework::kMayClose))
     return Refusal{NSYKREG_E_PRG_LOCK,
                    "伝票を積送残取消処理(積送残取消処理解除)する権限がありません。"};
   return std::nullopt;
@@ -277,8 +263,7 @@ void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswe
     answer.result = MakeBusinessResult(call, kNoticeDisposalSlips, RestoreNotice(disposals));
     return;
   }
-  answer.result = MakeBusinessResult(
-      call, com::S_OK, nvoresource::MessageText(request.cancel ? kCancelledText : kRestoredText));
+  answer.result = MakeBusinessResult(call, com::S_OK, framework::ClosingDoneText(request.cancel));
 }
 
 }  // namespace nuvnsykregist::regist

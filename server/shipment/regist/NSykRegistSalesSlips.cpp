@@ -2,8 +2,14 @@
 
 #include "platform/com/Variant.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistRows.h"
 
 namespace nuvnsykregist::regist {
+namespace {
+
+constexpr int kListedNumbers = 3;
+
+}  // namespace
 
 framework::ComponentQuery SalesSlipsOfShipment(components::ITableQueryFactory& sales, int32_t table,
                                                int32_t shipmentId) {
@@ -13,6 +19,16 @@ framework::ComponentQuery SalesSlipsOfShipment(components::ITableQueryFactory& s
       .OneOf("NDfhConditionClass", com::Variant(int16_t{0}))
       .OneOf("NDfhConditionClass", com::Variant(int16_t{1}));
   return query;
+}
+
+void ListSalesNumbers(ado::Recordset& rows, std::string& list, int& listed) {
+  for (rows.MoveFirst(); !rows.IsEOF() && listed <= kListedNumbers; rows.MoveNext()) {
+    if (++listed > kListedNumbers) {
+      list += ",…";
+      return;
+    }
+    list += (listed > 1 ? "," : "") + Trimmed(rows, "NDfhDenno");
+  }
 }
 
 }  // namespace nuvnsykregist::regist

@@ -239,6 +239,47 @@ TEST_F(ArrangementWrap, OutValuesComeOnlyFromASuccessButARefusedApprovalsResultG
   EXPECT_EQ(number, 42);
 }
 
+TEST_F(ArrangementWrap, ANumberIdOrDateNeedsAPlaceToGoAndGoesOutOnlyWithASuccess) {
+  const struct {
+    const char* name;
+    std::function<HRESULT(INUVOHanTehaiWrap&, int32_t*)> call;
+    int32_t answered;  // what the scripted inner object hands back
+  } methods[] = {
+      {"GetNDenno", [](auto& w, int32_t* out) { return w.GetNDenno(86, -1, out); }, 42},
+      {"GetHanTehaiLastID", [](auto& w, int32_t* out) { return w.GetHanTehaiLastID(86, out); }, 7},
+      {"GetHanTehaiPrevID",
+       [](auto& w, int32_t* out) { return w.GetHanTehaiPrevID(86, nullptr, out); }, 0},
+      {"GetHanTehaiNextID",
+       [](auto& w, int32_t* out) { return w.GetHanTehaiNextID(86, nullptr, out); }, 0},
+      {"GetHanTehaiLastYmd", [](auto& w, int32_t* out) { return w.GetHanTehaiLastYmd(86, out); },
+       0},
+  };
+  Settings(2, 20);
+  for (const auto& m : methods) {
+    SCOPED_TRACE(m.name);
+    {
+      Script script{0};
+      Inner inner(script);
+      EXPECT_EQ(m.call(*Wrap(), nullptr), com::E_POINTER);
+      EXPECT_EQ(inner.creations, 0);
+    }
+    {
+      // The inner object writes its value and then fails, twice: nothing of it goes out.
+      Script failing{99, database::DB_E_BUSY};
+      Inner inner(failing);
+      int32_t value = -5;
+      EXPECT_EQ(m.call(*Wrap(), &value), database::DB_E_BUSY);
+      EXPECT_EQ(failing.calls, 2);
+      EXPECT_EQ(value, -5);
+    }
+    Script done{0};
+    Inner inner(done);
+    int32_t value = -5;
+    EXPECT_EQ(m.call(*Wrap(), &value), com::S_OK);
+    EXPECT_EQ(value, m.answered);
+  }
+}
+
 TEST_F(ArrangementWrap, AnInnerClassThatCannotBeMadeIsAnsweredAtOnce) {
   Settings({}, {});
   com::ClassOverride missing(kClsidNUVOHanTehaiW, [](const com::IID&, void** out) {
