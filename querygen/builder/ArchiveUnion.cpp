@@ -15,7 +15,8 @@ std::string ArchiveUnionOf(std::string_view statement,
 }
 
 std::string SalesArchiveUnionOf(std::string_view statement) {
-  return ArchiveUnionOf(statement, {"NDfh", "NDf"}, {"OldNDfh", "OldNDf"});
+  return ArchiveUnionOf(statement, {kCurrentSales.header, kCurrentSales.detail},
+                        {kArchivedSales.header, kArchivedSales.detail});
 }
 
 void WrapArchiveUnion(CQCraftman& query) {

@@ -13,11 +13,20 @@ namespace qgen {
 
 class CQCraftman;
 
+// The sales slip tables, current or archived.
+struct SalesTables {
+  std::string_view header;
+  std::string_view detail;
+};
+
+inline constexpr SalesTables kCurrentSales{"NDfh", "NDf"};
+inline constexpr SalesTables kArchivedSales{"OldNDfh", "OldNDf"};
+
 // The template filled with `current`, "UNION ALL ", the template filled with `archived`.
 std::string ArchiveUnionOf(std::string_view statement,
                            std::initializer_list<std::string_view> current,
                            std::initializer_list<std::string_view> archived);
-// The same over the sales slip tables: NDfh/NDf, then OldNDfh/OldNDf.
+// The same over the sales slip tables: the current ones, then the archived ones.
 std::string SalesArchiveUnionOf(std::string_view statement);
 
 // The statement built so far becomes "( " + SalesArchiveUnionOf(statement) + ") ", so one

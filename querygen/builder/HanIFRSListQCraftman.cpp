@@ -32,40 +32,21 @@ CHanIFRSListQCraftman::~CHanIFRSListQCraftman() = default;
 
 void CHanIFRSListQCraftman::BuildJoinCatalogue() {
   CSlipQCraftman::BuildJoinCatalogue();
-  const std::string& d = GetStdDateText();
   // Entries 18, 49 and 65 to 67 stay empty; 71 and 72 keep the slip builder's texts. The product
   // (39) and the OCD customer (9) are outer joins here.
-  SetJoinEntry(0, Format("INNER JOIN NTmsm HEAD_NTMSM_TCD ON  ( HEAD_NTMSM_TCD.NTmsmOldID = "
-                         "TEMPNDF.%s ) AND ( HEAD_NTMSM_TCD.NTmsmStartDate <= %s AND %s < "
-                         "HEAD_NTMSM_TCD.NTmsmEndDate ) ",
-                         "NDfhLink1OldID", d, d));
-  SetJoinEntry(9, Format("LEFT OUTER JOIN NTmsm HEAD_NTMSM_NTMSM_OCD ON  ( "
-                         "HEAD_NTMSM_NTMSM_OCD.NTmsmOldID = HEAD_NTMSM_TCD.NTmsmOcdOldID ) AND ( "
-                         "HEAD_NTMSM_NTMSM_OCD.NTmsmStartDate <= %s AND %s < "
-                         "HEAD_NTMSM_NTMSM_OCD.NTmsmEndDate ) ",
-                         d, d));
-  SetJoinEntry(36, Format("LEFT OUTER JOIN Employee HEAD_EMPLOYEE_TAN ON  ( "
-                          "HEAD_EMPLOYEE_TAN.EmployeeOldID = TEMPNDF.%s ) AND ( "
-                          "HEAD_EMPLOYEE_TAN.EmployeeStartDate <= %s AND %s < "
-                          "HEAD_EMPLOYEE_TAN.EmployeeEndDate ) ",
-                          "NDfhTanOldID", d, d));
-  SetJoinEntry(37, Format("LEFT OUTER JOIN Soshiki HEAD_SOSHIKI_BMN ON  ( "
-                          "HEAD_SOSHIKI_BMN.SoshikiOldID = TEMPNDF.%s ) AND ( "
-                          "HEAD_SOSHIKI_BMN.SoshikiStartDate <= %s AND %s < "
-                          "HEAD_SOSHIKI_BMN.SoshikiEndDate ) ",
-                          "NDfhBmnOldID", d, d));
-  SetJoinEntry(38, Format("LEFT OUTER JOIN NTmsm HEAD_NTMSM_CCD ON  ( HEAD_NTMSM_CCD.NTmsmOldID = "
-                          "TEMPNDF.%s ) AND ( HEAD_NTMSM_CCD.NTmsmStartDate <= %s AND %s < "
-                          "HEAD_NTMSM_CCD.NTmsmEndDate ) ",
-                          "NDfhCykOldID", d, d));
-  SetJoinEntry(39, Format("LEFT OUTER JOIN NSmsm DITL_NSMSM_SCD ON  ( DITL_NSMSM_SCD.NSmsmOldID = "
-                          "TEMPNDF.%s ) AND ( DITL_NSMSM_SCD.NSmsmStartDate <= %s AND %s < "
-                          "DITL_NSMSM_SCD.NSmsmEndDate ) ",
-                          "NDfNSmsmOldID", d, d));
-  SetJoinEntry(48, Format("LEFT OUTER JOIN NEms DITL_NEMS_SOKO ON  ( DITL_NEMS_SOKO.NEmsOldID = "
-                          "TEMPNDF.%s ) AND ( DITL_NEMS_SOKO.NEmsStartDate <= %s AND %s < "
-                          "DITL_NEMS_SOKO.NEmsEndDate ) ",
-                          "NDfNEmsSoOldID", d, d));
+  SetJoinEntry(0, DatedEntry("INNER JOIN", "NTmsm", "HEAD_NTMSM_TCD", "TEMPNDF.NDfhLink1OldID"));
+  SetJoinEntry(9, DatedEntry("LEFT OUTER JOIN", "NTmsm", "HEAD_NTMSM_NTMSM_OCD",
+                             "HEAD_NTMSM_TCD.NTmsmOcdOldID"));
+  SetJoinEntry(
+      36, DatedEntry("LEFT OUTER JOIN", "Employee", "HEAD_EMPLOYEE_TAN", "TEMPNDF.NDfhTanOldID"));
+  SetJoinEntry(
+      37, DatedEntry("LEFT OUTER JOIN", "Soshiki", "HEAD_SOSHIKI_BMN", "TEMPNDF.NDfhBmnOldID"));
+  SetJoinEntry(38,
+               DatedEntry("LEFT OUTER JOIN", "NTmsm", "HEAD_NTMSM_CCD", "TEMPNDF.NDfhCykOldID"));
+  SetJoinEntry(39,
+               DatedEntry("LEFT OUTER JOIN", "NSmsm", "DITL_NSMSM_SCD", "TEMPNDF.NDfNSmsmOldID"));
+  SetJoinEntry(48,
+               DatedEntry("LEFT OUTER JOIN", "NEms", "DITL_NEMS_SOKO", "TEMPNDF.NDfNEmsSoOldID"));
   SetJoinEntry(68, Format("LEFT OUTER JOIN Pj DITL_PJ1_CODE ON (DITL_PJ1_CODE.PjID = TEMPNDF.%s ) ",
                           "NDfPj1ID"));
   SetJoinEntry(69, Format("LEFT OUTER JOIN Pj DITL_PJ2_CODE ON (DITL_PJ2_CODE.PjID = TEMPNDF.%s ) ",

@@ -24,6 +24,11 @@ class CNMitQCraftman : public CSlipQCraftman {
                                      const std::vector<int16_t>& conditionClasses);
   // A header-only statement: "SELECT list FROM NMith HEAD ", with no detail join and no filter.
   const std::string& BuildSelectHead(std::string_view selectList);
+
+  // The date an estimate counts by: an open one (NMithKamoku 0) its estimate date, an agreed or
+  // cancelled one its second date. The blank at its end belongs to the expression as written.
+  static constexpr std::string_view kStateDate =
+      "CASE HEAD.NMithKamoku WHEN 0 THEN HEAD.NMithYmd1 ELSE HEAD.NMithYmd2 END ";
 };
 
 }  // namespace qgen

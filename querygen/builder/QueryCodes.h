@@ -76,6 +76,7 @@ constexpr int16_t kShippingWarehouse = 34;
 constexpr int16_t kReceivingWarehouse = 35;
 constexpr int16_t kProject1 = 44;
 constexpr int16_t kProjectGroup1 = 47;
+constexpr int16_t kRateGroup = 50;  // the rate registration list's master
 constexpr int16_t kCustomerOcd = 53;
 constexpr int16_t kProductGroup = 54;
 }  // namespace key

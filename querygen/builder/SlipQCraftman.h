@@ -116,6 +116,11 @@ class CSlipQCraftman : public CQCraftman {
     std::array<std::string_view, 3> projectCodes = {};  // entries 68 to 70, DITL_PJ1_CODE ...
   };
   void FillFamilyEntries(const FamilyJoinColumns& columns);
+  // A catalogue entry of the dated form: "<keyword> <table> <alias> ON  ( <alias>.<table>OldID =
+  // <hang> ) AND ( <alias>.<table>StartDate <= D AND D < <alias>.<table>EndDate ) ", D the
+  // reference date text.
+  std::string DatedEntry(std::string_view keyword, std::string_view table, std::string_view alias,
+                         std::string_view hang) const;
   // The family entry formats, with the reference date text where they are dated.
   std::string FamilyEntry(int16_t index, std::string_view column,
                           std::string_view secondColumn = {}) const;

@@ -94,22 +94,27 @@ constexpr BaseEntry kBaseEntries[] = {
 };
 // clang-format on
 
+// The dated forms: `afterOn` and `afterAnd` are the blanks (or tab) after ON and the first AND.
+std::string DatedText(std::string_view keyword, std::string_view table, std::string_view alias,
+                      std::string_view hang, std::string_view date, std::string_view afterOn = "  ",
+                      std::string_view afterAnd = " ") {
+  // SEEntry hangs on its employee; every other master on its own OldID.
+  const std::string oldId =
+      table == "SEEntry" ? std::string("SEEntryEmployeeOldID") : std::string(table) + "OldID";
+  return CQCraftman::Format(
+      "%s %s %s ON%s( %s.%s = %s ) AND%s( %s.%sStartDate <= %s AND %s < %s.%sEndDate ) ", keyword,
+      table, alias, afterOn, alias, oldId, hang, afterAnd, alias, table, date, date, alias, table);
+}
+
 std::string BuildBaseEntry(const BaseEntry& e, std::string_view date) {
   const std::string_view table = e.table;
   switch (e.form) {
     case Form::kDated:
     case Form::kDatedTabOn:
-    case Form::kDatedTabs: {
-      const std::string_view afterOn = e.form == Form::kDated ? "  " : "\t";
-      const std::string_view afterAnd = e.form == Form::kDatedTabs ? "\t" : " ";
-      // SEEntry hangs on its employee; every other master on its own OldID.
-      const std::string oldId =
-          table == "SEEntry" ? std::string("SEEntryEmployeeOldID") : std::string(table) + "OldID";
-      return CQCraftman::Format(
-          "%s %s %s ON%s( %s.%s = %s ) AND%s( %s.%sStartDate <= %s AND %s < %s.%sEndDate ) ",
-          e.keyword, table, e.alias, afterOn, e.alias, oldId, e.hang, afterAnd, e.alias, table,
-          date, date, e.alias, table);
-    }
+    case Form::kDatedTabs:
+      return DatedText(e.keyword, table, e.alias, e.hang, date,
+                       e.form == Form::kDated ? "  " : "\t",
+                       e.form == Form::kDatedTabs ? "\t" : " ");
     case Form::kGroupHojo1:
       return CQCraftman::Format(
           "%s Hojo1 %s ON\t( %s.Hojo1H1GroupCode = %s.%sGroupCode ) AND ( %s.Hojo1MasterOldID = "
@@ -138,47 +143,30 @@ void CSlipQCraftman::BuildJoinCatalogue() {
   }
 }
 
+std::string CSlipQCraftman::DatedEntry(std::string_view keyword, std::string_view table,
+                                       std::string_view alias, std::string_view hang) const {
+  return DatedText(keyword, table, alias, hang, GetStdDateText());
+}
+
 std::string CSlipQCraftman::FamilyEntry(int16_t index, std::string_view column,
                                         std::string_view secondColumn) const {
-  const std::string& date = GetStdDateText();
+  const std::string head = QualifyColumn("HEAD", column);
+  const std::string line = QualifyColumn("DITL", column);
   switch (index) {
     case 0:
-      return Format(
-          "INNER JOIN NTmsm HEAD_NTMSM_TCD ON  ( HEAD_NTMSM_TCD.NTmsmOldID = HEAD.%s ) AND ( "
-          "HEAD_NTMSM_TCD.NTmsmStartDate <= %s AND %s < HEAD_NTMSM_TCD.NTmsmEndDate ) ",
-          column, date, date);
+      return DatedEntry(kInner, "NTmsm", "HEAD_NTMSM_TCD", head);
     case 18:
-      return Format(
-          "INNER JOIN NRmsm HEAD_NRMSM_RCD ON  ( HEAD_NRMSM_RCD.NRmsmOldID = HEAD.%s ) AND ( "
-          "HEAD_NRMSM_RCD.NRmsmStartDate <= %s AND %s < HEAD_NRMSM_RCD.NRmsmEndDate ) ",
-          column, date, date);
+      return DatedEntry(kInner, "NRmsm", "HEAD_NRMSM_RCD", head);
     case 36:
-      return Format(
-          "LEFT OUTER JOIN Employee HEAD_EMPLOYEE_TAN ON  ( HEAD_EMPLOYEE_TAN.EmployeeOldID = "
-          "HEAD.%s ) AND ( HEAD_EMPLOYEE_TAN.EmployeeStartDate <= %s AND %s < "
-          "HEAD_EMPLOYEE_TAN.EmployeeEndDate ) ",
-          column, date, date);
+      return DatedEntry(kLeft, "Employee", "HEAD_EMPLOYEE_TAN", head);
     case 37:
-      return Format(
-          "LEFT OUTER JOIN Soshiki HEAD_SOSHIKI_BMN ON  ( HEAD_SOSHIKI_BMN.SoshikiOldID = HEAD.%s "
-          ") AND ( HEAD_SOSHIKI_BMN.SoshikiStartDate <= %s AND %s < "
-          "HEAD_SOSHIKI_BMN.SoshikiEndDate ) ",
-          column, date, date);
+      return DatedEntry(kLeft, "Soshiki", "HEAD_SOSHIKI_BMN", head);
     case 38:
-      return Format(
-          "LEFT OUTER JOIN NTmsm HEAD_NTMSM_CCD ON  ( HEAD_NTMSM_CCD.NTmsmOldID = HEAD.%s ) AND ( "
-          "HEAD_NTMSM_CCD.NTmsmStartDate <= %s AND %s < HEAD_NTMSM_CCD.NTmsmEndDate ) ",
-          column, date, date);
+      return DatedEntry(kLeft, "NTmsm", "HEAD_NTMSM_CCD", head);
     case 39:
-      return Format(
-          "INNER JOIN NSmsm DITL_NSMSM_SCD ON  ( DITL_NSMSM_SCD.NSmsmOldID = DITL.%s ) AND ( "
-          "DITL_NSMSM_SCD.NSmsmStartDate <= %s AND %s < DITL_NSMSM_SCD.NSmsmEndDate ) ",
-          column, date, date);
+      return DatedEntry(kInner, "NSmsm", "DITL_NSMSM_SCD", line);
     case 48:
-      return Format(
-          "LEFT OUTER JOIN NEms DITL_NEMS_SOKO ON  ( DITL_NEMS_SOKO.NEmsOldID = DITL.%s ) AND ( "
-          "DITL_NEMS_SOKO.NEmsStartDate <= %s AND %s < DITL_NEMS_SOKO.NEmsEndDate ) ",
-          column, date, date);
+      return DatedEntry(kLeft, "NEms", "DITL_NEMS_SOKO", line);
     case 49:
       return Format(
           "INNER JOIN NZms DITL_NZMS ON  ( DITL_NZMS.NZmsNEmsSoOldID = DITL.%s ) AND ( "

@@ -6,7 +6,8 @@
 //
 // Each query class is one entry below: its CLSID, ProgID ("NUVODA.NUVO<Name>.1"), version-
 // independent ProgID, description and interface. A query interface derives from IUnknown (not
-// dual) and every method returns an HRESULT; the methods keep the order of the type library.
+// dual) through QueryTextInterface.h, which carries the two methods every one begins with;
+// every method returns an HRESULT and the methods keep the order of the type library.
 //
 // Common contract of every query interface:
 //   - A text-building method replaces the object's stored text with the text it built and

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/Actual/ActualQuery.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -15,11 +17,12 @@ namespace qgen {
 
 class CActual : public QueryClass<CActual, nuvqgenhan::INUVOActual> {
  public:
-  CActual();
-  ~CActual() override;
+  CActual() : QueryClass(nuvqgenhan::kProgIdNUVOActual) {}
 
   // INUVOActual (see NuvQGenHanInterfaces.h).
-  com::HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) override;
+  com::HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) override {
+    return Store([&] { return MakeActualQuery(Condition(pCondition), nDkbn); });
+  }
 };
 
 }  // namespace qgen

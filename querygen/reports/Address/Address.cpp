@@ -6,20 +6,6 @@
 
 namespace qgen {
 
-using com::HRESULT;
-
-CAddress::CAddress() : QueryClass(nuvqgenhan::kProgIdNUVOAddress) {}
-
-CAddress::~CAddress() = default;
-
-HRESULT CAddress::SetInvoiceCondition(ado::Recordset* pCondition) {
-  return Store([&] { return MakeAddressQuery(Condition(pCondition)); });
-}
-
-HRESULT CAddress::SetTucksealCondition(ado::Recordset* pCondition) {
-  return Store([&] { return MakeAddressQuery(Condition(pCondition)); });
-}
-
 std::string CAddress::MakeAddressQuery(const ConditionReader& condition) {
   CQCraftman builder;
   switch (condition.ReadConditionNumber("sh_selectprocessing")) {

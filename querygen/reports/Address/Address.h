@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -25,12 +26,15 @@ class ConditionReader;
 
 class CAddress : public QueryClass<CAddress, nuvqgenhan::INUVOAddress> {
  public:
-  CAddress();
-  ~CAddress() override;
+  CAddress() : QueryClass(nuvqgenhan::kProgIdNUVOAddress) {}
 
   // INUVOAddress (see NuvQGenHanInterfaces.h).
-  com::HRESULT SetInvoiceCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetTucksealCondition(ado::Recordset* pCondition) override;
+  com::HRESULT SetInvoiceCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeAddressQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetTucksealCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeAddressQuery(Condition(pCondition)); });
+  }
 
   // The text of the family sh_selectprocessing names, E_INVALIDARG for any other value.
   static std::string MakeAddressQuery(const ConditionReader& condition);

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/Balance/BalanceQuery.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -15,12 +17,15 @@ namespace qgen {
 
 class CBalance : public QueryClass<CBalance, nuvqgenhan::INUVOBalance> {
  public:
-  CBalance();
-  ~CBalance() override;
+  CBalance() : QueryClass(nuvqgenhan::kProgIdNUVOBalance) {}
 
   // INUVOBalance (see NuvQGenHanInterfaces.h).
-  com::HRESULT SetSalesCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetPurchaseCondition(int16_t nKamoku, ado::Recordset* pCondition) override;
+  com::HRESULT SetSalesCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeReceivableBalanceQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetPurchaseCondition(int16_t nKamoku, ado::Recordset* pCondition) override {
+    return Store([&] { return MakePayableBalanceQuery(nKamoku, Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

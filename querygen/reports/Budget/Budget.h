@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/Budget/BudgetQueries.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -15,12 +17,17 @@ namespace qgen {
 
 class CBudget : public QueryClass<CBudget, nuvqgenhan::INUVOBudget> {
  public:
-  CBudget();
-  ~CBudget() override;
+  CBudget() : QueryClass(nuvqgenhan::kProgIdNUVOBudget) {}
 
   // INUVOBudget (see NuvQGenHanInterfaces.h).
-  com::HRESULT SetBudgetCompCondition(int16_t nKkbn, ado::Recordset* pCondition) override;
-  com::HRESULT SetBudgetChangeCondition(int16_t nKkbn, ado::Recordset* pCondition) override;
+  // nKkbn is accepted and not used: both texts read the sales side. The reader holds its own
+  // reference to the recordset for the length of the call; it throws E_POINTER for a null one.
+  com::HRESULT SetBudgetCompCondition(int16_t /*nKkbn*/, ado::Recordset* pCondition) override {
+    return Store([&] { return MakeBudgetQuery(BudgetText::kComparison, Condition(pCondition)); });
+  }
+  com::HRESULT SetBudgetChangeCondition(int16_t /*nKkbn*/, ado::Recordset* pCondition) override {
+    return Store([&] { return MakeBudgetQuery(BudgetText::kChange, Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

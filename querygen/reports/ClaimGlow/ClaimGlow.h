@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/ClaimGlow/ClaimGlowQuery.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -13,11 +15,12 @@ namespace qgen {
 
 class CClaimGlow : public QueryClass<CClaimGlow, nuvqgenhan::INUVOClaimGlow> {
  public:
-  CClaimGlow();
-  ~CClaimGlow() override;
+  CClaimGlow() : QueryClass(nuvqgenhan::kProgIdNUVOClaimGlow) {}
 
   // INUVOClaimGlow (see its interface header).
-  com::HRESULT SetCondition(ado::Recordset* pCondition, int32_t lStdDate) override;
+  com::HRESULT SetCondition(ado::Recordset* pCondition, int32_t lStdDate) override {
+    return Store([&] { return MakeClaimGlowQuery(Condition(pCondition), lStdDate); });
+  }
 };
 
 }  // namespace qgen

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/ClaimList/ClaimListQuery.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -13,11 +15,12 @@ namespace qgen {
 
 class CClaimList : public QueryClass<CClaimList, nuvqgenhan::INUVOClaimList> {
  public:
-  CClaimList();
-  ~CClaimList() override;
+  CClaimList() : QueryClass(nuvqgenhan::kProgIdNUVOClaimList) {}
 
   // INUVOClaimList (see its interface header).
-  com::HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) override;
+  com::HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) override {
+    return Store([&] { return MakeClaimListQuery(Condition(pCondition), nDkbn); });
+  }
 };
 
 }  // namespace qgen

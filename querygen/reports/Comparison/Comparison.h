@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/Comparison/PeriodComparisonQuery.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -15,11 +17,14 @@ namespace qgen {
 
 class CComparison : public QueryClass<CComparison, nuvqgenhan::INUVOComparison> {
  public:
-  CComparison();
-  ~CComparison() override;
+  CComparison() : QueryClass(nuvqgenhan::kProgIdNUVOComparison) {}
 
   // INUVOComparison (see NuvQGenHanInterfaces.h).
-  com::HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition) override;
+  // The reader holds its own reference to the recordset for the length of the call; it throws
+  // E_POINTER for a null one.
+  com::HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition) override {
+    return Store([&] { return MakePeriodComparisonQuery(nKkbn, Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

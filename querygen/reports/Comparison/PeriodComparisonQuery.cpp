@@ -19,48 +19,56 @@ struct ComparisonSelect {
   int32_t startA, endA, startB, endB;
 };
 
-// The sales form: quantity, amount, receipts and gross profit of both periods.
-void AppendSalesSelect(CNMonQCraftman& q, const ComparisonSelect& k) {
-  q.Append(
-      "SELECT NMON.Key1ID, MIN( NMON.Key1Code ) AS Key1Code, NMON.Key2ID, MIN( NMON.Key2Code ) "
-      "AS Key2Code, NMON.Key3ID, MIN( NMON.Key3Code ) AS Key3Code, MAX( NMON.Sketa ) AS Sketa, "
-      "SUM( NMON.Suryo1 ) AS Suryo1, SUM( NMON.Kingaku1 ) AS Kingaku1, SUM( NMON.Juri1 ) AS "
-      "Juri1, SUM( NMON.Arari1 ) AS Arari1, SUM( NMON.Suryo2 ) AS Suryo2, SUM( NMON.Kingaku2 ) "
-      "AS Kingaku2, SUM( NMON.Juri2 ) AS Juri2, SUM( NMON.Arari2 ) AS Arari2 FROM ( ");
+// The totals both forms begin with: the keys, the decimal places and period A's quantity and
+// amount.
+constexpr char kKeyAndFirstPeriodTotals[] =
+    "SELECT NMON.Key1ID, MIN( NMON.Key1Code ) AS Key1Code, NMON.Key2ID, MIN( NMON.Key2Code ) AS "
+    "Key2Code, NMON.Key3ID, MIN( NMON.Key3Code ) AS Key3Code, MAX( NMON.Sketa ) AS Sketa, SUM( "
+    "NMON.Suryo1 ) AS Suryo1, SUM( NMON.Kingaku1 ) AS Kingaku1, ";
+
+// The monthly rows' columns both forms begin with, in the order of those totals.
+void AppendKeyAndFirstPeriodColumns(CNMonQCraftman& q, const ComparisonSelect& k) {
   q.AddConditionFormat(
       kConnectorNone,
       "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS Key3ID, %s AS "
       "Key3Code, %s AS Sketa, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN "
-      "NMON_BASE.NMonXuris ELSE 0 END AS Suryo1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND "
-      "%ld THEN %s ELSE 0 END AS Kingaku1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN "
-      "NMON_BASE.NMonXurij ELSE 0 END AS Juri1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld "
-      "THEN NMON_BASE.NMonXuria ELSE 0 END AS Arari1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld "
-      "AND %ld THEN NMON_BASE.NMonXuris ELSE 0 END AS Suryo2, CASE WHEN NMON_BASE.NMonYm "
-      "BETWEEN %ld AND %ld THEN %s ELSE 0 END AS Kingaku2, CASE WHEN NMON_BASE.NMonYm BETWEEN "
-      "%ld AND %ld THEN NMON_BASE.NMonXurij ELSE 0 END AS Juri2, CASE WHEN NMON_BASE.NMonYm "
-      "BETWEEN %ld AND %ld THEN NMON_BASE.NMonXuria ELSE 0 END AS Arari2 ",
+      "NMON_BASE.NMonXuris ELSE 0 END AS Suryo1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld "
+      "THEN %s ELSE 0 END AS Kingaku1, ",
       k.keys[0], k.keys[3], k.keys[1], k.keys[4], k.keys[2], k.keys[5], k.places, k.startA, k.endA,
-      k.startA, k.endA, k.amount, k.startA, k.endA, k.startA, k.endA, k.startB, k.endB, k.startB,
-      k.endB, k.amount, k.startB, k.endB, k.startB, k.endB);
+      k.startA, k.endA, k.amount);
+}
+
+// The sales form: quantity, amount, receipts and gross profit of both periods.
+void AppendSalesSelect(CNMonQCraftman& q, const ComparisonSelect& k) {
+  q.Append(kKeyAndFirstPeriodTotals);
+  q.Append(
+      "SUM( NMON.Juri1 ) AS Juri1, SUM( NMON.Arari1 ) AS Arari1, SUM( NMON.Suryo2 ) AS Suryo2, "
+      "SUM( NMON.Kingaku2 ) AS Kingaku2, SUM( NMON.Juri2 ) AS Juri2, SUM( NMON.Arari2 ) AS Arari2 "
+      "FROM ( ");
+  AppendKeyAndFirstPeriodColumns(q, k);
+  q.AddConditionFormat(
+      kConnectorNone,
+      "CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN NMON_BASE.NMonXurij ELSE 0 END AS "
+      "Juri1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN NMON_BASE.NMonXuria ELSE 0 END "
+      "AS Arari1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN NMON_BASE.NMonXuris ELSE 0 "
+      "END AS Suryo2, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN %s ELSE 0 END AS "
+      "Kingaku2, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN NMON_BASE.NMonXurij ELSE 0 "
+      "END AS Juri2, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN NMON_BASE.NMonXuria "
+      "ELSE 0 END AS Arari2 ",
+      k.startA, k.endA, k.startA, k.endA, k.startB, k.endB, k.startB, k.endB, k.amount, k.startB,
+      k.endB, k.startB, k.endB);
 }
 
 // The purchase form: quantity and amount of both periods.
 void AppendPurchaseSelect(CNMonQCraftman& q, const ComparisonSelect& k) {
-  q.Append(
-      "SELECT NMON.Key1ID, MIN( NMON.Key1Code ) AS Key1Code, NMON.Key2ID, MIN( NMON.Key2Code ) "
-      "AS Key2Code, NMON.Key3ID, MIN( NMON.Key3Code ) AS Key3Code, MAX( NMON.Sketa ) AS Sketa, "
-      "SUM( NMON.Suryo1 ) AS Suryo1, SUM( NMON.Kingaku1 ) AS Kingaku1, SUM( NMON.Suryo2 ) AS "
-      "Suryo2, SUM( NMON.Kingaku2 ) AS Kingaku2 FROM ( ");
-  q.AddConditionFormat(
-      kConnectorNone,
-      "SELECT %s AS Key1ID, %s AS Key1Code, %s AS Key2ID, %s AS Key2Code, %s AS Key3ID, %s AS "
-      "Key3Code, %s AS Sketa, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN "
-      "NMON_BASE.NMonXuris ELSE 0 END AS Suryo1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND "
-      "%ld THEN %s ELSE 0 END AS Kingaku1, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN "
-      "NMON_BASE.NMonXuris ELSE 0 END AS Suryo2, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND "
-      "%ld THEN %s ELSE 0 END AS Kingaku2 ",
-      k.keys[0], k.keys[3], k.keys[1], k.keys[4], k.keys[2], k.keys[5], k.places, k.startA, k.endA,
-      k.startA, k.endA, k.amount, k.startB, k.endB, k.startB, k.endB, k.amount);
+  q.Append(kKeyAndFirstPeriodTotals);
+  q.Append("SUM( NMON.Suryo2 ) AS Suryo2, SUM( NMON.Kingaku2 ) AS Kingaku2 FROM ( ");
+  AppendKeyAndFirstPeriodColumns(q, k);
+  q.AddConditionFormat(kConnectorNone,
+                       "CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN NMON_BASE.NMonXuris "
+                       "ELSE 0 END AS Suryo2, CASE WHEN NMON_BASE.NMonYm BETWEEN %ld AND %ld THEN "
+                       "%s ELSE 0 END AS Kingaku2 ",
+                       k.startB, k.endB, k.startB, k.endB, k.amount);
 }
 
 // Period A, and period B OR-ed to it.

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/DailyList/DailyListQuery.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -13,11 +15,12 @@ namespace qgen {
 
 class CDailyList : public QueryClass<CDailyList, nuvqgenhan::INUVODailyList> {
  public:
-  CDailyList();
-  ~CDailyList() override;
+  CDailyList() : QueryClass(nuvqgenhan::kProgIdNUVODailyList) {}
 
   // INUVODailyList (see its interface header).
-  com::HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition) override;
+  com::HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition) override {
+    return Store([&] { return MakeDailyListQuery(nKkbn, Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

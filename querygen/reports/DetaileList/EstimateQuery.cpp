@@ -46,10 +46,6 @@ std::string EstimateSelect(const ListKeys& k) {
          "DITL.NMitdSotozei, DITL.NMitdTaxRateShi, DITL.NMitdKomi, DITL.NMitdTaxCode ";
 }
 
-// The date an estimate counts by; the blank at its end belongs to the expression as written.
-constexpr std::string_view kDateByState =
-    "CASE HEAD.NMithKamoku WHEN 0 THEN HEAD.NMithYmd1 ELSE HEAD.NMithYmd2 END ";
-
 // The estimate date as the first key: it is Key1Code already.
 constexpr int16_t kEstimateDateKey = 42;
 
@@ -71,7 +67,7 @@ std::string MakeEstimateDetailList(const ConditionReader& condition) {
 
   const int32_t end = condition.ReadConditionNumber("sh_enddate");
   const int32_t start = condition.ReadConditionNumber("sh_startdate");
-  q.AddRange(kConnectorAnd, kDateByState, start, end);
+  q.AddRange(kConnectorAnd, CNMitQCraftman::kStateDate, start, end);
   detail_list::AddWindow(q, condition, "HEAD", "NMithDenno", "sh_denpstart", "sh_denpend");
   q.AddQualifiedShortInList(kConnectorAnd, "HEAD", "NMithKamoku", states);
   detail_list::AddApproval(q, condition, "HEAD", "NMithCheckDate");

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/HanParts/SetPartsDetailQueries.h"
+#include "querygen/reports/HanParts/SetPartsHeaderQueries.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -12,16 +15,27 @@ namespace qgen {
 
 class CHanParts : public QueryClass<CHanParts, nuvqgenhan::INUVOHanParts> {
  public:
-  CHanParts();
-  ~CHanParts() override;
+  CHanParts() : QueryClass(nuvqgenhan::kProgIdNUVOHanParts) {}
 
   // INUVOHanParts (see its interface header).
-  com::HRESULT SetHanPartsSlipCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetHanPartsProcHCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetHanPartsProcDCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetHanPartsNextPrevCondition(ado::Recordset* pCondition, int32_t bNext) override;
-  com::HRESULT SetHanPartsStockListCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetHanPartsConditionEx(ado::Recordset* pCondition) override;
+  com::HRESULT SetHanPartsSlipCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeSetHeaderListQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetHanPartsProcHCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeSetHeaderQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetHanPartsProcDCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeSetPartsQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetHanPartsNextPrevCondition(ado::Recordset* pCondition, int32_t bNext) override {
+    return Store([&] { return MakeNextPrevSetQuery(Condition(pCondition), bNext != 0); });
+  }
+  com::HRESULT SetHanPartsStockListCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeSetPartsStockQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetHanPartsConditionEx(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeSetsWithPartsQuery(Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

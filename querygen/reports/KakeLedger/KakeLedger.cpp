@@ -16,10 +16,6 @@ constexpr TradeLedgerFields kRateLedgerFields{"Kake",
 
 }  // namespace
 
-CKakeLedger::CKakeLedger() : QueryClass(nuvqgenhan::kProgIdNUVOKakeLedger) {}
-
-CKakeLedger::~CKakeLedger() = default;
-
 com::HRESULT CKakeLedger::SetCondition(ado::Recordset* pCondition) {
   static constexpr PartnerLedger kRateLedger{
       .table = "Kake",

@@ -12,8 +12,7 @@ namespace qgen {
 
 class CKakeLedger : public QueryClass<CKakeLedger, nuvqgenhan::INUVOKakeLedger> {
  public:
-  CKakeLedger();
-  ~CKakeLedger() override;
+  CKakeLedger() : QueryClass(nuvqgenhan::kProgIdNUVOKakeLedger) {}
 
   // INUVOKakeLedger (see its interface header).
   com::HRESULT SetCondition(ado::Recordset* pCondition) override;

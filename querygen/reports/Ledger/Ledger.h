@@ -5,6 +5,9 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/Ledger/LedgerBalanceQuery.h"
+#include "querygen/reports/Ledger/LedgerDetailQuery.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -12,12 +15,15 @@ namespace qgen {
 
 class CLedger : public QueryClass<CLedger, nuvqgenhan::INUVOLedger> {
  public:
-  CLedger();
-  ~CLedger() override;
+  CLedger() : QueryClass(nuvqgenhan::kProgIdNUVOLedger) {}
 
   // INUVOLedger (see its interface header).
-  com::HRESULT SetDitlCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetBalanceCondition(ado::Recordset* pCondition) override;
+  com::HRESULT SetDitlCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeLedgerDetailQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetBalanceCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeLedgerBalanceQuery(Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/reports/Monthly/MonthlyTrendQuery.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -15,12 +16,16 @@ namespace qgen {
 
 class CMonthly : public QueryClass<CMonthly, nuvqgenhan::INUVOMonthly> {
  public:
-  CMonthly();
-  ~CMonthly() override;
+  CMonthly() : QueryClass(nuvqgenhan::kProgIdNUVOMonthly) {}
 
   // INUVOMonthly (see NuvQGenHanInterfaces.h).
   com::HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition,
-                            ado::Recordset* pCondition2) override;
+                            ado::Recordset* pCondition2) override {
+    return Store([&] {
+      return MakeMonthlyTrendQuery(nKkbn, ado::RecordsetPtr(pCondition),
+                                   ado::RecordsetPtr(pCondition2));
+    });
+  }
 };
 
 }  // namespace qgen

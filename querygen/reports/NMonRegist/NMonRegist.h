@@ -9,6 +9,10 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/NMonRegist/NMonCalculationQuery.h"
+#include "querygen/reports/NMonRegist/NMonHeaderRowsQuery.h"
+#include "querygen/reports/NMonRegist/NMonRemovalQueries.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -16,14 +20,23 @@ namespace qgen {
 
 class CNMonRegist : public QueryClass<CNMonRegist, nuvqgenhan::INUVONMonRegist> {
  public:
-  CNMonRegist();
-  ~CNMonRegist() override;
+  CNMonRegist() : QueryClass(nuvqgenhan::kProgIdNUVONMonRegist) {}
 
   // INUVONMonRegist (see NuvQGenHanInterfaces.h).
-  com::HRESULT SetRemoveCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetCalculationCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetRegistCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetUpdateHeaderCondition(ado::Recordset* pCondition) override;
+  // The reader holds its own reference to the recordset for the length of the call; it throws
+  // E_POINTER for a null one.
+  com::HRESULT SetRemoveCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeNMonRemoveQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetCalculationCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeNMonCalculationQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetRegistCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeNMonSumQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetUpdateHeaderCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeNMonHeaderRowsQuery(Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

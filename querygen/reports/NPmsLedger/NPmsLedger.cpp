@@ -17,10 +17,6 @@ constexpr TradeLedgerFields kPriceLedgerFields{"NPms",
 
 }  // namespace
 
-CNPmsLedger::CNPmsLedger() : QueryClass(nuvqgenhan::kProgIdNUVONPmsLedger) {}
-
-CNPmsLedger::~CNPmsLedger() = default;
-
 com::HRESULT CNPmsLedger::SetCondition(ado::Recordset* pCondition) {
   static constexpr PartnerLedger kPriceLedger{
       .table = "NPms",

@@ -13,8 +13,7 @@ namespace qgen {
 
 class CNPmsLedger : public QueryClass<CNPmsLedger, nuvqgenhan::INUVONPmsLedger> {
  public:
-  CNPmsLedger();
-  ~CNPmsLedger() override;
+  CNPmsLedger() : QueryClass(nuvqgenhan::kProgIdNUVONPmsLedger) {}
 
   // INUVONPmsLedger (see its interface header).
   com::HRESULT SetCondition(ado::Recordset* pCondition) override;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/NPmsRegist/PriceRegistrationList.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -10,11 +12,16 @@ namespace qgen {
 
 class CNPmsRegist : public QueryClass<CNPmsRegist, nuvqgenhan::INUVONPmsRegist> {
  public:
-  CNPmsRegist();
-  ~CNPmsRegist() override;
+  CNPmsRegist() : QueryClass(nuvqgenhan::kProgIdNUVONPmsRegist) {}
 
   // INUVONPmsRegist (see its interface header).
-  com::HRESULT SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) override;
+  // The list state is read first, so a null pCondition2 fails before pCondition is looked at.
+  com::HRESULT SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) override {
+    return Store([&] {
+      const ConditionReader state = Condition(pCondition2);
+      return MakePriceRegistrationList(ado::RecordsetPtr(pCondition), state);
+    });
+  }
 };
 
 }  // namespace qgen

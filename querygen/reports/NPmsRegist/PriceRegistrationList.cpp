@@ -9,7 +9,7 @@
 namespace qgen {
 namespace {
 
-using namespace registration;
+using namespace key;
 
 struct Kind {
   int16_t fixed = kNone;

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/NYsnRegist/BudgetDetailQuery.h"
+#include "querygen/reports/NYsnRegist/BudgetSumQuery.h"
+#include "querygen/reports/NYsnRegist/BudgetTotalQuery.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -15,13 +19,21 @@ namespace qgen {
 
 class CNYsnRegist : public QueryClass<CNYsnRegist, nuvqgenhan::INUVONYsnRegist> {
  public:
-  CNYsnRegist();
-  ~CNYsnRegist() override;
+  CNYsnRegist() : QueryClass(nuvqgenhan::kProgIdNUVONYsnRegist) {}
 
   // INUVONYsnRegist (see NuvQGenHanInterfaces.h).
-  com::HRESULT SetDetailCondition(int32_t lNYsnHDID, ado::Recordset* pCondition) override;
-  com::HRESULT SetTotalCondition(int32_t lNYsnHDID, ado::Recordset* pCondition) override;
-  com::HRESULT SetRegistCondition(ado::Recordset* pCondition) override;
+  // lNYsnHDID is accepted and never read: the texts read the budget rows of every header. The
+  // reader holds its own reference to the recordset for the length of the call; it throws
+  // E_POINTER for a null one.
+  com::HRESULT SetDetailCondition(int32_t /*lNYsnHDID*/, ado::Recordset* pCondition) override {
+    return Store([&] { return MakeBudgetDetailQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetTotalCondition(int32_t /*lNYsnHDID*/, ado::Recordset* pCondition) override {
+    return Store([&] { return MakeBudgetTotalQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetRegistCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeBudgetSumQuery(Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

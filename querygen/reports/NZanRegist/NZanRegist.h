@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/NZanRegist/NZanQueries.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -14,12 +16,15 @@ namespace qgen {
 
 class CNZanRegist : public QueryClass<CNZanRegist, nuvqgenhan::INUVONZanRegist> {
  public:
-  CNZanRegist();
-  ~CNZanRegist() override;
+  CNZanRegist() : QueryClass(nuvqgenhan::kProgIdNUVONZanRegist) {}
 
   // INUVONZanRegist (see its interface header).
-  com::HRESULT SetRemoveCondition(int16_t nNZanDkbn) override;
-  com::HRESULT SetGetProcCondition(ado::Recordset* pCondition) override;
+  com::HRESULT SetRemoveCondition(int16_t nNZanDkbn) override {
+    return Store([&] { return MakeNZanRemoveStatement(nNZanDkbn); });
+  }
+  com::HRESULT SetGetProcCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeNZanProcessingQuery(Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

@@ -4,8 +4,6 @@
 
 #include "platform/com/HResult.h"
 #include "querygen/builder/ConditionReader.h"
-#include "querygen/reports/NZkknTotal/ValuationPriceQueries.h"
-#include "querygen/reports/NZkknTotal/ValuationQuantityQueries.h"
 
 namespace qgen {
 namespace {
@@ -20,18 +18,6 @@ std::vector<int32_t> ProductIds(int32_t nCount, const int32_t* pnId) {
 }
 
 }  // namespace
-
-CNZkknTotal::CNZkknTotal() : QueryClass(nuvqgenhan::kProgIdNUVONZkknTotal) {}
-
-CNZkknTotal::~CNZkknTotal() = default;
-
-com::HRESULT CNZkknTotal::SetDataCondition(ado::Recordset* pCondition) {
-  return Store([&] { return MakeValuationDataQuery(Condition(pCondition)); });
-}
-
-com::HRESULT CNZkknTotal::SetListCondition(ado::Recordset* pCondition) {
-  return Store([&] { return MakeValuationListQuery(Condition(pCondition)); });
-}
 
 com::HRESULT CNZkknTotal::SetLastPriceCondition(ado::Recordset* pCondition, int32_t nCount,
                                                 const int32_t* pnId) {
@@ -49,11 +35,6 @@ com::HRESULT CNZkknTotal::SetAveragePriceCondition(ado::Recordset* pCondition, i
     const ValuationPeriod period = ReadValuationPeriod(condition);
     return MakeAveragePriceQuery(period, ProductIds(nCount, pnId));
   });
-}
-
-com::HRESULT CNZkknTotal::SetMAveragePriceCondition(ado::Recordset* pCondition) {
-  return Store(
-      [&] { return MakeMovingAveragePriceQuery(ReadValuationPeriod(Condition(pCondition))); });
 }
 
 }  // namespace qgen

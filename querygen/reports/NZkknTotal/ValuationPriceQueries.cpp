@@ -2,18 +2,11 @@
 
 #include <string_view>
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/QCraftman.h"
 
 namespace qgen {
 namespace {
-
-struct SalesTables {
-  std::string_view header;
-  std::string_view detail;
-};
-
-constexpr SalesTables kCurrent{"NDfh", "NDf"};
-constexpr SalesTables kArchived{"OldNDfh", "OldNDf"};
 
 // ---- Moving average ----------------------------------------------------------------------------
 
@@ -153,9 +146,9 @@ std::string MakeLastPriceQuery(const ValuationPeriod& period, const std::vector<
       "ISNULL( OLD.NDfEda, 0 ) AS OldNDfEda, ISNULL( OLD.NDfTanka, 0 ) AS OldNDfTanka, ISNULL( "
       "OLD.NDfTketa, 0 ) AS OldNDfTketa "
       "FROM ( ");
-  q.Append(LastPriceMember(period, kCurrent, productLimit));
+  q.Append(LastPriceMember(period, kCurrentSales, productLimit));
   q.Append(") CUR FULL JOIN ( ");
-  q.Append(LastPriceMember(period, kArchived, productLimit));
+  q.Append(LastPriceMember(period, kArchivedSales, productLimit));
   q.Append(
       ") OLD ON  ( CUR.NDfNSmsmOldID = OLD.NDfNSmsmOldID ) "
       "ORDER BY ISNULL( CUR.NDfNSmsmOldID, OLD.NDfNSmsmOldID ) ");
@@ -169,9 +162,9 @@ std::string MakeAveragePriceQuery(const ValuationPeriod& period, const std::vect
       "SELECT NDF_TMP.t_scd AS tbl_scd, SUM( NDF_TMP.t_suryo ) AS tbl_suryo, SUM( NDF_TMP.t_king ) "
       "AS tbl_king "
       "FROM ( ");
-  AddAverageMember(q, period, kCurrent, productLimit);
+  AddAverageMember(q, period, kCurrentSales, productLimit);
   q.Append("UNION ALL ");
-  AddAverageMember(q, period, kArchived, productLimit);
+  AddAverageMember(q, period, kArchivedSales, productLimit);
   q.Append(") NDF_TMP GROUP BY NDF_TMP.t_scd ");
   return q.GetText();
 }
@@ -182,17 +175,17 @@ std::string MakeMovingAveragePriceQuery(const ValuationPeriod& period) {
       "SELECT tbl_id AS calc_id, tbl_date AS calc_date, SUM(tbl_nyukasu) AS calc_nyukasu, "
       "SUM(tbl_nyukagaku) AS calc_nyukagaku, SUM(tbl_syukkasu) AS calc_syukkasu "
       "FROM ( ( ");
-  AddMovingAverageReceipts(q, period, kCurrent);
+  AddMovingAverageReceipts(q, period, kCurrentSales);
   q.Append(") UNION ALL ( ");
-  AddMovingAverageReceipts(q, period, kArchived);
+  AddMovingAverageReceipts(q, period, kArchivedSales);
   q.Append(") UNION ALL ( ");
-  AddMovingAverageSales(q, period, kCurrent);
+  AddMovingAverageSales(q, period, kCurrentSales);
   q.Append(") UNION ALL ( ");
-  AddMovingAverageSales(q, period, kArchived);
+  AddMovingAverageSales(q, period, kArchivedSales);
   q.Append(") UNION ALL ( ");
-  AddMovingAverageKind30(q, period, kCurrent);
+  AddMovingAverageKind30(q, period, kCurrentSales);
   q.Append(") UNION ALL ( ");
-  AddMovingAverageKind30(q, period, kArchived);
+  AddMovingAverageKind30(q, period, kArchivedSales);
   q.Append(") ) tbl GROUP BY tbl_id, tbl_date ");
   return q.GetText();
 }

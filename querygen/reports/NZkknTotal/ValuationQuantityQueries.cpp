@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "querygen/builder/ArchiveUnion.h"
 #include "querygen/builder/BuilderError.h"
 #include "querygen/builder/QCraftman.h"
 
@@ -14,14 +15,6 @@ struct Period {
   int32_t start;
   int32_t end;
 };
-
-struct SalesTables {
-  std::string_view header;
-  std::string_view detail;
-};
-
-constexpr SalesTables kCurrent{"NDfh", "NDf"};
-constexpr SalesTables kArchived{"OldNDfh", "OldNDf"};
 
 bool IsValuationKind(int32_t kind) {
   return kind >= 0 && kind <= 3;
@@ -181,18 +174,18 @@ std::string MakeValuationDataQuery(const ConditionReader& condition) {
   AddCustodyGivenBack(q, p);
   for (const SalesMember* member : {&kKind30, &kKind10, &kKind72, &kKind71, &kKind50}) {
     unionAll();
-    AddSalesMember(q, p, kCurrent, *member);
+    AddSalesMember(q, p, kCurrentSales, *member);
     unionAll();
-    AddSalesMember(q, p, kArchived, *member);
+    AddSalesMember(q, p, kArchivedSales, *member);
   }
   unionAll();
   AddShipmentsSent(q, p);
   unionAll();
   AddShipmentsDelivered(q, p);
   unionAll();
-  AddSalesFromShipments(q, p, kCurrent);
+  AddSalesFromShipments(q, p, kCurrentSales);
   unionAll();
-  AddSalesFromShipments(q, p, kArchived);
+  AddSalesFromShipments(q, p, kArchivedSales);
 
   q.Append(
       ") NZKKN_TMP INNER JOIN ( SELECT NSmsmOldID, NSmsmStartDate, NSmsmEndDate "

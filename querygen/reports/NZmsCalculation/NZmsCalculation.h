@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "querygen/reports/NZmsCalculation/RecalculationQueries.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -11,12 +12,15 @@ namespace qgen {
 
 class CNZmsCalculation : public QueryClass<CNZmsCalculation, nuvqgenhan::INUVONZmsCalculation> {
  public:
-  CNZmsCalculation();
-  ~CNZmsCalculation() override;
+  CNZmsCalculation() : QueryClass(nuvqgenhan::kProgIdNUVONZmsCalculation) {}
 
   // INUVONZmsCalculation (see its interface header).
-  com::HRESULT SetCondition(int32_t lZSmb) override;
-  com::HRESULT SetNZkurCalculationCondition(int32_t lZkurDate) override;
+  com::HRESULT SetCondition(int32_t lZSmb) override {
+    return Store([&] { return MakeStockRecalculationQuery(lZSmb); });
+  }
+  com::HRESULT SetNZkurCalculationCondition(int32_t lZkurDate) override {
+    return Store([&] { return MakeCarriedOverStockQuery(lZkurDate); });
+  }
 };
 
 }  // namespace qgen

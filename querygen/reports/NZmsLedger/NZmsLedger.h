@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/NZmsLedger/StockLedgerQuery.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -10,11 +12,12 @@ namespace qgen {
 
 class CNZmsLedger : public QueryClass<CNZmsLedger, nuvqgenhan::INUVONZmsLedger> {
  public:
-  CNZmsLedger();
-  ~CNZmsLedger() override;
+  CNZmsLedger() : QueryClass(nuvqgenhan::kProgIdNUVONZmsLedger) {}
 
   // INUVONZmsLedger (see its interface header).
-  com::HRESULT SetCondition(ado::Recordset* pCondition) override;
+  com::HRESULT SetCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeStockLedgerQuery(Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

@@ -9,6 +9,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "querygen/builder/ConditionReader.h"
+#include "querygen/reports/NZmsRegist/StockUpdateSelections.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
 #include "querygen/reports/common/QueryClass.h"
 
@@ -16,17 +17,27 @@ namespace qgen {
 
 class CNZmsRegist : public QueryClass<CNZmsRegist, nuvqgenhan::INUVONZmsRegist> {
  public:
-  CNZmsRegist();
-  ~CNZmsRegist() override;
+  CNZmsRegist() : QueryClass(nuvqgenhan::kProgIdNUVONZmsRegist) {}
 
   // INUVONZmsRegist (see its interface header).
   com::HRESULT SetCondition(int32_t bRecord, ado::Recordset* pCondition) override;
   com::HRESULT SetUpdateNZkknCondition(int32_t nCount, const int32_t* pnNZkknNSmsmOldID,
-                                       const int32_t* pnNZkknNEmsSoOldID) override;
+                                       const int32_t* pnNZkknNEmsSoOldID) override {
+    return Store([&] {
+      return MakeValuationRowSelection(kNZkknRows, nCount, pnNZkknNSmsmOldID, pnNZkknNEmsSoOldID);
+    });
+  }
   com::HRESULT SetUpdateNZkurCondition(int32_t nCount, const int32_t* pnNZkurNSmsmOldID,
-                                       const int32_t* pnNZkurNEmsSoOldID) override;
+                                       const int32_t* pnNZkurNEmsSoOldID) override {
+    return Store([&] {
+      return MakeValuationRowSelection(kNZkurRows, nCount, pnNZkurNSmsmOldID, pnNZkurNEmsSoOldID);
+    });
+  }
   com::HRESULT SetUpdateNZmsCondition(int32_t nCount, const int32_t* pnNZkknNSmsmOldID,
-                                      const int32_t* pnNZkknNEmsSoOldID) override;
+                                      const int32_t* pnNZkknNEmsSoOldID) override {
+    return Store(
+        [&] { return MakeStockRowSelection(nCount, pnNZkknNSmsmOldID, pnNZkknNEmsSoOldID); });
+  }
 
  private:
   // Every product that passes the product filters, paired with its stock row in the warehouse

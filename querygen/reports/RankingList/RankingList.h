@@ -7,19 +7,24 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/RankingList/RankingQuery.h"
 #include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
 class CRankingList : public QueryClass<CRankingList, nuvqgenhan::INUVORankingList> {
  public:
-  CRankingList();
-  ~CRankingList() override;
+  CRankingList() : QueryClass(nuvqgenhan::kProgIdNUVORankingList) {}
 
   // INUVORankingList (see NuvQGenHanInterfaces.h).
-  com::HRESULT SetSalesCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetPurchaseCondition(ado::Recordset* pCondition) override;
+  com::HRESULT SetSalesCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeRankingQuery(RankingSide::kSales, Condition(pCondition)); });
+  }
+  com::HRESULT SetPurchaseCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeRankingQuery(RankingSide::kPurchase, Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

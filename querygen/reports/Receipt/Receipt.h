@@ -8,18 +8,21 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/Receipt/ReceiptQuery.h"
 #include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
 class CReceipt : public QueryClass<CReceipt, nuvqgenhan::INUVOReceipt> {
  public:
-  CReceipt();
-  ~CReceipt() override;
+  CReceipt() : QueryClass(nuvqgenhan::kProgIdNUVOReceipt) {}
 
   // INUVOReceipt (see NuvQGenHanInterfaces.h).
-  com::HRESULT SetCondition(ado::Recordset* pCondition, int32_t lNZkrrSmb) override;
+  com::HRESULT SetCondition(ado::Recordset* pCondition, int32_t lNZkrrSmb) override {
+    return Store([&] { return MakeReceiptQuery(Condition(pCondition), lNZkrrSmb); });
+  }
 };
 
 }  // namespace qgen

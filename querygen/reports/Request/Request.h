@@ -7,22 +7,37 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/Request/CurrentSlipTotalsQuery.h"
+#include "querygen/reports/Request/LargestTaxProductQuery.h"
+#include "querygen/reports/Request/StatementHeadQuery.h"
+#include "querygen/reports/Request/StatementLineSumsQuery.h"
+#include "querygen/reports/Request/StatementSlipLinesQuery.h"
 #include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
 class CRequest : public QueryClass<CRequest, nuvqgenhan::INUVORequest> {
  public:
-  CRequest();
-  ~CRequest() override;
+  CRequest() : QueryClass(nuvqgenhan::kProgIdNUVORequest) {}
 
   // INUVORequest (see its interface header).
-  com::HRESULT SetMirrorHeadCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetMirrorDitlCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetDitlCondition(ado::Recordset* pCondition) override;
-  com::HRESULT SetMaxTaxScdCondition(ado::Recordset* pCondition, int16_t vbZeikomi) override;
-  com::HRESULT SetNSstMovedOldCondition(ado::Recordset* pCondition) override;
+  com::HRESULT SetMirrorHeadCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeStatementHeadQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetMirrorDitlCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeStatementLineSumsQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetDitlCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeStatementSlipLinesQuery(Condition(pCondition)); });
+  }
+  com::HRESULT SetMaxTaxScdCondition(ado::Recordset* pCondition, int16_t vbZeikomi) override {
+    return Store([&] { return MakeLargestTaxProductQuery(Condition(pCondition), vbZeikomi); });
+  }
+  com::HRESULT SetNSstMovedOldCondition(ado::Recordset* pCondition) override {
+    return Store([&] { return MakeCurrentSlipTotalsQuery(Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

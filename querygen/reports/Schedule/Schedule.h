@@ -6,18 +6,21 @@
 #include <cstdint>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/Schedule/ScheduleQuery.h"
 #include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
 class CSchedule : public QueryClass<CSchedule, nuvqgenhan::INUVOSchedule> {
  public:
-  CSchedule();
-  ~CSchedule() override;
+  CSchedule() : QueryClass(nuvqgenhan::kProgIdNUVOSchedule) {}
 
   // INUVOSchedule (see its interface header).
-  com::HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) override;
+  com::HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) override {
+    return Store([&] { return MakeScheduleQuery(Condition(pCondition), nDkbn); });
+  }
 };
 
 }  // namespace qgen

@@ -5,21 +5,39 @@
 #include "querygen/builder/QuotedValue.h"
 
 namespace qgen {
+namespace {
+
+// The sales slip table one flag statement writes: the header or the line table, whose column
+// names all begin with the table's name, and its column of the slip's header id.
+struct SlipTable {
+  std::string_view name;
+  std::string_view headerId;
+};
+
+constexpr SlipTable kSlipHeaders{"NDfh", "NDfhID"};
+constexpr SlipTable kSlipLines{"NDf", "NDfNHedID"};
+
+// One flag column of a slip's rows set, stamped with the time and the program class.
+std::string SlipFlagUpdate(const SlipTable& t, std::string_view flag, int16_t value,
+                           std::string_view programClass, int16_t kind, int32_t headerId) {
+  return CQCraftman::Format(
+      "UPDATE %s SET %s%s = %d, %sUpdateTime = GETDATE(), %sProgramClass = %s WHERE ( %sDkbn = %d "
+      ") AND ( %s = %ld ) ",
+      t.name, t.name, flag, value, t.name, t.name, QuoteLiteral(programClass), t.name, kind,
+      t.headerId, headerId);
+}
+
+}  // namespace
 
 std::string MakeNDfhConditionClassUpdate(int16_t kind, int32_t headerId, int16_t conditionClass,
                                          std::string_view programClass) {
-  return CQCraftman::Format(
-      "UPDATE NDfh SET NDfhConditionClass = %d, NDfhUpdateTime = GETDATE(), NDfhProgramClass = "
-      "%s WHERE ( NDfhDkbn = %d ) AND ( NDfhID = %ld ) ",
-      conditionClass, QuoteLiteral(programClass), kind, headerId);
+  return SlipFlagUpdate(kSlipHeaders, "ConditionClass", conditionClass, programClass, kind,
+                        headerId);
 }
 
 std::string MakeNDfConditionClassUpdate(int16_t kind, int32_t headerId, int16_t conditionClass,
                                         std::string_view programClass) {
-  return CQCraftman::Format(
-      "UPDATE NDf SET NDfConditionClass = %d, NDfUpdateTime = GETDATE(), NDfProgramClass = %s "
-      "WHERE ( NDfDkbn = %d ) AND ( NDfNHedID = %ld ) ",
-      conditionClass, QuoteLiteral(programClass), kind, headerId);
+  return SlipFlagUpdate(kSlipLines, "ConditionClass", conditionClass, programClass, kind, headerId);
 }
 
 std::string MakeFusenUpdate(const FusenColumns& c, int16_t kind, int32_t headerId, int16_t line,
@@ -33,10 +51,7 @@ std::string MakeFusenUpdate(const FusenColumns& c, int16_t kind, int32_t headerI
 
 std::string MakeNDfSumiFlgUpdate(int16_t kind, int32_t headerId, int16_t line, int16_t flag,
                                  std::string_view programClass) {
-  std::string text = CQCraftman::Format(
-      "UPDATE NDf SET NDfSumiFlg = %d, NDfUpdateTime = GETDATE(), NDfProgramClass = %s WHERE ( "
-      "NDfDkbn = %d ) AND ( NDfNHedID = %ld ) ",
-      flag, QuoteLiteral(programClass), kind, headerId);
+  std::string text = SlipFlagUpdate(kSlipLines, "SumiFlg", flag, programClass, kind, headerId);
   if (line != -1) {
     AppendFormat(text, "AND ( NDfEda = %d ) ", line);
   }
@@ -45,10 +60,7 @@ std::string MakeNDfSumiFlgUpdate(int16_t kind, int32_t headerId, int16_t line, i
 
 std::string MakeNDfhRequestFlgUpdate(int16_t kind, int32_t headerId, int16_t flag,
                                      std::string_view programClass) {
-  return CQCraftman::Format(
-      "UPDATE NDfh SET NDfhRequestFlg = %d, NDfhUpdateTime = GETDATE(), NDfhProgramClass = %s "
-      "WHERE ( NDfhDkbn = %d ) AND ( NDfhID = %ld ) ",
-      flag, QuoteLiteral(programClass), kind, headerId);
+  return SlipFlagUpdate(kSlipHeaders, "RequestFlg", flag, programClass, kind, headerId);
 }
 
 std::string MakePackageRequestFlgUpdate(const ConditionReader& condition, int16_t flag,

@@ -2,21 +2,17 @@
 // (StockRankingQuery.h).
 #pragma once
 
-#include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClass.h"
+#include "querygen/reports/StockRanking/StockRankingQuery.h"
+#include "querygen/reports/common/ListWarningClass.h"
 
 namespace qgen {
 
-class CStockRanking : public QueryClass<CStockRanking, nuvqgenhan::INUVOStockRanking> {
+class CStockRanking
+    : public ListWarningClass<CStockRanking, nuvqgenhan::INUVOStockRanking, &MakeStockRankingQuery,
+                              &MakeStockRankingWarningQuery> {
  public:
-  CStockRanking();
-  ~CStockRanking() override;
-
-  // INUVOStockRanking (see its interface header).
-  com::HRESULT SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) override;
-  com::HRESULT SetConditionWarnning(ado::Recordset* pCondition,
-                                    ado::Recordset* pCondition2) override;
+  CStockRanking() : ListWarningClass(nuvqgenhan::kProgIdNUVOStockRanking) {}
 };
 
 }  // namespace qgen

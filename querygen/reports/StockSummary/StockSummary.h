@@ -2,21 +2,18 @@
 // and its warning count (StockWarningCount.h).
 #pragma once
 
-#include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClass.h"
+#include "querygen/reports/StockSummary/StockSummaryQuery.h"
+#include "querygen/reports/common/ListWarningClass.h"
+#include "querygen/reports/common/StockWarningCount.h"
 
 namespace qgen {
 
-class CStockSummary : public QueryClass<CStockSummary, nuvqgenhan::INUVOStockSummary> {
+class CStockSummary
+    : public ListWarningClass<CStockSummary, nuvqgenhan::INUVOStockSummary, &MakeStockSummaryQuery,
+                              &MakeStockSummaryWarningQuery> {
  public:
-  CStockSummary();
-  ~CStockSummary() override;
-
-  // INUVOStockSummary (see its interface header).
-  com::HRESULT SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) override;
-  com::HRESULT SetConditionWarnning(ado::Recordset* pCondition,
-                                    ado::Recordset* pCondition2) override;
+  CStockSummary() : ListWarningClass(nuvqgenhan::kProgIdNUVOStockSummary) {}
 };
 
 }  // namespace qgen

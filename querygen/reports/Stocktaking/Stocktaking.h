@@ -2,21 +2,18 @@
 // (StocktakingListQuery.h) and its warning count (StocktakingWarningQuery.h).
 #pragma once
 
-#include "platform/ado/Recordset.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
-#include "querygen/reports/common/QueryClass.h"
+#include "querygen/reports/Stocktaking/StocktakingListQuery.h"
+#include "querygen/reports/Stocktaking/StocktakingWarningQuery.h"
+#include "querygen/reports/common/ListWarningClass.h"
 
 namespace qgen {
 
-class CStocktaking : public QueryClass<CStocktaking, nuvqgenhan::INUVOStocktaking> {
+class CStocktaking
+    : public ListWarningClass<CStocktaking, nuvqgenhan::INUVOStocktaking, &MakeStocktakingListQuery,
+                              &MakeStocktakingWarningQuery> {
  public:
-  CStocktaking();
-  ~CStocktaking() override;
-
-  // INUVOStocktaking (see its interface header).
-  com::HRESULT SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) override;
-  com::HRESULT SetConditionWarnning(ado::Recordset* pCondition,
-                                    ado::Recordset* pCondition2) override;
+  CStocktaking() : ListWarningClass(nuvqgenhan::kProgIdNUVOStocktaking) {}
 };
 
 }  // namespace qgen

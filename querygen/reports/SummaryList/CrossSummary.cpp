@@ -54,11 +54,7 @@ std::string MakeCrossSummaryQuery(const ConditionReader& condition) {
   AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kRangeKind1, kRangeKind2, kRangeKind3});
   AppendKeyRanges(builder, condition, {.projectGroups = false, .equalityForEqualBounds = false});
 
-  std::string text = kTotals;
-  text.append(SalesArchiveUnionOf(builder.GetText()));
-  text.append(") DATA ");
-  text.append(kGrouping);
-  return text;
+  return TotalsOver(kTotals, SalesArchiveUnionOf(builder.GetText()), kGrouping);
 }
 
 }  // namespace qgen::summary

@@ -71,11 +71,7 @@ std::string MakeCustodySummaryQuery(int16_t slipKind, const ConditionReader& con
   AddKeyJoinsOf(builder, condition, {kKey1, kKeyDetail, kRangeKind1, kRangeKind2, kRangeKind3});
   AppendKeyRanges(builder, condition, kSalesSlipRanges);
 
-  std::string text = kTotals;
-  text.append(builder.GetText());
-  text.append(") DATA ");
-  text.append(kGrouping);
-  return text;
+  return TotalsOver(kTotals, builder.GetText(), kGrouping);
 }
 
 }  // namespace qgen::summary

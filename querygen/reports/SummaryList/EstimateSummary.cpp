@@ -17,9 +17,6 @@ constexpr char kRows[] =
     "HEAD.NMithID, HEAD.NMithDenno, HEAD.NMithYmd1, HEAD.NMithKamoku, HEAD.NMithYmd2, "
     "HEAD.NMithNTmsmOldID, HEAD_NTMSM_TCD.NTmsmTcd AS NMithTmsmCode, HEAD.NMithTekmei6, "
     "HEAD.NMithKingaku1, HEAD.NMithKingaku2 ";
-// An open estimate counts by its estimate date, an agreed or cancelled one by its second date.
-constexpr char kStateDate[] =
-    "CASE HEAD.NMithKamoku WHEN 0 THEN HEAD.NMithYmd1 ELSE HEAD.NMithYmd2 END ";
 constexpr char kOrderByDate[] =
     "ORDER BY Key1Code, Key2Code, Key3Code, HEAD.NMithYmd1, HEAD.NMithDenno ";
 constexpr char kOrderByNumber[] =
@@ -48,7 +45,7 @@ std::string MakeEstimateSummaryQuery(const ConditionReader& condition) {
   builder.AppendCondition(1, CQCraftman::MakeQualifiedShortInList("HEAD", "NMithKamoku", states));
   const int32_t start = condition.ReadConditionNumber(kStartDate);
   const int32_t end = condition.ReadConditionNumber(kEndDate);
-  builder.AppendCondition(1, CQCraftman::MakeRange(kStateDate, start, end));
+  builder.AppendCondition(1, CQCraftman::MakeRange(CNMitQCraftman::kStateDate, start, end));
   const int32_t firstNumber = condition.ReadConditionNumber("sh_denpstart");
   const int32_t lastNumber = condition.ReadConditionNumber("sh_denpend");
   builder.AppendCondition(

@@ -42,11 +42,7 @@ std::string MakeHShipmentSummaryQuery(const ConditionReader& condition) {
   AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kKey3, kRangeKind1, kRangeKind2, kRangeKind3});
   AppendKeyRanges(builder, condition, {.projectGroups = true, .equalityForEqualBounds = false});
 
-  std::string text = kTotals;
-  text.append(builder.GetText());
-  text.append(") DATA ");
-  text.append(kKeyGrouping);
-  return text;
+  return TotalsOver(kTotals, builder.GetText(), kKeyGrouping);
 }
 
 }  // namespace qgen::summary

@@ -109,11 +109,7 @@ std::string MakeOrderListQuery(const OrderList& list, const ConditionReader& con
   AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kKey3, kRangeKind1, kRangeKind2, kRangeKind3});
   AppendKeyRanges(builder, condition, kSalesSlipRanges);
 
-  std::string text = list.totals;
-  text.append(builder.GetText());
-  text.append(") DATA ");
-  text.append(kKeyGrouping);
-  return text;
+  return TotalsOver(list.totals, builder.GetText(), kKeyGrouping);
 }
 
 }  // namespace

@@ -167,11 +167,7 @@ std::string MakeSalesSummaryQuery(const ConditionReader& condition) {
   }
   AddJoinsAndRanges(builder, condition, key::kCustomer);
 
-  std::string text = kSalesTotals;
-  text.append(SalesArchiveUnionOf(builder.GetText()));
-  text.append(") DATA ");
-  text.append(kKeyGrouping);
-  return text;
+  return TotalsOver(kSalesTotals, SalesArchiveUnionOf(builder.GetText()), kKeyGrouping);
 }
 
 std::string MakePurchaseSummaryQuery(const ConditionReader& condition) {
@@ -192,11 +188,7 @@ std::string MakePurchaseSummaryQuery(const ConditionReader& condition) {
                                    condition.ReadConditionLowShort("sh_kmk"));
   AddJoinsAndRanges(builder, condition, key::kSupplier);
 
-  std::string text = kPurchaseTotals;
-  text.append(SalesArchiveUnionOf(builder.GetText()));
-  text.append(") DATA ");
-  text.append(kPurchaseGrouping);
-  return text;
+  return TotalsOver(kPurchaseTotals, SalesArchiveUnionOf(builder.GetText()), kPurchaseGrouping);
 }
 
 }  // namespace qgen::summary

@@ -29,11 +29,7 @@ std::string MakeShipmentSummaryQuery(const ConditionReader& condition) {
   AddKeyJoinsOf(builder, condition, {kKey1, kKey2, kKey3, kRangeKind1, kRangeKind2, kRangeKind3});
   AppendKeyRanges(builder, condition, kSalesSlipRanges);
 
-  std::string text = kTotals;
-  text.append(SalesArchiveUnionOf(builder.GetText()));
-  text.append(") DATA ");
-  text.append(kKeyGrouping);
-  return text;
+  return TotalsOver(kTotals, SalesArchiveUnionOf(builder.GetText()), kKeyGrouping);
 }
 
 }  // namespace qgen::summary

@@ -31,4 +31,12 @@ void AddSlipDateWindow(CQCraftman& builder, const ConditionReader& condition,
   builder.AddQualifiedRange(kConnectorAnd, "HEAD", column, start, end);
 }
 
+std::string TotalsOver(std::string_view totals, std::string_view rows, std::string_view grouping) {
+  std::string text(totals);
+  text.append(rows);
+  text.append(") DATA ");
+  text.append(grouping);
+  return text;
+}
+
 }  // namespace qgen::summary

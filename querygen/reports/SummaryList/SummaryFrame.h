@@ -70,4 +70,8 @@ void SetUpSummary(CSlipQCraftman& builder, const ConditionReader& condition, int
 void AddSlipDateWindow(CQCraftman& builder, const ConditionReader& condition,
                        std::string_view column);
 
+// The outer query round the line rows: `totals` (up to its "FROM ("), the rows, ") DATA " and
+// `grouping`.
+std::string TotalsOver(std::string_view totals, std::string_view rows, std::string_view grouping);
+
 }  // namespace qgen::summary

@@ -8,19 +8,27 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "querygen/builder/ConditionReader.h"
 #include "querygen/reports/NuvQGenHanInterfaces.h"
+#include "querygen/reports/ThisMonth/ThisMonthBudgetQuery.h"
+#include "querygen/reports/ThisMonth/ThisMonthFiguresQuery.h"
 #include "querygen/reports/common/QueryClass.h"
 
 namespace qgen {
 
 class CThisMonth : public QueryClass<CThisMonth, nuvqgenhan::INUVOThisMonth> {
  public:
-  CThisMonth();
-  ~CThisMonth() override;
+  CThisMonth() : QueryClass(nuvqgenhan::kProgIdNUVOThisMonth) {}
 
   // INUVOThisMonth (see NuvQGenHanInterfaces.h).
-  com::HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition) override;
-  com::HRESULT SetNYsnCondition(int16_t nKkbn, ado::Recordset* pCondition) override;
+  // The reader holds its own reference to the recordset for the length of the call; it throws
+  // E_POINTER for a null one.
+  com::HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition) override {
+    return Store([&] { return MakeThisMonthFiguresQuery(nKkbn, Condition(pCondition)); });
+  }
+  com::HRESULT SetNYsnCondition(int16_t nKkbn, ado::Recordset* pCondition) override {
+    return Store([&] { return MakeThisMonthBudgetQuery(nKkbn, Condition(pCondition)); });
+  }
 };
 
 }  // namespace qgen

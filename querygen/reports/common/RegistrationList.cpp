@@ -27,7 +27,7 @@ void AppendFixedMasterRows(std::string& text, const RowsTable& rows, const OwnMa
                            int16_t fixedKind, int32_t side, int32_t date, int32_t fixed) {
   const std::string_view a = rows.alias;
   const std::string_view p = rows.prefix;
-  const bool supplier = fixedKind == registration::kSupplier;
+  const bool supplier = fixedKind == key::kSupplier;
   const std::string_view partner = supplier ? "NRmsm" : "NTmsm";
   const std::string partnerAlias = CQCraftman::Format("%s_%s", a, supplier ? "NRMSM" : "NTMSM");
   if (fixedKind == own.kind) {

@@ -8,6 +8,7 @@
 // (or, listing only the masters with a row, the rows first, INNER JOIN, the master list).
 // pCondition2 holds the list state (sh_stddate, sh_dkbn, sh_mstoldid, sh_direction, sh_maxcount,
 // sh_fromcode), pCondition the filters (SH_Sort, SH_Code_*, SH_Mei, SH_Kbn*_*, the join switch).
+// The masters are named by their QueryKeyKind codes (key:: in QueryCodes.h).
 #pragma once
 
 #include <cstdint>
@@ -16,17 +17,9 @@
 
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
+#include "querygen/builder/QueryCodes.h"
 
 namespace qgen {
-
-// The masters of a list, by their QueryKeyKind codes.
-namespace registration {
-constexpr int16_t kCustomer = 17;
-constexpr int16_t kSupplier = 18;
-constexpr int16_t kProduct = 20;
-constexpr int16_t kNone = 21;
-constexpr int16_t kRateGroup = 50;
-}  // namespace registration
 
 // The listed master's columns that the range conditions compare; an empty class column has none.
 struct RangeColumns {

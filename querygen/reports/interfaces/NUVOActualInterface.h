@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -20,14 +20,10 @@ inline constexpr char kProgIdNUVOActual[] = "NUVODA.NUVOActual.1";
 inline constexpr char kVersionIndependentProgIdNUVOActual[] = "NUVODA.NUVOActual";
 inline constexpr char kDescriptionNUVOActual[] = "NUVO Actual Class";
 
-class INUVOActual : public com::IUnknown {
+class INUVOActual : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{9A591F66-5EEA-43F7-9A74-BA7DB99C27E6}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // Per party that is its own billing party, its latest statement of the period with the money
   // received (nDkbn 2: customers, deposit slips) or paid (nDkbn 0: suppliers, payment slips) up
   // to the cut-off date. E_INVALIDARG for any other nDkbn, which names no statement side.

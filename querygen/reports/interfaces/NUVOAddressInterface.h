@@ -3,12 +3,11 @@
 // every method keeps.
 #pragma once
 
-#include <string>
-
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -23,14 +22,10 @@ inline constexpr char kDescriptionNUVOAddress[] = "NUVO Address Class";
 // One row per slip header of the family sh_selectprocessing chooses (0 sales slips, current and
 // archived; 1 orders received; 3 shipment slips; E_INVALIDARG for any other value) with the
 // OldID of the customer to address.
-class INUVOAddress : public com::IUnknown {
+class INUVOAddress : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{2EF47FA3-58EB-457B-8A41-3AE1BFACD565}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The address list of the invoices. E_INVALIDARG when sh_selectdenp is none of 0, 1, 2 (no
   // party to address).
   virtual HRESULT SetInvoiceCondition(ado::Recordset* pCondition) = 0;

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -23,14 +23,10 @@ inline constexpr char kDescriptionNUVOBalance[] = "NUVO Balance Class";
 // Per first key, second key and billing party: the balance stored on the carry-over date
 // sh_contangodate, the movement after it and before sh_startdate, and the movement from
 // sh_startdate through sh_enddate, over current and archived slips.
-class INUVOBalance : public com::IUnknown {
+class INUVOBalance : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{9904CA60-DD7F-4225-A656-6C6C660518E0}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The receivable balance list of customers (sales slips 50, deposit slips 60).
   virtual HRESULT SetSalesCondition(ado::Recordset* pCondition) = 0;
   // The payable balance list of suppliers (purchase slips 10, payment slips 20) of the account

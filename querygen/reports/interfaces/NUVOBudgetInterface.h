@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVOBudget[] = "NUVODA.NUVOBudget.1";
 inline constexpr char kVersionIndependentProgIdNUVOBudget[] = "NUVODA.NUVOBudget";
 inline constexpr char kDescriptionNUVOBudget[] = "NUVO Budget Class";
 
-class INUVOBudget : public com::IUnknown {
+class INUVOBudget : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{8F6E7E05-7595-4587-A7CD-942CE8E137A1}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // Budget and actual rows (DType 0 and 1) per key combination, with the period's totals and the
   // last month's figures. nKkbn is not used: both texts read the sales side.
   virtual HRESULT SetBudgetCompCondition(int16_t nKkbn, ado::Recordset* pCondition) = 0;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVOClaimGlow[] = "NUVODA.NUVOClaimGlow.1";
 inline constexpr char kVersionIndependentProgIdNUVOClaimGlow[] = "NUVODA.NUVOClaimGlow";
 inline constexpr char kDescriptionNUVOClaimGlow[] = "NUVO ClaimGlow Class";
 
-class INUVOClaimGlow : public com::IUnknown {
+class INUVOClaimGlow : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{3D009DAD-9F09-4666-84C4-77F9BC4E5C9D}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The billing history of the customers valid at lStdDate (yyyymmdd), which also limits the
   // collection dates of the unpaid filter; the other conditions come from pCondition.
   virtual HRESULT SetCondition(ado::Recordset* pCondition, int32_t lStdDate) = 0;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVOClaimList[] = "NUVODA.NUVOClaimList.1";
 inline constexpr char kVersionIndependentProgIdNUVOClaimList[] = "NUVODA.NUVOClaimList";
 inline constexpr char kDescriptionNUVOClaimList[] = "NUVO ClaimList Class";
 
-class INUVOClaimList : public com::IUnknown {
+class INUVOClaimList : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{8EE851D8-6A91-43E9-AC5E-061A5D055B48}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The statements of kind nDkbn (2 customers' billing statements, 0 suppliers' payment
   // statements) of the period in pCondition. E_INVALIDARG for any other kind.
   virtual HRESULT SetCondition(ado::Recordset* pCondition, int16_t nDkbn) = 0;

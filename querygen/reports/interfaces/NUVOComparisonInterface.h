@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVOComparison[] = "NUVODA.NUVOComparison.1";
 inline constexpr char kVersionIndependentProgIdNUVOComparison[] = "NUVODA.NUVOComparison";
 inline constexpr char kDescriptionNUVOComparison[] = "NUVO Comparison Class";
 
-class INUVOComparison : public com::IUnknown {
+class INUVOComparison : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{CCDF75E5-76C3-4B78-94C5-0F96C60BA7E4}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The comparison text: nKkbn 2 the sales side (with net sales and gross profit), any other
   // value the purchase side (account kind sh_kmk, quantity and amount only).
   virtual HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition) = 0;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVODailyList[] = "NuvDA.NUVODailyList.1";
 inline constexpr char kVersionIndependentProgIdNUVODailyList[] = "NuvDA.NUVODailyList";
 inline constexpr char kDescriptionNUVODailyList[] = "NUVO DailyList Class";
 
-class INUVODailyList : public com::IUnknown {
+class INUVODailyList : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{A5726199-65B8-4DC8-94CF-8039F38885F9}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The slip lines of the date range, current and archived, of side nKkbn (2 sales; any other
   // value purchases of account subject nKkbn), by the ticked slip classes and one key.
   virtual HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition) = 0;

@@ -6,12 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -28,14 +28,10 @@ inline constexpr char kDescriptionNUVODetaileList[] = "NUVO DetaileList Class";
 // yyyymmdd numbers; range bounds are texts and reach the statement only as quoted literals.
 // Values are not checked: a code outside what a list knows gives the text the builders give for
 // it. The lists over sales slips read the current and the archived tables in one statement.
-class INUVODetaileList : public com::IUnknown {
+class INUVODetaileList : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{D228C4B7-FF0D-490E-A114-ECA855E2E52F}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // Sales slip lines (kind 50) under two keys, current and archived slips.
   virtual HRESULT SetSalesCondition(ado::Recordset* pCondition) = 0;
   // Deposit slip lines (kind 60) by receipt kind, current and archived slips.

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -22,14 +22,10 @@ inline constexpr char kProgIdNUVOHanParts[] = "NUVODA.NUVOHanParts.1";
 inline constexpr char kVersionIndependentProgIdNUVOHanParts[] = "NUVODA.NUVOHanParts";
 inline constexpr char kDescriptionNUVOHanParts[] = "NUVOHanParts Class";
 
-class INUVOHanParts : public com::IUnknown {
+class INUVOHanParts : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{3D6DE6CC-F208-493A-A873-B362AFA328BB}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The set headers valid at sh_as2da_date, optionally one id, OldID, set product or product code.
   virtual HRESULT SetHanPartsSlipCondition(ado::Recordset* pCondition) = 0;
   // The header of the set product sh_as2da_oldid.

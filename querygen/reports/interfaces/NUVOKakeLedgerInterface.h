@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVOKakeLedger[] = "NUVODA.NUVOKakeLedger.1";
 inline constexpr char kVersionIndependentProgIdNUVOKakeLedger[] = "NUVODA.NUVOKakeLedger";
 inline constexpr char kDescriptionNUVOKakeLedger[] = "NUVO KakeLedger Class";
 
-class INUVOKakeLedger : public com::IUnknown {
+class INUVOKakeLedger : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{2C83B3AF-BDC6-4CFB-9F4D-2F7B00847856}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The rate ledger of the side sh_kkbn (0 suppliers, 2 customers; E_INVALIDARG for another side).
   virtual HRESULT SetCondition(ado::Recordset* pCondition) = 0;
 };

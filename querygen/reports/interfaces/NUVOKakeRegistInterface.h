@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVOKakeRegist[] = "NUVODA.NUVOKakeRegist.1";
 inline constexpr char kVersionIndependentProgIdNUVOKakeRegist[] = "NUVODA.NUVOKakeRegist";
 inline constexpr char kDescriptionNUVOKakeRegist[] = "NUVO KakeRegist Class";
 
-class INUVOKakeRegist : public com::IUnknown {
+class INUVOKakeRegist : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{043EF8F0-C48D-4A73-9AB5-6F15DE283754}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // One page of the list; pCondition holds the filters, pCondition2 the list state. E_INVALIDARG
   // when sh_dkbn, SH_Sort or sh_kake choose no list.
   virtual HRESULT SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) = 0;

@@ -3,12 +3,11 @@
 // NuvQGenHanInterfaces.h, whose common contract every method keeps.
 #pragma once
 
-#include <string>
-
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -20,14 +19,10 @@ inline constexpr char kProgIdNUVOLedger[] = "NUVODA.NUVOLedger.1";
 inline constexpr char kVersionIndependentProgIdNUVOLedger[] = "NUVODA.NUVOLedger";
 inline constexpr char kDescriptionNUVOLedger[] = "NUVO Ledger Class";
 
-class INUVOLedger : public com::IUnknown {
+class INUVOLedger : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{02BB2952-8CF6-4F94-87B9-53573AB5A13F}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The ledger lines of the period from current and archived slips, each with its party and
   // billing party, sorted by billing party code.
   virtual HRESULT SetDitlCondition(ado::Recordset* pCondition) = 0;

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -22,14 +22,10 @@ inline constexpr char kProgIdNUVOMonthly[] = "NUVODA.NUVOMonthly.1";
 inline constexpr char kVersionIndependentProgIdNUVOMonthly[] = "NUVODA.NUVOMonthly";
 inline constexpr char kDescriptionNUVOMonthly[] = "NUVO Monthly Class";
 
-class INUVOMonthly : public com::IUnknown {
+class INUVOMonthly : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{F747E7E0-3199-47A7-B85D-1EFF037B1844}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The trend text: nKkbn 2 the sales side (account kind 2), any other value the purchase side
   // (account kind sh_kmk); pCondition the selection, pCondition2 the report's item settings (a
   // null one is a missing recordset: E_POINTER).

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVONMonRegist[] = "NUVODA.NUVONMonRegist.1";
 inline constexpr char kVersionIndependentProgIdNUVONMonRegist[] = "NUVODA.NUVONMonRegist";
 inline constexpr char kDescriptionNUVONMonRegist[] = "NUVO NMonRegist Class";
 
-class INUVONMonRegist : public com::IUnknown {
+class INUVONMonRegist : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{4239BEA5-4F23-487E-A1AA-B5B9FA73F5EC}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // DELETE: the rows of one account side (sh_kkbn 2 sales, else every kind below 2) and data
   // kind, optionally for a range of months. The caller's run of it removes data.
   virtual HRESULT SetRemoveCondition(ado::Recordset* pCondition) = 0;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVONPmsLedger[] = "NUVODA.NUVONPmsLedger.1";
 inline constexpr char kVersionIndependentProgIdNUVONPmsLedger[] = "NUVODA.NUVONPmsLedger";
 inline constexpr char kDescriptionNUVONPmsLedger[] = "NUVO NPmsLedger Class";
 
-class INUVONPmsLedger : public com::IUnknown {
+class INUVONPmsLedger : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{4EFF292E-A6D7-433A-9DB5-46A2C56F5528}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The price ledger of the side sh_kkbn (0 suppliers, 2 customers; E_INVALIDARG for another side).
   virtual HRESULT SetCondition(ado::Recordset* pCondition) = 0;
 };

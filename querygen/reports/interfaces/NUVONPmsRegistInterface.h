@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVONPmsRegist[] = "NUVODA.NUVONPmsRegist.1";
 inline constexpr char kVersionIndependentProgIdNUVONPmsRegist[] = "NUVODA.NUVONPmsRegist";
 inline constexpr char kDescriptionNUVONPmsRegist[] = "NUVO NPmsRegist Class";
 
-class INUVONPmsRegist : public com::IUnknown {
+class INUVONPmsRegist : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{1FE9294C-D755-436E-AB7D-61A8B198A52C}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // One page of the list; pCondition holds the filters, pCondition2 the list state. E_INVALIDARG
   // when sh_dkbn, SH_Sort or SH_NPms choose no list.
   virtual HRESULT SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) = 0;

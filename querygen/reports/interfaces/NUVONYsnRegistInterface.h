@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVONYsnRegist[] = "NUVODA.NUVONYsnRegist.1";
 inline constexpr char kVersionIndependentProgIdNUVONYsnRegist[] = "NUVODA.NUVONYsnRegist";
 inline constexpr char kDescriptionNUVONYsnRegist[] = "NUVO NYsnRegist Class";
 
-class INUVONYsnRegist : public com::IUnknown {
+class INUVONYsnRegist : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{9C7FFC67-9396-4F49-95F2-04CAC320D9CE}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // Every master of one data kind valid for a period, with its budget and its actual figures
   // month by month. lNYsnHDID is not used: the text reads every budget header.
   virtual HRESULT SetDetailCondition(int32_t lNYsnHDID, ado::Recordset* pCondition) = 0;

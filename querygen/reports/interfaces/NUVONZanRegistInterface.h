@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVONZanRegist[] = "NUVODA.NUVONZanRegist.1";
 inline constexpr char kVersionIndependentProgIdNUVONZanRegist[] = "NUVODA.NUVONZanRegist";
 inline constexpr char kDescriptionNUVONZanRegist[] = "NUVO NZanRegist Class";
 
-class INUVONZanRegist : public com::IUnknown {
+class INUVONZanRegist : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{225FCB73-C37F-45D3-BD67-4A5DF520A8EF}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // DELETE: every balance row of side nNZanDkbn (2 customers, 0 suppliers). Reads no recordset;
   // cannot fail.
   virtual HRESULT SetRemoveCondition(int16_t nNZanDkbn) = 0;

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -22,14 +22,10 @@ inline constexpr char kProgIdNUVONZkknTotal[] = "NUVODA.NUVONZkknTotal.1";
 inline constexpr char kVersionIndependentProgIdNUVONZkknTotal[] = "NUVODA.NUVONZkknTotal";
 inline constexpr char kDescriptionNUVONZkknTotal[] = "NUVO NZkknTotal Class";
 
-class INUVONZkknTotal : public com::IUnknown {
+class INUVONZkknTotal : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{2DF9E776-1A26-4ECA-80FC-693E21547A8C}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The quantities moved per product and warehouse between sh_stockday and sh_enddate, split into
   // carried over (before sh_startdate), received, issued, custody and in transit.
   virtual HRESULT SetDataCondition(ado::Recordset* pCondition) = 0;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVONZmsCalculation[] = "NUVODA.NUVONZmsCalculation
 inline constexpr char kVersionIndependentProgIdNUVONZmsCalculation[] = "NUVODA.NUVONZmsCalculation";
 inline constexpr char kDescriptionNUVONZmsCalculation[] = "NUVO NZmsCalculation Class";
 
-class INUVONZmsCalculation : public com::IUnknown {
+class INUVONZmsCalculation : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{47187616-5E38-44A9-8CFF-9D251274757F}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The stock figures from the slips; movements dated after lZSmb (the stock closing date) change
   // the stock quantity.
   virtual HRESULT SetCondition(int32_t lZSmb) = 0;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVONZmsLedger[] = "NUVODA.NUVONZmsLedger.1";
 inline constexpr char kVersionIndependentProgIdNUVONZmsLedger[] = "NUVODA.NUVONZmsLedger";
 inline constexpr char kDescriptionNUVONZmsLedger[] = "NUVO NZmsLedger Class";
 
-class INUVONZmsLedger : public com::IUnknown {
+class INUVONZmsLedger : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{CD5BA686-DCD6-48A2-861D-BC62E42759BA}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The stock ledger under the conditions of pCondition.
   virtual HRESULT SetCondition(ado::Recordset* pCondition) = 0;
 };

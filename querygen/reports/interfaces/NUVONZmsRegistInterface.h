@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVONZmsRegist[] = "NUVODA.NUVONZmsRegist.1";
 inline constexpr char kVersionIndependentProgIdNUVONZmsRegist[] = "NUVODA.NUVONZmsRegist";
 inline constexpr char kDescriptionNUVONZmsRegist[] = "NUVO NZmsRegist Class";
 
-class INUVONZmsRegist : public com::IUnknown {
+class INUVONZmsRegist : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{FDF490F5-1259-4B40-805A-BFEA21265B9C}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The registration list (bRecord not 0) or its row count (bRecord 0); sh_dsporder 0 by product,
   // 1 by warehouse, E_INVALIDARG for any other value.
   virtual HRESULT SetCondition(int32_t bRecord, ado::Recordset* pCondition) = 0;

@@ -2,12 +2,11 @@
 // Included through NuvQGenHanInterfaces.h, whose common contract every method keeps.
 #pragma once
 
-#include <string>
-
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -22,14 +21,10 @@ inline constexpr char kDescriptionNUVORankingList[] = "NUVO RankingList Class";
 // Both rankings total the slip lines of a period, current and archived slips together, by up to
 // three report keys (sh_goto_type, sh_betu_type, sh_betusyukei_type) and order the third key by
 // the measure of sh_jyun_type within the first two.
-class INUVORankingList : public com::IUnknown {
+class INUVORankingList : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{654071D7-7C94-4396-A365-4566E776985F}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The sales ranking (slip kind 50, customer masters) of the condition row. E_INVALIDARG when no
   // slip class is chosen (every sh_disp… switch of the method off).
   virtual HRESULT SetSalesCondition(ado::Recordset* pCondition) = 0;

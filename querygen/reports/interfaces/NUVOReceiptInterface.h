@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -20,14 +20,10 @@ inline constexpr char kProgIdNUVOReceipt[] = "NUVODA.NUVOReceipt.1";
 inline constexpr char kVersionIndependentProgIdNUVOReceipt[] = "NUVODA.NUVOReceipt";
 inline constexpr char kDescriptionNUVOReceipt[] = "NUVO Receipt Class";
 
-class INUVOReceipt : public com::IUnknown {
+class INUVOReceipt : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{AFC35CC8-FD66-43AD-84A1-1E7D868F69F8}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // Every stock movement of a product in a warehouse dated after the closing date lNZkrrSmb
   // (yyyymmdd, excluded; 0: no lower bound) up to sh_enddate: sales-family slip lines (current
   // and archived), custody lines and shipment lines at their slip date and at their closing date,

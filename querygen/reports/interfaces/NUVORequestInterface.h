@@ -5,12 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -22,14 +22,10 @@ inline constexpr char kProgIdNUVORequest[] = "NUVODA.NUVORequest.1";
 inline constexpr char kVersionIndependentProgIdNUVORequest[] = "NUVODA.NUVORequest";
 inline constexpr char kDescriptionNUVORequest[] = "NUVO Request Class";
 
-class INUVORequest : public com::IUnknown {
+class INUVORequest : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{C2EFAA60-DF98-40E6-9B90-DED4A4FFCD29}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The statement head: one row per billing party with its master data, carry-over balance and
   // nine sums of slip amounts around the billing period (current and archived slips).
   virtual HRESULT SetMirrorHeadCondition(ado::Recordset* pCondition) = 0;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVOSchedule[] = "NUVODA.NUVOSchedule.1";
 inline constexpr char kVersionIndependentProgIdNUVOSchedule[] = "NUVODA.NUVOSchedule";
 inline constexpr char kDescriptionNUVOSchedule[] = "NUVOSchedule Class";
 
-class INUVOSchedule : public com::IUnknown {
+class INUVOSchedule : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{040E7780-1BA8-4FFD-B7B7-A2EC3C2266F1}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // For each party of statement kind nDkbn (2 customers, 0 suppliers), the statement due in the
   // period beside its newest statement, with the party's master data and up to two keys.
   // E_INVALIDARG for any other kind.

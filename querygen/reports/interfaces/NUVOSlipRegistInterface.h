@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -25,14 +25,10 @@ inline constexpr char kDescriptionNUVOSlipRegist[] = "NUVO SlipRegist Class";
 // Short arguments are slip kinds, classes, flags and selectors; long arguments ids, numbers and
 // dates (yyyymmdd). The texts of the UPDATE methods change data when the caller runs them; every
 // other method gives a SELECT.
-class INUVOSlipRegist : public com::IUnknown {
+class INUVOSlipRegist : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{2F6E56B2-E6B2-4498-AB86-89B4A569BE1D}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // A processing selection chosen by nType (the selections of the slip processing runs).
   virtual HRESULT SetNDfGetProcCondition(int16_t nNDfhDkbn, int16_t nType,
                                          ado::Recordset* pCondition) = 0;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVOStockCount[] = "NUVODA.NUVOStockCount.1";
 inline constexpr char kVersionIndependentProgIdNUVOStockCount[] = "NUVODA.NUVOStockCount";
 inline constexpr char kDescriptionNUVOStockCount[] = "NUVO StockCount Class";
 
-class INUVOStockCount : public com::IUnknown {
+class INUVOStockCount : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{0C1EA6FE-47E8-43CA-AD4C-7452CD47C800}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The stock count under pCondition with the masters valid at lStdDate (yyyymmdd).
   virtual HRESULT SetCondition(ado::Recordset* pCondition, int32_t lStdDate) = 0;
 };

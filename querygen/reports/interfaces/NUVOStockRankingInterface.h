@@ -5,12 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -22,14 +22,10 @@ inline constexpr char kProgIdNUVOStockRanking[] = "NUVODA.NUVOStockRanking.1";
 inline constexpr char kVersionIndependentProgIdNUVOStockRanking[] = "NUVODA.NUVOStockRanking";
 inline constexpr char kDescriptionNUVOStockRanking[] = "NUVO StockRanking Class";
 
-class INUVOStockRanking : public com::IUnknown {
+class INUVOStockRanking : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{CA675314-4657-4517-802C-8A9B93F104D6}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The ranking; pCondition holds the report's conditions, pCondition2 the rounding kind sh_hasu
   // (E_INVALIDARG for one other than 0, 1, 2).
   virtual HRESULT SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) = 0;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVOStockSummary[] = "NUVODA.NUVOStockSummary.1";
 inline constexpr char kVersionIndependentProgIdNUVOStockSummary[] = "NUVODA.NUVOStockSummary";
 inline constexpr char kDescriptionNUVOStockSummary[] = "NUVO StockSummary Class";
 
-class INUVOStockSummary : public com::IUnknown {
+class INUVOStockSummary : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{A619F4EC-4069-4EF0-9D10-9FD26E68B28F}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The summary. E_INVALIDARG for a sh_hasu other than 0, 1, 2, a sh_bunruino other than 1, 2, 3
   // or a sh_dispranking other than 0, 1 (none of them gives a query).
   virtual HRESULT SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) = 0;

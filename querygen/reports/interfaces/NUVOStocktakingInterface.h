@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -21,14 +21,10 @@ inline constexpr char kProgIdNUVOStocktaking[] = "NUVODA.NUVOStocktaking.1";
 inline constexpr char kVersionIndependentProgIdNUVOStocktaking[] = "NUVODA.NUVOStocktaking";
 inline constexpr char kDescriptionNUVOStocktaking[] = "NUVO Stocktaking Class";
 
-class INUVOStocktaking : public com::IUnknown {
+class INUVOStocktaking : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{01A3B100-8B28-434D-84AA-F9745EBED7C3}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The stocktaking list. E_INVALIDARG for a sh_stock_type other than 0, 1, 2, and for kinds 1
   // and 2 a sh_hasu other than 0, 1, 2 or a sh_betu_type without key columns.
   virtual HRESULT SetCondition(ado::Recordset* pCondition, ado::Recordset* pCondition2) = 0;

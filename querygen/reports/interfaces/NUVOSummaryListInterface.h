@@ -9,12 +9,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -26,14 +26,10 @@ inline constexpr char kProgIdNUVOSummaryList[] = "NUVODA.NUVOSummaryList.1";
 inline constexpr char kVersionIndependentProgIdNUVOSummaryList[] = "NUVODA.NUVOSummaryList";
 inline constexpr char kDescriptionNUVOSummaryList[] = "NUVO SummaryList Class";
 
-class INUVOSummaryList : public com::IUnknown {
+class INUVOSummaryList : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{B7B70D1F-6160-4340-A700-B61FEDA11C16}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // Sales slip lines (kind 50) totalled under three keys; billing customer, tax and slip class
   // switches, the arrival-basis shipment filter.
   virtual HRESULT SetSalesCondition(ado::Recordset* pCondition) = 0;

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Guid.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "querygen/reports/interfaces/QueryTextInterface.h"
 
 namespace nuvqgenhan {
 
@@ -22,14 +22,10 @@ inline constexpr char kProgIdNUVOThisMonth[] = "NUVODA.NUVOThisMonth.1";
 inline constexpr char kVersionIndependentProgIdNUVOThisMonth[] = "NUVODA.NUVOThisMonth";
 inline constexpr char kDescriptionNUVOThisMonth[] = "NUVO ThisMonth Class";
 
-class INUVOThisMonth : public com::IUnknown {
+class INUVOThisMonth : public QueryTextInterface {
  public:
   static constexpr com::IID kIid = com::MakeGuid("{C736515D-0D71-456A-AF66-2AE431D28711}");
 
-  // Empties the stored text. Cannot fail.
-  virtual HRESULT Clear() = 0;
-  // A copy of the stored text. E_POINTER for a null pbstrQuery.
-  virtual HRESULT GetQueryString(std::string* pbstrQuery) = 0;
   // The figures text: nKkbn 0 the purchase form, 2 the sales form with the budget, any other
   // value the base rows alone. E_INVALIDARG for a key (sh_inquiry) this report does not know.
   virtual HRESULT SetCondition(int16_t nKkbn, ado::Recordset* pCondition) = 0;
