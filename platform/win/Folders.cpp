@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace win {
@@ -17,17 +20,29 @@ std::string CreatedFolder(const std::string& path) {
   return path;
 }
 
-std::string HomeOfUser() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-    return home;
+// One field of the account database's entry for `uid`; empty when there is none.
+std::string AccountField(uid_t uid, char* passwd::*field) {
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;
-  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-      found != nullptr && found->pw_dir != nullptr) {
-    return found->pw_dir;
-  }
-  return ".";
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->*field != nullptr)
+    return found->*field;
+  return {};
+}
+
+std::string HomeOfUser() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    return home;
+  std::string folder = AccountField(::geteuid(), &passwd::pw_dir);
+  return folder.empty() ? "." : folder;
+}
+
+std::string AccountNameOf(uid_t uid) {
+  std::string name = AccountField(uid, &passwd::pw_name);
+  // Not $USER: the environment is the caller's to choose, the account is not. An account without
+  // a name (a container's bare uid) is still somebody.
+  return name.empty() ? std::to_string(uid) : name;
 }
 
 }  // namespace
@@ -85,16 +100,20 @@ std::string ComputerName() {
 }
 
 std::string LoginAccountName() {
-  std::vector<char> buffer(16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-      found != nullptr && found->pw_name != nullptr && found->pw_name[0] != '\0') {
-    return found->pw_name;
+  // Asked at every business call: one look-up per account id, since on a site whose accounts
+  // come from a directory service each look-up can be a round trip.
+  static std::mutex mutex;
+  static std::optional<std::pair<uid_t, std::string>> known;
+  const uid_t uid = ::geteuid();
+  {
+    const std::lock_guard lock(mutex);
+    if (known && known->first == uid)
+      return known->second;
   }
-  // Not $USER: the environment is the caller's to choose, the account is not. An account without
-  // a name (a container's bare uid) is still somebody.
-  return std::to_string(::geteuid());
+  std::string name = AccountNameOf(uid);
+  const std::lock_guard lock(mutex);
+  known.emplace(uid, name);
+  return name;
 }
 
 }  // namespace win

@@ -1,9 +1,15 @@
 #include "platform/components/services/ProcessIdentity.h"
 
+#include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -47,6 +53,69 @@ bool ReadStat(int32_t pid, char& state, std::string& startToken) {
   return false;
 }
 
+// A process descriptor (pidfd): it names one process, never a later one given the same id, and
+// polls readable once that process has ended, before it is reaped too.
+class ProcessHandle {
+ public:
+  // The process `pid` now; an empty handle when it cannot be opened (errno tells why).
+  static ProcessHandle Open(int32_t pid) {
+    return ProcessHandle(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+  }
+  ProcessHandle(ProcessHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  ProcessHandle& operator=(ProcessHandle&&) = delete;
+  ProcessHandle(const ProcessHandle&) = delete;
+  ProcessHandle& operator=(const ProcessHandle&) = delete;
+  ~ProcessHandle() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+
+  bool valid() const { return fd_ >= 0; }
+  bool Ended() const {
+    pollfd ready{fd_, POLLIN, 0};
+    return ::poll(&ready, 1, 0) > 0;
+  }
+
+ private:
+  explicit ProcessHandle(int fd) : fd_(fd) {}
+  int fd_;
+};
+
+// The holders of this host and boot once found alive, watched through their handles from then
+// on: the lock services ask after every holder of a lock at each request, and one poll answers
+// where reading and parsing /proc/<pid>/stat cost far more. Bounded: past kLimit the watch
+// starts over.
+class WatchedProcesses {
+ public:
+  static WatchedProcesses& Instance() {
+    static WatchedProcesses watched;
+    return watched;
+  }
+  // Whether the watched process `pid` started at `startToken` has ended; nullopt when it is
+  // not watched.
+  std::optional<bool> Ended(int32_t pid, const std::string& startToken) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = handles_.find({pid, startToken});
+    if (found == handles_.end())
+      return std::nullopt;
+    if (!found->second.Ended())
+      return false;
+    handles_.erase(found);
+    return true;
+  }
+  void Watch(int32_t pid, const std::string& startToken, ProcessHandle handle) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (handles_.size() >= kLimit)
+      handles_.clear();
+    handles_.emplace(std::make_pair(pid, startToken), std::move(handle));
+  }
+
+ private:
+  static constexpr size_t kLimit = 64;
+  std::mutex mutex_;
+  std::map<std::pair<int32_t, std::string>, ProcessHandle> handles_;
+};
+
 }  // namespace
 
 ProcessIdentity ProcessIdentity::Current() {
@@ -79,11 +148,26 @@ bool ProcessIdentity::IsGone() const {
     return false;
   if (bootId != self.bootId)
     return true;
+  WatchedProcesses& watched = WatchedProcesses::Instance();
+  if (const std::optional<bool> ended = watched.Ended(processId, startToken))
+    return *ended;
+  // Opened before the start time is read: while the process lives its id is not given to
+  // another, so a start time that matches is that of the process the handle names.
+  ProcessHandle handle = ProcessHandle::Open(processId);
+  if (!handle.valid() && errno == ESRCH)
+    return true;
   char state = '?';
   std::string started;
   if (!ReadStat(processId, state, started))
     return true;
-  return state == 'Z' || state == 'X' || started != startToken;
+  if (state == 'Z' || state == 'X' || started != startToken)
+    return true;
+  if (!handle.valid())
+    return false;  // no handles here (an old kernel, no descriptors left): /proc each time
+  if (handle.Ended())
+    return true;
+  watched.Watch(processId, startToken, std::move(handle));
+  return false;
 }
 
 }  // namespace components

@@ -20,7 +20,8 @@ struct ProcessIdentity {
   // Whether this holder is certainly gone, seen from the calling process: the same host and
   // another boot, or the same boot and no process of that id started at that time (a zombie
   // counts as gone). A holder on another host is never taken for gone: only its own host can
-  // tell.
+  // tell. A process found alive is watched through a process descriptor from then on, so asking
+  // again costs one poll.
   bool IsGone() const;
 
   bool SameProcess(const ProcessIdentity& other) const {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ComponentsFixture.h"
 #include "LockHolderProcess.h"
@@ -125,6 +128,50 @@ TEST_F(ProgramLockTest, ALockWhoseProcessIsGoneIsTakenOver) {
   const ProcessIdentity self = ProcessIdentity::Current();
   PlantLock("J9460T", self.host, self.processId, "1");
   EXPECT_EQ(Request(1, "J9460T").answer, -1);
+}
+
+// A holder is gone once its process has ended, reaped or not (a zombie), whether it was found
+// alive before (and is watched since) or is first asked after; one found alive stays alive
+// however often it is asked, and its process id with another start time is another process.
+TEST_F(ProgramLockTest, AHolderIsGoneOnceItsProcessEndsWhetherSeenAliveBeforeOrNot) {
+  const auto identityOf = [](LockHolderProcess& holder) {
+    const std::string held = holder.ReadLine();
+    EXPECT_EQ(held.rfind("held ", 0), 0u) << held;
+    auto store = ServiceStore::Open();
+    auto read = store->Prepare(
+        "SELECT PlockComputerName, PlockBootID, PlockProcessID, PlockStartToken FROM ProgramLock "
+        "WHERE PlockID = ?");
+    read.Bind(1, Variant(std::stoi(held.substr(5))));
+    EXPECT_TRUE(read.Step());
+    return ProcessIdentity{read.Get(0).ToText(), read.Get(1).ToText(), read.Get(2).ToI4(),
+                           read.Get(3).ToText()};
+  };
+  // Ends the process as a crash would and leaves it unreaped, its id still taken.
+  const auto killUnreaped = [](LockHolderProcess& holder) {
+    ASSERT_EQ(kill(holder.pid(), SIGKILL), 0);
+    siginfo_t info{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(holder.pid()), &info, WEXITED | WNOWAIT), 0);
+  };
+  LockHolderProcess seen({"program", "J6360T", "7", "shared"});
+  LockHolderProcess unseen({"program", "J6360T", "8", "shared"});
+  const ProcessIdentity seenHolder = identityOf(seen);
+  const ProcessIdentity unseenHolder = identityOf(unseen);
+  ASSERT_EQ(seenHolder.processId, seen.pid());
+  for (int look = 0; look < 3; ++look)
+    EXPECT_FALSE(seenHolder.IsGone()) << look;
+  ProcessIdentity reused = seenHolder;
+  reused.startToken = "1";
+  EXPECT_TRUE(reused.IsGone());
+  EXPECT_FALSE(seenHolder.IsGone());
+
+  killUnreaped(seen);
+  killUnreaped(unseen);
+  EXPECT_TRUE(seenHolder.IsGone());
+  EXPECT_TRUE(unseenHolder.IsGone());
+  seen.Kill();
+  unseen.Kill();
+  EXPECT_TRUE(seenHolder.IsGone());
+  EXPECT_TRUE(unseenHolder.IsGone());
 }
 
 TEST_F(ProgramLockTest, AHolderOnAnotherHostHoldsOnlyWhileItsLeaseRuns) {
