@@ -57,7 +57,7 @@ inline constexpr std::string_view kTextCreateInterface = framework::kCreateInter
 inline constexpr std::string_view kTextRecordCount = "レコードセットの件数が不正です。";
 inline constexpr std::string_view kTextArrangementMissing = "一括手配情報の取得に失敗しました。";
 inline constexpr std::string_view kTextSlipNotRead = "一括手配伝票の取得に失敗しました。";
-inline constexpr std::string_view kTextAlreadyApproved = "伝票は既に承認されています。";
+inline constexpr std::string_view kTextAlreadyApproved = framework::kAlreadyApprovedMessage;
 inline constexpr std::string_view kTextQuantityZero = "製作数0はエラーです。";
 inline constexpr std::string_view kTextNumberChanged = "更新時に手配番号の変更はできません。";
 inline constexpr std::string_view kTextQuantityChanged = "更新時に製作数の変更はできません。";
@@ -82,21 +82,17 @@ inline constexpr std::string_view kTextBelowReceived = "数量を入荷累計よ
 inline constexpr std::string_view kTextOrderWriteFailed = "注文伝票の登録・更新に失敗しました。";
 inline constexpr std::string_view kTextEmptySchema = framework::kCreateSchemaMessage;
 inline constexpr std::string_view kTextNumbering = framework::kNumberingMessage;
-inline constexpr std::string_view kTextNumberRange =
-    "伝票番号は0から99999999までの範囲で指定してください。";
+inline constexpr std::string_view kTextNumberRange = framework::kNumberFromZeroMessage;
 inline constexpr std::string_view kTextProgramLock = framework::kProgramLockMessage;
 inline constexpr std::string_view kTextSlipKind = "伝票識別区分が不正です。";
 inline constexpr std::string_view kTextNoOrdersToApprove =
     "資材発注伝票が存在しないので承認(承認解除)できません。";
-inline constexpr std::string_view kTextSlipDeleted = "対象の伝票は既に削除されています。";
-inline constexpr std::string_view kTextUpdateTimeInvalid = "更新日付情報が不正です。";
-inline constexpr std::string_view kTextSlipNotCurrent =
-    "伝票の状態が最新ではないので承認(承認解除)できません。\n"
-    "最新の伝票を取得しなおしてください。";
-inline constexpr std::string_view kTextAlreadyWithdrawn = "伝票は既に承認解除されています。";
-inline constexpr std::string_view kTextUserMissing = "ユーザーの取得に失敗しました。";
-inline constexpr std::string_view kTextNoApprovalRight =
-    "伝票を承認(承認解除)する権限がありません。";
+inline constexpr std::string_view kTextSlipDeleted = framework::kSlipDeletedMessage;
+inline constexpr std::string_view kTextUpdateTimeInvalid = framework::kUpdateTimeMessage;
+inline constexpr std::string_view kTextSlipNotCurrent = framework::kStaleForApprovalMessage;
+inline constexpr std::string_view kTextAlreadyWithdrawn = framework::kAlreadyWithdrawnMessage;
+inline constexpr std::string_view kTextUserMissing = framework::kUserMissingMessage;
+inline constexpr std::string_view kTextNoApprovalRight = framework::kNoApproveRightMessage;
 // Appended to a purchase order's refusal of its approval.
 inline constexpr std::string_view kTextOrderSuffix = "(資材注文伝票)";
 

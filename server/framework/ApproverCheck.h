@@ -24,8 +24,9 @@ std::string FindSystemUser(components::ISystemUser& users, std::string_view user
 // `callerName`, both trimmed.
 bool IsCallersAccount(std::string_view approver, std::string_view callerName);
 
-// The bits of the caller's rights on a program that let it approve a slip, and close one (cancel
-// or restore its remainder).
+// The bits of the caller's rights on a program that let it change a slip, approve one, and close
+// one (cancel or restore its remainder).
+inline constexpr int32_t kMayChange = 1;
 inline constexpr int32_t kMayApprove = 2;
 inline constexpr int32_t kMayClose = 4;
 

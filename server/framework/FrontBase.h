@@ -38,6 +38,7 @@
 #include "platform/com/Unknown.h"
 #include "server/framework/BusinessObject.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/MethodArguments.h"
 #include "server/framework/RetryingFront.h"
 
 namespace framework {
@@ -123,13 +124,7 @@ class CFrontBase
   // call ends well, so that no failed attempt's value reaches the caller; any success S_OK.
   template <class T, class Call>
   static com::HRESULT ValueOnSuccess(T* out, Call&& call) {
-    if (out == nullptr)
-      return com::E_POINTER;
-    T value{};
-    const com::HRESULT hr = call(&value);
-    if (com::SUCCEEDED(hr))
-      *out = value;
-    return OutValueResult(hr);
+    return OutValueResult(HandOutOnSuccess(out, std::forward<Call>(call)));
   }
 
  private:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Unknown.h"
@@ -19,5 +20,29 @@ ado::RecordsetPtr RecordsetArgument(com::IDispatch* argument);
 // Empties the in-out VARIANTs (a null one is passed over): they read as empty whatever the caller
 // passed in, and stay so after a failure.
 void ClearAll(std::initializer_list<com::Variant*> outs);
+
+// A method that hands back one value through `out`: E_POINTER for a null `out`, without running
+// `call`; `call(T*)` fills a value of the method's own, and `out` is written only when the call
+// ended well, so that a call that fails late hands out nothing. The answer is the call's.
+template <class T, class Call>
+com::HRESULT HandOutOnSuccess(T* out, Call&& call) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  T value{};
+  const com::HRESULT hr = std::forward<Call>(call)(&value);
+  if (com::SUCCEEDED(hr))
+    *out = std::move(value);
+  return hr;
+}
+
+// The same for a method whose `out` reads as empty (a null reference, 0) from the start: after a
+// failure it holds nothing, whatever the caller passed in.
+template <class T, class Call>
+com::HRESULT ClearedUntilSuccess(T* out, Call&& call) {
+  if (out == nullptr)
+    return com::E_POINTER;
+  *out = T{};
+  return HandOutOnSuccess(out, std::forward<Call>(call));
+}
 
 }  // namespace framework

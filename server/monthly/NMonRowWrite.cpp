@@ -9,6 +9,7 @@
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/StepMessages.h"
 #include "server/monthly/NMonQuery.h"
 #include "server/monthly/NMonSupport.h"
 #include "server/monthly/NuvNMonInterfaces.h"
@@ -38,10 +39,10 @@ void CheckRow(const ado::Recordset& row, framework::ErrorText& errorText) {
   };
   const Variant kkbn = row.GetValue("NMonKkbn");
   if (!IsShort(kkbn) || kkbn.i2() < 0 || kkbn.i2() > 2)
-    refuse("科目区分が不正です。");
+    refuse(framework::kAccountKindMessage);
   const Variant dkbn = row.GetValue("NMonDkbn");
   if (!IsShort(dkbn) || !IsDataKind(dkbn.i2()))
-    refuse("データ区分が不正です。");
+    refuse(framework::kDataKindMessage);
   const Variant oldId = row.GetValue("NMonOldID");
   if (!IsLong(oldId) || oldId.i4() < 0)
     refuse("各マスター元IDが不正です。");

@@ -44,29 +44,28 @@ enum NSYKREGHRESULTS : com::HRESULT {
   NSYKREG_E_MST_NOT_EXIST_DEL = com::MakeHResult(0x8004020C),
 };
 
-inline constexpr std::string_view kTextMemory = "メモリの確保に失敗しました。";
+inline constexpr std::string_view kTextMemory = framework::kMemoryMessage;
 inline constexpr std::string_view kTextCreateInterface = framework::kCreateInterfaceMessage;
-inline constexpr std::string_view kTextNoRecords = "レコードセットにレコードがありません。";
-inline constexpr std::string_view kTextSlipChanged = "対象の伝票は既に修正・削除されています。";
-inline constexpr std::string_view kTextSlipApproved =
-    "承認済みの伝票のため削除、修正はできません。";
+inline constexpr std::string_view kTextNoRecords = framework::kNoRecordsMessage;
+inline constexpr std::string_view kTextSlipChanged = framework::kSlipChangedMessage;
+inline constexpr std::string_view kTextSlipApproved = framework::kSlipApprovedMessage;
 inline constexpr std::string_view kTextInTransitCancelled =
     "積送残取消処理がされた伝票の削除、修正はできません。";
-inline constexpr std::string_view kTextSalesBeforeShipment =
-    "売上日が出荷日よりも前に指定されています。";
-inline constexpr std::string_view kTextHeaderInfo = "ヘッダー情報の取得に失敗しました。";
-inline constexpr std::string_view kTextUnreflectedSource = "未反映登録の伝票からは入力できません。";
-inline constexpr std::string_view kTextOverOrderRemainder =
-    "承認済み受注伝票において受注残以上の数の登録はできません。";
+inline constexpr std::string_view kTextSalesBeforeShipment = framework::kSalesBeforeShipmentMessage;
+inline constexpr std::string_view kTextHeaderInfo = framework::kHeaderInfoMessage;
+inline constexpr std::string_view kTextUnreflectedSource = framework::kUnreflectedSourceMessage;
+inline constexpr std::string_view kTextOverOrderRemainder = framework::kOverReceivedOrderMessage;
+inline constexpr std::string_view kTextOrderCancelled =
+    "基となる受注伝票が取消処理されているときは数量の変更、削除はできません。";
 inline constexpr std::string_view kTextOverOrderQuantity =
     "未反映販売出荷伝票において受注数以上の出荷数を作成することはできません。";
-inline constexpr std::string_view kTextDetailInfo = "明細情報の取得に失敗しました。";
+inline constexpr std::string_view kTextDetailInfo = framework::kDetailInfoMessage;
 inline constexpr std::string_view kTextEmptySchema = framework::kCreateSchemaMessage;
 inline constexpr std::string_view kTextNumbering = framework::kNumberingMessage;
 inline constexpr std::string_view kTextMasterMissing = framework::kMasterMissingMessage;
-inline constexpr std::string_view kTextPastArea = "伝票日付が過去領域を指しています。";
+inline constexpr std::string_view kTextPastArea = framework::kPastDateMessage;
 inline constexpr std::string_view kTextProgramLock = framework::kProgramLockMessage;
 inline constexpr std::string_view kTextMasterMissingOnDelete =
-    "存在しないマスターが含まれる伝票を削除しようとしました。";
+    framework::kDeleteMasterMissingMessage;
 
 }  // namespace nuvnsykregist

@@ -40,17 +40,12 @@ HRESULT CHanTehaiR::InterfaceSupportsErrorInfo(const com::IID& iid) {
 
 template <class Body>
 HRESULT CHanTehaiR::Answer(std::string_view method, int32_t* out, Body&& body) {
-  if (out == nullptr)
-    return com::E_POINTER;
-  int32_t answer = 0;
-  const HRESULT hr =
-      RunArrangement(method, complus::Access::Read, [&](const ArrangementCall& call) {
-        answer = std::forward<Body>(body)(call);
-        return com::S_OK;
-      });
-  if (com::SUCCEEDED(hr))
-    *out = answer;
-  return hr;
+  return framework::HandOutOnSuccess(out, [&](int32_t* answer) {
+    return RunArrangement(method, complus::Access::Read, [&](const ArrangementCall& call) {
+      *answer = std::forward<Body>(body)(call);
+      return com::S_OK;
+    });
+  });
 }
 
 HRESULT CHanTehaiR::GetDenpyo(int32_t lHanTehaiID, int16_t /*nHanTehaiDkbn*/,

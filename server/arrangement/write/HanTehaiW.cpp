@@ -96,17 +96,12 @@ HRESULT CHanTehaiW::UpdateDenpyo(int32_t lHanTehaiID, int16_t nHanTehaiDkbn,
 }
 
 HRESULT CHanTehaiW::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) {
-  if (plDenno == nullptr)
-    return com::E_POINTER;
-  int32_t number = 0;
-  const HRESULT hr =
-      RunArrangement("GetNDenno", complus::Access::Write, [&](const ArrangementCall& call) {
-        number = write::NextSlipNumber(call, nDkbn, vbUpdate != 0);
-        return com::S_OK;
-      });
-  if (com::SUCCEEDED(hr))
-    *plDenno = number;
-  return hr;
+  return framework::HandOutOnSuccess(plDenno, [&](int32_t* number) {
+    return RunArrangement("GetNDenno", complus::Access::Write, [&](const ArrangementCall& call) {
+      *number = write::NextSlipNumber(call, nDkbn, vbUpdate != 0);
+      return com::S_OK;
+    });
+  });
 }
 
 HRESULT CHanTehaiW::UpdateNDenno(int16_t nDkbn, int32_t lDenno) {

@@ -36,16 +36,12 @@ com::HRESULT CNJucRead::RunReader(std::string_view method, Body&& body) {
 
 template <class T, class Body>
 com::HRESULT CNJucRead::Answer(std::string_view method, T* out, Body&& body) {
-  if (out == nullptr)
-    return com::E_POINTER;
-  T answer{};
-  const com::HRESULT hr = RunReader(method, [&](const OrderCall& call) {
-    answer = std::forward<Body>(body)(call);
-    return com::S_OK;
+  return framework::HandOutOnSuccess(out, [&](T* answer) {
+    return RunReader(method, [&](const OrderCall& call) {
+      *answer = std::forward<Body>(body)(call);
+      return com::S_OK;
+    });
   });
-  if (com::SUCCEEDED(hr))
-    *out = std::move(answer);
-  return hr;
 }
 
 template <class Body>

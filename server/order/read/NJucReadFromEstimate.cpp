@@ -12,6 +12,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/PJManager.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadBuiltTax.h"
 #include "server/order/read/NJucReadEstimateHeader.h"
@@ -35,8 +36,7 @@ bool HasCurrentRow(const ado::Recordset* recordset) {
 BuiltSlip BuildFromEstimate(const OrderCall& call, int16_t estimateKind, int32_t estimateNumber,
                             ado::Recordset* screenHeader) {
   if (!HasCurrentRow(screenHeader))
-    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
-                         "レコードセットにレコードがありません。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
   const auto estimates =
       call.Create<components::ITableQueryFactory>(components::kClsidEstimateSlipTableComponent);
 

@@ -14,6 +14,7 @@
 #include "server/framework/EmployeeCodes.h"
 #include "server/framework/MasterRows.h"
 #include "server/framework/RecordsetRows.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadHeaderFields.h"
 #include "server/order/read/NJucReadLines.h"
@@ -24,8 +25,6 @@ namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
-
-constexpr std::string_view kNoRowsMessage = "レコードセットにレコードがありません。";
 
 // The department every slip may fall back to.
 constexpr int32_t kFallbackDepartment = 1;
@@ -201,7 +200,7 @@ RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects
                           ado::Recordset* header, ado::Recordset* lines) {
   // A slip without a header cannot be dated: refused before anything is read.
   if (!framework::HasRows(header))
-    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, kNoRowsMessage);
+    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
   ado::RecordsetPtr noLines;
   if (lines == nullptr) {
     noLines = call.EmptyLayout("NJucdID");

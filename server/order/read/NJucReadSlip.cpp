@@ -10,9 +10,11 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
 #include "platform/tools/TextValues.h"
+#include "server/framework/ApproverCheck.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/RecordsetRows.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/NJucReadInterface.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadHeader.h"
@@ -25,15 +27,11 @@ namespace {
 
 using com::Variant;
 
-constexpr std::string_view kHeaderInfoMessage = "ヘッダー情報の取得に失敗しました。";
 // The rights query's program numbers of the two kinds.
 constexpr int32_t kRightsOrderReceived = 11;
 constexpr int32_t kRightsPurchaseOrder = 20;
 // The check user is read into a work area of 512 characters (its terminator included).
 constexpr size_t kCheckUserLength = 511;
-
-constexpr int32_t kGrantedChange = 0x1;
-constexpr int32_t kGrantedApprove = 0x2;
 
 // The approving user as the rights query is asked with it: at most 511 characters, normalised.
 std::string CheckUser(const ado::Recordset& header) {
@@ -49,7 +47,7 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
                   int32_t id, int16_t kind) {
   // No rights program is defined for other kinds: they are refused before anything is read.
   if (kind != kOrderReceivedSlip && kind != kPurchaseOrderSlip)
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, kHeaderInfoMessage);
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kHeaderInfoMessage);
 
   const auto identity =
       call.Create<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
@@ -83,11 +81,11 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
   framework::CheckComResult(identity->GetRights(
       caller, kind == kOrderReceivedSlip ? kRightsOrderReceived : kRightsPurchaseOrder, checkUser,
       granted));
-  if ((granted & kGrantedChange) == 0) {
+  if ((granted & framework::kMayChange) == 0) {
     slip.rights &= ~kRightChange;
     slip.state |= kStateNoChangeRight;
   }
-  if ((granted & kGrantedApprove) == 0) {
+  if ((granted & framework::kMayApprove) == 0) {
     slip.rights &= ~kRightApprove;
     slip.state |= checkUser.empty() ? kStateUnapprovedNoRight : kStateApprovedNoRight;
   }

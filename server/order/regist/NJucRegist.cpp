@@ -54,16 +54,12 @@ com::HRESULT CNJucRegist::AnswerBusiness(std::string_view method, com::IDispatch
 // ---- Numbering and sticky notes ----------------------------------------------------------------
 
 com::HRESULT CNJucRegist::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) {
-  if (plDenno == nullptr)
-    return com::E_POINTER;
-  int32_t number = 0;
-  const com::HRESULT hr = RunRegist("GetNDenno", [&](const OrderCall& call) {
-    number = regist::GetNewDenno(call, nDkbn, vbUpdate != 0);
-    return com::S_OK;
+  return framework::HandOutOnSuccess(plDenno, [&](int32_t* number) {
+    return RunRegist("GetNDenno", [&](const OrderCall& call) {
+      *number = regist::GetNewDenno(call, nDkbn, vbUpdate != 0);
+      return com::S_OK;
+    });
   });
-  if (com::SUCCEEDED(hr))
-    *plDenno = number;
-  return hr;
 }
 
 com::HRESULT CNJucRegist::UpdateNDenno(int16_t nDkbn, int32_t lDenno) {

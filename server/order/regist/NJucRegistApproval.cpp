@@ -18,23 +18,18 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/OrderBacklog.h"
+#include "server/framework/StepMessages.h"
 #include "server/framework/UpdateTime.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistHeaderRow.h"
 #include "server/order/regist/NJucRegistLinkedSlips.h"
 
 namespace nuvnjucregist::regist {
-namespace {
-
-constexpr std::string_view kStaleForApproval =
-    "伝票の状態が最新ではないので承認(承認解除)できません。\n最新の伝票を取得しなおしてください。";
-
-}  // namespace
 
 bool IsCurrent(const OrderCall& call, const com::Variant* given, const com::Variant& stored) {
   const com::Variant time = given != nullptr ? *given : com::Variant();
   if (!framework::IsUpdateTime(time) || !framework::IsUpdateTime(stored))
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "更新日付情報が不正です。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kUpdateTimeMessage);
   const bool skipCheck = time.vt() == com::VT_R8 ? time.r8() == 0.0 : time.date() == 0.0;
   return skipCheck || framework::UpdateTimeSeconds(time) == framework::UpdateTimeSeconds(stored);
 }
@@ -43,7 +38,7 @@ std::string FindUser(const OrderCall& call, std::string_view userId) {
   const auto users = call.Create<components::ISystemUser>(components::kClsidSystemUserComponent);
   std::string found = framework::FindSystemUser(*users, userId);
   if (found.empty())
-    framework::RaiseStep(call.errorText, NJUCREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_MST_NOT_EXIST, framework::kUserMissingMessage);
   return found;
 }
 
@@ -79,7 +74,7 @@ ado::RecordsetPtr CurrentHeader(const OrderCall& call, components::ITableQueryFa
                                  .Equal("NJuchID", com::Variant(slipId))
                                  .Open(call.userContext, 3, 3, 3);
   if (header->IsEOF()) {
-    AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
+    AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, framework::kSlipDeletedMessage);
     return nullptr;
   }
   if (!IsCurrent(call, updateTime, header->GetValue("NJuchUpdateTime"))) {
@@ -94,8 +89,8 @@ void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, Business
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   const auto stamps =
       call.Create<components::IOrderSlipApproval>(components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr header =
-      CurrentHeader(call, *tables, request.slipId, request.updateTime, kStaleForApproval, answer);
+  const ado::RecordsetPtr header = CurrentHeader(call, *tables, request.slipId, request.updateTime,
+                                                 framework::kStaleForApprovalMessage, answer);
   if (!header)
     return;
 
@@ -104,18 +99,17 @@ void ApproveSlip(const OrderCall& call, const ApprovalRequest& request, Business
   const int32_t checkDate = LongValue(*header, "NJuchCheckDate");
   const com::Variant checkUser = header->GetValue("NJuchCheckUserID");
   if (conditionClass != 0 && conditionClass != 1)
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "伝票の状態が不正です。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kSlipStateMessage);
   if (request.approve && checkDate != 0)
-    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "伝票は既に承認されています。");
+    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, framework::kAlreadyApprovedMessage);
   if (!request.approve && checkDate == 0)
-    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, "伝票は既に承認解除されています。");
+    return AnswerBusiness(call, answer, NJUCREG_E_HEAD_INFO, framework::kAlreadyWithdrawnMessage);
 
   const std::string userId = FindUser(call, request.userId);
   const std::string approver =
       !request.approve && checkUser.vt() == com::VT_BSTR ? checkUser.bstr() : std::string();
   if (!CallerMay(call, userId, request.callerName, storedKind, approver, framework::kMayApprove)) {
-    return AnswerBusiness(call, answer, NJUCREG_E_PRG_LOCK,
-                          "伝票を承認(承認解除)する権限がありません。");
+    return AnswerBusiness(call, answer, NJUCREG_E_PRG_LOCK, framework::kNoApproveRightMessage);
   }
 
   // In approval mode 1 the stamp turns the order reflected or back: its backlog comes and goes

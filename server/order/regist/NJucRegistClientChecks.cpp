@@ -7,6 +7,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/NumberSeries.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 
 namespace nuvnjucregist::regist {
@@ -23,8 +24,7 @@ bool Holds(const ado::Recordset& rows, std::string_view column) {
 void CheckClientHeader(const OrderCall& call, ado::Recordset& header) {
   if (Holds(header, "NJuchDenno") &&
       nuvtools::LongValue(header, "NJuchDenno") > framework::kMaxSlipNumber) {
-    framework::RaiseStep(call.errorText, NJUCREG_E_GET_DENNO,
-                         "伝票番号は0から99999999までの範囲で指定してください。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_GET_DENNO, framework::kNumberFromZeroMessage);
   }
   if (Holds(header, "NJuchYmd1") &&
       !nuvtools::IsValidDate(nuvtools::LongValue(header, "NJuchYmd1")))

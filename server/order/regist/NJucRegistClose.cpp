@@ -17,6 +17,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/OrderBacklog.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistApproval.h"
 #include "server/order/regist/NJucRegistLinkedSlips.h"
@@ -207,7 +208,7 @@ void CloseSlip(const OrderCall& call, const CloseRequest& request, BusinessAnswe
   const int16_t conditionClass = ShortValue(*header, "NJuchConditionClass");
   const int32_t closeDate = LongValue(*header, "NJuchCloseDate");
   if (conditionClass != 0 && conditionClass != 1)
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "伝票の状態が不正です。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kSlipStateMessage);
 
   // A closed order holds no backlog; reopened, it holds what it has open again.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);

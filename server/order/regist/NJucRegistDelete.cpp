@@ -17,6 +17,7 @@
 #include "server/framework/ErrorText.h"
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistLinkedSlips.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
@@ -58,10 +59,9 @@ ado::RecordsetPtr DeletableHeader(const OrderCall& call, components::ITableQuery
                                  .Equal("NJuchDkbn", com::Variant(kind))
                                  .Open(call.userContext, 3, 3, 3);
   if (header->IsEOF())
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kSlipDeletedMessage);
   if (LongValue(*header, "NJuchCheckDate") != 0 && !request.ignoreApproval)
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
-                         "承認済みの伝票のため削除、修正はできません。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kSlipApprovedMessage);
   if (LongValue(*header, "NJuchCloseDate") != 0 && !request.ignoreClose)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
                          "取消済みの伝票のため削除、修正はできません。");
@@ -156,7 +156,7 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   LoadSlipProjects(call, projects, *header, *lines);
   if (!CheckMasters(call, projects, *header, *lines, kind86)) {
     framework::RaiseStep(call.errorText, NJUCREG_E_MST_NOT_EXIST_DEL,
-                         "存在しないマスターが含まれる伝票を削除しようとしました。");
+                         framework::kDeleteMasterMissingMessage);
   }
 
   // What the order still held open leaves the backlog with it.

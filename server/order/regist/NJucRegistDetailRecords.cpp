@@ -220,8 +220,7 @@ void PutDoneAndRemainder(ado::Recordset& row, const ado::Recordset& line, const 
 ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecordsInput& input,
                                       const ado::Recordset& header, ado::Recordset& clientLines) {
   if (clientLines.RecordCount() < 1)
-    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
-                         "レコードセットにレコードがありません。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
   AssignTaxLineProducts(clientLines, header, ReadTaxCodes(call));
 
   ado::RecordsetPtr built;

@@ -1,6 +1,7 @@
 #include "server/order/regist/NJucRegistNumbering.h"
 
 #include "server/framework/NumberSeries.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 
 namespace nuvnjucregist::regist {
@@ -20,7 +21,7 @@ int32_t GetNewDenno(const OrderCall& call, int16_t slipKind, bool store) {
 void SaveDenno(const OrderCall& call, int16_t slipKind, int32_t number) {
   // 0 is accepted: it says no number is out yet, and changes a series only where none exists.
   framework::RaiseSeriesTo(SeriesCall(call), slipKind, number, 0,
-                           "伝票番号は0から99999999までの範囲で指定してください。");
+                           framework::kNumberFromZeroMessage);
 }
 
 }  // namespace nuvnjucregist::regist

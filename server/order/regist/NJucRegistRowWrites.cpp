@@ -16,6 +16,7 @@
 #include "server/framework/ErrorText.h"
 #include "server/framework/FieldTables.h"
 #include "server/framework/RecordsetRows.h"
+#include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 
 namespace nuvnjucregist::regist {
@@ -30,8 +31,7 @@ using framework::HasRows;
 
 void RequireRows(const OrderCall& call, const ado::Recordset& rows) {
   if (!HasRows(rows))
-    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
-                         "レコードセットにレコードがありません。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
 }
 
 components::RecordWriterPtr Writer(const OrderCall& call) {

@@ -44,8 +44,7 @@ class SlipRoad {
     if (slip.slipKind != kOrderReceivedSlip && slip.slipKind != kPurchaseOrderSlip && !kind86_)
       throw framework::ComFailure(com::E_INVALIDARG, std::nullopt);
     if (!HasRows(slip.header) || !HasRows(slip.lines))
-      framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT,
-                           "レコードセットにレコードがありません。");
+      framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
     slip.header->MoveFirst();
     CheckClientHeader(call, *slip.header);
     const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
@@ -62,8 +61,7 @@ class SlipRoad {
 
   void RequireDate(int32_t date) const {
     if (!CheckSlipDate(call_, date))
-      framework::RaiseStep(call_.errorText, NJUCREG_E_INVALID_DATE,
-                           "伝票日付が過去領域を指しています。");
+      framework::RaiseStep(call_.errorText, NJUCREG_E_INVALID_DATE, framework::kPastDateMessage);
   }
   void RequireMasters(ado::Recordset& header, ado::Recordset& lines) {
     LoadSlipProjects(call_, projects_, header, lines);
@@ -125,9 +123,7 @@ void RequireCurrent(const OrderCall& call, ado::Recordset& client, ado::Recordse
                                  ? client.GetValue("NJuchUpdateTime")
                                  : com::Variant();
   if (!IsCurrent(call, &given, stored.GetValue("NJuchUpdateTime")))
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
-                         "伝票の状態が最新ではないので修正できません。\n"
-                         "最新の伝票を取得しなおしてください。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kStaleForUpdateMessage);
 }
 
 }  // namespace
@@ -173,10 +169,9 @@ ado::RecordsetPtr ReadEditableHeader(const OrderCall& call, components::ITableQu
                                        .Equal("NJuchDkbn", com::Variant(kind))
                                        .Open(call.userContext, 3, 3, 3);
   if (storedHeader->IsEOF())
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, "対象の伝票は既に削除されています。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kSlipDeletedMessage);
   if (LongValue(*storedHeader, "NJuchCheckDate") != 0)
-    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
-                         "承認済みの伝票のため削除、修正はできません。");
+    framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kSlipApprovedMessage);
   if (LongValue(*storedHeader, "NJuchCloseDate") != 0)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
                          "取消済みの伝票のため削除、修正はできません。");

@@ -18,16 +18,58 @@ namespace nuvndfregist {
 
 // The texts that go with the result codes (NDfRegistResults.h).
 using framework::kCreateInterfaceMessage;
-inline constexpr std::string_view kHeaderInfoMessage = "ヘッダー情報の取得に失敗しました。";
-inline constexpr std::string_view kDetailInfoMessage = "明細情報の取得に失敗しました。";
 using framework::kCreateSchemaMessage;
-inline constexpr std::string_view kNoRecordsMessage = "レコードセットにレコードがありません。";
+using framework::kDetailInfoMessage;
+using framework::kHeaderInfoMessage;
+using framework::kNoRecordsMessage;
 // The slip a step was given no longer holds what the caller read (NDFREG_E_HEAD_INFO).
-inline constexpr std::string_view kSlipChangedMessage = "対象の伝票は既に修正・削除されています。";
+using framework::kSlipChangedMessage;
 // NDFREG_E_MST_NOT_EXIST, NDFREG_E_GET_DENNO and NDFREG_E_PRG_LOCK as every slip server words them.
 using framework::kMasterMissingMessage;
 using framework::kNumberingMessage;
 using framework::kProgramLockMessage;
+// The refusals of an approval and of an order's remainder, as every slip server words them.
+using framework::kAlreadyApprovedMessage;
+using framework::kAlreadyWithdrawnMessage;
+using framework::kNoApproveRightMessage;
+using framework::kOverPurchaseOrderMessage;
+using framework::kOverReceivedOrderMessage;
+using framework::kSlipApprovedMessage;
+using framework::kSlipStateMessage;
+using framework::kUserMissingMessage;
+// The other refusals the sales server shares with the other slip servers.
+using framework::kAccountKindMessage;
+using framework::kDataKindMessage;
+using framework::kDeleteMasterMissingMessage;
+using framework::kMemoryMessage;
+using framework::kNothingToWriteMessage;
+using framework::kNumberFromOneMessage;
+using framework::kOrderArrivedMessage;
+using framework::kOrderShippedMessage;
+using framework::kPastDateMessage;
+using framework::kSalesBeforeShipmentMessage;
+using framework::kUnreflectedSourceMessage;
+
+// The sales server's own refusals that several of its steps raise.
+inline constexpr std::string_view kJournalClosedMessage =
+    "伝票日付が仕訳締切日以前を指しています。";
+inline constexpr std::string_view kSlipClosedMessage = "伝票日付が伝票締切日以前の日付です。";
+inline constexpr std::string_view kArrivalBeforeSalesMessage =
+    "売上日より前の着荷日の設定はできません。";
+inline constexpr std::string_view kOverInTransitMessage =
+    "売上伝票において積送残以上の数の登録はできません。";
+inline constexpr std::string_view kSourceCancelledMessage =
+    "基となる伝票が取消処理されているときは数量の変更、削除はできません。";
+// An unreflected sales (purchase) slip beyond its order's quantity.
+inline constexpr std::string_view kUnreflectedOverReceivedMessage =
+    "未反映売上伝票において受注数以上の売上数を作成することはできません。";
+inline constexpr std::string_view kUnreflectedOverPurchaseMessage =
+    "未反映仕入伝票において発注数以上の仕入数を作成することはできません。";
+// A line of an approved order changed or deleted from the sales (purchase) slip.
+inline constexpr std::string_view kApprovedReceivedLinesMessage =
+    "承認済み受注伝票において売上伝票から明細の更新・削除はできません。";
+inline constexpr std::string_view kApprovedPurchaseLinesMessage =
+    "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。";
 
 // The one way a step refuses and the file a message names (framework/ErrorText.h).
 using framework::RaiseStep;

@@ -10,6 +10,7 @@
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -24,8 +25,7 @@ namespace {
 
 using com::Variant;
 
-constexpr std::string_view kShipmentBeforeSalesMessage =
-    "売上日が出荷日よりも前に指定されています。";
+constexpr std::string_view kShipmentBeforeSalesMessage = kSalesBeforeShipmentMessage;
 
 constexpr std::string_view kDestinationCopies[] = {"NDfhNTmsm3Tcd", "NDfhMatch3PersonLastName",
                                                    "NDfhMatch3Person1stName",

@@ -5,6 +5,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/JournalInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
+#include "server/framework/ApproverCheck.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -94,11 +95,11 @@ SlipState JudgeSlipState(ReadCall& call, const ado::Recordset& header, int16_t k
   int32_t granted = 0;
   framework::CheckComResult(
       identity.GetRights(call.object.GetOriginalCallerName(), rules.rightsProgram, "", granted));
-  if ((granted & 0x1) == 0) {
+  if ((granted & framework::kMayChange) == 0) {
     slip.state |= kStateNoChangeRight;
     slip.rights &= ~kRightChange;
   }
-  if ((granted & 0x2) == 0) {
+  if ((granted & framework::kMayApprove) == 0) {
     slip.state |= kStateNoApproveRight;
     slip.rights &= ~kRightApprove;
   }

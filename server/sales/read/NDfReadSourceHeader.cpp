@@ -16,6 +16,7 @@
 #include "server/framework/HeaderMasterReads.h"
 #include "server/framework/NuvBase.h"
 #include "server/sales/common/SalesComponents.h"
+#include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -29,7 +30,6 @@ using com::Variant;
 constexpr int16_t kEstimate = 90;
 constexpr int16_t kUnreflected = 0;
 constexpr int16_t kCompletedOrder = 1;
-constexpr std::string_view kUnreflectedSourceMessage = "未反映登録の伝票からは入力できません。";
 
 constexpr int32_t kBuilt = 0;
 constexpr int32_t kNotBuilt = 1;

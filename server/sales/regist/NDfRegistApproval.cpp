@@ -45,7 +45,6 @@ using nuvtools::ShortValue;
 
 constexpr int32_t kClosedShipment = 18680908;  // an end flag holding a date: the shipment is closed
 
-constexpr std::string_view kNoRight = "伝票を承認(承認解除)する権限がありません。";
 constexpr std::string_view kNoJournalRight =
     "連動する仕訳伝票を承認(承認解除)する権限がありません。";
 constexpr std::string_view kSameJournalUser =
@@ -253,13 +252,13 @@ Approval::Refusal Approval::ReadSlip() {
 
   const int32_t slipDate = LongValue(*header_, "NDfhYmd1");
   if (IsJournalKind(kind) && !CheckJournalCloseDate(call_, slipDate))
-    return Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
+    return Refuse(NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosedMessage);
 
   settings_ = ComponentQuery::Master(*company_, components::kQueryCompanySettings)
                   .Open(call_.userContext, 3, 3, 1);
   kindSettings_ = SettingsOf(kind);
   if (IsJournalKind(kind) && LongValue(*settings_, kindSettings_.closingDate) >= slipDate)
-    return Refuse(NDFREG_E_INVALID_DATE, "伝票日付が伝票締切日以前の日付です。");
+    return Refuse(NDFREG_E_INVALID_DATE, kSlipClosedMessage);
 
   slipClass_ = ShortValue(*header_, "NDfhDenku");
   if (kind == 50 && slipClass_ == 5 && request_.approve)
@@ -281,17 +280,17 @@ Approval::Refusal Approval::ReadSlip() {
     }
   }
   if (conditionClass_ != 0 && conditionClass_ != 1)
-    Raise(NDFREG_E_HEAD_INFO, "伝票の状態が不正です。");
+    Raise(NDFREG_E_HEAD_INFO, kSlipStateMessage);
   if (request_.approve && checkDate != 0)
-    return Refuse(NDFREG_E_HEAD_INFO, "伝票は既に承認されています。");
+    return Refuse(NDFREG_E_HEAD_INFO, kAlreadyApprovedMessage);
   if (!request_.approve && checkDate == 0)
-    return Refuse(NDFREG_E_HEAD_INFO, "伝票は既に承認解除されています。");
+    return Refuse(NDFREG_E_HEAD_INFO, kAlreadyWithdrawnMessage);
 
   const auto users = CreateComponent<components::ISystemUser>(components::kClsidSystemUserComponent,
                                                               call_.errorText);
   approver_ = framework::FindSystemUser(*users, request_.userId);
   if (approver_.empty())
-    Raise(NDFREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
+    Raise(NDFREG_E_MST_NOT_EXIST, kUserMissingMessage);
   return std::nullopt;
 }
 
@@ -341,17 +340,15 @@ Approval::Refusal Approval::ApproveChecks(Decision& decision, bool callerIsAppro
   if (conditionClass_ == 0 &&
       !CheckOrderRemain(call_, header_.get(), details_.get(), false, false, nullptr)) {
     if (kind == 50)
-      return Refuse(NDFREG_E_DITL_INFO,
-                    "承認済み受注伝票において受注残以上の数の登録はできません。");
+      return Refuse(NDFREG_E_DITL_INFO, kOverReceivedOrderMessage);
     if (kind == 10)
-      return Refuse(NDFREG_E_DITL_INFO,
-                    "承認済み発注伝票において発注残以上の数の登録はできません。");
+      return Refuse(NDFREG_E_DITL_INFO, kOverPurchaseOrderMessage);
   }
   if (!request_.olderForm &&
       !CheckShipmentRemain(call_, header_.get(), details_.get(), false, false, nullptr))
-    return Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
+    return Refuse(NDFREG_E_DITL_INFO, kOverInTransitMessage);
   if (!callerIsApprover || !Rights(approver_, kindSettings_.program, ""))
-    return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
+    return Refuse(NDFREG_E_APPROVE_RIGHT, kNoApproveRightMessage);
   if (withJournals) {
     if (journalDates != 0)
       return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認されています。");
@@ -371,7 +368,7 @@ Approval::Refusal Approval::ApproveChecks(Decision& decision, bool callerIsAppro
 Approval::Refusal Approval::WithdrawChecks(Decision& decision, bool callerIsApprover,
                                            bool withJournals, int32_t journalDates) {
   if (!callerIsApprover || !Rights(approver_, kindSettings_.program, checkUser_))
-    return Refuse(NDFREG_E_APPROVE_RIGHT, kNoRight);
+    return Refuse(NDFREG_E_APPROVE_RIGHT, kNoApproveRightMessage);
   if (withJournals) {
     if (journalDates == 0)
       return Refuse(NDFREG_E_APPROVE_RIGHT, "連動する仕訳伝票は既に承認解除されています。");

@@ -139,11 +139,9 @@ Currency CloseOrderPathLine(const OrderPathWork& work, ado::Recordset& lines,
                             Currency shippedUnsold) {
   const RegistCall& call = work.call;
   if (work.approvedOrder)
-    framework::RaiseStep(
-        call.errorText, NDFREG_E_DITL_INFO,
-        work.orderKind == kOrderReceivedSlip
-            ? "承認済み受注伝票において売上伝票から明細の更新・削除はできません。"
-            : "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。");
+    framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
+                         work.orderKind == kOrderReceivedSlip ? kApprovedReceivedLinesMessage
+                                                              : kApprovedPurchaseLinesMessage);
   const Currency ordered = AmountValue(line, "NJucdSuryo");
   const Currency reached =
       ToLineDecimals(now, ShortValue(lines, "NDfSketa"), ShortValue(line, "NJucdSketa"));
@@ -176,11 +174,9 @@ bool ApplyOrderPathLine(const OrderPathWork& work, ado::Recordset& lines, ado::R
   const Currency shippedUnsold = AmountValue(line, "NJucdHaraiRuikei");
   if (work.direction == kReflect && ShortValue(line, "NJucdSumiFlg") == 1) {
     if (slipKind == kPurchaseSlip)
-      framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
-                           "入荷処理が終了した発注伝票に対しては入荷できません。");
+      framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kOrderArrivedMessage);
     if (slipKind == kSalesSlip && shippedUnsold == Currency())
-      framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
-                           "出荷処理が終了した受注伝票に対しては出荷できません。");
+      framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kOrderShippedMessage);
   }
   const Currency quantity = AmountValue(lines, "NDfSuryo");
   const Currency ordered = AmountValue(line, "NJucdSuryo");

@@ -40,7 +40,6 @@ constexpr int16_t kJournalArrivalDate = 8;  // the journal component's kind for 
 
 constexpr std::string_view kOnlySales = "着荷日の更新ができるのは売上伝票のみです。";
 constexpr std::string_view kBadDate = "着荷日が不正です。";
-constexpr std::string_view kBeforeSales = "売上日より前の着荷日の設定はできません。";
 constexpr std::string_view kClassWithoutArrival =
     "伝区が仮伝、契約のときは着荷日の設定はできません。";
 constexpr std::string_view kNothingToClear = "着荷日が未入力です。";
@@ -155,7 +154,7 @@ com::HRESULT ArrivalDate::Run() {
   const int32_t stored = LongValue(*header_, "NDfhYmd3");
   if (date != 0) {
     if (date < LongValue(*header_, "NDfhYmd1"))
-      return Refuse(kBeforeSales);
+      return Refuse(kArrivalBeforeSalesMessage);
     const int16_t slipClass = ShortValue(*header_, "NDfhDenku");
     if (slipClass == 5 || slipClass == 6)
       return Refuse(kClassWithoutArrival);

@@ -41,17 +41,16 @@ void CheckHeader(const RegistCall& call, int16_t kind, ado::Recordset& header) {
   };
   if (!IsRegisteredKind(kind) ||
       (Holds(header, "NDfhDkbn") && nuvtools::ShortValue(header, "NDfhDkbn") != kind))
-    refuse("データ区分が不正です。");
+    refuse(kDataKindMessage);
   if (Holds(header, "NDfhDenku")) {
     const int16_t slipClass = nuvtools::ShortValue(header, "NDfhDenku");
     if (slipClass < 0 || slipClass > kLastSlipClass)
       refuse("伝区が不正です。");
   }
   if (Holds(header, "NDfhKamoku") && nuvtools::ShortValue(header, "NDfhKamoku") < 0)
-    refuse("科目区分が不正です。");
+    refuse(kAccountKindMessage);
   if (Holds(header, "NDfhDenno") && nuvtools::LongValue(header, "NDfhDenno") > kMaxDenno) {
-    RaiseStep(call.errorText, NDFREG_E_GET_DENNO,
-              "伝票番号は1から99999999までの範囲で指定してください。");
+    RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kNumberFromOneMessage);
   }
   if (!TextsAreUtf8(header))
     refuse(kBadText);

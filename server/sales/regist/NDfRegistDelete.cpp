@@ -142,10 +142,10 @@ void Delete::CheckDeletable() {
                .Open(call_.userContext, 3, 3, 3);
   header_->MoveFirst();
   if (IsJournalKind(kind_) && !CheckJournalCloseDate(call_, LongValue(*header_, "NDfhYmd1")))
-    Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
+    Refuse(NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosedMessage);
   CheckSlipProjects(call_, header_.get(), lines_.get(), 0);
   if (!CheckMasters(call_, *header_, *lines_))
-    Refuse(NDFREG_E_MST_NOT_EXIST_DEL, "存在しないマスターが含まれる伝票を削除しようとしました。");
+    Refuse(NDFREG_E_MST_NOT_EXIST_DEL, kDeleteMasterMissingMessage);
 
   header_->MoveFirst();
   partnerId_ = LongValue(*header_, "NDfhNMithID");

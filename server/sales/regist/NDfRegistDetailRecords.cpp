@@ -44,7 +44,6 @@ constexpr int32_t kFirstTaxLineNumber = 10'001;
 
 constexpr std::string_view kImportTaxMessage =
     "輸入で消費税を入力する場合、国税と地方消費税の両方を入力してください。";
-constexpr std::string_view kMemoryMessage = "メモリの確保に失敗しました。";
 constexpr std::string_view kSettlementClassMessage =
     "入金・支払伝票の明細に使えない区分が指定されています。";
 

@@ -191,20 +191,17 @@ void Insert::StampPriceTime() {
 void Insert::CheckRemains() {
   if (kind_ == kSalesSlip &&
       !CheckShipmentRemain(call_, header_.get(), lines_.get(), false, true, nullptr))
-    Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
+    Refuse(NDFREG_E_DITL_INFO, kOverInTransitMessage);
   if (kind_ != kSalesSlip && kind_ != kPurchaseSlip)
     return;
   ado::RecordsetPtr orderRows;
   if (!CheckOrderRemain(call_, header_.get(), lines_.get(), false, true, &orderRows)) {
-    Refuse(NDFREG_E_DITL_INFO, kind_ == kSalesSlip
-                                   ? "承認済み受注伝票において受注残以上の数の登録はできません。"
-                                   : "承認済み発注伝票において発注残以上の数の登録はできません。");
+    Refuse(NDFREG_E_DITL_INFO,
+           kind_ == kSalesSlip ? kOverReceivedOrderMessage : kOverPurchaseOrderMessage);
   }
   if (!CheckUnreflectedOrderQty(call_, *header_, *clientLines_, orderRows.get())) {
     Refuse(NDFREG_E_DITL_INFO,
-           kind_ == kSalesSlip
-               ? "未反映売上伝票において受注数以上の売上数を作成することはできません。"
-               : "未反映仕入伝票において発注数以上の仕入数を作成することはできません。");
+           kind_ == kSalesSlip ? kUnreflectedOverReceivedMessage : kUnreflectedOverPurchaseMessage);
   }
 }
 

@@ -30,9 +30,6 @@ struct InsertRequest {
   int16_t vendorType = 0;
 };
 
-// The message of an insert whose lines are all order or shipment lines it does not take over.
-inline constexpr std::string_view kNothingToWriteMessage = "登録する明細がありません。";
-
 // Runs the road; the written header (one row, NDfhID, NDfhDenno, NDfhConditionClass as stored)
 // goes to `written`. Answers the code of the last effect step that gave one (S_OK, or a success
 // code of a component). Refusals are thrown with their text stored: NDFREG_E_RSCOUNT for a

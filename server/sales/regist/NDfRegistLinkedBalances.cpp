@@ -240,10 +240,9 @@ void RaiseToDelivered(OrderWork& work) {
 }
 
 [[noreturn]] void RefuseBeyondApprovedOrder(const OrderWork& work) {
-  framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO,
-                       work.orderKind == kOrderReceivedSlip
-                           ? "承認済み受注伝票において受注残以上の数の登録はできません。"
-                           : "承認済み発注伝票において発注残以上の数の登録はできません。");
+  framework::RaiseStep(
+      work.call.errorText, NDFREG_E_DITL_INFO,
+      work.orderKind == kOrderReceivedSlip ? kOverReceivedOrderMessage : kOverPurchaseOrderMessage);
 }
 
 // The saved line's instruction on the working row; answers the backlog that moves.
@@ -313,10 +312,9 @@ int16_t InstructionOf(ado::Recordset& line) {
 // A saved line may not take over an order line that is finished: nothing would count what it
 // sold, and its delete would take back what it never added. Refused as the approval refuses it.
 [[noreturn]] void RefuseFinishedLine(const OrderWork& work) {
-  framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO,
-                       work.orderKind == kOrderReceivedSlip
-                           ? "出荷処理が終了した受注伝票に対しては出荷できません。"
-                           : "入荷処理が終了した発注伝票に対しては入荷できません。");
+  framework::RaiseStep(
+      work.call.errorText, NDFREG_E_DITL_INFO,
+      work.orderKind == kOrderReceivedSlip ? kOrderShippedMessage : kOrderArrivedMessage);
 }
 
 // Each saved line that takes over an open order line applies its instruction to it.
@@ -361,11 +359,9 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
         FindFirst(lines, "NDfNJucdID", orderLineId))
       continue;
     if (work.approved && reflected)
-      framework::RaiseStep(
-          work.call.errorText, NDFREG_E_DITL_INFO,
-          work.orderKind == kOrderReceivedSlip
-              ? "承認済み受注伝票において売上伝票から明細の更新・削除はできません。"
-              : "承認済み発注伝票において仕入伝票から明細の更新・削除はできません。");
+      framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO,
+                           work.orderKind == kOrderReceivedSlip ? kApprovedReceivedLinesMessage
+                                                                : kApprovedPurchaseLinesMessage);
     const auto slips = CreateComponent<components::ITableQueryFactory>(
         components::kClsidSalesSlipTableComponent, work.call.errorText);
     const int32_t users = ComponentQuery::Count(*slips, database::kTableNDf)

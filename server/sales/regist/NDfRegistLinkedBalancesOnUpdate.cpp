@@ -40,8 +40,7 @@ using com::Currency;
 using nuvtools::AmountValue;
 
 constexpr int16_t kWholeQuantity = 1;  // NDfSiji: the line takes its order line whole
-constexpr std::string_view kCancelledOrderMessage =
-    "基となる伝票が取消処理されているときは数量の変更、削除はできません。";
+constexpr std::string_view kCancelledOrderMessage = kSourceCancelledMessage;
 
 void SetFinish(ado::Recordset& line, int16_t done, int16_t type) {
   line.SetValue("NJucdSumiFlg", com::Variant(done));
@@ -86,9 +85,8 @@ void SettleChangedLine(UpdateWork& work, int32_t& changed) {
     changed = 1;
     if (work.approved && delivered > ordered)
       framework::RaiseStep(work.call.errorText, NDFREG_E_DITL_INFO,
-                           work.orderKind == kOrderReceivedSlip
-                               ? "承認済み受注伝票において受注残以上の数の登録はできません。"
-                               : "承認済み発注伝票において発注残以上の数の登録はできません。");
+                           work.orderKind == kOrderReceivedSlip ? kOverReceivedOrderMessage
+                                                                : kOverPurchaseOrderMessage);
     SetQuantityToDelivered(work.call, work.orderKind, work.orderDate, work.header, line);
     SetFinish(line, 1, FinishType(work.orderKind, line));
   }

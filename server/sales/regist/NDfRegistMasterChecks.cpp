@@ -181,7 +181,7 @@ bool CheckCustomerHeader(const RegistCall& call, ado::Recordset& header) {
           components::kClsidShipmentSlipTableComponent, call.errorText);
       const ado::RecordsetPtr shipment = ReadShipmentHeader(call, *shipments, shipmentId);
       if (!shipment->IsEOF() && slipDate < LongValue(*shipment, "NSykhYmd1")) {
-        RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, "売上日が出荷日よりも前に指定されています。");
+        RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kSalesBeforeShipmentMessage);
       }
     }
   }

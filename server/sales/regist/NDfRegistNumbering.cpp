@@ -76,7 +76,7 @@ bool NumberSlipHeaderAtCommit(const RegistCall& call, int16_t slipKind, int16_t 
 void SaveNDenNumber(const RegistCall& call, int16_t slipKind, int16_t slipClass, int32_t number) {
   // A series kind given as the slip kind maps to itself.
   framework::RaiseSeriesTo(SeriesCall(call), GetNumberingKind(slipKind, slipClass), number, 1,
-                           "伝票番号は1から99999999までの範囲で指定してください。");
+                           kNumberFromOneMessage);
 }
 
 int32_t AssignDenno(const RegistCall& call, int32_t start, int16_t slipKind, int16_t slipClass,

@@ -269,8 +269,7 @@ com::HRESULT RevertOrderLines(const RegistCall& call, int16_t orderKind, int32_t
                                           .NotEqual("NJuchCloseDate", com::Variant(int32_t{0}))
                                           .Open(call.userContext, 3, 3, 3);
   if (HasAnyRow(*cancelled))
-    framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
-                         "基となる伝票が取消処理されているときは数量の変更、削除はできません。");
+    framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kSourceCancelledMessage);
   const ado::RecordsetPtr lines = ReadOrderLines(call, *orders.query, orderKind, orderId);
   if (!HasAnyRow(*salesLines))
     return com::S_OK;

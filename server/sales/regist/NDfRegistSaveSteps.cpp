@@ -39,9 +39,6 @@ constexpr int16_t kOwnNumberClass = 7;         // NDfhDenku of a tax adjustment 
 constexpr int16_t kProvisionalDelivery = 5;    // NDfhDenku of a provisional-delivery sales slip
 constexpr int32_t kCompanySettingsQuery = 19;  // the one company settings row
 constexpr int16_t kJournalOfSlip = 2;          // the journal link's kind for a slip written
-constexpr std::string_view kJournalClosed = "伝票日付が仕訳締切日以前を指しています。";
-constexpr std::string_view kPastDate = "伝票日付が過去領域を指しています。";
-constexpr std::string_view kClosedDate = "伝票日付が伝票締切日以前の日付です。";
 
 // A line linked to an order or shipment line that the slip does not take over.
 bool IsLeftOutLine(ado::Recordset& line) {
@@ -120,7 +117,7 @@ ado::RecordsetPtr ReadCurrentVersion(const RegistCall& call, components::ITableQ
 
 void RefuseApproved(const RegistCall& call, const ado::Recordset& stored) {
   if (LongValue(stored, "NDfhCheckDate") != 0)
-    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, "承認済みの伝票のため削除、修正はできません。");
+    RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kSlipApprovedMessage);
 }
 
 bool IsJournalKind(int16_t kind) {
@@ -134,9 +131,9 @@ void CheckJournalDates(const RegistCall& call, int16_t kind, ado::Recordset& cli
     return;
   const int32_t arrival = LongValue(client, "NDfhYmd3");
   if (kind == kSalesSlip && nuvtools::IsValidDate(arrival) && !CheckJournalCloseDate(call, arrival))
-    RaiseStep(call.errorText, NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosed);
+    RaiseStep(call.errorText, NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosedMessage);
   if (!CheckJournalCloseDate(call, LongValue(client, "NDfhYmd1")))
-    RaiseStep(call.errorText, NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosed);
+    RaiseStep(call.errorText, NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosedMessage);
   if (!CheckAccountingLink(call, client, clientLines))
     RaiseStep(call.errorText, NDFREG_E_DF_CONNECT,
               "販売仕入勘定科目の設定が正しく行われていません。");
@@ -164,12 +161,12 @@ void CheckSlipDates(const RegistCall& call, int16_t kind, ado::Recordset& client
   if (kind == kSalesSlip)
     past = past || (arrival != 0 && arrival < start);
   if (past)
-    RaiseStep(call.errorText, NDFREG_E_INVALID_DATE, kPastDate);
+    RaiseStep(call.errorText, NDFREG_E_INVALID_DATE, kPastDateMessage);
   const std::string_view closing = SettingsOf(kind).closingDate;
   if (!closing.empty() && date <= LongValue(settings, closing))
-    RaiseStep(call.errorText, NDFREG_E_INVALID_DATE, kClosedDate);
+    RaiseStep(call.errorText, NDFREG_E_INVALID_DATE, kSlipClosedMessage);
   if (kind == kSalesSlip && arrival != 0 && arrival < date)
-    RaiseStep(call.errorText, NDFREG_E_INVALID_DATE, "売上日より前の着荷日の設定はできません。");
+    RaiseStep(call.errorText, NDFREG_E_INVALID_DATE, kArrivalBeforeSalesMessage);
 }
 
 int16_t ApprovalModeOf(int16_t kind, ado::Recordset& client, ado::Recordset& settings) {

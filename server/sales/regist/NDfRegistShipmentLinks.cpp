@@ -43,10 +43,8 @@ using framework::CNuvBase;
 using framework::ComponentQuery;
 using nuvtools::AmountValue;
 
-constexpr std::string_view kBeyondTransitMessage =
-    "売上伝票において積送残以上の数の登録はできません。";
-constexpr std::string_view kClosedSourceMessage =
-    "基となる伝票が取消処理されているときは数量の変更、削除はできません。";
+constexpr std::string_view kBeyondTransitMessage = kOverInTransitMessage;
+constexpr std::string_view kClosedSourceMessage = kSourceCancelledMessage;
 // The first day an end flag counts from as a closing date.
 constexpr int32_t kShipmentClosedFrom = 18680908;
 

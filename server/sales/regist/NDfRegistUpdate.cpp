@@ -132,7 +132,7 @@ int16_t Update::CheckNewVersion() {
   CheckJournalDates(call_, kind_, *client_, *clientLines_);
   stored_->MoveFirst();
   if (IsJournalKind(kind_) && !CheckJournalCloseDate(call_, LongValue(*stored_, "NDfhYmd1")))
-    Refuse(NDFREG_E_INVALID_SIWAKE_DATE, "伝票日付が仕訳締切日以前を指しています。");
+    Refuse(NDFREG_E_INVALID_SIWAKE_DATE, kJournalClosedMessage);
   return CheckMastersAndDates(call_, kind_, *client_, *clientLines_);
 }
 
@@ -156,9 +156,7 @@ void Update::BuildNewVersion(int16_t approvalMode) {
   if (!CheckUnreflectedOrderQty(call_, *header_, heldLines ? *heldLines : *clientLines_, nullptr) &&
       (kind_ == kSalesSlip || kind_ == kPurchaseSlip)) {
     Refuse(NDFREG_E_DITL_INFO,
-           kind_ == kSalesSlip
-               ? "未反映売上伝票において受注数以上の売上数を作成することはできません。"
-               : "未反映仕入伝票において発注数以上の仕入数を作成することはできません。");
+           kind_ == kSalesSlip ? kUnreflectedOverReceivedMessage : kUnreflectedOverPurchaseMessage);
   }
 }
 
@@ -208,7 +206,7 @@ void Update::CheckShipmentRemain(int16_t approvalMode) {
   client_->SetValue("NDfhConditionClass", com::Variant(int16_t(approvalMode == 0 ? 1 : 0)));
   client_->Update();
   if (!regist::CheckShipmentRemain(call_, client_, clientLines_, false, false, nullptr))
-    Refuse(NDFREG_E_DITL_INFO, "売上伝票において積送残以上の数の登録はできません。");
+    Refuse(NDFREG_E_DITL_INFO, kOverInTransitMessage);
   client_->MoveFirst();
   client_->SetValue("NDfhConditionClass", com::Variant(storedClass_));
   client_->Update();
@@ -342,9 +340,8 @@ com::HRESULT Update::UpdateLinkedOrders(ado::Recordset* takingOver) {
   header_->MoveFirst();
   if (ShortValue(*header_, "NDfhConditionClass") == 1 &&
       !CheckOrderRemain(call_, header_.get(), lines_.get(), true, false, nullptr)) {
-    Refuse(NDFREG_E_DITL_INFO, kind_ == kSalesSlip
-                                   ? "承認済み受注伝票において受注残以上の数の登録はできません。"
-                                   : "承認済み発注伝票において発注残以上の数の登録はできません。");
+    Refuse(NDFREG_E_DITL_INFO,
+           kind_ == kSalesSlip ? kOverReceivedOrderMessage : kOverPurchaseOrderMessage);
   }
   return hr;
 }

@@ -34,16 +34,12 @@ HRESULT CNSykRead::InterfaceSupportsErrorInfo(const com::IID& iid) {
 
 template <class T, class Body>
 HRESULT CNSykRead::Answer(std::string_view method, T* out, Body&& body) {
-  if (out == nullptr)
-    return com::E_POINTER;
-  T answer{};
-  const HRESULT hr = RunShipment(method, complus::Access::Read, [&](const ShipmentCall& call) {
-    answer = std::forward<Body>(body)(call);
-    return com::S_OK;
+  return framework::HandOutOnSuccess(out, [&](T* answer) {
+    return RunShipment(method, complus::Access::Read, [&](const ShipmentCall& call) {
+      *answer = std::forward<Body>(body)(call);
+      return com::S_OK;
+    });
   });
-  if (com::SUCCEEDED(hr))
-    *out = std::move(answer);
-  return hr;
 }
 
 template <class Body>

@@ -8,6 +8,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
+#include "server/framework/ApproverCheck.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/shipment/NSykReadInterface.h"
@@ -25,10 +26,6 @@ using com::Variant;
 // An approving or closing user is read into a work area of 512 characters (its terminator
 // included).
 constexpr size_t kUserLength = 511;
-
-constexpr int32_t kGrantedChange = 0x1;
-constexpr int32_t kGrantedApprove = 0x2;
-constexpr int32_t kGrantedClose = 0x4;
 
 // A user id of the header as the rights query is asked with it: at most 511 characters,
 // normalised (trimmed, control characters removed).
@@ -81,17 +78,17 @@ void RightsAndState(StoredSlip& slip, components::IUserIdentityLookup& identity,
 
   int32_t granted = 0;
   framework::CheckComResult(identity.GetRights(caller, kRightsProgramShipment, approver, granted));
-  if ((granted & kGrantedChange) == 0) {
+  if ((granted & framework::kMayChange) == 0) {
     slip.rights &= ~kRightChange;
     slip.state |= kStateNoChangeRight;
   }
-  if ((granted & kGrantedApprove) == 0) {
+  if ((granted & framework::kMayApprove) == 0) {
     slip.rights &= ~kRightApprove;
     if (approver.empty())
       slip.state |= kStateMayNotApprove;
   }
   framework::CheckComResult(identity.GetRights(caller, kRightsProgramShipment, closer, granted));
-  if ((granted & kGrantedClose) == 0 && closer.empty())
+  if ((granted & framework::kMayClose) == 0 && closer.empty())
     slip.state |= kStateMayNotClose;
 }
 

@@ -13,6 +13,7 @@
 #include "server/framework/BusinessResult.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/StepMessages.h"
 #include "server/framework/UpdateTime.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -85,22 +86,20 @@ std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& re
   if (com::HRESULT missing = com::S_OK; !ReadStoredSlipRows(call, request.slipId, slip, missing))
     return Refusal{missing, std::string(kTextSlipChanged)};
   if (!IsCurrentCopy(call, request.updateTime, slip.header->GetValue("NSykhUpdateTime")))
-    return Refusal{NSYKREG_E_HEAD_INFO,
-                   "伝票の状態が最新ではないので承認(承認解除)できません。\n"
-                   "最新の伝票を取得しなおしてください。"};
+    return Refusal{NSYKREG_E_HEAD_INFO, std::string(framework::kStaleForApprovalMessage)};
   const int16_t oldClass = Short(*slip.header, "NSykhConditionClass");
   if (oldClass != 0 && oldClass != 1)
-    call.Refuse(NSYKREG_E_HEAD_INFO, "伝票の状態が不正です。");
+    call.Refuse(NSYKREG_E_HEAD_INFO, framework::kSlipStateMessage);
   const int32_t checkDate = Long(*slip.header, "NSykhCheckDate");
   if (request.approve && checkDate != 0)
-    return Refusal{NSYKREG_E_HEAD_INFO, "伝票は既に承認されています。"};
+    return Refusal{NSYKREG_E_HEAD_INFO, std::string(framework::kAlreadyApprovedMessage)};
   if (!request.approve && checkDate == 0)
-    return Refusal{NSYKREG_E_HEAD_INFO, "伝票は既に承認解除されています。"};
+    return Refusal{NSYKREG_E_HEAD_INFO, std::string(framework::kAlreadyWithdrawnMessage)};
   userId = FindUser(call, request.userId);
   const std::string owner =
       request.approve ? std::string() : Trimmed(*slip.header, "NSykhCheckUserID");
   if (!CallerMay(call, userId, owner, framework::kMayApprove))
-    return Refusal{NSYKREG_E_PRG_LOCK, "伝票を承認(承認解除)する権限がありません。"};
+    return Refusal{NSYKREG_E_PRG_LOCK, std::string(framework::kNoApproveRightMessage)};
   if (!request.approve && call.base.GetApprovalMode() == 1) {
     if (nuvtools::IsValidDate(Long(*slip.header, "NSykhDenpEndDateFlg")))
       return Refusal{NSYKREG_E_HEAD_INFO,
@@ -124,7 +123,7 @@ bool IsCurrentCopy(const ShipmentCall& call, const com::Variant* given,
                    const com::Variant& stored) {
   const com::Variant time = given != nullptr ? *given : com::Variant();
   if (!framework::IsUpdateTime(time) || !framework::IsUpdateTime(stored))
-    call.Refuse(NSYKREG_E_HEAD_INFO, "更新日付情報が不正です。");
+    call.Refuse(NSYKREG_E_HEAD_INFO, framework::kUpdateTimeMessage);
   return framework::UpdateTimeSeconds(time) == 0 ||
          framework::UpdateTimeSeconds(time) == framework::UpdateTimeSeconds(stored);
 }
@@ -133,7 +132,7 @@ std::string FindUser(const ShipmentCall& call, std::string_view userId) {
   const auto users = call.Create<components::ISystemUser>(components::kClsidSystemUserComponent);
   std::string found = framework::FindSystemUser(*users, userId);
   if (found.empty())
-    call.Refuse(NSYKREG_E_MST_NOT_EXIST, "ユーザーの取得に失敗しました。");
+    call.Refuse(NSYKREG_E_MST_NOT_EXIST, framework::kUserMissingMessage);
   return found;
 }
 

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "server/framework/StepMessages.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::regist {
 
 // The refusal of a number outside 1 .. 99,999,999 (NSYKREG_E_GET_DENNO).
-inline constexpr std::string_view kTextNumberRange =
-    "伝票番号は1から99999999までの範囲で指定してください。";
+inline constexpr std::string_view kTextNumberRange = framework::kNumberFromOneMessage;
 
 // The number after the kind's last one: 1 after 99,999,999, and for a kind without its series
 // row (or one holding a number outside the range). With `store` the series is set to it, its

@@ -8,6 +8,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/StepMessages.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -23,8 +24,7 @@ using com::Currency;
 using nuvtools::CurrencyAdd;
 using nuvtools::CurrencySubtract;
 
-constexpr std::string_view kTextLineFinished =
-    "出荷処理が終了した受注伝票に対しては出荷できません。";
+constexpr std::string_view kTextLineFinished = framework::kOrderShippedMessage;
 
 // What the line delivers after the change (H + R ± the shipped quantity), and whether that is
 // more than ordered (by sign: a return line is over when below its ordered quantity).

@@ -23,9 +23,6 @@ namespace {
 using com::Currency;
 using nuvtools::CurrencySubtract;
 
-constexpr std::string_view kTextOrderCancelled =
-    "基となる受注伝票が取消処理されているときは数量の変更、削除はできません。";
-
 // What the line gives back: its quantity not yet invoiced, in the order line's digits.
 Currency Unsold(const ado::Recordset& s, const ado::Recordset& w) {
   return InOrderDigits(s, UnsoldQuantity(s), w);

@@ -27,9 +27,6 @@ using com::Currency;
 using nuvtools::CurrencyAdd;
 using nuvtools::CurrencySubtract;
 
-constexpr std::string_view kTextOrderCancelled =
-    "基となる受注伝票が取消処理されているときは数量の変更、削除はできません。";
-
 // What the goods lines of `lines` ship of each line of `order`, in the order line's digits; the
 // order lines of other kinds are named with 0.
 std::map<int32_t, Currency> Shipped(OrderLines& order, ado::Recordset& lines) {

@@ -16,6 +16,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/framework/StepMessages.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::regist {
@@ -23,7 +24,7 @@ namespace nuvnsykregist::regist {
 class TaxRateTable;
 
 // The refusal of a slip from an order none of whose lines is written (NSYKREG_E_RSCOUNT).
-inline constexpr std::string_view kTextNothingToWrite = "登録する明細がありません。";
+inline constexpr std::string_view kTextNothingToWrite = framework::kNothingToWriteMessage;
 
 struct SlipWrite {
   int16_t slipKind = 0;
@@ -42,8 +43,7 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
                         bool updateJournalNumber);
 
 // The refusal of an update from a copy of the slip older than the stored one (NSYKREG_E_HEAD_INFO).
-inline constexpr std::string_view kTextStaleCopy =
-    "伝票の状態が最新ではないので修正できません。\n最新の伝票を取得しなおしてください。";
+inline constexpr std::string_view kTextStaleCopy = framework::kStaleForUpdateMessage;
 
 // The stored slip `slipId` rewritten from the client's. The client's header must carry the
 // stored NSykhUpdateTime (0 skips the test); each line keeps the id of the client line it was

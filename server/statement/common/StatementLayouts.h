@@ -27,6 +27,10 @@ inline constexpr std::string_view kMappedConditionLayout = "sh_dkbn";
 inline constexpr std::string_view kSummaryLayout = "NSstNMstID";
 inline constexpr std::string_view kDetailLayout = "NSstEda";
 
+// The text of the printed line (kind 21) that heads the tax-rate table closing a statement's slip
+// lines: the run writes it, the print finds the table by it.
+inline constexpr std::string_view kRateTableHeading = "税率       課税対象額         消費税";
+
 // An empty, open recordset of one of the four layouts above, which the caller owns. A layout that
 // cannot be made raises the schema library's code as a COM error.
 ado::RecordsetPtr MakeStatementLayout(std::string_view layout);

@@ -60,20 +60,15 @@ HRESULT CNSstMaking::GetNSstMirror(int16_t sNSstDkbn, com::IDispatch* pSiji,
 }
 
 HRESULT CNSstMaking::GetNSstZeiritsu(ado::RecordsetPtr* ppNSst) {
-  if (ppNSst == nullptr)
-    return com::E_POINTER;
-  *ppNSst = nullptr;
-  ado::RecordsetPtr copy;
-  const HRESULT hr = RunStatementMethod("GetNSstZeiritsu", CallerIdentity::Refresh, Access::Read,
-                                        [&]() -> HRESULT {
-                                          if (!summary_.is_record_exist())
-                                            Refuse(errorText(), NSST_E_NO_DATA, kNoSummaryMessage);
-                                          copy = summary_->Clone(ado::adLockReadOnly);
-                                          return com::S_OK;
-                                        });
-  if (com::SUCCEEDED(hr))
-    *ppNSst = copy;
-  return hr;
+  return framework::ClearedUntilSuccess(ppNSst, [&](ado::RecordsetPtr* copy) {
+    return RunStatementMethod("GetNSstZeiritsu", CallerIdentity::Refresh, Access::Read,
+                              [&]() -> HRESULT {
+                                if (!summary_.is_record_exist())
+                                  Refuse(errorText(), NSST_E_NO_DATA, kNoSummaryMessage);
+                                *copy = summary_->Clone(ado::adLockReadOnly);
+                                return com::S_OK;
+                              });
+  });
 }
 
 HRESULT CNSstMaking::CreateNSstDitl(int16_t sNSstDkbn, int16_t sNengo, com::IDispatch* pSiji,
@@ -93,28 +88,23 @@ HRESULT CNSstMaking::CreateNSstDitl(int16_t sNSstDkbn, int16_t sNengo, com::IDis
 }
 
 HRESULT CNSstMaking::GetNextNSstDitl(int32_t lLineCnt, ado::RecordsetPtr* ppNSst) {
-  if (ppNSst == nullptr)
-    return com::E_POINTER;
-  *ppNSst = nullptr;
-  ado::RecordsetPtr block;
-  const HRESULT hr =
-      RunStatementMethod("GetNextNSstDitl", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
-        if (!detail_.is_record_exist())
-          Refuse(errorText(), NSST_E_NO_DATA, kNoSummaryMessage);
-        if (detail_.is_eof())
+  return framework::ClearedUntilSuccess(ppNSst, [&](ado::RecordsetPtr* block) {
+    return RunStatementMethod(
+        "GetNextNSstDitl", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+          if (!detail_.is_record_exist())
+            Refuse(errorText(), NSST_E_NO_DATA, kNoSummaryMessage);
+          if (detail_.is_eof())
+            return com::S_OK;
+          nuvrs::CWrapRs lines(MakeStatementLayout(kDetailLayout));
+          for (int32_t n = 0; (lLineCnt < 0 || n < lLineCnt) && !detail_.is_eof(); ++n) {
+            lines.add_1record(detail_);
+            detail_.next();
+          }
+          lines.first();
+          *block = lines.recordset();
           return com::S_OK;
-        nuvrs::CWrapRs lines(MakeStatementLayout(kDetailLayout));
-        for (int32_t n = 0; (lLineCnt < 0 || n < lLineCnt) && !detail_.is_eof(); ++n) {
-          lines.add_1record(detail_);
-          detail_.next();
-        }
-        lines.first();
-        block = lines.recordset();
-        return com::S_OK;
-      });
-  if (com::SUCCEEDED(hr))
-    *ppNSst = block;
-  return hr;
+        });
+  });
 }
 
 HRESULT CNSstMaking::CalcNSstProc(int16_t sNSstDkbn, com::IDispatch* pSiji, int32_t* plRet) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "server/statement/NuvNSstMakingInterfaces.h"
+#include "server/statement/common/StatementLayouts.h"
 #include "server/statement/common/TaxCodeKinds.h"
 #include "server/statement/making/StatementText.h"
 #include "server/statement/making/TotalLines.h"
@@ -85,9 +86,9 @@ void WriteTaxRateSummary(LineContext& context) {
   const Currency tax = TaxSum(run);
   if (tax != Currency())
     WriteSummaryLine(context, 16, "【消 費  税 等】", Variant(tax));
-  WriteSummaryLine(context, 16, "【合　　　　計】", Variant(run.amounts.Sum() + tax));
+  WriteSummaryLine(context, 16, kGrandTotal, Variant(run.amounts.Sum() + tax));
   WriteSummaryLine(context, 21, "");
-  WriteSummaryLine(context, 21, "税率       課税対象額         消費税");
+  WriteSummaryLine(context, 21, std::string(kRateTableHeading));
   for (const RateEntry& entry : entries) {
     WriteSummaryLine(context, 21,
                      std::string(entry.kind->rateText) + Amount(entry.taxable) + Amount(entry.tax));

@@ -16,7 +16,6 @@ using com::Currency;
 using com::Variant;
 
 constexpr const char* kSubtotal = "【小　　　　計】";
-constexpr const char* kGrandTotal = "【合　　　　計】";
 constexpr const char* kIncludedTax = "（内消費税等）";
 
 struct Labels {

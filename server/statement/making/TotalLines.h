@@ -36,6 +36,9 @@ void WriteSubtotalLine(LineContext& context, int16_t statementKind, int16_t taxK
 // treatments the statement shows and the grand total, with kind-19 separators for SH_Out 1 or 3.
 void WriteStatementTotals(LineContext& context, int16_t statementKind);
 
+// The label of the grand total line, in the totals block and in the per-rate summary.
+inline constexpr const char* kGrandTotal = "【合　　　　計】";
+
 // "【合　　　　計】": the amount sum with the tax sum (and, in the three-amount layout, the
 // included tax when the party's tax kind is 2 or 3, NSstUchi is not 0 and SH_Jyoken3 is 0).
 void WriteGrandTotal(LineContext& context, int16_t statementKind);

@@ -136,7 +136,7 @@ void WriteCoverTotals(PrintState& state, bool shown) {
   const ado::Recordset& mirror = *state.mirror.get();
   if (ConditionFlag(state, "SH_Inji0") == 1) {
     const bool adjusted = ToAmount(mirror, "NSstNebiki") != Currency();
-    Set(state, "PrNColTitle3", adjusted ? Variant("調　整　額") : null);
+    Set(state, "PrNColTitle3", adjusted ? Variant(kAdjustmentTitle) : null);
     Set(state, "PrNKingaku1", mirror.GetValue("NSstSei"));
     Set(state, "PrNKingaku2", mirror.GetValue("NSstNyu"));
     Set(state, "PrNKingaku3", adjusted ? mirror.GetValue("NSstNebiki") : null);
@@ -149,7 +149,7 @@ void WriteCoverTotals(PrintState& state, bool shown) {
   }
   Set(state, "PrNKingaku5", mirror.GetValue("NSstKomi"));
   if (state.IsBilling())
-    Set(state, "PrNColTitle5", Variant("御 買 上 額"));
+    Set(state, "PrNColTitle5", Variant(kBillingSalesTitle));
   Set(state, "PrNKingaku6",
       ConditionFlag(state, "SH_Kagami") == 0 ? mirror.GetValue("NSstZan")
                                              : mirror.GetValue("NSstKomi"));

@@ -25,10 +25,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "server/statement/print/PrintState.h"
 
 namespace nsst {
+
+// The cover columns' titles of the adjustment and, on billing statements, of the sales; the
+// sample image shows them too.
+inline constexpr std::string_view kAdjustmentTitle = "調　整　額";
+inline constexpr std::string_view kBillingSalesTitle = "御 買 上 額";
 
 // The address block of party `partyOldId`; the row is not stored.
 void BuildAddressFields(PrintState& state, const std::string& userContext, int32_t partyOldId);

@@ -4,6 +4,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/MethodArguments.h"
 #include "server/statement/common/FieldReading.h"
 #include "server/statement/print/AddresseeFields.h"
 #include "server/statement/print/BodyRows.h"
@@ -22,14 +23,6 @@ constexpr int16_t kOutputSettings = 5;
 constexpr int32_t kFormatOption = -1;
 constexpr int32_t kSampleFormat = 200;
 constexpr int32_t kConditionMessage = 859;
-
-template <class T>
-HRESULT Answer(T* out, T value) {
-  if (out == nullptr)
-    return com::E_POINTER;
-  *out = value;
-  return com::S_OK;
-}
 
 // The first statement number, held as a 2- or 4-byte integer (any other value counts as 0).
 int32_t FirstStatementNumber(const com::Variant& value) {
@@ -64,32 +57,7 @@ void CNSstMakingPrint::DropRunState() {
   state_ = std::move(fresh);
 }
 
-// ---- Properties and setters ---------------------------------------------------------------------
-
-HRESULT CNSstMakingPrint::get_BeginOfPage(int16_t* pVal) {
-  return Answer(pVal, state_.beginOfPage);
-}
-HRESULT CNSstMakingPrint::get_EndOfPage(int16_t* pVal) {
-  return Answer(pVal, state_.endOfPage);
-}
-HRESULT CNSstMakingPrint::get_CurrentPage(int32_t* pVal) {
-  return Answer(pVal, state_.currentPage);
-}
-HRESULT CNSstMakingPrint::get_HeaderCount(int16_t* pVal) {
-  return Answer(pVal, state_.headerCount);
-}
-HRESULT CNSstMakingPrint::get_BodyCount(int16_t* pVal) {
-  return Answer(pVal, state_.bodyCount);
-}
-HRESULT CNSstMakingPrint::get_CurrentFormatID(int32_t* pVal) {
-  return Answer(pVal, state_.formatId);
-}
-HRESULT CNSstMakingPrint::get_SendPaper(int16_t* pVal) {
-  return Answer(pVal, int16_t{com::VARIANT_FALSE});
-}
-HRESULT CNSstMakingPrint::get_State(int32_t* pVal) {
-  return Answer(pVal, state_.statementNumber);
-}
+// ---- Setters ------------------------------------------------------------------------------------
 
 HRESULT CNSstMakingPrint::SetOutputType(nuvnsstmaking::OutputTypeEnum outputType) {
   state_.outputType = outputType;
@@ -119,23 +87,18 @@ HRESULT CNSstMakingPrint::Reset() {
 
 HRESULT CNSstMakingPrint::GetFormatInfo(int32_t nFormatId, int32_t lFormatType,
                                         ado::RecordsetPtr* ppFormat) {
-  if (ppFormat == nullptr)
-    return com::E_POINTER;
-  *ppFormat = nullptr;
-  state_.formatId = nFormatId;
-  state_.formatType = lFormatType;
-  ado::RecordsetPtr format;
-  const HRESULT hr =
-      RunStatementMethod("GetFormatInfo", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
-        auto formats =
-            CreateOutside<components::IFormatInfoProvider>(components::kClsidFormatInfoProvider);
-        framework::CheckComResult(
-            Use(formats).GetFormatInfo(GetOriginalCallerName(), nFormatId, kFormatOption, format));
-        return com::S_OK;
-      });
-  if (com::SUCCEEDED(hr))
-    *ppFormat = format;
-  return hr;
+  return framework::ClearedUntilSuccess(ppFormat, [&](ado::RecordsetPtr* format) {
+    state_.formatId = nFormatId;
+    state_.formatType = lFormatType;
+    return RunStatementMethod(
+        "GetFormatInfo", CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+          auto formats =
+              CreateOutside<components::IFormatInfoProvider>(components::kClsidFormatInfoProvider);
+          framework::CheckComResult(Use(formats).GetFormatInfo(GetOriginalCallerName(), nFormatId,
+                                                               kFormatOption, *format));
+          return com::S_OK;
+        });
+  });
 }
 
 HRESULT CNSstMakingPrint::SetConditionInfo(int16_t sType, ado::Recordset* pCondition) {
@@ -155,21 +118,15 @@ HRESULT CNSstMakingPrint::SetConditionInfo(int16_t sType, ado::Recordset* pCondi
 
 HRESULT CNSstMakingPrint::CopyOfRecord(std::string_view method, const nuvrs::CWrapRs& record,
                                        ado::RecordsetPtr* copy) {
-  if (copy == nullptr)
-    return com::E_POINTER;
-  *copy = nullptr;
-  ado::RecordsetPtr clone;
-  const HRESULT hr =
-      RunStatementMethod(method, CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
-        if (!record.is_record_exist())
-          return com::S_OK;
-        record->MoveFirst();
-        clone = record->Clone(ado::adLockReadOnly);
+  return framework::ClearedUntilSuccess(copy, [&](ado::RecordsetPtr* clone) {
+    return RunStatementMethod(method, CallerIdentity::Keep, Access::Read, [&]() -> HRESULT {
+      if (!record.is_record_exist())
         return com::S_OK;
-      });
-  if (com::SUCCEEDED(hr))
-    *copy = clone;
-  return hr;
+      record->MoveFirst();
+      *clone = record->Clone(ado::adLockReadOnly);
+      return com::S_OK;
+    });
+  });
 }
 
 HRESULT CNSstMakingPrint::GetPageHeader(ado::RecordsetPtr* ppHeader) {

@@ -3,8 +3,9 @@
 // number of the statement on the page (INUVONSstMakingSub). A thin orchestrator over the print's
 // state (PrintState.h); the builders of its pages live in files of their own:
 //
-//   NSstMakingPrint.cpp   the interface methods: properties, setters, Reset, the conditions, the
-//                         page records, the format information
+//   NSstMakingPrint.cpp   the interface methods (the properties, one line each, in the class):
+//                         setters, Reset, the conditions, the page records, the format
+//                         information
 //   PageLayouts           the page header and body layouts
 //   BodyRows              body rows, the slip key rule, the statement cursor and filter
 //   NameFields            the party and direct-delivery names of slip rows, with their caches
@@ -47,14 +48,16 @@ class CNSstMakingPrint
   com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
 
   // INUVOOutputImage.
-  com::HRESULT get_BeginOfPage(int16_t* pVal) override;
-  com::HRESULT get_EndOfPage(int16_t* pVal) override;
-  com::HRESULT get_CurrentPage(int32_t* pVal) override;
-  com::HRESULT get_HeaderCount(int16_t* pVal) override;
-  com::HRESULT get_BodyCount(int16_t* pVal) override;
-  com::HRESULT get_CurrentFormatID(int32_t* pVal) override;
+  com::HRESULT get_BeginOfPage(int16_t* pVal) override { return Answer(pVal, state_.beginOfPage); }
+  com::HRESULT get_EndOfPage(int16_t* pVal) override { return Answer(pVal, state_.endOfPage); }
+  com::HRESULT get_CurrentPage(int32_t* pVal) override { return Answer(pVal, state_.currentPage); }
+  com::HRESULT get_HeaderCount(int16_t* pVal) override { return Answer(pVal, state_.headerCount); }
+  com::HRESULT get_BodyCount(int16_t* pVal) override { return Answer(pVal, state_.bodyCount); }
+  com::HRESULT get_CurrentFormatID(int32_t* pVal) override { return Answer(pVal, state_.formatId); }
   // Always VARIANT_FALSE.
-  com::HRESULT get_SendPaper(int16_t* pVal) override;
+  com::HRESULT get_SendPaper(int16_t* pVal) override {
+    return Answer(pVal, int16_t{com::VARIANT_FALSE});
+  }
   // Stored; no value is refused.
   com::HRESULT SetOutputType(nuvnsstmaking::OutputTypeEnum outputType) override;
   // Makes nFormatId current (also when the call then fails) and answers the format recordset of
@@ -77,7 +80,7 @@ class CNSstMakingPrint
   com::HRESULT GetPageBody(ado::RecordsetPtr* ppBody) override;
 
   // INUVONSstMakingSub.
-  com::HRESULT get_State(int32_t* pVal) override;
+  com::HRESULT get_State(int32_t* pVal) override { return Answer(pVal, state_.statementNumber); }
 
   // The page builders' operations (BodyRows.h, NameFields.h, AddresseeFields.h) on this print.
   void ClearBodyRow();
@@ -100,6 +103,14 @@ class CNSstMakingPrint
   void DropRunState() override;
 
  private:
+  // A property's value handed out through `out`: E_POINTER for a null `out`.
+  template <class T>
+  static com::HRESULT Answer(T* out, T value) {
+    if (out == nullptr)
+      return com::E_POINTER;
+    *out = value;
+    return com::S_OK;
+  }
   // The start of every run: the page records emptied, the own company read for the period end,
   // the page position at the start (State SH_Kaisi - 1). E_POINTER without print conditions.
   void StartRun();

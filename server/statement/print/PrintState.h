@@ -12,6 +12,7 @@
 #include "platform/rs/CWrapRs.h"
 #include "server/statement/NuvNSstMakingInterfaces.h"
 #include "server/statement/common/FieldReading.h"
+#include "server/statement/common/StatementLayouts.h"
 
 namespace nsst {
 
@@ -96,8 +97,6 @@ struct PrintState {
 
 // The output that prints through the form engine (condition "SH_Out").
 inline constexpr int16_t kFormEngineOutput = 15;
-// The heading row of the tax-rate table closing a statement's slip lines.
-inline constexpr std::string_view kRateTableHeading = "税率       課税対象額         消費税";
 
 // A 2-byte setting of the run's condition row.
 inline int16_t ConditionFlag(const PrintState& state, std::string_view field) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "server/statement/common/FieldReading.h"
+#include "server/statement/print/AddresseeFields.h"
 #include "server/statement/print/BodyRows.h"
 #include "server/statement/print/PageLayouts.h"
 
@@ -77,9 +78,9 @@ void WriteHeaderRow(PrintState& state, int16_t form, const Variant& companyName)
   for (int i = 1; i <= 9; ++i)
     h.set_value("PrNMyCompName" + std::to_string(i), Wide(22));
   h.set_value("PrNComment1", form == 2 ? Variant::Null() : Wide(19));
-  h.set_value("PrNColTitle3", Text("調　整　額"));
+  h.set_value("PrNColTitle3", Text(kAdjustmentTitle));
   if (state.IsBilling())
-    h.set_value("PrNColTitle5", Text("御 買 上 額"));
+    h.set_value("PrNColTitle5", Text(kBillingSalesTitle));
   for (int i = 1; i <= 6; ++i)
     h.set_value("PrNKingaku" + std::to_string(i), Money(9'999'999'999));
   h.set_value("PrCounts", cover ? Variant(int16_t{9999}) : Variant::Null());
