@@ -181,6 +181,7 @@ std::vector<std::string> SchemaCatalogue::CreateStatements(const Dialect& dialec
 
 void SchemaCatalogue::CreateSchema(Session& session) const {
   Transaction transaction(session);
+  session.LockKey(kCatalogueKey);
   for (const std::string& sql : CreateStatements(session.dialect()))
     session.Execute(sql);
   transaction.Commit();

@@ -83,6 +83,10 @@ class SchemaCatalogue {
   // Creates what is missing of the schema in the session's database, in one transaction.
   // Running it on a complete database changes nothing.
   void CreateSchema(Session& session) const;
+  // The key every transaction that changes the database's catalogue (tables, the types they
+  // share) holds: on PostgreSQL two processes creating at once clash on the shared types even
+  // where their tables differ, so the second waits and then finds them made.
+  static constexpr std::string_view kCatalogueKey = "Catalogue";
 
   // The field attributes of catalogue layouts, as the schema library gives them: updatable and
   // nullable.

@@ -132,9 +132,9 @@ void ServiceTables::Create(Session& session) {
     }
   }
   Transaction transaction(session);
-  // Setup and a process's first use of a store may make the tables at once; on PostgreSQL two
-  // such creations would clash in the catalogue, so the second waits and then finds them made.
-  session.LockKey("ServiceTables");
+  // Setup and a process's first use of a store may make the tables at once, beside a site's
+  // schema being made.
+  session.LockKey(SchemaCatalogue::kCatalogueKey);
   for (const TableDefinition* table : All()) {
     for (const std::string& sql : session.dialect().CreateTable(*table))
       session.Execute(sql);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/database/DatabaseError.h"
+#include "platform/database/ServiceTables.h"
 #include "platform/database/Statement.h"
+#include "platform/database/Transaction.h"
 #include "tests/platform/database/DatabaseFixture.h"
 
 namespace {
@@ -129,6 +133,42 @@ TEST_F(SchemaCatalogueTest, CreatingAgainKeepsTablesAndRows) {
   ASSERT_TRUE(number.Step());
   EXPECT_EQ(number.Get(0), com::Variant(int32_t{17}));
   EXPECT_FALSE(number.Step());
+}
+
+// A fresh site's tables made by setup while another process makes its lock store's tables: on
+// PostgreSQL both create the types the tables share, and the second used to fail on the
+// catalogue's unique index once the first committed. It waits for the first and finds them made.
+TEST(SchemaCatalogueRace, TablesMadeWhileAnotherProcessMakesItsServiceTables) {
+  if (nuvo_test::TestDatabase().rfind("postgres", 0) != 0)
+    GTEST_SKIP() << "on SQLite one writer makes tables at a time";
+  nuvo_test::TempHome home;
+  auto first = database::Database::Open();
+  database::Transaction making(*first);
+  database::ServiceTables::Create(*first);  // the shared types and its tables, not committed
+
+  std::exception_ptr failure;
+  std::thread setup([&] {
+    try {
+      database::Database::CreateSchema();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    database::Database::CloseThreadSession();
+  });
+  // Setup is under way once the server shows it waiting for a lock.
+  auto watcher = database::Database::Open();
+  bool waiting = false;
+  for (int look = 0; look < 100000 && !waiting; ++look) {
+    auto locks = watcher->Prepare(
+        "SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND pid <> pg_backend_pid()");
+    waiting = locks.Step() && locks.Get(0).i4() > 0;
+  }
+  making.Commit();
+  setup.join();
+  EXPECT_TRUE(waiting);
+  EXPECT_FALSE(failure) << "setup failed beside the other process";
+  EXPECT_TRUE(database::ServiceTables::Present(*watcher));
+  EXPECT_NO_THROW(watcher->Prepare("SELECT COUNT(*) FROM NDen").Step());
 }
 
 TEST(SchemaCatalogue, EmptyRecordsetOfATableHasTheCatalogueFieldTypes) {
