@@ -1,9 +1,12 @@
 // A connection to an SQLite database file, set up the way the system relies on:
 //
 //   journal_mode=WAL     readers never wait for the writer, the writer never waits for readers
-//   synchronous=FULL     a commit that returned is on disk, also after a power loss (NORMAL
-//                        for a session whose commits need only last as long as the processes:
-//                        Durability.h)
+//   synchronous=NORMAL   SQLite writes a commit to the log without waiting for the disk; the
+//                        transaction then waits for it once it has given up the write lock
+//                        (SqliteTransactionState.h), so a commit that returned is on disk, also
+//                        after a power loss, and the next writer need not wait through the
+//                        disk's flush too. A session whose commits need only last as long as
+//                        the processes does not wait (Durability.h)
 //   wal hook             the checkpoint SQLite's own hook would run, timed for the writers'
 //                        figures (SqliteWriterFigures)
 //   busy handler         a session waits up to the busy timeout for another session's write
