@@ -76,8 +76,8 @@ class SqliteConnection : public Connection {
   bool HoldKey(std::string_view) override { return true; }
   bool KeyHeld(std::string_view) override { return false; }
   bool Broken() override { return false; }
-  // synchronous=FULL for Disk (the WAL synced at every commit), NORMAL for Processes (synced
-  // only before a checkpoint copies it into the database).
+  // Disk: a commit that wrote flushes the log before it returns, the write lock already free;
+  // Processes: the log is flushed only before a checkpoint copies it into the database.
   void SetDurability(Durability durability) override;
 
   int64_t ChangedRows() const override;
