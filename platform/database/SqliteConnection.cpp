@@ -143,7 +143,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
     Throw(raw, check, "Cannot read the database \"" + path + "\"");
 
   connection->UseWriteAheadLog();
-  connection->Exec("PRAGMA synchronous=FULL");
+  connection->Exec("PRAGMA synchronous=NORMAL");
   connection->Exec("PRAGMA foreign_keys=ON");
   return connection;
 }
@@ -263,7 +263,7 @@ void SqliteConnection::SetDurability(Durability durability) {
     throw DatabaseError(DatabaseErrorKind::Misuse,
                         "How long commits must last is set outside a transaction");
   }
-  Exec(durability == Durability::Disk ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+  transaction_->SetWaitsForDisk(durability == Durability::Disk);
   durability_ = durability;
 }
 

@@ -1,9 +1,12 @@
 // A connection to an SQLite database file, set up the way the system relies on:
 //
 //   journal_mode=WAL     readers never wait for the writer, the writer never waits for readers
-//   synchronous=FULL     a commit that returned is on disk, also after a power loss (NORMAL
-//                        for a session whose commits need only last as long as the processes:
-//                        Durability.h)
+//   synchronous=NORMAL   SQLite writes a commit to the log without waiting for the disk; the
+//                        transaction then waits for it once it has given up the write lock
+//                        (SqliteTransactionState.h), so a commit that returned is on disk, also
+//                        after a power loss, and the next writer need not wait through the
+//                        disk's flush too. A session whose commits need only last as long as
+//                        the processes does not wait (Durability.h)
 //   wal hook             the checkpoint SQLite's own hook would run, timed for the writers'
 //                        figures (SqliteWriterFigures)
 //   busy handler         a session waits up to the busy timeout for another session's write
@@ -73,8 +76,8 @@ class SqliteConnection : public Connection {
   bool HoldKey(std::string_view) override { return true; }
   bool KeyHeld(std::string_view) override { return false; }
   bool Broken() override { return false; }
-  // synchronous=FULL for Disk (the WAL synced at every commit), NORMAL for Processes (synced
-  // only before a checkpoint copies it into the database).
+  // Disk: a commit that wrote flushes the log before it returns, the write lock already free;
+  // Processes: the log is flushed only before a checkpoint copies it into the database.
   void SetDurability(Durability durability) override;
 
   int64_t ChangedRows() const override;

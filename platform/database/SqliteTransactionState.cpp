@@ -1,5 +1,7 @@
 #include "platform/database/SqliteTransactionState.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -247,8 +249,27 @@ int SqliteTransactionState::End(bool commit) {
     LeaveLine();
     if (heldWriteLock)
       wakeups_->Notify();
+    if (commit && rc == SQLITE_OK && heldWriteLock && !unwritten && waitsForDisk_)
+      WaitForDisk();
   }
   return rc;
+}
+
+void SqliteTransactionState::WaitForDisk() {
+  sqlite3_file* log = nullptr;
+  // In WAL mode the journal is the log; a connection without one (a rollback journal) has
+  // already waited in COMMIT.
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
+      log == nullptr || log->pMethods == nullptr)
+    return;
+  const int rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+  if (rc == SQLITE_OK)
+    return;
+  std::fprintf(stderr,
+               "The disk did not confirm a commit (%s): the process stops, as at a power cut, "
+               "rather than answer for data the disk may not hold.\n",
+               sqlite3_errstr(rc));
+  std::abort();
 }
 
 SqliteTransactionState::~SqliteTransactionState() {

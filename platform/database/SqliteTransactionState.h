@@ -19,6 +19,16 @@
 // taken on it fails with Conflict when another session has committed since it began (the call
 // is tried again).
 //
+// A commit that wrote waits for the disk after the write lock is free (the connection runs
+// synchronous=NORMAL, so SQLite's COMMIT only writes the log): the turn goes to the next writer
+// first, then the log is flushed, and only then does Commit return. What the commit wrote is
+// seen by others before it is on disk, never reported done before: a power cut in between takes
+// it away with everything after it in the log (the log is read back in order and stops at the
+// first frame not on disk), and its caller was not answered. A flush that fails stops the
+// process (WaitForDisk): the commit may already be read and built on, and the kernel may have
+// dropped the pages it could not write, so neither success nor a failure the caller would try
+// again can be answered.
+//
 // A transaction that lost a race (the write lock busy past the timeout, its snapshot overtaken)
 // is done: every later statement of it fails at once with the same error, and its commit too.
 // Its caller may have swallowed the failure and gone on (a lookup that answers "none"), and must
@@ -87,6 +97,10 @@ class SqliteTransactionState {
   void Commit();
   void Rollback();
 
+  // Whether the commits that follow wait for the disk (Durability::Disk, the default) or only
+  // reach the log, which every process reads (Durability::Processes).
+  void SetWaitsForDisk(bool waits) { waitsForDisk_ = waits; }
+
   // Connection::StartNow; a pending LateWrite transaction takes the write lock.
   bool StartNow(bool wait);
   // Whether a statement now waits for a lock another session holds (the busy handler asks).
@@ -129,6 +143,9 @@ class SqliteTransactionState {
   // Ends a started transaction (COMMIT or ROLLBACK), waking waiting writers when it held the
   // write lock; SQLite's result.
   int End(bool commit);
+  // Flushes the log SQLite wrote the commit to, through SQLite's own handle of it; stops the
+  // process when the disk refuses (see the top).
+  void WaitForDisk();
   // The figures of taking the write lock (SqliteWriterFigures), and of a transaction that held
   // it ending: a commit, or a rollback of one that wrote or not (`unwritten`).
   void TookLock(int64_t arrived, int64_t turned);
@@ -153,6 +170,7 @@ class SqliteTransactionState {
   TransactionMode mode_ = TransactionMode::Write;
   int64_t changesAtStart_ = 0;
   bool waits_ = true;
+  bool waitsForDisk_ = true;
   bool readingAhead_ = false;
   int savepoints_ = 0;
   std::optional<DatabaseError> lostRace_;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "ComponentsFixture.h"
@@ -13,6 +14,7 @@
 #include "platform/components/services/ServiceStore.h"
 #include "platform/database/Session.h"
 #include "platform/win/Clock.h"
+#include "support/LogSyncWatch.h"
 
 namespace {
 
@@ -98,31 +100,29 @@ TEST_F(ErrorLogTest, TheLogIsClosedToOthers) {
 TEST_F(ErrorLogTest, AnEntryCommitsWaitingForTheDiskWhereALockDoesNot) {
   if (!nuvo_test::TestDatabase().empty())
     GTEST_SKIP() << "on PostgreSQL every commit waits for the disk";
-  {
-    // Each insert notes how its connection commits (synchronous: 2 FULL, 1 NORMAL).
-    auto store = ServiceStore::Open();
-    store->Execute("CREATE TABLE CommitLevels (Written TEXT, Synchronous INTEGER)");
-    for (const char* table : {"ErrorLog", "ProgramLock"}) {
-      store->Execute(std::string("CREATE TRIGGER Note") + table + " AFTER INSERT ON " + table +
-                     " BEGIN INSERT INTO CommitLevels SELECT '" + table +
-                     "', synchronous FROM pragma_synchronous; END");
-    }
-  }
+  nuvo_test::LogSyncWatch watch;
+  // Kept open, so that the store's log lives through the test: a new log's first commit also
+  // flushes its header, whoever commits.
+  const auto store = ServiceStore::Open();
   auto locks = Create<IProgramLockService>(kClsidProgramLockService);
   com::Variant holder;
   com::Variant number;
   int16_t answer = 0;
-  ASSERT_EQ(locks->RequestLock(1, "J6360T", "", holder, number, answer), com::S_OK) << LastError();
-  ASSERT_EQ(log_->WriteLog(com::E_FAIL, "src", "", "A step failed.", ""), com::S_OK);
-  ASSERT_EQ(locks->ReleaseLock(number.i4()), com::S_OK);
-  ASSERT_EQ(locks->RequestLock(1, "J6360T", "", holder, number, answer), com::S_OK);
+  const auto flushes = [&](const std::function<com::HRESULT()>& call) {
+    const int before = watch.syncs();
+    EXPECT_EQ(call(), com::S_OK) << LastError();
+    return watch.syncs() - before;
+  };
+  const auto request = [&] { return locks->RequestLock(1, "J6360T", "", holder, number, answer); };
+  const auto release = [&] { return locks->ReleaseLock(number.i4()); };
+  flushes(request);
+  flushes(release);
 
-  auto store = ServiceStore::Open();
-  auto levels = store->Prepare("SELECT Written, Synchronous FROM CommitLevels ORDER BY rowid");
-  std::string seen;
-  while (levels.Step())
-    seen += levels.Get(0).bstr() + "=" + std::to_string(levels.Get(1).ToI4()) + " ";
-  EXPECT_EQ(seen, "ProgramLock=1 ErrorLog=2 ProgramLock=1 ");
+  EXPECT_EQ(flushes(request), 0);
+  EXPECT_EQ(flushes([&] { return log_->WriteLog(com::E_FAIL, "src", "", "A step failed.", ""); }),
+            1);
+  EXPECT_EQ(flushes(release), 0);
+  EXPECT_EQ(flushes(request), 0);
 }
 
 }  // namespace

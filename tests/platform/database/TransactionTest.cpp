@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/Durability.h"
 #include "platform/database/Transaction.h"
+#include "support/LogSyncWatch.h"
 #include "tests/platform/database/DatabaseFixture.h"
 
 namespace {
@@ -189,29 +197,78 @@ TEST_F(TransactionTest, AFullDiskFailsWithTheSystemsCodeAndText) {
 
 namespace {
 
-// How long commits must last is chosen between transactions, as SQLite allows: a commit of a
-// session for running processes only does not wait for the disk (synchronous NORMAL), any other
-// does (FULL).
-TEST_F(TransactionTest, HowLongCommitsLastIsSetBetweenTransactionsOnly) {
+// A commit that must outlast a power cut waits for the disk, and only after it has given up the
+// write lock: the next writer need not wait through the flush too. One for running processes
+// only does not wait. Which of the two is chosen between transactions, as SQLite allows.
+TEST_F(TransactionTest, ADurableCommitWaitsForTheDiskAfterGivingUpTheWriteLock) {
   if (!nuvo_test::TestDatabase().empty())
-    GTEST_SKIP() << "on PostgreSQL every commit waits for the disk";
-  const auto synchronous = [&] {
-    auto level = session().Prepare("PRAGMA synchronous");
-    level.Step();
-    return level.Get(0).ToI4();
+    GTEST_SKIP() << "on PostgreSQL the server flushes its log";
+  nuvo_test::LogSyncWatch watch;
+  sqlite3* probe = nullptr;
+  ASSERT_EQ(
+      sqlite3_open_v2(database::Database::Path().c_str(), &probe, SQLITE_OPEN_READWRITE, "unix"),
+      SQLITE_OK);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closeProbe(probe, &sqlite3_close);
+  // At each flush: whether another connection could take the write lock then.
+  std::vector<bool> lockFree;
+  watch.OnSync([&](const std::string&) {
+    const bool free =
+        sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (free)
+      sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
+    lockFree.push_back(free);
+  });
+  auto writer = database::Database::Open();
+  const auto commit = [&](int kind) {
+    lockFree.clear();
+    Transaction call(*writer);
+    writer->Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (" +
+                    std::to_string(kind) + ", 0, 1)");
+    call.Commit();
+    return lockFree;
   };
-  EXPECT_EQ(synchronous(), 2);
-  session().SetDurability(database::Durability::Processes);
-  EXPECT_EQ(synchronous(), 1);
+  commit(1);  // the first commit into a new log also flushes the log's header, holding the lock
+  EXPECT_EQ(commit(2), std::vector<bool>{true});
+
+  writer->SetDurability(database::Durability::Processes);
+  EXPECT_EQ(commit(3), std::vector<bool>{});
   {
-    Transaction call(session());
-    EXPECT_THROW(session().SetDurability(database::Durability::Disk), database::DatabaseError);
-    AddNumbering(1);
+    Transaction call(*writer);
+    EXPECT_THROW(writer->SetDurability(database::Durability::Disk), database::DatabaseError);
+    writer->Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (4, 0, 1)");
     call.Commit();
   }
-  session().SetDurability(database::Durability::Disk);
-  EXPECT_EQ(synchronous(), 2);
-  EXPECT_EQ(Rows(), 1);
+  writer->SetDurability(database::Durability::Disk);
+  EXPECT_EQ(commit(5), std::vector<bool>{true});
+  {
+    // Nothing written, nothing to wait for.
+    lockFree.clear();
+    Transaction call(*writer, database::TransactionMode::Write);
+    writer->Prepare("SELECT COUNT(*) FROM NDen").Step();
+    call.Commit();
+    EXPECT_TRUE(lockFree.empty());
+  }
+  EXPECT_EQ(CommittedRows("NDen"), 5);
+}
+
+// When the disk refuses to confirm a commit that other connections may already read, the
+// process stops: neither a success nor a failure its caller would try again can be answered.
+TEST_F(TransactionTest, ACommitTheDiskDoesNotConfirmStopsTheProcess) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL the server flushes its log";
+  EXPECT_DEATH(
+      {
+        nuvo_test::LogSyncWatch watch;
+        auto writer = database::Database::Open();
+        writer->Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (1, 0, 1)");
+        watch.FailSyncs(true);
+        Transaction call(*writer);
+        writer->Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (2, 0, 1)");
+        call.Commit();
+      },
+      "The disk did not confirm a commit");
+  // The first commit stands; the second reached the log before the flush failed.
+  EXPECT_EQ(CommittedRows("NDen"), 2);
 }
 
 }  // namespace
