@@ -3,7 +3,9 @@
 // names one (scripts/with-postgres.sh), on PostgreSQL.
 //
 //   counters   slips_per_s   slips stored per second of the window, all clients together
-//              speedup       slips_per_s over the one-client figure of the same backend
+//              speedup       slips_per_s over the one-client figure of the same backend: the
+//                            mean of the one-client run's and of a one-client window run right
+//                            after this one (one_after), as the machine's speed drifts
 //              failed        calls the front answered with a failure (after its retries)
 //              slow          calls that took 250 ms or more (most of them retried after a pause)
 //              checked       1 when the books hold after the run (below), else 0
@@ -337,69 +339,98 @@ std::map<std::string, double>& OneClientRates() {
   return rates;
 }
 
+// What the clients of one window did, and whether the books held after it.
+struct Window {
+  int64_t slips = 0;
+  int64_t failed = 0;
+  int64_t slow = 0;
+  bool booksHold = false;
+  nuvo_bench::WriterCounters writers;
+  std::map<std::string, double> lockWaits;  // on PostgreSQL, the shares of LockWaits by counter
+};
+
+// `clients` clients registering for `seconds` on a fresh site of the backend; `state`, when
+// given, times the window only.
+Window RunWindow(const Backend& backend, int clients, double seconds, benchmark::State* state) {
+  const auto home = MakeSite(backend.postgres);
+  std::vector<std::unique_ptr<nuvo_test::ChildProcess>> children;
+  for (int i = 0; i < clients; ++i) {
+    children.push_back(std::make_unique<nuvo_test::ChildProcess>(
+        ThisProgram(), std::vector<std::string>{"client", std::to_string(seconds)}));
+  }
+  for (auto& child : children) {
+    if (child->ReadLine() != "ready")
+      throw std::runtime_error("a client did not start");
+  }
+  if (state != nullptr)
+    state->ResumeTiming();
+  std::optional<LockWaits> waits;
+  if (backend.postgres)
+    waits.emplace();
+  for (auto& child : children)
+    child->WriteLine("go");
+  Window window;
+  std::vector<int32_t> ids;
+  for (auto& child : children) {
+    std::istringstream report(child->ReadLine());
+    std::string done;
+    int64_t count = 0;
+    int64_t failures = 0;
+    int64_t slowCalls = 0;
+    report >> done >> count >> failures >> slowCalls;
+    if (done != "done")
+      throw std::runtime_error("a client did not finish");
+    window.writers.AddFrom(report);
+    window.slips += count;
+    window.failed += failures;
+    window.slow += slowCalls;
+    for (int32_t id = 0; report >> id;)
+      ids.push_back(id);
+    child->Finish();
+  }
+  if (state != nullptr)
+    state->PauseTiming();
+  if (waits) {
+    waits->Stop();
+    window.lockWaits = {{"lock_waits", waits->Share(&LockWaits::all)},
+                        {"row_waits", waits->Share(&LockWaits::rows)},
+                        {"key_waits", waits->Share(&LockWaits::keys)},
+                        {"series_waits", waits->Share(&LockWaits::series)}};
+  }
+  window.booksHold = BooksHold(ids);
+  database::Database::CloseThreadSession();
+  return window;
+}
+
 void BM_RegisterSlips(benchmark::State& state, Backend backend) {
   const int clients = static_cast<int>(state.range(0));
   const double seconds = WindowSeconds();
   for (auto _ : state) {
     state.PauseTiming();
-    const auto home = MakeSite(backend.postgres);
-    std::vector<std::unique_ptr<nuvo_test::ChildProcess>> children;
-    for (int i = 0; i < clients; ++i) {
-      children.push_back(std::make_unique<nuvo_test::ChildProcess>(
-          ThisProgram(), std::vector<std::string>{"client", std::to_string(seconds)}));
+    const Window window = RunWindow(backend, clients, seconds, &state);
+    const double rate = static_cast<double>(window.slips) / seconds;
+    // This machine's speed drifts over tens of seconds, so a speed-up is taken against the mean
+    // of the latest one-client window before and one run right after.
+    double& one = OneClientRates()[backend.name];
+    double baseline = rate;
+    if (clients > 1) {
+      const double after =
+          static_cast<double>(RunWindow(backend, 1, seconds, nullptr).slips) / seconds;
+      state.counters["one_after"] = after;
+      baseline = one > 0 ? (one + after) / 2 : after;
+      one = after;
+    } else {
+      one = rate;
     }
-    for (auto& child : children) {
-      if (child->ReadLine() != "ready")
-        throw std::runtime_error("a client did not start");
-    }
-    state.ResumeTiming();
-    std::optional<LockWaits> waits;
-    if (backend.postgres)
-      waits.emplace();
-    for (auto& child : children)
-      child->WriteLine("go");
-    int64_t inWindow = 0;
-    int64_t failed = 0;
-    int64_t slow = 0;
-    std::vector<int32_t> ids;
-    nuvo_bench::WriterCounters writers;
-    for (auto& child : children) {
-      std::istringstream report(child->ReadLine());
-      std::string done;
-      int64_t count = 0;
-      int64_t failures = 0;
-      int64_t slowCalls = 0;
-      report >> done >> count >> failures >> slowCalls;
-      if (done != "done")
-        throw std::runtime_error("a client did not finish");
-      writers.AddFrom(report);
-      inWindow += count;
-      failed += failures;
-      slow += slowCalls;
-      for (int32_t id = 0; report >> id;)
-        ids.push_back(id);
-      child->Finish();
-    }
-    state.PauseTiming();
-    if (waits) {
-      waits->Stop();
-      state.counters["lock_waits"] = waits->Share(&LockWaits::all);
-      state.counters["row_waits"] = waits->Share(&LockWaits::rows);
-      state.counters["key_waits"] = waits->Share(&LockWaits::keys);
-      state.counters["series_waits"] = waits->Share(&LockWaits::series);
-    }
-    const double rate = static_cast<double>(inWindow) / seconds;
-    if (clients == 1)
-      OneClientRates()[backend.name] = rate;
-    const double one = OneClientRates()[backend.name];
+    for (const auto& [name, share] : window.lockWaits)
+      state.counters[name] = share;
     state.counters["slips_per_s"] = rate;
-    state.counters["speedup"] = one > 0 ? rate / one : 0;
-    state.counters["failed"] = static_cast<double>(failed);
-    state.counters["slow"] = static_cast<double>(slow);
-    state.counters["checked"] = BooksHold(ids) ? 1 : 0;
+    state.counters["speedup"] = baseline > 0 ? rate / baseline : 0;
+    state.counters["failed"] = static_cast<double>(window.failed);
+    state.counters["slow"] = static_cast<double>(window.slow);
+    state.counters["checked"] = window.booksHold ? 1 : 0;
     if (!backend.postgres)
-      writers.Report(state, inWindow, seconds);
-    database::Database::CloseThreadSession();
+      window.writers.Report(state, window.slips, seconds);
     state.ResumeTiming();
   }
 }

@@ -7,7 +7,8 @@
 //   cpu_ms         the clients' CPU time per slip (user and system)
 //   held           the share of the window the database's write lock was held (1: never free)
 //   held_ms        the lock held per slip, and of it held_cpu_ms the holder's CPU and commit_ms
-//                  its commits (writing the log, waiting for the disk)
+//                  its commits (writing the log; a durable one then waits for the disk with
+//                  the lock free)
 //   handover_ms    per slip, the lock standing free while a writer wanted it (the wake-up of
 //                  the next writer in line and its BEGIN)
 //   turn_ms        per slip, the wait in the line for a turn (the queue; not lost time)
