@@ -137,8 +137,11 @@ bool SqliteCursor::Step() {
   }
   if (rc == SQLITE_ROW)
     return true;
-  if (rc == SQLITE_DONE)
+  if (rc == SQLITE_DONE) {
+    if (writes)
+      transaction_->RanAlone();
     return false;
+  }
   // Leave the statement reusable; the error stays with the connection for the message.
   std::string message = sqlite3_errmsg(db_);
   sqlite3_reset(stmt_.get());

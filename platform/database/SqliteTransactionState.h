@@ -101,6 +101,13 @@ class SqliteTransactionState {
   // reach the log, which every process reads (Durability::Processes).
   void SetWaitsForDisk(bool waits) { waitsForDisk_ = waits; }
 
+  // A writing statement ran to its end outside any transaction, so it committed alone: it waits
+  // for the disk as a transaction's commit would.
+  void RanAlone() {
+    if (phase_ == Phase::None && waitsForDisk_ && sqlite3_get_autocommit(db_) != 0)
+      WaitForDisk();
+  }
+
   // Connection::StartNow; a pending LateWrite transaction takes the write lock.
   bool StartNow(bool wait);
   // Whether a statement now waits for a lock another session holds (the busy handler asks).

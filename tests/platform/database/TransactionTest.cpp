@@ -198,8 +198,9 @@ TEST_F(TransactionTest, AFullDiskFailsWithTheSystemsCodeAndText) {
 namespace {
 
 // A commit that must outlast a power cut waits for the disk, and only after it has given up the
-// write lock: the next writer need not wait through the flush too. One for running processes
-// only does not wait. Which of the two is chosen between transactions, as SQLite allows.
+// write lock: the next writer need not wait through the flush too; so does a statement that
+// commits alone. One for running processes only does not wait. Which of the two is chosen between
+// transactions, as SQLite allows.
 TEST_F(TransactionTest, ADurableCommitWaitsForTheDiskAfterGivingUpTheWriteLock) {
   if (!nuvo_test::TestDatabase().empty())
     GTEST_SKIP() << "on PostgreSQL the server flushes its log";
@@ -248,7 +249,11 @@ TEST_F(TransactionTest, ADurableCommitWaitsForTheDiskAfterGivingUpTheWriteLock) 
     call.Commit();
     EXPECT_TRUE(lockFree.empty());
   }
-  EXPECT_EQ(CommittedRows("NDen"), 5);
+  // A statement outside any transaction commits alone, and waits as a commit does.
+  lockFree.clear();
+  writer->Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (6, 0, 1)");
+  EXPECT_EQ(lockFree, std::vector<bool>{true});
+  EXPECT_EQ(CommittedRows("NDen"), 6);
 }
 
 // When the disk refuses to confirm a commit that other connections may already read, the
