@@ -147,6 +147,8 @@ class Reader {
       AddIndex(words);
     } else if (words[0] == "record") {
       AddRecord(words, comment);
+    } else if (words[0] == "columns") {
+      AddColumnList(words);
     } else {
       AddColumn(words, comment);
     }
@@ -230,6 +232,27 @@ class Reader {
     table.indexes.push_back({words[1], {words.begin() + 2, words.end()}});
   }
 
+  void AddColumnList(const std::vector<std::string>& words) {
+    SourceTable& table = Current("columns");
+    if (words.size() < 3)
+      where_.Fail("columns needs a name and at least one column");
+    SourceColumnList* list = nullptr;
+    for (SourceTable& other : source_.tables) {
+      for (SourceColumnList& known : other.lists) {
+        if (known.name != words[1])
+          continue;
+        if (&other != &table)
+          where_.Fail("columns " + words[1] + " is a list of " + other.name);
+        list = &known;
+      }
+    }
+    if (list == nullptr) {
+      table.lists.push_back({words[1], {}, pending_});
+      list = &table.lists.back();
+    }
+    list->columns.insert(list->columns.end(), words.begin() + 2, words.end());
+  }
+
   void AddRecord(const std::vector<std::string>& words, const std::string& comment) {
     SourceTable& table = Current("record");
     if (words.size() < 2 || !IsIdentifier(words[1]))
@@ -303,7 +326,8 @@ class Reader {
     table.columns.push_back(std::move(column));
   }
 
-  // The checks that need the whole block: keys, identity, indexes and record marks.
+  // The checks that need the whole block: keys, identity, indexes, column lists and record
+  // marks.
   void CheckTable(const SourceTable& table, const Where& where) {
     if (table.columns.empty())
       where.Fail(table.name + " has no columns");
@@ -323,6 +347,17 @@ class Reader {
         isKey = isKey || SameName(key, table.identity);
       if (!isKey)
         where.Fail("identity \"" + table.identity + "\" must be the key of " + table.name);
+    }
+    for (const SourceColumnList& list : table.lists) {
+      for (size_t i = 0; i < list.columns.size(); ++i) {
+        if (FindColumn(table, list.columns[i]) == nullptr)
+          where.Fail("\"" + list.columns[i] + "\" of columns " + list.name +
+                     " is not a column of " + table.name);
+        for (size_t j = 0; j < i; ++j) {
+          if (SameName(list.columns[i], list.columns[j]))
+            where.Fail("columns " + list.name + " lists " + list.columns[i] + " twice");
+        }
+      }
     }
     for (const SourceColumn& column : table.columns) {
       for (const std::string& name : column.records) {

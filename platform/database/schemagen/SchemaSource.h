@@ -15,6 +15,12 @@
 //                                               fields=GET   a field table, reached by GET()
 //   layout NAME [base=TABLE]                  a named recordset layout that is not a table
 //   index NAME COLUMN [COLUMN ...]            an index of the table above
+//   columns NAME COLUMN [COLUMN ...]          a named list of columns of the table or layout
+//                                             above, in the order given, for the code that
+//                                             treats those columns alike (kNAME in
+//                                             nuvschema::columns); a further line of the same
+//                                             name goes on with the list; the comment lines
+//                                             right above its first line describe it
 //   record NAME [namespace=NS]                a record struct of the table above (namespace
 //                                             nuvschema unless given); the comment lines right
 //                                             above it and its own comment describe the struct
@@ -69,6 +75,12 @@ struct SourceIndex {
   std::vector<std::string> columns;
 };
 
+struct SourceColumnList {
+  std::string name;
+  std::vector<std::string> columns;
+  std::vector<std::string> comment;  // lines, without the `#`
+};
+
 struct SourceRecord {
   std::string name;
   std::string ns = "nuvschema";
@@ -89,6 +101,7 @@ struct SourceTable {
   std::vector<SourceColumn> columns;  // a `like` table's are its twin's
   std::vector<SourceIndex> indexes;
   std::vector<SourceRecord> records;
+  std::vector<SourceColumnList> lists;
 
   // The columns a record of this table holds, in column order.
   std::vector<const SourceColumn*> Members(const SourceRecord& record) const;
@@ -103,7 +116,8 @@ struct SchemaSource {
 
 // Reads and checks the files in order. Throws SchemaSourceError naming the file and line of the
 // first mistake (an unknown word or type, a name declared twice, a key, index column, base
-// column or twin that does not exist, a record or field-table attribute out of place).
+// column or twin that does not exist, a record or field-table attribute out of place, a listed
+// column the table lacks or lists twice, a list name declared for another table).
 SchemaSource ReadSchemaSource(const std::vector<std::filesystem::path>& files);
 
 }  // namespace schemagen

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/database/schemagen/CatalogueOutput.h"
+#include "platform/database/schemagen/ColumnListOutput.h"
 #include "platform/database/schemagen/FieldTableOutput.h"
 #include "platform/database/schemagen/OutputFile.h"
 #include "platform/database/schemagen/RecordOutput.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     for (const std::string& group : source.groups) {
       schemagen::WriteIfChanged(out / "records" / (group + ".h"),
                                 schemagen::RecordsText(source, group));
+      schemagen::WriteIfChanged(out / "columns" / (group + ".h"),
+                                schemagen::ColumnListsText(source, group));
     }
     schemagen::WriteIfChanged(out / "RecordMembers.h", schemagen::RecordMembersText(source));
     schemagen::WriteIfChanged(out / "FieldTables.h", schemagen::FieldTableDeclarationsText(source));

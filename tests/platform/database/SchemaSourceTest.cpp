@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/database/schemagen/ColumnListOutput.h"
 #include "platform/database/schemagen/FieldTableOutput.h"
 #include "platform/database/schemagen/RecordOutput.h"
 #include "support/TempHome.h"
@@ -87,6 +88,27 @@ TEST_F(SchemaSourceTest, RecordsTakeTheirColumnsInTableOrder) {
       << fields;
 }
 
+// A named column list keeps the order given, goes on over further lines of its name, and is
+// written as an array of the names for the code that treats the columns alike.
+TEST_F(SchemaSourceTest, AColumnListKeepsItsOrderOverItsLines) {
+  const SchemaSource source = Read({{"slips",
+                                     "table H\n"
+                                     "  # What a copy leaves empty.\n"
+                                     "  columns HEmptied HC HA\n"
+                                     "  HA int\n"
+                                     "  HB int\n"
+                                     "  HC nvarchar(4)\n"
+                                     "  columns HEmptied HB\n"}});
+  ASSERT_EQ(source.tables[0].lists.size(), 1u);
+  EXPECT_EQ(source.tables[0].lists[0].columns, (std::vector<std::string>{"HC", "HA", "HB"}));
+  const std::string text = schemagen::ColumnListsText(source, "slips");
+  EXPECT_NE(text.find("// What a copy leaves empty.\n// Columns of H.\n"
+                      "inline constexpr std::string_view kHEmptied[] = {\n"
+                      "    \"HC\",\n    \"HA\",\n    \"HB\",\n};\n"),
+            std::string::npos)
+      << text;
+}
+
 // A mistake is refused naming the file and line where it is.
 TEST_F(SchemaSourceTest, MistakesAreRefusedWithTheirFileAndLine) {
   struct Row {
@@ -117,6 +139,14 @@ TEST_F(SchemaSourceTest, MistakesAreRefusedWithTheirFileAndLine) {
       {"table T colour=red\n  TA int\n", "t.schema:1: unknown attribute \"colour\""},
       {"  TA int\n", "t.schema:1: column \"TA\" before any table or layout"},
       {"table T\n", "t.schema:1: T has no columns"},
+      {"table T\n  TA int\n  columns L TA TB\n",
+       "t.schema:1: \"TB\" of columns L is not a column of T"},
+      {"table T\n  TA int\n  columns L TA\n  columns L ta\n",
+       "t.schema:1: columns L lists ta twice"},
+      {"table T\n  TA int\n  columns L TA\ntable U\n  UA int\n  columns L UA\n",
+       "t.schema:6: columns L is a list of T"},
+      {"table T\n  TA int\n  columns L\n",
+       "t.schema:3: columns needs a name and at least one column"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
