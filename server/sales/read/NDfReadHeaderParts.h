@@ -1,7 +1,7 @@
 // The pieces the header readers of a stored slip share (the customer, supplier and warehouse
-// readers): the numbers of linked slips, the employee, department,
-// statement and project columns, and the order header lookup. Every master is read as valid on the
-// date given (the slip date). A component a lookup needs is created for it and released after it.
+// readers): the numbers of linked slips, the employee, department, statement and project columns,
+// and the order header lookup. Every master is read as valid on the date given (the slip date). A
+// component a lookup needs is created for it and released after it.
 #pragma once
 
 #include <cstdint>
