@@ -211,8 +211,8 @@ void LoadSlipProjects(const OrderCall& call, framework::CPJManager& projects,
   for (header.MoveFirst(); !header.IsEOF(); header.MoveNext()) {
     if (date == 0)
       date = LongValue(header, "NJuchYmd1");
-    collect(header, "NJuchPj2ID");
-    collect(header, "NJuchPj3ID");
+    for (const std::string_view column : nuvschema::columns::kNJuchProjectIds)
+      collect(header, column);
   }
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
     for (const std::string_view column : nuvschema::columns::kNJucdProjectIds)
