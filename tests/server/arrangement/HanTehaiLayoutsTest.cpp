@@ -111,44 +111,46 @@ constexpr std::string_view kDetail = R"(
   HanTehaidNRmsmRcd w13, HanTehaidMatchPersonLastName w40, HanTehaidMatchPerson1stName w20,
   HanTehaidUpdateJournalNum s, HanTehaidDenku s, HanTehaidRuikei c, HanTehaidNJuchTax s
 )";
-// The purchase-order header handed to the order slip server.
+// The purchase-order header handed to the order slip server: its own layout, so that a text
+// copied from a stored order (NJuchTanmei, NJuchTekmei, NJuchChar1 ...) fits as stored.
 constexpr std::string_view kOrderHeader = R"(
   NJuchResult i, NJuchID i, NJuchDkbn s, NJuchDenku s, NJuchKamoku s, NJuchYmd1 i, NJuchYmd2 i,
   NJuchDenno i, NJuchLink1OldID i, NJuchNTmsmTcd w13, NJuchMatchPersonLastName w40,
   NJuchMatchPerson1stName w20, NJuchContactZipCode w8, NJuchContactAddress1 w70,
   NJuchContactTav w40, NJuchContactTel w51, NJuchContactFax w51, NJuchContactEMail w50,
   NJuchNTmsmKeisyo w6, NJuchNTmsmBno s, NJuchNTmsmKake s, NJuchNTmsmKan s, NJuchNTmsmHasu s,
-  NJuchNTmsmOcdOldID i, NJuchNTmsmOcd w13, NJuchNMithID i, NJuchNMithDenno i, NJuchTanmei w28,
+  NJuchNTmsmOcdOldID i, NJuchNTmsmOcd w13, NJuchNMithID i, NJuchNMithDenno i, NJuchTanmei w30,
   NJuchTanOldID i, NJuchEmployeeCode w13, NJuchMatch2PersonName w61, NJuchBmnOldID i,
   NJuchSoshikiCode w6, NJuchSoshikiName w40, NJuchTekOldID i, NJuchCykOldID i,
   NJuchNTmsm3Tcd w13, NJuchMatch3PersonLastName w40, NJuchMatch3Person1stName w20,
-  NJuchTekmei w34, NJuchKingaku1 c, NJuchKingaku2 c, NJuchKingaku3 c, NJuchKingaku4 c,
-  NJuchFusenFlag s, NJuchInputDate i, NJuchInputUserID w32, NJuchUpdateTime ts,
-  NJuchProgramClass w5, NJuchTax s, NJuchMark s, NJuchPj2ID i, NJuchPj2Code w16,
+  NJuchTekmei w38, NJuchKingaku1 c, NJuchKingaku2 c, NJuchKingaku3 c, NJuchKingaku4 c,
+  NJuchFusenFlag s, NJuchInputDate i, NJuchInputUserID w36, NJuchUpdateTime ts,
+  NJuchProgramClass w6, NJuchTax s, NJuchMark s, NJuchPj2ID i, NJuchPj2Code w16,
   NJuchPj2Name w40, NJuchPj3ID i, NJuchPj3Code w16, NJuchPj3Name w40, NJuchInt1 i, NJuchInt2 i,
   NJuchInt3 i, NJuchInt4 i, NJuchInt5 i, NJuchMoney1 c, NJuchMoney2 c, NJuchMoney3 c,
-  NJuchMoney4 c, NJuchMoney5 c, NJuchChar1 w64, NJuchChar2 w128, NJuchChar3 w256,
-  NJuchVendorType s, NJuchConditionClass s, NJuchCheckDate i, NJuchCheckUserID w32,
-  NJuchCloseDate i, NJuchCloseUserID w32, NJuchMotoDenpYmd i
+  NJuchMoney4 c, NJuchMoney5 c, NJuchChar1 w65, NJuchChar2 w65, NJuchChar3 w65,
+  NJuchVendorType s, NJuchConditionClass s, NJuchCheckDate i, NJuchCheckUserID w34,
+  NJuchCloseDate i, NJuchCloseUserID w34, NJuchMotoDenpYmd i
 )";
-// Its one line.
+// Its one line, in the order slip server's own layout as well (NJucdBiko, NJucdFusenString).
 constexpr std::string_view kOrderLine = R"(
-  NJucdID i, NJucdDkbn s, NJucdNHedID i, NJucdEda s, NJucdNSmsmOldID i, NJucdNSmsmScd w13,
-  NJucdMkbn s, NJucdNSmsmZkbn s, NJucdTax s, NJucdTaxRate c, NJucdKomi s, NJucdTketa s,
-  NJucdSketa s, NJucdMei w40, NJucdKikaku w36, NJucdColor w7, NJucdSize w7, NJucdNEmsSoOldID i,
-  NJucdNEmsCode w5, NJucdIri s, NJucdHako s, NJucdSuryo c, NJucdTani w4, NJucdTanka c,
-  NJucdGentan c, NJucdKingaku c, NJucdGenka c, NJucdBiko w20, NJucdBaitan c, NJucdBaika c,
-  NJucdMark s, NJucdHyo c, NJucdHyo2 c, NJucdArari c, NJucdSotozei c, NJucdUchizei c,
-  NJucdHasu c, NJucdLinkID i, NJucdSumiFlg s, NJucdFusenFlag s, NJucdFusenString w30,
-  NJucdInputDate i, NJucdUpdateTime ts, NJucdProgramClass w5, NJucdZan c, NJucdRuikei c,
-  NJucdJHZan c, NJucdPj1ID i, NJucdPj1Code w16, NJucdPj1Name w40, NJucdPj2ID i,
+  NJucdID i, NJucdNHedID i, NJucdDkbn s, NJucdEda s, NJucdMkbn s, NJucdConditionClass s,
+  NJucdNSmsmOldID i, NJucdNSmsmScd w13, NJucdNSmsmZkbn s, NJucdNSmsmKomi s,
+  NJucdNSmsmReducedTaxHan s, NJucdNSmsmReducedTaxShi s, NJucdMei w40, NJucdKikaku w36,
+  NJucdColor w7, NJucdSize w7, NJucdNEmsSoOldID i, NJucdNEmsCode w5, NJucdIri s, NJucdHako s,
+  NJucdSuryo c, NJucdSuryo2 c, NJucdSuryo3 c, NJucdTani w8, NJucdTanka c, NJucdKingaku c,
+  NJucdGentan c, NJucdGenka c, NJucdBaitan c, NJucdBaika c, NJucdHyo c, NJucdHyo2 c,
+  NJucdArari c, NJucdTketa s, NJucdSketa s, NJucdTax s, NJucdKomi s, NJucdTaxRate c,
+  NJucdTaxRateShi c, NJucdTaxCode w4, NJucdTaxCodeKbn s, NJucdSotozei c, NJucdUchizei c,
+  NJucdHasu c, NJucdBiko w24, NJucdMark s, NJucdLinkID i, NJucdZan c, NJucdJHZan c,
+  NJucdRuikei c, NJucdHaraiRuikei c, NJucdSumiFlg s, NJucdSumiFlgType s, NJucdFusenFlag s,
+  NJucdFusenString w32, NJucdInputDate i, NJucdUpdateTime ts, NJucdProgramClass w8,
+  NJucdVendorType s, NJucdPj1ID i, NJucdPj1Code w16, NJucdPj1Name w40, NJucdPj2ID i,
   NJucdPj2Code w16, NJucdPj2Name w40, NJucdPj3ID i, NJucdPj3Code w16, NJucdPj3Name w40,
+  NJucdSItem1 c, NJucdSItem2 c, NJucdSItem3 c, NJucdUItem1 c, NJucdUItem2 c, NJucdUItem3 c,
   NJucdInt1 i, NJucdInt2 i, NJucdInt3 i, NJucdInt4 i, NJucdInt5 i, NJucdMoney1 c,
   NJucdMoney2 c, NJucdMoney3 c, NJucdMoney4 c, NJucdMoney5 c, NJucdChar1 w64, NJucdChar2 w128,
-  NJucdChar3 w256, NJucdVendorType s, NJucdConditionClass s, NJucdHanExphID i, NJucdSItem1 c,
-  NJucdSItem2 c, NJucdSItem3 c, NJucdUItem1 c, NJucdUItem2 c, NJucdUItem3 c, NJucdSuryo2 c,
-  NJucdSuryo3 c, NJucdHaraiRuikei c, NJucdSumiFlgType s, NJucdNSmsmKomi s, NJucdTaxCode w4,
-  NJucdNSmsmReducedTaxHan s, NJucdTaxRateShi c, NJucdNSmsmReducedTaxShi s, NJucdTaxCodeKbn s
+  NJucdChar3 w256, NJucdHanExphID i
 )";
 // The approval's business result.
 constexpr std::string_view kBusinessResult = R"(
