@@ -22,7 +22,6 @@ namespace {
 using com::Variant;
 namespace columns = nuvschema::columns;
 
-
 // Where each field of an answered line comes from, found once for up to 200 lines.
 struct Layout {
   Layout(const ado::Recordset& out, const ado::Recordset& in) {
