@@ -22,6 +22,9 @@ namespace {
 using com::Variant;
 namespace columns = nuvschema::columns;
 
+// Layout::flags holds one field for each of the product's four flags.
+static_assert(std::size(columns::kNSykdProductFlags) == 4);
+
 // Where each field of an answered line comes from, found once for up to 200 lines.
 struct Layout {
   Layout(const ado::Recordset& out, const ado::Recordset& in) {
