@@ -13,6 +13,7 @@
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/arrangement/common/ArrangementCall.h"
 #include "server/arrangement/common/ArrangementMasters.h"
 #include "server/arrangement/common/HanTehaiBase.h"
@@ -36,17 +37,6 @@ constexpr int32_t kProtected = 2;      // status word: it may not
 constexpr int32_t kOrderApproved = 8;  // status word
 constexpr int32_t kOrderClosed = 16;   // status word
 constexpr std::string_view kStockOnly = "全数在庫引当";
-
-// The stored header columns the header row copies as they are.
-constexpr std::string_view kHeaderColumns[] = {
-    "HanTehaiID",          "HanTehaiDkbn",         "HanTehaiYmd1",       "HanTehaiYmd2",
-    "HanTehaiDenno",       "HanTehaiMei",          "HanTehaiSKeta",      "HanTehaiSuryo",
-    "HanTehaiTani",        "HanTehaiRuikei",       "HanTehaiInputDate",  "HanTehaiInputUserID",
-    "HanTehaiUpdateTime",  "HanTehaiProgramClass", "HanTehaiVendorType", "HanTehaiCheckDate",
-    "HanTehaiCheckUserID", "HanTehaiInt1",         "HanTehaiInt2",       "HanTehaiInt3",
-    "HanTehaiInt4",        "HanTehaiInt5",         "HanTehaiMoney1",     "HanTehaiMoney2",
-    "HanTehaiMoney3",      "HanTehaiMoney4",       "HanTehaiMoney5",     "HanTehaiChar1",
-    "HanTehaiChar2",       "HanTehaiChar3"};
 
 // The purchase-order header columns of a detail row, and the line columns from its first line.
 constexpr std::pair<std::string_view, std::string_view> kOrderColumns[] = {
@@ -220,7 +210,7 @@ StoredSlip ReadStoredSlip(const ArrangementCall& call, int32_t slipId) {
   bool complete = true;
   ado::AppendRow(*slip.header, [&](ado::Recordset& row) {
     row.SetValue("HanTehaiResult", Variant(int32_t{0}));
-    for (const std::string_view column : kHeaderColumns)
+    for (const std::string_view column : nuvschema::columns::kHanTehaiReadHeader)
       row.SetValue(column, stored->GetValue(column));
     complete = FillHeaderMasters(call, *stored, row, MasterMode::Reading);
   });

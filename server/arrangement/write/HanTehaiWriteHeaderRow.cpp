@@ -11,6 +11,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/arrangement/common/ArrangementCall.h"
 #include "server/arrangement/common/HanTehaiBase.h"
 #include "server/arrangement/common/HanTehaiLayouts.h"
@@ -26,15 +27,6 @@ using com::Variant;
 using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
-
-constexpr std::string_view kLongColumns[] = {
-    "HanTehaiYmd1",  "HanTehaiYmd2",  "HanTehaiTanOldID",   "HanTehaiBmnOldID",    "HanTehaiPj1ID",
-    "HanTehaiPj2ID", "HanTehaiPj3ID", "HanTehaiNSmsmOldID", "HanTehaiNEmsSoOldID", "HanTehaiInt1",
-    "HanTehaiInt2",  "HanTehaiInt3",  "HanTehaiInt4",       "HanTehaiInt5"};
-constexpr std::string_view kMoneyColumns[] = {"HanTehaiSuryo",  "HanTehaiMoney1", "HanTehaiMoney2",
-                                              "HanTehaiMoney3", "HanTehaiMoney4", "HanTehaiMoney5"};
-constexpr std::string_view kTextColumns[] = {"HanTehaiMei", "HanTehaiChar1", "HanTehaiChar2",
-                                             "HanTehaiChar3"};
 
 std::string ClientText(const ado::Recordset& client, std::string_view column) {
   return framework::TrimmedTrailingSpaces(client, column);
@@ -92,11 +84,11 @@ HeaderRow MakeHeaderRow(const ArrangementCall& call, const HeaderRowInput& input
   ado::AppendRow(*built.row, [&](ado::Recordset& row) {
     row.SetValue("HanTehaiID", Variant(int32_t{0}));
     row.SetValue("HanTehaiDkbn", Variant(input.kind));
-    for (const std::string_view column : kLongColumns)
+    for (const std::string_view column : nuvschema::columns::kHanTehaiWriteLongs)
       row.SetValue(column, Variant(LongValue(client, column)));
-    for (const std::string_view column : kMoneyColumns)
+    for (const std::string_view column : nuvschema::columns::kHanTehaiWriteMoney)
       row.SetValue(column, Variant(AmountValue(client, column)));
-    for (const std::string_view column : kTextColumns)
+    for (const std::string_view column : nuvschema::columns::kHanTehaiWriteTexts)
       row.SetValue(column, Variant(ClientText(client, column)));
     const Variant unit = client.GetValue("HanTehaiTani");
     row.SetValue("HanTehaiTani", unit.IsNull() || unit.IsEmpty() ? Variant("") : unit);

@@ -18,6 +18,7 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TextValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/arrangement/HanTehaiWInterface.h"
 #include "server/arrangement/common/ArrangementCall.h"
 #include "server/arrangement/common/ArrangementMasters.h"
@@ -39,6 +40,7 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 using nuvtools::TextValue;
+namespace columns = nuvschema::columns;
 
 constexpr size_t kContactNameLength = 28;  // NJuchTanmei
 
@@ -46,26 +48,6 @@ com::ComPtr<INUVONJucRegist> OrderServer(const ArrangementCall& call) {
   return call.Create<INUVONJucRegist>(nuvnjucregist::kClsidNUVONJucRegist);
 }
 
-// The columns a stored order header lends a rewritten one, and their values on a new order.
-constexpr std::string_view kKeptHeaderLongs[] = {"NJuchCykOldID", "NJuchInt1", "NJuchInt2",
-                                                 "NJuchInt3",     "NJuchInt4", "NJuchInt5"};
-constexpr std::string_view kKeptHeaderMoney[] = {"NJuchMoney1", "NJuchMoney2", "NJuchMoney3",
-                                                 "NJuchMoney4", "NJuchMoney5"};
-constexpr std::string_view kKeptHeaderTexts[] = {"NJuchTekmei", "NJuchChar1", "NJuchChar2",
-                                                 "NJuchChar3"};
-// The columns a stored order line lends a rewritten one (kept as stored), by type.
-constexpr std::string_view kKeptLineShorts[] = {
-    "NJucdMkbn", "NJucdTketa", "NJucdSketa", "NJucdSumiFlg", "NJucdFusenFlag", "NJucdSumiFlgType"};
-constexpr std::string_view kKeptLineLongs[] = {"NJucdLinkID",   "NJucdInt1", "NJucdInt2",
-                                               "NJucdInt3",     "NJucdInt4", "NJucdInt5",
-                                               "NJucdHanExphID"};
-constexpr std::string_view kKeptLineMoney[] = {
-    "NJucdTaxRate", "NJucdSuryo3", "NJucdRuikei", "NJucdHaraiRuikei", "NJucdMoney1", "NJucdMoney2",
-    "NJucdMoney3",  "NJucdMoney4", "NJucdMoney5", "NJucdSItem1",      "NJucdSItem2", "NJucdSItem3",
-    "NJucdUItem1",  "NJucdUItem2", "NJucdUItem3", "NJucdTaxRateShi"};
-constexpr std::string_view kKeptLineTexts[] = {"NJucdKikaku",      "NJucdColor",   "NJucdSize",
-                                               "NJucdFusenString", "NJucdChar1",   "NJucdChar2",
-                                               "NJucdChar3",       "NJucdTaxCode", "NJucdBiko"};
 // The line columns the arrangement line gives as they are.
 constexpr std::pair<std::string_view, std::string_view> kLineColumns[] = {
     {"NJucdTax", "HanTehaidTax"},       {"NJucdKomi", "HanTehaidKomi"},
@@ -73,9 +55,6 @@ constexpr std::pair<std::string_view, std::string_view> kLineColumns[] = {
     {"NJucdIri", "HanTehaidIri"},       {"NJucdSuryo", "HanTehaidSuryo"},
     {"NJucdSuryo2", "HanTehaidSuryo2"}, {"NJucdTani", "HanTehaidTani"},
     {"NJucdTanka", "HanTehaidTanka"},   {"NJucdHyo", "HanTehaidHyo"}};
-constexpr std::string_view kZeroLineMoney[] = {
-    "NJucdGentan", "NJucdGenka",   "NJucdBaitan",  "NJucdBaika", "NJucdHyo2",
-    "NJucdArari",  "NJucdSotozei", "NJucdUchizei", "NJucdHasu",  "NJucdZan"};
 
 // The note of a new order line: the arrangement's number.
 std::string ArrangementNote(int32_t number) {
@@ -205,15 +184,15 @@ class OrderBuilder {
                  Variant(stored != nullptr && LongValue(*stored, "NJuchLink1OldID") == supplier
                              ? TextValue(*stored, "NJuchTanmei")
                              : ContactName(supplier, Date())));
-    for (const std::string_view column : kKeptHeaderLongs)
+    for (const std::string_view column : columns::kNJuchArrangementKeptLongs)
       row.SetValue(column, Variant(stored ? LongValue(*stored, column) : int32_t{0}));
-    for (const std::string_view column : kKeptHeaderMoney)
+    for (const std::string_view column : columns::kNJuchArrangementKeptMoney)
       row.SetValue(column, Variant(stored ? AmountValue(*stored, column) : Currency()));
-    for (const std::string_view column : kKeptHeaderTexts)
+    for (const std::string_view column : columns::kNJuchArrangementKeptTexts)
       row.SetValue(column, Variant(stored ? TextValue(*stored, column) : std::string()));
     row.SetValue("NJuchTekOldID", Variant(int32_t{0}));
     row.SetValue("NJuchKingaku1", Variant(amount));
-    for (const char* column : {"NJuchKingaku2", "NJuchKingaku3", "NJuchKingaku4"})
+    for (const std::string_view column : columns::kNJuchArrangementZeroAmounts)
       row.SetValue(column, Variant(Currency()));
     row.SetValue("NJuchFusenFlag", Variant(int16_t{0}));
     row.SetValue("NJuchInputDate", Variant(nuvtools::Today()));
@@ -237,13 +216,13 @@ class OrderBuilder {
     row.SetValue("NJucdDkbn", Variant(kPurchaseOrderSlip));
     row.SetValue("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")));
     if (stored != nullptr) {
-      for (const std::string_view column : kKeptLineShorts)
+      for (const std::string_view column : columns::kNJucdArrangementKeptShorts)
         row.SetValue(column, Variant(ShortValue(*stored, column)));
-      for (const std::string_view column : kKeptLineLongs)
+      for (const std::string_view column : columns::kNJucdArrangementKeptLongs)
         row.SetValue(column, Variant(LongValue(*stored, column)));
-      for (const std::string_view column : kKeptLineMoney)
+      for (const std::string_view column : columns::kNJucdArrangementKeptMoney)
         row.SetValue(column, Variant(AmountValue(*stored, column)));
-      for (const std::string_view column : kKeptLineTexts)
+      for (const std::string_view column : columns::kNJucdArrangementKeptTexts)
         row.SetValue(column, Variant(TextValue(*stored, column)));
     } else {
       NewLineColumns(row, line, product, orderDate);
@@ -253,7 +232,7 @@ class OrderBuilder {
     row.SetValue("NJucdKingaku", Variant(amount));
     row.SetValue("NJucdHako", Variant(int16_t{0}));
     row.SetValue("NJucdMark", Variant(int16_t{0}));
-    for (const std::string_view column : kZeroLineMoney)
+    for (const std::string_view column : columns::kNJucdArrangementZeroMoney)
       row.SetValue(column, Variant(Currency()));
     row.SetValue("NJucdPj1ID", Variant(LongValue(header_, "HanTehaiPj1ID")));
     row.SetValue("NJucdPj2ID", Variant(LongValue(header_, "HanTehaiPj2ID")));
@@ -275,19 +254,15 @@ class OrderBuilder {
     row.SetValue("NJucdTaxRate", Variant(call_.base.taxRates().GetTaxRate(
                                      call_, orderDate, product.taxKind, product.reducedTaxBuy)));
     row.SetValue("NJucdSuryo3", Variant(AmountValue(line, "HanTehaidSuryo3")));
-    for (const std::string_view column : kKeptLineShorts) {
+    for (const std::string_view column : columns::kNJucdArrangementKeptShorts) {
       if (column != "NJucdMkbn" && column != "NJucdTketa" && column != "NJucdSketa")
         row.SetValue(column, Variant(int16_t{0}));
     }
-    for (const std::string_view column : kKeptLineLongs)
+    for (const std::string_view column : columns::kNJucdArrangementKeptLongs)
       row.SetValue(column, Variant(int32_t{0}));
-    for (const std::string_view column :
-         {"NJucdRuikei", "NJucdHaraiRuikei", "NJucdMoney1", "NJucdMoney2", "NJucdMoney3",
-          "NJucdMoney4", "NJucdMoney5", "NJucdUItem1", "NJucdUItem2", "NJucdUItem3",
-          "NJucdTaxRateShi"})
+    for (const std::string_view column : columns::kNJucdArrangementNewMoney)
       row.SetValue(column, Variant(Currency()));
-    for (const std::string_view column :
-         {"NJucdFusenString", "NJucdChar1", "NJucdChar2", "NJucdChar3", "NJucdTaxCode"})
+    for (const std::string_view column : columns::kNJucdArrangementNewTexts)
       row.SetValue(column, Variant(""));
     row.SetValue("NJucdSItem1", Variant(product.items[0]));
     row.SetValue("NJucdSItem2", Variant(product.items[1]));

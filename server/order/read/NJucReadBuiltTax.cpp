@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -9,6 +10,7 @@
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/CompanyRounding.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/read/NJucReadRowValues.h"
@@ -81,38 +83,17 @@ std::vector<TaxGroup> GroupLines(ado::Recordset& lines) {
 
 void AppendTaxLine(ado::Recordset& lines, const TaxGroup& group, const Variant& slipKind,
                    const Variant& programClass) {
-  static constexpr std::string_view kLongZero[] = {
-      "NJucdID",        "NJucdNHedID", "NJucdNEmsSoOldID", "NJucdLinkID", "NJucdInputDate",
-      "NJucdHanExphID", "NJucdPj1ID",  "NJucdPj2ID",       "NJucdPj3ID",  "NJucdInt1",
-      "NJucdInt2",      "NJucdInt3",   "NJucdInt4",        "NJucdInt5"};
-  static constexpr std::string_view kShortZero[] = {
-      "NJucdEda",       "NJucdTax",        "NJucdNSmsmZkbn",      "NJucdKomi",       "NJucdTketa",
-      "NJucdSketa",     "NJucdIri",        "NJucdHako",           "NJucdMark",       "NJucdSumiFlg",
-      "NJucdFusenFlag", "NJucdVendorType", "NJucdConditionClass", "NJucdSumiFlgType"};
-  static constexpr std::string_view kEmptyText[] = {
-      "NJucdNSmsmScd", "NJucdMei",     "NJucdKikaku",  "NJucdColor",       "NJucdSize",
-      "NJucdNEmsCode", "NJucdTani",    "NJucdBiko",    "NJucdFusenString", "NJucdPj1Code",
-      "NJucdPj1Name",  "NJucdPj2Code", "NJucdPj2Name", "NJucdPj3Code",     "NJucdPj3Name",
-      "NJucdChar1",    "NJucdChar2",   "NJucdChar3"};
-  static constexpr std::string_view kMoneyZero[] = {
-      "NJucdSuryo",   "NJucdTanka",  "NJucdGentan",      "NJucdKingaku",   "NJucdGenka",
-      "NJucdBaitan",  "NJucdBaika",  "NJucdHyo",         "NJucdHyo2",      "NJucdArari",
-      "NJucdUchizei", "NJucdZan",    "NJucdRuikei",      "NJucdJHZan",     "NJucdMoney1",
-      "NJucdMoney2",  "NJucdMoney3", "NJucdMoney4",      "NJucdMoney5",    "NJucdSItem1",
-      "NJucdSItem2",  "NJucdSItem3", "NJucdUItem1",      "NJucdUItem2",    "NJucdUItem3",
-      "NJucdSuryo2",  "NJucdSuryo3", "NJucdHaraiRuikei", "NJucdTaxRateShi"};
-
   const Representative& from = group.tax > Currency() ? group.largest : group.smallest;
   lines.AddNew();
-  for (std::string_view column : kLongZero)
+  for (std::string_view column : nuvschema::columns::kNJucdBuiltTaxLongZero)
     lines.SetValue(column, Variant(int32_t{0}));
   lines.SetValue("NJucdDkbn", slipKind);
   lines.SetValue("NJucdMkbn", Variant(kTaxLine));
-  for (std::string_view column : kShortZero)
+  for (std::string_view column : nuvschema::columns::kNJucdBuiltTaxShortZero)
     lines.SetValue(column, Variant(int16_t{0}));
-  for (std::string_view column : kEmptyText)
+  for (std::string_view column : nuvschema::columns::kNJucdBuiltTaxEmptyText)
     lines.SetValue(column, Variant(""));
-  for (std::string_view column : kMoneyZero)
+  for (std::string_view column : nuvschema::columns::kNJucdBuiltTaxMoneyZero)
     lines.SetValue(column, Variant(Currency()));
   lines.SetValue("NJucdTaxRate", Variant(group.rate));
   lines.SetValue("NJucdSotozei", Variant(group.tax));

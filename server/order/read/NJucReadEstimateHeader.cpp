@@ -10,6 +10,7 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
@@ -128,10 +129,8 @@ void BuildHeaderFromEstimate(const OrderCall& call, const framework::CPJManager&
   header.SetValue("NJuchNMithID", estimateHeader.GetValue("NMithID"));
   header.SetValue("NJuchTanmei", estimateHeader.GetValue("NMithTanmei"));
   header.SetValue("NJuchCykOldID", Variant(int32_t{0}));
-  for (std::string_view column :
-       {"NJuchTekmei", "NJuchNTmsm3Tcd", "NJuchMatch3PersonLastName", "NJuchMatch3Person1stName"}) {
+  for (std::string_view column : nuvschema::columns::kNJuchEstimateEmptied)
     header.SetValue(column, Variant(""));
-  }
   const int32_t headerDate = LongValue(header, "NJuchYmd1");
   SetEmployee(*employees, header, estimateHeader, headerDate);
   SetDepartment(call, *departments, header, estimateHeader, headerDate);

@@ -10,6 +10,7 @@
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/order/common/OrderCall.h"
@@ -20,18 +21,6 @@ namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
-
-constexpr std::string_view kSlipColumns[] = {"NJuchID",     "NJuchDkbn",      "NJuchDenku",
-                                             "NJuchKamoku", "NJuchYmd1",      "NJuchYmd2",
-                                             "NJuchDenno",  "NJuchLink1OldID"};
-constexpr std::string_view kEstimateColumns[] = {"NJuchNMithID"};
-constexpr std::string_view kPersonColumns[] = {"NJuchTanmei", "NJuchTanOldID"};
-constexpr std::string_view kDepartmentColumns[] = {"NJuchBmnOldID"};
-constexpr std::string_view kDeliveryColumns[] = {"NJuchTekOldID", "NJuchCykOldID"};
-constexpr std::string_view kAmountColumns[] = {
-    "NJuchTekmei",     "NJuchKingaku1",     "NJuchKingaku2",  "NJuchKingaku3",
-    "NJuchKingaku4",   "NJuchFusenFlag",    "NJuchInputDate", "NJuchInputUserID",
-    "NJuchUpdateTime", "NJuchProgramClass", "NJuchTax"};
 
 // The number of the estimate an order was made from; 0 when it is gone.
 int32_t EstimateNumber(const OrderCall& call, int32_t estimateId) {
@@ -79,25 +68,25 @@ void ReadHeader(const OrderCall& call, const framework::CPJManager& projects, ad
   for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
     ado::AppendRow(out, [&](ado::Recordset& row) {
       row.SetValue("NJuchResult", Variant(int32_t{0}));
-      Copy(row, stored, kSlipColumns);
+      Copy(row, stored, nuvschema::columns::kNJuchReadSlip);
       const int32_t date = LongValue(row, "NJuchYmd1");
       PutParty(row, masters, date);
 
-      Copy(row, stored, kEstimateColumns);
+      Copy(row, stored, "NJuchNMithID");
       const int32_t estimateId = LongValue(row, "NJuchNMithID");
       row.SetValue(
           "NJuchNMithDenno",
           Variant(customer && estimateId != 0 ? EstimateNumber(call, estimateId) : int32_t{0}));
 
-      Copy(row, stored, kPersonColumns);
+      Copy(row, stored, nuvschema::columns::kNJuchReadPerson);
       const ado::RecordsetPtr employee = masters.Employee(LongValue(row, "NJuchTanOldID"), date);
       PutEmployee(row, FirstRow(employee));
 
-      Copy(row, stored, kDepartmentColumns);
+      Copy(row, stored, "NJuchBmnOldID");
       const ado::RecordsetPtr department = masters.Department(row.GetValue("NJuchBmnOldID"), date);
       PutDepartment(row, FirstRow(department));
 
-      Copy(row, stored, kDeliveryColumns);
+      Copy(row, stored, nuvschema::columns::kNJuchDelivery);
       const int32_t destinationId = LongValue(row, "NJuchCykOldID");
       if (destinationId != 0) {
         const ado::RecordsetPtr destination = masters.Customer(destinationId, date);
@@ -106,10 +95,10 @@ void ReadHeader(const OrderCall& call, const framework::CPJManager& projects, ad
         PutDeliveryDestination(row, nullptr, !customer);
       }
 
-      Copy(row, stored, kAmountColumns);
+      Copy(row, stored, nuvschema::columns::kNJuchReadAmounts);
       row.SetValue("NJuchMark", Variant(int16_t{0}));
       PutHeaderProjects(row, stored, projects);
-      Copy(row, stored, kHeaderTailColumns);
+      Copy(row, stored, nuvschema::columns::kNJuchHeaderTail);
     });
   }
 }

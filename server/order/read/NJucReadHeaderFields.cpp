@@ -3,6 +3,7 @@
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/TextValues.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/PJManager.h"
 
 namespace nuvnjucregist::read {
@@ -53,13 +54,9 @@ void PutBillingParty(ado::Recordset& out, const ado::Recordset& billing,
 }
 
 void ClearPartyFields(ado::Recordset& out) {
-  for (std::string_view text :
-       {"NJuchNTmsmTcd", "NJuchMatchPersonLastName", "NJuchMatchPerson1stName",
-        "NJuchContactZipCode", "NJuchContactAddress1", "NJuchContactTav", "NJuchContactTel",
-        "NJuchContactFax", "NJuchContactEMail", "NJuchNTmsmKeisyo", "NJuchNTmsmOcd"})
+  for (std::string_view text : nuvschema::columns::kNJuchPartyClearedTexts)
     out.SetValue(text, Variant(""));
-  for (std::string_view number :
-       {"NJuchNTmsmBno", "NJuchNTmsmKake", "NJuchNTmsmKan", "NJuchNTmsmHasu"})
+  for (std::string_view number : nuvschema::columns::kNJuchPartyClearedNumbers)
     out.SetValue(number, Variant(int16_t{0}));
   out.SetValue("NJuchNTmsmOcdOldID", Variant(int32_t{0}));
 }

@@ -47,20 +47,15 @@ struct PartyMaster {
 using framework::PutText;
 using framework::Trimmed;
 
-// The stored header's own columns the reader and the refresh hand back as they are, after the
-// master fields.
-inline constexpr std::string_view kHeaderTailColumns[] = {
-    "NJuchInt1",        "NJuchInt2",       "NJuchInt3",           "NJuchInt4",
-    "NJuchInt5",        "NJuchMoney1",     "NJuchMoney2",         "NJuchMoney3",
-    "NJuchMoney4",      "NJuchMoney5",     "NJuchChar1",          "NJuchChar2",
-    "NJuchChar3",       "NJuchVendorType", "NJuchConditionClass", "NJuchCheckDate",
-    "NJuchCheckUserID", "NJuchCloseDate",  "NJuchCloseUserID"};
-
 // Copies the named fields of `in`'s current row into `out`'s, value and type as they are.
 template <size_t N>
 void Copy(ado::Recordset& out, const ado::Recordset& in, const std::string_view (&names)[N]) {
   for (std::string_view name : names)
     out.SetValue(name, in.GetValue(name));
+}
+// The same for one field.
+inline void Copy(ado::Recordset& out, const ado::Recordset& in, std::string_view name) {
+  out.SetValue(name, in.GetValue(name));
 }
 
 // The party's contact fields from its master row (NJuchNTmsmTcd to NJuchNTmsmKeisyo, and

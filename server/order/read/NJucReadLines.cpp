@@ -17,6 +17,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
@@ -24,50 +25,18 @@
 #include "server/framework/MasterText.h"
 #include "server/framework/PJManager.h"
 #include "server/order/common/OrderCall.h"
+#include "server/order/read/NJucReadHeaderFields.h"
 #include "server/order/read/NJucReadMasterRows.h"
 
 namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
+namespace columns = nuvschema::columns;
 
-// The line's own values, copied in this order around the master fields.
-constexpr std::string_view kKeyColumns[] = {"NJucdID",         "NJucdDkbn",       "NJucdNHedID",
-                                            "NJucdEda",        "NJucdNSmsmOldID", "NJucdMkbn",
-                                            "NJucdNEmsSoOldID"};
-constexpr std::string_view kLineColumns[] = {
-    "NJucdTax",         "NJucdTaxRate",   "NJucdKomi",       "NJucdTketa",        "NJucdSketa",
-    "NJucdMei",         "NJucdKikaku",    "NJucdColor",      "NJucdSize",         "NJucdIri",
-    "NJucdHako",        "NJucdSuryo",     "NJucdTani",       "NJucdTanka",        "NJucdGentan",
-    "NJucdKingaku",     "NJucdGenka",     "NJucdBiko",       "NJucdBaitan",       "NJucdBaika",
-    "NJucdMark",        "NJucdHyo",       "NJucdHyo2",       "NJucdArari",        "NJucdSotozei",
-    "NJucdUchizei",     "NJucdHasu",      "NJucdLinkID",     "NJucdSumiFlg",      "NJucdFusenFlag",
-    "NJucdFusenString", "NJucdInputDate", "NJucdUpdateTime", "NJucdProgramClass", "NJucdZan",
-    "NJucdRuikei"};
-constexpr std::string_view kTailColumns[] = {
-    "NJucdInt1",        "NJucdInt2",    "NJucdInt3",      "NJucdInt4",       "NJucdInt5",
-    "NJucdMoney1",      "NJucdMoney2",  "NJucdMoney3",    "NJucdMoney4",     "NJucdMoney5",
-    "NJucdChar1",       "NJucdChar2",   "NJucdChar3",     "NJucdVendorType", "NJucdConditionClass",
-    "NJucdHanExphID",   "NJucdSItem1",  "NJucdSItem2",    "NJucdSItem3",     "NJucdUItem1",
-    "NJucdUItem2",      "NJucdUItem3",  "NJucdSuryo2",    "NJucdSuryo3",     "NJucdHaraiRuikei",
-    "NJucdSumiFlgType", "NJucdTaxCode", "NJucdTaxRateShi"};
-constexpr std::string_view kProductKinds[] = {"NJucdNSmsmZkbn", "NJucdNSmsmKomi",
-                                              "NJucdNSmsmReducedTaxHan", "NJucdNSmsmReducedTaxShi"};
 constexpr std::string_view kProjectColumns[3][3] = {{"NJucdPj1ID", "NJucdPj1Code", "NJucdPj1Name"},
                                                     {"NJucdPj2ID", "NJucdPj2Code", "NJucdPj2Name"},
                                                     {"NJucdPj3ID", "NJucdPj3Code", "NJucdPj3Name"}};
-
-constexpr std::string_view kTaxLineKept[] = {"NJucdNSmsmScd", "NJucdNSmsmZkbn", "NJucdNEmsCode"};
-constexpr std::string_view kTaxLineDefaults[] = {"NJucdNSmsmKomi", "NJucdNSmsmReducedTaxHan",
-                                                 "NJucdNSmsmReducedTaxShi"};
-constexpr std::string_view kWarehouseCode[] = {"NJucdNEmsCode"};
-constexpr std::string_view kSecondRemainder[] = {"NJucdJHZan"};
-
-template <size_t N>
-void Copy(ado::Recordset& out, const ado::Recordset& line, const std::string_view (&names)[N]) {
-  for (std::string_view name : names)
-    out.SetValue(name, line.GetValue(name));
-}
 
 std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
   return framework::TrimmedTrailingSpaces(row, column);
@@ -201,7 +170,7 @@ void PutProjects(ado::Recordset& out, const ado::Recordset& line,
 
 void PutStoredLine(ado::Recordset& out, const ado::Recordset& line, const LineMasters& masters,
                    const framework::CPJManager& projects, bool orderReceived) {
-  Copy(out, line, kKeyColumns);
+  Copy(out, line, columns::kNJucdReadKey);
   const int16_t lineKind = ShortValue(out, "NJucdMkbn");
   if (const ProductRecord* product = masters.Product(LongValue(out, "NJucdNSmsmOldID"))) {
     out.SetValue("NJucdNSmsmScd", Variant(product->code));
@@ -211,17 +180,17 @@ void PutStoredLine(ado::Recordset& out, const ado::Recordset& line, const LineMa
     out.SetValue("NJucdNSmsmReducedTaxShi", Variant(product->reducedPurchase));
   } else {
     out.SetValue("NJucdNSmsmScd", Variant(""));
-    for (std::string_view kind : kProductKinds)
+    for (std::string_view kind : columns::kNJucdProductKinds)
       out.SetValue(kind, Variant(int16_t{0}));
   }
   if (lineKind == kGoodsLine)
     PutGoodsWarehouse(out, masters);
   else
     out.SetValue("NJucdNEmsCode", Variant(""));
-  Copy(out, line, kLineColumns);
+  Copy(out, line, columns::kNJucdReadLineValues);
   out.SetValue("NJucdJHZan", Variant(com::Currency()));
   PutProjects(out, line, projects);
-  Copy(out, line, kTailColumns);
+  Copy(out, line, columns::kNJucdReadTail);
   out.SetValue(
       "NJucdTaxCodeKbn",
       Variant(orderReceived ? masters.TaxCodeKind(TrimmedText(out, "NJucdTaxCode")) : int16_t{0}));
@@ -229,12 +198,12 @@ void PutStoredLine(ado::Recordset& out, const ado::Recordset& line, const LineMa
 
 void PutScreenLine(ado::Recordset& out, const ado::Recordset& line, const LineMasters& masters,
                    const framework::CPJManager& projects, int32_t date) {
-  Copy(out, line, kKeyColumns);
+  Copy(out, line, columns::kNJucdReadKey);
   const int16_t lineKind = ShortValue(out, "NJucdMkbn");
   if (lineKind == kTaxLine) {
     // A tax line keeps what it was made with; its product kinds get a defined value.
-    Copy(out, line, kTaxLineKept);
-    for (std::string_view kind : kTaxLineDefaults)
+    Copy(out, line, columns::kNJucdTaxLineKept);
+    for (std::string_view kind : columns::kNJucdTaxLineDefaults)
       out.SetValue(kind, Variant(int16_t{0}));
   } else {
     const ProductRecord* product = masters.Product(LongValue(out, "NJucdNSmsmOldID"));
@@ -246,17 +215,17 @@ void PutScreenLine(ado::Recordset& out, const ado::Recordset& line, const LineMa
       out.SetValue("NJucdNSmsmReducedTaxShi", Variant(product->reducedPurchase));
     } else {
       out.SetValue("NJucdNSmsmScd", Variant(""));
-      Copy(out, line, kProductKinds);
+      Copy(out, line, columns::kNJucdProductKinds);
     }
     if (lineKind == kGoodsLine)
       PutGoodsWarehouse(out, masters);
     else
-      Copy(out, line, kWarehouseCode);
+      Copy(out, line, "NJucdNEmsCode");
   }
-  Copy(out, line, kLineColumns);
-  Copy(out, line, kSecondRemainder);
+  Copy(out, line, columns::kNJucdReadLineValues);
+  Copy(out, line, "NJucdJHZan");
   PutProjects(out, line, projects);
-  Copy(out, line, kTailColumns);
+  Copy(out, line, columns::kNJucdReadTail);
   int16_t taxCodeKind = 0;
   if (ShortValue(line, "NJucdDkbn") == kOrderReceivedSlip) {
     const std::string code = TrimmedText(out, "NJucdTaxCode");

@@ -1,9 +1,11 @@
 #include "server/order/read/NJucReadProjects.h"
 
+#include <span>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/ProjectIds.h"
 #include "server/order/common/OrderCall.h"
@@ -11,16 +13,18 @@
 namespace nuvnjucregist::read {
 namespace {
 
+namespace columns = nuvschema::columns;
+
 struct ColumnNames {
-  std::string_view header[2];
-  std::string_view lines[3];
+  std::span<const std::string_view> header;
+  std::span<const std::string_view> lines;
   std::string_view date;
 };
 
-constexpr ColumnNames kOrderNames{
-    {"NJuchPj2ID", "NJuchPj3ID"}, {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"}, "NJuchYmd1"};
-constexpr ColumnNames kEstimateNames{
-    {"NMithPj2ID", "NMithPj3ID"}, {"NMitdPj1ID", "NMitdPj2ID", "NMitdPj3ID"}, "NMithYmd1"};
+constexpr ColumnNames kOrderNames{columns::kNJuchProjectIds, columns::kNJucdProjectIds,
+                                  "NJuchYmd1"};
+constexpr ColumnNames kEstimateNames{columns::kNMithProjectIds, columns::kNMitdProjectIds,
+                                     "NMithYmd1"};
 
 const ColumnNames& NamesOf(ProjectColumns columns) {
   return columns == ProjectColumns::Order ? kOrderNames : kEstimateNames;

@@ -10,6 +10,7 @@
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/EmployeeCodes.h"
 #include "server/framework/MasterRows.h"
@@ -25,42 +26,10 @@ namespace nuvnjucregist::read {
 namespace {
 
 using com::Variant;
+namespace columns = nuvschema::columns;
 
 // The department every slip may fall back to.
 constexpr int32_t kFallbackDepartment = 1;
-
-constexpr std::string_view kSlipColumns[] = {"NJuchResult", "NJuchID",     "NJuchDkbn",
-                                             "NJuchDenku",  "NJuchKamoku", "NJuchYmd1",
-                                             "NJuchYmd2",   "NJuchDenno",  "NJuchLink1OldID"};
-// The party fields a party that cannot be used keeps as sent (NJuchNTmsmTcd becomes "").
-constexpr std::string_view kPartyColumns[] = {"NJuchMatchPersonLastName",
-                                              "NJuchMatchPerson1stName",
-                                              "NJuchContactZipCode",
-                                              "NJuchContactAddress1",
-                                              "NJuchContactTav",
-                                              "NJuchContactTel",
-                                              "NJuchContactFax",
-                                              "NJuchContactEMail",
-                                              "NJuchNTmsmKeisyo",
-                                              "NJuchNTmsmBno",
-                                              "NJuchNTmsmKake",
-                                              "NJuchNTmsmKan",
-                                              "NJuchNTmsmHasu",
-                                              "NJuchNTmsmOcdOldID",
-                                              "NJuchNTmsmOcd"};
-// A supplier's slip keeps these as sent whatever its supplier.
-constexpr std::string_view kSupplierKept[] = {"NJuchNTmsmBno", "NJuchNTmsmKake", "NJuchNTmsmHasu"};
-constexpr std::string_view kTaxColumn[] = {"NJuchTax"};
-constexpr std::string_view kPersonColumns[] = {"NJuchNMithID", "NJuchNMithDenno", "NJuchTanmei",
-                                               "NJuchTanOldID"};
-constexpr std::string_view kDepartmentColumns[] = {"NJuchBmnOldID"};
-constexpr std::string_view kDeliveryColumns[] = {"NJuchTekOldID", "NJuchCykOldID"};
-constexpr std::string_view kDeliveryTexts[] = {"NJuchNTmsm3Tcd", "NJuchMatch3PersonLastName",
-                                               "NJuchMatch3Person1stName"};
-constexpr std::string_view kAmountColumns[] = {
-    "NJuchTekmei",    "NJuchKingaku1",  "NJuchKingaku2",    "NJuchKingaku3",   "NJuchKingaku4",
-    "NJuchFusenFlag", "NJuchInputDate", "NJuchInputUserID", "NJuchUpdateTime", "NJuchProgramClass"};
-constexpr std::string_view kMarkColumn[] = {"NJuchMark"};
 
 // Whether `date` lies in [start, end) of the row's two columns.
 class HeaderRefresh {
@@ -69,27 +38,27 @@ class HeaderRefresh {
       : call_(call), projects_(projects), masters_(call, customer) {}
 
   void Row(ado::Recordset& out, const ado::Recordset& in) {
-    Copy(out, in, kSlipColumns);
+    Copy(out, in, columns::kNJuchRefreshSlip);
     const int32_t date = LongValue(out, "NJuchYmd1");
     PutParty(out, in, date);
-    Copy(out, in, kPersonColumns);
+    Copy(out, in, columns::kNJuchRefreshPerson);
     PutPerson(out, date);
-    Copy(out, in, kDepartmentColumns);
+    Copy(out, in, "NJuchBmnOldID");
     PutDepartmentOrFallback(out, date);
-    Copy(out, in, kDeliveryColumns);
+    Copy(out, in, columns::kNJuchDelivery);
     const int32_t destinationId = LongValue(in, "NJuchCykOldID");
     if (destinationId != 0) {
       const ado::RecordsetPtr destination = masters_.Customer(destinationId, date);
       PutDeliveryDestination(out, FirstRow(destination), !side().customer);
     } else {
-      Copy(out, in, kDeliveryTexts);
+      Copy(out, in, columns::kNJuchRefreshDeliveryTexts);
     }
-    Copy(out, in, kAmountColumns);
+    Copy(out, in, columns::kNJuchRefreshAmounts);
     if (!side().customer)
-      Copy(out, in, kTaxColumn);
-    Copy(out, in, kMarkColumn);
+      Copy(out, in, "NJuchTax");
+    Copy(out, in, "NJuchMark");
     PutHeaderProjects(out, in, projects_);
-    Copy(out, in, kHeaderTailColumns);
+    Copy(out, in, columns::kNJuchHeaderTail);
   }
 
  private:
@@ -123,9 +92,9 @@ class HeaderRefresh {
     }
     if (!usable) {
       out.SetValue("NJuchNTmsmTcd", Variant(""));
-      Copy(out, in, kPartyColumns);
+      Copy(out, in, columns::kNJuchRefreshPartyKept);
       if (master.customer)
-        Copy(out, in, kTaxColumn);
+        Copy(out, in, "NJuchTax");
       return;
     }
     // The usability check moved nothing, but the billing row is read again from its start.
@@ -135,7 +104,7 @@ class HeaderRefresh {
       out.SetValue("NJuchNTmsmHasu", party->GetValue("NTmsmHasu"));
       out.SetValue("NJuchTax", party->GetValue("NTmsmTax"));
     } else {
-      Copy(out, in, kSupplierKept);
+      Copy(out, in, columns::kNJuchRefreshSupplierKept);
     }
     PutBillingParty(out, *party, master);
     if (billing != nullptr) {

@@ -19,6 +19,7 @@
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
 #include "platform/tools/TextValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
@@ -31,22 +32,6 @@ namespace nuvnjucregist::regist {
 namespace {
 
 constexpr int16_t kNewSchemeKind = 2;
-
-// The client's columns the stored line takes as they are (a NULL as the column's zero).
-constexpr std::string_view kCopiedColumns[] = {
-    "NJucdNSmsmOldID",  "NJucdMkbn",        "NJucdTax",     "NJucdTaxRate",
-    "NJucdKomi",        "NJucdTketa",       "NJucdSketa",   "NJucdMei",
-    "NJucdKikaku",      "NJucdColor",       "NJucdSize",    "NJucdNEmsSoOldID",
-    "NJucdIri",         "NJucdHako",        "NJucdSuryo",   "NJucdTani",
-    "NJucdTanka",       "NJucdGentan",      "NJucdKingaku", "NJucdGenka",
-    "NJucdBiko",        "NJucdBaitan",      "NJucdBaika",   "NJucdMark",
-    "NJucdHyo",         "NJucdHyo2",        "NJucdArari",   "NJucdSotozei",
-    "NJucdUchizei",     "NJucdHasu",        "NJucdLinkID",  "NJucdSumiFlg",
-    "NJucdFusenFlag",   "NJucdFusenString", "NJucdRuikei",  "NJucdHanExphID",
-    "NJucdSItem1",      "NJucdSItem2",      "NJucdSItem3",  "NJucdUItem1",
-    "NJucdUItem2",      "NJucdUItem3",      "NJucdSuryo2",  "NJucdSuryo3",
-    "NJucdHaraiRuikei", "NJucdSumiFlgType", "NJucdTaxCode", "NJucdTaxRateShi"};
-constexpr std::string_view kProjectColumns[] = {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"};
 
 // The zero a NULL client value is stored as, by the stored column's type.
 com::Variant ZeroOf(const ado::Recordset& target, std::string_view column) {
@@ -175,7 +160,7 @@ void AssignTaxLineProducts(ado::Recordset& clientLines, const ado::Recordset& he
 
 // The client line's own values into the new row: NULLs become their column's zero.
 void CopyLineValues(ado::Recordset& row, const ado::Recordset& line) {
-  for (const std::string_view column : kCopiedColumns) {
+  for (const std::string_view column : nuvschema::columns::kNJucdRegistCopied) {
     const com::Variant value = line.GetValue(column);
     row.SetValue(column, value.IsNull() || value.IsEmpty() ? ZeroOf(row, column) : value);
   }
@@ -183,7 +168,7 @@ void CopyLineValues(ado::Recordset& row, const ado::Recordset& line) {
 
 // Projects (none on a tax line) and the free columns, NULLs as their type's default.
 void CopyLineExtras(ado::Recordset& row, const ado::Recordset& line, int16_t lineKind) {
-  for (const std::string_view column : kProjectColumns) {
+  for (const std::string_view column : nuvschema::columns::kNJucdProjectIds) {
     const com::Variant value = line.GetValue(column);
     const int32_t id = lineKind != kTaxLine && value.vt() == com::VT_I4 ? value.i4() : 0;
     row.SetValue(column, com::Variant(id));

@@ -9,6 +9,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NullDefaults.h"
@@ -18,12 +19,6 @@
 
 namespace nuvnjucregist::regist {
 namespace {
-
-constexpr std::string_view kCopiedColumns[] = {
-    "NJuchID",       "NJuchDenku",      "NJuchKamoku",   "NJuchYmd1",      "NJuchYmd2",
-    "NJuchDenno",    "NJuchLink1OldID", "NJuchNMithID",  "NJuchTanmei",    "NJuchTanOldID",
-    "NJuchBmnOldID", "NJuchTekOldID",   "NJuchCykOldID", "NJuchTekmei",    "NJuchKingaku1",
-    "NJuchKingaku2", "NJuchKingaku3",   "NJuchKingaku4", "NJuchFusenFlag", "NJuchTax"};
 
 // A project column: only a 4-byte integer names a project; anything else is stored as 0.
 com::Variant ProjectColumn(const ado::Recordset& client, std::string_view column) {
@@ -50,7 +45,7 @@ ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInp
     framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA, framework::kCreateSchemaMessage);
   ado::Recordset& row = *built;
   row.AddNew();
-  for (const std::string_view column : kCopiedColumns)
+  for (const std::string_view column : nuvschema::columns::kNJuchRegistCopied)
     row.SetValue(column, client.GetValue(column));
   row.SetValue("NJuchDkbn", com::Variant(input.slipKind));
   row.SetValue("NJuchInputDate", com::Variant(nuvtools::Today()));

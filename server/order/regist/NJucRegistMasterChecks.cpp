@@ -16,6 +16,7 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/HeaderMasterReads.h"
@@ -210,11 +211,11 @@ void LoadSlipProjects(const OrderCall& call, framework::CPJManager& projects,
   for (header.MoveFirst(); !header.IsEOF(); header.MoveNext()) {
     if (date == 0)
       date = LongValue(header, "NJuchYmd1");
-    collect(header, "NJuchPj2ID");
-    collect(header, "NJuchPj3ID");
+    for (const std::string_view column : nuvschema::columns::kNJuchProjectIds)
+      collect(header, column);
   }
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
-    for (const std::string_view column : {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"})
+    for (const std::string_view column : nuvschema::columns::kNJucdProjectIds)
       collect(details, column);
   }
   header.MoveFirst();

@@ -9,6 +9,7 @@
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -83,23 +84,19 @@ StockChange Stock(const SlipWrite& slip, int16_t kind, StockDirection direction,
   return {kind, slip.programClass, slip.vendorType, direction, operation};
 }
 
-// What the slips that take an order line over have done to it: the line keeps it whatever the
-// client sends, and a line the order did not have yet starts with none of it.
-constexpr std::string_view kTakenOverColumns[] = {"NJucdRuikei", "NJucdHaraiRuikei", "NJucdSumiFlg",
-                                                  "NJucdSumiFlgType"};
-
-// The current row of `line` takes the taken-over columns of the stored line of its id (none when
-// `stored` is null: a new line); a line id the order does not hold is refused.
+// The current row of `line` takes what the slips that take an order line over have done to it
+// (kNJucdTakenOver) from the stored line of its id, whatever the client sends; a new line
+// (`stored` null) starts with none of it; a line id the order does not hold is refused.
 void KeepTakenOver(ado::Recordset& line, ado::Recordset* stored) {
   if (stored == nullptr) {
-    for (const std::string_view column : kTakenOverColumns) {
+    for (const std::string_view column : nuvschema::columns::kNJucdTakenOver) {
       const bool quantity = column == "NJucdRuikei" || column == "NJucdHaraiRuikei";
       line.SetValue(column, quantity ? com::Variant(com::Currency()) : com::Variant(int16_t{0}));
     }
     line.Update();
     return;
   }
-  for (const std::string_view column : kTakenOverColumns)
+  for (const std::string_view column : nuvschema::columns::kNJucdTakenOver)
     line.SetValue(column, stored->GetValue(column));
   line.Update();
 }

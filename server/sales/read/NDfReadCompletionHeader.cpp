@@ -8,6 +8,8 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "schemagen/columns/layouts.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
@@ -18,47 +20,7 @@ namespace nuvndfregist::latest {
 namespace {
 
 using com::Variant;
-
-// The party, statement and linked-slip columns after the head, as the client sent them.
-constexpr std::string_view kPartyCopies[] = {"NDfhNTmsmTcd",
-                                             "NDfhMatchPersonLastName",
-                                             "NDfhMatchPerson1stName",
-                                             "NDfhContactZipCode",
-                                             "NDfhContactAddress1",
-                                             "NDfhContactTav",
-                                             "NDfhContactTel",
-                                             "NDfhContactFax",
-                                             "NDfhContactEMail",
-                                             "NDfhNTmsmKeisyo",
-                                             "NDfhNTmsmBno",
-                                             "NDfhNTmsmKake",
-                                             "NDfhNTmsmKan",
-                                             "NDfhNTmsmSmb",
-                                             "NDfhNTmsmHasu",
-                                             "NDfhNTmsmKai1",
-                                             "NDfhNTmsmKancyo",
-                                             "NDfhNTmsmNJisya",
-                                             "NDfhNTmsmNYosi",
-                                             "NDfhNTmsmOcdOldID",
-                                             "NDfhNTmsmOcd",
-                                             "NDfhNSstTo",
-                                             "NDfhNMithID",
-                                             "NDfhNMithDenno",
-                                             "NDfhNJuchID",
-                                             "NDfhNJuchDenno",
-                                             "NDfhTanmei",
-                                             "NDfhTanOldID",
-                                             "NDfhBmnOldID"};
-constexpr std::string_view kDestinationCopies[] = {"NDfhTekOldID",
-                                                   "NDfhCykOldID",
-                                                   "NDfhNTmsm3Tcd",
-                                                   "NDfhMatch3PersonLastName",
-                                                   "NDfhMatch3Person1stName",
-                                                   "NDfhTax"};
-constexpr std::string_view kDeliveryDays[] = {"NDfhNTmsmDeliveryDays", "NDfhNTmsm3DeliveryDays"};
-constexpr std::string_view kProjectIds[] = {"NDfhPj2ID", "NDfhPj3ID"};
-constexpr std::string_view kProjectTexts[] = {"NDfhPj2Code", "NDfhPj2Name", "NDfhPj3Code",
-                                              "NDfhPj3Name"};
+namespace columns = nuvschema::columns;
 
 struct Warehouse {
   int32_t oldId = 0;
@@ -75,22 +37,22 @@ class CompletionHeaderRefresh {
 
   void RefreshRow(ado::Recordset& result, const ado::Recordset& header) {
     result.AddNew();
-    CopyColumns(result, header, kHeadColumns);
-    CopyColumns(result, header, kPartyCopies);
+    CopyColumns(result, header, columns::kNDfhLatestHead);
+    CopyColumns(result, header, columns::kNDfhCompletionPartyCopies);
     const int32_t date = LongValue(result, "NDfhYmd1");
     const Warehouse fallback = DefaultWarehouse(date);
     RefreshWarehouse(result, "NDfhNMithID", "NDfhEmployeeCode", "NDfhMatch2PersonName", date,
                      fallback);
     RefreshWarehouse(result, "NDfhNJuchID", "NDfhSoshikiCode", "NDfhSoshikiName", date, fallback);
-    CopyColumns(result, header, kDestinationCopies);
-    CopyColumns(result, header, kMiddleColumns);
+    CopyColumns(result, header, columns::kNDfhCompletionDestinationCopies);
+    CopyColumns(result, header, columns::kNDfhLatestMiddle);
     // A completion slip carries no projects of its own.
-    for (const std::string_view column : kProjectIds)
+    for (const std::string_view column : columns::kNDfhProjectIds)
       result.SetValue(column, Variant(int32_t{0}));
-    for (const std::string_view column : kProjectTexts)
+    for (const std::string_view column : columns::kNDfhProjectTexts)
       SetText(result, column, "");
-    CopyColumns(result, header, kTailColumns);
-    CopyColumns(result, header, kDeliveryDays);
+    CopyColumns(result, header, columns::kNDfhLatestTail);
+    CopyColumns(result, header, columns::kNDfhDeliveryDays);
     result.Update();
   }
 

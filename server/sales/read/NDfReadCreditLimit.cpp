@@ -11,6 +11,7 @@
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/Rounding.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -66,7 +67,7 @@ class CreditLimitCheck {
     ado::RecordsetPtr result = EmptyLayout(call_, "LimitResult");
     result->AddNew();
     result->SetValue("LimitResult", Variant(int32_t{0}));
-    for (std::string_view figure : {"LimitYosin", "LimitZan", "LimitSZan", "LimitAmount"})
+    for (std::string_view figure : nuvschema::columns::kLimitFigures)
       result->SetValue(figure, Variant(Currency()));
     Check(*result, Required(header), lines);
     result->Update();

@@ -16,21 +16,6 @@
 namespace nuvndfregist {
 namespace {
 
-constexpr std::string_view kKeyColumns[] = {"NDfhID",   "NDfhDkbn", "NDfhDenku", "NDfhKamoku",
-                                            "NDfhYmd1", "NDfhYmd2", "NDfhDenno", "NDfhLink1OldID"};
-constexpr std::string_view kMiddleColumns[] = {
-    "NDfhTekmei",         "NDfhKingaku1",   "NDfhKingaku2",  "NDfhKingaku3",
-    "NDfhKingaku4",       "NDfhBunrui",     "NDfhDenkun",    "NDfhKoza",
-    "NDfhDfhID",          "NDfhFusenFlag",  "NDfhInputDate", "NDfhInputUserID",
-    "NDfhAccountDate",    "NDfhPrevID",     "NDfhOldID",     "NDfhInputDateTime",
-    "NDfhConditionClass", "NDfhUpdateTime", "NDfhYunyu",     "NDfhProgramClass"};
-constexpr std::string_view kTailColumns[] = {
-    "NDfhRequestFlg", "NDfhInt1",        "NDfhInt2",   "NDfhInt3",   "NDfhInt4",
-    "NDfhInt5",       "NDfhMoney1",      "NDfhMoney2", "NDfhMoney3", "NDfhMoney4",
-    "NDfhMoney5",     "NDfhChar1",       "NDfhChar2",  "NDfhChar3",  "NDfhVendorType",
-    "NDfhCheckDate",  "NDfhCheckUserID", "NDfhHoho",   "NDfhKijun",  "NDfhYmd3",
-    "NDfhDfhID2"};
-
 // The first row's number column of the slip `id` in one table, or nullopt without a row.
 std::optional<int32_t> NumberIn(ReadCall& call, components::ITableQueryFactory& slips,
                                 int32_t tableNumber, std::string_view idColumn, int32_t id,
@@ -55,10 +40,6 @@ int32_t CheckedNumberIn(ReadCall& call, const com::CLSID& component, int32_t tab
 }
 
 }  // namespace
-
-const std::span<const std::string_view> kHeaderKeyColumns = kKeyColumns;
-const std::span<const std::string_view> kHeaderMiddleColumns = kMiddleColumns;
-const std::span<const std::string_view> kHeaderTailColumns = kTailColumns;
 
 void CopyPairs(ado::Recordset& result, const ado::Recordset& master,
                std::span<const ColumnPair> pairs) {

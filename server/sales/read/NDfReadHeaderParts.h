@@ -1,7 +1,7 @@
 // The pieces the header readers of a stored slip share (the customer, supplier and warehouse
-// readers): the stored runs they copy, the numbers of linked slips, the employee, department,
-// statement and project columns, and the order header lookup. Every master is read as valid on the
-// date given (the slip date). A component a lookup needs is created for it and released after it.
+// readers): the numbers of linked slips, the employee, department, statement and project columns,
+// and the order header lookup. Every master is read as valid on the date given (the slip date). A
+// component a lookup needs is created for it and released after it.
 #pragma once
 
 #include <cstdint>
@@ -30,12 +30,6 @@ namespace nuvndfregist {
 
 class PartnerLookup;
 struct ReadCall;
-
-// The stored columns every header reader copies unchanged: the key columns, then the two runs
-// after the party and project columns.
-extern const std::span<const std::string_view> kHeaderKeyColumns;     // NDfhID .. Link1OldID
-extern const std::span<const std::string_view> kHeaderMiddleColumns;  // NDfhTekmei .. ProgramClass
-extern const std::span<const std::string_view> kHeaderTailColumns;    // NDfhRequestFlg .. DfhID2
 
 // Each master column into its result column (a text cut to the column's width).
 void CopyPairs(ado::Recordset& result, const ado::Recordset& master,

@@ -8,6 +8,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
@@ -24,12 +25,9 @@ namespace nuvndfregist::latest {
 namespace {
 
 using com::Variant;
+namespace columns = nuvschema::columns;
 
 constexpr std::string_view kShipmentBeforeSalesMessage = kSalesBeforeShipmentMessage;
-
-constexpr std::string_view kDestinationCopies[] = {"NDfhNTmsm3Tcd", "NDfhMatch3PersonLastName",
-                                                   "NDfhMatch3Person1stName",
-                                                   "NDfhNTmsm3DeliveryDays"};
 
 bool ValidOn(const ado::Recordset& customer, int32_t date) {
   return PeriodHolds(LongValue(customer, "NTmsmRealStartDate"),
@@ -80,7 +78,7 @@ class CustomerHeaderRefresh : public PartnerHeaderRefresh {
     CopyColumn(result, header, "NDfhTekOldID");
     CopyColumn(result, header, "NDfhCykOldID");
     if (LongValue(header, "NDfhCykOldID") == 0) {
-      CopyColumns(result, header, kDestinationCopies);
+      CopyColumns(result, header, columns::kNDfhCustomerDestinationCopies);
       return;
     }
     ado::RecordsetPtr destination = partners_.At(LongValue(result, "NDfhCykOldID"), date);

@@ -14,6 +14,8 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/TaxCodeRecord.h"
+#include "schemagen/columns/layouts.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/MasterListReads.h"
@@ -34,19 +36,8 @@ namespace nuvndfregist::latest {
 namespace {
 
 using com::Variant;
+namespace columns = nuvschema::columns;
 
-constexpr std::string_view kPriceFlagColumns[] = {"NDfTankaFlag", "NDfSiji"};
-constexpr std::string_view kTailColumns[] = {
-    "NDfInt1",   "NDfInt2",       "NDfInt3",      "NDfInt4",    "NDfInt5",      "NDfMoney1",
-    "NDfMoney2", "NDfMoney3",     "NDfMoney4",    "NDfMoney5",  "NDfChar1",     "NDfChar2",
-    "NDfChar3",  "NDfVendorType", "NDfHanExphID", "NDfSItem1",  "NDfSItem2",    "NDfSItem3",
-    "NDfUItem1", "NDfUItem2",     "NDfUItem3",    "NDfNSykdID", "NDfTaxRateShi"};
-// The product's tax attributes, kept as typed when the product gives none.
-constexpr std::string_view kProductTaxColumns[] = {
-    "NDfNSmsmZkbn", "NDfNSmsmKomi", "NDfNSmsmReducedTaxHan", "NDfNSmsmReducedTaxShi"};
-constexpr std::string_view kTypedCodes[] = {"NDfNSmsmScd", "NDfNEmsCode"};
-constexpr std::string_view kPartyNames[] = {"NDfLink1ShortName", "NDfLink1LongName1",
-                                            "NDfLink1LongName2"};
 constexpr ColumnPair kCustomerPartner[] = {{"NDfLink1Code", "NTmsmTcd"},
                                            {"NDfLink1ShortName", "NTmsmShortName"},
                                            {"NDfLink1LongName1", "NTmsmPersonLastName"},
@@ -130,26 +121,26 @@ class LineRefresh {
   void RefreshLine(ado::Recordset& result, const ado::Recordset& line) {
     result.AddNew();
     const int16_t typedKind = ShortValue(line, "NDfDkbn");
-    CopyColumns(result, line, kLineKeyColumns);
+    CopyColumns(result, line, columns::kNDfLineKeys);
     const int16_t kind = ShortValue(result, "NDfDkbn");
     const int16_t lineKind = ShortValue(result, "NDfMkbn");
     if (IsMoneySlip(kind) || lineKind == kTaxLine) {
       // Payments, receipts and tax lines keep the codes and tax attributes as typed.
-      CopyColumns(result, line, kTypedCodes);
-      CopyColumns(result, line, kProductTaxColumns);
+      CopyColumns(result, line, columns::kNDfLatestTypedCodes);
+      CopyColumns(result, line, columns::kNDfProductTaxes);
     } else {
       WriteProduct(result, line);
       WriteWarehouse(result, line, kind, lineKind);
     }
-    CopyColumns(result, line, kLineAmountColumns);
+    CopyColumns(result, line, columns::kNDfLineAmounts);
     WriteAccount(result, line);
     CopyColumn(result, line, "NDfTaxCode");
     WriteTaxCodeKind(result, line, kind);
-    CopyColumns(result, line, kLineNoteColumns);
+    CopyColumns(result, line, columns::kNDfLineNotes);
     WritePartner(result, line, typedKind);
-    CopyColumns(result, line, kPriceFlagColumns);
+    CopyColumns(result, line, columns::kNDfLatestPriceFlags);
     WriteProjects(result, line, typedKind);
-    CopyColumns(result, line, kTailColumns);
+    CopyColumns(result, line, columns::kNDfLatestLineTail);
     result.Update();
   }
 
@@ -176,7 +167,7 @@ class LineRefresh {
     }
     // No longer a product the slip may name: no code, the tax attributes as typed.
     SetText(result, "NDfNSmsmScd", "");
-    CopyColumns(result, line, kProductTaxColumns);
+    CopyColumns(result, line, columns::kNDfProductTaxes);
   }
 
   void WriteWarehouse(ado::Recordset& result, const ado::Recordset& line, int16_t kind,
@@ -205,7 +196,7 @@ class LineRefresh {
   void WriteAccount(ado::Recordset& result, const ado::Recordset& line) {
     const Variant account = result.GetValue("NDfAccountOldID");
     if (LongValue(result, "NDfAccountOldID") == 0) {
-      CopyColumns(result, line, kLineAccountColumns);
+      CopyColumns(result, line, columns::kNDfLineAccounts);
       return;
     }
     if (!accounts_) {
@@ -218,7 +209,7 @@ class LineRefresh {
             .ReferenceDate(date_)
             .Open(call_.userContext, 3, 3, 1);
     if (rows->RecordCount() == 0) {
-      for (const std::string_view column : kLineAccountColumns)
+      for (const std::string_view column : columns::kNDfLineAccounts)
         SetText(result, column, "");
       return;
     }
@@ -245,14 +236,14 @@ class LineRefresh {
   void WritePartner(ado::Recordset& result, const ado::Recordset& line, int16_t typedKind) {
     const int32_t partner = LongValue(result, "NDfLink1OldID");
     if (partner == 0) {
-      CopyColumns(result, line, kLinePartyColumns);
+      CopyColumns(result, line, columns::kNDfLineParties);
       return;
     }
     // Only payments (a customer) and receipts (a supplier) name a partner on their lines.
     const bool payment = typedKind == 20;
     if (!payment && typedKind != 60) {
       // Other kinds name no partner on their lines: the client's columns stand.
-      CopyColumns(result, line, kLinePartyColumns);
+      CopyColumns(result, line, columns::kNDfLineParties);
       return;
     }
     const framework::PartnerSide& side =
@@ -264,7 +255,7 @@ class LineRefresh {
       return;
     }
     SetText(result, "NDfLink1Code", "");
-    CopyColumns(result, line, kPartyNames);
+    CopyColumns(result, line, columns::kNDfLatestPartyNames);
   }
 
   void WriteProjects(ado::Recordset& result, const ado::Recordset& line, int16_t typedKind) {

@@ -4,6 +4,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "schemagen/columns/layouts.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadLatestHeaderParts.h"
@@ -11,6 +12,8 @@
 #include "server/sales/read/NDfReadPartnerPeriods.h"
 
 namespace nuvndfregist::latest {
+
+namespace columns = nuvschema::columns;
 
 PartnerHeaderRefresh::PartnerHeaderRefresh(ReadCall& call, const HeaderParty& party)
     : call_(call),
@@ -39,7 +42,7 @@ bool PartnerHeaderRefresh::HoldsOnArrival(const ado::Recordset& /*partner*/, int
 void PartnerHeaderRefresh::RefreshRow(ado::Recordset& result, const ado::Recordset& header) {
   const std::optional<int32_t> arrival = ArrivalDate(header);
   result.AddNew();
-  CopyColumns(result, header, kHeadColumns);
+  CopyColumns(result, header, columns::kNDfhLatestHead);
   const int32_t date = LongValue(result, "NDfhYmd1");
   const int16_t kind = ShortValue(result, "NDfhDkbn");
 
@@ -49,14 +52,14 @@ void PartnerHeaderRefresh::RefreshRow(ado::Recordset& result, const ado::Records
   CopyColumns(result, header, party_.absentTerms);
   WriteStatementEnd(*components_.statements, result, party_.statementSide);
 
-  CopyColumns(result, header, kLinkColumns);
+  CopyColumns(result, header, columns::kNDfhLatestLink);
   RefreshPersonInCharge(call_, *components_.employees, result, date, arrival);
   CopyColumn(result, header, "NDfhBmnOldID");
   RefreshDepartment(call_, *components_.departments, result, date, arrival);
   WriteDestination(result, header, date, arrival);
-  CopyColumns(result, header, kMiddleColumns);
+  CopyColumns(result, header, columns::kNDfhLatestMiddle);
   WriteHeaderProjects(call_, result, header);
-  CopyColumns(result, header, kTailColumns);
+  CopyColumns(result, header, columns::kNDfhLatestTail);
   result.Update();
 }
 

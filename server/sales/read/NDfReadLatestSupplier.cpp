@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "schemagen/columns/layouts.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -13,10 +14,7 @@
 namespace nuvndfregist::latest {
 namespace {
 
-constexpr std::string_view kDestinationCopies[] = {"NDfhTekOldID", "NDfhCykOldID", "NDfhNTmsm3Tcd",
-                                                   "NDfhMatch3PersonLastName",
-                                                   "NDfhMatch3Person1stName"};
-constexpr std::string_view kDeliveryDays[] = {"NDfhNTmsmDeliveryDays", "NDfhNTmsm3DeliveryDays"};
+namespace columns = nuvschema::columns;
 
 class SupplierHeaderRefresh : public PartnerHeaderRefresh {
  public:
@@ -29,8 +27,8 @@ class SupplierHeaderRefresh : public PartnerHeaderRefresh {
   // The client's destination; a purchase's is that of its order (NDfhNJuchID).
   void WriteDestination(ado::Recordset& result, const ado::Recordset& header, int32_t /*date*/,
                         std::optional<int32_t> /*arrival*/) override {
-    CopyColumns(result, header, kDestinationCopies);
-    CopyColumns(result, header, kDeliveryDays);
+    CopyColumns(result, header, columns::kNDfhSupplierDestinationCopies);
+    CopyColumns(result, header, columns::kNDfhDeliveryDays);
     if (ShortValue(result, "NDfhDkbn") == kPurchaseSlip)
       WriteOrderDestination(call_, customers_, result, LongValue(result, "NDfhNJuchID"));
   }

@@ -12,6 +12,8 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/TaxCodes.h"
+#include "schemagen/columns/layouts.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/MasterListReads.h"
@@ -25,12 +27,8 @@ namespace nuvndfregist {
 namespace {
 
 using com::Variant;
+namespace columns = nuvschema::columns;
 
-constexpr std::string_view kTailColumns[] = {
-    "NDfInt1",   "NDfInt2",       "NDfInt3",   "NDfInt4",      "NDfInt5",    "NDfMoney1",
-    "NDfMoney2", "NDfMoney3",     "NDfMoney4", "NDfMoney5",    "NDfChar1",   "NDfChar2",
-    "NDfChar3",  "NDfVendorType", "NDfSiji",   "NDfHanExphID", "NDfSItem1",  "NDfSItem2",
-    "NDfSItem3", "NDfUItem1",     "NDfUItem2", "NDfUItem3",    "NDfNSykdID", "NDfTaxRateShi"};
 constexpr std::string_view kTaxCodeColumn[] = {"NDfTaxCode"};
 
 constexpr int16_t kGoodsLine = 0;
@@ -168,8 +166,8 @@ struct SlipLineReader::Columns {
         warehouseOldId(Find(result, "NDfNEmsSoOldID")),
         taxCodeKind(Find(result, "NDfTaxCodeKbn")),
         priceFlag(Find(result, "NDfTankaFlag")),
-        account(FindAll(result, kLineAccountColumns)),
-        party(FindAll(result, kLinePartyColumns)),
+        account(FindAll(result, columns::kNDfLineAccounts)),
+        party(FindAll(result, columns::kNDfLineParties)),
         storedProduct(Find(stored, "NDfNSmsmOldID")),
         storedLineKind(Find(stored, "NDfMkbn")),
         storedWarehouse(Find(stored, "NDfNEmsSoOldID")),
@@ -219,10 +217,11 @@ com::HRESULT SlipLineReader::Read(ado::Recordset& result, ado::Recordset& stored
   const int32_t date = LongValue(header, "NDfhYmd1");
   LoadMasters(stored, kind, date);
   // 200 lines of about a hundred columns: the columns are found by name once, not per line.
-  copies_ = {
-      ColumnCopy(result, stored, kLineKeyColumns), ColumnCopy(result, stored, kLineAmountColumns),
-      ColumnCopy(result, stored, kTaxCodeColumn), ColumnCopy(result, stored, kLineNoteColumns),
-      ColumnCopy(result, stored, kTailColumns)};
+  copies_ = {ColumnCopy(result, stored, columns::kNDfLineKeys),
+             ColumnCopy(result, stored, columns::kNDfLineAmounts),
+             ColumnCopy(result, stored, kTaxCodeColumn),
+             ColumnCopy(result, stored, columns::kNDfLineNotes),
+             ColumnCopy(result, stored, columns::kNDfLineTail)};
   columns_ = std::make_unique<Columns>(result, stored);
   LoadAccounts(stored, date);
 

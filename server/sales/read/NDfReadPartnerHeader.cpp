@@ -4,10 +4,12 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "schemagen/columns/slips.h"
 #include "server/sales/read/NDfReadCall.h"
 
 namespace nuvndfregist {
 using com::Variant;
+namespace columns = nuvschema::columns;
 
 PartnerHeaderReader::PartnerHeaderReader(ReadCall& call, const HeaderParty& party, int16_t kind,
                                          int16_t mode)
@@ -32,7 +34,7 @@ com::HRESULT PartnerHeaderReader::ReadAll(ado::Recordset& result, ado::Recordset
 void PartnerHeaderReader::ReadRow(ado::Recordset& result, const ado::Recordset& stored) {
   result.SetValue("NDfhResult", Variant(int32_t{0}));
   result.SetValue("NDfhPast", Variant(mode_));
-  CopyColumns(result, stored, kHeaderKeyColumns);
+  CopyColumns(result, stored, columns::kNDfhReadKeys);
   const int32_t date = LongValue(stored, "NDfhYmd1");
 
   WriteParty(result, stored, date);
@@ -46,10 +48,10 @@ void PartnerHeaderReader::ReadRow(ado::Recordset& result, const ado::Recordset& 
   CopyColumn(result, stored, "NDfhTekOldID");
   CopyColumn(result, stored, "NDfhCykOldID");
   WriteDirectDelivery(result, stored, date);
-  CopyColumns(result, stored, kHeaderMiddleColumns);
+  CopyColumns(result, stored, columns::kNDfhReadMiddle);
   result.SetValue("NDfhMark", Variant(int16_t{0}));
   WriteHeaderProjects(call_, result, stored);
-  CopyColumns(result, stored, kHeaderTailColumns);
+  CopyColumns(result, stored, columns::kNDfhReadTail);
 }
 
 void PartnerHeaderReader::WriteParty(ado::Recordset& result, const ado::Recordset& stored,

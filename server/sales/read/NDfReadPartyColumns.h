@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "schemagen/columns/layouts.h"
 #include "server/framework/PartnerSide.h"
 
 namespace nuvndfregist {
@@ -90,17 +91,14 @@ inline constexpr ColumnPair kPayeeTerms[] = {
     {"NDfhNTmsmOcd", "NRmsmRcd"},
 };
 
-// Customer terms a supplier does not have: written as 0 when a stored header is read, kept as
-// the client sent them when a header is refreshed.
-inline constexpr std::string_view kSupplierAbsentTerms[] = {
-    "NDfhNTmsmBno", "NDfhNTmsmKake", "NDfhNTmsmKancyo", "NDfhNTmsmNJisya", "NDfhNTmsmNYosi"};
-
 // One side's party columns of a slip header, all written into the customer-named columns.
 struct HeaderParty {
   const framework::PartnerSide& side;
   std::span<const ColumnPair> names;        // the code NDfhNTmsmTcd first
   std::array<std::string_view, 3> address;  // joined into NDfhContactAddress1
   std::span<const ColumnPair> contact;
+  // Customer terms the side does not have: 0 when a stored header is read, as the client sent
+  // them when a header is refreshed.
   std::span<const std::string_view> absentTerms;
   // The slip kind on which the party's billing partner (billingColumn) lends its terms.
   int16_t billedKind;
@@ -125,7 +123,7 @@ inline constexpr HeaderParty kSupplierParty{
     .names = kSupplierNames,
     .address = {"NRmsmAdoj", "NRmsmTav", "NRmsmAddress"},
     .contact = kSupplierContact,
-    .absentTerms = kSupplierAbsentTerms,
+    .absentTerms = nuvschema::columns::kNDfhSupplierAbsentTerms,
     .billedKind = 10,
     .billingTerms = kPayeeTerms,
     .statementSide = 0,

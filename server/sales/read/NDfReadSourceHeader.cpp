@@ -11,6 +11,7 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/tools/Dates.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/HeaderMasterReads.h"
@@ -132,8 +133,7 @@ class SourceHeaderBuilder {
         take("NDfhTanmei", "Tanmei");
         result.SetValue("NDfhTekmei", Variant(""));
         result.SetValue("NDfhCykOldID", Variant(int32_t{0}));
-        for (std::string_view column :
-             {"NDfhNTmsm3Tcd", "NDfhMatch3PersonLastName", "NDfhMatch3Person1stName"})
+        for (std::string_view column : nuvschema::columns::kNDfhDestinationTexts)
           result.SetValue(column, Variant(""));
         break;
       case kShipmentSlip:
@@ -196,8 +196,7 @@ class SourceHeaderBuilder {
       }
     }
     result.SetValue("NDfhCykOldID", Variant(int32_t{0}));
-    for (std::string_view column :
-         {"NDfhNTmsm3Tcd", "NDfhMatch3PersonLastName", "NDfhMatch3Person1stName"})
+    for (std::string_view column : nuvschema::columns::kNDfhDestinationTexts)
       result.SetValue(column, Variant(""));
     result.SetValue("NDfhNTmsm3DeliveryDays", Variant(int32_t{0}));
     return std::nullopt;

@@ -13,6 +13,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -192,7 +193,7 @@ class SourceLineBuilder {
     line.SetValue("NDfKo", Variant(kind_ == kPurchaseOrderSlip ? product.accountKind : int16_t{0}));
     line.SetValue("NDfDfID", Variant(int32_t{0}));
     line.SetValue("NDfAccountOldID", Variant(int32_t{0}));
-    for (std::string_view column : {"NDfAccCode", "NDfAccName", "NDfAccLongName"})
+    for (std::string_view column : nuvschema::columns::kNDfLineAccounts)
       line.SetValue(column, Variant(""));
     tax_.SetTaxCode(line, source, product);
 
@@ -204,8 +205,7 @@ class SourceLineBuilder {
     line.SetValue("NDfUpdateTime", Variant(0.0));
     line.SetValue("NDfProgramClass", header.GetValue("NDfhProgramClass"));
     line.SetValue("NDfLink1OldID", Variant(int32_t{0}));
-    for (std::string_view column :
-         {"NDfLink1Code", "NDfLink1ShortName", "NDfLink1LongName1", "NDfLink1LongName2"})
+    for (std::string_view column : nuvschema::columns::kNDfLineParties)
       line.SetValue(column, Variant(""));
     line.SetValue("NDfTankaFlag", Variant(int16_t{1}));
     line.SetValue("NDfSiji", Variant(int16_t{0}));

@@ -10,6 +10,7 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/CompanyRounding.h"
 #include "server/sales/NDfRegistResults.h"
@@ -83,79 +84,12 @@ std::vector<TaxGroup> GroupLines(ado::Recordset& lines) {
 }
 
 // The columns a tax line carries no value in: numbers 0, amounts 0, texts empty.
-constexpr std::string_view kTaxLineNumbers[] = {"NDfID",
-                                                "NDfNHedID",
-                                                "NDfY",
-                                                "NDfM",
-                                                "NDfD",
-                                                "NDfEda",
-                                                "NDfNSmsmZkbn",
-                                                "NDfTax",
-                                                "NDfKomi",
-                                                "NDfTketa",
-                                                "NDfSketa",
-                                                "NDfNEmsSoOldID",
-                                                "NDfIri",
-                                                "NDfHako",
-                                                "NDfMark",
-                                                "NDfNJucdID",
-                                                "NDfSumiFlg",
-                                                "NDfDfID",
-                                                "NDfAccountOldID",
-                                                "NDfFusenFlag",
-                                                "NDfInputDate",
-                                                "NDfLink1OldID",
-                                                "NDfTankaFlag",
-                                                "NDfSiji",
-                                                "NDfPj1ID",
-                                                "NDfPj2ID",
-                                                "NDfPj3ID",
-                                                "NDfInt1",
-                                                "NDfInt2",
-                                                "NDfInt3",
-                                                "NDfInt4",
-                                                "NDfInt5",
-                                                "NDfHanExphID",
-                                                "NDfNSykdID",
-                                                "NDfNSmsmKomi"};
-constexpr std::string_view kTaxLineAmounts[] = {"NDfSuryo",
-                                                "NDfTanka",
-                                                "NDfGentan",
-                                                "NDfKingaku",
-                                                "NDfGenka",
-                                                "NDfBaitan",
-                                                "NDfBaika",
-                                                "NDfHyo",
-                                                "NDfHyo2",
-                                                "NDfArari",
-                                                "NDfUchizei",
-                                                "NDfMoney1",
-                                                "NDfMoney2",
-                                                "NDfMoney3",
-                                                "NDfMoney4",
-                                                "NDfMoney5",
-                                                "NDfSItem1",
-                                                "NDfSItem2",
-                                                "NDfSItem3",
-                                                "NDfUItem1",
-                                                "NDfUItem2",
-                                                "NDfUItem3",
-                                                "NDfNSmsmReducedTaxHan",
-                                                "NDfTaxRateShi",
-                                                "NDfNSmsmReducedTaxShi"};
-constexpr std::string_view kTaxLineTexts[] = {
-    "NDfNSmsmScd",       "NDfMei",         "NDfKikaku",    "NDfColor",          "NDfSize",
-    "NDfNEmsCode",       "NDfTani",        "NDfBiko",      "NDfAccCode",        "NDfAccName",
-    "NDfAccLongName",    "NDfFusenString", "NDfLink1Code", "NDfLink1ShortName", "NDfLink1LongName1",
-    "NDfLink1LongName2", "NDfPj1Code",     "NDfPj1Name",   "NDfPj2Code",        "NDfPj2Name",
-    "NDfPj3Code",        "NDfPJ3Name",     "NDfChar1",     "NDfChar2",          "NDfChar3"};
-
 void ClearTaxLine(ado::Recordset& lines) {
-  for (std::string_view column : kTaxLineNumbers)
+  for (std::string_view column : nuvschema::columns::kNDfSourceTaxLineNumbers)
     lines.SetValue(column, Variant(int32_t{0}));
-  for (std::string_view column : kTaxLineAmounts)
+  for (std::string_view column : nuvschema::columns::kNDfSourceTaxLineAmounts)
     lines.SetValue(column, Variant(Currency()));
-  for (std::string_view column : kTaxLineTexts)
+  for (std::string_view column : nuvschema::columns::kNDfSourceTaxLineTexts)
     lines.SetValue(column, Variant(""));
 }
 

@@ -7,6 +7,8 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "schemagen/columns/layouts.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/read/NDfReadCall.h"
@@ -16,34 +18,7 @@ namespace nuvndfregist {
 namespace {
 
 using com::Variant;
-
-constexpr std::string_view kEmptyTexts[] = {"NDfhNTmsmTcd",
-                                            "NDfhMatchPersonLastName",
-                                            "NDfhMatchPerson1stName",
-                                            "NDfhContactZipCode",
-                                            "NDfhContactAddress1",
-                                            "NDfhContactTav",
-                                            "NDfhContactTel",
-                                            "NDfhContactFax",
-                                            "NDfhContactEMail",
-                                            "NDfhNTmsmKeisyo",
-                                            "NDfhNTmsmOcd",
-                                            "NDfhNTmsm3Tcd",
-                                            "NDfhMatch3PersonLastName",
-                                            "NDfhMatch3Person1stName",
-                                            "NDfhPj2Code",
-                                            "NDfhPj2Name",
-                                            "NDfhPj3Code",
-                                            "NDfhPj3Name"};
-constexpr std::string_view kZeroShorts[] = {
-    "NDfhNTmsmBno",  "NDfhNTmsmKake",   "NDfhNTmsmKan",    "NDfhNTmsmSmb",   "NDfhNTmsmHasu",
-    "NDfhNTmsmKai1", "NDfhNTmsmKancyo", "NDfhNTmsmNJisya", "NDfhNTmsmNYosi", "NDfhMark"};
-constexpr std::string_view kZeroLongs[] = {
-    "NDfhNTmsmOcdOldID", "NDfhNTmsmDeliveryDays",  "NDfhNSstTo", "NDfhNMithDenno", "NDfhNJuchDenno",
-    "NDfhNSykhDenno",    "NDfhNTmsm3DeliveryDays", "NDfhPj2ID",  "NDfhPj3ID"};
-constexpr std::string_view kStoredColumns[] = {"NDfhTax",      "NDfhNMithID",  "NDfhNJuchID",
-                                               "NDfhNSykhID",  "NDfhTanmei",   "NDfhTanOldID",
-                                               "NDfhBmnOldID", "NDfhTekOldID", "NDfhCykOldID"};
+namespace columns = nuvschema::columns;
 
 // Code and name of the warehouse valid on `date` into the two columns; empty without one.
 void WriteWarehouse(ReadCall& call, components::ITableQueryFactory& codes, ado::Recordset& result,
@@ -75,21 +50,21 @@ com::HRESULT ReadWarehouseHeader(ReadCall& call, ado::Recordset& result, ado::Re
     result.AddNew();
     result.SetValue("NDfhResult", Variant(int32_t{0}));
     result.SetValue("NDfhPast", Variant(mode));
-    CopyColumns(result, stored, kHeaderKeyColumns);
-    for (const std::string_view column : kEmptyTexts)
+    CopyColumns(result, stored, columns::kNDfhReadKeys);
+    for (const std::string_view column : columns::kNDfhWarehouseEmptyTexts)
       SetText(result, column, "");
-    for (const std::string_view column : kZeroShorts)
+    for (const std::string_view column : columns::kNDfhWarehouseZeroShorts)
       result.SetValue(column, Variant(int16_t{0}));
-    for (const std::string_view column : kZeroLongs)
+    for (const std::string_view column : columns::kNDfhWarehouseZeroLongs)
       result.SetValue(column, Variant(int32_t{0}));
-    CopyColumns(result, stored, kStoredColumns);
+    CopyColumns(result, stored, columns::kNDfhWarehouseCopies);
     const int32_t date = LongValue(stored, "NDfhYmd1");
     WriteWarehouse(call, *codes, result, LongValue(stored, "NDfhNMithID"), date, "NDfhEmployeeCode",
                    "NDfhMatch2PersonName");
     WriteWarehouse(call, *codes, result, LongValue(stored, "NDfhNJuchID"), date, "NDfhSoshikiCode",
                    "NDfhSoshikiName");
-    CopyColumns(result, stored, kHeaderMiddleColumns);
-    CopyColumns(result, stored, kHeaderTailColumns);
+    CopyColumns(result, stored, columns::kNDfhReadMiddle);
+    CopyColumns(result, stored, columns::kNDfhReadTail);
     result.Update();
   }
   return com::S_OK;

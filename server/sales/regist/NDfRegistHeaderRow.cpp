@@ -10,6 +10,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -31,15 +32,6 @@ namespace {
 constexpr int16_t kOwnNumberClass = 7;  // keeps the client's number, input user, reflected
 constexpr int16_t kOffsetLine = 4;      // NDfKu of an offset line
 constexpr int16_t kRequested = 4;       // NDfhRequestFlg of a slip of any class but 0
-
-// The columns copied from the client as they stand, in the order they are written.
-constexpr std::string_view kCopiedFirst[] = {
-    "NDfhKamoku",  "NDfhYmd1",     "NDfhYmd2",     "NDfhDenno",    "NDfhLink1OldID", "NDfhNMithID",
-    "NDfhNJuchID", "NDfhTanmei",   "NDfhTanOldID", "NDfhBmnOldID", "NDfhTekOldID",   "NDfhCykOldID",
-    "NDfhTekmei",  "NDfhKingaku1", "NDfhKingaku2", "NDfhKingaku3", "NDfhKingaku4",   "NDfhTax",
-    "NDfhBunrui",  "NDfhDenkun",   "NDfhKoza",     "NDfhDfhID",    "NDfhFusenFlag"};
-constexpr std::string_view kCopiedAfterInputDate[] = {"NDfhNSykhID", "NDfhKijun", "NDfhYmd3",
-                                                      "NDfhDfhID2"};
 
 bool HasProjects(int16_t slipKind) {
   return slipKind == kPurchaseSlip || slipKind == kPaymentSlip || slipKind == kGoodsIssueSlip ||
@@ -88,9 +80,9 @@ ado::RecordsetPtr BuildHeaderRow(const RegistCall& call, const HeaderRowInput& i
   CopyColumn(row, client, "NDfhDenku");
   const int16_t slipClass = ShortValue(row, "NDfhDenku");
 
-  CopyColumns(row, client, kCopiedFirst);
+  CopyColumns(row, client, nuvschema::columns::kNDfhRegistCopiedFirst);
   row.SetValue("NDfhInputDate", com::Variant(nuvtools::Today()));
-  CopyColumns(row, client, kCopiedAfterInputDate);
+  CopyColumns(row, client, nuvschema::columns::kNDfhRegistCopiedAfterInputDate);
   if (slipClass == kOwnNumberClass)
     CopyColumn(row, client, "NDfhInputUserID");
   else

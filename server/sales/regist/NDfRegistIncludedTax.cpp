@@ -13,6 +13,7 @@
 #include "platform/tools/Rounding.h"
 #include "platform/tools/RowColumn.h"
 #include "platform/tools/TaxCodes.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/IncludedTaxMethod.h"
 #include "server/framework/MethodArguments.h"
@@ -28,6 +29,7 @@ namespace {
 
 using com::Currency;
 using nuvtools::AmountValue;
+namespace columns = nuvschema::columns;
 
 constexpr int16_t kTaxLineClass = 9;
 
@@ -228,10 +230,7 @@ void AppendTaxLine(ado::Recordset& row, const Group& group, int32_t slipDate,
                    int16_t vendorType) {
   row.AddNew();
   row.SetValue("NDfDkbn", com::Variant(kSalesSlip));
-  for (const std::string_view column :
-       {"NDfNHedID", "NDfEda", "NDfNEmsSoOldID", "NDfNJucdID", "NDfNSykdID", "NDfDfID",
-        "NDfAccountOldID", "NDfLink1OldID", "NDfPj1ID", "NDfPj2ID", "NDfPj3ID", "NDfInt1",
-        "NDfInt2", "NDfInt3", "NDfInt4", "NDfInt5"}) {
+  for (const std::string_view column : columns::kNDfIncludedTaxZeroLongs) {
     row.SetValue(column, com::Variant(int32_t{0}));
   }
   row.SetValue("NDfY", com::Variant(static_cast<int16_t>(slipDate / 10000)));
@@ -241,24 +240,17 @@ void AppendTaxLine(ado::Recordset& row, const Group& group, int32_t slipDate,
   row.SetValue("NDfMkbn", com::Variant(kConsumptionTaxLine));
   row.SetValue("NDfKomi", com::Variant(int16_t{1}));
   row.SetValue("NDfKu", com::Variant(kTaxLineClass));
-  for (const std::string_view column :
-       {"NDfTax", "NDfTketa", "NDfSketa", "NDfIri", "NDfHako", "NDfMark", "NDfSumiFlg", "NDfKo",
-        "NDfFusenFlag", "NDfSiji"}) {
+  for (const std::string_view column : columns::kNDfIncludedTaxZeroShorts) {
     row.SetValue(column, com::Variant(int16_t{0}));
   }
   row.SetValue("NDfTaxRate", com::Variant(group.rate));
   row.SetValue("NDfUchizei", com::Variant(group.tax));
   row.SetValue("NDfHasu", com::Variant(group.remainder));
   row.SetValue("NDfBaitan", com::Variant(nuvtools::CurrencySubtract(group.tax, group.lineTax)));
-  for (const std::string_view column :
-       {"NDfSuryo", "NDfTanka", "NDfGentan", "NDfKingaku", "NDfGenka", "NDfBaika", "NDfHyo",
-        "NDfHyo2", "NDfArari", "NDfSotozei", "NDfMoney1", "NDfMoney2", "NDfMoney3", "NDfMoney4",
-        "NDfMoney5", "NDfTaxRateShi"}) {
+  for (const std::string_view column : columns::kNDfIncludedTaxZeroAmounts) {
     row.SetValue(column, com::Variant(Currency()));
   }
-  for (const std::string_view column :
-       {"NDfMei", "NDfKikaku", "NDfColor", "NDfSize", "NDfTani", "NDfBiko", "NDfFusenString",
-        "NDfChar1", "NDfChar2", "NDfChar3"}) {
+  for (const std::string_view column : columns::kNDfTaxLineEmptyTexts) {
     row.SetValue(column, com::Variant(""));
   }
   row.SetValue("NDfTaxCode", com::Variant(group.taxCode));

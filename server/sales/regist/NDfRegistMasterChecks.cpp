@@ -11,6 +11,7 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/PJManager.h"
@@ -201,7 +202,7 @@ bool CheckWarehouse(const RegistCall& call, ado::Recordset& header) {
   const int32_t slipDate = LongValue(header, "NDfhYmd1");
   // A transfer slip names its issuing warehouse in NDfhNMithID and its receiving one in
   // NDfhNJuchID.
-  for (const std::string_view column : {"NDfhNMithID", "NDfhNJuchID"}) {
+  for (const std::string_view column : nuvschema::columns::kNDfhTransferWarehouses) {
     const ado::RecordsetPtr warehouse =
         framework::ComponentQuery::Rows(*codes, database::kTableNEms)
             .Equal("NEmsDkbn", com::Variant(int16_t{1}))

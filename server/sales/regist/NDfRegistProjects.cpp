@@ -12,6 +12,7 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/schema/RecordRows.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -24,9 +25,6 @@
 
 namespace nuvndfregist::regist {
 namespace {
-
-constexpr std::string_view kHeaderProjects[] = {"NDfhPj2ID", "NDfhPj3ID"};
-constexpr std::string_view kLineProjects[] = {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"};
 
 // A recordset that may be missing (none gives no id).
 void CollectProjects(ado::Recordset* rows, std::span<const std::string_view> columns,
@@ -57,8 +55,8 @@ void LoadProducts(const RegistCall& call, const std::vector<int32_t>& productOld
 void CheckSlipProjects(const RegistCall& call, ado::Recordset* header, ado::Recordset* details,
                        int32_t endDateBound) {
   std::vector<int32_t> ids;
-  CollectProjects(header, kHeaderProjects, ids);
-  CollectProjects(details, kLineProjects, ids);
+  CollectProjects(header, nuvschema::columns::kNDfhProjectIds, ids);
+  CollectProjects(details, nuvschema::columns::kNDfProjectIds, ids);
   call.caches.projects.CheckProjectPeriod(call.userContext, ids, 0, endDateBound);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
@@ -35,6 +36,7 @@ using framework::CheckComResult;
 using framework::ComponentQuery;
 using framework::RaiseStep;
 using nuvtools::AmountValue;
+namespace columns = nuvschema::columns;
 
 constexpr int16_t kTaxAdjustClass = 7;      // NDfhDenku of a tax adjustment slip
 constexpr int16_t kTaxLine = 7;             // NDfMkbn of a consumption-tax line
@@ -42,34 +44,6 @@ constexpr int16_t kTaxAdjustLineClass = 9;  // NDfKu of its lines
 constexpr int32_t kFirstTaxLine = 10001;    // tax lines are numbered from here
 constexpr int16_t kReflected = 1;
 constexpr int32_t kInclusive = -1;
-
-// The columns of a line and of the header that are written empty or 0.
-constexpr std::string_view kEmptyLineTexts[] = {
-    "NDfMei",  "NDfKikaku",      "NDfColor", "NDfSize",  "NDfTani",
-    "NDfBiko", "NDfFusenString", "NDfChar1", "NDfChar2", "NDfChar3"};
-constexpr std::string_view kZeroLineColumns[] = {
-    "NDfY",       "NDfM",           "NDfD",         "NDfTax",        "NDfTketa",
-    "NDfSketa",   "NDfNEmsSoOldID", "NDfIri",       "NDfHako",       "NDfSuryo",
-    "NDfTanka",   "NDfGentan",      "NDfKingaku",   "NDfGenka",      "NDfBaika",
-    "NDfMark",    "NDfHyo",         "NDfHyo2",      "NDfArari",      "NDfHasu",
-    "NDfNJucdID", "NDfSumiFlg",     "NDfKo",        "NDfDfID",       "NDfAccountOldID",
-    "NDfSiji",    "NDfTaxRateShi",  "NDfFusenFlag", "NDfLink1OldID", "NDfPj1ID",
-    "NDfPj2ID",   "NDfPj3ID",       "NDfInt1",      "NDfInt2",       "NDfInt3",
-    "NDfInt4",    "NDfInt5",        "NDfMoney1",    "NDfMoney2",     "NDfMoney3",
-    "NDfMoney4",  "NDfMoney5",      "NDfHanExphID", "NDfSItem1",     "NDfSItem2",
-    "NDfSItem3",  "NDfUItem1",      "NDfUItem2",    "NDfUItem3",     "NDfNSykdID"};
-constexpr std::string_view kEmptyHeaderTexts[] = {"NDfhTanmei", "NDfhTekmei", "NDfhBunrui",
-                                                  "NDfhDenkun", "NDfhKoza",   "NDfhChar1",
-                                                  "NDfhChar2",  "NDfhChar3"};
-constexpr std::string_view kZeroHeaderColumns[] = {
-    "NDfhDenno",     "NDfhNMithID",  "NDfhNJuchID",  "NDfhTanOldID",   "NDfhBmnOldID",
-    "NDfhTekOldID",  "NDfhCykOldID", "NDfhKingaku1", "NDfhKingaku4",   "NDfhDfhID",
-    "NDfhFusenFlag", "NDfhPrevID",   "NDfhYunyu",    "NDfhRequestFlg", "NDfhPj2ID",
-    "NDfhPj3ID",     "NDfhInt1",     "NDfhInt2",     "NDfhInt3",       "NDfhInt4",
-    "NDfhInt5",      "NDfhMoney1",   "NDfhMoney2",   "NDfhMoney3",     "NDfhMoney4",
-    "NDfhMoney5",    "NDfhKijun"};
-constexpr std::string_view kHeaderFromFirstRow[] = {"NDfhDkbn", "NDfhKamoku", "NDfhYmd1",
-                                                    "NDfhLink1OldID", "NDfhInputUserID"};
 
 com::HRESULT MakeLineLayout(ado::RecordsetPtr& out) {
   return nuvschema::MakeEmptyRecordset("NDfID", out);
@@ -105,9 +79,9 @@ void AddLine(ado::Recordset& lines, ado::Recordset& input, int32_t number,
     line.SetValue("NDfKomi", Variant(static_cast<int16_t>(included ? 1 : 0)));
     line.SetValue("NDfProgramClass", Variant(request.programClass));
     line.SetValue("NDfVendorType", Variant(request.vendorType));
-    for (const std::string_view column : kEmptyLineTexts)
+    for (const std::string_view column : columns::kNDfTaxLineEmptyTexts)
       SetEmpty(line, column);
-    for (const std::string_view column : kZeroLineColumns)
+    for (const std::string_view column : columns::kNDfTaxAdjustZeroed)
       SetZero(line, column);
     if (kind == kSalesSlip || kind == kPurchaseSlip) {
       line.SetValue("NDfTaxCode", Variant(TaxAdjustTaxCode(
@@ -165,7 +139,7 @@ com::HRESULT InsertTaxAdjust(const RegistCall& call, const TaxAdjustInsertReques
   input.MoveFirst();
   const ado::RecordsetPtr header = EmptyLayout(call, nuvschema::MakeNDfhRecordset);
   ado::AppendRow(*header, [&](ado::Recordset& row) {
-    for (const std::string_view column : kHeaderFromFirstRow)
+    for (const std::string_view column : columns::kNDfhTaxAdjustFromFirstRow)
       row.SetValue(column, input.GetValue(column));
     row.SetValue("NDfhYmd2", input.GetValue("NDfhYmd1"));
     row.SetValue("NDfhDenku", Variant(kTaxAdjustClass));
@@ -174,9 +148,9 @@ com::HRESULT InsertTaxAdjust(const RegistCall& call, const TaxAdjustInsertReques
     row.SetValue("NDfhKingaku3", Variant(internalSum));
     row.SetValue("NDfhProgramClass", Variant(request.programClass));
     row.SetValue("NDfhVendorType", Variant(request.vendorType));
-    for (const std::string_view column : kEmptyHeaderTexts)
+    for (const std::string_view column : columns::kNDfhTaxAdjustEmptyTexts)
       SetEmpty(row, column);
-    for (const std::string_view column : kZeroHeaderColumns)
+    for (const std::string_view column : columns::kNDfhTaxAdjustZeroed)
       SetZero(row, column);
   });
 

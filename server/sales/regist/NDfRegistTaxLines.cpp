@@ -1,5 +1,6 @@
 #include "server/sales/regist/NDfRegistTaxLines.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "schemagen/columns/layouts.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
@@ -43,7 +46,7 @@ void SetIfPresent(ado::Recordset& row, std::string_view column, const com::Varia
     row.SetValue(column, value);
 }
 
-void SetAll(ado::Recordset& row, std::initializer_list<std::string_view> columns,
+void SetAll(ado::Recordset& row, std::span<const std::string_view> columns,
             const com::Variant& value) {
   for (const std::string_view column : columns)
     SetIfPresent(row, column, value);
@@ -79,18 +82,10 @@ int32_t AddMissingTaxLines(const RegistCall& call,
     ++count;
     const framework::RateTaxLine& chosen = entry.Chosen();
     details.AddNew();
-    SetAll(details,
-           {"NDfID", "NDfNHedID", "NDfNEmsSoOldID", "NDfNJucdID", "NDfDfID", "NDfAccountOldID",
-            "NDfInputDate", "NDfLink1OldID", "NDfPj1ID", "NDfPj2ID", "NDfPj3ID", "NDfHanExphID",
-            "NDfNSykdID"},
-           com::Variant(int32_t{0}));
+    SetAll(details, nuvschema::columns::kNDfRateTaxZeroLongs, com::Variant(int32_t{0}));
     SetIfPresent(details, "NDfTaxRateShi", com::Variant(Currency()));
     SetIfPresent(details, "NDfDkbn", com::Variant(slipKind));
-    SetAll(details,
-           {"NDfY", "NDfM", "NDfD", "NDfEda", "NDfTax", "NDfNSmsmZkbn", "NDfKomi", "NDfTketa",
-            "NDfSketa", "NDfIri", "NDfHako", "NDfMark", "NDfSumiFlg", "NDfFusenFlag",
-            "NDfTankaFlag", "NDfSiji"},
-           com::Variant(int16_t{0}));
+    SetAll(details, nuvschema::columns::kNDfRateTaxZeroShorts, com::Variant(int16_t{0}));
     SetIfPresent(details, "NDfNSmsmOldID", com::Variant(chosen.product));
     SetIfPresent(details, "NDfTaxCode", com::Variant(chosen.code));
     SetIfPresent(details, "NDfKo",
@@ -98,24 +93,9 @@ int32_t AddMissingTaxLines(const RegistCall& call,
     SetIfPresent(details, "NDfMkbn", com::Variant(kConsumptionTaxLine));
     SetIfPresent(details, "NDfKu", com::Variant(kTaxLineClass));
     SetIfPresent(details, "NDfTaxRate", com::Variant(entry.rate));
-    SetAll(details,
-           {"NDfSuryo", "NDfTanka", "NDfGentan", "NDfKingaku", "NDfGenka", "NDfBaitan", "NDfBaika",
-            "NDfHyo", "NDfHyo2", "NDfArari", "NDfSotozei", "NDfUchizei", "NDfHasu", "NDfSItem1",
-            "NDfSItem2", "NDfSItem3", "NDfUItem1", "NDfUItem2", "NDfUItem3"},
-           com::Variant(Currency()));
-    SetAll(details, {"NDfNSmsmScd",       "NDfMei",
-                     "NDfKikaku",         "NDfColor",
-                     "NDfSize",           "NDfNEmsCode",
-                     "NDfTani",           "NDfBiko",
-                     "NDfAccCode",        "NDfAccName",
-                     "NDfAccLongName",    "NDfFusenString",
-                     "NDfLink1Code",      "NDfLink1ShortName",
-                     "NDfLink1LongName1", "NDfLink1LongName2",
-                     "NDfPj1Code",        "NDfPj1Name",
-                     "NDfPj2Code",        "NDfPj2Name",
-                     "NDfPj3Code",        "NDfPJ3Name"},
-           com::Variant(""));
-    SetAll(details, {"NDfTankaDT", "NDfUpdateTime"}, com::Variant(0.0));
+    SetAll(details, nuvschema::columns::kNDfRateTaxZeroAmounts, com::Variant(Currency()));
+    SetAll(details, nuvschema::columns::kNDfRateTaxEmptyTexts, com::Variant(""));
+    SetAll(details, nuvschema::columns::kNDfRateTaxZeroTimes, com::Variant(0.0));
     SetIfPresent(details, "NDfConditionClass", com::Variant(int16_t{1}));
     SetIfPresent(details, "NDfProgramClass", header.GetValue("NDfhProgramClass"));
     SetIfPresent(details, "NDfVendorType", header.GetValue("NDfhVendorType"));
