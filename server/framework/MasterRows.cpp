@@ -1,5 +1,6 @@
 #include "server/framework/MasterRows.h"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "platform/com/Text.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextValues.h"
+#include "schemagen/columns/masters.h"
 
 namespace framework {
 namespace {
@@ -51,17 +53,16 @@ bool EmployeeDepartmentHolds(const ado::Recordset& employee, int32_t date) {
 }
 
 ProductMasterRow ReadProductMasterRow(const ado::Recordset& master) {
-  static constexpr std::string_view kStarts[] = {"NSmsmKbnRealStartDate1", "NSmsmKbnRealStartDate2",
-                                                 "NSmsmKbnRealStartDate3"};
-  static constexpr std::string_view kEnds[] = {"NSmsmKbnRealEndDate1", "NSmsmKbnRealEndDate2",
-                                               "NSmsmKbnRealEndDate3"};
+  using nuvschema::columns::kNSmsmClassEnds;
+  using nuvschema::columns::kNSmsmClassStarts;
+  static_assert(std::size(kNSmsmClassStarts) == 3 && std::size(kNSmsmClassEnds) == 3);
   ProductMasterRow product;
   product.oldId = LongValue(master, "NSmsmOldID");
   // A longer master code never overruns the slips' fields.
   product.code = com::text::Left(TextValue(master, "NSmsmScd"), ProductMasterRow::kCodeLength);
   for (int i = 0; i < 3; ++i) {
-    product.classStart[i] = LongValue(master, kStarts[i]);
-    product.classEnd[i] = LongValue(master, kEnds[i]);
+    product.classStart[i] = LongValue(master, kNSmsmClassStarts[i]);
+    product.classEnd[i] = LongValue(master, kNSmsmClassEnds[i]);
   }
   product.warehouseOldId = LongValue(master, "NSmsmNEmsSoOldID");
   product.warehouseCode = TextValue(master, "NSmsmSoukoCode");

@@ -1,6 +1,7 @@
 #include "server/framework/RateTaxTotals.h"
 
-#include <initializer_list>
+#include <span>
+#include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
@@ -11,6 +12,7 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/MasterText.h"
 #include "server/framework/RecordsetRows.h"
@@ -24,7 +26,7 @@ using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
-void SetAll(ado::Recordset& row, std::initializer_list<std::string_view> columns,
+void SetAll(ado::Recordset& row, std::span<const std::string_view> columns,
             const com::Variant& value) {
   for (const std::string_view column : columns)
     row.SetValue(column, value);
@@ -105,10 +107,7 @@ void AppendOrderTaxLine(ado::Recordset& made, const RateTaxTotal& total, int16_t
                         int16_t vendorType) {
   const RateTaxLine& chosen = total.Chosen();
   made.AddNew();
-  SetAll(made,
-         {"NJucdID", "NJucdLinkID", "NJucdNEmsSoOldID", "NJucdHanExphID", "NJucdInt1", "NJucdInt2",
-          "NJucdInt3", "NJucdInt4", "NJucdInt5"},
-         com::Variant(int32_t{0}));
+  SetAll(made, nuvschema::columns::kNJucdRateTaxLongZeros, com::Variant(int32_t{0}));
   made.SetValue("NJucdDkbn", orderHeader.GetValue("NJuchDkbn"));
   made.SetValue("NJucdNHedID", orderHeader.GetValue("NJuchID"));
   made.SetValue("NJucdEda", com::Variant(number));
@@ -118,21 +117,9 @@ void AppendOrderTaxLine(ado::Recordset& made, const RateTaxTotal& total, int16_t
   made.SetValue("NJucdTaxRate", com::Variant(total.rate));
   made.SetValue("NJucdSotozei", com::Variant(total.taxSum));
   made.SetValue("NJucdHasu", com::Variant(total.fractionSum));
-  SetAll(made,
-         {"NJucdKomi", "NJucdTketa", "NJucdSketa", "NJucdIri", "NJucdHako", "NJucdMark",
-          "NJucdSumiFlg", "NJucdFusenFlag", "NJucdSumiFlgType"},
-         com::Variant(int16_t{0}));
-  SetAll(made, {"NJucdSuryo",       "NJucdTanka",  "NJucdGentan",    "NJucdKingaku", "NJucdGenka",
-                "NJucdBaitan",      "NJucdBaika",  "NJucdHyo",       "NJucdHyo2",    "NJucdArari",
-                "NJucdUchizei",     "NJucdMoney1", "NJucdMoney2",    "NJucdMoney3",  "NJucdMoney4",
-                "NJucdMoney5",      "NJucdZan",    "NJucdRuikei",    "NJucdSuryo2",  "NJucdSuryo3",
-                "NJucdHaraiRuikei", "NJucdSItem1", "NJucdSItem2",    "NJucdSItem3",  "NJucdUItem1",
-                "NJucdUItem2",      "NJucdUItem3", "NJucdTaxRateShi"},
-         com::Variant(Currency()));
-  SetAll(made,
-         {"NJucdMei", "NJucdKikaku", "NJucdColor", "NJucdSize", "NJucdTani", "NJucdBiko",
-          "NJucdFusenString", "NJucdChar1", "NJucdChar2", "NJucdChar3"},
-         com::Variant(""));
+  SetAll(made, nuvschema::columns::kNJucdRateTaxShortZeros, com::Variant(int16_t{0}));
+  SetAll(made, nuvschema::columns::kNJucdRateTaxAmountZeros, com::Variant(Currency()));
+  SetAll(made, nuvschema::columns::kNJucdRateTaxEmptyTexts, com::Variant(""));
   made.SetValue("NJucdInputDate", com::Variant(nuvtools::Today()));
   made.SetValue("NJucdUpdateTime", com::Variant(0.0));
   made.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));

@@ -1,5 +1,7 @@
 #include "server/monthly/EmptiedTotals.h"
 
+#include <string_view>
+
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -7,6 +9,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/totals.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
 #include "server/monthly/NMonSupport.h"
@@ -18,13 +21,11 @@ using com::Variant;
 using framework::CheckComResult;
 
 constexpr int32_t kOrValue = 1;
-constexpr const char* kAmountColumns[] = {"NMonXuris", "NMonXurig", "NMonXuria", "NMonXurij",
-                                          "NMonXuriz"};
 
 }  // namespace
 
 bool HoldsNoAmount(const ado::Recordset& row) {
-  for (const char* column : kAmountColumns) {
+  for (const std::string_view column : nuvschema::columns::kNMonAmounts) {
     if (nuvtools::AmountValue(row, column) != com::Currency())
       return false;
   }

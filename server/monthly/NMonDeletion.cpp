@@ -1,6 +1,7 @@
 #include "server/monthly/NMonDeletion.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
@@ -9,6 +10,7 @@
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/totals.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
 #include "server/monthly/NMonSupport.h"
@@ -84,7 +86,7 @@ void DeleteNMonRows(const std::string& userContext, ado::Recordset& condition,
       if (!IsRealMonth(yearMonth))
         continue;
       keys->AddNew();
-      for (const char* column : {"NMonKkbn", "NMonDkbn", "NMonOldID", "NMonYm"})
+      for (const std::string_view column : nuvschema::columns::kNMonKey)
         keys->SetValue(column, stored->GetValue(column));
       keys->Update();
     }

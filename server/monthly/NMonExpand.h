@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/schema/NMonRecord.h"
 #include "platform/schema/RecordRows.h"
+#include "schemagen/columns/slips.h"
 
 namespace nuvschema {
 struct NDfhHeaderRecord;
@@ -56,9 +58,8 @@ class CNMonExpand {
   // skipped. The low 16 bits of `headerWord` are the slip's NDfhDenku.
   int32_t AddLine(const nuvschema::NDfLineRecord& line, int32_t headerWord);
   // The line columns AddLine reads: the caller may fill just these.
-  static constexpr std::string_view kLineColumns[] = {"NDfMkbn",  "NDfKomi",    "NDfNSmsmOldID",
-                                                      "NDfKu",    "NDfSuryo",   "NDfKingaku",
-                                                      "NDfArari", "NDfUchizei", "NDfBaitan"};
+  static constexpr std::span<const std::string_view> kLineColumns =
+      nuvschema::columns::kNDfMonthlyLine;
   // Expands to the related keys from the partner's and the products' masters at the slip date.
   // A second call does nothing. Throws E_INVALIDARG when the partner, its billing partner or a
   // named employee is not found, and the masters' COM errors.

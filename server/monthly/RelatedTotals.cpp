@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/ado/Recordset.h"
@@ -14,6 +15,7 @@
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/totals.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/monthly/NMonQuery.h"
@@ -319,7 +321,7 @@ void WriteRelatedTotals(components::ITableQueryFactory& tables, components::IRec
       continue;
     }
     stored->MoveFirst();
-    for (const char* column : {"NMonKkbn", "NMonOldID", "NMonOldID2", "NMonYm"})
+    for (const std::string_view column : nuvschema::columns::kNMonRelatedKept)
       record->SetValue(column, stored->GetValue(column));
     if (updateType == nuvnmon::KEY_TYPE_UPDATE_ADDITION) {
       auto sum = [&](const char* column, Currency value) {

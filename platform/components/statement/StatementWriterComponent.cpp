@@ -14,29 +14,14 @@
 #include "platform/database/TableQuery.h"
 #include "platform/database/TableWriter.h"
 #include "platform/database/Transaction.h"
+#include "schemagen/columns/totals.h"
 
 namespace components {
 namespace {
 
 using com::Variant;
 
-// The summary columns a stored statement keeps under their own names.
-constexpr std::string_view kKeptColumns[] = {"NSstTax",         "NSstHasu",
-                                             "NSstKuri",        "NSstNyu",
-                                             "NSstNebiki",      "NSstUri",
-                                             "NSstZei",         "NSstKomi",
-                                             "NSstSei",         "NSstZan",
-                                             "NSstGonyu",       "NSstMiuri",
-                                             "NSstDen",         "NSstUchi",
-                                             "NSstKeisyo",      "NSstMkbn",
-                                             "NSstKancyo",      "NSstKai1",
-                                             "NSstKai2",        "NSstKaib",
-                                             "NSstKaih",        "NSstKaik",
-                                             "NSstJisya",       "NSstKamoku",
-                                             "NSstTaxRate",     "NSstTaxCodeKbnRight",
-                                             "NSstRateZeinuki", "NSstRateZei",
-                                             "NSstRateHasu",    "NSstRateUchiZei",
-                                             "NSstRateUchiHasu"};
+using nuvschema::columns::kNSstKept;
 
 // The rate columns of a summary row, and the NSstRate column each goes to.
 struct RateColumn {
@@ -154,7 +139,7 @@ int32_t InsertStatement(database::Session& session, const Registration& r,
   stored->SetValue("NSstSmb", Variant(r.closingDay));
   stored->SetValue("NSstHakko", Variant(r.printed));
   stored->SetValue("NSstKaisyu", Variant(int32_t{0}));
-  for (const std::string_view column : kKeptColumns)
+  for (const std::string_view column : kNSstKept)
     stored->SetValue(column, row.GetValue(column));
   stored->SetValue("NSstKai", Variant(ShortOf(row, "NSstKai1")));
   stored->SetValue("NSstKaibi", Variant(CollectionDate(r.end, ShortOf(row, "NSstKai2"),

@@ -6,13 +6,12 @@
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/TableWriter.h"
+#include "schemagen/columns/totals.h"
 
 namespace components {
 namespace {
 
-// The figures a new balance row starts with at 0.
-constexpr const char* kFigures[] = {"NZmsZai", "NZmsHzan", "NZmsKzan", "NZmsJzan",  "NZmsShip",
-                                    "NZmsChu", "NZmsSai",  "NZmsZai2", "NZmsHzan2", "NZmsHtan"};
+using nuvschema::columns::kNZmsFigures;
 
 }  // namespace
 
@@ -21,8 +20,8 @@ void StockBook::Add(int32_t product, int32_t warehouse, const std::vector<Change
   auto session = database::Database::ThreadSession();
   // A new row starts at 0 throughout; a stored row's figures without a change stay as they are.
   std::vector<database::Addend> added;
-  for (const char* figure : kFigures)
-    added.push_back({figure, {}, com::Variant(com::Currency())});
+  for (const std::string_view figure : kNZmsFigures)
+    added.push_back({std::string(figure), {}, com::Variant(com::Currency())});
   for (const Change& change : changes) {
     auto figure = std::find_if(added.begin(), added.end(),
                                [&](const auto& value) { return value.column == change.column; });

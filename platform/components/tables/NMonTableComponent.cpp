@@ -15,6 +15,7 @@
 #include "platform/database/TableQuery.h"
 #include "platform/database/TableWriter.h"
 #include "platform/database/Transaction.h"
+#include "schemagen/columns/totals.h"
 
 namespace components {
 namespace {
@@ -31,8 +32,7 @@ constexpr KeyParameter kKeyParameters[] = {
     {"sh_oldid_bmn", 80},
 };
 
-constexpr const char* kAmountColumns[] = {"NMonXuris", "NMonXurig", "NMonXuria", "NMonXurij",
-                                          "NMonXuriz"};
+using nuvschema::columns::kNMonAmounts;
 
 const database::TableDefinition& NMonTable() {
   return database::SchemaCatalogue::Instance().Table(database::kTableNMon);
@@ -63,9 +63,9 @@ database::Increment Addition(const ado::Recordset& row, const ado::Recordset& fr
     addition.keys.push_back({key, row.GetValue(key)});
   const bool addProfit = (options & INMonSlipTotals::kAddProfit) != 0;
   addition.set.push_back({"NMonUpdateTime", com::Variant::Date(Stamp::NowOleDate())});
-  for (const char* column : kAmountColumns) {
-    const bool profit =
-        std::string_view(column) == "NMonXuria" || std::string_view(column) == "NMonXurij";
+  for (const std::string_view name : kNMonAmounts) {
+    const std::string column(name);
+    const bool profit = column == "NMonXuria" || column == "NMonXurij";
     if (profit && !addProfit)
       addition.set.push_back({column, row.GetValue(column)});
     else
@@ -78,7 +78,7 @@ database::Increment Addition(const ado::Recordset& row, const ado::Recordset& fr
     addition.added.push_back({"NMonOldID2", com::Variant(), fresh.GetValue("NMonOldID2")});
   }
   if ((options & INMonSlipTotals::kRemoveEmptied) != 0)
-    addition.removedWhenZero.assign(std::begin(kAmountColumns), std::end(kAmountColumns));
+    addition.removedWhenZero.assign(std::begin(kNMonAmounts), std::end(kNMonAmounts));
   return addition;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/shipment/common/NSykRegistBase.h"
@@ -23,21 +24,7 @@ namespace nuvnsykregist::read {
 namespace {
 
 using com::Variant;
-
-// The stored columns, in the order the record sets them around the looked-up ones.
-constexpr std::string_view kSlipColumns[] = {
-    "NSykhID",    "NSykhDkbn",      "NSykhYmd1",        "NSykhDenpEndDateFlg",
-    "NSykhDenno", "NSykhDeleteFlg", "NSykhCloseUserID", "NSykhLink1OldID"};
-constexpr std::string_view kAmountColumns[] = {
-    "NSykhTekmei",     "NSykhKingaku1",    "NSykhKingaku2",    "NSykhKingaku3",
-    "NSykhKingaku4",   "NSykhTax",         "NSykhBunrui",      "NSykhDenkun",
-    "NSykhFusenFlag",  "NSykhInputDate",   "NSykhInputUserID", "NSykhConditionClass",
-    "NSykhUpdateTime", "NSykhProgramClass"};
-constexpr std::string_view kTailColumns[] = {
-    "NSykhInt1",   "NSykhInt2",       "NSykhInt3",      "NSykhInt4",
-    "NSykhInt5",   "NSykhMoney1",     "NSykhMoney2",    "NSykhMoney3",
-    "NSykhMoney4", "NSykhMoney5",     "NSykhChar1",     "NSykhChar2",
-    "NSykhChar3",  "NSykhVendorType", "NSykhCheckDate", "NSykhCheckUserID"};
+namespace columns = nuvschema::columns;
 
 // Rows 30 to 33 of the record: the billing customer's rounding, closing day, id and code.
 void PutBillingCustomer(ado::Recordset& out, const ado::Recordset& billing) {
@@ -128,16 +115,16 @@ void FillHeaderResult(const ShipmentCall& call, ado::Recordset& out, ado::Record
   for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
     ado::AppendRow(out, [&](ado::Recordset& row) {
       row.SetValue("NSykhResult", Variant(int32_t{0}));
-      CopyColumns(row, stored, kSlipColumns);
+      CopyColumns(row, stored, columns::kNSykhReadSlip);
       const int32_t date = LongValue(row, "NSykhYmd1");
       PutParty(row, masters, date);
       PutLinkedNumbers(row, stored, masters);
       PutStaff(row, stored, masters, date);
       PutDeliveryDestination(row, stored, masters, date);
-      CopyColumns(row, stored, kAmountColumns);
+      CopyColumns(row, stored, columns::kNSykhReadAmounts);
       row.SetValue("NSykhMark", Variant(int32_t{0}));
       PutHeaderProjects(row, stored, call.base.projects());
-      CopyColumns(row, stored, kTailColumns);
+      CopyColumns(row, stored, columns::kNSykhReadTail);
     });
   }
 }

@@ -8,6 +8,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/read/NSykReadLineMasters.h"
@@ -17,66 +18,17 @@ namespace nuvnsykregist::read {
 namespace {
 
 using com::Variant;
-
-// The stored columns copied as they are, in the order of the record (the master fields and the
-// projects come between them).
-constexpr std::string_view kKeyColumns[] = {"NSykdID",         "NsykdDkbn",       "NSykdNHedID",
-                                            "NSykdEda",        "NSykdNSmsmOldID", "NSykdMkbn",
-                                            "NSykdNEmsSoOldID"};
-constexpr std::string_view kLineColumns[] = {"NSykdTax",
-                                             "NSykdTaxRate",
-                                             "NSykdKomi",
-                                             "NSykdTketa",
-                                             "NSykdSketa",
-                                             "NSykdMei",
-                                             "NSykdKikaku",
-                                             "NSykdColor",
-                                             "NSykdSize",
-                                             "NSykdIri",
-                                             "NSykdHako",
-                                             "NSykdSuryo",
-                                             "NSykdRuikei",
-                                             "NSykdRuikei2",
-                                             "NSykdSumiFlg",
-                                             "NSykdOtiFlg",
-                                             "NSykdEndUriDate",
-                                             "NSykdTani",
-                                             "NSykdTanka",
-                                             "NSykdGentan",
-                                             "NSykdKingaku",
-                                             "NSykdGenka",
-                                             "NSykdBiko",
-                                             "NSykdBaitan",
-                                             "NSykdBaika",
-                                             "NSykdMark",
-                                             "NSykdHyo",
-                                             "NSykdHyo2",
-                                             "NSykdArari",
-                                             "NSykdSotozei",
-                                             "NSykdUchizei",
-                                             "NSykdHasu",
-                                             "NSykdNJucdID",
-                                             "NSykdFusenFlag",
-                                             "NSykdFusenString",
-                                             "NSykdInputDate",
-                                             "NSykdConditionClass",
-                                             "NSykdUpdateTime",
-                                             "NSykdProgramClass",
-                                             "NsykdSiji"};
-constexpr std::string_view kTailColumns[] = {
-    "NSykdInt1",   "NSykdInt2",    "NSykdInt3",      "NSykdInt4",       "NSykdInt5",
-    "NSykdMoney1", "NSykdMoney2",  "NSykdMoney3",    "NSykdMoney4",     "NSykdMoney5",
-    "NSykdChar1",  "NSykdChar2",   "NSykdChar3",     "NSykdVendorType", "NSykdHanExphID",
-    "NSykdSItem1", "NSykdSItem2",  "NSykdSItem3",    "NSykdUItem1",     "NSykdUItem2",
-    "NSykdUItem3", "NSykdTaxCode", "NSykdTaxRateShi"};
+namespace columns = nuvschema::columns;
 
 // Where each field of a result row comes from: 200 lines of about ninety fields, so the fields
 // are found by name once, not per line.
 struct LineLayout {
   LineLayout(const ado::Recordset& result, const ado::Recordset& stored) {
-    AddCopies(result, stored, kKeyColumns);
-    AddCopies(result, stored, kLineColumns);
-    AddCopies(result, stored, kTailColumns);
+    // The stored columns copied as they are, in the order of the record (the master fields and
+    // the projects come between them).
+    AddCopies(result, stored, columns::kNSykdReadKeys);
+    AddCopies(result, stored, columns::kNSykdReadLineValues);
+    AddCopies(result, stored, columns::kNSykdReadTail);
     scd = IndexOf(result, "NSykdNSmsmScd");
     stockKind = IndexOf(result, "NSykdNSmsmZkbn");
     taxIncluded = IndexOf(result, "NSykdNSmsmKomi");

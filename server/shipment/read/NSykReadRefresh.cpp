@@ -11,6 +11,7 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/EmployeeCodes.h"
@@ -27,43 +28,16 @@ namespace nuvnsykregist::read {
 namespace {
 
 using com::Variant;
+namespace columns = nuvschema::columns;
 
 constexpr int16_t kEmployeeByCode = components::IEmployeeReader::kByCode;
 // The department every company has.
 constexpr int32_t kDefaultDepartment = 1;
 
-constexpr std::string_view kSlipColumns[] = {
-    "NSykhResult",         "NSykhID",        "NSykhDkbn",        "NSykhYmd1",      "NSykhDenno",
-    "NSykhDenpEndDateFlg", "NSykhDeleteFlg", "NSykhCloseUserID", "NSykhLink1OldID"};
-// The customer columns a customer that is not current keeps as sent (NSykhNTmsmTcd becomes "").
-constexpr std::string_view kCustomerColumns[] = {
-    "NSykhMatchPersonLastName", "NSykhMatchPerson1stName",
-    "NSykhContactZipCode",      "NSykhContactAddress1",
-    "NSykhContactTav",          "NSykhContactTel",
-    "NSykhContactFax",          "NSykhContactEMail",
-    "NSykhNTmsmKeisyo",         "NSykhNTmsmBno",
-    "NSykhNTmsmKake",           "NSykhNTmsmKan",
-    "NSykhNTmsmHasu",           "NSykhNTmsmSmb",
-    "NSykhNTmsmKancyo",         "NSykhNTmsmNJisya",
-    "NSykhNTmsmNYosi2",         "NSykhTax",
-    "NSykhNTmsmOcdOldID",       "NSykhNTmsmOcd"};
-constexpr std::string_view kLinkColumns[] = {"NSykhNMithID",    "NSykhNMithDenno", "NSykhNJuchID",
-                                             "NSykhNJuchDenno", "NSykhTanmei",     "NSykhTanOldID"};
 constexpr std::string_view kDeliveryTexts[][2] = {
     {"NSykhNTmsm3Tcd", "NTmsmTcd"},
     {"NSykhMatch3PersonLastName", "NTmsmPersonLastName"},
     {"NSykhMatch3Person1stName", "NTmsmPerson1stName"}};
-constexpr std::string_view kAmountColumns[] = {
-    "NSykhTekmei",      "NSykhKingaku1",       "NSykhKingaku2",   "NSykhKingaku3",
-    "NSykhKingaku4",    "NSykhBunrui",         "NSykhDenkun",     "NSykhInputDate",
-    "NSykhInputUserID", "NSykhConditionClass", "NSykhUpdateTime", "NSykhProgramClass"};
-// NSykhMotoDenpYmd, the source slip's date of a slip taken over from an order or an estimate,
-// is the slip's own as well: a refresh keeps it.
-constexpr std::string_view kTailColumns[] = {
-    "NSykhFusenFlag", "NSykhVendorType",  "NSykhInt1",       "NSykhInt2",   "NSykhInt3",
-    "NSykhInt4",      "NSykhInt5",        "NSykhMoney1",     "NSykhMoney2", "NSykhMoney3",
-    "NSykhMoney4",    "NSykhMoney5",      "NSykhChar1",      "NSykhChar2",  "NSykhChar3",
-    "NSykhCheckDate", "NSykhCheckUserID", "NSykhMotoDenpYmd"};
 
 // Whether `date` lies in [start, end) of the row's two columns.
 // A master's number as the record takes it: NULL reads as 0.
@@ -77,18 +51,19 @@ class HeaderRefresh {
   explicit HeaderRefresh(const ShipmentCall& call) : call_(call), masters_(call) {}
 
   void Row(ado::Recordset& out, const ado::Recordset& in) const {
-    CopyColumns(out, in, kSlipColumns);
+    CopyColumns(out, in, columns::kNSykhRefreshSlip);
     const int32_t date = LongValue(in, "NSykhYmd1");
     PutCustomer(out, in, date);
-    CopyColumns(out, in, kLinkColumns);
+    CopyColumns(out, in, columns::kNSykhRefreshLinks);
     PutPersonInCharge(out, date);
     out.SetValue("NSykhBmnOldID", in.GetValue("NSykhBmnOldID"));
     PutDepartment(out, date);
     PutDeliveryDestination(out, in, date);
-    CopyColumns(out, in, kAmountColumns);
+    CopyColumns(out, in, columns::kNSykhRefreshAmounts);
     out.SetValue("NSykhMark", Variant(int32_t{0}));
     PutHeaderProjects(out, in, call_.base.projects());
-    CopyColumns(out, in, kTailColumns);
+    // With NSykhMotoDenpYmd: the source slip's date is the slip's own as well.
+    CopyColumns(out, in, columns::kNSykhRefreshTail);
   }
 
  private:
@@ -124,7 +99,7 @@ void HeaderRefresh::PutCustomer(ado::Recordset& out, const ado::Recordset& in, i
   }
   if (!current) {
     out.SetValue("NSykhNTmsmTcd", Variant(""));
-    CopyColumns(out, in, kCustomerColumns);
+    CopyColumns(out, in, columns::kNSykhRefreshCustomer);
     return;
   }
   customer = FirstRow(customerRows);

@@ -10,6 +10,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/layouts.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/read/NSykReadLineMasters.h"
@@ -19,39 +20,19 @@ namespace nuvnsykregist::read {
 namespace {
 
 using com::Variant;
+namespace columns = nuvschema::columns;
 
-// The line's own values, copied as sent.
-constexpr std::string_view kCopied[] = {
-    "NSykdID",          "NsykdDkbn",           "NSykdNHedID",      "NSykdEda",
-    "NSykdNSmsmOldID",  "NSykdMkbn",           "NSykdNEmsSoOldID", "NSykdTax",
-    "NSykdTaxRate",     "NSykdKomi",           "NSykdTketa",       "NSykdSketa",
-    "NSykdMei",         "NSykdKikaku",         "NSykdColor",       "NSykdSize",
-    "NSykdIri",         "NSykdHako",           "NSykdSuryo",       "NSykdRuikei",
-    "NSykdRuikei2",     "NSykdTani",           "NSykdTanka",       "NSykdGentan",
-    "NSykdKingaku",     "NSykdGenka",          "NSykdBiko",        "NSykdBaitan",
-    "NSykdBaika",       "NSykdMark",           "NSykdHyo",         "NSykdHyo2",
-    "NSykdArari",       "NSykdSotozei",        "NSykdUchizei",     "NSykdHasu",
-    "NSykdSekisouGaku", "NSykdNJucdID",        "NSykdFusenFlag",   "NSykdFusenString",
-    "NSykdInputDate",   "NSykdConditionClass", "NSykdUpdateTime",  "NSykdProgramClass",
-    "NsykdSiji",        "NSykdOtiFlg",         "NSykdSumiFlg",     "NSykdEndUriDate",
-    "NSykdVendorType",  "NSykdInt1",           "NSykdInt2",        "NSykdInt3",
-    "NSykdInt4",        "NSykdInt5",           "NSykdMoney1",      "NSykdMoney2",
-    "NSykdMoney3",      "NSykdMoney4",         "NSykdMoney5",      "NSykdChar1",
-    "NSykdChar2",       "NSykdChar3",          "NSykdHanExphID",   "NSykdSItem1",
-    "NSykdSItem2",      "NSykdSItem3",         "NSykdUItem1",      "NSykdUItem2",
-    "NSykdUItem3",      "NSykdTaxCode",        "NSykdTaxRateShi"};
-// The product's flags, in the order of ProductFlags.
-constexpr std::string_view kProductFlags[] = {"NSykdNSmsmZkbn", "NSykdNSmsmKomi",
-                                              "NSykdNSmsmReducedTaxHan", "NSykdNSmsmReducedTaxShi"};
+// Layout::flags holds one field for each of the product's four flags.
+static_assert(std::size(columns::kNSykdProductFlags) == 4);
 
 // Where each field of an answered line comes from, found once for up to 200 lines.
 struct Layout {
   Layout(const ado::Recordset& out, const ado::Recordset& in) {
-    for (std::string_view name : kCopied)
+    for (std::string_view name : columns::kNSykdRefreshCopied)
       copies.emplace_back(IndexOf(out, name), IndexOf(in, name));
     for (size_t f = 0; f < flags.size(); ++f) {
-      flags[f] = IndexOf(out, kProductFlags[f]);
-      sentFlags[f] = IndexOf(in, kProductFlags[f]);
+      flags[f] = IndexOf(out, columns::kNSykdProductFlags[f]);
+      sentFlags[f] = IndexOf(in, columns::kNSykdProductFlags[f]);
     }
     projects = LineProjects(out, in);
     code = IndexOf(out, "NSykdNSmsmScd");

@@ -13,6 +13,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NuvBase.h"
@@ -64,8 +65,7 @@ void PutSourceItems(ado::Recordset& out, const ado::Recordset& source, int16_t k
   if (kind == kEstimateKind) {
     out.SetValue("NSykhNMithID", source.GetValue("NMithID"));
     out.SetValue("NSykhCykOldID", Variant(int32_t{0}));
-    for (const char* column :
-         {"NSykhNTmsm3Tcd", "NSykhMatch3PersonLastName", "NSykhMatch3Person1stName", "NSykhTekmei"})
+    for (const std::string_view column : nuvschema::columns::kNSykhEstimateBlanks)
       out.SetValue(column, Variant(""));
   } else {
     out.SetValue("NSykhNJuchID", source.GetValue("NJuchID"));

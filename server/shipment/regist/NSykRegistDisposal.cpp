@@ -1,7 +1,8 @@
 #include "server/shipment/regist/NSykRegistDisposal.h"
 
-#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -10,6 +11,7 @@
 #include "platform/rs/CWrapRs.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
@@ -24,24 +26,19 @@ namespace {
 
 using com::Currency;
 using com::Variant;
+namespace columns = nuvschema::columns;
 
 constexpr int16_t kDisposalSlip = 30;
 constexpr int16_t kDisposalMethod = 2;
 
-void Zero(ado::Recordset& row, std::initializer_list<const char*> columns) {
-  for (const char* column : columns)
+void Zero(ado::Recordset& row, std::span<const std::string_view> columns) {
+  for (const std::string_view column : columns)
     row.SetValue(column, ZeroOf(row, column));
 }
 
 void FillHeader(ado::Recordset& h, const DisposalRequest& request, const ado::Recordset& shipment) {
   h.AddNew();
-  Zero(h, {"NDfhID",       "NDfhDenku",    "NDfhKamoku",   "NDfhYmd2",      "NDfhNMithID",
-           "NDfhTekOldID", "NDfhCykOldID", "NDfhKingaku1", "NDfhKingaku2",  "NDfhKingaku3",
-           "NDfhKingaku4", "NDfhTax",      "NDfhDfhID",    "NDfhFusenFlag", "NDfhInt1",
-           "NDfhInt2",     "NDfhInt3",     "NDfhInt4",     "NDfhInt5",      "NDfhMoney1",
-           "NDfhMoney2",   "NDfhMoney3",   "NDfhMoney4",   "NDfhMoney5",    "NDfhKijun",
-           "NDfhNSykhID",  "NDfhYmd3",     "NDfhDfhID2",   "NDfhTekmei",    "NDfhBunrui",
-           "NDfhDenkun",   "NDfhKoza",     "NDfhChar1",    "NDfhChar2",     "NDfhChar3"});
+  Zero(h, columns::kNDfhDisposalZeroed);
   h.SetValue("NDfhDkbn", Variant(kDisposalSlip));
   h.SetValue("NDfhYmd1", Variant(request.date));
   h.SetValue("NDfhDenno", Variant(request.number));
@@ -63,15 +60,7 @@ Currency AddLine(const ShipmentCall& call, ado::Recordset& d, const DisposalRequ
                  const ado::Recordset& s, const ProductRow& product) {
   const Currency rest = UnsoldQuantity(s);
   d.AddNew();
-  Zero(d, {"NDfTaxRate",     "NDfKu",         "NDfGentan",       "NDfGenka",   "NDfBaitan",
-           "NDfBaika",       "NDfMark",       "NDfHyo",          "NDfHyo2",    "NDfArari",
-           "NDfSotozei",     "NDfUchizei",    "NDfHasu",         "NDfNJucdID", "NDfSumiFlg",
-           "NDfKo",          "NDfDfID",       "NDfAccountOldID", "NDfTaxCode", "NDfFusenFlag",
-           "NDfFusenString", "NDfLink1OldID", "NDfSiji",         "NDfInt1",    "NDfInt2",
-           "NDfInt3",        "NDfInt4",       "NDfInt5",         "NDfMoney1",  "NDfMoney2",
-           "NDfMoney3",      "NDfMoney4",     "NDfMoney5",       "NDfChar1",   "NDfChar2",
-           "NDfChar3",       "NDfHanExphID",  "NDfSItem1",       "NDfSItem2",  "NDfSItem3",
-           "NDfUItem1",      "NDfUItem2",     "NDfUItem3",       "NDfNSykdID", "NDfTaxRateShi"});
+  Zero(d, columns::kNDfDisposalZeroed);
   d.SetValue("NDfDkbn", Variant(kDisposalSlip));
   d.SetValue("NDfNSmsmOldID", Variant(Long(s, "NSykdNSmsmOldID")));
   d.SetValue("NDfMkbn", Variant(Short(s, "NSykdMkbn")));

@@ -7,6 +7,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
@@ -17,17 +18,7 @@
 namespace nuvnsykregist::regist {
 namespace {
 
-constexpr std::string_view kCopiedFirst[] = {
-    "NSykhYmd1",     "NSykhLink1OldID", "NSykhDenno",    "NSykhNMithID",  "NSykhNJuchID",
-    "NSykhTanmei",   "NSykhTanOldID",   "NSykhBmnOldID", "NSykhCykOldID", "NSykhTekmei",
-    "NSykhKingaku1", "NSykhKingaku2",   "NSykhKingaku3", "NSykhKingaku4", "NSykhBunrui",
-    "NSykhTax",      "NSykhDenkun"};
-constexpr std::string_view kCopiedLast[] = {
-    "NSykhPj2ID",  "NSykhPj3ID",  "NSykhInt1",   "NSykhInt2",   "NSykhInt3",
-    "NSykhInt4",   "NSykhInt5",   "NSykhMoney1", "NSykhMoney2", "NSykhMoney3",
-    "NSykhMoney4", "NSykhMoney5", "NSykhChar1",  "NSykhChar2",  "NSykhChar3"};
-constexpr std::string_view kApprovalColumns[] = {"NSykhCheckDate", "NSykhCheckUserID",
-                                                 "NSykhDeleteFlg", "NSykhCloseUserID"};
+namespace columns = nuvschema::columns;
 
 // The client's number, or a new one of the kind.
 void Number(const ShipmentCall& call, const HeaderRecordInput& input, ado::Recordset& row) {
@@ -55,7 +46,7 @@ ado::RecordsetPtr BuildHeaderRecord(const ShipmentCall& call, const HeaderRecord
   row.AddNew();
   row.SetValue("NSykhID", com::Variant(int32_t{0}));
   row.SetValue("NSykhDkbn", com::Variant(input.slipKind));
-  for (const std::string_view column : kCopiedFirst)
+  for (const std::string_view column : columns::kNSykhRegistFirst)
     CopyColumn(row, client, column);
   row.SetValue("NSykhDenpEndDateFlg", com::Variant(int32_t{0}));
   row.SetValue("NSykhFusenFlag", com::Variant(int16_t{0}));
@@ -63,14 +54,14 @@ ado::RecordsetPtr BuildHeaderRecord(const ShipmentCall& call, const HeaderRecord
   row.SetValue("NSykhInputUserID", com::Variant(call.base.GetOriginalCallerName()));
   row.SetValue("NSykhUpdateTime", com::Variant(0.0));
   row.SetValue("NSykhProgramClass", com::Variant(std::string(input.programClass)));
-  for (const std::string_view column : kCopiedLast)
+  for (const std::string_view column : columns::kNSykhRegistLast)
     CopyColumn(row, client, column);
   row.SetValue("NSykhVendorType", com::Variant(input.vendorType));
   Number(call, input, row);
 
   const bool awaitsApproval = call.base.GetApprovalMode() == 1;
   row.SetValue("NSykhConditionClass", com::Variant(static_cast<int16_t>(awaitsApproval ? 0 : 1)));
-  for (const std::string_view column : kApprovalColumns) {
+  for (const std::string_view column : columns::kNSykhApproval) {
     if (stored != nullptr)
       CopyColumn(row, *stored, column);
     else

@@ -1,6 +1,6 @@
 #include "server/shipment/regist/NSykRegistTaxLines.h"
 
-#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "platform/classes/ClassRegistry.h"
@@ -13,6 +13,7 @@
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/TaxCodes.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/CompanyTaxCode.h"
@@ -30,6 +31,7 @@ using framework::RateTaxColumns;
 using framework::RateTaxLine;
 using framework::RateTaxTotal;
 using nuvtools::TaxCodeRecord;
+namespace columns = nuvschema::columns;
 
 const Currency kReducedRate = Currency::Text("0.08");
 
@@ -48,7 +50,7 @@ std::vector<RateTaxTotal> ReadRateTotals(const ShipmentCall& call) {
   return framework::ReadRateTaxTotals(*periods, call.userContext);
 }
 
-void SetAll(ado::Recordset& row, std::initializer_list<std::string_view> columns,
+void SetAll(ado::Recordset& row, std::span<const std::string_view> columns,
             const com::Variant& value) {
   for (const std::string_view column : columns)
     row.SetValue(column, value);
@@ -68,33 +70,17 @@ void StartTaxLineRow(ado::Recordset& lines, int32_t product, std::string_view ta
                      Currency rate, const ado::Recordset& header, const com::Variant& programClass,
                      int16_t vendorType) {
   lines.AddNew();
-  SetAll(lines, {"NSykdID", "NSykdNHedID"}, com::Variant(int32_t{0}));
+  SetAll(lines, columns::kNSykdTaxLineIdZeros, com::Variant(int32_t{0}));
   lines.SetValue("NSykdEda", com::Variant(int16_t{0}));
   lines.SetValue("NsykdDkbn", com::Variant(kShipmentSlip));
   lines.SetValue("NSykdNSmsmOldID", com::Variant(product));
   lines.SetValue("NSykdTaxCode", com::Variant(std::string(taxCode)));
   lines.SetValue("NSykdMkbn", com::Variant(kTaxLine));
   lines.SetValue("NSykdTaxRate", com::Variant(rate));
-  SetAll(lines,
-         {"NSykdTax", "NSykdKomi", "NSykdTketa", "NSykdSketa", "NSykdIri", "NSykdHako",
-          "NSykdSumiFlg", "NSykdOtiFlg", "NSykdMark", "NSykdFusenFlag", "NsykdSiji"},
-         com::Variant(int16_t{0}));
-  SetAll(lines,
-         {"NSykdNEmsSoOldID", "NSykdEndUriDate", "NSykdNJucdID", "NSykdPj1ID", "NSykdPj2ID",
-          "NSykdPj3ID", "NSykdInt1", "NSykdInt2", "NSykdInt3", "NSykdInt4", "NSykdInt5",
-          "NSykdHanExphID"},
-         com::Variant(int32_t{0}));
-  SetAll(lines, {"NSykdSuryo",       "NSykdRuikei", "NSykdRuikei2",   "NSykdTanka",   "NSykdGentan",
-                 "NSykdKingaku",     "NSykdGenka",  "NSykdBaitan",    "NSykdBaika",   "NSykdHyo",
-                 "NSykdHyo2",        "NSykdArari",  "NSykdSotozei",   "NSykdUchizei", "NSykdHasu",
-                 "NSykdSekisouGaku", "NSykdMoney1", "NSykdMoney2",    "NSykdMoney3",  "NSykdMoney4",
-                 "NSykdMoney5",      "NSykdSItem1", "NSykdSItem2",    "NSykdSItem3",  "NSykdUItem1",
-                 "NSykdUItem2",      "NSykdUItem3", "NSykdTaxRateShi"},
-         com::Variant(Currency()));
-  SetAll(lines,
-         {"NSykdMei", "NSykdKikaku", "NSykdColor", "NSykdSize", "NSykdTani", "NSykdBiko",
-          "NSykdFusenString", "NSykdChar1", "NSykdChar2", "NSykdChar3"},
-         com::Variant(""));
+  SetAll(lines, columns::kNSykdTaxLineShortZeros, com::Variant(int16_t{0}));
+  SetAll(lines, columns::kNSykdTaxLineLongZeros, com::Variant(int32_t{0}));
+  SetAll(lines, columns::kNSykdTaxLineAmountZeros, com::Variant(Currency()));
+  SetAll(lines, columns::kNSykdTaxLineEmptyTexts, com::Variant(""));
   lines.SetValue("NSykdInputDate", com::Variant(nuvtools::Today()));
   lines.SetValue("NSykdConditionClass", header.GetValue("NSykhConditionClass"));
   lines.SetValue("NSykdProgramClass", programClass);

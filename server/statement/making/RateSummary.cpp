@@ -1,10 +1,12 @@
 #include "server/statement/making/RateSummary.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
+#include "schemagen/columns/layouts.h"
 #include "server/statement/common/FieldReading.h"
 
 namespace nsst {
@@ -41,13 +43,8 @@ void RateSummary::AppendNMstRow(size_t index, const ado::Recordset& row,
   target.addnew();
   target.set_value("NSstNMstID", row.GetValue("NSstNMstOcdID"));
   target.set_value("NSstNMstOldID", row.GetValue("NSstNMstOcdOldID"));
-  for (const char* column :
-       {"NSstKeisyo", "NSstMkbn",  "NSstKancyo", "NSstSmb",   "NSstHasu",  "NSstTax", "NSstKai1",
-        "NSstKaik",   "NSstKai2",  "NSstKaib",   "NSstKaih",  "NSstJisya", "NSstSei", "NSstNyu",
-        "NSstNebiki", "NSstKuri",  "NSstUri",    "NSstZei",   "NSstKomi",  "NSstZan", "NSstDen",
-        "NSstUchi",   "NSstGonyu", "NSstMiuri",  "NSstKamoku"}) {
+  for (const std::string_view column : nuvschema::columns::kNSstSummaryCopied)
     target.set_value(column, row.GetValue(column));
-  }
   target.set_value("NSstTaxRate", com::Variant(group.rate));
   target.set_value("NSstRateZei", com::Variant(group.tax));
   target.set_value("NSstRateHasu", com::Variant(group.taxFraction));

@@ -7,6 +7,7 @@
 
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/ComFailure.h"
 #include "server/statement/common/FieldReading.h"
 #include "server/statement/common/StatementCall.h"
@@ -171,10 +172,8 @@ void BuildTotalsFormHeader(PrintState& state) {
     Set(state, "PrNKingaku4", mirror.GetValue("NSstKuri"));
   }
   int amount = 5;
-  for (const char* field :
-       {"NSstUri", "NSstZei", "NSstKomi", "NSstZan", "NSstUchi", "NSstGonyu", "NSstMiuri"}) {
+  for (const std::string_view field : nuvschema::columns::kNSstFormAmounts)
     Set(state, "PrNKingaku" + std::to_string(amount++), mirror.GetValue(field));
-  }
   Set(state, "PrCounts", mirror.GetValue("NSstDen"));
   Set(state, "PrNKeitai", Variant(ConditionFlag(state, "SH_Keitai")));
   Set(state, "PrBodyCount", paper == 5 || paper == 8 ? Variant(int32_t{1}) : Variant::Null());
