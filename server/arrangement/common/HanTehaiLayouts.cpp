@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/schema/EmptyLayouts.h"
@@ -9,6 +10,13 @@
 
 namespace nuvhantehai {
 namespace {
+
+// `rows` as the schema library made it, or the refusal when it could not.
+ado::RecordsetPtr Made(const ArrangementCall& call, com::HRESULT hr, ado::RecordsetPtr rows) {
+  if (com::FAILED(hr) || !rows)
+    call.Refuse(HANTEHAI_E_CREATE_SCHEMA, kTextEmptySchema);
+  return rows;
+}
 
 // A layout of the catalogue as a definition table in the server's own types: texts fixed
 // (adWChar), dates stamps (adDBTimeStamp), as its clients have always received them. Made once;
@@ -33,9 +41,8 @@ class ServerLayout {
 
   ado::RecordsetPtr Make(const ArrangementCall& call) const {
     ado::RecordsetPtr rows;
-    if (com::FAILED(nuvschema::MakeRecordsetFromDefinition(fields_, rows)) || !rows)
-      call.Refuse(HANTEHAI_E_CREATE_SCHEMA, kTextEmptySchema);
-    return rows;
+    const com::HRESULT hr = nuvschema::MakeRecordsetFromDefinition(fields_, rows);
+    return Made(call, hr, std::move(rows));
   }
 
  private:
@@ -83,9 +90,8 @@ ado::RecordsetPtr MakeBusinessResultRecordset(const ArrangementCall& call) {
 
 ado::RecordsetPtr MakeStoredHeaderRecordset(const ArrangementCall& call) {
   ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("HanTehai", rows)) || !rows)
-    call.Refuse(HANTEHAI_E_CREATE_SCHEMA, kTextEmptySchema);
-  return rows;
+  const com::HRESULT hr = nuvschema::MakeEmptyRecordset("HanTehai", rows);
+  return Made(call, hr, std::move(rows));
 }
 
 }  // namespace nuvhantehai
