@@ -8,6 +8,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/StockInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "schemagen/columns/totals.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
@@ -22,10 +23,6 @@ namespace {
 using com::Currency;
 using nuvtools::AmountValue;
 
-// The figure of each valuation method NSmsmHyoka.
-constexpr std::string_view kValuationFigures[] = {"NZkkn2Stan", "NZkkn2Sou", "NZkkn2Ztan",
-                                                  "NZkkn2MAtan"};
-
 Currency ValuationCost(ProductLine& line, int32_t product) {
   auto valuations =
       TryCreateComponent<components::ITableQueryFactory>(components::kClsidStockValuationComponent);
@@ -37,7 +34,7 @@ Currency ValuationCost(ProductLine& line, int32_t product) {
     rows->MoveFirst();
     const int16_t method = ShortValue(line.master, "NSmsmHyoka");
     if (method >= 0 && method <= 3)
-      cost = AmountValue(*rows, kValuationFigures[method]);
+      cost = AmountValue(*rows, nuvschema::columns::kNZkkn2ValuationFigures[method]);
   }
   return cost > Currency() ? cost : AmountValue(line.master, "NSmsmGen");
 }

@@ -1,8 +1,11 @@
 #include "server/sales/read/NDfReadDigitRules.h"
 
+#include <string_view>
+
 #include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Rounding.h"
+#include "schemagen/columns/masters.h"
 #include "server/sales/common/SalesRowValues.h"
 
 namespace nuvndfregist {
@@ -47,7 +50,7 @@ bool Outside(Currency value, Currency highest) {
 
 void BoundRowPrices(ado::Recordset& row) {
   const Currency highest = HighestPrice(row.GetValue("NSmsmTketa"));
-  for (const char* column : {"NSmsmBaika", "NSmsmGen", "NSmsmHyo"}) {
+  for (std::string_view column : nuvschema::columns::kNSmsmRowPrices) {
     const com::Variant value = row.GetValue(column);
     if (value.IsEmpty() || value.IsNull())
       continue;

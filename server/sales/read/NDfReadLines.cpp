@@ -13,6 +13,7 @@
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/TaxCodes.h"
 #include "schemagen/columns/layouts.h"
+#include "schemagen/columns/masters.h"
 #include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
@@ -36,8 +37,7 @@ constexpr int16_t kTaxLine = 7;
 
 // Text columns of a master row; the empty text for a NULL column.
 template <size_t N>
-std::array<Variant, N> Texts(const ado::Recordset& row,
-                             const std::array<std::string_view, N>& columns) {
+std::array<Variant, N> Texts(const ado::Recordset& row, const std::string_view (&columns)[N]) {
   std::array<Variant, N> values;
   for (size_t i = 0; i < N; ++i) {
     const Variant value = row.GetValue(columns[i]);
@@ -454,8 +454,7 @@ void SlipLineReader::LoadAccounts(ado::Recordset& stored, int32_t date) {
       const int32_t id = LongValue(*master, "AccountOldID");
       if (!accounts_.contains(id)) {
         accounts_.emplace(
-            id, FittedTexts(columns_->account,
-                            Texts<3>(*master, {"AccountCode", "AccountShortName", "AccountName"})));
+            id, FittedTexts(columns_->account, Texts(*master, columns::kAccountLineTexts)));
       }
     }
   }
@@ -487,8 +486,7 @@ void SlipLineReader::WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, 
       framework::CheckComResult(customers_->ReadCustomer(partyOldId, date, master));
       if (master && master->RecordCount() > 0) {
         master->MoveFirst();
-        texts = Texts<4>(
-            *master, {"NTmsmTcd", "NTmsmShortName", "NTmsmPersonLastName", "NTmsmPerson1stName"});
+        texts = Texts(*master, columns::kNTmsmLinkTexts);
       }
     } else {
       if (!suppliers_) {
@@ -498,8 +496,7 @@ void SlipLineReader::WriteLinkParty(Row& row, int32_t partyOldId, int16_t kind, 
       framework::CheckComResult(suppliers_->ReadSupplier(partyOldId, date, master));
       if (master && master->RecordCount() > 0) {
         master->MoveFirst();
-        texts = Texts<4>(
-            *master, {"NRmsmRcd", "NRmsmShortName", "NRmsmPersonLastName", "NRmsmPerson1stName"});
+        texts = Texts(*master, columns::kNRmsmLinkTexts);
       }
     }
     found = parties_.emplace(partyOldId, FittedTexts(columns_->party, texts)).first;

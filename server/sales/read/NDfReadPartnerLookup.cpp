@@ -11,6 +11,7 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/tools/TextNormalizer.h"
+#include "schemagen/columns/layouts.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/EmployeeCodes.h"
 #include "server/framework/PartnerSide.h"
@@ -280,7 +281,7 @@ class PartnerHeaderLookup {
     WriteDeliveryDays(result, customer);
     CopyMasterValue(result, "NTmsmSmb", customer, "NTmsmSmb");
     if (IsTermless()) {
-      for (std::string_view field : {"NTmsmKai1", "NTmsmKancyo", "NTmsmNJisya", "NTmsmNYosi"})
+      for (std::string_view field : nuvschema::columns::kNTmsmTermlessTerms)
         result.SetValue(field, Variant(int16_t{0}));
       WriteAccount(result, 0);
     } else {
@@ -324,8 +325,7 @@ class PartnerHeaderLookup {
       Copy(result, "NTmsmKai1", supplier, "Kai1");
       WriteAccount(result, LongValue(supplier, "NRmsmAccountOldID"));
     }
-    for (std::string_view field : {"NTmsmBno", "NTmsmKake", "NTmsmKancyo", "NTmsmNJisya",
-                                   "NTmsmNYosi", "NRmsmYunyu", "NTmsmNYosi2"})
+    for (std::string_view field : nuvschema::columns::kNTmsmSupplierAbsentTerms)
       result.SetValue(field, Variant(int16_t{0}));
   }
 

@@ -3,12 +3,12 @@
 // result column with the master column it comes from, in the order they are written.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 #include "schemagen/columns/layouts.h"
+#include "schemagen/columns/masters.h"
 #include "server/framework/PartnerSide.h"
 
 namespace nuvndfregist {
@@ -94,8 +94,8 @@ inline constexpr ColumnPair kPayeeTerms[] = {
 // One side's party columns of a slip header, all written into the customer-named columns.
 struct HeaderParty {
   const framework::PartnerSide& side;
-  std::span<const ColumnPair> names;        // the code NDfhNTmsmTcd first
-  std::array<std::string_view, 3> address;  // joined into NDfhContactAddress1
+  std::span<const ColumnPair> names;             // the code NDfhNTmsmTcd first
+  std::span<const std::string_view, 3> address;  // joined into NDfhContactAddress1
   std::span<const ColumnPair> contact;
   // Customer terms the side does not have: 0 when a stored header is read, as the client sent
   // them when a header is refreshed.
@@ -110,7 +110,7 @@ struct HeaderParty {
 inline constexpr HeaderParty kCustomerParty{
     .side = framework::kCustomerSide,
     .names = kCustomerNames,
-    .address = {"NTmsmAdoj", "NTmsmTav", "NTmsmAddress"},
+    .address = nuvschema::columns::kNTmsmAddressParts,
     .contact = kCustomerContact,
     .absentTerms = {},
     .billedKind = 50,
@@ -121,7 +121,7 @@ inline constexpr HeaderParty kCustomerParty{
 inline constexpr HeaderParty kSupplierParty{
     .side = framework::kSupplierSide,
     .names = kSupplierNames,
-    .address = {"NRmsmAdoj", "NRmsmTav", "NRmsmAddress"},
+    .address = nuvschema::columns::kNRmsmAddressParts,
     .contact = kSupplierContact,
     .absentTerms = nuvschema::columns::kNDfhSupplierAbsentTerms,
     .billedKind = 10,

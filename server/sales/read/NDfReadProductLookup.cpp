@@ -1,11 +1,13 @@
 #include "server/sales/read/NDfReadProductLookup.h"
 
+#include <iterator>
 #include <optional>
 
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/tools/Dates.h"
+#include "schemagen/columns/masters.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/NuvBase.h"
 #include "server/sales/common/SalesComponents.h"
@@ -75,12 +77,9 @@ int32_t Checked(int16_t kind, const ado::Recordset& instruction, const ado::Reco
 }  // namespace
 
 bool ClassificationsHold(const ado::Recordset& product, int32_t date) {
-  static constexpr std::pair<const char*, const char*> kPeriods[] = {
-      {"NSmsmKbnRealStartDate1", "NSmsmKbnRealEndDate1"},
-      {"NSmsmKbnRealStartDate2", "NSmsmKbnRealEndDate2"},
-      {"NSmsmKbnRealStartDate3", "NSmsmKbnRealEndDate3"}};
-  for (const auto& [start, end] : kPeriods) {
-    if (!PeriodHolds(LongValue(product, start), LongValue(product, end), date))
+  const auto& periods = nuvschema::columns::kNSmsmClassPeriods;  // each start with its end
+  for (size_t i = 0; i + 1 < std::size(periods); i += 2) {
+    if (!PeriodHolds(LongValue(product, periods[i]), LongValue(product, periods[i + 1]), date))
       return false;
   }
   return true;

@@ -1,11 +1,13 @@
 #include "server/sales/read/NDfReadProductRow.h"
 
+#include <span>
 #include <string_view>
 
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "schemagen/columns/masters.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
@@ -19,6 +21,7 @@ namespace {
 
 using com::Currency;
 using com::Variant;
+namespace columns = nuvschema::columns;
 
 // The slip tax setting under which purchase prices carry no tax.
 constexpr int16_t kTaxExempt = 5;
@@ -27,7 +30,7 @@ void Copy(ProductLine& line, std::string_view column) {
   line.result.SetValue(column, line.master.GetValue(column));
 }
 
-void CopyAll(ProductLine& line, std::initializer_list<std::string_view> columns) {
+void CopyAll(ProductLine& line, std::span<const std::string_view> columns) {
   for (std::string_view column : columns)
     Copy(line, column);
 }
@@ -39,7 +42,7 @@ void WriteFallbackWarehouse(ProductLine& line) {
   ado::RecordsetPtr rows = DefaultWarehouseRows(line.call, *warehouses, line.referenceDate);
   if (!rows->IsEOF())
     rows->MoveFirst();
-  for (const char* column : {"NEmsOldID", "NEmsCode", "NEmsMei"})
+  for (std::string_view column : columns::kNEmsWarehouse)
     line.result.SetValue(column, rows->GetValue(column));
 }
 
@@ -92,12 +95,12 @@ void BuildProductRow(ProductLine& line, int16_t mode) {
   const ado::Recordset& master = line.master;
   const int16_t masterKind = ShortValue(master, "NSmsmMkbn");
 
-  CopyAll(line, {"NSmsmID", "NSmsmScd", "NSmsmOldID", "NSmsmSyskbn"});
+  CopyAll(line, columns::kNSmsmRowKeys);
   if (mode == 4)
     result.SetValue("NSmsmMkbn", Variant(int16_t{4}));
   else
     Copy(line, "NSmsmMkbn");
-  CopyAll(line, {"NSmsmZkbn", "NSmsmTax", "NSmsmKomi", "NSmsmTketa"});
+  CopyAll(line, columns::kNSmsmRowSettings);
   const int16_t productKind = ShortValue(result, "NSmsmMkbn");
   if (productKind == 3)
     result.SetValue("NSmsmSketa", Variant(int16_t{1}));
@@ -105,7 +108,7 @@ void BuildProductRow(ProductLine& line, int16_t mode) {
     Copy(line, "NSmsmSketa");
   Copy(line, "NSmsmKo");
   result.SetValue("ObjectName1", master.GetValue("NSmsmName1"));
-  CopyAll(line, {"NSmsmKikaku", "NSmsmColor", "NSmsmSize"});
+  CopyAll(line, columns::kNSmsmRowShape);
 
   result.SetValue("NEmsOldID", master.GetValue("NSmsmNEmsSoOldID"));
   result.SetValue("NEmsCode", master.GetValue("NSmsmSoukoCode"));
@@ -115,13 +118,13 @@ void BuildProductRow(ProductLine& line, int16_t mode) {
                    LongValue(master, "NSmsmSoukoRealEndDate"), line.referenceDate))
     WriteFallbackWarehouse(line);
 
-  CopyAll(line, {"NSmsmIri", "NSmsmTani"});
+  CopyAll(line, columns::kNSmsmRowPacking);
   result.SetValue("NDfKu", Variant(int16_t{0}));
-  for (const char* price : {"NSmsmHyo", "NSmsmBaika", "NSmsmGen"})
+  for (std::string_view price : columns::kNSmsmRowPrices)
     result.SetValue(price, Variant(Currency()));
-  CopyAll(line, {"NSmsmHExp", "NSmsmSExp", "NSmsmSItem1", "NSmsmSItem2", "NSmsmSItem3"});
+  CopyAll(line, columns::kNSmsmRowLinks);
   result.SetValue("NSmsmKomi2", master.GetValue("NSmsmKomi"));
-  CopyAll(line, {"NSmsmReducedTaxHan", "NSmsmReducedTaxShi"});
+  CopyAll(line, columns::kNSmsmRowReducedTax);
 
   if (IsSalesSideKind(line.kind) || IsPurchaseSideKind(line.kind))
     PriceByProductKind(line, productKind);

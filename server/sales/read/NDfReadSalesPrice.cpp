@@ -6,6 +6,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/tools/CurrencyMath.h"
+#include "schemagen/columns/masters.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
@@ -53,11 +54,8 @@ Currency WholePercent(Currency amount) {
 Currency RankPrice(const ado::Recordset& master, int16_t rank) {
   if (rank == 0)
     return AmountValue(master, "NSmsmHyo");
-  if (rank >= 1 && rank <= 5) {
-    static constexpr std::string_view kRanks[] = {"NSmsmBai1", "NSmsmBai2", "NSmsmBai3",
-                                                  "NSmsmBai4", "NSmsmBai5"};
-    return AmountValue(master, kRanks[rank - 1]);
-  }
+  if (rank >= 1 && rank <= 5)
+    return AmountValue(master, nuvschema::columns::kNSmsmPriceRanks[rank - 1]);
   if (rank == 6)
     return AmountValue(master, "NSmsmGen");
   return Currency();

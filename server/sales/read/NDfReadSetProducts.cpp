@@ -1,6 +1,7 @@
 #include "server/sales/read/NDfReadSetProducts.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/com/Variant.h"
@@ -10,6 +11,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
+#include "schemagen/columns/masters.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/MasterListReads.h"
@@ -163,7 +165,7 @@ bool CountsInListedSet(ado::Recordset& result, Currency setCount) {
   }
   if (productKind == 1 || productKind == 2) {
     if (negative) {
-      for (const char* price : {"NSmsmBaika", "NSmsmGen"})
+      for (std::string_view price : nuvschema::columns::kNSmsmSetPrices)
         result.SetValue(price, Variant(-AmountValue(result, price)));
     }
     return false;

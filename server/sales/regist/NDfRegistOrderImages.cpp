@@ -1,5 +1,6 @@
 #include "server/sales/regist/NDfRegistOrderImages.h"
 
+#include <iterator>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
+#include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NuvBase.h"
@@ -31,12 +33,11 @@ constexpr int16_t kChanged = 0;
 constexpr int16_t kDeleted = 1;
 constexpr int16_t kMade = 2;
 
-// The columns that follow the live slips and the writers rather than the line's shape: an image
-// neither compares nor puts them back.
+// Columns an image neither compares nor puts back (named in the schema).
 bool FollowsTheSlips(std::string_view column) {
-  static const std::set<std::string_view, std::less<>> kColumns = {
-      "NJucdRuikei", "NJucdHaraiRuikei",  "NJucdSumiFlg",    "NJucdSumiFlgType",
-      "NJucdZan",    "NJucdProgramClass", "NJucdVendorType", "NJucdUpdateTime"};
+  static const std::set<std::string_view, std::less<>> kColumns(
+      std::begin(nuvschema::columns::kNJucdFollowsTheSlips),
+      std::end(nuvschema::columns::kNJucdFollowsTheSlips));
   return kColumns.contains(column);
 }
 
