@@ -77,9 +77,12 @@ int32_t Checked(int16_t kind, const ado::Recordset& instruction, const ado::Reco
 }  // namespace
 
 bool ClassificationsHold(const ado::Recordset& product, int32_t date) {
-  const auto& periods = nuvschema::columns::kNSmsmClassPeriods;  // each start with its end
-  for (size_t i = 0; i + 1 < std::size(periods); i += 2) {
-    if (!PeriodHolds(LongValue(product, periods[i]), LongValue(product, periods[i + 1]), date))
+  using nuvschema::columns::kNSmsmClassEnds;
+  using nuvschema::columns::kNSmsmClassStarts;
+  static_assert(std::size(kNSmsmClassStarts) == std::size(kNSmsmClassEnds));
+  for (size_t i = 0; i < std::size(kNSmsmClassStarts); ++i) {
+    if (!PeriodHolds(LongValue(product, kNSmsmClassStarts[i]),
+                     LongValue(product, kNSmsmClassEnds[i]), date))
       return false;
   }
   return true;
