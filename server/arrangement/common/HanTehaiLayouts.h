@@ -1,18 +1,20 @@
-// The recordset layouts the arrangement slip server hands out and builds, as definition tables
-// of its own given to the schema library (nuvschema::MakeRecordsetFromDefinition): every field
-// updatable and nullable (attributes 36), texts sized in characters. A text copied from a master
-// or a stored order line is sized as the stored column (warehouse codes 5, product sizes 7, tax
-// codes 4), so no stored value fails to fit.
+// The recordset layouts the arrangement slip server hands out and builds. Each is a layout of
+// the schema catalogue (platform/database/schema/layouts.schema), which gives its fields, their
+// order and sizes; the server hands its texts out as fixed wide texts (adWChar) and its update
+// stamps as adDBTimeStamp, every field updatable and nullable (attributes 36).
 //
-//   layout            first field         what it carries
-//   header            HanTehaiResult      the stored HanTehai columns and the codes and names of
-//                                         the masters they name (derived), ids in the order
-//                                         ID, Code, Name per project classification
-//   detail            HanTehaidNJuchID    one material line: its purchase order's header and
-//                                         line columns, the product, warehouse and supplier codes
-//   order header      NJuchResult         one purchase order's header for the order slip server
-//   order line        NJucdID             its one line
-//   business result   HResult             HResult (long), Message (text 1024)
+//   maker                  layout            what it carries
+//   header                 HanTehaiResult    the stored HanTehai columns and the codes and names
+//                                            of the masters they name (derived), ids in the
+//                                            order ID, Code, Name per project classification
+//   detail                 HanTehaidNJuchID  one material line: its purchase order's header and
+//                                            line columns, the product, warehouse and supplier
+//                                            codes
+//   order header, line     NJuchResult,      one purchase order for the order slip server, in
+//                          NJucdID           its own layouts: a text copied from a stored order
+//                                            has its stored column's width
+//   business result        HResult           HResult (long), Message (text 1024)
+//   stored header          HanTehai          the table's own columns and types, for the writer
 #pragma once
 
 #include "platform/ado/Recordset.h"
@@ -28,7 +30,6 @@ ado::RecordsetPtr MakeDetailRecordset(const ArrangementCall& call);
 ado::RecordsetPtr MakeOrderHeaderRecordset(const ArrangementCall& call);
 ado::RecordsetPtr MakeOrderLineRecordset(const ArrangementCall& call);
 ado::RecordsetPtr MakeBusinessResultRecordset(const ArrangementCall& call);
-// The stored header's columns (the HanTehai table's layout).
 ado::RecordsetPtr MakeStoredHeaderRecordset(const ArrangementCall& call);
 
 }  // namespace nuvhantehai

@@ -219,4 +219,30 @@ TEST_F(ArrangementUpdate, AnOrderAtWhatWasReceivedIsRewritten) {
   EXPECT_EQ(OrderLine(1, "NJucdRuikei"), "8");
 }
 
+TEST_F(ArrangementUpdate, AStoredOrdersTextsOfTheirColumnsFullWidthAreKept) {
+  // Texts the order slip screen may store at their columns' full width, which a rewritten order
+  // keeps as they are.
+  const struct {
+    const char* table;
+    const char* column;
+    size_t width;
+  } cases[] = {
+      {"NJuch", "NJuchTanmei", 30}, {"NJuch", "NJuchTekmei", 38},      {"NJuch", "NJuchChar1", 65},
+      {"NJucd", "NJucdBiko", 24},   {"NJucd", "NJucdFusenString", 32},
+  };
+  for (const auto& c : cases) {
+    const std::string key = std::string(c.table) == "NJuch" ? "NJuchID" : "NJucdNHedID";
+    Execute(std::string("UPDATE ") + c.table + " SET " + c.column + " = '" +
+            std::string(c.width, 'x') + "' WHERE " + key + " = 1");
+  }
+  ASSERT_EQ(Update([](ClientSlip&) {}), com::S_OK) << LastError();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    const std::string key = std::string(c.table) == "NJuch" ? "NJuchID" : "NJucdNHedID";
+    EXPECT_EQ(Shown(Value(std::string("SELECT ") + c.column + " FROM " + c.table + " WHERE " + key +
+                          " = 1")),
+              std::string(c.width, 'x'));
+  }
+}
+
 }  // namespace
