@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/schema/SlipRecords.h"
 #include "server/shipment/common/ShipmentFwd.h"
-#include "server/shipment/regist/ShipmentLineRecord.h"
 
 namespace nuvnsykregist::regist {
 
@@ -50,9 +50,11 @@ struct LineBuildInput {
 // `lines` the client's lines, which the build changes (tax lines completed, empty ones appended)
 // and leaves at their end. NSYKREG_E_RSCOUNT without client lines, NSYKREG_E_MEMORY_ALLOC when
 // the records cannot be had; the failures of the tax steps pass through.
-std::vector<ShipmentLineRecord> BuildLineRecords(const ShipmentCall& call, TaxRateTable& taxRates,
-                                                 const LineBuildInput& input,
-                                                 ado::Recordset& header, ado::Recordset& lines);
+std::vector<nuvschema::ShipmentLineRecord> BuildLineRecords(const ShipmentCall& call,
+                                                            TaxRateTable& taxRates,
+                                                            const LineBuildInput& input,
+                                                            ado::Recordset& header,
+                                                            ado::Recordset& lines);
 
 // The records of BuildLineRecords as a new recordset of the NSykd layout, on its first row
 // (NSYKREG_E_CREATE_SCHEMA without the layout).
