@@ -119,6 +119,11 @@ void FillEntryEmployeeRecord(EntryEmployeeRecord& record, const ado::Recordset& 
   detail::FillFromRow(record, entryRow, Fields(detail::kEntryEmployeeRecordFields));
 }
 
+void FillArrangementProductRecord(ArrangementProductRecord& record,
+                                  const ado::Recordset& productRow) {
+  detail::FillFromRow(record, productRow, Fields(detail::kArrangementProductRecordFields));
+}
+
 int32_t FillTaxCodeRecords(std::span<nuvtools::TaxCodeRecord> records, ado::Recordset& rows) {
   rows.MoveFirst();
   int32_t filled = 0;

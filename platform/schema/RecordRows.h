@@ -85,6 +85,8 @@ void FillCustomerRecord(CustomerRecord& record, const ado::Recordset& customerRo
 void FillSupplierRecord(SupplierRecord& record, const ado::Recordset& supplierRow);
 void FillProductRecord(ProductRecord& record, const ado::Recordset& productRow);
 void FillEntryEmployeeRecord(EntryEmployeeRecord& record, const ado::Recordset& entryRow);
+void FillArrangementProductRecord(ArrangementProductRecord& record,
+                                  const ado::Recordset& productRow);
 
 // The tax code table: fills the records from the rows of the tax code master, from its first row
 // on, one record per row, until either runs out; answers the number filled. The cursor of `rows`
