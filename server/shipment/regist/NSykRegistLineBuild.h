@@ -12,6 +12,9 @@
 //   4. each line is stamped (slip kind, input date, the header's condition class, program class,
 //      vendor type; id, header id and projects of tax lines 0); a goods line (kind 0) gets its
 //      done flags and every line but adjustment lines its in-transit amount NSykdSekisouGaku;
+//      its texts lose their trailing blanks and are cut (never refused) at the build's widths in
+//      UTF-16 units: NSykdSize 5, NSykdTani 4, NSykdBiko 20 and NSykdChar3 256, narrower than
+//      their columns, the others at their columns' widths;
 //   5. the header gets the in-transit total NSykhKingaku4 and NSykhFusenFlag 1 when a written line
 //      carries a sticky note (a header flag is never cleared here), and its row is updated.
 //
