@@ -52,7 +52,8 @@ struct LineBuildInput {
 // The records of the lines to write, in order. `header` is the built one-row NSykh header;
 // `lines` the client's lines, which the build changes (tax lines completed, empty ones appended)
 // and leaves at their end. NSYKREG_E_RSCOUNT without client lines, NSYKREG_E_MEMORY_ALLOC when
-// the records cannot be had; the failures of the tax steps pass through.
+// the records cannot be had, the recordset's unknown-column error when `lines` lacks a column of
+// the NSykd layout; the failures of the tax steps pass through.
 std::vector<nuvschema::ShipmentLineRecord> BuildLineRecords(const ShipmentCall& call,
                                                             TaxRateTable& taxRates,
                                                             const LineBuildInput& input,
