@@ -58,10 +58,21 @@ void FillOrderLineRecord(OrderLineRecord& record, const ado::Recordset& orderLin
   detail::FillFromRow(record, orderLineRow, Fields(detail::kOrderLineRecordFields));
 }
 
+void FillShipmentLineRecord(ShipmentLineRecord& record, const ado::Recordset& shipmentLineRow) {
+  detail::FillFromRow(record, shipmentLineRow, Fields(detail::kShipmentLineRecordFields));
+}
+
 void AppendNDfRows(ado::Recordset& lines, std::span<const NDfLineRecord> records) {
   const auto fields = Fields(detail::kNDfLineRecordFields);
   const std::vector<int32_t> positions = detail::FieldPositions(lines, fields);
   for (const NDfLineRecord& record : records)
+    detail::AppendAsRow(lines, record, fields, positions);
+}
+
+void AppendShipmentLineRows(ado::Recordset& lines, std::span<const ShipmentLineRecord> records) {
+  const auto fields = Fields(detail::kShipmentLineRecordFields);
+  const std::vector<int32_t> positions = detail::FieldPositions(lines, fields);
+  for (const ShipmentLineRecord& record : records)
     detail::AppendAsRow(lines, record, fields, positions);
 }
 
@@ -106,6 +117,11 @@ void FillProductRecord(ProductRecord& record, const ado::Recordset& productRow) 
 
 void FillEntryEmployeeRecord(EntryEmployeeRecord& record, const ado::Recordset& entryRow) {
   detail::FillFromRow(record, entryRow, Fields(detail::kEntryEmployeeRecordFields));
+}
+
+void FillArrangementProductRecord(ArrangementProductRecord& record,
+                                  const ado::Recordset& productRow) {
+  detail::FillFromRow(record, productRow, Fields(detail::kArrangementProductRecordFields));
 }
 
 int32_t FillTaxCodeRecords(std::span<nuvtools::TaxCodeRecord> records, ado::Recordset& rows) {

@@ -51,6 +51,7 @@ class NDfLineRows {
   std::vector<ColumnAt> columns_;  // the fields read that the recordset has, in field order
 };
 void FillOrderLineRecord(OrderLineRecord& record, const ado::Recordset& orderLineRow);
+void FillShipmentLineRecord(ShipmentLineRecord& record, const ado::Recordset& shipmentLineRow);
 
 // Sales slip line rows from line records, in their order, appended to `lines` (an NDf layout).
 // When a record fails, the rows of the records before it stay; the caller's call fails and drops
@@ -59,6 +60,9 @@ void AppendNDfRows(ado::Recordset& lines, std::span<const NDfLineRecord> records
 // One header or order-line row from its record.
 void AppendNDfhRow(ado::Recordset& headers, const NDfhHeaderRecord& record);
 void AppendOrderLineRow(ado::Recordset& orderLines, const OrderLineRecord& record);
+// Shipment slip line rows from line records, in their order, appended to `lines` (an NSykd
+// layout), as AppendNDfRows does.
+void AppendShipmentLineRows(ado::Recordset& lines, std::span<const ShipmentLineRecord> records);
 
 // Monthly totals rows.
 void ReadNMonRecord(NMonRecord& record, const ado::Recordset& nmonRow);
@@ -81,6 +85,8 @@ void FillCustomerRecord(CustomerRecord& record, const ado::Recordset& customerRo
 void FillSupplierRecord(SupplierRecord& record, const ado::Recordset& supplierRow);
 void FillProductRecord(ProductRecord& record, const ado::Recordset& productRow);
 void FillEntryEmployeeRecord(EntryEmployeeRecord& record, const ado::Recordset& entryRow);
+void FillArrangementProductRecord(ArrangementProductRecord& record,
+                                  const ado::Recordset& productRow);
 
 // The tax code table: fills the records from the rows of the tax code master, from its first row
 // on, one record per row, until either runs out; answers the number filled. The cursor of `rows`

@@ -4,8 +4,9 @@
 // generated from the slip tables' data (platform/database/schema/slips.schema).
 //
 // A record stands for a row of the sales slip lines (NDfLineRecord), the sales slip headers
-// (NDfhHeaderRecord) or the order-received lines (OrderLineRecord). A default-constructed record
-// is the zeroed record: every number 0, every text empty.
+// (NDfhHeaderRecord), the order-received lines (OrderLineRecord) or the shipment slip lines
+// (ShipmentLineRecord). A default-constructed record is the zeroed record: every number 0, every
+// text empty.
 //
 // Texts are held whole. A text longer than its column (NDfMei holds 40 UTF-16 units) is refused
 // with ADO_E_DATACONVERSION when the record is written into a row (AppendNDfRows), never cut.

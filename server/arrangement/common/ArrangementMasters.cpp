@@ -6,6 +6,7 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "server/arrangement/common/ArrangementCall.h"
 #include "server/framework/ComFailure.h"
@@ -24,21 +25,10 @@ constexpr int16_t kWarehouseKind = 41;
 
 ProductRecord ToProduct(const ado::Recordset& row) {
   ProductRecord product;
-  product.id = LongValue(row, "NSmsmOldID");
-  product.code = TrimmedText(row, "NSmsmScd");
-  product.systemKind = ShortValue(row, "NSmsmSyskbn");
-  product.productKind = ShortValue(row, "NSmsmMkbn");
-  product.stockKind = ShortValue(row, "NSmsmZkbn");
-  product.taxKind = ShortValue(row, "NSmsmTax");
-  product.reducedTaxBuy = ShortValue(row, "NSmsmReducedTaxShi");
-  product.priceDecimals = ShortValue(row, "NSmsmTketa");
-  product.quantityDecimals = ShortValue(row, "NSmsmSketa");
-  product.standard = TrimmedText(row, "NSmsmKikaku");
-  product.color = TrimmedText(row, "NSmsmColor");
-  product.size = TrimmedText(row, "NSmsmSize");
-  product.items[0] = AmountValue(row, "NSmsmSItem1");
-  product.items[1] = AmountValue(row, "NSmsmSItem2");
-  product.items[2] = AmountValue(row, "NSmsmSItem3");
+  nuvschema::FillArrangementProductRecord(product, row);
+  for (std::string* text :
+       {&product.NSmsmScd, &product.NSmsmKikaku, &product.NSmsmColor, &product.NSmsmSize})
+    *text = com::text::TrimRightBlanks(*text);
   return product;
 }
 
@@ -60,6 +50,10 @@ std::string TrimmedText(const ado::Recordset& row, std::string_view column) {
   return framework::TrimmedTrailingSpaces(row, column);
 }
 
+bool IsArrangeable(const ProductRecord& product) {
+  return product.NSmsmSyskbn != 1 && product.NSmsmMkbn == 0 && product.NSmsmZkbn == 0;
+}
+
 void ArrangementMasters::Clear() {
   products_.clear();
   suppliers_.clear();
@@ -73,7 +67,7 @@ std::optional<ProductRecord> ArrangementMasters::ReadProduct(const ArrangementCa
                                                              bool useCache) {
   if (useCache) {
     if (const auto cached = products_.find(id); cached != products_.end()) {
-      if (!cached->second.IsArrangeable())
+      if (!IsArrangeable(cached->second))
         return std::nullopt;
       return cached->second;
     }
@@ -105,7 +99,7 @@ void ArrangementMasters::LoadProducts(const ArrangementCall& call,
   const ado::RecordsetPtr rows = query.Open(call.userContext, 3, 3, 3);
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     ProductRecord product = ToProduct(*rows);
-    products_.insert_or_assign(product.id, std::move(product));
+    products_.insert_or_assign(product.NSmsmOldID, std::move(product));
   }
 }
 

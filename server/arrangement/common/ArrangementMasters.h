@@ -18,6 +18,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
+#include "platform/schema/MasterRecords.h"
 #include "server/framework/PJManager.h"
 
 namespace components {
@@ -30,26 +31,13 @@ namespace nuvhantehai {
 
 struct ArrangementCall;
 
-// A product's version at a date: what the readers and the purchase orders take from NSmsm.
-struct ProductRecord {
-  int32_t id = 0;                // NSmsmOldID
-  std::string code;              // NSmsmScd
-  int16_t systemKind = 0;        // NSmsmSyskbn
-  int16_t productKind = 0;       // NSmsmMkbn
-  int16_t stockKind = 0;         // NSmsmZkbn
-  int16_t taxKind = 0;           // NSmsmTax
-  int16_t reducedTaxBuy = 0;     // NSmsmReducedTaxShi
-  int16_t priceDecimals = 0;     // NSmsmTketa
-  int16_t quantityDecimals = 0;  // NSmsmSketa
-  std::string standard;          // NSmsmKikaku
-  std::string color;             // NSmsmColor
-  std::string size;              // NSmsmSize
-  com::Currency items[3];        // NSmsmSItem1 .. NSmsmSItem3
+// A product's version at a date: what the readers and the purchase orders take from NSmsm, its
+// texts without their trailing blanks.
+using ProductRecord = nuvschema::ArrangementProductRecord;
 
-  // A stock product an arrangement may name: not a system product (NSmsmSyskbn 1), of master
-  // kind 0 and stock kind 0.
-  bool IsArrangeable() const { return systemKind != 1 && productKind == 0 && stockKind == 0; }
-};
+// A stock product an arrangement may name: not a system product (NSmsmSyskbn 1), of master kind
+// 0 and stock kind 0.
+bool IsArrangeable(const ProductRecord& product);
 
 // A supplier's version at a date.
 struct SupplierRecord {
@@ -73,8 +61,8 @@ class ArrangementMasters {
  public:
   void Clear();
 
-  // The product `id` valid at `date` that an arrangement may name (ProductRecord::
-  // IsArrangeable); nullopt otherwise. From the cache with `useCache` (a cached product that may
+  // The product `id` valid at `date` that an arrangement may name (IsArrangeable); nullopt
+  // otherwise. From the cache with `useCache` (a cached product that may
   // not be named is not found either).
   std::optional<ProductRecord> ReadProduct(const ArrangementCall& call,
                                            components::IMasterQuery& products, int32_t id,

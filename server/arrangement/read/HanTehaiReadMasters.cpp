@@ -96,8 +96,8 @@ class HeaderMasters {
     const auto product = call_.base.masters().ReadProduct(call_, *products_, id, date, true);
     if (!product && mode == MasterMode::Reading)
       return false;
-    target.SetValue("HanTehaiNSmsmOldID", Variant(product ? product->id : id));
-    target.SetValue("HanTehaiNsmsmScd", Variant(product ? product->code : std::string()));
+    target.SetValue("HanTehaiNSmsmOldID", Variant(product ? product->NSmsmOldID : id));
+    target.SetValue("HanTehaiNsmsmScd", Variant(product ? product->NSmsmScd : std::string()));
     return true;
   }
 
@@ -208,7 +208,7 @@ void FillDetailMasters(const ArrangementCall& call, ado::Recordset& lines, ado::
         call, *suppliers, LongValue(lines, "HanTehaidLink1OldID"), date, useCache);
     ado::AppendRow(target, [&](ado::Recordset& row) {
       CopyByName(lines, row);
-      row.SetValue("HanTehaidNSmsmScd", Variant(product ? product->code : std::string()));
+      row.SetValue("HanTehaidNSmsmScd", Variant(product ? product->NSmsmScd : std::string()));
       row.SetValue("HanTehaidNEmsCode", Variant(warehouse ? warehouse->code : std::string()));
       row.SetValue("HanTehaidNRmsmRcd", Variant(supplier ? supplier->code : std::string()));
       row.SetValue("HanTehaidMatchPersonLastName",

@@ -94,7 +94,7 @@ bool CheckHeaderMasters(const ArrangementCall& call, const ado::Recordset& heade
       call.Create<components::IMasterQuery>(components::kClsidProductMasterComponent);
   const auto product = call.base.masters().ReadProduct(
       call, *products, LongValue(header, "HanTehaiNSmsmOldID"), date, true);
-  if (!product || (product->systemKind != 0 && product->systemKind != 2))
+  if (!product || (product->NSmsmSyskbn != 0 && product->NSmsmSyskbn != 2))
     return false;
 
   const auto warehouses =

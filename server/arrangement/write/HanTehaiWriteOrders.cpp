@@ -245,14 +245,15 @@ class OrderBuilder {
   // A new order line takes the product's values and the tax rate of its order's date.
   void NewLineColumns(ado::Recordset& row, const ado::Recordset& line, const ProductRecord& product,
                       int32_t orderDate) {
-    row.SetValue("NJucdMkbn", Variant(product.productKind));
-    row.SetValue("NJucdTketa", Variant(product.priceDecimals));
-    row.SetValue("NJucdSketa", Variant(product.quantityDecimals));
-    row.SetValue("NJucdKikaku", Variant(product.standard));
-    row.SetValue("NJucdColor", Variant(product.color));
-    row.SetValue("NJucdSize", Variant(product.size));
-    row.SetValue("NJucdTaxRate", Variant(call_.base.taxRates().GetTaxRate(
-                                     call_, orderDate, product.taxKind, product.reducedTaxBuy)));
+    row.SetValue("NJucdMkbn", Variant(product.NSmsmMkbn));
+    row.SetValue("NJucdTketa", Variant(product.NSmsmTketa));
+    row.SetValue("NJucdSketa", Variant(product.NSmsmSketa));
+    row.SetValue("NJucdKikaku", Variant(product.NSmsmKikaku));
+    row.SetValue("NJucdColor", Variant(product.NSmsmColor));
+    row.SetValue("NJucdSize", Variant(product.NSmsmSize));
+    row.SetValue("NJucdTaxRate",
+                 Variant(call_.base.taxRates().GetTaxRate(call_, orderDate, product.NSmsmTax,
+                                                          product.NSmsmReducedTaxShi)));
     row.SetValue("NJucdSuryo3", Variant(AmountValue(line, "HanTehaidSuryo3")));
     for (const std::string_view column : columns::kNJucdArrangementKeptShorts) {
       if (column != "NJucdMkbn" && column != "NJucdTketa" && column != "NJucdSketa")
@@ -264,9 +265,9 @@ class OrderBuilder {
       row.SetValue(column, Variant(Currency()));
     for (const std::string_view column : columns::kNJucdArrangementNewTexts)
       row.SetValue(column, Variant(""));
-    row.SetValue("NJucdSItem1", Variant(product.items[0]));
-    row.SetValue("NJucdSItem2", Variant(product.items[1]));
-    row.SetValue("NJucdSItem3", Variant(product.items[2]));
+    row.SetValue("NJucdSItem1", Variant(product.NSmsmSItem1));
+    row.SetValue("NJucdSItem2", Variant(product.NSmsmSItem2));
+    row.SetValue("NJucdSItem3", Variant(product.NSmsmSItem3));
     row.SetValue("NJucdBiko", Variant(ArrangementNote(LongValue(header_, "HanTehaiDenno"))));
   }
 

@@ -7,6 +7,7 @@
 #include "platform/com/Currency.h"
 #include "platform/com/Text.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/schema/RecordRows.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
@@ -22,6 +23,7 @@ namespace {
 
 using com::Currency;
 using nuvtools::TaxCodeRecord;
+using LineRecord = nuvschema::ShipmentLineRecord;
 
 struct GroupFlags {
   Currency rate;
@@ -89,55 +91,89 @@ bool LeftOut(const ado::Recordset& line, bool newSlip, const std::vector<GroupFl
   return newSlip && Short(line, "NsykdSiji") == 0 && Long(line, "NSykdNJucdID") != 0;
 }
 
-void SetDoneFlags(ShipmentLineRecord& record) {
-  const Currency quantity = Abs(record.quantity);
-  const Currency sold = Abs(record.sold);
-  const Currency cancelled = Abs(record.cancelled);
-  record.done = quantity > nuvtools::CurrencyAdd(sold, cancelled) ? 0 : 1;
-  record.openAtClose = quantity > cancelled ? 0 : 1;
+void SetDoneFlags(LineRecord& record) {
+  const Currency quantity = Abs(record.NSykdSuryo);
+  const Currency sold = Abs(record.NSykdRuikei);
+  const Currency cancelled = Abs(record.NSykdRuikei2);
+  record.NSykdSumiFlg = quantity > nuvtools::CurrencyAdd(sold, cancelled) ? 0 : 1;
+  record.NSykdOtiFlg = quantity > cancelled ? 0 : 1;
 }
 
-Currency InTransitAmount(const ShipmentLineRecord& record, int16_t companyFraction) {
-  if (record.sold == Currency() && record.cancelled == Currency()) {
-    return record.done == 0 && record.lineKind != kTaxLine
-               ? nuvtools::CurrencyAdd(record.amount, record.outsideTax)
+Currency InTransitAmount(const LineRecord& record, int16_t companyFraction) {
+  if (record.NSykdRuikei == Currency() && record.NSykdRuikei2 == Currency()) {
+    return record.NSykdSumiFlg == 0 && record.NSykdMkbn != kTaxLine
+               ? nuvtools::CurrencyAdd(record.NSykdKingaku, record.NSykdSotozei)
                : Currency();
   }
-  if (record.lineKind != kGoodsLine)
-    return record.done == 0 ? record.amount : Currency();
+  if (record.NSykdMkbn != kGoodsLine)
+    return record.NSykdSumiFlg == 0 ? record.NSykdKingaku : Currency();
   const Currency rest = nuvtools::CurrencySubtract(
-      record.quantity, nuvtools::CurrencyAdd(record.sold, record.cancelled));
+      record.NSykdSuryo, nuvtools::CurrencyAdd(record.NSykdRuikei, record.NSykdRuikei2));
   // A line of quantity 0 has nothing to prorate by: its amount and outside tax count whole.
-  const bool prorated = record.quantity != Currency();
+  const bool prorated = record.NSykdSuryo != Currency();
   const auto prorate = [&](Currency value) {
-    return prorated
-               ? nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(value, rest), record.quantity)
-               : value;
+    return prorated ? nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(value, rest),
+                                               record.NSykdSuryo)
+                    : value;
   };
-  const Currency amountPart = record.unitPrice != Currency()
-                                  ? nuvtools::CurrencyMultiply(record.unitPrice, rest)
-                                  : prorate(record.amount);
-  const Currency taxPart = prorate(record.outsideTax);
+  const Currency amountPart = record.NSykdTanka != Currency()
+                                  ? nuvtools::CurrencyMultiply(record.NSykdTanka, rest)
+                                  : prorate(record.NSykdKingaku);
+  const Currency taxPart = prorate(record.NSykdSotozei);
   return nuvtools::RoundCurrency(nuvtools::CurrencyAdd(amountPart, taxPart), 0,
                                  CCalcBaika::GetRoundMode(companyFraction));
 }
 
-// The stamps every written line takes.
-void Stamp(ShipmentLineRecord& record, const LineBuildInput& input, int16_t conditionClass,
-           int32_t today) {
-  if (!input.keepLineIds)
-    record.id = 0;
-  record.slipKind = input.slipKind;
-  record.headerId = 0;
-  record.inputDate = today;
-  record.conditionClass = conditionClass;
-  record.updateTime = 0.0;
-  record.programClass = com::text::Left(input.programClass, TextWidth("NSykdProgramClass"));
-  record.vendorType = input.vendorType;
+// The widths the build cuts a line's texts to, in UTF-16 units: some are narrower than their
+// columns (NSykdSize, NSykdTani, NSykdBiko, NSykdChar3), and every written line keeps to them.
+struct TextWidth {
+  std::string LineRecord::*member;
+  size_t width;
+};
+constexpr size_t kProgramClassWidth = 5;
+constexpr TextWidth kTextWidths[] = {
+    {&LineRecord::NSykdMei, 40},         {&LineRecord::NSykdKikaku, 36},
+    {&LineRecord::NSykdColor, 7},        {&LineRecord::NSykdSize, 5},
+    {&LineRecord::NSykdTani, 4},         {&LineRecord::NSykdBiko, 20},
+    {&LineRecord::NSykdFusenString, 30}, {&LineRecord::NSykdChar1, 64},
+    {&LineRecord::NSykdChar2, 128},      {&LineRecord::NSykdChar3, 256},
+    {&LineRecord::NSykdTaxCode, 2},
+};
+
+// Every column the build reads of a line row: a row lacking one fails by the column's name, as
+// the recordset fails for an unknown column, rather than reading as 0.
+void RequireLineColumns(const ado::Recordset& layout, const ado::Recordset& lines) {
+  for (int32_t f = 0; f < layout.FieldCount(); ++f) {
+    const std::string& column = layout.Field(f).name;
+    if (lines.FieldIndex(column) < 0)
+      static_cast<void>(lines.GetValue(column));  // throws
+  }
 }
 
-std::vector<ShipmentLineRecord> Reserved(const ShipmentCall& call, int64_t capacity) {
-  std::vector<ShipmentLineRecord> records;
+// The record of the current line row, stamped as every written line is; texts lose their
+// trailing blanks and are cut at their widths.
+LineRecord StampedLine(const ado::Recordset& line, const LineBuildInput& input,
+                       int16_t conditionClass, int32_t today) {
+  LineRecord record;
+  nuvschema::FillShipmentLineRecord(record, line);
+  for (const TextWidth& text : kTextWidths) {
+    std::string& value = record.*text.member;
+    value = com::text::Left(com::text::TrimRightBlanks(value), text.width);
+  }
+  if (!input.keepLineIds)
+    record.NSykdID = 0;
+  record.NSykdDkbn = input.slipKind;
+  record.NSykdNHedID = 0;
+  record.NSykdInputDate = today;
+  record.NSykdConditionClass = conditionClass;
+  record.NSykdUpdateTime = 0.0;
+  record.NSykdProgramClass = com::text::Left(input.programClass, kProgramClassWidth);
+  record.NSykdVendorType = input.vendorType;
+  return record;
+}
+
+std::vector<LineRecord> Reserved(const ShipmentCall& call, int64_t capacity) {
+  std::vector<LineRecord> records;
   try {
     records.reserve(static_cast<size_t>(std::max<int64_t>(capacity, 0)));
   } catch (const std::bad_alloc&) {
@@ -150,9 +186,9 @@ std::vector<ShipmentLineRecord> Reserved(const ShipmentCall& call, int64_t capac
 
 }  // namespace
 
-std::vector<ShipmentLineRecord> BuildLineRecords(const ShipmentCall& call, TaxRateTable& taxRates,
-                                                 const LineBuildInput& input,
-                                                 ado::Recordset& header, ado::Recordset& lines) {
+std::vector<LineRecord> BuildLineRecords(const ShipmentCall& call, TaxRateTable& taxRates,
+                                         const LineBuildInput& input, ado::Recordset& header,
+                                         ado::Recordset& lines) {
   if (lines.RecordCount() < 1)
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
   const int32_t count = lines.RecordCount();
@@ -169,7 +205,8 @@ std::vector<ShipmentLineRecord> BuildLineRecords(const ShipmentCall& call, TaxRa
   ado::RecordsetPtr adjustments;
   const int32_t adjusted = MakeInclusiveTaxLines(call, header, lines, adjustments, table,
                                                  input.programClass, input.vendorType);
-  std::vector<ShipmentLineRecord> records = Reserved(call, int64_t{count} + added + adjusted);
+  std::vector<LineRecord> records = Reserved(call, int64_t{count} + added + adjusted);
+  RequireLineColumns(*EmptyLayout(call, nuvschema::MakeNSykdRecordset), lines);
 
   const bool newSlip = Long(header, "NSykhID") == 0;
   const int16_t conditionClass = Short(header, "NSykhConditionClass");
@@ -181,25 +218,23 @@ std::vector<ShipmentLineRecord> BuildLineRecords(const ShipmentCall& call, TaxRa
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (LeftOut(lines, newSlip, groups, table))
       continue;
-    ShipmentLineRecord record = ReadLineRecord(lines);
-    Stamp(record, input, conditionClass, today);
-    const bool taxLine = record.lineKind == kTaxLine;
-    record.lineNumber = taxLine ? taxLineNumber++ : static_cast<int16_t>(records.size());
+    LineRecord record = StampedLine(lines, input, conditionClass, today);
+    const bool taxLine = record.NSykdMkbn == kTaxLine;
+    record.NSykdEda = taxLine ? taxLineNumber++ : static_cast<int16_t>(records.size());
     if (taxLine)
-      std::fill(std::begin(record.projects), std::end(record.projects), 0);
-    if (record.lineKind == kGoodsLine)
+      record.NSykdPj1ID = record.NSykdPj2ID = record.NSykdPj3ID = 0;
+    if (record.NSykdMkbn == kGoodsLine)
       SetDoneFlags(record);
-    record.inTransit = InTransitAmount(record, companyFraction);
-    inTransitTotal = nuvtools::CurrencyAdd(inTransitTotal, record.inTransit);
-    sticky = sticky || record.stickyFlag == 1;
+    record.NSykdSekisouGaku = InTransitAmount(record, companyFraction);
+    inTransitTotal = nuvtools::CurrencyAdd(inTransitTotal, record.NSykdSekisouGaku);
+    sticky = sticky || record.NSykdFusenFlag == 1;
     records.push_back(std::move(record));
   }
   if (HasRows(*adjustments)) {
     for (adjustments->MoveFirst(); !adjustments->IsEOF(); adjustments->MoveNext()) {
-      ShipmentLineRecord record = ReadLineRecord(*adjustments);
-      Stamp(record, input, conditionClass, today);
-      record.lineNumber = taxLineNumber++;
-      sticky = sticky || record.stickyFlag == 1;
+      LineRecord record = StampedLine(*adjustments, input, conditionClass, today);
+      record.NSykdEda = taxLineNumber++;
+      sticky = sticky || record.NSykdFusenFlag == 1;
       records.push_back(std::move(record));
     }
   }
@@ -214,10 +249,9 @@ std::vector<ShipmentLineRecord> BuildLineRecords(const ShipmentCall& call, TaxRa
 ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& taxRates,
                                        const LineBuildInput& input, ado::Recordset& header,
                                        ado::Recordset& lines) {
-  const std::vector<ShipmentLineRecord> records =
-      BuildLineRecords(call, taxRates, input, header, lines);
+  const std::vector<LineRecord> records = BuildLineRecords(call, taxRates, input, header, lines);
   ado::RecordsetPtr built = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
-  AppendLineRows(*built, records);
+  nuvschema::AppendShipmentLineRows(*built, records);
   built->MoveFirst();
   return built;
 }

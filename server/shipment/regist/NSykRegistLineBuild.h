@@ -12,6 +12,9 @@
 //   4. each line is stamped (slip kind, input date, the header's condition class, program class,
 //      vendor type; id, header id and projects of tax lines 0); a goods line (kind 0) gets its
 //      done flags and every line but adjustment lines its in-transit amount NSykdSekisouGaku;
+//      its texts lose their trailing blanks and are cut (never refused) at the build's widths in
+//      UTF-16 units: NSykdSize 5, NSykdTani 4, NSykdBiko 20 and NSykdChar3 256, narrower than
+//      their columns, the others at their columns' widths;
 //   5. the header gets the in-transit total NSykhKingaku4 and NSykhFusenFlag 1 when a written line
 //      carries a sticky note (a header flag is never cleared here), and its row is updated.
 //
@@ -30,8 +33,8 @@
 #include <vector>
 
 #include "platform/ado/Recordset.h"
+#include "platform/schema/SlipRecords.h"
 #include "server/shipment/common/ShipmentFwd.h"
-#include "server/shipment/regist/ShipmentLineRecord.h"
 
 namespace nuvnsykregist::regist {
 
@@ -49,10 +52,13 @@ struct LineBuildInput {
 // The records of the lines to write, in order. `header` is the built one-row NSykh header;
 // `lines` the client's lines, which the build changes (tax lines completed, empty ones appended)
 // and leaves at their end. NSYKREG_E_RSCOUNT without client lines, NSYKREG_E_MEMORY_ALLOC when
-// the records cannot be had; the failures of the tax steps pass through.
-std::vector<ShipmentLineRecord> BuildLineRecords(const ShipmentCall& call, TaxRateTable& taxRates,
-                                                 const LineBuildInput& input,
-                                                 ado::Recordset& header, ado::Recordset& lines);
+// the records cannot be had, the recordset's unknown-column error when `lines` lacks a column of
+// the NSykd layout; the failures of the tax steps pass through.
+std::vector<nuvschema::ShipmentLineRecord> BuildLineRecords(const ShipmentCall& call,
+                                                            TaxRateTable& taxRates,
+                                                            const LineBuildInput& input,
+                                                            ado::Recordset& header,
+                                                            ado::Recordset& lines);
 
 // The records of BuildLineRecords as a new recordset of the NSykd layout, on its first row
 // (NSYKREG_E_CREATE_SCHEMA without the layout).

@@ -77,6 +77,12 @@ TEST(RecordRows, EveryColumnOfTheSlipTablesRoundTripsThroughItsRecord) {
          nuvschema::FillOrderLineRecord(record, from);
          nuvschema::AppendOrderLineRow(to, record);
        }},
+      {"NSykd",
+       [](ado::Recordset& from, ado::Recordset& to) {
+         nuvschema::ShipmentLineRecord record;
+         nuvschema::FillShipmentLineRecord(record, from);
+         nuvschema::AppendShipmentLineRows(to, std::span(&record, 1));
+       }},
       {"NMon",
        [](ado::Recordset& from, ado::Recordset& to) {
          nuvschema::NMonRecord record;

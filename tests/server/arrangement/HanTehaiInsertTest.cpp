@@ -65,6 +65,22 @@ TEST_F(ArrangementInsert, WritesTheHeaderTheNumberAndAPurchaseOrderPerRequiredLi
   EXPECT_EQ(line(2, "NJucdTaxRate"), "0.08");
 }
 
+// A purchase order line takes the product's texts without the trailing blanks the master may
+// hold.
+TEST_F(ArrangementInsert, ProductTextsReachTheOrderLineWithoutTrailingBlanks) {
+  Execute(
+      "UPDATE NSmsm SET NSmsmKikaku = '規格  ', NSmsmColor = '黒 ', NSmsmSize = 'L    ' "
+      "WHERE NSmsmOldID = 501");
+  InsertThroughFront(StandardSlip());
+  const std::pair<const char*, const char*> texts[] = {
+      {"NJucdKikaku", "規格"}, {"NJucdColor", "黒"}, {"NJucdSize", "L"}};
+  for (const auto& [column, text] : texts) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(Shown(Value(std::string("SELECT ") + column + " FROM NJucd WHERE NJucdNHedID = 1")),
+              text);
+  }
+}
+
 TEST_F(ArrangementInsert, NumbersFromTheSeriesAndMovesItOnlyForward) {
   const struct {
     const char* name;

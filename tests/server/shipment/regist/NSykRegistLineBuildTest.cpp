@@ -227,6 +227,35 @@ TEST_F(ShipmentLineBuild, TextsAreTrimmedAndCutAtTheirWidths) {
   }
 }
 
+// A line row without one of the line's columns is refused as the recordset refuses the unknown
+// column, never read as 0 or "" into the written line.
+TEST_F(ShipmentLineBuild, LinesLackingALineColumnAreRefused) {
+  for (const char* lacking : {"NSykdChar3", "NSykdUItem3", "NSykdHanExphID"}) {
+    SCOPED_TRACE(lacking);
+    const ado::RecordsetPtr full = ClientLines();
+    std::vector<ado::FieldInfo> fields;
+    for (int32_t f = 0; f < full->FieldCount(); ++f) {
+      if (full->Field(f).name != lacking)
+        fields.push_back(full->Field(f));
+    }
+    const ado::RecordsetPtr lines = ado::MakeRecordset(fields);
+    AddLine(*lines, {{"NSykdSotozei", Cy("100")}, {"NSykdKingaku", Cy("1000")}});
+    AddTaxLine(*lines, "0.1", "14", "100");
+    HRESULT expected = com::S_OK;
+    try {
+      static_cast<void>(lines->GetValue(lacking));
+    } catch (const com::ComError& e) {
+      expected = e.hr();
+    }
+    ASSERT_NE(expected, com::S_OK);
+    const ado::RecordsetPtr header = BuiltHeader();
+    EXPECT_EQ(Run([&](const ShipmentCall& call) {
+                regist::BuildDetailRecordset(call, taxRates_, {25, "J9460", 0}, *header, *lines);
+              }),
+              expected);
+  }
+}
+
 TEST_F(ShipmentLineBuild, ALinesStickyNoteMarksTheHeaderAndTheBuildNeverClearsIt) {
   struct Row {
     const char* name;
