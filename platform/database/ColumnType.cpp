@@ -21,6 +21,16 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// The n of "<prefix>n)", or 0 when `name` is not that.
+int32_t SizeAfter(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() + 1 || !name.starts_with(prefix) || name.back() != ')')
+    return 0;
+  const std::string_view digits = Trim(name.substr(prefix.size(), name.size() - prefix.size() - 1));
+  int32_t n = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  return ec == std::errc() && end == digits.data() + digits.size() && n > 0 ? n : 0;
+}
+
 }  // namespace
 
 std::optional<ColumnType> ColumnType::Parse(std::string_view tsql) {
@@ -35,19 +45,22 @@ std::optional<ColumnType> ColumnType::Parse(std::string_view tsql) {
     return Float();
   if (name == "datetime")
     return DateTime();
-  constexpr std::string_view kPrefix = "nvarchar(";
-  if (name.size() > kPrefix.size() + 1 && name.starts_with(kPrefix) && name.back() == ')') {
-    const std::string_view digits =
-        Trim(std::string_view(name).substr(kPrefix.size(), name.size() - kPrefix.size() - 1));
-    int32_t n = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (ec == std::errc() && end == digits.data() + digits.size() && n > 0)
-      return NVarChar(n);
-  }
+  if (name == "timestamp")
+    return TimeStamp();
+  if (name == "sql_variant")
+    return Variant();
+  if (const int32_t n = SizeAfter(name, "nvarchar("))
+    return NVarChar(n);
+  if (const int32_t n = SizeAfter(name, "nchar("))
+    return NChar(n);
   return std::nullopt;
 }
 
 std::string ColumnType::ToTSql() const {
+  if (form == AdoForm::kVariant)
+    return "sql_variant";
+  if (form == AdoForm::kFixed)
+    return type == SqlType::DateTime ? "timestamp" : "nchar(" + std::to_string(size) + ")";
   switch (type) {
     case SqlType::SmallInt:
       return "smallint";
@@ -66,6 +79,8 @@ std::string ColumnType::ToTSql() const {
 }
 
 com::VarType ColumnType::varType() const {
+  if (form == AdoForm::kVariant)
+    return com::VT_VARIANT;
   switch (type) {
     case SqlType::SmallInt:
       return com::VT_I2;
@@ -84,6 +99,12 @@ com::VarType ColumnType::varType() const {
 }
 
 ado::DataType ColumnType::adoType() const {
+  if (form == AdoForm::kVariant)
+    return ado::adVariant;
+  if (form == AdoForm::kFixed && type == SqlType::DateTime)
+    return ado::adDBTimeStamp;
+  if (form == AdoForm::kFixed && type == SqlType::NVarChar)
+    return ado::adWChar;
   switch (type) {
     case SqlType::SmallInt:
       return ado::adSmallInt;
@@ -102,6 +123,8 @@ ado::DataType ColumnType::adoType() const {
 }
 
 int32_t ColumnType::adoSize() const {
+  if (form == AdoForm::kVariant)
+    return 16;
   switch (type) {
     case SqlType::SmallInt:
       return 2;

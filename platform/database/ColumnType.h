@@ -12,6 +12,13 @@
 //
 // money is kept as the 64-bit integer Currency holds, never as a floating-point number, so an
 // amount reads back exactly as it was written.
+//
+// A layout field (never a stored column) may be handed out in another ADO form of its type:
+//
+//   layout type    the value's type     variant     ADO field
+//   nchar(n)       nvarchar(n)          VT_BSTR     adWChar, defined size n (a fixed text)
+//   timestamp      datetime             VT_DATE     adDBTimeStamp (not T-SQL's row version)
+//   sql_variant    none: as it is set   VT_VARIANT  adVariant, defined size 16
 #pragma once
 
 #include <cstdint>
@@ -26,9 +33,14 @@ namespace database {
 
 enum class SqlType { SmallInt, Int, Money, Float, DateTime, NVarChar };
 
+// The ADO form a field is handed out in: its type's own, the fixed one (nchar, timestamp) or any
+// value as given (sql_variant, whose `type` means nothing).
+enum class AdoForm { kOwn, kFixed, kVariant };
+
 struct ColumnType {
   SqlType type = SqlType::Int;
-  int32_t size = 0;  // characters of an nvarchar; 0 for the other types
+  int32_t size = 0;  // characters of an nvarchar or nchar; 0 for the other types
+  AdoForm form = AdoForm::kOwn;
 
   static constexpr ColumnType SmallInt() { return {SqlType::SmallInt, 0}; }
   static constexpr ColumnType Int() { return {SqlType::Int, 0}; }
@@ -36,16 +48,23 @@ struct ColumnType {
   static constexpr ColumnType Float() { return {SqlType::Float, 0}; }
   static constexpr ColumnType DateTime() { return {SqlType::DateTime, 0}; }
   static constexpr ColumnType NVarChar(int32_t n) { return {SqlType::NVarChar, n}; }
+  // The layout types.
+  static constexpr ColumnType NChar(int32_t n) { return {SqlType::NVarChar, n, AdoForm::kFixed}; }
+  static constexpr ColumnType TimeStamp() { return {SqlType::DateTime, 0, AdoForm::kFixed}; }
+  static constexpr ColumnType Variant() { return {SqlType::NVarChar, 0, AdoForm::kVariant}; }
 
-  // "smallint", "int", "money", "float", "datetime", "nvarchar(40)" (any letter case, blanks
-  // allowed around the size); "integer" reads as int. nullopt for anything else.
+  // "smallint", "int", "money", "float", "datetime", "nvarchar(40)", and the layout types
+  // "nchar(40)", "timestamp" and "sql_variant" (any letter case, blanks allowed around the size);
+  // "integer" reads as int. nullopt for anything else.
   static std::optional<ColumnType> Parse(std::string_view tsql);
-  // The T-SQL name: "nvarchar(40)", "money" ...
+  // The T-SQL name: "nvarchar(40)", "money", "nchar(13)" ...
   std::string ToTSql() const;
+  // Whether only a layout may have it.
+  bool layoutOnly() const { return form != AdoForm::kOwn; }
 
   com::VarType varType() const;
   ado::DataType adoType() const;
-  // The ADO defined size: characters for nvarchar, the value's bytes otherwise.
+  // The ADO defined size: characters for a text, 16 for a variant, the value's bytes otherwise.
   int32_t adoSize() const;
 
   friend constexpr bool operator==(const ColumnType&, const ColumnType&) = default;

@@ -115,8 +115,11 @@ SchemaCatalogue::SchemaCatalogue() {
     for (const TableDefinition& def : definitions_) {
       if (def.stored != stored)
         continue;
-      for (const Column& c : def.columns)
-        columnTypes_.emplace(LowerName(c.name), c.type);
+      // A variant field has no type a value read back could take.
+      for (const Column& c : def.columns) {
+        if (c.type.form != AdoForm::kVariant)
+          columnTypes_.emplace(LowerName(c.name), c.type);
+      }
     }
   }
 }

@@ -34,6 +34,15 @@ constexpr ColumnType DateTime() {
 constexpr ColumnType NVarChar(int32_t n) {
   return ColumnType::NVarChar(n);
 }
+constexpr ColumnType NChar(int32_t n) {
+  return ColumnType::NChar(n);
+}
+constexpr ColumnType TimeStamp() {
+  return ColumnType::TimeStamp();
+}
+constexpr ColumnType Variant() {
+  return ColumnType::Variant();
+}
 
 struct ColumnSpec {
   std::string_view name;

@@ -10,6 +10,12 @@ namespace {
 std::string TypeExpression(const SourceColumn& column) {
   if (column.asStored)
     return "kAsStored";
+  if (column.type.form == database::AdoForm::kVariant)
+    return "Variant()";
+  if (column.type.form == database::AdoForm::kFixed)
+    return column.type.type == database::SqlType::DateTime
+               ? "TimeStamp()"
+               : "NChar(" + std::to_string(column.type.size) + ")";
   switch (column.type.type) {
     case database::SqlType::SmallInt:
       return "SmallInt()";

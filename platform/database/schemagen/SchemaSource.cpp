@@ -300,6 +300,9 @@ class Reader {
       const auto type = database::ColumnType::Parse(words[1]);
       if (!type)
         where_.Fail("unknown type \"" + words[1] + "\" of " + column.name);
+      // A table's columns are the database's: the other ADO forms are for handing a layout out.
+      if (type->layoutOnly() && table.stored)
+        where_.Fail(words[1] + " of " + column.name + " is a layout field's type, not a column's");
       column.type = *type;
     }
 
@@ -360,6 +363,8 @@ class Reader {
       }
     }
     for (const SourceColumn& column : table.columns) {
+      if (column.type.form == database::AdoForm::kVariant && !table.records.empty())
+        where.Fail(column.name + " is a variant, which no record member can hold");
       for (const std::string& name : column.records) {
         bool known = false;
         for (const SourceRecord& record : table.records)

@@ -27,7 +27,10 @@
 //   COLUMN TYPE [attr=value ...]              a column of the table or field of the layout above;
 //                                             TYPE is smallint, int, money, float, datetime or
 //                                             nvarchar(N); in a layout also `stored`: the type of
-//                                             the base table's column of that name. Attributes:
+//                                             the base table's column of that name, and the ADO
+//                                             forms nchar(N) (a fixed text), timestamp
+//                                             (adDBTimeStamp) and sql_variant (any value as
+//                                             given; not in a record). Attributes:
 //                                               insert=copy|leave|fixed  field-table treatment on
 //                                               update=copy|leave|fixed  insert and update (copy)
 //                                               class=program|vendor     field-table column class

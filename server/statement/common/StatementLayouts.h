@@ -1,8 +1,8 @@
-// The recordset layouts of the statement server. Two come from the schema catalogue
-// (platform/database/schema/layouts.schema): "NSstNMstID", the summary row, and "NSstEda", the
-// printed line. The two condition layouts are defined here, because their fields keep whatever
-// type the caller gave them (adVariant): the statement Parts read a flag only when it holds a
-// 2-byte integer, so a copy must not convert it.
+// The recordset layouts of the statement server, each a layout of the schema catalogue
+// (platform/database/schema/layouts.schema): "NSstNMstID", the summary row, "NSstEda", the
+// printed line, and the two condition layouts, whose fields keep whatever type the caller gave
+// them (sql_variant, adVariant): the statement reads a flag only when it holds a 2-byte integer,
+// so a copy must not convert it.
 //
 //   "SH_Keitai"  the statement condition record: SH_Kikan_Start, SH_Kikan_End, SH_Smb,
 //                SH_Code_Start, SH_Code_End, SH_Ocd_OldID, SH_Keitai, SH_Out, SH_Only, SH_Yosi,

@@ -1,15 +1,16 @@
 // The page records of the statement print object: the page header and page body recordsets the
-// print engine reads (GetPageHeader, GetPageBody), each made empty from a field table of this
-// module, fields in this order, every field updatable and nullable; text sizes in characters:
+// print engine reads (GetPageHeader, GetPageBody), each an empty recordset of a layout of the
+// schema catalogue (platform/database/schema/layouts.schema), which gives its fields in order,
+// every field updatable and nullable, texts fixed (adWChar) and sized in characters:
 //
-//   layout          fields  first field   used for
-//   page header     41      PrBodyCount   every output but the form engine's
-//   page body       26      PrLockFlg     every output but the form engine's
-//   form header     48      PrBodyCount   the form-engine output (SH_Out 15)
-//   form body       86      PrLockFlg     the form-engine output (SH_Out 15)
+//   layout          catalogue layout  fields  used for
+//   page header     PrBodyCount       41      every output but the form engine's
+//   page body       PrLockFlg         26      every output but the form engine's
+//   form header     PrFormHeader      48      the form-engine output (SH_Out 15)
+//   form body       PrFormBody        86      the form-engine output (SH_Out 15)
 //
-// (the field tables are in PageLayouts.cpp). A body row starts from the body row initialiser
-// (BodyRows.h): PrLockFlg 0 and every other field of the output's field set Null.
+// A body row starts from the body row initialiser (BodyRows.h): PrLockFlg 0 and every other field
+// of the output's field set Null.
 #pragma once
 
 #include <span>
@@ -25,8 +26,9 @@ enum class PageLayout { Header, Body, FormHeader, FormBody };
 // raises the schema library's code as a COM error.
 ado::RecordsetPtr MakePageLayout(PageLayout layout);
 
-// The body fields a row of the statement output (every SH_Out but 15) starts Null in, and those
-// of the slip-detail output (SH_Out 15); neither holds PrLockFlg.
+// The body fields a row of the statement output (every SH_Out but 15) starts Null in: the page
+// body's but PrLockFlg; and those of the slip-detail output (SH_Out 15), the form body's list
+// PrSlipDetailFields.
 std::span<const std::string_view> StatementBodyFields();
 std::span<const std::string_view> SlipDetailBodyFields();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -92,6 +93,29 @@ TEST(SchemaCatalogue, TypesFollowTheFieldTablesAndTheirStatedWidths) {
     ASSERT_NE(column, nullptr);
     EXPECT_EQ(column->type, row.type);
   }
+}
+
+// A result column the database does not type is typed by its name: a fixed text field of a
+// layout types it as its text, a variant field does not type it, and a stored column wins over
+// a layout field of its name.
+TEST(SchemaCatalogue, AResultColumnIsTypedByALayoutFieldThatHasAType) {
+  const struct {
+    const char* name;
+    std::optional<ColumnType> type;
+  } cases[] = {
+      {"SH_ComputerName", ColumnType::NChar(64)},
+      {"sh_dkbn", std::nullopt},
+      {"SH_Out", std::nullopt},
+      {"NDfMei", ColumnType::NVarChar(40)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SchemaCatalogue::Instance().TypeOfName(c.name), c.type);
+  }
+  const database::Column* variant =
+      SchemaCatalogue::Instance().Layout("sh_dkbn").FindColumn("sh_dkbn");
+  ASSERT_NE(variant, nullptr);
+  EXPECT_EQ(variant->type, ColumnType::Variant());
 }
 
 TEST_F(SchemaCatalogueTest, CreatesEveryTableWithItsColumnsInARealFile) {

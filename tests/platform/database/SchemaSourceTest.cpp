@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/database/schemagen/CatalogueOutput.h"
 #include "platform/database/schemagen/ColumnListOutput.h"
 #include "platform/database/schemagen/FieldTableOutput.h"
 #include "platform/database/schemagen/RecordOutput.h"
@@ -109,6 +110,60 @@ TEST_F(SchemaSourceTest, AColumnListKeepsItsOrderOverItsLines) {
       << text;
 }
 
+// A layout's field may say the ADO form it is handed out in, which its value's type keeps; the
+// catalogue data states it, a table's columns never.
+TEST_F(SchemaSourceTest, ALayoutFieldSaysItsAdoForm) {
+  using database::ColumnType;
+  const SchemaSource source = Read({{"layouts",
+                                     "layout L\n"
+                                     "  LCode   nchar(13)\n"
+                                     "  LName   NCHAR(40)\n"
+                                     "  LTime   timestamp\n"
+                                     "  LAny    sql_variant\n"
+                                     "  LText   nvarchar(13)\n"
+                                     "  LDate   datetime\n"}});
+  const struct {
+    const char* field;
+    ColumnType type;
+    ado::DataType ado;
+    int32_t size;
+    com::VarType value;
+    const char* tsql;
+    const char* data;
+  } cases[] = {
+      {"LCode", ColumnType::NChar(13), ado::adWChar, 13, com::VT_BSTR, "nchar(13)", "NChar(13)"},
+      {"LName", ColumnType::NChar(40), ado::adWChar, 40, com::VT_BSTR, "nchar(40)", "NChar(40)"},
+      {"LTime", ColumnType::TimeStamp(), ado::adDBTimeStamp, 8, com::VT_DATE, "timestamp",
+       "TimeStamp()"},
+      {"LAny", ColumnType::Variant(), ado::adVariant, 16, com::VT_VARIANT, "sql_variant",
+       "Variant()"},
+      {"LText", ColumnType::NVarChar(13), ado::adVarWChar, 13, com::VT_BSTR, "nvarchar(13)",
+       "NVarChar(13)"},
+      {"LDate", ColumnType::DateTime(), ado::adDate, 8, com::VT_DATE, "datetime", "DateTime()"},
+  };
+  const std::string data = schemagen::CatalogueDataText(source);
+  const schemagen::SourceTable& layout = source.tables.at(0);
+  ASSERT_EQ(layout.columns.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.field);
+    const ColumnType& type = layout.columns[i].type;
+    EXPECT_EQ(type, c.type);
+    EXPECT_EQ(type.adoType(), c.ado);
+    EXPECT_EQ(type.adoSize(), c.size);
+    EXPECT_EQ(type.varType(), c.value);
+    EXPECT_EQ(type.ToTSql(), c.tsql);
+    EXPECT_EQ(ColumnType::Parse(c.tsql), c.type);
+    EXPECT_NE(data.find("{\"" + std::string(c.field) + "\", " + c.data + "}"), std::string::npos)
+        << data;
+  }
+  // The fixed forms are other types than the plain ones they hold.
+  EXPECT_NE(ColumnType::NChar(13), ColumnType::NVarChar(13));
+  EXPECT_NE(ColumnType::TimeStamp(), ColumnType::DateTime());
+  for (const char* wrong : {"nchar(0)", "nchar()", "nchar(x)", "timestamp(8)", "variant"})
+    EXPECT_FALSE(ColumnType::Parse(wrong)) << wrong;
+}
+
 // A mistake is refused naming the file and line where it is.
 TEST_F(SchemaSourceTest, MistakesAreRefusedWithTheirFileAndLine) {
   struct Row {
@@ -147,6 +202,14 @@ TEST_F(SchemaSourceTest, MistakesAreRefusedWithTheirFileAndLine) {
        "t.schema:6: columns L is a list of T"},
       {"table T\n  TA int\n  columns L\n",
        "t.schema:3: columns needs a name and at least one column"},
+      {"table T\n  TA nchar(4)\n",
+       "t.schema:2: nchar(4) of TA is a layout field's type, not a column's"},
+      {"table T\n  TA int\n  TB timestamp\n",
+       "t.schema:3: timestamp of TB is a layout field's type, not a column's"},
+      {"table T\n  TA sql_variant\n",
+       "t.schema:2: sql_variant of TA is a layout field's type, not a column's"},
+      {"layout L\n  record R\n  LA sql_variant\n",
+       "t.schema:1: LA is a variant, which no record member can hold"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
