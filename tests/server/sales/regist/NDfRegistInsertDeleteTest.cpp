@@ -75,8 +75,9 @@ TEST_F(SlipInsertDelete, SeriesNumberTakenLastIsTheOneHandedBackAndStored) {
     const ado::RecordsetPtr written = Adopt(out);
     const int32_t number = written->GetValue("NDfhDenno").ToI4();
     EXPECT_GT(number, 0);
-    if (round > 0)
+    if (round > 0) {
       EXPECT_EQ(number, previous + 1);
+    }
     const std::string id = std::to_string(written->GetValue("NDfhID").ToI4());
     EXPECT_EQ(Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + id).ToI4(), number);
     EXPECT_EQ(Value("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 50").ToI4(), number);
