@@ -21,6 +21,7 @@
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadSourceTables.h"
 #include "server/sales/read/NDfReadSourceTotals.h"
 
 namespace nuvndfregist {
@@ -31,20 +32,8 @@ using com::Variant;
 using framework::CCalcBaika;
 using nuvtools::AmountValue;
 
-constexpr int16_t kEstimate = 90;
 constexpr int16_t kUntaxedLine = 4;
 constexpr std::string_view kExemptTaxCode = "F0";
-
-const char* HeaderPrefix(int16_t kind) {
-  return kind == kEstimate ? "NMith" : kind == kShipmentSlip ? "NSykh" : "NJuch";
-}
-const char* LinePrefix(int16_t kind) {
-  return kind == kEstimate ? "NMitd" : kind == kShipmentSlip ? "NSykd" : "NJucd";
-}
-
-std::string Column(const char* prefix, const char* suffix) {
-  return std::string(prefix) + suffix;
-}
 
 Currency Round(Currency value, int decimals, int16_t fraction) {
   return nuvtools::RoundCurrency(value, decimals, CCalcBaika::GetRoundMode(fraction));
@@ -61,10 +50,14 @@ Currency RemoveIncludedTax(int16_t fraction, int16_t taxKind, int16_t digits, Cu
 
 SourceLineTax::SourceLineTax(ReadCall& call, int16_t kind, components::IMasterQuery& company,
                              components::ITableQueryFactory& rates)
-    : call_(call), kind_(kind), company_(company), rates_(rates), linePrefix_(LinePrefix(kind)) {}
+    : call_(call),
+      kind_(kind),
+      company_(company),
+      rates_(rates),
+      linePrefix_(TablesOf(kind).line) {}
 
 std::string SourceLineTax::SourceColumn(const char* suffix) const {
-  return Column(linePrefix_, suffix);
+  return nuvndfregist::SourceColumn(linePrefix_, suffix);
 }
 
 void SourceLineTax::SetBaseDate(ado::Recordset& header, const ado::Recordset& source) {
@@ -74,7 +67,7 @@ void SourceLineTax::SetBaseDate(ado::Recordset& header, const ado::Recordset& so
   baseSetting_ = ShortValue(*settings, kind_ == kPurchaseOrderSlip ? "CompLastTaxRateBaseDateShi"
                                                                    : "CompLastTaxRateBaseDateHan");
   // An estimate header has no date of its own for the rate; a setting of 1 takes NMithYmd1.
-  sourceDate_ = LongValue(source, Column(HeaderPrefix(kind_), "Ymd1"));
+  sourceDate_ = LongValue(source, nuvndfregist::SourceColumn(TablesOf(kind_).header, "Ymd1"));
   if (baseSetting_ == 0)
     header.SetValue("NDfhMotoDenpYmd", Variant(int32_t{0}));
   else if (baseSetting_ == 1)
@@ -91,7 +84,7 @@ void SourceLineTax::Prepare(const ado::Recordset& header, const ado::Recordset& 
   taxCodes_.clear();
   if (codes->RecordCount() > 0)
     taxCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
-  sourceTaxMode_ = ShortValue(source, Column(HeaderPrefix(kind_), "Tax"));
+  sourceTaxMode_ = ShortValue(source, nuvndfregist::SourceColumn(TablesOf(kind_).header, "Tax"));
   taxMode_ = ShortValue(header, "NDfhTax");
   slipDate_ = LongValue(header, "NDfhYmd1");
   partyFraction_ = ShortValue(header, "NDfhNTmsmHasu");
