@@ -15,6 +15,7 @@
 #include "server/framework/CalcBaika.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/FractionRounding.h"
 #include "server/framework/LineTax.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesMasterRows.h"
@@ -30,14 +31,11 @@ namespace {
 using com::Currency;
 using com::Variant;
 using framework::CCalcBaika;
+using framework::RoundByFraction;
 using nuvtools::AmountValue;
 
 constexpr int16_t kUntaxedLine = 4;
 constexpr std::string_view kExemptTaxCode = "F0";
-
-Currency Round(Currency value, int decimals, int16_t fraction) {
-  return nuvtools::RoundCurrency(value, decimals, CCalcBaika::GetRoundMode(fraction));
-}
 
 }  // namespace
 
@@ -45,7 +43,7 @@ Currency RemoveIncludedTax(int16_t fraction, int16_t taxKind, int16_t digits, Cu
                            Currency value) {
   const int decimals = digits == 0 ? 0 : digits == 1 ? 1 : 2;
   const Currency tax = CCalcBaika::CalcTax(taxKind, 1, value, rate);
-  return nuvtools::CurrencySubtract(value, Round(tax, decimals, fraction));
+  return nuvtools::CurrencySubtract(value, RoundByFraction(tax, decimals, fraction));
 }
 
 SourceLineTax::SourceLineTax(ReadCall& call, int16_t kind, components::IMasterQuery& company,
@@ -180,7 +178,7 @@ void SourceLineTax::SetTaxAmounts(ado::Recordset& line) {
   const Currency tax =
       CCalcBaika::CalcTax(ShortValue(line, "NDfTax"), included, AmountValue(line, "NDfKingaku"),
                           AmountValue(line, "NDfTaxRate"));
-  const Currency whole = Round(tax, 0, partyFraction_);
+  const Currency whole = RoundByFraction(tax, 0, partyFraction_);
   const Currency remainder = nuvtools::CurrencySubtract(tax, whole);
   Currency outer;
   Currency inner;

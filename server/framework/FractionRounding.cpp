@@ -1,0 +1,12 @@
+#include "server/framework/FractionRounding.h"
+
+#include "platform/tools/Rounding.h"
+#include "server/framework/CalcBaika.h"
+
+namespace framework {
+
+com::Currency RoundByFraction(com::Currency value, int decimals, int16_t fractionSetting) {
+  return nuvtools::RoundCurrency(value, decimals, CCalcBaika::GetRoundMode(fractionSetting));
+}
+
+}  // namespace framework
