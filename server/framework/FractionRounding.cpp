@@ -9,4 +9,8 @@ com::Currency RoundByFraction(com::Currency value, int decimals, int16_t fractio
   return nuvtools::RoundCurrency(value, decimals, CCalcBaika::GetRoundMode(fractionSetting));
 }
 
+int PriceDecimals(int16_t digits) {
+  return digits == 0 ? 0 : digits == 1 ? 1 : 2;
+}
+
 }  // namespace framework

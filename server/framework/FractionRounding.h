@@ -11,4 +11,8 @@ namespace framework {
 // Throws ComError as nuvtools::RoundCurrency does.
 com::Currency RoundByFraction(com::Currency value, int decimals, int16_t fractionSetting);
 
+// The places an amount of a unit price kept with `digits` decimals is rounded to: 0, 1, or 2 for
+// any other setting.
+int PriceDecimals(int16_t digits);
+
 }  // namespace framework

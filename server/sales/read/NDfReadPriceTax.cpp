@@ -36,7 +36,7 @@ Currency RoundedTax(ReadCall& call, const PriceTaxTerms& terms, int16_t taxInclu
                     Currency price) {
   const Currency tax =
       TaxOfAmount(call, terms.date, terms.taxKind, taxIncluded, price, terms.reduced);
-  const int places = terms.digits == 0 ? 0 : terms.digits == 1 ? 1 : 2;
+  const int places = framework::PriceDecimals(terms.digits);
   return framework::RoundByFraction(tax, places, terms.fraction);
 }
 

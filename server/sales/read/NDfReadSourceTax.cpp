@@ -41,7 +41,7 @@ constexpr std::string_view kExemptTaxCode = "F0";
 
 Currency RemoveIncludedTax(int16_t fraction, int16_t taxKind, int16_t digits, Currency rate,
                            Currency value) {
-  const int decimals = digits == 0 ? 0 : digits == 1 ? 1 : 2;
+  const int decimals = framework::PriceDecimals(digits);
   const Currency tax = CCalcBaika::CalcTax(taxKind, 1, value, rate);
   return nuvtools::CurrencySubtract(value, RoundByFraction(tax, decimals, fraction));
 }

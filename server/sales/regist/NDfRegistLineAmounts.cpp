@@ -152,8 +152,7 @@ void RecalcOrderAmounts(const RegistCall& call, int16_t slipKind, Currency refer
   const int16_t lineKind = ShortValue(orderLine, "NJucdMkbn");
   Currency cost = AmountValue(orderLine, "NJucdGenka");
   if (slipTax != 0 && (lineKind == 0 || lineKind == 1) && taxKind != 0 && included == 1) {
-    const int16_t priceDecimals = ShortValue(orderLine, "NJucdTketa");
-    const int decimals = priceDecimals == 0 ? 0 : priceDecimals == 1 ? 1 : 2;
+    const int decimals = framework::PriceDecimals(ShortValue(orderLine, "NJucdTketa"));
     cost -= RoundByFraction(
         CCalcBaika::CalcTax(taxKind, 1, cost, AmountValue(orderLine, "NJucdTaxRateShi")), decimals,
         setting);
