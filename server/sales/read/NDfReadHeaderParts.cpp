@@ -47,6 +47,25 @@ void CopyPairs(ado::Recordset& result, const ado::Recordset& master,
     CopyMasterValue(result, pair.result, master, pair.master);
 }
 
+void CopyPartyColumns(ado::Recordset& result, const ado::Recordset& master,
+                      std::span<const PartyColumn> columns, std::string_view PartyColumn::*side) {
+  for (const PartyColumn& column : columns)
+    CopyMasterValue(result, column.result, master, column.*side);
+}
+
+void CopyPartyContact(ado::Recordset& result, const ado::Recordset& master,
+                      const HeaderParty& party) {
+  ForEachContactColumn(party, [&](std::string_view column, std::string_view masterColumn) {
+    CopyMasterValue(result, column, master, masterColumn);
+  });
+}
+
+void CopyBilledTerms(ado::Recordset& result, const ado::Recordset& billing,
+                     const HeaderParty& party) {
+  CopyPartyColumns(result, billing, kPartyTerms, party.masterColumn);
+  CopyPairs(result, billing, party.ownTerms);
+}
+
 std::string JoinedAddress(const ado::Recordset& master, std::string_view prefecture,
                           std::string_view city, std::string_view street) {
   return TrimmedText(master, prefecture) + TrimmedText(master, city) + TrimmedText(master, street);

@@ -35,6 +35,19 @@ struct ReadCall;
 void CopyPairs(ado::Recordset& result, const ado::Recordset& master,
                std::span<const ColumnPair> pairs);
 
+// The same for columns both masters fill, from the side's master column (`side` is
+// &PartyColumn::customer or &PartyColumn::supplier).
+void CopyPartyColumns(ado::Recordset& result, const ado::Recordset& master,
+                      std::span<const PartyColumn> columns, std::string_view PartyColumn::*side);
+
+// Every contact and term column of the party from its master row (ForEachContactColumn).
+void CopyPartyContact(ado::Recordset& result, const ado::Recordset& master,
+                      const HeaderParty& party);
+
+// The terms a billing partner lends the party on the kind that bills.
+void CopyBilledTerms(ado::Recordset& result, const ado::Recordset& billing,
+                     const HeaderParty& party);
+
 // Three address columns of a master row, each trimmed, joined without a separator.
 std::string JoinedAddress(const ado::Recordset& master, std::string_view prefecture,
                           std::string_view city, std::string_view street);

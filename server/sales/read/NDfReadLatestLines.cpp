@@ -38,14 +38,12 @@ namespace {
 using com::Variant;
 namespace columns = nuvschema::columns;
 
-constexpr ColumnPair kCustomerPartner[] = {{"NDfLink1Code", "NTmsmTcd"},
-                                           {"NDfLink1ShortName", "NTmsmShortName"},
-                                           {"NDfLink1LongName1", "NTmsmPersonLastName"},
-                                           {"NDfLink1LongName2", "NTmsmPerson1stName"}};
-constexpr ColumnPair kSupplierPartner[] = {{"NDfLink1Code", "NRmsmRcd"},
-                                           {"NDfLink1ShortName", "NRmsmShortName"},
-                                           {"NDfLink1LongName1", "NRmsmPersonLastName"},
-                                           {"NDfLink1LongName2", "NRmsmPerson1stName"}};
+constexpr PartyColumn kLinkPartner[] = {
+    {"NDfLink1Code", "NTmsmTcd", "NRmsmRcd"},
+    {"NDfLink1ShortName", "NTmsmShortName", "NRmsmShortName"},
+    {"NDfLink1LongName1", "NTmsmPersonLastName", "NRmsmPersonLastName"},
+    {"NDfLink1LongName2", "NTmsmPerson1stName", "NRmsmPerson1stName"},
+};
 constexpr std::string_view kProjects[3][3] = {{"NDfPj1ID", "NDfPj1Code", "NDfPj1Name"},
                                               {"NDfPj2ID", "NDfPj2Code", "NDfPj2Name"},
                                               {"NDfPj3ID", "NDfPj3Code", "NDfPJ3Name"}};
@@ -251,7 +249,8 @@ class LineRefresh {
     PartnerLookup partners(side, call_.errorText);
     ado::RecordsetPtr master = partners.At(partner, date_);
     if (master && CheckPartnerPeriods(call_, side, *master, date_) == 1) {
-      CopyPairs(result, *master, payment ? kCustomerPartner : kSupplierPartner);
+      CopyPartyColumns(result, *master, kLinkPartner,
+                       payment ? &PartyColumn::customer : &PartyColumn::supplier);
       return;
     }
     SetText(result, "NDfLink1Code", "");

@@ -1,5 +1,6 @@
 #include "server/sales/read/NDfReadLatestPartner.h"
 
+#include <span>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -88,23 +89,24 @@ void PartnerHeaderRefresh::WriteParty(ado::Recordset& result, const ado::Records
   if (partner == nullptr) {
     // Every party column as the client sent it, but the code.
     SetText(result, "NDfhNTmsmTcd", "");
-    for (const ColumnPair& pair : party_.names.subspan(1))
-      CopyColumn(result, header, pair.result);
+    for (const PartyColumn& column : std::span(kPartyNames).subspan(1))
+      CopyColumn(result, header, column.result);
     CopyColumn(result, header, "NDfhContactAddress1");
-    for (const ColumnPair& pair : party_.contact)
-      CopyColumn(result, header, pair.result);
+    ForEachContactColumn(party_, [&](std::string_view column, std::string_view) {
+      CopyColumn(result, header, column);
+    });
     return;
   }
-  CopyPairs(result, *partner, party_.names);
+  CopyPartyColumns(result, *partner, kPartyNames, party_.masterColumn);
   SetText(result, "NDfhContactAddress1",
           TrimmedBoth(*partner, party_.address[0]) + TrimmedBoth(*partner, party_.address[1]) +
               TrimmedBoth(*partner, party_.address[2]));
-  CopyPairs(result, *partner, party_.contact);
+  CopyPartyContact(result, *partner, party_);
   if (kind != party_.billedKind || !BillsThroughAnother(*partner))
     return;
   if (ado::RecordsetPtr billing =
           partners_.At(LongValue(*partner, party_.side.billingColumn), date))
-    CopyPairs(result, *billing, party_.billingTerms);
+    CopyBilledTerms(result, *billing, party_);
 }
 
 }  // namespace nuvndfregist::latest

@@ -60,10 +60,10 @@ void PartnerHeaderReader::WriteParty(ado::Recordset& result, const ado::Recordse
   ado::RecordsetPtr row = partners_.At(partner, date);
   if (!row)
     RaiseMissingPartner(call_, party_.side.name, partner, date);
-  CopyPairs(result, *row, party_.names);
+  CopyPartyColumns(result, *row, kPartyNames, party_.masterColumn);
   SetText(result, "NDfhContactAddress1",
           JoinedAddress(*row, party_.address[0], party_.address[1], party_.address[2]));
-  CopyPairs(result, *row, party_.contact);
+  CopyPartyContact(result, *row, party_);
   for (const std::string_view column : party_.absentTerms)
     result.SetValue(column, Variant(int16_t{0}));
 
@@ -75,7 +75,7 @@ void PartnerHeaderReader::WriteParty(ado::Recordset& result, const ado::Recordse
   if (billing == LongValue(*row, party_.side.oldIdColumn))
     return;
   if (ado::RecordsetPtr billed = partners_.At(billing, date))
-    CopyPairs(result, *billed, party_.billingTerms);
+    CopyBilledTerms(result, *billed, party_);
 }
 
 void PartnerHeaderReader::WriteLinkedSlips(ado::Recordset& result, const ado::Recordset& stored) {

@@ -103,10 +103,9 @@ JournalRow ReadJournal(const RegistCall& call, components::IMasterQuery& journal
 
 // The order or shipment a sales or purchase slip was taken over from: their ids as the header
 // held them before it turned, and the rows the approval read.
-struct LinkedSlips {
+struct LinkedSlips : LinkedSlipRows {
   int32_t orderId = 0;
   int32_t shipmentId = 0;
-  ado::RecordsetPtr orderHeader, orderLines, shipmentHeader, shipmentLines;
 };
 
 class Approval {
@@ -571,9 +570,8 @@ com::HRESULT Approval::ReflectLinks(int16_t newState, int16_t direction, LinkedS
   const bool hasLink = request_.olderForm ? orderId != 0 : (orderId != 0 || shipmentId != 0);
   if (!hasLink)
     return UpdateStockBalance(call_, kind, *header_, *details_, programClass_, vendorType_, 0);
-  com::HRESULT hr = ApplyApprovalToLinkedSlips(
-      call_, request_.slipId, *header_, *details_, direction, programClass_, vendorType_,
-      linked.orderHeader, linked.orderLines, linked.shipmentHeader, linked.shipmentLines);
+  com::HRESULT hr = ApplyApprovalToLinkedSlips(call_, request_.slipId, *header_, *details_,
+                                               direction, programClass_, vendorType_, linked);
   if (com::FAILED(hr))
     return hr;
   if (linked.shipmentHeader && linked.shipmentLines) {

@@ -62,8 +62,7 @@ using Tables = SlipTables;
 // B: the shipment lines the slip invoices, then the order the shipment came from.
 void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
                   ado::Recordset& lines, int16_t direction, std::string_view programClass,
-                  int16_t vendorType, ado::RecordsetPtr& shipmentHeader,
-                  ado::RecordsetPtr& shipmentLines) {
+                  int16_t vendorType, LinkedSlipRows& worked) {
   framework::CProgramLock lock;
   LockLinkedProgram(call, lock, "J9460T");
   const Tables shipments = OpenSlipTables(call, components::kClsidShipmentSlipTableComponent);
@@ -106,13 +105,14 @@ void ShipmentPath(const RegistCall& call, int32_t shipmentId, int32_t orderId,
                                      target.get(), &line);
     }
   }
-  shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
-  UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipmentId, *shipmentHeader);
+  worked.shipmentHeader = EmptyLayout(call, nuvschema::MakeNSykhRecordset);
+  UpdateShipmentSlip(call, kShipmentSlip, programClass, vendorType, shipmentId,
+                     *worked.shipmentHeader);
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   backlog.Read(orderId);
   UpdateOrderBalance(call, orderId, lines, programClass, vendorType, direction != kReflect, true);
   backlog.Move(orderId, programClass, vendorType);
-  shipmentLines = ReadShipmentLines(call, *shipments.query, shipmentId);
+  worked.shipmentLines = ReadShipmentLines(call, *shipments.query, shipmentId);
 }
 
 // What every line of OrderPath works with.
@@ -230,8 +230,7 @@ bool ApplyOrderPathLine(const OrderPathWork& work, ado::Recordset& lines, ado::R
 // (NDfRegistOrderImages.h), for the withdrawal or the delete to put back.
 com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId, int32_t orderId,
                        ado::Recordset& lines, int16_t direction, std::string_view programClass,
-                       int16_t vendorType, ado::RecordsetPtr& orderHeader,
-                       ado::RecordsetPtr& orderLines) {
+                       int16_t vendorType, LinkedSlipRows& worked) {
   const ado::RecordsetPtr collected = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   framework::CProgramLock lock;
@@ -270,17 +269,18 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
     if (ApplyOrderPathLine(work, lines, *stored))
       recompute = 1;
   }
-  orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
-  UpdateOrderSlip(call, orderKind, programClass, vendorType, recompute, orderId, *orderHeader);
+  worked.orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  UpdateOrderSlip(call, orderKind, programClass, vendorType, recompute, orderId,
+                  *worked.orderHeader);
   com::HRESULT result = com::S_OK;
   if (HasAnyRow(*collected)) {
     collected->MoveFirst();
-    result =
-        UpdateStockBalance(call, orderKind, *orderHeader, *collected, programClass, vendorType, -1);
+    result = UpdateStockBalance(call, orderKind, *worked.orderHeader, *collected, programClass,
+                                vendorType, -1);
   }
   backlog.Move(orderId, programClass, vendorType);
   images.Keep(slipId);
-  orderLines = ReadOrderLines(call, *orders.query, orderKind, orderId);
+  worked.orderLines = ReadOrderLines(call, *orders.query, orderKind, orderId);
   return result;
 }
 
@@ -288,17 +288,17 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
 // slip's delete does: what it sold, and what it changed beyond that.
 com::HRESULT TakeBackFromOrder(const RegistCall& call, int16_t slipKind, int32_t slipId,
                                int32_t orderId, std::string_view programClass, int16_t vendorType,
-                               ado::RecordsetPtr& orderHeader, ado::RecordsetPtr& orderLines) {
+                               LinkedSlipRows& worked) {
   const com::HRESULT hr =
       LockLinkedPrograms(call, slipKind, slipId, orderId, 0, programClass, vendorType);
   framework::CheckComResult(hr);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   const Tables orders = OpenSlipTables(call, components::kClsidOrderSlipTableComponent);
-  orderHeader = ComponentQuery::Rows(*orders.query, database::kTableNJuch)
-                    .Equal("NJuchDkbn", com::Variant(orderKind))
-                    .Equal("NJuchID", com::Variant(orderId))
-                    .Open(call.userContext, 3, 3, 3);
-  orderLines = ReadOrderLines(call, *orders.query, orderKind, orderId);
+  worked.orderHeader = ComponentQuery::Rows(*orders.query, database::kTableNJuch)
+                           .Equal("NJuchDkbn", com::Variant(orderKind))
+                           .Equal("NJuchID", com::Variant(orderId))
+                           .Open(call.userContext, 3, 3, 3);
+  worked.orderLines = ReadOrderLines(call, *orders.query, orderKind, orderId);
   return hr;
 }
 
@@ -307,10 +307,7 @@ com::HRESULT TakeBackFromOrder(const RegistCall& call, int16_t slipKind, int32_t
 com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, int32_t slipId,
                                         ado::Recordset& header, ado::Recordset& details,
                                         int16_t direction, std::string_view programClass,
-                                        int16_t vendorType, ado::RecordsetPtr& orderHeader,
-                                        ado::RecordsetPtr& orderLines,
-                                        ado::RecordsetPtr& shipmentHeader,
-                                        ado::RecordsetPtr& shipmentLines) {
+                                        int16_t vendorType, LinkedSlipRows& worked) {
   const ado::RecordsetPtr headerClone = header.Clone();
   const ado::RecordsetPtr lines = details.Clone();
   if (!HasAnyRow(*headerClone))
@@ -324,17 +321,16 @@ com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, int32_t slipId,
     const int32_t shipmentId = GetShipmentOrderID(call, shipmentLink, shipmentOrder);
     if (shipmentId != 0) {
       ShipmentPath(call, shipmentId, shipmentOrder, *lines, direction, programClass, vendorType,
-                   shipmentHeader, shipmentLines);
+                   worked);
       return com::S_OK;
     }
   }
   if (slipId == 0 || orderId == 0 || !HasAnyRow(*lines))
     return com::S_OK;
   if (direction != kReflect)
-    return TakeBackFromOrder(call, slipKind, slipId, orderId, programClass, vendorType, orderHeader,
-                             orderLines);
+    return TakeBackFromOrder(call, slipKind, slipId, orderId, programClass, vendorType, worked);
   return OrderPath(call, slipKind, slipId, orderId, *lines, direction, programClass, vendorType,
-                   orderHeader, orderLines);
+                   worked);
 }
 
 }  // namespace nuvndfregist::regist

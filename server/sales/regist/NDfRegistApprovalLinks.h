@@ -18,16 +18,21 @@
 
 namespace nuvndfregist::regist {
 
+// The linked slips' rows an approval worked on, each null unless its path ran: the order
+// received or purchase order's header and lines, or the shipment's.
+struct LinkedSlipRows {
+  ado::RecordsetPtr orderHeader;
+  ado::RecordsetPtr orderLines;
+  ado::RecordsetPtr shipmentHeader;
+  ado::RecordsetPtr shipmentLines;
+};
+
 // `direction` -1: the slip becomes reflected (its quantities are added); 0: taken back. The
-// source slip's header and lines worked on are handed out (each null unless its path ran). The
-// slip's recordsets are read through clones. Answers the stock update's result when the order
-// path ran it, else S_OK.
+// source slip's rows worked on are handed out in `worked`. The slip's recordsets are read through
+// clones. Answers the stock update's result when the order path ran it, else S_OK.
 com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, int32_t slipId,
                                         ado::Recordset& header, ado::Recordset& details,
                                         int16_t direction, std::string_view programClass,
-                                        int16_t vendorType, ado::RecordsetPtr& orderHeader,
-                                        ado::RecordsetPtr& orderLines,
-                                        ado::RecordsetPtr& shipmentHeader,
-                                        ado::RecordsetPtr& shipmentLines);
+                                        int16_t vendorType, LinkedSlipRows& worked);
 
 }  // namespace nuvndfregist::regist

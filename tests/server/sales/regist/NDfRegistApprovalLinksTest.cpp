@@ -102,13 +102,12 @@ class ApprovalLinks : public ndfregist_test::RegistTest {
            f("NJucdSumiFlg") + "/" + f("NJucdSumiFlgType");
   }
   com::HRESULT Apply(ado::Recordset& header, ado::Recordset& lines, int16_t direction) {
-    ado::RecordsetPtr orderHeader, orderLines, shipmentHeader, shipmentLines;
+    regist::LinkedSlipRows worked;
     // The program lock is owned by the caller of a COM+ call.
     complus::ObjectContext caller;
     complus::CallScope scope(caller);
     try {
-      services_->ApplyApprovalToLinkedSlips(100, header, lines, direction, "J6361", 0, orderHeader,
-                                            orderLines, shipmentHeader, shipmentLines);
+      services_->ApplyApprovalToLinkedSlips(100, header, lines, direction, "J6361", 0, worked);
     } catch (const framework::StepFailure& failure) {
       return failure.hr();
     }

@@ -383,14 +383,13 @@ com::HRESULT RegistSteps::UpdateShipmentSlip(int16_t shipmentKind, std::string_v
 
 // ---- Approval's linked slips -------------------------------------------------------------------
 
-com::HRESULT RegistSteps::ApplyApprovalToLinkedSlips(
-    int32_t slipId, ado::Recordset& header, ado::Recordset& details, int16_t direction,
-    std::string_view programClass, int16_t vendorType, ado::RecordsetPtr& orderHeader,
-    ado::RecordsetPtr& orderLines, ado::RecordsetPtr& shipmentHeader,
-    ado::RecordsetPtr& shipmentLines) {
+com::HRESULT RegistSteps::ApplyApprovalToLinkedSlips(int32_t slipId, ado::Recordset& header,
+                                                     ado::Recordset& details, int16_t direction,
+                                                     std::string_view programClass,
+                                                     int16_t vendorType,
+                                                     regist::LinkedSlipRows& worked) {
   return regist::ApplyApprovalToLinkedSlips(Call(), slipId, header, details, direction,
-                                            programClass, vendorType, orderHeader, orderLines,
-                                            shipmentHeader, shipmentLines);
+                                            programClass, vendorType, worked);
 }
 
 // ---- Saving a slip made from a linked slip ------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "server/framework/PJManager.h"
 #include "server/sales/regist/NDfRegist.h"
 #include "server/sales/regist/NDfRegistApproval.h"
+#include "server/sales/regist/NDfRegistApprovalLinks.h"
 #include "server/sales/regist/NDfRegistArrivalDate.h"
 #include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
@@ -194,10 +195,7 @@ class RegistSteps {
   com::HRESULT ApplyApprovalToLinkedSlips(int32_t slipId, ado::Recordset& header,
                                           ado::Recordset& details, int16_t direction,
                                           std::string_view programClass, int16_t vendorType,
-                                          ado::RecordsetPtr& orderHeader,
-                                          ado::RecordsetPtr& orderLines,
-                                          ado::RecordsetPtr& shipmentHeader,
-                                          ado::RecordsetPtr& shipmentLines);
+                                          regist::LinkedSlipRows& worked);
 
   // ---- Saving a slip made from a linked slip (NDfRegistLinkedBalances, ...OnUpdate, ...Reversal)
 
