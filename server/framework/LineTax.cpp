@@ -4,9 +4,9 @@
 #include "platform/com/Variant.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/Rounding.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/FractionRounding.h"
 
 namespace framework {
 
@@ -36,8 +36,7 @@ LineRates RatesOfPeriod(const TaxRatePeriod& period, int16_t reducedSales,
 LineTax ComputeLineTax(int16_t taxKind, int16_t included, com::Currency amount, com::Currency rate,
                        int16_t slipTax, int16_t fractionSetting) {
   const com::Currency exact = CCalcBaika::CalcTax(taxKind, included, amount, rate);
-  const com::Currency rounded =
-      nuvtools::RoundCurrency(exact, 0, CCalcBaika::GetRoundMode(fractionSetting));
+  const com::Currency rounded = RoundByFraction(exact, 0, fractionSetting);
   LineTax tax;
   if (slipTax == 0)
     return tax;

@@ -54,20 +54,30 @@ int32_t Newest(ReadCall& call, components::ISlipNumberSearch& searches, int16_t 
   return OldIdOf(rows);
 }
 
-int32_t Previous(ReadCall& call, components::ISlipNumberSearch& searches, int16_t kind,
-                 ado::Recordset& condition, int32_t group) {
+// ReadPreviousSlip or ReadNextSlip: one step from the slip `condition` names.
+using NeighbourSearch = com::HRESULT (components::ISlipNumberSearch::*)(const std::string&, int16_t,
+                                                                        ado::Recordset*, int32_t,
+                                                                        int32_t, int32_t, int32_t,
+                                                                        ado::RecordsetPtr&);
+
+int32_t Neighbour(ReadCall& call, components::ISlipNumberSearch& searches, NeighbourSearch search,
+                  int16_t kind, ado::Recordset& condition, int32_t group) {
   ado::RecordsetPtr rows;
   framework::CheckComResult(
-      searches.ReadPreviousSlip(call.userContext, kind, &condition, group, 3, 3, 1, rows));
+      (searches.*search)(call.userContext, kind, &condition, group, 3, 3, 1, rows));
   return OldIdOf(rows);
+}
+
+int32_t Previous(ReadCall& call, components::ISlipNumberSearch& searches, int16_t kind,
+                 ado::Recordset& condition, int32_t group) {
+  return Neighbour(call, searches, &components::ISlipNumberSearch::ReadPreviousSlip, kind,
+                   condition, group);
 }
 
 int32_t Next(ReadCall& call, components::ISlipNumberSearch& searches, int16_t kind,
              ado::Recordset& condition, int32_t group) {
-  ado::RecordsetPtr rows;
-  framework::CheckComResult(
-      searches.ReadNextSlip(call.userContext, kind, &condition, group, 3, 3, 1, rows));
-  return OldIdOf(rows);
+  return Neighbour(call, searches, &components::ISlipNumberSearch::ReadNextSlip, kind, condition,
+                   group);
 }
 
 // Is the slip the condition names one of the group (2005 current, 2031 old)?

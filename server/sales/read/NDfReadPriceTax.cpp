@@ -9,10 +9,10 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/CurrencyMath.h"
-#include "platform/tools/Rounding.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/FractionRounding.h"
 #include "server/framework/LineTax.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
@@ -36,8 +36,8 @@ Currency RoundedTax(ReadCall& call, const PriceTaxTerms& terms, int16_t taxInclu
                     Currency price) {
   const Currency tax =
       TaxOfAmount(call, terms.date, terms.taxKind, taxIncluded, price, terms.reduced);
-  const int places = terms.digits == 0 ? 0 : terms.digits == 1 ? 1 : 2;
-  return nuvtools::RoundCurrency(tax, places, framework::CCalcBaika::GetRoundMode(terms.fraction));
+  const int places = framework::PriceDecimals(terms.digits);
+  return framework::RoundByFraction(tax, places, terms.fraction);
 }
 
 }  // namespace

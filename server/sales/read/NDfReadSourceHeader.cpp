@@ -22,13 +22,13 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadProjects.h"
+#include "server/sales/read/NDfReadSourceTables.h"
 
 namespace nuvndfregist {
 namespace {
 
 using com::Variant;
 
-constexpr int16_t kEstimate = 90;
 constexpr int16_t kUnreflected = 0;
 constexpr int16_t kCompletedOrder = 1;
 
@@ -59,9 +59,7 @@ class SourceHeaderBuilder {
   SourceHeaderBuilder(ReadCall& call, int16_t kind)
       : call_(call),
         kind_(kind),
-        prefix_(kind == kEstimate       ? "NMith"
-                : kind == kShipmentSlip ? "NSykh"
-                                        : "NJuch"),
+        prefix_(TablesOf(kind).header),
         masters_(call.userContext,
                  CreateComponent<components::ICustomerLookup>(
                      components::kClsidCustomerLookupComponent, call.errorText),

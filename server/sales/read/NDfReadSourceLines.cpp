@@ -24,6 +24,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
 #include "server/sales/read/NDfReadProjects.h"
+#include "server/sales/read/NDfReadSourceTables.h"
 #include "server/sales/read/NDfReadSourceTax.h"
 #include "server/sales/read/NDfReadSourceTotals.h"
 #include "server/sales/read/NDfReadWarehouses.h"
@@ -35,7 +36,6 @@ using com::Currency;
 using com::Variant;
 using nuvtools::AmountValue;
 
-constexpr int16_t kEstimate = 90;
 constexpr int16_t kGoodsLine = 0;
 constexpr int16_t kDirectSalesDenku = 6;
 
@@ -55,9 +55,7 @@ class SourceLineBuilder {
   SourceLineBuilder(ReadCall& call, int16_t kind)
       : call_(call),
         kind_(kind),
-        prefix_(kind == kEstimate       ? "NMitd"
-                : kind == kShipmentSlip ? "NSykd"
-                                        : "NJucd"),
+        prefix_(TablesOf(kind).line),
         products_(CreateComponent<components::IProductReader>(
             components::kClsidProductMasterComponent, call.errorText)),
         warehouseMaster_(CreateComponent<components::IWarehouseReader>(

@@ -1,9 +1,7 @@
 #include "server/sales/read/NDfReadSourceSlip.h"
 
 #include "platform/com/Variant.h"
-#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/database/TableNumbers.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesRowValues.h"
@@ -13,6 +11,7 @@
 #include "server/sales/read/NDfReadProjects.h"
 #include "server/sales/read/NDfReadSourceHeader.h"
 #include "server/sales/read/NDfReadSourceLines.h"
+#include "server/sales/read/NDfReadSourceTables.h"
 #include "server/sales/read/NDfReadSourceTotals.h"
 
 namespace nuvndfregist {
@@ -20,51 +19,7 @@ namespace {
 
 using com::Variant;
 
-constexpr int16_t kEstimate = 90;
 constexpr std::string_view kNoCallerHeaderMessage = "伝票ヘッダーが渡されていません。";
-
-// Where a source kind is kept.
-struct SourceTables {
-  const com::CLSID& component;
-  int32_t headerTable;
-  int32_t lineTable;
-  const char* header;      // column prefix of the header
-  const char* line;        // column prefix of the lines
-  const char* callerLink;  // the caller's column naming the source
-  int16_t projectFamily;
-};
-
-SourceTables TablesOf(int16_t kind) {
-  if (kind == kEstimate) {
-    return {components::kClsidEstimateSlipTableComponent,
-            database::kTableNMith,
-            database::kTableNMitd,
-            "NMith",
-            "NMitd",
-            "NDfhNMithID",
-            kFamilyEstimate};
-  }
-  if (kind == kShipmentSlip) {
-    return {components::kClsidShipmentSlipTableComponent,
-            database::kTableNSykh,
-            database::kTableNSykd,
-            "NSykh",
-            "NSykd",
-            "NDfhNSykhID",
-            kFamilyShipment};
-  }
-  return {components::kClsidOrderSlipTableComponent,
-          database::kTableNJuch,
-          database::kTableNJucd,
-          "NJuch",
-          "NJucd",
-          "NDfhNJuchID",
-          kFamilyOrder};
-}
-
-std::string Column(const char* prefix, const char* suffix) {
-  return std::string(prefix) + suffix;
-}
 
 }  // namespace
 
@@ -79,19 +34,21 @@ SourceSlipResult BuildFromSourceSlip(ReadCall& call, int16_t kind, int32_t numbe
   framework::ComponentQuery headerQuery =
       framework::ComponentQuery::Rows(*slips, tables.headerTable);
   if (number != 0)
-    headerQuery.Equal(Column(tables.header, "Denno"), Variant(number));
+    headerQuery.Equal(SourceColumn(tables.header, "Denno"), Variant(number));
   else
-    headerQuery.Equal(Column(tables.header, "ID"), callerHeader->GetValue(tables.callerLink));
-  ado::RecordsetPtr sourceHeader = headerQuery.Equal(Column(tables.header, "Dkbn"), Variant(kind))
-                                       .Open(call.userContext, 3, 3, 3);
+    headerQuery.Equal(SourceColumn(tables.header, "ID"), callerHeader->GetValue(tables.callerLink));
+  ado::RecordsetPtr sourceHeader =
+      headerQuery.Equal(SourceColumn(tables.header, "Dkbn"), Variant(kind))
+          .Open(call.userContext, 3, 3, 3);
   // A source that is not there fails here, reading the id of no row.
-  const Variant sourceId = sourceHeader->GetValue(Column(tables.header, "ID"));
+  const Variant sourceId = sourceHeader->GetValue(SourceColumn(tables.header, "ID"));
   ado::RecordsetPtr sourceLines =
       framework::ComponentQuery::Rows(*slips, tables.lineTable)
-          .Equal(Column(tables.line, "Dkbn"), Variant(kind))
-          .Equal(kind == kEstimate ? std::string("NMitdNMithID") : Column(tables.line, "NHedID"),
-                 Variant(LongValue(sourceId)))
-          .SortBy(Column(tables.line, "Eda"))
+          .Equal(SourceColumn(tables.line, "Dkbn"), Variant(kind))
+          .Equal(
+              kind == kEstimate ? std::string("NMitdNMithID") : SourceColumn(tables.line, "NHedID"),
+              Variant(LongValue(sourceId)))
+          .SortBy(SourceColumn(tables.line, "Eda"))
           .Open(call.userContext, 3, 3, 3);
 
   SourceSlipResult built;

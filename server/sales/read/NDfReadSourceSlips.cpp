@@ -1,13 +1,12 @@
 #include "server/sales/read/NDfReadSourceSlips.h"
 
 #include "platform/com/Variant.h"
-#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
-#include "platform/database/TableNumbers.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadSourceTables.h"
 
 namespace nuvndfregist {
 namespace {
@@ -17,22 +16,23 @@ using com::Variant;
 // The first day a shipment slip's end flag counts from: any date on or after it means ended.
 constexpr int32_t kShipmentEndedFrom = 18680908;
 
-framework::ComponentQuery OrderCount(ReadCall& call, int16_t orderKind, int32_t id) {
-  auto orders = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidOrderSlipTableComponent, call.errorText);
-  framework::ComponentQuery query =
-      framework::ComponentQuery::Count(*orders, database::kTableNJuch);
-  query.Equal("NJuchDkbn", Variant(orderKind)).Equal("NJuchID", Variant(id));
+// A count of the slips of `kind` in `tables` whose header id is `id`.
+framework::ComponentQuery HeaderCount(ReadCall& call, const SourceTables& tables, int16_t kind,
+                                      int32_t id) {
+  auto slips = CreateComponent<components::ITableQueryFactory>(tables.component, call.errorText);
+  framework::ComponentQuery query = framework::ComponentQuery::Count(*slips, tables.headerTable);
+  query.Equal(SourceColumn(tables.header, "Dkbn"), Variant(kind))
+      .Equal(SourceColumn(tables.header, "ID"), Variant(id));
   return query;
 }
 
+// Any kind is looked for among the order-table slips, an estimate's too.
+framework::ComponentQuery OrderCount(ReadCall& call, int16_t orderKind, int32_t id) {
+  return HeaderCount(call, TablesOf(kOrderReceivedSlip), orderKind, id);
+}
+
 framework::ComponentQuery ShipmentCount(ReadCall& call, int32_t id) {
-  auto shipments = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidShipmentSlipTableComponent, call.errorText);
-  framework::ComponentQuery query =
-      framework::ComponentQuery::Count(*shipments, database::kTableNSykh);
-  query.Equal("NSykhDkbn", Variant(kShipmentSlip)).Equal("NSykhID", Variant(id));
-  return query;
+  return HeaderCount(call, TablesOf(kShipmentSlip), kShipmentSlip, id);
 }
 
 }  // namespace

@@ -15,12 +15,14 @@
 #include "server/framework/CalcBaika.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/FractionRounding.h"
 #include "server/framework/LineTax.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesMasterRows.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/read/NDfReadCall.h"
+#include "server/sales/read/NDfReadSourceTables.h"
 #include "server/sales/read/NDfReadSourceTotals.h"
 
 namespace nuvndfregist {
@@ -29,42 +31,31 @@ namespace {
 using com::Currency;
 using com::Variant;
 using framework::CCalcBaika;
+using framework::RoundByFraction;
 using nuvtools::AmountValue;
 
-constexpr int16_t kEstimate = 90;
 constexpr int16_t kUntaxedLine = 4;
 constexpr std::string_view kExemptTaxCode = "F0";
-
-const char* HeaderPrefix(int16_t kind) {
-  return kind == kEstimate ? "NMith" : kind == kShipmentSlip ? "NSykh" : "NJuch";
-}
-const char* LinePrefix(int16_t kind) {
-  return kind == kEstimate ? "NMitd" : kind == kShipmentSlip ? "NSykd" : "NJucd";
-}
-
-std::string Column(const char* prefix, const char* suffix) {
-  return std::string(prefix) + suffix;
-}
-
-Currency Round(Currency value, int decimals, int16_t fraction) {
-  return nuvtools::RoundCurrency(value, decimals, CCalcBaika::GetRoundMode(fraction));
-}
 
 }  // namespace
 
 Currency RemoveIncludedTax(int16_t fraction, int16_t taxKind, int16_t digits, Currency rate,
                            Currency value) {
-  const int decimals = digits == 0 ? 0 : digits == 1 ? 1 : 2;
+  const int decimals = framework::PriceDecimals(digits);
   const Currency tax = CCalcBaika::CalcTax(taxKind, 1, value, rate);
-  return nuvtools::CurrencySubtract(value, Round(tax, decimals, fraction));
+  return nuvtools::CurrencySubtract(value, RoundByFraction(tax, decimals, fraction));
 }
 
 SourceLineTax::SourceLineTax(ReadCall& call, int16_t kind, components::IMasterQuery& company,
                              components::ITableQueryFactory& rates)
-    : call_(call), kind_(kind), company_(company), rates_(rates), linePrefix_(LinePrefix(kind)) {}
+    : call_(call),
+      kind_(kind),
+      company_(company),
+      rates_(rates),
+      linePrefix_(TablesOf(kind).line) {}
 
 std::string SourceLineTax::SourceColumn(const char* suffix) const {
-  return Column(linePrefix_, suffix);
+  return nuvndfregist::SourceColumn(linePrefix_, suffix);
 }
 
 void SourceLineTax::SetBaseDate(ado::Recordset& header, const ado::Recordset& source) {
@@ -74,7 +65,7 @@ void SourceLineTax::SetBaseDate(ado::Recordset& header, const ado::Recordset& so
   baseSetting_ = ShortValue(*settings, kind_ == kPurchaseOrderSlip ? "CompLastTaxRateBaseDateShi"
                                                                    : "CompLastTaxRateBaseDateHan");
   // An estimate header has no date of its own for the rate; a setting of 1 takes NMithYmd1.
-  sourceDate_ = LongValue(source, Column(HeaderPrefix(kind_), "Ymd1"));
+  sourceDate_ = LongValue(source, nuvndfregist::SourceColumn(TablesOf(kind_).header, "Ymd1"));
   if (baseSetting_ == 0)
     header.SetValue("NDfhMotoDenpYmd", Variant(int32_t{0}));
   else if (baseSetting_ == 1)
@@ -91,7 +82,7 @@ void SourceLineTax::Prepare(const ado::Recordset& header, const ado::Recordset& 
   taxCodes_.clear();
   if (codes->RecordCount() > 0)
     taxCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
-  sourceTaxMode_ = ShortValue(source, Column(HeaderPrefix(kind_), "Tax"));
+  sourceTaxMode_ = ShortValue(source, nuvndfregist::SourceColumn(TablesOf(kind_).header, "Tax"));
   taxMode_ = ShortValue(header, "NDfhTax");
   slipDate_ = LongValue(header, "NDfhYmd1");
   partyFraction_ = ShortValue(header, "NDfhNTmsmHasu");
@@ -187,7 +178,7 @@ void SourceLineTax::SetTaxAmounts(ado::Recordset& line) {
   const Currency tax =
       CCalcBaika::CalcTax(ShortValue(line, "NDfTax"), included, AmountValue(line, "NDfKingaku"),
                           AmountValue(line, "NDfTaxRate"));
-  const Currency whole = Round(tax, 0, partyFraction_);
+  const Currency whole = RoundByFraction(tax, 0, partyFraction_);
   const Currency remainder = nuvtools::CurrencySubtract(tax, whole);
   Currency outer;
   Currency inner;

@@ -13,6 +13,7 @@
 #include "schemagen/columns/layouts.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/CompanyRounding.h"
+#include "server/framework/FractionRounding.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
@@ -192,8 +193,7 @@ Currency CalcLineAmount(int16_t fraction, Currency quantity, Currency unitPrice,
     const Currency size = referenceAmount < Currency() ? -referenceAmount : referenceAmount;
     amount = quantity < Currency() ? -size : quantity > Currency() ? size : referenceAmount;
   }
-  const Currency rounded =
-      nuvtools::RoundCurrency(amount, 0, framework::CCalcBaika::GetRoundMode(fraction));
+  const Currency rounded = framework::RoundByFraction(amount, 0, fraction);
   return std::clamp(rounded, -kAmountCap, kAmountCap);
 }
 

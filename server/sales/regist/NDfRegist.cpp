@@ -64,17 +64,19 @@ com::HRESULT CNDfRegist::RunFrame(std::string_view method, Body&& body) {
   return RunCall(method, complus::Access::Write, std::forward<Body>(body));
 }
 
-template <class Save>
+template <class Request, class Road>
 com::HRESULT CNDfRegist::SaveSlip(std::string_view method, com::IDispatch* headerArgument,
                                   com::IDispatch* detailsArgument, com::IDispatch** ppRetNDfh,
-                                  Save&& save) {
+                                  Request request, Road&& road) {
   ClearOut(ppRetNDfh);
   ado::RecordsetPtr written;
   const com::HRESULT hr = RunFrame(method, [&] {
     RequireOut(ppRetNDfh, "ppRetNDfh");
     const ado::RecordsetPtr header = framework::RecordsetArgument(headerArgument);
     const ado::RecordsetPtr details = framework::RecordsetArgument(detailsArgument);
-    return save(header.get(), details.get(), written);
+    request.header = header.get();
+    request.details = details.get();
+    return road(Call(), request, written);
   });
   // The written header goes out only with the success that wrote it.
   if (com::SUCCEEDED(hr) && written)
@@ -103,12 +105,12 @@ com::HRESULT CNDfRegist::InsertNDenpyo(int16_t nNDfhDkbn, com::IDispatch* pInsND
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        std::string_view, com::IDispatch** ppRetNDfh) {
   return SaveSlip("InsertNDenpyo", pInsNDfhRegNDenpyo, pInsNDfRegNDenpyo, ppRetNDfh,
-                  [&](ado::Recordset* header, ado::Recordset* details, ado::RecordsetPtr& written) {
-                    return regist::InsertSlip(Call(),
-                                              {nNDfhDkbn, header, details, vbUpdateJournalNum, "",
-                                               bstrProgramClass, nVendorType},
-                                              written);
-                  });
+                  regist::InsertRequest{.slipKind = nNDfhDkbn,
+                                        .updateJournalNumber = vbUpdateJournalNum,
+                                        .computerName = "",
+                                        .programClass = bstrProgramClass,
+                                        .vendorType = nVendorType},
+                  regist::InsertSlip);
 }
 
 com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsNDfhRegNDenpyo,
@@ -118,12 +120,12 @@ com::HRESULT CNDfRegist::InsertNDenpyo2(int16_t nNDfhDkbn, com::IDispatch* pInsN
                                         std::string_view bstrProgramClass, int16_t nVendorType,
                                         std::string_view, com::IDispatch** ppRetNDfh) {
   return SaveSlip("InsertNDenpyo2", pInsNDfhRegNDenpyo, pInsNDfRegNDenpyo, ppRetNDfh,
-                  [&](ado::Recordset* header, ado::Recordset* details, ado::RecordsetPtr& written) {
-                    return regist::InsertSlip(Call(),
-                                              {nNDfhDkbn, header, details, vbUpdateJournalNum,
-                                               bstrComputerName, bstrProgramClass, nVendorType},
-                                              written);
-                  });
+                  regist::InsertRequest{.slipKind = nNDfhDkbn,
+                                        .updateJournalNumber = vbUpdateJournalNum,
+                                        .computerName = bstrComputerName,
+                                        .programClass = bstrProgramClass,
+                                        .vendorType = nVendorType},
+                  regist::InsertSlip);
 }
 
 // ---- Update, tax adjustment, approval and arrival date -----------------------------------------
@@ -134,12 +136,13 @@ com::HRESULT CNDfRegist::UpdateNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t 
                                        std::string_view bstrProgramClass, int16_t nVendorType,
                                        std::string_view, com::IDispatch** ppRetNDfh) {
   return SaveSlip("UpdateNDenpyo", pUpNDfhRegNDenpyo, pUpNDfRegNDenpyo, ppRetNDfh,
-                  [&](ado::Recordset* header, ado::Recordset* details, ado::RecordsetPtr& written) {
-                    return regist::UpdateSlip(Call(),
-                                              {lNDfhID, lDfhID, nNDfhDkbn, header, details, "",
-                                               bstrProgramClass, nVendorType},
-                                              written);
-                  });
+                  regist::UpdateRequest{.slipId = lNDfhID,
+                                        .journalId = lDfhID,
+                                        .slipKind = nNDfhDkbn,
+                                        .computerName = "",
+                                        .programClass = bstrProgramClass,
+                                        .vendorType = nVendorType},
+                  regist::UpdateSlip);
 }
 
 com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
@@ -149,12 +152,13 @@ com::HRESULT CNDfRegist::UpdateNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t
                                         std::string_view bstrProgramClass, int16_t nVendorType,
                                         std::string_view, com::IDispatch** ppRetNDfh) {
   return SaveSlip("UpdateNDenpyo2", pUpNDfhRegNDenpyo, pUpNDfRegNDenpyo, ppRetNDfh,
-                  [&](ado::Recordset* header, ado::Recordset* details, ado::RecordsetPtr& written) {
-                    return regist::UpdateSlip(Call(),
-                                              {lNDfhID, lDfhID, nNDfhDkbn, header, details,
-                                               bstrComputerName, bstrProgramClass, nVendorType},
-                                              written);
-                  });
+                  regist::UpdateRequest{.slipId = lNDfhID,
+                                        .journalId = lDfhID,
+                                        .slipKind = nNDfhDkbn,
+                                        .computerName = bstrComputerName,
+                                        .programClass = bstrProgramClass,
+                                        .vendorType = nVendorType},
+                  regist::UpdateSlip);
 }
 
 com::HRESULT CNDfRegist::DeleteNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,

@@ -152,12 +152,13 @@ class CNDfRegist : public com::Object<CNDfRegist, INUVONDfRegist, com::ISupportE
   // call on this object's context (framework::CBusinessObject::RunCall).
   template <class Body>
   com::HRESULT RunFrame(std::string_view method, Body&& body);
-  // The frame of a method that saves a slip: `save(header, details, written)` given the slip's
-  // header and lines from their arguments; the header it wrote handed out through `ppRetNDfh`
-  // only with the success that wrote it.
-  template <class Save>
+  // The frame of a method that saves a slip: `road(call, request, written)` with the request's
+  // header and lines taken from their arguments; the header it wrote handed out through
+  // `ppRetNDfh` only with the success that wrote it.
+  template <class Request, class Road>
   com::HRESULT SaveSlip(std::string_view method, com::IDispatch* headerArgument,
-                        com::IDispatch* detailsArgument, com::IDispatch** ppRetNDfh, Save&& save);
+                        com::IDispatch* detailsArgument, com::IDispatch** ppRetNDfh,
+                        Request request, Road&& road);
   // The frame of a method answering a slip number: `number()` run, and its answer handed out
   // through `plDenno` only with the call's success.
   template <class Number>

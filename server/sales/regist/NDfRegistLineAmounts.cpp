@@ -22,6 +22,7 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "server/framework/CalcBaika.h"
+#include "server/framework/FractionRounding.h"
 #include "server/framework/PartnerSide.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
@@ -32,15 +33,12 @@ namespace {
 
 using com::Currency;
 using framework::CCalcBaika;
+using framework::RoundByFraction;
 using nuvtools::AmountValue;
 using nuvtools::ShortValue;
 
 constexpr int16_t kTaxLine = 7;
 constexpr int16_t kTaxPerLine = 3;
-
-Currency Round(Currency value, int decimals, int16_t fractionSetting) {
-  return nuvtools::RoundCurrency(value, decimals, CCalcBaika::GetRoundMode(fractionSetting));
-}
 
 // amount × quantity ÷ divisor; the amount itself when the divisor is 0.
 Currency InProportion(Currency amount, Currency quantity, Currency divisor) {
@@ -68,8 +66,8 @@ Currency CalcOrderLine(const RegistCall& call, const ado::Recordset& orderLine) 
   const int16_t setting = GetCompanyRounding(call, orderKind);
   const Currency unitPrice = AmountValue(orderLine, "NJucdTanka");
   if (unitPrice == Currency())
-    return Round(InProportion(AmountValue(orderLine, "NJucdKingaku"), remaining, quantity), 0,
-                 setting);
+    return RoundByFraction(
+        InProportion(AmountValue(orderLine, "NJucdKingaku"), remaining, quantity), 0, setting);
   return nuvtools::AmountOfQuantity(remaining, unitPrice, setting);
 }
 
@@ -84,11 +82,12 @@ Currency CalcShipmentLine(const RegistCall& call, const ado::Recordset& shipment
   const Currency quantity = AmountValue(shipmentLine, "NSykdSuryo");
   const Currency remaining = quantity - delivered;
   const int16_t setting = GetCompanyRounding(call, ShortValue(shipmentLine, "NsykdDkbn"));
-  const Currency taxPart = Round(InProportion(outerTax, remaining, quantity), 0, setting);
+  const Currency taxPart = RoundByFraction(InProportion(outerTax, remaining, quantity), 0, setting);
   const Currency unitPrice = AmountValue(shipmentLine, "NSykdTanka");
-  const Currency goodsPart = unitPrice == Currency()
-                                 ? Round(InProportion(amount, remaining, quantity), 0, setting)
-                                 : nuvtools::AmountOfQuantity(remaining, unitPrice, setting);
+  const Currency goodsPart =
+      unitPrice == Currency()
+          ? RoundByFraction(InProportion(amount, remaining, quantity), 0, setting)
+          : nuvtools::AmountOfQuantity(remaining, unitPrice, setting);
   return goodsPart + taxPart;
 }
 
@@ -106,7 +105,7 @@ Currency CalcLineAmount(const RegistCall& call, int16_t slipKind, Currency quant
     const Currency size = referenceAmount < Currency() ? -referenceAmount : referenceAmount;
     amount = quantity < Currency() ? -size : quantity > Currency() ? size : referenceAmount;
   }
-  return std::clamp(Round(amount, 0, setting), -kAmountCap, kAmountCap);
+  return std::clamp(RoundByFraction(amount, 0, setting), -kAmountCap, kAmountCap);
 }
 
 void RecalcOrderAmounts(const RegistCall& call, int16_t slipKind, Currency referenceQuantity,
@@ -136,7 +135,7 @@ void RecalcOrderAmounts(const RegistCall& call, int16_t slipKind, Currency refer
   const Currency amount = AmountValue(orderLine, "NJucdKingaku");
   const Currency tax =
       CCalcBaika::CalcTax(taxKind, included, amount, AmountValue(orderLine, "NJucdTaxRate"));
-  const Currency roundedTax = Round(tax, 0, setting);
+  const Currency roundedTax = RoundByFraction(tax, 0, setting);
 
   Currency outer, inner, remainder;
   if (included != 0) {
@@ -153,10 +152,10 @@ void RecalcOrderAmounts(const RegistCall& call, int16_t slipKind, Currency refer
   const int16_t lineKind = ShortValue(orderLine, "NJucdMkbn");
   Currency cost = AmountValue(orderLine, "NJucdGenka");
   if (slipTax != 0 && (lineKind == 0 || lineKind == 1) && taxKind != 0 && included == 1) {
-    const int16_t priceDecimals = ShortValue(orderLine, "NJucdTketa");
-    const int decimals = priceDecimals == 0 ? 0 : priceDecimals == 1 ? 1 : 2;
-    cost -= Round(CCalcBaika::CalcTax(taxKind, 1, cost, AmountValue(orderLine, "NJucdTaxRateShi")),
-                  decimals, setting);
+    const int decimals = framework::PriceDecimals(ShortValue(orderLine, "NJucdTketa"));
+    cost -= RoundByFraction(
+        CCalcBaika::CalcTax(taxKind, 1, cost, AmountValue(orderLine, "NJucdTaxRateShi")), decimals,
+        setting);
   }
   Currency profit;
   if (lineKind == 0 || lineKind == 1) {
@@ -201,7 +200,7 @@ void CalcOrderTotals(const RegistCall& call, ado::Recordset& orderHeader,
     const int16_t setting = GetPartnerRounding(call, framework::kCustomerSide,
                                                nuvtools::LongValue(orderHeader, "NJuchLink1OldID"),
                                                nuvtools::LongValue(orderHeader, "NJuchYmd1"));
-    outer = Round(outer, 0, setting);
+    outer = RoundByFraction(outer, 0, setting);
   }
   const Currency total = goods + outer;
   if (total > kAmountCap || total < -kAmountCap) {

@@ -1,6 +1,8 @@
 #include "server/sales/regist/NDfRegistTaxAdjust.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ado/AppendRow.h"
@@ -49,13 +51,14 @@ com::HRESULT MakeLineLayout(ado::RecordsetPtr& out) {
   return nuvschema::MakeEmptyRecordset("NDfID", out);
 }
 
-// The recordset stores the 0 in the column's own type (short, long or currency).
-void SetZero(ado::Recordset& row, std::string_view column) {
-  row.SetValue(column, Variant(int16_t{0}));
-}
-
-void SetEmpty(ado::Recordset& row, std::string_view column) {
-  row.SetValue(column, Variant(std::string_view("")));
+// The `texts` left empty and the `numbers` 0 (the recordset stores the 0 in the column's own
+// type: short, long or currency).
+void Blank(ado::Recordset& row, std::span<const std::string_view> texts,
+           std::span<const std::string_view> numbers) {
+  for (const std::string_view column : texts)
+    row.SetValue(column, Variant(std::string_view("")));
+  for (const std::string_view column : numbers)
+    row.SetValue(column, Variant(int16_t{0}));
 }
 
 void AddLine(ado::Recordset& lines, ado::Recordset& input, int32_t number,
@@ -79,10 +82,7 @@ void AddLine(ado::Recordset& lines, ado::Recordset& input, int32_t number,
     line.SetValue("NDfKomi", Variant(static_cast<int16_t>(included ? 1 : 0)));
     line.SetValue("NDfProgramClass", Variant(request.programClass));
     line.SetValue("NDfVendorType", Variant(request.vendorType));
-    for (const std::string_view column : columns::kNDfTaxLineEmptyTexts)
-      SetEmpty(line, column);
-    for (const std::string_view column : columns::kNDfTaxAdjustZeroed)
-      SetZero(line, column);
+    Blank(line, columns::kNDfTaxLineEmptyTexts, columns::kNDfTaxAdjustZeroed);
     if (kind == kSalesSlip || kind == kPurchaseSlip) {
       line.SetValue("NDfTaxCode", Variant(TaxAdjustTaxCode(
                                       master, kind, TrimmedText(input, "NDfTaxCode"), rate,
@@ -148,10 +148,7 @@ com::HRESULT InsertTaxAdjust(const RegistCall& call, const TaxAdjustInsertReques
     row.SetValue("NDfhKingaku3", Variant(internalSum));
     row.SetValue("NDfhProgramClass", Variant(request.programClass));
     row.SetValue("NDfhVendorType", Variant(request.vendorType));
-    for (const std::string_view column : columns::kNDfhTaxAdjustEmptyTexts)
-      SetEmpty(row, column);
-    for (const std::string_view column : columns::kNDfhTaxAdjustZeroed)
-      SetZero(row, column);
+    Blank(row, columns::kNDfhTaxAdjustEmptyTexts, columns::kNDfhTaxAdjustZeroed);
   });
 
   ado::RecordsetPtr written;  // the stored header, not handed on

@@ -79,6 +79,7 @@ TEST_F(SourceSlipCheck, SourceSlipIsLookedForAmongItsKind) {
   const int32_t order = Order(80, 0);
   const int32_t purchaseOrder = Order(85, 20240301);
   const int32_t shipment = Shipment(20240305);
+  const int32_t orderOfKind90 = Order(90, 0);
   struct Row {
     const char* name;
     int16_t kind;
@@ -93,6 +94,7 @@ TEST_F(SourceSlipCheck, SourceSlipIsLookedForAmongItsKind) {
       {"order id among the shipments", 25, order == shipment ? order + 100 : order, kFalse},
       {"id 0", 80, 0, kFalse},
       {"gone", 80, order + 100, kFalse},
+      {"every kind but the shipment's among the order slips, 90 too", 90, orderOfKind90, kTrue},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
