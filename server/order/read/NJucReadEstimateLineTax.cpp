@@ -2,6 +2,7 @@
 
 #include "platform/tools/Rounding.h"
 #include "server/framework/CalcBaika.h"
+#include "server/framework/FractionRounding.h"
 
 namespace nuvnjucregist::read {
 namespace {
@@ -19,10 +20,6 @@ int16_t FractionSettingOfMode(int16_t roundingMode) {
   return 2;
 }
 
-Currency RoundedTax(Currency tax, int places, int16_t fractionSetting) {
-  return nuvtools::RoundCurrency(tax, places, CCalcBaika::GetRoundMode(fractionSetting));
-}
-
 }  // namespace
 
 Currency AmountAtPrice(Currency unitPrice, Currency quantity, int16_t roundingMode) {
@@ -31,9 +28,9 @@ Currency AmountAtPrice(Currency unitPrice, Currency quantity, int16_t roundingMo
 
 Currency ExcludeTax(int16_t fractionSetting, int16_t taxKind, int16_t priceDecimals, Currency rate,
                     Currency value) {
-  const int places = priceDecimals == 0 ? 0 : priceDecimals == 1 ? 1 : 2;
   const Currency tax = CCalcBaika::CalcTax(taxKind, 1, value, rate);
-  return value - RoundedTax(tax, places, fractionSetting);
+  return value -
+         framework::RoundByFraction(tax, framework::PriceDecimals(priceDecimals), fractionSetting);
 }
 
 void ExcludeTaxFromPrices(LinePrices& prices, const PriceTerms& terms) {

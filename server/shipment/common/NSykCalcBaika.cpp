@@ -4,6 +4,7 @@
 
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Rounding.h"
+#include "server/framework/FractionRounding.h"
 
 namespace nuvnsykregist {
 namespace {
@@ -23,9 +24,8 @@ int16_t CCalcBaika::InvertTaxKind(int16_t kind) {
 Currency CCalcBaika::CalcRoundedTax(int16_t fractionSetting, int16_t taxKind, int16_t digits,
                                     Currency rate, Currency amount) {
   const Currency tax = CalcTax(taxKind, 1, amount, rate);
-  const int decimals = digits == 0 ? 0 : digits == 1 ? 1 : 2;
   return nuvtools::CurrencySubtract(
-      amount, nuvtools::RoundCurrency(tax, decimals, GetRoundMode(fractionSetting)));
+      amount, framework::RoundByFraction(tax, framework::PriceDecimals(digits), fractionSetting));
 }
 
 Currency CCalcBaika::CalcAmountFor(int16_t fractionSetting, Currency quantity, Currency unitPrice,
@@ -37,7 +37,7 @@ Currency CCalcBaika::CalcAmountFor(int16_t fractionSetting, Currency quantity, C
     amount =
         nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(baseAmount, quantity), baseQuantity);
   }
-  const Currency rounded = nuvtools::RoundCurrency(amount, 0, GetRoundMode(fractionSetting));
+  const Currency rounded = framework::RoundByFraction(amount, 0, fractionSetting);
   const Currency cap = Currency::Int(kMaxAmount);
   return std::clamp(rounded, -cap, cap);
 }

@@ -14,6 +14,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
+#include "server/framework/FractionRounding.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -30,7 +31,7 @@ using nuvtools::CurrencySubtract;
 const Currency kTotalCap = Currency::Int(CCalcBaika::kMaxAmount);
 
 Currency Whole(Currency value, int16_t fractionSetting) {
-  return nuvtools::RoundCurrency(value, 0, CCalcBaika::GetRoundMode(fractionSetting));
+  return framework::RoundByFraction(value, 0, fractionSetting);
 }
 
 // The tax split of the line's new amount (steps of the order line's recomputation).
