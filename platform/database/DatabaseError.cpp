@@ -10,6 +10,9 @@ constexpr char kConflictMessage[] =
 constexpr char kDisconnectedMessage[] =
     "データベースに接続できません。しばらく待ってから処理を実行してください。";
 constexpr char kDiskFullMessage[] = "ディスクに十分な空き領域がありません。";
+constexpr char kInDoubtMessage[] =
+    "データベースとの接続が切れたため、処理が完了したかどうかを確認できませんでした。"
+    "データを確認してから、必要であればもう一度実行してください。";
 
 com::HRESULT CodeOf(DatabaseErrorKind kind) {
   switch (kind) {
@@ -36,6 +39,8 @@ std::string TextOf(DatabaseErrorKind kind, const std::string& message) {
       return kDisconnectedMessage;
     case DatabaseErrorKind::DiskFull:
       return kDiskFullMessage;
+    case DatabaseErrorKind::InDoubt:
+      return kInDoubtMessage;
     default:
       return message;
   }

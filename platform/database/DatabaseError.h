@@ -11,7 +11,9 @@
 // A full disk is no race but still a fault a clerk can act on; it carries the system's code for
 // a full disk (the code of the operating system's ERROR_DISK_FULL) and the system's text for it:
 //   DB_E_DISKFULL  the database could not write (a statement, a commit) for want of disk space.
-// Every other kind is E_FAIL with the backend's own message.
+// A commit in doubt is E_FAIL, never retried (a new attempt could store it twice), with the
+// system's text asking the clerk to look at what is stored. Every other kind is E_FAIL with the
+// backend's own message.
 #pragma once
 
 #include <string>
@@ -39,14 +41,15 @@ enum class DatabaseErrorKind {
   Constraint,    // a key or NOT NULL constraint refused the row
   DiskFull,      // no space left for the database's files
   Schema,        // a table, column or layout the catalogue does not know; a value of the wrong type
-  Misuse,  // a call out of order (a statement stepped after its end, a transaction ended twice)
-  Other,   // any other failure the backend reports
+  Misuse,   // a call out of order (a statement stepped after its end, a transaction ended twice)
+  InDoubt,  // the connection was lost as a commit was sent: stored or not, nothing tells the caller
+  Other,    // any other failure the backend reports
 };
 
 class DatabaseError : public com::ComError {
  public:
-  // Busy, Conflict, Disconnected and DiskFull take the clerk's message and keep `message` as
-  // detail(); every other kind has `message` as its text.
+  // Busy, Conflict, Disconnected, DiskFull and InDoubt take the clerk's message and keep `message`
+  // as detail(); every other kind has `message` as its text.
   DatabaseError(DatabaseErrorKind kind, const std::string& message);
 
   DatabaseErrorKind kind() const { return kind_; }

@@ -33,6 +33,7 @@ PostgresLibrary Load() {
     CannotLoad(error != nullptr ? error : kLibraryFile);
   }
   PostgresLibrary library{};
+  Resolve(handle, library.backendPID, "PQbackendPID");
   Resolve(handle, library.clear, "PQclear");
   Resolve(handle, library.cmdTuples, "PQcmdTuples");
   Resolve(handle, library.connectdbParams, "PQconnectdbParams");
@@ -66,6 +67,7 @@ PostgresLibrary Load() {
   Resolve(handle, library.resultErrorMessage, "PQresultErrorMessage");
   Resolve(handle, library.resultStatus, "PQresultStatus");
   Resolve(handle, library.sendQueryParams, "PQsendQueryParams");
+  Resolve(handle, library.sendFlushRequest, "PQsendFlushRequest");
   Resolve(handle, library.sendQueryPrepared, "PQsendQueryPrepared");
   Resolve(handle, library.setNoticeProcessor, "PQsetNoticeProcessor");
   Resolve(handle, library.socket, "PQsocket");

@@ -10,6 +10,7 @@
 namespace database {
 
 struct PostgresLibrary {
+  decltype(&::PQbackendPID) backendPID;
   decltype(&::PQclear) clear;
   decltype(&::PQcmdTuples) cmdTuples;
   decltype(&::PQconnectdbParams) connectdbParams;
@@ -43,6 +44,7 @@ struct PostgresLibrary {
   decltype(&::PQresultErrorMessage) resultErrorMessage;
   decltype(&::PQresultStatus) resultStatus;
   decltype(&::PQsendQueryParams) sendQueryParams;
+  decltype(&::PQsendFlushRequest) sendFlushRequest;
   decltype(&::PQsendQueryPrepared) sendQueryPrepared;
   decltype(&::PQsetNoticeProcessor) setNoticeProcessor;
   decltype(&::PQsocket) socket;

@@ -12,11 +12,17 @@
 #include "platform/database/PostgresColumnTypes.h"
 #include "platform/database/PostgresLibrary.h"
 #include "platform/database/PostgresUri.h"
+#include "platform/win/Clock.h"
 
 namespace database {
 namespace {
 
 std::atomic<int64_t> busyTimeoutMs{30000};
+
+std::function<void(PGconn*, std::string_view)>& CommitSentHook() {
+  static std::function<void(PGconn*, std::string_view)> hook;
+  return hook;
+}
 
 // SQLSTATE classes and codes the layers above act on.
 DatabaseErrorKind KindOf(std::string_view state) {
@@ -80,15 +86,43 @@ std::optional<std::string> SecretOf(const std::string& conninfo) {
   return secret;
 }
 
+// What every connection is opened with. The site's URI comes after the defaults, so it may set
+// its own keepalives and timeouts; the encoding and the program's name are the system's.
+struct ServerOptions {
+  explicit ServerOptions(const std::string& conninfo) { values[6] = conninfo.c_str(); }
+  const char* keywords[10] = {"keepalives",
+                              "keepalives_idle",
+                              "keepalives_interval",
+                              "keepalives_count",
+                              "connect_timeout",
+                              "tcp_user_timeout",
+                              "dbname",
+                              "client_encoding",
+                              "application_name",
+                              nullptr};
+  const char* values[10] = {"1", "30", "10", "3", "10", "60000", nullptr, "UTF8", "nuvo", nullptr};
+};
+
 // Why connecting failed: a server that answers and refuses (no such database or role, a wrong
 // password) will refuse again; one that cannot be reached, or is starting or stopping, may be
 // back soon.
-DatabaseErrorKind ConnectFailureKind(const char* const* keywords, const char* const* values) {
-  return Pq().pingParams(keywords, values, 1) == PQPING_OK ? DatabaseErrorKind::CannotOpen
-                                                           : DatabaseErrorKind::Disconnected;
+DatabaseErrorKind ConnectFailureKind(const std::string& conninfo) {
+  const ServerOptions options(conninfo);
+  return Pq().pingParams(options.keywords, options.values, 1) == PQPING_OK
+             ? DatabaseErrorKind::CannotOpen
+             : DatabaseErrorKind::Disconnected;
+}
+
+PGconn* OpenServerConnection(const std::string& conninfo) {
+  const ServerOptions options(conninfo);
+  return Pq().connectdbParams(options.keywords, options.values, 1);
 }
 
 }  // namespace
+
+void PostgresLink::SetCommitSentHook(std::function<void(PGconn*, std::string_view)> hook) {
+  CommitSentHook() = std::move(hook);
+}
 
 void PostgresLink::SetBusyTimeout(std::chrono::milliseconds timeout) {
   busyTimeoutMs.store(std::max<int64_t>(0, timeout.count()));
@@ -107,25 +141,11 @@ std::shared_ptr<PostgresLink> PostgresLink::Connect(const std::string& location)
   }
   const std::string& secret = *read;
 
-  // The site's URI comes after the defaults, so it may set its own keepalives and timeouts; the
-  // encoding and the program's name are the system's.
-  const char* keywords[] = {"keepalives",
-                            "keepalives_idle",
-                            "keepalives_interval",
-                            "keepalives_count",
-                            "connect_timeout",
-                            "tcp_user_timeout",
-                            "dbname",
-                            "client_encoding",
-                            "application_name",
-                            nullptr};
-  const char* values[] = {"1",    "30",   "10",   "3", "10", "60000", parts.conninfo.c_str(),
-                          "UTF8", "nuvo", nullptr};
-  PGconn* conn = Pq().connectdbParams(keywords, values, 1);
+  PGconn* conn = OpenServerConnection(parts.conninfo);
   std::shared_ptr<PostgresLink> link(new PostgresLink(conn, shown, secret, parts.conninfo));
   if (conn == nullptr || Pq().status(conn) != CONNECTION_OK) {
     const DatabaseErrorKind kind =
-        conn != nullptr ? ConnectFailureKind(keywords, values) : DatabaseErrorKind::CannotOpen;
+        conn != nullptr ? ConnectFailureKind(parts.conninfo) : DatabaseErrorKind::CannotOpen;
     throw DatabaseError(
         kind, "Cannot open the database \"" + shown + "\": " +
                   ScrubSecret(conn != nullptr ? Pq().errorMessage(conn) : "out of memory", secret));
@@ -138,12 +158,15 @@ std::shared_ptr<PostgresLink> PostgresLink::Connect(const std::string& location)
   Result names =
       link->Exec("SET idle_in_transaction_session_timeout = " +
                  std::to_string(std::chrono::milliseconds(kIdleInTransactionLimit).count()) +
-                 "; SELECT current_database(), coalesce(current_schema(), '')");
+                 "; SELECT current_database(), coalesce(current_schema(), ''), "
+                 "pg_postmaster_start_time()::text");
   link->keyScope_ = Pq().getvalue(names.get(), 0, 0);
   link->keyScope_ += '/';
   link->keyScope_ += Pq().getvalue(names.get(), 0, 1);
   link->keyScope_ += '#';
   link->keyScope_ += parts.domain;
+  link->serverStart_ = Pq().getvalue(names.get(), 0, 2);
+  link->backendPid_ = Pq().backendPID(conn);
   return link;
 }
 
@@ -368,7 +391,7 @@ void PostgresLink::BeforeStatement(bool holdsRows) {
 
 void PostgresLink::Commit() {
   const Phase phase = std::exchange(phase_, Phase::None);
-  holdsRows_ = false;
+  const bool wrote = std::exchange(holdsRows_, false);
   queueing_ = false;
   const std::vector<QueuedStatement> queued = std::exchange(queued_, {});
   // The commit ends every savepoint: what is deferred need not be sent.
@@ -399,11 +422,12 @@ void PostgresLink::Commit() {
                         "failure; nothing more is written in it");
   }
   unnamedOwner_ = 0;
-  if (!queued.empty()) {
+  if (wrote || !queued.empty()) {
     if (std::optional<DatabaseError> failure = CommitWith(queued))
       throw *failure;
     return;
   }
+  // Nothing written, so nothing of it can be in doubt: the plain command.
   Result result(Pq().exec(conn_, "COMMIT"));
   // A failed COMMIT leaves nothing open; make sure.
   RollbackIfOpen();
@@ -415,7 +439,14 @@ std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedSt
   if (Pq().enterPipelineMode(conn_) != 1) {
     failure = Failure(nullptr, "COMMIT");
   } else {
-    bool sent = true;
+    // The transaction's id goes first, and the server sends it at once (the flush request), so
+    // that a connection lost before COMMIT's answer leaves the id to ask the server about. With
+    // queued writes to come, the id is given out now if it was not yet; a transaction that wrote
+    // nothing has none, and a commit of it changes nothing.
+    const char* id =
+        queued.empty() ? "SELECT txid_current_if_assigned()::text" : "SELECT txid_current()::text";
+    bool sent = Pq().sendQueryParams(conn_, id, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+                Pq().sendFlushRequest(conn_) == 1;
     for (const QueuedStatement& statement : queued) {
       std::vector<const char*> values;
       values.reserve(statement.values.size());
@@ -439,9 +470,23 @@ std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedSt
   return failure;
 }
 
+std::optional<std::string> PostgresLink::ReadTransactionId() {
+  std::optional<std::string> id;
+  while (Result result{Pq().getResult(conn_)}) {
+    if (Pq().resultStatus(result.get()) == PGRES_TUPLES_OK && Pq().ntuples(result.get()) == 1)
+      id = Pq().getisnull(result.get(), 0, 0) != 0 ? "" : Pq().getvalue(result.get(), 0, 0);
+  }
+  return id;
+}
+
 std::optional<DatabaseError> PostgresLink::ReadPipeline(
     const std::vector<QueuedStatement>& queued) {
+  const std::optional<std::string> id = ReadTransactionId();
+  // A copy: the hook may take itself away.
+  if (const auto hook = CommitSentHook(); id && hook)
+    hook(conn_, *id);
   std::optional<DatabaseError> failure;
+  bool committed = false;
   // What the statements that answer a value answered, given to them once the COMMIT succeeded.
   std::vector<std::pair<size_t, std::optional<std::string>>> answers;
   // Each statement's answer ends with a null result; after the first failure the server skips
@@ -458,27 +503,106 @@ std::optional<DatabaseError> PostgresLink::ReadPipeline(
                                     ? std::optional<std::string>(Pq().getvalue(result.get(), 0, 0))
                                     : std::nullopt);
       }
-      if (status != PGRES_FATAL_ERROR || failure)
+      if (status == PGRES_COMMAND_OK && i == queued.size() && !failure)
+        committed = true;
+      // Only the server's own refusal (it names its SQLSTATE) says the transaction is not
+      // stored; the one libpq writes when the connection goes says nothing of it.
+      if (status != PGRES_FATAL_ERROR || failure ||
+          Pq().resultErrorField(result.get(), PG_DIAG_SQLSTATE) == nullptr)
         continue;
       failure = Failure(result.get(), what);
       if (i < queued.size() && queued[i].stale && PlanOutdated(result.get()))
         *queued[i].stale = true;
     }
     if (Pq().status(conn_) != CONNECTION_OK)
-      return failure ? failure : Failure(nullptr, what);
+      break;
   }
-  for (int nothing = 0; nothing < 2;) {
+  // The pipeline ends at its sync, which is read whatever the answers were (while the
+  // connection lasts).
+  for (int nothing = 0; nothing < 2 && Pq().status(conn_) == CONNECTION_OK;) {
     const Result result{Pq().getResult(conn_)};
-    if (result && Pq().resultStatus(result.get()) == PGRES_PIPELINE_SYNC) {
-      if (!failure) {
-        for (auto& [i, value] : answers)
-          queued[i].answer(std::move(value));
-      }
-      return failure;
-    }
+    if (result && Pq().resultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+      break;
     nothing = result ? 0 : nothing + 1;
   }
-  return failure ? failure : Failure(nullptr, "COMMIT");
+  if (failure)
+    return failure;
+  if (!committed) {
+    const bool answersLost = std::any_of(queued.begin(), queued.end(),
+                                         [](const QueuedStatement& q) { return bool(q.answer); });
+    return Unanswered(id, answersLost);
+  }
+  // COMMIT's answer came: done, whatever became of the connection after it.
+  for (auto& [i, value] : answers)
+    queued[i].answer(std::move(value));
+  return std::nullopt;
+}
+
+std::optional<DatabaseError> PostgresLink::Unanswered(const std::optional<std::string>& id,
+                                                      bool answersLost) {
+  const DatabaseError lost = Failure(nullptr, "COMMIT");
+  // No id came back: the server ran nothing of the pipeline. An empty one: the transaction
+  // wrote nothing. Either way a new attempt stores nothing twice.
+  if (!id || id->empty() || lost.kind() != DatabaseErrorKind::Disconnected)
+    return lost;
+  const std::string detail = "COMMIT of transaction " + *id + ": the connection was lost";
+  switch (OutcomeOf(*id)) {
+    case Outcome::RolledBack:
+      return lost;
+    case Outcome::Committed:
+      if (!answersLost)
+        return std::nullopt;
+      return DatabaseError(DatabaseErrorKind::InDoubt,
+                           detail + "; it is stored, but what its statements answered was lost");
+    case Outcome::Unknown:
+      break;
+  }
+  return DatabaseError(DatabaseErrorKind::InDoubt,
+                       detail + ", and whether it is stored could not be learned");
+}
+
+PostgresLink::Outcome PostgresLink::OutcomeOf(const std::string& id) const {
+  const std::unique_ptr<PGconn, void (*)(PGconn*)> other(OpenServerConnection(database_),
+                                                         [](PGconn* c) { Pq().finish(c); });
+  if (!other || Pq().status(other.get()) != CONNECTION_OK)
+    return Outcome::Unknown;
+  const std::string pid = std::to_string(backendPid_);
+  const char* values[] = {id.c_str(), pid.c_str()};
+  bool ended = false;
+  for (const uint64_t until = win::GetTickCount() + kOutcomeWaitMs;; win::Sleep(kOutcomePauseMs)) {
+    const Result answer(Pq().execParams(other.get(),
+                                        "SELECT txid_status($1::bigint), "
+                                        "pg_postmaster_start_time()::text",
+                                        1, nullptr, values, nullptr, nullptr, 0));
+    if (Pq().resultStatus(answer.get()) != PGRES_TUPLES_OK) {
+      // An id the server never gave out (it restarted without the log that had it): rolled
+      // back.
+      const char* state = Pq().resultErrorField(answer.get(), PG_DIAG_SQLSTATE);
+      return state != nullptr && std::string_view(state) == "22023" ? Outcome::RolledBack
+                                                                    : Outcome::Unknown;
+    }
+    if (Pq().getisnull(answer.get(), 0, 0) != 0)
+      return Outcome::Unknown;
+    const std::string_view status = Pq().getvalue(answer.get(), 0, 0);
+    if (status == "aborted")
+      return Outcome::RolledBack;
+    // After a restart the id may be another transaction's: only a rollback is sure then.
+    if (std::string_view(Pq().getvalue(answer.get(), 0, 1)) != serverStart_)
+      return Outcome::Unknown;
+    if (status == "committed")
+      return Outcome::Committed;
+    if (win::GetTickCount() >= until)
+      return Outcome::Unknown;
+    // In progress: the server's session has not noticed the connection go. It is ended (if it
+    // still runs that transaction), and what became of the transaction asked again.
+    if (!std::exchange(ended, true)) {
+      Pq().clear(Pq().execParams(other.get(),
+                                 "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
+                                 "pid = $2::int AND backend_xid::text = ($1::bigint % "
+                                 "4294967296)::text",
+                                 2, nullptr, values, nullptr, nullptr, 0));
+    }
+  }
 }
 
 bool PostgresLink::PlanOutdated(const PGresult* result) {

@@ -163,6 +163,10 @@ class PostgresLink {
   int64_t LastInsertId();
 
   static void SetBusyTimeout(std::chrono::milliseconds timeout);
+  // Called on every commit once its pipeline is sent and the transaction's id read back ("" for
+  // none), before the rest of the answers: the way a test loses the connection at that moment.
+  // Tests only; nullptr for none.
+  static void SetCommitSentHook(std::function<void(PGconn*, std::string_view id)> hook);
 
  private:
   enum class Phase { None, Pending, Open };
@@ -192,17 +196,32 @@ class PostgresLink {
   // up to its end: the first failure, else the prepared statement's result; null when the
   // connection failed.
   Result ReadRunAnswers(size_t commands);
-  // Commit's road with statements queued: sends them and COMMIT in one pipeline; the first
-  // failure among their answers, if any.
+  // Commit's road: sends the transaction's id query, the queued statements and COMMIT in one
+  // pipeline; the first failure among their answers, if any.
   std::optional<DatabaseError> CommitWith(const std::vector<QueuedStatement>& queued);
+  // The transaction's id as the pipeline answered it: "" when it has none, nullopt when no
+  // answer came.
+  std::optional<std::string> ReadTransactionId();
   // Reads the answers of `queued` and the COMMIT after them, up to the pipeline's end.
   std::optional<DatabaseError> ReadPipeline(const std::vector<QueuedStatement>& queued);
+  // A COMMIT the connection was lost before answering, of the transaction `id` (ReadTransaction-
+  // Id): nothing when it is stored and nothing it answered was lost (`answersLost`), Disconnected
+  // when it was rolled back (a new attempt stores it once), else InDoubt.
+  std::optional<DatabaseError> Unanswered(const std::optional<std::string>& id, bool answersLost);
+  // What became of the transaction `id`, asked on a connection of its own.
+  enum class Outcome { Committed, RolledBack, Unknown };
+  Outcome OutcomeOf(const std::string& id) const;
+  // How long, and how far apart, a transaction still in progress on the server is asked about.
+  static constexpr uint64_t kOutcomeWaitMs = 10000;
+  static constexpr uint32_t kOutcomePauseMs = 50;
 
   PGconn* conn_;  // owned; closed by the destructor
   std::string location_;
-  std::string secret_;    // the password, to keep it out of every message
-  std::string database_;  // what libpq connects to, naming the database's catalogue facts
-  std::string keyScope_;  // database, schema and lock domain: the namespace of LockKey
+  std::string secret_;       // the password, to keep it out of every message
+  std::string database_;     // what libpq connects to, naming the database's catalogue facts
+  std::string keyScope_;     // database, schema and lock domain: the namespace of LockKey
+  std::string serverStart_;  // when the server last started, as it says
+  int backendPid_ = 0;       // the server's process of this connection (libpq forgets it once lost)
   int64_t appliedTimeoutMs_ = -1;
 
   Phase phase_ = Phase::None;
