@@ -213,7 +213,7 @@ class PostgresLink {
   Outcome OutcomeOf(const std::string& id) const;
   // How long, and how far apart, a transaction still in progress on the server is asked about.
   static constexpr uint64_t kOutcomeWaitMs = 10000;
-  static constexpr uint32_t kOutcomePauseMs = 50;
+  static constexpr uint32_t kOutcomePauseMs = 20;
 
   PGconn* conn_;  // owned; closed by the destructor
   std::string location_;
