@@ -89,7 +89,8 @@ std::optional<std::string> SecretOf(const std::string& conninfo) {
 // What every connection is opened with. The site's URI comes after the defaults, so it may set
 // its own keepalives and timeouts; the encoding and the program's name are the system's.
 struct ServerOptions {
-  explicit ServerOptions(const std::string& conninfo) { values[6] = conninfo.c_str(); }
+  explicit ServerOptions(const std::string& conninfo)
+      : values{"1", "30", "10", "3", "10", "60000", conninfo.c_str(), "UTF8", "nuvo", nullptr} {}
   const char* keywords[10] = {"keepalives",
                               "keepalives_idle",
                               "keepalives_interval",
@@ -100,7 +101,7 @@ struct ServerOptions {
                               "client_encoding",
                               "application_name",
                               nullptr};
-  const char* values[10] = {"1", "30", "10", "3", "10", "60000", nullptr, "UTF8", "nuvo", nullptr};
+  const char* values[10];
 };
 
 // Why connecting failed: a server that answers and refuses (no such database or role, a wrong

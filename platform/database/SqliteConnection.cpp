@@ -255,16 +255,16 @@ void SqliteConnection::RollbackToSavepoint(int level) {
 }
 
 void SqliteConnection::SetDurability(Durability durability) {
-  if (durability == durability_)
+  const bool waits = durability == Durability::Disk;
+  if (waits == transaction_->WaitsForDisk())
     return;
-  // SQLite refuses the change inside a transaction; so does this layer, also before its
-  // transaction has started.
+  // A transaction keeps what it began with: the choice changes between transactions only, also
+  // before a transaction has started.
   if (transaction_->phase() != SqliteTransactionState::Phase::None) {
     throw DatabaseError(DatabaseErrorKind::Misuse,
                         "How long commits must last is set outside a transaction");
   }
-  transaction_->SetWaitsForDisk(durability == Durability::Disk);
-  durability_ = durability;
+  transaction_->SetWaitsForDisk(waits);
 }
 
 int64_t SqliteConnection::ChangedRows() const {

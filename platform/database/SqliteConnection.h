@@ -117,7 +117,6 @@ class SqliteConnection : public Connection {
   // step and refuse to run once SQLite has rolled it back on its own.
   std::shared_ptr<SqliteTransactionState> transaction_;
   std::chrono::steady_clock::time_point busySince_;
-  Durability durability_ = Durability::Disk;
   SqliteDialect dialect_;
 };
 

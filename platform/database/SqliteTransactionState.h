@@ -100,6 +100,7 @@ class SqliteTransactionState {
   // Whether the commits that follow wait for the disk (Durability::Disk, the default) or only
   // reach the log, which every process reads (Durability::Processes).
   void SetWaitsForDisk(bool waits) { waitsForDisk_ = waits; }
+  bool WaitsForDisk() const { return waitsForDisk_; }
 
   // A writing statement ran to its end outside any transaction, so it committed alone: it waits
   // for the disk as a transaction's commit would.

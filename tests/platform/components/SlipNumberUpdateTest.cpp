@@ -11,8 +11,6 @@ namespace {
 
 class SlipNumberUpdateTest : public nuvo_test::ComponentsFixture {
  protected:
-  bool OnPostgres() { return nuvo_test::TestDatabase().rfind("postgres", 0) == 0; }
-  void Run(const std::string& sql) { session().Prepare(sql).Execute(); }
   // Headers read through an index in this transaction so far.
   double HeadersFetched() {
     return Scalar(
@@ -39,7 +37,7 @@ TEST_F(SlipNumberUpdateTest, TheHeaderIsFoundByItsIdInThePlanTheDatabaseKeeps) {
     header.Execute();
   }
   const std::string update = components::SlipNumberUpdate(session().dialect(), 1);
-  if (!OnPostgres()) {
+  if (nuvo_test::TestDatabase().empty()) {
     database::Statement plan = session().Prepare("EXPLAIN QUERY PLAN " + update);
     std::string text;
     while (plan.Step())
@@ -47,7 +45,7 @@ TEST_F(SlipNumberUpdateTest, TheHeaderIsFoundByItsIdInThePlanTheDatabaseKeeps) {
     EXPECT_NE(text.find("PRIMARY KEY"), std::string::npos) << text;
     return;
   }
-  Run("SET plan_cache_mode = force_generic_plan");
+  session().Execute("SET plan_cache_mode = force_generic_plan");
   {
     database::Transaction numbering(session());
     const double before = HeadersFetched();
@@ -60,7 +58,7 @@ TEST_F(SlipNumberUpdateTest, TheHeaderIsFoundByItsIdInThePlanTheDatabaseKeeps) {
     EXPECT_EQ(HeadersFetched() - before, 1) << "headers read to find the one numbered";
     numbering.Rollback();
   }
-  Run("RESET plan_cache_mode");
+  session().Execute("RESET plan_cache_mode");
 }
 
 }  // namespace

@@ -54,10 +54,12 @@ class CommitInDoubt : public nuvo_test::DatabaseFixture {
     DatabaseFixture::TearDown();
   }
 
-  std::string Ask(const std::string& sql) {
-    database::Statement query = other_->Prepare(sql);
+  // The first value `sql` answers on `on`, as text.
+  static std::string Value(database::Session& on, const std::string& sql) {
+    database::Statement query = on.Prepare(sql);
     return query.Step() ? query.Get(0).ToText() : std::string();
   }
+  std::string Ask(const std::string& sql) { return Value(*other_, sql); }
   // Waits, asking the server, until `condition` holds there.
   void AwaitServer(const std::string& condition) {
     int asked = 0;
@@ -86,7 +88,7 @@ class CommitInDoubt : public nuvo_test::DatabaseFixture {
   std::optional<database::DatabaseError> CommitCutOff(
       bool answering,
       const std::function<void(PGconn*, const std::string&, const std::string&)>& meanwhile) {
-    const std::string pid = Scalar("SELECT pg_backend_pid()");
+    const std::string pid = Value(session(), "SELECT pg_backend_pid()");
     database::PostgresLink::SetCommitSentHook([&](PGconn* conn, std::string_view id) {
       database::PostgresLink::SetCommitSentHook(nullptr);
       meanwhile(conn, std::string(id), pid);
@@ -107,10 +109,6 @@ class CommitInDoubt : public nuvo_test::DatabaseFixture {
       return e;
     }
     return std::nullopt;
-  }
-  std::string Scalar(const std::string& sql) {
-    database::Statement query = session().Prepare(sql);
-    return query.Step() ? query.Get(0).ToText() : std::string();
   }
   std::string Stored() {
     return Ask("SELECT COUNT(*) FROM NDen WHERE NDenDkbn = 60") + " " +
