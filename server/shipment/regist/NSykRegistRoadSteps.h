@@ -21,6 +21,14 @@ void RequireOrderRemain(const ShipmentCall& call, ado::Recordset& header, ado::R
                         bool zeroShipped, ado::RecordsetPtr* orderLines);
 void RequireOrderQuantity(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines,
                           ado::Recordset* orderLines);
+// The order-received slip a shipment's lines name (NSykhNJuchID; kind 80) holds every order line
+// they name (NSykdNJucdID, tax lines aside), and a slip naming no order names no order line; else
+// the client's copy is stale: NSYKREG_E_HEAD_INFO kTextSlipChanged (an order gone since too). A new
+// slip (`newSlip`) is not made from a closed order (NSYKREG_E_DITL_INFO kTextOrderCancelled), and
+// none of its lines with an instruction names a finished order line (NSYKREG_E_DITL_INFO
+// framework::kOrderShippedMessage). Changes nothing.
+void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines,
+                       bool newSlip);
 // Whether a line other than a tax line carries an instruction.
 bool AnyInstruction(ado::Recordset& lines);
 

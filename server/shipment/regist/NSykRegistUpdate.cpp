@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <string>
 
@@ -29,6 +30,8 @@
 
 namespace nuvnsykregist::regist {
 namespace {
+
+using com::Currency;
 
 // Two clerks may not write over each other's change: the client's copy must carry the stored
 // update time (0 skips the test).
@@ -105,6 +108,49 @@ void RequireDistinctIds(const ShipmentCall& call, ado::Recordset& lines) {
   lines.MoveFirst();
 }
 
+constexpr std::string_view kTextBelowInvoiced = "出荷が済んだ数量より少ない数量にはできません。";
+constexpr std::string_view kTextInvoicedProduct = "出荷が済んだ明細の商品は変更できません。";
+constexpr std::string_view kTextInvoicedLine = "出荷が済んだ明細があるため、この操作はできません。";
+
+// What sales slips invoiced of a stored line (NSykdRuikei) and what was cancelled in transit
+// (NSykdRuikei2, with the date of the last sale) are the stored line's, whatever the client's
+// copy says; a line invoiced keeps its product and warehouse, at least what was invoiced (by the
+// sign of the invoiced quantity), and its place on the slip.
+void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::Recordset& stored) {
+  std::map<int32_t, ado::RecordsetPtr> invoiced;  // stored line id -> the stored line
+  std::set<int32_t> named;
+  if (HasRows(stored)) {
+    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
+      invoiced.emplace(Long(stored, "NSykdID"),
+                       RowCopy(call, nuvschema::MakeNSykdRecordset, stored));
+  }
+  for (client.MoveFirst(); !client.IsEOF(); client.MoveNext()) {
+    const auto found = invoiced.find(Long(client, "NSykdID"));
+    if (found == invoiced.end())
+      continue;  // a new line, or one the rewrite refuses
+    named.insert(found->first);
+    const ado::Recordset& line = *found->second;
+    for (const char* column : {"NSykdRuikei", "NSykdRuikei2", "NSykdEndUriDate"})
+      client.SetValue(column, line.GetValue(column));
+    client.Update();
+    const Currency sold = Money(line, "NSykdRuikei");
+    if (sold == Currency() || Short(line, "NSykdMkbn") == kTaxLine)
+      continue;
+    if (Long(client, "NSykdNSmsmOldID") != Long(line, "NSykdNSmsmOldID") ||
+        Long(client, "NSykdNEmsSoOldID") != Long(line, "NSykdNEmsSoOldID"))
+      call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedProduct);
+    const Currency quantity = Money(client, "NSykdSuryo");
+    if (sold > Currency() ? quantity < sold : quantity > sold)
+      call.Refuse(NSYKREG_E_DITL_INFO, kTextBelowInvoiced);
+  }
+  for (const auto& [id, line] : invoiced) {
+    if (!named.contains(id) && Money(*line, "NSykdRuikei") != Currency() &&
+        Short(*line, "NSykdMkbn") != kTaxLine)
+      call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedLine);
+  }
+  client.MoveFirst();
+}
+
 // NSykhDenpEndDateFlg: 1 when every line but tax lines is done.
 void SetEndFlag(ado::Recordset& header, ado::Recordset& lines) {
   bool allDone = true;
@@ -173,7 +219,9 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   RequireDateInPeriod(call, Long(*client, "NSykhYmd1"));
   RequireDateInPeriod(call, Long(*stored, "NSykhYmd1"));
   RequireMasters(call, *client, *clientLines);
+  RequireOrderLinks(call, *client, *clientLines, false);
   RequireDistinctIds(call, *clientLines);
+  TakeStoredInvoicing(call, *clientLines, *storedLines);
   SlipStock(call, slip, *stored, *storedLines, 0);
 
   client->MoveFirst();
