@@ -79,7 +79,7 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
   client->MoveFirst();
   RequireDateInPeriod(call, Long(*client, "NSykhYmd1"));
   RequireMasters(call, *client, *clientLines);
-  RequireOrderLinks(call, *client, *clientLines, true);
+  RequireOrderLinks(call, *client, *clientLines, OrderBooks::InstructedLines);
   client->MoveFirst();
   const ado::RecordsetPtr header = BuildHeaderRecord(
       call, {slip.slipKind, updateJournalNumber, slip.programClass, slip.vendorType}, *client,

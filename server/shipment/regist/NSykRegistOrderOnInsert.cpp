@@ -28,6 +28,8 @@ using nuvtools::CurrencySubtract;
 
 constexpr std::string_view kTextLineInUse =
     "他の未反映売上・販売出荷伝票で使用されている受注明細を削除することはできません。";
+constexpr std::string_view kTextLineNamed =
+    "他の売上・販売出荷伝票で使用されている受注明細を削除することはできません。";
 
 // The order header as read, the reference date of its amounts, and the totals flag.
 struct Booking {
@@ -125,6 +127,27 @@ bool UsedElsewhere(const ShipmentCall& call, int32_t orderLineId) {
              .OpenCount(call.userContext, 3, 3, 3) != 0;
 }
 
+// Whether any other stored shipment slip, or a live sales slip, names the order line: a line
+// deleted under it would leave the slip naming a line that is gone (a shipment whose remainder
+// was cancelled in transit names lines it has given back).
+bool NamedElsewhere(const ShipmentCall& call, int32_t orderLineId) {
+  const auto shipments =
+      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+  if (framework::ComponentQuery::Count(*shipments, database::kTableNSykd)
+          .Equal("NsykdDkbn", com::Variant(kShipmentSlip))
+          .Equal("NSykdNJucdID", com::Variant(orderLineId))
+          .OpenCount(call.userContext, 3, 3, 3) != 0)
+    return true;
+  const auto sales =
+      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
+  return framework::ComponentQuery::Count(*sales, database::kTableNDf)
+             .Equal("NDfDkbn", com::Variant(kSalesSlip))
+             .OneOf("NDfConditionClass", com::Variant(int16_t{0}))
+             .OneOf("NDfConditionClass", com::Variant(int16_t{1}))
+             .Equal("NDfNJucdID", com::Variant(orderLineId))
+             .OpenCount(call.userContext, 3, 3, 3) != 0;
+}
+
 // An open order line the new slip does not carry: closed at what was delivered, or deleted.
 // Answers whether it was deleted.
 bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_t id,
@@ -139,6 +162,8 @@ bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_
   const bool deleted =
       !goods || CurrencyAdd(Money(w, "NJucdHaraiRuikei"), Money(w, "NJucdRuikei")) == Currency();
   if (deleted) {
+    if (NamedElsewhere(b.call, id))
+      b.call.Refuse(NSYKREG_E_DITL_INFO, kTextLineNamed);
     order.Delete(id);
   } else {
     QuantityToDelivered(b, w);

@@ -49,7 +49,7 @@ void RequireOrderQuantity(const ShipmentCall& call, ado::Recordset& header, ado:
 }
 
 void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines,
-                       bool newSlip) {
+                       OrderBooks books) {
   header.MoveFirst();
   const int32_t orderId = Long(header, "NSykhNJuchID");
   // The order's lines by id, each with whether it is finished; none without an order.
@@ -58,7 +58,7 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
     const ado::RecordsetPtr order = ReadOrderHeader(call, orderId);
     if (!HasRows(*order))
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-    if (newSlip && Long(*order, "NJuchCloseDate") != 0)
+    if (books != OrderBooks::None && Long(*order, "NJuchCloseDate") != 0)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
     OrderLines all(call, orderId, false);
     for (const int32_t id : all.ids())
@@ -73,7 +73,10 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
     const auto found = finished.find(link);
     if (found == finished.end())
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-    if (newSlip && found->second && Short(lines, "NsykdSiji") != 0)
+    const bool bookedAnew =
+        books == OrderBooks::EveryLine ||
+        (books == OrderBooks::InstructedLines && Short(lines, "NsykdSiji") != 0);
+    if (bookedAnew && found->second)
       call.Refuse(NSYKREG_E_DITL_INFO, framework::kOrderShippedMessage);
   }
   lines.MoveFirst();

@@ -272,6 +272,56 @@ TEST_F(ShipmentBooksRoads, UpdatesOfAShipmentAreUndoneByItsDelete) {
   }
 }
 
+// A slip saved reflected after it waited for approval books its order then, every line that
+// names an order line: one without an instruction ships its quantity in part. One whose order
+// line another slip finished meanwhile is refused.
+TEST_F(ShipmentBooksRoads, AnUpdateThatTurnsASlipReflectedBooksEveryLine) {
+  const int32_t order = Order(false);
+  const std::string before = Tables();
+  SetShipmentApprovalMode(1);
+  const int32_t waiting = Insert(Shipment(order, {{0, 4, 2}}));
+  SetShipmentApprovalMode(0);
+  ClientSlip asRead = ReadShipment(waiting);
+  Ship(asRead, 0, 5, 0);
+  ASSERT_EQ(UpdateShipment(waiting, asRead), com::S_OK) << LastError();
+  EXPECT_EQ(Figures(order), "10|0|5|0\ntotals 1500|150\nnotebooks -5|5|5\npens 0|0|0\n");
+  EXPECT_EQ(Differences(), "");
+  ASSERT_EQ(DeleteShipment(waiting), com::S_OK) << LastError();
+  EXPECT_EQ(Changes(before), "");
+
+  SetShipmentApprovalMode(1);
+  const int32_t late = Insert(Shipment(order, {{0, 4, 2}}));
+  SetShipmentApprovalMode(0);
+  const int32_t whole = Insert(Shipment(order, {{0, 10, 2}}));
+  EXPECT_EQ(Figures(order), "10|0|10|1\ntotals 1500|150\nnotebooks -10|0|10\npens 0|0|0\n");
+  const std::string finished = Tables();
+  EXPECT_EQ(UpdateShipment(late, ReadShipment(late)), NSYKREG_E_DITL_INFO);
+  EXPECT_EQ(LastError(), "出荷処理が終了した受注伝票に対しては出荷できません。");
+  EXPECT_EQ(Changes(finished), "");
+  EXPECT_EQ(Differences(), "");
+  ASSERT_EQ(DeleteShipment(whole), com::S_OK) << LastError();
+  ASSERT_EQ(DeleteShipment(late), com::S_OK) << LastError();
+  EXPECT_EQ(Changes(before), "");
+}
+
+// An order line another shipment names is not released by a slip that leaves it out, even when
+// that shipment gave its quantity back by cancelling its remainder in transit: the line would be
+// gone under it.
+TEST_F(ShipmentBooksRoads, ALineAnotherShipmentNamesIsNotReleased) {
+  const int32_t order = Order();
+  const int32_t first = Insert(Shipment(order, {{0, 4, 2}, {1, 3, 2}}));
+  ASSERT_EQ(CloseShipment(first, true), com::S_OK) << LastError();
+  EXPECT_EQ(Figures(order), "10|0|0|0\n5|0|0|0\ntotals 2000|200\nnotebooks 0|10|0\npens 0|5|0\n");
+  const std::string cancelled = Tables();
+  int32_t id = 0;
+  EXPECT_EQ(InsertShipment(Shipment(order, {{0, 2, 2}}, {1}), id), NSYKREG_E_DITL_INFO);
+  EXPECT_EQ(LastError(),
+            "他の売上・販売出荷伝票で使用されている受注明細を削除することはできません。");
+  EXPECT_EQ(Changes(cancelled), "");
+  ASSERT_EQ(CloseShipment(first, false), com::S_OK) << LastError();
+  EXPECT_EQ(Differences(), "");
+}
+
 // A shipment invoiced by sales slips: its delete and an update below what is invoiced are
 // refused; updates of the shipment and of the sales slip, and the sales slip's delete, keep the
 // in-transit stock and the invoiced quantity; then the shipment's delete leaves every table as
@@ -310,6 +360,16 @@ TEST_F(ShipmentBooksRoads, InvoicedShipmentsKeepTheirInvoicedQuantityAndInTransi
     EXPECT_EQ(LastError(),
               "売上伝票で参照されている販売出荷伝票の削除はできません。\n売上伝票番号" +
                   std::to_string(number));
+    EXPECT_EQ(Changes(invoiced), "");
+
+    // Saved while approvals are needed, it would wait for approval again under its sales slips.
+    SetShipmentApprovalMode(1);
+    EXPECT_EQ(UpdateShipment(id, ReadShipment(id)), NSYKREG_E_HEAD_INFO);
+    EXPECT_EQ(
+        LastError(),
+        "売上伝票が作成されている伝票を未反映伝票へ変更する修正はできません。\n売上伝票番号:" +
+            std::to_string(number));
+    SetShipmentApprovalMode(0);
     EXPECT_EQ(Changes(invoiced), "");
 
     ClientSlip changed = ReadShipment(id);

@@ -100,7 +100,7 @@ class ShipmentBooks : public BooksSite {
                              "NSykhCykOldID", "NSykhPj2ID", "NSykhPj3ID", "NSykhMark"})
       start->SetValue(zero, Variant(int32_t{0}));
     start->SetValue("NSykhDkbn", Variant(kShipmentKind));
-    start->SetValue("NSykhYmd1", Variant(kSlipDate));
+    start->SetValue("NSykhYmd1", Variant(books_test::kSlipDate));
     start->SetValue("NSykhLink1OldID", Variant(sample::kCustomerTokyo));
     start->SetValue("NSykhNJuchID", Variant(orderId));
     start->SetValue("NSykhTanOldID", Variant(sample::kEmployeeYamada));
@@ -230,7 +230,7 @@ class ShipmentBooks : public BooksSite {
     com::IDispatch* out = nullptr;
     const com::HRESULT hr =
         shipments_->ApproveDenpyo("", kShipmentKind, approve ? -1 : 0, id, Variant::Date(0.0),
-                                  kClerk, "PC1", kShipmentProgram, 0, &out);
+                                  books_test::kClerk, "PC1", kShipmentProgram, 0, &out);
     return BusinessCode(hr, out);
   }
   // The cancellation of the in-transit remainder on the slip date (or its restore), no disposal.
@@ -238,8 +238,8 @@ class ShipmentBooks : public BooksSite {
     com::IDispatch* out = nullptr;
     Variant disposal;
     const com::HRESULT hr = shipments_->CloseDenpyo(
-        "", kShipmentKind, cancel ? -1 : 0, id, kSlipDate, 0, 0, 0, 0, Variant::Date(0.0), kClerk,
-        "PC1", kShipmentProgram, 0, &disposal, &out);
+        "", kShipmentKind, cancel ? -1 : 0, id, books_test::kSlipDate, 0, 0, 0, 0,
+        Variant::Date(0.0), books_test::kClerk, "PC1", kShipmentProgram, 0, &disposal, &out);
     return BusinessCode(hr, out);
   }
 
@@ -255,7 +255,7 @@ class ShipmentBooks : public BooksSite {
         << LastError();
     ClientSlip slip{ado::Recordset::FromVariant(header), ado::Recordset::FromVariant(lines)};
     slip.header->MoveFirst();
-    slip.header->SetValue("NDfhInputUserID", Variant(kClerk));
+    slip.header->SetValue("NDfhInputUserID", Variant(books_test::kClerk));
     slip.header->Update();
     Invoicing(slip, quantities);
     return slip;
