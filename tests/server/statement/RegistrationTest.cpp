@@ -84,12 +84,12 @@ class Registration : public StatementTest {
     return rows;
   }
 
-  // The sales slips of the fixture marked billed.
-  static std::vector<int32_t> Billed() {
+  // The sales slips of the fixture marked billed, current (NDfh) or archived (OldNDfh).
+  static std::vector<int32_t> Billed(const std::string& table = "NDfh") {
     std::vector<int32_t> slips;
     auto session = database::Database::ThreadSession();
-    database::Statement marked =
-        session->Prepare("SELECT NDfhID FROM NDfh WHERE NDfhRequestFlg = 1 ORDER BY NDfhID");
+    database::Statement marked = session->Prepare("SELECT NDfhID FROM " + table +
+                                                  " WHERE NDfhRequestFlg = 1 ORDER BY NDfhID");
     while (marked.Step())
       slips.push_back(marked.Get(0).ToI4());
     return slips;
@@ -124,6 +124,23 @@ TEST_F(Registration, RegistersOneStatementPerPartyWithItsRateRowsAndMarksTheSlip
   EXPECT_EQ(Value("SELECT NDfhRequestFlg FROM NDfh WHERE NDfhID = 20"), Variant(int16_t{1}));
 }
 
+// A slip moved to the archive is summed on its period's statement, so it is billed as the
+// current ones are; archived slips of another period or not reflected are not.
+TEST_F(Registration, ArchivedSlipsOnTheStatementAreMarkedBilled) {
+  Slip may{41, 50, 101, 20240505, 20240505, "700", "70", "0", {Goods("0.10", "14", "700")}};
+  may.archived = true;
+  InsertSlip(may);
+  Slip replaced{42, 50, 101, 20240409, 20240409, "300", "30", "0", {Goods("0.10", "14", "300")}};
+  replaced.archived = true;
+  replaced.conditionClass = 0;
+  InsertSlip(replaced);
+  ASSERT_EQ(Register(2, Condition()), com::S_OK) << LastError();
+  EXPECT_EQ(Billed("OldNDfh"), (std::vector<int32_t>{4}));
+  ASSERT_EQ(Register(0, Condition()), com::S_OK) << LastError();
+  EXPECT_EQ(Billed("OldNDfh"), (std::vector<int32_t>{4, 21}));
+  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 5, 6, 12, 20}));
+}
+
 TEST_F(Registration, AFailureAtAnyPartyLeavesNoStatementAndNoMark) {
   for (const int failAt : {1, 2, 3}) {
     SCOPED_TRACE(failAt);
@@ -140,6 +157,7 @@ TEST_F(Registration, AFailureAtAnyPartyLeavesNoStatementAndNoMark) {
     EXPECT_EQ(Count("NSst"), 0);
     EXPECT_EQ(Count("NSstRate"), 0);
     EXPECT_TRUE(Billed().empty());
+    EXPECT_TRUE(Billed("OldNDfh").empty());
   }
 }
 
