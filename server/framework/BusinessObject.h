@@ -12,10 +12,10 @@
 //      anything else as a COM error (logged with the call context and published);
 //   4. the vote by the class's rule (VoteRule) on the result, and, for the outermost call, the
 //      commit: a vote of abort elsewhere in the call gives CONTEXT_E_ABORTED, a commit that
-//      fails its own code. A call
-//      whose transaction lost a race for the database (complus::CallScope::LostRace) answers
-//      that race's retryable code whatever its steps made of it (a lookup swallowed at
-//      activation, a check that took the failure for "none"), so the front tries it again.
+//      fails its own code. A call whose transaction lost a race for the database
+//      (complus::CallScope::LostRace) answers that race's retryable code whatever its steps
+//      made of it (a lookup swallowed at activation, a check that took the failure for "none"),
+//      so the front tries it again.
 // A call that cannot begin (no database) is reported as a COM error and votes nothing.
 #pragma once
 
