@@ -61,7 +61,10 @@ bool StartsPair(char c) {
 }
 
 bool IsSecretKey(std::string_view key) {
-  return IsSecretName(key) || Lower(key).find("pwd") != std::string::npos;
+  const std::string lower = Lower(key);
+  // "Pwd" (ODBC) and "SharedAccessSignature" (a storage account's token) name secrets too.
+  return IsSecretName(key) || lower.find("pwd") != std::string::npos ||
+         lower.find("signature") != std::string::npos;
 }
 
 // The end of a value that starts at `at` (after the blanks that follow its '='): past the closing

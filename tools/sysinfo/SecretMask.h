@@ -30,7 +30,7 @@ bool IsSecretName(std::string_view name);
 std::string MaskUriPasswords(std::string_view text);
 
 // `text` with the value of every connection-string pair whose key names a secret (IsSecretName,
-// or "pwd" in any case) replaced by kMasked.
+// or "pwd" or "signature" in any case) replaced by kMasked.
 std::string MaskConnectionStringSecrets(std::string_view text);
 
 // `text` as the report may show it: both of the above.
