@@ -108,44 +108,29 @@ bool ApplyInstruction(Booking& b, const ado::Recordset& s, ado::Recordset& w) {
   }
 }
 
-// Whether stored unreflected shipment or sales lines other than this slip's use the order line.
-bool UsedElsewhere(const ShipmentCall& call, int32_t orderLineId) {
+// Whether stored shipment lines other than this slip's, or live sales lines, name the order
+// line; with `unreflectedOnly` only those that wait for approval count.
+bool NamedElsewhere(const ShipmentCall& call, int32_t orderLineId, bool unreflectedOnly) {
   const auto shipments =
       call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
-  if (framework::ComponentQuery::Count(*shipments, database::kTableNSykd)
-          .Equal("NsykdDkbn", com::Variant(kShipmentSlip))
-          .Equal("NSykdConditionClass", com::Variant(int16_t{0}))
-          .Equal("NSykdNJucdID", com::Variant(orderLineId))
-          .OpenCount(call.userContext, 3, 3, 3) != 0)
+  framework::ComponentQuery shipped =
+      framework::ComponentQuery::Count(*shipments, database::kTableNSykd);
+  shipped.Equal("NsykdDkbn", com::Variant(kShipmentSlip))
+      .Equal("NSykdNJucdID", com::Variant(orderLineId));
+  if (unreflectedOnly)
+    shipped.Equal("NSykdConditionClass", com::Variant(int16_t{0}));
+  if (shipped.OpenCount(call.userContext, 3, 3, 3) != 0)
     return true;
   const auto sales =
       call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
-  return framework::ComponentQuery::Count(*sales, database::kTableNDf)
-             .Equal("NDfDkbn", com::Variant(kSalesSlip))
-             .Equal("NDfConditionClass", com::Variant(int16_t{0}))
-             .Equal("NDfNJucdID", com::Variant(orderLineId))
-             .OpenCount(call.userContext, 3, 3, 3) != 0;
-}
-
-// Whether any other stored shipment slip, or a live sales slip, names the order line: a line
-// deleted under it would leave the slip naming a line that is gone (a shipment whose remainder
-// was cancelled in transit names lines it has given back).
-bool NamedElsewhere(const ShipmentCall& call, int32_t orderLineId) {
-  const auto shipments =
-      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
-  if (framework::ComponentQuery::Count(*shipments, database::kTableNSykd)
-          .Equal("NsykdDkbn", com::Variant(kShipmentSlip))
-          .Equal("NSykdNJucdID", com::Variant(orderLineId))
-          .OpenCount(call.userContext, 3, 3, 3) != 0)
-    return true;
-  const auto sales =
-      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
-  return framework::ComponentQuery::Count(*sales, database::kTableNDf)
-             .Equal("NDfDkbn", com::Variant(kSalesSlip))
-             .OneOf("NDfConditionClass", com::Variant(int16_t{0}))
-             .OneOf("NDfConditionClass", com::Variant(int16_t{1}))
-             .Equal("NDfNJucdID", com::Variant(orderLineId))
-             .OpenCount(call.userContext, 3, 3, 3) != 0;
+  framework::ComponentQuery sold = framework::ComponentQuery::Count(*sales, database::kTableNDf);
+  sold.Equal("NDfDkbn", com::Variant(kSalesSlip)).Equal("NDfNJucdID", com::Variant(orderLineId));
+  if (unreflectedOnly)
+    sold.Equal("NDfConditionClass", com::Variant(int16_t{0}));
+  else
+    sold.OneOf("NDfConditionClass", com::Variant(int16_t{0}))
+        .OneOf("NDfConditionClass", com::Variant(int16_t{1}));
+  return sold.OpenCount(call.userContext, 3, 3, 3) != 0;
 }
 
 // An open order line the new slip does not carry: closed at what was delivered, or deleted.
@@ -154,7 +139,7 @@ bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_
               int16_t conditionClass) {
   if (Long(b.orderHeader, "NJuchCheckDate") != 0 && conditionClass == 1)
     b.call.Refuse(NSYKREG_E_DITL_INFO, kTextApprovedOrderLines);
-  if (UsedElsewhere(b.call, id))
+  if (NamedElsewhere(b.call, id, true))
     b.call.Refuse(NSYKREG_E_DITL_INFO, kTextLineInUse);
   b.recompute = true;
   ado::Recordset& w = order.Working(id);
@@ -162,7 +147,9 @@ bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_
   const bool deleted =
       !goods || CurrencyAdd(Money(w, "NJucdHaraiRuikei"), Money(w, "NJucdRuikei")) == Currency();
   if (deleted) {
-    if (NamedElsewhere(b.call, id))
+    // Deleted under another slip naming it (a shipment whose remainder was cancelled in
+    // transit names lines it gave back), that slip would name a line that is gone.
+    if (NamedElsewhere(b.call, id, false))
       b.call.Refuse(NSYKREG_E_DITL_INFO, kTextLineNamed);
     order.Delete(id);
   } else {
