@@ -3,6 +3,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,29 +70,6 @@ ado::RecordsetPtr CopyLine(const ado::Recordset& rows) {
   return copy;
 }
 
-bool ChangedShape(const ado::Recordset& before, const ado::Recordset& after) {
-  for (int32_t i = 0; i < before.FieldCount(); ++i) {
-    const std::string& name = before.Field(i).name;
-    if (!FollowsTheSlips(name) && !(before.GetValue(i) == after.GetValue(name)))
-      return true;
-  }
-  return false;
-}
-
-std::map<int32_t, ado::RecordsetPtr> ReadLines(const ImageCaller& caller, const Tables& tables,
-                                               int32_t orderId) {
-  std::map<int32_t, ado::RecordsetPtr> lines;
-  const ado::RecordsetPtr rows = ComponentQuery::Rows(*tables.query, database::kTableNJucd)
-                                     .Equal("NJucdNHedID", com::Variant(orderId))
-                                     .SortBy("NJucdID")
-                                     .Open(caller.userContext, 3, 3, 3);
-  if (rows->IsBOF() && rows->IsEOF())
-    return lines;
-  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
-    lines.emplace(LongValue(*rows, "NJucdID"), CopyLine(*rows));
-  return lines;
-}
-
 ado::RecordsetPtr OwnImages(const ImageCaller& caller, const Tables& tables,
                             std::string_view ownerColumn, int32_t ownerId) {
   return ComponentQuery::Rows(*tables.query, database::kTableNJucdImage)
@@ -100,18 +78,46 @@ ado::RecordsetPtr OwnImages(const ImageCaller& caller, const Tables& tables,
       .Open(caller.userContext, 3, 3, 3);
 }
 
-void AddImage(ado::Recordset& images, std::string_view ownerColumn, int32_t ownerId, int16_t state,
-              const ado::Recordset& line) {
-  images.AddNew();
-  // A slip of one kind names no slip of the other.
-  images.SetValue(kSalesImageColumn, com::Variant(int32_t{0}));
-  images.SetValue(kShipmentImageColumn, com::Variant(int32_t{0}));
-  images.SetValue(ownerColumn, com::Variant(ownerId));
-  images.SetValue("NJucdImageState", com::Variant(state));
-  for (int32_t i = 0; i < line.FieldCount(); ++i)
-    images.SetValue(line.Field(i).name, line.GetValue(i));
-  images.Update();
+// Whether a line's values differ in a column that is the line's own (not one that follows the
+// slips); both rows have the columns `columns`.
+bool ChangedShape(const std::vector<std::string>& columns, const std::vector<com::Variant>& before,
+                  const std::vector<com::Variant>& after) {
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (!FollowsTheSlips(columns[i]) && !(before[i] == after[i]))
+      return true;
+  }
+  return false;
 }
+
+// Images of lines in the image layout, each column found once.
+class ImageRows {
+ public:
+  ImageRows(std::string_view ownerColumn, int32_t ownerId, const std::vector<std::string>& columns)
+      : rows_(Layout("NJucdImage")), ownerColumn_(ownerColumn), ownerId_(ownerId) {
+    for (const std::string& column : columns)
+      at_.push_back(rows_->FieldIndex(column));
+  }
+  void Add(int16_t state, const std::vector<com::Variant>& line) {
+    ado::AppendRow(*rows_, [&](ado::Recordset& row) {
+      // A slip of one kind names no slip of the other.
+      row.SetValue(kSalesImageColumn, com::Variant(int32_t{0}));
+      row.SetValue(kShipmentImageColumn, com::Variant(int32_t{0}));
+      row.SetValue(ownerColumn_, com::Variant(ownerId_));
+      row.SetValue("NJucdImageState", com::Variant(state));
+      for (size_t i = 0; i < at_.size(); ++i) {
+        if (at_[i] >= 0)
+          row.SetValue(at_[i], line[i]);
+      }
+    });
+  }
+  ado::Recordset& rows() { return *rows_; }
+
+ private:
+  ado::RecordsetPtr rows_;
+  std::string_view ownerColumn_;
+  int32_t ownerId_;
+  std::vector<int32_t> at_;  // each line column's place among the image's, -1 for none
+};
 
 // The image's line put back over the stored line `stored`, keeping what was sold and shipped of
 // it since.
@@ -161,14 +167,33 @@ void SetImageState(const ImageCaller& caller, const Tables& tables, int32_t imag
 OrderLineImages::OrderLineImages(const ImageCaller& caller, int32_t orderId)
     : caller_(caller), orderId_(orderId) {
   if (orderId_ != 0)
-    before_ = ReadLines(caller_, OpenTables(caller_), orderId_);
+    before_ = Read();
+}
+
+OrderLineImages::Lines OrderLineImages::Read() const {
+  Lines lines;
+  const Tables tables = OpenTables(caller_);
+  const ado::RecordsetPtr rows = ComponentQuery::Rows(*tables.query, database::kTableNJucd)
+                                     .Equal("NJucdNHedID", com::Variant(orderId_))
+                                     .Open(caller_.userContext, 3, 3, 3);
+  for (int32_t i = 0; i < rows->FieldCount(); ++i)
+    lines.columns.push_back(rows->Field(i).name);
+  if (rows->IsBOF() && rows->IsEOF())
+    return lines;
+  const int32_t id = rows->FieldIndex("NJucdID");
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    const std::span<const com::Variant> values = rows->RowValues();
+    lines.rows.emplace(LongValue(rows->ValueRef(id)),
+                       std::vector<com::Variant>(values.begin(), values.end()));
+  }
+  return lines;
 }
 
 void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId) {
   if (orderId_ == 0)
     return;
   const Tables tables = OpenTables(caller_);
-  std::map<int32_t, ado::RecordsetPtr> after = ReadLines(caller_, tables, orderId_);
+  Lines after = Read();
   // What the slip kept of this order's lines before: line id -> image id and state.
   struct Kept {
     int32_t image;
@@ -183,13 +208,13 @@ void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId) {
                      Kept{LongValue(*own, "NJucdImageID"), ShortValue(*own, "NJucdImageState")});
     }
   }
-  const ado::RecordsetPtr images = Layout("NJucdImage");
-  for (const auto& [id, line] : before_) {
-    const auto now = after.find(id);
+  ImageRows images(ownerColumn, ownerId, before_.columns);
+  for (const auto& [id, line] : before_.rows) {
+    const auto now = after.rows.find(id);
     const auto image = kept.find(id);
-    if (now == after.end()) {
+    if (now == after.rows.end()) {
       if (image == kept.end()) {
-        AddImage(*images, ownerColumn, ownerId, kDeleted, *line);
+        images.Add(kDeleted, line);
       } else if (image->second.state == kMade) {
         // Made and deleted by the same slip: nothing of it to put back.
         DeleteRow(caller_, tables, database::kTableNJucdImage, "NJucdImageID", image->second.image,
@@ -197,21 +222,21 @@ void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId) {
       } else if (image->second.state == kChanged) {
         SetImageState(caller_, tables, image->second.image, kDeleted);
       }
-    } else if (image == kept.end() && ChangedShape(*line, *now->second)) {
-      AddImage(*images, ownerColumn, ownerId, kChanged, *line);
+    } else if (image == kept.end() && ChangedShape(before_.columns, line, now->second)) {
+      images.Add(kChanged, line);
     }
   }
-  for (const auto& [id, line] : after) {
-    if (!before_.contains(id))
-      AddImage(*images, ownerColumn, ownerId, kMade, *line);
+  for (const auto& [id, line] : after.rows) {
+    if (!before_.rows.contains(id))
+      images.Add(kMade, line);
   }
   before_ = std::move(after);
-  const int32_t count = images->RecordCount();
+  const int32_t count = images.rows().RecordCount();
   if (count == 0)
     return;
-  images->MoveFirst();
+  images.rows().MoveFirst();
   CheckComResult(tables.writer->InsertRecords(caller_.userContext, database::kTableNJucdImage,
-                                              images.get(), 0, count, nullptr));
+                                              &images.rows(), 0, count, nullptr));
 }
 
 bool RestoreOrderLineImages(const ImageCaller& caller, std::string_view ownerColumn,

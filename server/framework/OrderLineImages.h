@@ -27,10 +27,12 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
 #include "server/framework/ErrorText.h"
 
 namespace framework {
@@ -58,9 +60,16 @@ class OrderLineImages {
   void Keep(std::string_view ownerColumn, int32_t ownerId);
 
  private:
+  // The order's lines as read: their columns once, and each line's values by its id.
+  struct Lines {
+    std::vector<std::string> columns;
+    std::map<int32_t, std::vector<com::Variant>> rows;
+  };
+  Lines Read() const;
+
   ImageCaller caller_;
   int32_t orderId_;
-  std::map<int32_t, ado::RecordsetPtr> before_;  // order line id -> a one-row copy
+  Lines before_;
 };
 
 // The open amount (NJucdZan) of an order line put back when something was sold or shipped of it

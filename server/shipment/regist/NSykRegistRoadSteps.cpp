@@ -60,9 +60,16 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
     if (books != OrderBooks::None && Long(*order, "NJuchCloseDate") != 0)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
-    OrderLines all(call, orderId, false);
-    for (const int32_t id : all.ids())
-      finished.emplace(id, Short(all.Working(id), "NJucdSumiFlg") != 0);
+    const auto orders =
+        call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
+    const ado::RecordsetPtr read = framework::ComponentQuery::Rows(*orders, database::kTableNJucd)
+                                       .Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
+                                       .Equal("NJucdNHedID", com::Variant(orderId))
+                                       .Open(call.userContext, 3, 3, 3);
+    if (HasRows(*read)) {
+      for (read->MoveFirst(); !read->IsEOF(); read->MoveNext())
+        finished.emplace(Long(*read, "NJucdID"), Short(*read, "NJucdSumiFlg") != 0);
+    }
   }
   if (!HasRows(lines))
     return;
