@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
@@ -180,6 +181,14 @@ class IPrintSetup : public com::IDispatch {
   HRESULT AbortOutput() { return Abort(); }
 };
 using PrintSetupPtr = com::ComPtr<IPrintSetup>;
+
+// The folder of the site (under NUVO_HOME) that holds the print engine's forms, one file a
+// format of a program: "<program id>-<format id>.json" (platform/components/screens/FormFiles.h).
+// The statement prints (J7420 billing, P7420 payment statements) name their formats by the
+// paper form of their conditions, SH_Yosi 0 to 8, and on the form engine's output (SH_Out 15)
+// by kFormEngineFormats + SH_Yosi.
+inline constexpr std::string_view kFormFolder = "Forms";
+inline constexpr int32_t kFormEngineFormats = 100;
 
 constexpr com::CLSID kClsidPrintSetup = com::MakeGuid("{6746AA73-2F07-470A-93B3-F54785B07F56}");
 // The sales slip screen's print output object (SlipPrintOutputComponent).

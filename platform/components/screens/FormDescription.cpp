@@ -1,0 +1,501 @@
+#include "platform/components/screens/FormDescription.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace components {
+namespace {
+
+// Forms extend forms; a longer chain is a circle.
+constexpr int kLongestChain = 8;
+
+QString Q(const char* key) {
+  return QString::fromUtf8(key);
+}
+
+std::string S(const QString& text) {
+  return text.toStdString();
+}
+
+// Reads one form file's keys, naming the place of a fault in its messages.
+class Reader {
+ public:
+  explicit Reader(std::string file) : file_(std::move(file)) {}
+
+  [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+    throw FormError(file_ + ": " + where + ": " + what);
+  }
+
+  double Number(const QJsonObject& o, const char* key, double fallback,
+                const std::string& where) const {
+    const QJsonValue v = o.value(Q(key));
+    if (v.isUndefined())
+      return fallback;
+    if (!v.isDouble() || !std::isfinite(v.toDouble()))
+      Fail(where, std::string("\"") + key + "\" must be a number");
+    return v.toDouble();
+  }
+
+  std::string Text(const QJsonObject& o, const char* key, const std::string& where) const {
+    const QJsonValue v = o.value(Q(key));
+    if (v.isUndefined())
+      return {};
+    if (!v.isString())
+      Fail(where, std::string("\"") + key + "\" must be a text");
+    return S(v.toString());
+  }
+
+  bool Bool(const QJsonObject& o, const char* key, bool fallback, const std::string& where) const {
+    const QJsonValue v = o.value(Q(key));
+    if (v.isUndefined())
+      return fallback;
+    if (!v.isBool())
+      Fail(where, std::string("\"") + key + "\" must be true or false");
+    return v.toBool();
+  }
+
+  std::vector<double> Numbers(const QJsonValue& v, size_t count, const std::string& where,
+                              const char* key) const {
+    std::vector<double> numbers;
+    if (v.isArray()) {
+      for (const QJsonValue& item : v.toArray()) {
+        if (!item.isDouble() || !std::isfinite(item.toDouble()))
+          break;
+        numbers.push_back(item.toDouble());
+      }
+    }
+    if (!v.isArray() || numbers.size() != static_cast<size_t>(v.toArray().size()) ||
+        (count != 0 && numbers.size() != count)) {
+      Fail(where, std::string("\"") + key + "\" must be " +
+                      (count != 0 ? std::to_string(count) + " numbers" : "a list of numbers"));
+    }
+    return numbers;
+  }
+
+  FormRect Rect(const QJsonObject& o, const char* key, const std::string& where) const {
+    const std::vector<double> n = Numbers(o.value(Q(key)), 4, where, key);
+    return FormRect{n[0], n[1], n[2], n[3]};
+  }
+
+  FieldRef Field(const std::string& name, const std::string& where) const {
+    FieldRef ref;
+    if (name == "@page") {
+      ref.record = FieldRef::Record::kPage;
+    } else if (name == "@title") {
+      ref.record = FieldRef::Record::kTitle;
+    } else if (name.starts_with("body.")) {
+      ref.record = FieldRef::Record::kBody;
+      ref.name = name.substr(5);
+    } else if (name.starts_with("header.")) {
+      ref.record = FieldRef::Record::kHeader;
+      ref.name = name.substr(7);
+    } else {
+      ref.name = name;
+    }
+    if ((ref.record == FieldRef::Record::kOwn || ref.record == FieldRef::Record::kBody ||
+         ref.record == FieldRef::Record::kHeader) &&
+        ref.name.empty()) {
+      Fail(where, "\"" + name + "\" names no field");
+    }
+    return ref;
+  }
+
+  FormTests Tests(const QJsonValue& v, const std::string& where) const {
+    FormTests tests;
+    if (v.isUndefined())
+      return tests;
+    const QJsonArray list = v.isArray() ? v.toArray() : QJsonArray{v};
+    for (const QJsonValue& item : list) {
+      if (!item.isObject())
+        Fail(where, "\"when\" must be a test or a list of tests");
+      const QJsonObject o = item.toObject();
+      FormTest test;
+      test.field = Field(Text(o, "field", where), where);
+      if (o.contains(Q("present"))) {
+        test.kind =
+            Bool(o, "present", true, where) ? FormTest::Kind::kPresent : FormTest::Kind::kAbsent;
+      } else if (o.contains(Q("in")) || o.contains(Q("notIn"))) {
+        const bool in = o.contains(Q("in"));
+        test.kind = in ? FormTest::Kind::kIn : FormTest::Kind::kNotIn;
+        const QJsonValue values = o.value(Q(in ? "in" : "notIn"));
+        if (!values.isArray())
+          Fail(where, "\"in\" and \"notIn\" take a list");
+        for (const QJsonValue& value : values.toArray()) {
+          if (value.isString()) {
+            test.values.push_back(S(value.toString()));
+          } else if (value.isDouble()) {
+            test.values.push_back(std::to_string(static_cast<long long>(value.toDouble())));
+          } else {
+            Fail(where, "\"in\" and \"notIn\" list numbers and texts");
+          }
+        }
+      } else {
+        Fail(where, "a test says \"present\", \"in\" or \"notIn\"");
+      }
+      tests.push_back(std::move(test));
+    }
+    return tests;
+  }
+
+  ValueKind Kind(const std::string& as, const std::string& where) const {
+    static const std::pair<const char*, ValueKind> kKinds[] = {
+        {"text", ValueKind::kText},      {"money", ValueKind::kMoney},
+        {"number", ValueKind::kNumber},  {"count", ValueKind::kCount},
+        {"date", ValueKind::kDate},      {"quantity", ValueKind::kQuantity},
+        {"percent", ValueKind::kPercent}};
+    if (as.empty())
+      return ValueKind::kText;
+    for (const auto& [name, kind] : kKinds) {
+      if (as == name)
+        return kind;
+    }
+    Fail(where, "\"as\" is no kind of value: \"" + as + "\"");
+  }
+
+  // The value keys of an element, a cell or a part.
+  TextPart Part(const QJsonObject& o, const std::string& where) const {
+    TextPart part;
+    part.text = Text(o, "text", where);
+    if (const std::string field = Text(o, "field", where); !field.empty())
+      part.field = Field(field, where);
+    part.kind = Kind(Text(o, "as", where), where);
+    part.format = Text(o, "format", where);
+    if (part.kind == ValueKind::kDate && part.format.empty())
+      part.format = "%Y/%m/%d";
+    part.digits = static_cast<int32_t>(Number(o, "digits", 0, where));
+    if (const QJsonValue d = o.value(Q("decimals")); d.isString()) {
+      part.decimalsField = Field(S(d.toString()), where);
+    } else {
+      part.decimals = static_cast<int32_t>(Number(o, "decimals", 0, where));
+    }
+    if (part.digits < 0 || part.digits > 18 || part.decimals < 0 || part.decimals > 4)
+      Fail(where, "\"digits\" lie from 0 to 18, \"decimals\" from 0 to 4");
+    if (const QJsonValue names = o.value(Q("names")); !names.isUndefined()) {
+      if (!names.isObject())
+        Fail(where, "\"names\" maps values to texts");
+      const QJsonObject map = names.toObject();
+      for (auto it = map.begin(); it != map.end(); ++it) {
+        if (!it.value().isString())
+          Fail(where, "\"names\" maps values to texts");
+        part.names[S(it.key())] = S(it.value().toString());
+      }
+    }
+    part.prefix = Text(o, "prefix", where);
+    part.suffix = Text(o, "suffix", where);
+    part.when = Tests(o.value(Q("when")), where);
+    return part;
+  }
+
+  TextStyle Style(const QJsonObject& o, const std::string& where) const {
+    TextStyle style;
+    style.points = Number(o, "points", 0, where);
+    style.bold = Bool(o, "bold", false, where);
+    style.font = Text(o, "font", where);
+    const std::string align = Text(o, "align", where);
+    if (align == "left") {
+      style.align = Align::kLeft;
+    } else if (align == "center") {
+      style.align = Align::kCenter;
+    } else if (align == "right") {
+      style.align = Align::kRight;
+    } else if (!align.empty()) {
+      Fail(where, "\"align\" is left, center or right");
+    }
+    if (style.points < 0 || style.points > 72)
+      Fail(where, "\"points\" lie from 1 to 72");
+    return style;
+  }
+
+  // The parts of an element or a cell: its own value keys, or its "parts".
+  std::vector<TextPart> Parts(const QJsonObject& o, const std::string& where) const {
+    std::vector<TextPart> parts;
+    if (const QJsonValue list = o.value(Q("parts")); !list.isUndefined()) {
+      if (!list.isArray())
+        Fail(where, "\"parts\" must be a list");
+      int n = 0;
+      for (const QJsonValue& item : list.toArray()) {
+        const std::string at = where + ".parts[" + std::to_string(n++) + "]";
+        if (!item.isObject())
+          Fail(at, "a part is an object");
+        parts.push_back(Part(item.toObject(), at));
+      }
+      return parts;
+    }
+    TextPart own = Part(o, where);
+    own.when.clear();  // the element's test is the element's own
+    parts.push_back(std::move(own));
+    return parts;
+  }
+
+  std::optional<uint32_t> Colour(const QJsonObject& o, const std::string& where) const {
+    const std::string fill = Text(o, "fill", where);
+    if (fill.empty())
+      return std::nullopt;
+    if (fill.size() != 7 || fill[0] != '#' ||
+        fill.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+      Fail(where, "\"fill\" is a colour \"#rrggbb\"");
+    }
+    return static_cast<uint32_t>(std::stoul(fill.substr(1), nullptr, 16));
+  }
+
+  FormElement Element(const QJsonObject& o, const std::string& where) const {
+    FormElement e;
+    e.id = Text(o, "id", where);
+    e.style = Style(o, where);
+    e.when = Tests(o.value(Q("when")), where);
+    e.lineWidth = Number(o, "width", 0.2, where);
+    e.dash = Bool(o, "dash", false, where);
+    e.fill = Colour(o, where);
+    if (o.contains(Q("rect"))) {
+      e.type = FormElement::Type::kRect;
+      e.box = Rect(o, "rect", where);
+    } else if (o.contains(Q("line"))) {
+      e.type = FormElement::Type::kLine;
+      e.box = Rect(o, "line", where);
+    } else if (o.contains(Q("grid"))) {
+      e.type = FormElement::Type::kGrid;
+      e.box = Rect(o, "grid", where);
+      e.captionHeight = Number(o, "captionHeight", 5, where);
+      e.captionPoints = Number(o, "captionPoints", 0, where);
+      e.collapse = Bool(o, "collapse", false, where);
+      const QJsonValue cells = o.value(Q("cells"));
+      if (!cells.isArray() || cells.toArray().isEmpty())
+        Fail(where, "a grid has a list of \"cells\"");
+      int n = 0;
+      for (const QJsonValue& item : cells.toArray()) {
+        const std::string at = where + ".cells[" + std::to_string(n++) + "]";
+        if (!item.isObject())
+          Fail(at, "a cell is an object");
+        const QJsonObject c = item.toObject();
+        GridCell cell;
+        cell.caption = Text(c, "caption", at);
+        if (const std::string f = Text(c, "captionField", at); !f.empty())
+          cell.captionField = Field(f, at);
+        cell.width = Number(c, "width", 1, at);
+        if (cell.width <= 0)
+          Fail(at, "\"width\" must be above 0");
+        cell.parts = Parts(c, at);
+        cell.when = Tests(c.value(Q("when")), at);
+        e.cells.push_back(std::move(cell));
+      }
+    } else if (o.contains(Q("text")) || o.contains(Q("field")) || o.contains(Q("parts"))) {
+      e.type = FormElement::Type::kText;
+      e.box = Rect(o, "box", where);
+      e.parts = Parts(o, where);
+    } else {
+      Fail(where, "an element is a text, a field, parts, a rect, a line or a grid");
+    }
+    if (e.type != FormElement::Type::kLine && (e.box.w <= 0 || e.box.h <= 0))
+      Fail(where, "a box has a width and a height above 0");
+    return e;
+  }
+
+  std::vector<FormElement> Elements(const QJsonObject& o, const char* key) const {
+    std::vector<FormElement> elements;
+    const QJsonValue list = o.value(Q(key));
+    if (list.isUndefined())
+      return elements;
+    if (!list.isArray())
+      Fail(key, "must be a list of elements");
+    int n = 0;
+    for (const QJsonValue& item : list.toArray()) {
+      const std::string at = std::string(key) + "[" + std::to_string(n++) + "]";
+      if (!item.isObject())
+        Fail(at, "an element is an object");
+      elements.push_back(Element(item.toObject(), at));
+    }
+    return elements;
+  }
+
+  FormBody Body(const QJsonObject& o) const {
+    const std::string where = "body";
+    FormBody body;
+    body.box = Rect(o, "box", where);
+    body.rows = static_cast<int32_t>(Number(o, "rows", 1, where));
+    body.captionHeight = Number(o, "captionHeight", 6, where);
+    body.points = Number(o, "points", 0, where);
+    body.rules = Bool(o, "rules", true, where);
+    if (body.rows < 1 || body.rows > 200)
+      Fail(where, "\"rows\" lie from 1 to 200");
+    if (body.box.w <= 0 || body.box.h <= body.captionHeight)
+      Fail(where, "the table's box is wider than 0 and higher than its captions");
+    const QJsonValue columns = o.value(Q("columns"));
+    if (!columns.isArray() || columns.toArray().isEmpty())
+      Fail(where, "a table has a list of \"columns\"");
+    double width = 0;
+    for (const QJsonValue& item : columns.toArray()) {
+      const QJsonObject c = item.toObject();
+      BodyColumn column{Text(c, "caption", where + ".columns"),
+                        Number(c, "width", 0, where + ".columns")};
+      if (column.width <= 0)
+        Fail(where + ".columns", "every column has a \"width\" above 0");
+      width += column.width;
+      body.columns.push_back(std::move(column));
+    }
+    if (width > body.box.w + 0.01)
+      Fail(where, "the columns are wider than the table");
+    const QJsonValue kinds = o.value(Q("kinds"));
+    if (!kinds.isArray())
+      Fail(where, "a table has a list of row \"kinds\"");
+    int n = 0;
+    for (const QJsonValue& item : kinds.toArray()) {
+      const std::string at = where + ".kinds[" + std::to_string(n++) + "]";
+      const QJsonObject k = item.toObject();
+      BodyKind kind;
+      kind.when = Tests(k.value(Q("when")), at);
+      int m = 0;
+      for (const QJsonValue& cellValue : k.value(Q("cells")).toArray()) {
+        const std::string cellAt = at + ".cells[" + std::to_string(m++) + "]";
+        const QJsonObject c = cellValue.toObject();
+        BodyCell cell;
+        cell.column = static_cast<int32_t>(Number(c, "col", -1, cellAt));
+        cell.span = static_cast<int32_t>(Number(c, "span", 1, cellAt));
+        if (cell.column < 0 || cell.span < 1 ||
+            cell.column + cell.span > static_cast<int32_t>(body.columns.size())) {
+          Fail(cellAt, "\"col\" and \"span\" name columns of the table");
+        }
+        cell.parts = Parts(c, cellAt);
+        cell.style = Style(c, cellAt);
+        kind.cells.push_back(std::move(cell));
+      }
+      body.kinds.push_back(std::move(kind));
+    }
+    return body;
+  }
+
+ private:
+  std::string file_;
+};
+
+QJsonObject ParseObject(const std::string& json, const std::string& file) {
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+  if (error.error != QJsonParseError::NoError) {
+    const auto before = json.substr(0, static_cast<size_t>(std::max(0, error.offset)));
+    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+    throw FormError(file + ": line " + std::to_string(line) + ": " + S(error.errorString()));
+  }
+  if (!document.isObject())
+    throw FormError(file + ": a form is one JSON object");
+  return document.object();
+}
+
+// `changes` applied to every object with an id in `value`; the ids met are added to `met`.
+QJsonValue Changed(const QJsonValue& value, const QJsonObject& changes, QStringList& met) {
+  if (value.isArray()) {
+    QJsonArray changed;
+    for (const QJsonValue& item : value.toArray())
+      changed.append(Changed(item, changes, met));
+    return changed;
+  }
+  if (!value.isObject())
+    return value;
+  QJsonObject object = value.toObject();
+  for (auto it = object.begin(); it != object.end(); ++it)
+    it.value() = Changed(it.value(), changes, met);
+  if (const QString id = object.value(Q("id")).toString(); !id.isEmpty() && changes.contains(id)) {
+    met.append(id);
+    const QJsonObject keys = changes.value(id).toObject();
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+      object.insert(it.key(), it.value());
+  }
+  return object;
+}
+
+// The whole form of `own`: the form it extends with its keys over them.
+QJsonObject Resolved(const QJsonObject& own, const std::string& file,
+                     const FormDescription::FormReader& readForm, int depth) {
+  const QString base = own.value(Q("extends")).toString();
+  if (base.isEmpty())
+    return own;
+  if (depth >= kLongestChain)
+    throw FormError(file + ": forms extend each other in a circle");
+  const std::string name = S(base);
+  if (name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") !=
+      std::string::npos) {
+    throw FormError(file + ": \"extends\" names a form file of the forms folder");
+  }
+  QJsonObject whole =
+      Resolved(ParseObject(readForm(name), name + ".json"), name + ".json", readForm, depth + 1);
+  whole.remove(Q("extends"));
+  for (auto it = own.begin(); it != own.end(); ++it) {
+    if (it.key() == Q("extends") || it.key() == Q("set") || it.key() == Q("add"))
+      continue;
+    if (it.key() == Q("body") && whole.value(Q("body")).isObject() && it.value().isObject()) {
+      QJsonObject body = whole.value(Q("body")).toObject();
+      const QJsonObject keys = it.value().toObject();
+      for (auto key = keys.begin(); key != keys.end(); ++key)
+        body.insert(key.key(), key.value());
+      whole.insert(Q("body"), body);
+    } else {
+      whole.insert(it.key(), it.value());
+    }
+  }
+  if (const QJsonValue set = own.value(Q("set")); set.isObject()) {
+    // A change of an element the form does not have is a mistake, never nothing.
+    QStringList met;
+    whole = Changed(whole, set.toObject(), met).toObject();
+    for (const QString& id : set.toObject().keys()) {
+      if (!met.contains(id))
+        throw FormError(file + ": \"set\" names no element of the form: \"" + S(id) + "\"");
+    }
+  }
+  // "add": elements put after the other form's ({"header": [...], "page": [...]}).
+  const QJsonObject add = own.value(Q("add")).toObject();
+  for (auto it = add.begin(); it != add.end(); ++it) {
+    QJsonArray elements = whole.value(it.key()).toArray();
+    for (const QJsonValue& element : it.value().toArray())
+      elements.append(element);
+    whole.insert(it.key(), elements);
+  }
+  return whole;
+}
+
+}  // namespace
+
+int32_t FormDescription::BodyRows() const {
+  return body ? body->rows : static_cast<int32_t>(panels.size());
+}
+
+FormDescription FormDescription::Parse(const std::string& json, const std::string& file,
+                                       const FormReader& readForm) {
+  const QJsonObject o = Resolved(ParseObject(json, file), file, readForm, 0);
+  const Reader r(file);
+  FormDescription form;
+  form.program = r.Text(o, "program", "program");
+  form.format = static_cast<int32_t>(r.Number(o, "format", -1, "format"));
+  form.name = r.Text(o, "name", "name");
+  if (form.program.empty() || form.format < 0)
+    r.Fail("program", "a form names its \"program\" and its \"format\"");
+  const std::vector<double> paper = r.Numbers(o.value(Q("paper")), 2, "paper", "paper");
+  form.paperWidth = paper[0];
+  form.paperHeight = paper[1];
+  if (form.paperWidth < 50 || form.paperHeight < 50 || form.paperWidth > 1000 ||
+      form.paperHeight > 1000) {
+    r.Fail("paper", "a paper lies from 50 to 1000 mm a side");
+  }
+  form.font = r.Text(o, "font", "font");
+  form.points = r.Number(o, "points", 9, "points");
+  form.minPoints = r.Number(o, "minPoints", 5, "minPoints");
+  if (form.points <= 0 || form.minPoints <= 0 || form.minPoints > form.points)
+    r.Fail("points", "\"points\" and \"minPoints\" are above 0, the floor not above the size");
+  if (o.contains(Q("panels"))) {
+    form.panels = r.Numbers(o.value(Q("panels")), 0, "panels", "panels");
+    if (form.panels.empty())
+      r.Fail("panels", "a form has one panel at least");
+  }
+  form.page = r.Elements(o, "page");
+  form.header = r.Elements(o, "header");
+  if (const QJsonValue body = o.value(Q("body")); body.isObject())
+    form.body = r.Body(body.toObject());
+  return form;
+}
+
+}  // namespace components
