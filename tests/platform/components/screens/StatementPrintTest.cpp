@@ -233,8 +233,8 @@ class StatementPrintTest : public nuvo_test::SiteFixture {
   }
 
   // The run's conditions with the print's own: the statements numbered from 1, the previous
-  // balance, receipts and the carried amount shown, the honorific and the registration number
-  // printed, a comment; then `extra` over them.
+  // balance, receipts and the carried amount shown, the honorific, the company's name lines and
+  // the registration number printed, comments; then `extra` over them.
   static ado::RecordsetPtr PrintConditions(
       ado::Recordset& run, const std::vector<std::pair<std::string, Variant>>& extra = {}) {
     std::vector<std::pair<std::string, Variant>> values;
@@ -249,13 +249,15 @@ class StatementPrintTest : public nuvo_test::SiteFixture {
       }
       values.emplace_back(name, value);
     };
-    for (const char* flag :
-         {"SH_Inji1", "SH_Inji2", "SH_Inji4", "SH_Inji5", "SH_Inji6", "SH_Inji8", "SH_Inji9",
-          "SH_Inji10", "SH_Jyoken3", "SH_Kagami", "SH_Hikae", "SH_Page", "SH_Shamei"}) {
+    for (const char* flag : {"SH_Inji1", "SH_Inji2", "SH_Inji4", "SH_Inji5", "SH_Inji6", "SH_Inji8",
+                             "SH_Inji10", "SH_Jyoken3", "SH_Kagami", "SH_Hikae", "SH_Page"}) {
       put(flag, Variant(int16_t{0}));
     }
-    for (const char* flag : {"SH_Inji0", "SH_Inji7", "SH_Inji11", "SH_Jyoken1", "SH_Jyoken2"})
+    for (const char* flag :
+         {"SH_Inji0", "SH_Inji7", "SH_Inji9", "SH_Inji11", "SH_Jyoken1", "SH_Jyoken2"}) {
       put(flag, Variant(int16_t{1}));
+    }
+    put("SH_Shamei", Variant(int16_t{2}));  // the company's name lines
     put("SH_Kaisi", Variant(int32_t{1}));
     put("SH_Coment_1", Variant("毎度格別のお引き立てを賜り厚く御礼申し上げます。"));
     put("SH_Coment_2", Variant("お振込手数料は貴社にてご負担ください。"));
