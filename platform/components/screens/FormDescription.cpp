@@ -1,20 +1,17 @@
 #include "platform/components/screens/FormDescription.h"
 
+#include "platform/components/screens/FormInheritance.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QJsonValue>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 
 namespace components {
 namespace {
-
-// Forms extend forms; a longer chain is a circle.
-constexpr int kLongestChain = 8;
 
 QString Q(const char* key) {
   return QString::fromUtf8(key);
@@ -209,7 +206,7 @@ class Reader {
       Fail(where, "\"align\" is left, center or right");
     }
     if (style.points < 0 || style.points > 72)
-      Fail(where, "\"points\" lie from 1 to 72");
+      Fail(where, "\"points\" lie from 0 (the form's) to 72");
     return style;
   }
 
@@ -374,90 +371,6 @@ class Reader {
   std::string file_;
 };
 
-QJsonObject ParseObject(const std::string& json, const std::string& file) {
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
-  if (error.error != QJsonParseError::NoError) {
-    const auto before = json.substr(0, static_cast<size_t>(std::max(0, error.offset)));
-    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
-    throw FormError(file + ": line " + std::to_string(line) + ": " + S(error.errorString()));
-  }
-  if (!document.isObject())
-    throw FormError(file + ": a form is one JSON object");
-  return document.object();
-}
-
-// `changes` applied to every object with an id in `value`; the ids met are added to `met`.
-QJsonValue Changed(const QJsonValue& value, const QJsonObject& changes, QStringList& met) {
-  if (value.isArray()) {
-    QJsonArray changed;
-    for (const QJsonValue& item : value.toArray())
-      changed.append(Changed(item, changes, met));
-    return changed;
-  }
-  if (!value.isObject())
-    return value;
-  QJsonObject object = value.toObject();
-  for (auto it = object.begin(); it != object.end(); ++it)
-    it.value() = Changed(it.value(), changes, met);
-  if (const QString id = object.value(Q("id")).toString(); !id.isEmpty() && changes.contains(id)) {
-    met.append(id);
-    const QJsonObject keys = changes.value(id).toObject();
-    for (auto it = keys.begin(); it != keys.end(); ++it)
-      object.insert(it.key(), it.value());
-  }
-  return object;
-}
-
-// The whole form of `own`: the form it extends with its keys over them.
-QJsonObject Resolved(const QJsonObject& own, const std::string& file,
-                     const FormDescription::FormReader& readForm, int depth) {
-  const QString base = own.value(Q("extends")).toString();
-  if (base.isEmpty())
-    return own;
-  if (depth >= kLongestChain)
-    throw FormError(file + ": forms extend each other in a circle");
-  const std::string name = S(base);
-  if (name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") !=
-      std::string::npos) {
-    throw FormError(file + ": \"extends\" names a form file of the forms folder");
-  }
-  QJsonObject whole =
-      Resolved(ParseObject(readForm(name), name + ".json"), name + ".json", readForm, depth + 1);
-  whole.remove(Q("extends"));
-  for (auto it = own.begin(); it != own.end(); ++it) {
-    if (it.key() == Q("extends") || it.key() == Q("set") || it.key() == Q("add"))
-      continue;
-    if (it.key() == Q("body") && whole.value(Q("body")).isObject() && it.value().isObject()) {
-      QJsonObject body = whole.value(Q("body")).toObject();
-      const QJsonObject keys = it.value().toObject();
-      for (auto key = keys.begin(); key != keys.end(); ++key)
-        body.insert(key.key(), key.value());
-      whole.insert(Q("body"), body);
-    } else {
-      whole.insert(it.key(), it.value());
-    }
-  }
-  if (const QJsonValue set = own.value(Q("set")); set.isObject()) {
-    // A change of an element the form does not have is a mistake, never nothing.
-    QStringList met;
-    whole = Changed(whole, set.toObject(), met).toObject();
-    for (const QString& id : set.toObject().keys()) {
-      if (!met.contains(id))
-        throw FormError(file + ": \"set\" names no element of the form: \"" + S(id) + "\"");
-    }
-  }
-  // "add": elements put after the other form's ({"header": [...], "page": [...]}).
-  const QJsonObject add = own.value(Q("add")).toObject();
-  for (auto it = add.begin(); it != add.end(); ++it) {
-    QJsonArray elements = whole.value(it.key()).toArray();
-    for (const QJsonValue& element : it.value().toArray())
-      elements.append(element);
-    whole.insert(it.key(), elements);
-  }
-  return whole;
-}
-
 }  // namespace
 
 int32_t FormDescription::BodyRows() const {
@@ -466,7 +379,7 @@ int32_t FormDescription::BodyRows() const {
 
 FormDescription FormDescription::Parse(const std::string& json, const std::string& file,
                                        const FormReader& readForm) {
-  const QJsonObject o = Resolved(ParseObject(json, file), file, readForm, 0);
+  const QJsonObject o = WholeForm(json, file, readForm);
   const Reader r(file);
   FormDescription form;
   form.program = r.Text(o, "program", "program");
