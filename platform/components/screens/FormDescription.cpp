@@ -30,6 +30,26 @@ class Reader {
     throw FormError(file_ + ": " + where + ": " + what);
   }
 
+  // Calls `read` with each object of the list `o`[`key`] and its place ("header[3]"); nothing for
+  // a list left out, a fault for anything but a list of objects.
+  template <class Read>
+  void EachObject(const QJsonObject& o, const char* key, const std::string& where,
+                  const Read& read) const {
+    const QJsonValue list = o.value(Q(key));
+    if (list.isUndefined())
+      return;
+    const std::string at = where.empty() ? key : where + "." + key;
+    if (!list.isArray())
+      Fail(at, "must be a list");
+    int n = 0;
+    for (const QJsonValue& item : list.toArray()) {
+      const std::string place = at + "[" + std::to_string(n++) + "]";
+      if (!item.isObject())
+        Fail(place, "must be an object");
+      read(item.toObject(), place);
+    }
+  }
+
   double Number(const QJsonObject& o, const char* key, double fallback,
                 const std::string& where) const {
     const QJsonValue v = o.value(Q(key));
@@ -213,16 +233,10 @@ class Reader {
   // The parts of an element or a cell: its own value keys, or its "parts".
   std::vector<TextPart> Parts(const QJsonObject& o, const std::string& where) const {
     std::vector<TextPart> parts;
-    if (const QJsonValue list = o.value(Q("parts")); !list.isUndefined()) {
-      if (!list.isArray())
-        Fail(where, "\"parts\" must be a list");
-      int n = 0;
-      for (const QJsonValue& item : list.toArray()) {
-        const std::string at = where + ".parts[" + std::to_string(n++) + "]";
-        if (!item.isObject())
-          Fail(at, "a part is an object");
-        parts.push_back(Part(item.toObject(), at));
-      }
+    if (o.contains(Q("parts"))) {
+      EachObject(o, "parts", where, [&](const QJsonObject& part, const std::string& at) {
+        parts.push_back(Part(part, at));
+      });
       return parts;
     }
     TextPart own = Part(o, where);
@@ -262,15 +276,7 @@ class Reader {
       e.captionHeight = Number(o, "captionHeight", 5, where);
       e.captionPoints = Number(o, "captionPoints", 0, where);
       e.collapse = Bool(o, "collapse", false, where);
-      const QJsonValue cells = o.value(Q("cells"));
-      if (!cells.isArray() || cells.toArray().isEmpty())
-        Fail(where, "a grid has a list of \"cells\"");
-      int n = 0;
-      for (const QJsonValue& item : cells.toArray()) {
-        const std::string at = where + ".cells[" + std::to_string(n++) + "]";
-        if (!item.isObject())
-          Fail(at, "a cell is an object");
-        const QJsonObject c = item.toObject();
+      EachObject(o, "cells", where, [&](const QJsonObject& c, const std::string& at) {
         GridCell cell;
         cell.caption = Text(c, "caption", at);
         if (const std::string f = Text(c, "captionField", at); !f.empty())
@@ -281,7 +287,9 @@ class Reader {
         cell.parts = Parts(c, at);
         cell.when = Tests(c.value(Q("when")), at);
         e.cells.push_back(std::move(cell));
-      }
+      });
+      if (e.cells.empty())
+        Fail(where, "a grid has a list of \"cells\"");
     } else if (o.contains(Q("text")) || o.contains(Q("field")) || o.contains(Q("parts"))) {
       e.type = FormElement::Type::kText;
       e.box = Rect(o, "box", where);
@@ -296,18 +304,9 @@ class Reader {
 
   std::vector<FormElement> Elements(const QJsonObject& o, const char* key) const {
     std::vector<FormElement> elements;
-    const QJsonValue list = o.value(Q(key));
-    if (list.isUndefined())
-      return elements;
-    if (!list.isArray())
-      Fail(key, "must be a list of elements");
-    int n = 0;
-    for (const QJsonValue& item : list.toArray()) {
-      const std::string at = std::string(key) + "[" + std::to_string(n++) + "]";
-      if (!item.isObject())
-        Fail(at, "an element is an object");
-      elements.push_back(Element(item.toObject(), at));
-    }
+    EachObject(o, key, "", [&](const QJsonObject& element, const std::string& at) {
+      elements.push_back(Element(element, at));
+    });
     return elements;
   }
 
@@ -323,34 +322,24 @@ class Reader {
       Fail(where, "\"rows\" lie from 1 to 200");
     if (body.box.w <= 0 || body.box.h <= body.captionHeight)
       Fail(where, "the table's box is wider than 0 and higher than its captions");
-    const QJsonValue columns = o.value(Q("columns"));
-    if (!columns.isArray() || columns.toArray().isEmpty())
-      Fail(where, "a table has a list of \"columns\"");
     double width = 0;
-    for (const QJsonValue& item : columns.toArray()) {
-      const QJsonObject c = item.toObject();
-      BodyColumn column{Text(c, "caption", where + ".columns"),
-                        Number(c, "width", 0, where + ".columns")};
+    EachObject(o, "columns", where, [&](const QJsonObject& c, const std::string& at) {
+      BodyColumn column{Text(c, "caption", at), Number(c, "width", 0, at)};
       if (column.width <= 0)
-        Fail(where + ".columns", "every column has a \"width\" above 0");
+        Fail(at, "every column has a \"width\" above 0");
       width += column.width;
       body.columns.push_back(std::move(column));
-    }
+    });
+    if (body.columns.empty())
+      Fail(where, "a table has a list of \"columns\"");
     if (width > body.box.w + 0.01)
       Fail(where, "the columns are wider than the table");
-    const QJsonValue kinds = o.value(Q("kinds"));
-    if (!kinds.isArray())
+    if (!o.value(Q("kinds")).isArray())
       Fail(where, "a table has a list of row \"kinds\"");
-    int n = 0;
-    for (const QJsonValue& item : kinds.toArray()) {
-      const std::string at = where + ".kinds[" + std::to_string(n++) + "]";
-      const QJsonObject k = item.toObject();
+    EachObject(o, "kinds", where, [&](const QJsonObject& k, const std::string& at) {
       BodyKind kind;
       kind.when = Tests(k.value(Q("when")), at);
-      int m = 0;
-      for (const QJsonValue& cellValue : k.value(Q("cells")).toArray()) {
-        const std::string cellAt = at + ".cells[" + std::to_string(m++) + "]";
-        const QJsonObject c = cellValue.toObject();
+      EachObject(k, "cells", at, [&](const QJsonObject& c, const std::string& cellAt) {
         BodyCell cell;
         cell.column = static_cast<int32_t>(Number(c, "col", -1, cellAt));
         cell.span = static_cast<int32_t>(Number(c, "span", 1, cellAt));
@@ -361,9 +350,9 @@ class Reader {
         cell.parts = Parts(c, cellAt);
         cell.style = Style(c, cellAt);
         kind.cells.push_back(std::move(cell));
-      }
+      });
       body.kinds.push_back(std::move(kind));
-    }
+    });
     return body;
   }
 

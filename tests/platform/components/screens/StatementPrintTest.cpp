@@ -22,6 +22,7 @@
 #include "platform/win/Folders.h"
 #include "support/SiteFixture.h"
 #include "tests/platform/components/screens/FormPrinting.h"
+#include "tests/server/statement/StatementFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -30,7 +31,11 @@ using com::Variant;
 using components::INUVOOutputImage;
 using components::IPrintSetup;
 
+using statement_test::Insert;
+using statement_test::InsertBalance;
+
 constexpr char kStatementPrint[] = "NUVOSVR.NUVONSstMakingPrint";
+constexpr int32_t kApril = 20240430;  // the balances May carries in
 constexpr int16_t kSale = 50;
 constexpr int16_t kReceipt = 60;
 constexpr int16_t kPurchase = 10;
@@ -55,17 +60,6 @@ struct Paid {
   int64_t amount;
   int32_t due = 0;
 };
-
-void Insert(std::string_view table, std::vector<std::pair<std::string_view, Variant>> values) {
-  const auto& catalogue = database::SchemaCatalogue::Instance();
-  ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
-  row->AddNew();
-  for (const auto& [column, value] : values)
-    row->SetValue(column, value);
-  row->Update();
-  database::TableWriter(nuvo_test::SiteFixture::session(), catalogue.Table(table))
-      .Insert(*row, database::TableWriter::Ids::Keep);
-}
 
 void InsertHeader(int32_t id, int16_t kind, int32_t customer, int32_t date, com::Currency amount,
                   com::Currency tax) {
@@ -155,15 +149,6 @@ void InsertReceipt(int32_t id, int32_t customer, int32_t date, const std::vector
   InsertHeader(id, kind, customer, date, total, com::Currency());
 }
 
-// What April left to bill (side 2) or to pay (side 0).
-void InsertBalance(int32_t party, int64_t billed, int16_t side = 2) {
-  Insert("NZan", {{"NZanDkbn", Variant(side)},
-                  {"NZanMstOldID", Variant(party)},
-                  {"NZanDate", Variant(int32_t{20240430})},
-                  {"NZanZan1", Variant(com::Currency::Int(billed))},
-                  {"NZanZan2", Variant(com::Currency())}});
-}
-
 // May for the sample's customers: the Osaka head office and its Nagoya branch, billed together,
 // buy every few days at both rates and pay in cash, by transfer and by bill; Tokyo buys twice
 // and pays its April bill. The company buys from Hokkaido weekly and pays by transfer.
@@ -175,8 +160,8 @@ void InsertBusyMay() {
   const Goods tissue{s::kProductTissue, "ティッシュペーパー 5箱", "組", 10, 398, false};
   const Goods pen{s::kProductPen, "ボールペン 黒", "本", 100, 100, false};
   const Goods notebook{s::kProductNotebook, "ノート A4", "冊", 50, 150, false};
-  InsertBalance(s::kCustomerOsaka, 386400);
-  InsertBalance(s::kCustomerTokyo, 52800);
+  InsertBalance(2, s::kCustomerOsaka, kApril, "386400");
+  InsertBalance(2, s::kCustomerTokyo, kApril, "52800");
   int32_t id = 100;
   for (int32_t day = 1; day <= 30; day += 2) {
     const int32_t date = 20240500 + day;
@@ -189,7 +174,7 @@ void InsertBusyMay() {
   InsertSale(++id, s::kCustomerTokyo, 20240508, {tissue, notebook});
   InsertSale(++id, s::kCustomerTokyo, 20240522, {juice, detergent});
   InsertReceipt(++id, s::kCustomerTokyo, 20240520, {{2, 52800}});
-  InsertBalance(s::kSupplierHokkaido, 120000, 0);
+  InsertBalance(0, s::kSupplierHokkaido, kApril, "120000");
   for (int32_t day = 3; day <= 31; day += 7)
     InsertSale(++id, s::kSupplierHokkaido, 20240500 + day, {juice, tea}, kPurchase);
   InsertReceipt(++id, s::kSupplierHokkaido, 20240531, {{2, 120000}}, kPayment);
@@ -237,48 +222,19 @@ class StatementPrintTest : public nuvo_test::SiteFixture {
   // the registration number printed, comments; then `extra` over them.
   static ado::RecordsetPtr PrintConditions(
       ado::Recordset& run, const std::vector<std::pair<std::string, Variant>>& extra = {}) {
-    std::vector<std::pair<std::string, Variant>> values;
+    statement_test::Condition c;  // every print condition a client sends, as it types them
     for (int32_t f = 0; f < run.FieldCount(); ++f)
-      values.emplace_back(run.Field(f).name, run.GetValue(f));
-    const auto put = [&](const std::string& name, const Variant& value) {
-      for (auto& [known, old] : values) {
-        if (known == name) {
-          old = value;
-          return;
-        }
-      }
-      values.emplace_back(name, value);
-    };
-    for (const char* flag : {"SH_Inji1", "SH_Inji2", "SH_Inji4", "SH_Inji5", "SH_Inji6", "SH_Inji8",
-                             "SH_Inji10", "SH_Jyoken3", "SH_Kagami", "SH_Hikae", "SH_Page"}) {
-      put(flag, Variant(int16_t{0}));
-    }
+      c.extra.emplace_back(run.Field(f).name, run.GetValue(f));
     for (const char* flag :
          {"SH_Inji0", "SH_Inji7", "SH_Inji9", "SH_Inji11", "SH_Jyoken1", "SH_Jyoken2"}) {
-      put(flag, Variant(int16_t{1}));
+      c.extra.emplace_back(flag, Variant(int16_t{1}));
     }
-    put("SH_Shamei", Variant(int16_t{2}));  // the company's name lines
-    put("SH_Kaisi", Variant(int32_t{1}));
-    put("SH_Coment_1", Variant("毎度格別のお引き立てを賜り厚く御礼申し上げます。"));
-    put("SH_Coment_2", Variant("お振込手数料は貴社にてご負担ください。"));
-    put("SH_Coment_3", Variant(""));
-    for (const auto& [name, value] : extra)
-      put(name, value);
-    std::vector<ado::FieldInfo> fields;
-    for (const auto& [name, value] : values) {
-      const database::ColumnType type = value.vt() == com::VT_I2 ? database::ColumnType::SmallInt()
-                                        : value.vt() == com::VT_I4 ? database::ColumnType::Int()
-                                        : value.vt() == com::VT_CY
-                                            ? database::ColumnType::Money()
-                                            : database::ColumnType::NVarChar(64);
-      fields.push_back(database::SchemaCatalogue::Field(name, type));
-    }
-    ado::RecordsetPtr record = ado::MakeRecordset(fields);
-    record->AddNew();
-    for (const auto& [name, value] : values)
-      record->SetValue(name, value);
-    record->Update();
-    return record;
+    c.extra.emplace_back("SH_Shamei", Variant(int16_t{2}));  // the company's name lines
+    c.extra.emplace_back("SH_Coment_1",
+                         Variant("毎度格別のお引き立てを賜り厚く御礼申し上げます。"));
+    c.extra.emplace_back("SH_Coment_2", Variant("お振込手数料は貴社にてご負担ください。"));
+    c.extra.insert(c.extra.end(), extra.begin(), extra.end());
+    return c.Record();
   }
 
   static std::string Output(const std::string& name) {
@@ -353,9 +309,9 @@ TEST_F(StatementPrintTest, AStatementOfManyPagesReadsAsOneWithItsCopies) {
   // Tokyo's statement on one page and its copy; Osaka's, with Nagoya's slips, on three.
   ASSERT_EQ(pages.size(), 8u);
   // Pictures of the main pages: a copy differs from its page only by its mark.
-  const forms_test::PrintedRun run = Printed(pages, "J7420", "statement-many", 3);
-  forms_test::SavePictures(run.pdf, "statement-many", 5, 5);
-  forms_test::SavePictures(run.pdf, "statement-many", 7, 7);
+  const forms_test::PrintedRun run = Printed(pages, "J7420", "statement-many", 1);
+  for (const int32_t page : {3, 5, 7})
+    forms_test::SavePictures(run.pdf, "statement-many", page, page);
   ExpectShown(run, 1,
               {"No. 000001", "1 頁", "株式会社東京商店 本店", "52,800", "23,072",
                "［入金（振　込）］", "りんごジュース 1L", " 8.0%※", "10.0%"});
