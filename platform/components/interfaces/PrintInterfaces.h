@@ -98,9 +98,11 @@ class INUVOOutputImage : public com::IDispatch {
 using OutputImagePtr = com::ComPtr<INUVOOutputImage>;
 
 // The print engine (PrintSetupComponent, CLSID kClsidPrintSetup): takes one run's settings and
-// print image, pages through the image by the loop above and prints it: into a PDF file of the
-// program's page setup, or as a preview (a PDF file shown when written), or page by page onto a
-// device context the caller's print hooks hand it. One run at a time per object.
+// print image, pages through the image by the loop above and prints each page by the site's
+// form of its format (CurrentFormatID; kFormFolder below), or as a plain table of its fields
+// where the site has none: into a PDF file of the program's page setup, or as a preview (a PDF
+// file shown when written), or page by page onto a device context the caller's print hooks hand
+// it. One run at a time per object.
 //
 // Threads: every method but PageSetup may be called on any thread (the print after a
 // registration runs on the registration worker with an engine of its own). PageSetup asks the
@@ -122,9 +124,10 @@ class IPrintSetup : public com::IDispatch {
   // Starts a run for `programId`: the run's conditions (kept, may be null) and its kind.
   virtual HRESULT Prepare(ado::Recordset* conditions, const std::string& programId,
                           int32_t outputKind) = 0;
-  // The body rows a page of form `formId` holds in the program's page setup (group 1 the main
-  // form, 2 an extra one); `title` becomes the title printed on the run's pages. `format` may
-  // be null.
+  // The body rows a page of form `formId` holds (group 1 the main form, 2 an extra one): the
+  // rows of the site's form of that format, or without one what the plain table fits on the
+  // program's page setup; `title` becomes the title printed on the run's pages. `format` may be
+  // null. E_FAIL with the fault for a form file that cannot be used.
   virtual HRESULT GetBodyRows(int32_t group, int32_t formId, const std::string& title,
                               ado::Recordset* format, int32_t* rows) = 0;
   // The printer for the framework's preview: `printer` becomes an array of two variants, 0 the
