@@ -10,6 +10,10 @@ constexpr char kConflictMessage[] =
 constexpr char kDisconnectedMessage[] =
     "データベースに接続できません。しばらく待ってから処理を実行してください。";
 constexpr char kDiskFullMessage[] = "ディスクに十分な空き領域がありません。";
+// Near the slip screens' own text for a slip total beyond the range ("伝票の合計が計算できる範囲を
+// 超えています。"): what would leave it here is a total kept over many slips.
+constexpr char kOutOfRangeMessage[] =
+    "集計値（月次集計・在庫・残高）が計算できる範囲を超えています。";
 constexpr char kInDoubtMessage[] =
     "データベースとの接続が切れたため、処理が完了したかどうかを確認できませんでした。"
     "データを確認してから、必要であればもう一度実行してください。";
@@ -24,6 +28,8 @@ com::HRESULT CodeOf(DatabaseErrorKind kind) {
       return DB_E_DISCONNECTED;
     case DatabaseErrorKind::DiskFull:
       return DB_E_DISKFULL;
+    case DatabaseErrorKind::OutOfRange:
+      return com::DISP_E_OVERFLOW;
     default:
       return com::E_FAIL;
   }
@@ -41,6 +47,8 @@ std::string TextOf(DatabaseErrorKind kind, const std::string& message) {
       return kDiskFullMessage;
     case DatabaseErrorKind::InDoubt:
       return kInDoubtMessage;
+    case DatabaseErrorKind::OutOfRange:
+      return kOutOfRangeMessage;
     default:
       return message;
   }

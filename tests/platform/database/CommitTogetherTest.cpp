@@ -47,8 +47,8 @@ TEST_F(CommitTogether, IncrementsCountOnceAndAFailingOneLeavesNothingOfTheTransa
   EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 71"), 4);
   EXPECT_EQ(Committed("SELECT COUNT(*) FROM NDen WHERE NDenDkbn IN (81, 82)"), 2);
 
-  if (nuvo_test::TestDatabase().empty())
-    return;  // SQLite keeps no type: nothing to fail on
+  // A sum past the column's range fails the transaction on both backends (SQLite would keep
+  // any integer in the column, and a sum past 64 bits as a real).
   session().Execute(
       "INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (72, 0, 2147483600)");
   try {
@@ -59,7 +59,9 @@ TEST_F(CommitTogether, IncrementsCountOnceAndAFailingOneLeavesNothingOfTheTransa
     write.Commit();
     ADD_FAILURE() << "committed an increment the column cannot hold";
   } catch (const database::DatabaseError& e) {
-    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Schema) << e.detail();  // out of range
+    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::OutOfRange) << e.detail();
+    EXPECT_EQ(e.hr(), com::DISP_E_OVERFLOW);
+    EXPECT_STREQ(e.what(), "集計値（月次集計・在庫・残高）が計算できる範囲を超えています。");
     EXPECT_NE(e.detail().find("INSERT INTO"), std::string::npos) << e.detail();
   }
   EXPECT_EQ(Committed("SELECT COUNT(*) FROM NDen WHERE NDenDkbn = 83"), 0);
@@ -100,8 +102,6 @@ TEST_F(CommitTogether, AWriteAtCommitGoesLastAndAnswersOnlyWhenCommitted) {
   EXPECT_FALSE(dropped.has_value());
   EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 90"), 16);
 
-  if (nuvo_test::TestDatabase().empty())
-    return;  // SQLite keeps no type: nothing to fail on
   session().Execute(
       "INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (91, 0, 2147483600)");
   std::optional<std::string> failed;
@@ -112,7 +112,7 @@ TEST_F(CommitTogether, AWriteAtCommitGoesLastAndAnswersOnlyWhenCommitted) {
     write.Commit();
     ADD_FAILURE() << "committed an increment the column cannot hold";
   } catch (const database::DatabaseError& e) {
-    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Schema) << e.detail();
+    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::OutOfRange) << e.detail();
   }
   EXPECT_FALSE(failed.has_value());
   EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 90"), 16);
