@@ -1,5 +1,7 @@
 #include "platform/database/DatabaseError.h"
 
+#include "platform/com/Currency.h"
+
 namespace database {
 namespace {
 
@@ -10,10 +12,6 @@ constexpr char kConflictMessage[] =
 constexpr char kDisconnectedMessage[] =
     "データベースに接続できません。しばらく待ってから処理を実行してください。";
 constexpr char kDiskFullMessage[] = "ディスクに十分な空き領域がありません。";
-// Near the slip screens' own text for a slip total beyond the range ("伝票の合計が計算できる範囲を
-// 超えています。"): what would leave it here is a total kept over many slips.
-constexpr char kOutOfRangeMessage[] =
-    "集計値（月次集計・在庫・残高）が計算できる範囲を超えています。";
 constexpr char kInDoubtMessage[] =
     "データベースとの接続が切れたため、処理が完了したかどうかを確認できませんでした。"
     "データを確認してから、必要であればもう一度実行してください。";
@@ -48,7 +46,7 @@ std::string TextOf(DatabaseErrorKind kind, const std::string& message) {
     case DatabaseErrorKind::InDoubt:
       return kInDoubtMessage;
     case DatabaseErrorKind::OutOfRange:
-      return kOutOfRangeMessage;
+      return std::string(com::Currency::kOverflowText);
     default:
       return message;
   }

@@ -12,7 +12,8 @@
 // a full disk (the code of the operating system's ERROR_DISK_FULL) and the system's text for it:
 //   DB_E_DISKFULL  the database could not write (a statement, a commit) for want of disk space.
 // A number its column cannot hold (a running total that an addition would carry beyond the
-// currency's range) is refused with the code of a currency overflow and a text of its own:
+// currency's range) is refused as a currency overflow is, with its code and text
+// (com::Currency::kOverflowText):
 //   DISP_E_OVERFLOW  nothing of the transaction is written.
 // A commit in doubt is E_FAIL, never retried (a new attempt could store it twice), with the
 // system's text asking the clerk to look at what is stored. Every other kind is E_FAIL with the

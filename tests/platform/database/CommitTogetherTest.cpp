@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/com/Currency.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Increment.h"
 #include "platform/database/Session.h"
@@ -61,7 +62,7 @@ TEST_F(CommitTogether, IncrementsCountOnceAndAFailingOneLeavesNothingOfTheTransa
   } catch (const database::DatabaseError& e) {
     EXPECT_EQ(e.kind(), database::DatabaseErrorKind::OutOfRange) << e.detail();
     EXPECT_EQ(e.hr(), com::DISP_E_OVERFLOW);
-    EXPECT_STREQ(e.what(), "集計値（月次集計・在庫・残高）が計算できる範囲を超えています。");
+    EXPECT_EQ(e.what(), com::Currency::kOverflowText);
     EXPECT_NE(e.detail().find("INSERT INTO"), std::string::npos) << e.detail();
   }
   EXPECT_EQ(Committed("SELECT COUNT(*) FROM NDen WHERE NDenDkbn = 83"), 0);

@@ -97,7 +97,7 @@ TEST_F(IncrementRange, ATotalPastTheCurrencysRangeFailsTheTransactionAndOneAtIts
       EXPECT_TRUE(edge.refused) << e.detail();
       EXPECT_EQ(e.kind(), database::DatabaseErrorKind::OutOfRange) << e.detail();
       EXPECT_EQ(e.hr(), com::DISP_E_OVERFLOW);
-      EXPECT_STREQ(e.what(), "集計値（月次集計・在庫・残高）が計算できる範囲を超えています。");
+      EXPECT_EQ(e.what(), com::Currency::kOverflowText);
       EXPECT_EQ(Stored(), before);
       EXPECT_EQ(Stored(kProduct + 1), "none");
     }
