@@ -89,7 +89,33 @@ bool Within(Currency value, int64_t limit) {
   return value < bound && -bound < value;
 }
 
+constexpr SlipFigure kSalesHeaderFigures[] = {
+    {"NDfhKingaku1", FigureKind::kTotal},
+    {"NDfhKingaku2", FigureKind::kTotal},
+    {"NDfhKingaku3", FigureKind::kTotal},
+    {"NDfhKingaku4", FigureKind::kTotal},
+};
+
+constexpr SlipFigure kSalesLineFigures[] = {
+    {"NDfSuryo", FigureKind::kQuantity},   {"NDfTanka", FigureKind::kUnitPrice},
+    {"NDfGentan", FigureKind::kCostPrice}, {"NDfBaitan", FigureKind::kRetailPrice},
+    {"NDfKingaku", FigureKind::kAmount},   {"NDfGenka", FigureKind::kCost},
+    {"NDfBaika", FigureKind::kRetail},     {"NDfArari", FigureKind::kAmount},
+    {"NDfSotozei", FigureKind::kAmount},   {"NDfUchizei", FigureKind::kAmount},
+    {"NDfHasu", FigureKind::kAmount},
+};
+
 }  // namespace
+
+const SlipFigures& SalesHeaderFigures() {
+  static const SlipFigures figures{kSalesHeaderFigures};
+  return figures;
+}
+
+const SlipFigures& SalesLineFigures() {
+  static const SlipFigures figures{kSalesLineFigures, "NDfMkbn", "NDfSketa", "NDfTketa"};
+  return figures;
+}
 
 int32_t FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures) {
   const bool goodsLine = SmallValue(row, figures.lineKind) == 0;

@@ -66,6 +66,11 @@ int32_t FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures)
 // The first figure beyond its limit on any row of `rows` (left on its first row).
 int32_t FigureBeyondLimitOnAnyRow(ado::Recordset& rows, const SlipFigures& figures);
 
+// The figures of a sales-side slip (NDfh and NDf, every kind the sales slip server registers):
+// that server holds a client's slip against them, the monthly totals server a slip it is given.
+const SlipFigures& SalesHeaderFigures();
+const SlipFigures& SalesLineFigures();
+
 // A figure of a client's slip beyond its limit: on the header or on a line, and the text to refuse
 // it with (the message's above).
 struct FigureBeyond {

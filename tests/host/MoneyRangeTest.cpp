@@ -309,6 +309,17 @@ class MoneySite : public nuvo_test::SiteFixture {
 
   // ---- Monthly totals, stock, statements -------------------------------------------------------
 
+  // A sales slip of Sales(`line`) totalled by the monthly totals server's own slip roads (the
+  // older one without `ex`), as the sales slip server calls them.
+  static HRESULT TotalSlip(const Columns& line, bool ex) {
+    const ClientSlip slip = Sales(line);
+    SetColumns(*slip.header, {{"NDfhConditionClass", Variant(int16_t{1})}});
+    const auto totals = Create<nuvnmon::INUVONMonWrap>(nuvnmon::kProgIdNUVONMonWrap)
+                            .As<nuvnmon::INUVONMonCollectionWrap>();
+    return ex ? totals->WriteNMonFromDenpyoEX(50, slip.header.get(), slip.lines.get(), 1)
+              : totals->WriteNMonFromDenpyo(50, slip.header.get(), slip.lines.get(), 1);
+  }
+
   // WriteNMonData adding `amount` to the customer Tokyo's sales of 2024-05, no expansion (the row's
   // inner tax moved out of it with `clearInnerTax`).
   static HRESULT AddToMonthlyTotal(Currency amount, bool clearInnerTax = false) {
@@ -503,6 +514,23 @@ const HostileFigure kHostileFigures[] = {
        return site.UpdateFirstSales({{"NDfKingaku", Cy(kMax)}});
      },
      nuvndfregist::NDFREG_E_DITL_INFO, 1802},
+    {"SalesTaxAdjustmentOfFifteenDigits",
+     [](MoneySite& site) {
+       return site.fronts().InsertTaxAdjustment(books_test::TaxAdjustRows(
+           sample::kCustomerTokyo, {{"0.10", "10", 922'337'203'685'477}}));
+     },
+     nuvndfregist::NDFREG_E_HEAD_INFO, 1805},
+    // The monthly totals server's slip roads, given a slip no screen would send.
+    {"MonthlyTotalsOfASlipWithALineAmountAtTheCurrencyMaximum",
+     [](MoneySite&) {
+       return MoneySite::TotalSlip({{"NDfKingaku", Cy(kMax)}}, true);
+     },
+     nuvnmon::NMON_E_INVALID_ROW, 1802},
+    {"MonthlyTotalsOfASlipWithAQuantityAtTheCurrencyMinimumByTheOlderRoad",
+     [](MoneySite&) {
+       return MoneySite::TotalSlip({{"NDfSuryo", Cy(kMin)}}, false);
+     },
+     nuvnmon::NMON_E_INVALID_ROW, 1801},
     // Orders received.
     {"OrderHeaderAmountAtTheCurrencyMaximum", OrderWith({}, {{"NJuchKingaku1", Cy(kMax)}}),
      nuvnjucregist::NJUCREG_E_HEAD_INFO, 1805},
