@@ -26,9 +26,9 @@ constexpr int32_t kPeriodStart = 20240501;
 constexpr int32_t kPeriodEnd = 20240531;
 constexpr int16_t kClosingDay = 31;
 
-// The conditions of the run as the billing statement screen sends them: the period and closing
-// day, every billing customer, the normal issue with receipts listed, the program, and no other
-// user named (the statements are registered in the caller's name).
+}  // namespace
+
+// SH_User names no other user: the statements are registered in the caller's name.
 ado::RecordsetPtr BillingConditions() {
   using database::ColumnType;
   using database::SchemaCatalogue;
@@ -64,6 +64,8 @@ ado::RecordsetPtr BillingConditions() {
   record->Update();
   return record;
 }
+
+namespace {
 
 // The stored statement of the period of customer `party`, as the billing statement component
 // reads it back.

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/ArrangementJob.h"
+#include "host/StatementJob.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
@@ -65,52 +67,21 @@ void AddRow(ado::Recordset& rows, const Columns& columns) {
   SetColumns(rows, columns);
 }
 
-// The sample company with every module, the clerk its administrator, the slip dates open.
-class MoneySite : public nuvo_test::SiteFixture {
+// The book tests' site (the sample company, the clerk its administrator, the slip dates open, no
+// approval needed) with every write server registered.
+class MoneySite : public books_test::BooksSite {
  protected:
-  MoneySite()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
-                                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-                                        NUVO_NSYKREGIST_MODULE_PATH, NUVO_HANTEHAI_MODULE_PATH,
-                                        NUVO_NSSTMAKING_MODULE_PATH},
-                            .caller = books_test::kClerk,
-                            .callerIsSiteUser = false}) {}
-
   void SetUp() override {
-    SiteFixture::SetUp();
-    components::AddAdministrator(session(), books_test::kClerk);
-    clock_ = std::make_shared<win::FakeClock>();
-    win::SetClock(clock_);
-    SetServerDword("TranRetryNum", 2);
-    Execute(
-        "UPDATE CompLast SET CompLastSiwakeCloseDate = 0, CompLastDenCloseDateUri = 0, "
-        "CompLastDenCloseDateShiire = 0, CompLastDenCloseDateShiharai = 0, "
-        "CompLastDenCloseDateNyukin = 0, CompLastStartDate = 20240101, "
-        "CompLastDenApproveModeShiire = 0, CompLastDenApproveModeShiharai = 0, "
-        "CompLastDenApproveModeUriage = 0, CompLastDenApproveModeNyukin = 0, "
-        "CompLastDenApproveModeJucyu = 0, CompLastDenApproveModeCyumon = 0");
-    fronts_ = std::make_unique<books_test::Fronts>();
-  }
-  void TearDown() override {
-    fronts_.reset();
-    win::SetClock(nullptr);
-    SiteFixture::TearDown();
+    BooksSite::SetUp();
+    for (const char* module :
+         {NUVO_NSYKREGIST_MODULE_PATH, NUVO_HANTEHAI_MODULE_PATH, NUVO_NSSTMAKING_MODULE_PATH})
+      ASSERT_EQ(com::RegisterModule(module), com::S_OK) << module;
   }
 
  public:
-  static void Execute(const std::string& sql) { session().Prepare(sql).Execute(); }
-
-  books_test::Fronts& fronts() { return *fronts_; }
-
-  // Every difference the book check finds, one per line ("" when the books add up).
-  static std::string BookDifferences() {
-    std::string text;
-    for (const host::BookDifference& d : host::CheckBooks(session()))
-      text += host::Describe(d) + "\n";
-    return text;
-  }
+  using BooksSite::BookDifferences;
+  using BooksSite::Execute;
+  using BooksSite::fronts;
 
   // ---- Sales slips ----------------------------------------------------------------------------
 
@@ -239,51 +210,15 @@ class MoneySite : public nuvo_test::SiteFixture {
 
   // ---- Arrangements -----------------------------------------------------------------------------
 
-  // Five shelf kits, their 20 boards taken from stock; `header` and `line` set over them.
+  // The main job's five shelf kits, their 20 boards taken from stock; `header` and `line` set
+  // over them.
   static ClientSlip Arrangement(const Columns& header = {}, const Columns& line = {}) {
     ClientSlip slip;
     EXPECT_EQ(nuvschema::MakeEmptyRecordset("HanTehaiResult", slip.header), com::S_OK);
     EXPECT_EQ(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", slip.lines), com::S_OK);
-    AddRow(*slip.header, {{"HanTehaiResult", Variant(int32_t{0})},
-                          {"HanTehaiID", Variant(int32_t{0})},
-                          {"HanTehaiDkbn", Variant(int16_t{86})},
-                          {"HanTehaiYmd1", Variant(books_test::kSlipDate)},
-                          {"HanTehaiYmd2", Variant(books_test::kSlipDate)},
-                          {"HanTehaiDenno", Variant(int32_t{0})},
-                          {"HanTehaiTanOldID", Variant(sample::kEmployeeSato)},
-                          {"HanTehaiBmnOldID", Variant(sample::kDepartmentPurchase)},
-                          {"HanTehaiPj1ID", Variant(int32_t{0})},
-                          {"HanTehaiPj2ID", Variant(int32_t{0})},
-                          {"HanTehaiPj3ID", Variant(int32_t{0})},
-                          {"HanTehaiNSmsmOldID", Variant(sample::kProductKit)},
-                          {"HanTehaiMei", Variant("収納棚キット")},
-                          {"HanTehaiSKeta", Variant(int16_t{0})},
-                          {"HanTehaiNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                          {"HanTehaiSuryo", Variant(Currency::Int(5))},
-                          {"HanTehaiTani", Variant("台")}});
+    host::AddArrangementHeader(*slip.header);
     SetColumns(*slip.header, header);
-    AddRow(*slip.lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
-                         {"HanTehaidNJucdID", Variant(int32_t{0})},
-                         {"HanTehaidYmd1", Variant(books_test::kSlipDate)},
-                         {"HanTehaidYmd2", Variant(books_test::kSlipDate)},
-                         {"HanTehaidDenno", Variant(int32_t{0})},
-                         {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
-                         {"HanTehaidMei", Variant("棚板")},
-                         {"HanTehaidSketa", Variant(int16_t{0})},
-                         {"HanTehaidNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                         {"HanTehaidIri", Variant(int16_t{1})},
-                         {"HanTehaidTani", Variant("枚")},
-                         {"HanTehaidSuryo", Variant(Currency())},
-                         {"HanTehaidSuryo2", Variant(Currency::Int(20))},
-                         {"HanTehaidSuryo3", Variant(Currency())},
-                         {"HanTehaidKomi", Variant(int16_t{0})},
-                         {"HanTehaidTax", Variant(int16_t{1})},
-                         {"HanTehaidTanka", Variant(Currency::Int(300))},
-                         {"HanTehaidTketa", Variant(int16_t{0})},
-                         {"HanTehaidHyo", Variant(Currency::Int(500))},
-                         {"HanTehaidLink1OldID", Variant(int32_t{0})},
-                         {"HanTehaidUpdateJournalNum", Variant(int16_t{0})},
-                         {"HanTehaidNJuchTax", Variant(int16_t{1})}});
+    host::AddArrangementLine(*slip.lines, 20, 0, 0);
     SetColumns(*slip.lines, line);
     slip.header->MoveFirst();
     slip.lines->MoveFirst();
@@ -361,40 +296,13 @@ class MoneySite : public nuvo_test::SiteFixture {
     return stock->ApplyDelta(row.get(), 0, add ? int16_t{-1} : int16_t{0});
   }
 
-  // The billing run of May 2024 for every customer (CalcNSstProc), as the statement screen asks.
+  // The main job's billing run of May 2024 for every customer (CalcNSstProc).
   static HRESULT MakeBillingStatements() {
-    com::ComPtr<nuvnsstmaking::INUVONSstMaking> making =
-        Create<nuvnsstmaking::INUVONSstMaking>(nuvnsstmaking::kProgIdNUVONSstMaking);
-    using database::ColumnType;
-    const Columns values = {{"SH_Kikan_Start", Variant(int32_t{20240501})},
-                            {"SH_Kikan_End", Variant(int32_t{20240531})},
-                            {"SH_Smb", Variant(int32_t{31})},
-                            {"SH_Code_Start", Variant("")},
-                            {"SH_Code_End", Variant("")},
-                            {"SH_Ocd_OldID", Variant(int32_t{0})},
-                            {"SH_Keitai", Variant(int16_t{0})},
-                            {"SH_Out", Variant(int16_t{1})},
-                            {"SH_Only", Variant(int16_t{0})},
-                            {"SH_Yosi", Variant(int16_t{0})},
-                            {"SH_Bunrui", Variant(int16_t{0})},
-                            {"SH_Inji3", Variant(int16_t{1})},
-                            {"SH_Jyoken3", Variant(int16_t{0})},
-                            {"SH_Program", Variant("J7420")},
-                            {"SH_User", Variant("")},
-                            {"sh_identity", Variant("")},
-                            {"sh_vendortype", Variant(int16_t{0})}};
-    std::vector<ado::FieldInfo> fields;
-    for (const auto& [name, value] : values) {
-      const ColumnType type = value.vt() == com::VT_I2   ? ColumnType::SmallInt()
-                              : value.vt() == com::VT_I4 ? ColumnType::Int()
-                                                         : ColumnType::NVarChar(13);
-      fields.push_back(database::SchemaCatalogue::Field(std::string(name), type));
-    }
-    ado::RecordsetPtr conditions = ado::MakeRecordset(fields);
-    AddRow(*conditions, values);
+    const ado::RecordsetPtr conditions = host::BillingConditions();
     conditions->MoveFirst();
     int32_t registered = 0;
-    return making->CalcNSstProc(nuvnsstmaking::kBillingStatements, conditions.get(), &registered);
+    return Create<nuvnsstmaking::INUVONSstMaking>(nuvnsstmaking::kProgIdNUVONSstMaking)
+        ->CalcNSstProc(nuvnsstmaking::kBillingStatements, conditions.get(), &registered);
   }
 
   // Moves a stored figure to `value` (the site's books are put at the edge of the range).
@@ -405,10 +313,6 @@ class MoneySite : public nuvo_test::SiteFixture {
     update.Bind(1, Variant(value), database::ColumnType::Money());
     update.Execute();
   }
-
- private:
-  std::shared_ptr<win::FakeClock> clock_;
-  std::unique_ptr<books_test::Fronts> fronts_;
 };
 
 std::string Message(int32_t number) {
