@@ -104,6 +104,28 @@ TEST_F(IncrementRange, ATotalPastTheCurrencysRangeFailsTheTransactionAndOneAtIts
   }
 }
 
+// An addition whose new row would take another value than the one added is written by a
+// statement of its own (the added value a parameter of its own): it keeps the range too.
+TEST_F(IncrementRange, AnAdditionWhoseNewRowTakesAnotherValueKeepsTheRangeToo) {
+  const auto addWithNewRowAtZero = [&](Currency amount) {
+    database::Transaction write(session());
+    Increment increment = AddToStock(amount);
+    increment.added.front().newValue = com::Variant(Currency());
+    session().AddTo(std::move(increment));
+    write.Commit();
+  };
+  addWithNewRowAtZero(Currency::Int(1));  // a new row: it takes 0
+  {
+    database::Transaction write(session());
+    session().AddTo(AddToStock(kMax - Currency::FromRaw(1)));
+    write.Commit();
+  }
+  EXPECT_THROW(addWithNewRowAtZero(Currency::FromRaw(2)), database::DatabaseError);
+  EXPECT_EQ(Stored(), "integer 9223372036854775806");
+  addWithNewRowAtZero(Currency::FromRaw(1));
+  EXPECT_EQ(Stored(), "integer 9223372036854775807");
+}
+
 // Rows of one shape go several to a statement: one row past the range refuses them all.
 TEST_F(IncrementRange, OneRowPastTheRangeAmongManyWritesNone) {
   {
