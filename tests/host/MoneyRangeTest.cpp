@@ -506,6 +506,18 @@ const HostileTotal kHostileTotals[] = {
        MoneySite::Put("NZms", "NZmsJzan", kMax - kTick, kNotebooks);
      },
      OrderWith({})},
+    {"SalesThatWouldCarryAnOrderLinesSoldQuantityPastTheMaximum",
+     [](MoneySite& site) {
+       ASSERT_EQ(site.InsertOrder(MoneySite::Order()), com::S_OK) << MoneySite::LastError();
+       MoneySite::Put("NJucd", "NJucdRuikei", kMax - kTick, "NJucdMkbn = 0");
+     },
+     [](MoneySite& site) {
+       const Variant order = MoneySite::Value("SELECT MAX(NJuchID) FROM NJuch");
+       const Goods goods{.product = sample::kProductNotebook,
+                         .orderLine = MoneySite::Value("SELECT MAX(NJucdID) FROM NJucd").ToI4(),
+                         .instruction = 2};
+       return site.InsertSales(MoneySite::Sales({}, {{"NDfhNJuchID", order}}, goods));
+     }},
     {"ShipmentThatWouldCarryTheStockPastTheMinimum",
      [](MoneySite&) {
        ASSERT_EQ(MoneySite::InsertShipment(MoneySite::Shipment()), com::S_OK)
