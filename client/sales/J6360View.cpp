@@ -73,6 +73,7 @@
 #include "platform/ui/controls/EditControl.h"
 #include "platform/ui/controls/GridControl.h"
 #include "platform/ui/controls/MakerControls.h"
+#include "server/framework/PartnerRoundingCoding.h"
 
 namespace j6360 {
 namespace {
@@ -1158,7 +1159,7 @@ void CJ6360View::SelectTaxRateByDate() {
 
 void CJ6360View::SetAmountRounding(int16_t code) {
   if (arithmetic_)
-    arithmetic_->set_roundingCode(AmountRoundingOfCode(code, arithmetic_->roundingCode()));
+    arithmetic_->set_roundingCode(framework::PartnerRoundingCoding(code));
 }
 
 int32_t CJ6360View::SalesDate() const {
