@@ -1,6 +1,7 @@
 #include "client/sales/CreditLimitCheck.h"
 
 #include "client/common/LimitAmount.h"
+#include "client/common/ValueText.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/J6360View.h"
@@ -19,10 +20,7 @@ namespace {
 constexpr int32_t kOverLimit = 1;
 
 com::Currency Figure(const ado::Recordset& result, const char* name) {
-  com::Variant value;
-  if (com::FAILED(result.GetValue(name).ChangeType(com::VT_CY, value)))
-    return {};
-  return value.cy();
+  return nuvclient::ValueMoney(result.GetValue(name));
 }
 
 // The server's answer for the slip's header and lines (rows without product and quantity are

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
@@ -25,11 +26,7 @@ constexpr int32_t kDiscountLine = 3;
 constexpr ui::UINT kMsgReturnToCell = 1175;
 
 Currency CellNumber(const nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
-  com::Variant number;
-  const com::Variant value = grid.GetCellValue(0, key, row);
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-    return {};
-  return number.cy();
+  return nuvclient::ValueMoney(grid.GetCellValue(0, key, row));
 }
 
 }  // namespace

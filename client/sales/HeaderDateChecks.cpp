@@ -5,6 +5,7 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360View.h"
@@ -98,10 +99,7 @@ bool HeaderDateChecks::AnyProductEntered() const {
   if (grid == nullptr)
     return false;
   for (int r = 0; r < CJ6360Doc::kLines; ++r) {
-    const com::Variant value = grid->GetCellValue(0, "SCODE", r);
-    com::Variant text;
-    if (!value.IsEmpty() && com::SUCCEEDED(value.ChangeType(com::VT_BSTR, text)) &&
-        !text.bstr().empty())
+    if (!nuvclient::ValueText(grid->GetCellValue(0, "SCODE", r)).empty())
       return true;
   }
   return false;

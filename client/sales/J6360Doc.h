@@ -28,6 +28,8 @@
 #include "client/sales/SlipRegistration.h"
 #include "client/sales/SlipSearchCondition.h"
 #include "client/sales/SlipText.h"
+#include "client/slipkit/RecordLocks.h"
+#include "client/slipkit/TaxPeriods.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
@@ -57,16 +59,7 @@ inline constexpr ui::UINT kMsgPrintRegistered = 1191;
 inline constexpr ui::UINT kMsgMoveToCell = 1197;
 
 // One consumption-tax period; a date equal to the end date lies outside it.
-struct TaxPeriod {
-  int16_t NTaxRateKbn = 0;
-  Currency NTaxRateRate;
-  std::u16string NTaxRateMei;
-  int32_t NTaxRateStartDate = 0;
-  int32_t NTaxRateEndDate = 0;
-  double NTaxRateUpdateTime = 0;
-  int16_t NTaxRateReducedTaxFlg = 0;
-  Currency NTaxRateReducedTaxRate;
-};
+using slipkit::TaxPeriod;
 
 // What the document keeps of the product entered last and of the slip's customer.
 struct ProductBlock {
@@ -531,6 +524,8 @@ class CJ6360Doc : public ui::CDocument {
   std::vector<nuvtools::TaxCodeRecord> taxCodes_;
   SlipAmounts amounts_;
   std::string computerName_;
+  // The record locks of the slips on the form, taken in the screen's name on this machine.
+  slipkit::RecordLocks recordLocks_;
   int32_t latestTermEndDate_ = 0;
   int32_t stockCarryOverDate_ = -1;
   int16_t userAuthorityArari_ = 0;

@@ -13,6 +13,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
+#include "client/common/ValueText.h"
 #include "client/sales/ApprovalStamp.h"
 #include "client/sales/ArrivalDateField.h"
 #include "client/sales/CellCommit.h"
@@ -600,12 +601,8 @@ constexpr int32_t kTaxBox = 19108;
 constexpr int32_t kArrivalCheck = 19105;
 constexpr int32_t kReferenceButtons[] = {19014, 19028, 19032, 19035, 19036, 19039, 19052};
 
-std::string VariantText(const com::Variant& value) {
-  com::Variant text;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  return text.bstr();
-}
+using nuvclient::ValueMoney;
+using nuvclient::ValueText;
 
 // A key for a window of a dialog opened over the form is the dialog's, not the form's.
 bool InDialogOverForm(ui::CWnd* target, const ui::CWnd* form) {
@@ -613,13 +610,6 @@ bool InDialogOverForm(ui::CWnd* target, const ui::CWnd* form) {
     if (dynamic_cast<ui::CDialog*>(w) != nullptr)
       return true;
   return false;
-}
-
-com::Currency VariantNumber(const com::Variant& value) {
-  com::Variant number;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-    return {};
-  return number.cy();
 }
 
 }  // namespace
@@ -761,7 +751,7 @@ void CJ6360View::RegisterEvents() {
         // wrote it, or the old value after a refusal.
         if (nuvclient::CNuvTbl2* grid = detailGrid()) {
           const com::Variant now = grid->GetCellValue(0, key, row);
-          if (commitRefused_ || !(VariantText(now) == VariantText(*old)))
+          if (commitRefused_ || !(ValueText(now) == ValueText(*old)))
             *typed = now;
         }
         return true;
@@ -849,8 +839,8 @@ void CJ6360View::MakeEntryHelpers() {
         const ado::RecordsetPtr rows = ado::Recordset::FromVariant(record);
         if (!rows)
           return std::nullopt;
-        return LineTaxCode::MasterRecord{VariantText(rows->GetValue("TaxRateCode")),
-                                         VariantNumber(rows->GetValue("TaxRateRate"))};
+        return LineTaxCode::MasterRecord{ValueText(rows->GetValue("TaxRateCode")),
+                                         ValueMoney(rows->GetValue("TaxRateRate"))};
       });
   rows_ = std::make_unique<RowDisplay>(*doc, *grid, *taxCode_);
   editors_ = std::make_unique<HeaderEditors>(*this, *doc, order_);
@@ -1204,7 +1194,7 @@ j6360::CommandState CJ6360View::CommandStateNow() const {
       s.currentRow = row;
       s.currentRowUsed = doc->usedFlags()[static_cast<size_t>(row)] != 0;
       s.currentKind = doc->GetRowPtr(row)->NDfMkbn;
-      s.currentCodeEmpty = VariantText(grid->GetCellValue(0, "SCODE", row)).empty();
+      s.currentCodeEmpty = ValueText(grid->GetCellValue(0, "SCODE", row)).empty();
     }
   }
   return s;
@@ -1447,7 +1437,7 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
     if (outcome != CellCommit::Outcome::kOther)
       return;
   }
-  const com::Currency before = VariantNumber(old), now = VariantNumber(typed);
+  const com::Currency before = ValueMoney(old), now = ValueMoney(typed);
   if (key == "SURYO" && GetDocument()->GetRowPtr(row)->NDfMkbn == 3)
     discount_->EnterDiscountRate(row, now, before);
   else if (key == "TANKA") {

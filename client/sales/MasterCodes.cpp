@@ -5,6 +5,7 @@
 
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderValues.h"
 #include "client/sales/J6360Doc.h"
@@ -29,12 +30,7 @@ constexpr int32_t kCodeStyle = 0x400020;
 constexpr int32_t kZeroFilledCodeStyle = 0x400021;
 constexpr char kProjectGroup[] = "100";
 
-std::string TextOf(const com::Variant& value) {
-  com::Variant text;
-  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  return text.bstr();
-}
+using nuvclient::ValueText;
 
 // The extra item columns, their item numbers, and the style and length of each count of
 // decimals.
@@ -77,8 +73,8 @@ void MasterCodes::RefuseCell(const char* key, int32_t row, const com::Variant& o
 bool MasterCodes::EnterProjectCode(int32_t row, const com::Variant& typed,
                                    const com::Variant& old) {
   SalesSlipLine& line = *p_.doc.GetRowPtr(row);
-  const std::string code = TextOf(typed);
-  if (code == TextOf(old))
+  const std::string code = ValueText(typed);
+  if (code == ValueText(old))
     return true;
   if (code.empty()) {
     p_.grid.SetCellValue(0, "PROJECT", row, com::Variant(""));
@@ -120,7 +116,7 @@ bool MasterCodes::EnterProjectCode(int32_t row, const com::Variant& typed,
 
 bool MasterCodes::EnterWarehouseCode(int32_t row, const com::Variant& typed,
                                      const com::Variant& old) {
-  const std::string code = TextOf(typed);
+  const std::string code = ValueText(typed);
   try {
     com::Variant record;
     const bool found = p_.references.Master(kMasterWarehouse)

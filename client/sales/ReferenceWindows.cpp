@@ -3,6 +3,7 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderReferences.h"
@@ -43,10 +44,7 @@ constexpr CellReference kCells[] = {
 std::string Text(const ado::Recordset& record, const char* column) {
   if (record.FieldIndex(column) < 0)
     return {};
-  com::Variant text;
-  if (com::FAILED(record.GetValue(column).ChangeType(com::VT_BSTR, text)))
-    return {};
-  std::string value = text.bstr();
+  std::string value = nuvclient::ValueText(record.GetValue(column));
   const size_t end = value.find_last_not_of(' ');
   value.erase(end == std::string::npos ? 0 : end + 1);
   const size_t begin = value.find_first_not_of(' ');
@@ -95,10 +93,7 @@ void ReferenceWindows::OnGridReference(int32_t area, const std::string& key, int
   }
   if (cell->item == 31)
     order.curItem = 31;
-  com::Variant text;
-  const com::Variant value = grid->GetCellValue(0, key, row);
-  const std::string start =
-      value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)) ? "" : text.bstr();
+  const std::string start = nuvclient::ValueText(grid->GetCellValue(0, key, row));
   // Tax codes hold no versions: their window is opened without a date.
   const auto* salesDate = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(19007));
   const int32_t date = cell->item == 60 || salesDate == nullptr ? 0 : salesDate->get_Date();

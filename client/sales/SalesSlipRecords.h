@@ -6,10 +6,12 @@
 
 #include <cstdint>
 
-#include "client/sales/FixedText.h"
+#include "client/slipkit/FixedText.h"
 #include "platform/com/Currency.h"
 
 namespace j6360 {
+
+using slipkit::FixedText;
 
 using com::Currency;
 

@@ -34,6 +34,7 @@ my @layers = (
   'querygen/reports/*',
   'querygen/reports',
   'client/common',
+  'client/slipkit',
   'client/* tools/*',
   'host client/host',
 );
