@@ -14,7 +14,8 @@ use warnings;
 # The layers from the bottom up; the folders of one layer are separated by spaces. A name ending
 # in "/*" stands for every folder directly under it (each a peer of the others); a file name
 # places that file alone. The code the schema generator writes (schemagen/...) belongs to
-# platform/database.
+# platform/database, but for the slip screens' records (slipforms/...), which hold the kit's texts
+# and belong to client/slipkit.
 my @layers = (
   'platform/com',
   'platform/win',
@@ -57,6 +58,7 @@ for my $rank (0 .. $#layers) {
 sub place {
   my ($path) = @_;
   $path =~ s{^schemagen/}{platform/database/schemagen/};
+  $path =~ s{^slipforms/}{client/slipkit/slipforms/};
   my ($best, $rank) = ('', undef);
   for my $folder (keys %fixed) {
     next unless $path eq $folder || index($path, "$folder/") == 0;

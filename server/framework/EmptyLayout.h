@@ -29,8 +29,8 @@ inline ado::RecordsetPtr TryEmptyLayout(std::string_view layout) {
   return rows;
 }
 template <class Maker>
-  requires std::is_invocable_r_v<com::HRESULT, Maker, ado::RecordsetPtr&>
-ado::RecordsetPtr TryEmptyLayout(const Maker& make) {
+requires std::is_invocable_r_v<com::HRESULT, Maker, ado::RecordsetPtr&> ado::RecordsetPtr
+TryEmptyLayout(const Maker& make) {
   ado::RecordsetPtr rows;
   if (com::FAILED(make(rows)))
     return nullptr;
