@@ -4,7 +4,6 @@
 #include "client/common/ValueText.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "platform/ado/Recordset.h"
@@ -54,7 +53,7 @@ bool CreditLimitCheck::Check() {
       return true;
     if (ShowDialog(*result))
       return true;
-    view_.inputOrder().curItem = -1;
+    c_.order.curItem = -1;
     return false;
   } catch (const com::ComError& error) {
     doc_.ReportComError(error);

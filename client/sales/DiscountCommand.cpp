@@ -7,7 +7,6 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SlipAmounts.h"
 #include "platform/tools/Rounding.h"
@@ -31,8 +30,8 @@ Currency CellNumber(const nuvclient::CNuvTbl2& grid, const char* key, int32_t ro
 
 }  // namespace
 
-DiscountCommand::DiscountCommand(CJ6360View& view, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid)
-    : view_(view), doc_(doc), grid_(grid) {}
+DiscountCommand::DiscountCommand(Context context, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid)
+    : c_(std::move(context)), doc_(doc), grid_(grid) {}
 
 Currency DiscountCommand::CaptionValue(std::string_view text) {
   std::string digits;
@@ -46,7 +45,7 @@ Currency DiscountCommand::CaptionValue(std::string_view text) {
 }
 
 Currency DiscountCommand::CaptionValue(int32_t id) const {
-  return CaptionValue(view_.GetDlgItemText(id));
+  return CaptionValue(c_.form.GetDlgItemText(id));
 }
 
 // The amounts of the lines above `row`; a line taken over whose shipment instruction is 9 is
@@ -66,7 +65,7 @@ void DiscountCommand::EnterDiscountRate(int32_t row, Currency rate, Currency old
   if (row < 0 || row >= CJ6360Doc::kLines)
     return;
   SalesSlipLine& line = *doc_.GetRowPtr(row);
-  LineArithmetic& arithmetic = view_.arithmetic();
+  LineArithmetic& arithmetic = (*c_.arithmetic);
   if (rate == Currency()) {
     line.NDfSuryo = Currency();
     line.NDfTani.AssignUtf8("");
@@ -102,7 +101,7 @@ void DiscountCommand::EnterDiscountRate(int32_t row, Currency rate, Currency old
 void DiscountCommand::OnCellClicked(std::string_view key, int32_t row) {
   constexpr size_t kQuantityColumn = 10;
   if (key != "SURYO" || row < 0 || row >= CJ6360Doc::kLines || doc_.GetRowPtr(row)->NDfMkbn != 3 ||
-      view_.inputOrder().skip()[kQuantityColumn] == 2)
+      c_.order.skip()[kQuantityColumn] == 2)
     return;
   grid_.SetCellValue(0, "TANI", row, com::Variant(std::string(kRateUnit)));
   grid_.Redraw();
@@ -126,14 +125,14 @@ nuvclient::CNebikiDlg::Figures DiscountCommand::FiguresWithout(int32_t row) cons
 void DiscountCommand::AfterEntry(int32_t row, LineArithmetic::Result result) {
   switch (result) {
     case LineArithmetic::Result::kAccepted:
-      view_.rows().ShowRowProfit(row);
-      view_.ShowTotals();
+      c_.rows->ShowRowProfit(row);
+      c_.showTotals();
       break;
     case LineArithmetic::Result::kAcceptedNoProfit:
-      view_.ShowTotals();
+      c_.showTotals();
       break;
     case LineArithmetic::Result::kRefused:
-      view_.PostMessage(kMsgReturnToCell);
+      c_.form.PostMessage(kMsgReturnToCell);
       break;
     case LineArithmetic::Result::kNothing:
       break;
@@ -144,7 +143,7 @@ void DiscountCommand::ApplyReverse(int32_t row, int kind, Currency target, Curre
   const std::optional<Currency> amount = doc_.CalcDiscountReverse(kind, target, row, grossTotal);
   if (!amount)
     return;
-  LineArithmetic& arithmetic = view_.arithmetic();
+  LineArithmetic& arithmetic = (*c_.arithmetic);
   arithmetic.returnToCell = false;
   AfterEntry(row, arithmetic.EnterAmount(row, *amount, CellNumber(grid_, "URIAGE", row)));
 }
@@ -155,7 +154,7 @@ void DiscountCommand::CalcDiscount() {
   if (row < 0 || row >= CJ6360Doc::kLines || doc_.GetRowPtr(row)->NDfMkbn != kDiscountLine)
     return;
   const Currency grossTotal = CaptionValue(kProfitCaption);
-  nuvclient::CNebikiDlg dialog(&view_);
+  nuvclient::CNebikiDlg dialog(&c_.form);
   dialog.SetFigures(FiguresWithout(row));
   dialog.SetShowProfit(doc_.UserAuthorityArari() == 1);
   ui::CDlgFontInfo info;

@@ -9,7 +9,7 @@
 #include "client/common/Utility.h"
 #include "client/sales/ClosedPeriod.h"
 #include "client/sales/FailureLog.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/SlipChecks.h"
 #include "client/sales/SlipFieldValues.h"
 #include "client/sales/SlipLoading.h"
@@ -397,8 +397,8 @@ RegistItem CJ6360Doc::MakeRegistItem() {
   // The answer goes with this slip only: a later slip's answer must not change it while it
   // waits in the queue, nor does it carry over to a slip registered without the question.
   item.printThisSlip = printThisSlip_.exchange(false);
-  if (auto* view = dynamic_cast<CJ6360View*>(GetFirstView())) {
-    const std::u16string& caller = view->flags().callerId;
+  if (formFlags_ != nullptr) {
+    const std::u16string& caller = formFlags_->callerId;
     item.forAnotherScreen = caller == kCheckListProgram || caller == kShipmentProgram;
   }
   return item;

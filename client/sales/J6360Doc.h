@@ -42,6 +42,8 @@ class CView;
 
 namespace j6360 {
 
+struct FormFlags;
+
 class SlipReferences;
 
 inline constexpr char kProgramId[] = "J6360";
@@ -405,6 +407,8 @@ class CJ6360Doc : public ui::CDocument {
   int32_t GetTakeOverLockId() const { return takeOverLockId_; }
 
   void SetView(ui::CView* view) { view_ = view; }
+  // The form's flags, which tell whom a queued slip is made for (null: the document alone).
+  void SetFormFlags(const FormFlags* flags) { formFlags_ = flags; }
   void PostRegisteredNumber(int32_t number);
   void PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam);
   // Asks the view to print slip `id` when a note is printed after each registration.
@@ -517,6 +521,7 @@ class CJ6360Doc : public ui::CDocument {
   int16_t employeeSelector_ = 0;
   int16_t departmentSelector_ = 0;
   ui::CView* view_ = nullptr;
+  const FormFlags* formFlags_ = nullptr;
   CustomerBlock customer_;
   ProductBlock product_;
   int taxPeriodIndex_ = 0;
