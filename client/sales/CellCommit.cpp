@@ -4,6 +4,7 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
+#include "client/sales/ExtraItems.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
@@ -40,11 +41,11 @@ int32_t ItemOfColumn(std::string_view key) {
 
 // Columns stored as typed, by the field code they feed.
 bool IsStoredAsTyped(std::string_view key) {
-  for (const char* k : {"HINMEI", "KIKAKU", "COLOR", "SIZE", "KU", "TANI", "BAIKA", "SITEM1",
-                        "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3", "BIKOU", "HKAKAKU"})
+  for (const char* k :
+       {"HINMEI", "KIKAKU", "COLOR", "SIZE", "KU", "TANI", "BAIKA", "BIKOU", "HKAKAKU"})
     if (key == k)
       return true;
-  return false;
+  return IsExtraItemKey(key);
 }
 
 struct InstructionText {

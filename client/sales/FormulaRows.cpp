@@ -4,6 +4,7 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
+#include "client/sales/ExtraItems.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
@@ -27,11 +28,10 @@ int32_t ItemOf(std::string_view key) {
 }  // namespace
 
 bool FormulaRows::IsFormulaColumn(std::string_view key) {
-  for (const char* k : {"IRISU", "HAKOSU", "SURYO", "TANKA", "SITEM1", "SITEM2", "SITEM3", "UITEM1",
-                        "UITEM2", "UITEM3"})
+  for (const char* k : {"IRISU", "HAKOSU", "SURYO", "TANKA"})
     if (key == k)
       return true;
-  return false;
+  return IsExtraItemKey(key);
 }
 
 bool FormulaRows::Recalc(std::string_view key, int32_t row, const com::Variant& old) {

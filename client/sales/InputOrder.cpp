@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "client/sales/ExtraItems.h"
+
 namespace j6360 {
 namespace {
 
@@ -10,6 +12,15 @@ constexpr std::string_view kColumnKeys[] = {
     "SOUKO",    "KU",     "IRISU", "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA",
     "BAITANKA", "URIAGE", "GENKA", "BAIKA",      "SITEM1", "SITEM2",  "SITEM3", "UITEM1",
     "UITEM2",   "UITEM3", "ARARI", "RIEKIRITSU", "BIKOU",  "HKAKAKU", "NYUKA",  "ZEIKUBUN"};
+
+// The extra items' columns stand where the grid shows them, with the schema's keys.
+constexpr size_t kFirstExtraItem = 20;
+static_assert([] {
+  for (size_t i = 0; i < kExtraItemKeys.size(); ++i)
+    if (kColumnKeys[kFirstExtraItem + i] != kExtraItemKeys[i].view())
+      return false;
+  return true;
+}());
 
 constexpr int kProjectIndex = 24;
 

@@ -8,6 +8,7 @@
 
 #include "client/common/Utility.h"
 #include "client/sales/ClosedPeriod.h"
+#include "client/sales/ExtraItems.h"
 #include "client/sales/FailureLog.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/SlipChecks.h"
@@ -1742,14 +1743,14 @@ bool CJ6360Doc::InnerTaxMayDiffer() const {
 bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry) {
   // The grid columns an expression hears of, by the line's column they stand for.
   static constexpr std::pair<std::string_view, const char*> kColumns[] = {
-      {"IRISU", "NDfIri"},     {"HAKOSU", "NDfHako"},   {"SURYO", "NDfSuryo"},
-      {"TANKA", "NDfTanka"},   {"SITEM1", "NDfSItem1"}, {"SITEM2", "NDfSItem2"},
-      {"SITEM3", "NDfSItem3"}, {"UITEM1", "NDfUItem1"}, {"UITEM2", "NDfUItem2"},
-      {"UITEM3", "NDfUItem3"}};
+      {"IRISU", "NDfIri"}, {"HAKOSU", "NDfHako"}, {"SURYO", "NDfSuryo"}, {"TANKA", "NDfTanka"}};
   std::string column;
   for (const auto& [k, name] : kColumns)
     if (k == key)
       column = name;
+  for (size_t i = 0; i < kExtraItemKeys.size(); ++i)
+    if (kExtraItemKeys[i].view() == key)
+      column = kExtraItemColumns[i];
   SalesSlipLine& line = *GetRowPtr(n);
   try {
     com::ComPtr<components::ILineCalculator> calculator;
@@ -1773,10 +1774,9 @@ bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry
     worked.NDfSuryo = answer->GetValue("NDfSuryo").ToCy();
     Currency* items[] = {&worked.NDfSItem1, &worked.NDfSItem2, &worked.NDfSItem3,
                          &worked.NDfUItem1, &worked.NDfUItem2, &worked.NDfUItem3};
-    const char* names[] = {"NDfSItem1", "NDfSItem2", "NDfSItem3",
-                           "NDfUItem1", "NDfUItem2", "NDfUItem3"};
+    static_assert(std::size(items) == std::size(kExtraItemColumns));
     for (size_t i = 0; i < std::size(items); ++i)
-      *items[i] = answer->GetValue(names[i]).ToCy();
+      *items[i] = answer->GetValue(kExtraItemColumns[i]).ToCy();
     line = worked;
     return true;
   } catch (const com::ComError& error) {

@@ -6,6 +6,7 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
+#include "client/sales/ExtraItems.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderValues.h"
 #include "client/sales/J6360Doc.h"
@@ -34,12 +35,9 @@ using nuvclient::ValueText;
 
 // The extra item columns, their item numbers, and the style and length of each count of
 // decimals.
-struct ExtraItem {
-  const char* key;
-  int32_t number;
-};
-constexpr ExtraItem kExtraItems[] = {{"SITEM1", 11}, {"SITEM2", 12}, {"SITEM3", 13},
-                                     {"UITEM1", 21}, {"UITEM2", 22}, {"UITEM3", 23}};
+// The expansion items' numbers of the extra items, in the order of their grid keys.
+constexpr int32_t kExtraItemNumbers[] = {11, 12, 13, 21, 22, 23};
+static_assert(std::size(kExtraItemNumbers) == kExtraItemKeys.size());
 struct ItemFormat {
   uint32_t style;
   int32_t length;
@@ -202,25 +200,25 @@ void MasterCodes::ApplyCodeFormats() {
 void MasterCodes::ApplyExtraItemFormats() {
   try {
     const auto items = MakeComponent<components::IExpansionItems>(components::kClsidExpansionItems);
-    for (const ExtraItem& item : kExtraItems) {
+    for (size_t i = 0; i < kExtraItemKeys.size(); ++i) {
+      const char* key = kExtraItemKeys[i].c_str();
       ado::RecordsetPtr rows;
-      SlipLookups::Check(items->GetItems(4, 0, item.number, rows));
+      SlipLookups::Check(items->GetItems(4, 0, kExtraItemNumbers[i], rows));
       if (!rows || NoRow(*rows))
         continue;
       rows->MoveFirst();
       const int32_t decimals = ColumnInt(*rows, "HanExpItemKeta");
       if (decimals < 0 || decimals >= static_cast<int32_t>(std::size(kItemFormats)))
         continue;
-      if (!HasColumn(item.key))
+      if (!HasColumn(key))
         continue;
       // The settings' format in the grid's own flags: the cell keeps what the layout gave it
       // beside (an emptied item stays empty).
       const auto layout =
-          static_cast<uint32_t>(p_.grid.GetCellAttr(0, item.key, kAttrFormat, -1).ToI4());
+          static_cast<uint32_t>(p_.grid.GetCellAttr(0, key, kAttrFormat, -1).ToI4());
       const uint32_t style = ui::WithNumberFormat(layout, kItemFormats[decimals].style);
-      p_.grid.SetCellAttr(0, item.key, kAttrFormat, -1, com::Variant(static_cast<int32_t>(style)));
-      p_.grid.SetCellAttr(0, item.key, kAttrLength, -1,
-                          com::Variant(kItemFormats[decimals].length));
+      p_.grid.SetCellAttr(0, key, kAttrFormat, -1, com::Variant(static_cast<int32_t>(style)));
+      p_.grid.SetCellAttr(0, key, kAttrLength, -1, com::Variant(kItemFormats[decimals].length));
     }
   } catch (const com::ComError& error) {
     p_.doc.ReportComError(error);
