@@ -36,11 +36,6 @@ std::string_view ColumnKey(int32_t code) {
   return kColumnKeys[code - kItemFirstColumn];
 }
 
-void InputOrder::Set(int from, int to, int32_t value) {
-  for (int i = from; i <= to; ++i)
-    skip_[static_cast<size_t>(i)] = value;
-}
-
 void InputOrder::ApplyInputItemSettings(const InputItemSettings& settings) {
   static constexpr int kMain[12][2] = {{2, 2},   {6, 6},   {8, 9},   {11, 11}, {12, 12}, {13, 16},
                                        {18, 19}, {20, 20}, {21, 21}, {22, 22}, {23, 23}, {24, 24}};
@@ -174,30 +169,7 @@ void InputOrder::ApplyKind(int16_t kind, const SkipRowContext& row,
 }
 
 int InputOrder::NextColumn(int index, bool projectClosed) {
-  const auto entry = [&](int i) {
-    const int32_t value = skip_[static_cast<size_t>(i)];
-    return i == kProjectIndex && projectClosed ? 2 : value;
-  };
-  if (stepping == 1 && std::abs(prevItem - curItem) <= 1) {
-    stepping = 0;
-    if (entry(index) == 0)
-      return 1;
-    stepping = 1;
-    const int32_t step = prevItem < curItem ? 1 : -1;
-    prevItem += step;
-    curItem += step;
-    return 0;
-  }
-  if (entry(index) != 2)
-    return 1;
-  curItem = kItemProductCode;
-  for (int i = 0; i < static_cast<int>(skip_.size()); ++i) {
-    if (entry(i) != 2) {
-      curItem = kSkipColumns[static_cast<size_t>(i)];
-      break;
-    }
-  }
-  return 0;
+  return ItemWalk::NextColumn(index, projectClosed ? kProjectIndex : -1, kItemProductCode);
 }
 
 }  // namespace j6360
