@@ -2,6 +2,7 @@
 
 #include "client/common/LimitAmount.h"
 #include "client/common/ValueText.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/SlipLookups.h"

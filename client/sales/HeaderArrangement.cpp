@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/sales/FormFlags.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"

@@ -9,6 +9,7 @@
 #include "client/sales/HeaderReferences.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
+#include "client/sales/LineArithmetic.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/common/NuvTbl2.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Interaction.h"
