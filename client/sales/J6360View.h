@@ -21,50 +21,7 @@
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
 
-namespace nuvclient {
-class CNouhinDlg;
-class CNuvTbl2;
-}  // namespace nuvclient
-
 namespace j6360 {
-
-class CellCommit;
-class CellGuidance;
-class CellMoves;
-class CJ6360Doc;
-class FormulaRows;
-class MasterCodes;
-class FormCommands;
-class CreditLimitCheck;
-class DiscountCommand;
-class FormLock;
-class LinkedSlips;
-class ReferenceWindows;
-class RowCommands;
-class CustomerEntry;
-class HeaderFieldChecks;
-class HeaderNavigation;
-class HeaderReferences;
-struct HeaderState;
-struct HeaderInputItems;
-struct InputChoices;
-class GridRowCells;
-class HeaderEditors;
-class LineEntry;
-class LineTaxCode;
-class RowDisplay;
-class SlipPrint;
-class RowToolCommands;
-class InputItemCommand;
-class SetProductCommand;
-class SlipDisplay;
-class SlipReferences;
-class ArrivalDateField;
-class HeaderDateChecks;
-class SlipNumberProposal;
-class HeaderArrangement;
-class StickyNoteTips;
-class TaxBoxEntry;
 
 class CJ6360View : public J6360Form {
  public:

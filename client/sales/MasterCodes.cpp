@@ -13,6 +13,7 @@
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
+#include "client/slipkit/Components.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -48,13 +49,7 @@ constexpr ItemFormat kItemFormats[] = {{ui::kMoneyFormat, 13},
                                        {ui::kMoneyFormat | ui::CSEX_DIGIT_3, 13},
                                        {ui::kMoneyFormat | ui::CSEX_DIGIT_4, 12}};
 
-template <class T>
-com::ComPtr<T> MakeComponent(const com::CLSID& clsid) {
-  com::ComPtr<T> component;
-  if (com::FAILED(com::CreateInstance(clsid, component)) || !component)
-    throw com::ComError(com::E_FAIL);
-  return component;
-}
+using slipkit::CreateComponent;
 
 }  // namespace
 
@@ -154,7 +149,7 @@ void MasterCodes::ApplyCodeFormats() {
   const int32_t date = salesDate ? salesDate() : 0;
   try {
     const auto company =
-        MakeComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
+        CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
     // Each setting as a code length and whether codes are filled with zeros; none: nullopt.
     const auto read = [&](int32_t number,
                           const char* group) -> std::optional<std::pair<int, bool>> {
@@ -199,7 +194,8 @@ void MasterCodes::ApplyCodeFormats() {
 
 void MasterCodes::ApplyExtraItemFormats() {
   try {
-    const auto items = MakeComponent<components::IExpansionItems>(components::kClsidExpansionItems);
+    const auto items =
+        CreateComponent<components::IExpansionItems>(components::kClsidExpansionItems);
     for (size_t i = 0; i < kExtraItemKeys.size(); ++i) {
       const char* key = kExtraItemKeys[i].c_str();
       ado::RecordsetPtr rows;

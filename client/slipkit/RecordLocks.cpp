@@ -1,8 +1,6 @@
 #include "client/slipkit/RecordLocks.h"
 
-#include "platform/classes/ClassRegistry.h"
-#include "platform/com/ComPtr.h"
-#include "platform/com/ErrorInfo.h"
+#include "client/slipkit/Components.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/RecordLockInterfaces.h"
 
@@ -11,10 +9,7 @@ namespace slipkit {
 namespace {
 
 com::ComPtr<components::IRecordLock> LockComponent() {
-  com::ComPtr<components::IRecordLock> component;
-  if (com::FAILED(com::CreateInstance(components::kClsidRecordLock, component)) || !component)
-    throw com::ComError(com::E_FAIL);
-  return component;
+  return CreateComponent<components::IRecordLock>(components::kClsidRecordLock);
 }
 
 }  // namespace

@@ -3,27 +3,14 @@
 #include <algorithm>
 
 #include "platform/database/schemagen/OutputFile.h"
+#include "platform/database/schemagen/RecordOutput.h"
 
 namespace schemagen {
 namespace {
 
 std::string Member(const SourceColumn& column) {
-  switch (column.type.type) {
-    case database::SqlType::SmallInt:
-      return "int16_t " + column.name + " = 0;";
-    case database::SqlType::Int:
-      return "int32_t " + column.name + " = 0;";
-    case database::SqlType::Money:
-      return "com::Currency " + column.name + ";";
-    case database::SqlType::Float:
-    case database::SqlType::DateTime:
-      return "double " + column.name + " = 0;";
-    case database::SqlType::NVarChar: {
-      const int32_t block = column.fixedBlock != 0 ? column.fixedBlock : column.type.size + 1;
-      return "slipkit::FixedText<" + std::to_string(block) + "> " + column.name + ";";
-    }
-  }
-  return "int32_t " + column.name + " = 0;";
+  const int32_t block = column.fixedBlock != 0 ? column.fixedBlock : column.type.size + 1;
+  return MemberDeclaration(column, "slipkit::FixedText<" + std::to_string(block) + ">");
 }
 
 std::string FormText(const SourceTable& table, const SourceForm& form) {

@@ -7,7 +7,7 @@
 //   smallint       int16_t, 0
 //   int            int32_t, 0
 //   money          com::Currency, 0
-//   float          double, 0 (datetime: an OLE date)
+//   float          double, 0.0 (datetime: an OLE date)
 //   nvarchar(n)    slipkit::FixedText<n + 1>, or <N> with fixed=N
 //
 // The walk: VisitFields(record, visit) calls visit("Column", record.Column) for each member in
