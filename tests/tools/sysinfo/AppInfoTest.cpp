@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 #include "platform/com/Text.h"
 #include "platform/win/Profile.h"
@@ -226,19 +225,15 @@ TEST_F(AppInfoTest, TheDumpsMaskTheSecretsOfConnectionStrings) {
       {"an empty password", "Server=db;Password=;", "Server=db;Password=;"},
       {"no connection string", "a=b, /usr/bin:/bin", "a=b, /usr/bin:/bin"},
   };
-  const std::string key = "Software\\Nuv\\NUVO\\SERVER";
-  // A home on the PostgreSQL test cluster names its database beside (a URI without a secret).
-  const std::optional<std::string> database =
-      Registry::GetString(RegistryRoot::LocalMachine, key, "Database");
-  const std::string databaseLine =
-      database ? "\t        Database = \"" + *database + "\"\r\n" : std::string();
+  // A tree of its own: the site's own SERVER key holds its database value, a URI on PostgreSQL.
+  const std::string key = "Software\\NuvPlanted\\NUVO\\SERVER";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Registry::SetString(RegistryRoot::LocalMachine, key, "ConnStr", c.value);
-    const auto dump = DumpRegistryTree(RegistryHive::LocalMachine, "Software\\Nuv");
+    const auto dump = DumpRegistryTree(RegistryHive::LocalMachine, "Software\\NuvPlanted");
     ASSERT_TRUE(dump);
-    EXPECT_EQ(*dump, "\tNUVO\\\r\n\t   SERVER\\\r\n" + databaseLine + "\t        ConnStr = \"" +
-                         std::string(c.shown) + "\"\r\n");
+    EXPECT_EQ(*dump, "\tNUVO\\\r\n\t   SERVER\\\r\n\t        ConnStr = \"" + std::string(c.shown) +
+                         "\"\r\n");
 
     std::string xml;
     for (const char ch : std::string_view(c.value))
