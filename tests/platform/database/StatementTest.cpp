@@ -219,7 +219,8 @@ TEST_F(StatementTest, StoredValueThatDoesNotFitItsColumnIsAnError) {
       session().Execute("INSERT INTO NDf (NDfEda) VALUES (40000)");
       ADD_FAILURE() << "stored 40000 in a smallint";
     } catch (const DatabaseError& e) {
-      EXPECT_EQ(e.kind(), DatabaseErrorKind::Schema);
+      // A number beyond its column's range, as the server refused it.
+      EXPECT_EQ(e.kind(), DatabaseErrorKind::OutOfRange);
     }
     return;
   }
