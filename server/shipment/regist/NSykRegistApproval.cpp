@@ -105,7 +105,7 @@ std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& re
 
 ado::RecordsetPtr MakeBusinessResult(const ShipmentCall& call, com::HRESULT code,
                                      std::string_view text) {
-  ado::RecordsetPtr result = call.EmptyLayout("HResult");
+  ado::RecordsetPtr result = EmptyLayout(call, "HResult");
   framework::PutBusinessResult(*result, code, text);
   return result;
 }
