@@ -8,6 +8,7 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistClientChecks.h"
 #include "server/shipment/regist/NSykRegistFigureChecks.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistLineBuild.h"
@@ -33,11 +34,13 @@ bool AnyLineCounts(ado::Recordset& lines) {
   return false;
 }
 
-// Before the lock: the rows are there, a slip from an order writes a line, the pre-write check.
-void CheckRequest(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
+// Before the lock: the rows are there and within the model, a slip from an order writes a line,
+// the pre-write check.
+void CheckRequest(const ShipmentCall& call, const SlipWrite& slip, ado::Recordset& header,
+                  ado::Recordset& lines) {
   RequireRows(call, header);
   RequireRows(call, lines);
-  header.MoveFirst();
+  CheckClientSlip(call, slip.slipKind, header, lines, {slip.programClass});
   RequireFiguresWithinLimits(call, header, lines);
   // The client is told, not handed an empty success.
   if (Long(header, "NSykhNJuchID") != 0 && !AnyLineCounts(lines))
@@ -75,7 +78,7 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
   const ado::RecordsetPtr client = slip.header->Clone();
   const ado::RecordsetPtr clientLines = slip.lines->Clone();
-  CheckRequest(call, *client, *clientLines);
+  CheckRequest(call, slip, *client, *clientLines);
   framework::CProgramLock lock;  // the shipment lock first, the order's inside the order step
   TakeProgramLock(call, lock, "J9460");
   client->MoveFirst();

@@ -32,7 +32,7 @@ void RequireDateInPeriod(const ShipmentCall& call, int32_t date) {
 
 void RequireMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
   call.base.LoadSlipProjects(header, lines, SlipFamily::Shipment);
-  if (!CheckMasters(call, header, lines))
+  if (!CheckMasters(call, header, lines) || !LineProductsExist(call, lines))
     call.Refuse(NSYKREG_E_MST_NOT_EXIST, kTextMasterMissing);
 }
 
