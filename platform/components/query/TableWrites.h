@@ -76,4 +76,22 @@ class TableWrites : public IRecordWriter {
   }
 };
 
+// The many-row update of a table component (IRecordsUpdate), as a base the component lists among
+// its interfaces beside TableWrites.
+template <class Derived>
+class TableRowsUpdate : public IRecordsUpdate {
+ public:
+  HRESULT UpdateEachRecord(const std::string& /*userContext*/, int32_t tableNumber,
+                           ado::Recordset* rows) override {
+    return ComponentCall::Run(Derived::kInfo, IRecordsUpdate::kIid, [&] {
+      const database::TableDefinition& table =
+          ServedQueries::WritableTable(Derived::kTables, tableNumber);
+      if (rows == nullptr)
+        ThrowFailure(com::E_POINTER, "No rows to update in " + table.name);
+      RowWriter(*database::Database::ThreadSession(), table).UpdateEach(*rows);
+      return com::S_OK;
+    });
+  }
+};
+
 }  // namespace components

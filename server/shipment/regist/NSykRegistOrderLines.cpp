@@ -1,5 +1,6 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,10 +11,10 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
-#include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
+#include "server/framework/NuvBase.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
@@ -56,14 +57,73 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
   line.SetValue("NJucdVendorType", com::Variant(vendorType));
   line.Update();
-  // The row as read takes the changes it is written with, so it stays the stored row: a later
-  // write-back of the line writes only what changed since.
-  framework::CBOHanCommon::SetFieldsByTable(call_.userContext, database::kTableNJucd,
-                                            &framework::GetNJucdFieldTable, writer_.get(),
-                                            rows_.at(lineId).get(), &line);
+  if (std::find(pending_.begin(), pending_.end(), lineId) == pending_.end())
+    pending_.push_back(lineId);
+}
+
+void OrderLines::Flush() {
+  if (pending_.empty())
+    return;
+  // Each line as the field-table update takes it (CBOHanCommon::SetFieldsByTable): the row as
+  // read takes the columns the field table copies that differ, so it stays the stored row and a
+  // later write-back writes only what changed since. What any line changed is written for every
+  // line that changed (a column it kept is written as it is stored): one shape of row, written
+  // in one statement or a few.
+  const framework::FieldTable fields = framework::GetNJucdFieldTable();
+  const ado::Recordset& layout = *rows_.at(pending_.front());
+  std::vector<int32_t> copied;
+  for (const framework::FieldTableEntry& entry : fields) {
+    if (entry.updateKind == framework::kCopy)
+      copied.push_back(layout.FieldIndex(entry.column));
+  }
+  std::vector<bool> written(static_cast<size_t>(layout.FieldCount()));
+  std::vector<int32_t> changed;
+  for (const int32_t id : std::exchange(pending_, {})) {
+    ado::Recordset& stored = *rows_.at(id);
+    const ado::Recordset& line = Working(id);
+    bool any = false;
+    for (const int32_t field : copied) {
+      bool differs = false;
+      framework::CNuvBase::CopyFieldAt(stored, field, line, field, &differs);
+      if (differs)
+        written[static_cast<size_t>(field)] = true;
+      any = any || differs;
+    }
+    if (any) {
+      stored.Update();
+      changed.push_back(id);
+    }
+  }
+  if (changed.empty())
+    return;
+  const int32_t key = layout.FieldIndex("NJucdID");
+  written[static_cast<size_t>(key)] = true;
+  std::vector<ado::FieldInfo> columns;
+  std::vector<int32_t> at;
+  for (int32_t i = 0; i < layout.FieldCount(); ++i) {
+    if (written[static_cast<size_t>(i)]) {
+      columns.push_back(layout.Field(i));
+      at.push_back(i);
+    }
+  }
+  const ado::RecordsetPtr rows = ado::MakeRecordset(columns);
+  std::vector<com::Variant> values;
+  for (const int32_t id : changed) {
+    const ado::Recordset& stored = *rows_.at(id);
+    values.clear();
+    for (const int32_t field : at)
+      values.push_back(stored.ValueRef(field));
+    rows->AppendRow(values);
+  }
+  rows->MoveFirst();
+  const auto update =
+      call_.Create<components::IRecordsUpdate>(components::kClsidOrderSlipTableComponent);
+  framework::CheckComResult(
+      update->UpdateEachRecord(call_.userContext, database::kTableNJucd, rows.get()));
 }
 
 void OrderLines::Delete(int32_t lineId) {
+  Flush();
   const ado::RecordsetPtr key = EmptyLayout(call_, nuvschema::MakeNJucdRecordset);
   key->AddNew();
   key->SetValue("NJucdID", com::Variant(lineId));

@@ -1,7 +1,7 @@
 // The order-received lines a shipment road changes: the lines as read, a working row per line
-// the road touches, the write-back of each against its row as read (only changed columns), and
-// the change rows the stock update receives. Shared by the order updates of insert, update,
-// deletion, approval and closing.
+// the road touches, the write-back of each against its row as read (only changed columns, the
+// lines written back together), and the change rows the stock update receives. Shared by the
+// order updates of insert, update, deletion, approval and closing.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +29,14 @@ class OrderLines {
   bool Has(int32_t lineId) const { return rows_.contains(lineId); }
   // The working row of the line (a one-row copy of it as read, made at its first use).
   ado::Recordset& Working(int32_t lineId);
-  // Writes the working row back against the stored row (only columns that differ), after the
-  // program class and vendor type are stamped on it; the stored row then holds what was written.
+  // Stamps the program class and vendor type on the working row and has it written back against
+  // the stored row (only the columns that differ, by the field table) at the next Flush, with
+  // every other line written back by then; the stored row then holds what was written.
   void WriteBack(int32_t lineId, std::string_view programClass, int16_t vendorType);
-  // Deletes the stored line.
+  // Writes back what WriteBack asked for, in one statement or a few. REQUIRES: called before the
+  // order's lines are read again or the object ends (a road that throws writes nothing).
+  void Flush();
+  // Deletes the stored line (what is asked to be written back is written first).
   void Delete(int32_t lineId);
   components::IRecordWriter& writer() { return *writer_; }
 
@@ -42,6 +46,7 @@ class OrderLines {
   std::vector<int32_t> ids_;
   std::map<int32_t, ado::RecordsetPtr> rows_;     // as stored, one row each
   std::map<int32_t, ado::RecordsetPtr> working_;  // made at first use
+  std::vector<int32_t> pending_;                  // to write back, in the order asked
 };
 
 // What a road does to the order a shipment ships from beyond the rules of its lines: the received

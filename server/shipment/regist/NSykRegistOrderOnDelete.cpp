@@ -59,6 +59,7 @@ void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking
     w.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }
+  order.Flush();
 }
 
 com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& booking,

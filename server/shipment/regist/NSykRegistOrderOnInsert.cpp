@@ -176,6 +176,7 @@ void Renumber(const ShipmentCall& call, const OrderBooking& booking, int32_t ord
       all.WriteBack(id, booking.programClass, booking.vendorType);
     }
   }
+  all.Flush();
   if (recompute)
     RemakeOrderTaxLines(call, booking, all, orderId, orderHeader);
 }
@@ -186,6 +187,7 @@ void RemakeOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, 
                          int32_t orderId, ado::Recordset& orderHeader) {
   if (all.empty())
     return;
+  all.Flush();
   for (const int32_t id : all.ids()) {
     if (Short(all.Working(id), "NJucdMkbn") == kTaxLine)
       all.Delete(id);
@@ -224,6 +226,7 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
       deleted = LeaveOut(b, booking, order, id, conditionClass) || deleted;
     }
   }
+  order.Flush();
   if (deleted || b.recompute)
     Renumber(call, booking, orderId, *orderHeader, deleted, b.recompute);
   return b.recompute;
