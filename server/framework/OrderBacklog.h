@@ -27,6 +27,10 @@
 #include "platform/com/HResult.h"
 #include "server/framework/ErrorText.h"
 
+namespace ado {
+class Recordset;
+}
+
 namespace framework {
 
 class OrderBacklog {
@@ -41,6 +45,11 @@ class OrderBacklog {
   // becomes what it counts now. Answers the stock component's last result (S_OK when nothing
   // moved); a failure is raised as its COM error.
   com::HRESULT Move(int32_t orderId, std::string_view programClass, int16_t vendorType);
+  // Read and Move for an order whose stored rows the caller holds (`header` at its row, all of
+  // `lines`, left at their end): what it counts is taken from them instead of being read.
+  void Read(const ado::Recordset& header, ado::Recordset& lines);
+  com::HRESULT Move(const ado::Recordset& header, ado::Recordset& lines,
+                    std::string_view programClass, int16_t vendorType);
 
  private:
   // Product and warehouse -> the open quantity, with the kind of the order counted.
@@ -50,6 +59,9 @@ class OrderBacklog {
     Counted open;
   };
   Reading ReadCounted(int32_t orderId) const;
+  // What the order of `header` (none: an empty recordset) and `lines` counts.
+  static Reading Count(const ado::Recordset& header, ado::Recordset& lines);
+  com::HRESULT MoveTo(Reading after, std::string_view programClass, int16_t vendorType);
 
   const std::string& userContext_;
   ErrorText& errorText_;

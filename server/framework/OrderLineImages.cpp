@@ -170,30 +170,47 @@ OrderLineImages::OrderLineImages(const ImageCaller& caller, int32_t orderId)
     before_ = Read();
 }
 
+OrderLineImages::OrderLineImages(const ImageCaller& caller, int32_t orderId, ado::Recordset& lines)
+    : caller_(caller), orderId_(orderId) {
+  if (orderId_ != 0)
+    before_ = LinesOf(lines);
+}
+
 OrderLineImages::Lines OrderLineImages::Read() const {
-  Lines lines;
   const Tables tables = OpenTables(caller_);
   const ado::RecordsetPtr rows = ComponentQuery::Rows(*tables.query, database::kTableNJucd)
                                      .Equal("NJucdNHedID", com::Variant(orderId_))
                                      .Open(caller_.userContext, 3, 3, 3);
-  for (int32_t i = 0; i < rows->FieldCount(); ++i)
-    lines.columns.push_back(rows->Field(i).name);
-  if (rows->IsBOF() && rows->IsEOF())
+  return LinesOf(*rows);
+}
+
+OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
+  Lines lines;
+  for (int32_t i = 0; i < rows.FieldCount(); ++i)
+    lines.columns.push_back(rows.Field(i).name);
+  if (rows.IsBOF() && rows.IsEOF())
     return lines;
-  const int32_t id = rows->FieldIndex("NJucdID");
-  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-    const std::span<const com::Variant> values = rows->RowValues();
-    lines.rows.emplace(LongValue(rows->ValueRef(id)),
+  const int32_t id = rows.FieldIndex("NJucdID");
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    const std::span<const com::Variant> values = rows.RowValues();
+    lines.rows.emplace(LongValue(rows.ValueRef(id)),
                        std::vector<com::Variant>(values.begin(), values.end()));
   }
   return lines;
 }
 
 void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId) {
-  if (orderId_ == 0)
-    return;
+  if (orderId_ != 0)
+    KeepAfter(ownerColumn, ownerId, Read());
+}
+
+void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId, ado::Recordset& lines) {
+  if (orderId_ != 0)
+    KeepAfter(ownerColumn, ownerId, LinesOf(lines));
+}
+
+void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after) {
   const Tables tables = OpenTables(caller_);
-  Lines after = Read();
   // What the slip kept of this order's lines before: line id -> image id and state.
   struct Kept {
     int32_t image;

@@ -17,6 +17,7 @@
 #include "server/framework/NuvBase.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -26,17 +27,12 @@ namespace nuvnsykregist::regist {
 OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly)
     : call_(call),
       writer_(call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent)) {
-  const auto tables =
-      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
-  auto query = framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
-                   .Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
-                   .Equal("NJucdNHedID", com::Variant(orderId));
-  if (openOnly)
-    query.Equal("NJucdSumiFlg", com::Variant(int16_t{0}));
-  const ado::RecordsetPtr read = query.SortBy("NJucdEda").Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr read = StoredOrderLines(call, orderId);
   if (!HasRows(*read))
     return;
   for (read->MoveFirst(); !read->IsEOF(); read->MoveNext()) {
+    if (openOnly && Short(*read, "NJucdSumiFlg") != 0)
+      continue;
     const int32_t id = Long(*read, "NJucdID");
     ids_.push_back(id);
     rows_.emplace(id, RowCopy(call, nuvschema::MakeNJucdRecordset, *read));
@@ -120,6 +116,7 @@ void OrderLines::Flush() {
       call_.Create<components::IRecordsUpdate>(components::kClsidOrderSlipTableComponent);
   framework::CheckComResult(
       update->UpdateEachRecord(call_.userContext, database::kTableNJucd, rows.get()));
+  KeepWrittenLines(call_, *rows);
 }
 
 void OrderLines::Delete(int32_t lineId) {
@@ -130,6 +127,7 @@ void OrderLines::Delete(int32_t lineId) {
   key->Update();
   framework::CheckComResult(
       writer_->DeleteRecords(call_.userContext, database::kTableNJucd, key.get()));
+  ForgetOrderLines(call_);
 }
 
 namespace {
@@ -144,22 +142,26 @@ OrderFollow::OrderFollow(const ShipmentCall& call, int32_t orderId)
     : call_(call),
       orderId_(orderId),
       backlog_(call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF),
-      images_(Caller(call), orderId) {
-  backlog_.Read(orderId);
+      images_(Caller(call), orderId, *StoredOrderLines(call, orderId)) {
+  backlog_.Read(StoredOrderHeader(call, orderId), *StoredOrderLines(call, orderId));
 }
 
 void OrderFollow::Keep(int32_t shipmentId) {
-  images_.Keep(framework::kShipmentImageColumn, shipmentId);
+  images_.Keep(framework::kShipmentImageColumn, shipmentId, *StoredOrderLines(call_, orderId_));
 }
 
 com::HRESULT OrderFollow::MoveBacklog(std::string_view programClass, int16_t vendorType) {
-  return backlog_.Move(orderId_, programClass, vendorType);
+  return backlog_.Move(StoredOrderHeader(call_, orderId_), *StoredOrderLines(call_, orderId_),
+                       programClass, vendorType);
 }
 
 bool RestoreOrderImages(const ShipmentCall& call, int32_t shipmentId) {
-  return framework::RestoreOrderLineImages(
+  const bool restored = framework::RestoreOrderLineImages(
       Caller(call), framework::kShipmentImageColumn, shipmentId,
       [&](const ado::Recordset& line) { return CalcOrderRemainder(call, line); });
+  if (restored)
+    ForgetOrder(call);
+  return restored;
 }
 
 ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId) {
@@ -172,15 +174,10 @@ ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId
 }
 
 ado::RecordsetPtr ReadOrderHeader(const ShipmentCall& call, int32_t orderId) {
-  const auto tables =
-      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
-  ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
-                                 .Equal("NJuchDkbn", com::Variant(kOrderReceivedSlip))
-                                 .Equal("NJuchID", com::Variant(orderId))
-                                 .Open(call.userContext, 3, 3, 3);
-  if (HasRows(*header))
-    header->MoveFirst();
-  return header;
+  ado::Recordset& stored = StoredOrderHeader(call, orderId);
+  if (!HasRows(stored))
+    return EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  return RowCopy(call, nuvschema::MakeNJuchRecordset, stored);
 }
 
 void FinishOrderLine(ado::Recordset& line) {

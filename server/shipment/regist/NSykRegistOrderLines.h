@@ -81,7 +81,8 @@ ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId
 inline constexpr std::string_view kTextApprovedOrderLines =
     "承認済み受注伝票において販売出荷伝票から明細の更新・削除はできません。";
 
-// The order header (kind 80) `orderId`, on its row; an empty recordset when it has none.
+// A copy of the order header (kind 80) `orderId` as stored (NSykRegistOrderBook.h), on its row;
+// an empty recordset when it has none.
 ado::RecordsetPtr ReadOrderHeader(const ShipmentCall& call, int32_t orderId);
 
 // What is still open of an order line: NJucdSuryo - NJucdRuikei - NJucdHaraiRuikei.

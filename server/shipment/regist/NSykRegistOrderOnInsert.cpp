@@ -14,6 +14,7 @@
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -198,6 +199,7 @@ void RemakeOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, 
     AppendChange(*rows, remaining.Working(id), Money(remaining.Working(id), "NJucdSuryo"));
   orderHeader.MoveFirst();
   RegenerateOrderTaxLines(call, booking.programClass, booking.vendorType, orderHeader, *rows);
+  ForgetOrderLines(call);
 }
 
 bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,

@@ -1,0 +1,20 @@
+// The order-received slip a shipment call books, as stored, kept for the call
+// (regist/NSykRegistOrderBook.h reads and keeps it): its header and its lines read once, not by
+// every step that looks at them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "platform/ado/Recordset.h"
+
+namespace nuvnsykregist {
+
+struct OrderRows {
+  int32_t orderId = 0;
+  ado::RecordsetPtr header;             // NJuch of kind 80, one row or none; null: not read
+  ado::RecordsetPtr lines;              // its NJucd rows in NJucdEda order; null: not read
+  std::map<int32_t, int32_t> position;  // line id -> its row's place in `lines` (1-based)
+};
+
+}  // namespace nuvnsykregist
