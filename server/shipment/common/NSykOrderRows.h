@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include "platform/ado/Recordset.h"
 
@@ -12,9 +11,8 @@ namespace nuvnsykregist {
 
 struct OrderRows {
   int32_t orderId = 0;
-  ado::RecordsetPtr header;             // NJuch of kind 80, one row or none; null: not read
-  ado::RecordsetPtr lines;              // its NJucd rows in NJucdEda order; null: not read
-  std::map<int32_t, int32_t> position;  // line id -> its row's place in `lines` (1-based)
+  ado::RecordsetPtr header;  // NJuch of kind 80, one row or none; null: not read
+  ado::RecordsetPtr lines;   // its NJucd rows in NJucdEda order; null: not read
 };
 
 }  // namespace nuvnsykregist

@@ -62,34 +62,10 @@ ado::RecordsetPtr StoredOrderLines(const ShipmentCall& call, int32_t orderId) {
                      .Equal("NJucdNHedID", com::Variant(orderId))
                      .SortBy("NJucdEda")
                      .Open(call.userContext, 3, 3, 3);
-    rows.position.clear();
-    if (HasRows(*rows.lines)) {
-      const int32_t id = rows.lines->FieldIndex("NJucdID");
-      for (rows.lines->MoveFirst(); !rows.lines->IsEOF(); rows.lines->MoveNext())
-        rows.position.emplace(LongValue(rows.lines->ValueRef(id)), rows.lines->AbsolutePosition());
-    }
   }
   if (HasRows(*rows.lines))
     rows.lines->MoveFirst();
   return rows.lines;
-}
-
-void KeepWrittenLines(const ShipmentCall& call, ado::Recordset& written) {
-  OrderRows& rows = call.base.order();
-  if (!rows.lines || !HasRows(written))
-    return;
-  const int32_t id = written.FieldIndex("NJucdID");
-  for (written.MoveFirst(); !written.IsEOF(); written.MoveNext()) {
-    const auto found = rows.position.find(LongValue(written.ValueRef(id)));
-    if (found == rows.position.end()) {
-      // Not a line as read: what is kept no longer says what is stored.
-      ForgetOrderLines(call);
-      return;
-    }
-    rows.lines->SetAbsolutePosition(found->second);
-    SetRow(*rows.lines, written);
-  }
-  written.MoveFirst();
 }
 
 void KeepWrittenHeader(const ShipmentCall& call, const ado::Recordset& header) {
@@ -103,7 +79,6 @@ void KeepWrittenHeader(const ShipmentCall& call, const ado::Recordset& header) {
 void ForgetOrderLines(const ShipmentCall& call) {
   OrderRows& rows = call.base.order();
   rows.lines = nullptr;
-  rows.position.clear();
 }
 
 void ForgetOrder(const ShipmentCall& call) {

@@ -5,8 +5,8 @@
 // read to be rewritten (its rows locked where writers run side by side), as each of those steps
 // read it.
 //
-// A step that writes the order keeps the rows as written: the lines written back
-// (KeepWrittenLines), the header written back (KeepWrittenHeader). A step that makes, deletes or
+// A step that writes the order keeps the rows as written: the lines written back (in place, by
+// OrderLines), the header written back (KeepWrittenHeader). A step that makes, deletes or
 // puts back lines (a left-out line deleted, the tax lines made again, the images put back), and
 // a call into another server that may change the order, forgets what was kept
 // (ForgetOrderLines, ForgetOrder): it is read again at its next use. The update time of a kept
@@ -27,9 +27,6 @@ ado::Recordset& StoredOrderHeader(const ShipmentCall& call, int32_t orderId);
 // recordset for none. Shared as the header is.
 ado::RecordsetPtr StoredOrderLines(const ShipmentCall& call, int32_t orderId);
 
-// The rows of `written` (NJucdID and the columns written, a row per line) as the order's stored
-// lines now hold them.
-void KeepWrittenLines(const ShipmentCall& call, ado::Recordset& written);
 // The current row of `header` (NJuchID and the columns written) as the stored header now holds
 // it.
 void KeepWrittenHeader(const ShipmentCall& call, const ado::Recordset& header);

@@ -26,25 +26,29 @@ namespace nuvnsykregist::regist {
 
 OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly)
     : call_(call),
-      writer_(call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent)) {
-  const ado::RecordsetPtr read = StoredOrderLines(call, orderId);
-  if (!HasRows(*read))
+      writer_(call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent)),
+      stored_(StoredOrderLines(call, orderId)) {
+  if (!HasRows(*stored_))
     return;
-  for (read->MoveFirst(); !read->IsEOF(); read->MoveNext()) {
-    if (openOnly && Short(*read, "NJucdSumiFlg") != 0)
+  for (stored_->MoveFirst(); !stored_->IsEOF(); stored_->MoveNext()) {
+    if (openOnly && Short(*stored_, "NJucdSumiFlg") != 0)
       continue;
-    const int32_t id = Long(*read, "NJucdID");
+    const int32_t id = Long(*stored_, "NJucdID");
     ids_.push_back(id);
-    rows_.emplace(id, RowCopy(call, nuvschema::MakeNJucdRecordset, *read));
+    rows_.emplace(id, stored_->AbsolutePosition());
   }
+}
+
+ado::Recordset& OrderLines::Stored(int32_t lineId) {
+  stored_->SetAbsolutePosition(rows_.at(lineId));
+  return *stored_;
 }
 
 ado::Recordset& OrderLines::Working(int32_t lineId) {
   auto found = working_.find(lineId);
   if (found == working_.end())
-    found =
-        working_.emplace(lineId, RowCopy(call_, nuvschema::MakeNJucdRecordset, *rows_.at(lineId)))
-            .first;
+    found = working_.emplace(lineId, RowCopy(call_, nuvschema::MakeNJucdRecordset, Stored(lineId)))
+                .first;
   return *found->second;
 }
 
@@ -60,29 +64,33 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
 void OrderLines::Flush() {
   if (pending_.empty())
     return;
-  // Each line as the field-table update takes it (CBOHanCommon::SetFieldsByTable): the row as
-  // read takes the columns the field table copies that differ, so it stays the stored row and a
+  // Each line as the field-table update takes it (CBOHanCommon::SetFieldsByTable): the stored
+  // row takes the columns the field table copies that differ, so it stays the stored row and a
   // later write-back writes only what changed since. What any line changed is written for every
   // line that changed (a column it kept is written as it is stored): one shape of row, written
   // in one statement or a few.
-  const framework::FieldTable fields = framework::GetNJucdFieldTable();
-  const ado::Recordset& layout = *rows_.at(pending_.front());
-  std::vector<int32_t> copied;
-  for (const framework::FieldTableEntry& entry : fields) {
+  const ado::Recordset& layout = Working(pending_.front());
+  // The columns copied: their place in the working rows and among the stored ones.
+  std::vector<std::pair<int32_t, int32_t>> copied;
+  for (const framework::FieldTableEntry& entry : framework::GetNJucdFieldTable()) {
     if (entry.updateKind == framework::kCopy)
-      copied.push_back(layout.FieldIndex(entry.column));
+      copied.emplace_back(layout.FieldIndex(entry.column), stored_->FieldIndex(entry.column));
   }
-  std::vector<bool> written(static_cast<size_t>(layout.FieldCount()));
+  std::vector<bool> written(static_cast<size_t>(stored_->FieldCount()));
   std::vector<int32_t> changed;
   for (const int32_t id : std::exchange(pending_, {})) {
-    ado::Recordset& stored = *rows_.at(id);
+    ado::Recordset& stored = Stored(id);
     const ado::Recordset& line = Working(id);
     bool any = false;
-    for (const int32_t field : copied) {
+    for (const auto& [from, to] : copied) {
+      const com::Variant& value = line.ValueRef(from);
+      // An equal value is no change, but a date is always one (CNuvBase::CopyField).
+      if (value.vt() != com::VT_DATE && value == stored.ValueRef(to))
+        continue;
       bool differs = false;
-      framework::CNuvBase::CopyFieldAt(stored, field, line, field, &differs);
+      framework::CNuvBase::CopyFieldAt(stored, to, line, from, &differs);
       if (differs)
-        written[static_cast<size_t>(field)] = true;
+        written[static_cast<size_t>(to)] = true;
       any = any || differs;
     }
     if (any) {
@@ -92,20 +100,20 @@ void OrderLines::Flush() {
   }
   if (changed.empty())
     return;
-  const int32_t key = layout.FieldIndex("NJucdID");
+  const int32_t key = stored_->FieldIndex("NJucdID");
   written[static_cast<size_t>(key)] = true;
   std::vector<ado::FieldInfo> columns;
   std::vector<int32_t> at;
-  for (int32_t i = 0; i < layout.FieldCount(); ++i) {
+  for (int32_t i = 0; i < stored_->FieldCount(); ++i) {
     if (written[static_cast<size_t>(i)]) {
-      columns.push_back(layout.Field(i));
+      columns.push_back(stored_->Field(i));
       at.push_back(i);
     }
   }
   const ado::RecordsetPtr rows = ado::MakeRecordset(columns);
   std::vector<com::Variant> values;
   for (const int32_t id : changed) {
-    const ado::Recordset& stored = *rows_.at(id);
+    const ado::Recordset& stored = Stored(id);
     values.clear();
     for (const int32_t field : at)
       values.push_back(stored.ValueRef(field));
@@ -116,7 +124,10 @@ void OrderLines::Flush() {
       call_.Create<components::IRecordsUpdate>(components::kClsidOrderSlipTableComponent);
   framework::CheckComResult(
       update->UpdateEachRecord(call_.userContext, database::kTableNJucd, rows.get()));
-  KeepWrittenLines(call_, *rows);
+  // The rows were changed in place; where the call has read the order's lines again since (a
+  // line deleted, lines made), what it holds now is read again.
+  if (call_.base.order().lines != stored_)
+    ForgetOrderLines(call_);
 }
 
 void OrderLines::Delete(int32_t lineId) {

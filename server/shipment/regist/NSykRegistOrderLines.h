@@ -41,10 +41,14 @@ class OrderLines {
   components::IRecordWriter& writer() { return *writer_; }
 
  private:
+  // The stored row of the line, made current.
+  ado::Recordset& Stored(int32_t lineId);
+
   const ShipmentCall& call_;
   com::ComPtr<components::IRecordWriter> writer_;
+  ado::RecordsetPtr stored_;  // the order's lines as stored (NSykRegistOrderBook.h)
   std::vector<int32_t> ids_;
-  std::map<int32_t, ado::RecordsetPtr> rows_;     // as stored, one row each
+  std::map<int32_t, int32_t> rows_;               // line id -> its row's place in stored_
   std::map<int32_t, ado::RecordsetPtr> working_;  // made at first use
   std::vector<int32_t> pending_;                  // to write back, in the order asked
 };
