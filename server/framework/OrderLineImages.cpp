@@ -78,12 +78,20 @@ ado::RecordsetPtr OwnImages(const ImageCaller& caller, const Tables& tables,
       .Open(caller.userContext, 3, 3, 3);
 }
 
-// Whether a line's values differ in a column that is the line's own (not one that follows the
-// slips); both rows have the columns `columns`.
-bool ChangedShape(const std::vector<std::string>& columns, const std::vector<com::Variant>& before,
+// Per column of `columns`, whether it is the line's own (not one that follows the slips).
+std::vector<bool> OwnColumns(const std::vector<std::string>& columns) {
+  std::vector<bool> own;
+  own.reserve(columns.size());
+  for (const std::string& column : columns)
+    own.push_back(!FollowsTheSlips(column));
+  return own;
+}
+
+// Whether a line's values differ in a column that is the line's own (`own`, OwnColumns).
+bool ChangedShape(const std::vector<bool>& own, const std::vector<com::Variant>& before,
                   const std::vector<com::Variant>& after) {
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (!FollowsTheSlips(columns[i]) && !(before[i] == after[i]))
+  for (size_t i = 0; i < own.size(); ++i) {
+    if (own[i] && !(before[i] == after[i]))
       return true;
   }
   return false;
@@ -226,6 +234,7 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
     }
   }
   ImageRows images(ownerColumn, ownerId, before_.columns);
+  const std::vector<bool> shape = OwnColumns(before_.columns);
   for (const auto& [id, line] : before_.rows) {
     const auto now = after.rows.find(id);
     const auto image = kept.find(id);
@@ -239,7 +248,7 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
       } else if (image->second.state == kChanged) {
         SetImageState(caller_, tables, image->second.image, kDeleted);
       }
-    } else if (image == kept.end() && ChangedShape(before_.columns, line, now->second)) {
+    } else if (image == kept.end() && ChangedShape(shape, line, now->second)) {
       images.Add(kChanged, line);
     }
   }
