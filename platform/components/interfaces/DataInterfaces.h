@@ -175,6 +175,11 @@ class IRecordsUpdate : public com::IUnknown {
   // are written.
   virtual HRESULT UpdateEachRecord(const std::string& userContext, int32_t tableNumber,
                                    ado::Recordset* rows) = 0;
+  // Deletes every stored row whose column `column` holds `value` (a slip's lines by their
+  // header's id) in one statement; no such row is no failure. E_INVALIDARG for a column the table
+  // lacks.
+  virtual HRESULT DeleteRecordsWhere(const std::string& userContext, int32_t tableNumber,
+                                     const std::string& column, const com::Variant& value) = 0;
 };
 
 }  // namespace components

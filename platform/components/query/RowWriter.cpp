@@ -320,6 +320,16 @@ void RowWriter::Delete(const ado::Recordset& row) {
     transaction->Commit();
 }
 
+int64_t RowWriter::DeleteWhere(const database::TableQuery& which) {
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
+  const int64_t deleted = which.Delete(session_);
+  if (transaction)
+    transaction->Commit();
+  return deleted;
+}
+
 int64_t RowWriter::UpdateWhere(const database::TableQuery& query,
                                const std::vector<ColumnValue>& sets) {
   if (table_.keys.empty())

@@ -53,6 +53,8 @@ class RowWriter {
   void UpdateEach(ado::Recordset& rows);
   // Deletes the stored row named by the key columns of the current row (none there: nothing).
   void Delete(const ado::Recordset& row);
+  // Deletes every row that `which` (a query on this table) selects; returns how many.
+  int64_t DeleteWhere(const database::TableQuery& which);
   // Sets `sets` on every row that `which` (a query on this table) selects; returns how many
   // rows changed.
   int64_t UpdateWhere(const database::TableQuery& which, const std::vector<ColumnValue>& sets);

@@ -12,6 +12,7 @@
 #include "platform/components/query/ServedQueries.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/database/TableQuery.h"
 
 namespace components {
 
@@ -89,6 +90,20 @@ class TableRowsUpdate : public IRecordsUpdate {
       if (rows == nullptr)
         ThrowFailure(com::E_POINTER, "No rows to update in " + table.name);
       RowWriter(*database::Database::ThreadSession(), table).UpdateEach(*rows);
+      return com::S_OK;
+    });
+  }
+
+  HRESULT DeleteRecordsWhere(const std::string& /*userContext*/, int32_t tableNumber,
+                             const std::string& column, const com::Variant& value) override {
+    return ComponentCall::Run(Derived::kInfo, IRecordsUpdate::kIid, [&] {
+      const database::TableDefinition& table =
+          ServedQueries::WritableTable(Derived::kTables, tableNumber);
+      if (table.FindColumn(column) == nullptr)
+        ThrowFailure(com::E_INVALIDARG, "No column \"" + column + "\" in table " + table.name);
+      database::TableQuery which(table);
+      which.Where(column, value);
+      RowWriter(*database::Database::ThreadSession(), table).DeleteWhere(which);
       return com::S_OK;
     });
   }

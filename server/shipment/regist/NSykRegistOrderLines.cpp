@@ -14,13 +14,13 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
-#include "server/framework/NuvBase.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistRowsTogether.h"
 
 namespace nuvnsykregist::regist {
 
@@ -64,66 +64,11 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
 void OrderLines::Flush() {
   if (pending_.empty())
     return;
-  // Each line as the field-table update takes it (CBOHanCommon::SetFieldsByTable): the stored
-  // row takes the columns the field table copies that differ, so it stays the stored row and a
-  // later write-back writes only what changed since. What any line changed is written for every
-  // line that changed (a column it kept is written as it is stored): one shape of row, written
-  // in one statement or a few.
-  const ado::Recordset& layout = Working(pending_.front());
-  // The columns copied: their place in the working rows and among the stored ones.
-  std::vector<std::pair<int32_t, int32_t>> copied;
-  for (const framework::FieldTableEntry& entry : framework::GetNJucdFieldTable()) {
-    if (entry.updateKind == framework::kCopy)
-      copied.emplace_back(layout.FieldIndex(entry.column), stored_->FieldIndex(entry.column));
-  }
-  std::vector<bool> written(static_cast<size_t>(stored_->FieldCount()));
-  std::vector<int32_t> changed;
-  for (const int32_t id : std::exchange(pending_, {})) {
-    ado::Recordset& stored = Stored(id);
-    const ado::Recordset& line = Working(id);
-    bool any = false;
-    for (const auto& [from, to] : copied) {
-      const com::Variant& value = line.ValueRef(from);
-      // An equal value is no change, but a date is always one (CNuvBase::CopyField).
-      if (value.vt() != com::VT_DATE && value == stored.ValueRef(to))
-        continue;
-      bool differs = false;
-      framework::CNuvBase::CopyFieldAt(stored, to, line, from, &differs);
-      if (differs)
-        written[static_cast<size_t>(to)] = true;
-      any = any || differs;
-    }
-    if (any) {
-      stored.Update();
-      changed.push_back(id);
-    }
-  }
-  if (changed.empty())
-    return;
-  const int32_t key = stored_->FieldIndex("NJucdID");
-  written[static_cast<size_t>(key)] = true;
-  std::vector<ado::FieldInfo> columns;
-  std::vector<int32_t> at;
-  for (int32_t i = 0; i < stored_->FieldCount(); ++i) {
-    if (written[static_cast<size_t>(i)]) {
-      columns.push_back(stored_->Field(i));
-      at.push_back(i);
-    }
-  }
-  const ado::RecordsetPtr rows = ado::MakeRecordset(columns);
-  std::vector<com::Variant> values;
-  for (const int32_t id : changed) {
-    const ado::Recordset& stored = Stored(id);
-    values.clear();
-    for (const int32_t field : at)
-      values.push_back(stored.ValueRef(field));
-    rows->AppendRow(values);
-  }
-  rows->MoveFirst();
-  const auto update =
-      call_.Create<components::IRecordsUpdate>(components::kClsidOrderSlipTableComponent);
-  framework::CheckComResult(
-      update->UpdateEachRecord(call_.userContext, database::kTableNJucd, rows.get()));
+  RowsTogether together(call_, database::kTableNJucd, framework::GetNJucdFieldTable(),
+                        components::kClsidOrderSlipTableComponent, "NJucdID");
+  for (const int32_t id : std::exchange(pending_, {}))
+    together.Copy(Stored(id), Working(id));
+  together.Write();
   // The rows were changed in place; where the call has read the order's lines again since (a
   // line deleted, lines made), what it holds now is read again.
   if (call_.base.order().lines != stored_)

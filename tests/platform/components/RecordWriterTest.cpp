@@ -260,8 +260,9 @@ TEST_F(RecordWriterTest, MonthlyTotalRowsAreWrittenAndReadByTheirKeys) {
 }  // namespace
 
 // Many stored rows rewritten together (IRecordsUpdate), each with its own values, several to a
-// statement; a row naming no stored row fails the call with nothing of it written.
-TEST_F(RecordWriterTest, ManyRowsAreRewrittenTogetherEachWithItsOwnValuesAllOrNone) {
+// statement; a row naming no stored row fails the call with nothing of it written. The rows of
+// one header deleted together.
+TEST_F(RecordWriterTest, ManyRowsAreRewrittenOrDeletedTogetherAllOrNone) {
   constexpr int kLines = 70;  // more than one statement takes
   const auto orders = Create<IRecordWriter>(kClsidOrderSlipTableComponent);
   ado::RecordsetPtr lines = ado::MakeRecordset({{"NJucdID", ado::adInteger, 4},
@@ -316,4 +317,18 @@ TEST_F(RecordWriterTest, ManyRowsAreRewrittenTogetherEachWithItsOwnValuesAllOrNo
   noKey->SetValue("NJucdMei", Variant("x"));
   noKey->Update();
   EXPECT_EQ(update->UpdateEachRecord("", 2009, noKey.get()), com::E_INVALIDARG);
+
+  // The lines of one order go together by their header's id; another order's stay.
+  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+    lines->SetValue("NJucdNHedID", Variant(901));
+    lines->Update();
+  }
+  lines->MoveFirst();
+  ASSERT_EQ(orders->InsertRecords("", 2009, lines.get(), 0, kLines, nullptr), com::S_OK);
+  EXPECT_EQ(update->DeleteRecordsWhere("", 2009, "NotAColumn", Variant(900)), com::E_INVALIDARG);
+  ASSERT_EQ(update->DeleteRecordsWhere("", 2009, "NJucdNHedID", Variant(900)), com::S_OK)
+      << LastError();
+  EXPECT_EQ(Count("NJucd"), kLines);
+  EXPECT_EQ(Scalar("SELECT MIN(NJucdNHedID) FROM NJucd").ToI4(), 901);
+  EXPECT_EQ(update->DeleteRecordsWhere("", 2009, "NJucdNHedID", Variant(900)), com::S_OK);
 }
