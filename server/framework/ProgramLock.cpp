@@ -42,9 +42,11 @@ void CProgramLock::SetOwner(std::string userAccount, std::string programId) {
 
 bool CProgramLock::Lock() noexcept {
   Unlock();
+  failure_ = nullptr;
   try {
     return RequestLock();
   } catch (const std::exception&) {
+    failure_ = std::current_exception();
     return false;
   }
 }

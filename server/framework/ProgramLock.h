@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace framework {
@@ -35,15 +36,17 @@ class CProgramLock {
   // The account the lock is asked for (the COM+ original caller's) and the program lock id
   // ("J6360T").
   void SetOwner(std::string userAccount, std::string programId);
-  // The lock is the saving program's own: it is held beside other savers of that program and
-  // keeps out only a holder that holds the id alone (a master deletion, a save of a linked
-  // program). Without this call the lock is held alone.
+  // The lock is a saver's: it is held beside other savers of the id and keeps out only a holder
+  // that holds the id alone (a master deletion). Without this call the lock is held alone.
   void ShareWithSavers() { shared_ = true; }
 
   // True when the lock is now held; false when it was refused, the wait timed out or it could
-  // not be asked for (a component missing or failing, the registry unreadable). Never throws.
-  // A lock this object already holds is released first, so it is never lost.
+  // not be asked for (a component missing or failing, the registry unreadable: failure() says
+  // why). Never throws. A lock this object already holds is released first, so it is never lost.
   bool Lock() noexcept;
+  // What kept the last Lock from asking for the lock (a component's COM error, a busy lock
+  // store's among them); null after a grant, and when a holder kept the lock.
+  const std::exception_ptr& failure() const { return failure_; }
   // Releases a held lock; a failing release is silent and the object is not held afterwards.
   void Unlock() noexcept;
 
@@ -57,6 +60,7 @@ class CProgramLock {
   std::string userAccount_;
   std::string programId_;
   bool shared_ = false;
+  std::exception_ptr failure_;
 };
 
 }  // namespace framework

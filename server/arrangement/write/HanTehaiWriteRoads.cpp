@@ -58,9 +58,10 @@ void BeginWrite(const ArrangementCall& call, const SlipWrite& slip, framework::C
   PreWriteCheck(call);
   if (slip.kind != kArrangementSlip)
     call.Refuse(HANTEHAI_E_DKBN, kTextSlipKind);
-  if (!framework::TakeProgramLock(call.base, call.base.identity(), slip.method, lock,
-                                  kProgramLockId, HANTEHAI_E_PRG_LOCK, kTextProgramLock))
-    call.Refuse(HANTEHAI_E_PRG_LOCK, kTextProgramLock);
+  if (const auto refused =
+          framework::TakeProgramLock(call.base, call.base.identity(), slip.method, lock,
+                                     kProgramLockId, HANTEHAI_E_PRG_LOCK, kTextProgramLock))
+    call.Refuse(HANTEHAI_E_PRG_LOCK, *refused);
   slip.header->MoveFirst();
   if (!call.base.IsValidOrderDate(call, LongValue(*slip.header, "HanTehaiYmd1")))
     call.Refuse(HANTEHAI_E_HEAD_INFO, kTextOrderDate);

@@ -18,6 +18,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/ProgramLockStep.h"
 #include "server/framework/RecordsetRows.h"
 #include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
@@ -51,10 +52,10 @@ class SlipRoad {
     const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
     if (!kind86_)
       framework::CheckComResult(check->Check(call.userContext));
-    lock_.SetOwner(std::string(slip.callerName), kind_ == kOrderReceivedSlip ? "J5240T" : "P5240T");
-    if (!lock_.Lock()) {
-      framework::RaiseStep(call.errorText, NJUCREG_E_PRG_LOCK, framework::kProgramLockMessage);
-    }
+    if (const auto refused = framework::TakeSaverLock(
+            std::string(slip.callerName), lock_, kind_ == kOrderReceivedSlip ? "J5240T" : "P5240T",
+            framework::kProgramLockMessage))
+      framework::RaiseStep(call.errorText, NJUCREG_E_PRG_LOCK, *refused);
   }
 
   int16_t kind() const { return kind_; }

@@ -1,7 +1,8 @@
-// A business call never waits for the lock store while it holds the database's write lock:
-// when another process writes the store, a call that has written nothing gives its transaction
-// up before it waits; a call that has written does not wait at all, and what must still reach
-// the store (a lock's release, a log entry) does so when the call has ended.
+// A business call waits for the lock store holding the database's write lock no longer than the
+// store's line: when another process writes the store, a call that has written nothing gives its
+// transaction up before it waits; a call that has written waits at most
+// ServiceStore::kWaitHoldingWrites (here, with no busy timeout, not at all), and what must still
+// reach the store (a lock's release, a log entry) does so when the call has ended.
 #include <gtest/gtest.h>
 
 #include <chrono>
