@@ -23,6 +23,8 @@
 #include "host/StatementJob.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -116,7 +118,7 @@ class ReleasingClock : public win::FakeClock {
 // slip, an order received, a shipment taken over from an order, an arrangement slip with its
 // purchase order, the billing statements of May.
 class BusyWait : public books_test::BooksSite {
- protected:
+ public:
   void SetUp() override {
     BooksSite::SetUp();
     for (const char* module :
@@ -196,6 +198,7 @@ class BusyWait : public books_test::BooksSite {
     return Value("SELECT " + column + " FROM " + table + " WHERE " + where);
   }
 
+ protected:
   int32_t salesSlip_ = 0;
   int32_t order_ = 0;
   int32_t shipment_ = 0;
@@ -538,4 +541,104 @@ TEST_F(BusyWait, EachFrontOutlastsAHoldShorterThanItsRetries) {
     EXPECT_EQ(database::Database::LockWaitsRunOut() - waits, 2) << "one wait an attempt";
     EXPECT_NE(Value(row.stored).ToText(), stored) << "nothing stored";
   }
+}
+
+// Saves of every server, each of a new slip: the locks they take and what they store.
+struct SaveRow {
+  const char* name;
+  std::function<HRESULT()> save;
+};
+
+std::vector<SaveRow> Saves(BusyWait& site) {
+  return {
+      {"sales slip",
+       [] {
+         const ClientSlip slip = BusyWait::SalesSlip();
+         com::IDispatch* out = nullptr;
+         const HRESULT hr = Make<nuvndfregist::INUVONDfRegist>(nuvndfregist::kProgIdNUVONDfRegist)
+                                ->InsertNDenpyo2(50, slip.header.get(), slip.lines.get(), 0, "PC1",
+                                                 "J6360", 0, "", &out);
+         Drop(out);
+         return hr;
+       }},
+      {"order received",
+       [] {
+         const ClientSlip slip = BusyWait::OrderSlip();
+         com::IDispatch* out = nullptr;
+         const HRESULT hr =
+             Make<nuvnjucregist::INUVONJucRegist>(nuvnjucregist::kProgIdNUVONJucRegist)
+                 ->InsertNDenpyo(80, slip.header.get(), slip.lines.get(), 0, "J5240", 0, "", &out);
+         Drop(out);
+         return hr;
+       }},
+      {"shipment from the order",
+       [&site] {
+         const host::ClientSlip slip = site.ShipmentSlip();
+         com::IDispatch* out = nullptr;
+         const HRESULT hr =
+             Make<nuvnsykregist::INUVONSykRegist>(nuvnsykregist::kProgIdNUVONSykRegist)
+                 ->InsertNDenpyo(25, slip.header.get(), slip.lines.get(), 0, "J9460", 0, "", &out);
+         Drop(out);
+         return hr;
+       }},
+      {"arrangement with a purchase order",
+       [] {
+         int32_t number = 0;
+         EXPECT_EQ(Make<nuvnjucregist::INUVONJucRegist>(nuvnjucregist::kProgIdNUVONJucRegist)
+                       ->GetNDenno(85, -1, &number),
+                   com::S_OK);
+         const host::ClientSlip slip = host::ShelfKitArrangement(kSlipDate, {{4, 4, number}});
+         com::IDispatch* out = nullptr;
+         const HRESULT hr =
+             Make<nuvhantehai::INUVOHanTehaiW>(nuvhantehai::kProgIdNUVOHanTehaiW)
+                 ->InsertDenpyo(86, slip.header.get(), slip.lines.get(), 0, "P5240", 0, "", &out);
+         Drop(out);
+         return hr;
+       }},
+  };
+}
+
+// Every program lock a save of the servers takes, held by other savers: a save of one server
+// never waits for the saves of another, however many hold the programs it changes.
+TEST_F(BusyWait, SaversOfEveryServerHoldTheProgramLocksSideBySide) {
+  SetServerDword("PlockRetryNum", 0);
+  com::ComPtr<components::IProgramLockService> others;
+  ASSERT_EQ(com::CreateInstance(components::kClsidProgramLockService, others), com::S_OK);
+  std::vector<int32_t> held;
+  for (const char* lockId : {"J6360T", "J5240T", "P5240T", "J9460", "J9460T"}) {
+    Variant info, number;
+    int16_t answer = 0;
+    ASSERT_EQ(others->RequestLock(99, lockId, components::kShareWithSavers, info, number, answer),
+              com::S_OK);
+    ASSERT_EQ(answer, -1) << lockId;
+    held.push_back(number.ToI4());
+  }
+  for (const SaveRow& row : Saves(*this)) {
+    SCOPED_TRACE(row.name);
+    clock_ = std::make_shared<win::FakeClock>();
+    win::SetClock(clock_);
+    EXPECT_EQ(row.save(), com::S_OK) << LastError();
+    EXPECT_TRUE(clock_->Sleeps().empty()) << "waited for another saver's lock";
+  }
+  for (const int32_t number : held)
+    EXPECT_EQ(others->ReleaseLock(number), com::S_OK);
+  EXPECT_EQ(BookDifferences(), "");
+}
+
+// A program lock that cannot be asked for because the lock store stayed busy is that busy
+// database, which the fronts try again, not a master deletion.
+TEST_F(BusyWait, ASaveThatFindsTheLockStoreBusyAnswersTheBusyCode) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL the store's writers lock rows, not the store";
+  const std::vector<SaveRow> saves = Saves(*this);
+  database::Database::SetBusyTimeout(std::chrono::milliseconds(0));
+  nuvo_test::ChildProcess store(NUVO_TEST_CHILD_PATH, {"hold-write", "store"});
+  ASSERT_EQ(store.ReadLine(), "holding");
+  for (const SaveRow& row : saves) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.save(), database::DB_E_BUSY);
+    EXPECT_EQ(LastError(), kBusyText);
+  }
+  store.WriteLine("go");
+  EXPECT_EQ(store.ReadLine(), "released");
 }
