@@ -1,13 +1,11 @@
 #include "host/SampleSlips.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "host/ArrangementJob.h"
 #include "host/JobRows.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
-#include "platform/database/SchemaCatalogue.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
@@ -23,7 +21,6 @@ namespace sample = components::sample;
 
 constexpr int16_t kOrderReceived = 80;
 constexpr int16_t kShipmentSlip = 25;
-constexpr int16_t kArrangementSlip = 86;
 constexpr int64_t kNotebookPrice = 150;
 // A shipment line that ships part of its order line, which stays open for the rest.
 constexpr int16_t kShipPart = 2;
@@ -51,32 +48,6 @@ ado::RecordsetPtr ShipmentScreenHeader(int32_t orderId, int32_t orderNumber, int
                    {"NSykhMark", Variant(int32_t{0})}});
   header->MoveFirst();
   return header;
-}
-
-void AddBoardLine(ado::Recordset& lines, int32_t date, const BoardLine& board) {
-  const int32_t supplier = board.ordered == 0 ? 0 : sample::kSupplierHokkaido;
-  AddRow(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
-                 {"HanTehaidNJucdID", Variant(int32_t{0})},
-                 {"HanTehaidYmd1", Variant(date)},
-                 {"HanTehaidYmd2", Variant(date)},
-                 {"HanTehaidDenno", Variant(board.ordered == 0 ? int32_t{0} : board.orderNumber)},
-                 {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
-                 {"HanTehaidMei", Variant("棚板")},
-                 {"HanTehaidSketa", Variant(int16_t{0})},
-                 {"HanTehaidNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                 {"HanTehaidIri", Variant(int16_t{1})},
-                 {"HanTehaidTani", Variant("枚")},
-                 {"HanTehaidSuryo", Variant(Currency::Int(board.ordered))},
-                 {"HanTehaidSuryo2", Variant(Currency::Int(board.required))},
-                 {"HanTehaidSuryo3", Variant(Currency())},
-                 {"HanTehaidKomi", Variant(int16_t{0})},
-                 {"HanTehaidTax", Variant(int16_t{1})},
-                 {"HanTehaidTanka", Variant(Currency::Int(300))},
-                 {"HanTehaidTketa", Variant(int16_t{0})},
-                 {"HanTehaidHyo", Variant(Currency::Int(500))},
-                 {"HanTehaidLink1OldID", Variant(supplier)},
-                 {"HanTehaidUpdateJournalNum", Variant(int16_t{0})},
-                 {"HanTehaidNJuchTax", Variant(int16_t{1})}});
 }
 
 }  // namespace
@@ -182,69 +153,17 @@ void ShipPart(ClientSlip& slip, int64_t quantity) {
   lines.MoveFirst();
 }
 
-ClientSlip ShelfKitArrangement(int32_t date, std::initializer_list<BoardLine> boards) {
+ClientSlip ShelfKitArrangement(std::initializer_list<BoardLine> boards) {
   ClientSlip slip;
   if (com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaiResult", slip.header)) ||
       com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", slip.lines)))
     return {};
-  AddRow(*slip.header, {{"HanTehaiResult", Variant(int32_t{0})},
-                        {"HanTehaiID", Variant(int32_t{0})},
-                        {"HanTehaiDkbn", Variant(kArrangementSlip)},
-                        {"HanTehaiYmd1", Variant(date)},
-                        {"HanTehaiYmd2", Variant(date)},
-                        {"HanTehaiDenno", Variant(int32_t{0})},
-                        {"HanTehaiTanOldID", Variant(sample::kEmployeeSato)},
-                        {"HanTehaiBmnOldID", Variant(sample::kDepartmentPurchase)},
-                        {"HanTehaiPj1ID", Variant(int32_t{0})},
-                        {"HanTehaiPj2ID", Variant(int32_t{0})},
-                        {"HanTehaiPj3ID", Variant(int32_t{0})},
-                        {"HanTehaiNSmsmOldID", Variant(sample::kProductKit)},
-                        {"HanTehaiMei", Variant("収納棚キット")},
-                        {"HanTehaiSKeta", Variant(int16_t{0})},
-                        {"HanTehaiNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                        {"HanTehaiSuryo", Variant(Currency::Int(5))},
-                        {"HanTehaiTani", Variant("台")}});
+  AddArrangementHeader(*slip.header);
   for (const BoardLine& board : boards)
-    AddBoardLine(*slip.lines, date, board);
+    AddArrangementLine(*slip.lines, board.required, board.ordered, board.orderNumber);
   slip.header->MoveFirst();
   slip.lines->MoveFirst();
   return slip;
-}
-
-ado::RecordsetPtr BillingRunConditions(int32_t start, int32_t end, int16_t closingDay) {
-  using database::ColumnType;
-  using database::SchemaCatalogue;
-  const std::vector<std::pair<std::string, Variant>> values = {
-      {"SH_Kikan_Start", Variant(start)},
-      {"SH_Kikan_End", Variant(end)},
-      {"SH_Smb", Variant(closingDay)},
-      {"SH_Code_Start", Variant("")},
-      {"SH_Code_End", Variant("")},
-      {"SH_Ocd_OldID", Variant(int32_t{0})},
-      {"SH_Keitai", Variant(int16_t{0})},
-      {"SH_Out", Variant(int16_t{1})},
-      {"SH_Only", Variant(int16_t{0})},
-      {"SH_Yosi", Variant(int16_t{0})},
-      {"SH_Bunrui", Variant(int16_t{0})},
-      {"SH_Inji3", Variant(int16_t{1})},
-      {"SH_Jyoken3", Variant(int16_t{0})},
-      {"SH_Program", Variant("J7420")},
-      {"SH_User", Variant("")},
-      {"sh_identity", Variant("")},
-      {"sh_vendortype", Variant(int16_t{0})}};
-  std::vector<ado::FieldInfo> fields;
-  for (const auto& [name, value] : values) {
-    const ColumnType type = value.vt() == com::VT_I2   ? ColumnType::SmallInt()
-                            : value.vt() == com::VT_I4 ? ColumnType::Int()
-                                                       : ColumnType::NVarChar(13);
-    fields.push_back(SchemaCatalogue::Field(name, type));
-  }
-  ado::RecordsetPtr record = ado::MakeRecordset(fields);
-  record->AddNew();
-  for (const auto& [name, value] : values)
-    record->SetValue(name, value);
-  record->Update();
-  return record;
 }
 
 }  // namespace host

@@ -1,7 +1,7 @@
 // Slips of the sample company as the clerks' screens hand them to the servers: the main job's
-// order, the shipment slip the shipment screen takes over from it, the arrangement slip of shelf
-// kits, and the conditions of a billing run. The main job registers one of each; the tests and
-// benchmarks that need many slips of the sample company build them here too.
+// order, the shipment slip the shipment screen takes over from it, and the arrangement slip of
+// shelf kits (its rows are ArrangementJob.h's). The main job registers one of each; the tests
+// and benchmarks that need many slips of the sample company build them here too.
 #pragma once
 
 #include <cstdint>
@@ -37,22 +37,16 @@ com::HRESULT TakeOverShipment(nuvnsykregist::INUVONSykRegistWrap& shipments, int
 // line open for the rest: the line amounts, the tax lines and the slip's totals follow.
 void ShipPart(ClientSlip& slip, int64_t quantity);
 
-// A material line of an arrangement slip: `required` boards P008 of the main warehouse at 300 a
-// board, `ordered` of them from S001 under `orderNumber` (a purchase-order number), the rest from
-// stock (no supplier, no number when none is ordered).
+// A material line of the arrangement slip (host::AddArrangementLine): `required` boards, `ordered`
+// of them from S001 under `orderNumber`, the rest from stock.
 struct BoardLine {
   int64_t required = 0;
   int64_t ordered = 0;
   int32_t orderNumber = 0;
 };
-// An arrangement slip (kind 86) dated `date`: five shelf kits P007 of the main warehouse to make,
-// clerk Sato of purchasing, a material line per entry of `boards`.
-ClientSlip ShelfKitArrangement(int32_t date, std::initializer_list<BoardLine> boards);
-
-// The conditions of a billing run from `start` to `end` (yyyymmdd) for closing day `closingDay`,
-// as the billing statement screen sends them to CalcNSstProc: every billing customer, the normal
-// issue with receipts listed, the program J7420, and no other user named (the statements are
-// registered in the caller's name).
-ado::RecordsetPtr BillingRunConditions(int32_t start, int32_t end, int16_t closingDay);
+// The main job's arrangement slip (host::AddArrangementHeader: five shelf kits P007, dated
+// 2024-05-15) with a material line per entry of `boards`. Null sets when the layouts cannot be
+// made.
+ClientSlip ShelfKitArrangement(std::initializer_list<BoardLine> boards);
 
 }  // namespace host

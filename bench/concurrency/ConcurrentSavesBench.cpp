@@ -120,7 +120,7 @@ class Saver {
     } else {
       int32_t number = 0;
       Check(orders_->GetNDenno(85, -1, &number), "GetNDenno");
-      slip = host::ShelfKitArrangement(kSlipDate, {{2, 2, number}, {1, 0, 0}});
+      slip = host::ShelfKitArrangement({{2, 2, number}, {1, 0, 0}});
     }
     return Timed(slip);
   }

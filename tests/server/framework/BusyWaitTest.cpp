@@ -164,9 +164,7 @@ class BusyWait : public books_test::BooksSite {
     host::ShipPart(slip, 1);
     return slip;
   }
-  static host::ClientSlip Arrangement() {
-    return host::ShelfKitArrangement(kSlipDate, {{8, 0, 0}});
-  }
+  static host::ClientSlip Arrangement() { return host::ShelfKitArrangement({{8, 0, 0}}); }
   // A stored slip as its reader hands it to a screen, to be saved again.
   ClientSlip StoredSalesSlip() {
     ClientSlip slip;
@@ -260,7 +258,7 @@ TEST_F(BusyWait, ADirectWriteWaitsOnceAndAnswersTheBusyCodeWithTheClerksText) {
       UpdateTime("NSykhUpdateTime", "NSykh", "NSykhID = " + std::to_string(shipment_));
   const Variant arrangementTime =
       UpdateTime("HanTehaiUpdateTime", "HanTehai", "HanTehaiID = " + std::to_string(arrangement_));
-  const ado::RecordsetPtr billing = host::BillingRunConditions(20240501, 20240531, 31);
+  const ado::RecordsetPtr billing = host::MayBillingConditions();
   const ado::RecordsetPtr purchaseOrders = PurchaseOrders(arrangement_);
   const auto salesServer = [] {
     return Make<nuvndfregist::INUVONDfRegist>(nuvndfregist::kProgIdNUVONDfRegist);
@@ -587,7 +585,7 @@ std::vector<SaveRow> Saves(BusyWait& site) {
          EXPECT_EQ(Make<nuvnjucregist::INUVONJucRegist>(nuvnjucregist::kProgIdNUVONJucRegist)
                        ->GetNDenno(85, -1, &number),
                    com::S_OK);
-         const host::ClientSlip slip = host::ShelfKitArrangement(kSlipDate, {{4, 4, number}});
+         const host::ClientSlip slip = host::ShelfKitArrangement({{4, 4, number}});
          com::IDispatch* out = nullptr;
          const HRESULT hr =
              Make<nuvhantehai::INUVOHanTehaiW>(nuvhantehai::kProgIdNUVOHanTehaiW)
