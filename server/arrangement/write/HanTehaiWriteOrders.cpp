@@ -279,6 +279,20 @@ class OrderBuilder {
   com::ComPtr<components::ITableQueryFactory> orders_;
 };
 
+// An order from a supplier without a number of its own takes the next one of the purchase
+// orders' series, as a purchase order typed without one does: stored as 0 it could not be told
+// from an allocation from stock, and the slip could not be updated. An allocation from stock (no
+// supplier) has no number.
+void NumberOrder(const ArrangementCall& call, ado::Recordset& header) {
+  header.MoveFirst();
+  if (LongValue(header, "NJuchDenno") >= 1 || LongValue(header, "NJuchLink1OldID") == 0)
+    return;
+  int32_t number = 0;
+  framework::CheckComResult(OrderServer(call)->GetNDenno(kPurchaseOrderSlip, -1, &number));
+  header.SetValue("NJuchDenno", Variant(number));
+  header.Update();
+}
+
 void DeleteOrder(const ArrangementCall& call, const OrderWrite& write, int32_t orderId) {
   framework::CheckComResult(OrderServer(call)->DeleteNDenpyo2(
       orderId, kArrangementSlip, write.programClass, write.vendorType, write.identity, 0));
@@ -306,6 +320,7 @@ void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
     const OrderSlip slip = builder.Build(lines);
     if (!slip.hasOrder)
       continue;
+    NumberOrder(call, *slip.header);
     com::ComPtr<com::IDispatch> answer;
     framework::CheckComResult(OrderServer(call)->InsertNDenpyo(
         kArrangementSlip, slip.header.get(), slip.line.get(), slip.updateNumber ? -1 : 0,
