@@ -80,6 +80,22 @@ std::string Dialect::NumberedParameter(char marker, int index) {
   return text;
 }
 
+const std::string& Dialect::InsertFor(const TableDefinition& table,
+                                      const std::vector<std::string>& columns) const {
+  // Only the catalogue's own tables are known by their address for good.
+  if (!SchemaCatalogue::Instance().Holds(table)) {
+    unkeptInsert_ = Insert(table, columns);
+    return unkeptInsert_;
+  }
+  std::vector<KeptInsert>& kept = inserts_[&table];
+  for (const KeptInsert& insert : kept) {
+    if (insert.columns == columns)
+      return insert.text;
+  }
+  kept.push_back({columns, Insert(table, columns)});
+  return kept.back().text;
+}
+
 std::string Dialect::InsertText(const TableDefinition& table,
                                 const std::vector<std::string>& columns) const {
   std::string sql = "INSERT INTO " + QuoteIdentifier(table.name);

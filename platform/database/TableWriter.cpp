@@ -208,7 +208,7 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids, const Co
   if (generate && !names.empty() && rows.RecordCount() > 1 &&
       session_.dialect().InsertsRowsTogether())
     return InsertInGroups(session_, table_, names, bindings, fixed, rows);
-  Statement insert = session_.Prepare(session_.dialect().Insert(table_, names));
+  Statement insert = session_.Prepare(session_.dialect().InsertFor(table_, names));
 
   if (generate)
     newIds.reserve(static_cast<size_t>(rows.RecordCount()));
