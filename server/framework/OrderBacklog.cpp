@@ -35,42 +35,58 @@ void OrderBacklog::Read(int32_t orderId) {
 }
 
 OrderBacklog::Reading OrderBacklog::ReadCounted(int32_t orderId) const {
-  Reading reading;
   if (orderId == 0)
-    return reading;
+    return Reading{};
   const auto tables = CreateComponent<components::ITableQueryFactory>(
       components::kClsidOrderSlipTableComponent, errorText_, refusal_);
   const ado::RecordsetPtr header = ComponentQuery::Rows(*tables, database::kTableNJuch)
                                        .Equal("NJuchID", com::Variant(orderId))
                                        .Open(userContext_, 3, 3, 3);
   if (header->IsBOF() && header->IsEOF())
-    return reading;
+    return Reading{};
   header->MoveFirst();
-  reading.kind = nuvtools::ShortValue(*header, "NJuchDkbn");
   if (nuvtools::ShortValue(*header, "NJuchConditionClass") != 1 ||
       nuvtools::LongValue(*header, "NJuchCloseDate") != 0)
-    return reading;
+    return {nuvtools::ShortValue(*header, "NJuchDkbn"), {}};
   const ado::RecordsetPtr lines = ComponentQuery::Rows(*tables, database::kTableNJucd)
                                       .Equal("NJucdNHedID", com::Variant(orderId))
                                       .Open(userContext_, 3, 3, 3);
-  if (lines->IsBOF() && lines->IsEOF())
+  return Count(*header, *lines);
+}
+
+OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Recordset& lines) {
+  Reading reading;
+  reading.kind = nuvtools::ShortValue(header, "NJuchDkbn");
+  if (nuvtools::ShortValue(header, "NJuchConditionClass") != 1 ||
+      nuvtools::LongValue(header, "NJuchCloseDate") != 0)
     return reading;
-  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
-    const int32_t product = nuvtools::LongValue(*lines, "NJucdNSmsmOldID");
-    if (nuvtools::ShortValue(*lines, "NJucdMkbn") != 0 || product == 0)
+  if (lines.IsBOF() && lines.IsEOF())
+    return reading;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t product = nuvtools::LongValue(lines, "NJucdNSmsmOldID");
+    if (nuvtools::ShortValue(lines, "NJucdMkbn") != 0 || product == 0)
       continue;
     com::Currency open =
-        nuvtools::AmountValue(*lines, "NJucdSuryo") - nuvtools::AmountValue(*lines, "NJucdRuikei");
+        nuvtools::AmountValue(lines, "NJucdSuryo") - nuvtools::AmountValue(lines, "NJucdRuikei");
     if (reading.kind == kOrderReceivedSlip)
-      open -= nuvtools::AmountValue(*lines, "NJucdHaraiRuikei");
-    reading.open[{product, nuvtools::LongValue(*lines, "NJucdNEmsSoOldID")}] += open;
+      open -= nuvtools::AmountValue(lines, "NJucdHaraiRuikei");
+    reading.open[{product, nuvtools::LongValue(lines, "NJucdNEmsSoOldID")}] += open;
   }
   return reading;
 }
 
 com::HRESULT OrderBacklog::Move(int32_t orderId, std::string_view programClass,
                                 int16_t vendorType) {
-  Reading after = ReadCounted(orderId);
+  return MoveTo(ReadCounted(orderId), programClass, vendorType);
+}
+
+com::HRESULT OrderBacklog::Move(const ado::Recordset& header, ado::Recordset& lines,
+                                std::string_view programClass, int16_t vendorType) {
+  return MoveTo(Count(header, lines), programClass, vendorType);
+}
+
+com::HRESULT OrderBacklog::MoveTo(Reading after, std::string_view programClass,
+                                  int16_t vendorType) {
   const int16_t kind = after.kind != 0 ? after.kind : before_.kind;
   Counted moved = after.open;
   for (const auto& [place, open] : before_.open)

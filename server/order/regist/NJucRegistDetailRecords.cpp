@@ -1,6 +1,7 @@
 #include "server/order/regist/NJucRegistDetailRecords.h"
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/tools/TaxCodes.h"
 #include "platform/tools/TextValues.h"
 #include "schemagen/columns/slips.h"
+#include "server/framework/CallDerived.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
@@ -140,10 +142,13 @@ bool IsEmptyTaxLine(const ado::Recordset& line) {
 namespace {
 
 // The company's tax codes; none when the master holds none.
-std::vector<nuvtools::TaxCodeRecord> ReadTaxCodes(const OrderCall& call) {
-  const auto taxMaster =
-      call.Create<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
-  return framework::ReadCompanyTaxCodes(*taxMaster, call.userContext);
+std::shared_ptr<const std::vector<nuvtools::TaxCodeRecord>> ReadTaxCodes(const OrderCall& call) {
+  return framework::DerivedInCall<std::vector<nuvtools::TaxCodeRecord>>(
+      "NJucRegist.TaxCodes", {"TaxRate"}, [&] {
+        const auto taxMaster =
+            call.Create<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
+        return framework::ReadCompanyTaxCodes(*taxMaster, call.userContext);
+      });
 }
 
 // Tax lines first take their product and tax code, so the rows built afterwards copy them.
@@ -206,7 +211,7 @@ ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecords
                                       const ado::Recordset& header, ado::Recordset& clientLines) {
   if (clientLines.RecordCount() < 1)
     framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
-  AssignTaxLineProducts(clientLines, header, ReadTaxCodes(call));
+  AssignTaxLineProducts(clientLines, header, *ReadTaxCodes(call));
 
   ado::RecordsetPtr built;
   if (com::FAILED(nuvschema::MakeNJucdRecordset(built)) || !built)

@@ -10,6 +10,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "schemagen/columns/slips.h"
+#include "server/framework/CallDerived.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NullDefaults.h"
@@ -29,13 +30,17 @@ com::Variant ProjectColumn(const ado::Recordset& client, std::string_view column
 }  // namespace
 
 int16_t ApprovalMode(const OrderCall& call, int16_t slipKind) {
-  const auto company =
-      call.Create<components::IMasterQuery>(components::kClsidMasterQueryComponent);
-  const ado::RecordsetPtr settings =
-      framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
-          .Open(call.userContext, 3, 3, 1);
-  return ShortValue(*settings, slipKind == kOrderReceivedSlip ? "CompLastDenApproveModeJucyu"
-                                                              : "CompLastDenApproveModeCyumon");
+  const bool received = slipKind == kOrderReceivedSlip;
+  return *framework::DerivedInCall<int16_t>(
+      received ? "NJucRegist.ApprovalMode|80" : "NJucRegist.ApprovalMode|85", {"CompLast"}, [&] {
+        const auto company =
+            call.Create<components::IMasterQuery>(components::kClsidMasterQueryComponent);
+        const ado::RecordsetPtr settings =
+            framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
+                .Open(call.userContext, 3, 3, 1);
+        return ShortValue(
+            *settings, received ? "CompLastDenApproveModeJucyu" : "CompLastDenApproveModeCyumon");
+      });
 }
 
 ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInput& input,

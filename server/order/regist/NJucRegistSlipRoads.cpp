@@ -151,8 +151,9 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
   InsertHeaderRecord(call, *header, *lines);
   InsertDetailRecords(call, *lines);
   header->MoveFirst();
+  // The rows just written are what the new order counts: they are not read back.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
-  backlog.Move(LongValue(*header, "NJuchID"), slip.programClass, slip.vendorType);
+  backlog.Move(*header, *lines, slip.programClass, slip.vendorType);
   header->MoveFirst();
   UpdateArrangement(call,
                     Stock(slip, road.kind(), StockDirection::Apply, StockOperation::InsertOrDelete),
