@@ -81,8 +81,10 @@ class OrderBuilder {
         header_(header),
         update_(update),
         dateChanged_(dateChanged),
-        orders_(call.Create<components::ITableQueryFactory>(
-            components::kClsidOrderSlipTableComponent)) {}
+        orders_(
+            call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent)),
+        products_(call.Create<components::IMasterQuery>(components::kClsidProductMasterComponent,
+                                                        HANTEHAI_E_GET_DENNO)) {}
 
   OrderSlip Build(const ado::Recordset& line) {
     OrderSlip slip;
@@ -115,10 +117,8 @@ class OrderBuilder {
       if (storedLine->IsEOF())
         storedLine = nullptr;
     }
-    const auto products = call_.Create<components::IMasterQuery>(
-        components::kClsidProductMasterComponent, HANTEHAI_E_GET_DENNO);
     const std::optional<ProductRecord> product = call_.base.masters().ReadProduct(
-        call_, *products, LongValue(line, "HanTehaidNSmsmOldID"), Date(), true);
+        call_, *products_, LongValue(line, "HanTehaidNSmsmOldID"), Date(), true);
     if (!product)
       call_.Refuse(HANTEHAI_E_DITL_INFO, kTextMasterMissing);
     if (storedLine)
@@ -161,9 +161,10 @@ class OrderBuilder {
   }
 
   std::string ContactName(int32_t supplier, int32_t date) {
-    const auto suppliers = call_.Create<components::ISupplierPeriodReader>(
-        components::kClsidSupplierMasterQueryComponent);
-    const auto found = call_.base.masters().ReadSupplier(call_, *suppliers, supplier, date, true);
+    if (!suppliers_)
+      suppliers_ = call_.Create<components::ISupplierPeriodReader>(
+          components::kClsidSupplierMasterQueryComponent);
+    const auto found = call_.base.masters().ReadSupplier(call_, *suppliers_, supplier, date, true);
     return found ? com::text::Left(found->matchedEmployeeName, kContactNameLength) : std::string();
   }
 
@@ -277,25 +278,27 @@ class OrderBuilder {
   const bool update_;
   const bool dateChanged_;
   com::ComPtr<components::ITableQueryFactory> orders_;
+  com::ComPtr<components::IMasterQuery> products_;
+  com::ComPtr<components::ISupplierPeriodReader> suppliers_;  // made at the first supplier's
 };
 
 // An order from a supplier without a number of its own takes the next one of the purchase
 // orders' series, as a purchase order typed without one does: stored as 0 it could not be told
 // from an allocation from stock, and the slip could not be updated. An allocation from stock (no
 // supplier) has no number.
-void NumberOrder(const ArrangementCall& call, ado::Recordset& header) {
+void NumberOrder(INUVONJucRegist& server, ado::Recordset& header) {
   header.MoveFirst();
   if (LongValue(header, "NJuchDenno") >= 1 || LongValue(header, "NJuchLink1OldID") == 0)
     return;
   int32_t number = 0;
-  framework::CheckComResult(OrderServer(call)->GetNDenno(kPurchaseOrderSlip, -1, &number));
+  framework::CheckComResult(server.GetNDenno(kPurchaseOrderSlip, -1, &number));
   header.SetValue("NJuchDenno", Variant(number));
   header.Update();
 }
 
-void DeleteOrder(const ArrangementCall& call, const OrderWrite& write, int32_t orderId) {
-  framework::CheckComResult(OrderServer(call)->DeleteNDenpyo2(
-      orderId, kArrangementSlip, write.programClass, write.vendorType, write.identity, 0));
+void DeleteOrder(INUVONJucRegist& server, const OrderWrite& write, int32_t orderId) {
+  framework::CheckComResult(server.DeleteNDenpyo2(orderId, kArrangementSlip, write.programClass,
+                                                  write.vendorType, write.identity, 0));
 }
 
 }  // namespace
@@ -316,13 +319,15 @@ std::set<int32_t> ReadOrderIds(const ArrangementCall& call, int32_t slipId) {
 void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
                     const ado::Recordset& header, ado::Recordset& lines) {
   OrderBuilder builder(call, write, header, false, false);
+  // One object for every order: it keeps nothing between its calls.
+  const com::ComPtr<INUVONJucRegist> server = OrderServer(call);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const OrderSlip slip = builder.Build(lines);
     if (!slip.hasOrder)
       continue;
-    NumberOrder(call, *slip.header);
+    NumberOrder(*server, *slip.header);
     com::ComPtr<com::IDispatch> answer;
-    framework::CheckComResult(OrderServer(call)->InsertNDenpyo(
+    framework::CheckComResult(server->InsertNDenpyo(
         kArrangementSlip, slip.header.get(), slip.line.get(), slip.updateNumber ? -1 : 0,
         write.programClass, write.vendorType, write.identity, answer.put()));
     const ado::RecordsetPtr registered = framework::RecordsetArgument(answer.get());
@@ -334,12 +339,13 @@ void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
 void RewriteOrders(const ArrangementCall& call, const OrderWrite& write,
                    const ado::Recordset& header, ado::Recordset& lines, bool dateChanged) {
   const int32_t slipId = LongValue(header, "HanTehaiID");
+  const com::ComPtr<INUVONJucRegist> server = OrderServer(call);
   std::set<int32_t> named;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext())
     named.insert(LongValue(lines, "HanTehaidNJuchID"));
   for (const int32_t orderId : ReadOrderIds(call, slipId)) {
     if (!named.contains(orderId))
-      DeleteOrder(call, write, orderId);
+      DeleteOrder(*server, write, orderId);
   }
 
   OrderBuilder builder(call, write, header, true, dateChanged);
@@ -347,12 +353,12 @@ void RewriteOrders(const ArrangementCall& call, const OrderWrite& write,
     const OrderSlip slip = builder.Build(lines);
     if (!slip.hasOrder) {
       if (slip.orderId != 0)
-        DeleteOrder(call, write, slip.orderId);
+        DeleteOrder(*server, write, slip.orderId);
       continue;
     }
-    const com::HRESULT hr = OrderServer(call)->UpdateNDenpyo(
-        slip.orderId, kArrangementSlip, slip.header.get(), slip.line.get(), write.programClass,
-        write.vendorType, write.identity);
+    const com::HRESULT hr =
+        server->UpdateNDenpyo(slip.orderId, kArrangementSlip, slip.header.get(), slip.line.get(),
+                              write.programClass, write.vendorType, write.identity);
     if (com::FAILED(hr)) {
       // The refusal is the arrangement's own; the order slip server's information is dropped.
       com::GetErrorInfo();
