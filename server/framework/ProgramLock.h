@@ -17,9 +17,9 @@
 // in the same chain for an id and account it holds already (a nested server's save under its
 // caller's lock, in a module of its own: the chain's locks live in its call scope,
 // complus::CallScope::JoinLock) holds it beside the first without asking the service again, and
-// the lock is released when the last of them lets it go. Asking again could only be granted (the service
-// grants a holder the id it holds), but the request would need the lock store, which a call that
-// has written may not wait for: a busy store would read as a refusal.
+// the lock is released when the last of them lets it go. Asking again could only be granted (the
+// service grants a holder the id it holds), but the request would need the lock store, which a call
+// that has written may not wait for: a busy store would read as a refusal.
 //
 // Service answers: -1 granted (the lock number comes back), 0 busy, anything else refused.
 #pragma once
