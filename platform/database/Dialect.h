@@ -48,11 +48,12 @@ class Dialect {
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;
-  // Insert(table, columns), built once per table and list of columns: a writer inserting rows one
-  // statement at a time would build the same text for every row. The reference stays valid as
-  // long as the dialect (for a table not the catalogue's own, until the next such call).
+  // Insert of the table's columns marked in `included` (one mark per column, in catalogue order),
+  // built once per table and set of columns: a writer inserting rows one statement at a time
+  // would build the same text for every row. The reference stays valid as long as the dialect
+  // (for a table not the catalogue's own, until the next such call).
   const std::string& InsertFor(const TableDefinition& table,
-                               const std::vector<std::string>& columns) const;
+                               const std::vector<bool>& included) const;
   // An INSERT of `rows` rows of the given columns (parameters 1..n for the first row, n+1..2n
   // for the second, ...) that answers the new id of each row (the ids a sequence hands out in
   // row order, answered in no promised order), where InsertsRowsTogether; else rows are
@@ -84,7 +85,7 @@ class Dialect {
   // Built on first use. A dialect belongs to one connection, and so to one thread at a time.
   mutable std::unordered_map<const TableDefinition*, std::string> columnLists_;
   struct KeptInsert {
-    std::vector<std::string> columns;
+    std::vector<bool> included;
     std::string text;
   };
   mutable std::unordered_map<const TableDefinition*, std::vector<KeptInsert>> inserts_;

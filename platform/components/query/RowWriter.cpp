@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
 #include "platform/database/Names.h"
@@ -111,16 +112,23 @@ void RowWriter::CheckKeys(const ado::Recordset& row) const {
 }
 
 bool RowWriter::HasTableLayout(const ado::Recordset& rows) const {
-  if (rows.FieldCount() != static_cast<int32_t>(table_.columns.size()))
-    return false;
-  for (size_t c = 0; c < table_.columns.size(); ++c) {
-    const database::Column& column = table_.columns[c];
-    const ado::FieldInfo& field = rows.Field(static_cast<int32_t>(c));
-    if (field.name != column.name || field.type != column.type.adoType() ||
-        field.definedSize != column.type.adoSize())
+  const auto compare = [&] {
+    if (rows.FieldCount() != static_cast<int32_t>(table_.columns.size()))
       return false;
-  }
-  return true;
+    for (size_t c = 0; c < table_.columns.size(); ++c) {
+      const database::Column& column = table_.columns[c];
+      const ado::FieldInfo& field = rows.Field(static_cast<int32_t>(c));
+      if (field.name != column.name || field.type != column.type.adoType() ||
+          field.definedSize != column.type.adoSize())
+        return false;
+    }
+    return true;
+  };
+  // The same layout comes row after row: its answer is kept by it (the catalogue's tables only,
+  // whose definitions live as long as the process).
+  if (!database::SchemaCatalogue::Instance().Holds(table_))
+    return compare();
+  return *ado::FieldsKeyed<bool>::Get({&rows}, &table_, "TableLayout", compare);
 }
 
 std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWriter::Ids keep) {
