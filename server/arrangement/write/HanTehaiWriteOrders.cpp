@@ -1,8 +1,10 @@
 #include "server/arrangement/write/HanTehaiWriteOrders.h"
 
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/AppendRow.h"
@@ -63,6 +65,46 @@ std::string ArrangementNote(int32_t number) {
   return note;
 }
 
+// The fields of a layout by column name, each found once: the names come from this file's tables
+// and literals, at fixed places in memory, and a builder sets the same hundred of them on every
+// order.
+class FieldPlaces {
+ public:
+  explicit FieldPlaces(ado::RecordsetPtr layout) : layout_(std::move(layout)) {}
+
+  size_t size() const { return static_cast<size_t>(layout_->FieldCount()); }
+  size_t operator()(std::string_view column) {
+    const auto [place, fresh] = places_.try_emplace({column.data(), column.size()}, -1);
+    if (fresh) {
+      place->second = layout_->FieldIndex(column);
+      if (place->second < 0)
+        throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(column) + "\"");
+    }
+    return static_cast<size_t>(place->second);
+  }
+
+ private:
+  ado::RecordsetPtr layout_;
+  std::map<std::pair<const char*, size_t>, int32_t> places_;
+};
+
+// A new row's values set by column name as on a recordset, then appended in one step
+// (Recordset::AppendRow converts and checks them as SetValue does); the fields it leaves are
+// NULL, as a row added to an empty recordset.
+class NewRow {
+ public:
+  explicit NewRow(FieldPlaces& places) : places_(places), values_(places.size(), Variant::Null()) {}
+
+  void SetValue(std::string_view column, Variant value) {
+    values_[places_(column)] = std::move(value);
+  }
+  void AppendTo(ado::Recordset& rows) { rows.AppendRow(values_); }
+
+ private:
+  FieldPlaces& places_;
+  std::vector<Variant> values_;
+};
+
 // One order (header and line) built from one arrangement line.
 struct OrderSlip {
   ado::RecordsetPtr header;
@@ -84,7 +126,9 @@ class OrderBuilder {
         orders_(
             call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent)),
         products_(call.Create<components::IMasterQuery>(components::kClsidProductMasterComponent,
-                                                        HANTEHAI_E_GET_DENNO)) {}
+                                                        HANTEHAI_E_GET_DENNO)),
+        headerPlaces_(MakeOrderHeaderRecordset(call)),
+        linePlaces_(MakeOrderLineRecordset(call)) {}
 
   OrderSlip Build(const ado::Recordset& line) {
     OrderSlip slip;
@@ -127,13 +171,13 @@ class OrderBuilder {
     const Currency amount = nuvtools::AmountOfQuantity(AmountValue(line, "HanTehaidSuryo"),
                                                        AmountValue(line, "HanTehaidTanka"),
                                                        call_.base.RoundingCode(call_));
-    ado::AppendRow(*slip.header, [&](ado::Recordset& row) {
-      FillHeader(row, line, stored.get(), orderDate, amount);
-      row.SetValue("NJuchID", Variant(slip.orderId));
-    });
-    ado::AppendRow(*slip.line, [&](ado::Recordset& row) {
-      FillLine(row, line, storedLine.get(), *product, orderDate, amount);
-    });
+    NewRow orderHeader(headerPlaces_);
+    FillHeader(orderHeader, line, stored.get(), orderDate, amount);
+    orderHeader.SetValue("NJuchID", Variant(slip.orderId));
+    orderHeader.AppendTo(*slip.header);
+    NewRow orderLine(linePlaces_);
+    FillLine(orderLine, line, storedLine.get(), *product, orderDate, amount);
+    orderLine.AppendTo(*slip.line);
     slip.header->MoveFirst();
     slip.line->MoveFirst();
     return slip;
@@ -168,7 +212,7 @@ class OrderBuilder {
     return found ? com::text::Left(found->matchedEmployeeName, kContactNameLength) : std::string();
   }
 
-  void FillHeader(ado::Recordset& row, const ado::Recordset& line, const ado::Recordset* stored,
+  void FillHeader(NewRow& row, const ado::Recordset& line, const ado::Recordset* stored,
                   int32_t orderDate, Currency amount) {
     const int32_t supplier = LongValue(line, "HanTehaidLink1OldID");
     row.SetValue("NJuchDkbn", Variant(kPurchaseOrderSlip));
@@ -211,7 +255,7 @@ class OrderBuilder {
     row.SetValue("NJuchCloseUserID", Variant(""));
   }
 
-  void FillLine(ado::Recordset& row, const ado::Recordset& line, const ado::Recordset* stored,
+  void FillLine(NewRow& row, const ado::Recordset& line, const ado::Recordset* stored,
                 const ProductRecord& product, int32_t orderDate, Currency amount) {
     row.SetValue("NJucdID", Variant(stored ? LongValue(*stored, "NJucdID") : int32_t{0}));
     row.SetValue("NJucdDkbn", Variant(kPurchaseOrderSlip));
@@ -244,7 +288,7 @@ class OrderBuilder {
   }
 
   // A new order line takes the product's values and the tax rate of its order's date.
-  void NewLineColumns(ado::Recordset& row, const ado::Recordset& line, const ProductRecord& product,
+  void NewLineColumns(NewRow& row, const ado::Recordset& line, const ProductRecord& product,
                       int32_t orderDate) {
     row.SetValue("NJucdMkbn", Variant(product.NSmsmMkbn));
     row.SetValue("NJucdTketa", Variant(product.NSmsmTketa));
@@ -280,6 +324,8 @@ class OrderBuilder {
   com::ComPtr<components::ITableQueryFactory> orders_;
   com::ComPtr<components::IMasterQuery> products_;
   com::ComPtr<components::ISupplierPeriodReader> suppliers_;  // made at the first supplier's
+  FieldPlaces headerPlaces_;
+  FieldPlaces linePlaces_;
 };
 
 // An order from a supplier without a number of its own takes the next one of the purchase
