@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ado/DataType.h"
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -163,11 +164,42 @@ void AssignTaxLineProducts(ado::Recordset& clientLines, const ado::Recordset& he
     AssignTaxLineProduct(clientLines, row, header, taxCodes);
 }
 
+// Where each copied column is in the client's lines and in the new rows, and the zero a NULL
+// becomes there; `complete` when the client's lines hold every one.
+struct CopiedColumns {
+  struct Column {
+    int32_t clientField;
+    int32_t rowField;
+    com::Variant zero;
+  };
+  std::vector<Column> columns;
+  bool complete = true;
+};
+
 // The client line's own values into the new row: NULLs become their column's zero.
 void CopyLineValues(ado::Recordset& row, const ado::Recordset& line) {
-  for (const std::string_view column : nuvschema::columns::kNJucdRegistCopied) {
-    const com::Variant value = line.GetValue(column);
-    row.SetValue(column, value.IsNull() || value.IsEmpty() ? ZeroOf(row, column) : value);
+  // Every line of a slip comes in one layout: the columns are found once for it.
+  const std::shared_ptr<const CopiedColumns> copied = ado::FieldsKeyed<CopiedColumns>::Get(
+      {&row, &line}, nuvschema::columns::kNJucdRegistCopied, "", [&] {
+        CopiedColumns made;
+        for (const std::string_view column : nuvschema::columns::kNJucdRegistCopied) {
+          const int32_t clientField = line.FieldIndex(column);
+          made.complete = made.complete && clientField >= 0;
+          made.columns.push_back({clientField, row.FieldIndex(column), ZeroOf(row, column)});
+        }
+        return made;
+      });
+  if (!copied->complete) {
+    // A column the client's lines lack fails as the recordset fails its read.
+    for (const std::string_view column : nuvschema::columns::kNJucdRegistCopied) {
+      const com::Variant value = line.GetValue(column);
+      row.SetValue(column, value.IsNull() || value.IsEmpty() ? ZeroOf(row, column) : value);
+    }
+    return;
+  }
+  for (const CopiedColumns::Column& column : copied->columns) {
+    const com::Variant& value = line.ValueRef(column.clientField);
+    row.SetValue(column.rowField, value.IsNull() || value.IsEmpty() ? column.zero : value);
   }
 }
 
