@@ -45,6 +45,10 @@ class Dialect {
   // Whether a WITH clause may hold an INSERT, UPDATE or DELETE whose RETURNING rows the rest of
   // the statement reads (two writes in one round trip).
   virtual bool WritesInWith() const { return false; }
+  // Whether a statement that fails inside a transaction is undone by itself and the transaction
+  // goes on as before it (SQLite backs out the failing statement). Where it is not (PostgreSQL
+  // aborts the transaction), a step that must fail alone needs a savepoint even for one statement.
+  virtual bool UndoesAFailedStatement() const { return false; }
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;

@@ -10,6 +10,7 @@
 #include "platform/ado/FieldsKeyed.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
+#include "platform/database/Dialect.h"
 #include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -135,8 +136,15 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWrit
   const std::string updateTime = UpdateTimeColumn();
   const std::string history = HistoryColumn();
   const int historyAt = history.empty() ? -1 : table_.ColumnIndex(history);
+  // What is kept to be added to the table is written first, outside the write: a savepoint the
+  // write rolls back would take it along.
+  session_.SettleIncrements(table_);
+  // One row of a table without a history column is one statement, which needs no savepoint of
+  // its own where a failing statement is undone by itself.
+  const bool oneStatement =
+      historyAt < 0 && rows.RecordCount() == 1 && session_.dialect().UndoesAFailedStatement();
   std::optional<database::Transaction> transaction;
-  if (scope_ == Scope::EachWrite)
+  if (scope_ == Scope::EachWrite && !oneStatement)
     transaction.emplace(session_);
   database::TableWriter writer(session_, table_);
   std::vector<int32_t> ids;
