@@ -135,9 +135,15 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
     const bool invoicesShipments = slipKind == 50 && lines->FieldIndex("NDfNSykdID") >= 0;
     const std::vector<Balance> balances =
         SumByBalance(*lines, effect.line, effect.sign * direction, invoicesShipments);
+    // A row is written even when its lines cancel out, so it exists from the slip on as before.
+    // The rows of a slip change together; one row's change is one step by itself.
+    if (balances.size() == 1) {
+      StockBook::Add(balances.front().product, balances.front().warehouse,
+                     {{effect.figure, balances.front().amount}});
+      return com::S_OK;
+    }
     auto session = database::Database::ThreadSession();
     database::Transaction transaction(*session);
-    // A row is written even when its lines cancel out, so it exists from the slip on as before.
     for (const Balance& balance : balances)
       StockBook::Add(balance.product, balance.warehouse, {{effect.figure, balance.amount}});
     transaction.Commit();
