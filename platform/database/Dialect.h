@@ -49,6 +49,11 @@ class Dialect {
   // goes on as before it (SQLite backs out the failing statement). Where it is not (PostgreSQL
   // aborts the transaction), a step that must fail alone needs a savepoint even for one statement.
   virtual bool UndoesAFailedStatement() const { return false; }
+  // Whether arithmetic on integer columns fails its statement when the result leaves the
+  // column's type (PostgreSQL). SQLite gives a sum too large for 64 bits as a floating-point
+  // number and stores any integer in any column, so a running total there is kept within its
+  // column's range by the statement that adds to it (PendingIncrements.cpp).
+  virtual bool RefusesIntegerOverflow() const { return false; }
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;
