@@ -27,6 +27,10 @@
 #include "platform/com/HResult.h"
 #include "server/framework/ErrorText.h"
 
+namespace ado {
+class Recordset;
+}
+
 namespace framework {
 
 class OrderBacklog {
@@ -41,6 +45,10 @@ class OrderBacklog {
   // becomes what it counts now. Answers the stock component's last result (S_OK when nothing
   // moved); a failure is raised as its COM error.
   com::HRESULT Move(int32_t orderId, std::string_view programClass, int16_t vendorType);
+  // Move for an order whose stored rows the caller holds, just written (`header` at its row, all
+  // of `lines`): what it counts now is taken from them instead of being read back.
+  com::HRESULT Move(const ado::Recordset& header, ado::Recordset& lines,
+                    std::string_view programClass, int16_t vendorType);
 
  private:
   // Product and warehouse -> the open quantity, with the kind of the order counted.
@@ -50,6 +58,9 @@ class OrderBacklog {
     Counted open;
   };
   Reading ReadCounted(int32_t orderId) const;
+  // What the order of `header` and `lines` counts (`lines` left at EOF).
+  static Reading Count(const ado::Recordset& header, ado::Recordset& lines);
+  com::HRESULT MoveTo(Reading after, std::string_view programClass, int16_t vendorType);
 
   const std::string& userContext_;
   ErrorText& errorText_;
