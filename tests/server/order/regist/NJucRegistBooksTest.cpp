@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/complus/TestCaller.h"
 #include "platform/database/Statement.h"
 #include "support/BooksSite.h"
 
@@ -164,6 +165,32 @@ TEST_F(OrderBooks, SiteAdministratorMayCloseOrderSlips) {
     EXPECT_NE(
         Value("SELECT NJuchCloseDate FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToI4(), 0);
     EXPECT_EQ(fronts().CloseOrder(id, kind, UpdateTime(id), false), com::S_OK) << LastError();
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
+// The sample company's own administrator (admin, 管理者) has every right, as the account that
+// sets a site up gets: it closes order slips and reopens them.
+TEST_F(OrderBooks, SampleAdministratorMayCloseOrderSlips) {
+  complus::testing::SetCallerAccountName("admin");
+  for (const int16_t kind : {80, 85}) {
+    SCOPED_TRACE(kind);
+    const int32_t id = InsertOrder(kind, {{.quantity = 3}});
+    for (const bool close : {true, false}) {
+      com::IDispatch* out = nullptr;
+      ASSERT_EQ(fronts().orders().CloseDenpyo("", kind, close ? int16_t{-1} : int16_t{0}, id,
+                                              UpdateTime(id), "admin", "PC1",
+                                              Fronts::ProgramOf(kind), 0, &out),
+                com::S_OK)
+          << LastError();
+      const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+      result->MoveFirst();
+      EXPECT_EQ(result->GetValue("HResult").ToI4(), 0) << result->GetValue("Message").ToText();
+      EXPECT_EQ(
+          Value("SELECT NJuchCloseDate FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToI4() !=
+              0,
+          close);
+    }
     EXPECT_EQ(BookDifferences(), "");
   }
 }
