@@ -63,7 +63,7 @@ void AddShipmentStock(const BookLedger& ledger, std::map<Place, Figures>& figure
   }
 }
 
-// The open remainder of every goods line of a reflected order slip that is not closed.
+// The open remainder of every unfinished goods line of a reflected order slip that is not closed.
 void AddBacklogs(const BookLedger& ledger, std::map<Place, Figures>& figures) {
   std::unordered_map<int32_t, int16_t> counting;  // order id -> kind
   for (const LedgerOrder& order : ledger.orders) {
@@ -72,7 +72,8 @@ void AddBacklogs(const BookLedger& ledger, std::map<Place, Figures>& figures) {
   }
   for (const LedgerOrderLine& line : ledger.orderLines) {
     const auto order = counting.find(line.order);
-    if (order == counting.end() || !IsGoods(line.lineKind, line.product))
+    // A finished line holds nothing open, whatever was delivered of it.
+    if (order == counting.end() || !IsGoods(line.lineKind, line.product) || line.done != 0)
       continue;
     Figures& place = figures[{line.product, line.warehouse}];
     if (order->second == kOrderReceived)

@@ -9,8 +9,8 @@
 //                                                   adjustments and sales lines invoiced from a
 //                                                   shipment move none
 //   received backlog   product, warehouse           reflected order-received slips not closed:
-//                                                   each goods line's quantity less what was sold
-//                                                   and shipped of it
+//                                                   each unfinished goods line's quantity less
+//                                                   what was sold and shipped of it
 //   ordered backlog    product, warehouse           the same of purchase orders, less what was
 //                                                   received
 //   order line         order line                   sold: the reflected sales (purchase) lines

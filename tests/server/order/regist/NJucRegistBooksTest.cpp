@@ -155,6 +155,37 @@ TEST_F(OrderBooks, AClerksChangeOfTheOrderStandsAgainstTheDeleteOfASlipTakenFrom
   EXPECT_EQ(BookDifferences(), "");
 }
 
+// An order line a slip finished by selling all of its 10, then cut to 4 by the clerk: sold
+// beyond its quantity, the finished line holds nothing open, not -6. Once the slip is deleted the
+// line is open again with its 4.
+TEST_F(OrderBooks, AFinishedLineSoldBeyondItsQuantityHoldsNoBacklog) {
+  for (const auto& [kind, column] :
+       {std::pair{int16_t{80}, "NZmsJzan"}, {int16_t{85}, "NZmsHzan"}}) {
+    SCOPED_TRACE(kind);
+    const int32_t id = InsertOrder(kind, {{.quantity = 10}});
+    const int32_t slip = TakeOver(kind, id, 10);
+    const std::string line =
+        "SELECT NJucdSumiFlg FROM NJucd WHERE NJucdID = " + std::to_string(FirstLine(id));
+    ASSERT_EQ(Value(line).ToI4(), 1);
+    ASSERT_EQ(Backlog(column), 0);
+    ClientSlip current;
+    ASSERT_EQ(fronts().ReadOrder(id, kind, current), com::S_OK) << LastError();
+    current.lines->MoveFirst();
+    current.lines->SetValue("NJucdSuryo", Variant(Currency::Int(4)));
+    current.lines->Update();
+    ASSERT_EQ(fronts().UpdateOrder(id, kind, current), com::S_OK) << LastError();
+    ASSERT_EQ(Value(line).ToI4(), 1);
+    EXPECT_EQ(Backlog(column), 0);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteSlip(slip, 0, kind == 80 ? 50 : 10), com::S_OK) << LastError();
+    EXPECT_EQ(Value(line).ToI4(), 0);
+    EXPECT_EQ(Backlog(column), 4);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteOrder(id, kind), com::S_OK) << LastError();
+    EXPECT_EQ(Backlog(column), 0);
+  }
+}
+
 // The administrator `nuvo-host setup` makes may do everything a clerk may, closing order slips
 // among it.
 TEST_F(OrderBooks, SiteAdministratorMayCloseOrderSlips) {
