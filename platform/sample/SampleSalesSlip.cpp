@@ -61,6 +61,41 @@ void AddGoodsLine(ado::Recordset& lines, int32_t date, const SalesSlipLine& line
                  {"NDfPj3ID", Variant(int32_t{0})}});
 }
 
+void AddTaxLine(ado::Recordset& lines, int32_t date, const SalesTaxLine& line, int16_t number) {
+  AddRow(lines, {{"NDfID", Variant(int32_t{0})},
+                 {"NDfDkbn", Variant(kSalesSlipKind)},
+                 {"NDfNHedID", Variant(int32_t{0})},
+                 {"NDfY", Variant(static_cast<int16_t>(date / 10000))},
+                 {"NDfM", Variant(static_cast<int16_t>(date / 100 % 100))},
+                 {"NDfD", Variant(static_cast<int16_t>(date % 100))},
+                 {"NDfEda", Variant(number)},
+                 {"NDfNSmsmOldID", Variant(int32_t{0})},
+                 {"NDfMkbn", Variant(int16_t{7})},
+                 {"NDfTax", Variant(int16_t{0})},
+                 {"NDfTaxRate", Variant(Currency::Text(line.taxRate))},
+                 {"NDfKomi", Variant(int16_t{0})},
+                 {"NDfTketa", Variant(int16_t{0})},
+                 {"NDfSketa", Variant(int16_t{0})},
+                 {"NDfMei", Variant("")},
+                 {"NDfNEmsSoOldID", Variant(int32_t{0})},
+                 {"NDfKu", Variant(int16_t{9})},
+                 {"NDfSuryo", Variant(Currency())},
+                 {"NDfTanka", Variant(Currency())},
+                 {"NDfKingaku", Variant(Currency())},
+                 {"NDfSotozei", Variant(Currency::Int(line.tax))},
+                 {"NDfUchizei", Variant(Currency())},
+                 {"NDfHasu", Variant(Currency())},
+                 {"NDfAccountOldID", Variant(int32_t{0})},
+                 {"NDfTaxCode", Variant(line.taxCode)},
+                 {"NDfFusenFlag", Variant(int16_t{0})},
+                 {"NDfConditionClass", Variant(int16_t{0})},
+                 {"NDfProgramClass", Variant(kSalesSlipProgram)},
+                 {"NDfLink1OldID", Variant(int32_t{0})},
+                 {"NDfPj1ID", Variant(int32_t{0})},
+                 {"NDfPj2ID", Variant(int32_t{0})},
+                 {"NDfPj3ID", Variant(int32_t{0})}});
+}
+
 void AddHeader(ado::Recordset& header, int32_t date, Currency total, Currency tax) {
   AddRow(header, {{"NDfhID", Variant(int32_t{0})},
                   {"NDfhOldID", Variant(int32_t{0})},
@@ -103,14 +138,20 @@ void AddHeader(ado::Recordset& header, int32_t date, Currency total, Currency ta
 
 }  // namespace
 
-SalesSlipRows MakeSalesSlip(int32_t date, std::span<const SalesSlipLine> lines, Currency tax) {
+SalesSlipRows MakeSalesSlip(int32_t date, std::span<const SalesSlipLine> lines,
+                            std::span<const SalesTaxLine> taxLines) {
   const auto& catalogue = database::SchemaCatalogue::Instance();
   SalesSlipRows slip{catalogue.EmptyRecordset("NDfh"), catalogue.EmptyRecordset("NDf")};
   Currency total;
+  Currency tax;
   int16_t number = 0;
   for (const SalesSlipLine& line : lines) {
     total = total + Currency::Int(line.quantity * line.price);
     AddGoodsLine(*slip.lines, date, line, ++number);
+  }
+  for (const SalesTaxLine& line : taxLines) {
+    tax = tax + Currency::Int(line.tax);
+    AddTaxLine(*slip.lines, date, line, ++number);
   }
   slip.lines->MoveFirst();
   AddHeader(*slip.header, date, total, tax);

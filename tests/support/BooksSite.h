@@ -156,6 +156,22 @@ inline void AddGoods(ClientSlip& slip, const Goods& goods) {
   AddToHeader(slip, amount, Currency());
 }
 
+// The consumption tax line of the rate of `product` (NDfMkbn 7, class 9) carrying `tax` outside
+// the prices, added to the header's tax as the slip screen adds it.
+inline void AddTaxLine(ClientSlip& slip, int32_t product, Currency tax) {
+  NewLine(slip);
+  ado::Recordset& l = *slip.lines;
+  Set(l, "NDfMkbn", Variant(int16_t{7}));
+  Set(l, "NDfKu", Variant(int16_t{9}));
+  Set(l, "NDfEda", Variant(int16_t{0}));
+  Set(l, "NDfNSmsmOldID", Variant(product));
+  Set(l, "NDfTaxCode", Variant(TaxCodeOf(product)));
+  Set(l, "NDfTaxRate", Variant(TaxRateOf(product)));
+  Set(l, "NDfSotozei", Variant(tax));
+  l.Update();
+  AddToHeader(slip, Currency(), tax);
+}
+
 // The tax inside `amount` at the product's rate, in whole yen rounded down or up (as the
 // customer's fraction setting says: Tokyo rounds up, Osaka down).
 inline Currency IncludedTaxOf(int32_t product, Currency amount, bool roundUp) {

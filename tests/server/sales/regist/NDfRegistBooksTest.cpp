@@ -4,6 +4,7 @@
 // where the check cannot see it (an order put back as it was, a stamp, a tax code).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -349,6 +350,101 @@ TEST_F(SalesBooks, DeleteOfASlipTakenFromAnOrderPutsTheOrderBack) {
   EXPECT_EQ(Rows(orderLines), before);
   EXPECT_EQ(Rows("SELECT NZmsJzan FROM NZms ORDER BY 1"), backlog);
   EXPECT_EQ(BookDifferences(), "");
+}
+
+// The header's amount, tax and included tax are what the slip's lines and tax lines give,
+// whatever the client's header says: on insert, on update and on the counter slip of an offset
+// line. Totals beyond what a slip can hold are refused and nothing is stored.
+TEST_F(SalesBooks, HeaderTotalsAreTheLinesTotals) {
+  const std::string stored =
+      "SELECT NDfhKingaku1, NDfhKingaku2, NDfhKingaku3 FROM NDfh WHERE NDfhID = ";
+  const auto header = [](ClientSlip& slip, const char* column, int64_t value) {
+    slip.header->MoveFirst();
+    slip.header->SetValue(column, Variant(Currency::Int(value)));
+    slip.header->Update();
+  };
+  const struct {
+    const char* name;
+    int16_t kind;
+    std::function<void(ClientSlip&)> fill;
+    std::string totals;  // amount|tax|included tax| as stored
+  } cases[] = {
+      {"an amount of 5,000 over one line of 100", 50,
+       [&](ClientSlip& s) {
+         AddGoods(s, {});
+         header(s, "NDfhKingaku1", 5000);
+       },
+       "100|0|0|\n"},
+      {"an amount of 10,000,000,000 over one line of 100", 50,
+       [&](ClientSlip& s) {
+         AddGoods(s, {});
+         header(s, "NDfhKingaku1", 10'000'000'000);
+       },
+       "100|0|0|\n"},
+      {"a tax of 361 without tax lines", 50,
+       [&](ClientSlip& s) {
+         AddGoods(s, {});
+         header(s, "NDfhKingaku2", 361);
+       },
+       "100|0|0|\n"},
+      {"tax lines of 8 and 15 under a tax of 0", 50,
+       [&](ClientSlip& s) {
+         AddGoods(s, {.product = sample::kProductTea});
+         AddGoods(s, {.product = sample::kProductNotebook, .price = 150});
+         AddTaxLine(s, sample::kProductTea, Currency::Int(8));
+         AddTaxLine(s, sample::kProductNotebook, Currency::Int(15));
+         header(s, "NDfhKingaku2", 0);
+       },
+       "250|23|0|\n"},
+      {"a purchase's included tax of 50 over its line's 9", 10,
+       [&](ClientSlip& s) {
+         AddGoods(s, {.product = sample::kProductNotebook, .price = 99});
+         s.lines->SetValue("NDfKomi", Variant(int16_t{1}));
+         s.lines->SetValue("NDfUchizei", Variant(Currency::Int(9)));
+         s.lines->Update();
+         header(s, "NDfhKingaku3", 50);
+       },
+       "99|0|9|\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClientSlip slip =
+        SalesSideSlip(c.kind, c.kind == 50 ? sample::kCustomerTokyo : sample::kSupplierHokkaido);
+    c.fill(slip);
+    const int32_t id = Insert(c.kind, slip);
+    EXPECT_EQ(Rows(stored + std::to_string(id)), c.totals);
+    EXPECT_EQ(BookDifferences(), "");
+    // Sent back as read, with a header amount of its own: the update keeps the lines' totals.
+    ClientSlip read = Read(id, c.kind);
+    header(read, "NDfhKingaku1", 777);
+    const int32_t newId = Update(id, c.kind, read);
+    EXPECT_EQ(Rows(stored + std::to_string(newId)), c.totals);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteSlip(newId, Journal(newId), c.kind), com::S_OK) << LastError();
+  }
+
+  // A payment with a header tax of its own: the deposit its offset line makes holds that line's
+  // amount and nothing else.
+  ClientSlip payment = SalesSideSlip(20, sample::kSupplierHokkaido);
+  AddSettlement(payment, 1000);
+  AddSettlement(payment, 300, sample::kCustomerOsaka);
+  header(payment, "NDfhKingaku2", 70);
+  header(payment, "NDfhKingaku3", 40);
+  const int32_t paid = Insert(20, payment);
+  EXPECT_EQ(Rows(stored + std::to_string(paid)), "1300|0|0|\n");
+  EXPECT_EQ(Rows("SELECT NDfhKingaku1, NDfhKingaku2, NDfhKingaku3 FROM NDfh WHERE NDfhDkbn = 60"),
+            "300|0|0|\n");
+  EXPECT_EQ(BookDifferences(), "");
+
+  // Two lines of 6,000,000,000: their sum is beyond what a slip's total holds.
+  const std::string before = Rows("SELECT COUNT(*) FROM NDfh");
+  ClientSlip large = SalesSideSlip(50, sample::kCustomerTokyo);
+  for (int n = 0; n < 2; ++n)
+    AddGoods(large, {.product = sample::kProductNotebook, .quantity = 6'000'000, .price = 1000});
+  int32_t id = 0;
+  EXPECT_EQ(fronts().InsertSlip(50, large, id), nuvndfregist::NDFREG_E_DITL_INFO);
+  EXPECT_EQ(LastError(), "伝票の合計が計算できる範囲を超えています。");
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM NDfh"), before);
 }
 
 // A delete whose caller names no journal slip (0) still retires the slip's own.
