@@ -186,6 +186,49 @@ TEST_F(OrderBooks, AFinishedLineSoldBeyondItsQuantityHoldsNoBacklog) {
   }
 }
 
+// An order whose lines a live slip took over is not deleted: the slip's delete could no longer
+// give the order back what it took, and its links would name rows that are gone. Reflected
+// sales (purchase) slips and live shipment slips each name themselves in the refusal, which
+// leaves the order as it was; once they are deleted the order goes.
+TEST_F(OrderBooks, AnOrderThatLiveSlipsTakeOverIsNotDeleted) {
+  for (const int16_t kind : {80, 85}) {
+    SCOPED_TRACE(kind);
+    const int32_t id = InsertOrder(kind, {{.quantity = 10}});
+    const int32_t slip = TakeOver(kind, id, 4);
+    const std::string number =
+        Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + std::to_string(slip)).ToText();
+    const std::string order =
+        "SELECT COUNT(*) FROM NJucd WHERE NJucdNHedID = " + std::to_string(id);
+    EXPECT_EQ(fronts().DeleteOrder(id, kind), nuvnjucregist::NJUCREG_E_RSCOUNT);
+    EXPECT_EQ(LastError(), kind == 80 ? "売上伝票で参照されている受注伝票の削除はできません。\n"
+                                        "売上伝票番号" +
+                                            number
+                                      : "仕入伝票で参照されている発注伝票の削除はできません。\n"
+                                        "仕入伝票番号" +
+                                            number);
+    EXPECT_EQ(Value(order).ToI4(), 1);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteSlip(slip, 0, kind == 80 ? 50 : 10), com::S_OK) << LastError();
+    ASSERT_EQ(fronts().DeleteOrder(id, kind), com::S_OK) << LastError();
+    EXPECT_EQ(Value(order).ToI4(), 0);
+    EXPECT_EQ(BookDifferences(), "");
+  }
+
+  // A shipment slip of the order, as the shipment server stores it, and its delete.
+  const int32_t id = InsertOrder(80, {{.quantity = 10}});
+  Execute(
+      "INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhNJuchID, NSykhLink1OldID, "
+      "NSykhDenpEndDateFlg, NSykhConditionClass, NSykhProgramClass, NSykhVendorType) VALUES (25, "
+      "41, 20240512, " +
+      std::to_string(id) + ", " + std::to_string(PartnerOf(80)) + ", 0, 0, 'J9460', 0)");
+  EXPECT_EQ(fronts().DeleteOrder(id, 80), nuvnjucregist::NJUCREG_E_RSCOUNT);
+  EXPECT_EQ(LastError(),
+            "販売出荷伝票で参照されている受注伝票の削除はできません。\n販売出荷伝票番号41");
+  Execute("DELETE FROM NSykh");
+  ASSERT_EQ(fronts().DeleteOrder(id, 80), com::S_OK) << LastError();
+  EXPECT_EQ(BookDifferences(), "");
+}
+
 // The administrator `nuvo-host setup` makes may do everything a clerk may, closing order slips
 // among it.
 TEST_F(OrderBooks, SiteAdministratorMayCloseOrderSlips) {
