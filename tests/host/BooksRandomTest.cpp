@@ -28,8 +28,8 @@ class BooksRandom : public BooksSite {
   static std::string Balances() {
     std::string text;
     for (const char* select :
-         {"SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsJzan FROM NZms WHERE "
-          "NZmsZai <> 0 OR NZmsHzan <> 0 OR NZmsJzan <> 0 ORDER BY 1, 2",
+         {"SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsJzan, NZmsShip FROM NZms "
+          "WHERE NZmsZai <> 0 OR NZmsHzan <> 0 OR NZmsJzan <> 0 OR NZmsShip <> 0 ORDER BY 1, 2",
           "SELECT NMonKkbn, NMonDkbn, NMonOldID, NMonYm, NMonXuris, NMonXurig, NMonXuria, "
           "NMonXurij, NMonXuriz FROM NMon WHERE NMonXuris <> 0 OR NMonXurig <> 0 OR NMonXuria <> "
           "0 OR NMonXurij <> 0 OR NMonXuriz <> 0 ORDER BY 1, 2, 3, 4"}) {

@@ -239,7 +239,10 @@ TEST_F(SalesBooks, LinesInvoicedFromAShipmentMoveNoStock) {
       std::to_string(line) + ", 'J9460', 0)");
   const int32_t shipmentLine = Value("SELECT MAX(NSykdID) FROM NSykd").ToI4();
   Execute("UPDATE NJucd SET NJucdHaraiRuikei = 60000 WHERE NJucdID = " + std::to_string(line));
-  Execute("UPDATE NZms SET NZmsZai = NZmsZai - 60000, NZmsJzan = NZmsJzan - 60000");
+  Execute(
+      "UPDATE NZms SET NZmsZai = NZmsZai - 60000, NZmsJzan = NZmsJzan - 60000, NZmsShip = NZmsShip "
+      "+ "
+      "60000");
   ASSERT_EQ(BookDifferences(), "");
   const auto stock = [] { return Figure("NZmsZai", sample::kProductTea, sample::kWarehouseMain); };
   const int64_t shipped = stock();
