@@ -292,6 +292,28 @@ inline ClientSlip OrderSlip(int16_t kind, int32_t partner, const std::vector<Goo
   return slip;
 }
 
+// The id in `column` of the written header a front handed out (0 without one); the recordset
+// is released.
+inline int32_t WrittenId(com::IDispatch* out, const char* column) {
+  if (out == nullptr)
+    return 0;
+  const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+  written->MoveFirst();
+  return written->IsEOF() ? 0 : written->GetValue(column).ToI4();
+}
+
+// The code of a business result a front handed out (a refusal comes back in it with S_OK), or
+// `hr` when the call failed or handed out none; the recordset is released.
+inline com::HRESULT BusinessCode(com::HRESULT hr, com::IDispatch* out) {
+  if (out == nullptr)
+    return hr;
+  const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+  result->MoveFirst();
+  if (com::FAILED(hr) || result->IsEOF())
+    return hr;
+  return static_cast<com::HRESULT>(result->GetValue("HResult").ToI4());
+}
+
 // The retrying fronts as the screens call them, in the clerk's name.
 class Fronts {
  public:
@@ -393,6 +415,8 @@ class Fronts {
         return "P6360";
       case 20:
         return "P8440";
+      case 30:
+        return "J9460";
       case 60:
         return "J8440";
       case 80:
@@ -405,38 +429,36 @@ class Fronts {
   }
 
  private:
-  static int32_t WrittenId(com::IDispatch* out, const char* column) {
-    if (out == nullptr)
-      return 0;
-    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
-    written->MoveFirst();
-    return written->IsEOF() ? 0 : written->GetValue(column).ToI4();
-  }
-  static com::HRESULT BusinessCode(com::HRESULT hr, com::IDispatch* out) {
-    if (out == nullptr)
-      return hr;
-    const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
-    result->MoveFirst();
-    if (com::FAILED(hr) || result->IsEOF())
-      return hr;
-    return static_cast<com::HRESULT>(result->GetValue("HResult").ToI4());
-  }
-
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> sales_;
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> orders_;
 };
+
+// The modules of the site: those every book test reaches, and the shipment, arrangement and
+// statement servers where the test program was built with them.
+inline std::vector<std::string> BooksModules() {
+  std::vector<std::string> modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
+                                      NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH};
+#ifdef NUVO_NSYKREGIST_MODULE_PATH
+  modules.push_back(NUVO_NSYKREGIST_MODULE_PATH);
+#endif
+#ifdef NUVO_HANTEHAI_MODULE_PATH
+  modules.push_back(NUVO_HANTEHAI_MODULE_PATH);
+#endif
+#ifdef NUVO_NSSTMAKING_MODULE_PATH
+  modules.push_back(NUVO_NSSTMAKING_MODULE_PATH);
+#endif
+  return modules;
+}
 
 // The sample company with every module the fronts reach, the clerk its administrator, the slip
 // closing dates open and no approval needed until a test says otherwise.
 class BooksSite : public nuvo_test::SiteFixture {
  protected:
   BooksSite()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
-                                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH},
-                            .caller = kClerk,
-                            .callerIsSiteUser = false}) {}
+      : SiteFixture(nuvo_test::Site{.sampleCompany = true,
+                                    .modules = BooksModules(),
+                                    .caller = kClerk,
+                                    .callerIsSiteUser = false}) {}
 
   void SetUp() override {
     SiteFixture::SetUp();
@@ -465,7 +487,7 @@ class BooksSite : public nuvo_test::SiteFixture {
     Execute("UPDATE CompLast SET CompLastDenApproveModeShiire = " + m +
             ", CompLastDenApproveModeShiharai = " + m + ", CompLastDenApproveModeUriage = " + m +
             ", CompLastDenApproveModeNyukin = " + m + ", CompLastDenApproveModeJucyu = " + m +
-            ", CompLastDenApproveModeCyumon = " + m);
+            ", CompLastDenApproveModeCyumon = " + m + ", CompLastDenApproveModeSyukka = " + m);
   }
 
   // Every difference the book check finds, one per line ("" when the books add up).
