@@ -3,9 +3,22 @@
 // the order slip server as purchase orders, and read back.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
+namespace ado {
+class Recordset;
+}
+
 namespace host {
+
+// The arrangement screen's rows of the sample company: the header of `kits` shelf kits P007 to
+// make in the main warehouse, clerk Sato of the purchase department, on 2024-05-15 (layout
+// "HanTehaiResult"); a material line of `required` boards P008 at 300 a board, `ordered` of them
+// from S001 under `orderNumber`, the rest from stock (no supplier and no number when none is
+// ordered; layout "HanTehaidNJuchID"). Each appends a row.
+void AddKitHeader(ado::Recordset& header, int64_t kits);
+void AddBoardLine(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t orderNumber);
 
 // Registers the sample arrangement slip through NUVOSVR.NUVOHanTehaiWrap: shelf kits P007 to make,
 // their boards P008 ordered from supplier S001 under an order number the order slip server's

@@ -1,13 +1,13 @@
 #include "BooksFronts.h"
 
 #include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "host/JobRows.h"
+#include "host/ShipmentJob.h"
+#include "host/StatementJob.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/database/Database.h"
-#include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 #include "platform/schema/EmptyLayouts.h"
@@ -16,52 +16,10 @@
 namespace books_test {
 namespace {
 
-constexpr int32_t kMonthStart = 20240501;
-constexpr int32_t kMonthEnd = 20240531;
-constexpr int16_t kClosingDay = 31;
-
 ado::RecordsetPtr Layout(std::string_view name) {
   ado::RecordsetPtr rows;
   EXPECT_EQ(nuvschema::MakeEmptyRecordset(name, rows), com::S_OK) << name;
   return rows;
-}
-
-// The conditions of a statement run as the statement screens send them: the month, its closing
-// day, every party, the normal issue with receipts listed, in the caller's name.
-ado::RecordsetPtr StatementConditions(int16_t kind) {
-  using database::ColumnType;
-  using database::SchemaCatalogue;
-  const std::vector<std::pair<std::string, Variant>> values = {
-      {"SH_Kikan_Start", Variant(kMonthStart)},
-      {"SH_Kikan_End", Variant(kMonthEnd)},
-      {"SH_Smb", Variant(kClosingDay)},
-      {"SH_Code_Start", Variant("")},
-      {"SH_Code_End", Variant("")},
-      {"SH_Ocd_OldID", Variant(int32_t{0})},
-      {"SH_Keitai", Variant(int16_t{0})},
-      {"SH_Out", Variant(int16_t{1})},
-      {"SH_Only", Variant(int16_t{0})},
-      {"SH_Yosi", Variant(int16_t{0})},
-      {"SH_Bunrui", Variant(int16_t{0})},
-      {"SH_Inji3", Variant(int16_t{1})},
-      {"SH_Jyoken3", Variant(int16_t{0})},
-      {"SH_Program", Variant(kind == 2 ? "J7420" : "P7420")},
-      {"SH_User", Variant("")},
-      {"sh_identity", Variant("")},
-      {"sh_vendortype", Variant(int16_t{0})}};
-  std::vector<ado::FieldInfo> fields;
-  for (const auto& [name, value] : values) {
-    const ColumnType type = value.vt() == com::VT_I2   ? ColumnType::SmallInt()
-                            : value.vt() == com::VT_I4 ? ColumnType::Int()
-                                                       : ColumnType::NVarChar(13);
-    fields.push_back(SchemaCatalogue::Field(name, type));
-  }
-  ado::RecordsetPtr record = ado::MakeRecordset(fields);
-  record->AddNew();
-  for (const auto& [name, value] : values)
-    record->SetValue(name, value);
-  record->Update();
-  return record;
 }
 
 ClientSlip FromVariants(const Variant& header, const Variant& lines) {
@@ -86,24 +44,9 @@ nuvhantehai::INUVOHanTehaiWrap& OtherFronts::Arrangements() {
 
 com::HRESULT OtherFronts::ProposeShipment(int32_t order, int32_t number, int32_t partner,
                                           ClientSlip& slip) {
-  const ado::RecordsetPtr screen = Layout("NSykhResult");
-  host::AddRow(*screen, {{"NSykhResult", Variant(int32_t{0})},
-                         {"NSykhID", Variant(int32_t{0})},
-                         {"NSykhDkbn", Variant(kShipmentKind)},
-                         {"NSykhYmd1", Variant(kSlipDate)},
-                         {"NSykhDenno", Variant(int32_t{0})},
-                         {"NSykhLink1OldID", Variant(partner)},
-                         {"NSykhNMithID", Variant(int32_t{0})},
-                         {"NSykhNJuchID", Variant(order)},
-                         {"NSykhNJuchDenno", Variant(number)},
-                         {"NSykhTanOldID", Variant(sample::kEmployeeYamada)},
-                         {"NSykhBmnOldID", Variant(sample::kDepartmentSales)},
-                         {"NSykhCykOldID", Variant(int32_t{0})},
-                         {"NSykhPj2ID", Variant(int32_t{0})},
-                         {"NSykhPj3ID", Variant(int32_t{0})},
-                         {"NSykhConditionClass", Variant(int16_t{1})},
-                         {"NSykhMark", Variant(int32_t{0})}});
-  screen->MoveFirst();
+  const ado::RecordsetPtr screen = host::ShipmentScreenHeader(order, number, partner);
+  if (!screen)
+    return com::E_FAIL;
   Variant refreshed, noLines;
   com::HRESULT hr = Shipments().GetLatestNSykMst(screen.get(), nullptr, &refreshed, &noLines);
   if (com::FAILED(hr))
@@ -221,7 +164,7 @@ com::HRESULT OtherFronts::MakeStatements(int16_t kind) {
   com::HRESULT hr = com::CreateInstance(nuvnsstmaking::kProgIdNUVONSstMaking, making);
   if (com::FAILED(hr))
     return hr;
-  const ado::RecordsetPtr conditions = StatementConditions(kind);
+  const ado::RecordsetPtr conditions = host::StatementConditions(kind);
   int32_t registered = 0;
   return making->CalcNSstProc(kind, conditions.get(), &registered);
 }
@@ -231,7 +174,7 @@ com::HRESULT OtherFronts::DeleteStatements(int16_t kind) {
   com::HRESULT hr = com::CreateInstance(nuvnsstmaking::kProgIdNUVONSstMaking, making);
   if (com::FAILED(hr))
     return hr;
-  const ado::RecordsetPtr conditions = StatementConditions(kind);
+  const ado::RecordsetPtr conditions = host::StatementConditions(kind);
   return making->DeleteNSstProc(kind, conditions.get());
 }
 

@@ -1,68 +1,20 @@
 // The arrangement road of the random run (BooksRun.h): shelf kits to make, their boards ordered
 // from a supplier under numbers the purchase orders' series gives, or taken from stock, as the
-// purchase-order screen's arrangement mode makes them.
+// purchase-order screen's arrangement mode makes them (the main job's rows, host/ArrangementJob.h).
 #include <string>
 
 #include "BooksRun.h"
-#include "host/JobRows.h"
+#include "host/ArrangementJob.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 
 namespace books_test {
-namespace {
-
-// One board line: `required` boards, `ordered` of them from S001 under `number` (none ordered:
-// no supplier and no number), the rest from stock.
-void AddBoards(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t number) {
-  host::AddRow(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
-                       {"HanTehaidNJucdID", Variant(int32_t{0})},
-                       {"HanTehaidYmd1", Variant(kSlipDate)},
-                       {"HanTehaidYmd2", Variant(kSlipDate)},
-                       {"HanTehaidDenno", Variant(ordered == 0 ? int32_t{0} : number)},
-                       {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
-                       {"HanTehaidMei", Variant("棚板")},
-                       {"HanTehaidSketa", Variant(int16_t{0})},
-                       {"HanTehaidNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                       {"HanTehaidIri", Variant(int16_t{1})},
-                       {"HanTehaidTani", Variant("枚")},
-                       {"HanTehaidSuryo", Variant(Currency::Int(ordered))},
-                       {"HanTehaidSuryo2", Variant(Currency::Int(required))},
-                       {"HanTehaidSuryo3", Variant(Currency())},
-                       {"HanTehaidKomi", Variant(int16_t{0})},
-                       {"HanTehaidTax", Variant(int16_t{1})},
-                       {"HanTehaidTanka", Variant(Currency::Int(300))},
-                       {"HanTehaidTketa", Variant(int16_t{0})},
-                       {"HanTehaidHyo", Variant(Currency::Int(500))},
-                       {"HanTehaidLink1OldID",
-                        Variant(ordered == 0 ? int32_t{0} : sample::kSupplierHokkaido)},
-                       {"HanTehaidUpdateJournalNum", Variant(int16_t{0})},
-                       {"HanTehaidNJuchTax", Variant(int16_t{1})}});
-}
-
-}  // namespace
-
 void BooksRun::InsertArrangement() {
   ClientSlip slip;
   EXPECT_EQ(nuvschema::MakeEmptyRecordset("HanTehaiResult", slip.header), com::S_OK);
   EXPECT_EQ(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", slip.lines), com::S_OK);
   const int64_t kits = Between(1, 6);
-  host::AddRow(*slip.header, {{"HanTehaiResult", Variant(int32_t{0})},
-                              {"HanTehaiID", Variant(int32_t{0})},
-                              {"HanTehaiDkbn", Variant(kArrangementKind)},
-                              {"HanTehaiYmd1", Variant(kSlipDate)},
-                              {"HanTehaiYmd2", Variant(kSlipDate)},
-                              {"HanTehaiDenno", Variant(int32_t{0})},
-                              {"HanTehaiTanOldID", Variant(sample::kEmployeeSato)},
-                              {"HanTehaiBmnOldID", Variant(sample::kDepartmentPurchase)},
-                              {"HanTehaiPj1ID", Variant(int32_t{0})},
-                              {"HanTehaiPj2ID", Variant(int32_t{0})},
-                              {"HanTehaiPj3ID", Variant(int32_t{0})},
-                              {"HanTehaiNSmsmOldID", Variant(sample::kProductKit)},
-                              {"HanTehaiMei", Variant("収納棚キット")},
-                              {"HanTehaiSKeta", Variant(int16_t{0})},
-                              {"HanTehaiNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                              {"HanTehaiSuryo", Variant(Currency::Int(kits))},
-                              {"HanTehaiTani", Variant("台")}});
+  host::AddKitHeader(*slip.header, kits);
   std::string detail = std::to_string(kits) + " kits:";
   for (int n = Between(1, 2); n > 0; --n) {
     const int64_t required = Between(1, 20);
@@ -74,7 +26,7 @@ void BooksRun::InsertArrangement() {
       if (com::FAILED(hr))
         return Record("number 85", hr);
     }
-    AddBoards(*slip.lines, required, ordered, number);
+    host::AddBoardLine(*slip.lines, required, ordered, number);
     detail += " " + std::to_string(ordered) + " of " + std::to_string(required) +
               (ordered != 0 ? " as " + std::to_string(number) : std::string(" from stock"));
   }
