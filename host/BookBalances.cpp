@@ -55,7 +55,8 @@ void AddSlipStock(const BookLedger& ledger, std::map<Place, Figures>& figures) {
 }
 
 // A reflected shipment took its goods out of stock; what of them is neither invoiced nor
-// cancelled is in transit. A cancelled slip and a finished line hold nothing in transit.
+// cancelled is in transit. A slip cancelled or wholly invoiced and a finished line hold nothing
+// in transit.
 void AddShipmentStock(const BookLedger& ledger, std::map<Place, Figures>& figures) {
   std::unordered_map<int32_t, const LedgerShipment*> reflected;
   for (const LedgerShipment& shipment : ledger.shipments) {
@@ -68,7 +69,7 @@ void AddShipmentStock(const BookLedger& ledger, std::map<Place, Figures>& figure
       continue;
     Figures& place = figures[{line.product, line.warehouse}];
     place.stock -= line.quantity;
-    if (found->second->cancelled == 0 && line.done == 0)
+    if (found->second->ended == 0 && line.done == 0)
       place.inTransit += line.quantity - line.invoiced;
   }
 }

@@ -90,7 +90,9 @@ struct LedgerShipment {
   int32_t id = 0;
   int16_t condition = 0;
   int32_t order = 0;
-  int32_t cancelled = 0;  // NSykhDenpEndDateFlg: the date its remainder was cancelled in transit
+  // NSykhDenpEndDateFlg: 0 open, 1 all invoiced, else the date its remainder was cancelled in
+  // transit
+  int32_t ended = 0;
 };
 
 struct LedgerShipmentLine {

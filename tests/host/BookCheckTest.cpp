@@ -127,6 +127,18 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "UPDATE NDfh SET NDfhDfhID = 1 WHERE NDfhDkbn = 50",
        "journal link slip 1 of kind 50: the slips make a journal slip, stored none\n"
        "journal link journal slip 1: the slips make named by one live slip, stored named by 0\n"},
+      {"ordered backlog",
+       "UPDATE NZms SET NZmsHzan = NZmsHzan + 10000 WHERE NZmsNSmsmOldID = " + notebook,
+       "UPDATE NZms SET NZmsHzan = NZmsHzan - 10000 WHERE NZmsNSmsmOldID = " + notebook,
+       "ordered backlog product " + notebook + " warehouse " + main +
+           ": the slips make 0, stored 1\n"},
+      {"shipped of an order line",
+       "UPDATE NJucd SET NJucdHaraiRuikei = 30000 WHERE NJucdID = " + shippedOrderLine,
+       "UPDATE NJucd SET NJucdHaraiRuikei = 20000 WHERE NJucdID = " + shippedOrderLine,
+       // What was shipped is no longer in the backlog either.
+       "received backlog product " + notebook + " warehouse " + main +
+           ": the slips make 2, stored 3\norder line shipped, not invoiced order line " +
+           shippedOrderLine + " of order slip " + shippedOrder + ": the slips make 2, stored 3\n"},
       {"in transit",
        "UPDATE NZms SET NZmsShip = NZmsShip + 10000 WHERE NZmsNSmsmOldID = " + notebook,
        "UPDATE NZms SET NZmsShip = NZmsShip - 10000 WHERE NZmsNSmsmOldID = " + notebook,

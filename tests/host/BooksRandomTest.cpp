@@ -123,8 +123,9 @@ TEST_F(BooksRandom, BooksAddUpAfterEveryStepAndEveryBalanceReturnsOnceAllIsDelet
     EXPECT_GT(run.succeeded(), steps / 3) << Steps(run);
     std::string done;
     for (const auto& [action, count] : run.done())
-      done += " " + action + " " + std::to_string(count);
-    std::printf("seed %d: %d steps, %d succeeded:%s\n", seed, steps, run.succeeded(), done.c_str());
+      done += (done.empty() ? " " : ", ") + action + " ×" + std::to_string(count);
+    std::printf("seed %d: %d steps, %d calls succeeded:%s\n", seed, steps, run.succeeded(),
+                done.c_str());
     if (std::getenv("NUVO_BOOKS_LOG") != nullptr)
       std::printf("%s", Steps(run).c_str());
   }

@@ -548,8 +548,9 @@ std::vector<BooksRun::StoredShipment> BooksRun::Shipments() {
       "SELECT NSykhID, NSykhNJuchID, NSykhLink1OldID, NSykhCheckDate, NSykhConditionClass, "
       "NSykhDenpEndDateFlg FROM NSykh WHERE NSykhDkbn = 25 ORDER BY NSykhID");
   while (rows.Step()) {
+    // The end flag holds 1 once all is invoiced, the date of a cancellation in transit.
     shipments.push_back({Long(rows, 0), Long(rows, 1), Long(rows, 2), Long(rows, 3) != 0,
-                         Long(rows, 4) == 1, Long(rows, 5) != 0});
+                         Long(rows, 4) == 1, Long(rows, 5) > 1});
   }
   return shipments;
 }
