@@ -225,11 +225,12 @@ TEST_F(AppInfoTest, TheDumpsMaskTheSecretsOfConnectionStrings) {
       {"an empty password", "Server=db;Password=;", "Server=db;Password=;"},
       {"no connection string", "a=b, /usr/bin:/bin", "a=b, /usr/bin:/bin"},
   };
-  const std::string key = "Software\\Nuv\\NUVO\\SERVER";
+  // A tree of its own: the site's own SERVER key holds its database value, a URI on PostgreSQL.
+  const std::string key = "Software\\NuvPlanted\\NUVO\\SERVER";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Registry::SetString(RegistryRoot::LocalMachine, key, "ConnStr", c.value);
-    const auto dump = DumpRegistryTree(RegistryHive::LocalMachine, "Software\\Nuv");
+    const auto dump = DumpRegistryTree(RegistryHive::LocalMachine, "Software\\NuvPlanted");
     ASSERT_TRUE(dump);
     EXPECT_EQ(*dump, "\tNUVO\\\r\n\t   SERVER\\\r\n\t        ConnStr = \"" + std::string(c.shown) +
                          "\"\r\n");
