@@ -74,7 +74,7 @@ void AddBoardLine(ado::Recordset& lines, int64_t required, int64_t ordered, int3
                  {"HanTehaidNJucdID", Variant(int32_t{0})},
                  {"HanTehaidYmd1", Variant(kSlipDate)},
                  {"HanTehaidYmd2", Variant(kSlipDate)},
-                 {"HanTehaidDenno", Variant(ordered == 0 ? int32_t{0} : orderNumber)},
+                 {"HanTehaidDenno", Variant(orderNumber)},
                  {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
                  {"HanTehaidMei", Variant("棚板")},
                  {"HanTehaidSketa", Variant(int16_t{0})},

@@ -15,8 +15,8 @@ namespace host {
 // The arrangement screen's rows of the sample company: the header of `kits` shelf kits P007 to
 // make in the main warehouse, clerk Sato of the purchase department, on 2024-05-15 (layout
 // "HanTehaiResult"); a material line of `required` boards P008 at 300 a board, `ordered` of them
-// from S001 under `orderNumber`, the rest from stock (no supplier and no number when none is
-// ordered; layout "HanTehaidNJuchID"). Each appends a row.
+// from S001 (no supplier when none is), the rest from stock, the line's purchase order numbered
+// `orderNumber` (0: none typed; layout "HanTehaidNJuchID"). Each appends a row.
 void AddKitHeader(ado::Recordset& header, int64_t kits);
 void AddBoardLine(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t orderNumber);
 

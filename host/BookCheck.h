@@ -37,6 +37,8 @@
 //   slip link,         slip or shipment slip, or    the order, shipment and their lines a live
 //   shipment link      one of their lines           slip or line names are stored, and belong to
 //                                                   the slip's own order or shipment
+//   slip number        slip, order or shipment      a number of its series, 1 to 99,999,999 (a
+//                                                   tax adjustment keeps the one it was given)
 #pragma once
 
 #include <cstdio>

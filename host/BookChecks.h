@@ -23,7 +23,8 @@ void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& o
 void CheckSlipTotals(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookLinks.cpp: journal links and offset links.
 void CheckLinks(const BookLedger& ledger, std::vector<BookDifference>& out);
-// BookReferences.cpp: the orders, shipments and their lines that slips and lines name.
+// BookReferences.cpp: the orders, shipments and their lines that slips and lines name, and the
+// slips' numbers.
 void CheckReferences(const BookLedger& ledger, std::vector<BookDifference>& out);
 
 // ---- Shared by the areas ---------------------------------------------------------------------

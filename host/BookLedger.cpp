@@ -34,15 +34,29 @@ void ReadRows(database::Session& session, std::string_view sql, std::vector<Row>
 
 void ReadSlips(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NDfhID, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, NDfhLink1OldID, "
-           "NDfhBmnOldID, NDfhTax, NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, NDfhNJuchID, "
-           "NDfhNSykhID, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3 FROM NDfh "
+           "SELECT NDfhID, NDfhDenno, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, "
+           "NDfhLink1OldID, NDfhBmnOldID, NDfhTax, NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, "
+           "NDfhNJuchID, NDfhNSykhID, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3 FROM NDfh "
            "WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
            ledger.slips, [](const database::Statement& r) {
-             return LedgerSlip{Long(r, 0),   Short(r, 1), Short(r, 2), Short(r, 3), Short(r, 4),
-                               Long(r, 5),   Long(r, 6),  Short(r, 7), Long(r, 8),  Long(r, 9),
-                               Long(r, 10),  Long(r, 11), Long(r, 12), Long(r, 13), Money(r, 14),
-                               Money(r, 15), Money(r, 16)};
+             return LedgerSlip{.id = Long(r, 0),
+                               .number = Long(r, 1),
+                               .kind = Short(r, 2),
+                               .slipClass = Short(r, 3),
+                               .condition = Short(r, 4),
+                               .accountSubject = Short(r, 5),
+                               .partner = Long(r, 6),
+                               .department = Long(r, 7),
+                               .taxMethod = Short(r, 8),
+                               .date = Long(r, 9),
+                               .journal = Long(r, 10),
+                               .journal2 = Long(r, 11),
+                               .counterSlip = Long(r, 12),
+                               .order = Long(r, 13),
+                               .shipment = Long(r, 14),
+                               .amount = Money(r, 15),
+                               .outerTax = Money(r, 16),
+                               .innerTax = Money(r, 17)};
            });
   ReadRows(session,
            "SELECT NDfID, NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfKomi, NDfNSmsmOldID, "
@@ -60,10 +74,10 @@ void ReadSlips(database::Session& session, BookLedger& ledger) {
 
 void ReadOrders(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NJuchID, NJuchDkbn, NJuchConditionClass, NJuchCloseDate FROM NJuch "
+           "SELECT NJuchID, NJuchDkbn, NJuchConditionClass, NJuchCloseDate, NJuchDenno FROM NJuch "
            "ORDER BY NJuchID",
            ledger.orders, [](const database::Statement& r) {
-             return LedgerOrder{Long(r, 0), Short(r, 1), Short(r, 2), Long(r, 3)};
+             return LedgerOrder{Long(r, 0), Short(r, 1), Short(r, 2), Long(r, 3), Long(r, 4)};
            });
   ReadRows(session,
            "SELECT NJucdID, NJucdNHedID, NJucdMkbn, NJucdNSmsmOldID, NJucdNEmsSoOldID, "
@@ -78,10 +92,10 @@ void ReadOrders(database::Session& session, BookLedger& ledger) {
 
 void ReadShipments(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NSykhID, NSykhConditionClass, NSykhNJuchID, NSykhDenpEndDateFlg FROM NSykh "
-           "WHERE NSykhDkbn = 25 ORDER BY NSykhID",
+           "SELECT NSykhID, NSykhConditionClass, NSykhNJuchID, NSykhDenno, NSykhDenpEndDateFlg "
+           "FROM NSykh WHERE NSykhDkbn = 25 ORDER BY NSykhID",
            ledger.shipments, [](const database::Statement& r) {
-             return LedgerShipment{Long(r, 0), Short(r, 1), Long(r, 2), Long(r, 3)};
+             return LedgerShipment{Long(r, 0), Short(r, 1), Long(r, 2), Long(r, 3), Long(r, 4)};
            });
   ReadRows(session,
            "SELECT NSykdID, NSykdNHedID, NSykdMkbn, NSykdNSmsmOldID, NSykdNEmsSoOldID, "

@@ -27,6 +27,7 @@ namespace host {
 
 struct LedgerSlip {
   int32_t id = 0;
+  int32_t number = 0;     // NDfhDenno
   int16_t kind = 0;       // NDfhDkbn
   int16_t slipClass = 0;  // NDfhDenku
   int16_t condition = 0;  // NDfhConditionClass
@@ -71,6 +72,7 @@ struct LedgerOrder {
   int16_t kind = 0;
   int16_t condition = 0;
   int32_t closeDate = 0;
+  int32_t number = 0;  // NJuchDenno
 };
 
 struct LedgerOrderLine {
@@ -90,6 +92,7 @@ struct LedgerShipment {
   int32_t id = 0;
   int16_t condition = 0;
   int32_t order = 0;
+  int32_t number = 0;  // NSykhDenno
   // NSykhDenpEndDateFlg: 0 open, 1 all invoiced, else the date its remainder was cancelled in
   // transit
   int32_t ended = 0;

@@ -3,7 +3,8 @@
 // (NDfNJucdID, a line of the slip's order or of its shipment's order) and shipment line
 // (NDfNSykdID, a line of its shipment); a shipment slip's order received (NSykhNJuchID) and its
 // lines' order lines (NSykdNJucdID, lines of that order). A slip whose order or shipment was
-// deleted under it could neither be taken back nor give the order back what it took.
+// deleted under it could neither be taken back nor give the order back what it took. And every
+// live slip, order and shipment has a number of its series (1 to 99,999,999).
 #include <string>
 #include <unordered_map>
 
@@ -123,6 +124,34 @@ void CheckShipments(const Index& index, const BookLedger& ledger,
   }
 }
 
+constexpr int32_t kLastNumber = 99'999'999;
+
+bool Numbered(int32_t number) {
+  return number >= 1 && number <= kLastNumber;
+}
+
+// Every live slip carries a number of its series, which is what clerks find it by: but a tax
+// adjustment, which keeps the number it was given, none included.
+void CheckNumbers(const BookLedger& ledger, std::vector<BookDifference>& out) {
+  const std::string range = "a number from 1 to " + std::to_string(kLastNumber);
+  for (const LedgerSlip& slip : ledger.slips) {
+    if (slip.slipClass != kTaxAdjustmentClass && !Numbered(slip.number))
+      out.push_back({"slip number", SlipKey(slip), range, std::to_string(slip.number)});
+  }
+  for (const LedgerOrder& order : ledger.orders) {
+    if (!Numbered(order.number))
+      out.push_back(
+          {"slip number",
+           "order slip " + std::to_string(order.id) + " of kind " + std::to_string(order.kind),
+           range, std::to_string(order.number)});
+  }
+  for (const LedgerShipment& shipment : ledger.shipments) {
+    if (!Numbered(shipment.number))
+      out.push_back({"slip number", "shipment slip " + std::to_string(shipment.id), range,
+                     std::to_string(shipment.number)});
+  }
+}
+
 }  // namespace
 
 void CheckReferences(const BookLedger& ledger, std::vector<BookDifference>& out) {
@@ -130,6 +159,7 @@ void CheckReferences(const BookLedger& ledger, std::vector<BookDifference>& out)
   CheckSlipHeaders(index, ledger, out);
   CheckSlipLines(index, ledger, out);
   CheckShipments(index, ledger, out);
+  CheckNumbers(ledger, out);
 }
 
 }  // namespace host

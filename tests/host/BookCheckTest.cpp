@@ -193,6 +193,11 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
            shipmentLine + " of shipment slip " + shipment + ": the slips make order line " +
            shippedOrderLine + " of the slip's order, stored a line of order slip " + shippedOrder +
            "\n"},
+      {"an order without a number",
+       "UPDATE NJuch SET NJuchDenno = 0 WHERE NJuchID = " + std::to_string(orderId_),
+       "UPDATE NJuch SET NJuchDenno = 1 WHERE NJuchID = " + std::to_string(orderId_),
+       "slip number order slip " + std::to_string(orderId_) +
+           " of kind 80: the slips make a number from 1 to 99999999, stored 0\n"},
       {"counter slip of a retired payment",
        "UPDATE NDfh SET NDfhConditionClass = 9 WHERE NDfhID = " + std::to_string(paymentId_),
        "UPDATE NDfh SET NDfhConditionClass = 1 WHERE NDfhID = " + std::to_string(paymentId_), ""},

@@ -29,7 +29,10 @@ using namespace books_test;
 //   arranged-receipts    a purchase slip that receives more than an arrangement's purchase
 //                        order holds leaves the arrangement figures (NZmsZai2, NZmsHzan2) off
 //                        once it is deleted
-constexpr std::string_view kLeftOut[] = {"shipments", "invoices", "arranged-receipts"};
+//   unnumbered-materials a material line without a typed number is stored as a purchase order
+//                        numbered 0
+constexpr std::string_view kLeftOut[] = {"shipments", "invoices", "arranged-receipts",
+                                         "unnumbered-materials"};
 
 int FromEnvironment(const char* name, int otherwise) {
   const char* value = std::getenv(name);

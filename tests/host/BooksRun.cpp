@@ -98,9 +98,15 @@ using Action = void (BooksRun::*)();
 }  // namespace
 
 Roads AllRoads() {
-  return {
-      "sales",     "orders", "modes", "shipments", "invoices", "arrangements", "arranged-receipts",
-      "statements"};
+  return {"sales",
+          "orders",
+          "modes",
+          "shipments",
+          "invoices",
+          "arrangements",
+          "arranged-receipts",
+          "unnumbered-materials",
+          "statements"};
 }
 
 Roads ParseRoads(const std::string& text, std::vector<std::string>& unknown) {

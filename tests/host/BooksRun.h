@@ -16,11 +16,14 @@
 //                 approved, withdrawn, cancelled in transit (with a disposal
 //                 slip or not) and restored, deleted
 //   invoices      sales slips taken over from shipments, in part or whole    BooksRunShipments.cpp
-//   arrangements  arrangement slips inserted (materials ordered from a BooksRunArrangements.cpp
-//                 supplier or taken from stock), updated, approved,
+//   arrangements  arrangement slips inserted (materials ordered from a       BooksRunArrange-
+//                 supplier or taken from stock, each line typed a number of  ments.cpp
+//                 the purchase orders' series), updated, approved,
 //                 withdrawn, deleted
 //   arranged-     purchase slips taking over the purchase orders of          BooksRun.cpp
 //   receipts      arrangement slips (on the sales road otherwise left out)
+//   unnumbered-   arrangement lines from stock left without a typed number,  BooksRunArrange-
+//   materials     for the server to number                                   ments.cpp
 //   statements    billing and payment statements of the month made and       BooksRunStatements.cpp
 //                 deleted
 //

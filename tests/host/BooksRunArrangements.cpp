@@ -20,8 +20,9 @@ void BooksRun::InsertArrangement() {
     const int64_t required = Between(1, 20);
     const int64_t ordered = Chance(0.7) ? Between(1, static_cast<int>(required)) : 0;
     int32_t number = 0;
-    // The screen takes an ordered line's number from the purchase orders' series.
-    if (ordered != 0) {
+    // The screen takes a line's number from the purchase orders' series: for a line of stock
+    // too on every road but the one that leaves it to the server.
+    if (ordered != 0 || !roads_.contains("unnumbered-materials")) {
       const com::HRESULT hr = fronts_.orders().GetNDenno(85, com::VARIANT_TRUE, &number);
       if (com::FAILED(hr))
         return Record("number 85", hr);
