@@ -48,7 +48,7 @@ void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
 
 }  // namespace
 
-void AddKitHeader(ado::Recordset& header, int64_t kits) {
+void AddArrangementHeader(ado::Recordset& header, int64_t kits) {
   AddRow(header, {{"HanTehaiResult", Variant(int32_t{0})},
                   {"HanTehaiID", Variant(int32_t{0})},
                   {"HanTehaiDkbn", Variant(kArrangementSlip)},
@@ -68,7 +68,8 @@ void AddKitHeader(ado::Recordset& header, int64_t kits) {
                   {"HanTehaiTani", Variant("台")}});
 }
 
-void AddBoardLine(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t orderNumber) {
+void AddArrangementLine(ado::Recordset& lines, int64_t required, int64_t ordered,
+                        int32_t orderNumber) {
   const int32_t supplier = ordered == 0 ? 0 : sample::kSupplierHokkaido;
   AddRow(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
                  {"HanTehaidNJucdID", Variant(int32_t{0})},
@@ -112,10 +113,9 @@ int RegisterArrangementSlip(std::FILE* out) {
   if (com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaiResult", header)) ||
       com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", lines)))
     return FailedStep(out, "making the arrangement slip's recordsets", com::E_FAIL);
-  // Five shelf kits, their boards partly ordered, partly from stock.
-  AddKitHeader(*header, 5);
-  AddBoardLine(*lines, 20, 20, orderNumber);
-  AddBoardLine(*lines, 8, 0, 0);
+  AddArrangementHeader(*header);
+  AddArrangementLine(*lines, 20, 20, orderNumber);
+  AddArrangementLine(*lines, 8, 0, 0);
   header->MoveFirst();
   lines->MoveFirst();
 

@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace ado {
-class Recordset;
-}
+#include "platform/ado/Recordset.h"
 
 namespace host {
 
-// The arrangement screen's rows of the sample company: the header of `kits` shelf kits P007 to
-// make in the main warehouse, clerk Sato of the purchase department, on 2024-05-15 (layout
-// "HanTehaiResult"); a material line of `required` boards P008 at 300 a board, `ordered` of them
-// from S001 (no supplier when none is), the rest from stock, the line's purchase order numbered
-// `orderNumber` (0: none typed; layout "HanTehaidNJuchID"). Each appends a row.
-void AddKitHeader(ado::Recordset& header, int64_t kits);
-void AddBoardLine(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t orderNumber);
+// The sample slip's rows as the screen hands them over: the header (`kits` shelf kits P007 of
+// the main warehouse, clerk Sato of the purchase department, dated 2024-05-15) appended to
+// `header`, a layout "HanTehaiResult" recordset; one material line appended to `lines` (layout
+// "HanTehaidNJuchID"): boards P008 in the main warehouse at 300 a board, `ordered` of `required`
+// from S001 (no supplier when none is ordered), the rest from stock, its purchase order numbered
+// `orderNumber` (0: no number typed).
+void AddArrangementHeader(ado::Recordset& header, int64_t kits = 5);
+void AddArrangementLine(ado::Recordset& lines, int64_t required, int64_t ordered,
+                        int32_t orderNumber);
 
 // Registers the sample arrangement slip through NUVOSVR.NUVOHanTehaiWrap: shelf kits P007 to make,
 // their boards P008 ordered from supplier S001 under an order number the order slip server's

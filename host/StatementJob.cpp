@@ -26,6 +26,48 @@ constexpr int32_t kPeriodStart = 20240501;
 constexpr int32_t kPeriodEnd = 20240531;
 constexpr int16_t kClosingDay = 31;
 
+}  // namespace
+
+// The period and closing day, every billing customer, the normal issue with receipts listed,
+// the program, and no other user named (the statements are registered in the caller's name).
+ado::RecordsetPtr MayBillingConditions() {
+  using database::ColumnType;
+  using database::SchemaCatalogue;
+  const std::vector<std::pair<std::string, Variant>> values = {
+      {"SH_Kikan_Start", Variant(kPeriodStart)},
+      {"SH_Kikan_End", Variant(kPeriodEnd)},
+      {"SH_Smb", Variant(kClosingDay)},
+      {"SH_Code_Start", Variant("")},
+      {"SH_Code_End", Variant("")},
+      {"SH_Ocd_OldID", Variant(int32_t{0})},
+      {"SH_Keitai", Variant(int16_t{0})},
+      {"SH_Out", Variant(int16_t{1})},
+      {"SH_Only", Variant(int16_t{0})},
+      {"SH_Yosi", Variant(int16_t{0})},
+      {"SH_Bunrui", Variant(int16_t{0})},
+      {"SH_Inji3", Variant(int16_t{1})},
+      {"SH_Jyoken3", Variant(int16_t{0})},
+      {"SH_Program", Variant("J7420")},
+      {"SH_User", Variant("")},
+      {"sh_identity", Variant("")},
+      {"sh_vendortype", Variant(int16_t{0})}};
+  std::vector<ado::FieldInfo> fields;
+  for (const auto& [name, value] : values) {
+    const ColumnType type = value.vt() == com::VT_I2   ? ColumnType::SmallInt()
+                            : value.vt() == com::VT_I4 ? ColumnType::Int()
+                                                       : ColumnType::NVarChar(13);
+    fields.push_back(SchemaCatalogue::Field(name, type));
+  }
+  ado::RecordsetPtr record = ado::MakeRecordset(fields);
+  record->AddNew();
+  for (const auto& [name, value] : values)
+    record->SetValue(name, value);
+  record->Update();
+  return record;
+}
+
+namespace {
+
 // The stored statement of the period of customer `party`, as the billing statement component
 // reads it back.
 int PrintStoredStatement(std::FILE* out, components::IBillingStatement& stored,
@@ -52,47 +94,11 @@ int PrintStoredStatement(std::FILE* out, components::IBillingStatement& stored,
 
 }  // namespace
 
-ado::RecordsetPtr StatementConditions(int16_t kind) {
-  using database::ColumnType;
-  using database::SchemaCatalogue;
-  const std::vector<std::pair<std::string, Variant>> values = {
-      {"SH_Kikan_Start", Variant(kPeriodStart)},
-      {"SH_Kikan_End", Variant(kPeriodEnd)},
-      {"SH_Smb", Variant(kClosingDay)},
-      {"SH_Code_Start", Variant("")},
-      {"SH_Code_End", Variant("")},
-      {"SH_Ocd_OldID", Variant(int32_t{0})},
-      {"SH_Keitai", Variant(int16_t{0})},
-      {"SH_Out", Variant(int16_t{1})},
-      {"SH_Only", Variant(int16_t{0})},
-      {"SH_Yosi", Variant(int16_t{0})},
-      {"SH_Bunrui", Variant(int16_t{0})},
-      {"SH_Inji3", Variant(int16_t{1})},
-      {"SH_Jyoken3", Variant(int16_t{0})},
-      {"SH_Program", Variant(kind == kBilling ? "J7420" : "P7420")},
-      {"SH_User", Variant("")},
-      {"sh_identity", Variant("")},
-      {"sh_vendortype", Variant(int16_t{0})}};
-  std::vector<ado::FieldInfo> fields;
-  for (const auto& [name, value] : values) {
-    const ColumnType type = value.vt() == com::VT_I2   ? ColumnType::SmallInt()
-                            : value.vt() == com::VT_I4 ? ColumnType::Int()
-                                                       : ColumnType::NVarChar(13);
-    fields.push_back(SchemaCatalogue::Field(name, type));
-  }
-  ado::RecordsetPtr record = ado::MakeRecordset(fields);
-  record->AddNew();
-  for (const auto& [name, value] : values)
-    record->SetValue(name, value);
-  record->Update();
-  return record;
-}
-
 int RegisterBillingStatements(std::FILE* out) {
   com::ComPtr<nuvnsstmaking::INUVONSstMaking> making;
   if (const int failed = CreateStep(out, nuvnsstmaking::kProgIdNUVONSstMaking, making))
     return failed;
-  const ado::RecordsetPtr conditions = StatementConditions(kBilling);
+  const ado::RecordsetPtr conditions = MayBillingConditions();
   int32_t registered = 0;
   com::HRESULT hr = making->CalcNSstProc(kBilling, conditions.get(), &registered);
   if (com::FAILED(hr))

@@ -22,6 +22,18 @@ ado::RecordsetPtr Layout(std::string_view name) {
   return rows;
 }
 
+// The main job's conditions of May 2024, for payment statements as their screen (P7420) sends
+// them.
+ado::RecordsetPtr Conditions(int16_t kind) {
+  ado::RecordsetPtr conditions = host::MayBillingConditions();
+  if (kind != 2) {
+    conditions->MoveFirst();
+    conditions->SetValue("SH_Program", Variant("P7420"));
+    conditions->Update();
+  }
+  return conditions;
+}
+
 ClientSlip FromVariants(const Variant& header, const Variant& lines) {
   return {ado::Recordset::FromVariant(header), ado::Recordset::FromVariant(lines)};
 }
@@ -164,7 +176,7 @@ com::HRESULT OtherFronts::MakeStatements(int16_t kind) {
   com::HRESULT hr = com::CreateInstance(nuvnsstmaking::kProgIdNUVONSstMaking, making);
   if (com::FAILED(hr))
     return hr;
-  const ado::RecordsetPtr conditions = host::StatementConditions(kind);
+  const ado::RecordsetPtr conditions = Conditions(kind);
   int32_t registered = 0;
   return making->CalcNSstProc(kind, conditions.get(), &registered);
 }
@@ -174,7 +186,7 @@ com::HRESULT OtherFronts::DeleteStatements(int16_t kind) {
   com::HRESULT hr = com::CreateInstance(nuvnsstmaking::kProgIdNUVONSstMaking, making);
   if (com::FAILED(hr))
     return hr;
-  const ado::RecordsetPtr conditions = host::StatementConditions(kind);
+  const ado::RecordsetPtr conditions = Conditions(kind);
   return making->DeleteNSstProc(kind, conditions.get());
 }
 

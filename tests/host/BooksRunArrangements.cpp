@@ -14,7 +14,7 @@ void BooksRun::InsertArrangement() {
   EXPECT_EQ(nuvschema::MakeEmptyRecordset("HanTehaiResult", slip.header), com::S_OK);
   EXPECT_EQ(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", slip.lines), com::S_OK);
   const int64_t kits = Between(1, 6);
-  host::AddKitHeader(*slip.header, kits);
+  host::AddArrangementHeader(*slip.header, kits);
   std::string detail = std::to_string(kits) + " kits:";
   for (int n = Between(1, 2); n > 0; --n) {
     const int64_t required = Between(1, 20);
@@ -27,7 +27,7 @@ void BooksRun::InsertArrangement() {
       if (com::FAILED(hr))
         return Record("number 85", hr);
     }
-    host::AddBoardLine(*slip.lines, required, ordered, number);
+    host::AddArrangementLine(*slip.lines, required, ordered, number);
     detail += " " + std::to_string(ordered) + " of " + std::to_string(required) +
               (ordered != 0 ? " as " + std::to_string(number) : std::string(" from stock"));
   }

@@ -8,6 +8,7 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistFigureChecks.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistLineBuild.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
@@ -37,6 +38,7 @@ void CheckRequest(const ShipmentCall& call, ado::Recordset& header, ado::Records
   RequireRows(call, header);
   RequireRows(call, lines);
   header.MoveFirst();
+  RequireFiguresWithinLimits(call, header, lines);
   // The client is told, not handed an empty success.
   if (Long(header, "NSykhNJuchID") != 0 && !AnyLineCounts(lines))
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNothingToWrite);

@@ -382,6 +382,7 @@ TEST_F(SalesWrap, AttemptsAndResultsFollowTheMethodsFamily) {
       {"not built", 5, 20, 99, com::E_NOTIMPL, 1, {}},
       {"a null pointer", 5, 20, 99, com::E_POINTER, 1, {}},
       {"an invalid argument", 5, 20, 99, com::E_INVALIDARG, 1, {}},
+      {"a total beyond the currency's range", 5, 20, 99, com::DISP_E_OVERFLOW, 1, {}},
   };
   for (const Method& method : Methods()) {
     for (const Case& c : cases) {
