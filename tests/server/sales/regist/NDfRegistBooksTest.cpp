@@ -378,12 +378,6 @@ TEST_F(SalesBooks, HeaderTotalsAreTheLinesTotals) {
          header(s, "NDfhKingaku1", 5000);
        },
        "100|0|0|\n"},
-      {"an amount of 10,000,000,000 over one line of 100", 50,
-       [&](ClientSlip& s) {
-         AddGoods(s, {});
-         header(s, "NDfhKingaku1", 10'000'000'000);
-       },
-       "100|0|0|\n"},
       {"a tax of 361 without tax lines", 50,
        [&](ClientSlip& s) {
          AddGoods(s, {});
@@ -439,12 +433,19 @@ TEST_F(SalesBooks, HeaderTotalsAreTheLinesTotals) {
             "300|0|0|\n");
   EXPECT_EQ(BookDifferences(), "");
 
-  // Two lines of 6,000,000,000: their sum is beyond what a slip's total holds.
+  // Beyond what a slip's total holds: a header amount of 10,000,000,000 over one line of 100, and
+  // two lines of 6,000,000,000 whatever the header says. Nothing is stored.
   const std::string before = Rows("SELECT COUNT(*) FROM NDfh");
+  ClientSlip beyond = SalesSideSlip(50, sample::kCustomerTokyo);
+  AddGoods(beyond, {});
+  header(beyond, "NDfhKingaku1", 10'000'000'000);
+  int32_t id = 0;
+  EXPECT_EQ(fronts().InsertSlip(50, beyond, id), nuvndfregist::NDFREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(), "伝票の合計が計算できる範囲を超えています。");
   ClientSlip large = SalesSideSlip(50, sample::kCustomerTokyo);
   for (int n = 0; n < 2; ++n)
     AddGoods(large, {.product = sample::kProductNotebook, .quantity = 6'000'000, .price = 1000});
-  int32_t id = 0;
+  header(large, "NDfhKingaku1", 100);
   EXPECT_EQ(fronts().InsertSlip(50, large, id), nuvndfregist::NDFREG_E_DITL_INFO);
   EXPECT_EQ(LastError(), "伝票の合計が計算できる範囲を超えています。");
   EXPECT_EQ(Rows("SELECT COUNT(*) FROM NDfh"), before);
