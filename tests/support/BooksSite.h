@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -302,8 +303,8 @@ inline int32_t WrittenId(com::IDispatch* out, const char* column) {
   return written->IsEOF() ? 0 : written->GetValue(column).ToI4();
 }
 
-// The code of a business result a front handed out (a refusal comes back in it with S_OK), or
-// `hr` when the call failed or handed out none; the recordset is released.
+// The answer of a front's call that hands out a business result (layout "HResult"): a refusal
+// comes back in the result, whose code is answered; the call's own code otherwise. Takes `out`.
 inline com::HRESULT BusinessCode(com::HRESULT hr, com::IDispatch* out) {
   if (out == nullptr)
     return hr;
@@ -454,9 +455,11 @@ inline std::vector<std::string> BooksModules() {
 // closing dates open and no approval needed until a test says otherwise.
 class BooksSite : public nuvo_test::SiteFixture {
  protected:
-  BooksSite()
+  BooksSite() : BooksSite(std::vector<std::string>{}) {}
+  // The site with the modules of more servers registered too (their NUVO_<NAME>_MODULE_PATH).
+  explicit BooksSite(std::vector<std::string> moreModules)
       : SiteFixture(nuvo_test::Site{.sampleCompany = true,
-                                    .modules = BooksModules(),
+                                    .modules = Modules(std::move(moreModules)),
                                     .caller = kClerk,
                                     .callerIsSiteUser = false}) {}
 
@@ -502,6 +505,17 @@ class BooksSite : public nuvo_test::SiteFixture {
 
   std::shared_ptr<win::FakeClock> clock_;
   std::unique_ptr<Fronts> fronts_;
+
+ private:
+  // BooksModules() and `more`, each once.
+  static std::vector<std::string> Modules(std::vector<std::string> more) {
+    std::vector<std::string> modules = BooksModules();
+    for (std::string& module : more) {
+      if (std::find(modules.begin(), modules.end(), module) == modules.end())
+        modules.push_back(std::move(module));
+    }
+    return modules;
+  }
 };
 
 }  // namespace books_test
