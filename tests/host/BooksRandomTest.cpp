@@ -23,16 +23,12 @@ namespace {
 using namespace books_test;
 
 // The roads a default run leaves out, each until the fault it shows is mended on main:
-//   shipments, invoices  a shipment slip's stock in transit (NZmsShip) is never kept, and the
-//                        shipment roads break the books in more ways (the shipment server's
-//                        faults)
 //   arranged-receipts    a purchase slip that receives more than an arrangement's purchase
 //                        order holds leaves the arrangement figures (NZmsZai2, NZmsHzan2) off
 //                        once it is deleted
 //   unnumbered-materials a material line without a typed number is stored as a purchase order
 //                        numbered 0
-constexpr std::string_view kLeftOut[] = {"shipments", "invoices", "arranged-receipts",
-                                         "unnumbered-materials"};
+constexpr std::string_view kLeftOut[] = {"arranged-receipts", "unnumbered-materials"};
 
 int FromEnvironment(const char* name, int otherwise) {
   const char* value = std::getenv(name);
