@@ -586,27 +586,28 @@ std::vector<BooksRun::StoredOrder> BooksRun::OrderScreenOrders() {
 }
 
 bool BooksRun::DeleteEverything() {
-  // Statements first (they only mark slips billed), then what holds the orders' lines: cancelled
-  // shipments restored (a sales slip of a cancelled shipment is not deleted) and closed orders
-  // reopened (nor one of a closed order); then the slips (withdrawn, then deleted), shipments and
-  // arrangements, the orders last: an order is not deleted while slips made from it are live.
+  // Statements first (they only mark slips billed), then round by round what holds the orders'
+  // lines: closed orders reopened (a slip of a closed order is not deleted, nor a shipment
+  // restored) and cancelled shipments restored (nor is a sales slip of one deleted); then the
+  // slips (withdrawn, then deleted), shipments and arrangements, the orders last: an order is not
+  // deleted while slips made from it are live.
   if (roads_.contains("statements")) {
     for (const int16_t kind : {int16_t{2}, int16_t{0}})
       Record("delete statements", others_.DeleteStatements(kind), "kind " + std::to_string(kind));
   }
-  for (const StoredShipment& shipment : Shipments()) {
-    if (shipment.cancelled)
-      Record("restore 25",
-             others_.CloseShipment(shipment.id, ShipmentTimeOf(shipment.id), false, kSlipDate, 0),
-             "shipment " + std::to_string(shipment.id));
-  }
-  for (const StoredOrder& order : Orders()) {
-    if (order.closed)
-      Record("reopen " + std::to_string(order.kind),
-             fronts_.CloseOrder(order.id, order.kind, UpdateTimeOf(order.id), false),
-             "order " + std::to_string(order.id));
-  }
   for (int round = 0; round < 3; ++round) {
+    for (const StoredOrder& order : Orders()) {
+      if (order.closed)
+        Record("reopen " + std::to_string(order.kind),
+               fronts_.CloseOrder(order.id, order.kind, UpdateTimeOf(order.id), false),
+               "order " + std::to_string(order.id));
+    }
+    for (const StoredShipment& shipment : Shipments()) {
+      if (shipment.cancelled)
+        Record("restore 25",
+               others_.CloseShipment(shipment.id, ShipmentTimeOf(shipment.id), false, kSlipDate, 0),
+               "shipment " + std::to_string(shipment.id));
+    }
     std::vector<LiveSlip> slips = LiveSlips();
     for (const LiveSlip& disposal : DisposalSlips())
       slips.push_back(disposal);
