@@ -283,6 +283,43 @@ TEST_F(SalesBooks, LinesInvoicedFromAShipmentMoveNoStock) {
   }
 }
 
+// A sales slip that leaves an order line out releases it: deleted when nothing was delivered of
+// it. A line a shipment slip names is not deleted, though nothing of it counts as delivered yet
+// (the shipment awaits approval): it is closed at what was delivered, as a line shipments
+// delivered is, so the shipment never names a line that is gone; the slip's delete opens it
+// again.
+TEST_F(SalesBooks, AReleasedOrderLineThatAShipmentNamesIsClosedNotDeleted) {
+  const int32_t order =
+      InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}, {.quantity = 5}});
+  const std::vector<int32_t> lines = OrderLines(order);
+  ASSERT_EQ(lines.size(), 2U);
+  // A shipment of 3 of the second line awaiting approval, as the shipment server stores it.
+  Execute(
+      "INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhNJuchID, NSykhLink1OldID, "
+      "NSykhDenpEndDateFlg, NSykhConditionClass, NSykhProgramClass, NSykhVendorType) VALUES (25, "
+      "1, 20240512, " +
+      std::to_string(order) + ", " + std::to_string(sample::kCustomerOsaka) +
+      ", 0, 0, 'J9460', 0)");
+  const int32_t shipment = Value("SELECT MAX(NSykhID) FROM NSykh").ToI4();
+  Execute(
+      "INSERT INTO NSykd (NSykdNHedID, NsykdDkbn, NSykdEda, NSykdMkbn, NSykdSketa, "
+      "NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdSuryo, NSykdRuikei, NSykdRuikei2, NSykdSumiFlg, "
+      "NSykdEndUriDate, NSykdTanka, NSykdNJucdID, NSykdProgramClass, NSykdVendorType) VALUES (" +
+      std::to_string(shipment) + ", 25, 0, 0, 0, " + std::to_string(sample::kProductTea) + ", " +
+      std::to_string(sample::kWarehouseMain) + ", 30000, 0, 0, 0, 0, 1000000, " +
+      std::to_string(lines[1]) + ", 'J9460', 0)");
+  ASSERT_EQ(BookDifferences(), "");
+
+  const int32_t id =
+      Insert(50, FromOrder(50, order, sample::kCustomerOsaka,
+                           {{.quantity = 4, .orderLine = lines[0], .instruction = 2}}));
+  EXPECT_EQ(OrderLine(lines[1]), "0|0|1|\n") << "the line left out is closed at what was delivered";
+  EXPECT_EQ(BookDifferences(), "");
+  ASSERT_EQ(fronts().DeleteSlip(id, Journal(id), 50), com::S_OK) << LastError();
+  EXPECT_EQ(OrderLine(lines[1]), "5|0|0|\n");
+  EXPECT_EQ(BookDifferences(), "");
+}
+
 // The tax codes the server makes are the company's own: a tax adjustment of the company's codes
 // keeps them, and a sales slip proposed from an order carries the codes of its lines.
 TEST_F(SalesBooks, TaxCodesTheServerMakesAreCodesOfTheCompanysMaster) {
