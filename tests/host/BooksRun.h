@@ -17,13 +17,13 @@
 //                 slip or not) and restored, deleted
 //   invoices      sales slips taken over from shipments, in part or whole    BooksRunShipments.cpp
 //   arrangements  arrangement slips inserted (materials ordered from a       BooksRunArrange-
-//                 supplier or taken from stock, each line typed a number of  ments.cpp
-//                 the purchase orders' series), updated, approved,
+//                 supplier, the rest from stock, each line typed a number    ments.cpp
+//                 of the purchase orders' series), updated, approved,
 //                 withdrawn, deleted
 //   arranged-     purchase slips taking over the purchase orders of          BooksRun.cpp
 //   receipts      arrangement slips (on the sales road otherwise left out)
-//   unnumbered-   arrangement lines from stock left without a typed number,  BooksRunArrange-
-//   materials     for the server to number                                   ments.cpp
+//   unnumbered-   arrangement lines wholly from stock, which take no typed   BooksRunArrange-
+//   materials     number: their purchase orders are the server's to number   ments.cpp
 //   statements    billing and payment statements of the month made and       BooksRunStatements.cpp
 //                 deleted
 //

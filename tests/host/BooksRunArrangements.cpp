@@ -18,11 +18,13 @@ void BooksRun::InsertArrangement() {
   std::string detail = std::to_string(kits) + " kits:";
   for (int n = Between(1, 2); n > 0; --n) {
     const int64_t required = Between(1, 20);
-    const int64_t ordered = Chance(0.7) ? Between(1, static_cast<int>(required)) : 0;
+    // A line wholly from stock takes no number (the server refuses one): its purchase order's
+    // number is the server's to give, on a road of its own.
+    const bool fromStock = roads_.contains("unnumbered-materials") && Chance(0.3);
+    const int64_t ordered = fromStock ? 0 : Between(1, static_cast<int>(required));
     int32_t number = 0;
-    // The screen takes a line's number from the purchase orders' series: for a line of stock
-    // too on every road but the one that leaves it to the server.
-    if (ordered != 0 || !roads_.contains("unnumbered-materials")) {
+    // The screen takes an ordered line's number from the purchase orders' series.
+    if (ordered != 0) {
       const com::HRESULT hr = fronts_.orders().GetNDenno(85, com::VARIANT_TRUE, &number);
       if (com::FAILED(hr))
         return Record("number 85", hr);
