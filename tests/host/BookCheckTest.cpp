@@ -43,27 +43,11 @@ class BookCheck : public BooksSite {
         << LastError();
     const std::string order = std::to_string(shippedOrderId_);
     shippedOrderLine_ = Value("SELECT NJucdID FROM NJucd WHERE NJucdNHedID = " + order).ToI4();
-    Execute(
-        "INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhNJuchID, NSykhLink1OldID, "
-        "NSykhDenpEndDateFlg, NSykhConditionClass, NSykhProgramClass, NSykhVendorType) VALUES "
-        "(25, 1, 20240515, " +
-        order + ", " + std::to_string(sample::kCustomerOsaka) + ", 0, 1, 'J9460', 0)");
-    shipmentId_ = Value("SELECT MAX(NSykhID) FROM NSykh").ToI4();
-    Execute(
-        "INSERT INTO NSykd (NSykdNHedID, NSykdDkbn, NSykdEda, NSykdMkbn, NSykdSketa, "
-        "NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdSuryo, NSykdRuikei, NSykdRuikei2, NSykdSumiFlg, "
-        "NSykdEndUriDate, NSykdTanka, NSykdNJucdID, NSykdProgramClass, NSykdVendorType) VALUES (" +
-        std::to_string(shipmentId_) + ", 25, 0, 0, 0, " + std::to_string(sample::kProductNotebook) +
-        ", " + std::to_string(sample::kWarehouseMain) + ", 20000, 0, 0, 0, 0, 1000000, " +
-        std::to_string(shippedOrderLine_) + ", 'J9460', 0)");
-    shipmentLine_ = Value("SELECT MAX(NSykdID) FROM NSykd").ToI4();
-    Execute("UPDATE NJucd SET NJucdHaraiRuikei = 20000 WHERE NJucdID = " +
-            std::to_string(shippedOrderLine_));
-    Execute(
-        "UPDATE NZms SET NZmsZai = NZmsZai - 20000, NZmsJzan = NZmsJzan - 20000, NZmsShip = "
-        "NZmsShip + 20000 WHERE NZmsNSmsmOldID = " +
-        std::to_string(sample::kProductNotebook) +
-        " AND NZmsNEmsSoOldID = " + std::to_string(sample::kWarehouseMain));
+    const StoredShipment shipped =
+        StoreShipment(shippedOrderId_, sample::kCustomerOsaka, shippedOrderLine_,
+                      sample::kProductNotebook, 2, true);
+    shipmentId_ = shipped.id;
+    shipmentLine_ = shipped.line;
   }
 
   int32_t orderId_ = 0;

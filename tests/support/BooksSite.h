@@ -501,6 +501,44 @@ class BooksSite : public nuvo_test::SiteFixture {
     return text;
   }
 
+  struct StoredShipment {
+    int32_t id = 0;
+    int32_t line = 0;
+  };
+  // A shipment slip of `quantity` of order line `orderLine` (product `product` of the main
+  // warehouse) of order received `order` for `partner`, dated 2024-05-12, as the shipment server
+  // stores it: one goods line at 100. A reflected one (`reflected`) also books it: shipped and not
+  // yet invoiced on the order line, out of stock and out of the backlog, in transit.
+  static StoredShipment StoreShipment(int32_t order, int32_t partner, int32_t orderLine,
+                                      int32_t product, int64_t quantity, bool reflected) {
+    const std::string q = std::to_string(quantity * 10000);  // money's ten-thousandths
+    Execute(
+        "INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhNJuchID, NSykhLink1OldID, "
+        "NSykhDenpEndDateFlg, NSykhConditionClass, NSykhProgramClass, NSykhVendorType) SELECT 25, "
+        "COALESCE(MAX(NSykhDenno), 0) + 1, 20240512, " +
+        std::to_string(order) + ", " + std::to_string(partner) + ", 0, " + (reflected ? "1" : "0") +
+        ", 'J9460', 0 FROM NSykh");
+    StoredShipment stored;
+    stored.id = Value("SELECT MAX(NSykhID) FROM NSykh").ToI4();
+    Execute(
+        "INSERT INTO NSykd (NSykdNHedID, NSykdDkbn, NSykdEda, NSykdMkbn, NSykdSketa, "
+        "NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdSuryo, NSykdRuikei, NSykdRuikei2, NSykdSumiFlg, "
+        "NSykdEndUriDate, NSykdTanka, NSykdNJucdID, NSykdProgramClass, NSykdVendorType) VALUES (" +
+        std::to_string(stored.id) + ", 25, 0, 0, 0, " + std::to_string(product) + ", " +
+        std::to_string(sample::kWarehouseMain) + ", " + q + ", 0, 0, 0, 0, 1000000, " +
+        std::to_string(orderLine) + ", 'J9460', 0)");
+    stored.line = Value("SELECT MAX(NSykdID) FROM NSykd").ToI4();
+    if (reflected) {
+      Execute("UPDATE NJucd SET NJucdHaraiRuikei = NJucdHaraiRuikei + " + q +
+              " WHERE NJucdID = " + std::to_string(orderLine));
+      Execute("UPDATE NZms SET NZmsZai = NZmsZai - " + q + ", NZmsJzan = NZmsJzan - " + q +
+              ", NZmsShip = NZmsShip + " + q +
+              " WHERE NZmsNSmsmOldID = " + std::to_string(product) +
+              " AND NZmsNEmsSoOldID = " + std::to_string(sample::kWarehouseMain));
+    }
+    return stored;
+  }
+
   Fronts& fronts() { return *fronts_; }
 
   std::shared_ptr<win::FakeClock> clock_;

@@ -222,27 +222,9 @@ TEST_F(SalesBooks, LinesInvoicedFromAShipmentMoveNoStock) {
   const int32_t order = InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}});
   const int32_t line = OrderLines(order).front();
   // A shipment of 6 of the order line, as the shipment server leaves it: 6 shipped and not yet
-  // invoiced on the order line, out of its backlog and out of stock.
-  Execute(
-      "INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhNJuchID, NSykhLink1OldID, "
-      "NSykhDenpEndDateFlg, NSykhConditionClass, NSykhProgramClass, NSykhVendorType) VALUES (25, "
-      "1, 20240512, " +
-      std::to_string(order) + ", " + std::to_string(sample::kCustomerOsaka) +
-      ", 0, 1, 'J9460', 0)");
-  const int32_t shipment = Value("SELECT MAX(NSykhID) FROM NSykh").ToI4();
-  Execute(
-      "INSERT INTO NSykd (NSykdNHedID, NsykdDkbn, NSykdEda, NSykdMkbn, NSykdSketa, "
-      "NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdSuryo, NSykdRuikei, NSykdRuikei2, NSykdSumiFlg, "
-      "NSykdEndUriDate, NSykdTanka, NSykdNJucdID, NSykdProgramClass, NSykdVendorType) VALUES (" +
-      std::to_string(shipment) + ", 25, 0, 0, 0, " + std::to_string(sample::kProductTea) + ", " +
-      std::to_string(sample::kWarehouseMain) + ", 60000, 0, 0, 0, 0, 1000000, " +
-      std::to_string(line) + ", 'J9460', 0)");
-  const int32_t shipmentLine = Value("SELECT MAX(NSykdID) FROM NSykd").ToI4();
-  Execute("UPDATE NJucd SET NJucdHaraiRuikei = 60000 WHERE NJucdID = " + std::to_string(line));
-  Execute(
-      "UPDATE NZms SET NZmsZai = NZmsZai - 60000, NZmsJzan = NZmsJzan - 60000, NZmsShip = NZmsShip "
-      "+ "
-      "60000");
+  // invoiced on the order line, out of its backlog and out of stock, in transit.
+  const auto [shipment, shipmentLine] =
+      StoreShipment(order, sample::kCustomerOsaka, line, sample::kProductTea, 6, true);
   ASSERT_EQ(BookDifferences(), "");
   const auto stock = [] { return Figure("NZmsZai", sample::kProductTea, sample::kWarehouseMain); };
   const int64_t shipped = stock();
@@ -294,20 +276,7 @@ TEST_F(SalesBooks, AReleasedOrderLineThatAShipmentNamesIsClosedNotDeleted) {
   const std::vector<int32_t> lines = OrderLines(order);
   ASSERT_EQ(lines.size(), 2U);
   // A shipment of 3 of the second line awaiting approval, as the shipment server stores it.
-  Execute(
-      "INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhNJuchID, NSykhLink1OldID, "
-      "NSykhDenpEndDateFlg, NSykhConditionClass, NSykhProgramClass, NSykhVendorType) VALUES (25, "
-      "1, 20240512, " +
-      std::to_string(order) + ", " + std::to_string(sample::kCustomerOsaka) +
-      ", 0, 0, 'J9460', 0)");
-  const int32_t shipment = Value("SELECT MAX(NSykhID) FROM NSykh").ToI4();
-  Execute(
-      "INSERT INTO NSykd (NSykdNHedID, NsykdDkbn, NSykdEda, NSykdMkbn, NSykdSketa, "
-      "NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdSuryo, NSykdRuikei, NSykdRuikei2, NSykdSumiFlg, "
-      "NSykdEndUriDate, NSykdTanka, NSykdNJucdID, NSykdProgramClass, NSykdVendorType) VALUES (" +
-      std::to_string(shipment) + ", 25, 0, 0, 0, " + std::to_string(sample::kProductTea) + ", " +
-      std::to_string(sample::kWarehouseMain) + ", 30000, 0, 0, 0, 0, 1000000, " +
-      std::to_string(lines[1]) + ", 'J9460', 0)");
+  StoreShipment(order, sample::kCustomerOsaka, lines[1], sample::kProductTea, 3, false);
   ASSERT_EQ(BookDifferences(), "");
 
   const int32_t id =
