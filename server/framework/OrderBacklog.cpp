@@ -73,7 +73,8 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
     return reading;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t product = nuvtools::LongValue(lines, "NJucdNSmsmOldID");
-    if (nuvtools::ShortValue(lines, "NJucdMkbn") != 0 || product == 0)
+    if (nuvtools::ShortValue(lines, "NJucdMkbn") != 0 || product == 0 ||
+        nuvtools::ShortValue(lines, "NJucdSumiFlg") != 0)
       continue;
     com::Currency open =
         nuvtools::AmountValue(lines, "NJucdSuryo") - nuvtools::AmountValue(lines, "NJucdRuikei");
