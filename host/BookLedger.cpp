@@ -74,10 +74,11 @@ void ReadSlips(database::Session& session, BookLedger& ledger) {
 
 void ReadOrders(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NJuchID, NJuchDkbn, NJuchConditionClass, NJuchCloseDate, NJuchDenno FROM NJuch "
-           "ORDER BY NJuchID",
+           "SELECT NJuchID, NJuchDkbn, NJuchConditionClass, NJuchCloseDate, NJuchDenno, "
+           "NJuchLink1OldID FROM NJuch ORDER BY NJuchID",
            ledger.orders, [](const database::Statement& r) {
-             return LedgerOrder{Long(r, 0), Short(r, 1), Short(r, 2), Long(r, 3), Long(r, 4)};
+             return LedgerOrder{Long(r, 0), Short(r, 1), Short(r, 2),
+                                Long(r, 3), Long(r, 4),  Long(r, 5)};
            });
   ReadRows(session,
            "SELECT NJucdID, NJucdNHedID, NJucdMkbn, NJucdNSmsmOldID, NJucdNEmsSoOldID, "

@@ -72,7 +72,8 @@ struct LedgerOrder {
   int16_t kind = 0;
   int16_t condition = 0;
   int32_t closeDate = 0;
-  int32_t number = 0;  // NJuchDenno
+  int32_t number = 0;   // NJuchDenno
+  int32_t partner = 0;  // NJuchLink1OldID: the customer or the supplier
 };
 
 struct LedgerOrderLine {

@@ -131,7 +131,8 @@ bool Numbered(int32_t number) {
 }
 
 // Every live slip carries a number of its series, which is what clerks find it by: but a tax
-// adjustment, which keeps the number it was given, none included.
+// adjustment, which keeps the number it was given, none included, and an arrangement's purchase
+// order of a line allocated wholly from stock, which orders from no supplier and has no number.
 void CheckNumbers(const BookLedger& ledger, std::vector<BookDifference>& out) {
   const std::string range = "a number from 1 to " + std::to_string(kLastNumber);
   for (const LedgerSlip& slip : ledger.slips) {
@@ -139,7 +140,8 @@ void CheckNumbers(const BookLedger& ledger, std::vector<BookDifference>& out) {
       out.push_back({"slip number", SlipKey(slip), range, std::to_string(slip.number)});
   }
   for (const LedgerOrder& order : ledger.orders) {
-    if (!Numbered(order.number))
+    const bool fromStock = order.kind == kPurchaseOrder && order.partner == 0;
+    if (!fromStock && !Numbered(order.number))
       out.push_back(
           {"slip number",
            "order slip " + std::to_string(order.id) + " of kind " + std::to_string(order.kind),
