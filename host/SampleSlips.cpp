@@ -4,6 +4,7 @@
 
 #include "host/ArrangementJob.h"
 #include "host/JobRows.h"
+#include "host/ShipmentJob.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/sample/SampleCompany.h"
@@ -20,35 +21,9 @@ using com::Variant;
 namespace sample = components::sample;
 
 constexpr int16_t kOrderReceived = 80;
-constexpr int16_t kShipmentSlip = 25;
 constexpr int64_t kNotebookPrice = 150;
 // A shipment line that ships part of its order line, which stays open for the rest.
 constexpr int16_t kShipPart = 2;
-
-// The screen's new shipment slip for the order, before its customer is brought in.
-ado::RecordsetPtr ShipmentScreenHeader(int32_t orderId, int32_t orderNumber, int32_t date) {
-  ado::RecordsetPtr header;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("NSykhResult", header)))
-    return nullptr;
-  AddRow(*header, {{"NSykhResult", Variant(int32_t{0})},
-                   {"NSykhID", Variant(int32_t{0})},
-                   {"NSykhDkbn", Variant(kShipmentSlip)},
-                   {"NSykhYmd1", Variant(date)},
-                   {"NSykhDenno", Variant(int32_t{0})},
-                   {"NSykhLink1OldID", Variant(sample::kCustomerTokyo)},
-                   {"NSykhNMithID", Variant(int32_t{0})},
-                   {"NSykhNJuchID", Variant(orderId)},
-                   {"NSykhNJuchDenno", Variant(orderNumber)},
-                   {"NSykhTanOldID", Variant(sample::kEmployeeYamada)},
-                   {"NSykhBmnOldID", Variant(sample::kDepartmentSales)},
-                   {"NSykhCykOldID", Variant(int32_t{0})},
-                   {"NSykhPj2ID", Variant(int32_t{0})},
-                   {"NSykhPj3ID", Variant(int32_t{0})},
-                   {"NSykhConditionClass", Variant(int16_t{1})},
-                   {"NSykhMark", Variant(int32_t{0})}});
-  header->MoveFirst();
-  return header;
-}
 
 }  // namespace
 
@@ -97,8 +72,9 @@ ClientSlip NotebookOrder(int32_t date, int64_t quantity) {
 }
 
 com::HRESULT TakeOverShipment(nuvnsykregist::INUVONSykRegistWrap& shipments, int32_t orderId,
-                              int32_t orderNumber, int32_t date, ClientSlip& slip) {
-  const ado::RecordsetPtr screen = ShipmentScreenHeader(orderId, orderNumber, date);
+                              int32_t orderNumber, ClientSlip& slip) {
+  const ado::RecordsetPtr screen =
+      ShipmentScreenHeader(orderId, orderNumber, sample::kCustomerTokyo);
   if (!screen)
     return com::E_FAIL;
   Variant refreshed, noLines;

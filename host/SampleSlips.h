@@ -27,11 +27,11 @@ struct ClientSlip {
 ClientSlip NotebookOrder(int32_t date, int64_t quantity);
 
 // The shipment slip the shipment screen takes over from stored order `orderId` (number
-// `orderNumber`), dated `date`, its customer brought in from the masters (GetLatestNSykMst) and
-// its lines from the order (GetNSykNJucNMit): the answer of the first call that fails, E_FAIL
-// when the order is refused, S_OK with `slip` filled.
+// `orderNumber`) of customer C001 (host::ShipmentScreenHeader), its customer brought in from the
+// masters (GetLatestNSykMst) and its lines from the order (GetNSykNJucNMit): the answer of the
+// first call that fails, E_FAIL when the order is refused, S_OK with `slip` filled.
 com::HRESULT TakeOverShipment(nuvnsykregist::INUVONSykRegistWrap& shipments, int32_t orderId,
-                              int32_t orderNumber, int32_t date, ClientSlip& slip);
+                              int32_t orderNumber, ClientSlip& slip);
 
 // The clerk ships `quantity` of each goods line of a taken-over shipment slip, leaving its order
 // line open for the rest: the line amounts, the tax lines and the slip's totals follow.

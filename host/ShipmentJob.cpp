@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "host/JobRows.h"
 #include "host/JobStep.h"
 #include "host/SampleSlips.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextValues.h"
@@ -20,6 +23,7 @@ namespace {
 using com::Currency;
 using com::Variant;
 using nuvtools::TextValue;
+namespace sample = components::sample;
 
 constexpr int16_t kOrderReceived = 80;
 constexpr int16_t kShipmentSlip = 25;
@@ -71,6 +75,30 @@ int PrintOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32
 
 }  // namespace
 
+ado::RecordsetPtr ShipmentScreenHeader(int32_t orderId, int32_t orderNumber, int32_t customer) {
+  ado::RecordsetPtr header;
+  if (com::FAILED(nuvschema::MakeEmptyRecordset("NSykhResult", header)))
+    return nullptr;
+  AddRow(*header, {{"NSykhResult", Variant(int32_t{0})},
+                   {"NSykhID", Variant(int32_t{0})},
+                   {"NSykhDkbn", Variant(kShipmentSlip)},
+                   {"NSykhYmd1", Variant(kSlipDate)},
+                   {"NSykhDenno", Variant(int32_t{0})},
+                   {"NSykhLink1OldID", Variant(customer)},
+                   {"NSykhNMithID", Variant(int32_t{0})},
+                   {"NSykhNJuchID", Variant(orderId)},
+                   {"NSykhNJuchDenno", Variant(orderNumber)},
+                   {"NSykhTanOldID", Variant(sample::kEmployeeYamada)},
+                   {"NSykhBmnOldID", Variant(sample::kDepartmentSales)},
+                   {"NSykhCykOldID", Variant(int32_t{0})},
+                   {"NSykhPj2ID", Variant(int32_t{0})},
+                   {"NSykhPj3ID", Variant(int32_t{0})},
+                   {"NSykhConditionClass", Variant(int16_t{1})},
+                   {"NSykhMark", Variant(int32_t{0})}});
+  header->MoveFirst();
+  return header;
+}
+
 int RegisterShipmentSlip(std::FILE* out) {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> orders;
   if (const int failed = CreateStep(out, nuvnjucregist::kProgIdNUVONJucRegistWrap, orders))
@@ -84,7 +112,7 @@ int RegisterShipmentSlip(std::FILE* out) {
     return failed;
 
   ClientSlip slip;
-  com::HRESULT hr = TakeOverShipment(*shipments, orderId, orderNumber, kSlipDate, slip);
+  com::HRESULT hr = TakeOverShipment(*shipments, orderId, orderNumber, slip);
   if (com::FAILED(hr))
     return FailedStep(out, "taking the shipment slip over from the order", hr);
   ShipPart(slip, kShipped);

@@ -114,7 +114,7 @@ class Saver {
   double Save() {
     host::ClientSlip slip;
     if (kind_ == Kind::Shipment) {
-      Check(host::TakeOverShipment(*shipments_, orderId_, orderNumber_, kSlipDate, slip),
+      Check(host::TakeOverShipment(*shipments_, orderId_, orderNumber_, slip),
             "taking the shipment over");
       host::ShipPart(slip, 1);
     } else {

@@ -67,28 +67,24 @@ std::optional<std::string> Holder(const std::string& account, std::string_view l
   }
 }
 
-// A lost race that kept `lock` from asking goes on as itself; any other failure is a refusal.
-void RethrowLostRace(const CProgramLock& lock) {
-  if (!lock.failure())
-    return;
-  try {
-    std::rethrow_exception(lock.failure());
-  } catch (const com::ComError& error) {
-    if (database::IsRetryable(error.hr()))
-      throw;
-  } catch (const std::exception&) {
-  }
+// What kept `lock` from asking goes on as itself when it is a lost race for the database, or
+// when the caller wants every such failure as itself; else it is a refusal.
+void ThrowUnasked(const CProgramLock& lock, UnaskedLock unasked) {
+  if (lock.failure() &&
+      (unasked == UnaskedLock::kThrown || database::IsRetryable(lock.failure()->hr())))
+    throw *lock.failure();
 }
 
 }  // namespace
 
 std::optional<std::string> TakeSaverLock(const std::string& account, CProgramLock& lock,
-                                         std::string_view lockId, std::string_view refusalText) {
+                                         std::string_view lockId, std::string_view refusalText,
+                                         UnaskedLock unasked) {
   lock.SetOwner(account, std::string(lockId));
   lock.ShareWithSavers();
   if (lock.Lock())
     return std::nullopt;
-  RethrowLostRace(lock);
+  ThrowUnasked(lock, unasked);
   std::string description(refusalText);
   description += " (ロックID:";
   description += lockId;
@@ -105,9 +101,9 @@ std::optional<std::string> TakeSaverLock(const std::string& account, CProgramLoc
 std::optional<std::string> TakeProgramLock(CBOCommon& object, const ComponentIdentity& identity,
                                            std::string_view method, CProgramLock& lock,
                                            std::string_view lockId, com::HRESULT refusal,
-                                           std::string_view refusalText) {
+                                           std::string_view refusalText, UnaskedLock unasked) {
   const std::string account = object.GetOriginalCallerName();
-  std::optional<std::string> refused = TakeSaverLock(account, lock, lockId, refusalText);
+  std::optional<std::string> refused = TakeSaverLock(account, lock, lockId, refusalText, unasked);
   if (refused) {
     object.LogError(
         refusal, identity.progId, "", *refused,

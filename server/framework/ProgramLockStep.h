@@ -14,7 +14,8 @@
 // request that does not wait. A lock that could not be asked for because the database (the lock
 // store) stayed busy past the busy timeout is that lost race, never a refusal: its retryable code
 // and the clerk's text, which the retrying fronts try again. Any other failure to ask (a lock
-// component missing) is a refusal as a holder's is, naming the lock only.
+// component missing) is, as the caller chooses (UnaskedLock), a refusal as a holder's is, naming
+// the lock only, or that failure's own COM error.
 #pragma once
 
 #include <optional>
@@ -29,23 +30,33 @@ class CBOCommon;
 class CProgramLock;
 struct ComponentIdentity;
 
+// What a failure to ask for a lock that is no lost race for the database becomes
+// (CProgramLock::failure: a component missing or failing).
+enum class UnaskedLock {
+  kRefused,  // the refusal of a held lock
+  kThrown,   // its own COM error, thrown for the method frame to report as what it is
+};
+
 // Takes `lockId` into `lock` for `account`, beside the other savers; the step keeps `lock` until
 // its work is done (its destructor releases it on every way out). nullopt when held; otherwise
 // the refusal's text: `refusalText` followed by " (ロックID:<id>[, 保持プログラム:<program>,
-// 保持ユーザー:<key>, 保持コンピューター:<computer>])". Throws the lost race (a com::ComError of a
-// retryable code, database::IsRetryable) that kept the lock from being asked for. No error
-// information is left on the thread.
+// 保持ユーザー:<key>, 保持コンピューター:<computer>])". Throws the lost race (a ComFailure of a
+// retryable code, database::IsRetryable) that kept the lock from being asked for, and with
+// UnaskedLock::kThrown any other failure that did. No error information is left on the thread.
 std::optional<std::string> TakeSaverLock(const std::string& account, CProgramLock& lock,
-                                         std::string_view lockId, std::string_view refusalText);
+                                         std::string_view lockId, std::string_view refusalText,
+                                         UnaskedLock unasked = UnaskedLock::kRefused);
 
 // TakeSaverLock for the caller of `object`'s running call, and a refusal written to the error log
 // before it is answered: code `refusal`, source `identity`'s ProgID, the refusal's text, and the
 // call context of `method` of `identity`'s module (no method part when `method` is empty). The
 // caller then refuses with its own code and the text answered. Throws the COM error of a caller
-// that cannot be named (no business call), and a lost race as TakeSaverLock.
+// that cannot be named (no business call), and a failure to ask as TakeSaverLock (nothing logged
+// here then).
 std::optional<std::string> TakeProgramLock(CBOCommon& object, const ComponentIdentity& identity,
                                            std::string_view method, CProgramLock& lock,
                                            std::string_view lockId, com::HRESULT refusal,
-                                           std::string_view refusalText);
+                                           std::string_view refusalText,
+                                           UnaskedLock unasked = UnaskedLock::kRefused);
 
 }  // namespace framework

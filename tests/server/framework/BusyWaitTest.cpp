@@ -158,8 +158,7 @@ class BusyWait : public books_test::BooksSite {
         host::TakeOverShipment(
             *Make<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap),
             order_,
-            Stored("SELECT NJuchDenno FROM NJuch WHERE NJuchID = " + std::to_string(order_)),
-            kSlipDate, slip),
+            Stored("SELECT NJuchDenno FROM NJuch WHERE NJuchID = " + std::to_string(order_)), slip),
         com::S_OK);
     host::ShipPart(slip, 1);
     return slip;
