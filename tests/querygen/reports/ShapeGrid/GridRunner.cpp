@@ -13,14 +13,6 @@
 namespace qgen_grid {
 namespace {
 
-// Above this many argument combinations only each argument alone is varied.
-constexpr size_t kMaxTuples = 4000;
-// Rows answered that a method's sweep starts from, per argument outcome.
-constexpr size_t kMaxBases = 4;
-// How deep a value that opens further fields is followed.
-constexpr int kMaxDepth = 2;
-// Seeded random rows per method.
-constexpr int kMixedRows = 300;
 // Refusals followed while looking for an answered row.
 constexpr int kMaxRefusalSteps = 3;
 
@@ -41,6 +33,12 @@ std::vector<com::Variant> MakeFieldValues() {
   return v;
 }
 
+bool SameValue(const com::Variant& a, const com::Variant& b) {
+  return ValueText(a) == ValueText(b);
+}
+
+}  // namespace
+
 std::string ValueText(const com::Variant& v) {
   switch (v.vt()) {
     case com::VT_I2:
@@ -53,12 +51,6 @@ std::string ValueText(const com::Variant& v) {
       return "?";
   }
 }
-
-bool SameValue(const com::Variant& a, const com::Variant& b) {
-  return ValueText(a) == ValueText(b);
-}
-
-}  // namespace
 
 const std::vector<com::Variant>& FieldValueSet() {
   static const std::vector<com::Variant> values = MakeFieldValues();
@@ -80,7 +72,7 @@ std::vector<CallArgs> GridRunner::ArgumentTuples(const MethodGrid& method) const
   for (const auto& s : textSets)
     count *= s.size();
   std::vector<CallArgs> tuples;
-  if (count <= kMaxTuples) {
+  if (count <= walk_.maxTuples) {
     tuples.push_back({});
     for (const auto& s : numberSets) {
       std::vector<CallArgs> next;
@@ -181,12 +173,12 @@ std::vector<GridRunner::Row> GridRunner::FindAnsweredRows(const MethodGrid& meth
       }
     }
     if (!answered.empty()) {
-      if (answered.size() > kMaxBases)
-        answered.resize(kMaxBases);
+      if (answered.size() > walk_.maxBases)
+        answered.resize(walk_.maxBases);
       return answered;
     }
-    if (moved.size() > kMaxBases)
-      moved.resize(kMaxBases);
+    if (moved.size() > walk_.maxBases)
+      moved.resize(walk_.maxBases);
     frontier = std::move(moved);
   }
   return {};
@@ -204,7 +196,7 @@ void GridRunner::Sweep(const MethodGrid& method, const CallArgs& args, const Row
         next.fields[r][field] = value;
         const Outcome o = Call(method, args, next);
         // Each shape is swept from once: many values open the same fields the same way.
-        if (!o.answered || depth >= kMaxDepth || !sweptFrom_.insert(o.signature).second)
+        if (!o.answered || depth >= walk_.maxDepth || !sweptFrom_.insert(o.signature).second)
           continue;
         // A value that opens fields the base did not read: sweep those from it.
         Outcome opened;
@@ -228,7 +220,7 @@ void GridRunner::Mix(const MethodGrid& method, const std::vector<std::pair<CallA
     return;
   std::mt19937 random(20240331);
   const std::vector<com::Variant>& values = FieldValueSet();
-  for (int i = 0; i < kMixedRows; ++i) {
+  for (int i = 0; i < walk_.mixedRows; ++i) {
     const auto& [args, base] = bases[random() % bases.size()];
     Row row = base;
     for (int r = 0; r < method.rows; ++r) {
@@ -296,12 +288,13 @@ void GridRunner::Answered(const MethodGrid& method, const CallArgs& args, const 
   outcome.signature = TextShape(text);
   if (shapesSeen_.insert(method.name + ": " + outcome.signature).second)
     report_.shapes.push_back({method.name, Describe(method, args, row), text});
+  if (sink_)
+    sink_(method, args, row, text);
   // The next refusal must leave this text as it is.
   stored_ = std::move(text);
 }
 
-std::string GridRunner::Describe(const MethodGrid& method, const CallArgs& args,
-                                 const Row& row) const {
+std::string GridRunner::Describe(const MethodGrid& method, const CallArgs& args, const Row& row) {
   std::string d = method.name + "(";
   for (size_t i = 0; i < args.numbers.size(); ++i)
     d += (i ? ", " : "") + std::to_string(args.numbers[i]);
