@@ -29,6 +29,8 @@ class CHanKanseiQCraftman : public CSlipQCraftman {
   // The list's own key joins, in place of the slip builder's: 0 -> 37, 1 -> 36, 3 -> 7,
   // 4 -> 24, 11..13 -> 43..45, 44..46 -> 68..70; other keys append nothing.
   void AddKeyJoins(int16_t keyKind);
+  // The list's key joins refuse no key (AddKeyJoinsOf asks).
+  bool CanJoinKey(int16_t /*keyKind*/) const { return true; }
   // "ORDER BY ", the key's code column and ", " for the keys 0, 1, 3, 4, 11..13, 15, 44..46,
   // then the columns of list kind 50 (by completed product) or 51 (by the linked line's
   // product). Throws E_INVALIDARG for any other list kind: the clause would end in a comma.

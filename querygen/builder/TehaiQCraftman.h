@@ -32,6 +32,8 @@ class CTehaiQCraftman : public CSlipQCraftman {
   // 11..13: entries 55..57 at list kind 50, else 43..45; 44..46: entries 68..70; other keys
   // append nothing (the query appends the department, staff and warehouse joins itself).
   void AddKeyJoins(int16_t keyKind);
+  // The list's key joins refuse no key (AddKeyJoinsOf asks).
+  bool CanJoinKey(int16_t /*keyKind*/) const { return true; }
   // "ORDER BY ", the key's code column for keys 0, 1, 11..13, 15, 44..46, the product column of
   // product kind 50 or 51, then the slip order of the list kind.
   std::string MakeOrderBy(int16_t keyKind, int16_t productKind) const;
