@@ -15,7 +15,7 @@ The names are read as SQL Server binds them, case-insensitively: each table of a
 must be a table of the catalogue; each alias.column must name a source of its own scope (or, in
 a subquery, of a scope around it) that has the column, and a JOIN's ON only the sources joined
 up to it; a bare column must be a column of exactly one source of the nearest scope that has
-it, or in ORDER BY a name the select list gives. A select that sums without GROUP BY may name
+it, or in ORDER BY a name the select list gives. No two sources of one FROM share a name. A select that sums without GROUP BY may name
 no column outside its sums. A derived table's columns are the names its select list gives.
 
 The translation is sqlglot's (Debian's python3-sqlglot) from its T-SQL dialect, with what this
@@ -107,9 +107,23 @@ class Names:
         return self.faults
 
     def check_tables(self, scope):
+        named = [e.alias_or_name for e in self.from_items(scope.expression)]
+        folded = [lower(n) for n in named]
+        for i, alias in enumerate(named):
+            if folded.count(folded[i]) > 1 and folded.index(folded[i]) == i:
+                self.fault(f"{alias}: two sources of one FROM under one name")
         for name, source in scope.sources.items():
             if isinstance(source, exp.Table) and self.source_columns(source) is None:
                 self.fault(f"{source.name}: no table of the schema")
+
+    @staticmethod
+    def from_items(select):
+        """The FROM's tables and derived tables and the JOINs', in order."""
+        if not isinstance(select, exp.Select):
+            return []
+        from_ = select.args.get("from")
+        items = list(from_.expressions) if from_ else []
+        return items + [join.this for join in select.args.get("joins") or []]
 
     @staticmethod
     def source_order(scope):
@@ -179,7 +193,8 @@ class Names:
                         self.fault(f"{shown}: named in an ON before {column.table} is joined")
                     return
             if self.orders_scope(column, scope) and isinstance(scope.expression, exp.Union) \
-                    and name in self.output_names(scope):
+                    and (name in self.output_names(scope) or first_select_item(scope.expression,
+                                                                               column)):
                 return
             self.fault(f"{shown}: no source of the text is {column.table}")
             return
@@ -230,6 +245,37 @@ class Names:
                     self.fault(f"{node.sql()}: selected beside a sum without GROUP BY")
 
 
+def first_select(union):
+    left = union
+    while isinstance(left, (exp.Union, exp.Subquery)):
+        left = left.this
+    return left
+
+
+def first_select_item(union, column):
+    """The item of the union's first select that is alias.column itself, or None. SQL Server
+    binds an ORDER BY of a UNION to that select's list, by name or by the expression."""
+    for item in first_select(union).expressions:
+        inner = item.this if isinstance(item, exp.Alias) else item
+        if (isinstance(inner, exp.Column) and lower(inner.name) == lower(column.name)
+                and lower(inner.table) == lower(column.table)):
+            return item
+    return None
+
+
+def order_by_output_names(tree):
+    """A UNION's ORDER BY with alias.column written as the output name of the first select's
+    item it stands for (PostgreSQL takes no expressions there, only result column names)."""
+    for union in [n for n, _, _ in tree.walk() if isinstance(n, exp.Union)]:
+        order = union.args.get("order")
+        if order is None:
+            continue
+        for column in [c for c in order.find_all(exp.Column) if c.table]:
+            item = first_select_item(union, column)
+            if item is not None:
+                column.replace(exp.column(item.alias_or_name))
+
+
 def as_select(tree):
     """An UPDATE or DELETE as a SELECT of the same names, for the scope walk, which reads
     queries only: UPDATE t SET a = x WHERE c reads as SELECT a, x FROM t WHERE c."""
@@ -264,6 +310,7 @@ def money_type(dialect):
 
 def carry_over(tree, dialect):
     """Writes the T-SQL forms that this sqlglot leaves as they are for the dialect, in place."""
+    order_by_output_names(tree)
     found = [n for n, _, _ in tree.walk()
              if isinstance(n, (exp.StrPosition, exp.CurrentTimestamp, exp.Anonymous, exp.Cast,
                                exp.TryCast, exp.Union))]

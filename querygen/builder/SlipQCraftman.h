@@ -82,11 +82,17 @@ class CSlipQCraftman : public CQCraftman {
   void AddKeyJoins(int16_t keyKind);
   // Whether AddKeyJoins would append the key's joins (with the joins made so far).
   bool CanJoinKey(int16_t keyKind) const;
+  // The statements read slip headers alone (an estimate summary): a key of the lines (a product,
+  // a warehouse, a project, a line's remarks) has no column there, and its columns and joins are
+  // refused as those of a key the list cannot carry.
+  void ReadHeadersOnly() { m_headersOnly = true; }
   // The entry whose alias the entry's join hangs on; -1 when it hangs on the slip's own columns
   // (HEAD, DITL). E_INVALIDARG outside 0 to 72.
   static int16_t HangEntry(int16_t index);
   // The alias an entry joins under. E_INVALIDARG outside 0 to 72.
   static std::string_view EntryAlias(int16_t index);
+  // Whether the entry hangs, itself or through the entries it hangs on, on the slip's lines (DITL).
+  static bool HangsOnLines(int16_t index);
 
   // ---- Date windows, project groups, slip kinds -----------------------------------------------
 
@@ -182,6 +188,7 @@ class CSlipQCraftman : public CQCraftman {
   std::array<std::string, kCatalogueSize> m_catalogue;
   std::array<int16_t, kCatalogueSize> m_usedJoins;
   std::vector<int16_t> m_slipKinds;
+  bool m_headersOnly = false;
 };
 
 }  // namespace qgen

@@ -12,7 +12,9 @@
 // Every text ends with one blank.
 #include "querygen/builder/SlipQCraftman.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace qgen {
@@ -267,6 +269,15 @@ void CSlipQCraftman::FillFamilyEntries(const FamilyJoinColumns& c) {
 int16_t CSlipQCraftman::HangEntry(int16_t index) {
   CheckIndex(index);
   return Links().hang[index];
+}
+
+bool CSlipQCraftman::HangsOnLines(int16_t index) {
+  // The family entries on the line's columns (FamilyEntry: DITL); every other root is on HEAD.
+  static constexpr int16_t kOnLines[] = {39, 48, 49, 65, 66, 67, 68, 69, 70};
+  int16_t root = index;
+  for (int16_t e = index; e >= 0; e = HangEntry(e))
+    root = e;
+  return std::find(std::begin(kOnLines), std::end(kOnLines), root) != std::end(kOnLines);
 }
 
 std::string_view CSlipQCraftman::EntryAlias(int16_t index) {

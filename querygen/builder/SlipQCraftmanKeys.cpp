@@ -152,6 +152,10 @@ std::string CSlipQCraftman::PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& 
     for (int16_t e = own; e >= 0 && !planned(e); e = HangEntry(e))
       chain.push_back(e);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      if (m_headersOnly && HangsOnLines(*it)) {
+        return Format("key kind %d is no key of this list: it reads no slip lines for %s",
+                      static_cast<int32_t>(keyKind), EntryAlias(*it));
+      }
       if (m_catalogue[*it].empty()) {
         return Format("key kind %d is no key of this list: its slip has no column for %s",
                       static_cast<int32_t>(keyKind), EntryAlias(*it));
@@ -186,12 +190,26 @@ std::string CSlipQCraftman::KeyColumn(int16_t keyKind, std::string_view column) 
     ThrowInvalidArgument(
         Format("key kind %d has no column in this list", static_cast<int32_t>(keyKind)));
   }
+  if (m_headersOnly) {
+    for (int16_t e = 0; e < kCatalogueSize; ++e) {
+      if (EntryAlias(e) == alias && HangsOnLines(e)) {
+        ThrowInvalidArgument(
+            Format("key kind %d is no key of this list: it reads no slip lines for %s",
+                   static_cast<int32_t>(keyKind), alias));
+      }
+    }
+  }
   return QualifyColumn(alias, column);
 }
 
 std::string CSlipQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(m_overrides, keyKind))
+  if (const auto* o = FindOverride(m_overrides, keyKind)) {
+    if (m_headersOnly && o->alias == "DITL") {
+      ThrowInvalidArgument(Format("key kind %d is no key of this list: it reads no slip lines",
+                                  static_cast<int32_t>(keyKind)));
+    }
     return QualifyColumn(o->alias, o->column);
+  }
   if (keyKind == key::kNone)
     return "NULL";
   return KeyColumn(keyKind, KeyCodeColumn(keyKind));

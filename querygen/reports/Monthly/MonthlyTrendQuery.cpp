@@ -100,6 +100,9 @@ std::string MakeMonthlyTrendQuery(int16_t sideCode, ado::RecordsetPtr condition,
   if (billing != 0)
     q.Append(") NMON_SUM GROUP BY NMON_SUM.Key1ID, NMON_SUM.Key2ID, NMON_SUM.Key3ID, NMON_SUM.Ym ");
   q.Append(") NMON ORDER BY NMON.Key1Code, NMON.Key2Code, NMON.Key3Code, NMON.Ym ");
+  // After every read, so that a missing field is reported first.
+  CNMonQCraftman::CheckKeyReached("sh_goto_type", key1, key3);
+  CNMonQCraftman::CheckKeyReached("sh_betu_type", key2, key3);
   return q.GetText();
 }
 

@@ -13,8 +13,10 @@
 namespace qgen_grid {
 namespace {
 
-// Refusals followed while looking for an answered row.
+// Refusals followed while looking for an answered row, and the rows refused for another reason
+// followed from each step (a row may need two fields set before a method answers it).
 constexpr int kMaxRefusalSteps = 3;
+constexpr size_t kMaxFrontier = 4;
 
 std::vector<com::Variant> MakeFieldValues() {
   std::vector<com::Variant> v;
@@ -177,8 +179,8 @@ std::vector<GridRunner::Row> GridRunner::FindAnsweredRows(const MethodGrid& meth
         answered.resize(walk_.maxBases);
       return answered;
     }
-    if (moved.size() > walk_.maxBases)
-      moved.resize(walk_.maxBases);
+    if (moved.size() > kMaxFrontier)
+      moved.resize(kMaxFrontier);
     frontier = std::move(moved);
   }
   return {};

@@ -46,6 +46,9 @@ struct Method {
   size_t copies;  // how often the inner query stands in the text
   int16_t key1 = 21;
   int16_t key2 = 0;
+  // The second range's kind: a project group, but on the estimates' headers, which hold no
+  // project (a line's), the department.
+  int16_t range2 = 47;
 };
 
 std::vector<Method> RangeMethods() {
@@ -60,17 +63,17 @@ std::vector<Method> RangeMethods() {
       {"SetCrossCondition", [](L* l, R* c) { return l->SetCrossCondition(c); }, 2, 34},
       {"SetCustodyArticleCondition",
        [](L* l, R* c) { return l->SetCustodyArticleCondition(40, c); }, 1, 21, 21},
-      {"SetEstimateCondition", [](L* l, R* c) { return l->SetEstimateCondition(c); }, 1},
+      {"SetEstimateCondition", [](L* l, R* c) { return l->SetEstimateCondition(c); }, 1, 21, 0, 0},
       {"SetHShipmentCondition", [](L* l, R* c) { return l->SetHShipmentCondition(c); }, 1},
   };
 }
 
-// The value as the lower bound of a customer code range and as the upper bound of a project
-// group range.
+// The value as the lower bound of a customer code range and as the upper bound of the method's
+// second range (a project group range, mostly).
 ado::RecordsetPtr WithBounds(const Method& method, const std::string& value) {
   ConditionRow row = AllFields(method.key1, method.key2);
   Range(row, 1, 17, value, "");
-  Range(row, 2, 47, "", value);
+  Range(row, 2, method.range2, "", value);
   return row.Build();
 }
 
