@@ -96,6 +96,11 @@ void CNMonQCraftman::CheckKeyReached(std::string_view field, int16_t keyKind, in
   }
 }
 
+void CNMonQCraftman::CheckKeysReached(int16_t key1, int16_t key2, int16_t rowKey) {
+  CheckKeyReached("sh_goto_type", key1, rowKey);
+  CheckKeyReached("sh_betu_type", key2, rowKey);
+}
+
 CNMonQCraftman::CNMonQCraftman() = default;
 
 CNMonQCraftman::~CNMonQCraftman() = default;

@@ -46,6 +46,8 @@ class CNMonQCraftman : public CQCraftman {
   // a code that is no key (a constant). Throws E_INVALIDARG naming `field` otherwise: the text
   // would name an alias that no join provides (a department beside staff member rows).
   static void CheckKeyReached(std::string_view field, int16_t keyKind, int16_t rowKey);
+  // The same for the report's first two keys, sh_goto_type and sh_betu_type.
+  static void CheckKeysReached(int16_t key1, int16_t key2, int16_t rowKey);
   // Appends the inner joins, valid at the reference date, from NMON_BASE to the key's master and
   // to the masters reached through it. The caller has set the date and written
   // "FROM NMon NMON_BASE " before. A code that is no key appends nothing.

@@ -34,8 +34,7 @@ BudgetCondition ReadBudgetCondition(const ConditionReader& c) {
   b.hani2From = c.ReadConditionText("sh_hani2from_type");
   b.hani2To = c.ReadConditionText("sh_hani2to_type");
   // After every read, so that a missing field is reported first.
-  CNMonQCraftman::CheckKeyReached("sh_goto_type", b.key1, b.key3);
-  CNMonQCraftman::CheckKeyReached("sh_betu_type", b.key2, b.key3);
+  CNMonQCraftman::CheckKeysReached(b.key1, b.key2, b.key3);
   return b;
 }
 

@@ -134,8 +134,7 @@ std::string MakePeriodComparisonQuery(int16_t sideCode, const ConditionReader& c
       ") NMON GROUP BY NMON.Key1ID, NMON.Key2ID, NMON.Key3ID ORDER BY Key1Code, Key2Code, "
       "Key3Code ");
   // After every read, so that a missing field is reported first.
-  CNMonQCraftman::CheckKeyReached("sh_goto_type", key1, key3);
-  CNMonQCraftman::CheckKeyReached("sh_betu_type", key2, key3);
+  CNMonQCraftman::CheckKeysReached(key1, key2, key3);
   return q.GetText();
 }
 
