@@ -9,7 +9,8 @@
 // which must be one known today (TranslatorForms.h). One test per class; each prints its calls,
 // texts run, bound and refused by reason, and the forms left.
 //
-// On PostgreSQL (NUVO_TEST_DATABASE, scripts/test.sh) the same texts run there.
+// On PostgreSQL (NUVO_TEST_DATABASE, scripts/test.sh) the same texts run there; the script's
+// verdicts on them, kept by the SQLite run of the same build (its --cache), are not made again.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -122,7 +123,9 @@ TEST_P(BindGrid, EveryTextNamesOnlyWhatTheSchemaHolds) {
   std::vector<std::string> texts;
   for (const GridText& t : chosen)
     texts.push_back(t.text);
-  const std::vector<NameVerdict> verdicts = CheckNames(texts, backend);
+  const std::string cache = std::string(NUVO_BIND_CACHE_DIR) + "/" + ClassName(grid) +
+                            (WholeGrid() ? ".whole" : ".sample") + ".jsonl";
+  const std::vector<NameVerdict> verdicts = CheckNames(texts, backend, cache);
 
   // Empty, then with the sample company.
   std::vector<StatementOutcome> onEmpty(chosen.size());

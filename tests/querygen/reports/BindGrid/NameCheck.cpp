@@ -47,7 +47,7 @@ std::string Unescape(std::string_view text) {
 }  // namespace
 
 std::vector<NameVerdict> CheckNames(const std::vector<std::string>& texts,
-                                    const std::string& dialect) {
+                                    const std::string& dialect, const std::string& cache) {
   const TempFile catalogue("qgen-catalogue");
   WriteCatalogue(catalogue.path());
   std::vector<std::string> input;
@@ -55,8 +55,12 @@ std::vector<NameVerdict> CheckNames(const std::vector<std::string>& texts,
   for (size_t i = 0; i < texts.size(); ++i)
     input.push_back("{\"id\": " + std::to_string(i) + ", \"text\": " + JsonString(texts[i]) + "}");
   std::vector<NameVerdict> verdicts(texts.size());
-  for (const std::string& line : RunSqlScript(
-           "sql-bind-check.py", {"--catalogue", catalogue.path(), "--dialect", dialect}, input)) {
+  std::vector<std::string> arguments = {"--catalogue", catalogue.path(), "--dialect", dialect};
+  if (!cache.empty()) {
+    arguments.push_back("--cache");
+    arguments.push_back(cache);
+  }
+  for (const std::string& line : RunSqlScript("sql-bind-check.py", arguments, input)) {
     const size_t tab1 = line.find('\t');
     const size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
     if (tab2 == std::string::npos)

@@ -14,9 +14,10 @@ struct NameVerdict {
   std::vector<std::string> statements;
 };
 
-// One verdict per text, in order. `dialect` is "sqlite" or "postgres". Throws
-// std::runtime_error when the script could not be run or wrote what it should not.
+// One verdict per text, in order. `dialect` is "sqlite" or "postgres"; `cache` the script's
+// file of verdicts kept from an earlier run ("" none). Throws std::runtime_error when the script
+// could not be run or wrote what it should not.
 std::vector<NameVerdict> CheckNames(const std::vector<std::string>& texts,
-                                    const std::string& dialect);
+                                    const std::string& dialect, const std::string& cache = "");
 
 }  // namespace qgen_grid
