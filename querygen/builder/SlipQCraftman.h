@@ -86,6 +86,10 @@ class CSlipQCraftman : public CQCraftman {
   // a warehouse, a project, a line's remarks) has no column there, and its columns and joins are
   // refused as those of a key the list cannot carry.
   void ReadHeadersOnly() { m_headersOnly = true; }
+  // The list reads slips of no party (warehouse moves): a key that hangs on the customer or
+  // supplier of the slip (its classes, its staff member) is refused; the party keys themselves
+  // (17, 18) keep their one join.
+  void ReadSlipsWithoutParty() { m_noParty = true; }
   // The entry whose alias the entry's join hangs on; -1 when it hangs on the slip's own columns
   // (HEAD, DITL). E_INVALIDARG outside 0 to 72.
   static int16_t HangEntry(int16_t index);
@@ -189,6 +193,7 @@ class CSlipQCraftman : public CQCraftman {
   std::array<int16_t, kCatalogueSize> m_usedJoins;
   std::vector<int16_t> m_slipKinds;
   bool m_headersOnly = false;
+  bool m_noParty = false;
 };
 
 }  // namespace qgen

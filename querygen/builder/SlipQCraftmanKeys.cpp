@@ -138,6 +138,8 @@ std::string CSlipQCraftman::PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& 
   // party kind (an estimate's, a custody slip's customer) always; on the sales and order tables,
   // whose slips hold a customer or a supplier in the same column, as the customer-side flag says.
   const auto otherSide = [&](int16_t e) {
+    if (m_noParty)
+      return e == 0 || e == 18;
     if (e == 0)
       return !m_catalogue[18].empty() && IsCustomerSide() == 0;
     if (e == 18)
@@ -158,6 +160,10 @@ std::string CSlipQCraftman::PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& 
       }
       if (m_catalogue[*it].empty()) {
         return Format("key kind %d is no key of this list: its slip has no column for %s",
+                      static_cast<int32_t>(keyKind), EntryAlias(*it));
+      }
+      if (*it != own && otherSide(*it) && m_noParty) {
+        return Format("key kind %d is no key of this list: its slips have no party for %s",
                       static_cast<int32_t>(keyKind), EntryAlias(*it));
       }
       if (*it != own && otherSide(*it)) {
