@@ -29,9 +29,47 @@ constexpr int32_t kSlipDate = 20240515;
 // mode the job stands for.
 constexpr char kProgramClass[] = "P5240";
 
-// One material line: boards P008 in the main warehouse at 300 a board, `ordered` of `required`
-// from S001 under `orderNumber`, the rest from stock (no supplier, no number when none is ordered).
-void AddLine(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t orderNumber) {
+void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
+  header.MoveFirst();
+  std::fprintf(
+      out, "arrangement slip %s of %s: %s %s %s to make, clerk %s\n",
+      TextValue(header, "HanTehaiDenno").c_str(), TextValue(header, "HanTehaiYmd1").c_str(),
+      TextValue(header, "HanTehaiMei").c_str(), TextValue(header, "HanTehaiSuryo").c_str(),
+      TextValue(header, "HanTehaiTani").c_str(), TextValue(header, "HanTehaiEmployeeCode").c_str());
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const std::string supplier = TextValue(lines, "HanTehaidNRmsmRcd");
+    std::fprintf(
+        out, "  purchase order %s  %s  %s of %s %s required, from %s\n",
+        TextValue(lines, "HanTehaidDenno").c_str(), TextValue(lines, "HanTehaidMei").c_str(),
+        TextValue(lines, "HanTehaidSuryo").c_str(), TextValue(lines, "HanTehaidSuryo2").c_str(),
+        TextValue(lines, "HanTehaidTani").c_str(), supplier.empty() ? "stock" : supplier.c_str());
+  }
+}
+
+}  // namespace
+
+void AddArrangementHeader(ado::Recordset& header) {
+  AddRow(header, {{"HanTehaiResult", Variant(int32_t{0})},
+                  {"HanTehaiID", Variant(int32_t{0})},
+                  {"HanTehaiDkbn", Variant(kArrangementSlip)},
+                  {"HanTehaiYmd1", Variant(kSlipDate)},
+                  {"HanTehaiYmd2", Variant(kSlipDate)},
+                  {"HanTehaiDenno", Variant(int32_t{0})},
+                  {"HanTehaiTanOldID", Variant(sample::kEmployeeSato)},
+                  {"HanTehaiBmnOldID", Variant(sample::kDepartmentPurchase)},
+                  {"HanTehaiPj1ID", Variant(int32_t{0})},
+                  {"HanTehaiPj2ID", Variant(int32_t{0})},
+                  {"HanTehaiPj3ID", Variant(int32_t{0})},
+                  {"HanTehaiNSmsmOldID", Variant(sample::kProductKit)},
+                  {"HanTehaiMei", Variant("収納棚キット")},
+                  {"HanTehaiSKeta", Variant(int16_t{0})},
+                  {"HanTehaiNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                  {"HanTehaiSuryo", Variant(Currency::Int(5))},
+                  {"HanTehaiTani", Variant("台")}});
+}
+
+void AddArrangementLine(ado::Recordset& lines, int64_t required, int64_t ordered,
+                        int32_t orderNumber) {
   const int32_t supplier = ordered == 0 ? 0 : sample::kSupplierHokkaido;
   AddRow(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
                  {"HanTehaidNJucdID", Variant(int32_t{0})},
@@ -57,25 +95,6 @@ void AddLine(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t o
                  {"HanTehaidNJuchTax", Variant(int16_t{1})}});
 }
 
-void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
-  header.MoveFirst();
-  std::fprintf(
-      out, "arrangement slip %s of %s: %s %s %s to make, clerk %s\n",
-      TextValue(header, "HanTehaiDenno").c_str(), TextValue(header, "HanTehaiYmd1").c_str(),
-      TextValue(header, "HanTehaiMei").c_str(), TextValue(header, "HanTehaiSuryo").c_str(),
-      TextValue(header, "HanTehaiTani").c_str(), TextValue(header, "HanTehaiEmployeeCode").c_str());
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const std::string supplier = TextValue(lines, "HanTehaidNRmsmRcd");
-    std::fprintf(
-        out, "  purchase order %s  %s  %s of %s %s required, from %s\n",
-        TextValue(lines, "HanTehaidDenno").c_str(), TextValue(lines, "HanTehaidMei").c_str(),
-        TextValue(lines, "HanTehaidSuryo").c_str(), TextValue(lines, "HanTehaidSuryo2").c_str(),
-        TextValue(lines, "HanTehaidTani").c_str(), supplier.empty() ? "stock" : supplier.c_str());
-  }
-}
-
-}  // namespace
-
 int RegisterArrangementSlip(std::FILE* out) {
   com::ComPtr<nuvhantehai::INUVOHanTehaiWrap> slips;
   if (const int failed = CreateStep(out, nuvhantehai::kProgIdNUVOHanTehaiWrap, slips))
@@ -94,26 +113,9 @@ int RegisterArrangementSlip(std::FILE* out) {
   if (com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaiResult", header)) ||
       com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", lines)))
     return FailedStep(out, "making the arrangement slip's recordsets", com::E_FAIL);
-  // Five shelf kits of the main warehouse, clerk Sato of the purchase department.
-  AddRow(*header, {{"HanTehaiResult", Variant(int32_t{0})},
-                   {"HanTehaiID", Variant(int32_t{0})},
-                   {"HanTehaiDkbn", Variant(kArrangementSlip)},
-                   {"HanTehaiYmd1", Variant(kSlipDate)},
-                   {"HanTehaiYmd2", Variant(kSlipDate)},
-                   {"HanTehaiDenno", Variant(int32_t{0})},
-                   {"HanTehaiTanOldID", Variant(sample::kEmployeeSato)},
-                   {"HanTehaiBmnOldID", Variant(sample::kDepartmentPurchase)},
-                   {"HanTehaiPj1ID", Variant(int32_t{0})},
-                   {"HanTehaiPj2ID", Variant(int32_t{0})},
-                   {"HanTehaiPj3ID", Variant(int32_t{0})},
-                   {"HanTehaiNSmsmOldID", Variant(sample::kProductKit)},
-                   {"HanTehaiMei", Variant("収納棚キット")},
-                   {"HanTehaiSKeta", Variant(int16_t{0})},
-                   {"HanTehaiNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                   {"HanTehaiSuryo", Variant(Currency::Int(5))},
-                   {"HanTehaiTani", Variant("台")}});
-  AddLine(*lines, 20, 20, orderNumber);
-  AddLine(*lines, 8, 0, 0);
+  AddArrangementHeader(*header);
+  AddArrangementLine(*lines, 20, 20, orderNumber);
+  AddArrangementLine(*lines, 8, 0, 0);
   header->MoveFirst();
   lines->MoveFirst();
 

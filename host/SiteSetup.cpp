@@ -1,10 +1,12 @@
 #include "host/SiteSetup.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
 #include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/PrintInterfaces.h"
 #include "platform/database/Database.h"
 #include "platform/database/PostgresRoles.h"
 #include "platform/database/PostgresUri.h"
@@ -39,6 +41,33 @@ void RegisterInstallation(const std::string& home) {
 }
 
 }  // namespace
+
+std::vector<std::string> InstallPrintForms(const std::string& moduleFolder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> installed;
+  const fs::path shipped = fs::path(moduleFolder) / "forms";
+  if (!fs::is_directory(shipped))
+    return installed;
+  const fs::path site = fs::path(win::NuvoHome()) / std::string(components::kFormFolder);
+  fs::create_directories(site);
+  std::vector<fs::path> forms;
+  for (const auto& entry : fs::directory_iterator(shipped)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      forms.push_back(entry.path());
+  }
+  std::sort(forms.begin(), forms.end());
+  for (const fs::path& form : forms) {
+    const fs::path target = site / form.filename();
+    if (fs::exists(target))
+      continue;
+    std::error_code error;
+    if (!fs::copy_file(form, target, error))
+      throw std::runtime_error("installing the print form " + form.string() +
+                               " failed: " + error.message());
+    installed.push_back(form.filename().string());
+  }
+  return installed;
+}
 
 SetupReport SetUpSite(const std::string& moduleFolder) {
   SetupReport report;
@@ -87,6 +116,7 @@ SetupReport SetUpSite(const std::string& moduleFolder) {
     }
     report.registeredModules.push_back(found);
   }
+  report.installedForms = InstallPrintForms(moduleFolder);
   return report;
 }
 

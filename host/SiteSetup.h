@@ -16,13 +16,21 @@ struct SetupReport {
   std::vector<std::string> registeredModules;  // paths
   std::vector<std::string> missingModules;     // names not found in the module folder
   std::string clerksGroup;  // on PostgreSQL the clerks' group role (PostgresRoles.h), else ""
+  std::vector<std::string> installedForms;  // print forms copied into the site (file names)
 };
+
+// Copies the print forms the build ships beside the modules (`moduleFolder`/forms/*.json) into
+// the site's forms folder (PrintInterfaces.h), each one the site does not hold yet: a form the
+// site keeps is its own and stays as it is. Answers the file names copied; throws
+// std::runtime_error when a form cannot be copied.
+std::vector<std::string> InstallPrintForms(const std::string& moduleFolder);
 
 // Creates NUVO_HOME and its folders, the database (idempotent; on PostgreSQL with the clerks'
 // group and its rights, PostgresRoles.h) with the sample company (and,
 // when it loads it, the client switches that enable its project classes), and registers every
 // deliverable found in `moduleFolder` (as lib<Name>.so or <Name>.so): COM servers through their
-// DllRegisterServer, screen plug-ins by their program ids (ScreenSetup.h). Throws
+// DllRegisterServer, screen plug-ins by their program ids (ScreenSetup.h), and installs the print
+// forms (InstallPrintForms). Throws
 // std::runtime_error naming the step that failed.
 SetupReport SetUpSite(const std::string& moduleFolder);
 

@@ -26,10 +26,11 @@ constexpr int32_t kPeriodStart = 20240501;
 constexpr int32_t kPeriodEnd = 20240531;
 constexpr int16_t kClosingDay = 31;
 
-// The conditions of the run as the billing statement screen sends them: the period and closing
-// day, every billing customer, the normal issue with receipts listed, the program, and no other
-// user named (the statements are registered in the caller's name).
-ado::RecordsetPtr BillingConditions() {
+}  // namespace
+
+// The period and closing day, every billing customer, the normal issue with receipts listed,
+// the program, and no other user named (the statements are registered in the caller's name).
+ado::RecordsetPtr MayBillingConditions() {
   using database::ColumnType;
   using database::SchemaCatalogue;
   const std::vector<std::pair<std::string, Variant>> values = {
@@ -65,6 +66,8 @@ ado::RecordsetPtr BillingConditions() {
   return record;
 }
 
+namespace {
+
 // The stored statement of the period of customer `party`, as the billing statement component
 // reads it back.
 int PrintStoredStatement(std::FILE* out, components::IBillingStatement& stored,
@@ -94,7 +97,7 @@ int RegisterBillingStatements(std::FILE* out) {
   com::ComPtr<nuvnsstmaking::INUVONSstMaking> making;
   if (const int failed = CreateStep(out, nuvnsstmaking::kProgIdNUVONSstMaking, making))
     return failed;
-  const ado::RecordsetPtr conditions = BillingConditions();
+  const ado::RecordsetPtr conditions = MayBillingConditions();
   int32_t registered = 0;
   com::HRESULT hr = making->CalcNSstProc(kBilling, conditions.get(), &registered);
   if (com::FAILED(hr))

@@ -5,7 +5,14 @@
 
 #include <cstdio>
 
+#include "platform/ado/Recordset.h"
+
 namespace host {
+
+// The conditions of the job's run (a SH_Keitai record) as the billing statement screen sends
+// them: May 2024, closing day 31, every billing customer, the normal issue with receipts listed,
+// the paper form 0.
+ado::RecordsetPtr MayBillingConditions();
 
 // Registers the billing statements of May 2024 (closing day 31) through NUVOSVR.NUVONSstMaking
 // in the name of the account that runs the job, and prints each billed customer's statement as

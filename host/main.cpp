@@ -50,6 +50,8 @@ int Setup(int argc, char** argv) {
     std::printf("clerks' group: %s\n", report.clerksGroup.c_str());
   for (const auto& path : report.registeredModules)
     std::printf("registered %s\n", path.c_str());
+  if (!report.installedForms.empty())
+    std::printf("print forms installed: %zu\n", report.installedForms.size());
   return 0;
 }
 

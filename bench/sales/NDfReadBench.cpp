@@ -2,8 +2,8 @@
 // slip of N lines (products, warehouses, accounts and projects varying by line), in a fresh home
 // with the sample company, side by side with raw SQLite running the statements a careful
 // hand-written program runs for the same read (HandWritten.h: what the call ran, each query
-// once), each prepared once (SideBySide.h). The line counts show whether any cost
-// grows faster than the lines do.
+// once), each prepared once, inside one read transaction as the call reads (SideBySide.h).
+// The line counts show whether any cost grows faster than the lines do.
 //
 //   counters   statements     the call's statements
 //              hand_written   the hand-written program's: the caller, the header, its lines, and
@@ -133,7 +133,7 @@ void BM_ReadStoredSalesSlip(benchmark::State& state) {
   state.counters["project_mb"] = projectMb;
   state.counters["raw_mb"] = rawMb;
   state.counters["mb_ratio"] = rawMb > 0 ? projectMb / rawMb : 0;
-  nuvo_bench::SideBySide(state, read, [&] { raw.Run(); });
+  nuvo_bench::SideBySide(state, read, [&] { raw.RunInReadTransaction(); });
   state.counters["statements"] = static_cast<double>(ran.size());
   state.counters["hand_written"] = static_cast<double>(raw.size());
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -373,6 +373,14 @@ void ProgramReplay::Run() {
   sink_ = sink;
 }
 
+void ProgramReplay::RunInReadTransaction() {
+  for (auto& [name, file] : files_)
+    CheckSqlite(file.db, sqlite3_exec(file.db, "BEGIN", nullptr, nullptr, nullptr));
+  Run();
+  for (auto& [name, file] : files_)
+    CheckSqlite(file.db, sqlite3_exec(file.db, "COMMIT", nullptr, nullptr, nullptr));
+}
+
 size_t ProgramReplay::RunKeepingRows() {
   std::vector<std::vector<BoundValue>> rows;
   for (const Step& step : steps_) {

@@ -80,6 +80,10 @@ class ProgramReplay {
 
   // Binds and steps every statement in order to its end, reading each column of each row.
   void Run();
+  // The same inside one read transaction on each file, as a program reading one slip whole
+  // reads it: one snapshot, and the file's shared lock taken once rather than per statement.
+  // For a program that only reads (its own transactions, dropped by rule 2, are not replayed).
+  void RunInReadTransaction();
   // The same, keeping every value read, as a program answering its caller with the rows holds
   // them: integers, reals and texts, each a cell of its own. Answers the cells kept.
   size_t RunKeepingRows();

@@ -45,6 +45,11 @@ class Dialect {
   // Whether a WITH clause may hold an INSERT, UPDATE or DELETE whose RETURNING rows the rest of
   // the statement reads (two writes in one round trip).
   virtual bool WritesInWith() const { return false; }
+  // Whether arithmetic on integer columns fails its statement when the result leaves the
+  // column's type (PostgreSQL). SQLite gives a sum too large for 64 bits as a floating-point
+  // number and stores any integer in any column, so a running total there is kept within its
+  // column's range by the statement that adds to it (PendingIncrements.cpp).
+  virtual bool RefusesIntegerOverflow() const { return false; }
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;

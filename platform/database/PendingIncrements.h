@@ -10,6 +10,12 @@
 // same order. A read of a table that has increments kept writes that table's first, so the
 // transaction always sees its own changes. A savepoint rolled back drops what was kept inside
 // it.
+//
+// A sum never leaves its column's range (the currency's for money, the integer type's else): an
+// increment that would carry a total past it fails, and with it the transaction
+// (DatabaseErrorKind::OutOfRange). PostgreSQL's integer arithmetic refuses such a sum itself; on
+// SQLite, which would store it as a real, the statement updates only the rows whose sums stay
+// within range and the count of rows it changed tells.
 #pragma once
 
 #include <string>

@@ -34,6 +34,7 @@ class PostgresDialect : public Dialect {
                          size_t rows) const override;
   std::string_view LockRowsClause() const override { return " FOR UPDATE"; }
   bool WritesInWith() const override { return true; }
+  bool RefusesIntegerOverflow() const override { return true; }
 };
 
 }  // namespace database

@@ -40,8 +40,10 @@ DatabaseErrorKind KindOf(std::string_view state) {
     return DatabaseErrorKind::Disconnected;
   if (state == "3D000" || state == "28000" || state == "28P01")
     return DatabaseErrorKind::CannotOpen;
-  if (state == "22003" || state == "22P02")
-    return DatabaseErrorKind::Schema;  // out of range, a value of the wrong type
+  if (state == "22003")
+    return DatabaseErrorKind::OutOfRange;  // a sum, or a value, beyond its column's type
+  if (state == "22P02")
+    return DatabaseErrorKind::Schema;  // a value of the wrong type
   return DatabaseErrorKind::Other;
 }
 

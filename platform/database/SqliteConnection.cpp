@@ -127,6 +127,11 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
                             "\": " + (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
   }
   sqlite3_extended_result_codes(raw, 1);
+  // A double-quoted name that names no column is an error, as on every other database: SQLite
+  // would otherwise read it as a text literal, so a misspelt or missing column would select
+  // its own name instead of failing.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   if (!MayHoldDatabase(raw, path))
     ThrowNotADatabase(path);
   connection->transaction_ =

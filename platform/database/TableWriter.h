@@ -52,7 +52,8 @@ class TableWriter {
   // the end of the transaction: writers adding to one row wait for each other, and none loses
   // another's amount, whatever the database's isolation. Inside a transaction that keeps its
   // increments to its end (Session::AddTo) it is written then. Throws DatabaseError (Schema for a
-  // column the table lacks or keys that are not the table's).
+  // column the table lacks or keys that are not the table's; OutOfRange, then or at the commit,
+  // for a sum beyond its column's range, nothing of it written).
   void AddTo(const std::vector<Value>& keys, const std::vector<Addend>& added,
              const std::vector<Value>& set = {});
   // AddTo for each of `rows` (their table is this writer's), written together.

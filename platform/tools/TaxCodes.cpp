@@ -75,6 +75,32 @@ int16_t KindOfForm(std::string_view code) {
   return 0;
 }
 
+// The first record of the master that holds `code` (trimmed), or none.
+const TaxCodeRecord* RecordOf(std::span<const TaxCodeRecord> records, std::string_view code) {
+  const std::string trimmed = com::text::TrimRightBlanks(code);
+  for (const TaxCodeRecord& record : records) {
+    if (com::text::TrimRightBlanks(record.TaxRateCode) == trimmed)
+      return &record;
+  }
+  return nullptr;
+}
+
+// The rate class of a master record; 0 for a rate no class has.
+char RateClassOfRecord(const TaxCodeRecord& record) {
+  if (record.TaxRateReducedFlg == 1)
+    return '5';
+  const com::Currency rate = record.TaxRateRate;
+  if (rate == kRate10)
+    return '4';
+  if (rate == kRate8)
+    return '3';
+  if (rate == kRate5)
+    return '2';
+  if (rate == kRate3)
+    return '1';
+  return 0;
+}
+
 }  // namespace
 
 std::string SalesTaxCode(int32_t referenceDate, int16_t /*taxMethod*/, com::Currency rate,
@@ -115,6 +141,21 @@ int16_t TaxCodeKind(std::span<const TaxCodeRecord> records, std::string_view cod
 
 bool IsNewSchemeTaxCode(std::string_view code) {
   return KindOfForm(com::text::TrimRightBlanks(code)) == 2;
+}
+
+std::string TaxRateClass(std::span<const TaxCodeRecord> records, std::string_view code) {
+  if (const TaxCodeRecord* record = RecordOf(records, code)) {
+    if (const char rateClass = RateClassOfRecord(*record); rateClass != 0)
+      return std::string(1, rateClass);
+  }
+  return com::text::Right(code, 1);
+}
+
+bool IsReducedRateTaxCode(std::span<const TaxCodeRecord> records, std::string_view code) {
+  if (const TaxCodeRecord* record = RecordOf(records, code))
+    return record->TaxRateReducedFlg == 1;
+  const std::string trimmed = com::text::TrimRightBlanks(code);
+  return trimmed.size() == 2 && trimmed[0] >= kSale && trimmed[0] <= kImport && trimmed[1] == '5';
 }
 
 }  // namespace nuvtools

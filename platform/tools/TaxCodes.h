@@ -62,6 +62,18 @@ std::string TaxLineTaxCode(int16_t slipKind, int16_t taxMethod, com::Currency ra
 // otherwise the kind the code's form gives (table above); 0 for an empty or unknown code.
 int16_t TaxCodeKind(std::span<const TaxCodeRecord> records, std::string_view code);
 
+// The rate class of a stored tax code (the second character of the codes made here, table
+// above) as the company's tax code master gives it: the first record of the code (trailing blanks
+// ignored) classes it by its reduced flag ("5") or its rate (3, 5, 8 and 10 % give "1" to "4").
+// A code the master does not hold, or holds at another rate, keeps its last character, the class
+// of the form ("" for an empty code). A company's codes need not follow the form: the sample
+// company's "18" is the reduced 8 % and its "10" the 10 %.
+std::string TaxRateClass(std::span<const TaxCodeRecord> records, std::string_view code);
+
+// Whether a stored tax code is one of the reduced rate: the master's reduced flag when it holds
+// the code (trailing blanks ignored), else the form's: a side "1" to "5" and the rate class "5".
+bool IsReducedRateTaxCode(std::span<const TaxCodeRecord> records, std::string_view code);
+
 // The code of a line without tax.
 inline constexpr std::string_view kNoTaxCode = "00";
 

@@ -8,6 +8,16 @@
 
 namespace framework {
 
+void CBusinessObject::VoteTransaction(com::HRESULT hr) {
+  if (voteRule_ == VoteRule::ByResult) {
+    CNuvBase::VoteTransaction(hr);
+    return;
+  }
+  complus::ObjectContext* context = complus::ObjectContext::Current();
+  if (context != nullptr && writing_ && com::FAILED(hr))
+    context->SetAbort();
+}
+
 void CBusinessObject::RefreshCallerContext() {
   callerContext_.clear();
   if (callerContextPolicy_ == CallerContext::Required) {

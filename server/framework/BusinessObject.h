@@ -10,11 +10,12 @@
 //   3. the body, which answers the method's HRESULT and throws to fail: a refusal of its own as
 //      StepFailure (published with the class's CLSID and ProgID and the stored text, not logged),
 //      anything else as a COM error (logged with the call context and published);
-//   4. the vote with the result, and, for the outermost call, the commit: a vote of abort
-//      elsewhere in the call gives CONTEXT_E_ABORTED, a commit that fails its own code. A call
-//      whose transaction lost a race for the database (complus::CallScope::LostRace) answers
-//      that race's retryable code whatever its steps made of it (a lookup swallowed at
-//      activation, a check that took the failure for "none"), so the front tries it again.
+//   4. the vote by the class's rule (VoteRule) on the result, and, for the outermost call, the
+//      commit: a vote of abort elsewhere in the call gives CONTEXT_E_ABORTED, a commit that
+//      fails its own code. A call whose transaction lost a race for the database
+//      (complus::CallScope::LostRace) answers that race's retryable code whatever its steps
+//      made of it (a lookup swallowed at activation, a check that took the failure for "none"),
+//      so the front tries it again.
 // A call that cannot begin (no database) is reported as a COM error and votes nothing.
 #pragma once
 
@@ -37,14 +38,28 @@ class CBusinessObject : public CBOHanCommon {
  public:
   // How the frame treats the caller's user context.
   enum class CallerContext { Required, Optional };
+  // How the frame votes when a method ends.
+  //   ByResult           abort on a failure, complete otherwise. A vote ends the object's part
+  //                      in the call (the object is deactivated), as a class that keeps no state
+  //                      between calls wants.
+  //   AbortFailedWrites  abort when a method fails inside a writing method of the object (its
+  //                      own or one it calls through its own interface), so that nothing the
+  //                      writing method wrote stays; no vote otherwise. The object stays
+  //                      activated between calls, for a class whose methods hand a run to each
+  //                      other, and a refused read leaves its caller's call to the caller.
+  enum class VoteRule { ByResult, AbortFailedWrites };
+
+  // Votes by the class's rule (above) on the current object context; none outside a call.
+  void VoteTransaction(com::HRESULT hr) override;
 
   const ComponentIdentity& identity() const { return identity_; }
 
  protected:
   // `identity` must outlive the object (a class constant).
   explicit CBusinessObject(const ComponentIdentity& identity,
-                           CallerContext callerContext = CallerContext::Required)
-      : identity_(identity), callerContextPolicy_(callerContext) {}
+                           CallerContext callerContext = CallerContext::Required,
+                           VoteRule voteRule = VoteRule::ByResult)
+      : identity_(identity), callerContextPolicy_(callerContext), voteRule_(voteRule) {}
 
   // The frame (see above): `body` answers the method's HRESULT.
   template <class Body>
@@ -65,16 +80,34 @@ class CBusinessObject : public CBOHanCommon {
   // published) and voted on.
   com::HRESULT AnswerLostRace(std::string_view method, com::HRESULT hr);
 
+  // Marks the object's methods as running inside a writing one while a method runs.
+  class WritingMethod {
+   public:
+    WritingMethod(bool& writing, complus::Access access) : writing_(writing), outer_(writing) {
+      writing_ = outer_ || access == complus::Access::Write;
+    }
+    ~WritingMethod() { writing_ = outer_; }
+    WritingMethod(const WritingMethod&) = delete;
+    WritingMethod& operator=(const WritingMethod&) = delete;
+
+   private:
+    bool& writing_;
+    const bool outer_;
+  };
+
   const ComponentIdentity& identity_;
   const CallerContext callerContextPolicy_;
+  const VoteRule voteRule_;
   complus::ObjectContext context_{this};
   ErrorText errorText_;        // the failing step's text; cleared at every method's start
   std::string callerContext_;  // set at the start of every method
+  bool writing_ = false;       // inside a writing method of this object (WritingMethod)
 };
 
 template <class Body>
 com::HRESULT CBusinessObject::RunCall(std::string_view method, complus::Access access,
                                       Body&& body) {
+  const WritingMethod writing(writing_, access);
   try {
     complus::CallScope scope(context_, access);
     const com::HRESULT hr =

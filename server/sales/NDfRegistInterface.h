@@ -135,8 +135,8 @@ class NUVONDfRegistMethods {
   virtual HRESULT UpdateRequestFlg(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t nNDfhRequestFlg,
                                    std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType,
                                    std::string_view strIdentity) = 0;
-  // Sets the request flag of every reflected slip of the statement period lNSstFrom..lNSstTo of
-  // the billed party lOldID (nKkbn 2 customer side, 0 supplier side).
+  // Sets the request flag of every reflected slip, current or archived, of the statement period
+  // lNSstFrom..lNSstTo of the billed party lOldID (nKkbn 2 customer side, 0 supplier side).
   virtual HRESULT UpdateRequestFlgForRequest(int16_t nKkbn, int32_t lNSstFrom, int32_t lNSstTo,
                                              int32_t lOldID, int16_t nRequestFlg,
                                              std::string_view bstrNDfProgramClass,

@@ -276,6 +276,18 @@ inline ClientSlip OrderSlip(int16_t kind, int32_t partner, const std::vector<Goo
   return slip;
 }
 
+// The answer of a front's call that hands out a business result (layout "HResult"): a refusal
+// comes back in the result, whose code is answered; the call's own code otherwise. Takes `out`.
+inline com::HRESULT BusinessCode(com::HRESULT hr, com::IDispatch* out) {
+  if (out == nullptr)
+    return hr;
+  const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+  result->MoveFirst();
+  if (com::FAILED(hr) || result->IsEOF())
+    return hr;
+  return static_cast<com::HRESULT>(result->GetValue("HResult").ToI4());
+}
+
 // The retrying fronts as the screens call them, in the clerk's name.
 class Fronts {
  public:
@@ -396,15 +408,6 @@ class Fronts {
     written->MoveFirst();
     return written->IsEOF() ? 0 : written->GetValue(column).ToI4();
   }
-  static com::HRESULT BusinessCode(com::HRESULT hr, com::IDispatch* out) {
-    if (out == nullptr)
-      return hr;
-    const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
-    result->MoveFirst();
-    if (com::FAILED(hr) || result->IsEOF())
-      return hr;
-    return static_cast<com::HRESULT>(result->GetValue("HResult").ToI4());
-  }
 
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> sales_;
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> orders_;
@@ -414,13 +417,13 @@ class Fronts {
 // closing dates open and no approval needed until a test says otherwise.
 class BooksSite : public nuvo_test::SiteFixture {
  protected:
-  BooksSite()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
-                                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH},
-                            .caller = kClerk,
-                            .callerIsSiteUser = false}) {}
+  BooksSite() : BooksSite(std::vector<std::string>{}) {}
+  // The site with the modules of more servers registered too (their NUVO_<NAME>_MODULE_PATH).
+  explicit BooksSite(std::vector<std::string> moreModules)
+      : SiteFixture(nuvo_test::Site{.sampleCompany = true,
+                                    .modules = Modules(std::move(moreModules)),
+                                    .caller = kClerk,
+                                    .callerIsSiteUser = false}) {}
 
   void SetUp() override {
     SiteFixture::SetUp();
@@ -464,6 +467,14 @@ class BooksSite : public nuvo_test::SiteFixture {
 
   std::shared_ptr<win::FakeClock> clock_;
   std::unique_ptr<Fronts> fronts_;
+
+ private:
+  static std::vector<std::string> Modules(std::vector<std::string> more) {
+    std::vector<std::string> modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
+                                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH};
+    modules.insert(modules.end(), more.begin(), more.end());
+    return modules;
+  }
 };
 
 }  // namespace books_test

@@ -39,6 +39,16 @@ std::string PdfText(const std::string& path) {
   return RunCommand("pdftotext -enc UTF-8 " + QuoteForShell(path) + " - 2>/dev/null");
 }
 
+std::string PdfWordBoxes(const std::string& path) {
+  return RunCommand("pdftotext -bbox -enc UTF-8 " + QuoteForShell(path) + " - 2>/dev/null");
+}
+
+void PdfPictures(const std::string& path, const std::string& prefix, int first, int last, int dpi) {
+  RunCommand("pdftoppm -png -r " + std::to_string(dpi) + " -f " + std::to_string(first) + " -l " +
+             std::to_string(last) + " " + QuoteForShell(path) + " " + QuoteForShell(prefix) +
+             " 2>/dev/null");
+}
+
 int PdfPageCount(const std::string& path) {
   const std::string info = RunCommand("pdfinfo " + QuoteForShell(path) + " 2>/dev/null");
   const auto at = info.find("Pages:");

@@ -146,5 +146,10 @@ class RecordingInteraction : public ui::Interaction {
 std::string PdfText(const std::string& path);
 // The number of pages of a PDF file (pdfinfo).
 int PdfPageCount(const std::string& path);
+// The words of a PDF file with their boxes, as pdftotext -bbox writes them (XHTML).
+std::string PdfWordBoxes(const std::string& path);
+// Pages `first` to `last` of a PDF file as PNG pictures at `dpi`, `<prefix>-<page>.png`
+// (pdftoppm; the page number zero-filled to the width of the last page's).
+void PdfPictures(const std::string& path, const std::string& prefix, int first, int last, int dpi);
 
 }  // namespace nuvo_test

@@ -34,7 +34,7 @@ std::string Cut(std::string_view text, size_t capacity) {
 }
 
 std::string EntryValue(const std::string& key, const std::string& value) {
-  return IsSecretName(key) ? std::string(kMasked) : MaskUriPasswords(value);
+  return IsSecretName(key) ? std::string(kMasked) : MaskSecrets(value);
 }
 
 std::optional<std::string> DumpCommonFile(const std::string& path, size_t capacity) {

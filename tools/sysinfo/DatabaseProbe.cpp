@@ -79,15 +79,15 @@ std::optional<ServerDescription> AskServer(const std::string& uri) {
 }  // namespace
 
 std::string ClientSettings() {
-  std::string text = "\tDatabase=" + MaskUriPasswords(database::Database::Path()) + "\r\n";
+  std::string text = "\tDatabase=" + MaskSecrets(database::Database::Path()) + "\r\n";
   for (const char* name :
        {"PGHOST", "PGPORT", "PGDATABASE", "PGUSER", "PGSERVICE", "PGSSLMODE", "PGPASSWORD"}) {
     const char* value = std::getenv(name);
     if (value == nullptr)
       continue;
     const bool secret = std::string_view(name) == "PGPASSWORD";
-    text += "\t" + std::string(name) + "=" +
-            (secret ? std::string("(set)") : MaskUriPasswords(value)) + "\r\n";
+    text += "\t" + std::string(name) + "=" + (secret ? std::string("(set)") : MaskSecrets(value)) +
+            "\r\n";
   }
   return text;
 }

@@ -19,7 +19,7 @@ std::string Indent(size_t depth) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + MaskUriPasswords(text) + "\"";
+  return "\"" + MaskSecrets(text) + "\"";
 }
 
 std::string DataText(uint32_t type, std::string_view data) {

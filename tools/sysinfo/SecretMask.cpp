@@ -46,6 +46,55 @@ void MaskQuery(std::string& text, size_t query, size_t& end) {
   }
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Characters that end a connection string's key on its left.
+bool EndsKey(char c) {
+  return IsBlank(c) || std::string_view(";=\"'{}(),?&/@").find(c) != std::string_view::npos;
+}
+
+// Characters after which a pair may start: a URI's '?', '&' and '/' are not among them.
+bool StartsPair(char c) {
+  return IsBlank(c) || std::string_view(";=\"'{(,").find(c) != std::string_view::npos;
+}
+
+bool IsSecretKey(std::string_view key) {
+  const std::string lower = Lower(key);
+  // "Pwd" (ODBC) and "SharedAccessSignature" (a storage account's token) name secrets too.
+  return IsSecretName(key) || lower.find("pwd") != std::string::npos ||
+         lower.find("signature") != std::string::npos;
+}
+
+// The end of a value that starts at `at` (after the blanks that follow its '='): past the closing
+// quote or brace of a quoted one (the end of the text when it is not closed), else at the next
+// ';' or line end, trailing blanks left out.
+size_t ValueEnd(std::string_view text, size_t at) {
+  if (at >= text.size())
+    return at;
+  const char open = text[at];
+  if (open == '"' || open == '\'' || open == '{') {
+    const char close = open == '{' ? '}' : open;
+    for (size_t i = at + 1; i < text.size(); ++i) {
+      if (text[i] != close)
+        continue;
+      if (i + 1 < text.size() && text[i + 1] == close) {
+        ++i;  // a doubled closing character stands for itself
+        continue;
+      }
+      return i + 1;
+    }
+    return text.size();
+  }
+  size_t end = text.find_first_of(";\r\n", at);
+  if (end == std::string_view::npos)
+    end = text.size();
+  while (end > at && IsBlank(text[end - 1]))
+    --end;
+  return end;
+}
+
 }  // namespace
 
 bool IsSecretName(std::string_view name) {
@@ -78,6 +127,40 @@ std::string MaskUriPasswords(std::string_view input) {
     at = end;
   }
   return text;
+}
+
+std::string MaskConnectionStringSecrets(std::string_view input) {
+  std::string text;
+  size_t copied = 0;  // input up to here is in `text`
+  for (size_t equals = input.find('='); equals != std::string_view::npos;
+       equals = input.find('=', equals + 1)) {
+    size_t keyEnd = equals;
+    while (keyEnd > copied && IsBlank(input[keyEnd - 1]))
+      --keyEnd;
+    size_t keyStart = keyEnd;
+    while (keyStart > copied && !EndsKey(input[keyStart - 1]))
+      --keyStart;
+    const bool pair = keyStart < keyEnd && (keyStart == 0 || StartsPair(input[keyStart - 1]));
+    if (!pair || !IsSecretKey(input.substr(keyStart, keyEnd - keyStart)))
+      continue;
+    size_t valueStart = equals + 1;
+    while (valueStart < input.size() && IsBlank(input[valueStart]) && input[valueStart] != '\r' &&
+           input[valueStart] != '\n')
+      ++valueStart;
+    const size_t valueEnd = ValueEnd(input, valueStart);
+    if (valueEnd == valueStart)
+      continue;  // an empty value holds no secret
+    text.append(input.substr(copied, valueStart - copied));
+    text.append(kMasked);
+    copied = valueEnd;
+    equals = valueEnd - 1;  // a masked value is not searched for further pairs
+  }
+  text.append(input.substr(copied));
+  return text;
+}
+
+std::string MaskSecrets(std::string_view text) {
+  return MaskConnectionStringSecrets(MaskUriPasswords(text));
 }
 
 }  // namespace sysdoc

@@ -1,6 +1,18 @@
 // Secrets never reach the report, which is sent to support: a value whose name speaks of a
 // password, secret, token or key is written as "********", and so is the password part of any
-// URI in a text (the "user:password@" of its authority and a "password" parameter of its query).
+// URI in a text (the "user:password@" of its authority and a "password" parameter of its query)
+// and the value of every secret pair of a connection string in a text.
+//
+// A connection string is key=value pairs separated by ';' (ADO, ODBC), or by blanks (libpq):
+//
+//   Server = db; User ID=sa; Password="a;b";Pwd={x;y}
+//
+// Keys are taken in any case with blanks around them and "=" (a key of several words counts by
+// its last word: "Jet OLEDB:Database Password"). A value quoted with '"' or ''' (a doubled quote
+// inside it is one) or braced with '{' and '}' ("}}" inside it is one) ends with its closing
+// quote; any other value ends at the next ';' or line end, so that a blank in a password never
+// lets its rest through. A secret value, quotes and all, is written as "********"; an empty one
+// is left empty. Pairs of a URI's query are the URI's (MaskUriPasswords).
 #pragma once
 
 #include <string>
@@ -16,5 +28,12 @@ bool IsSecretName(std::string_view name);
 
 // `text` with the password of every URI in it replaced by kMasked.
 std::string MaskUriPasswords(std::string_view text);
+
+// `text` with the value of every connection-string pair whose key names a secret (IsSecretName,
+// or "pwd" or "signature" in any case) replaced by kMasked.
+std::string MaskConnectionStringSecrets(std::string_view text);
+
+// `text` as the report may show it: both of the above.
+std::string MaskSecrets(std::string_view text);
 
 }  // namespace sysdoc

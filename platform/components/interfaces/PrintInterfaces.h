@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
@@ -97,9 +98,11 @@ class INUVOOutputImage : public com::IDispatch {
 using OutputImagePtr = com::ComPtr<INUVOOutputImage>;
 
 // The print engine (PrintSetupComponent, CLSID kClsidPrintSetup): takes one run's settings and
-// print image, pages through the image by the loop above and prints it: into a PDF file of the
-// program's page setup, or as a preview (a PDF file shown when written), or page by page onto a
-// device context the caller's print hooks hand it. One run at a time per object.
+// print image, pages through the image by the loop above and prints each page by the site's
+// form of its format (CurrentFormatID; kFormFolder below), or as a plain table of its fields
+// where the site has none: into a PDF file of the program's page setup, or as a preview (a PDF
+// file shown when written), or page by page onto a device context the caller's print hooks hand
+// it. One run at a time per object.
 //
 // Threads: every method but PageSetup may be called on any thread (the print after a
 // registration runs on the registration worker with an engine of its own). PageSetup asks the
@@ -121,9 +124,10 @@ class IPrintSetup : public com::IDispatch {
   // Starts a run for `programId`: the run's conditions (kept, may be null) and its kind.
   virtual HRESULT Prepare(ado::Recordset* conditions, const std::string& programId,
                           int32_t outputKind) = 0;
-  // The body rows a page of form `formId` holds in the program's page setup (group 1 the main
-  // form, 2 an extra one); `title` becomes the title printed on the run's pages. `format` may
-  // be null.
+  // The body rows a page of form `formId` holds (group 1 the main form, 2 an extra one): the
+  // rows of the site's form of that format, or without one what the plain table fits on the
+  // program's page setup; `title` becomes the title printed on the run's pages. `format` may be
+  // null. E_FAIL with the fault for a form file that cannot be used.
   virtual HRESULT GetBodyRows(int32_t group, int32_t formId, const std::string& title,
                               ado::Recordset* format, int32_t* rows) = 0;
   // The printer for the framework's preview: `printer` becomes an array of two variants, 0 the
@@ -180,6 +184,14 @@ class IPrintSetup : public com::IDispatch {
   HRESULT AbortOutput() { return Abort(); }
 };
 using PrintSetupPtr = com::ComPtr<IPrintSetup>;
+
+// The folder of the site (under NUVO_HOME) that holds the print engine's forms, one file a
+// format of a program: "<program id>-<format id>.json" (platform/components/screens/FormFiles.h).
+// The statement prints (J7420 billing, P7420 payment statements) name their formats by the
+// paper form of their conditions, SH_Yosi 0 to 8, and on the form engine's output (SH_Out 15)
+// by kFormEngineFormats + SH_Yosi.
+inline constexpr std::string_view kFormFolder = "Forms";
+inline constexpr int32_t kFormEngineFormats = 100;
 
 constexpr com::CLSID kClsidPrintSetup = com::MakeGuid("{6746AA73-2F07-470A-93B3-F54785B07F56}");
 // The sales slip screen's print output object (SlipPrintOutputComponent).

@@ -51,7 +51,8 @@ class ISlipState : public com::IDispatch {
   // one-row recordset with sh_kkbn (2 customer side: kinds 50 and 60; 0 supplier side: kinds 10
   // and 20), sh_startdate, sh_enddate and sh_oldid (the billed party). The slips are those of
   // the side with NDfhConditionClass 1, NDfhYmd2 from start to end, whose partner is the billed
-  // party or a partner billed through it (valid on the end date).
+  // party or a partner billed through it (valid on the end date), current (NDfh) and archived
+  // (OldNDfh) alike: a statement sums both.
   virtual HRESULT SetRequestFlagByPeriod(const std::string& userContext, ado::Recordset* period,
                                          int16_t requestFlag, const std::string& programClass,
                                          int16_t vendorType, const std::string& identity) = 0;

@@ -51,13 +51,14 @@ class IStatementQuery : public com::IDispatch {
   // Kind 1: the tax rows of the period's lines (trade slips of class 0, money slips) of the
   // parties billed to the chosen billing parties: one row per slip kind NDfhDkbn, Type (trade:
   // the line's rate NDfTaxRate; money: the line kind NDfKu as money), TaxCodeKbn (trade: the
-  // last character of NDfTaxCode; money: "0") and account kind NDfhKamoku, separately for the
-  // current and the archived slips, with the sums NDfKingaku (trade: the tax of the exclusive
-  // tax lines; money: the line amounts), NDfHasu and NDfUchizeiHasu (the fractions of exclusive
-  // and inclusive tax lines of slips whose NDfhTax is not 3), NDfUchizei (the included tax of the
-  // inclusive tax lines) and NDfZeinuki (trade lines without tax: amount less included tax, but
-  // not of kind 4; tax lines: less NDfBaitan); ordered by NDfhDkbn, Type and NDfhKamoku, then
-  // TaxCodeKbn, current before archived.
+  // rate class of NDfTaxCode in the company's tax code master, nuvtools::TaxRateClass, which is
+  // the code's last character for a code the master does not class; money: "0") and account kind
+  // NDfhKamoku, separately for the current and the archived slips, with the sums NDfKingaku
+  // (trade: the tax of the exclusive tax lines; money: the line amounts), NDfHasu and
+  // NDfUchizeiHasu (the fractions of exclusive and inclusive tax lines of slips whose NDfhTax is
+  // not 3), NDfUchizei (the included tax of the inclusive tax lines) and NDfZeinuki (trade lines
+  // without tax: amount less included tax, but not of kind 4; tax lines: less NDfBaitan); ordered
+  // by NDfhDkbn, Type and NDfhKamoku, then TaxCodeKbn, current before archived.
   // The cursor numbers are accepted and change nothing. E_INVALIDARG for another kind, E_POINTER
   // for a null condition; the condition row's and the database's errors with their codes.
   virtual HRESULT OpenStatementRows(const std::string& userContext, int32_t kind,

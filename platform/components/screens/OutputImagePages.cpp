@@ -20,25 +20,37 @@ void ReadRows(ado::Recordset* records, PrintedPage& page, bool header) {
     return;
   records->MoveFirst();
   const int32_t fields = records->FieldCount();
-  if (!header) {
-    for (int32_t f = 0; f < fields; ++f)
-      page.columns.push_back(records->Field(f).name);
-  }
+  PrintedRecord& record = header ? page.headerRecord : page.bodyRecord;
+  for (int32_t f = 0; f < fields; ++f)
+    record.names.push_back(records->Field(f).name);
+  if (!header)
+    page.columns = record.names;
   for (; !records->IsEOF(); records->MoveNext()) {
+    std::vector<com::Variant> values;
     std::vector<std::string> row;
     for (int32_t f = 0; f < fields; ++f) {
+      values.push_back(records->GetValue(f));
       if (header) {
-        page.header.emplace_back(records->Field(f).name, PrintedText(records->GetValue(f)));
+        page.header.emplace_back(records->Field(f).name, PrintedText(values.back()));
       } else {
-        row.push_back(PrintedText(records->GetValue(f)));
+        row.push_back(PrintedText(values.back()));
       }
     }
+    record.rows.push_back(std::move(values));
     if (!header)
       page.rows.push_back(std::move(row));
   }
 }
 
 }  // namespace
+
+int32_t PrintedRecord::Find(std::string_view name) const {
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name)
+      return static_cast<int32_t>(i);
+  }
+  return -1;
+}
 
 std::string PrintedText(const com::Variant& value) {
   if (value.IsEmpty() || value.IsNull())

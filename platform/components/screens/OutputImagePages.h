@@ -1,18 +1,29 @@
 // The one paging loop by which the print engine reads every print image (PrintInterfaces.h):
 // after GenerateOutputImage, the current page when CurrentPage >= 1, then Next while EndOfPage
-// is FALSE, each page read once. A page is taken as plain text: the header record's fields as
-// name and value, the body record as columns and rows.
+// is FALSE, each page read once. A page is taken twice: as plain text for the plain table (the
+// header record's fields as name and value, the body record as columns and rows), and as the
+// records' values, as typed as the producer gave them, for the forms.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/components/interfaces/PrintInterfaces.h"
 
 namespace components {
+
+// A record of a page: its field names and its rows of values.
+struct PrintedRecord {
+  std::vector<std::string> names;
+  std::vector<std::vector<com::Variant>> rows;
+
+  // The index of field `name`, -1 when the record has none.
+  int32_t Find(std::string_view name) const;
+};
 
 struct PrintedPage {
   int32_t number = 0;  // CurrentPage
@@ -22,6 +33,8 @@ struct PrintedPage {
   std::vector<std::pair<std::string, std::string>> header;  // every row's fields, in order
   std::vector<std::string> columns;                         // the body record's fields
   std::vector<std::vector<std::string>> rows;               // the body rows' values
+  PrintedRecord headerRecord;
+  PrintedRecord bodyRecord;
 };
 
 class OutputImagePages {

@@ -1,5 +1,7 @@
 #include "platform/components/screens/PrintSetupComponent.h"
 
+#include "platform/components/screens/FormDrawer.h"
+#include "platform/components/screens/FormFiles.h"
 #include "platform/components/screens/PageDrawer.h"
 #include "platform/components/screens/PageSetupStore.h"
 #include "platform/ui/Interaction.h"
@@ -27,6 +29,27 @@ void ShowFile(const std::string& path) {
 
 }  // namespace
 
+const FormDescription* PrintSetupComponent::FormOf(int32_t format) {
+  auto found = forms_.find(format);
+  if (found == forms_.end()) {
+    try {
+      found = forms_.emplace(format, FormFiles::Find(programId_, format)).first;
+    } catch (const FormError& error) {
+      ThrowFailure(com::E_FAIL, std::string("The print form cannot be used: ") + error.what());
+    }
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
+void PrintSetupComponent::DrawPage(ui::CDC& dc, const ui::CRect& area, int32_t dpi,
+                                   const PrintedPage& page) {
+  if (const FormDescription* form = FormOf(page.formatId)) {
+    FormDrawer(*form, title_).Draw(dc, page, nullptr);
+  } else {
+    PageDrawer(title_, conditionText_).Draw(dc, area, dpi, page);
+  }
+}
+
 void PrintSetupComponent::RequirePrepared() const {
   if (!PageSetupStore::IsValidProgramId(programId_))
     ThrowFailure(com::E_FAIL, "The print run was not prepared for a program");
@@ -44,6 +67,7 @@ HRESULT PrintSetupComponent::Prepare(ado::Recordset* conditions, const std::stri
     previewSource_ = nullptr;
     title_ = programId;
     conditionText_.clear();
+    forms_.clear();
     image_ = nullptr;
     reader_.reset();
     pages_.clear();
@@ -53,7 +77,7 @@ HRESULT PrintSetupComponent::Prepare(ado::Recordset* conditions, const std::stri
   });
 }
 
-HRESULT PrintSetupComponent::GetBodyRows(int32_t, int32_t, const std::string& title,
+HRESULT PrintSetupComponent::GetBodyRows(int32_t, int32_t formId, const std::string& title,
                                          ado::Recordset*, int32_t* rows) {
   if (rows == nullptr)
     return NullOutput();
@@ -63,6 +87,10 @@ HRESULT PrintSetupComponent::GetBodyRows(int32_t, int32_t, const std::string& ti
     RequirePrepared();
     if (!title.empty())
       title_ = title;
+    if (const FormDescription* form = FormOf(formId)) {
+      *rows = form->BodyRows();
+      return com::S_OK;
+    }
     const ui::CPrintDC page(PageSetupStore::Load(programId_));
     *rows =
         PageDrawer::BodyRowsFitting(page.PageRect(), ui::CPrintDC::kPrintDpi, kAssumedHeaderFields);
@@ -136,14 +164,13 @@ void PrintSetupComponent::PrintWhole() {
   auto document = std::make_unique<ui::CPrintDC>(settings);
   if (document->StartDoc(title_) < 0)
     ThrowFailure(com::E_FAIL, "The print file " + settings.outputFile + " cannot be written");
-  const PageDrawer drawer(title_, conditionText_);
   const ui::CRect area = document->PageRect();
   try {
     while (auto page = reader_->NextPage()) {
       if (aborted_)
         ThrowFailure(com::E_ABORT, "The print was broken off");
       document->StartPage();
-      drawer.Draw(*document, area, ui::CPrintDC::kPrintDpi, *page);
+      DrawPage(*document, area, ui::CPrintDC::kPrintDpi, *page);
       document->EndPage();
     }
   } catch (...) {
@@ -160,7 +187,7 @@ void PrintSetupComponent::DrawPageOn(ui::CDC& dc, int32_t page, int32_t* more) {
     return;
   const int32_t dpi = std::max(1, dc.GetDeviceCaps(ui::LOGPIXELSY));
   const ui::CRect area{0, 0, dc.GetDeviceCaps(ui::HORZRES), dc.GetDeviceCaps(ui::VERTRES)};
-  PageDrawer(title_, conditionText_).Draw(dc, area, dpi, pages_[static_cast<size_t>(page) - 1]);
+  DrawPage(dc, area, dpi, pages_[static_cast<size_t>(page) - 1]);
   if (more != nullptr)
     *more = ReadUpTo(static_cast<size_t>(page) + 1) ? 1 : 0;
 }

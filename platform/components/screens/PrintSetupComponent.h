@@ -1,7 +1,8 @@
 // The print engine (IPrintSetup, PrintInterfaces.h): reads a run's print image by the one paging
-// loop (OutputImagePages) and draws each page with the plain page drawer (PageDrawer), into a
-// PDF file through the window layer's printing, or onto the device context of a caller's print
-// hooks.
+// loop (OutputImagePages) and draws each page by the form of its format (FormDrawer, the site's
+// form files: FormFiles.h), or as the plain table when the site has no form for the format
+// (PageDrawer), into a PDF file through the window layer's printing, or onto the device context
+// of a caller's print hooks. A form file that cannot be read ends the run with its fault.
 //
 // A run: Prepare, GetBodyRows, SetImage, PrintPage (0, 0, 0) or PrintPage per page, EndDoc,
 // Close. Runs of one object follow one another.
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,6 +23,7 @@
 
 #include "platform/components/ComponentCall.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
+#include "platform/components/screens/FormDescription.h"
 #include "platform/components/screens/OutputImagePages.h"
 #include "platform/ui/Printing.h"
 
@@ -53,6 +56,9 @@ class PrintSetupComponent : public com::Object<PrintSetupComponent, IPrintSetup>
   bool ReadUpTo(size_t count);
   void FinishDocument();
   void RequirePrepared() const;
+  void DrawPage(ui::CDC& dc, const ui::CRect& area, int32_t dpi, const PrintedPage& page);
+  // The run's form of `format`, read once a run; null for a format the site has no form of.
+  const FormDescription* FormOf(int32_t format);
 
   // Guarded by mutex_.
   mutable std::mutex mutex_;
@@ -62,6 +68,7 @@ class PrintSetupComponent : public com::Object<PrintSetupComponent, IPrintSetup>
   ado::RecordsetPtr previewSource_;
   std::string title_;
   std::string conditionText_;
+  std::map<int32_t, std::optional<FormDescription>> forms_;
   OutputImagePtr image_;
   std::unique_ptr<OutputImagePages> reader_;  // the loop over image_
   std::vector<PrintedPage> pages_;            // pages read for page-by-page output

@@ -3,6 +3,7 @@
 #include <compare>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
+#include "platform/database/TableQuery.h"
+#include "platform/schema/RecordRows.h"
+#include "platform/tools/TaxCodes.h"
 
 namespace components::statement {
 namespace {
@@ -49,15 +53,17 @@ std::optional<int16_t> Short(const Variant& value) {
   return std::nullopt;
 }
 
-// The last character of a text (RIGHT( text, 1 )).
-std::string LastCharacter(const std::string& text) {
-  size_t start = text.size();
-  while (start > 0) {
-    --start;
-    if ((static_cast<unsigned char>(text[start]) & 0xC0) != 0x80)
-      break;
-  }
-  return text.substr(start);
+// The company's tax code master. A line's tax code kind is the rate class of its code in the
+// company's terms: the company names its codes as it likes (the sample company's reduced 8 % is
+// "18"), so the code's last character alone would put the reduced and the old 8 % in one group.
+std::vector<nuvtools::TaxCodeRecord> CompanyTaxCodes() {
+  database::TableQuery query(database::SchemaCatalogue::Instance().Table("TaxRate"));
+  query.OrderBy("TaxRateID");
+  const ado::RecordsetPtr rows = query.Open(*database::Database::ThreadSession());
+  if (rows->RecordCount() <= 0)
+    return {};
+  rows->MoveFirst();
+  return nuvschema::ReadTaxCodeRecords(*rows);
 }
 
 struct Period {
@@ -84,7 +90,8 @@ void ReadHeaders(const database::TableDefinition& table, int16_t kind, bool trad
 
 // One line added to its group, by the CASE expressions of the line-sums text.
 void AddLine(const database::Statement& line, const database::TableDefinition& table,
-             const Header& header, bool trade, int half, std::map<TaxKey, TaxSums>& sums) {
+             const Header& header, bool trade, int half,
+             std::span<const nuvtools::TaxCodeRecord> taxCodes, std::map<TaxKey, TaxSums>& sums) {
   auto value = [&](const char* column) { return line.Get(table.ColumnIndex(column)); };
   TaxKey key{header.dkbn, std::nullopt, header.kamoku, std::nullopt, half};
   if (trade) {
@@ -93,7 +100,7 @@ void AddLine(const database::Statement& line, const database::TableDefinition& t
       key.type = rate.cy();
     const Variant code = value("NDfTaxCode");
     if (code.vt() == com::VT_BSTR)
-      key.codeKind = LastCharacter(code.bstr());
+      key.codeKind = nuvtools::TaxRateClass(taxCodes, code.bstr());
   } else {
     if (const std::optional<int16_t> ku = Short(value("NDfKu")))
       key.type = Currency::Int(*ku);
@@ -125,7 +132,8 @@ void AddLine(const database::Statement& line, const database::TableDefinition& t
 
 // One half of the answer: the lines of one table pair (NDf with NDfh, or the archived twins).
 void AddHalf(int half, const StatementSide& side, const Period& period,
-             const std::map<int32_t, int32_t>& parties, std::map<TaxKey, TaxSums>& sums) {
+             const std::map<int32_t, int32_t>& parties,
+             std::span<const nuvtools::TaxCodeRecord> taxCodes, std::map<TaxKey, TaxSums>& sums) {
   const auto& catalogue = database::SchemaCatalogue::Instance();
   const auto& headerTable = catalogue.Table(half == 0 ? "NDfh" : "OldNDfh");
   const auto& lineTable = catalogue.Table(half == 0 ? "NDf" : "OldNDf");
@@ -141,7 +149,7 @@ void AddHalf(int half, const StatementSide& side, const Period& period,
   const int slipAt = lineTable.ColumnIndex("NDfNHedID");
   while (lines.Step()) {
     const Header& header = headers.at(lines.Get(slipAt).ToI4());
-    AddLine(lines, lineTable, header, header.dkbn == side.tradeKind, half, sums);
+    AddLine(lines, lineTable, header, header.dkbn == side.tradeKind, half, taxCodes, sums);
   }
 }
 
@@ -181,8 +189,9 @@ ado::RecordsetPtr ReadStatementTaxRows(const ado::Recordset& row) {
 
   std::map<TaxKey, TaxSums> sums;
   if (!parties.empty()) {
-    AddHalf(0, side, period, parties, sums);
-    AddHalf(1, side, period, parties, sums);
+    const std::vector<nuvtools::TaxCodeRecord> taxCodes = CompanyTaxCodes();
+    AddHalf(0, side, period, parties, taxCodes, sums);
+    AddHalf(1, side, period, parties, taxCodes, sums);
   }
   ado::RecordsetPtr rows = EmptyTaxRows();
   for (const auto& [key, sum] : sums) {

@@ -185,18 +185,24 @@ HRESULT SalesSlipTableComponent::SetRequestFlagByPeriod(const std::string& /*use
 
     auto session = database::Database::ThreadSession();
     database::Transaction transaction(*session);
-    for (const int32_t partner : BilledPartners(side, billed, to)) {
-      for (const int16_t kind : kinds) {
-        TableQuery slips(Headers());
-        slips.Where("NDfhDkbn", com::Variant(kind))
-            .Where("NDfhLink1OldID", com::Variant(partner))
-            .Where("NDfhConditionClass", com::Variant(int16_t{1}))
-            .Between("NDfhYmd2", com::Variant(from), com::Variant(to));
-        WriteStamp(Headers(), slips,
-                   {{"NDfhRequestFlg", com::Variant(requestFlag)},
-                    {"NDfhProgramClass", com::Variant(programClass)},
-                    {"NDfhVendorType", com::Variant(vendorType)}},
-                   false, {});
+    // A statement sums the period's archived slips with the current ones, so both are billed.
+    const std::vector<int32_t> partners = BilledPartners(side, billed, to);
+    for (const char* tableName : {"NDfh", "OldNDfh"}) {
+      const database::TableDefinition& table =
+          database::SchemaCatalogue::Instance().Table(tableName);
+      for (const int32_t partner : partners) {
+        for (const int16_t kind : kinds) {
+          TableQuery slips(table);
+          slips.Where("NDfhDkbn", com::Variant(kind))
+              .Where("NDfhLink1OldID", com::Variant(partner))
+              .Where("NDfhConditionClass", com::Variant(int16_t{1}))
+              .Between("NDfhYmd2", com::Variant(from), com::Variant(to));
+          WriteStamp(table, slips,
+                     {{"NDfhRequestFlg", com::Variant(requestFlag)},
+                      {"NDfhProgramClass", com::Variant(programClass)},
+                      {"NDfhVendorType", com::Variant(vendorType)}},
+                     false, {});
+        }
       }
     }
     transaction.Commit();

@@ -16,6 +16,7 @@
 #include "server/arrangement/common/HanTehaiBase.h"
 #include "server/arrangement/common/HanTehaiLayouts.h"
 #include "server/arrangement/write/HanTehaiWriteChecks.h"
+#include "server/arrangement/write/HanTehaiWriteFigureChecks.h"
 #include "server/arrangement/write/HanTehaiWriteHeaderRow.h"
 #include "server/arrangement/write/HanTehaiWriteOrders.h"
 #include "server/framework/BOHanCommon.h"
@@ -55,6 +56,8 @@ void BeginWrite(const ArrangementCall& call, const SlipWrite& slip, framework::C
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   if (!HasRows(slip.header) || slip.header->RecordCount() != 1 || !HasRows(slip.lines))
     call.Refuse(HANTEHAI_E_RSCOUNT, kTextRecordCount);
+  slip.header->MoveFirst();
+  CheckFigures(call, *slip.header, *slip.lines);
   PreWriteCheck(call);
   if (slip.kind != kArrangementSlip)
     call.Refuse(HANTEHAI_E_DKBN, kTextSlipKind);

@@ -81,8 +81,8 @@ void DeleteRows(const OrderCall& call, const DeletedSlip& slip, int32_t slipId,
                 ado::Recordset& lines) {
   const auto writer =
       call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr headerKey = call.EmptyLayout(nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr lineKey = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr headerKey = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr lineKey = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   headerKey->AddNew();
   headerKey->SetValue("NJuchID", com::Variant(slipId));
   headerKey->Update();

@@ -24,6 +24,7 @@
 #include "server/order/regist/NJucRegistApproval.h"
 #include "server/order/regist/NJucRegistClientChecks.h"
 #include "server/order/regist/NJucRegistDetailRecords.h"
+#include "server/order/regist/NJucRegistFigureChecks.h"
 #include "server/order/regist/NJucRegistHeaderRow.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
 #include "server/order/regist/NJucRegistRowWrites.h"
@@ -48,6 +49,7 @@ class SlipRoad {
       framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
     slip.header->MoveFirst();
     CheckClientHeader(call, *slip.header);
+    CheckClientFigures(call, *slip.header, *slip.lines);
     const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
     if (!kind86_)
       framework::CheckComResult(check->Check(call.userContext));

@@ -8,6 +8,7 @@
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistFigureChecks.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 
 namespace nuvndfregist::regist {
@@ -78,6 +79,7 @@ void CheckClientSlip(const RegistCall& call, int16_t kind, ado::Recordset& heade
   header.MoveFirst();
   CheckHeader(call, kind, header);
   CheckLines(call, lines);
+  CheckClientFigures(call, header, lines);
 }
 
 void CheckClientTexts(const RegistCall& call, std::initializer_list<std::string_view> texts) {

@@ -8,6 +8,7 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistFigureChecks.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistLineBuild.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
@@ -37,6 +38,7 @@ void CheckRequest(const ShipmentCall& call, ado::Recordset& header, ado::Records
   RequireRows(call, header);
   RequireRows(call, lines);
   header.MoveFirst();
+  RequireFiguresWithinLimits(call, header, lines);
   // The client is told, not handed an empty success.
   if (Long(header, "NSykhNJuchID") != 0 && !AnyLineCounts(lines))
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNothingToWrite);
@@ -79,6 +81,7 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
   client->MoveFirst();
   RequireDateInPeriod(call, Long(*client, "NSykhYmd1"));
   RequireMasters(call, *client, *clientLines);
+  RequireOrderLinks(call, *client, *clientLines, OrderBooks::InstructedLines);
   client->MoveFirst();
   const ado::RecordsetPtr header = BuildHeaderRecord(
       call, {slip.slipKind, updateJournalNumber, slip.programClass, slip.vendorType}, *client,
@@ -90,10 +93,14 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
   RequireOrderQuantity(call, *header, *lines, orderLines.get());
   header->MoveFirst();
   const bool approvalMode = call.base.GetApprovalMode() == 1;
-  if (Long(*header, "NSykhNJuchID") != 0 && !approvalMode && AnyInstruction(*lines))
-    UpdateOrderOnInsert(call, {slip.programClass, slip.vendorType, false}, *header, *lines);
-  SetInstructions(*header, *lines, *clientLines);
+  const bool booksOrder =
+      Long(*header, "NSykhNJuchID") != 0 && !approvalMode && AnyInstruction(*lines);
   InsertHeaderRecord(call, *header, *lines);
+  // The order is booked from the client's lines: a line left as offered (no instruction) is not
+  // written, but still names its order line, which it leaves open.
+  if (booksOrder)
+    UpdateOrderOnInsert(call, {slip.programClass, slip.vendorType, false}, *header, *clientLines);
+  SetInstructions(*header, *lines, *clientLines);
   InsertDetailRecords(call, *lines);
   header->MoveFirst();
   const com::Variant id = header->GetValue("NSykhID");

@@ -14,7 +14,9 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
+#include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 
@@ -68,6 +70,36 @@ void OrderLines::Delete(int32_t lineId) {
   key->Update();
   framework::CheckComResult(
       writer_->DeleteRecords(call_.userContext, database::kTableNJucd, key.get()));
+}
+
+namespace {
+
+framework::ImageCaller Caller(const ShipmentCall& call) {
+  return {call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF};
+}
+
+}  // namespace
+
+OrderFollow::OrderFollow(const ShipmentCall& call, int32_t orderId)
+    : call_(call),
+      orderId_(orderId),
+      backlog_(call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF),
+      images_(Caller(call), orderId) {
+  backlog_.Read(orderId);
+}
+
+void OrderFollow::Keep(int32_t shipmentId) {
+  images_.Keep(framework::kShipmentImageColumn, shipmentId);
+}
+
+com::HRESULT OrderFollow::MoveBacklog(std::string_view programClass, int16_t vendorType) {
+  return backlog_.Move(orderId_, programClass, vendorType);
+}
+
+bool RestoreOrderImages(const ShipmentCall& call, int32_t shipmentId) {
+  return framework::RestoreOrderLineImages(
+      Caller(call), framework::kShipmentImageColumn, shipmentId,
+      [&](const ado::Recordset& line) { return CalcOrderRemainder(call, line); });
 }
 
 ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId) {

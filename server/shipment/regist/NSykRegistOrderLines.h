@@ -11,6 +11,8 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "server/framework/OrderBacklog.h"
+#include "server/framework/OrderLineImages.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::regist {
@@ -41,6 +43,31 @@ class OrderLines {
   std::map<int32_t, ado::RecordsetPtr> rows_;     // as stored, one row each
   std::map<int32_t, ado::RecordsetPtr> working_;  // made at first use
 };
+
+// What a road does to the order a shipment ships from beyond the rules of its lines: the received
+// backlog follows the order's lines as they stand (framework::OrderBacklog), and what the road
+// changed on them beyond what it shipped (a quantity, a line released, tax lines made anew) is
+// kept under the shipment (framework::OrderLineImages, NJucdImageNSykhID) for its delete, the
+// withdrawal of its approval or its leaving the reflected state to put back. Made before the
+// road changes order `orderId` (0: none).
+class OrderFollow {
+ public:
+  OrderFollow(const ShipmentCall& call, int32_t orderId);
+  // Keeps what the road changed under shipment `shipmentId`.
+  void Keep(int32_t shipmentId);
+  // Moves the received backlog by what the order counts now less what it counted before.
+  com::HRESULT MoveBacklog(std::string_view programClass, int16_t vendorType);
+
+ private:
+  const ShipmentCall& call_;
+  int32_t orderId_;
+  framework::OrderBacklog backlog_;
+  framework::OrderLineImages images_;
+};
+
+// Puts back what shipment `shipmentId` kept of its order's lines, and forgets it; answers
+// whether anything was put back.
+bool RestoreOrderImages(const ShipmentCall& call, int32_t shipmentId);
 
 // The shipment's stored lines, in NSykdEda order.
 ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId);

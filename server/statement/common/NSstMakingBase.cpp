@@ -13,8 +13,10 @@ constexpr std::string_view kIncludedTaxRecalcColumn = "CompLastUchizeiRecalc";
 
 CNSstMakingBase::CNSstMakingBase(const framework::ComponentIdentity& identity)
     // The methods that need the caller's user context ask for it themselves and fail when it
-    // cannot be had; the others work with the one the object holds.
-    : CBusinessObject(identity, CallerContext::Optional) {}
+    // cannot be had; the others work with the one the object holds. A vote would end the
+    // object's activation and with it the run its methods hand each other: only a failed
+    // writing method votes (abort).
+    : CBusinessObject(identity, CallerContext::Optional, VoteRule::AbortFailedWrites) {}
 
 com::HRESULT CNSstMakingBase::Activate() {
   const com::HRESULT hr = CBusinessObject::Activate();
@@ -28,11 +30,6 @@ void CNSstMakingBase::Deactivate() {
   // A pooled object goes to another caller next: nothing of this one's run may stay.
   DropRunState();
   runOwner_.reset();
-}
-
-void CNSstMakingBase::VoteTransaction(com::HRESULT hr) {
-  if (writing_ && com::FAILED(hr))
-    context().SetAbort();
 }
 
 void CNSstMakingBase::RefreshCallerIdentity() {

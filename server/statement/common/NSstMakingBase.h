@@ -1,11 +1,13 @@
 // CNSstMakingBase: the base of the statement server's classes (the statement making object and,
 // later, the print object), over the framework's business object:
 //
-//   - every method runs in RunStatementMethod: a business call, the caller's user context asked
-//     for afresh where the method says (RefreshCallerIdentity), a refusal returned with its code
-//     and text, a COM error logged with the call context. A reading method casts no vote: it
-//     leaves the transaction's outcome to its caller. A writing method (registration, deletion)
-//     votes abort when it fails, so that nothing it wrote before the failure stays;
+//   - every method runs in RunStatementMethod: the framework's frame (CBusinessObject::RunCall),
+//     the caller's user context asked for afresh where the method says (RefreshCallerIdentity),
+//     a refusal returned with its code and text, a COM error logged with the call context. The
+//     frame votes by the rule VoteRule::AbortFailedWrites: a reading method casts no vote, it
+//     leaves the transaction's outcome to its caller and the object activated with its run; a
+//     writing method (registration, deletion) votes abort when it fails, so that nothing it
+//     wrote before the failure stays;
 //   - the run a method builds belongs to the caller that built it. A method called by another
 //     account finds no run, and deactivation drops it, so an object handed from one caller to the
 //     next never carries the first one's statements;
@@ -37,8 +39,6 @@ class CNSstMakingBase : public framework::CBusinessObject, public CompanySetting
   // Activation stores the caller's user context; deactivation drops it and the run.
   com::HRESULT Activate() override;
   void Deactivate() override;
-  // Abort for a failed writing method (or a method it calls); no vote otherwise.
-  void VoteTransaction(com::HRESULT hr) override;
 
   // CompanySettingsSource: read from the company data component on the first call (0 when the
   // company has no settings row); a failure raises the component's code.
@@ -70,7 +70,6 @@ class CNSstMakingBase : public framework::CBusinessObject, public CompanySetting
   std::string userContextText_;
   std::optional<std::string> runOwner_;  // the account whose run the object holds
   std::optional<int16_t> includedTaxRecalc_;
-  bool writing_ = false;          // inside a writing method
   ado::RecordsetPtr ownCompany_;  // null until read
   ModuleObject live_;
 };
@@ -78,17 +77,12 @@ class CNSstMakingBase : public framework::CBusinessObject, public CompanySetting
 template <class Body>
 com::HRESULT CNSstMakingBase::RunStatementMethod(std::string_view method, CallerIdentity identity,
                                                  complus::Access access, Body&& body) {
-  // Methods a writing method calls through the object's own interface vote with it.
-  const bool outer = writing_;
-  writing_ = outer || access == complus::Access::Write;
-  const com::HRESULT hr = RunCall(method, access, [&]() -> com::HRESULT {
+  return RunCall(method, access, [&]() -> com::HRESULT {
     ClaimRun();
     if (identity == CallerIdentity::Refresh)
       RefreshCallerIdentity();
     return std::forward<Body>(body)();
   });
-  writing_ = outer;
-  return hr;
 }
 
 }  // namespace nsst

@@ -1,5 +1,10 @@
 #include "server/statement/common/TaxCodeKinds.h"
 
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "server/framework/CompanyTaxCode.h"
+#include "server/statement/common/StatementCall.h"
+
 namespace nsst {
 namespace {
 
@@ -14,11 +19,10 @@ std::span<const TaxCodeKind> SummaryTaxCodeKinds() {
   return kKinds;
 }
 
-bool IsReducedRateTaxCode(std::string_view code) {
-  while (!code.empty() && code.back() == ' ')
-    code.remove_suffix(1);
-  return code.size() == 2 && code[0] >= '1' && code[0] <= '5' &&
-         code.substr(1) == kReducedTaxCodeKind;
+std::vector<nuvtools::TaxCodeRecord> ReadTaxCodeMaster(const std::string& userContext) {
+  const auto master =
+      CreateOutside<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
+  return framework::ReadCompanyTaxCodes(Use(master), userContext);
 }
 
 }  // namespace nsst

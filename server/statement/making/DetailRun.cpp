@@ -6,6 +6,7 @@
 #include "platform/components/interfaces/StatementInterfaces.h"
 #include "server/statement/common/FieldReading.h"
 #include "server/statement/common/StatementLayouts.h"
+#include "server/statement/common/TaxCodeKinds.h"
 #include "server/statement/making/DetailLines.h"
 #include "server/statement/making/SlipDispatch.h"
 #include "server/statement/making/StatementConditions.h"
@@ -82,6 +83,7 @@ bool BuildStatementDetails(const StatementCall& call, int16_t kind, int16_t era,
   run.lineCounter = 0;
   LoadTaxRateList(call, run.slots);
   LoadDatedTaxRates(call, run.periods);
+  run.taxCodes = ReadTaxCodeMaster(call.userContext);
   const auto statements =
       CreateOutside<components::IStatementQuery>(components::kClsidStatementQueryComponent);
   detail.init();

@@ -8,6 +8,7 @@
 #include "platform/tools/RegistrySettings.h"
 #include "server/statement/common/FieldReading.h"
 #include "server/statement/common/StatementLayouts.h"
+#include "server/statement/common/TaxCodeKinds.h"
 #include "server/statement/making/DetailLines.h"
 #include "server/statement/making/PartyTaxRows.h"
 #include "server/statement/making/SlipDispatch.h"
@@ -223,6 +224,7 @@ void OpenStatementSourceEx(const StatementCall& call, int16_t kind, int16_t era,
   run.lineCounter = 0;
   LoadTaxRateList(call, run.slots);
   LoadDatedTaxRates(call, run.periods);
+  run.taxCodes = ReadTaxCodeMaster(call.userContext);
   ex = ExRunState{};
   ex.kind = kind;
   ex.era = era;

@@ -11,6 +11,7 @@
 #include "server/statement/common/StatementLayouts.h"
 #include "server/statement/making/RateSummary.h"
 #include "server/statement/making/StatementConditions.h"
+#include "server/statement/making/StatementPeriod.h"
 #include "server/statement/making/StatementText.h"
 
 namespace nsst {
@@ -93,6 +94,7 @@ int32_t RegisterStatements(const StatementCall& call, nuvnsstmaking::INUVONSstMa
   CheckStatementKind(call.errorText, kind);
   const ado::Recordset& c = *condition.get();
   CheckRegisteringUser(call, caller, c);
+  CheckStatementPeriod(call, c);
   const auto writer =
       CreateOutside<components::IStatementWriter>(components::kClsidStatementWriter);
   const auto slips = CreateOutside<nuvndfregist::INUVONDfRegist>(nuvndfregist::kClsidNUVONDfRegist);

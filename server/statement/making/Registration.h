@@ -52,8 +52,9 @@ void RegisterOne(components::IStatementWriter& writer, const RegistrationConditi
                  const std::string& user, int16_t kind, int16_t printed, const ado::Recordset& row);
 
 // Answers 1 when the run was registered to its end, 0 when it had no party (nothing written).
-// Refuses a kind other than 0 and 2 and an SH_User that is not `caller` (NSST_E_BAD_CONDITION,
-// message 859); raises the Ex methods', the writer's and the sales slip server's failures.
+// Refuses a kind other than 0 and 2, an SH_User that is not `caller` (NSST_E_BAD_CONDITION,
+// message 859) and a period that is no period (CheckStatementPeriod), writing nothing; raises the
+// Ex methods', the writer's and the sales slip server's failures.
 int32_t RegisterStatements(const StatementCall& call, nuvnsstmaking::INUVONSstMaking& self,
                            const std::string& caller, int16_t kind,
                            const nuvrs::CWrapRs& condition);

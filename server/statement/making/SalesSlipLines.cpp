@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+#include "platform/tools/TaxCodes.h"
 #include "server/statement/common/FieldReading.h"
-#include "server/statement/common/TaxCodeKinds.h"
 #include "server/statement/making/StatementText.h"
 #include "server/statement/making/TaxRates.h"
 
@@ -115,7 +115,8 @@ void WriteLineOfSlipLine(LineContext& context, int16_t lineKind, const LineShape
   line.SetPartyOldId();
   if (shape.rate) {
     line.Set("NSstTaxRate",
-             Variant(FormatTaxRateLabel(ToAmount(row, "NDfTaxRate"), Trimmed(row, "NDfTaxCode"))));
+             Variant(FormatTaxRateLabel(ToAmount(row, "NDfTaxRate"), Trimmed(row, "NDfTaxCode"),
+                                        context.run.taxCodes)));
   }
   line.Set("NSstKikaku", row.GetValue("NDfKikaku"))
       .Set("NSstColor", row.GetValue("NDfColor"))
@@ -128,7 +129,8 @@ void WriteTaxLine(LineContext& context, const ado::Recordset& row, Currency tax)
   DetailLine line(context, 11);
   line.Set("NSstNDfhID", row.GetValue("NDfhID"))
       .Set("NSstNDfID", row.GetValue("NDfID"))
-      .Set("NSstMei", Variant(TaxLineText(ToAmount(row, "NDfTaxRate"), Trimmed(row, "NDfTaxCode"))))
+      .Set("NSstMei", Variant(TaxLineText(ToAmount(row, "NDfTaxRate"), Trimmed(row, "NDfTaxCode"),
+                                          context.run.taxCodes)))
       .Set("NSstKingaku3", Variant(tax))
       .SetPartyOldId()
       .Set("NSstKikaku", row.GetValue("NDfKikaku"))
@@ -192,7 +194,7 @@ SlotAmounts& SlotOf(StatementRun& run, const ado::Recordset& row) {
   const bool exempt = IsExemptCode(code);
   const Currency rate =
       exempt ? PeriodRate(run.periods, ToLong(row, "NDfhYmd1")) : Amount(row, "NDfTaxRate");
-  const uint8_t reduced = IsReducedRateTaxCode(code) ? 1 : 0;
+  const uint8_t reduced = nuvtools::IsReducedRateTaxCode(run.taxCodes, code) ? 1 : 0;
   for (int16_t i = 0; i < run.slots.count; ++i) {
     const RateSlot& slot = run.slots.slots[static_cast<size_t>(i)];
     if (slot.rate == rate && (exempt || slot.reduced == reduced))
@@ -233,12 +235,13 @@ void AddSalesRowLine(LineContext& context, int16_t /*statementKind*/, int16_t ta
   Accumulate(context.run, source);
 }
 
-std::string TaxLineText(Currency rate, const std::string& taxCode) {
+std::string TaxLineText(Currency rate, const std::string& taxCode,
+                        std::span<const nuvtools::TaxCodeRecord> taxCodes) {
   std::string text = "  消費税等";
   if (rate == Currency())
     return text;
   text += RightAligned(std::to_string(WholePercent(rate)), 3) + "%";
-  if (IsReducedRateTaxCode(taxCode))
+  if (nuvtools::IsReducedRateTaxCode(taxCodes, taxCode))
     text += "※";
   return text;
 }

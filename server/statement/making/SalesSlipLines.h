@@ -20,14 +20,17 @@
 // nor "H0" and NDfTax 0) to the tax-free amount; any other to its rate slot, exclusive or
 // inclusive by NDfKomi (a tax line of NDfKomi 1 adds its NDfBaitan to the included tax). The
 // slot is the first whose rate equals the row's rate (exempt codes: the rate of the tax-rate
-// period that holds the slip date) and, for other codes, whose reduced mark matches the code's;
-// a row of no slot goes to the unmatched amounts, which the statement's total still counts.
+// period that holds the slip date) and, for other codes, whose reduced mark matches the code's
+// (by the company's tax code master, StatementRun::taxCodes); a row of no slot goes to the
+// unmatched amounts, which the statement's total still counts.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/com/Currency.h"
+#include "platform/tools/TaxCodeRecord.h"
 #include "server/statement/making/DetailLines.h"
 
 namespace ado {
@@ -42,7 +45,8 @@ void AddSalesRowLine(LineContext& context, int16_t statementKind, int16_t taxKin
                      const ado::Recordset& source);
 
 // "  消費税等" and, for a rate not 0, its whole per cent right-aligned in three places, "%" and
-// "※" for a reduced-rate code.
-std::string TaxLineText(com::Currency rate, const std::string& taxCode);
+// "※" for a reduced-rate code of the company's tax code master `taxCodes` (TaxCodeKinds.h).
+std::string TaxLineText(com::Currency rate, const std::string& taxCode,
+                        std::span<const nuvtools::TaxCodeRecord> taxCodes = {});
 
 }  // namespace nsst

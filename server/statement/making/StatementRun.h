@@ -6,6 +6,7 @@
 //   partyId/OldId the party being built                      every line: NSstNMstOcdID/OldID
 //   slots         LoadTaxRateList (at most ten rates)        sales lines, totals, rate summary
 //   periods       LoadDatedTaxRates (at most ten)            sales lines (exempt codes)
+//   taxCodes      ReadTaxCodeMaster (the company's codes)    sales lines (the reduced rate)
 //   party         the summary of the party being built       the summary rows, the totals
 //   amounts       the sales lines of the party               the totals
 //   subtotal      the slip dispatcher, WriteSubtotalLine     WriteSubtotalLine
@@ -19,8 +20,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/com/Currency.h"
+#include "platform/tools/TaxCodeRecord.h"
 
 namespace nsst {
 
@@ -120,6 +123,7 @@ struct StatementRun {
   int32_t partyOldId = 0;
   RateSlots slots;
   RatePeriods periods;
+  std::vector<nuvtools::TaxCodeRecord> taxCodes;
   PartyAccumulator party;
   AmountAccumulators amounts;
   SubtotalState subtotal;

@@ -8,6 +8,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/Rounding.h"
+#include "platform/tools/TaxCodes.h"
 #include "server/statement/common/FieldReading.h"
 #include "server/statement/common/TaxCodeKinds.h"
 
@@ -93,7 +94,8 @@ void AccumulateRateGroup(PartyAccumulator& party, size_t index, Currency rate,
   group.net = sums.net - group.includedFraction;
 }
 
-std::string FormatTaxRateLabel(Currency rate, std::string_view taxCode) {
+std::string FormatTaxRateLabel(Currency rate, std::string_view taxCode,
+                               std::span<const nuvtools::TaxCodeRecord> taxCodes) {
   if (rate == Currency())
     return std::string();
   // Tenths of a per cent: a rate's ten-thousandths divided by ten, halves away from zero.
@@ -104,7 +106,7 @@ std::string FormatTaxRateLabel(Currency rate, std::string_view taxCode) {
     text.insert(0, "-");
   if (text.size() < 4)
     text.insert(0, 4 - text.size(), ' ');
-  return text + (IsReducedRateTaxCode(taxCode) ? "%※" : "%  ");
+  return text + (nuvtools::IsReducedRateTaxCode(taxCodes, taxCode) ? "%※" : "%  ");
 }
 
 bool GroupBelongsToSlot(const RateSlot& slot, Currency rate, std::string_view codeKind) {

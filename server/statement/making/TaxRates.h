@@ -7,10 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/com/Currency.h"
+#include "platform/tools/TaxCodeRecord.h"
 #include "server/statement/common/StatementCall.h"
 #include "server/statement/making/StatementRun.h"
 
@@ -56,8 +58,9 @@ bool GroupBelongsToSlot(const RateSlot& slot, com::Currency rate, std::string_vi
 void ReindexGroupsBySlot(PartyAccumulator& party, const RateSlots& slots);
 
 // The label of a line's rate: "" for a rate of 0; otherwise the per cent with one decimal,
-// right-aligned in four characters, then "%※" for a reduced-rate tax code or "%  " (" 8.0%※",
-// "10.0%  ").
-std::string FormatTaxRateLabel(com::Currency rate, std::string_view taxCode);
+// right-aligned in four characters, then "%※" for a reduced-rate tax code of the company's tax
+// code master `taxCodes` (TaxCodeKinds.h) or "%  " (" 8.0%※", "10.0%  ").
+std::string FormatTaxRateLabel(com::Currency rate, std::string_view taxCode,
+                               std::span<const nuvtools::TaxCodeRecord> taxCodes = {});
 
 }  // namespace nsst

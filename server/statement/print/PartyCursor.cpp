@@ -11,6 +11,7 @@
 #include "server/sales/NDfRegistInterface.h"
 #include "server/statement/common/FieldReading.h"
 #include "server/statement/making/Registration.h"
+#include "server/statement/making/StatementPeriod.h"
 #include "server/statement/print/BodyRows.h"
 
 namespace nsst {
@@ -85,6 +86,7 @@ void RegisterPrintedStatement(PrintState& state, const StatementCall& call,
                               const std::string& caller, int16_t printed) {
   const ado::Recordset& condition = *state.condition.get();
   CheckRegisteringUser(call, caller, condition);
+  CheckStatementPeriod(call, condition);
   const RegistrationConditions r = ReadConditions(condition);
   const int16_t kind = state.IsBilling() ? kBillingKind : kPaymentKind;
   state.mirror.first();

@@ -22,7 +22,9 @@ namespace nsst {
 // `caller` is the account registered as the statements' user.
 int32_t NextParty(PrintState& state, const StatementCall& call, const std::string& caller);
 
-// The current statement registered with its printed flag (-1 printed, 0 passed over).
+// The current statement registered with its printed flag (-1 printed, 0 passed over). A period
+// that is no period (CheckStatementPeriod) is refused before anything is written, so an issue
+// over it never replaces a stored statement.
 void RegisterPrintedStatement(PrintState& state, const StatementCall& call,
                               const std::string& caller, int16_t printed);
 

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/com/ComPtr.h"
 #include "platform/rs/CWrapRs.h"
+#include "platform/tools/TaxCodeRecord.h"
 #include "server/statement/NuvNSstMakingInterfaces.h"
 #include "server/statement/common/FieldReading.h"
 #include "server/statement/common/StatementLayouts.h"
@@ -91,6 +93,8 @@ struct PrintState {
   // items S1, S2, S3, U1, U2, U3, and the projects by PjID. Cleared at the start of every run.
   std::array<int16_t, 6> itemDigits{};
   std::map<int32_t, ProjectName> projects;
+  // The company's tax code master, which tells the item lines' reduced-rate codes (PrNTaxFlg).
+  std::vector<nuvtools::TaxCodeRecord> taxCodes;
 
   bool IsBilling() const { return outputType == nuvnsstmaking::OUTPUT_TYPE_J7420; }
 };

@@ -8,6 +8,7 @@
 #include "platform/components/interfaces/SalesScreenInterfaces.h"
 #include "server/statement/common/FieldReading.h"
 #include "server/statement/common/StatementCall.h"
+#include "server/statement/common/TaxCodeKinds.h"
 
 namespace nsst {
 namespace {
@@ -63,12 +64,14 @@ void LoadProjects(PrintState& state, const std::string& userContext) {
 void LoadRunSettings(PrintState& state, const std::string& userContext) {
   state.itemDigits = {};
   state.projects.clear();
+  state.taxCodes.clear();
   const ado::Recordset& condition = *state.condition.get();
   const int16_t paper = Flag(condition, "SH_Yosi");
   if (Flag(condition, "SH_Out") != kFormEngineOutput || (paper != 0 && paper != 3 && paper != 6))
     return;
   LoadItemDigits(state);
   LoadProjects(state, userContext);
+  state.taxCodes = ReadTaxCodeMaster(userContext);
 }
 
 }  // namespace nsst

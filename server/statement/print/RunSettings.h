@@ -5,8 +5,10 @@
 //   S1, S2, S3; 21, 22, 23 set U1, U2, U3 on billing statements (output type 1058), 31, 32, 33 on
 //   payment statements (1059); any other row is passed over
 //   the projects: code and name (trimmed) by PjID, the first row of an ID kept
+//   the company's tax code master, which tells the reduced-rate codes of the lines
 //
-// Every run starts from no digits and no projects, so nothing of an earlier run is printed.
+// Every run starts from no digits, no projects and no tax codes, so nothing of an earlier run is
+// printed.
 // Failures of the components are raised as COM errors.
 #pragma once
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/ado/Recordset.h"
+#include "platform/tools/TaxCodes.h"
 #include "server/statement/common/FieldReading.h"
-#include "server/statement/common/TaxCodeKinds.h"
 #include "server/statement/print/BodyRows.h"
 #include "server/statement/print/FormBodyFields.h"
 #include "server/statement/print/NameFields.h"
@@ -57,7 +57,7 @@ void WriteProduct(PrintState& state) {
   Set(state, "PrNSmsmTax", Variant(Flag(line, "NDfTax")));
   Set(state, "PrNSmsmKomi", Variant(Flag(line, "NDfKomi")));
   Set(state, "PrTaxRate", Variant(Amount(line, "NDfTaxRate")));
-  const bool reduced = IsReducedRateTaxCode(Trimmed(line, "NDfTaxCode"));
+  const bool reduced = nuvtools::IsReducedRateTaxCode(state.taxCodes, Trimmed(line, "NDfTaxCode"));
   Set(state, "PrNTaxFlg", Variant(int16_t{reduced ? int16_t{1} : int16_t{0}}));
   Set(state, "PrNSmsmKikaku", Variant(Text(line, "NDfKikaku")));
   Set(state, "PrNSmsmColor", Variant(Text(line, "NDfColor")));

@@ -67,13 +67,15 @@ const std::vector<TableCase>& Cases() {
       {"OldNDf", 2030, 79, kExtensions | kStamp, {{"NDfNHedID", kInt}}, "NDf"},
       {"NJuch", 2010, 46, kExtensions | kStamp, {{"NJuchCloseDate", kInt}}},
       {"NJucd", 2009, 74, kExtensions | kStamp, {{"NJucdHaraiRuikei", kMoney}}},
-      // The order lines a sales slip changed, as they stood: an order line's columns and whose.
+      // The order lines a sales or shipment slip changed, as they stood: an order line's columns
+      // and whose.
       {"NJucdImage",
        2046,
-       77,
+       78,
        0,
        {{"NJucdImageID", kInt},
         {"NJucdImageNDfhID", kInt},
+        {"NJucdImageNSykhID", kInt},
         {"NJucdImageState", kSmall},
         {"NJucdID", kInt},
         {"NJucdSuryo", kMoney},

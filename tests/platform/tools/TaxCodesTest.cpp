@@ -112,6 +112,55 @@ TEST(TaxCodes, KindComesFromTheMasterThenFromTheCodesForm) {
   EXPECT_EQ(nuvtools::TaxCodeKind({}, "14"), 2) << "an empty table leaves it to the form";
 }
 
+// The sample company's master names its codes by rate, not by the form: its reduced 8 % is "18",
+// its old 5 % "05" (which ends as the form's reduced class does).
+TEST(TaxCodes, RateClassAndReducedRateComeFromTheMasterThenFromTheCodesForm) {
+  struct Record {
+    const char* code;
+    const char* rate;
+    int16_t reduced;
+  };
+  std::vector<nuvtools::TaxCodeRecord> master;
+  for (const Record& r : {Record{"00", "0", 0}, Record{"05", "0.05", 0}, Record{"08", "0.08", 0},
+                          Record{"10", "0.1", 0}, Record{"18", "0.08", 1}, Record{"X3", "0.03", 0},
+                          Record{"X7", "0.07", 0}}) {
+    nuvtools::TaxCodeRecord& record = master.emplace_back();
+    record.TaxRateCode = r.code;
+    record.TaxRateRate = Rate(r.rate);
+    record.TaxRateReducedFlg = r.reduced;
+  }
+  struct Row {
+    const char* code;
+    const char* rateClass;
+    bool reduced;
+  };
+  const Row rows[] = {
+      {"18", "5", true},
+      {"18 ", "5", true},
+      {"10", "4", false},
+      {"08", "3", false},
+      {"05", "2", false},
+      {"X3", "1", false},
+      {"00", "0", false},
+      // A rate no class has keeps the code's last character.
+      {"X7", "7", false},
+      // Codes the master does not hold go by their form.
+      {"15", "5", true},
+      {"25", "5", true},
+      {"14", "4", false},
+      {"65", "5", false},
+      {"F0", "0", false},
+      {"", "", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    EXPECT_EQ(nuvtools::TaxRateClass(master, row.code), row.rateClass);
+    EXPECT_EQ(nuvtools::IsReducedRateTaxCode(master, row.code), row.reduced);
+  }
+  EXPECT_FALSE(nuvtools::IsReducedRateTaxCode({}, "18")) << "without a master, by the form";
+  EXPECT_EQ(nuvtools::TaxRateClass({}, "18"), "8");
+}
+
 TEST(TaxCodes, CodesMadeForADateBelongToThatDatesScheme) {
   for (const char* rate : {"0.03", "0.05", "0.08", "0.1", "0.12"}) {
     SCOPED_TRACE(rate);

@@ -4,6 +4,7 @@
 #include "platform/complus/CallScope.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/components/interfaces/ComponentIds.h"
+#include "server/framework/BusinessObject.h"
 #include "server/framework/ComFailure.h"
 
 namespace {
@@ -55,6 +56,68 @@ TEST_F(ObjectBase, AbortVoteRollsTheCallBack) {
   CallScope scope(context);
   object.VoteTransaction(com::E_FAIL);
   EXPECT_EQ(scope.Close(), complus::CONTEXT_E_ABORTED);
+}
+
+// A class of the frame with the vote rule a case gives; it counts its deactivations.
+class RuleObject : public framework::CBusinessObject {
+ public:
+  explicit RuleObject(VoteRule rule) : CBusinessObject(kIdentity, CallerContext::Optional, rule) {}
+
+  // A method of `access` answering `hr`; with `innerFails`, it first calls a reading method of
+  // its own that fails, as through its own interface.
+  com::HRESULT Method(complus::Access access, com::HRESULT hr, bool innerFails = false) {
+    return RunCall("Method", access, [&] {
+      if (innerFails)
+        Method(complus::Access::Read, com::E_FAIL);
+      return hr;
+    });
+  }
+  void Deactivate() override {
+    ++deactivations;
+    CBusinessObject::Deactivate();
+  }
+
+  int deactivations = 0;
+
+ private:
+  static constexpr framework::ComponentIdentity kIdentity{{}, "Test.RuleObject.1", "Test"};
+};
+
+// The frame votes by the class's rule, inside a caller's call: whether the caller's call is
+// doomed, and whether the vote ended the object's activation.
+TEST_F(ObjectBase, TheFrameVotesByTheClasssRule) {
+  using Rule = framework::CBusinessObject::VoteRule;
+  using complus::Access;
+  struct Row {
+    const char* name;
+    Rule rule;
+    Access access;
+    com::HRESULT hr;
+    bool innerFails;
+    bool doomed;
+    int deactivations;
+  };
+  const Row rows[] = {
+      {"by result, success", Rule::ByResult, Access::Read, com::S_OK, false, false, 1},
+      {"by result, failure", Rule::ByResult, Access::Read, com::E_FAIL, false, true, 1},
+      {"a read that succeeds", Rule::AbortFailedWrites, Access::Read, com::S_OK, false, false, 0},
+      {"a read that fails", Rule::AbortFailedWrites, Access::Read, com::E_FAIL, false, false, 0},
+      {"a write that succeeds", Rule::AbortFailedWrites, Access::Write, com::S_OK, false, false, 0},
+      {"a write that fails", Rule::AbortFailedWrites, Access::Write, com::E_FAIL, false, true, 1},
+      {"a read failing inside a write", Rule::AbortFailedWrites, Access::Write, com::S_OK, true,
+       true, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RuleObject object(row.rule);
+    ObjectContext caller;
+    CallScope scope(caller, Access::Read);
+    EXPECT_EQ(object.Method(row.access, row.hr, row.innerFails), row.hr);
+    EXPECT_EQ(CallScope::IsDoomed(), row.doomed);
+    EXPECT_EQ(object.deactivations, row.deactivations);
+    // After the caller's call the object serves the next one as it was left.
+    EXPECT_EQ(scope.Close(), row.doomed ? complus::CONTEXT_E_ABORTED : com::S_OK);
+  }
 }
 
 TEST_F(ObjectBase, ActivationWithoutTheLookupGivesTheEmptyUserContext) {

@@ -13,7 +13,9 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/StatementInterfaces.h"
 #include "platform/components/statement/StatementWriterComponent.h"
+#include "platform/resource/MessageCatalogue.h"
 #include "platform/rs/CWrapRs.h"
+#include "server/sales/regist/SlipTables.h"
 
 namespace statement_test {
 namespace {
@@ -84,12 +86,12 @@ class Registration : public StatementTest {
     return rows;
   }
 
-  // The sales slips of the fixture marked billed.
-  static std::vector<int32_t> Billed() {
+  // The sales slips of the fixture marked billed, current (NDfh) or archived (OldNDfh).
+  static std::vector<int32_t> Billed(const std::string& table = "NDfh") {
     std::vector<int32_t> slips;
     auto session = database::Database::ThreadSession();
-    database::Statement marked =
-        session->Prepare("SELECT NDfhID FROM NDfh WHERE NDfhRequestFlg = 1 ORDER BY NDfhID");
+    database::Statement marked = session->Prepare("SELECT NDfhID FROM " + table +
+                                                  " WHERE NDfhRequestFlg = 1 ORDER BY NDfhID");
     while (marked.Step())
       slips.push_back(marked.Get(0).ToI4());
     return slips;
@@ -124,6 +126,23 @@ TEST_F(Registration, RegistersOneStatementPerPartyWithItsRateRowsAndMarksTheSlip
   EXPECT_EQ(Value("SELECT NDfhRequestFlg FROM NDfh WHERE NDfhID = 20"), Variant(int16_t{1}));
 }
 
+// A slip moved to the archive is summed on its period's statement, so it is billed as the
+// current ones are; archived slips of another period or not reflected are not.
+TEST_F(Registration, ArchivedSlipsOnTheStatementAreMarkedBilled) {
+  Slip may{41, 50, 101, 20240505, 20240505, "700", "70", "0", {Goods("0.10", "14", "700")}};
+  may.archived = true;
+  InsertSlip(may);
+  Slip replaced{42, 50, 101, 20240409, 20240409, "300", "30", "0", {Goods("0.10", "14", "300")}};
+  replaced.archived = true;
+  replaced.conditionClass = 0;
+  InsertSlip(replaced);
+  ASSERT_EQ(Register(2, Condition()), com::S_OK) << LastError();
+  EXPECT_EQ(Billed("OldNDfh"), (std::vector<int32_t>{4}));
+  ASSERT_EQ(Register(0, Condition()), com::S_OK) << LastError();
+  EXPECT_EQ(Billed("OldNDfh"), (std::vector<int32_t>{4, 21}));
+  EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 5, 6, 12, 20}));
+}
+
 TEST_F(Registration, AFailureAtAnyPartyLeavesNoStatementAndNoMark) {
   for (const int failAt : {1, 2, 3}) {
     SCOPED_TRACE(failAt);
@@ -140,6 +159,7 @@ TEST_F(Registration, AFailureAtAnyPartyLeavesNoStatementAndNoMark) {
     EXPECT_EQ(Count("NSst"), 0);
     EXPECT_EQ(Count("NSstRate"), 0);
     EXPECT_TRUE(Billed().empty());
+    EXPECT_TRUE(Billed("OldNDfh").empty());
   }
 }
 
@@ -172,6 +192,49 @@ TEST_F(Registration, DeletionRemovesThePeriodsStatementsAndKeepsTheMarks) {
   EXPECT_EQ(Billed(), (std::vector<int32_t>{1, 2, 3, 5, 6, 7, 12, 20}));
   ASSERT_EQ(Register(2, Condition()), com::S_OK) << LastError();
   EXPECT_EQ(Count("NSst", "NSstDkbn = 2 AND NSstTo = 20240430"), 3);
+}
+
+// A period that is no period is refused before anything is computed, by CalcNSstProc and by an
+// issue printed in the normal form (which registers while it prints): the statements of April
+// stay as they were, and no slip is marked.
+TEST_F(Registration, APeriodThatIsNoPeriodIsRefusedAndReplacesNothing) {
+  ASSERT_EQ(Register(2, Condition()), com::S_OK) << LastError();
+  const std::string before = ndfregist_test::Tables();
+  const std::string badDate = "不正な日付が使用されています";
+  const std::string badCondition = nvoresource::MessageText(859);
+  struct Case {
+    const char* name;
+    int32_t start;
+    int32_t end;
+    const std::string& error;
+  };
+  const Case cases[] = {
+      {"a month 13", 20241301, 20240430, badDate},
+      {"a start of 0", 0, 20240430, badDate},
+      {"a start of -1", -1, 20240430, badDate},
+      {"a start of 99999999", 99999999, 20240430, badDate},
+      {"an end of April 31", 20240401, 20240431, badDate},
+      {"a start after the end", 20240501, 20240430, badCondition},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Condition period;
+    period.start = c.start;
+    period.end = c.end;
+    int32_t ret = 7;
+    EXPECT_EQ(Register(2, period, &ret), nuvnsstmaking::NSST_E_BAD_CONDITION);
+    EXPECT_EQ(ret, 0);
+    EXPECT_EQ(LastError(), c.error);
+    EXPECT_EQ(ndfregist_test::Tables(), before);
+
+    auto print = Create<nuvnsstmaking::INUVOOutputImage>(nuvnsstmaking::kProgIdNUVONSstMakingPrint);
+    ASSERT_EQ(print->SetOutputType(nuvnsstmaking::OUTPUT_TYPE_J7420), com::S_OK);
+    ASSERT_EQ(print->SetMaxBodyCount(0, 20), com::S_OK);
+    ASSERT_EQ(print->SetConditionInfo(0, period.Record().get()), com::S_OK);
+    EXPECT_EQ(print->GenerateOutputImage(), nuvnsstmaking::NSST_E_BAD_CONDITION);
+    EXPECT_EQ(LastError(), c.error);
+    EXPECT_EQ(ndfregist_test::Tables(), before);
+  }
 }
 
 TEST_F(Registration, OnlyTheCallersNameIsKeptWithTheStatements) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,7 +38,7 @@ inline constexpr int32_t kOpen = 99991231;
 
 // Writes one row of a catalogue table with the values given (ids as given).
 inline void Insert(std::string_view table,
-                   std::initializer_list<std::pair<std::string_view, Variant>> values) {
+                   std::span<const std::pair<std::string_view, Variant>> values) {
   const auto& catalogue = database::SchemaCatalogue::Instance();
   ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
   row->AddNew();
@@ -46,6 +47,10 @@ inline void Insert(std::string_view table,
   row->Update();
   database::TableWriter(nuvo_test::SiteFixture::session(), catalogue.Table(table))
       .Insert(*row, database::TableWriter::Ids::Keep);
+}
+inline void Insert(std::string_view table,
+                   std::initializer_list<std::pair<std::string_view, Variant>> values) {
+  Insert(table, std::span(values.begin(), values.size()));
 }
 
 // A version of a customer (NTmsm) or supplier (NRmsm).

@@ -190,6 +190,64 @@ TEST_F(AppInfoTest, TheRegistryDumpMasksPasswordsAndUriPasswords) {
   EXPECT_FALSE(DumpRegistryTree(RegistryHive::CurrentUser, "Software\\Nuv"));
 }
 
+// A connection string kept as a registry value or a configuration entry shows its secrets masked
+// in both dumps, in each form a connection string takes; ordinary values stay as they are.
+TEST_F(AppInfoTest, TheDumpsMaskTheSecretsOfConnectionStrings) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"pairs", "Server=db;Database=nuvo;Password=connpw7;",
+       "Server=db;Database=nuvo;Password=********;"},
+      {"any case and blanks", "Data Source = db ; PASSWORD = conn pw7 ; User ID=sa",
+       "Data Source = db ; PASSWORD = ******** ; User ID=sa"},
+      {"pwd", "Driver={PostgreSQL};Server=db;Uid=clerk;pWd=connpw7",
+       "Driver={PostgreSQL};Server=db;Uid=clerk;pWd=********"},
+      {"a quoted value", "Password=\"con;npw7\";Server=db", "Password=********;Server=db"},
+      {"a quote doubled inside", "Password='con''npw7;x';Server=db", "Password=********;Server=db"},
+      {"a braced value", "Pwd={conn;pw}}7};Server=db", "Pwd=********;Server=db"},
+      {"a quote never closed", "Server=db;Password=\"connpw7;x", "Server=db;Password=********"},
+      {"several secrets",
+       "user=clerk;password=connpw7;Jet OLEDB:Database Password=connpw8;"
+       "AccountKey=connpw9==",
+       "user=clerk;password=********;Jet OLEDB:Database Password=********;AccountKey=********"},
+      {"a URI in it", "Server=db;Uri=postgresql://clerk:connpw7@db/nuvo?password=connpw8&ssl=1",
+       "Server=db;Uri=postgresql://clerk:********@db/nuvo?password=********&ssl=1"},
+      {"a shared access signature",
+       "BlobEndpoint=https://a.blob;SharedAccessSignature=sv=1&sig=connpw7",
+       "BlobEndpoint=https://a.blob;SharedAccessSignature=********"},
+      {"keywords and blanks", "host=db user=clerk password=connpw7",
+       "host=db user=clerk password=********"},
+      {"ordinary values", "Server=db;Database=nuvo;User ID=sa;Timeout=30",
+       "Server=db;Database=nuvo;User ID=sa;Timeout=30"},
+      {"an empty password", "Server=db;Password=;", "Server=db;Password=;"},
+      {"no connection string", "a=b, /usr/bin:/bin", "a=b, /usr/bin:/bin"},
+  };
+  // A tree of its own: the site's own SERVER key holds its database value, a URI on PostgreSQL.
+  const std::string key = "Software\\NuvPlanted\\NUVO\\SERVER";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Registry::SetString(RegistryRoot::LocalMachine, key, "ConnStr", c.value);
+    const auto dump = DumpRegistryTree(RegistryHive::LocalMachine, "Software\\NuvPlanted");
+    ASSERT_TRUE(dump);
+    EXPECT_EQ(*dump, "\tNUVO\\\r\n\t   SERVER\\\r\n\t        ConnStr = \"" + std::string(c.shown) +
+                         "\"\r\n");
+
+    std::string xml;
+    for (const char ch : std::string_view(c.value))
+      xml += ch == '&' ? std::string("&amp;") : std::string(1, ch);
+    WriteFile(File("c.config"), "<Config><Section name=\"Db\"><Entry key=\"ConnStr\">" + xml +
+                                    "</Entry></Section>"
+                                    "</Config>");
+    std::string out;
+    ASSERT_TRUE(config_files::DumpSectionConfig(File("c.config"), out, 1048576));
+    EXPECT_EQ(out, "\tDb\r\n\t     ConnStr = " + std::string(c.shown) + "\r\n");
+    EXPECT_EQ(out.find("connpw"), std::string::npos);
+  }
+}
+
 TEST_F(AppInfoTest, ListFolderPutsFilesInColumnsOfEight) {
   const std::string folder = File("list");
   for (const char* name : {"a.txt", "bb.txt"})

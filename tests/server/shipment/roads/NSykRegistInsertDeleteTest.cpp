@@ -51,24 +51,22 @@ struct BookingCase {
   std::vector<nsyk_test::Column> orderLine;  // changes to the order line
   std::vector<nsyk_test::Column> line;       // changes to the shipment line
   const char* expected;  // NJucdSuryo|NJucdHaraiRuikei|NJucdSumiFlg|NJucdSumiFlgType|NJucdZan
-  bool inverse;          // deleting the slip restores the order as it was
 };
 
 TEST_F(ShipmentInsertDelete, EachInstructionBooksTheOrderLineAndTheDeletionGivesItBack) {
   const BookingCase cases[] = {
-      {"2 ships part: the line stays open", 2, "4", {}, {}, "10|4|0|0|600", true},
-      {"2 ships the rest: finished", 2, "10", {}, {}, "10|10|1|25|0", true},
-      {"2 ships more: the order grows", 2, "12", {}, {}, "12|12|1|25|0", false},
-      {"1 ships part: the order shrinks to it", 1, "7", {}, {}, "7|7|1|25|0", false},
-      {"3 finishes at the converted quantity", 3, "7", {}, {}, "7|7|1|25|0", false},
-      {"0 books nothing", 0, "4", {}, {}, "10|0|0|0|1000", true},
+      {"2 ships part: the line stays open", 2, "4", {}, {}, "10|4|0|0|600"},
+      {"2 ships the rest: finished", 2, "10", {}, {}, "10|10|1|25|0"},
+      {"2 ships more: the order grows", 2, "12", {}, {}, "12|12|1|25|0"},
+      {"1 ships part: the order shrinks to it", 1, "7", {}, {}, "7|7|1|25|0"},
+      {"3 finishes at the converted quantity", 3, "7", {}, {}, "7|7|1|25|0"},
+      {"0 books nothing", 0, "4", {}, {}, "10|0|0|0|1000"},
       {"2 of a line with one decimal: converted to the order's whole units",
        2,
        "2.5",
        {},
        {{"NSykdSketa", I2(1)}},
-       "10|3|0|0|700",
-       true},
+       "10|3|0|0|700"},
   };
   for (const BookingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,9 +89,8 @@ TEST_F(ShipmentInsertDelete, EachInstructionBooksTheOrderLineAndTheDeletionGives
               std::string(c.expected) + "\n");
     EXPECT_EQ(BookDifferences(), "");
     ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
-    if (c.inverse) {
-      EXPECT_EQ(Snapshot(), before);
-    }
+    // Whatever the instruction did to the order line, the delete puts it back.
+    EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(Query("SELECT NJucdHaraiRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdID = 901"),
               "0|0\n");
     EXPECT_EQ(BookDifferences(), "");
