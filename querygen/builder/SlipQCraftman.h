@@ -78,7 +78,9 @@ class CSlipQCraftman : public CQCraftman {
   // has no column for it: a department on a custody slip, the warehouses of a move on an order)
   // or is the party of the other side (a supplier's classification on a customer list): then
   // it throws E_INVALIDARG naming the key kind and appends nothing. Key 16 on a slip's line
-  // joins the stock row's supplier its columns name (entries 49, 50), not the product's (47).
+  // joins the stock row's supplier its columns name (entries 49, 50), not the product's (47);
+  // the customer keys 28 and 36 bring the customer they name (entry 0, 9 on the OCD side) on a
+  // list whose party is the customer.
   void AddKeyJoins(int16_t keyKind);
   // Whether AddKeyJoins would append the key's joins (with the joins made so far).
   bool CanJoinKey(int16_t keyKind) const;

@@ -6,6 +6,7 @@
 #include "querygen/builder/SlipQCraftman.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "querygen/builder/BuilderError.h"
 
@@ -16,6 +17,9 @@ struct KeyMaster {
   std::string_view alias;
   int16_t first = -1;  // catalogue entries in order of use; -1 none
   int16_t second = -1;
+  // The entry whose alias the key names though it joins none of its own (the customer keys 28
+  // and 36): it must be in the text, so it comes in as a prerequisite does.
+  int16_t named = -1;
 };
 
 KeyMaster PartyKey(int16_t keyKind, bool customer, bool ocd, bool custody) {
@@ -96,7 +100,8 @@ KeyMaster KeyMasterOf(int16_t keyKind, bool customer, bool ocd, bool custody) {
       return {"NULL"};
     case 28:
     case 36:
-      return {ocd ? "HEAD_NTMSM_NTMSM_OCD" : "HEAD_NTMSM_TCD"};
+      return ocd ? KeyMaster{"HEAD_NTMSM_NTMSM_OCD", -1, -1, 9}
+                 : KeyMaster{"HEAD_NTMSM_TCD", -1, -1, 0};
     case 34:
       return {"HEAD_NEMS_SYUKASOKO", 64};
     case 35:
@@ -146,12 +151,15 @@ std::string CSlipQCraftman::PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& 
       return !m_catalogue[0].empty() && IsCustomerSide() != 0;
     return false;
   };
-  for (const int16_t own : {master.first, master.second}) {
-    if (own < 0 || planned(own))
+  // The key's own entries, then the entry it names without joining (own = -1: on its side only).
+  const std::pair<int16_t, int16_t> tops[] = {
+      {master.first, master.first}, {master.second, master.second}, {master.named, -1}};
+  for (const auto& [top, own] : tops) {
+    if (top < 0 || planned(top))
       continue;
     // The entry and those it hangs on, nearest last; appended from the far end.
     std::vector<int16_t> chain;
-    for (int16_t e = own; e >= 0 && !planned(e); e = HangEntry(e))
+    for (int16_t e = top; e >= 0 && !planned(e); e = HangEntry(e))
       chain.push_back(e);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
       if (m_headersOnly && HangsOnLines(*it)) {

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "querygen/builder/HanKanseiQCraftman.h"
 #include "querygen/builder/NAzuQCraftman.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/builder/NJucQCraftman.h"
 #include "querygen/builder/NMitQCraftman.h"
 #include "querygen/builder/SlipQCraftman.h"
+#include "querygen/builder/TehaiQCraftman.h"
 #include "tests/querygen/builder/KeyColumnText.h"
 
 namespace {
@@ -98,8 +100,8 @@ TEST(KeyJoins, AliasAndEntriesFollowSidesAndFamily) {
       {20, 0, 0, kOther, "DITL_NSMSM_SCD", {39}},
       {20, 0, 0, kCustody, "HEAD_NSMSM_SCD", {51}},
       {21, 1, 1, kOther, "NULL", {}},
-      {28, 1, 0, kOther, "HEAD_NTMSM_TCD", {}},
-      {36, 1, 1, kOther, "HEAD_NTMSM_NTMSM_OCD", {}},
+      {28, 1, 0, kOther, "HEAD_NTMSM_TCD", {0}},
+      {36, 1, 1, kOther, "HEAD_NTMSM_NTMSM_OCD", {0, 9}},
       {34, 0, 0, kOther, "HEAD_NEMS_SYUKASOKO", {64}},
       {35, 0, 0, kOther, "HEAD_NEMS_NYUKASOKO", {63}},
       {44, 0, 0, kOther, "DITL_PJ1_CODE", {68}},
@@ -149,6 +151,10 @@ TEST(KeyJoins, AKeyTheListCannotCarryIsRefused) {
        "key kind 5 is no key of this list: HEAD_NTMSM_TCD is the party of the other side"},
       {8, 1, kOther,
        "key kind 8 is no key of this list: HEAD_NRMSM_RCD is the party of the other side"},
+      {36, 0, kOther,
+       "key kind 36 is no key of this list: HEAD_NTMSM_TCD is the party of the other side"},
+      {28, 0, qgen::kFamilyOrder,
+       "key kind 28 is no key of this list: HEAD_NTMSM_TCD is the party of the other side"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message()
@@ -163,6 +169,56 @@ TEST(KeyJoins, AKeyTheListCannotCarryIsRefused) {
       EXPECT_STREQ(e.what(), row.reason);
     }
     EXPECT_EQ(k.q.GetText(), "");
+  }
+}
+
+// The arrangement and completion lists have key tables of their own. A key outside them falls
+// back on the slip builder's columns, whose masters (the parties and their classes, the stock
+// row, a move's warehouses) those lists never join: refused, nothing appended. The line's product
+// (20) and no key (21) stay keys of both.
+TEST(KeyJoins, TheListsWithKeyTablesOfTheirOwnRefuseTheKeysOutsideThem) {
+  struct Row {
+    bool arrangement;
+    int16_t key;
+    const char* reason;  // nullptr: taken
+  };
+  const Row rows[] = {
+      {true, 5, "key kind 5 is no key of this list: it never joins HEAD_NTMSM_NEMS_TKBN1"},
+      {true, 17, "key kind 17 is no key of this list: it never joins HEAD_NTMSM_TCD"},
+      {true, 36, "key kind 36 is no key of this list: it never joins HEAD_NTMSM_TCD"},
+      {true, 16, "key kind 16 is no key of this list: it never joins DITL_NZMS_NRMSM_RCD"},
+      {true, 34, "key kind 34 is no key of this list: it never joins HEAD_NEMS_SYUKASOKO"},
+      {false, 17, "key kind 17 is no key of this list: it never joins HEAD_NTMSM_TCD"},
+      {false, 9, "key kind 9 is no key of this list: it never joins HEAD_NRMSM_NEMS_RKBN2"},
+      {false, 18, "key kind 18 is no key of this list: it never joins HEAD_NRMSM_RCD"},
+      {false, 35, "key kind 35 is no key of this list: it never joins HEAD_NEMS_NYUKASOKO"},
+      {true, 20, nullptr},
+      {true, 21, nullptr},
+      {true, 11, nullptr},
+      {false, 20, nullptr},
+      {false, 3, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message()
+                 << (row.arrangement ? "arrangement" : "completion") << " key " << row.key);
+    qgen::CTehaiQCraftman arrangement;
+    qgen::CHanKanseiQCraftman completion;
+    CSlipQCraftman& q = row.arrangement ? static_cast<CSlipQCraftman&>(arrangement) : completion;
+    q.SetStdDate(20240401);
+    q.SetCustomerSide(0);
+    q.BuildJoinCatalogue();
+    const bool taken =
+        row.arrangement ? arrangement.CanJoinKey(row.key) : completion.CanJoinKey(row.key);
+    EXPECT_EQ(taken, row.reason == nullptr);
+    try {
+      row.arrangement ? arrangement.AddKeyJoins(row.key) : completion.AddKeyJoins(row.key);
+      EXPECT_EQ(row.reason, nullptr) << "not refused";
+    } catch (const com::ComError& e) {
+      EXPECT_EQ(e.hr(), com::E_INVALIDARG);
+      EXPECT_STREQ(e.what(), row.reason == nullptr ? "(taken)" : row.reason);
+    }
+    if (row.reason != nullptr)
+      EXPECT_EQ(q.GetText(), "");
   }
 }
 
