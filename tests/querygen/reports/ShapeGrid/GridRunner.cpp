@@ -1,9 +1,12 @@
 #include "tests/querygen/reports/ShapeGrid/GridRunner.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
@@ -17,6 +20,18 @@ namespace {
 // followed from each step (a row may need two fields set before a method answers it).
 constexpr int kMaxRefusalSteps = 3;
 constexpr size_t kMaxFrontier = 4;
+
+// The condition field a refusal's signature names first ("refused: sh_x: ..." or "refused: sh_x
+// 9 ..."); empty when it names none.
+std::string_view RefusedField(std::string_view signature) {
+  constexpr std::string_view kRefused = "refused: ";
+  if (!signature.starts_with(kRefused))
+    return {};
+  signature.remove_prefix(kRefused.size());
+  if (!signature.starts_with("sh_"))
+    return {};
+  return signature.substr(0, signature.find_first_of(": "));
+}
 
 std::vector<com::Variant> MakeFieldValues() {
   std::vector<com::Variant> v;
@@ -152,12 +167,16 @@ std::vector<GridRunner::Row> GridRunner::FindAnsweredRows(const MethodGrid& meth
   for (int step = 0; step <= kMaxRefusalSteps && !frontier.empty(); ++step) {
     std::vector<Row> answered;
     std::vector<Row> moved;  // refused for another reason: one step further on
+    // Those refused for another field than before come first: the field set was taken, and a
+    // row whose keys must all be set (a list with no default key) is answered a step later.
+    std::vector<Row> onward;
     for (const Row& row : frontier) {
       const Outcome base = Call(method, args, row);
       if (base.answered) {
         answered.push_back(row);
         continue;
       }
+      const std::string baseField(RefusedField(base.signature));
       std::set<std::string> seen{base.signature};
       for (int r = 0; r < method.rows; ++r) {
         for (const std::string& field : base.read[r]) {
@@ -169,7 +188,9 @@ std::vector<GridRunner::Row> GridRunner::FindAnsweredRows(const MethodGrid& meth
             const Outcome o = Call(method, args, next);
             if (!seen.insert(o.signature).second)
               continue;
-            (o.answered ? answered : moved).push_back(std::move(next));
+            const std::string_view field = RefusedField(o.signature);
+            const bool movedOn = !field.empty() && field != baseField;
+            (o.answered ? answered : movedOn ? onward : moved).push_back(std::move(next));
           }
         }
       }
@@ -179,9 +200,11 @@ std::vector<GridRunner::Row> GridRunner::FindAnsweredRows(const MethodGrid& meth
         answered.resize(walk_.maxBases);
       return answered;
     }
-    if (moved.size() > kMaxFrontier)
-      moved.resize(kMaxFrontier);
-    frontier = std::move(moved);
+    onward.insert(onward.end(), std::make_move_iterator(moved.begin()),
+                  std::make_move_iterator(moved.end()));
+    if (onward.size() > kMaxFrontier)
+      onward.resize(kMaxFrontier);
+    frontier = std::move(onward);
   }
   return {};
 }
