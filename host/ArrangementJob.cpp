@@ -48,7 +48,7 @@ void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
 
 }  // namespace
 
-void AddArrangementHeader(ado::Recordset& header) {
+void AddArrangementHeader(ado::Recordset& header, int64_t kits) {
   AddRow(header, {{"HanTehaiResult", Variant(int32_t{0})},
                   {"HanTehaiID", Variant(int32_t{0})},
                   {"HanTehaiDkbn", Variant(kArrangementSlip)},
@@ -64,7 +64,7 @@ void AddArrangementHeader(ado::Recordset& header) {
                   {"HanTehaiMei", Variant("収納棚キット")},
                   {"HanTehaiSKeta", Variant(int16_t{0})},
                   {"HanTehaiNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                  {"HanTehaiSuryo", Variant(Currency::Int(5))},
+                  {"HanTehaiSuryo", Variant(Currency::Int(kits))},
                   {"HanTehaiTani", Variant("台")}});
 }
 
@@ -75,7 +75,7 @@ void AddArrangementLine(ado::Recordset& lines, int64_t required, int64_t ordered
                  {"HanTehaidNJucdID", Variant(int32_t{0})},
                  {"HanTehaidYmd1", Variant(kSlipDate)},
                  {"HanTehaidYmd2", Variant(kSlipDate)},
-                 {"HanTehaidDenno", Variant(ordered == 0 ? int32_t{0} : orderNumber)},
+                 {"HanTehaidDenno", Variant(orderNumber)},
                  {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
                  {"HanTehaidMei", Variant("棚板")},
                  {"HanTehaidSketa", Variant(int16_t{0})},

@@ -90,31 +90,6 @@ int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, in
   return 0;
 }
 
-// The screen's new slip for the order, its customer brought in from the masters.
-ado::RecordsetPtr ScreenHeader(int32_t orderId, int32_t orderNumber) {
-  ado::RecordsetPtr header;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("NSykhResult", header)))
-    return nullptr;
-  AddRow(*header, {{"NSykhResult", Variant(int32_t{0})},
-                   {"NSykhID", Variant(int32_t{0})},
-                   {"NSykhDkbn", Variant(kShipmentSlip)},
-                   {"NSykhYmd1", Variant(kSlipDate)},
-                   {"NSykhDenno", Variant(int32_t{0})},
-                   {"NSykhLink1OldID", Variant(sample::kCustomerTokyo)},
-                   {"NSykhNMithID", Variant(int32_t{0})},
-                   {"NSykhNJuchID", Variant(orderId)},
-                   {"NSykhNJuchDenno", Variant(orderNumber)},
-                   {"NSykhTanOldID", Variant(sample::kEmployeeYamada)},
-                   {"NSykhBmnOldID", Variant(sample::kDepartmentSales)},
-                   {"NSykhCykOldID", Variant(int32_t{0})},
-                   {"NSykhPj2ID", Variant(int32_t{0})},
-                   {"NSykhPj3ID", Variant(int32_t{0})},
-                   {"NSykhConditionClass", Variant(int16_t{1})},
-                   {"NSykhMark", Variant(int32_t{0})}});
-  header->MoveFirst();
-  return header;
-}
-
 // The clerk ships `kShipped` of the goods line: its amount, tax and the slip's totals follow.
 void ShipPart(ado::Recordset& header, ado::Recordset& lines) {
   Currency amount, tax;
@@ -172,6 +147,30 @@ int PrintOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32
 
 }  // namespace
 
+ado::RecordsetPtr ShipmentScreenHeader(int32_t orderId, int32_t orderNumber, int32_t customer) {
+  ado::RecordsetPtr header;
+  if (com::FAILED(nuvschema::MakeEmptyRecordset("NSykhResult", header)))
+    return nullptr;
+  AddRow(*header, {{"NSykhResult", Variant(int32_t{0})},
+                   {"NSykhID", Variant(int32_t{0})},
+                   {"NSykhDkbn", Variant(kShipmentSlip)},
+                   {"NSykhYmd1", Variant(kSlipDate)},
+                   {"NSykhDenno", Variant(int32_t{0})},
+                   {"NSykhLink1OldID", Variant(customer)},
+                   {"NSykhNMithID", Variant(int32_t{0})},
+                   {"NSykhNJuchID", Variant(orderId)},
+                   {"NSykhNJuchDenno", Variant(orderNumber)},
+                   {"NSykhTanOldID", Variant(sample::kEmployeeYamada)},
+                   {"NSykhBmnOldID", Variant(sample::kDepartmentSales)},
+                   {"NSykhCykOldID", Variant(int32_t{0})},
+                   {"NSykhPj2ID", Variant(int32_t{0})},
+                   {"NSykhPj3ID", Variant(int32_t{0})},
+                   {"NSykhConditionClass", Variant(int16_t{1})},
+                   {"NSykhMark", Variant(int32_t{0})}});
+  header->MoveFirst();
+  return header;
+}
+
 int RegisterShipmentSlip(std::FILE* out) {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> orders;
   if (const int failed = CreateStep(out, nuvnjucregist::kProgIdNUVONJucRegistWrap, orders))
@@ -184,7 +183,8 @@ int RegisterShipmentSlip(std::FILE* out) {
   if (const int failed = RegisterOrder(out, *orders, orderId, orderNumber))
     return failed;
 
-  const ado::RecordsetPtr screen = ScreenHeader(orderId, orderNumber);
+  const ado::RecordsetPtr screen =
+      ShipmentScreenHeader(orderId, orderNumber, sample::kCustomerTokyo);
   if (!screen)
     return FailedStep(out, "making the shipment slip's recordset", com::E_FAIL);
   Variant refreshed, noLines;

@@ -99,8 +99,8 @@ double WindowSeconds() {
 // One registration through the front: the stored slip's id, or 0 after printing the failure.
 int32_t RegisterOne(nuvndfregist::INUVONDfRegistWrap& slips) {
   static const std::vector<sample::SalesSlipLine> lines = SlipLines();
-  // No outside tax on the header.
-  const sample::SalesSlipRows slip = sample::MakeSalesSlip(kSlipDate, lines, com::Currency());
+  // No consumption tax lines.
+  const sample::SalesSlipRows slip = sample::MakeSalesSlip(kSlipDate, lines);
   com::IDispatch* stored = nullptr;
   const com::HRESULT hr = slips.InsertNDenpyo(kSalesSlip, slip.header.get(), slip.lines.get(), 0,
                                               kProgramClass, 0, "", &stored);

@@ -68,11 +68,13 @@ std::optional<std::string> Holder(const std::string& account, std::string_view l
 
 bool TakeProgramLock(CBOCommon& object, const ComponentIdentity& identity, std::string_view method,
                      CProgramLock& lock, std::string_view lockId, com::HRESULT refusal,
-                     std::string_view refusalText) {
+                     std::string_view refusalText, UnaskedLock unasked) {
   const std::string account = object.GetOriginalCallerName();
   lock.SetOwner(account, std::string(lockId));
   if (lock.Lock())
     return true;
+  if (unasked == UnaskedLock::kThrown && lock.failure())
+    throw *lock.failure();
   std::string description(refusalText);
   description += " (ロックID:";
   description += lockId;

@@ -61,8 +61,14 @@ void BeginWrite(const ArrangementCall& call, const SlipWrite& slip, framework::C
   PreWriteCheck(call);
   if (slip.kind != kArrangementSlip)
     call.Refuse(HANTEHAI_E_DKBN, kTextSlipKind);
+  CheckClientValues(call, *slip.header, *slip.lines);
+  // Savers of arrangements and purchase orders hold the lock side by side and wait only for the
+  // rows they share; master maintenance, which holds it alone, keeps them all out. A lock that
+  // could not be asked for is no master deletion: its own error is the call's.
+  lock.ShareWithSavers();
   if (!framework::TakeProgramLock(call.base, call.base.identity(), slip.method, lock,
-                                  kProgramLockId, HANTEHAI_E_PRG_LOCK, kTextProgramLock))
+                                  kProgramLockId, HANTEHAI_E_PRG_LOCK, kTextProgramLock,
+                                  framework::UnaskedLock::kThrown))
     call.Refuse(HANTEHAI_E_PRG_LOCK, kTextProgramLock);
   slip.header->MoveFirst();
   if (!call.base.IsValidOrderDate(call, LongValue(*slip.header, "HanTehaiYmd1")))

@@ -18,7 +18,9 @@
 //
 // An order line that shipments delivered (NJucdHaraiRuikei of an order received) counts those
 // quantities as delivered when it is released: it is cut to sold + shipped and never deleted,
-// since shipment lines still name it, and only its open remainder leaves the backlog.
+// since shipment lines still name it, and only its open remainder leaves the backlog. So is a line
+// a shipment line names of which nothing counts as delivered (the shipment awaits approval, or
+// its remainder was cancelled in transit): a shipment never names a line that is gone.
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 
 #include <set>
@@ -344,6 +346,16 @@ bool FirstLineReflected(ado::Recordset& lines) {
   return ShortValue(lines, "NDfConditionClass") == 1;
 }
 
+// Whether a shipment slip's line names order line `orderLineId`: whatever of it counts as
+// delivered yet (an unreflected shipment, a remainder cancelled in transit), the line may not go.
+bool NamedByShipment(const RegistCall& call, int32_t orderLineId) {
+  const auto shipments = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidShipmentSlipTableComponent, call.errorText);
+  return ComponentQuery::Count(*shipments, database::kTableNSykd)
+             .Equal("NSykdNJucdID", com::Variant(orderLineId))
+             .OpenCount(call.userContext, 3, 3, 3) > 0;
+}
+
 // The open order lines that no saved line takes over are released; answers whether one was
 // deleted.
 bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
@@ -380,7 +392,11 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
     Currency backlog;
     if (goods)
       backlog = OpenRemainder(work.orderKind, line);
-    if (goods && DeliveredTotal(work.orderKind, line) != Currency()) {
+    const bool delivered =
+        goods &&
+        (DeliveredTotal(work.orderKind, line) != Currency() ||
+         (work.orderKind == kOrderReceivedSlip && NamedByShipment(work.call, orderLineId)));
+    if (delivered) {
       RaiseToDelivered(work);
       line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
       line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));

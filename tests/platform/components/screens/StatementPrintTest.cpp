@@ -273,31 +273,12 @@ TEST_F(StatementPrintTest, TheMayStatementsOfTheRunCommandReadAsBillingStatement
   ASSERT_EQ(pages.size(), 1u) << "C001's statement (C002 has nothing to bill)";
   const forms_test::PrintedRun run = Printed(pages, "J7420", "statement-may", 1);
   ExpectShown(run, 1,
-              {"請　求　書",
-               "2024年5月31日締切分",
-               "No. 000001",
-               "1 頁",
-               "株式会社東京商店 本店",
-               "御中",
-               "得意先コード：C001",
-               "株式会社ヌーボ商事",
-               "前回御請求額",
-               "御入金額",
-               "繰越金額",
-               "今回御買上額（税込）",
-               "今回御請求額",
-               "4,501",
-               "2024/05/15",
-               "P002",
-               "緑茶 500ml",
-               "24",
-               "本",
-               "110",
-               "2,640",
-               "ノート A4",
-               "1,500",
-               "【合　　　　計】",
-               "4,140"});
+              {"請　求　書", "2024年5月31日締切分", "No. 000001", "1 頁", "株式会社東京商店 本店",
+               "御中", "得意先コード：C001", "株式会社ヌーボ商事", "前回御請求額", "御入金額",
+               "繰越金額", "今回御買上額（税込）", "今回御請求額", "4,502", "2024/05/15", "P002",
+               "緑茶 500ml", "24", "本", "110", "2,640", "ノート A4", "1,500",
+               // The sample slip's consumption tax, by rate.
+               "  消費税等 10%", "150", "  消費税等  8%※", "212", "【合　　　　計】"});
 }
 
 TEST_F(StatementPrintTest, AStatementOfManyPagesReadsAsOneWithItsCopies) {
