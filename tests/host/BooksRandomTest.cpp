@@ -26,9 +26,7 @@ using namespace books_test;
 //   arranged-receipts    a purchase slip that receives more than an arrangement's purchase
 //                        order holds leaves the arrangement figures (NZmsZai2, NZmsHzan2) off
 //                        once it is deleted
-//   unnumbered-materials a material line wholly from stock (which takes no typed number) is
-//                        stored as a purchase order numbered 0
-constexpr std::string_view kLeftOut[] = {"arranged-receipts", "unnumbered-materials"};
+constexpr std::string_view kLeftOut[] = {"arranged-receipts"};
 
 int FromEnvironment(const char* name, int otherwise) {
   const char* value = std::getenv(name);

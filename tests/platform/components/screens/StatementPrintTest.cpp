@@ -40,9 +40,10 @@ constexpr int16_t kSale = 50;
 constexpr int16_t kReceipt = 60;
 constexpr int16_t kPurchase = 10;
 constexpr int16_t kPayment = 20;
-// The tax codes of the lines: 10 % and the reduced 8 % (the last character the rate class).
-constexpr char kStandardCode[] = "14";
-constexpr char kReducedCode[] = "15";
+// The tax codes of the lines: the sample company's own 10 % and reduced 8 %, which its tax code
+// master marks reduced (no rule of the code's form makes "18" reduced).
+constexpr char kStandardCode[] = "10";
+constexpr char kReducedCode[] = "18";
 
 // A goods line of a sale: product, quantity, unit price; its amount is their product.
 struct Goods {
