@@ -5,11 +5,11 @@
 
 #include "host/JobRows.h"
 #include "host/JobStep.h"
+#include "host/SampleSlips.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/sample/SampleCompany.h"
-#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/TextValues.h"
 #include "server/arrangement/NuvHanTehaiInterfaces.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
@@ -108,20 +108,14 @@ int RegisterArrangementSlip(std::FILE* out) {
   if (com::FAILED(hr))
     return FailedStep(out, "GetNDenno", hr);
 
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr lines;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaiResult", header)) ||
-      com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", lines)))
+  // 20 boards ordered, 8 more from stock.
+  const ClientSlip slip = ShelfKitArrangement({{20, 20, orderNumber}, {8, 0, 0}});
+  if (!slip.header || !slip.lines)
     return FailedStep(out, "making the arrangement slip's recordsets", com::E_FAIL);
-  AddArrangementHeader(*header);
-  AddArrangementLine(*lines, 20, 20, orderNumber);
-  AddArrangementLine(*lines, 8, 0, 0);
-  header->MoveFirst();
-  lines->MoveFirst();
 
   com::IDispatch* stored = nullptr;
-  hr = slips->InsertDenpyo(kArrangementSlip, header.get(), lines.get(), 0, kProgramClass, 0, "",
-                           &stored);
+  hr = slips->InsertDenpyo(kArrangementSlip, slip.header.get(), slip.lines.get(), 0, kProgramClass,
+                           0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
     return FailedStep(out, "InsertDenpyo", com::FAILED(hr) ? hr : com::E_POINTER);

@@ -106,6 +106,11 @@ bool Session::StartNow(bool wait) {
   return depth_ == 0 || connection_->StartNow(wait);
 }
 
+bool Session::StartWithin(std::chrono::milliseconds limit) {
+  reads_.Clear();
+  return depth_ == 0 || connection_->StartWithin(limit);
+}
+
 const DatabaseError* Session::LostRace() const {
   return depth_ > 0 ? connection_->LostRace() : nullptr;
 }

@@ -3,6 +3,7 @@
 // complus::CallScope, which opens one per business call on the thread's session).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,6 +62,8 @@ class Session {
   bool HoldsWriteLock() const;
   // Starts the open transaction now (Connection::StartNow); true outside a transaction.
   bool StartNow(bool wait);
+  // Connection::StartWithin; true outside a transaction.
+  bool StartWithin(std::chrono::milliseconds limit);
   // The race the open transaction lost (Connection::LostRace); nullptr when it lost none or no
   // transaction is open.
   const DatabaseError* LostRace() const;

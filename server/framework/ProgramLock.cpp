@@ -26,8 +26,8 @@ std::string CallLockKey(const std::string& userAccount, const std::string& progr
   return "ProgramLock|" + userAccount + "|" + programId;
 }
 
-// The holder's details are not shown to anyone: a refusal reads the same to the client whoever
-// holds the lock.
+// The holder's details are not kept: the step that refuses asks again who holds the lock, when
+// the wait is over, and names it (ProgramLockStep.h).
 void CloseHolderInfo(const com::Variant& holderInfo) {
   if (ado::RecordsetPtr holder = ado::Recordset::FromVariant(holderInfo);
       holder && holder->IsOpen())

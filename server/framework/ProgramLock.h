@@ -46,9 +46,8 @@ class CProgramLock {
   // The account the lock is asked for (the COM+ original caller's) and the program lock id
   // ("J6360T").
   void SetOwner(std::string userAccount, std::string programId);
-  // The lock is the saving program's own: it is held beside other savers of that program and
-  // keeps out only a holder that holds the id alone (a master deletion, a save of a linked
-  // program). Without this call the lock is held alone.
+  // The lock is a saver's: it is held beside other savers of the id and keeps out only a holder
+  // that holds the id alone (a master deletion). Without this call the lock is held alone.
   void ShareWithSavers() { shared_ = true; }
 
   // True when the lock is now held; false when it was refused, the wait timed out or it could

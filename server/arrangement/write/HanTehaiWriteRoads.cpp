@@ -65,11 +65,10 @@ void BeginWrite(const ArrangementCall& call, const SlipWrite& slip, framework::C
   // Savers of arrangements and purchase orders hold the lock side by side and wait only for the
   // rows they share; master maintenance, which holds it alone, keeps them all out. A lock that
   // could not be asked for is no master deletion: its own error is the call's.
-  lock.ShareWithSavers();
-  if (!framework::TakeProgramLock(call.base, call.base.identity(), slip.method, lock,
-                                  kProgramLockId, HANTEHAI_E_PRG_LOCK, kTextProgramLock,
-                                  framework::UnaskedLock::kThrown))
-    call.Refuse(HANTEHAI_E_PRG_LOCK, kTextProgramLock);
+  if (const auto refused = framework::TakeProgramLock(
+          call.base, call.base.identity(), slip.method, lock, kProgramLockId, HANTEHAI_E_PRG_LOCK,
+          kTextProgramLock, framework::UnaskedLock::kThrown))
+    call.Refuse(HANTEHAI_E_PRG_LOCK, *refused);
   slip.header->MoveFirst();
   if (!call.base.IsValidOrderDate(call, LongValue(*slip.header, "HanTehaiYmd1")))
     call.Refuse(HANTEHAI_E_HEAD_INFO, kTextOrderDate);

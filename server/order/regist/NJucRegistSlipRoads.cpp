@@ -18,6 +18,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/ProgramLockStep.h"
 #include "server/framework/RecordsetRows.h"
 #include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
@@ -56,12 +57,10 @@ class SlipRoad {
     // A kind-86 slip is saved inside the arrangement server's call, which holds "P5240T": the
     // lock is the call's already and is not asked for again. A lock that could not be asked for
     // is no master deletion: its own error is the call's.
-    lock_.SetOwner(std::string(slip.callerName), kind_ == kOrderReceivedSlip ? "J5240T" : "P5240T");
-    if (!lock_.Lock()) {
-      if (lock_.failure())
-        throw *lock_.failure();
-      framework::RaiseStep(call.errorText, NJUCREG_E_PRG_LOCK, framework::kProgramLockMessage);
-    }
+    if (const auto refused = framework::TakeSaverLock(
+            std::string(slip.callerName), lock_, kind_ == kOrderReceivedSlip ? "J5240T" : "P5240T",
+            framework::kProgramLockMessage, framework::UnaskedLock::kThrown))
+      framework::RaiseStep(call.errorText, NJUCREG_E_PRG_LOCK, *refused);
   }
 
   int16_t kind() const { return kind_; }

@@ -42,6 +42,7 @@
 #include "server/framework/FieldTables.h"
 #include "server/framework/NuvBase.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/ProgramLockStep.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
@@ -70,9 +71,9 @@ using nuvtools::AmountValue;
 
 void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
                        std::string_view lockId) {
-  lock.SetOwner(call.object.GetOriginalCallerName(), std::string(lockId));
-  if (!lock.Lock())
-    framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kProgramLockMessage);
+  if (const auto refused = framework::TakeSaverLock(call.object.GetOriginalCallerName(), lock,
+                                                    lockId, kProgramLockMessage))
+    framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, *refused);
 }
 
 ado::RecordsetPtr WorkingOrderLines(const RegistCall& call, ado::Recordset& asRead,
