@@ -5,11 +5,11 @@
 
 #include "host/JobRows.h"
 #include "host/JobStep.h"
+#include "host/SampleSlips.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/sample/SampleCompany.h"
-#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/TextValues.h"
 #include "server/arrangement/NuvHanTehaiInterfaces.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
@@ -48,7 +48,7 @@ void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
 
 }  // namespace
 
-void AddArrangementHeader(ado::Recordset& header) {
+void AddArrangementHeader(ado::Recordset& header, int64_t kits) {
   AddRow(header, {{"HanTehaiResult", Variant(int32_t{0})},
                   {"HanTehaiID", Variant(int32_t{0})},
                   {"HanTehaiDkbn", Variant(kArrangementSlip)},
@@ -64,7 +64,7 @@ void AddArrangementHeader(ado::Recordset& header) {
                   {"HanTehaiMei", Variant("収納棚キット")},
                   {"HanTehaiSKeta", Variant(int16_t{0})},
                   {"HanTehaiNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                  {"HanTehaiSuryo", Variant(Currency::Int(5))},
+                  {"HanTehaiSuryo", Variant(Currency::Int(kits))},
                   {"HanTehaiTani", Variant("台")}});
 }
 
@@ -75,7 +75,7 @@ void AddArrangementLine(ado::Recordset& lines, int64_t required, int64_t ordered
                  {"HanTehaidNJucdID", Variant(int32_t{0})},
                  {"HanTehaidYmd1", Variant(kSlipDate)},
                  {"HanTehaidYmd2", Variant(kSlipDate)},
-                 {"HanTehaidDenno", Variant(ordered == 0 ? int32_t{0} : orderNumber)},
+                 {"HanTehaidDenno", Variant(orderNumber)},
                  {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
                  {"HanTehaidMei", Variant("棚板")},
                  {"HanTehaidSketa", Variant(int16_t{0})},
@@ -108,20 +108,14 @@ int RegisterArrangementSlip(std::FILE* out) {
   if (com::FAILED(hr))
     return FailedStep(out, "GetNDenno", hr);
 
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr lines;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaiResult", header)) ||
-      com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", lines)))
+  // 20 boards ordered, 8 more from stock.
+  const ClientSlip slip = ShelfKitArrangement({{20, 20, orderNumber}, {8, 0, 0}});
+  if (!slip.header || !slip.lines)
     return FailedStep(out, "making the arrangement slip's recordsets", com::E_FAIL);
-  AddArrangementHeader(*header);
-  AddArrangementLine(*lines, 20, 20, orderNumber);
-  AddArrangementLine(*lines, 8, 0, 0);
-  header->MoveFirst();
-  lines->MoveFirst();
 
   com::IDispatch* stored = nullptr;
-  hr = slips->InsertDenpyo(kArrangementSlip, header.get(), lines.get(), 0, kProgramClass, 0, "",
-                           &stored);
+  hr = slips->InsertDenpyo(kArrangementSlip, slip.header.get(), slip.lines.get(), 0, kProgramClass,
+                           0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
     return FailedStep(out, "InsertDenpyo", com::FAILED(hr) ? hr : com::E_POINTER);

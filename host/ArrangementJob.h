@@ -10,13 +10,13 @@
 
 namespace host {
 
-// The sample slip's rows as the screen hands them over: the header (five shelf kits P007 of the
-// main warehouse, clerk Sato of the purchase department, dated 2024-05-15) appended to `header`,
-// a layout "HanTehaiResult" recordset; one material line appended to `lines` (layout
+// The sample slip's rows as the screen hands them over: the header (`kits` shelf kits P007 of
+// the main warehouse, clerk Sato of the purchase department, dated 2024-05-15) appended to
+// `header`, a layout "HanTehaiResult" recordset; one material line appended to `lines` (layout
 // "HanTehaidNJuchID"): boards P008 in the main warehouse at 300 a board, `ordered` of `required`
-// from S001 under `orderNumber`, the rest from stock (no supplier, no number when none is
-// ordered).
-void AddArrangementHeader(ado::Recordset& header);
+// from S001 (no supplier when none is ordered), the rest from stock, its purchase order numbered
+// `orderNumber` (0: no number typed).
+void AddArrangementHeader(ado::Recordset& header, int64_t kits = 5);
 void AddArrangementLine(ado::Recordset& lines, int64_t required, int64_t ordered,
                         int32_t orderNumber);
 

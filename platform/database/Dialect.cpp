@@ -80,6 +80,30 @@ std::string Dialect::NumberedParameter(char marker, int index) {
   return text;
 }
 
+const std::string& Dialect::InsertFor(const TableDefinition& table,
+                                      const std::vector<bool>& included) const {
+  const auto build = [&] {
+    std::vector<std::string> names;
+    for (size_t c = 0; c < table.columns.size() && c < included.size(); ++c) {
+      if (included[c])
+        names.push_back(table.columns[c].name);
+    }
+    return Insert(table, names);
+  };
+  // Only the catalogue's own tables are known by their address for good.
+  if (!SchemaCatalogue::Instance().Holds(table)) {
+    unkeptInsert_ = build();
+    return unkeptInsert_;
+  }
+  std::vector<KeptInsert>& kept = inserts_[&table];
+  for (const KeptInsert& insert : kept) {
+    if (insert.included == included)
+      return insert.text;
+  }
+  kept.push_back({included, build()});
+  return kept.back().text;
+}
+
 std::string Dialect::InsertText(const TableDefinition& table,
                                 const std::vector<std::string>& columns) const {
   std::string sql = "INSERT INTO " + QuoteIdentifier(table.name);

@@ -46,6 +46,10 @@ class Dialect {
   // Whether a WITH clause may hold an INSERT, UPDATE or DELETE whose RETURNING rows the rest of
   // the statement reads (two writes in one round trip).
   virtual bool WritesInWith() const { return false; }
+  // Whether a statement that fails inside a transaction is undone by itself and the transaction
+  // goes on as before it (SQLite backs out the failing statement). Where it is not (PostgreSQL
+  // aborts the transaction), a step that must fail alone needs a savepoint even for one statement.
+  virtual bool UndoesAFailedStatement() const { return false; }
   // Whether arithmetic on integer columns fails its statement when the result leaves the
   // column's type (PostgreSQL). SQLite gives a sum too large for 64 bits as a floating-point
   // number and stores any integer in any column, so a running total there is kept within its
@@ -54,6 +58,12 @@ class Dialect {
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;
+  // Insert of the table's columns marked in `included` (one mark per column, in catalogue order),
+  // built once per table and set of columns: a writer inserting rows one statement at a time
+  // would build the same text for every row. The reference stays valid as long as the dialect
+  // (for a table not the catalogue's own, until the next such call).
+  const std::string& InsertFor(const TableDefinition& table,
+                               const std::vector<bool>& included) const;
   // An INSERT of `rows` rows of the given columns (parameters 1..n for the first row, n+1..2n
   // for the second, ...) that answers the new id of each row (the ids a sequence hands out in
   // row order, answered in no promised order), where InsertsRowsTogether; else rows are
@@ -94,6 +104,12 @@ class Dialect {
  private:
   // Built on first use. A dialect belongs to one connection, and so to one thread at a time.
   mutable std::unordered_map<const TableDefinition*, std::string> columnLists_;
+  struct KeptInsert {
+    std::vector<bool> included;
+    std::string text;
+  };
+  mutable std::unordered_map<const TableDefinition*, std::vector<KeptInsert>> inserts_;
+  mutable std::string unkeptInsert_;  // InsertFor's answer for a table not the catalogue's
 };
 
 }  // namespace database

@@ -276,8 +276,21 @@ void ReadCache::Keep(const ReadKey& key, ado::Recordset& read) {
   entries_[key.Rows()] = std::move(entry);
 }
 
+std::shared_ptr<const void> ReadCache::FindDerived(std::string_view key) const {
+  const auto found = derived_.find(key);
+  return found != derived_.end() ? found->second.value : nullptr;
+}
+
+void ReadCache::KeepDerived(std::string key, std::vector<std::string> tables,
+                            std::shared_ptr<const void> value) {
+  // As many as the reads kept: a call deriving more starts again from none.
+  if (derived_.size() >= kEntriesKept)
+    derived_.clear();
+  derived_.insert_or_assign(std::move(key), Derived{std::move(tables), std::move(value)});
+}
+
 void ReadCache::BeforeStatement(std::string_view sql) {
-  if (entries_.empty())
+  if (empty())
     return;
   std::string_view table;
   switch (EffectOf(sql, table)) {
@@ -298,10 +311,16 @@ void ReadCache::Forget(std::string_view table) {
     return std::any_of(tables.begin(), tables.end(),
                        [&](const TableDefinition* t) { return SameName(t->name, table); });
   });
+  std::erase_if(derived_, [&](const auto& kept) {
+    const std::vector<std::string>& tables = kept.second.tables;
+    return std::any_of(tables.begin(), tables.end(),
+                       [&](const std::string& t) { return SameName(t, table); });
+  });
 }
 
 void ReadCache::Clear() {
   entries_.clear();
+  derived_.clear();
 }
 
 std::string SameValueKey(const com::Variant& converted) {

@@ -1,5 +1,7 @@
 #include "server/framework/OrderBacklog.h"
 
+#include <span>
+
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -16,9 +18,16 @@
 namespace framework {
 namespace {
 
-ado::RecordsetPtr Layout(com::HRESULT (*make)(ado::RecordsetPtr&)) {
+// The difference handed to the stock component is a slip of the fields it reads, not the whole
+// slip layouts: a save moves the backlog once per order.
+constexpr nuvschema::FieldDefinition kDeltaHeader[] = {{"NJuchDkbn", 2},
+                                                       {"NJuchConditionClass", 2}};
+constexpr nuvschema::FieldDefinition kDeltaLines[] = {
+    {"NJucdMkbn", 2}, {"NJucdNSmsmOldID", 4}, {"NJucdNEmsSoOldID", 4}, {"NJucdSuryo", 8}};
+
+ado::RecordsetPtr Delta(std::span<const nuvschema::FieldDefinition> fields) {
   ado::RecordsetPtr rows;
-  CheckComResult(make(rows));
+  CheckComResult(nuvschema::MakeRecordsetFromDefinition(fields, rows));
   if (!rows)
     throw ComFailure(com::E_POINTER, std::nullopt);
   return rows;
@@ -66,7 +75,8 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
     return reading;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t product = nuvtools::LongValue(lines, "NJucdNSmsmOldID");
-    if (nuvtools::ShortValue(lines, "NJucdMkbn") != 0 || product == 0)
+    if (nuvtools::ShortValue(lines, "NJucdMkbn") != 0 || product == 0 ||
+        nuvtools::ShortValue(lines, "NJucdSumiFlg") != 0)
       continue;
     com::Currency open =
         nuvtools::AmountValue(lines, "NJucdSuryo") - nuvtools::AmountValue(lines, "NJucdRuikei");
@@ -102,12 +112,12 @@ com::HRESULT OrderBacklog::MoveTo(Reading after, std::string_view programClass,
     return com::S_OK;
 
   // The difference as a reflected slip of the order's kind, one goods line per place it moved.
-  const ado::RecordsetPtr header = Layout(nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr header = Delta(kDeltaHeader);
   header->AddNew();
   header->SetValue("NJuchDkbn", com::Variant(kind));
   header->SetValue("NJuchConditionClass", com::Variant(int16_t{1}));
   header->Update();
-  const ado::RecordsetPtr lines = Layout(nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr lines = Delta(kDeltaLines);
   for (const auto& [place, quantity] : moved) {
     if (quantity == com::Currency())
       continue;

@@ -1,10 +1,13 @@
 // The order backlog of the stock rows follows the order slips' lines, whatever a step does to
 // them. An order slip counts while it is reflected (NJuchConditionClass 1) and not closed
-// (NJuchCloseDate 0): each of its goods lines (line kind 0, with a product) holds what it still
-// has open in its product's and warehouse's row,
+// (NJuchCloseDate 0): each of its goods lines (line kind 0, with a product) that is not finished
+// (NJucdSumiFlg 0) holds what it still has open in its product's and warehouse's row,
 //
 //   order received (80)   NZmsJzan += NJucdSuryo - NJucdRuikei - NJucdHaraiRuikei
 //   purchase order (85)   NZmsHzan += NJucdSuryo - NJucdRuikei
+//
+// A finished line holds nothing, also when more was delivered than it ordered (the clerk cut its
+// quantity afterwards): it is not a negative remainder that other orders' backlog pays for.
 //
 // A step that changes an order's lines or state (a slip taking lines over or giving them back,
 // an approval, a close, an update or a delete of the order) reads what the order counted before
@@ -59,7 +62,8 @@ class OrderBacklog {
     Counted open;
   };
   Reading ReadCounted(int32_t orderId) const;
-  // What the order of `header` (none: an empty recordset) and `lines` counts.
+  // What the order of `header` (none: an empty recordset) and `lines` counts (`lines` left at
+  // EOF).
   static Reading Count(const ado::Recordset& header, ado::Recordset& lines);
   com::HRESULT MoveTo(Reading after, std::string_view programClass, int16_t vendorType);
 

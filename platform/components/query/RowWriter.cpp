@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
+#include "platform/database/Dialect.h"
 #include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -111,24 +113,38 @@ void RowWriter::CheckKeys(const ado::Recordset& row) const {
 }
 
 bool RowWriter::HasTableLayout(const ado::Recordset& rows) const {
-  if (rows.FieldCount() != static_cast<int32_t>(table_.columns.size()))
-    return false;
-  for (size_t c = 0; c < table_.columns.size(); ++c) {
-    const database::Column& column = table_.columns[c];
-    const ado::FieldInfo& field = rows.Field(static_cast<int32_t>(c));
-    if (field.name != column.name || field.type != column.type.adoType() ||
-        field.definedSize != column.type.adoSize())
+  const auto compare = [&] {
+    if (rows.FieldCount() != static_cast<int32_t>(table_.columns.size()))
       return false;
-  }
-  return true;
+    for (size_t c = 0; c < table_.columns.size(); ++c) {
+      const database::Column& column = table_.columns[c];
+      const ado::FieldInfo& field = rows.Field(static_cast<int32_t>(c));
+      if (field.name != column.name || field.type != column.type.adoType() ||
+          field.definedSize != column.type.adoSize())
+        return false;
+    }
+    return true;
+  };
+  // The same layout comes row after row: its answer is kept by it (the catalogue's tables only,
+  // whose definitions live as long as the process).
+  if (!database::SchemaCatalogue::Instance().Holds(table_))
+    return compare();
+  return *ado::FieldsKeyed<bool>::Get({&rows}, &table_, "TableLayout", compare);
 }
 
 std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWriter::Ids keep) {
   const std::string updateTime = UpdateTimeColumn();
   const std::string history = HistoryColumn();
   const int historyAt = history.empty() ? -1 : table_.ColumnIndex(history);
+  // What is kept to be added to the table is written first, outside the write: a savepoint the
+  // write rolls back would take it along.
+  session_.SettleIncrements(table_);
+  // One row of a table without a history column is one statement, which needs no savepoint of
+  // its own where a failing statement is undone by itself.
+  const bool oneStatement =
+      historyAt < 0 && rows.RecordCount() == 1 && session_.dialect().UndoesAFailedStatement();
   std::optional<database::Transaction> transaction;
-  if (scope_ == Scope::EachWrite)
+  if (scope_ == Scope::EachWrite && !oneStatement)
     transaction.emplace(session_);
   database::TableWriter writer(session_, table_);
   std::vector<int32_t> ids;

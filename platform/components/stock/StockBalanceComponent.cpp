@@ -150,17 +150,25 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
     const std::vector<Balance> invoiced =
         invoicesShipments ? SumByBalance(*lines, effect.line, sign, Invoicing::ShipmentLines)
                           : std::vector<Balance>();
+    const auto add = [&] {
+      // A row is written even when its lines cancel out, so it exists from the slip on as before.
+      for (const Balance& balance : balances) {
+        std::vector<StockBook::Change> changes = {{effect.figure, balance.amount}};
+        if (effect.counterFigure != nullptr)
+          changes.push_back({effect.counterFigure, -balance.amount});
+        StockBook::Add(balance.product, balance.warehouse, changes);
+      }
+      for (const Balance& balance : invoiced)
+        StockBook::Add(balance.product, balance.warehouse, {{kInTransit, balance.amount}});
+    };
+    // The rows of a slip change together; one row's change is one step by itself.
+    if (balances.size() + invoiced.size() == 1) {
+      add();
+      return com::S_OK;
+    }
     auto session = database::Database::ThreadSession();
     database::Transaction transaction(*session);
-    // A row is written even when its lines cancel out, so it exists from the slip on as before.
-    for (const Balance& balance : balances) {
-      std::vector<StockBook::Change> changes = {{effect.figure, balance.amount}};
-      if (effect.counterFigure != nullptr)
-        changes.push_back({effect.counterFigure, -balance.amount});
-      StockBook::Add(balance.product, balance.warehouse, changes);
-    }
-    for (const Balance& balance : invoiced)
-      StockBook::Add(balance.product, balance.warehouse, {{kInTransit, balance.amount}});
+    add();
     transaction.Commit();
     return com::S_OK;
   });

@@ -61,9 +61,14 @@ void BeginWrite(const ArrangementCall& call, const SlipWrite& slip, framework::C
   PreWriteCheck(call);
   if (slip.kind != kArrangementSlip)
     call.Refuse(HANTEHAI_E_DKBN, kTextSlipKind);
-  if (!framework::TakeProgramLock(call.base, call.base.identity(), slip.method, lock,
-                                  kProgramLockId, HANTEHAI_E_PRG_LOCK, kTextProgramLock))
-    call.Refuse(HANTEHAI_E_PRG_LOCK, kTextProgramLock);
+  CheckClientValues(call, *slip.header, *slip.lines);
+  // Savers of arrangements and purchase orders hold the lock side by side and wait only for the
+  // rows they share; master maintenance, which holds it alone, keeps them all out. A lock that
+  // could not be asked for is no master deletion: its own error is the call's.
+  if (const auto refused = framework::TakeProgramLock(
+          call.base, call.base.identity(), slip.method, lock, kProgramLockId, HANTEHAI_E_PRG_LOCK,
+          kTextProgramLock, framework::UnaskedLock::kThrown))
+    call.Refuse(HANTEHAI_E_PRG_LOCK, *refused);
   slip.header->MoveFirst();
   if (!call.base.IsValidOrderDate(call, LongValue(*slip.header, "HanTehaiYmd1")))
     call.Refuse(HANTEHAI_E_HEAD_INFO, kTextOrderDate);
