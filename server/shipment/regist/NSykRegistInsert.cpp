@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include "platform/com/Variant.h"
@@ -53,17 +54,19 @@ void CheckRequest(const ShipmentCall& call, const SlipWrite& slip, ado::Recordse
 void SetInstructions(ado::Recordset& header, ado::Recordset& built, ado::Recordset& client) {
   header.MoveFirst();
   const bool reflected = Short(header, "NSykhConditionClass") == 1;
+  // The instruction of the first client line of each order line.
+  std::map<int32_t, int16_t> instructions;
+  if (!reflected) {
+    for (client.MoveFirst(); !client.IsEOF(); client.MoveNext())
+      instructions.emplace(Long(client, "NSykdNJucdID"), Short(client, "NsykdSiji"));
+  }
   for (built.MoveFirst(); !built.IsEOF(); built.MoveNext()) {
     const int32_t orderLine = Long(built, "NSykdNJucdID");
     if (reflected) {
       built.SetValue("NsykdSiji", com::Variant(int16_t{0}));
     } else if (orderLine != 0 && Short(built, "NsykdSiji") == 0) {
-      for (client.MoveFirst(); !client.IsEOF(); client.MoveNext()) {
-        if (Long(client, "NSykdNJucdID") == orderLine) {
-          built.SetValue("NsykdSiji", com::Variant(Short(client, "NsykdSiji")));
-          break;
-        }
-      }
+      if (const auto found = instructions.find(orderLine); found != instructions.end())
+        built.SetValue("NsykdSiji", com::Variant(found->second));
     }
     built.Update();
   }

@@ -1,6 +1,5 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +56,7 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
   line.SetValue("NJucdVendorType", com::Variant(vendorType));
   line.Update();
-  if (std::find(pending_.begin(), pending_.end(), lineId) == pending_.end())
+  if (pendingIds_.insert(lineId).second)
     pending_.push_back(lineId);
 }
 
@@ -66,6 +65,7 @@ void OrderLines::Flush() {
     return;
   RowsTogether together(call_, database::kTableNJucd, framework::GetNJucdFieldTable(),
                         components::kClsidOrderSlipTableComponent, "NJucdID");
+  pendingIds_.clear();
   for (const int32_t id : std::exchange(pending_, {}))
     together.Copy(Stored(id), Working(id));
   together.Write();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -51,6 +52,7 @@ class OrderLines {
   std::map<int32_t, int32_t> rows_;               // line id -> its row's place in stored_
   std::map<int32_t, ado::RecordsetPtr> working_;  // made at first use
   std::vector<int32_t> pending_;                  // to write back, in the order asked
+  std::set<int32_t> pendingIds_;                  // the same, to look up
 };
 
 // What a road does to the order a shipment ships from beyond the rules of its lines: the received
