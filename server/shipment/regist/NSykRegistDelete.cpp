@@ -132,7 +132,7 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
   const int32_t orderId = Long(*header, "NSykhNJuchID");
   if (Short(*header, "NSykhConditionClass") == 1 && orderId != 0)
     UpdateOrderOnDelete(call, {request.programClass, request.vendorType, false}, request.slipId,
-                        orderId);
+                        orderId, lines.get());
   DeleteRow(call, *writer, database::kTableNSykh, nuvschema::MakeNSykhRecordset, "NSykhID",
             request.slipId);
   // The lines read above are every line of the slip: they go by their header's id together.
