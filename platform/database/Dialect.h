@@ -15,6 +15,7 @@
 
 namespace database {
 
+struct Column;
 struct TableDefinition;
 
 class Dialect {
@@ -68,6 +69,16 @@ class Dialect {
   // row order, answered in no promised order), where InsertsRowsTogether; else rows are
   // inserted one at a time (Insert). `columns` is not empty and never holds the id column.
   virtual bool InsertsRowsTogether() const { return false; }
+  // Parameter `index` standing for a value of `column`, where the statement gives the database
+  // nothing to infer its type from (a row of a VALUES list).
+  virtual std::string ParameterOf(int index, const Column& /*column*/) const {
+    return Parameter(index);
+  }
+  // An UPDATE of `rows` rows of `table` in one statement: each row the keys name takes its own
+  // values of the columns `sets` (parameters row by row, the keys first, then the sets, in the
+  // order given). Both lists are not empty; the keys are the table's.
+  std::string UpdateRows(const TableDefinition& table, const std::vector<const Column*>& keys,
+                         const std::vector<const Column*>& sets, size_t rows) const;
   virtual std::string InsertRows(const TableDefinition& /*table*/,
                                  const std::vector<std::string>& /*columns*/,
                                  size_t /*rows*/) const {

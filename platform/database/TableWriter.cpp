@@ -43,6 +43,9 @@ struct InsertPlan {
 // (Dialect::InsertRows); each statement takes a power of two rows, so that a few texts serve
 // every count of rows.
 constexpr size_t kRowsPerInsert = 32;
+// The most rows one UPDATE gives their own values (Dialect::UpdateRows), in powers of two as the
+// inserts.
+constexpr size_t kRowsPerUpdate = 64;
 
 int32_t NewId(int64_t id, const TableDefinition& table) {
   if (id > std::numeric_limits<int32_t>::max()) {
@@ -302,6 +305,65 @@ int64_t TableWriter::Update(const ado::Recordset& row) {
   }
   update.Execute();
   return session_.ChangedRows();
+}
+
+int64_t TableWriter::UpdateRows(ado::Recordset& rows) {
+  session_.SettleIncrements(table_);
+  if (table_.keys.empty())
+    throw DatabaseError(DatabaseErrorKind::Schema, "Table " + table_.name + " has no key");
+  std::vector<Binding> keys;
+  std::vector<Binding> sets;
+  for (size_t c = 0; c < table_.columns.size(); ++c) {
+    const Column& column = table_.columns[c];
+    const int32_t field = ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
+    if (IsKey(table_, column.name)) {
+      if (field < 0) {
+        throw DatabaseError(DatabaseErrorKind::Schema,
+                            "Key " + column.name + " of " + table_.name + " is not in the rows");
+      }
+      keys.push_back({&column, field});
+    } else if (field >= 0) {
+      sets.push_back({&column, field});
+    }
+  }
+  if (sets.empty() || (rows.IsBOF() && rows.IsEOF()))
+    return 0;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    for (const Binding& b : keys) {
+      if (rows.ValueRef(b.field).IsNull() || rows.ValueRef(b.field).IsEmpty()) {
+        throw DatabaseError(DatabaseErrorKind::Schema,
+                            "Key " + b.column->name + " of " + table_.name + " is NULL");
+      }
+    }
+  }
+  std::vector<const Column*> keyColumns;
+  std::vector<const Column*> setColumns;
+  for (const Binding& b : keys)
+    keyColumns.push_back(b.column);
+  for (const Binding& b : sets)
+    setColumns.push_back(b.column);
+  int64_t changed = 0;
+  size_t left = static_cast<size_t>(rows.RecordCount());
+  rows.MoveFirst();
+  while (left > 0) {
+    size_t group = kRowsPerUpdate;
+    while (group > left)
+      group /= 2;
+    Statement update =
+        session_.Prepare(session_.dialect().UpdateRows(table_, keyColumns, setColumns, group));
+    int parameter = 0;
+    for (size_t r = 0; r < group; ++r, rows.MoveNext()) {
+      for (const std::vector<Binding>* part : {&keys, &sets}) {
+        for (const Binding& b : *part)
+          update.Bind(++parameter, rows.ValueRef(b.field), b.column->type);
+      }
+    }
+    update.Execute();
+    changed += session_.ChangedRows();
+    left -= group;
+  }
+  rows.MoveFirst();
+  return changed;
 }
 
 void TableWriter::AddTo(const std::vector<Value>& keys, const std::vector<Addend>& added,

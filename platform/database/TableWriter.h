@@ -43,6 +43,12 @@ class TableWriter {
   // column present as a field. Returns the number of rows changed (0 when no row has that key).
   // Throws DatabaseError (Schema) when a key field is missing or NULL.
   int64_t Update(const ado::Recordset& row);
+  // Updates the stored rows that the key columns of each row of `rows` name, each with its own
+  // values of every other column present as a field (all rows have the same fields), several rows
+  // to a statement. Returns the number of rows changed (a key without a row changes none), the
+  // cursor left on the first row. Throws DatabaseError (Schema) when a key field is missing or
+  // NULL, nothing written then.
+  int64_t UpdateRows(ado::Recordset& rows);
 
   using Value = ColumnValue;
   // Adds to a row without reading it first, for running totals: the row that `keys` (every key

@@ -65,6 +65,8 @@ OrderBacklog::Reading OrderBacklog::ReadCounted(int32_t orderId) const {
 
 OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Recordset& lines) {
   Reading reading;
+  if (header.IsBOF() && header.IsEOF())
+    return reading;
   reading.kind = nuvtools::ShortValue(header, "NJuchDkbn");
   if (nuvtools::ShortValue(header, "NJuchConditionClass") != 1 ||
       nuvtools::LongValue(header, "NJuchCloseDate") != 0)
@@ -83,6 +85,10 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
     reading.open[{product, nuvtools::LongValue(lines, "NJucdNEmsSoOldID")}] += open;
   }
   return reading;
+}
+
+void OrderBacklog::Read(const ado::Recordset& header, ado::Recordset& lines) {
+  before_ = Count(header, lines);
 }
 
 com::HRESULT OrderBacklog::Move(int32_t orderId, std::string_view programClass,

@@ -48,8 +48,9 @@ class OrderBacklog {
   // becomes what it counts now. Answers the stock component's last result (S_OK when nothing
   // moved); a failure is raised as its COM error.
   com::HRESULT Move(int32_t orderId, std::string_view programClass, int16_t vendorType);
-  // Move for an order whose stored rows the caller holds, just written (`header` at its row, all
-  // of `lines`): what it counts now is taken from them instead of being read back.
+  // Read and Move for an order whose stored rows the caller holds (`header` at its row, all of
+  // `lines`, left at their end): what it counts is taken from them instead of being read.
+  void Read(const ado::Recordset& header, ado::Recordset& lines);
   com::HRESULT Move(const ado::Recordset& header, ado::Recordset& lines,
                     std::string_view programClass, int16_t vendorType);
 
@@ -61,7 +62,8 @@ class OrderBacklog {
     Counted open;
   };
   Reading ReadCounted(int32_t orderId) const;
-  // What the order of `header` and `lines` counts (`lines` left at EOF).
+  // What the order of `header` (none: an empty recordset) and `lines` counts (`lines` left at
+  // EOF).
   static Reading Count(const ado::Recordset& header, ado::Recordset& lines);
   com::HRESULT MoveTo(Reading after, std::string_view programClass, int16_t vendorType);
 

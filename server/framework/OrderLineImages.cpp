@@ -78,12 +78,20 @@ ado::RecordsetPtr OwnImages(const ImageCaller& caller, const Tables& tables,
       .Open(caller.userContext, 3, 3, 3);
 }
 
-// Whether a line's values differ in a column that is the line's own (not one that follows the
-// slips); both rows have the columns `columns`.
-bool ChangedShape(const std::vector<std::string>& columns, const std::vector<com::Variant>& before,
+// Per column of `columns`, whether it is the line's own (not one that follows the slips).
+std::vector<bool> OwnColumns(const std::vector<std::string>& columns) {
+  std::vector<bool> own;
+  own.reserve(columns.size());
+  for (const std::string& column : columns)
+    own.push_back(!FollowsTheSlips(column));
+  return own;
+}
+
+// Whether a line's values differ in a column that is the line's own (`own`, OwnColumns).
+bool ChangedShape(const std::vector<bool>& own, const std::vector<com::Variant>& before,
                   const std::vector<com::Variant>& after) {
-  for (size_t i = 0; i < columns.size(); ++i) {
-    if (!FollowsTheSlips(columns[i]) && !(before[i] == after[i]))
+  for (size_t i = 0; i < own.size(); ++i) {
+    if (own[i] && !(before[i] == after[i]))
       return true;
   }
   return false;
@@ -170,30 +178,47 @@ OrderLineImages::OrderLineImages(const ImageCaller& caller, int32_t orderId)
     before_ = Read();
 }
 
+OrderLineImages::OrderLineImages(const ImageCaller& caller, int32_t orderId, ado::Recordset& lines)
+    : caller_(caller), orderId_(orderId) {
+  if (orderId_ != 0)
+    before_ = LinesOf(lines);
+}
+
 OrderLineImages::Lines OrderLineImages::Read() const {
-  Lines lines;
   const Tables tables = OpenTables(caller_);
   const ado::RecordsetPtr rows = ComponentQuery::Rows(*tables.query, database::kTableNJucd)
                                      .Equal("NJucdNHedID", com::Variant(orderId_))
                                      .Open(caller_.userContext, 3, 3, 3);
-  for (int32_t i = 0; i < rows->FieldCount(); ++i)
-    lines.columns.push_back(rows->Field(i).name);
-  if (rows->IsBOF() && rows->IsEOF())
+  return LinesOf(*rows);
+}
+
+OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
+  Lines lines;
+  for (int32_t i = 0; i < rows.FieldCount(); ++i)
+    lines.columns.push_back(rows.Field(i).name);
+  if (rows.IsBOF() && rows.IsEOF())
     return lines;
-  const int32_t id = rows->FieldIndex("NJucdID");
-  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-    const std::span<const com::Variant> values = rows->RowValues();
-    lines.rows.emplace(LongValue(rows->ValueRef(id)),
+  const int32_t id = rows.FieldIndex("NJucdID");
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    const std::span<const com::Variant> values = rows.RowValues();
+    lines.rows.emplace(LongValue(rows.ValueRef(id)),
                        std::vector<com::Variant>(values.begin(), values.end()));
   }
   return lines;
 }
 
 void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId) {
-  if (orderId_ == 0)
-    return;
+  if (orderId_ != 0)
+    KeepAfter(ownerColumn, ownerId, Read());
+}
+
+void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId, ado::Recordset& lines) {
+  if (orderId_ != 0)
+    KeepAfter(ownerColumn, ownerId, LinesOf(lines));
+}
+
+void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after) {
   const Tables tables = OpenTables(caller_);
-  Lines after = Read();
   // What the slip kept of this order's lines before: line id -> image id and state.
   struct Kept {
     int32_t image;
@@ -209,6 +234,7 @@ void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId) {
     }
   }
   ImageRows images(ownerColumn, ownerId, before_.columns);
+  const std::vector<bool> shape = OwnColumns(before_.columns);
   for (const auto& [id, line] : before_.rows) {
     const auto now = after.rows.find(id);
     const auto image = kept.find(id);
@@ -222,7 +248,7 @@ void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId) {
       } else if (image->second.state == kChanged) {
         SetImageState(caller_, tables, image->second.image, kDeleted);
       }
-    } else if (image == kept.end() && ChangedShape(before_.columns, line, now->second)) {
+    } else if (image == kept.end() && ChangedShape(shape, line, now->second)) {
       images.Add(kChanged, line);
     }
   }

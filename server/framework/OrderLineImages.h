@@ -54,10 +54,15 @@ class OrderLineImages {
   // Reads the lines of order `orderId` as they stand before a take-over changes them (nothing
   // for order 0).
   OrderLineImages(const ImageCaller& caller, int32_t orderId);
+  // The same from the order's lines as the caller holds them stored (all of them; left at their
+  // end).
+  OrderLineImages(const ImageCaller& caller, int32_t orderId, ado::Recordset& lines);
   // After the take-over: keeps the lines it changed beyond what was sold or shipped, deleted or
   // made, for the slip `ownerId` named in `ownerColumn`, merged with what that slip kept before.
   // The lines as they stand become the starting point of a next Keep.
   void Keep(std::string_view ownerColumn, int32_t ownerId);
+  // The same with the lines as they stand from the caller (all of them, as stored now).
+  void Keep(std::string_view ownerColumn, int32_t ownerId, ado::Recordset& lines);
 
  private:
   // The order's lines as read: their columns once, and each line's values by its id.
@@ -66,6 +71,8 @@ class OrderLineImages {
     std::map<int32_t, std::vector<com::Variant>> rows;
   };
   Lines Read() const;
+  static Lines LinesOf(ado::Recordset& rows);
+  void KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after);
 
   ImageCaller caller_;
   int32_t orderId_;

@@ -24,6 +24,7 @@ inline constexpr std::string_view kDetailInfoMessage = "明細情報の取得に
 
 // The client's slip and its arguments.
 inline constexpr std::string_view kDataKindMessage = "データ区分が不正です。";
+inline constexpr std::string_view kLineKindMessage = "明細の区分が不正です。";
 inline constexpr std::string_view kAccountKindMessage = "科目区分が不正です。";
 inline constexpr std::string_view kUpdateTimeMessage = "更新日付情報が不正です。";
 inline constexpr std::string_view kNothingToWriteMessage = "登録する明細がありません。";

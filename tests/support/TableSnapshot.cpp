@@ -1,7 +1,9 @@
 #include "support/TableSnapshot.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
+#include <utility>
 
 #include "platform/com/ErrorInfo.h"
 #include "platform/database/Database.h"
@@ -25,12 +27,23 @@ std::string CellText(const database::Dialect& dialect, const std::string& column
   return OnPostgres() ? "COALESCE(CAST(" + name + " AS TEXT), 'NULL')" : "quote(" + name + ")";
 }
 
-// One row of `t` as one text: its cells joined by "|".
-std::string RowText(const database::Dialect& dialect, const database::TableDefinition& t) {
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// One row of `t` as one text: its cells joined by "|", those `leftOut` names left out ('' when
+// it names them all).
+std::string RowText(const database::Dialect& dialect, const database::TableDefinition& t,
+                    const LeftOut& leftOut) {
   std::string cells;
-  for (const database::Column& column : t.columns)
+  for (const database::Column& column : t.columns) {
+    if (leftOut.column && leftOut.column(t.name, Lower(column.name)))
+      continue;
     cells += (cells.empty() ? "" : " || '|' || ") + CellText(dialect, column.name);
-  return cells;
+  }
+  return cells.empty() ? "''" : cells;
 }
 
 // The rows of `from` that `other` lacks (both sorted), each after `mark`.
@@ -45,16 +58,16 @@ std::string Missing(const std::vector<std::string>& from, const std::vector<std:
   return text;
 }
 
-TableSnapshot SnapshotOn(database::Session& session) {
+TableSnapshot SnapshotOn(database::Session& session, const LeftOut& leftOut = {}) {
   const database::Dialect& dialect = session.dialect();
   TableSnapshot snapshot;
   for (const database::TableDefinition& table :
        database::SchemaCatalogue::Instance().definitions()) {
-    if (!table.stored)
+    if (!table.stored || leftOut.tables.contains(table.name))
       continue;
     std::vector<std::string>& rows = snapshot[table.name];
-    database::Statement query = session.Prepare("SELECT " + RowText(dialect, table) + " FROM " +
-                                                dialect.QuoteIdentifier(table.name));
+    database::Statement query = session.Prepare("SELECT " + RowText(dialect, table, leftOut) +
+                                                " FROM " + dialect.QuoteIdentifier(table.name));
     while (query.Step())
       rows.push_back(query.Get(0).ToText());
     std::sort(rows.begin(), rows.end());
@@ -66,6 +79,19 @@ TableSnapshot SnapshotOn(database::Session& session) {
 
 TableSnapshot SnapshotTables() {
   return SnapshotOn(*database::Database::ThreadSession());
+}
+
+LeftOut RoundTripLeftOut(LeftOut more) {
+  more.tables.insert("NDen");
+  more.column = [also = std::move(more.column)](const std::string& table,
+                                                const std::string& column) {
+    return column.ends_with("updatetime") || (also && also(table, column));
+  };
+  return more;
+}
+
+TableSnapshot SnapshotTables(const LeftOut& leftOut) {
+  return SnapshotOn(*database::Database::ThreadSession(), leftOut);
 }
 
 std::string TableChanges(const TableSnapshot& before, const TableSnapshot& after) {

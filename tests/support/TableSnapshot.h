@@ -13,11 +13,15 @@
 // as a change too. The service store (program and record locks, the error log) is not in it: the
 // lock services keep it apart from the business calls, and the error log records a failure by
 // design.
+//
+// A road followed by its inverse is compared the same way, without what such a pair moves by
+// design (RoundTripLeftOut): the numbering series and the update times.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,19 @@ using TableSnapshot = std::map<std::string, std::vector<std::string>>;
 
 // The thread's session's view of every catalogue table.
 TableSnapshot SnapshotTables();
+
+// What a snapshot leaves out: the tables named, and the columns `column` answers true for (given
+// its table's name and its own in lower case).
+struct LeftOut {
+  std::set<std::string> tables;
+  std::function<bool(const std::string& table, const std::string& column)> column;
+};
+// What a road followed by its inverse changes by design, and what `more` names besides: the
+// numbering series (NDen: a number handed out is not given back) and the columns whose names end
+// in "UpdateTime" (every write moves them).
+LeftOut RoundTripLeftOut(LeftOut more = {});
+// The thread's session's view of every catalogue table but what `leftOut` names.
+TableSnapshot SnapshotTables(const LeftOut& leftOut);
 
 // The rows of `after` that `before` lacks ("+ ") and those it lost ("- "), under a line with
 // their table's name; "" when both hold the same rows.

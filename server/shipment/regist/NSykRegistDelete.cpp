@@ -132,13 +132,15 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
   const int32_t orderId = Long(*header, "NSykhNJuchID");
   if (Short(*header, "NSykhConditionClass") == 1 && orderId != 0)
     UpdateOrderOnDelete(call, {request.programClass, request.vendorType, false}, request.slipId,
-                        orderId);
+                        orderId, lines.get());
   DeleteRow(call, *writer, database::kTableNSykh, nuvschema::MakeNSykhRecordset, "NSykhID",
             request.slipId);
+  // The lines read above are every line of the slip: they go by their header's id together.
   if (HasRows(*lines)) {
-    for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext())
-      DeleteRow(call, *writer, database::kTableNSykd, nuvschema::MakeNSykdRecordset, "NSykdID",
-                Long(*lines, "NSykdID"));
+    const auto rows =
+        call.Create<components::IRecordsUpdate>(components::kClsidShipmentSlipTableComponent);
+    framework::CheckComResult(rows->DeleteRecordsWhere(
+        call.userContext, database::kTableNSykd, "NSykdNHedID", com::Variant(request.slipId)));
   }
   LeaveUninvoiced(*lines);
   header->MoveFirst();

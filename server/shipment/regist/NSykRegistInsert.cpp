@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include "platform/com/Variant.h"
@@ -8,6 +9,7 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistClientChecks.h"
 #include "server/shipment/regist/NSykRegistFigureChecks.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistLineBuild.h"
@@ -33,11 +35,13 @@ bool AnyLineCounts(ado::Recordset& lines) {
   return false;
 }
 
-// Before the lock: the rows are there, a slip from an order writes a line, the pre-write check.
-void CheckRequest(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
+// Before the lock: the rows are there and within the model, a slip from an order writes a line,
+// the pre-write check.
+void CheckRequest(const ShipmentCall& call, const SlipWrite& slip, ado::Recordset& header,
+                  ado::Recordset& lines) {
   RequireRows(call, header);
   RequireRows(call, lines);
-  header.MoveFirst();
+  CheckClientSlip(call, slip.slipKind, header, lines, {slip.programClass});
   RequireFiguresWithinLimits(call, header, lines);
   // The client is told, not handed an empty success.
   if (Long(header, "NSykhNJuchID") != 0 && !AnyLineCounts(lines))
@@ -50,17 +54,19 @@ void CheckRequest(const ShipmentCall& call, ado::Recordset& header, ado::Records
 void SetInstructions(ado::Recordset& header, ado::Recordset& built, ado::Recordset& client) {
   header.MoveFirst();
   const bool reflected = Short(header, "NSykhConditionClass") == 1;
+  // The instruction of the first client line of each order line.
+  std::map<int32_t, int16_t> instructions;
+  if (!reflected) {
+    for (client.MoveFirst(); !client.IsEOF(); client.MoveNext())
+      instructions.emplace(Long(client, "NSykdNJucdID"), Short(client, "NsykdSiji"));
+  }
   for (built.MoveFirst(); !built.IsEOF(); built.MoveNext()) {
     const int32_t orderLine = Long(built, "NSykdNJucdID");
     if (reflected) {
       built.SetValue("NsykdSiji", com::Variant(int16_t{0}));
     } else if (orderLine != 0 && Short(built, "NsykdSiji") == 0) {
-      for (client.MoveFirst(); !client.IsEOF(); client.MoveNext()) {
-        if (Long(client, "NSykdNJucdID") == orderLine) {
-          built.SetValue("NsykdSiji", com::Variant(Short(client, "NsykdSiji")));
-          break;
-        }
-      }
+      if (const auto found = instructions.find(orderLine); found != instructions.end())
+        built.SetValue("NsykdSiji", com::Variant(found->second));
     }
     built.Update();
   }
@@ -75,7 +81,7 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
   const ado::RecordsetPtr client = slip.header->Clone();
   const ado::RecordsetPtr clientLines = slip.lines->Clone();
-  CheckRequest(call, *client, *clientLines);
+  CheckRequest(call, slip, *client, *clientLines);
   framework::CProgramLock lock;  // the shipment lock first, the order's inside the order step
   TakeProgramLock(call, lock, "J9460");
   client->MoveFirst();

@@ -92,6 +92,7 @@ bool BookOnApproval(const ShipmentCall& call, const OrderBooking& booking,
     w.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }
+  order.Flush();
   return recompute;
 }
 

@@ -57,6 +57,7 @@ com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& bo
     w.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }
+  order.Flush();
   const ado::RecordsetPtr written = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, true, orderId, *written);
   return follow.MoveBacklog(booking.programClass, booking.vendorType);

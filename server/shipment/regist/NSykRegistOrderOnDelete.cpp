@@ -30,8 +30,9 @@ Currency Unsold(const ado::Recordset& s, const ado::Recordset& w) {
 }  // namespace
 
 void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
-                           int32_t shipmentId) {
-  const ado::RecordsetPtr stored = ReadShipmentLines(call, shipmentId);
+                           int32_t shipmentId, ado::Recordset* given) {
+  const ado::RecordsetPtr stored =
+      given != nullptr ? ado::RecordsetPtr(given) : ReadShipmentLines(call, shipmentId);
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (HasRows(*orderHeader) && Long(*orderHeader, "NJuchCloseDate") != 0)
     call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
@@ -59,15 +60,16 @@ void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking
     w.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }
+  order.Flush();
 }
 
 com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& booking,
-                                 int32_t shipmentId, int32_t orderId) {
+                                 int32_t shipmentId, int32_t orderId, ado::Recordset* stored) {
   // Taken after any shipment lock the road holds, never before one (see UpdateOrderOnInsert).
   framework::CProgramLock lock;
   TakeProgramLock(call, lock, "J5240T");
   OrderFollow follow(call, orderId);
-  ReturnShipmentToOrder(call, booking, orderId, shipmentId);
+  ReturnShipmentToOrder(call, booking, orderId, shipmentId, stored);
   // What the shipment changed on the order beyond what it shipped goes back too; the totals
   // follow.
   const bool restored = RestoreOrderImages(call, shipmentId);

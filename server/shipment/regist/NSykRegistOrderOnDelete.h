@@ -17,13 +17,16 @@ namespace nuvnsykregist::regist {
 // the shipment kept of the order's lines put back (RestoreOrderImages), the order header written
 // back (its totals recomputed when lines were put back), and the received backlog moved by what
 // the order's lines count now (kind 80), whose code it answers.
+// `stored`, when given, holds the shipment's stored lines as the caller read them (all of them),
+// which are then not read again.
 com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& booking,
-                                 int32_t shipmentId, int32_t orderId);
+                                 int32_t shipmentId, int32_t orderId,
+                                 ado::Recordset* stored = nullptr);
 
 // The stored lines of shipment `shipmentId` given back to order `orderId`: each line's quantity
 // not yet invoiced leaves its order line's NJucdHaraiRuikei, and the order line opens again when
 // something is open. NSYKREG_E_DITL_INFO when the order was cancelled (NJuchCloseDate set).
 void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
-                           int32_t shipmentId);
+                           int32_t shipmentId, ado::Recordset* stored = nullptr);
 
 }  // namespace nuvnsykregist::regist

@@ -14,6 +14,7 @@
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -176,6 +177,7 @@ void Renumber(const ShipmentCall& call, const OrderBooking& booking, int32_t ord
       all.WriteBack(id, booking.programClass, booking.vendorType);
     }
   }
+  all.Flush();
   if (recompute)
     RemakeOrderTaxLines(call, booking, all, orderId, orderHeader);
 }
@@ -186,6 +188,7 @@ void RemakeOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, 
                          int32_t orderId, ado::Recordset& orderHeader) {
   if (all.empty())
     return;
+  all.Flush();
   for (const int32_t id : all.ids()) {
     if (Short(all.Working(id), "NJucdMkbn") == kTaxLine)
       all.Delete(id);
@@ -196,6 +199,7 @@ void RemakeOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, 
     AppendChange(*rows, remaining.Working(id), Money(remaining.Working(id), "NJucdSuryo"));
   orderHeader.MoveFirst();
   RegenerateOrderTaxLines(call, booking.programClass, booking.vendorType, orderHeader, *rows);
+  ForgetOrderLines(call);
 }
 
 bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
@@ -224,6 +228,7 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
       deleted = LeaveOut(b, booking, order, id, conditionClass) || deleted;
     }
   }
+  order.Flush();
   if (deleted || b.recompute)
     Renumber(call, booking, orderId, *orderHeader, deleted, b.recompute);
   return b.recompute;

@@ -111,6 +111,7 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
     t.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }
+  order.Flush();
   if (r.recompute) {
     OrderLines all(call, orderId, false);
     RemakeOrderTaxLines(call, booking, all, orderId, *orderHeader);

@@ -14,6 +14,7 @@
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderChecks.h"
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -32,7 +33,7 @@ void RequireDateInPeriod(const ShipmentCall& call, int32_t date) {
 
 void RequireMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
   call.base.LoadSlipProjects(header, lines, SlipFamily::Shipment);
-  if (!CheckMasters(call, header, lines))
+  if (!CheckMasters(call, header, lines) || !LineProductsExist(call, lines))
     call.Refuse(NSYKREG_E_MST_NOT_EXIST, kTextMasterMissing);
 }
 
@@ -55,17 +56,12 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
   // The order's lines by id, each with whether it is finished; none without an order.
   std::map<int32_t, bool> finished;
   if (orderId != 0) {
-    const ado::RecordsetPtr order = ReadOrderHeader(call, orderId);
-    if (!HasRows(*order))
+    const ado::Recordset& order = StoredOrderHeader(call, orderId);
+    if (!HasRows(order))
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-    if (books != OrderBooks::None && Long(*order, "NJuchCloseDate") != 0)
+    if (books != OrderBooks::None && Long(order, "NJuchCloseDate") != 0)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
-    const auto orders =
-        call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
-    const ado::RecordsetPtr read = framework::ComponentQuery::Rows(*orders, database::kTableNJucd)
-                                       .Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
-                                       .Equal("NJucdNHedID", com::Variant(orderId))
-                                       .Open(call.userContext, 3, 3, 3);
+    const ado::RecordsetPtr read = StoredOrderLines(call, orderId);
     if (HasRows(*read)) {
       for (read->MoveFirst(); !read->IsEOF(); read->MoveNext())
         finished.emplace(Long(*read, "NJucdID"), Short(*read, "NJucdSumiFlg") != 0);

@@ -13,7 +13,8 @@ namespace nuvnsykregist::regist {
 void RunPreWriteCheck(const ShipmentCall& call);
 // NSYKREG_E_INVALID_DATE "伝票日付が過去領域を指しています。" for a date before the company start.
 void RequireDateInPeriod(const ShipmentCall& call, int32_t date);
-// The slip's projects loaded, then its masters at its date: NSYKREG_E_MST_NOT_EXIST.
+// The slip's projects loaded, then its masters at its date and the products its lines name:
+// NSYKREG_E_MST_NOT_EXIST.
 void RequireMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines);
 // CheckOrderRemain (with `zeroShipped` on an update) and CheckUnreflectedOrderQty:
 // NSYKREG_E_DITL_INFO with the failing check's text.

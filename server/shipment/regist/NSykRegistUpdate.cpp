@@ -16,6 +16,7 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistClientChecks.h"
 #include "server/shipment/regist/NSykRegistFigureChecks.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistLineBuild.h"
@@ -223,7 +224,7 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   const ado::RecordsetPtr clientLines = slip.lines->Clone();
   RequireRows(call, *client);
   RequireRows(call, *clientLines);
-  client->MoveFirst();
+  CheckClientSlip(call, slip.slipKind, *client, *clientLines, {slip.programClass});
   RequireFiguresWithinLimits(call, *client, *clientLines);
   RunPreWriteCheck(call);
   framework::CProgramLock lock;  // the shipment lock first, the order's inside the order steps

@@ -63,17 +63,19 @@ class ShipmentBooksRoads : public ShipmentBooks {
   }
   // Every table as text but the sales slips' own (a sales slip retires its versions) and the
   // writers' stamps (the program and vendor of the last write: an inverse road is a write too).
-  static std::string Tables() { return nsyk_test::Snapshot(kSalesTables, Stamp); }
-  static std::string Changes(const std::string& before) {
-    return nsyk_test::SnapshotChanges(before, Tables());
+  static nuvo_test::TableSnapshot Tables() {
+    return nuvo_test::SnapshotTables(nuvo_test::RoundTripLeftOut({kSalesTables, Stamp}));
+  }
+  static std::string Changes(const nuvo_test::TableSnapshot& before) {
+    return nuvo_test::TableChanges(before, Tables());
   }
   // The same without the ids of the order line images (NJucdImage), which a step made again
   // takes anew.
-  static std::string TablesButImageIds() {
-    return nsyk_test::Snapshot(
-        kSalesTables, [](const std::string& table, const std::string& column) {
-          return Stamp(table, column) || (table == "NJucdImage" && column == "njucdimageid");
-        });
+  static nuvo_test::TableSnapshot TablesButImageIds() {
+    return nuvo_test::SnapshotTables(nuvo_test::RoundTripLeftOut(
+        {kSalesTables, [](const std::string& table, const std::string& column) {
+           return Stamp(table, column) || (table == "NJucdImage" && column == "njucdimageid");
+         }}));
   }
 
  private:
@@ -89,7 +91,7 @@ TEST_F(ShipmentBooksRoads, ALineLeftAsOfferedStaysOpenOnItsOrder) {
   for (const bool approved : {false, true}) {
     SCOPED_TRACE(approved ? "approved order" : "order");
     const int32_t order = Order(true, approved);
-    const std::string before = Tables();
+    const nuvo_test::TableSnapshot before = Tables();
     const std::string figures = Figures(order);
     EXPECT_EQ(figures, "10|0|0|0\n5|0|0|0\ntotals 2000|200\nnotebooks 0|10|0\npens 0|5|0\n");
     const int32_t id = Insert(Shipment(order, {{0, 4, 2}}));
@@ -173,7 +175,7 @@ TEST_F(ShipmentBooksRoads, EachRoadAndItsInverseLeaveEveryTableAsBefore) {
         continue;
       SCOPED_TRACE(std::string(road.name) + (mode == 1 ? ", approval mode 1" : ""));
       const int32_t order = Order(road.pens);
-      const std::string before = Tables();
+      const nuvo_test::TableSnapshot before = Tables();
       const std::string figures = Figures(order);
       const int32_t id = Insert(Shipment(order, road.shipped, road.removed));
       EXPECT_EQ(Differences(), "");
@@ -185,12 +187,12 @@ TEST_F(ShipmentBooksRoads, EachRoadAndItsInverseLeaveEveryTableAsBefore) {
       EXPECT_EQ(Figures(order), booked);
       EXPECT_EQ(Differences(), "");
       if (mode == 1) {
-        const std::string approved = TablesButImageIds();
+        const nuvo_test::TableSnapshot approved = TablesButImageIds();
         ASSERT_EQ(ApproveShipment(id, false), com::S_OK) << LastError();
         EXPECT_EQ(Figures(order), figures);
         EXPECT_EQ(Differences(), "");
         ASSERT_EQ(ApproveShipment(id, true), com::S_OK) << LastError();
-        EXPECT_EQ(nsyk_test::SnapshotChanges(approved, TablesButImageIds()), "");
+        EXPECT_EQ(nuvo_test::TableChanges(approved, TablesButImageIds()), "");
         EXPECT_EQ(Figures(order), booked);
       }
       ASSERT_EQ(shipments().DeleteNDenpyo(id, kShipmentKind, kShipmentProgram, 0, "", -1, 0),
@@ -208,9 +210,9 @@ TEST_F(ShipmentBooksRoads, EachRoadAndItsInverseLeaveEveryTableAsBefore) {
 // delete gives back what its own insert changed.
 TEST_F(ShipmentBooksRoads, ASecondShipmentReleasingALineIsUndoneByItsOwnDelete) {
   const int32_t order = Order();
-  const std::string before = Tables();
+  const nuvo_test::TableSnapshot before = Tables();
   const int32_t first = Insert(Shipment(order, {{1, 2, 2}}));
-  const std::string afterFirst = Tables();
+  const nuvo_test::TableSnapshot afterFirst = Tables();
   EXPECT_EQ(Figures(order), "10|0|0|0\n5|0|2|0\ntotals 2000|200\nnotebooks 0|10|0\npens -2|3|2\n");
   // The pen line left out: closed at the 2 shipped.
   const int32_t second = Insert(Shipment(order, {{0, 4, 2}}, {1}));
@@ -232,7 +234,7 @@ TEST_F(ShipmentBooksRoads, UpdatesOfAShipmentAreUndoneByItsDelete) {
     SCOPED_TRACE(mode == 1 ? "approval mode 1" : "approval mode 0");
     SetShipmentApprovalMode(mode);
     const int32_t order = Order();
-    const std::string before = Tables();
+    const nuvo_test::TableSnapshot before = Tables();
     const std::string figures = Figures(order);
     const int32_t id = Insert(Shipment(order, {{0, 4, 2}, {1, 2, 2}}));
     if (mode == 1) {
@@ -277,7 +279,7 @@ TEST_F(ShipmentBooksRoads, UpdatesOfAShipmentAreUndoneByItsDelete) {
 // line another slip finished meanwhile is refused.
 TEST_F(ShipmentBooksRoads, AnUpdateThatTurnsASlipReflectedBooksEveryLine) {
   const int32_t order = Order(false);
-  const std::string before = Tables();
+  const nuvo_test::TableSnapshot before = Tables();
   SetShipmentApprovalMode(1);
   const int32_t waiting = Insert(Shipment(order, {{0, 4, 2}}));
   SetShipmentApprovalMode(0);
@@ -294,7 +296,7 @@ TEST_F(ShipmentBooksRoads, AnUpdateThatTurnsASlipReflectedBooksEveryLine) {
   SetShipmentApprovalMode(0);
   const int32_t whole = Insert(Shipment(order, {{0, 10, 2}}));
   EXPECT_EQ(Figures(order), "10|0|10|1\ntotals 1500|150\nnotebooks -10|0|10\npens 0|0|0\n");
-  const std::string finished = Tables();
+  const nuvo_test::TableSnapshot finished = Tables();
   EXPECT_EQ(UpdateShipment(late, ReadShipment(late)), NSYKREG_E_DITL_INFO);
   EXPECT_EQ(LastError(), "出荷処理が終了した受注伝票に対しては出荷できません。");
   EXPECT_EQ(Changes(finished), "");
@@ -312,7 +314,7 @@ TEST_F(ShipmentBooksRoads, ALineAnotherShipmentNamesIsNotReleased) {
   const int32_t first = Insert(Shipment(order, {{0, 4, 2}, {1, 3, 2}}));
   ASSERT_EQ(CloseShipment(first, true), com::S_OK) << LastError();
   EXPECT_EQ(Figures(order), "10|0|0|0\n5|0|0|0\ntotals 2000|200\nnotebooks 0|10|0\npens 0|5|0\n");
-  const std::string cancelled = Tables();
+  const nuvo_test::TableSnapshot cancelled = Tables();
   int32_t id = 0;
   EXPECT_EQ(InsertShipment(Shipment(order, {{0, 2, 2}}, {1}), id), NSYKREG_E_DITL_INFO);
   EXPECT_EQ(LastError(),
@@ -331,7 +333,7 @@ TEST_F(ShipmentBooksRoads, InvoicedShipmentsKeepTheirInvoicedQuantityAndInTransi
     SCOPED_TRACE(salesMode == 1 ? "sales approval mode 1" : "sales approval mode 0");
     SetSalesApprovalMode(salesMode);
     const int32_t order = Order(false);
-    const std::string before = Tables();
+    const nuvo_test::TableSnapshot before = Tables();
     const int32_t id = Insert(Shipment(order, {{0, 10, 2}}));
     EXPECT_EQ(Figures(order), "10|0|10|1\ntotals 1500|150\nnotebooks -10|0|10\npens 0|0|0\n");
 
@@ -348,7 +350,7 @@ TEST_F(ShipmentBooksRoads, InvoicedShipmentsKeepTheirInvoicedQuantityAndInTransi
     EXPECT_EQ(Figures(order), "10|4|6|1\ntotals 1500|150\nnotebooks -10|0|6\npens 0|0|0\n");
     EXPECT_EQ(Differences(), "");
 
-    const std::string invoiced = Tables();
+    const nuvo_test::TableSnapshot invoiced = Tables();
     ClientSlip cut = ReadShipment(id);
     Ship(cut, 0, 3, 0);
     EXPECT_EQ(UpdateShipment(id, cut), NSYKREG_E_DITL_INFO);
@@ -418,7 +420,7 @@ TEST_F(ShipmentBooksRoads, CancellationAndRestoreMoveTheInTransitStock) {
   const int32_t id = Insert(Shipment(order, {{0, 10, 2}}));
   int32_t sale = 0;
   ASSERT_EQ(InsertSale(Invoice(id, {4}), sale), com::S_OK) << LastError();
-  const std::string invoiced = Tables();
+  const nuvo_test::TableSnapshot invoiced = Tables();
   const std::string figures = Figures(order);
   EXPECT_EQ(figures, "10|4|6|1\ntotals 1500|150\nnotebooks -10|0|6\npens 0|0|0\n");
 
@@ -464,7 +466,7 @@ TEST_F(ShipmentBooksRoads, ShipmentsThatDoNotFitTheirOrderAreRefused) {
        },
        NSYKREG_E_HEAD_INFO, std::string(nuvnsykregist::kTextSlipChanged)},
   };
-  const std::string before = Tables();
+  const nuvo_test::TableSnapshot before = Tables();
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     ClientSlip slip = Shipment(order, {{0, 4, 2}, {1, 5, 2}});
@@ -478,7 +480,7 @@ TEST_F(ShipmentBooksRoads, ShipmentsThatDoNotFitTheirOrderAreRefused) {
   // Closed after the screen took it over.
   ClientSlip slip = Shipment(order, {{0, 4, 2}});
   ASSERT_EQ(fronts().CloseOrder(order, 80, Variant::Date(0.0), true), com::S_OK) << LastError();
-  const std::string closed = Tables();
+  const nuvo_test::TableSnapshot closed = Tables();
   // Its backlog released; the notebooks' is the other order's.
   EXPECT_EQ(Figures(order), "10|0|0|0\n5|0|0|0\ntotals 2000|200\nnotebooks 0|10|0\npens 0|0|0\n");
   int32_t id = 0;
@@ -503,14 +505,17 @@ TEST_F(ShipmentBooksRoads, SalesSlipsNeverInvoiceMoreThanTheShipmentHolds) {
   ASSERT_EQ(InsertSale(Invoice(id, {4}), b), com::S_OK) << LastError();
   EXPECT_EQ(ShipmentLines(id), "4|4|0|1\n");
   EXPECT_EQ(Differences(), "");
-  const std::string invoiced = nsyk_test::Snapshot();
+  const nuvo_test::TableSnapshot invoiced =
+      nuvo_test::SnapshotTables(nuvo_test::RoundTripLeftOut());
   int32_t newA = 0;
   EXPECT_EQ(UpdateSale(a, ChangedSale(a, {4}), newA), nuvndfregist::NDFREG_E_DITL_INFO);
   EXPECT_EQ(LastError(), "売上伝票において積送残以上の数の登録はできません。");
   int32_t newC = 0;
   EXPECT_EQ(InsertSale(c, newC), nuvndfregist::NDFREG_E_DITL_INFO);
   EXPECT_EQ(LastError(), "売上伝票において積送残以上の数の登録はできません。");
-  EXPECT_EQ(nsyk_test::SnapshotChanges(invoiced, nsyk_test::Snapshot()), "");
+  EXPECT_EQ(
+      nuvo_test::TableChanges(invoiced, nuvo_test::SnapshotTables(nuvo_test::RoundTripLeftOut())),
+      "");
   EXPECT_EQ(ShipmentLines(id), "4|4|0|1\n");
   EXPECT_EQ(Figures(order), "10|4|0|0\ntotals 1500|150\nnotebooks -4|6|0\npens 0|0|0\n");
   EXPECT_EQ(Differences(), "");

@@ -13,6 +13,7 @@
 namespace {
 
 using com::HRESULT;
+using nsyk_test::Changes;
 using nsyk_test::Cy;
 using nsyk_test::I2;
 using nsyk_test::I4;
@@ -24,7 +25,7 @@ using namespace nuvnsykregist;
 class ShipmentInsertDelete : public nsyk_test::RoadsTest {};
 
 TEST_F(ShipmentInsertDelete, ASlipWithoutOrderIsStoredAndItsDeletionLeavesEveryTableAsBefore) {
-  const std::string before = Snapshot();
+  const nuvo_test::TableSnapshot before = Snapshot();
   ado::RecordsetPtr header = ClientHeader();
   ado::RecordsetPtr lines = ClientLines();
   AddLine(*lines, {{"NSykdSuryo", Cy("3")}, {"NSykdTanka", Cy("100")}});
@@ -40,7 +41,7 @@ TEST_F(ShipmentInsertDelete, ASlipWithoutOrderIsStoredAndItsDeletionLeavesEveryT
             "0|0|3|" + std::to_string(id) + "\n");
   EXPECT_EQ(nsyk_test::RoadsTest::BookDifferences(), "");
   ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Changes(before), "");
 }
 
 // What one shipment line's instruction does to its order line of 10 (nothing delivered yet).
@@ -76,7 +77,7 @@ TEST_F(ShipmentInsertDelete, EachInstructionBooksTheOrderLineAndTheDeletionGives
     InsertOrder();
     InsertOrderLine(901, 0, c.orderLine);
     // A second line the slip ships too, so that the first is not left out of it.
-    const std::string before = Snapshot();
+    const nuvo_test::TableSnapshot before = Snapshot();
     ado::RecordsetPtr header, lines;
     ShipFromOrder(header, lines, c.shipped, 901, c.instruction, c.line);
     if (c.instruction == 0)
@@ -90,7 +91,7 @@ TEST_F(ShipmentInsertDelete, EachInstructionBooksTheOrderLineAndTheDeletionGives
     EXPECT_EQ(BookDifferences(), "");
     ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
     // Whatever the instruction did to the order line, the delete puts it back.
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Changes(before), "");
     EXPECT_EQ(Query("SELECT NJucdHaraiRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdID = 901"),
               "0|0\n");
     EXPECT_EQ(BookDifferences(), "");
@@ -118,7 +119,7 @@ TEST_F(ShipmentInsertDelete, OpenOrderLinesLeftOutOfTheSlipAreClosedOrDeleted) {
 TEST_F(ShipmentInsertDelete, RefusalsChangeNothing) {
   InsertOrder({{"NJuchCheckDate", I4(20240502)}});
   InsertOrderLine(901, 0);
-  const std::string before = Snapshot();
+  const nuvo_test::TableSnapshot before = Snapshot();
   struct Refusal {
     const char* name;
     int16_t instruction;
@@ -139,7 +140,7 @@ TEST_F(ShipmentInsertDelete, RefusalsChangeNothing) {
     EXPECT_EQ(InsertSlip(*header, *lines, &hr), 0);
     EXPECT_EQ(hr, r.code);
     EXPECT_EQ(LastError(), r.text);
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Changes(before), "");
   }
 }
 

@@ -1,5 +1,6 @@
 // The writing roads' tests: the registering class as a client creates it, an order-received slip
-// 900 to ship from, whole tables as text (TableSnapshot.h) and the book check of the site.
+// 900 to ship from, every table as a road followed by its inverse leaves it
+// (support/TableSnapshot.h) and the book check of the site.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,14 +9,23 @@
 #include <vector>
 
 #include "../regist/RegistFixture.h"
-#include "TableSnapshot.h"
 #include "host/BookCheck.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/database/Database.h"
 #include "platform/database/Statement.h"
 #include "server/shipment/NSykRegistInterface.h"
+#include "support/TableSnapshot.h"
 
 namespace nsyk_test {
+
+// Every table but what a road followed by its inverse moves by design.
+inline nuvo_test::TableSnapshot Snapshot() {
+  return nuvo_test::SnapshotTables(nuvo_test::RoundTripLeftOut());
+}
+// What changed since `before` ("" when nothing did).
+inline std::string Changes(const nuvo_test::TableSnapshot& before) {
+  return nuvo_test::TableChanges(before, Snapshot());
+}
 
 inline std::string LastError() {
   return com::GetErrorInfo().value_or(com::ErrorInfo{}).description;

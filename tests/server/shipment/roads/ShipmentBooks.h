@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "TableSnapshot.h"
+#include "../ShipmentFixture.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
@@ -26,6 +26,7 @@
 #include "platform/tools/NumericValues.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
 #include "support/BooksSite.h"
+#include "support/TableSnapshot.h"
 
 namespace nsyk_books {
 
