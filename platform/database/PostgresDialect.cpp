@@ -9,12 +9,14 @@ namespace database {
 namespace {
 
 // CREATE DOMAIN has no IF NOT EXISTS; the block skips a domain that is there.
+// Two sessions creating it at once meet on the catalogue's unique index, which
+// is reported as unique_violation rather than duplicate_object.
 std::string CreateDomain(std::string_view name, std::string_view base) {
   std::string sql = "DO $$ BEGIN CREATE DOMAIN ";
   sql += name;
   sql += " AS ";
   sql += base;
-  sql += "; EXCEPTION WHEN duplicate_object THEN NULL; END $$";
+  sql += "; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$";
   return sql;
 }
 

@@ -111,8 +111,9 @@ void ServiceTables::Create(Session& session) {
   const auto tables = All();
   const std::vector<std::string> added = MissingColumnStatements(session, tables);
   Transaction transaction(session);
-  // Setup and a process's first use of a store may make the tables at once, beside a site's
-  // schema being made.
+  // Two processes' first use of a store may make the tables at once. A site's schema being made
+  // beside it takes its key in the site's own lock namespace; the types both create are left to
+  // their creation, which skips a type another session made first.
   session.LockKey(SchemaCatalogue::kCatalogueKey);
   for (const TableDefinition* table : All()) {
     for (const std::string& sql : session.dialect().CreateTable(*table))

@@ -189,11 +189,13 @@ TEST_F(SchemaCatalogueTest, CreatingAgainAddsTheColumnsAnEarlierBuildLacked) {
 // A fresh site's tables made by setup while another process makes its lock store's tables: on
 // PostgreSQL both create the types the tables share, and the second used to fail on the
 // catalogue's unique index once the first committed. It waits for the first and finds them made.
+// The store is opened as processes open it, as the site's companion: its key locks are its own,
+// so only the types' creation itself may meet the site's.
 TEST(SchemaCatalogueRace, TablesMadeWhileAnotherProcessMakesItsServiceTables) {
   if (nuvo_test::TestDatabase().rfind("postgres", 0) != 0)
     GTEST_SKIP() << "on SQLite one writer makes tables at a time";
   nuvo_test::TempHome home;
-  auto first = database::Database::Open();
+  auto first = database::Database::Open(database::Database::CompanionPath("service"));
   database::Transaction making(*first);
   database::ServiceTables::Create(*first);  // the shared types and its tables, not committed
 
