@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-# Qt 6 Widgets for the screens, a Japanese font for their text (shown and printed), and
-# poppler-utils to read printed PDF files back in the tests; PostgreSQL (server and libpq) for
+# Qt 6 Widgets for the screens with Qt's Japanese translation of its standard buttons and dialogs,
+# a Japanese font for their text (shown and printed), and poppler-utils to read printed PDF files back in the tests; PostgreSQL (server and libpq) for
 # the second backend and its test runs; for the system report, the CUPS client library (printers),
 # libxml2 (the maker's configuration files) and OpenSSL (certificate fingerprints);
 # python3-sqlglot, the T-SQL parser that judges the query generator's texts in the shape grid test;
 # lld, the linker the build takes when present (CMakeLists.txt).
 packages=(cmake ninja-build g++ pkg-config ccache clang-format lld libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
-          libbenchmark-dev qt6-base-dev fonts-ipafont-gothic poppler-utils postgresql libpq-dev
+          libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic poppler-utils postgresql libpq-dev
           libcups2-dev libxml2-dev libssl-dev python3-sqlglot)
 missing=()
 for p in "${packages[@]}"; do

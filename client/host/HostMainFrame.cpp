@@ -97,7 +97,7 @@ ui::MenuResource HostMainFrame::ComposeMenu(const ui::MenuResource* childMenu) c
     screens.push_back(ui::MenuItem::Separator());
   screens.push_back(ui::MenuItem::Command(ui::ID_APP_EXIT, "終了(&X)"));
   ui::MenuResource menu;
-  menu.popups.push_back(ui::MenuItem::Popup("画面(&S)", std::move(screens)));
+  menu.popups.push_back(ui::MenuItem::Popup("画面(&G)", std::move(screens)));
   if (childMenu != nullptr)
     menu.popups.insert(menu.popups.end(), childMenu->popups.begin(), childMenu->popups.end());
   menu.popups.push_back(

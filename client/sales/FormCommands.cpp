@@ -14,6 +14,7 @@
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
+#include "client/sales/HeaderValues.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
 #include "client/sales/J6360Doc.h"
@@ -25,6 +26,7 @@
 #include "client/sales/SlipSearchDlg.h"
 #include "client/sales/SlipServer.h"
 #include "client/sales/SlipTotals.h"
+#include "client/slipkit/DropInputQuestion.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/Button.h"
@@ -40,6 +42,8 @@ namespace {
 
 constexpr int32_t kStampId = 19300;
 constexpr int32_t kSearchEnd = 19072;
+constexpr int32_t kCustomerCode = 19099;
+constexpr int32_t kCustomerBox = 19177, kDirectBox = 19178;
 constexpr int32_t kSalesDate = 19007, kBillingDate = 19009, kArrivalDate = 19013;
 constexpr int32_t kArrivalCheck = 19105;
 constexpr int32_t kTaxEditor = 19080, kTaxBox = 19108, kDetailGrid = 19000;
@@ -169,6 +173,14 @@ void FormCommands::ArrangeSearchButtons(bool saved) {
 void FormCommands::ClearForm() {
   for (const int32_t id : kClearedFields)
     c_.form.SetDlgItemText(id, "");
+  // The customer box and the direct-delivery box go with the codes: a new slip shows no name,
+  // address, telephone or tax mode of the customer before.
+  for (const int32_t id : {kCustomerBox, kDirectBox}) {
+    if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(c_.form.GetDlgItem(id))) {
+      EmptyHeaderGrid(*grid);
+      grid->Redraw();
+    }
+  }
 }
 
 void FormCommands::GiveBackLocks(bool warningIcon) {
@@ -590,7 +602,21 @@ void FormCommands::BackToCurrentItem() {
 
 bool FormCommands::AskDropInput() {
   const bool dirty = c_.flags.savedSlip ? doc_.IsModified() == 1 : doc_.usedRows() > 0;
-  return !dirty || Ask(1820) == ui::IDYES;
+  return slipkit::MayDropInput(dirty, [this](int32_t message) { return Ask(message); });
+}
+
+bool FormCommands::MayClose() {
+  c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
+  // A new slip is typed input once it has a line or a customer; a stored one once it differs
+  // from what was read.
+  const bool typed = c_.flags.savedSlip
+                         ? doc_.IsModified() == 1
+                         : doc_.usedRows() > 0 || doc_.working().header.NDfhLink1OldID != 0 ||
+                               !c_.form.GetDlgItemText(kCustomerCode).empty();
+  if (slipkit::MayDropInput(typed, [this](int32_t message) { return Ask(message); }))
+    return true;
+  BackToCurrentItem();
+  return false;
 }
 
 bool FormCommands::Move(bool previous) {

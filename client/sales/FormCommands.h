@@ -96,6 +96,10 @@ class FormCommands {
   void OnFindSlip();
   void EndSearch();
   void ResetForm();
+  // The host's close request (the close box, ファイル → 閉じる, the host's exit): input typed
+  // and not registered goes only when the clerk says so (the question before input is
+  // dropped); true when the screen may close.
+  bool MayClose();
   // Paging (32780, 32781) and copying (32796).
   void OnPrevDenp();
   void OnNextDenp();

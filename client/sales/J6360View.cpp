@@ -631,7 +631,11 @@ void CJ6360View::RegisterCommands() {
         ui.Enable(*enabled);
     });
   }
-  OnCommand(kCmdClose, &CJ6360View::AskHostToClose);
+  // Closed as the close box closes it: the host asks the form first (the close request).
+  OnCommand(kCmdClose, [this] {
+    if (ui::CFrameWnd* frame = GetParentFrame())
+      frame->PostMessage(ui::WM_CLOSE);
+  });
   OnCommand(kCmdSelectAll, [this] {
     if (nuvclient::CNuvTbl2* grid = detailGrid())
       grid->SelectRange(-1, -1, -1, -1);
@@ -1683,6 +1687,8 @@ void CJ6360View::RegisterPrintCommands() {
     return ui::LRESULT{0};
   });
   OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) {
+    if (commands_ && !commands_->MayClose())
+      return ui::LRESULT{1};
     return static_cast<ui::LRESULT>(print_ ? print_->OnCloseRequest() : 0);
   });
 }

@@ -3,15 +3,18 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 
+#include "platform/ui/Frame.h"
 #include "platform/ui/KeyMap.h"
 #include "platform/ui/MessagePump.h"
 #include "platform/ui/QtConvert.h"
+#include "platform/ui/QtTranslation.h"
 #include "platform/ui/UiFont.h"
 #include "platform/ui/WindowWidget.h"
 #include "platform/ui/Wnd.h"
@@ -41,6 +44,14 @@ class NuvoApplication : public QApplication {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
         return NotifyKey(widget, static_cast<QKeyEvent*>(event));
+      case QEvent::ShortcutOverride:
+        // A frame's accelerator keeps its key from Qt's shortcuts: the key is then delivered
+        // as a key press, which the frame's pre-translation turns into its command.
+        if (IsAccelerator(widget, *static_cast<QKeyEvent*>(event))) {
+          event->accept();
+          return true;
+        }
+        return QApplication::notify(receiver, event);
       case QEvent::MouseMove:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -61,6 +72,26 @@ class NuvoApplication : public QApplication {
   static bool PreTranslate(CWnd* target, MSG& msg) {
     for (CWnd* w = target; w != nullptr; w = w->GetParent()) {
       if (w->PreTranslateMessage(&msg))
+        return true;
+    }
+    return false;
+  }
+
+  // Whether a frame over `receiver` has an accelerator for `key`.
+  static bool IsAccelerator(QWidget* receiver, const QKeyEvent& key) {
+    const uint32_t vk = VirtualKeyOf(key.key());
+    if (vk == 0)
+      return false;
+    uint32_t modifiers = 0;
+    if (key.modifiers() & Qt::ShiftModifier)
+      modifiers |= FSHIFT;
+    if (key.modifiers() & Qt::ControlModifier)
+      modifiers |= FCONTROL;
+    if (key.modifiers() & Qt::AltModifier)
+      modifiers |= FALT;
+    for (CWnd* w = WindowWidgetBase::OwnerOf(receiver); w != nullptr; w = w->GetParent()) {
+      if (const auto* frame = dynamic_cast<const CFrameWnd*>(w);
+          frame != nullptr && frame->AcceleratorCommand(vk, modifiers) != 0)
         return true;
     }
     return false;
@@ -156,6 +187,7 @@ class NuvoApplication : public QApplication {
 struct Application::Impl {
   std::unique_ptr<detail::NuvoApplication> qt;
   std::unique_ptr<detail::MessagePump> pump;
+  std::unique_ptr<QTranslator> japanese;
   std::string fontFamily;
 };
 
@@ -167,6 +199,7 @@ Application::Application(int& argc, char** argv, std::string_view name)
   QApplication::setApplicationName(detail::ToQString(name));
   QApplication::setApplicationDisplayName(detail::ToQString(name));
   impl_->pump = std::make_unique<detail::MessagePump>();
+  impl_->japanese = detail::InstallQtJapanese();
   impl_->fontFamily = UiFontFamily();
   if (impl_->fontFamily.empty()) {
     std::fprintf(stderr,
@@ -183,6 +216,7 @@ Application::Application(int& argc, char** argv, std::string_view name)
 Application::~Application() {
   theApplication = nullptr;
   impl_->pump.reset();
+  impl_->japanese.reset();
   impl_->qt.reset();
 }
 

@@ -1,6 +1,7 @@
 // The application: Qt's application object for the process, with what the window layer adds to
 // it: the Japanese UI font as every window's default, the queue of posted window messages, and
-// the pre-translation of key input (PreTranslateMessage) before any window sees it.
+// the pre-translation of key input (PreTranslateMessage) before any window sees it, and Qt's own
+// Japanese translation of its standard buttons and dialogs.
 // One per process, made and destroyed on the thread that becomes the user-interface thread.
 //
 // Threads. Windows, controls, dialogs and screen device contexts live on the user-interface

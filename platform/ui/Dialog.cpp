@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowWidget.h"
 
@@ -52,6 +53,7 @@ int32_t CDialog::DoModal() {
   if (widget() != nullptr)
     return -1;
   QWidget* ownerWidget = owner_ && owner_->widget() ? owner_->widget()->window() : nullptr;
+  const detail::FocusKeeper keeper;
   modal_ = true;
   result_ = IDCANCEL;
   if (!MakeWindow(ownerWidget, nullptr, false)) {

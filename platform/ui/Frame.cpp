@@ -236,13 +236,19 @@ bool CFrameWnd::PreTranslateMessage(MSG* msg) {
     modifiers |= FCONTROL;
   if (GetKeyState(VK_MENU) < 0)
     modifiers |= FALT;
+  const UINT command = AcceleratorCommand(static_cast<uint32_t>(msg->wParam), modifiers);
+  if (command == 0)
+    return false;
+  SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<uint16_t>(command), 1), 0);
+  return true;
+}
+
+UINT CFrameWnd::AcceleratorCommand(uint32_t virtualKey, uint32_t modifiers) const {
   for (const Accelerator& a : accelerators_) {
-    if (a.virtualKey == msg->wParam && a.modifiers == modifiers) {
-      SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<uint16_t>(a.command), 1), 0);
-      return true;
-    }
+    if (a.virtualKey == virtualKey && a.modifiers == modifiers)
+      return a.command;
   }
-  return false;
+  return 0;
 }
 
 void CFrameWnd::OnClose() {

@@ -58,6 +58,10 @@ class CFrameWnd : public CWnd {
   void SetMenuResource(const MenuResource* menu);
   const MenuResource* GetMenuResource() const { return menu_; }
   void SetAccelerators(AcceleratorTable table) { accelerators_ = std::move(table); }
+  // The command of the accelerator for virtual key `virtualKey` with `modifiers` (FSHIFT,
+  // FCONTROL, FALT); 0 when the frame has none. An accelerator goes before Qt's shortcuts (a
+  // button's or a menu's mnemonic of the same key), as the frame's table goes first on Windows.
+  UINT AcceleratorCommand(uint32_t virtualKey, uint32_t modifiers) const;
   // Updates the enabled, checked and text state of every menu item now (menus also update
   // themselves before they open).
   void UpdateMenuStates();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/PageSettings.h"
 #include "platform/ui/QtConvert.h"
@@ -113,6 +114,7 @@ int32_t Interaction::MessageBox(const MessageBoxRequest& request) {
   const size_t defaultIndex = (request.type & MB_DEFMASK) >> 8;
   if (defaultIndex < buttons.size())
     box.setDefaultButton(buttons[defaultIndex].qt);
+  const detail::FocusKeeper keeper;
   const int answer = box.exec();
   for (const Button& b : buttons) {
     if (b.qt == answer)
@@ -122,6 +124,7 @@ int32_t Interaction::MessageBox(const MessageBoxRequest& request) {
 }
 
 std::optional<std::string> Interaction::FileDialog(const FileDialogRequest& request) {
+  const detail::FocusKeeper keeper;
   QWidget* owner = OwnerWidget(request.owner);
   const QString path =
       request.save
@@ -135,6 +138,7 @@ std::optional<std::string> Interaction::FileDialog(const FileDialogRequest& requ
 }
 
 std::optional<std::string> Interaction::FolderDialog(const FolderDialogRequest& request) {
+  const detail::FocusKeeper keeper;
   const QString path = QFileDialog::getExistingDirectory(
       OwnerWidget(request.owner), ToQString(request.title), ToQString(request.initialFolder));
   if (path.isEmpty())
@@ -162,6 +166,7 @@ bool Interaction::PageSetupDialog(HWND owner, PrintSettings& settings) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   detail::ApplyPageSettings(printer, settings);
+  const detail::FocusKeeper keeper;
   QPageSetupDialog dialog(&printer, OwnerWidget(owner));
   if (dialog.exec() != QDialog::Accepted)
     return false;
@@ -170,6 +175,7 @@ bool Interaction::PageSetupDialog(HWND owner, PrintSettings& settings) {
 }
 
 UINT Interaction::TrackPopupMenu(const PopupMenuRequest& request) {
+  const detail::FocusKeeper keeper;
   QMenu menu(OwnerWidget(request.owner));
   std::map<QAction*, UINT> ids;
   for (const PopupMenuItem& item : request.items) {

@@ -270,6 +270,19 @@ void CWnd::SetActiveWindow() {
   top->activateWindow();
 }
 
+void CWnd::TakeFocusBack() {
+  if (widget_ == nullptr)
+    return;
+  QWidget* top = widget_->window();
+  QWidget* last = top->focusWidget();
+  QWidget* target = last != nullptr && last->isVisible() && last->isEnabled() ? last : widget_;
+  top->raise();
+  top->activateWindow();
+  // Set now as well: the activation reaches the window later, and a widget of an inactive
+  // window that is given the focus takes it when the window becomes active.
+  target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 CWnd* CWnd::GetFocus() {
   return detail::WindowWidgetBase::OwnerOf(QApplication::focusWidget());
 }

@@ -103,6 +103,11 @@ class CWnd : public CCmdTarget {
   // Brings the window's top-level window to the front and makes it the active one (a window
   // opened beside the screen that the clerk goes on in).
   void SetActiveWindow();
+  // Gives the keyboard back to this window's top-level window when a window opened over it
+  // (a reference window, a dialog) goes: the top-level window is made active again and its
+  // widget that last had the focus takes it, or this window when that widget is gone or
+  // hidden, so that the clerk's next key lands on the form and never nowhere.
+  void TakeFocusBack();
   // The window with the keyboard focus (the nearest CWnd over the focused widget), or null.
   static CWnd* GetFocus();
 

@@ -188,6 +188,7 @@ void ReferenceWindow::Choose() {
                     reinterpret_cast<ui::LPARAM>(chosen.Detach()));
   }
   DestroyWindow();
+  HandFocusBack();
 }
 
 void ReferenceWindow::Dismiss() {
@@ -197,6 +198,15 @@ void ReferenceWindow::Dismiss() {
   }
   if (IsWindow())
     DestroyWindow();
+  HandFocusBack();
+}
+
+// The owner has moved its input to where the choice leads (or left it where it was); the
+// keyboard goes back there, to the window that asked when the owner's focus is gone.
+void ReferenceWindow::HandFocusBack() {
+  ui::CWnd* requester = ui::CWnd::FromHandle(requester_);
+  if (ui::CWnd* back = requester != nullptr ? requester : ui::CWnd::FromHandle(owner_))
+    back->TakeFocusBack();
 }
 
 }  // namespace components

@@ -5,7 +5,8 @@
 //
 // A choice goes to the owner window as kMsgReferenceChosen (wParam the requesting window,
 // lParam a one-row recordset of the chosen row that the owner takes over); no choice as
-// kMsgReferenceClosed. The window then closes. It does not hold the clerk: the screen stays
+// kMsgReferenceClosed. The window then closes and hands the keyboard back to the window that
+// asked (CWnd::TakeFocusBack). It does not hold the clerk: the screen stays
 // usable while it is open (modeless).
 //
 // User-interface thread only.
@@ -52,6 +53,7 @@ class ReferenceWindow : public ui::CDialog {
   void Refill();
   void Choose();
   void Step(int32_t delta);
+  void HandFocusBack();
   bool Matches(int32_t row, const std::u16string& wanted) const;
 
   const MasterKind& kind_;

@@ -100,7 +100,7 @@ TEST_F(ClientHostTest, OpensTheScreenByProgramIdInASubWindowOfTheMainWindow) {
   for (const auto& p : mainFrame.ComposeMenu(frame->GetMenuResource()).popups)
     popups.push_back(p.text);
   EXPECT_EQ(popups,
-            (std::vector<std::string>{"画面(&S)", "ファイル", "編集", "操作", "ウィンドウ(&W)"}));
+            (std::vector<std::string>{"画面(&G)", "ファイル", "編集", "操作", "ウィンドウ(&W)"}));
   // The session's user, the account the process runs under, is who the screens and the servers
   // see.
   host::StartSession(host::SessionUser());

@@ -171,8 +171,9 @@ TEST_F(J6360FormTest, TheContextMenuIsTheHostsPopupOfTheScreensCommands) {
   std::vector<std::string> items;
   for (const auto& item : answers.popups.back().items)
     items.push_back(item.separator ? "-" : item.text + (item.enabled ? "" : " (off)"));
-  EXPECT_EQ(items, (std::vector<std::string>{"登録", "リセット", "-", "挿入", "削除", "-", "コピー",
-                                             "貼り付け", "-", "伝票検索", "-", "フセン (off)"}));
+  EXPECT_EQ(items, (std::vector<std::string>{"登録(&S)\tF12", "リセット(&R)", "-", "挿入(&I)",
+                                             "削除(&D)", "-", "コピー(&C)", "貼り付け(&P)", "-",
+                                             "伝票検索(&F)", "-", "フセン(&T) (off)"}));
 }
 
 // The help command shows the sales slip entry's topic, or says the site holds no help for it.

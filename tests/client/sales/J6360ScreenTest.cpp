@@ -201,8 +201,8 @@ TEST_F(J6360ScreenTest, OpensByProgramIdWithItsMenuFormAndCaptions) {
   std::vector<std::string> popups;
   for (const auto& p : mainFrame.ComposeMenu(frame->GetMenuResource()).popups)
     popups.push_back(p.text);
-  EXPECT_EQ(popups, (std::vector<std::string>{"画面(&S)", "ファイル", "編集", "操作", "ヘルプ",
-                                              "ウィンドウ(&W)"}));
+  EXPECT_EQ(popups, (std::vector<std::string>{"画面(&G)", "ファイル(&F)", "編集(&E)", "操作(&O)",
+                                              "ヘルプ(&H)", "ウィンドウ(&W)"}));
   auto* view = dynamic_cast<j6360::J6360Form*>(frame->GetActiveView());
   ASSERT_NE(view, nullptr);
   auto* doc = view->GetDocument();

@@ -17,6 +17,7 @@
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/HeaderNavigation.h"
+#include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Form.h"

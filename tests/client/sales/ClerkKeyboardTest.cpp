@@ -1,0 +1,216 @@
+// The sales slip form as a clerk works it with the keyboard alone, on a real site with the form
+// opened by the host: after every step a widget of the form has the focus and the next key
+// typed lands where the clerk expects it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+
+#include "client/common/NuvTbl2.h"
+#include "client/sales/FormFlags.h"
+#include "client/sales/HeaderState.h"
+#include "client/sales/InputOrder.h"
+#include "client/sales/J6360Doc.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/SlipCommands.h"
+#include "host/BookCheck.h"
+#include "platform/sample/SampleCompany.h"
+#include "tests/client/sales/FormKeys.h"
+#include "tests/client/sales/SalesFormFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+QWidget* ReferenceWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+      return w;
+  return nullptr;
+}
+
+class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
+ protected:
+  void PrepareForm() override {
+    view_->headerState().autoNumber = false;
+    view_->SetDlgItemText(19101, "");
+    view_->ShowDefaultDates(20240515);
+    answers.boxes.clear();
+  }
+  void TearDown() override {
+    if (QWidget* window = ReferenceWindow())
+      window->close();
+    for (const host::BookDifference& difference : host::CheckBooks(session()))
+      ADD_FAILURE() << host::Describe(difference);
+    SalesFormFixture::TearDown();
+  }
+  int32_t item() const { return view_->inputOrder().curItem; }
+  void Type(const std::string& text) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "typing " << text;
+    sales_test::TypeEachKey(text);
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "key " << key;
+    sales_test::PressKey(key, mods);
+  }
+  bool FocusInGrid() const {
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* grid = grid_->widget();
+    return focus != nullptr && (focus == grid || grid->isAncestorOf(focus));
+  }
+  std::string Current() const { return sales_test::CurrentCell(*grid_); }
+  // A cell of the one row of a header box; "" when the box has no row.
+  static std::string BoxText(nuvclient::CNuvTbl2& box, const char* key) {
+    return box.get_RowCount() < 1 ? std::string() : sales_test::CellText(box, key, 0);
+  }
+};
+
+TEST_F(ClerkKeyboardTest, AProductChosenInItsReferenceWindowHandsTheKeyboardBackToTheGrid) {
+  sales_test::TypeSlipNumberAndCustomer(*view_);
+  sales_test::EnterGridCell(*view_, "SCODE", 0);
+  ASSERT_TRUE(FocusInGrid());
+  view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdReference, 0), 0);
+  ProcessEvents();
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Return);
+  ASSERT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_NE(doc_->GetRowPtr(0)->NDfNSmsmScd.Utf8(), "");
+  EXPECT_EQ(Current(), "HINMEI@0");
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(FocusInGrid()) << QApplication::focusWidget()->metaObject()->className();
+  // The next key lands on the name cell: Enter takes the input on along the line.
+  Key(Qt::Key_Return);
+  EXPECT_NE(Current(), "HINMEI@0");
+  EXPECT_TRUE(FocusInGrid());
+}
+
+// Every road out of the screen with a customer typed asks before the input goes: No keeps the
+// screen, its input and the keyboard on the form; Yes closes it.
+TEST_F(ClerkKeyboardTest, ClosingWithTypedInputAsksFirstOnEveryRoad) {
+  enum class Road { kCloseBox, kFileClose, kHostExit };
+  const struct {
+    const char* name;
+    Road road;
+    int32_t answer;
+  } cases[] = {{"close box, no", Road::kCloseBox, ui::IDNO},
+               {"file close, no", Road::kFileClose, ui::IDNO},
+               {"host exit, no", Road::kHostExit, ui::IDNO},
+               {"file close, yes", Road::kFileClose, ui::IDYES}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (frame_ == nullptr) {
+      OpenForm();
+      PrepareForm();
+    }
+    sales_test::TypeSlipNumberAndCustomer(*view_);
+    sales_test::EnterGridCell(*view_, "SCODE", 0);
+    answers.boxes.clear();
+    answers.answers = {c.answer};
+    switch (c.road) {
+      case Road::kCloseBox:
+        frame_->SendMessage(ui::WM_CLOSE);
+        break;
+      case Road::kFileClose:
+        view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdClose, 0), 0);
+        break;
+      case Road::kHostExit:
+        mainFrame_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::ID_APP_EXIT, 0), 0);
+        break;
+    }
+    ProcessEvents();
+    EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1820}), std::vector<int32_t>{1820});
+    if (c.answer == ui::IDNO) {
+      ASSERT_EQ(mainFrame_->screens().size(), 1u) << "the screen stays";
+      EXPECT_EQ(doc_->working().header.NDfhLink1OldID, sample::kCustomerTokyo);
+      EXPECT_TRUE(FocusInGrid());
+    } else {
+      EXPECT_TRUE(mainFrame_->screens().empty());
+      frame_ = nullptr;
+    }
+  }
+}
+
+// A screen opened and left as it was closes at once, asking nothing.
+TEST_F(ClerkKeyboardTest, ClosingAnUntouchedFormAsksNothing) {
+  view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdClose, 0), 0);
+  ProcessEvents();
+  EXPECT_TRUE(answers.boxes.empty());
+  EXPECT_TRUE(mainFrame_->screens().empty());
+}
+
+// A new slip's customer box and direct-delivery box are empty, whichever way the previous
+// customer left the form.
+TEST_F(ClerkKeyboardTest, ANewSlipShowsNoCustomerOfTheSlipBefore) {
+  auto* customer = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19177));
+  auto* direct = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19178));
+  ASSERT_NE(customer, nullptr);
+  ASSERT_NE(direct, nullptr);
+  enum class Road { kRegistered, kReset, kUnknownCode };
+  const struct {
+    const char* name;
+    Road road;
+  } cases[] = {{"registered", Road::kRegistered},
+               {"reset", Road::kReset},
+               {"unknown code", Road::kUnknownCode}};
+  int32_t number = 7;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view_->SetDlgItemText(19101, std::to_string(number++));
+    // An unknown code typed on the new slip the reset left: refused, the field back to the
+    // slip's own (none).
+    if (c.road != Road::kUnknownCode) {
+      view_->SetDlgItemText(19099, "C001");
+      sales_test::EnterHeaderItem(*view_, j6360::kItemCustomer);
+      view_->headerNavigation().MoveHeaderItem(1);
+      ProcessEvents();
+      ASSERT_NE(BoxText(*customer, "NAME1"), "");
+      ASSERT_EQ(BoxText(*customer, "TEL"), "TEL：");
+    }
+    answers.boxes.clear();
+    switch (c.road) {
+      case Road::kRegistered:
+        sales_test::EnterGridCell(*view_, "SCODE", 0);
+        Type("P006");
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Current(), "SOUKO@0");
+        for (int i = 0; i < 4; ++i)
+          Key(Qt::Key_Tab);
+        Key(Qt::Key_Return);
+        ASSERT_EQ(Current(), "SURYO@0");
+        Type("2");
+        Key(Qt::Key_Return);
+        answers.answers = {ui::IDYES};
+        Key(Qt::Key_F12);
+        ASSERT_EQ(doc_->working().header.NDfhLink1OldID, 0) << "registered";
+        break;
+      case Road::kReset:
+        answers.answers = {ui::IDYES};
+        view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdReset, 0), 0);
+        ProcessEvents();
+        break;
+      case Road::kUnknownCode:
+        sales_test::EnterHeaderItem(*view_, j6360::kItemCustomer);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Type("ZZZZ");
+        Key(Qt::Key_Return);
+        EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1772}), std::vector<int32_t>{1772});
+        break;
+    }
+    EXPECT_EQ(view_->GetDlgItemText(19099), "");
+    for (const char* key : {"NAME1", "ADRESS1", "TELNO", "ZEI", "TEL"})
+      EXPECT_EQ(BoxText(*customer, key), "") << key;
+    EXPECT_EQ(BoxText(*direct, "NAME1"), "");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    answers.boxes.clear();
+  }
+}
+
+}  // namespace
