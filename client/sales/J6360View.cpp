@@ -767,6 +767,13 @@ void CJ6360View::RegisterEvents() {
         }
         return true;
       });
+  // A row the grid draws shows its line number (row 0 shows 1), from the form's first frame on,
+  // whether or not the row was ever filled.
+  OnEvent<ui::GridEvents::GetData>(19000, [this](int32_t area, int32_t row) {
+    if (nuvclient::CNuvTbl2* grid = detailGrid(); grid != nullptr && row >= 0)
+      grid->SetCellValue(area, "GYONO", row, com::Variant(std::to_string(row + 1)));
+    return true;
+  });
   OnEvent<ui::GridEvents::CellMoved>(19000, [this](int32_t, const std::string& key, int32_t row) {
     if (rowTools_)
       rowTools_->OnGridClick(row);

@@ -213,4 +213,21 @@ TEST_F(ClerkKeyboardTest, ANewSlipShowsNoCustomerOfTheSlipBefore) {
   }
 }
 
+// The No column numbers the lines from the first frame of a freshly opened form, and again on
+// the new slip a reset leaves.
+TEST_F(ClerkKeyboardTest, TheLinesAreNumberedFromTheStart) {
+  const auto numbered = [this](const char* when) {
+    SCOPED_TRACE(when);
+    grid_->widget()->grab();  // the rows shown are drawn
+    const int32_t top = grid_->get_TopRow();
+    for (const int32_t row : {top, top + 1, top + 4})
+      EXPECT_EQ(sales_test::CellText(*grid_, "GYONO", row), std::to_string(row + 1)) << row;
+  };
+  numbered("opened");
+  answers.answers = {ui::IDYES};
+  view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdReset, 0), 0);
+  ProcessEvents();
+  numbered("reset");
+}
+
 }  // namespace
