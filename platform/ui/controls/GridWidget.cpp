@@ -167,6 +167,7 @@ GridWidget::GridWidget(CWnd* owner, QWidget* parent) : MakerControlWidget(owner,
     update();
   });
   editor_ = new GridEditor(this);
+  QObject::connect(editor_, &QLineEdit::textChanged, this, [this](const QString&) { FitEditor(); });
   FontChanged(font());
 }
 
@@ -788,9 +789,35 @@ void GridWidget::OpenEditor(const QString& typed) {
   if (const auto boxes = BoxesOf(current->ref, current->row, *rect, Spans(current->ref.area));
       boxes.button)
     inner.right = boxes.button->left;
-  editor_->setGeometry(ToQRect(inner));
+  editorCell_ = ToQRect(inner);
+  FitEditor();
   editor_->show();
   editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void GridWidget::FitEditor() {
+  if (!IsEditing())
+    return;
+  const QFontMetrics metrics(editor_->font());
+  // Room for the text typed and for a code as long as the cell takes (short limits only: a long
+  // text cell is wide already), with the editor's frame and margins.
+  const int32_t digits =
+      editor_->format().limit > 0 && editor_->format().limit <= 16 ? editor_->format().limit : 0;
+  const int32_t text = std::max(metrics.horizontalAdvance(editor_->text()),
+                                metrics.horizontalAdvance(QString(digits, QLatin1Char('0'))));
+  const int32_t needed = text + metrics.horizontalAdvance(QLatin1Char(' ')) * 2 + 6;
+  QRect room = editorCell_;
+  if (needed > room.width()) {
+    const bool right = (editor_->alignment() & Qt::AlignRight) != 0;
+    const int32_t wide = std::min(needed, width());
+    if (right)
+      room.setLeft(std::max(0, room.right() + 1 - wide));
+    else
+      room.setWidth(std::min(wide, width() - room.left()));
+  }
+  if (editor_->geometry() != room)
+    editor_->setGeometry(room);
+  editor_->raise();
 }
 
 bool GridWidget::CommitEdit(int32_t endKey) {

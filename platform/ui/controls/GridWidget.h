@@ -180,6 +180,9 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   void StepFromEditor(Step step, int32_t vk);
   void CommitOrDrop();
   void OpenEditor(const QString& typed);
+  // Widens the editor over the cells beside it when its cell is too narrow for the text (a
+  // code under its reference button): a value is shown whole while it is typed.
+  void FitEditor();
   // Ends the edit with its value; false (the editor stays) when the cell refuses the input.
   bool CommitEdit(int32_t endKey);
   void CloseEditor(int32_t reason);
@@ -204,6 +207,7 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   QScrollBar* hbar_;
   GridEditor* editor_;
   std::optional<Position> editing_;
+  QRect editorCell_;  // the cell's own room for the editor (without its button)
   std::string reading_;
   OLE_COLOR selectColor_ = RGB(200, 225, 255);
   std::map<int32_t, com::Variant> areaAttrs_;

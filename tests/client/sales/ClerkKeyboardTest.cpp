@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "client/common/NuvTbl2.h"
@@ -64,6 +67,16 @@ class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
     return focus != nullptr && (focus == grid || grid->isAncestorOf(focus));
   }
   std::string Current() const { return sales_test::CurrentCell(*grid_); }
+  // The host's window as the clerk sees it, saved for a person to look at (in
+  // $NUVO_TEST_PICTURES, or the build's test output).
+  void Picture(const std::string& name) const {
+    const char* knob = std::getenv("NUVO_TEST_PICTURES");
+    const std::filesystem::path dir = knob != nullptr && *knob != '\0'
+                                          ? std::filesystem::path(knob)
+                                          : std::filesystem::path(NUVO_TEST_OUTPUT_DIR) / "clerk";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(mainFrame_->widget()->grab().save(QString::fromStdString((dir / name).string())));
+  }
   // A cell of the one row of a header box; "" when the box has no row.
   static std::string BoxText(nuvclient::CNuvTbl2& box, const char* key) {
     return box.get_RowCount() < 1 ? std::string() : sales_test::CellText(box, key, 0);
@@ -228,6 +241,34 @@ TEST_F(ClerkKeyboardTest, TheLinesAreNumberedFromTheStart) {
   view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdReset, 0), 0);
   ProcessEvents();
   numbered("reset");
+}
+
+// A code typed into its cell is shown whole, in each layout of the grid: the editor is wide
+// enough for the code while the cell is narrower (the warehouse under its reference button).
+TEST_F(ClerkKeyboardTest, ACodeIsShownWholeWhileItIsTyped) {
+  sales_test::TypeSlipNumberAndCustomer(*view_);
+  const struct {
+    int16_t lines;
+    bool wide;
+  } layouts[] = {{2, false}, {3, false}, {4, false}, {2, true}, {3, true}, {4, true}};
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(std::to_string(layout.lines) + (layout.wide ? " wide" : ""));
+    view_->SelectGridLayout(layout.lines, layout.wide);
+    ProcessEvents();
+    for (const char* key : {"SOUKO", "SCODE"}) {
+      SCOPED_TRACE(key);
+      sales_test::EnterGridCell(*view_, key, 1);
+      Type(std::string(key) == "SOUKO" ? "0001" : "ABCDEFGHIJKLM");
+      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(editor, nullptr);
+      EXPECT_LE(editor->fontMetrics().horizontalAdvance(editor->text()) + 4,
+                editor->contentsRect().width())
+          << editor->text().toStdString();
+      if (layout.lines == 2 && !layout.wide)
+        Picture(std::string("code-typed-") + key + ".png");
+      Key(Qt::Key_Escape);
+    }
+  }
 }
 
 }  // namespace
