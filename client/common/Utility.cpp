@@ -37,6 +37,17 @@ std::string CUtility::LoadMessageText(int32_t number) {
   return first;
 }
 
+std::string CUtility::LoadHintText(int32_t number) {
+  if (number == 0)
+    return {};
+  std::string text = LoadWhole(number);
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
+    text.replace(at, 1, "\u3000");
+    at += 3;
+  }
+  return text;
+}
+
 void CUtility::CopyFirstLine(std::string_view source, std::string& destination) {
   const std::string_view line = source.substr(0, source.find('\n'));
   if (destination.size() < line.size())

@@ -22,6 +22,10 @@ class CUtility {
   }
   // Message `number` up to its first line break; "" for 0 or a number without a text.
   static std::string LoadMessageText(int32_t number);
+  // Message `number` whole as one line for a status pane: its lines joined by a full-width
+  // blank (a hint's second line says how to go on, as "［参照］ボタンまたはF8キーで…"); "" for 0
+  // or a number without a text.
+  static std::string LoadHintText(int32_t number);
   // The characters of `source` before its first "\n" written over the start of `destination`
   // (which keeps what lies beyond them).
   static void CopyFirstLine(std::string_view source, std::string& destination);

@@ -186,6 +186,10 @@ void HostMainFrame::ScreenClosed(ui::CFrameWnd* frame) {
   screens_.erase(std::remove_if(screens_.begin(), screens_.end(),
                                 [frame](const Screen& s) { return s.frame == frame; }),
                  screens_.end());
+  // A screen's panes (its hints, its slip's state) go with the last screen: the host's own
+  // empty pane stands again, so nothing of a closed screen is still shown.
+  if (screens_.empty() && widget() != nullptr)
+    CreateStatusBar({""});
 }
 
 void HostMainFrame::OnClose() {

@@ -224,9 +224,7 @@ void ArrivalDateField::OnArrivalCheck() {
     return;
   order.curItem = kItemArrivalDate;
   nav_.EnterHeaderField();
-  std::string hint = nuvclient::CUtility::LoadMessageText(6308);
-  if (const size_t end = hint.find('\n'); end != std::string::npos)
-    hint.resize(end);
+  const std::string hint = nuvclient::CUtility::LoadHintText(6308);
   s_.hint = hint;
   if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
     frame->SetPaneText(0, hint);
@@ -235,9 +233,7 @@ void ArrivalDateField::OnArrivalCheck() {
 void ArrivalDateField::OnArrivalDateFocus() {
   InputOrder& order = s_.order;
   arrivalAtFocus = ShownDate(kArrivalDate);
-  std::string hint = nuvclient::CUtility::LoadMessageText(6309);
-  if (const size_t end = hint.find('\n'); end != std::string::npos)
-    hint.resize(end);
+  const std::string hint = nuvclient::CUtility::LoadHintText(6309);
   s_.hint = hint;
   if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
     frame->SetPaneText(0, hint);

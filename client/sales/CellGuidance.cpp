@@ -38,12 +38,12 @@ constexpr int32_t kWarehouseItem = 37, kProjectItem = 36, kTaxItem = 60;
 
 std::string CellGuidance::HintOf(const std::string& key, int16_t kind, bool fromShipment) {
   if (key == "SHUKKA")
-    return nuvclient::CUtility::LoadMessageText(fromShipment ? 6320 : 2423);
+    return nuvclient::CUtility::LoadHintText(fromShipment ? 6320 : 2423);
   if (key == "SURYO" && kind == 3)
     return kDiscountRateHint;
   for (const ColumnHint& hint : kHints)
     if (hint.key == key)
-      return nuvclient::CUtility::LoadMessageText(hint.message);
+      return nuvclient::CUtility::LoadHintText(hint.message);
   return {};
 }
 
@@ -59,6 +59,19 @@ void CellGuidance::OnGridCellEntered(int32_t, const std::string& key, int32_t ro
   OpenStockByItself(item, row);
   EndCodeEdit(item, row);
   order.prevItem = item;
+}
+
+void CellGuidance::ShowCurrentCellHint() {
+  nuvclient::CNuvTbl2* grid = c_.grid;
+  if (grid == nullptr)
+    return;
+  int32_t row = -1;
+  const std::string key = grid->GetCurCell(&row, nullptr);
+  if (row < 0 || row >= CJ6360Doc::kLines)
+    return;
+  const int16_t kind = doc_.GetRowPtr(row)->NDfMkbn;
+  if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
+    frame->SetPaneText(0, HintOf(key, kind, doc_.working().header.NDfhNSykhID != 0));
 }
 
 // The stock inquiry opens by itself once per entry of a goods line's cases or quantity: on every

@@ -47,6 +47,10 @@ class CellGuidance {
 
   // Cell `key` of `row` was entered.
   void OnGridCellEntered(int32_t area, const std::string& key, int32_t row);
+  // The grid took the keyboard or the program moved its current cell (the input came over from
+  // the header, or back from a window): the pane shows the current cell's hint, or nothing for
+  // a column without one, so that no hint of a header item stays behind.
+  void ShowCurrentCellHint();
   // The hint of column `key` on a line of kind `kind`; "" for a column without one.
   static std::string HintOf(const std::string& key, int16_t kind, bool fromShipment);
 

@@ -178,11 +178,9 @@ void HeaderNavigation::ShowHint(int32_t item) {
   s_.hint.clear();
   for (const auto& h : kHints)
     if (h.item == item)
-      s_.hint = nuvclient::CUtility::LoadMessageText(h.message);
+      s_.hint = nuvclient::CUtility::LoadHintText(h.message);
   if (item == kItemSlipClass)
     s_.hint = s_.doc.slipDivisions().Text();
-  if (const size_t end = s_.hint.find('\n'); end != std::string::npos)
-    s_.hint.resize(end);
   if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame())
     frame->SetPaneText(0, s_.hint);
 }
@@ -714,9 +712,7 @@ void HeaderNavigation::OnDateFocus(int32_t item) {
   const bool sales = item == kItemSalesDate;
   if (sales)
     s_.dateAtFocus = ShownDate(kSalesDate);
-  s_.hint = nuvclient::CUtility::LoadMessageText(sales ? 2410 : 2411);
-  if (const size_t end = s_.hint.find('\n'); end != std::string::npos)
-    s_.hint.resize(end);
+  s_.hint = nuvclient::CUtility::LoadHintText(sales ? 2410 : 2411);
   if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame())
     frame->SetPaneText(0, s_.hint);
   const int32_t current = s_.order.curItem;

@@ -351,8 +351,20 @@ int CJ6360Doc::PrepareRegist(bool checkModified, std::string* message) {
   };
   const bool correction = std::ranges::any_of(
       working_->lines, [](const SalesSlipLine& line) { return line.NDfSiji == 9; });
-  if (usedCount_ == 0 && !correction)
-    return refuse(1816);
+  if (usedCount_ == 0 && !correction) {
+    refuse(1816);
+    // A product typed without its quantity makes no line yet: the clerk is told which line
+    // lacks what, not only that nothing was entered.
+    for (size_t row = 0; row < std::size(working_->lines); ++row) {
+      const SalesSlipLine& line = working_->lines[row];
+      if (line.NDfNSmsmOldID != 0 && line.NDfSuryo == com::Currency()) {
+        *message +=
+            "\n" + std::to_string(row + 1) + "行目：" + nuvclient::CUtility::LoadMessageText(1800);
+        break;
+      }
+    }
+    return 0;
+  }
   if (checkModified && IsModified() == 0)
     return refuse(356);
   if (int32_t number = 0; CheckTotalsRange(number) == 0)
@@ -470,6 +482,9 @@ void CJ6360Doc::RegistStoredSlip(const RegistItem& item) {
   lastRegisteredId_ = stored.id;
   if (item.printThisSlip && stored.id != 0)
     PrintAfterRegist(stored.id, header.NDfhNTmsmNYosi);
+  // The clerk hears that the change was stored, as a new slip's number is told.
+  if (stored.id != 0)
+    PostRegisteredNumber(header.NDfhDenno, true);
   PostRegistEvent(stored.prevId, stored.id);
 }
 
@@ -650,9 +665,9 @@ bool CJ6360Doc::WriteFailureLog(const RegistItem& item, const com::ComError& err
   return false;
 }
 
-void CJ6360Doc::PostRegisteredNumber(int32_t number) {
+void CJ6360Doc::PostRegisteredNumber(int32_t number, bool updated) {
   if (ui::CView* view = GetFirstView())
-    view->PostMessage(kMsgRegisteredNumber, static_cast<ui::WPARAM>(number), 0);
+    view->PostMessage(kMsgRegisteredNumber, static_cast<ui::WPARAM>(number), updated ? 1 : 0);
 }
 
 // The print runs on the user-interface thread, which owns the windows the print may show.

@@ -50,6 +50,7 @@ inline constexpr char kProgramId[] = "J6360";
 inline constexpr char16_t kProgramIdWide[] = u"J6360";
 inline constexpr char kCaption[] = "売上伝票";
 inline constexpr int16_t kSalesDataKind = 50;
+// wParam the slip number; lParam 0 after an insert, 1 after a stored slip was updated.
 inline constexpr ui::UINT kMsgRegisteredNumber = 1184;
 inline constexpr ui::UINT kMsgRegistEvent = 1179;
 // A report of the registration worker waits for the view: boxes are shown on the UI thread.
@@ -409,7 +410,7 @@ class CJ6360Doc : public ui::CDocument {
   void SetView(ui::CView* view) { view_ = view; }
   // The form's flags, which tell whom a queued slip is made for (null: the document alone).
   void SetFormFlags(const FormFlags* flags) { formFlags_ = flags; }
-  void PostRegisteredNumber(int32_t number);
+  void PostRegisteredNumber(int32_t number, bool updated = false);
   void PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam);
   // Asks the view to print slip `id` when a note is printed after each registration.
   void PrintAfterRegist(int32_t id, int16_t formOverride);

@@ -577,9 +577,12 @@ ui::LRESULT CJ6360View::OnPreferredSize(ui::WPARAM, ui::LPARAM lParam) {
   return 0;
 }
 
-ui::LRESULT CJ6360View::OnRegisteredNumber(ui::WPARAM wParam, ui::LPARAM) {
-  char text[64];
-  std::snprintf(text, sizeof text, "先ほどの伝票は、伝票番号[%d]です", static_cast<int>(wParam));
+ui::LRESULT CJ6360View::OnRegisteredNumber(ui::WPARAM wParam, ui::LPARAM updated) {
+  char text[96];
+  if (updated != 0)
+    std::snprintf(text, sizeof text, "伝票番号[%d]を更新しました", static_cast<int>(wParam));
+  else
+    std::snprintf(text, sizeof text, "先ほどの伝票は、伝票番号[%d]です", static_cast<int>(wParam));
   if (ui::CWnd* notice = GetDlgItem(19246))
     notice->SetWindowText(text);
   return 0;
@@ -676,8 +679,11 @@ void CJ6360View::RegisterCommands() {
     // A cell the program chose meanwhile (a refused registration's line) wins over the move
     // the grid's event asked for.
     nuvclient::CNuvTbl2* grid = detailGrid();
-    if (grid != nullptr && pendingMove_ && CurrentCellOf(grid) == pendingFrom_)
+    if (grid != nullptr && pendingMove_ && CurrentCellOf(grid) == pendingFrom_) {
       grid->SetCurCell(0, pendingMove_->first, pendingMove_->second);
+      if (guidance_)
+        guidance_->ShowCurrentCellHint();
+    }
     pendingMove_.reset();
     return ui::LRESULT{0};
   });
@@ -772,6 +778,11 @@ void CJ6360View::RegisterEvents() {
   OnEvent<ui::GridEvents::GetData>(19000, [this](int32_t area, int32_t row) {
     if (nuvclient::CNuvTbl2* grid = detailGrid(); grid != nullptr && row >= 0)
       grid->SetCellValue(area, "GYONO", row, com::Variant(std::to_string(row + 1)));
+    return true;
+  });
+  OnEvent<ui::GridEvents::FocusGained>(19000, [this](int32_t) {
+    if (guidance_)
+      guidance_->ShowCurrentCellHint();
     return true;
   });
   OnEvent<ui::GridEvents::CellMoved>(19000, [this](int32_t, const std::string& key, int32_t row) {
@@ -976,6 +987,8 @@ void CJ6360View::MakeHeaderEntry() {
   headerState_->moveIntoGrid = [this](const char* key) {
     moves_->curColumn.clear();
     moves_->BeforeMove(key, 0);
+    if (guidance_)
+      guidance_->ShowCurrentCellHint();
   };
   customerEntry_ = std::make_unique<CustomerEntry>(*headerState_);
   headerChecks_ = std::make_unique<HeaderFieldChecks>(*headerState_);

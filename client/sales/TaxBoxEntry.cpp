@@ -44,9 +44,7 @@ void TaxBoxEntry::Enter(int32_t item, int32_t hint) {
   c_.headerEditors->CommitHeaderEditor(order.curItem);
   c_.headerNavigation->ShowHiddenField();
   order.curItem = item;
-  std::string text = nuvclient::CUtility::LoadMessageText(hint);
-  if (const size_t end = text.find('\n'); end != std::string::npos)
-    text.resize(end);
+  const std::string text = nuvclient::CUtility::LoadHintText(hint);
   if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
     frame->SetPaneText(0, text);
   c_.form.PostMessage(kMsgRecheckItem);

@@ -221,16 +221,22 @@ void LoadOrganisation(Rows& rows) {
     const char* departmentName;
     int32_t from;
     int32_t to;
+    int32_t assignedFrom;  // the start of the assignment the version belongs to
   };
+  // An employee's row carries the department's name valid over its own period: Yamada's
+  // department keeps its code and assignment but is renamed on 2024-04-01, as the department
+  // master says.
   const Assignment employees[] = {
       {1, kEmployeeYamada, "0001", "山田", "太郎", kDepartmentSales, "101", "営業部", 20190401,
-       kOpen},
+       20240401, 20190401},
+      {5, kEmployeeYamada, "0001", "山田", "太郎", kDepartmentSales, "101", "営業第一部", 20240401,
+       kOpen, 20190401},
       {2, kEmployeeSuzuki, "0002", "鈴木", "花子", kDepartmentSales, "101", "営業部", 20190401,
-       20240401},
+       20240401, 20190401},
       {3, kEmployeeSuzuki, "0002", "鈴木", "花子", kDepartmentPurchase, "201", "購買部", 20240401,
-       kOpen},
+       kOpen, 20240401},
       {4, kEmployeeSato, "0003", "佐藤", "次郎", kDepartmentPurchase, "201", "購買部", 20190401,
-       kOpen},
+       kOpen, 20190401},
   };
   for (const Assignment& e : employees) {
     rows.Version("Employee", e.from, e.to,
@@ -242,7 +248,7 @@ void LoadOrganisation(Rows& rows) {
                   {"EmployeeSoshikiOldID", L(e.department)},
                   {"EmployeeSoshikiCode", T(e.departmentCode)},
                   {"EmployeeSoshikiName", T(e.departmentName)},
-                  {"EmployeeSoshikiRealStartDate", L(e.from)},
+                  {"EmployeeSoshikiRealStartDate", L(e.assignedFrom)},
                   {"EmployeeSoshikiRealEndDate", L(e.to)}});
     rows.Version("SEEntry", e.from, e.to,
                  {{"SEEntryID", L(e.id)},

@@ -8,6 +8,8 @@
 #include <QStyle>
 
 #include "platform/tools/Dates.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/controls/ControlWidgets.h"
 #include "platform/ui/controls/DateInput.h"
 
@@ -99,7 +101,7 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
     // Read before the commit shows the date again and so moves the caret to the end.
     const int32_t part = PartAtCursor();
     if (!Commit()) {
-      Refuse();
+      Refuse(ParseDateInput(FromQString(text()), IsEra(), date_).has_value());
       return;
     }
     if (ReportNavigationKey(Owner(), *key))
@@ -184,9 +186,17 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
     Show();
     return true;
   }
-  void Refuse() {
+  // A typed text that is no date stays for the clerk to mend, who is told why: a day no
+  // calendar has (20240231), or a date outside the field's range.
+  void Refuse(bool outOfRange) {
     QApplication::beep();
     selectAll();
+    MessageBoxRequest request;
+    request.owner = Owner() != nullptr ? Owner()->GetSafeHwnd() : HWND{};
+    request.text = outOfRange ? "日付が入力できる範囲を超えています。" : "日付が正しくありません。";
+    request.type = MB_OK | MB_ICONEXCLAMATION;
+    ShowMessageBox(request);
+    setFocus(Qt::OtherFocusReason);
   }
 
   static INuvDateControl* PartnerOf(HWND hwnd) {

@@ -160,7 +160,15 @@ GridWidget::CellBoxes GridWidget::BoxesOf(const GridCellRef& ref, int32_t row, c
 std::string GridWidget::ShownText(const GridCellRef& ref, int32_t row) const {
   const uint32_t style = model_.Style(ref, row);
   const std::string fixed = model_.Text(ref, kAttrFixedText, row);
-  if ((ref.area != kAreaBody || (style & CS_FIXTEXT)) && !fixed.empty())
+  // A body caption cell shows the caption the screen wrote into it ("TEL：" over the layout's
+  // "TEL"), and its layout's own while it holds none.
+  if (ref.area == kAreaBody && (style & CS_FIXTEXT) != 0 && !fixed.empty()) {
+    const com::Variant value = model_.GetValue(ref, row);
+    const std::string written =
+        value.IsEmpty() ? std::string() : CellDisplayText(FormatOf(ref, row), value);
+    return written.empty() ? fixed : written;
+  }
+  if (ref.area != kAreaBody && !fixed.empty())
     return fixed;
   if (model_.Def(ref).type == GridCellType::kIcon || (style & CS_NOSHOW) != 0)
     return {};

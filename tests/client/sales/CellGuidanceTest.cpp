@@ -100,9 +100,9 @@ TEST_F(CellGuidanceTest, EachColumnShowsItsHintAndADiscountRateItsOwn) {
     int32_t row;
     std::string hint;
   } cells[] = {
-      {"SCODE", 1, nuvclient::CUtility::LoadMessageText(2424)},
-      {"TANKA", 1, nuvclient::CUtility::LoadMessageText(2435)},
-      {"SURYO", 1, nuvclient::CUtility::LoadMessageText(2433)},
+      {"SCODE", 1, nuvclient::CUtility::LoadHintText(2424)},
+      {"TANKA", 1, nuvclient::CUtility::LoadHintText(2435)},
+      {"SURYO", 1, nuvclient::CUtility::LoadHintText(2433)},
       {"SURYO", 2, "値引率を整数3小数1で入力します。直接値引額を入力するなら入力不要です。"},
   };
   for (const auto& c : cells) {

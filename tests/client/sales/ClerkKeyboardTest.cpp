@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
@@ -21,7 +23,9 @@
 #include "client/sales/SlipCommands.h"
 #include "host/BookCheck.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/win/Folders.h"
 #include "tests/client/sales/FormKeys.h"
+#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -67,6 +71,24 @@ class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
     return focus != nullptr && (focus == grid || grid->isAncestorOf(focus));
   }
   std::string Current() const { return sales_test::CurrentCell(*grid_); }
+  // A command of the host's menus by its mnemonics: Alt and the menu's letter open it, the
+  // item's letter runs the command.
+  void Menu(Qt::Key menu, Qt::Key item) {
+    Key(menu, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "menu " << menu;
+    QTest::keyClick(popup, item);
+    ProcessEvents();
+  }
+  // The slips queued for the worker registered, and what it posted back handled.
+  void Drain() {
+    doc_->queue().WaitUntilEmpty();
+    ProcessEvents();
+  }
+  // The focused widget, as a clerk's next key would find it.
+  void FocusHeld(const char* step) const {
+    EXPECT_NE(QApplication::focusWidget(), nullptr) << step;
+  }
   // The host's window as the clerk sees it, saved for a person to look at (in
   // $NUVO_TEST_PICTURES, or the build's test output).
   void Picture(const std::string& name) const {
@@ -202,6 +224,7 @@ TEST_F(ClerkKeyboardTest, ANewSlipShowsNoCustomerOfTheSlipBefore) {
         Key(Qt::Key_Return);
         answers.answers = {ui::IDYES};
         Key(Qt::Key_F12);
+        Drain();
         ASSERT_EQ(doc_->working().header.NDfhLink1OldID, 0) << "registered";
         break;
       case Road::kReset:
@@ -269,6 +292,236 @@ TEST_F(ClerkKeyboardTest, ACodeIsShownWholeWhileItIsTyped) {
       Key(Qt::Key_Escape);
     }
   }
+}
+
+// The status pane follows the clerk: the whole hint of the header item or cell the input is
+// on (both of its lines), the product code's hint once the input comes over from the header,
+// and nothing of the screen once it has closed.
+TEST_F(ClerkKeyboardTest, TheStatusPaneShowsTheWholeHintOfWhereTheInputIs) {
+  const auto pane = [this](int32_t index) { return mainFrame_->GetPaneText(index); };
+  const auto hint = [](int32_t message) { return nuvclient::CUtility::LoadHintText(message); };
+  sales_test::TypeSlipNumberAndCustomer(*view_);
+  EXPECT_EQ(pane(0), hint(2414)) << "the estimate number";
+  EXPECT_NE(pane(0).find("見積伝票から作るときに"), std::string::npos) << "its second line";
+  sales_test::EnterHeaderItem(*view_, j6360::kItemRemarks);
+  EXPECT_EQ(pane(0), hint(2420));
+  for (int i = 0; i < 3; ++i)  // remarks, class code, slip kind
+    Key(Qt::Key_Return);
+  ASSERT_EQ(Current(), "SCODE@0");
+  ASSERT_TRUE(FocusInGrid());
+  EXPECT_EQ(pane(0), hint(2424));
+  EXPECT_NE(pane(0).find("F8キー"), std::string::npos);
+  Picture("hint-product-code.png");
+  Type("P006");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Current(), "SOUKO@0");
+  EXPECT_EQ(pane(0), hint(2429));
+  EXPECT_EQ(pane(2), "未請求");
+  answers.answers = {ui::IDYES};
+  view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdClose, 0), 0);
+  ProcessEvents();
+  ASSERT_TRUE(mainFrame_->screens().empty());
+  frame_ = nullptr;
+  for (int32_t index : {0, 1, 2})
+    EXPECT_EQ(pane(index), "") << index;
+}
+
+// A slip's whole life by the keyboard alone: typed and registered (F12), found again (操作 →
+// 伝票検索, F5 in the search), changed and registered again, approved (操作 → 承認), printed
+// (ファイル → 印刷) and deleted (操作 → 伝票削除); after every step a widget has the focus.
+TEST_F(ClerkKeyboardTest, ASlipIsEnteredFoundChangedApprovedPrintedAndDeletedByKeys) {
+  const auto storedQuantity = [this] {
+    return Value(
+               "SELECT NDfSuryo FROM NDf WHERE NDfEda = 0 AND NDfMkbn = 0 AND NDfNHedID = "
+               "(SELECT MAX(NDfhID) FROM NDfh WHERE NDfhConditionClass IN (0, 1))")
+        .ToCy();
+  };
+  FocusHeld("opened");
+  // Entered: the customer and one line of notebooks, then F12.
+  sales_test::TypeSlipNumberAndCustomer(*view_);
+  FocusHeld("customer");
+  for (int i = 0; i < 12 && Current() != "SCODE@0"; ++i)
+    Key(Qt::Key_Return);
+  ASSERT_EQ(Current(), "SCODE@0");
+  Type("P006");
+  Key(Qt::Key_Return);
+  for (int i = 0; i < 4; ++i)
+    Key(Qt::Key_Tab);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Current(), "SURYO@0");
+  Type("3");
+  Key(Qt::Key_Return);
+  answers.boxes.clear();
+  answers.answers = {ui::IDYES};
+  Key(Qt::Key_F12);
+  FocusHeld("registered");
+  Drain();
+  ASSERT_EQ(Value("SELECT COUNT(*) FROM NDfh").ToI4(), 1) << "stored by the worker";
+  EXPECT_EQ(storedQuantity(), com::Currency::Int(3));
+  Picture("life-1-registered.png");
+
+  // Found: the search dialog, F5 searches all slips; the slip is on the form.
+  sales_test::ModalSteps find({[](QWidget* dialog) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F5);
+    nuvo_test::ProcessEvents();
+  }});
+  Menu(Qt::Key_O, Qt::Key_F);
+  ProcessEvents();
+  FocusHeld("found");
+  ASSERT_TRUE(view_->flags().savedSlip);
+  Picture("life-2-found.png");
+
+  // Changed: the quantity made 5 and registered again.
+  sales_test::EnterGridCell(*view_, "SURYO", 0);
+  Type("5");
+  Key(Qt::Key_Return);
+  answers.answers = {ui::IDYES, ui::IDNO};
+  Key(Qt::Key_F12);
+  Drain();
+  FocusHeld("changed");
+  EXPECT_EQ(storedQuantity(), com::Currency::Int(5));
+  Picture("life-3-changed.png");
+
+  // Approved: found again, then 操作 → 承認.
+  sales_test::ModalSteps findAgain({[](QWidget* dialog) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F5);
+    nuvo_test::ProcessEvents();
+  }});
+  Menu(Qt::Key_O, Qt::Key_F);
+  ASSERT_TRUE(view_->flags().savedSlip);
+  FocusHeld("found again");
+  answers.boxes.clear();
+  Menu(Qt::Key_O, Qt::Key_A);
+  FocusHeld("approved");
+  ASSERT_TRUE(doc_->IsApproved()) << sales_test::BoxTexts(answers.boxes).size();
+  Picture("life-4-approved.png");
+
+  // Printed: ファイル → 印刷 writes the slip's PDF.
+  const auto folder = std::filesystem::path(win::DocumentsFolder()) / "Nuv" / "NUVO" / "Print";
+  const auto printed = [&folder] {
+    return std::filesystem::exists(folder)
+               ? std::distance(std::filesystem::directory_iterator(folder),
+                               std::filesystem::directory_iterator())
+               : 0;
+  };
+  const auto before = printed();
+  Menu(Qt::Key_F, Qt::Key_P);
+  ProcessEvents();
+  FocusHeld("printed");
+  EXPECT_EQ(printed(), before + 1);
+
+  // Deleted: the approval withdrawn (操作 → 承認 again), then 操作 → 伝票削除, answered yes.
+  Menu(Qt::Key_O, Qt::Key_A);
+  ASSERT_FALSE(doc_->IsApproved());
+  FocusHeld("withdrawn");
+  answers.boxes.clear();
+  answers.answers = {ui::IDYES};
+  Menu(Qt::Key_O, Qt::Key_D);
+  Drain();
+  FocusHeld("deleted");
+  EXPECT_EQ(sales_test::MessageNumbers(answers.boxes, {1818}).front(), 1818);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh WHERE NDfhConditionClass IN (0, 1)").ToI4(), 0)
+      << "no slip stands";
+  Picture("life-5-deleted.png");
+}
+
+// The customer box shows its captions as written ("TEL：", "FAX：", "消費税：", "請求先：")
+// and its values whole, each within its cell.
+TEST_F(ClerkKeyboardTest, TheCustomerBoxShowsItsCaptionsAndValuesWhole) {
+  auto* customer = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19177));
+  ASSERT_NE(customer, nullptr);
+  view_->SetDlgItemText(19101, "7");
+  view_->SetDlgItemText(19099, "C003");  // billed to C002: the billing caption shows too
+  sales_test::EnterHeaderItem(*view_, j6360::kItemCustomer);
+  view_->headerNavigation().MoveHeaderItem(1);
+  ProcessEvents();
+  const QFontMetrics metrics(customer->widget()->font());
+  const struct {
+    const char* key;
+    const char* shown;  // "" for a value of the customer's
+  } cells[] = {{"TEL", "TEL："},     {"TELNO", ""}, {"FAX", "FAX："},        {"FAXNO", ""},
+               {"ZEIH", "消費税："}, {"ZEI", ""},   {"SEIKYUH", "請求先："}, {"SEIKYU", ""}};
+  for (const auto& c : cells) {
+    SCOPED_TRACE(c.key);
+    const std::string text = BoxText(*customer, c.key);
+    if (*c.shown != '\0')
+      EXPECT_EQ(text, c.shown);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(customer->GetCellTextRect(0, c.key, 0, &left, &top, &right, &bottom));
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), right - left) << text;
+  }
+  EXPECT_TRUE(customer->widget()->grab().save(
+      QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/clerk/customer-box.png")));
+}
+
+// A sales date no calendar has is refused with a word, and the date control keeps the keyboard
+// for the clerk to mend it.
+TEST_F(ClerkKeyboardTest, AnImpossibleDateIsRefusedWithAMessage) {
+  sales_test::EnterHeaderItem(*view_, j6360::kItemSlipClass);
+  Type("0");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(item(), j6360::kItemSalesDate);
+  QWidget* date = QApplication::focusWidget();
+  ASSERT_NE(date, nullptr);
+  answers.boxes.clear();
+  Type("20240231");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(sales_test::BoxTexts(answers.boxes),
+            std::vector<std::string>{"日付が正しくありません。"});
+  EXPECT_EQ(item(), j6360::kItemSalesDate);
+  EXPECT_EQ(QApplication::focusWidget(), date);
+  answers.boxes.clear();
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("20240229");
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(answers.boxes.empty());
+  EXPECT_EQ(item(), j6360::kItemBillingDate);
+}
+
+// An update says that the slip was stored, as a new slip's number is told.
+TEST_F(ClerkKeyboardTest, AnUpdatedSlipIsReportedStored) {
+  sales_test::TypeSlipNumberAndCustomer(*view_);
+  for (int i = 0; i < 12 && Current() != "SCODE@0"; ++i)
+    Key(Qt::Key_Return);
+  Type("P006");
+  Key(Qt::Key_Return);
+  for (int i = 0; i < 4; ++i)
+    Key(Qt::Key_Tab);
+  Key(Qt::Key_Return);
+  Type("3");
+  Key(Qt::Key_Return);
+  answers.answers = {ui::IDYES};
+  Key(Qt::Key_F12);
+  Drain();
+  EXPECT_EQ(view_->GetDlgItemText(19246), "先ほどの伝票は、伝票番号[7]です");
+  sales_test::ModalSteps find({[](QWidget* dialog) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F5);
+    nuvo_test::ProcessEvents();
+  }});
+  Menu(Qt::Key_O, Qt::Key_F);
+  ASSERT_TRUE(view_->flags().savedSlip);
+  sales_test::EnterGridCell(*view_, "SURYO", 0);
+  Type("4");
+  Key(Qt::Key_Return);
+  answers.answers = {ui::IDYES, ui::IDNO};
+  Key(Qt::Key_F12);
+  Drain();
+  EXPECT_EQ(view_->GetDlgItemText(19246), "伝票番号[7]を更新しました");
+}
+
+// A product typed without its quantity is refused naming the line and what it lacks.
+TEST_F(ClerkKeyboardTest, AProductWithoutAQuantityIsNamedWhenTheSlipIsRegistered) {
+  sales_test::TypeSlipNumberAndCustomer(*view_);
+  sales_test::EnterGridCell(*view_, "SCODE", 0);
+  Type("P006");
+  Key(Qt::Key_Return);
+  answers.boxes.clear();
+  answers.answers = {ui::IDYES};
+  Key(Qt::Key_F12);
+  ASSERT_FALSE(answers.boxes.empty());
+  EXPECT_EQ(answers.boxes.back().text, "明細が入力されていません。\n1行目：数量が0です。");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh").ToI4(), 0);
+  EXPECT_NE(QApplication::focusWidget(), nullptr);
 }
 
 }  // namespace

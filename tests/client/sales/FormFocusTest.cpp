@@ -49,9 +49,9 @@ class FormFocusTest : public sales_test::SalesFormFixture<> {
     ProcessEvents();
   }
   std::string Hint() const { return mainFrame_->GetPaneText(0); }
-  static std::string FirstLine(int32_t message) {
-    std::string text = nuvclient::CUtility::LoadMessageText(message);
-    return text.substr(0, text.find('\n'));
+  // The hint of `message` as the pane shows it: its lines on one line.
+  static std::string WholeHint(int32_t message) {
+    return nuvclient::CUtility::LoadHintText(message);
   }
   std::vector<int32_t> Messages(const std::vector<int32_t>& known) {
     const auto numbers = sales_test::MessageNumbers(answers.boxes, known);
@@ -78,12 +78,12 @@ TEST_F(FormFocusTest, ADateControlTakenByTheClerkChecksTheItemLeftAgain) {
   EXPECT_TRUE(answers.boxes.empty());
   EXPECT_EQ(item(), j6360::kItemBillingDate);
   EXPECT_EQ(view_->inputOrder().prevItem, j6360::kItemBillingDate) << "the contact passed";
-  EXPECT_EQ(Hint(), FirstLine(2411));
+  EXPECT_EQ(Hint(), WholeHint(2411));
   // The sales date taken from the billing date keeps the date shown to compare with later.
   FocusInto(19007);
   EXPECT_EQ(item(), j6360::kItemSalesDate);
   EXPECT_EQ(view_->headerState().dateAtFocus, 20240515);
-  EXPECT_EQ(Hint(), FirstLine(2410));
+  EXPECT_EQ(Hint(), WholeHint(2410));
   EXPECT_TRUE(answers.boxes.empty());
 }
 
@@ -132,10 +132,10 @@ TEST_F(FormFocusTest, TheTaxBoxAndEditorTakeTheInputAndTheEditorCorrectsTheSlips
   sales_test::EnterHeaderItem(*view_, j6360::kItemRemarks);
   FocusInto(19108);
   EXPECT_EQ(item(), 24);
-  EXPECT_EQ(Hint(), FirstLine(2447));
+  EXPECT_EQ(Hint(), WholeHint(2447));
   FocusInto(19080);
   EXPECT_EQ(item(), 23);
-  EXPECT_EQ(Hint(), FirstLine(2448));
+  EXPECT_EQ(Hint(), WholeHint(2448));
   // The clerk's tax for the rate: 250 instead of 216, the tax-included total with it.
   sales_test::PressKey(Qt::Key_A, Qt::ControlModifier);
   sales_test::TypeKeys("250");

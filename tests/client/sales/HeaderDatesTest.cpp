@@ -228,8 +228,7 @@ TEST_F(HeaderDatesTest, ACustomerBilledOnArrivalGetsItsDateAndTheClerkChangesItT
   EXPECT_EQ(header().NDfhYmd3, 0);
   EXPECT_FALSE(Enabled(kArrivalDate));
   EXPECT_EQ(item(), j6360::kItemArrivalDate);
-  const std::string hint = nuvclient::CUtility::LoadMessageText(6308);
-  EXPECT_EQ(Pane(0), hint.substr(0, hint.find('\n')));
+  EXPECT_EQ(Pane(0), nuvclient::CUtility::LoadHintText(6308));
   // Alt+D turns it back on.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
   ProcessEvents();

@@ -128,8 +128,9 @@ TEST_F(HeaderEntryTest, AClerkWalksTheHeaderWithEnterTabAndArrows) {
   EXPECT_EQ(header.NDfhDenno, 1234);
   ASSERT_EQ(item(), j6360::kItemCustomer);
   ExpectEditorOver(19099);
-  // The field's hint: the first line of its message.
-  EXPECT_EQ(view_->headerState().hint, "得意先コードを入力します。");
+  // The field's hint: its message whole, the reference key with it.
+  EXPECT_EQ(view_->headerState().hint,
+            "得意先コードを入力します。　［参照］ボタンまたはF8キーで得意先を一覧から選べます。");
   Type("C001");
   Key(Qt::Key_Return);
   EXPECT_EQ(header.NDfhLink1OldID, components::sample::kCustomerTokyo);
