@@ -12,6 +12,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/View.h"
 
 namespace host {
@@ -83,7 +84,10 @@ bool HostMainFrame::Start() {
     programs_.resize(kOpenProgramCount);
   CreateStatusBar({""});
   RefreshMenuBar();
-  MoveWindow(0, 0, 1024, 768);
+  // The screen's room, as a clerk's desktop gives it (at least the size the screens are laid
+  // out for).
+  MoveWindow(0, 0, std::max(1024, ui::GetSystemMetrics(ui::SM_CXFULLSCREEN)),
+             std::max(768, ui::GetSystemMetrics(ui::SM_CYFULLSCREEN)));
   ShowWindow(ui::SW_SHOW);
   return true;
 }
@@ -157,6 +161,7 @@ ui::CMDIChildWnd* HostMainFrame::OpenScreen(std::string_view programId) {
   if (limits.minTrackSize.x > 0 && limits.minTrackSize.y > 0)
     frame->SetMinimumClientSize(limits.minTrackSize.x, limits.minTrackSize.y);
   MDIActivate(frame);
+  frame->FillMdiArea();
   RefreshMenuBar();
   return frame;
 }

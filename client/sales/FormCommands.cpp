@@ -607,12 +607,12 @@ bool FormCommands::AskDropInput() {
 
 bool FormCommands::MayClose() {
   c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
-  // A new slip is typed input once it has a line or a customer; a stored one once it differs
-  // from what was read.
-  const bool typed = c_.flags.savedSlip
-                         ? doc_.IsModified() == 1
-                         : doc_.usedRows() > 0 || doc_.working().header.NDfhLink1OldID != 0 ||
-                               !c_.form.GetDlgItemText(kCustomerCode).empty();
+  // A stored slip is typed input once it differs from what was read; a new one once it has a
+  // line or a customer.
+  const bool stored = c_.flags.savedSlip || doc_.working().header.NDfhID != 0;
+  const bool typed = stored ? doc_.IsModified() == 1
+                            : doc_.usedRows() > 0 || doc_.working().header.NDfhLink1OldID != 0 ||
+                                  !c_.form.GetDlgItemText(kCustomerCode).empty();
   if (slipkit::MayDropInput(typed, [this](int32_t message) { return Ask(message); }))
     return true;
   BackToCurrentItem();

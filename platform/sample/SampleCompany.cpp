@@ -221,22 +221,23 @@ void LoadOrganisation(Rows& rows) {
     const char* departmentName;
     int32_t from;
     int32_t to;
-    int32_t assignedFrom;  // the start of the assignment the version belongs to
+    int32_t assignedFrom;  // the assignment the version belongs to (one SEEntry row)
+    int32_t assignedTo;
   };
   // An employee's row carries the department's name valid over its own period: Yamada's
   // department keeps its code and assignment but is renamed on 2024-04-01, as the department
   // master says.
   const Assignment employees[] = {
       {1, kEmployeeYamada, "0001", "山田", "太郎", kDepartmentSales, "101", "営業部", 20190401,
-       20240401, 20190401},
+       20240401, 20190401, kOpen},
       {5, kEmployeeYamada, "0001", "山田", "太郎", kDepartmentSales, "101", "営業第一部", 20240401,
-       kOpen, 20190401},
+       kOpen, 20190401, kOpen},
       {2, kEmployeeSuzuki, "0002", "鈴木", "花子", kDepartmentSales, "101", "営業部", 20190401,
-       20240401, 20190401},
+       20240401, 20190401, 20240401},
       {3, kEmployeeSuzuki, "0002", "鈴木", "花子", kDepartmentPurchase, "201", "購買部", 20240401,
-       kOpen, 20240401},
+       kOpen, 20240401, kOpen},
       {4, kEmployeeSato, "0003", "佐藤", "次郎", kDepartmentPurchase, "201", "購買部", 20190401,
-       kOpen, 20190401},
+       kOpen, 20190401, kOpen},
   };
   for (const Assignment& e : employees) {
     rows.Version("Employee", e.from, e.to,
@@ -249,8 +250,10 @@ void LoadOrganisation(Rows& rows) {
                   {"EmployeeSoshikiCode", T(e.departmentCode)},
                   {"EmployeeSoshikiName", T(e.departmentName)},
                   {"EmployeeSoshikiRealStartDate", L(e.assignedFrom)},
-                  {"EmployeeSoshikiRealEndDate", L(e.to)}});
-    rows.Version("SEEntry", e.from, e.to,
+                  {"EmployeeSoshikiRealEndDate", L(e.assignedTo)}});
+    if (e.from != e.assignedFrom)
+      continue;  // a later version of an assignment already entered
+    rows.Version("SEEntry", e.assignedFrom, e.assignedTo,
                  {{"SEEntryID", L(e.id)},
                   {"SEEntryEmployeeOldID", L(e.employee)},
                   {"SEEntrySoshikiOldID", L(e.department)}});

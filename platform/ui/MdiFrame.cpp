@@ -169,6 +169,13 @@ void CMDIChildWnd::SetMinimumClientSize(int32_t width, int32_t height) {
   sub_->resize(sub_->sizeHint().expandedTo(sub_->size()));
 }
 
+void CMDIChildWnd::FillMdiArea() {
+  if (sub_ == nullptr || sub_->parentWidget() == nullptr)
+    return;
+  const QSize room = sub_->parentWidget()->size();
+  sub_->setGeometry(QRect(QPoint(0, 0), sub_->size().expandedTo(room)));
+}
+
 QWidget* CMDIChildWnd::subWindow() const {
   return sub_;
 }

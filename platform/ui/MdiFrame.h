@@ -66,6 +66,9 @@ class CMDIChildWnd : public CFrameWnd {
   void SetFrameSize(int32_t width, int32_t height);
   // The smallest client area the sub-window may shrink to; the sub-window grows to it.
   void SetMinimumClientSize(int32_t width, int32_t height);
+  // The sub-window grows to the main window's whole client area (never below its own size), so
+  // that a screen opens using the room the host has.
+  void FillMdiArea();
   // The sub-window (the layer, and tests); null outside an MDI frame.
   QWidget* subWindow() const;
 

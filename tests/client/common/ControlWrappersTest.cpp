@@ -163,6 +163,8 @@ TEST_F(FormTest, EditFieldReportsFocusAndKeysToTheForm) {
 }
 
 TEST_F(FormTest, DateFieldTakesTypedDatesWithinItsRangeAndKeepsAPairInOrder) {
+  nuvo_test::RecordingInteraction answers;
+  const ui::ScopedInteraction scope(answers);
   nuvclient::CNuvDateTimeCtrl from;
   nuvclient::CNuvDateTimeCtrl to;
   ASSERT_TRUE(from.Create("", 0, {10, 10, 150, 30}, &form, 6));
@@ -201,6 +203,8 @@ TEST_F(FormTest, DateFieldTakesTypedDatesWithinItsRangeAndKeepsAPairInOrder) {
   EXPECT_EQ(from.get_Date(), 20240415);
   EXPECT_EQ(QApplication::focusWidget(), from.widget());
   EXPECT_EQ(log.front(), "6:1");
+  ASSERT_EQ(answers.boxes.size(), 1u) << "the clerk is told why";
+  EXPECT_EQ(answers.boxes[0].text, "日付が入力できる範囲を超えています。");
 }
 
 TEST_F(FormTest, DateFieldInTheEraStyleReadsEraDates) {

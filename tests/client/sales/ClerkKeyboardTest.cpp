@@ -524,4 +524,28 @@ TEST_F(ClerkKeyboardTest, AProductWithoutAQuantityIsNamedWhenTheSlipIsRegistered
   EXPECT_NE(QApplication::focusWidget(), nullptr);
 }
 
+// The form as the host opens it, before anyone sizes a window: it takes the host's room.
+class OpenedFormTest : public sales_test::SalesFormFixture<> {
+ protected:
+  OpenedFormTest() : SalesFormFixture({.windows = sales_test::FormWindows::kAsOpened}) {}
+};
+
+TEST_F(OpenedFormTest, TheSlipWindowOpensUsingTheHostsRoom) {
+  QWidget* sub = frame_->subWindow();
+  ASSERT_NE(sub, nullptr);
+  ASSERT_NE(sub->parentWidget(), nullptr);
+  const QSize room = sub->parentWidget()->size();
+  EXPECT_GE(sub->width(), room.width());
+  EXPECT_GE(sub->height(), room.height());
+  EXPECT_EQ(sub->pos(), QPoint(0, 0));
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  const char* knob = std::getenv("NUVO_TEST_PICTURES");
+  const std::filesystem::path dir = knob != nullptr && *knob != '\0'
+                                        ? std::filesystem::path(knob)
+                                        : std::filesystem::path(NUVO_TEST_OUTPUT_DIR) / "clerk";
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(mainFrame_->widget()->grab().save(
+      QString::fromStdString((dir / "opened-as-the-host-opens-it.png").string())));
+}
+
 }  // namespace

@@ -13,7 +13,7 @@ TEST_F(SampleCompanyTest, LoadsOnceIntoAFreshDatabase) {
     const char* table;
     int64_t rows;
   } expected[] = {{"CompLast", 1},     {"CompTerm", 3}, {"MyComp", 1},  {"NTaxRate", 3},
-                  {"TaxRate", 5},      {"NDen", 14},    {"Soshiki", 3}, {"Employee", 4},
+                  {"TaxRate", 5},      {"NDen", 14},    {"Soshiki", 3}, {"Employee", 5},
                   {"SEEntry", 4},      {"NEms", 9},     {"NTmsm", 5},   {"NRmsm", 4},
                   {"NSmsm", 9},        {"Pj", 3},       {"Account", 5}, {"SysUser", 3},
                   {"UserAuthority", 4}};
