@@ -41,6 +41,17 @@ QWidget* ReferenceWindow() {
   return nullptr;
 }
 
+// `window` as the clerk sees it, saved for a person to look at (in $NUVO_TEST_PICTURES, or the
+// build's test output).
+void SavePicture(QWidget& window, const std::string& name) {
+  const char* knob = std::getenv("NUVO_TEST_PICTURES");
+  const std::filesystem::path dir = knob != nullptr && *knob != '\0'
+                                        ? std::filesystem::path(knob)
+                                        : std::filesystem::path(NUVO_TEST_OUTPUT_DIR) / "clerk";
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(window.grab().save(QString::fromStdString((dir / name).string())));
+}
+
 class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
  protected:
   void PrepareForm() override {
@@ -80,6 +91,30 @@ class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
     QTest::keyClick(popup, item);
     ProcessEvents();
   }
+  // From the header item after the customer, Enter on to the first line; there notebooks (P006),
+  // the warehouse, class, pieces and cases kept, and `quantity` of them.
+  void TypeNotebooks(const std::string& quantity) {
+    for (int i = 0; i < 12 && Current() != "SCODE@0"; ++i)
+      Key(Qt::Key_Return);
+    ASSERT_EQ(Current(), "SCODE@0");
+    Type("P006");
+    Key(Qt::Key_Return);
+    for (int i = 0; i < 4; ++i)
+      Key(Qt::Key_Tab);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(Current(), "SURYO@0");
+    Type(quantity);
+    Key(Qt::Key_Return);
+  }
+  // 操作 → 伝票検索, then F5 in the search dialog: the first of all slips comes onto the form.
+  void FindFirstSlip() {
+    sales_test::ModalSteps search({[](QWidget* dialog) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_F5);
+      nuvo_test::ProcessEvents();
+    }});
+    Menu(Qt::Key_O, Qt::Key_F);
+  }
   // The slips queued for the worker registered, and what it posted back handled.
   void Drain() {
     doc_->queue().WaitUntilEmpty();
@@ -89,16 +124,7 @@ class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
   void FocusHeld(const char* step) const {
     EXPECT_NE(QApplication::focusWidget(), nullptr) << step;
   }
-  // The host's window as the clerk sees it, saved for a person to look at (in
-  // $NUVO_TEST_PICTURES, or the build's test output).
-  void Picture(const std::string& name) const {
-    const char* knob = std::getenv("NUVO_TEST_PICTURES");
-    const std::filesystem::path dir = knob != nullptr && *knob != '\0'
-                                          ? std::filesystem::path(knob)
-                                          : std::filesystem::path(NUVO_TEST_OUTPUT_DIR) / "clerk";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(mainFrame_->widget()->grab().save(QString::fromStdString((dir / name).string())));
-  }
+  void Picture(const std::string& name) const { SavePicture(*mainFrame_->widget(), name); }
   // A cell of the one row of a header box; "" when the box has no row.
   static std::string BoxText(nuvclient::CNuvTbl2& box, const char* key) {
     return box.get_RowCount() < 1 ? std::string() : sales_test::CellText(box, key, 0);
@@ -340,17 +366,7 @@ TEST_F(ClerkKeyboardTest, ASlipIsEnteredFoundChangedApprovedPrintedAndDeletedByK
   // Entered: the customer and one line of notebooks, then F12.
   sales_test::TypeSlipNumberAndCustomer(*view_);
   FocusHeld("customer");
-  for (int i = 0; i < 12 && Current() != "SCODE@0"; ++i)
-    Key(Qt::Key_Return);
-  ASSERT_EQ(Current(), "SCODE@0");
-  Type("P006");
-  Key(Qt::Key_Return);
-  for (int i = 0; i < 4; ++i)
-    Key(Qt::Key_Tab);
-  Key(Qt::Key_Return);
-  ASSERT_EQ(Current(), "SURYO@0");
-  Type("3");
-  Key(Qt::Key_Return);
+  TypeNotebooks("3");
   answers.boxes.clear();
   answers.answers = {ui::IDYES};
   Key(Qt::Key_F12);
@@ -361,11 +377,7 @@ TEST_F(ClerkKeyboardTest, ASlipIsEnteredFoundChangedApprovedPrintedAndDeletedByK
   Picture("life-1-registered.png");
 
   // Found: the search dialog, F5 searches all slips; the slip is on the form.
-  sales_test::ModalSteps find({[](QWidget* dialog) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F5);
-    nuvo_test::ProcessEvents();
-  }});
-  Menu(Qt::Key_O, Qt::Key_F);
+  FindFirstSlip();
   ProcessEvents();
   FocusHeld("found");
   ASSERT_TRUE(view_->flags().savedSlip);
@@ -383,11 +395,7 @@ TEST_F(ClerkKeyboardTest, ASlipIsEnteredFoundChangedApprovedPrintedAndDeletedByK
   Picture("life-3-changed.png");
 
   // Approved: found again, then 操作 → 承認.
-  sales_test::ModalSteps findAgain({[](QWidget* dialog) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F5);
-    nuvo_test::ProcessEvents();
-  }});
-  Menu(Qt::Key_O, Qt::Key_F);
+  FindFirstSlip();
   ASSERT_TRUE(view_->flags().savedSlip);
   FocusHeld("found again");
   answers.boxes.clear();
@@ -450,8 +458,7 @@ TEST_F(ClerkKeyboardTest, TheCustomerBoxShowsItsCaptionsAndValuesWhole) {
     ASSERT_TRUE(customer->GetCellTextRect(0, c.key, 0, &left, &top, &right, &bottom));
     EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), right - left) << text;
   }
-  EXPECT_TRUE(customer->widget()->grab().save(
-      QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/clerk/customer-box.png")));
+  SavePicture(*customer->widget(), "customer-box.png");
 }
 
 // A sales date no calendar has is refused with a word, and the date control keeps the keyboard
@@ -481,24 +488,12 @@ TEST_F(ClerkKeyboardTest, AnImpossibleDateIsRefusedWithAMessage) {
 // An update says that the slip was stored, as a new slip's number is told.
 TEST_F(ClerkKeyboardTest, AnUpdatedSlipIsReportedStored) {
   sales_test::TypeSlipNumberAndCustomer(*view_);
-  for (int i = 0; i < 12 && Current() != "SCODE@0"; ++i)
-    Key(Qt::Key_Return);
-  Type("P006");
-  Key(Qt::Key_Return);
-  for (int i = 0; i < 4; ++i)
-    Key(Qt::Key_Tab);
-  Key(Qt::Key_Return);
-  Type("3");
-  Key(Qt::Key_Return);
+  TypeNotebooks("3");
   answers.answers = {ui::IDYES};
   Key(Qt::Key_F12);
   Drain();
   EXPECT_EQ(view_->GetDlgItemText(19246), "先ほどの伝票は、伝票番号[7]です");
-  sales_test::ModalSteps find({[](QWidget* dialog) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F5);
-    nuvo_test::ProcessEvents();
-  }});
-  Menu(Qt::Key_O, Qt::Key_F);
+  FindFirstSlip();
   ASSERT_TRUE(view_->flags().savedSlip);
   sales_test::EnterGridCell(*view_, "SURYO", 0);
   Type("4");
@@ -539,13 +534,7 @@ TEST_F(OpenedFormTest, TheSlipWindowOpensUsingTheHostsRoom) {
   EXPECT_GE(sub->height(), room.height());
   EXPECT_EQ(sub->pos(), QPoint(0, 0));
   ASSERT_NE(QApplication::focusWidget(), nullptr);
-  const char* knob = std::getenv("NUVO_TEST_PICTURES");
-  const std::filesystem::path dir = knob != nullptr && *knob != '\0'
-                                        ? std::filesystem::path(knob)
-                                        : std::filesystem::path(NUVO_TEST_OUTPUT_DIR) / "clerk";
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(mainFrame_->widget()->grab().save(
-      QString::fromStdString((dir / "opened-as-the-host-opens-it.png").string())));
+  SavePicture(*mainFrame_->widget(), "opened-as-the-host-opens-it.png");
 }
 
 }  // namespace

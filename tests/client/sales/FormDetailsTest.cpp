@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -145,13 +146,17 @@ TEST_F(FormDetailsTest, ALinesNoteShowsAsItsMarkAndAsATipOverTheMark) {
 }
 
 TEST_F(FormDetailsTest, TheFrameFitsTheFontTheStatusPanesShowTheSlipAndTheButtonsTheirIcons) {
-  // 45 letters high with the caption and the edges; at least 76 wide.
+  // 45 letters high with the caption and the edges, at least 76 wide, and grown to the host's
+  // whole room when it has more.
   auto* frame = dynamic_cast<ui::CMDIChildWnd*>(frame_);
   ASSERT_NE(frame, nullptr);
   const int32_t w = view_->cellWidth(), h = view_->cellHeight();
-  EXPECT_EQ(frame->subWindow()->height(), 45 * h + ui::GetSystemMetrics(ui::SM_CYCAPTION) +
-                                              2 * ui::GetSystemMetrics(ui::SM_CYFRAME));
+  const QSize room = frame->subWindow()->parentWidget()->size();
+  EXPECT_EQ(frame->subWindow()->height(),
+            std::max(room.height(), 45 * h + ui::GetSystemMetrics(ui::SM_CYCAPTION) +
+                                        2 * ui::GetSystemMetrics(ui::SM_CYFRAME)));
   EXPECT_GE(frame->subWindow()->width(), 76 * w + ui::GetSystemMetrics(ui::SM_CXFRAME));
+  EXPECT_GE(frame->subWindow()->width(), room.width());
 
   // The slip status and the billing state in panes of their own.
   ui::CFrameWnd* bar = view_->GetTopLevelFrame();
