@@ -207,6 +207,26 @@ TEST_F(ClerkKeyboardTest, ClosingAnUntouchedFormAsksNothing) {
   EXPECT_TRUE(mainFrame_->screens().empty());
 }
 
+// The customer's employee brings the department's name valid at the sales date: 営業部 was
+// renamed 営業第一部 on 2024-04-01, in the department master and in the employee's rows.
+TEST_F(ClerkKeyboardTest, TheEmployeesDepartmentIsNamedAsAtTheSalesDate) {
+  const struct {
+    int32_t date;
+    const char* department;
+  } cases[] = {{20240515, "営業第一部"}, {20240315, "営業部"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    answers.answers = {ui::IDYES};
+    view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdReset, 0), 0);
+    ProcessEvents();
+    view_->ShowDefaultDates(c.date);
+    sales_test::TypeSlipNumberAndCustomer(*view_);
+    EXPECT_EQ(view_->GetDlgItemText(19083), "101");
+    EXPECT_EQ(view_->GetDlgItemText(19033), c.department);
+    EXPECT_EQ(doc_->working().header.NDfhSoshikiName.Utf8(), c.department);
+  }
+}
+
 // A new slip's customer box and direct-delivery box are empty, whichever way the previous
 // customer left the form.
 TEST_F(ClerkKeyboardTest, ANewSlipShowsNoCustomerOfTheSlipBefore) {
