@@ -17,6 +17,14 @@
 //                                                   transit: each unfinished goods line's
 //                                                   quantity less what was invoiced and what
 //                                                   was cancelled of it
+//   arranged stock,    product, warehouse           purchase orders made from an estimate,
+//   arranged backlog                                approved or not: each line's open quantity
+//                                                   (ordered less received) as arranged backlog
+//                                                   while the order is open, the rest of what
+//                                                   the estimate needs, less what was consumed,
+//                                                   as arranged stock; reflected purchase slips
+//                                                   of such orders add their lines of their own
+//                                                   (not taking over an order line) to it
 //   order line         order line                   sold: the reflected sales (purchase) lines
 //                                                   that take it over; shipped: the reflected
 //                                                   shipment lines less what sales slips invoiced

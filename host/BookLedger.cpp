@@ -75,19 +75,19 @@ void ReadSlips(database::Session& session, BookLedger& ledger) {
 void ReadOrders(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
            "SELECT NJuchID, NJuchDkbn, NJuchConditionClass, NJuchCloseDate, NJuchDenno, "
-           "NJuchLink1OldID FROM NJuch ORDER BY NJuchID",
+           "NJuchLink1OldID, NJuchNMithID FROM NJuch ORDER BY NJuchID",
            ledger.orders, [](const database::Statement& r) {
-             return LedgerOrder{Long(r, 0), Short(r, 1), Short(r, 2),
-                                Long(r, 3), Long(r, 4),  Long(r, 5)};
+             return LedgerOrder{Long(r, 0), Short(r, 1), Short(r, 2), Long(r, 3),
+                                Long(r, 4), Long(r, 5),  Long(r, 6)};
            });
   ReadRows(session,
            "SELECT NJucdID, NJucdNHedID, NJucdMkbn, NJucdNSmsmOldID, NJucdNEmsSoOldID, "
-           "NJucdSketa, NJucdSumiFlg, NJucdSuryo, NJucdRuikei, NJucdHaraiRuikei FROM NJucd "
-           "ORDER BY NJucdID",
+           "NJucdSketa, NJucdSumiFlg, NJucdSuryo, NJucdRuikei, NJucdHaraiRuikei, NJucdSuryo2 "
+           "FROM NJucd ORDER BY NJucdID",
            ledger.orderLines, [](const database::Statement& r) {
              return LedgerOrderLine{Long(r, 0),  Long(r, 1),  Short(r, 2), Long(r, 3),
                                     Long(r, 4),  Short(r, 5), Short(r, 6), Money(r, 7),
-                                    Money(r, 8), Money(r, 9)};
+                                    Money(r, 8), Money(r, 9), Money(r, 10)};
            });
 }
 
@@ -120,11 +120,11 @@ void ReadShipments(database::Session& session, BookLedger& ledger) {
 
 void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsJzan, NZmsShip "
-           "FROM NZms ORDER BY 1, 2",
+           "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsJzan, NZmsShip, "
+           "NZmsZai2, NZmsHzan2 FROM NZms ORDER BY 1, 2",
            ledger.balances, [](const database::Statement& r) {
-             return LedgerBalance{Long(r, 0),  Long(r, 1),  Money(r, 2),
-                                  Money(r, 3), Money(r, 4), Money(r, 5)};
+             return LedgerBalance{Long(r, 0),  Long(r, 1),  Money(r, 2), Money(r, 3),
+                                  Money(r, 4), Money(r, 5), Money(r, 6), Money(r, 7)};
            });
   ReadRows(session,
            "SELECT NMonKkbn, NMonDkbn, NMonOldID, NMonYm, NMonXuris, NMonXurig, NMonXuria, "

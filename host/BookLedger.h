@@ -72,8 +72,9 @@ struct LedgerOrder {
   int16_t kind = 0;
   int16_t condition = 0;
   int32_t closeDate = 0;
-  int32_t number = 0;   // NJuchDenno
-  int32_t partner = 0;  // NJuchLink1OldID: the customer or the supplier
+  int32_t number = 0;    // NJuchDenno
+  int32_t partner = 0;   // NJuchLink1OldID: the customer or the supplier
+  int32_t estimate = 0;  // NJuchNMithID: what a purchase order made from an estimate arranges
 };
 
 struct LedgerOrderLine {
@@ -85,8 +86,10 @@ struct LedgerOrderLine {
   int16_t decimals = 0;
   int16_t done = 0;  // NJucdSumiFlg
   com::Currency quantity;
-  com::Currency sold;     // NJucdRuikei
-  com::Currency shipped;  // NJucdHaraiRuikei: shipped, not yet invoiced
+  com::Currency sold;  // NJucdRuikei
+  // NJucdHaraiRuikei: shipped, not yet invoiced; on a purchase order, what an arrangement consumed
+  com::Currency shipped;
+  com::Currency needed;  // NJucdSuryo2: what the estimate of an arranging purchase order needs
 };
 
 struct LedgerShipment {
@@ -120,6 +123,8 @@ struct LedgerBalance {
   com::Currency orderedBacklog;   // NZmsHzan: purchase orders
   com::Currency receivedBacklog;  // NZmsJzan: orders received
   com::Currency inTransit;        // NZmsShip: shipped, neither invoiced nor cancelled
+  com::Currency arrangedStock;    // NZmsZai2: what arrangements hold of the stock
+  com::Currency arrangedBacklog;  // NZmsHzan2: what they ordered and have not received
 };
 
 struct LedgerTotal {
