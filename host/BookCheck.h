@@ -34,8 +34,9 @@
 //                      partner, product or          totals count: the header's amount and tax on
 //                      department, month            the company's, partner's and department's
 //                                                   rows, each product's own lines on its row
-//   slip totals        slip                         its lines: the amount, the tax lines' tax
-//                                                   and the included tax
+//   slip totals,       slip, order or shipment      its lines: the amount, the tax lines' tax
+//   order totals,                                   and the included tax; a shipment's amount
+//   shipment totals                                 in transit, its open lines'
 //   journal link       slip or journal slip         a live slip of a journal kind names live
 //                                                   journal slips of its kind and amount; every
 //                                                   live journal slip is named by one live slip

@@ -204,6 +204,22 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "UPDATE NJuch SET NJuchDenno = 1 WHERE NJuchID = " + std::to_string(orderId_),
        "slip number order slip " + std::to_string(orderId_) +
            " of kind 80: the slips make a number from 1 to 99999999, stored 0\n"},
+      {"an order's tax",
+       "UPDATE NJuch SET NJuchKingaku2 = 50000 WHERE NJuchID = " + std::to_string(orderId_),
+       "UPDATE NJuch SET NJuchKingaku2 = 0 WHERE NJuchID = " + std::to_string(orderId_),
+       "order totals order slip " + std::to_string(orderId_) +
+           " of kind 80: the slips make amount 100, tax 0, included tax 0, stored amount 100, tax "
+           "5, included tax 0\n"},
+      {"a shipment line's amount", "UPDATE NSykd SET NSykdKingaku = 10000",
+       "UPDATE NSykd SET NSykdKingaku = 0",
+       "shipment totals shipment slip " + shipment +
+           ": the slips make amount 1, tax 0, included tax 0, in transit 0, stored amount 0, tax "
+           "0, included tax 0, in transit 0\n"},
+      {"a shipment's amount in transit", "UPDATE NSykh SET NSykhKingaku4 = 30000",
+       "UPDATE NSykh SET NSykhKingaku4 = 0",
+       "shipment totals shipment slip " + shipment +
+           ": the slips make amount 0, tax 0, included tax 0, in transit 0, stored amount 0, tax "
+           "0, included tax 0, in transit 3\n"},
       {"arranged stock",
        "UPDATE NZms SET NZmsZai2 = NZmsZai2 + 10000 WHERE NZmsNSmsmOldID = " + board,
        "UPDATE NZms SET NZmsZai2 = NZmsZai2 - 10000 WHERE NZmsNSmsmOldID = " + board,

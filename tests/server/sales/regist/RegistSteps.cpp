@@ -263,7 +263,7 @@ com::HRESULT RegistSteps::RecalcOrderAmounts(int16_t slipKind, com::Currency ref
 }
 
 com::HRESULT RegistSteps::CalcOrderTotals(ado::Recordset& orderHeader, ado::Recordset& orderLines) {
-  regist::CalcOrderTotals(Call(), orderHeader, orderLines);
+  regist::CalcOrderTotals(orderHeader, orderLines);
   return com::S_OK;
 }
 
