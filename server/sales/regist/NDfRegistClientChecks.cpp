@@ -2,8 +2,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
-#include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
+#include "server/framework/RecordsetRows.h"
+#include "server/framework/StepMessages.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int16_t kLastSlipClass = 9;
 constexpr int16_t kLastLineClass = 11;
-constexpr std::string_view kBadText = "使用できない文字が含まれています。";
 
 bool IsRegisteredKind(int16_t kind) {
   return kind == kPurchaseSlip || kind == kPaymentSlip || kind == kGoodsIssueSlip ||
@@ -25,15 +25,6 @@ bool IsRegisteredKind(int16_t kind) {
 
 bool Holds(const ado::Recordset& rows, std::string_view column) {
   return rows.FieldIndex(column) >= 0;
-}
-
-// Whether every text of the current row is UTF-8.
-bool TextsAreUtf8(const ado::Recordset& row) {
-  for (const com::Variant& value : row.RowValues()) {
-    if (value.vt() == com::VT_BSTR && !com::text::IsValidUtf8(value.bstr()))
-      return false;
-  }
-  return true;
 }
 
 void CheckHeader(const RegistCall& call, int16_t kind, ado::Recordset& header) {
@@ -53,8 +44,8 @@ void CheckHeader(const RegistCall& call, int16_t kind, ado::Recordset& header) {
   if (Holds(header, "NDfhDenno") && nuvtools::LongValue(header, "NDfhDenno") > kMaxDenno) {
     RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kNumberFromOneMessage);
   }
-  if (!TextsAreUtf8(header))
-    refuse(kBadText);
+  if (!framework::TextsAreUtf8(header))
+    refuse(framework::kUnusableTextMessage);
 }
 
 void CheckLines(const RegistCall& call, ado::Recordset& lines) {
@@ -65,8 +56,8 @@ void CheckLines(const RegistCall& call, ado::Recordset& lines) {
       if (lineClass < 0 || lineClass > kLastLineClass)
         RaiseStep(call.errorText, NDFREG_E_DITL_INFO, "明細の区分が不正です。");
     }
-    if (!TextsAreUtf8(lines))
-      RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kBadText);
+    if (!framework::TextsAreUtf8(lines))
+      RaiseStep(call.errorText, NDFREG_E_DITL_INFO, framework::kUnusableTextMessage);
   }
   lines.MoveFirst();
 }
@@ -85,7 +76,7 @@ void CheckClientSlip(const RegistCall& call, int16_t kind, ado::Recordset& heade
 void CheckClientTexts(const RegistCall& call, std::initializer_list<std::string_view> texts) {
   for (const std::string_view text : texts) {
     if (!com::text::IsValidUtf8(text))
-      RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kBadText);
+      RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, framework::kUnusableTextMessage);
   }
 }
 
