@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/ado/RowStore.h"
 #include "platform/database/ColumnType.h"
 #include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -112,6 +113,7 @@ void ReadKey::Parent(const TableDefinition& parent, std::string_view link,
                      std::string_view parentKey) {
   parent_ = &parent;
   join_ = std::string(link) + '\0' + std::string(parentKey);
+  rows_.clear();
 }
 
 bool ReadKey::Compare(const Column& column, bool onParent, Op op, const com::Variant& value) {
@@ -129,6 +131,7 @@ bool ReadKey::Compare(const Column& column, bool onParent, Op op, const com::Var
     condition += SameValueKey(converted);
   }
   conditions_.push_back(std::move(condition));
+  rows_.clear();
   return true;
 }
 
@@ -159,6 +162,7 @@ bool ReadKey::OneOf(const Column& column, bool onParent, const std::vector<com::
     condition += value;
   }
   conditions_.push_back(std::move(condition));
+  rows_.clear();
   return true;
 }
 
@@ -169,38 +173,48 @@ void ReadKey::Pair(const Column& column, bool onParent, Op op, const Column& oth
   const Column* columns[] = {&column, &other};
   Put(condition, columns, sizeof columns);
   conditions_.push_back(std::move(condition));
+  rows_.clear();
 }
 
 void ReadKey::OrderBy(const Column& column, bool descending) {
   order_.push_back({&column, descending});
 }
 
-std::string ReadKey::Rows() const {
-  std::vector<std::string> sorted = conditions_;
-  std::sort(sorted.begin(), sorted.end());
-  std::string rows;
-  const TableDefinition* tables[] = {table_, parent_};
-  Put(rows, tables, sizeof tables);
-  rows += join_;
-  for (const std::string& condition : sorted) {
-    const size_t size = condition.size();
-    Put(rows, &size, sizeof size);
-    rows += condition;
+const std::string& ReadKey::Rows() const {
+  if (!rows_.empty())
+    return rows_;
+  std::vector<const std::string*> sorted;
+  sorted.reserve(conditions_.size());
+  size_t length = 2 * sizeof(const TableDefinition*) + join_.size();
+  for (const std::string& condition : conditions_) {
+    sorted.push_back(&condition);
+    length += sizeof(size_t) + condition.size();
   }
-  return rows;
+  std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return *a < *b; });
+  rows_.reserve(length);
+  const TableDefinition* tables[] = {table_, parent_};
+  Put(rows_, tables, sizeof tables);
+  rows_ += join_;
+  for (const std::string* condition : sorted) {
+    const size_t size = condition->size();
+    Put(rows_, &size, sizeof size);
+    rows_ += *condition;
+  }
+  return rows_;
 }
 
 std::optional<std::vector<const std::vector<com::Variant>*>> ReadCache::InOrder(
-    const Entry& entry, const std::vector<ReadKey::Order>& order) {
+    const Entry& entry, const std::vector<ReadKey::Order>& order, bool& asKept) {
   std::vector<const std::vector<com::Variant>*> rows;
-  for (const std::vector<com::Variant>& row : entry.values)
-    rows.push_back(&row);
+  for (const ado::Row& row : *entry.rows)
+    rows.push_back(&row.values);
   const bool sameOrder =
       order.size() == entry.order.size() &&
       std::equal(order.begin(), order.end(), entry.order.begin(), [](const auto& a, const auto& b) {
         return a.column == b.column && a.descending == b.descending;
       });
-  if (sameOrder || rows.size() <= 1)
+  asKept = sameOrder || rows.size() <= 1;
+  if (asKept)
     return rows;
   if (order.empty() || entry.tables.empty())
     return std::nullopt;  // rows read in no order come back in the database's own order
@@ -232,11 +246,17 @@ ado::RecordsetPtr ReadCache::Find(const ReadKey& key) const {
   const auto found = entries_.find(key.Rows());
   if (found == entries_.end())
     return nullptr;
-  const auto rows = InOrder(found->second, key.order());
+  bool asKept = false;
+  const auto rows = InOrder(found->second, key.order(), asKept);
   if (!rows)
     return nullptr;
-  // The layout a read of the table loads into (RecordsetLoader::Load).
-  ado::RecordsetPtr answer = SchemaCatalogue::Instance().EmptyRecordset(key.table().name);
+  // The layout a read of the table loads into (RecordsetLoader::Load), which the kept rows are
+  // of.
+  const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
+  const TableDefinition& layout = catalogue.Layout(key.table().name);
+  if (asKept)
+    return ado::MakeRecordset(catalogue.SharedFieldsOf(layout), found->second.rows);
+  ado::RecordsetPtr answer = catalogue.EmptyRecordset(layout);
   for (const std::vector<com::Variant>* kept : *rows) {
     std::vector<com::Variant> row = *kept;
     answer->AppendRow(row);
@@ -250,11 +270,14 @@ std::optional<int64_t> ReadCache::Count(const ReadKey& key) const {
   const auto found = entries_.find(key.Rows());
   if (found == entries_.end())
     return std::nullopt;
-  return static_cast<int64_t>(found->second.values.size());
+  return static_cast<int64_t>(found->second.rows->size());
 }
 
 void ReadCache::Keep(const ReadKey& key, ado::Recordset& read) {
   if (read.RecordCount() > static_cast<int32_t>(kRowsKept))
+    return;
+  ado::SharedRows rows = ado::ShareRows(read);
+  if (!rows)
     return;
   if (entries_.size() >= kEntriesKept) {
     const auto oldest =
@@ -265,15 +288,7 @@ void ReadCache::Keep(const ReadKey& key, ado::Recordset& read) {
   std::vector<const TableDefinition*> tables = {&key.table()};
   if (key.parent() != nullptr)
     tables.push_back(key.parent());
-  Entry entry{key.order(), std::move(tables), {}, ++age_};
-  if (read.RecordCount() > 0) {
-    for (read.MoveFirst(); !read.IsEOF(); read.MoveNext()) {
-      const std::span<const com::Variant> values = read.RowValues();
-      entry.values.emplace_back(values.begin(), values.end());
-    }
-    read.MoveFirst();
-  }
-  entries_[key.Rows()] = std::move(entry);
+  entries_[key.Rows()] = Entry{key.order(), std::move(tables), std::move(rows), ++age_};
 }
 
 void ReadCache::BeforeStatement(std::string_view sql) {
@@ -306,9 +321,24 @@ void ReadCache::Clear() {
 
 std::string SameValueKey(const com::Variant& converted) {
   std::string key(1, static_cast<char>(converted.vt()));
+  const auto putInteger = [&key](int64_t value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    key.append(bytes, sizeof value);
+  };
   switch (converted.vt()) {
     case com::VT_BSTR:
       key += converted.bstr();
+      break;
+    // The column types' own kinds by their value: one column's values are all of one kind.
+    case com::VT_I2:
+      putInteger(converted.i2());
+      break;
+    case com::VT_I4:
+      putInteger(converted.i4());
+      break;
+    case com::VT_CY:
+      putInteger(converted.cy().raw());
       break;
     case com::VT_R8:
     case com::VT_DATE: {

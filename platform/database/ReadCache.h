@@ -58,8 +58,9 @@ class ReadKey {
 
   const TableDefinition& table() const { return *table_; }
   const TableDefinition* parent() const { return parent_; }
-  // The conditions, whatever the order they were given in.
-  std::string Rows() const;
+  // The conditions, whatever the order they were given in (worked out once: the cache looks a
+  // read up and then keeps it under the same key).
+  const std::string& Rows() const;
   struct Order {
     const Column* column;
     bool descending;
@@ -73,6 +74,7 @@ class ReadKey {
   std::string join_;
   std::vector<std::string> conditions_;
   std::vector<Order> order_;
+  mutable std::string rows_;  // Rows(), empty until asked for and after a condition is added
 };
 
 class ReadCache {
@@ -97,12 +99,15 @@ class ReadCache {
   struct Entry {
     std::vector<ReadKey::Order> order;
     std::vector<const TableDefinition*> tables;
-    std::vector<std::vector<com::Variant>> values;
+    // Shared with the recordset that read them, and with each answered from them: each copies
+    // them before changing them, so no answer sees another's changes (ado::ShareRows).
+    ado::SharedRows rows;
     size_t age = 0;
   };
-  // The kept rows in `order`, when they can be given so.
+  // The kept rows in `order`, when they can be given so; `asKept` when that is the order they
+  // were kept in.
   static std::optional<std::vector<const std::vector<com::Variant>*>> InOrder(
-      const Entry& entry, const std::vector<ReadKey::Order>& order);
+      const Entry& entry, const std::vector<ReadKey::Order>& order, bool& asKept);
   void Forget(std::string_view table);
 
   std::map<std::string, Entry> entries_;
