@@ -71,6 +71,7 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
 
   std::string Dump() const override;
 
+  SharedFields Fields() const { return layout_; }
   // The rows as they stand, to share with other recordsets (ShareRows in Recordset.h); null
   // while closed, while a change is pending or when a row is deleted.
   std::shared_ptr<const std::vector<Row>> ShareRows() const;

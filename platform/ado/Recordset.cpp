@@ -47,6 +47,11 @@ RecordsetPtr MakeRecordset(const SharedFields& fields) {
   return recordset;
 }
 
+SharedFields FieldsOf(const Recordset& rows) {
+  const auto* memory = dynamic_cast<const MemoryRecordset*>(&rows);
+  return memory != nullptr ? memory->Fields() : nullptr;
+}
+
 SharedRows ShareRows(const Recordset& rows) {
   const auto* memory = dynamic_cast<const MemoryRecordset*>(&rows);
   return memory != nullptr ? memory->ShareRows() : nullptr;

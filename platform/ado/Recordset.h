@@ -187,6 +187,9 @@ using SharedFields = std::shared_ptr<const FieldLayout>;
 SharedFields MakeFields(const std::vector<FieldInfo>& fields);
 RecordsetPtr MakeRecordset(const SharedFields& fields);
 
+// The fields a recordset MakeRecordset made holds; null for any other.
+SharedFields FieldsOf(const Recordset& rows);
+
 // Rows shared between recordsets of one layout without a copy: each recordset copies them before
 // it changes them (RowStore.h), so none sees another's changes. A read the session keeps
 // answers a later read of the same rows so.
