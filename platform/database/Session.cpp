@@ -27,10 +27,11 @@ Statement Session::Prepare(std::string_view sql) {
   reads_.BeforeStatement(sql);
   if (!StatementCache::Keeps(sql))
     return Statement(connection_->Prepare(sql));
-  std::unique_ptr<Cursor> cursor = statements_->Take(sql);
+  const size_t hash = StatementCache::TextHash(sql);
+  std::unique_ptr<Cursor> cursor = statements_->Take(sql, hash);
   if (!cursor)
     cursor = connection_->Prepare(sql);
-  return Statement(std::move(cursor), statements_, std::string(sql));
+  return Statement(std::move(cursor), statements_, std::string(sql), hash);
 }
 
 void Session::Execute(std::string_view sql) {

@@ -55,8 +55,11 @@ com::Variant ReadInteger(const Cursor& cursor, int column, Storage storage, Colu
 Statement::Statement(std::unique_ptr<Cursor> cursor) : cursor_(std::move(cursor)) {}
 
 Statement::Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache,
-                     std::string sql)
-    : cursor_(std::move(cursor)), cache_(std::move(cache)), cacheKey_(std::move(sql)) {}
+                     std::string sql, size_t hash)
+    : cursor_(std::move(cursor)),
+      cache_(std::move(cache)),
+      cacheKey_(std::move(sql)),
+      cacheHash_(hash) {}
 
 Statement::Statement(Statement&&) noexcept = default;
 
@@ -66,6 +69,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     cursor_ = std::move(other.cursor_);
     cache_ = std::move(other.cache_);
     cacheKey_ = std::move(other.cacheKey_);
+    cacheHash_ = other.cacheHash_;
     onRow_ = other.onRow_;
     columnCount_ = other.columnCount_;
     types_ = std::move(other.types_);
@@ -81,7 +85,7 @@ void Statement::Release() noexcept {
   if (!cursor_)
     return;
   if (const std::shared_ptr<StatementCache> cache = cache_.lock()) {
-    cache->Give(std::move(cacheKey_), std::move(cursor_));
+    cache->Give(std::move(cacheKey_), cacheHash_, std::move(cursor_));
   }
   cursor_.reset();
 }

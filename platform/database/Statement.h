@@ -6,6 +6,7 @@
 // A statement of the session's cache goes back to it when the object ends (StatementCache.h).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,7 +30,8 @@ class Statement {
   explicit Statement(std::unique_ptr<Cursor> cursor);
   // A statement that goes back to `cache` under its text `sql` when it ends (when the cache
   // still exists).
-  Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache, std::string sql);
+  Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache, std::string sql,
+            size_t hash);
   Statement(Statement&&) noexcept;
   Statement& operator=(Statement&&) noexcept;
   ~Statement();
@@ -105,6 +107,7 @@ class Statement {
   std::unique_ptr<Cursor> cursor_;
   std::weak_ptr<StatementCache> cache_;
   std::string cacheKey_;
+  size_t cacheHash_ = 0;  // StatementCache::TextHash(cacheKey_)
   bool onRow_ = false;
   int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
   // Per column: the type SetType fixed for this use of the statement, if any.

@@ -42,21 +42,19 @@ size_t StatementCache::TextHash(std::string_view sql) noexcept {
   return hash(sql.substr(0, kHead)) ^ (hash(sql.substr(sql.size() - kTail)) * 31) ^ sql.size();
 }
 
-std::unique_ptr<Cursor> StatementCache::Take(std::string_view sql) {
-  const auto found = index_.find(Key{sql, TextHash(sql)});
-  if (found == index_.end()) {
+std::unique_ptr<Cursor> StatementCache::Take(std::string_view sql, size_t hash) {
+  const auto found = index_.find(Key{sql, hash});
+  if (found == index_.end() || !found->second->cursor) {
     ++misses_;
     return nullptr;
   }
   ++hits_;
   const auto entry = found->second;
-  std::unique_ptr<Cursor> cursor = std::move(entry->cursor);
-  index_.erase(found);
-  entries_.erase(entry);
-  return cursor;
+  entries_.splice(entries_.begin(), entries_, entry);
+  return std::move(entry->cursor);
 }
 
-void StatementCache::Give(std::string sql, std::unique_ptr<Cursor> cursor) noexcept {
+void StatementCache::Give(std::string sql, size_t hash, std::unique_ptr<Cursor> cursor) noexcept {
   if (!cursor)
     return;
   try {
@@ -64,9 +62,15 @@ void StatementCache::Give(std::string sql, std::unique_ptr<Cursor> cursor) noexc
   } catch (...) {
     return;  // a statement that cannot be reset is not kept
   }
-  const size_t hash = TextHash(sql);
-  if (capacity_ == 0 || index_.find(Key{sql, hash}) != index_.end())
-    return;  // one idle statement per text is enough: this one is finalized
+  if (capacity_ == 0)
+    return;
+  if (const auto found = index_.find(Key{sql, hash}); found != index_.end()) {
+    if (found->second->cursor)
+      return;  // one idle statement per text is enough: this one is finalized
+    found->second->cursor = std::move(cursor);
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return;
+  }
   try {
     entries_.push_front(Entry{std::move(sql), hash, std::move(cursor)});
   } catch (...) {
