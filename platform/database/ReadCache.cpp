@@ -116,22 +116,47 @@ void ReadKey::Parent(const TableDefinition& parent, std::string_view link,
   rows_.clear();
 }
 
+void ReadKey::EndCondition() {
+  spans_.emplace_back(static_cast<uint32_t>(begun_),
+                      static_cast<uint32_t>(conditions_.size() - begun_));
+  rows_.clear();
+}
+
+namespace {
+
+// `value` as a value of `column`'s type, in `converted` when it is not one already; null when it
+// does not fit.
+const com::Variant* AsColumnValue(const Column& column, const com::Variant& value,
+                                  com::Variant& converted) {
+  const com::VarType type = column.type.varType();
+  if (value.vt() == type)
+    return &value;
+  if (com::FAILED(value.ChangeType(type, converted)))
+    return nullptr;
+  return &converted;
+}
+
+}  // namespace
+
 bool ReadKey::Compare(const Column& column, bool onParent, Op op, const com::Variant& value) {
-  std::string condition;
+  const size_t size = conditions_.size();
+  BeginCondition();
   const char head[] = {'C', static_cast<char>(op), static_cast<char>(onParent)};
-  Put(condition, head, sizeof head);
+  Put(conditions_, head, sizeof head);
   const Column* at = &column;
-  Put(condition, &at, sizeof at);
+  Put(conditions_, &at, sizeof at);
   if (value.IsNull() || value.IsEmpty()) {
-    condition += 'N';
+    conditions_ += 'N';
   } else {
     com::Variant converted;
-    if (com::FAILED(value.ChangeType(column.type.varType(), converted)))
+    const com::Variant* fitted = AsColumnValue(column, value, converted);
+    if (fitted == nullptr) {
+      conditions_.resize(size);
       return false;
-    condition += SameValueKey(converted);
+    }
+    AppendSameValueKey(conditions_, *fitted);
   }
-  conditions_.push_back(std::move(condition));
-  rows_.clear();
+  EndCondition();
   return true;
 }
 
@@ -139,41 +164,41 @@ bool ReadKey::OneOf(const Column& column, bool onParent, const std::vector<com::
   if (values.size() == 1 && !values.front().IsNull() && !values.front().IsEmpty())
     return Compare(column, onParent, Op::Equal, values.front());
   std::vector<std::string> listed;
+  listed.reserve(values.size());
   for (const com::Variant& value : values) {
     if (value.IsNull() || value.IsEmpty()) {
       listed.emplace_back(1, 'N');
       continue;
     }
     com::Variant converted;
-    if (com::FAILED(value.ChangeType(column.type.varType(), converted)))
+    const com::Variant* fitted = AsColumnValue(column, value, converted);
+    if (fitted == nullptr)
       return false;
-    listed.push_back(SameValueKey(converted));
+    listed.push_back(SameValueKey(*fitted));
   }
   std::sort(listed.begin(), listed.end());
   listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-  std::string condition;
+  BeginCondition();
   const char head[] = {'L', static_cast<char>(onParent)};
-  Put(condition, head, sizeof head);
+  Put(conditions_, head, sizeof head);
   const Column* at = &column;
-  Put(condition, &at, sizeof at);
+  Put(conditions_, &at, sizeof at);
   for (const std::string& value : listed) {
     const size_t size = value.size();
-    Put(condition, &size, sizeof size);
-    condition += value;
+    Put(conditions_, &size, sizeof size);
+    conditions_ += value;
   }
-  conditions_.push_back(std::move(condition));
-  rows_.clear();
+  EndCondition();
   return true;
 }
 
 void ReadKey::Pair(const Column& column, bool onParent, Op op, const Column& other) {
-  std::string condition;
+  BeginCondition();
   const char head[] = {'P', static_cast<char>(op), static_cast<char>(onParent)};
-  Put(condition, head, sizeof head);
+  Put(conditions_, head, sizeof head);
   const Column* columns[] = {&column, &other};
-  Put(condition, columns, sizeof columns);
-  conditions_.push_back(std::move(condition));
-  rows_.clear();
+  Put(conditions_, columns, sizeof columns);
+  EndCondition();
 }
 
 void ReadKey::OrderBy(const Column& column, bool descending) {
@@ -183,22 +208,22 @@ void ReadKey::OrderBy(const Column& column, bool descending) {
 const std::string& ReadKey::Rows() const {
   if (!rows_.empty())
     return rows_;
-  std::vector<const std::string*> sorted;
-  sorted.reserve(conditions_.size());
+  std::vector<std::string_view> sorted;
+  sorted.reserve(spans_.size());
   size_t length = 2 * sizeof(const TableDefinition*) + join_.size();
-  for (const std::string& condition : conditions_) {
-    sorted.push_back(&condition);
-    length += sizeof(size_t) + condition.size();
+  for (const auto& [offset, size] : spans_) {
+    sorted.push_back(std::string_view(conditions_).substr(offset, size));
+    length += sizeof(size_t) + size;
   }
-  std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return *a < *b; });
+  std::sort(sorted.begin(), sorted.end());
   rows_.reserve(length);
   const TableDefinition* tables[] = {table_, parent_};
   Put(rows_, tables, sizeof tables);
   rows_ += join_;
-  for (const std::string* condition : sorted) {
-    const size_t size = condition->size();
+  for (const std::string_view condition : sorted) {
+    const size_t size = condition.size();
     Put(rows_, &size, sizeof size);
-    rows_ += *condition;
+    rows_ += condition;
   }
   return rows_;
 }
@@ -320,7 +345,13 @@ void ReadCache::Clear() {
 }
 
 std::string SameValueKey(const com::Variant& converted) {
-  std::string key(1, static_cast<char>(converted.vt()));
+  std::string key;
+  AppendSameValueKey(key, converted);
+  return key;
+}
+
+void AppendSameValueKey(std::string& key, const com::Variant& converted) {
+  key += static_cast<char>(converted.vt());
   const auto putInteger = [&key](int64_t value) {
     char bytes[sizeof value];
     std::memcpy(bytes, &value, sizeof value);
@@ -351,7 +382,6 @@ std::string SameValueKey(const com::Variant& converted) {
     default:
       key += converted.Describe();
   }
-  return key;
 }
 
 }  // namespace database

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -69,10 +70,18 @@ class ReadKey {
 
  private:
   void Put(std::string& into, const void* bytes, size_t size) const;
+  // Starts a condition's bytes in conditions_; EndCondition marks where it ends.
+  void BeginCondition() { begun_ = conditions_.size(); }
+  void EndCondition();
+
   const TableDefinition* table_;
   const TableDefinition* parent_ = nullptr;
   std::string join_;
-  std::vector<std::string> conditions_;
+  // Every condition's bytes one after the other, each a span of them: a few conditions a key,
+  // held without a string of their own.
+  std::string conditions_;
+  std::vector<std::pair<uint32_t, uint32_t>> spans_;  // offset, length
+  size_t begun_ = 0;
   std::vector<Order> order_;
   mutable std::string rows_;  // Rows(), empty until asked for and after a condition is added
 };
@@ -117,6 +126,8 @@ class ReadCache {
 // What makes two values converted to one column's type the same value: equal keys for equal
 // values (a text by its characters, a real or a date by its bits).
 std::string SameValueKey(const com::Variant& converted);
+// The same key appended to `into`.
+void AppendSameValueKey(std::string& into, const com::Variant& converted);
 
 // A query's rows: those `kept` holds for `key` when it holds them; else the rows of the statement
 // `prepare` gives, in a recordset of `layout`, kept under `key` when there is one. No `kept` (a
