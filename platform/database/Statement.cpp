@@ -285,20 +285,81 @@ void Statement::ReadRow(std::vector<com::Variant>& values) const {
   }
   // The checks and the column types once for the row, not per value: this is the read of every
   // value a query answers. Most columns of a stored row are NULL: the row starts as NULLs and
-  // only the other values are read and put in their place.
+  // only the other values are read and put in their place, from what the cursor found for the
+  // whole row where it could.
   const std::vector<Cursor::ColumnDescription>& columns = cursor_->Columns();
   const size_t first = values.size();
   static const com::Variant null = com::Variant::Null();
   values.resize(first + columns.size(), null);
-  storages_.resize(columns.size());
-  cursor_->RowStorage(storages_);
+  cells_.resize(columns.size());
+  cursor_->RowCells(cells_);
   for (size_t c = 0; c < columns.size(); ++c) {
-    if (storages_[c] == Storage::Null)
+    const Cell& cell = cells_[c];
+    if (cell.storage == Storage::Null)
       continue;
     const bool fixed = c < types_.size() && types_[c];
-    values[first + c] =
-        ReadStored(static_cast<int>(c), storages_[c], fixed ? types_[c] : columns[c].type);
+    const std::optional<ColumnType>& type = fixed ? types_[c] : columns[c].type;
+    if (!cell.held || !ReadHeld(cell, type, values[first + c]))
+      values[first + c] = ReadStored(static_cast<int>(c), cell.storage, type);
   }
+}
+
+bool Statement::ReadHeld(const Cell& cell, const std::optional<ColumnType>& type,
+                         com::Variant& value) {
+  // What ReadStored makes of these, without asking the cursor again; anything else (a value
+  // out of its column's range, a stored kind a column does not take) is left to it.
+  if (!type) {
+    switch (cell.storage) {
+      case Storage::Integer:
+        if (cell.integer < std::numeric_limits<int32_t>::min() ||
+            cell.integer > std::numeric_limits<int32_t>::max())
+          return false;
+        value = com::Variant(static_cast<int32_t>(cell.integer));
+        return true;
+      case Storage::Real:
+        value = com::Variant(cell.real);
+        return true;
+      case Storage::Text:
+        value = com::Variant(std::string(cell.text));
+        return true;
+      default:
+        return false;
+    }
+  }
+  switch (type->type) {
+    case SqlType::SmallInt:
+      if (cell.storage != Storage::Integer || cell.integer < std::numeric_limits<int16_t>::min() ||
+          cell.integer > std::numeric_limits<int16_t>::max())
+        return false;
+      value = com::Variant(static_cast<int16_t>(cell.integer));
+      return true;
+    case SqlType::Int:
+      if (cell.storage != Storage::Integer || cell.integer < std::numeric_limits<int32_t>::min() ||
+          cell.integer > std::numeric_limits<int32_t>::max())
+        return false;
+      value = com::Variant(static_cast<int32_t>(cell.integer));
+      return true;
+    case SqlType::Money:
+      if (cell.storage != Storage::Integer)
+        return false;
+      value = com::Variant(com::Currency::FromRaw(cell.integer));
+      return true;
+    case SqlType::Float:
+    case SqlType::DateTime: {
+      if (cell.storage == Storage::Text)
+        return false;
+      const double v =
+          cell.storage == Storage::Integer ? static_cast<double>(cell.integer) : cell.real;
+      value = type->type == SqlType::Float ? com::Variant(v) : com::Variant::Date(v);
+      return true;
+    }
+    case SqlType::NVarChar:
+      if (cell.storage != Storage::Text)
+        return false;
+      value = com::Variant(std::string(cell.text));
+      return true;
+  }
+  return false;
 }
 
 com::Variant Statement::Read(int column, const std::optional<ColumnType>& type) const {

@@ -21,6 +21,7 @@
 namespace database {
 
 class Cursor;
+struct Cell;
 struct CellInPlace;
 enum class Storage;
 class StatementCache;
@@ -101,6 +102,10 @@ class Statement {
   com::Variant Read(int column, const std::optional<ColumnType>& type) const;
   // Read of a value whose storage (not NULL) is known.
   com::Variant ReadStored(int column, Storage storage, const std::optional<ColumnType>& type) const;
+  // ReadStored of a cell the cursor holds, put in `value`, for the storages and types most
+  // values are of; false (and nothing put) for the others, which ReadStored reads.
+  static bool ReadHeld(const Cell& cell, const std::optional<ColumnType>& type,
+                       com::Variant& value);
   // Gives the cursor back to the cache it came from, or finalizes it.
   void Release() noexcept;
 
@@ -112,8 +117,8 @@ class Statement {
   int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
   // Per column: the type SetType fixed for this use of the statement, if any.
   std::vector<std::optional<ColumnType>> types_;
-  // ReadRow's look at the storage of each column of the row.
-  mutable std::vector<Storage> storages_;
+  // ReadRow's look at each value of the row.
+  mutable std::vector<Cell> cells_;
 };
 
 }  // namespace database
