@@ -241,7 +241,7 @@ std::optional<std::vector<const std::vector<com::Variant>*>> ReadCache::InOrder(
   asKept = sameOrder || rows.size() <= 1;
   if (asKept)
     return rows;
-  if (order.empty() || entry.tables.empty())
+  if (order.empty())
     return std::nullopt;  // rows read in no order come back in the database's own order
   std::vector<std::pair<int, bool>> columns;  // position, descending
   for (const ReadKey::Order& o : order) {
@@ -310,10 +310,7 @@ void ReadCache::Keep(const ReadKey& key, ado::Recordset& read) {
                          [](const auto& a, const auto& b) { return a.second.age < b.second.age; });
     entries_.erase(oldest);
   }
-  std::vector<const TableDefinition*> tables = {&key.table()};
-  if (key.parent() != nullptr)
-    tables.push_back(key.parent());
-  entries_[key.Rows()] = Entry{key.order(), std::move(tables), std::move(rows), ++age_};
+  entries_[key.Rows()] = Entry{key.order(), {&key.table(), key.parent()}, std::move(rows), ++age_};
 }
 
 void ReadCache::BeforeStatement(std::string_view sql) {
@@ -334,9 +331,10 @@ void ReadCache::BeforeStatement(std::string_view sql) {
 
 void ReadCache::Forget(std::string_view table) {
   std::erase_if(entries_, [&](const auto& kept) {
-    const std::vector<const TableDefinition*>& tables = kept.second.tables;
-    return std::any_of(tables.begin(), tables.end(),
-                       [&](const TableDefinition* t) { return SameName(t->name, table); });
+    const auto& tables = kept.second.tables;
+    return std::any_of(tables.begin(), tables.end(), [&](const TableDefinition* t) {
+      return t != nullptr && SameName(t->name, table);
+    });
   });
 }
 

@@ -20,6 +20,7 @@
 // no order takes kept rows read in no order, or a single row.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -44,7 +45,12 @@ class ReadKey {
   // The operators of both query builders, in their order.
   enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
 
-  explicit ReadKey(const TableDefinition& table) : table_(&table) {}
+  explicit ReadKey(const TableDefinition& table) : table_(&table) {
+    // A key has a few conditions and an order or two: room for them once.
+    conditions_.reserve(96);
+    spans_.reserve(4);
+    order_.reserve(2);
+  }
   // A joined query: the rows whose `link` names the `parentKey` of a parent row meeting the
   // conditions added with onParent.
   void Parent(const TableDefinition& parent, std::string_view link, std::string_view parentKey);
@@ -107,7 +113,7 @@ class ReadCache {
  private:
   struct Entry {
     std::vector<ReadKey::Order> order;
-    std::vector<const TableDefinition*> tables;
+    std::array<const TableDefinition*, 2> tables;  // the table and a joined query's parent
     // Shared with the recordset that read them, and with each answered from them: each copies
     // them before changing them, so no answer sees another's changes (ado::ShareRows).
     ado::SharedRows rows;

@@ -291,10 +291,13 @@ void Statement::ReadRow(std::vector<com::Variant>& values) const {
   const size_t first = values.size();
   static const com::Variant null = com::Variant::Null();
   values.resize(first + columns.size(), null);
-  cells_.resize(columns.size());
-  cursor_->RowCells(cells_);
+  // Room for a row's cells, kept for the thread's next rows: a statement is used for a read or
+  // two, and its rows are read one at a time.
+  thread_local std::vector<Cell> cells;
+  cells.resize(columns.size());
+  cursor_->RowCells(cells);
   for (size_t c = 0; c < columns.size(); ++c) {
-    const Cell& cell = cells_[c];
+    const Cell& cell = cells[c];
     if (cell.storage == Storage::Null)
       continue;
     const bool fixed = c < types_.size() && types_[c];

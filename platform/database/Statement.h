@@ -117,8 +117,6 @@ class Statement {
   int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
   // Per column: the type SetType fixed for this use of the statement, if any.
   std::vector<std::optional<ColumnType>> types_;
-  // ReadRow's look at each value of the row.
-  mutable std::vector<Cell> cells_;
 };
 
 }  // namespace database
