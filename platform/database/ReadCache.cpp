@@ -298,7 +298,12 @@ std::optional<int64_t> ReadCache::Count(const ReadKey& key) const {
   return static_cast<int64_t>(found->second.rows->size());
 }
 
-void ReadCache::Keep(const ReadKey& key, ado::Recordset& read) {
+std::string ReadKey::TakeRows() && {
+  Rows();
+  return std::move(rows_);
+}
+
+void ReadCache::Keep(ReadKey&& key, ado::Recordset& read) {
   if (read.RecordCount() > static_cast<int32_t>(kRowsKept))
     return;
   ado::SharedRows rows = ado::ShareRows(read);

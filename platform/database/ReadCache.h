@@ -68,6 +68,8 @@ class ReadKey {
   // The conditions, whatever the order they were given in (worked out once: the cache looks a
   // read up and then keeps it under the same key).
   const std::string& Rows() const;
+  // Rows(), handed over: the key names no rows afterwards.
+  std::string TakeRows() &&;
   struct Order {
     const Column* column;
     bool descending;
@@ -103,7 +105,7 @@ class ReadCache {
   // How many rows `key` names, when they are kept.
   std::optional<int64_t> Count(const ReadKey& key) const;
   // Keeps the rows `read` holds (its cursor is left on the first row) as the rows of `key`.
-  void Keep(const ReadKey& key, ado::Recordset& read);
+  void Keep(ReadKey&& key, ado::Recordset& read);
 
   // A statement is about to run on the session: a write drops what was read of its table.
   void BeforeStatement(std::string_view sql);
@@ -139,8 +141,8 @@ void AppendSameValueKey(std::string& into, const com::Variant& converted);
 // `prepare` gives, in a recordset of `layout`, kept under `key` when there is one. No `kept` (a
 // read that locks its rows, or a session that keeps none) always reads.
 template <class Prepare>
-ado::RecordsetPtr ReadThroughKept(ReadCache* kept, const std::optional<ReadKey>& key,
-                                  Prepare&& prepare, std::string_view layout) {
+ado::RecordsetPtr ReadThroughKept(ReadCache* kept, std::optional<ReadKey> key, Prepare&& prepare,
+                                  std::string_view layout) {
   const bool keeps = kept != nullptr && key.has_value();
   if (keeps) {
     if (ado::RecordsetPtr found = kept->Find(*key))
@@ -149,7 +151,7 @@ ado::RecordsetPtr ReadThroughKept(ReadCache* kept, const std::optional<ReadKey>&
   auto rows = prepare();
   ado::RecordsetPtr read = RecordsetLoader::Load(rows, layout);
   if (keeps)
-    kept->Keep(*key, *read);
+    kept->Keep(std::move(*key), *read);
   return read;
 }
 

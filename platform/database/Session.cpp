@@ -28,10 +28,12 @@ Statement Session::Prepare(std::string_view sql) {
   if (!StatementCache::Keeps(sql))
     return Statement(connection_->Prepare(sql));
   const size_t hash = StatementCache::TextHash(sql);
-  std::unique_ptr<Cursor> cursor = statements_->Take(sql, hash);
-  if (!cursor)
-    cursor = connection_->Prepare(sql);
-  return Statement(std::move(cursor), statements_, std::string(sql), hash);
+  StatementCache::Taken taken = statements_->Take(sql, hash);
+  if (!taken.cursor)
+    taken.cursor = connection_->Prepare(sql);
+  if (!taken.text)
+    taken.text = std::make_shared<const std::string>(sql);
+  return Statement(std::move(taken.cursor), statements_, std::move(taken.text), hash);
 }
 
 void Session::Execute(std::string_view sql) {

@@ -55,7 +55,7 @@ com::Variant ReadInteger(const Cursor& cursor, int column, Storage storage, Colu
 Statement::Statement(std::unique_ptr<Cursor> cursor) : cursor_(std::move(cursor)) {}
 
 Statement::Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache,
-                     std::string sql, size_t hash)
+                     std::shared_ptr<const std::string> sql, size_t hash)
     : cursor_(std::move(cursor)),
       cache_(std::move(cache)),
       cacheKey_(std::move(sql)),

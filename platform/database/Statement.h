@@ -31,8 +31,8 @@ class Statement {
   explicit Statement(std::unique_ptr<Cursor> cursor);
   // A statement that goes back to `cache` under its text `sql` when it ends (when the cache
   // still exists).
-  Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache, std::string sql,
-            size_t hash);
+  Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache,
+            std::shared_ptr<const std::string> sql, size_t hash);
   Statement(Statement&&) noexcept;
   Statement& operator=(Statement&&) noexcept;
   ~Statement();
@@ -111,8 +111,8 @@ class Statement {
 
   std::unique_ptr<Cursor> cursor_;
   std::weak_ptr<StatementCache> cache_;
-  std::string cacheKey_;
-  size_t cacheHash_ = 0;  // StatementCache::TextHash(cacheKey_)
+  std::shared_ptr<const std::string> cacheKey_;  // the text, shared with the cache
+  size_t cacheHash_ = 0;                         // StatementCache::TextHash(*cacheKey_)
   bool onRow_ = false;
   int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
   // Per column: the type SetType fixed for this use of the statement, if any.

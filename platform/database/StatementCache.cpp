@@ -42,20 +42,24 @@ size_t StatementCache::TextHash(std::string_view sql) noexcept {
   return hash(sql.substr(0, kHead)) ^ (hash(sql.substr(sql.size() - kTail)) * 31) ^ sql.size();
 }
 
-std::unique_ptr<Cursor> StatementCache::Take(std::string_view sql, size_t hash) {
+StatementCache::Taken StatementCache::Take(std::string_view sql, size_t hash) {
   const auto found = index_.find(Key{sql, hash});
-  if (found == index_.end() || !found->second->cursor) {
+  if (found == index_.end()) {
     ++misses_;
-    return nullptr;
+    return {};
+  }
+  const auto entry = found->second;
+  if (!entry->cursor) {
+    ++misses_;
+    return {nullptr, entry->sql};
   }
   ++hits_;
-  const auto entry = found->second;
   entries_.splice(entries_.begin(), entries_, entry);
-  return std::move(entry->cursor);
+  return {std::move(entry->cursor), entry->sql};
 }
 
-void StatementCache::Give(std::string sql, size_t hash, std::unique_ptr<Cursor> cursor) noexcept {
-  if (!cursor)
+void StatementCache::Give(Text text, size_t hash, std::unique_ptr<Cursor> cursor) noexcept {
+  if (!cursor || !text)
     return;
   try {
     cursor->Reset();
@@ -64,7 +68,7 @@ void StatementCache::Give(std::string sql, size_t hash, std::unique_ptr<Cursor> 
   }
   if (capacity_ == 0)
     return;
-  if (const auto found = index_.find(Key{sql, hash}); found != index_.end()) {
+  if (const auto found = index_.find(Key{*text, hash}); found != index_.end()) {
     if (found->second->cursor)
       return;  // one idle statement per text is enough: this one is finalized
     found->second->cursor = std::move(cursor);
@@ -72,18 +76,18 @@ void StatementCache::Give(std::string sql, size_t hash, std::unique_ptr<Cursor> 
     return;
   }
   try {
-    entries_.push_front(Entry{std::move(sql), hash, std::move(cursor)});
+    entries_.push_front(Entry{std::move(text), hash, std::move(cursor)});
   } catch (...) {
     return;
   }
   try {
-    index_.emplace(Key{entries_.front().sql, hash}, entries_.begin());
+    index_.emplace(Key{*entries_.front().sql, hash}, entries_.begin());
   } catch (...) {
     entries_.pop_front();
     return;
   }
   if (entries_.size() > capacity_) {
-    index_.erase(Key{entries_.back().sql, entries_.back().hash});
+    index_.erase(Key{*entries_.back().sql, entries_.back().hash});
     entries_.pop_back();
   }
 }

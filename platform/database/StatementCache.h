@@ -42,11 +42,17 @@ class StatementCache {
   // each time.
   static bool Keeps(std::string_view sql);
 
-  // The idle statement prepared from exactly `sql`, now the caller's; null when there is none.
-  // `hash` is TextHash(sql), worked out once for the statement's use.
-  std::unique_ptr<Cursor> Take(std::string_view sql, size_t hash);
-  // Takes back a statement prepared from `sql` (of TextHash `hash`), resetting it. Never throws.
-  void Give(std::string sql, size_t hash, std::unique_ptr<Cursor> cursor) noexcept;
+  // A text, held by the cache and by the statements taken from it, so that neither copies it.
+  using Text = std::shared_ptr<const std::string>;
+  struct Taken {
+    std::unique_ptr<Cursor> cursor;  // null when there is no idle statement of the text
+    Text text;                       // the cache's copy of the text, when it holds one
+  };
+  // The idle statement prepared from exactly `sql`, now the caller's. `hash` is TextHash(sql),
+  // worked out once for the statement's use.
+  Taken Take(std::string_view sql, size_t hash);
+  // Takes back a statement prepared from `text` (of TextHash `hash`), resetting it. Never throws.
+  void Give(Text text, size_t hash, std::unique_ptr<Cursor> cursor) noexcept;
   // Finalizes every idle statement.
   void Clear() noexcept;
 
@@ -72,11 +78,13 @@ class StatementCache {
   };
   struct KeyEqual {
     bool operator()(const Key& a, const Key& b) const noexcept {
-      return a.hash == b.hash && a.sql == b.sql;
+      // A statement given back names the cache's own copy of its text.
+      return a.hash == b.hash &&
+             ((a.sql.data() == b.sql.data() && a.sql.size() == b.sql.size()) || a.sql == b.sql);
     }
   };
   struct Entry {
-    std::string sql;
+    Text sql;
     size_t hash = 0;
     std::unique_ptr<Cursor> cursor;  // null while taken
   };
