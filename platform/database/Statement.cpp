@@ -293,9 +293,11 @@ void Statement::ReadRow(std::vector<com::Variant>& values) const {
   values.resize(first + columns.size(), null);
   // Room for a row's cells, kept for the thread's next rows: a statement is used for a read or
   // two, and its rows are read one at a time.
-  thread_local std::vector<Cell> cells;
-  cells.resize(columns.size());
-  cursor_->RowCells(cells);
+  thread_local std::vector<Cell> room;
+  room.resize(columns.size());
+  cursor_->RowCells(room);
+  // The cells by a plain pointer: the compiler would look the thread's room up at every use.
+  const Cell* const cells = room.data();
   for (size_t c = 0; c < columns.size(); ++c) {
     const Cell& cell = cells[c];
     if (cell.storage == Storage::Null)
