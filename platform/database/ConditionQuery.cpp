@@ -399,7 +399,7 @@ ado::RecordsetPtr ConditionQuery::Open(Session& session, bool lockRows) const {
     key = KeyOfRows();
   }
   return ReadThroughKept(
-      kept, std::move(key), [&] { return Prepare(session, lockRows); }, table_.name);
+      kept, std::move(key), [&] { return Prepare(session, lockRows); }, table_);
 }
 
 }  // namespace database

@@ -347,6 +347,15 @@ void ReadCache::Clear() {
   entries_.clear();
 }
 
+ado::RecordsetPtr LoadAsLayoutOf(Statement& rows, const TableDefinition& table) {
+  const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
+  if (!catalogue.Holds(table))
+    return RecordsetLoader::Load(rows, table.name);
+  ado::RecordsetPtr target = catalogue.EmptyRecordset(table);
+  RecordsetLoader::Append(rows, *target);
+  return target;
+}
+
 std::string SameValueKey(const com::Variant& converted) {
   std::string key;
   AppendSameValueKey(key, converted);

@@ -137,19 +137,23 @@ std::string SameValueKey(const com::Variant& converted);
 // The same key appended to `into`.
 void AppendSameValueKey(std::string& into, const com::Variant& converted);
 
+// The rows of `rows` in a recordset of the layout `table`'s name names (RecordsetLoader::Load);
+// the catalogue's own table is that layout, taken without a look-up by name.
+ado::RecordsetPtr LoadAsLayoutOf(Statement& rows, const TableDefinition& table);
+
 // A query's rows: those `kept` holds for `key` when it holds them; else the rows of the statement
-// `prepare` gives, in a recordset of `layout`, kept under `key` when there is one. No `kept` (a
+// `prepare` gives, in a recordset of `layout`'s, kept under `key` when there is one. No `kept` (a
 // read that locks its rows, or a session that keeps none) always reads.
 template <class Prepare>
 ado::RecordsetPtr ReadThroughKept(ReadCache* kept, std::optional<ReadKey> key, Prepare&& prepare,
-                                  std::string_view layout) {
+                                  const TableDefinition& layout) {
   const bool keeps = kept != nullptr && key.has_value();
   if (keeps) {
     if (ado::RecordsetPtr found = kept->Find(*key))
       return found;
   }
   auto rows = prepare();
-  ado::RecordsetPtr read = RecordsetLoader::Load(rows, layout);
+  ado::RecordsetPtr read = LoadAsLayoutOf(rows, layout);
   if (keeps)
     kept->Keep(std::move(*key), *read);
   return read;
