@@ -319,7 +319,7 @@ void ReadCache::Keep(ReadKey&& key, ado::Recordset& read) {
 }
 
 void ReadCache::BeforeStatement(std::string_view sql) {
-  if (entries_.empty())
+  if (entries_.empty() || sql.starts_with("SELECT "))  // a query, as the builders begin one
     return;
   std::string_view table;
   switch (EffectOf(sql, table)) {

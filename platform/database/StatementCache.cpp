@@ -25,6 +25,8 @@ StatementCache::~StatementCache() {
 }
 
 bool StatementCache::Keeps(std::string_view sql) {
+  if (sql.starts_with("SELECT "))  // as the query builders begin every query
+    return true;
   const std::string_view word = FirstWord(sql);
   for (std::string_view kept : {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "WITH"}) {
     if (SameName(word, kept))
