@@ -5,11 +5,11 @@
 
 #include "host/JobRows.h"
 #include "host/JobStep.h"
+#include "host/SampleSlips.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/sample/SampleCompany.h"
-#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/TextValues.h"
 #include "server/arrangement/NuvHanTehaiInterfaces.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
@@ -28,34 +28,6 @@ constexpr int32_t kSlipDate = 20240515;
 // The program the slip is registered as: the purchase-order entry screen, whose arrangement
 // mode the job stands for.
 constexpr char kProgramClass[] = "P5240";
-
-// One material line: boards P008 in the main warehouse at 300 a board, `ordered` of `required`
-// from S001 under `orderNumber`, the rest from stock (no supplier, no number when none is ordered).
-void AddLine(ado::Recordset& lines, int64_t required, int64_t ordered, int32_t orderNumber) {
-  const int32_t supplier = ordered == 0 ? 0 : sample::kSupplierHokkaido;
-  AddRow(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
-                 {"HanTehaidNJucdID", Variant(int32_t{0})},
-                 {"HanTehaidYmd1", Variant(kSlipDate)},
-                 {"HanTehaidYmd2", Variant(kSlipDate)},
-                 {"HanTehaidDenno", Variant(ordered == 0 ? int32_t{0} : orderNumber)},
-                 {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
-                 {"HanTehaidMei", Variant("棚板")},
-                 {"HanTehaidSketa", Variant(int16_t{0})},
-                 {"HanTehaidNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                 {"HanTehaidIri", Variant(int16_t{1})},
-                 {"HanTehaidTani", Variant("枚")},
-                 {"HanTehaidSuryo", Variant(Currency::Int(ordered))},
-                 {"HanTehaidSuryo2", Variant(Currency::Int(required))},
-                 {"HanTehaidSuryo3", Variant(Currency())},
-                 {"HanTehaidKomi", Variant(int16_t{0})},
-                 {"HanTehaidTax", Variant(int16_t{1})},
-                 {"HanTehaidTanka", Variant(Currency::Int(300))},
-                 {"HanTehaidTketa", Variant(int16_t{0})},
-                 {"HanTehaidHyo", Variant(Currency::Int(500))},
-                 {"HanTehaidLink1OldID", Variant(supplier)},
-                 {"HanTehaidUpdateJournalNum", Variant(int16_t{0})},
-                 {"HanTehaidNJuchTax", Variant(int16_t{1})}});
-}
 
 void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
   header.MoveFirst();
@@ -76,6 +48,53 @@ void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
 
 }  // namespace
 
+void AddArrangementHeader(ado::Recordset& header, int64_t kits) {
+  AddRow(header, {{"HanTehaiResult", Variant(int32_t{0})},
+                  {"HanTehaiID", Variant(int32_t{0})},
+                  {"HanTehaiDkbn", Variant(kArrangementSlip)},
+                  {"HanTehaiYmd1", Variant(kSlipDate)},
+                  {"HanTehaiYmd2", Variant(kSlipDate)},
+                  {"HanTehaiDenno", Variant(int32_t{0})},
+                  {"HanTehaiTanOldID", Variant(sample::kEmployeeSato)},
+                  {"HanTehaiBmnOldID", Variant(sample::kDepartmentPurchase)},
+                  {"HanTehaiPj1ID", Variant(int32_t{0})},
+                  {"HanTehaiPj2ID", Variant(int32_t{0})},
+                  {"HanTehaiPj3ID", Variant(int32_t{0})},
+                  {"HanTehaiNSmsmOldID", Variant(sample::kProductKit)},
+                  {"HanTehaiMei", Variant("収納棚キット")},
+                  {"HanTehaiSKeta", Variant(int16_t{0})},
+                  {"HanTehaiNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                  {"HanTehaiSuryo", Variant(Currency::Int(kits))},
+                  {"HanTehaiTani", Variant("台")}});
+}
+
+void AddArrangementLine(ado::Recordset& lines, int64_t required, int64_t ordered,
+                        int32_t orderNumber) {
+  const int32_t supplier = ordered == 0 ? 0 : sample::kSupplierHokkaido;
+  AddRow(lines, {{"HanTehaidNJuchID", Variant(int32_t{0})},
+                 {"HanTehaidNJucdID", Variant(int32_t{0})},
+                 {"HanTehaidYmd1", Variant(kSlipDate)},
+                 {"HanTehaidYmd2", Variant(kSlipDate)},
+                 {"HanTehaidDenno", Variant(orderNumber)},
+                 {"HanTehaidNSmsmOldID", Variant(sample::kProductBoard)},
+                 {"HanTehaidMei", Variant("棚板")},
+                 {"HanTehaidSketa", Variant(int16_t{0})},
+                 {"HanTehaidNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                 {"HanTehaidIri", Variant(int16_t{1})},
+                 {"HanTehaidTani", Variant("枚")},
+                 {"HanTehaidSuryo", Variant(Currency::Int(ordered))},
+                 {"HanTehaidSuryo2", Variant(Currency::Int(required))},
+                 {"HanTehaidSuryo3", Variant(Currency())},
+                 {"HanTehaidKomi", Variant(int16_t{0})},
+                 {"HanTehaidTax", Variant(int16_t{1})},
+                 {"HanTehaidTanka", Variant(Currency::Int(300))},
+                 {"HanTehaidTketa", Variant(int16_t{0})},
+                 {"HanTehaidHyo", Variant(Currency::Int(500))},
+                 {"HanTehaidLink1OldID", Variant(supplier)},
+                 {"HanTehaidUpdateJournalNum", Variant(int16_t{0})},
+                 {"HanTehaidNJuchTax", Variant(int16_t{1})}});
+}
+
 int RegisterArrangementSlip(std::FILE* out) {
   com::ComPtr<nuvhantehai::INUVOHanTehaiWrap> slips;
   if (const int failed = CreateStep(out, nuvhantehai::kProgIdNUVOHanTehaiWrap, slips))
@@ -89,37 +108,14 @@ int RegisterArrangementSlip(std::FILE* out) {
   if (com::FAILED(hr))
     return FailedStep(out, "GetNDenno", hr);
 
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr lines;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaiResult", header)) ||
-      com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", lines)))
+  // 20 boards ordered, 8 more from stock.
+  const ClientSlip slip = ShelfKitArrangement({{20, 20, orderNumber}, {8, 0, 0}});
+  if (!slip.header || !slip.lines)
     return FailedStep(out, "making the arrangement slip's recordsets", com::E_FAIL);
-  // Five shelf kits of the main warehouse, clerk Sato of the purchase department.
-  AddRow(*header, {{"HanTehaiResult", Variant(int32_t{0})},
-                   {"HanTehaiID", Variant(int32_t{0})},
-                   {"HanTehaiDkbn", Variant(kArrangementSlip)},
-                   {"HanTehaiYmd1", Variant(kSlipDate)},
-                   {"HanTehaiYmd2", Variant(kSlipDate)},
-                   {"HanTehaiDenno", Variant(int32_t{0})},
-                   {"HanTehaiTanOldID", Variant(sample::kEmployeeSato)},
-                   {"HanTehaiBmnOldID", Variant(sample::kDepartmentPurchase)},
-                   {"HanTehaiPj1ID", Variant(int32_t{0})},
-                   {"HanTehaiPj2ID", Variant(int32_t{0})},
-                   {"HanTehaiPj3ID", Variant(int32_t{0})},
-                   {"HanTehaiNSmsmOldID", Variant(sample::kProductKit)},
-                   {"HanTehaiMei", Variant("収納棚キット")},
-                   {"HanTehaiSKeta", Variant(int16_t{0})},
-                   {"HanTehaiNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                   {"HanTehaiSuryo", Variant(Currency::Int(5))},
-                   {"HanTehaiTani", Variant("台")}});
-  AddLine(*lines, 20, 20, orderNumber);
-  AddLine(*lines, 8, 0, 0);
-  header->MoveFirst();
-  lines->MoveFirst();
 
   com::IDispatch* stored = nullptr;
-  hr = slips->InsertDenpyo(kArrangementSlip, header.get(), lines.get(), 0, kProgramClass, 0, "",
-                           &stored);
+  hr = slips->InsertDenpyo(kArrangementSlip, slip.header.get(), slip.lines.get(), 0, kProgramClass,
+                           0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
     return FailedStep(out, "InsertDenpyo", com::FAILED(hr) ? hr : com::E_POINTER);

@@ -1,5 +1,6 @@
-// Stock and order backlog per product and warehouse, recomputed from the live slips and compared
-// with the stock rows (NZms). A product and warehouse without a stock row holds 0 of each.
+// Stock, order backlog and stock in transit per product and warehouse, recomputed from the live
+// slips and compared with the stock rows (NZms). A product and warehouse without a stock row
+// holds 0 of each.
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,7 @@ struct Figures {
   com::Currency stock;
   com::Currency orderedBacklog;
   com::Currency receivedBacklog;
+  com::Currency inTransit;
 };
 
 // What a line of a slip of this kind does to the stock: +1 adds its quantity, -1 takes it, 0
@@ -52,18 +54,27 @@ void AddSlipStock(const BookLedger& ledger, std::map<Place, Figures>& figures) {
   }
 }
 
+// A reflected shipment took its goods out of stock; what of them is neither invoiced nor
+// cancelled is in transit. A slip cancelled or wholly invoiced and a finished line hold nothing
+// in transit.
 void AddShipmentStock(const BookLedger& ledger, std::map<Place, Figures>& figures) {
-  std::unordered_map<int32_t, bool> reflected;
-  for (const LedgerShipment& shipment : ledger.shipments)
-    reflected[shipment.id] = shipment.condition == 1;
+  std::unordered_map<int32_t, const LedgerShipment*> reflected;
+  for (const LedgerShipment& shipment : ledger.shipments) {
+    if (shipment.condition == 1)
+      reflected.emplace(shipment.id, &shipment);
+  }
   for (const LedgerShipmentLine& line : ledger.shipmentLines) {
     const auto found = reflected.find(line.shipment);
-    if (found != reflected.end() && found->second && IsGoods(line.lineKind, line.product))
-      figures[{line.product, line.warehouse}].stock -= line.quantity;
+    if (found == reflected.end() || !IsGoods(line.lineKind, line.product))
+      continue;
+    Figures& place = figures[{line.product, line.warehouse}];
+    place.stock -= line.quantity;
+    if (found->second->ended == 0 && line.done == 0)
+      place.inTransit += line.quantity - line.invoiced;
   }
 }
 
-// The open remainder of every goods line of a reflected order slip that is not closed.
+// The open remainder of every unfinished goods line of a reflected order slip that is not closed.
 void AddBacklogs(const BookLedger& ledger, std::map<Place, Figures>& figures) {
   std::unordered_map<int32_t, int16_t> counting;  // order id -> kind
   for (const LedgerOrder& order : ledger.orders) {
@@ -72,7 +83,8 @@ void AddBacklogs(const BookLedger& ledger, std::map<Place, Figures>& figures) {
   }
   for (const LedgerOrderLine& line : ledger.orderLines) {
     const auto order = counting.find(line.order);
-    if (order == counting.end() || !IsGoods(line.lineKind, line.product))
+    // A finished line holds nothing open, whatever was delivered of it.
+    if (order == counting.end() || !IsGoods(line.lineKind, line.product) || line.done != 0)
       continue;
     Figures& place = figures[{line.product, line.warehouse}];
     if (order->second == kOrderReceived)
@@ -100,8 +112,10 @@ void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out) {
   AddShipmentStock(ledger, recomputed);
   AddBacklogs(ledger, recomputed);
   std::map<Place, Figures> stored;
-  for (const LedgerBalance& row : ledger.balances)
-    stored[{row.product, row.warehouse}] = {row.stock, row.orderedBacklog, row.receivedBacklog};
+  for (const LedgerBalance& row : ledger.balances) {
+    stored[{row.product, row.warehouse}] = {row.stock, row.orderedBacklog, row.receivedBacklog,
+                                            row.inTransit};
+  }
   std::map<Place, std::pair<Figures, Figures>> both;
   for (const auto& [place, figures] : recomputed)
     both[place].first = figures;
@@ -116,6 +130,8 @@ void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out) {
             out);
   for (const auto& [place, pair] : both)
     Compare("ordered backlog", place, pair.first.orderedBacklog, pair.second.orderedBacklog, out);
+  for (const auto& [place, pair] : both)
+    Compare("in transit", place, pair.first.inTransit, pair.second.inTransit, out);
 }
 
 }  // namespace host

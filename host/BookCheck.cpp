@@ -13,8 +13,11 @@ std::vector<BookDifference> CheckBooks(const BookLedger& ledger) {
   std::vector<BookDifference> differences;
   CheckBalances(ledger, differences);
   CheckOrderLines(ledger, differences);
+  CheckShipmentLines(ledger, differences);
   CheckMonthlyTotals(ledger, differences);
+  CheckSlipTotals(ledger, differences);
   CheckLinks(ledger, differences);
+  CheckReferences(ledger, differences);
   return differences;
 }
 

@@ -9,21 +9,36 @@
 //                                                   adjustments and sales lines invoiced from a
 //                                                   shipment move none
 //   received backlog   product, warehouse           reflected order-received slips not closed:
-//                                                   each goods line's quantity less what was sold
-//                                                   and shipped of it
+//                                                   each unfinished goods line's quantity less
+//                                                   what was sold and shipped of it
 //   ordered backlog    product, warehouse           the same of purchase orders, less what was
 //                                                   received
+//   in transit         product, warehouse           reflected shipment slips not cancelled in
+//                                                   transit: each unfinished goods line's
+//                                                   quantity less what was invoiced and what
+//                                                   was cancelled of it
 //   order line         order line                   sold: the reflected sales (purchase) lines
 //                                                   that take it over; shipped: the reflected
 //                                                   shipment lines less what sales slips invoiced
-//   monthly totals     account kind, partner, month the partner rows of the reflected sales and
-//                                                   purchase slips the totals count
+//   shipment line      shipment line                invoiced: the reflected sales lines made
+//                                                   from it
+//   monthly totals     account kind, company,       the reflected sales and purchase slips the
+//                      partner, product or          totals count: the header's amount and tax on
+//                      department, month            the company's, partner's and department's
+//                                                   rows, each product's own lines on its row
+//   slip totals        slip                         its lines: the amount, the tax lines' tax
+//                                                   and the included tax
 //   journal link       slip or journal slip         a live slip of a journal kind names live
 //                                                   journal slips of its kind and amount; every
 //                                                   live journal slip is named by one live slip
 //   offset link        payment or deposit slip      a live slip names a live counter slip of the
 //                                                   other kind in its state; every counter slip is
 //                                                   named by one live slip
+//   slip link,         slip or shipment slip, or    the order, shipment and their lines a live
+//   shipment link      one of their lines           slip or line names are stored, and belong to
+//                                                   the slip's own order or shipment
+//   slip number        slip, order or shipment      a number of its series, 1 to 99,999,999 (a
+//                                                   tax adjustment keeps the one it was given)
 #pragma once
 
 #include <cstdio>

@@ -15,10 +15,17 @@ namespace host {
 void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookOrderLines.cpp: each order line's sold and shipped quantities.
 void CheckOrderLines(const BookLedger& ledger, std::vector<BookDifference>& out);
-// BookTotals.cpp: the partner rows of the monthly totals.
+// BookShipmentLines.cpp: what sales slips invoiced of each shipment line.
+void CheckShipmentLines(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookTotals.cpp: the company's, partners', products' and departments' monthly totals.
 void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookSlipTotals.cpp: each slip's header totals against its lines.
+void CheckSlipTotals(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookLinks.cpp: journal links and offset links.
 void CheckLinks(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookReferences.cpp: the orders, shipments and their lines that slips and lines name, and the
+// slips' numbers.
+void CheckReferences(const BookLedger& ledger, std::vector<BookDifference>& out);
 
 // ---- Shared by the areas ---------------------------------------------------------------------
 
@@ -45,5 +52,9 @@ inline bool IsGoods(int16_t lineKind, int32_t product) {
 inline std::string Amount(com::Currency value) {
   return value.ToText();
 }
+
+// A quantity kept with `from` decimals as a line with `to` decimals counts it (the rounding the
+// servers use for quantities).
+com::Currency ToDecimals(com::Currency quantity, int16_t from, int16_t to);
 
 }  // namespace host

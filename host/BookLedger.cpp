@@ -34,35 +34,51 @@ void ReadRows(database::Session& session, std::string_view sql, std::vector<Row>
 
 void ReadSlips(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NDfhID, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, NDfhLink1OldID, "
-           "NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, NDfhNJuchID, NDfhNSykhID, "
-           "NDfhKingaku1, NDfhKingaku3 FROM NDfh WHERE NDfhConditionClass IN (0, 1) "
-           "ORDER BY NDfhID",
+           "SELECT NDfhID, NDfhDenno, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, "
+           "NDfhLink1OldID, NDfhBmnOldID, NDfhTax, NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, "
+           "NDfhNJuchID, NDfhNSykhID, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3 FROM NDfh "
+           "WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
            ledger.slips, [](const database::Statement& r) {
-             return LedgerSlip{Long(r, 0),  Short(r, 1), Short(r, 2),  Short(r, 3), Short(r, 4),
-                               Long(r, 5),  Long(r, 6),  Long(r, 7),   Long(r, 8),  Long(r, 9),
-                               Long(r, 10), Long(r, 11), Money(r, 12), Money(r, 13)};
+             return LedgerSlip{.id = Long(r, 0),
+                               .number = Long(r, 1),
+                               .kind = Short(r, 2),
+                               .slipClass = Short(r, 3),
+                               .condition = Short(r, 4),
+                               .accountSubject = Short(r, 5),
+                               .partner = Long(r, 6),
+                               .department = Long(r, 7),
+                               .taxMethod = Short(r, 8),
+                               .date = Long(r, 9),
+                               .journal = Long(r, 10),
+                               .journal2 = Long(r, 11),
+                               .counterSlip = Long(r, 12),
+                               .order = Long(r, 13),
+                               .shipment = Long(r, 14),
+                               .amount = Money(r, 15),
+                               .outerTax = Money(r, 16),
+                               .innerTax = Money(r, 17)};
            });
   ReadRows(session,
-           "SELECT NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfKomi, NDfNSmsmOldID, NDfNEmsSoOldID, "
-           "NDfSketa, NDfNJucdID, NDfNSykdID, NDfSuryo, NDfKingaku, NDfUchizei, NDfArari, "
-           "NDfBaitan FROM NDf "
+           "SELECT NDfID, NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfKomi, NDfNSmsmOldID, "
+           "NDfNEmsSoOldID, NDfSketa, NDfNJucdID, NDfNSykdID, NDfSuryo, NDfKingaku, NDfSotozei, "
+           "NDfUchizei, NDfArari, NDfBaitan FROM NDf "
            "WHERE NDfNHedID IN (SELECT NDfhID FROM NDfh WHERE NDfhConditionClass IN (0, 1)) "
            "ORDER BY NDfID",
            ledger.slipLines, [](const database::Statement& r) {
-             return LedgerSlipLine{Long(r, 0),   Short(r, 1),  Short(r, 2),  Short(r, 3),
-                                   Short(r, 4),  Long(r, 5),   Long(r, 6),   Short(r, 7),
-                                   Long(r, 8),   Long(r, 9),   Money(r, 10), Money(r, 11),
-                                   Money(r, 12), Money(r, 13), Money(r, 14)};
+             return LedgerSlipLine{
+                 Long(r, 0),   Long(r, 1),   Short(r, 2),  Short(r, 3),  Short(r, 4), Short(r, 5),
+                 Long(r, 6),   Long(r, 7),   Short(r, 8),  Long(r, 9),   Long(r, 10), Money(r, 11),
+                 Money(r, 12), Money(r, 13), Money(r, 14), Money(r, 15), Money(r, 16)};
            });
 }
 
 void ReadOrders(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NJuchID, NJuchDkbn, NJuchConditionClass, NJuchCloseDate FROM NJuch "
-           "ORDER BY NJuchID",
+           "SELECT NJuchID, NJuchDkbn, NJuchConditionClass, NJuchCloseDate, NJuchDenno, "
+           "NJuchLink1OldID FROM NJuch ORDER BY NJuchID",
            ledger.orders, [](const database::Statement& r) {
-             return LedgerOrder{Long(r, 0), Short(r, 1), Short(r, 2), Long(r, 3)};
+             return LedgerOrder{Long(r, 0), Short(r, 1), Short(r, 2),
+                                Long(r, 3), Long(r, 4),  Long(r, 5)};
            });
   ReadRows(session,
            "SELECT NJucdID, NJucdNHedID, NJucdMkbn, NJucdNSmsmOldID, NJucdNEmsSoOldID, "
@@ -77,35 +93,46 @@ void ReadOrders(database::Session& session, BookLedger& ledger) {
 
 void ReadShipments(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NSykhID, NSykhConditionClass, NSykhNJuchID FROM NSykh WHERE NSykhDkbn = 25 "
-           "ORDER BY NSykhID",
+           "SELECT NSykhID, NSykhConditionClass, NSykhNJuchID, NSykhDenno, NSykhDenpEndDateFlg "
+           "FROM NSykh WHERE NSykhDkbn = 25 ORDER BY NSykhID",
            ledger.shipments, [](const database::Statement& r) {
-             return LedgerShipment{Long(r, 0), Short(r, 1), Long(r, 2)};
+             return LedgerShipment{Long(r, 0), Short(r, 1), Long(r, 2), Long(r, 3), Long(r, 4)};
            });
   ReadRows(session,
-           "SELECT NSykdNHedID, NSykdMkbn, NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdNJucdID, "
-           "NSykdSuryo, NSykdSketa, NSykdRuikei2 FROM NSykd ORDER BY NSykdID",
+           "SELECT NSykdID, NSykdNHedID, NSykdMkbn, NSykdNSmsmOldID, NSykdNEmsSoOldID, "
+           "NSykdNJucdID, NSykdSuryo, NSykdRuikei2, NSykdRuikei, NSykdSumiFlg, NSykdSketa "
+           "FROM NSykd ORDER BY NSykdID",
            ledger.shipmentLines, [](const database::Statement& r) {
              // A remainder cancelled in transit went back to the stock and the order.
-             return LedgerShipmentLine{Long(r, 0), Short(r, 1), Long(r, 2),
-                                       Long(r, 3), Long(r, 4),  Money(r, 5) - Money(r, 7),
-                                       Short(r, 6)};
+             return LedgerShipmentLine{Long(r, 0),
+                                       Long(r, 1),
+                                       Short(r, 2),
+                                       Long(r, 3),
+                                       Long(r, 4),
+                                       Long(r, 5),
+                                       Money(r, 6) - Money(r, 7),
+                                       Money(r, 8),
+                                       Money(r, 6),
+                                       Short(r, 9),
+                                       Short(r, 10)};
            });
 }
 
 void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsJzan FROM NZms "
-           "ORDER BY 1, 2",
+           "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsJzan, NZmsShip "
+           "FROM NZms ORDER BY 1, 2",
            ledger.balances, [](const database::Statement& r) {
-             return LedgerBalance{Long(r, 0), Long(r, 1), Money(r, 2), Money(r, 3), Money(r, 4)};
+             return LedgerBalance{Long(r, 0),  Long(r, 1),  Money(r, 2),
+                                  Money(r, 3), Money(r, 4), Money(r, 5)};
            });
   ReadRows(session,
-           "SELECT NMonKkbn, NMonOldID, NMonYm, NMonXurig, NMonXuria, NMonXurij, NMonXuriz "
-           "FROM NMon WHERE NMonDkbn = 10 ORDER BY 1, 2, 3",
+           "SELECT NMonKkbn, NMonDkbn, NMonOldID, NMonYm, NMonXuris, NMonXurig, NMonXuria, "
+           "NMonXurij, NMonXuriz FROM NMon WHERE NMonDkbn IN (0, 10, 20, 80) "
+           "ORDER BY 1, 2, 3, 4",
            ledger.totals, [](const database::Statement& r) {
-             return LedgerTotal{Short(r, 0), Long(r, 1),  Long(r, 2), Money(r, 3),
-                                Money(r, 4), Money(r, 5), Money(r, 6)};
+             return LedgerTotal{Short(r, 0), Short(r, 1), Long(r, 2),  Long(r, 3), Money(r, 4),
+                                Money(r, 5), Money(r, 6), Money(r, 7), Money(r, 8)};
            });
   ReadRows(session,
            "SELECT DfhID, DfhNDfhDkbn, DfhConditionClass, DfhKingaku FROM Dfh ORDER BY DfhID",

@@ -8,7 +8,9 @@
 //   orders, order lines       every stored order slip (a delete removes it) NJuch, NJucd
 //   shipments, shipment lines every stored shipment slip                    NSykh, NSykd
 //   balances                  every stock row                               NZms
-//   totals                    the partner rows (data kind 10)               NMon
+//   totals                    the rows of the company (data kind 0), the    NMon
+//                             partners (10), the products (20) and the
+//                             slips' departments (80)
 //   journals                  every journal slip                            Dfh
 #pragma once
 
@@ -25,11 +27,14 @@ namespace host {
 
 struct LedgerSlip {
   int32_t id = 0;
+  int32_t number = 0;     // NDfhDenno
   int16_t kind = 0;       // NDfhDkbn
   int16_t slipClass = 0;  // NDfhDenku
   int16_t condition = 0;  // NDfhConditionClass
   int16_t accountSubject = 0;
-  int32_t partner = 0;  // NDfhLink1OldID
+  int32_t partner = 0;     // NDfhLink1OldID
+  int32_t department = 0;  // NDfhBmnOldID
+  int16_t taxMethod = 0;   // NDfhTax
   int32_t date = 0;
   int32_t journal = 0;  // NDfhDfhID, NDfhDfhID2
   int32_t journal2 = 0;
@@ -37,10 +42,12 @@ struct LedgerSlip {
   int32_t order = 0;        // NDfhNJuchID
   int32_t shipment = 0;     // NDfhNSykhID
   com::Currency amount;     // NDfhKingaku1
+  com::Currency outerTax;   // NDfhKingaku2
   com::Currency innerTax;   // NDfhKingaku3
 };
 
 struct LedgerSlipLine {
+  int32_t id = 0;
   int32_t slip = 0;         // NDfNHedID
   int16_t kind = 0;         // NDfDkbn (71, 72 on a transfer slip)
   int16_t lineKind = 0;     // NDfMkbn
@@ -53,6 +60,7 @@ struct LedgerSlipLine {
   int32_t shipmentLine = 0;
   com::Currency quantity;
   com::Currency amount;
+  com::Currency outerTax;  // NDfSotozei
   com::Currency innerTax;
   com::Currency grossProfit;
   // NDfBaitan: on the included-tax line the server makes, the slip's included tax less its lines'
@@ -64,6 +72,8 @@ struct LedgerOrder {
   int16_t kind = 0;
   int16_t condition = 0;
   int32_t closeDate = 0;
+  int32_t number = 0;   // NJuchDenno
+  int32_t partner = 0;  // NJuchLink1OldID: the customer or the supplier
 };
 
 struct LedgerOrderLine {
@@ -83,15 +93,23 @@ struct LedgerShipment {
   int32_t id = 0;
   int16_t condition = 0;
   int32_t order = 0;
+  int32_t number = 0;  // NSykhDenno
+  // NSykhDenpEndDateFlg: 0 open, 1 all invoiced, else the date its remainder was cancelled in
+  // transit
+  int32_t ended = 0;
 };
 
 struct LedgerShipmentLine {
+  int32_t id = 0;
   int32_t shipment = 0;
   int16_t lineKind = 0;
   int32_t product = 0;
   int32_t warehouse = 0;
   int32_t orderLine = 0;
   com::Currency quantity;  // NSykdSuryo less the remainder cancelled in transit (NSykdRuikei2)
+  com::Currency invoiced;  // NSykdRuikei: what sales slips invoiced of it
+  com::Currency shipped;   // NSykdSuryo
+  int16_t done = 0;        // NSykdSumiFlg
   int16_t decimals = 0;    // NSykdSketa: an order line counts the quantity in its own decimals
 };
 
@@ -101,12 +119,15 @@ struct LedgerBalance {
   com::Currency stock;            // NZmsZai
   com::Currency orderedBacklog;   // NZmsHzan: purchase orders
   com::Currency receivedBacklog;  // NZmsJzan: orders received
+  com::Currency inTransit;        // NZmsShip: shipped, neither invoiced nor cancelled
 };
 
 struct LedgerTotal {
   int16_t accountKind = 0;
-  int32_t partner = 0;
+  int16_t dataKind = 0;  // NMonDkbn
+  int32_t key = 0;       // NMonOldID: the partner, product or department (0 for the company)
   int32_t yearMonth = 0;
+  com::Currency quantity;     // NMonXuris
   com::Currency amount;       // NMonXurig
   com::Currency grossProfit;  // NMonXuria
   com::Currency netAmount;    // NMonXurij

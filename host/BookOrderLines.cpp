@@ -24,13 +24,6 @@ struct Moved {
   com::Currency shipped;
 };
 
-// A quantity kept with `from` decimals as an order line with `to` decimals counts it (the rounding
-// the servers use for quantities).
-com::Currency ToDecimals(com::Currency quantity, int16_t from, int16_t to) {
-  const int code = to == 0 ? 8 : to == 1 ? 7 : to == 2 ? 6 : 5;
-  return nuvtools::ConvertQuantityPrecision(quantity, from, to, code);
-}
-
 struct OrderIndex {
   std::unordered_map<int32_t, const LedgerOrderLine*> lines;  // by id
   std::unordered_map<int32_t, int16_t> orderKind;
@@ -99,6 +92,11 @@ void AddShipments(const BookLedger& ledger, const OrderIndex& index,
 }
 
 }  // namespace
+
+com::Currency ToDecimals(com::Currency quantity, int16_t from, int16_t to) {
+  const int code = to == 0 ? 8 : to == 1 ? 7 : to == 2 ? 6 : 5;
+  return nuvtools::ConvertQuantityPrecision(quantity, from, to, code);
+}
 
 void CheckOrderLines(const BookLedger& ledger, std::vector<BookDifference>& out) {
   const OrderIndex index = IndexOrders(ledger);

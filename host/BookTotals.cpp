@@ -1,14 +1,21 @@
-// The partner rows of the monthly totals (NMonDkbn 10), recomputed from the live slips.
+// The monthly totals of the company (NMonDkbn 0), of each partner (10), each product (20) and each
+// slip department (80), recomputed from the live slips.
 //
 //   slips counted   reflected sales slips of classification 0-4, 7, 8, 9 (account kind 2) and
 //                   purchase slips of 0-5, 8, 9 (account kind 0 on account subject 0, else 1)
-//   key             account kind, the slip's partner (NDfhLink1OldID), the closing month of the
-//                   slip date by the company's closing day
-//   amount          NDfhKingaku1; inner tax NDfhKingaku3
-//   gross profit    sales only: the lines of kinds 0, 1 and 3, NDfArari; less, for each
-//                   included-tax line (kind 7, NDfKomi 1), its NDfBaitan (its NDfUchizei on a
-//                   tax adjustment slip)
-//   net amount      sales only: the same lines, NDfKingaku - NDfUchizei; less the same
+//   month           the closing month of the slip date by the company's closing day
+//   rows of a slip  its partner (NDfhLink1OldID), its department (NDfhBmnOldID, when it names
+//                   one) and the company: each the slip's amount (NDfhKingaku1) and inner tax
+//                   (NDfhKingaku3), the gross profit and net amount of its lines, no quantity;
+//                   and one row per product its lines name, from those lines alone
+//   lines counted   kinds 0-3, and 7 with the tax included (NDfKomi 1)
+//   quantity        products only: NDfSuryo of a goods line (kind 0) of class 0 or 1
+//   amount          products: NDfKingaku
+//   gross profit    sales only: NDfArari of kinds 0, 1 and 3; the included-tax line takes off
+//                   its NDfBaitan (its NDfUchizei on a tax adjustment slip)
+//   net amount      sales only: NDfKingaku - NDfUchizei of kinds 0, 1 and 3; less the same
+//   inner tax       products: NDfUchizei, but the included-tax line's NDfBaitan outside a tax
+//                   adjustment
 //
 // The included-tax line carries the slip's included tax where the company works it out per
 // slip; its NDfBaitan is what that differs from the lines' own, so the net amount is the slip's
@@ -30,11 +37,25 @@ namespace {
 constexpr int16_t kSalesAccount = 2;
 constexpr int16_t kTaxLine = 7;  // NDfMkbn of a consumption tax line
 
-using TotalKey = std::tuple<int16_t, int32_t, int32_t>;  // account kind, partner, year-month
+constexpr int16_t kCompanyRow = 0;
+constexpr int16_t kPartnerRow = 10;
+constexpr int16_t kProductRow = 20;
+constexpr int16_t kDepartmentRow = 80;
+
+// Account kind, data kind, master id, year-month.
+using TotalKey = std::tuple<int16_t, int16_t, int32_t, int32_t>;
 
 struct Sums {
-  com::Currency amount, grossProfit, netAmount, innerTax;
+  com::Currency quantity, amount, grossProfit, netAmount, innerTax;
   bool operator==(const Sums&) const = default;
+  Sums& operator+=(const Sums& other) {
+    quantity += other.quantity;
+    amount += other.amount;
+    grossProfit += other.grossProfit;
+    netAmount += other.netAmount;
+    innerTax += other.innerTax;
+    return *this;
+  }
 };
 
 bool Counts(const LedgerSlip& slip) {
@@ -54,25 +75,75 @@ int16_t AccountKind(const LedgerSlip& slip) {
   return slip.accountSubject == 0 ? int16_t{0} : int16_t{1};
 }
 
-std::string Text(const Sums& sums) {
-  return "amount " + Amount(sums.amount) + ", gross profit " + Amount(sums.grossProfit) + ", net " +
+bool LineCounts(const LedgerSlipLine& line) {
+  return (line.lineKind >= 0 && line.lineKind <= 3) ||
+         (line.lineKind == kTaxLine && line.taxIncluded == 1);
+}
+
+// What one counted line adds to its product's row, and its gross profit and net amount to the
+// slip's other rows.
+Sums LineSums(const LedgerSlipLine& line, int16_t accountKind, int16_t slipClass) {
+  Sums sums;
+  if (line.lineKind == 0 && (line.lineClass == 0 || line.lineClass == 1))
+    sums.quantity = line.quantity;
+  sums.amount = line.amount;
+  const bool includedTaxLine = line.lineKind == kTaxLine;
+  if (accountKind == kSalesAccount) {
+    if (line.lineKind == 0 || line.lineKind == 1 || line.lineKind == 3) {
+      sums.grossProfit = line.grossProfit;
+      sums.netAmount = line.amount - line.innerTax;
+    } else if (includedTaxLine) {
+      const com::Currency less =
+          slipClass == kTaxAdjustmentClass ? line.innerTax : line.taxRounding;
+      sums.grossProfit = -less;
+      sums.netAmount = -less;
+    }
+  }
+  sums.innerTax =
+      includedTaxLine && slipClass != kTaxAdjustmentClass ? line.taxRounding : line.innerTax;
+  return sums;
+}
+
+std::string Text(const Sums& sums, bool withQuantity) {
+  return (withQuantity ? "quantity " + Amount(sums.quantity) + ", " : std::string()) + "amount " +
+         Amount(sums.amount) + ", gross profit " + Amount(sums.grossProfit) + ", net " +
          Amount(sums.netAmount) + ", inner tax " + Amount(sums.innerTax);
 }
 
 std::string KeyText(const TotalKey& key) {
-  return "account kind " + std::to_string(std::get<0>(key)) + " partner " +
-         std::to_string(std::get<1>(key)) + " month " + std::to_string(std::get<2>(key));
+  const auto& [accountKind, dataKind, id, month] = key;
+  std::string row;
+  switch (dataKind) {
+    case kCompanyRow:
+      row = "company";
+      break;
+    case kPartnerRow:
+      row = "partner " + std::to_string(id);
+      break;
+    case kProductRow:
+      row = "product " + std::to_string(id);
+      break;
+    default:
+      row = "department " + std::to_string(id);
+      break;
+  }
+  return "account kind " + std::to_string(accountKind) + " " + row + " month " +
+         std::to_string(month);
 }
+
+struct CountedSlip {
+  int16_t accountKind = 0;
+  int32_t month = 0;
+  int16_t slipClass = 0;
+  Sums slipRows;  // what the slip adds to its partner's, department's and the company's rows
+  const LedgerSlip* slip = nullptr;
+};
 
 }  // namespace
 
 void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& out) {
   std::map<TotalKey, Sums> recomputed;
-  struct SalesSlip {
-    TotalKey key;
-    int16_t slipClass = 0;
-  };
-  std::unordered_map<int32_t, SalesSlip> salesSlips;
+  std::unordered_map<int32_t, CountedSlip> counted;
   for (const LedgerSlip& slip : ledger.slips) {
     if (!Counts(slip))
       continue;
@@ -84,45 +155,49 @@ void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& o
                      std::to_string(slip.date)});
       continue;
     }
-    const TotalKey key{AccountKind(slip), slip.partner, month};
-    Sums& sums = recomputed[key];
-    sums.amount += slip.amount;
-    sums.innerTax += slip.innerTax;
-    if (std::get<0>(key) == kSalesAccount)
-      salesSlips.emplace(slip.id, SalesSlip{key, slip.slipClass});
+    CountedSlip& c = counted[slip.id];
+    c = {AccountKind(slip), month, slip.slipClass, {}, &slip};
+    c.slipRows.amount = slip.amount;
+    c.slipRows.innerTax = slip.innerTax;
   }
   for (const LedgerSlipLine& line : ledger.slipLines) {
-    const auto slip = salesSlips.find(line.slip);
-    if (slip == salesSlips.end())
+    const auto found = counted.find(line.slip);
+    if (found == counted.end() || !LineCounts(line))
       continue;
-    Sums& sums = recomputed[slip->second.key];
-    if (line.lineKind == 0 || line.lineKind == 1 || line.lineKind == 3) {
-      sums.grossProfit += line.grossProfit;
-      sums.netAmount += line.amount - line.innerTax;
-    } else if (line.lineKind == kTaxLine && line.taxIncluded == 1) {
-      const com::Currency less =
-          slip->second.slipClass == kTaxAdjustmentClass ? line.innerTax : line.taxRounding;
-      sums.grossProfit -= less;
-      sums.netAmount -= less;
-    }
+    CountedSlip& c = found->second;
+    const Sums sums = LineSums(line, c.accountKind, c.slipClass);
+    recomputed[{c.accountKind, kProductRow, line.product, c.month}] += sums;
+    c.slipRows.grossProfit += sums.grossProfit;
+    c.slipRows.netAmount += sums.netAmount;
+  }
+  for (const auto& [id, c] : counted) {
+    recomputed[{c.accountKind, kPartnerRow, c.slip->partner, c.month}] += c.slipRows;
+    recomputed[{c.accountKind, kCompanyRow, 0, c.month}] += c.slipRows;
+    if (c.slip->department != 0)
+      recomputed[{c.accountKind, kDepartmentRow, c.slip->department, c.month}] += c.slipRows;
   }
 
   std::map<TotalKey, Sums> stored;
   for (const LedgerTotal& row : ledger.totals) {
-    Sums& sums = stored[{row.accountKind, row.partner, row.yearMonth}];
-    sums.amount += row.amount;
-    sums.grossProfit += row.grossProfit;
-    sums.netAmount += row.netAmount;
-    sums.innerTax += row.innerTax;
+    stored[{row.accountKind, row.dataKind, row.key, row.yearMonth}] +=
+        {row.quantity, row.amount, row.grossProfit, row.netAmount, row.innerTax};
   }
   std::map<TotalKey, std::pair<Sums, Sums>> both;
   for (const auto& [key, sums] : recomputed)
     both[key].first = sums;
   for (const auto& [key, sums] : stored)
     both[key].second = sums;
-  for (const auto& [key, pair] : both) {
-    if (!(pair.first == pair.second))
-      out.push_back({"monthly totals", KeyText(key), Text(pair.first), Text(pair.second)});
+  // Data kind by data kind in the order of the rows: partners first, as the totals are read.
+  for (const int16_t dataKind : {kPartnerRow, kProductRow, kDepartmentRow, kCompanyRow}) {
+    for (const auto& [key, pair] : both) {
+      if (std::get<1>(key) != dataKind || pair.first == pair.second)
+        continue;
+      // Only a product's row holds a quantity; another's is named when it holds one.
+      const bool withQuantity =
+          dataKind == kProductRow || pair.first.quantity != pair.second.quantity;
+      out.push_back({"monthly totals", KeyText(key), Text(pair.first, withQuantity),
+                     Text(pair.second, withQuantity)});
+    }
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "host/JobStep.h"
 #include "platform/ado/Recordset.h"
-#include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/ObjectContext.h"
 #include "platform/sample/SampleCompany.h"
@@ -17,7 +16,6 @@
 namespace host {
 namespace {
 
-using com::Currency;
 using com::Variant;
 using nuvtools::TextValue;
 namespace sample = components::sample;
@@ -35,8 +33,9 @@ constexpr sample::SalesSlipLine kLines[] = {
     {sample::kProductNotebook, "ノート A4", "冊", sample::kWarehouseOsaka, 10, 150, 80, "10",
      "0.10"},
 };
-// The slip's tax, outside the prices, fractions cut: 8 % of 2,640 and 10 % of 1,500.
-constexpr int64_t kSlipTax = 211 + 150;
+// The slip's tax, outside the prices, per rate on the rate's whole amount: 8 % of 2,640 is
+// 211.2, which C001's fraction setting rounds up; 10 % of 1,500 is 150.
+constexpr sample::SalesTaxLine kTaxLines[] = {{"18", "0.08", 212}, {"10", "0.10", 150}};
 
 void PrintSlip(std::FILE* out, ado::Recordset& header, ado::Recordset& lines) {
   header.MoveFirst();
@@ -86,8 +85,7 @@ int RegisterSalesSlip(std::FILE* out) {
   if (const int failed = CreateStep(out, nuvndfregist::kProgIdNUVONDfRegistWrap, slips))
     return failed;
 
-  const sample::SalesSlipRows slip =
-      sample::MakeSalesSlip(kSlipDate, kLines, Currency::Int(kSlipTax));
+  const sample::SalesSlipRows slip = sample::MakeSalesSlip(kSlipDate, kLines, kTaxLines);
   com::IDispatch* stored = nullptr;
   com::HRESULT hr = slips->InsertNDenpyo(kSalesSlip, slip.header.get(), slip.lines.get(), 0,
                                          kProgramClass, 0, "", &stored);

@@ -5,6 +5,7 @@
 
 #include "host/JobRows.h"
 #include "host/JobStep.h"
+#include "host/SampleSlips.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
@@ -31,55 +32,16 @@ constexpr char kOrderProgram[] = "J5240";
 constexpr char kShipmentProgram[] = "J9460";
 constexpr int64_t kOrdered = 10;
 constexpr int64_t kShipped = 4;
-// The shipment line ships part of its order line, which stays open for the rest.
-constexpr int16_t kShipPart = 2;
 
 // The order: 10 notebooks P006 at 150 for customer C001, clerk Yamada of sales.
 int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32_t& id,
                   int32_t& number) {
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr lines;
-  if (com::FAILED(nuvschema::MakeNJuchRecordset(header)) ||
-      com::FAILED(nuvschema::MakeNJucdRecordset(lines)))
+  const ClientSlip order = NotebookOrder(kSlipDate, kOrdered);
+  if (!order.header || !order.lines)
     return FailedStep(out, "making the order's recordsets", com::E_FAIL);
-  AddRow(*lines, {{"NJucdID", Variant(int32_t{0})},
-                  {"NJucdDkbn", Variant(kOrderReceived)},
-                  {"NJucdMkbn", Variant(int16_t{0})},
-                  {"NJucdNSmsmOldID", Variant(sample::kProductNotebook)},
-                  {"NJucdNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                  {"NJucdPj1ID", Variant(int32_t{0})},
-                  {"NJucdPj2ID", Variant(int32_t{0})},
-                  {"NJucdPj3ID", Variant(int32_t{0})},
-                  {"NJucdMei", Variant("ノート A4")},
-                  {"NJucdTani", Variant("冊")},
-                  {"NJucdTax", Variant(int16_t{1})},
-                  {"NJucdTaxRate", Variant(Currency::Text("0.1"))},
-                  {"NJucdSuryo", Variant(Currency::Int(kOrdered))},
-                  {"NJucdTanka", Variant(Currency::Int(150))},
-                  {"NJucdKingaku", Variant(Currency::Int(150 * kOrdered))}});
-  AddRow(*header, {{"NJuchID", Variant(int32_t{0})},
-                   {"NJuchDkbn", Variant(kOrderReceived)},
-                   {"NJuchDenku", Variant(int16_t{0})},
-                   {"NJuchKamoku", Variant(int16_t{0})},
-                   {"NJuchYmd1", Variant(kSlipDate)},
-                   {"NJuchYmd2", Variant(kSlipDate)},
-                   {"NJuchDenno", Variant(int32_t{0})},
-                   {"NJuchLink1OldID", Variant(sample::kCustomerTokyo)},
-                   {"NJuchNMithID", Variant(int32_t{0})},
-                   {"NJuchTanOldID", Variant(sample::kEmployeeYamada)},
-                   {"NJuchBmnOldID", Variant(sample::kDepartmentSales)},
-                   {"NJuchCykOldID", Variant(int32_t{0})},
-                   {"NJuchPj2ID", Variant(int32_t{0})},
-                   {"NJuchPj3ID", Variant(int32_t{0})},
-                   {"NJuchTax", Variant(int16_t{1})},
-                   {"NJuchFusenFlag", Variant(int16_t{0})},
-                   {"NJuchTekmei", Variant("")},
-                   {"NJuchKingaku1", Variant(Currency::Int(150 * kOrdered))}});
-  header->MoveFirst();
-  lines->MoveFirst();
   com::IDispatch* stored = nullptr;
-  const com::HRESULT hr = orders.InsertNDenpyo(kOrderReceived, header.get(), lines.get(), 0,
-                                               kOrderProgram, 0, "", &stored);
+  const com::HRESULT hr = orders.InsertNDenpyo(kOrderReceived, order.header.get(),
+                                               order.lines.get(), 0, kOrderProgram, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
     return FailedStep(out, "InsertNDenpyo of the order", com::FAILED(hr) ? hr : com::E_POINTER);
@@ -88,65 +50,6 @@ int RegisterOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, in
   number = written->GetValue("NJuchDenno").ToI4();
   std::fprintf(out, "order registered: number %d (NJuchID %d)\n", number, id);
   return 0;
-}
-
-// The screen's new slip for the order, its customer brought in from the masters.
-ado::RecordsetPtr ScreenHeader(int32_t orderId, int32_t orderNumber) {
-  ado::RecordsetPtr header;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset("NSykhResult", header)))
-    return nullptr;
-  AddRow(*header, {{"NSykhResult", Variant(int32_t{0})},
-                   {"NSykhID", Variant(int32_t{0})},
-                   {"NSykhDkbn", Variant(kShipmentSlip)},
-                   {"NSykhYmd1", Variant(kSlipDate)},
-                   {"NSykhDenno", Variant(int32_t{0})},
-                   {"NSykhLink1OldID", Variant(sample::kCustomerTokyo)},
-                   {"NSykhNMithID", Variant(int32_t{0})},
-                   {"NSykhNJuchID", Variant(orderId)},
-                   {"NSykhNJuchDenno", Variant(orderNumber)},
-                   {"NSykhTanOldID", Variant(sample::kEmployeeYamada)},
-                   {"NSykhBmnOldID", Variant(sample::kDepartmentSales)},
-                   {"NSykhCykOldID", Variant(int32_t{0})},
-                   {"NSykhPj2ID", Variant(int32_t{0})},
-                   {"NSykhPj3ID", Variant(int32_t{0})},
-                   {"NSykhConditionClass", Variant(int16_t{1})},
-                   {"NSykhMark", Variant(int32_t{0})}});
-  header->MoveFirst();
-  return header;
-}
-
-// The clerk ships `kShipped` of the goods line: its amount, tax and the slip's totals follow.
-void ShipPart(ado::Recordset& header, ado::Recordset& lines) {
-  Currency amount, tax;
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (nuvtools::ShortValue(lines, "NSykdMkbn") != 0)
-      continue;
-    const Currency quantity = nuvtools::AmountValue(lines, "NSykdSuryo");
-    amount = nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdTanka"),
-                                        Currency::Int(kShipped));
-    tax = nuvtools::CurrencyDivide(
-        nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdSotozei"),
-                                   Currency::Int(kShipped)),
-        quantity);
-    lines.SetValue("NSykdSuryo", Variant(Currency::Int(kShipped)));
-    lines.SetValue("NSykdKingaku", Variant(amount));
-    lines.SetValue("NSykdSekisouGaku", Variant(amount));
-    lines.SetValue("NSykdSotozei", Variant(tax));
-    lines.SetValue("NsykdSiji", Variant(kShipPart));
-    lines.Update();
-  }
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (nuvtools::ShortValue(lines, "NSykdMkbn") == 7) {
-      lines.SetValue("NSykdSotozei", Variant(tax));
-      lines.Update();
-    }
-  }
-  header.MoveFirst();
-  header.SetValue("NSykhKingaku1", Variant(amount));
-  header.SetValue("NSykhKingaku2", Variant(tax));
-  header.Update();
-  header.MoveFirst();
-  lines.MoveFirst();
 }
 
 int PrintOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32_t orderId) {
@@ -172,6 +75,30 @@ int PrintOrder(std::FILE* out, nuvnjucregist::INUVONJucRegistWrap& orders, int32
 
 }  // namespace
 
+ado::RecordsetPtr ShipmentScreenHeader(int32_t orderId, int32_t orderNumber, int32_t customer) {
+  ado::RecordsetPtr header;
+  if (com::FAILED(nuvschema::MakeEmptyRecordset("NSykhResult", header)))
+    return nullptr;
+  AddRow(*header, {{"NSykhResult", Variant(int32_t{0})},
+                   {"NSykhID", Variant(int32_t{0})},
+                   {"NSykhDkbn", Variant(kShipmentSlip)},
+                   {"NSykhYmd1", Variant(kSlipDate)},
+                   {"NSykhDenno", Variant(int32_t{0})},
+                   {"NSykhLink1OldID", Variant(customer)},
+                   {"NSykhNMithID", Variant(int32_t{0})},
+                   {"NSykhNJuchID", Variant(orderId)},
+                   {"NSykhNJuchDenno", Variant(orderNumber)},
+                   {"NSykhTanOldID", Variant(sample::kEmployeeYamada)},
+                   {"NSykhBmnOldID", Variant(sample::kDepartmentSales)},
+                   {"NSykhCykOldID", Variant(int32_t{0})},
+                   {"NSykhPj2ID", Variant(int32_t{0})},
+                   {"NSykhPj3ID", Variant(int32_t{0})},
+                   {"NSykhConditionClass", Variant(int16_t{1})},
+                   {"NSykhMark", Variant(int32_t{0})}});
+  header->MoveFirst();
+  return header;
+}
+
 int RegisterShipmentSlip(std::FILE* out) {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> orders;
   if (const int failed = CreateStep(out, nuvnjucregist::kProgIdNUVONJucRegistWrap, orders))
@@ -184,28 +111,15 @@ int RegisterShipmentSlip(std::FILE* out) {
   if (const int failed = RegisterOrder(out, *orders, orderId, orderNumber))
     return failed;
 
-  const ado::RecordsetPtr screen = ScreenHeader(orderId, orderNumber);
-  if (!screen)
-    return FailedStep(out, "making the shipment slip's recordset", com::E_FAIL);
-  Variant refreshed, noLines;
-  com::HRESULT hr = shipments->GetLatestNSykMst(screen.get(), nullptr, &refreshed, &noLines);
+  ClientSlip slip;
+  com::HRESULT hr = TakeOverShipment(*shipments, orderId, orderNumber, slip);
   if (com::FAILED(hr))
-    return FailedStep(out, "GetLatestNSykMst", hr);
-  const ado::RecordsetPtr withCustomer = ado::Recordset::FromVariant(refreshed);
-  Variant builtHeader, builtLines;
-  hr = shipments->GetNSykNJucNMit(kOrderReceived, withCustomer.get(), &builtHeader, &builtLines);
-  if (com::FAILED(hr))
-    return FailedStep(out, "GetNSykNJucNMit", hr);
-  const ado::RecordsetPtr header = ado::Recordset::FromVariant(builtHeader);
-  const ado::RecordsetPtr lines = ado::Recordset::FromVariant(builtLines);
-  header->MoveFirst();
-  if (nuvtools::LongValue(*header, "NSykhResult") != 0)
-    return FailedStep(out, "GetNSykNJucNMit (the order was refused)", com::E_FAIL);
-  ShipPart(*header, *lines);
+    return FailedStep(out, "taking the shipment slip over from the order", hr);
+  ShipPart(slip, kShipped);
 
   com::IDispatch* stored = nullptr;
-  hr = shipments->InsertNDenpyo(kShipmentSlip, header.get(), lines.get(), 0, kShipmentProgram, 0,
-                                "", &stored);
+  hr = shipments->InsertNDenpyo(kShipmentSlip, slip.header.get(), slip.lines.get(), 0,
+                                kShipmentProgram, 0, "", &stored);
   const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
   if (com::FAILED(hr) || !written)
     return FailedStep(out, "InsertNDenpyo of the shipment", com::FAILED(hr) ? hr : com::E_POINTER);

@@ -79,14 +79,15 @@ int PrintStoredStatement(std::FILE* out, components::IBillingStatement& stored,
   for (statements->MoveFirst(); !statements->IsEOF(); statements->MoveNext()) {
     if (statements->GetValue("NSstTo").ToI4() != kPeriodEnd)
       continue;
-    std::fprintf(out,
-                 "  customer %s: carried in %s, received %s, sales with tax %s, new balance %s"
-                 " (registered by %s)\n",
-                 code.c_str(), TextValue(*statements, "NSstSei").c_str(),
-                 TextValue(*statements, "NSstNyu").c_str(),
-                 TextValue(*statements, "NSstKomi").c_str(),
-                 TextValue(*statements, "NSstZan").c_str(),
-                 TextValue(*statements, "NSstInputUserID").c_str());
+    std::fprintf(
+        out,
+        "  customer %s: carried in %s, received %s, sales %s, tax %s, sales with tax %s,"
+        " new balance %s (registered by %s)\n",
+        code.c_str(), TextValue(*statements, "NSstSei").c_str(),
+        TextValue(*statements, "NSstNyu").c_str(), TextValue(*statements, "NSstUri").c_str(),
+        TextValue(*statements, "NSstZei").c_str(), TextValue(*statements, "NSstKomi").c_str(),
+        TextValue(*statements, "NSstZan").c_str(),
+        TextValue(*statements, "NSstInputUserID").c_str());
   }
   return 0;
 }

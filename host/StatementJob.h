@@ -16,8 +16,8 @@ ado::RecordsetPtr MayBillingConditions();
 
 // Registers the billing statements of May 2024 (closing day 31) through NUVOSVR.NUVONSstMaking
 // in the name of the account that runs the job, and prints each billed customer's statement as
-// stored: carry-in, received, sales with tax and the new balance. Answers 0, or 1 after printing
-// the step that failed with its code and error text. A second run replaces the statements.
+// stored: carry-in, received, sales, tax, sales with tax and the new balance. Answers 0, or 1 after
+// printing the step that failed with its code and error text. A second run replaces the statements.
 int RegisterBillingStatements(std::FILE* out);
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 
 #include "HandWritten.h"
 #include "RawReplay.h"
+#include "StoredRows.h"
 #include "host/BookCheck.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -160,34 +162,25 @@ inline void ReportRoad(benchmark::State& state,
       static_cast<double>(host::CheckBooks(*database::Database::ThreadSession()).size());
 }
 
-// One stored row as raw values, to be inserted again under other ids.
-struct StoredRow {
-  std::vector<std::string> columns;
-  std::vector<sqlite3_value*> values;  // owned (sqlite3_value_dup)
-};
-
 // Raw SQLite writing the header row and the line rows the project wrote for one slip again,
 // under new ids: both statements prepared once, every run one transaction.
 class RawSlipInsert {
  public:
   RawSlipInsert(const std::string& path, int32_t slipId) : db_(nuvo_bench::OpenRaw(path)) {
-    header_ = Read("SELECT * FROM \"NDfh\" WHERE \"NDfhID\" = " + std::to_string(slipId));
-    lines_ = Read("SELECT * FROM \"NDf\" WHERE \"NDfNHedID\" = " + std::to_string(slipId) +
-                  " ORDER BY \"NDfID\"");
+    header_ = nuvo_bench::ReadStoredRows(
+        db_, "SELECT * FROM \"NDfh\" WHERE \"NDfhID\" = " + std::to_string(slipId));
+    lines_ = nuvo_bench::ReadStoredRows(db_, "SELECT * FROM \"NDf\" WHERE \"NDfNHedID\" = " +
+                                                 std::to_string(slipId) + " ORDER BY \"NDfID\"");
     if (header_.size() != 1 || lines_.empty())
       throw std::runtime_error("the project's slip is not stored");
-    insertHeader_ = PrepareInsert("NDfh", header_.front());
-    insertLine_ = PrepareInsert("NDf", lines_.front());
+    insertHeader_.emplace(db_, "NDfh", header_.front(),
+                          std::initializer_list<std::string_view>{"NDfhID"});
+    insertLine_.emplace(db_, "NDf", lines_.front(),
+                        std::initializer_list<std::string_view>{"NDfID", "NDfNHedID"});
   }
   ~RawSlipInsert() {
-    for (std::vector<StoredRow>* rows : {&header_, &lines_}) {
-      for (StoredRow& row : *rows) {
-        for (sqlite3_value* value : row.values)
-          sqlite3_value_free(value);
-      }
-    }
-    sqlite3_finalize(insertHeader_);
-    sqlite3_finalize(insertLine_);
+    insertHeader_.reset();
+    insertLine_.reset();
     sqlite3_close(db_);
   }
   RawSlipInsert(const RawSlipInsert&) = delete;
@@ -198,63 +191,18 @@ class RawSlipInsert {
   void Run() {
     nuvo_bench::CheckSqlite(db_, sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
     const int64_t slipId = --nextId_;
-    Insert(insertHeader_, header_.front(), "NDfhID", slipId, "", 0);
-    for (const StoredRow& line : lines_)
-      Insert(insertLine_, line, "NDfID", --nextLineId_, "NDfNHedID", slipId);
+    insertHeader_->Run(header_.front(), {slipId});
+    for (const nuvo_bench::StoredRow& line : lines_)
+      insertLine_->Run(line, {--nextLineId_, slipId});
     nuvo_bench::CheckSqlite(db_, sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr));
   }
 
  private:
-  std::vector<StoredRow> Read(const std::string& select) {
-    sqlite3_stmt* statement = nullptr;
-    nuvo_bench::CheckSqlite(db_, sqlite3_prepare_v2(db_, select.c_str(), -1, &statement, nullptr));
-    std::vector<StoredRow> rows;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      StoredRow row;
-      for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-        row.columns.emplace_back(sqlite3_column_name(statement, c));
-        row.values.push_back(sqlite3_value_dup(sqlite3_column_value(statement, c)));
-      }
-      rows.push_back(std::move(row));
-    }
-    sqlite3_finalize(statement);
-    return rows;
-  }
-
-  sqlite3_stmt* PrepareInsert(const std::string& table, const StoredRow& row) {
-    std::string names, marks;
-    for (const std::string& column : row.columns) {
-      names += (names.empty() ? "\"" : ", \"") + column + "\"";
-      marks += marks.empty() ? "?" : ", ?";
-    }
-    const std::string sql = "INSERT INTO \"" + table + "\" (" + names + ") VALUES (" + marks + ")";
-    sqlite3_stmt* statement = nullptr;
-    nuvo_bench::CheckSqlite(db_, sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr));
-    return statement;
-  }
-
-  // Binds the row with `idColumn` (and `parentColumn`, when named) replaced, and steps.
-  void Insert(sqlite3_stmt* statement, const StoredRow& row, std::string_view idColumn, int64_t id,
-              std::string_view parentColumn, int64_t parent) {
-    for (size_t c = 0; c < row.columns.size(); ++c) {
-      const int index = static_cast<int>(c) + 1;
-      if (sqlite3_stricmp(row.columns[c].c_str(), std::string(idColumn).c_str()) == 0)
-        sqlite3_bind_int64(statement, index, id);
-      else if (!parentColumn.empty() &&
-               sqlite3_stricmp(row.columns[c].c_str(), std::string(parentColumn).c_str()) == 0)
-        sqlite3_bind_int64(statement, index, parent);
-      else
-        sqlite3_bind_value(statement, index, row.values[c]);
-    }
-    nuvo_bench::CheckSqlite(db_, sqlite3_step(statement));
-    sqlite3_reset(statement);
-  }
-
   sqlite3* db_;
-  std::vector<StoredRow> header_;
-  std::vector<StoredRow> lines_;
-  sqlite3_stmt* insertHeader_ = nullptr;
-  sqlite3_stmt* insertLine_ = nullptr;
+  std::vector<nuvo_bench::StoredRow> header_;
+  std::vector<nuvo_bench::StoredRow> lines_;
+  std::optional<nuvo_bench::StoredRowInsert> insertHeader_;
+  std::optional<nuvo_bench::StoredRowInsert> insertLine_;
   // Below every id: the tables number their rows from the highest id up, so the project's next
   // ids stay where they would be without the raw rows.
   int64_t nextId_ = 0;

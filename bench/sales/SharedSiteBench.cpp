@@ -34,7 +34,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -45,12 +44,12 @@
 #include <thread>
 #include <vector>
 
+#include "BenchSite.h"
 #include "WriterCounters.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
-#include "platform/complus/ObjectContext.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
@@ -60,7 +59,6 @@
 #include "platform/win/Folders.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 #include "support/ChildProcess.h"
-#include "support/TempHome.h"
 
 namespace {
 
@@ -99,8 +97,8 @@ double WindowSeconds() {
 // One registration through the front: the stored slip's id, or 0 after printing the failure.
 int32_t RegisterOne(nuvndfregist::INUVONDfRegistWrap& slips) {
   static const std::vector<sample::SalesSlipLine> lines = SlipLines();
-  // No outside tax on the header.
-  const sample::SalesSlipRows slip = sample::MakeSalesSlip(kSlipDate, lines, com::Currency());
+  // No consumption tax lines.
+  const sample::SalesSlipRows slip = sample::MakeSalesSlip(kSlipDate, lines);
   com::IDispatch* stored = nullptr;
   const com::HRESULT hr = slips.InsertNDenpyo(kSalesSlip, slip.header.get(), slip.lines.get(), 0,
                                               kProgramClass, 0, "", &stored);
@@ -299,41 +297,6 @@ class LockWaits {
   std::thread sampler_;  // last: it starts once the counts are in place
 };
 
-// This program's file, named as a path (not /proc/self/exe, which under valgrind is valgrind's
-// own program), so that clients run under the same tool as the benchmark.
-std::string ThisProgram() {
-  std::error_code failed;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", failed);
-  return failed ? std::string("/proc/self/exe") : path.string();
-}
-
-// A fresh site on the backend: the sample company, open for the slip month, with the process's
-// account a user, and the modules registered.
-std::unique_ptr<nuvo_test::TempHome> MakeSite(bool postgres) {
-  const std::string server = nuvo_test::TestDatabase();
-  if (!postgres)
-    unsetenv("NUVO_TEST_DATABASE");
-  auto home = std::make_unique<nuvo_test::TempHome>();
-  if (!server.empty())
-    setenv("NUVO_TEST_DATABASE", server.c_str(), 1);
-  database::Database::CreateSchema();
-  auto& session = *database::Database::ThreadSession();
-  if (!components::LoadSampleCompany(session))
-    throw std::runtime_error("cannot load the sample company");
-  session.Execute(
-      "UPDATE CompLast SET CompLastSiwakeCloseDate = 0, CompLastDenCloseDateUri = 0, "
-      "CompLastStartDate = 20240101, CompLastDenApproveModeUriage = 0");
-  components::AddAdministrator(session, database::Database::AuthenticatedAccount().value_or(
-                                            complus::ObjectContext::CallerAccountName()));
-  for (const char* module :
-       {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH}) {
-    if (com::FAILED(com::RegisterModule(module)))
-      throw std::runtime_error(std::string("cannot register ") + module);
-  }
-  database::Database::CloseThreadSession();
-  return home;
-}
-
 std::map<std::string, double>& OneClientRates() {
   static std::map<std::string, double> rates;
   return rates;
@@ -352,11 +315,13 @@ struct Window {
 // `clients` clients registering for `seconds` on a fresh site of the backend; `state`, when
 // given, times the window only.
 Window RunWindow(const Backend& backend, int clients, double seconds, benchmark::State* state) {
-  const auto home = MakeSite(backend.postgres);
+  const auto home = nuvo_bench::MakeSite(
+      backend.postgres,
+      {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH});
   std::vector<std::unique_ptr<nuvo_test::ChildProcess>> children;
   for (int i = 0; i < clients; ++i) {
     children.push_back(std::make_unique<nuvo_test::ChildProcess>(
-        ThisProgram(), std::vector<std::string>{"client", std::to_string(seconds)}));
+        nuvo_bench::ThisProgram(), std::vector<std::string>{"client", std::to_string(seconds)}));
   }
   for (auto& child : children) {
     if (child->ReadLine() != "ready")

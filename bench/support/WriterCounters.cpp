@@ -13,22 +13,12 @@ using Values = database::SqliteWriterFigures::Values;
 
 // The fields of Values, in the order they travel.
 constexpr int64_t Values::*kFields[] = {
-    &Values::writes,
-    &Values::turnWaitNs,
-    &Values::lockWaitNs,
-    &Values::busyWaits,
-    &Values::heldNs,
-    &Values::heldCpuNs,
-    &Values::commitNs,
-    &Values::handOverNs,
-    &Values::givenUp,
-    &Values::givenUpHeldNs,
-    &Values::checkpoints,
-    &Values::checkpointNs,
-    &Values::checkpointsInTurn,
-    &Values::pagesRead,
-    &Values::pagesCached,
-    &Values::reads,
+    &Values::writes,          &Values::turnWaitNs,   &Values::lockWaitNs,
+    &Values::busyWaits,       &Values::lockWaits,    &Values::lockWaitsRunOut,
+    &Values::heldNs,          &Values::heldCpuNs,    &Values::commitNs,
+    &Values::handOverNs,      &Values::givenUp,      &Values::givenUpHeldNs,
+    &Values::checkpoints,     &Values::checkpointNs, &Values::checkpointsInTurn,
+    &Values::pagesRead,       &Values::pagesCached,  &Values::reads,
     &Values::writeStatements,
 };
 

@@ -1,5 +1,7 @@
 #include "client/common/NuvFUDlg.h"
 
+#include "client/common/ValueText.h"
+
 namespace nuvclient {
 namespace {
 
@@ -14,10 +16,7 @@ CNuvFUDlg::CNuvFUDlg(int32_t hasNote) : hasNote_(hasNote != 0) {
 }
 
 void CNuvFUDlg::SetFusen(const com::Variant& text) {
-  com::Variant shown;
-  text_ = text.IsEmpty() || text.IsNull() || com::FAILED(text.ChangeType(com::VT_BSTR, shown))
-              ? std::string()
-              : shown.bstr();
+  text_ = ValueText(text);
 }
 
 int32_t CNuvFUDlg::ShowDialog(const ui::CFont& font) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/common/HSijiDialog.h"
+#include "client/common/ValueText.h"
 #include "platform/com/Currency.h"
 #include "platform/win/Profile.h"
 
@@ -36,11 +37,8 @@ std::string Encode(const com::Variant& value) {
       return "c:" + value.cy().ToText();
     case com::VT_R8:
       return "d:" + std::to_string(value.r8());
-    default: {
-      com::Variant text;
-      return "t:" +
-             (com::FAILED(value.ChangeType(com::VT_BSTR, text)) ? std::string() : text.bstr());
-    }
+    default:
+      return "t:" + ValueText(value);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "client/common/AreaProfile.h"
 #include "client/common/ButtonIcons.h"
 #include "client/common/Utility.h"
+#include "client/common/ValueText.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/SalesScreenInterfaces.h"
@@ -43,15 +44,11 @@ com::ComError ErrorOf(com::HRESULT hr) {
 com::Currency Figure(const ado::Recordset& rows, const char* column) {
   if (rows.FieldIndex(column) < 0)
     return {};
-  const com::Variant value = rows.GetValue(column);
-  return value.IsEmpty() || value.IsNull() ? com::Currency() : value.ToCy();
+  return nuvclient::ValueMoney(rows.GetValue(column));
 }
 
 com::Currency CellNumber(const com::Variant& value) {
-  com::Variant number;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-    return {};
-  return number.cy();
+  return nuvclient::ValueMoney(value);
 }
 
 com::Currency ParseQuantity(const std::string& text) {

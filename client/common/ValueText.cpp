@@ -11,4 +11,11 @@ std::string ValueText(const com::Variant& value) {
   return text.bstr();
 }
 
+com::Currency ValueMoney(const com::Variant& value) {
+  com::Variant number;
+  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_CY, number)))
+    return {};
+  return number.cy();
+}
+
 }  // namespace nuvclient

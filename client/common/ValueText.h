@@ -1,4 +1,5 @@
-// A cell's or field's value as the screens show it in a text field.
+// A cell's or field's value as the screens read it: the text a text field shows, the amount a
+// number cell holds.
 #pragma once
 
 #include <string>
@@ -9,5 +10,8 @@ namespace nuvclient {
 
 // The value as text; EMPTY, NULL and a value that has no text form give "".
 std::string ValueText(const com::Variant& value);
+
+// The value as money; EMPTY, NULL and a value that has no number form give 0.
+com::Currency ValueMoney(const com::Variant& value);
 
 }  // namespace nuvclient

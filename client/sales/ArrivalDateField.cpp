@@ -11,7 +11,6 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
@@ -30,12 +29,12 @@ constexpr ui::UINT kMsgRecheckItem = 1174;
 }  // namespace
 
 int32_t ArrivalDateField::ShownDate(int32_t id) const {
-  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(id));
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(id));
   return date != nullptr ? date->get_Date() : 0;
 }
 
 void ArrivalDateField::SetShownDate(int32_t id, int32_t date) {
-  if (auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(id)))
+  if (auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(id)))
     control->put_Date(date);
 }
 
@@ -50,11 +49,11 @@ bool ArrivalDateField::DirectDeliverySet() const {
 // The box enabled and checked or not, the date control enabled or not and showing `date`
 // (nothing shown for 0).
 void ArrivalDateField::Put(bool boxEnabled, bool checked, bool dateEnabled, int32_t date) {
-  if (auto* box = dynamic_cast<ui::CButton*>(view_.GetDlgItem(kArrivalCheck))) {
+  if (auto* box = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(kArrivalCheck))) {
     box->EnableWindow(boxEnabled);
     box->SetCheck(checked ? ui::BST_CHECKED : ui::BST_UNCHECKED);
   }
-  if (ui::CWnd* control = view_.GetDlgItem(kArrivalDate))
+  if (ui::CWnd* control = c_.form.GetDlgItem(kArrivalDate))
     control->EnableWindow(dateEnabled);
   if (date > 0)
     SetShownDate(kArrivalDate, date);
@@ -139,7 +138,7 @@ int32_t ArrivalDateField::ComputeDate(bool keepOld) {
     Warn(6533);
   }
   Put(true, true, true, date);
-  const bool shownSlip = s_.doc.GetEditMode() > 0 || view_.commands().copiedSlip;
+  const bool shownSlip = s_.doc.GetEditMode() > 0 || c_.commands->copiedSlip;
   if (shownSlip && h.NDfhYmd3 == 0 && !keepOld)
     Put(true, false, false, 0);
   arrivalAtFocus = date;
@@ -154,17 +153,17 @@ void ArrivalDateField::ShowReadOnly() {
   if (s_.doc.GetEditMode() != 9 || s_.doc.GetEditFlag() != 0 ||
       (h.NDfhKijun != 1 && h.NDfhKijun != 2))
     return;
-  if (ui::CWnd* box = view_.GetDlgItem(kArrivalCheck))
+  if (ui::CWnd* box = c_.form.GetDlgItem(kArrivalCheck))
     box->EnableWindow(true);
-  if (ui::CWnd* control = view_.GetDlgItem(kArrivalDate))
+  if (ui::CWnd* control = c_.form.GetDlgItem(kArrivalDate))
     control->EnableWindow(h.NDfhYmd3 > 0);
-  if (ui::CWnd* button = view_.GetDlgItem(kRegisterButton))
+  if (ui::CWnd* button = c_.form.GetDlgItem(kRegisterButton))
     button->EnableWindow(true);
 }
 
 int ArrivalDateField::CheckArrivalDate() {
   SalesSlipHeader& h = s_.doc.working().header;
-  auto* box = dynamic_cast<ui::CButton*>(view_.GetDlgItem(kArrivalCheck));
+  auto* box = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(kArrivalCheck));
   if (h.NDfhDenku == 5 || h.NDfhDenku == 6 || box == nullptr ||
       box->GetCheck() != ui::BST_CHECKED) {
     h.NDfhYmd3 = 0;
@@ -199,10 +198,10 @@ int ArrivalDateField::CheckArrivalDate() {
 }
 
 void ArrivalDateField::RefreshForArrivalDate() {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   const int32_t top = grid != nullptr ? grid->get_TopRow() : 0;
   const int answer = s_.doc.LoadLatestMasters();
-  view_.commands().ShowLoadedSlip();
+  c_.commands->ShowLoadedSlip();
   if (answer == 1 && grid != nullptr)
     grid->put_TopRow(top);
 }
@@ -213,12 +212,12 @@ void ArrivalDateField::OnArrivalCheck() {
   s_.editors.CommitHeaderEditor(current);
   if (current != kItemArrivalDate)
     order.arrivalReturn = current;
-  auto* box = dynamic_cast<ui::CButton*>(view_.GetDlgItem(kArrivalCheck));
+  auto* box = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(kArrivalCheck));
   const bool checked = box != nullptr && box->GetCheck() == ui::BST_CHECKED;
-  if (ui::CWnd* control = view_.GetDlgItem(kArrivalDate))
+  if (ui::CWnd* control = c_.form.GetDlgItem(kArrivalDate))
     control->EnableWindow(checked);
   s_.doc.working().header.NDfhYmd3 = checked ? ShownDate(kArrivalDate) : 0;
-  const bool customerTyped = s_.customerSet || !view_.GetDlgItemText(19099).empty();
+  const bool customerTyped = s_.customerSet || !c_.form.GetDlgItemText(19099).empty();
   const bool passed = current == kItemCustomer && customerTyped ? nav_.CheckHeaderAndItem()
                                                                 : nav_.CheckLeftItem(current) == 1;
   if (!passed)
@@ -229,7 +228,7 @@ void ArrivalDateField::OnArrivalCheck() {
   if (const size_t end = hint.find('\n'); end != std::string::npos)
     hint.resize(end);
   s_.hint = hint;
-  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
+  if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
     frame->SetPaneText(0, hint);
 }
 
@@ -240,7 +239,7 @@ void ArrivalDateField::OnArrivalDateFocus() {
   if (const size_t end = hint.find('\n'); end != std::string::npos)
     hint.resize(end);
   s_.hint = hint;
-  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
+  if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
     frame->SetPaneText(0, hint);
   const int32_t current = order.curItem;
   s_.editors.CommitHeaderEditor(current);
@@ -253,7 +252,7 @@ void ArrivalDateField::OnArrivalDateFocus() {
     order.arrivalReturn = current;
   order.curItem = kItemArrivalDate;
   order.pendingPrev = -1;
-  view_.PostMessage(kMsgRecheckItem);
+  c_.form.PostMessage(kMsgRecheckItem);
 }
 
 int32_t ArrivalDateField::OnNavigateKey(uint32_t key, bool shift) {
@@ -269,7 +268,7 @@ int32_t ArrivalDateField::OnDateKey(bool back) {
   if (CheckArrivalDate() != 1)
     return -1;
   if (back) {
-    if (ui::CWnd* box = view_.GetDlgItem(kArrivalCheck))
+    if (ui::CWnd* box = c_.form.GetDlgItem(kArrivalCheck))
       box->SetFocus();
     return -1;
   }
@@ -281,7 +280,7 @@ void ArrivalDateField::ReturnToItem(int32_t item) {
   InputOrder& order = s_.order;
   order.curItem = item;
   if (item > kItemSlipKind) {
-    nuvclient::CNuvTbl2* grid = view_.detailGrid();
+    nuvclient::CNuvTbl2* grid = c_.grid;
     if (grid == nullptr)
       return;
     int32_t row = -1;
@@ -292,7 +291,7 @@ void ArrivalDateField::ReturnToItem(int32_t item) {
   }
   if (item == kItemSalesDate || item == kItemBillingDate) {
     if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(
-            view_.GetDlgItem(item == kItemSalesDate ? kSalesDate : 19009)))
+            c_.form.GetDlgItem(item == kItemSalesDate ? kSalesDate : 19009)))
       date->SetFocusPart(4);
     return;
   }

@@ -5,17 +5,37 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
 
 namespace j6360 {
 
-class CJ6360View;
+class FormCommands;
+
 class HeaderNavigation;
 struct HeaderState;
 
 class ArrivalDateField {
  public:
-  ArrivalDateField(CJ6360View& view, HeaderState& state, HeaderNavigation& navigation)
-      : view_(view), s_(state), nav_(navigation) {}
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    const std::unique_ptr<FormCommands>& commands;
+  };
+
+  ArrivalDateField(Context context, HeaderState& state, HeaderNavigation& navigation)
+      : c_(std::move(context)), s_(state), nav_(navigation) {}
 
   // The field in `mode`: 0 and 3 off, 1 the slip's own date, 2 the date computed from the
   // delivery days (the slip's own date instead unless `keepOld`), 10 off for the slip class,
@@ -54,7 +74,7 @@ class ArrivalDateField {
   void SetShownDate(int32_t id, int32_t date);
   void Warn(int32_t message) const;
 
-  CJ6360View& view_;
+  Context c_;
   HeaderState& s_;
   HeaderNavigation& nav_;
 };

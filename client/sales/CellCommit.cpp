@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
+#include "client/sales/ExtraItems.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
@@ -23,22 +25,11 @@ constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 const Currency kAmountLimit = Currency::Int(10'000'000'000);
 
-std::string TextOf(const com::Variant& value) {
-  com::Variant text;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  return text.bstr();
-}
-
-Currency NumberOf(const com::Variant& value) {
-  com::Variant number;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-    return {};
-  return number.cy();
-}
+using nuvclient::ValueMoney;
+using nuvclient::ValueText;
 
 int16_t ShortOf(const com::Variant& value) {
-  return static_cast<int16_t>(NumberOf(value).ToInt64());
+  return static_cast<int16_t>(ValueMoney(value).ToInt64());
 }
 
 int32_t ItemOfColumn(std::string_view key) {
@@ -50,11 +41,11 @@ int32_t ItemOfColumn(std::string_view key) {
 
 // Columns stored as typed, by the field code they feed.
 bool IsStoredAsTyped(std::string_view key) {
-  for (const char* k : {"HINMEI", "KIKAKU", "COLOR", "SIZE", "KU", "TANI", "BAIKA", "SITEM1",
-                        "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3", "BIKOU", "HKAKAKU"})
+  for (const char* k :
+       {"HINMEI", "KIKAKU", "COLOR", "SIZE", "KU", "TANI", "BAIKA", "BIKOU", "HKAKAKU"})
     if (key == k)
       return true;
-  return false;
+  return IsExtraItemKey(key);
 }
 
 struct InstructionText {
@@ -100,7 +91,7 @@ bool CellCommit::StoreTyped(const std::string& key, int32_t row, const com::Vari
     // The list price feeds the second standard price (no layout has its display cell).
     p_.doc.SetFieldValue(70, row, typed);
   } else if (key == "NYUKA") {
-    p_.doc.GetRowPtr(row)->NDfMark = TextOf(typed) == "*" ? 1 : 0;
+    p_.doc.GetRowPtr(row)->NDfMark = ValueText(typed) == "*" ? 1 : 0;
   } else if (IsStoredAsTyped(key)) {
     p_.doc.SetFieldValue(p_.order.prevItem, row, typed);
     if (key == "BIKOU")
@@ -132,12 +123,12 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
     return LineClass(row, old, typed);
   if (stored)
     return Outcome::kDone;
-  const Currency before = NumberOf(old), now = NumberOf(typed);
+  const Currency before = ValueMoney(old), now = ValueMoney(typed);
   if (key == "SCODE") {
-    const std::string code = TextOf(typed);
+    const std::string code = ValueText(typed);
     if (code.empty() && p_.doc.GetRowPtr(row)->NDfNSmsmOldID == 0)
       return Outcome::kDone;
-    if (p_.entry.ApplyProductCode(row, code, TextOf(old)) && !p_.arithmetic.returnToCell)
+    if (p_.entry.ApplyProductCode(row, code, ValueText(old)) && !p_.arithmetic.returnToCell)
       return Outcome::kDone;
     return gridRefFlag ? ReturnNow("SCODE", row) : Outcome::kReturn;
   }
@@ -159,7 +150,7 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
     return Quantity(row, old, typed, editKey, shift);
   if (key == "TANKA") {
     const SalesSlipLine& line = *p_.doc.GetRowPtr(row);
-    if (NumberOf(p_.grid.GetCellValue(0, "KU", row)) != Currency::Int(2) &&
+    if (ValueMoney(p_.grid.GetCellValue(0, "KU", row)) != Currency::Int(2) &&
         line.NDfNSmsmZkbn != 1 && now < Currency()) {
       p_.doc.ShowMessage(1806, kWarning);
       return Refuse(key, row, old, false);
@@ -264,7 +255,7 @@ CellCommit::Outcome CellCommit::Pieces(int32_t row, const com::Variant& old,
   }
   const Currency cases = p_.cells.Number(row, "HAKOSU");
   const Currency quantityCell = p_.cells.Number(row, "SURYO");
-  const Currency pieces = NumberOf(typed);
+  const Currency pieces = ValueMoney(typed);
   if (pieces.ToInt64() == 0 || cases.ToInt64() == 0) {
     p_.doc.SetFieldValue(39, row, typed);
     line.NDfHako = 0;
@@ -290,7 +281,7 @@ CellCommit::Outcome CellCommit::Quantity(int32_t row, const com::Variant& old,
                                          const com::Variant& typed, int32_t editKey, bool shift) {
   SalesSlipLine& line = *p_.doc.GetRowPtr(row);
   p_.order.prevItem = 41;
-  const Currency now = NumberOf(typed), before = NumberOf(old);
+  const Currency now = ValueMoney(typed), before = ValueMoney(old);
   const auto zeroRefusal = [&] {
     p_.grid.SetCellValue(0, "SURYO", row, old);
     if (!shift) {
@@ -330,7 +321,7 @@ CellCommit::Outcome CellCommit::Quantity(int32_t row, const com::Variant& old,
 CellCommit::Outcome CellCommit::RetailPrice(int32_t row, const com::Variant& old,
                                             const com::Variant& typed) {
   SalesSlipLine& line = *p_.doc.GetRowPtr(row);
-  const Currency price = NumberOf(typed);
+  const Currency price = ValueMoney(typed);
   if (price == Currency()) {
     line.NDfBaitan = price;
     return Outcome::kDone;
@@ -353,7 +344,7 @@ CellCommit::Outcome CellCommit::MasterCode(const std::string& key, int32_t row,
                                            const com::Variant& old, const com::Variant& typed) {
   if (key == "PROJECT") {
     // An empty project cell on a line without a project has nothing to take.
-    if (TextOf(typed).empty() && p_.doc.GetRowPtr(row)->NDfPj1ID == 0)
+    if (ValueText(typed).empty() && p_.doc.GetRowPtr(row)->NDfPj1ID == 0)
       return Outcome::kDone;
     return p_.codes.EnterProjectCode(row, typed, old) ? Outcome::kDone : CodeRefused(key, row);
   }
@@ -361,7 +352,7 @@ CellCommit::Outcome CellCommit::MasterCode(const std::string& key, int32_t row,
     p_.codes.EnterWarehouseCode(row, typed, old);
     return p_.arithmetic.returnToCell ? CodeRefused(key, row) : Outcome::kDone;
   }
-  const LineTaxCode::Result result = p_.taxCode.ApplyTaxCode(row, TextOf(typed), TextOf(old));
+  const LineTaxCode::Result result = p_.taxCode.ApplyTaxCode(row, ValueText(typed), ValueText(old));
   if (result == LineTaxCode::Result::kRefused) {
     // The tax code puts the old code back without a message; the cursor returns to it.
     p_.arithmetic.returnToCell = true;
@@ -402,11 +393,11 @@ CellCommit::Outcome CellCommit::Remaining(const char* key, int32_t row, const co
   p_.doc.ShowText(text, kInformation);
   const std::string k = key;
   if (k == "HAKOSU") {
-    p_.entry.EnterCases(row, NumberOf(old), NumberOf(typed));
+    p_.entry.EnterCases(row, ValueMoney(old), ValueMoney(typed));
   } else if (line.NDfMkbn == 0) {
-    p_.entry.EnterQuantity(row, NumberOf(old), NumberOf(typed));
+    p_.entry.EnterQuantity(row, ValueMoney(old), ValueMoney(typed));
   } else {
-    p_.doc.GetRowPtr(row)->NDfSuryo = NumberOf(old);
+    p_.doc.GetRowPtr(row)->NDfSuryo = ValueMoney(old);
   }
   return Refuse(k, row, old, false);
 }

@@ -4,10 +4,10 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/RowToolCommands.h"
 #include "client/sales/SlipCommands.h"
 #include "platform/ui/Frame.h"
@@ -52,9 +52,9 @@ void CellGuidance::OnGridCellEntered(int32_t, const std::string& key, int32_t ro
     return;
   const int16_t kind = doc_.GetRowPtr(row)->NDfMkbn;
   const std::string hint = HintOf(key, kind, doc_.working().header.NDfhNSykhID != 0);
-  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame(); frame != nullptr && !hint.empty())
+  if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame(); frame != nullptr && !hint.empty())
     frame->SetPaneText(0, hint);
-  InputOrder& order = view_.inputOrder();
+  InputOrder& order = c_.order;
   const int32_t item = order.curItem;
   OpenStockByItself(item, row);
   EndCodeEdit(item, row);
@@ -67,27 +67,27 @@ void CellGuidance::OpenStockByItself(int32_t item, int32_t row) {
   if (item != kCasesItem && item != kQuantityItem)
     return;
   const SalesSlipLine& line = *doc_.GetRowPtr(row);
-  if (line.NDfMkbn != 0 || (item == view_.inputOrder().prevItem && row == guideRow))
+  if (line.NDfMkbn != 0 || (item == c_.order.prevItem && row == guideRow))
     return;
   guideRow = static_cast<int16_t>(row);
-  const int32_t setting = view_.rowTools().zaikosu();
+  const int32_t setting = c_.rowTools->zaikosu();
   const bool empty = item == kCasesItem ? line.NDfHako == 0 && line.NDfSuryo == com::Currency()
                                         : line.NDfSuryo == com::Currency();
   if (setting == 2 || (setting == 1 && empty))
-    view_.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(kCmdStock, 0), 0);
+    c_.form.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(kCmdStock, 0), 0);
 }
 
 void CellGuidance::EndCodeEdit(int32_t item, int32_t row) {
   // The clerk's switches of the lists opened at entry (NUVO.CFG [NInpConfig]).
-  const InputSwitches& on = view_.flags().inputSwitches;
+  const InputSwitches& on = c_.flags.inputSwitches;
   const bool listAtEntry = (item == kItemProductCode && on.On(InputSwitches::kProduct)) ||
                            (item == kWarehouseItem && on.On(InputSwitches::kWarehouse)) ||
                            (item == kProjectItem && on.On(InputSwitches::kProject1)) ||
                            (item == kTaxItem && on.On(InputSwitches::kTax));
-  if (!listAtEntry || (item == view_.inputOrder().prevItem && row == guideRow))
+  if (!listAtEntry || (item == c_.order.prevItem && row == guideRow))
     return;
   guideRow = static_cast<int16_t>(row);
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+  if (nuvclient::CNuvTbl2* grid = c_.grid)
     grid->EndEdit();
 }
 

@@ -5,19 +5,45 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
 
 namespace j6360 {
 
+class InputOrder;
+class RowToolCommands;
+struct FormFlags;
+
 class CJ6360Doc;
-class CJ6360View;
 
 class CellGuidance {
  public:
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The clerk's item order.
+    InputOrder& order;
+    // The form's flags.
+    FormFlags& flags;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    const std::unique_ptr<RowToolCommands>& rowTools;
+  };
+
   // The row the guidance acted for last: none.
   static constexpr int16_t kNoRow = 300;
 
-  CellGuidance(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+  CellGuidance(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
 
   // Cell `key` of `row` was entered.
   void OnGridCellEntered(int32_t area, const std::string& key, int32_t row);
@@ -30,7 +56,7 @@ class CellGuidance {
   void OpenStockByItself(int32_t item, int32_t row);
   void EndCodeEdit(int32_t item, int32_t row);
 
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
 };
 

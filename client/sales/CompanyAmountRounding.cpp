@@ -13,17 +13,4 @@ int16_t ReadCompanyAmountRounding() {
   return value.IsEmpty() || value.IsNull() ? int16_t{0} : value.ToI2();
 }
 
-int16_t AmountRoundingOfCode(int16_t code, int16_t current) {
-  switch (code) {
-    case 0:
-      return 1;
-    case 1:
-      return 0;
-    case 2:
-      return 2;
-    default:
-      return current;
-  }
-}
-
 }  // namespace j6360

@@ -1,9 +1,10 @@
 #include "client/sales/CreditLimitCheck.h"
 
 #include "client/common/LimitAmount.h"
+#include "client/common/ValueText.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "platform/ado/Recordset.h"
@@ -19,10 +20,7 @@ namespace {
 constexpr int32_t kOverLimit = 1;
 
 com::Currency Figure(const ado::Recordset& result, const char* name) {
-  com::Variant value;
-  if (com::FAILED(result.GetValue(name).ChangeType(com::VT_CY, value)))
-    return {};
-  return value.cy();
+  return nuvclient::ValueMoney(result.GetValue(name));
 }
 
 // The server's answer for the slip's header and lines (rows without product and quantity are
@@ -56,7 +54,7 @@ bool CreditLimitCheck::Check() {
       return true;
     if (ShowDialog(*result))
       return true;
-    view_.inputOrder().curItem = -1;
+    c_.order.curItem = -1;
     return false;
   } catch (const com::ComError& error) {
     doc_.ReportComError(error);

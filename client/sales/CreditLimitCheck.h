@@ -3,20 +3,38 @@
 // not, the clerk sees the figures and decides whether to go on.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <utility>
+
 #include "platform/com/Currency.h"
 
 namespace ado {
 class Recordset;
 }
 
+namespace ui {
+class CWnd;
+}
+
 namespace j6360 {
 
+class InputOrder;
+
 class CJ6360Doc;
-class CJ6360View;
 
 class CreditLimitCheck {
  public:
-  CreditLimitCheck(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The clerk's item order.
+    InputOrder& order;
+  };
+
+  CreditLimitCheck(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
 
   // True when the slip may go on: within the limit, or the clerk chose to go on. False when the
   // clerk went back (the current item is then -1) or after a reported failure.
@@ -25,7 +43,7 @@ class CreditLimitCheck {
   bool ShowDialog(const ado::Recordset& result);
 
  private:
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
 };
 

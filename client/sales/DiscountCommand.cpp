@@ -3,10 +3,10 @@
 #include <string>
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SlipAmounts.h"
 #include "platform/tools/Rounding.h"
@@ -25,17 +25,13 @@ constexpr int32_t kDiscountLine = 3;
 constexpr ui::UINT kMsgReturnToCell = 1175;
 
 Currency CellNumber(const nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
-  com::Variant number;
-  const com::Variant value = grid.GetCellValue(0, key, row);
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-    return {};
-  return number.cy();
+  return nuvclient::ValueMoney(grid.GetCellValue(0, key, row));
 }
 
 }  // namespace
 
-DiscountCommand::DiscountCommand(CJ6360View& view, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid)
-    : view_(view), doc_(doc), grid_(grid) {}
+DiscountCommand::DiscountCommand(Context context, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid)
+    : c_(std::move(context)), doc_(doc), grid_(grid) {}
 
 Currency DiscountCommand::CaptionValue(std::string_view text) {
   std::string digits;
@@ -49,7 +45,7 @@ Currency DiscountCommand::CaptionValue(std::string_view text) {
 }
 
 Currency DiscountCommand::CaptionValue(int32_t id) const {
-  return CaptionValue(view_.GetDlgItemText(id));
+  return CaptionValue(c_.form.GetDlgItemText(id));
 }
 
 // The amounts of the lines above `row`; a line taken over whose shipment instruction is 9 is
@@ -69,7 +65,7 @@ void DiscountCommand::EnterDiscountRate(int32_t row, Currency rate, Currency old
   if (row < 0 || row >= CJ6360Doc::kLines)
     return;
   SalesSlipLine& line = *doc_.GetRowPtr(row);
-  LineArithmetic& arithmetic = view_.arithmetic();
+  LineArithmetic& arithmetic = (*c_.arithmetic);
   if (rate == Currency()) {
     line.NDfSuryo = Currency();
     line.NDfTani.AssignUtf8("");
@@ -105,7 +101,7 @@ void DiscountCommand::EnterDiscountRate(int32_t row, Currency rate, Currency old
 void DiscountCommand::OnCellClicked(std::string_view key, int32_t row) {
   constexpr size_t kQuantityColumn = 10;
   if (key != "SURYO" || row < 0 || row >= CJ6360Doc::kLines || doc_.GetRowPtr(row)->NDfMkbn != 3 ||
-      view_.inputOrder().skip()[kQuantityColumn] == 2)
+      c_.order.skip()[kQuantityColumn] == 2)
     return;
   grid_.SetCellValue(0, "TANI", row, com::Variant(std::string(kRateUnit)));
   grid_.Redraw();
@@ -129,14 +125,14 @@ nuvclient::CNebikiDlg::Figures DiscountCommand::FiguresWithout(int32_t row) cons
 void DiscountCommand::AfterEntry(int32_t row, LineArithmetic::Result result) {
   switch (result) {
     case LineArithmetic::Result::kAccepted:
-      view_.rows().ShowRowProfit(row);
-      view_.ShowTotals();
+      c_.rows->ShowRowProfit(row);
+      c_.showTotals();
       break;
     case LineArithmetic::Result::kAcceptedNoProfit:
-      view_.ShowTotals();
+      c_.showTotals();
       break;
     case LineArithmetic::Result::kRefused:
-      view_.PostMessage(kMsgReturnToCell);
+      c_.form.PostMessage(kMsgReturnToCell);
       break;
     case LineArithmetic::Result::kNothing:
       break;
@@ -147,7 +143,7 @@ void DiscountCommand::ApplyReverse(int32_t row, int kind, Currency target, Curre
   const std::optional<Currency> amount = doc_.CalcDiscountReverse(kind, target, row, grossTotal);
   if (!amount)
     return;
-  LineArithmetic& arithmetic = view_.arithmetic();
+  LineArithmetic& arithmetic = (*c_.arithmetic);
   arithmetic.returnToCell = false;
   AfterEntry(row, arithmetic.EnterAmount(row, *amount, CellNumber(grid_, "URIAGE", row)));
 }
@@ -158,7 +154,7 @@ void DiscountCommand::CalcDiscount() {
   if (row < 0 || row >= CJ6360Doc::kLines || doc_.GetRowPtr(row)->NDfMkbn != kDiscountLine)
     return;
   const Currency grossTotal = CaptionValue(kProfitCaption);
-  nuvclient::CNebikiDlg dialog(&view_);
+  nuvclient::CNebikiDlg dialog(&c_.form);
   dialog.SetFigures(FiguresWithout(row));
   dialog.SetShowProfit(doc_.UserAuthorityArari() == 1);
   ui::CDlgFontInfo info;

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "client/common/NebikiDlg.h"
 #include "client/sales/LineArithmetic.h"
@@ -15,16 +18,35 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace ui {
+class CWnd;
+}
+
 namespace j6360 {
 
+class InputOrder;
+class LineArithmetic;
+class RowDisplay;
+
 class CJ6360Doc;
-class CJ6360View;
 
 class DiscountCommand {
  public:
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The clerk's item order.
+    InputOrder& order;
+    const std::unique_ptr<LineArithmetic>& arithmetic;
+    const std::unique_ptr<RowDisplay>& rows;
+    std::function<void()> showTotals;
+  };
+
   static constexpr char kRateUnit[] = "％ﾚｽ";
 
-  DiscountCommand(CJ6360View& view, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid);
+  DiscountCommand(Context context, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid);
 
   // A rate in per cent typed into the quantity cell of discount line `row` (its value before
   // in `old`); a discount beyond the amount limit or refused by the amount entry puts the cell
@@ -48,7 +70,7 @@ class DiscountCommand {
   // Runs the reverse calculation of `kind` and hands the amount to the amount entry.
   void ApplyReverse(int32_t row, int kind, com::Currency target, com::Currency grossTotal);
 
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
   nuvclient::CNuvTbl2& grid_;
 };

@@ -1,6 +1,5 @@
-// The log of slips whose background registration failed. The clerk has moved on to the next
-// slip by then, so the entry is the only copy of the slip: the time, the error text and the
-// slip as text lines, appended to a UTF-16LE file under the user's documents folder.
+// The sales slip screen's log of slips whose background registration failed: the kit's log
+// (slipkit/FailureLog.h) in the file "J6360.log", the slip written as the copy command writes it.
 #pragma once
 
 #include <span>
@@ -9,6 +8,7 @@
 
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipText.h"
+#include "client/slipkit/FailureLog.h"
 #include "platform/win/Clock.h"
 
 namespace j6360 {
@@ -23,8 +23,6 @@ std::u16string FailureLogEntry(const win::LocalTime& now, std::string_view error
                                const SalesSlip& slip, std::span<const RowCodes> codes,
                                bool showCosts);
 
-// Appends an entry to the log at `path`, creating its folder when missing and starting a new
-// file with the byte-order mark. False when the file could not be written whole.
-bool AppendFailureLog(const std::string& path, std::u16string_view entry);
+using slipkit::AppendFailureLog;
 
 }  // namespace j6360

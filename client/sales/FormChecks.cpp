@@ -7,7 +7,6 @@
 #include "client/sales/CompanySettingsRow.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/NumericValues.h"
@@ -42,7 +41,7 @@ std::optional<Currency> Sum(std::span<const SalesSlipLine> lines, Field field,
 
 }  // namespace
 
-FormChecks::FormChecks(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+FormChecks::FormChecks(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
 
 int FormChecks::FirstLineWithoutCode(const SalesSlip& slip) {
   for (int n = 0; n < SalesSlip::kLines; ++n) {
@@ -129,10 +128,10 @@ bool FormChecks::CheckProductCodes() {
   const int row = FirstLineWithoutCode(doc_.working());
   if (row < 0)
     return true;
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+  if (nuvclient::CNuvTbl2* grid = c_.grid)
     grid->SetFocus();
   Warn(1882);
-  view_.inputOrder().curItem = kProductCodeItem;
+  c_.order.curItem = kProductCodeItem;
   FocusCodeCell(row);
   return false;
 }
@@ -159,8 +158,8 @@ bool FormChecks::CheckDates(int32_t salesDate, bool savedSlip) {
   if (message == 0)
     return true;
   Warn(message);
-  view_.inputOrder().curItem = kSalesDateItem;
-  if (ui::CWnd* date = view_.GetDlgItem(kSalesDateControl))
+  c_.order.curItem = kSalesDateItem;
+  if (ui::CWnd* date = c_.form.GetDlgItem(kSalesDateControl))
     date->SetFocus();
   return false;
 }
@@ -188,7 +187,7 @@ bool FormChecks::CheckSlipNumber(bool savedSlip) {
       doc_.CheckSlipNumber() == 1)
     return true;
   Warn(1834);
-  view_.inputOrder().curItem = kSlipNumberItem;
+  c_.order.curItem = kSlipNumberItem;
   return false;
 }
 
@@ -198,9 +197,9 @@ bool FormChecks::CheckTaxIncludedRows() {
   for (int n = 0; n < SalesSlip::kLines; ++n) {
     if (doc_.working().lines[n].NDfKomi != 1)
       continue;
-    view_.SetFocus();
+    c_.form.SetFocus();
     Warn(2222);
-    view_.inputOrder().curItem = kProductCodeItem;
+    c_.order.curItem = kProductCodeItem;
     FocusCodeCell(n);
     return false;
   }
@@ -212,7 +211,7 @@ void FormChecks::Warn(int32_t message) const {
 }
 
 void FormChecks::FocusCodeCell(int row) const {
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+  if (nuvclient::CNuvTbl2* grid = c_.grid)
     grid->SetCurCell(0, kCodeColumn, row);
 }
 

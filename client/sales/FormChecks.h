@@ -6,13 +6,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "client/sales/SalesSlipRecords.h"
 
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+
 namespace j6360 {
 
+class InputOrder;
+
 class CJ6360Doc;
-class CJ6360View;
 
 // The company's date bounds of sales slips.
 struct SalesDateBounds {
@@ -22,7 +32,18 @@ struct SalesDateBounds {
 
 class FormChecks {
  public:
-  FormChecks(CJ6360View& view, CJ6360Doc& doc);
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    // The clerk's item order.
+    InputOrder& order;
+  };
+
+  FormChecks(Context context, CJ6360Doc& doc);
 
   // Product codes, department, sales date and lines, in that order: false after the refusal
   // was shown.
@@ -59,7 +80,7 @@ class FormChecks {
   void Warn(int32_t message) const;
   void FocusCodeCell(int row) const;
 
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
 };
 

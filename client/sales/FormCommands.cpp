@@ -9,6 +9,7 @@
 #include "client/sales/CellCommit.h"
 #include "client/sales/CellGuidance.h"
 #include "client/sales/FormChecks.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
@@ -16,7 +17,6 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LinkedSlips.h"
 #include "client/sales/MasterCodes.h"
@@ -67,10 +67,10 @@ int32_t ProfileInt(const char* key) {
 
 }  // namespace
 
-FormCommands::FormCommands(CJ6360View& view, CJ6360Doc& doc)
-    : view_(view), doc_(doc), stamp_(std::make_unique<ApprovalStamp>()) {
+FormCommands::FormCommands(Context context, CJ6360Doc& doc)
+    : c_(std::move(context)), doc_(doc), stamp_(std::make_unique<ApprovalStamp>()) {
   ReadInputSettings();
-  stamp_->Create(&view_, kStampId);
+  stamp_->Create(&c_.form, kStampId);
   defaultDate = doc_.working().header.NDfhYmd1;
 }
 
@@ -89,18 +89,18 @@ void FormCommands::Warn(int32_t message) const {
 }
 
 int32_t FormCommands::DateOf(int32_t id) const {
-  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(id));
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(id));
   return date != nullptr ? date->get_Date() : 0;
 }
 
 void FormCommands::PlaceStamp() {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   if (grid == nullptr)
     return;
   ui::CRect client;
   grid->GetClientRect(&client);
-  stamp_->SetFont(view_.GetFont(), false);
-  stamp_->Place(view_.cellWidth(), view_.cellHeight(), client.Width());
+  stamp_->SetFont(c_.form.GetFont(), false);
+  stamp_->Place(c_.cellW, c_.cellH, client.Width());
 }
 
 bool FormCommands::MayChange() const {
@@ -129,31 +129,31 @@ void FormCommands::ShowLoadedSlip() {
 
 void FormCommands::InputAfterLoad() {
   if (MayChange()) {
-    view_.inputOrder().curItem = 0;
+    c_.order.curItem = 0;
     if (enterItem)
       enterItem();
     return;
   }
   // A slip that may not be changed is only looked at: no item is entered, nothing hinted.
   ClearHint();
-  if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd))
+  if (ui::CWnd* end = c_.form.GetDlgItem(kSearchEnd))
     end->SetFocus();
 }
 
 void FormCommands::ClearHint() {
-  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
+  if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
     frame->SetPaneText(0, "");
 }
 
 void FormCommands::ArrangeSearchButtons(bool saved) {
-  const bool requested = view_.flags().fromShipment;
+  const bool requested = c_.flags.fromShipment;
   const bool shown = saved && !requested;
   if (saved || requested)
-    view_.headerState().autoNumber = false;
+    c_.headerState->autoNumber = false;
   else
-    view_.headerNavigation().ShowAutoNumber();
-  const int32_t W = view_.cellWidth(), H = view_.cellHeight();
-  if (ui::CWnd* end = view_.GetDlgItem(kSearchEnd)) {
+    c_.headerNavigation->ShowAutoNumber();
+  const int32_t W = c_.cellW, H = c_.cellH;
+  if (ui::CWnd* end = c_.form.GetDlgItem(kSearchEnd)) {
     end->EnableWindow(shown);
     if (shown)
       end->MoveWindow(33 * W + W / 2, H / 2, 10 * W, 5 * H / 3);
@@ -162,13 +162,13 @@ void FormCommands::ArrangeSearchButtons(bool saved) {
   }
   // Slips are linked only while a new slip is entered.
   for (const int32_t list : {19067, 19070, 19073})
-    if (ui::CWnd* button = view_.GetDlgItem(list))
+    if (ui::CWnd* button = c_.form.GetDlgItem(list))
       button->EnableWindow(!saved && !requested);
 }
 
 void FormCommands::ClearForm() {
   for (const int32_t id : kClearedFields)
-    view_.SetDlgItemText(id, "");
+    c_.form.SetDlgItemText(id, "");
 }
 
 void FormCommands::GiveBackLocks(bool warningIcon) {
@@ -183,9 +183,9 @@ void FormCommands::GiveBackLocks(bool warningIcon) {
 // ---- Registering -----------------------------------------------------------------------------
 
 void FormCommands::OnFileRegist() {
-  if (view_.inputOrder().curItem == 59) {
+  if (c_.order.curItem == 59) {
     cancelRegister = false;
-    if (ui::CWnd* button = view_.GetDlgItem(19021))
+    if (ui::CWnd* button = c_.form.GetDlgItem(19021))
       button->SetFocus();
     if (cancelRegister) {
       cancelRegister = false;
@@ -199,7 +199,7 @@ void FormCommands::WriteDates() {
   SalesSlipHeader& header = doc_.working().header;
   header.NDfhYmd1 = DateOf(kSalesDate);
   header.NDfhYmd2 = header.NDfhDenku == 0 ? DateOf(kBillingDate) : 0;
-  auto* box = dynamic_cast<ui::CButton*>(view_.GetDlgItem(kArrivalCheck));
+  auto* box = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(kArrivalCheck));
   const bool arrival = box != nullptr && box->GetCheck() == ui::BST_CHECKED;
   doc_.SetFieldValue(kArrivalField, 0, com::Variant(arrival ? DateOf(kArrivalDate) : 0));
   doc_.PrepareRowDates();
@@ -207,12 +207,12 @@ void FormCommands::WriteDates() {
 
 // Message 1819 unless the clerk turned it off; the setting is read again whatever the answer.
 bool FormCommands::AskRegistConfirmation() {
-  InputSwitches& switches = view_.flags().inputSwitches;
+  InputSwitches& switches = c_.flags.inputSwitches;
   const bool yes = switches.value(InputSwitches::kRegist) != 0 || Ask(1819) == ui::IDYES;
   switches.ReadAgain(InputSwitches::kRegist);
   // A stored slip registered again is printed only when the clerk says so; where approvals
   // reflect slips, one registered without an approval is not asked about.
-  if (yes && view_.flags().savedSlip && doc_.PrintAfterRegistOn() &&
+  if (yes && c_.flags.savedSlip && doc_.PrintAfterRegistOn() &&
       (doc_.ApproveRequested() || doc_.ApprovalConfirmation() != 1))
     doc_.SetPrintThisSlip(Ask(1831) == ui::IDYES);
   return yes;
@@ -220,12 +220,12 @@ bool FormCommands::AskRegistConfirmation() {
 
 void FormCommands::RegisterFromForm() {
   ui::CWaitCursor wait;
-  FormFlags& flags = view_.flags();
+  FormFlags& flags = c_.flags;
   ClearHint();
-  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
+  c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
   if (checkHeader && !checkHeader())
     return;
-  FormChecks checks(view_, doc_);
+  FormChecks checks({c_.form, c_.grid, c_.order}, doc_);
   if (!checks.CheckBeforeDates(DateOf(kSalesDate), flags.savedSlip))
     return;
   doc_.CopyHeaderProjectsToRows();
@@ -245,12 +245,12 @@ void FormCommands::RegisterFromForm() {
       enterItem();
     return;
   }
-  view_.SetFocus();
+  c_.form.SetFocus();
   std::string message;
   if (doc_.PrepareRegist(flags.savedSlip, &message) == 0) {
     if (!message.empty())
       doc_.ShowText(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    view_.inputOrder().curItem = 0;
+    c_.order.curItem = 0;
     if (enterItem)
       enterItem();
     return;
@@ -267,7 +267,7 @@ void FormCommands::RegisterFromForm() {
   if (!AskRegistConfirmation())
     return stay();
   if (flags.fromShipment)
-    view_.formLock().FreezeForRegistration();
+    c_.formLock->FreezeForRegistration();
   const int32_t salesDate = doc_.working().header.NDfhYmd1;
   if (doc_.RegisterSlip(syncInp_) == 0) {
     AfterRegist();
@@ -285,7 +285,7 @@ void FormCommands::RegisterFromForm() {
 // the last move, or a new slip when there is none.
 void FormCommands::MoveOnAfterStoredSlip(int32_t keptOldId) {
   ui::CWaitCursor wait;
-  view_.flags().savedSlip = true;
+  c_.flags.savedSlip = true;
   ArrangeSearchButtons(true);
   doc_.working().header.NDfhOldID = keptOldId;
   doc_.SaveSlip();
@@ -299,11 +299,11 @@ void FormCommands::MoveOnAfterStoredSlip(int32_t keptOldId) {
 
 void FormCommands::ResetToNewSlip() {
   // A stored slip leaving the form does not open the customer list on the new slip's way.
-  InputSwitches& switches = view_.flags().inputSwitches;
+  InputSwitches& switches = c_.flags.inputSwitches;
   const int32_t customerList = switches.value(InputSwitches::kCustomer);
-  if (view_.flags().savedSlip)
+  if (c_.flags.savedSlip)
     switches.set(InputSwitches::kCustomer, 0);
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid()) {
+  if (nuvclient::CNuvTbl2* grid = c_.grid) {
     grid->put_RowCount(0);
     grid->ClearRows();
     grid->put_RowCount(CJ6360Doc::kLines);
@@ -312,34 +312,34 @@ void FormCommands::ResetToNewSlip() {
   }
   if (!doc_.ReleaseLinkedSlipLocks())
     doc_.ShowMessage(353, ui::MB_OK);
-  view_.formLock().SetFormLocked(false, "", false);
+  c_.formLock->SetFormLocked(false, "", false);
   ClearForm();
-  view_.ShowDefaultDates(defaultDate);
+  c_.showDefaultDates(defaultDate);
   doc_.ClearSlip();
   doc_.working().header.NDfhYmd1 = doc_.working().header.NDfhYmd2 = defaultDate;
   doc_.SaveSlip();
-  FormFlags& flags = view_.flags();
+  FormFlags& flags = c_.flags;
   flags.savedSlip = false;
-  view_.headerNavigation().ShowAutoNumber();
+  c_.headerNavigation->ShowAutoNumber();
   flags.busy = false;
   flags.fusenMode = false;
   flags.rightApproveSlip = false;
   moveEnded = false;
-  if (ui::CWnd* box = view_.GetDlgItem(19108))
+  if (ui::CWnd* box = c_.form.GetDlgItem(19108))
     box->EnableWindow(false);
-  if (ui::CWnd* editor = view_.GetDlgItem(19080)) {
+  if (ui::CWnd* editor = c_.form.GetDlgItem(19080)) {
     editor->SetWindowText("");
     editor->EnableWindow(false);
   }
   doc_.ClearSourceApproved();
   doc_.SetNavigationPrepared(false);
   ForgetEntryState();
-  view_.ShowRows(-1);
-  view_.ShowTotals();
+  c_.showRows(-1);
+  c_.showTotals();
   stamp_->Draw(false, 0, {});
-  view_.masterCodes().ApplyFormats();
-  view_.inputOrder().curItem = 0;
-  view_.inputOrder().prevItem = 0;
+  c_.masterCodes->ApplyFormats();
+  c_.order.curItem = 0;
+  c_.order.prevItem = 0;
   if (startNewSlip)
     startNewSlip();
   else if (enterItem)
@@ -349,33 +349,33 @@ void FormCommands::ResetToNewSlip() {
 
 // What the entry of the slip left behind: nothing of it may steer the new slip's input.
 void FormCommands::ForgetEntryState() {
-  HeaderState& header = view_.headerState();
+  HeaderState& header = (*c_.headerState);
   header.denku = 0;
   header.customerSet = false;
   header.refText.clear();
-  view_.headerEditors().editText.clear();
-  view_.arithmetic().returnToCell = false;
-  InputOrder& order = view_.inputOrder();
+  c_.headerEditors->editText.clear();
+  c_.arithmetic->returnToCell = false;
+  InputOrder& order = c_.order;
   order.stepping = 0;
   order.pendingPrev = -1;
-  view_.cellCommit().gridRefFlag = false;
-  view_.cellCommit().forgetColumn = false;
-  view_.totals().refreshFlag = false;
-  view_.cellGuidance().guideRow = CellGuidance::kNoRow;
-  view_.linkedSlips().Forget();
+  c_.cellCommit->gridRefFlag = false;
+  c_.cellCommit->forgetColumn = false;
+  c_.totals->refreshFlag = false;
+  c_.cellGuidance->guideRow = CellGuidance::kNoRow;
+  c_.linkedSlips->Forget();
 }
 
 void FormCommands::ReloadShown() {
   ui::CWaitCursor wait;
   doc_.LoadSlip(doc_.working().header.NDfhOldID, 0);
   ShowLoadedSlip();
-  view_.inputOrder().curItem = 0;
+  c_.order.curItem = 0;
   if (enterItem)
     enterItem();
 }
 
 void FormCommands::AfterRegist() {
-  if (view_.flags().savedSlip)
+  if (c_.flags.savedSlip)
     ReloadShown();
   else
     ResetToNewSlip();
@@ -419,17 +419,17 @@ void FormCommands::WithdrawApproval() {
   doc_.ClearRlockIds();
   doc_.SetEditMode();
   ShowLoadedSlip();
-  view_.inputOrder().curItem = 0;
+  c_.order.curItem = 0;
   if (enterItem)
     enterItem();
 }
 
 void FormCommands::ApproveShownSlip() {
-  if (ui::CWnd* button = view_.GetDlgItem(19021))
+  if (ui::CWnd* button = c_.form.GetDlgItem(19021))
     button->SetFocus();
-  HeaderEditors& editors = view_.headerEditors();
+  HeaderEditors& editors = (*c_.headerEditors);
   editors.keepEditors = true;
-  editors.CommitHeaderEditor(view_.inputOrder().curItem);
+  editors.CommitHeaderEditor(c_.order.curItem);
   const bool checked = !checkHeader || checkHeader();
   editors.keepEditors = false;
   if (!checked)
@@ -463,7 +463,7 @@ void FormCommands::OnDeleteSlip() {
     Warn(6314);
     return;
   }
-  const FormFlags& flags = view_.flags();
+  const FormFlags& flags = c_.flags;
   if (doc_.CheckClosedPeriod(flags.savedSlip || flags.fromShipment) == 0 || Ask(1818) != ui::IDYES)
     return;
   const int32_t keptOldId = doc_.working().header.NDfhOldID;
@@ -473,9 +473,9 @@ void FormCommands::OnDeleteSlip() {
     return;
   }
   GiveBackLocks(true);
-  if (view_.flags().fromShipment) {
-    view_.PostMessage(kMsgRegistEventToView, static_cast<ui::WPARAM>(keptId),
-                      static_cast<ui::LPARAM>(keptId));
+  if (c_.flags.fromShipment) {
+    c_.form.PostMessage(kMsgRegistEventToView, static_cast<ui::WPARAM>(keptId),
+                        static_cast<ui::LPARAM>(keptId));
     return;
   }
   ResetToNewSlip();
@@ -483,13 +483,13 @@ void FormCommands::OnDeleteSlip() {
 }
 
 void FormCommands::OnFindSlip() {
-  if (view_.flags().savedSlip) {
+  if (c_.flags.savedSlip) {
     EndSearch();
     return;
   }
   if (doc_.usedRows() > 0 && Ask(1820) != ui::IDYES)
     return;
-  CSearchDlg dialog(&view_);
+  CSearchDlg dialog(&c_.form);
   dialog.SetCondition(searchCond);
   dialog.m_refDate = DateOf(kSalesDate);
   if (prepareSearch)
@@ -500,7 +500,7 @@ void FormCommands::OnFindSlip() {
   dialog.SetDlgFontInfo(info);
   if (dialog.DoModal() != ui::IDOK)
     return;
-  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
+  c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
   if (LoadFoundSlip(dialog.condition()) == 1) {
     InputAfterLoad();
   } else if (enterItem) {
@@ -529,7 +529,7 @@ int FormCommands::LoadFoundSlip(const SlipSearchCondition& condition) {
     Warn(353);
   if (doc_.LoadSlip(oldId, 0)) {
     doc_.SetEditMode();
-    view_.flags().savedSlip = true;
+    c_.flags.savedSlip = true;
     ArrangeSearchButtons(true);
     moveDirection = 0;
     doc_.SetNavigationPrepared(false);
@@ -540,25 +540,25 @@ int FormCommands::LoadFoundSlip(const SlipSearchCondition& condition) {
 
 void FormCommands::EndSearch() {
   GiveBackLocks(false);
-  view_.flags().savedSlip = false;
+  c_.flags.savedSlip = false;
   ArrangeSearchButtons(false);
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+  if (nuvclient::CNuvTbl2* grid = c_.grid)
     grid->SelectRange(-1, -1, 0, 0);
   ResetToNewSlip();
 }
 
 void FormCommands::ResetForm() {
-  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
+  c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
   ClearHint();
-  if (!view_.flags().formLocked && Ask(1820) != ui::IDYES) {
+  if (!c_.flags.formLocked && Ask(1820) != ui::IDYES) {
     BackToCurrentItem();
     return;
   }
-  if (view_.flags().fromShipment) {
-    view_.AskHostToClose();
+  if (c_.flags.fromShipment) {
+    c_.askHostToClose();
     return;
   }
-  if (view_.flags().savedSlip) {
+  if (c_.flags.savedSlip) {
     ReloadShown();
     return;
   }
@@ -567,10 +567,10 @@ void FormCommands::ResetForm() {
 
 // The clerk kept the input: it goes back to the item it was on, into the control of that item.
 void FormCommands::BackToCurrentItem() {
-  const int32_t item = view_.inputOrder().curItem;
+  const int32_t item = c_.order.curItem;
   if (item == kItemSalesDate || item == kItemBillingDate) {
     if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(
-            view_.GetDlgItem(item == kItemSalesDate ? kSalesDate : kBillingDate)))
+            c_.form.GetDlgItem(item == kItemSalesDate ? kSalesDate : kBillingDate)))
       date->SetFocusPart(4);
   } else if (item > kItemCustomer && checkHeader && !checkHeader()) {
     return;
@@ -582,14 +582,14 @@ void FormCommands::BackToCurrentItem() {
                           : item == kItemArrivalDate ? kArrivalCheck
                           : item >= kItemFirstCell   ? kDetailGrid
                                                      : 0;
-  if (ui::CWnd* window = control != 0 ? view_.GetDlgItem(control) : nullptr)
+  if (ui::CWnd* window = control != 0 ? c_.form.GetDlgItem(control) : nullptr)
     window->SetFocus();
 }
 
 // ---- Paging and copying ----------------------------------------------------------------------
 
 bool FormCommands::AskDropInput() {
-  const bool dirty = view_.flags().savedSlip ? doc_.IsModified() == 1 : doc_.usedRows() > 0;
+  const bool dirty = c_.flags.savedSlip ? doc_.IsModified() == 1 : doc_.usedRows() > 0;
   return !dirty || Ask(1820) == ui::IDYES;
 }
 
@@ -598,7 +598,7 @@ bool FormCommands::Move(bool previous) {
   if (!AskDropInput())
     return false;
   moveEnded = false;
-  FormFlags& flags = view_.flags();
+  FormFlags& flags = c_.flags;
   int message = 0;
   const bool moved = previous ? doc_.MovePrevSlip(flags.savedSlip, &message)
                               : doc_.MoveNextSlip(flags.savedSlip, &message);
@@ -619,7 +619,7 @@ bool FormCommands::Move(bool previous) {
 }
 
 int FormCommands::RefreshForSalesDate() {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   const int32_t top = grid != nullptr ? grid->get_TopRow() : 0;
   if (doc_.LoadLatestMasters() != 1)
     return 0;
@@ -638,20 +638,20 @@ void FormCommands::OnNextDenp() {
 }
 
 void FormCommands::OnCopyDenp() {
-  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
-  view_.formLock().SetFormLocked(false, "", false);
-  view_.flags().savedSlip = false;
+  c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
+  c_.formLock->SetFormLocked(false, "", false);
+  c_.flags.savedSlip = false;
   ArrangeSearchButtons(false);
   ClearForm();
   doc_.CopySlip();
-  if (proposeNumber && !view_.headerState().autoNumber)
+  if (proposeNumber && !c_.headerState->autoNumber)
     proposeNumber();
   copiedSlip = true;
   ShowLoadedSlip();
   copiedSlip = false;
   if (copied)
     copied();
-  view_.inputOrder().curItem = 0;
+  c_.order.curItem = 0;
   if (enterItem)
     enterItem();
 }

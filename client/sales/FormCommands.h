@@ -13,19 +13,72 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "client/sales/SlipSearchCondition.h"
 
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+
 namespace j6360 {
+
+class CellCommit;
+class CellGuidance;
+class FormLock;
+class HeaderEditors;
+class HeaderNavigation;
+class InputOrder;
+class LineArithmetic;
+class LinkedSlips;
+class MasterCodes;
+class SlipTotals;
+struct HeaderState;
+struct FormFlags;
 
 class ApprovalStamp;
 class CJ6360Doc;
-class CJ6360View;
 class CSearchDlg;
 
 class FormCommands {
  public:
-  FormCommands(CJ6360View& view, CJ6360Doc& doc);
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    // The layout unit, "Ｗ" in the form font.
+    const int32_t& cellW;
+    const int32_t& cellH;
+    // The clerk's item order.
+    InputOrder& order;
+    // The form's flags.
+    FormFlags& flags;
+    const std::unique_ptr<HeaderState>& headerState;
+    const std::unique_ptr<HeaderNavigation>& headerNavigation;
+    const std::unique_ptr<HeaderEditors>& headerEditors;
+    const std::unique_ptr<FormLock>& formLock;
+    const std::unique_ptr<MasterCodes>& masterCodes;
+    const std::unique_ptr<LineArithmetic>& arithmetic;
+    const std::unique_ptr<CellCommit>& cellCommit;
+    const std::unique_ptr<SlipTotals>& totals;
+    const std::unique_ptr<CellGuidance>& cellGuidance;
+    const std::unique_ptr<LinkedSlips>& linkedSlips;
+    // The date controls and the slip take `date`.
+    std::function<void(int32_t date)> showDefaultDates;
+    // The document's rows into the grid (-1: all) and the totals below it.
+    std::function<void(int32_t row)> showRows;
+    std::function<void()> showTotals;
+    // The host asked to close the screen.
+    std::function<void()> askHostToClose;
+  };
+
+  FormCommands(Context context, CJ6360Doc& doc);
   ~FormCommands();
 
   // The clerk's input settings of the registration (NUVO.CFG [NInpConfig]), read again after
@@ -109,7 +162,7 @@ class FormCommands {
   void Warn(int32_t message) const;
   int32_t DateOf(int32_t id) const;
 
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
   std::unique_ptr<ApprovalStamp> stamp_;
   bool syncInp_ = false;

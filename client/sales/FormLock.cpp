@@ -1,7 +1,7 @@
 #include "client/sales/FormLock.h"
 
 #include "client/common/NuvTbl2.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/FormFlags.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
+#include "client/sales/ExtraItems.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
@@ -14,12 +16,7 @@ namespace {
 
 using com::Currency;
 
-Currency NumberOf(const com::Variant& value) {
-  com::Variant number;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-    return {};
-  return number.cy();
-}
+using nuvclient::ValueMoney;
 
 int32_t ItemOf(std::string_view key) {
   for (int32_t code = kItemFirstColumn; code <= kItemLastColumn; ++code)
@@ -31,11 +28,10 @@ int32_t ItemOf(std::string_view key) {
 }  // namespace
 
 bool FormulaRows::IsFormulaColumn(std::string_view key) {
-  for (const char* k : {"IRISU", "HAKOSU", "SURYO", "TANKA", "SITEM1", "SITEM2", "SITEM3", "UITEM1",
-                        "UITEM2", "UITEM3"})
+  for (const char* k : {"IRISU", "HAKOSU", "SURYO", "TANKA"})
     if (key == k)
       return true;
-  return false;
+  return IsExtraItemKey(key);
 }
 
 bool FormulaRows::Recalc(std::string_view key, int32_t row, const com::Variant& old) {
@@ -71,9 +67,9 @@ bool FormulaRows::Recalc(std::string_view key, int32_t row, const com::Variant& 
 void FormulaRows::PutBack(std::string_view key, int32_t row, const com::Variant& old) {
   SalesSlipLine& line = *p_.doc.GetRowPtr(row);
   if (key == "SURYO") {
-    p_.entry.EnterQuantity(row, NumberOf(old), line.NDfSuryo);
+    p_.entry.EnterQuantity(row, ValueMoney(old), line.NDfSuryo);
   } else if (key == "TANKA") {
-    p_.arithmetic.EnterUnitPrice(row, NumberOf(old), line.NDfTanka);
+    p_.arithmetic.EnterUnitPrice(row, ValueMoney(old), line.NDfTanka);
   } else {
     p_.doc.SetFieldValue(ItemOf(key), row, old);
   }

@@ -1,15 +1,12 @@
 #include "client/sales/GridRowCells.h"
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
 
 namespace j6360 {
 
 com::Currency GridRowCells::Number(int32_t row, std::string_view key) const {
-  const com::Variant value = grid_.GetCellValue(0, key, row);
-  com::Variant number;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-    return {};
-  return number.cy();
+  return nuvclient::ValueMoney(grid_.GetCellValue(0, key, row));
 }
 
 bool GridRowCells::IsEmpty(int32_t row, std::string_view key) const {

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "client/sales/FormFlags.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "platform/com/HResult.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
@@ -38,14 +38,14 @@ void HeaderArrangement::ArrangeLinkFields() {
 
 void HeaderArrangement::ShowBillingState(int16_t state) {
   billingState_ = BillingStateText(state);
-  view_.formLock().ShowBillingState(state);
+  c_.formLock->ShowBillingState(state);
 }
 
 void HeaderArrangement::NoteShownSlip() {
   CJ6360Doc& doc = s_.doc;
   const SalesSlipHeader& h = doc.working().header;
-  FormFlags& flags = view_.flags();
-  if (view_.rightApprove()) {
+  FormFlags& flags = c_.flags;
+  if (c_.rightApprove) {
     try {
       flags.rightApproveSlip =
           doc.HasApprovalRight(ui::UserProfile::LoginUserId(), h.NDfhCheckUserID.Utf8());
@@ -74,7 +74,7 @@ void HeaderArrangement::OnStartPosition() {
   const CodeFormats& f = s_.editors.formats;
   if (f.custCodeLen == 0 || f.productCodeLen == 0 || f.empCodeLen == 0) {
     s_.doc.ShowMessage(1514, ui::MB_OK | ui::MB_ICONINFORMATION);
-    view_.AskHostToClose();
+    c_.askHostToClose();
   }
 }
 
@@ -83,11 +83,11 @@ void HeaderArrangement::OnStartPosition() {
 void HeaderArrangement::EnterFirstItem() {
   InputOrder& order = s_.order;
   order.curItem = kItemSlipClass;
-  if (s_.items.slipClassTyped || view_.flags().fromShipment) {
+  if (s_.items.slipClassTyped || c_.flags.fromShipment) {
     nav_.EnterHeaderField();
     return;
   }
-  view_.SetDlgItemText(19100, std::to_string(s_.defaultDenku));
+  c_.form.SetDlgItemText(19100, std::to_string(s_.defaultDenku));
   nav_.EnterHeaderField();
   nav_.LeaveSlipClass();
   nav_.MoveHeaderItem(1);

@@ -5,18 +5,41 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+
+namespace ui {
+class CWnd;
+}
 
 namespace j6360 {
 
-class CJ6360View;
+class FormLock;
+struct FormFlags;
+
 class HeaderNavigation;
 struct HeaderState;
 
 class HeaderArrangement {
  public:
-  HeaderArrangement(CJ6360View& view, HeaderState& state, HeaderNavigation& navigation)
-      : view_(view), s_(state), nav_(navigation) {}
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The form's flags.
+    FormFlags& flags;
+    // The login user's approval right.
+    const bool& rightApprove;
+    const std::unique_ptr<FormLock>& formLock;
+    // The host asked to close the screen.
+    std::function<void()> askHostToClose;
+  };
+
+  HeaderArrangement(Context context, HeaderState& state, HeaderNavigation& navigation)
+      : c_(std::move(context)), s_(state), nav_(navigation) {}
 
   // The link fields by the slip's link: all three open when it has none, the linked one with
   // the others covered when it has one, unchanged when it has several.
@@ -38,7 +61,7 @@ class HeaderArrangement {
  private:
   void EnterFirstItem();
 
-  CJ6360View& view_;
+  Context c_;
   HeaderState& s_;
   HeaderNavigation& nav_;
   std::string billingState_;

@@ -5,9 +5,10 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/LineEntry.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"
@@ -26,7 +27,7 @@ int32_t DateOf(ui::CWnd& form, int32_t id) {
 }  // namespace
 
 int HeaderDateChecks::CheckBillingDate() {
-  auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(kBillingDate));
+  auto* control = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(kBillingDate));
   if (control == nullptr || !control->IsWindowEnabled())
     return 1;
   const int32_t date = control->get_Date();
@@ -59,25 +60,25 @@ bool HeaderDateChecks::StartsAfter(const char* group, const std::string& code, i
 void HeaderDateChecks::DropProjectsBeforeStart() {
   CJ6360Doc& doc = s_.doc;
   SalesSlipHeader& h = doc.working().header;
-  const int32_t date = DateOf(view_, kSalesDate);
+  const int32_t date = DateOf(c_.form, kSalesDate);
   try {
     if (s_.project2Used && h.NDfhPj2ID != 0 && StartsAfter("200", h.NDfhPj2Code.Utf8(), date)) {
       h.NDfhPj2ID = 0;
       h.NDfhPj2Code.Assign(u"");
       h.NDfhPj2Name.Assign(u"");
-      view_.SetDlgItemText(19084, "");
-      view_.SetDlgItemText(19040, "");
+      c_.form.SetDlgItemText(19084, "");
+      c_.form.SetDlgItemText(19040, "");
     }
     if (s_.project3Used && h.NDfhPj3ID != 0 && StartsAfter("300", h.NDfhPj3Code.Utf8(), date)) {
       h.NDfhPj3ID = 0;
       h.NDfhPj3Code.Assign(u"");
       h.NDfhPj3Name.Assign(u"");
-      view_.SetDlgItemText(19094, "");
-      view_.SetDlgItemText(19042, "");
+      c_.form.SetDlgItemText(19094, "");
+      c_.form.SetDlgItemText(19042, "");
     }
     if (doc.projectClasses()[0].inUse == 0)
       return;
-    nuvclient::CNuvTbl2* grid = view_.detailGrid();
+    nuvclient::CNuvTbl2* grid = c_.grid;
     for (int r = 0; r < CJ6360Doc::kLines; ++r) {
       SalesSlipLine& line = *doc.GetRowPtr(r);
       if (line.NDfPj1ID == 0 || !StartsAfter("100", line.NDfPj1Code.Utf8(), date))
@@ -94,14 +95,11 @@ void HeaderDateChecks::DropProjectsBeforeStart() {
 }
 
 bool HeaderDateChecks::AnyProductEntered() const {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   if (grid == nullptr)
     return false;
   for (int r = 0; r < CJ6360Doc::kLines; ++r) {
-    const com::Variant value = grid->GetCellValue(0, "SCODE", r);
-    com::Variant text;
-    if (!value.IsEmpty() && com::SUCCEEDED(value.ChangeType(com::VT_BSTR, text)) &&
-        !text.bstr().empty())
+    if (!nuvclient::ValueText(grid->GetCellValue(0, "SCODE", r)).empty())
       return true;
   }
   return false;
@@ -116,7 +114,7 @@ void HeaderDateChecks::SalesDateMoved(int32_t former, int32_t date) {
 
 void HeaderDateChecks::RecalcRows() {
   for (int32_t r = 0; r < CJ6360Doc::kLines; ++r)
-    view_.lineEntry().RecalcRow(r);
+    c_.lineEntry->RecalcRow(r);
 }
 
 }  // namespace j6360

@@ -4,16 +4,36 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
 
 namespace j6360 {
 
-class CJ6360View;
+class LineEntry;
+
 struct HeaderState;
 
 class HeaderDateChecks {
  public:
-  HeaderDateChecks(CJ6360View& view, HeaderState& state) : view_(view), s_(state) {}
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    const std::unique_ptr<LineEntry>& lineEntry;
+  };
+
+  HeaderDateChecks(Context context, HeaderState& state) : c_(std::move(context)), s_(state) {}
 
   // 1 when the billing date may stay (or its control is off), 0 after its message with the
   // control corrected.
@@ -31,7 +51,7 @@ class HeaderDateChecks {
   bool AnyProductEntered() const;
   bool StartsAfter(const char* group, const std::string& code, int32_t date) const;
 
-  CJ6360View& view_;
+  Context c_;
   HeaderState& s_;
 };
 

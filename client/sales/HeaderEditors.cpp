@@ -1,6 +1,5 @@
 #include "client/sales/HeaderEditors.h"
 
-#include "client/common/NuvEdit.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "platform/com/Text.h"
@@ -10,8 +9,6 @@
 namespace j6360 {
 namespace {
 
-constexpr int32_t kNumberEditor = 19085;
-constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kEstimateField = 19092, kOrderField = 19093, kShipmentField = 19252;
 constexpr int32_t kEstimateButton = 19067, kOrderButton = 19070, kShipmentButton = 19073;
 constexpr int32_t kPlaceholder1 = 19098, kPlaceholder2 = 19102;
@@ -23,21 +20,7 @@ std::string Padded(const std::string& text, bool fill, int32_t width) {
 }  // namespace
 
 void HeaderEditors::PrepareEditors() {
-  // The members the editors are driven by here: zero fill, length limit, input style.
-  if (auto* code = dynamic_cast<nuvclient::CNuvEdit*>(form_.GetDlgItem(kCodeEditor))) {
-    code->put_Alignment(0);
-    code->put_Limit(1, 0);
-    code->put_FillZero(false);
-    code->put_Format("");
-    code->put_InputKind(0);
-  }
-  if (auto* number = dynamic_cast<nuvclient::CNuvEdit*>(form_.GetDlgItem(kNumberEditor))) {
-    number->put_FillZero(false);
-    number->put_Format("");
-    number->put_Alignment(1);
-    number->put_Limit(1, 0);
-    number->put_InputKind(0);
-  }
+  floating_.Prepare();
 }
 
 bool HeaderEditors::Frozen() const {
@@ -53,8 +36,8 @@ void HeaderEditors::CommitHeaderEditor(int32_t code) {
     order_.prevItem = order_.curItem;
   if (Frozen())
     return;
-  const std::string number = form_.GetDlgItemText(kNumberEditor);
-  const std::string text = form_.GetDlgItemText(kCodeEditor);
+  const std::string number = floating_.NumberText();
+  const std::string text = floating_.CodeText();
   SalesSlipHeader& header = doc_.working().header;
   const CodeFormats& f = formats;
   switch (code) {
@@ -126,12 +109,7 @@ void HeaderEditors::CommitHeaderEditor(int32_t code) {
 }
 
 void HeaderEditors::PutAway() {
-  for (const int32_t id : {kNumberEditor, kCodeEditor}) {
-    if (ui::CWnd* editor = form_.GetDlgItem(id)) {
-      editor->MoveWindow(-100, -100, 1, 1);
-      editor->SetWindowText("");
-    }
-  }
+  floating_.PutAway();
   editText.clear();
 }
 

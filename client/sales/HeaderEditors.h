@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "client/slipkit/FloatingEditors.h"
+
 namespace ui {
 class CWnd;
 }
@@ -32,8 +34,12 @@ struct CodeFormats {
 
 class HeaderEditors {
  public:
+  // The number editor 19085 and the code editor 19097.
+  static constexpr int32_t kNumberEditor = 19085;
+  static constexpr int32_t kCodeEditor = 19097;
+
   HeaderEditors(ui::CWnd& form, CJ6360Doc& doc, InputOrder& order)
-      : form_(form), doc_(doc), order_(order) {}
+      : form_(form), doc_(doc), order_(order), floating_(form, kNumberEditor, kCodeEditor) {}
 
   // Both editors in their neutral settings, before the header input of an item starts.
   void PrepareEditors();
@@ -59,6 +65,7 @@ class HeaderEditors {
   ui::CWnd& form_;
   CJ6360Doc& doc_;
   InputOrder& order_;
+  slipkit::FloatingEditors floating_;
 };
 
 }  // namespace j6360

@@ -11,6 +11,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/SlipReferences.h"
+#include "client/slipkit/Components.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -31,13 +32,7 @@ constexpr int32_t kArrivalBox = 19105;
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr int16_t kEmployeeByCode = 4;
 
-template <class T>
-com::ComPtr<T> Make(const com::CLSID& clsid) {
-  com::ComPtr<T> object;
-  if (com::FAILED(com::CreateInstance(clsid, object)) || !object)
-    throw com::ComError(com::E_FAIL);
-  return object;
-}
+using slipkit::CreateComponent;
 
 void Check(com::HRESULT hr) {
   if (com::FAILED(hr))
@@ -88,8 +83,8 @@ bool HeaderFieldChecks::LeaveEmployee() {
   if (text.empty())
     return clear();
   try {
-    auto reader =
-        Make<components::IEmployeeRecordReader>(components::kClsidEmployeeRecordComponent);
+    auto reader = CreateComponent<components::IEmployeeRecordReader>(
+        components::kClsidEmployeeRecordComponent);
     ado::RecordsetPtr rows;
     Check(reader->ReadEmployee(kEmployeeByCode, 0, text, SalesDate(), rows));
     // The editor commits an emptied code as zeros: unless an employee has that code, the clerk
@@ -273,7 +268,8 @@ void HeaderFieldChecks::FollowDestinationArrival() {
 bool HeaderFieldChecks::LeaveDirectDelivery() {
   SalesSlipHeader& header = s_.doc.working().header;
   try {
-    auto checker = Make<components::IMasterRegistration>(components::kClsidMasterRegistration);
+    auto checker =
+        CreateComponent<components::IMasterRegistration>(components::kClsidMasterRegistration);
     const std::string text = s_.form.GetDlgItemText(kDirectField);
     if (text == header.NDfhNTmsm3Tcd.Utf8())
       return true;
@@ -281,7 +277,8 @@ bool HeaderFieldChecks::LeaveDirectDelivery() {
       ClearDirectDelivery();
       return true;
     }
-    auto provider = Make<components::IMasterCodeQuery>(components::kClsidMasterCodeQueryComponent);
+    auto provider =
+        CreateComponent<components::IMasterCodeQuery>(components::kClsidMasterCodeQueryComponent);
     ado::RecordsetPtr row;
     Check(provider->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery, text,
                                 SalesDate(), row));

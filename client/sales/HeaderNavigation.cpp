@@ -10,6 +10,7 @@
 #include "client/common/Utility.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/CustomerEntry.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderFieldChecks.h"
 #include "client/sales/HeaderState.h"
@@ -17,7 +18,6 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/tools/Dates.h"
@@ -296,8 +296,8 @@ bool HeaderNavigation::CheckHeaderBeforeGrid() {
   }
   if (customer_.CheckCustomerCode(0) != 1)
     return false;
-  if (auto* view = dynamic_cast<CJ6360View*>(&s_.form); view != nullptr && view->detailGrid())
-    view->rows().SetProductCellAttrs(-1);
+  if (s_.grid != nullptr && s_.setProductCellAttrs)
+    s_.setProductCellAttrs(-1);
   return true;
 }
 
@@ -495,15 +495,13 @@ void HeaderNavigation::EnterItem(int32_t item) {
     return;
   }
   s_.order.curItem = kItemFirstColumn + 1;
-  auto* view = dynamic_cast<CJ6360View*>(&s_.form);
-  if (nuvclient::CNuvTbl2* grid = view != nullptr ? view->detailGrid() : nullptr) {
+  if (nuvclient::CNuvTbl2* grid = s_.grid) {
     grid->SetFocus();
     grid->SetCurCell(0, "SHUKKA", 0);
     // The cell made current goes through the rules of a move into it, coming from the header:
     // a line that takes no instruction sends the input on to its first column that it takes.
-    CellMoves& moves = view->cellMoves();
-    moves.curColumn.clear();
-    moves.BeforeMove("SHUKKA", 0);
+    if (s_.moveIntoGrid)
+      s_.moveIntoGrid("SHUKKA");
   }
 }
 
@@ -614,8 +612,7 @@ bool HeaderNavigation::LeaveSlipClass() {
   s_.form.SetDlgItemText(19010, numberCaption);
   s_.form.SetDlgItemText(19004, s_.doc.slipDivisions().Find(s_.denku));
   if (s_.denku == 6) {
-    auto* view = dynamic_cast<CJ6360View*>(&s_.form);
-    nuvclient::CNuvTbl2* grid = view != nullptr ? view->detailGrid() : nullptr;
+    nuvclient::CNuvTbl2* grid = s_.grid;
     for (int r = 0; r < CJ6360Doc::kLines; ++r) {
       SalesSlipLine& line = *s_.doc.GetRowPtr(r);
       if (line.NDfMark != 1)

@@ -2,13 +2,13 @@
 
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/sales/CustomerEntry.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderFieldChecks.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ui/Wnd.h"
@@ -119,8 +119,8 @@ bool HeaderReferences::CheckBeforeCustomer() {
   if (!s_.form.GetDlgItemText(19099).empty() && customer_.CheckCustomerCode(0) != 1)
     return false;
   // The product and warehouse cells take input for the customer about to be chosen.
-  if (auto* view = dynamic_cast<CJ6360View*>(&s_.form); view != nullptr && view->detailGrid())
-    view->rows().SetProductCellAttrs(-1);
+  if (s_.grid != nullptr && s_.setProductCellAttrs)
+    s_.setProductCellAttrs(-1);
   return true;
 }
 

@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+namespace nuvclient {
+class CNuvTbl2;
+}
 namespace ui {
 class CWnd;
 }
@@ -101,6 +104,13 @@ struct HeaderState {
   // The list of the customer's pending slips of `kind` (90 estimates, 80 order-received slips,
   // 25 shipments), opened by a number field entered.
   std::function<void(int16_t kind)> openSlipList;
+  // The detail grid of the form (null before the grids are loaded).
+  nuvclient::CNuvTbl2* grid = nullptr;
+  // The product and warehouse cells of `row` (-1: every row) set to take input as the slip's
+  // customer allows.
+  std::function<void(int32_t row)> setProductCellAttrs;
+  // Cell `key` of the first row made current as a move into it from the header.
+  std::function<void(const char* key)> moveIntoGrid;
 };
 
 }  // namespace j6360

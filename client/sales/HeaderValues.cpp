@@ -1,6 +1,7 @@
 #include "client/sales/HeaderValues.h"
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/tools/TextNormalizer.h"
@@ -10,11 +11,7 @@ namespace j6360 {
 std::string ColumnText(const ado::Recordset& rows, std::string_view name) {
   if (rows.FieldIndex(name) < 0 || rows.IsEOF() || rows.IsBOF())
     return {};
-  const com::Variant value = rows.GetValue(name);
-  com::Variant text;
-  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  std::string result = text.bstr();
+  std::string result = nuvclient::ValueText(rows.GetValue(name));
   nuvtools::NormalizeInPlace(result, nuvtools::kNormalizeTrim);
   return result;
 }

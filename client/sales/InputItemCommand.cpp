@@ -5,7 +5,6 @@
 #include "client/common/NuvTbl2.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SlipDivisions.h"
 #include "platform/com/Text.h"
@@ -88,12 +87,11 @@ InputChoices InputItemCommand::ChoicesOf(const nuvclient::CInputItemDlg::TabStop
 void InputItemCommand::LoadInputItems() {
   nuvclient::CInputItemDlg::LoadConfig(kProgramId, tabStops_, defaults_);
   settings_ = SettingsOf(tabStops_);
-  view_.inputOrder().ApplyInputItemSettings(settings_);
+  c_.order.ApplyInputItemSettings(settings_);
   // Every row's skip table is filled from them again as the cursor moves.
-  view_.cellMoves().settings = settings_;
+  c_.cellMoves->settings = settings_;
   FollowGridLayout();
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid();
-      grid != nullptr && doc_.UserAuthorityArari() == 1)
+  if (nuvclient::CNuvTbl2* grid = c_.grid; grid != nullptr && doc_.UserAuthorityArari() == 1)
     RowDisplay::ShowColumnValues(*grid, {"GENTANKA", "GENKA"}, tabStops_[kShowCostKey] == 1);
   std::vector<int16_t> classCodes;
   for (const SlipDivisions::Entry& entry : doc_.slipDivisions().entries())
@@ -109,15 +107,15 @@ void InputItemCommand::LoadInputItems() {
 void InputItemCommand::FollowGridLayout() {
   const int16_t lines = static_cast<int16_t>((settings_.group1On ? 4 : 3) -
                                              (doc_.projectClasses()[0].inUse != 0 ? 0 : 1));
-  if (lines != view_.gridLines() || settings_.group2On != view_.gridWide())
-    view_.SelectGridLayout(lines, settings_.group2On);
+  if (lines != c_.gridLines || settings_.group2On != c_.gridWide)
+    c_.selectGridLayout(lines, settings_.group2On);
 }
 
 void InputItemCommand::OnInputItem() {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   int32_t row = 0;
-  const bool inGrid = view_.inputOrder().curItem >= kItemFirstGrid &&
-                      view_.inputOrder().curItem != kItemArrivalDate && grid != nullptr;
+  const bool inGrid =
+      c_.order.curItem >= kItemFirstGrid && c_.order.curItem != kItemArrivalDate && grid != nullptr;
   if (inGrid) {
     grid->GetCurCell(&row, nullptr);
     row = std::max(row, 0);

@@ -3,17 +3,29 @@
 // the values filled in and the grid's layout follow them at once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "client/common/InputItemDlg.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+
 namespace j6360 {
 
+class CellMoves;
+class InputOrder;
+
 class CJ6360Doc;
-class CJ6360View;
 
 // What the settings fill in: the default slip class, where the employee, department, name,
 // price and cost come from, whether the slip number may stay empty and whether lines get their
@@ -30,7 +42,24 @@ struct InputChoices {
 
 class InputItemCommand {
  public:
-  InputItemCommand(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The clerk's item order.
+    InputOrder& order;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    // The detail grid's lines a row and its extra items.
+    const int16_t& gridLines;
+    const bool& gridWide;
+    const std::unique_ptr<CellMoves>& cellMoves;
+    // The detail grid laid out again.
+    std::function<void(int16_t lines, bool wide)> selectGridLayout;
+  };
+
+  InputItemCommand(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
 
   // The dialog, then the settings taken over.
   void OnInputItem();
@@ -58,7 +87,7 @@ class InputItemCommand {
  private:
   void FollowGridLayout();
 
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
   InputItemSettings settings_;
   HeaderInputItems headerItems_;

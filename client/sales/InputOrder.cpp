@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "client/sales/ExtraItems.h"
+
 namespace j6360 {
 namespace {
 
@@ -10,6 +12,15 @@ constexpr std::string_view kColumnKeys[] = {
     "SOUKO",    "KU",     "IRISU", "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA",
     "BAITANKA", "URIAGE", "GENKA", "BAIKA",      "SITEM1", "SITEM2",  "SITEM3", "UITEM1",
     "UITEM2",   "UITEM3", "ARARI", "RIEKIRITSU", "BIKOU",  "HKAKAKU", "NYUKA",  "ZEIKUBUN"};
+
+// The extra items' columns stand where the grid shows them, with the schema's keys.
+constexpr size_t kFirstExtraItem = 20;
+static_assert([] {
+  for (size_t i = 0; i < kExtraItemKeys.size(); ++i)
+    if (kColumnKeys[kFirstExtraItem + i] != kExtraItemKeys[i].view())
+      return false;
+  return true;
+}());
 
 constexpr int kProjectIndex = 24;
 
@@ -23,11 +34,6 @@ std::string_view ColumnKey(int32_t code) {
   if (code < kItemFirstColumn || code > kItemLastColumn)
     return {};
   return kColumnKeys[code - kItemFirstColumn];
-}
-
-void InputOrder::Set(int from, int to, int32_t value) {
-  for (int i = from; i <= to; ++i)
-    skip_[static_cast<size_t>(i)] = value;
 }
 
 void InputOrder::ApplyInputItemSettings(const InputItemSettings& settings) {
@@ -163,30 +169,7 @@ void InputOrder::ApplyKind(int16_t kind, const SkipRowContext& row,
 }
 
 int InputOrder::NextColumn(int index, bool projectClosed) {
-  const auto entry = [&](int i) {
-    const int32_t value = skip_[static_cast<size_t>(i)];
-    return i == kProjectIndex && projectClosed ? 2 : value;
-  };
-  if (stepping == 1 && std::abs(prevItem - curItem) <= 1) {
-    stepping = 0;
-    if (entry(index) == 0)
-      return 1;
-    stepping = 1;
-    const int32_t step = prevItem < curItem ? 1 : -1;
-    prevItem += step;
-    curItem += step;
-    return 0;
-  }
-  if (entry(index) != 2)
-    return 1;
-  curItem = kItemProductCode;
-  for (int i = 0; i < static_cast<int>(skip_.size()); ++i) {
-    if (entry(i) != 2) {
-      curItem = kSkipColumns[static_cast<size_t>(i)];
-      break;
-    }
-  }
-  return 0;
+  return ItemWalk::NextColumn(index, projectClosed ? kProjectIndex : -1, kItemProductCode);
 }
 
 }  // namespace j6360

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "client/slipkit/ItemWalk.h"
+
 namespace j6360 {
 
 // Header item codes; the grid columns are 29 to 60 and anything above 60 is past the last one.
@@ -75,8 +77,11 @@ struct SkipRowContext {
   bool mayShowCost = true;
 };
 
-class InputOrder {
+// The sales slip's walk over its 31 columns (kSkipColumns), with the rules that fill it.
+class InputOrder : public slipkit::ItemWalk<31> {
  public:
+  InputOrder() : ItemWalk(kSkipColumns) {}
+
   void FillSkipTable(int16_t kind, const SkipRowContext& row, const InputItemSettings& settings);
   void ApplyInputItemSettings(const InputItemSettings& settings);
   void ApplyInstructionKind(int16_t instruction);
@@ -84,20 +89,12 @@ class InputOrder {
   // (in curItem/prevItem). `projectClosed`: project 1 is in use and the slip predates it.
   int NextColumn(int index, bool projectClosed);
 
-  std::array<int32_t, 31>& skip() { return skip_; }
-  const std::array<int32_t, 31>& skip() const { return skip_; }
-  int32_t curItem = 0;
-  int32_t prevItem = 0;
-  int32_t stepping = 0;
   int32_t pendingPrev = -1;
   // The item the arrival-date box returns to.
   int32_t arrivalReturn = 0;
 
  private:
-  void Set(int from, int to, int32_t value);
   void ApplyKind(int16_t kind, const SkipRowContext& row, const InputItemSettings& settings);
-
-  std::array<int32_t, 31> skip_{};
 };
 
 }  // namespace j6360

@@ -8,8 +8,9 @@
 
 #include "client/common/Utility.h"
 #include "client/sales/ClosedPeriod.h"
+#include "client/sales/ExtraItems.h"
 #include "client/sales/FailureLog.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/SlipChecks.h"
 #include "client/sales/SlipFieldValues.h"
 #include "client/sales/SlipLoading.h"
@@ -87,19 +88,13 @@ std::string ReadComputerName() {
   }
 }
 
-com::ComPtr<components::IRecordLock> CreateLockService() {
-  com::ComPtr<components::IRecordLock> service;
-  if (com::FAILED(com::CreateInstance(components::kClsidRecordLock, service)) || !service)
-    throw com::ComError(com::E_FAIL);
-  return service;
-}
-
 }  // namespace
 
 CJ6360Doc::CJ6360Doc()
     : working_(std::make_unique<SalesSlip>()),
       saved_(std::make_unique<SalesSlip>()),
       computerName_(ReadComputerName()),
+      recordLocks_(kProgramId, computerName_),
       references_(std::make_unique<SlipReferences>(*this)) {
   rowTaxKinds_.fill(-1);
   rowKomi2_.fill(-1);
@@ -326,45 +321,16 @@ void CJ6360Doc::SaveRowReducedTax(int n) {
   rowReducedShi_[n] = product_.NSmsmReducedTaxShi;
 }
 
-namespace {
-
-bool HoldsDate(const TaxPeriod& period, int32_t date) {
-  return period.NTaxRateStartDate <= date && date < period.NTaxRateEndDate;
-}
-
-}  // namespace
-
 void CJ6360Doc::SelectTaxPeriod(int32_t date) {
-  for (int i = 1; i < kTaxPeriods; ++i) {
-    if (HoldsDate(taxPeriods_[i], date)) {
-      taxPeriodIndex_ = i - 1;
-      return;
-    }
-  }
+  slipkit::SelectTaxPeriod(taxPeriods_, date, taxPeriodIndex_);
 }
 
 Currency CJ6360Doc::GetTaxRate(int32_t date, int useRates, int reduced) const {
-  if (useRates == 0)
-    return Currency();
-  for (int i = 1; i < kTaxPeriods; ++i) {
-    const TaxPeriod& period = taxPeriods_[i];
-    if (!HoldsDate(period, date))
-      continue;
-    return period.NTaxRateReducedTaxFlg == 1 && reduced != 0 ? period.NTaxRateReducedTaxRate
-                                                             : period.NTaxRateRate;
-  }
-  return Currency();
+  return slipkit::TaxRateOfDate(taxPeriods_, date, useRates != 0, reduced != 0);
 }
 
 bool CJ6360Doc::IsSameTaxPeriod(int32_t date1, int32_t date2) const {
-  const auto periodOf = [this](int32_t date) {
-    int found = 0;
-    for (int i = 1; i < kTaxPeriods; ++i)
-      if (HoldsDate(taxPeriods_[i], date))
-        found = i;
-    return found;
-  };
-  return periodOf(date1) == periodOf(date2);
+  return slipkit::IsSameTaxPeriod(taxPeriods_, date1, date2);
 }
 
 void CJ6360Doc::ClearRlockIds() {
@@ -432,8 +398,8 @@ RegistItem CJ6360Doc::MakeRegistItem() {
   // The answer goes with this slip only: a later slip's answer must not change it while it
   // waits in the queue, nor does it carry over to a slip registered without the question.
   item.printThisSlip = printThisSlip_.exchange(false);
-  if (auto* view = dynamic_cast<CJ6360View*>(GetFirstView())) {
-    const std::u16string& caller = view->flags().callerId;
+  if (formFlags_ != nullptr) {
+    const std::u16string& caller = formFlags_->callerId;
     item.forAnotherScreen = caller == kCheckListProgram || caller == kShipmentProgram;
   }
   return item;
@@ -550,7 +516,7 @@ bool CJ6360Doc::ReleaseItemLocks(const RegistItem& item) {
     if (lock == 0)
       continue;
     try {
-      SlipLookups::Check(CreateLockService()->UnlockRecord(lock));
+      recordLocks_.Unlock(lock);
     } catch (const com::ComError&) {
       released = false;
     }
@@ -1062,7 +1028,7 @@ int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
   } catch (const com::ComError&) {
     if (kind == 25 && shipmentLockId_ != 0) {
       try {
-        SlipLookups::Check(CreateLockService()->UnlockRecord(shipmentLockId_));
+        recordLocks_.Unlock(shipmentLockId_);
         shipmentLockId_ = 0;
       } catch (const com::ComError&) {
         ShowMessage(353, ui::MB_OK | ui::MB_ICONEXCLAMATION);
@@ -1125,17 +1091,14 @@ int CJ6360Doc::TakeOverShipment(const ShipmentRequest& request) {
 }
 
 bool CJ6360Doc::LockSource(const char* table, int32_t id, int32_t& held) {
-  com::Variant info, number;
-  int16_t locked = 0;
-  SlipLookups::Check(
-      CreateLockService()->LockRecord(table, id, kProgramId, computerName_, info, number, locked));
-  if (locked == 0)
+  const slipkit::LockAnswer answer = recordLocks_.Lock(table, id);
+  if (!answer.locked)
     return false;
   // The new source is locked first; the one it replaces is let go after.
-  const int32_t earlier = std::exchange(held, number.ToI4());
+  const int32_t earlier = std::exchange(held, answer.number);
   if (earlier != 0) {
     try {
-      SlipLookups::Check(CreateLockService()->UnlockRecord(earlier));
+      recordLocks_.Unlock(earlier);
     } catch (const com::ComError&) {
       ShowMessage(353, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     }
@@ -1271,15 +1234,12 @@ int CJ6360Doc::LockSlipRecords(int32_t orderId, int32_t shipmentId, int32_t slip
   SetRlockIds(locks.order, locks.slip, locks.slip2, 0);
   if (shipmentId == 0)
     return 1;
-  com::Variant info, number;
-  int16_t locked = 0;
-  SlipLookups::Check(CreateLockService()->LockRecord("NSykh", shipmentId, kProgramId, computerName_,
-                                                     info, number, locked));
-  if (locked != 0) {
-    shipmentLockId_ = number.ToI4();
+  const slipkit::LockAnswer answer = recordLocks_.Lock("NSykh", shipmentId);
+  if (answer.locked) {
+    shipmentLockId_ = answer.number;
     return 1;
   }
-  *heldShipment = number.ToI4();
+  *heldShipment = answer.number;
   UnlockRecords();
   return 0;
 }
@@ -1297,7 +1257,7 @@ bool CJ6360Doc::UnlockRecords() {
     if (*lock == 0)
       continue;
     try {
-      SlipLookups::Check(CreateLockService()->UnlockRecord(*lock));
+      recordLocks_.Unlock(*lock);
     } catch (const com::ComError& error) {
       ReportComError(error);
       released = false;
@@ -1437,14 +1397,11 @@ bool CJ6360Doc::LockLinkedShipmentSlip(int32_t shipmentId) {
 
 bool CJ6360Doc::LockLinked(const char* table, int32_t id, int32_t& lockId) {
   try {
-    com::Variant info, number;
-    int16_t locked = 0;
-    SlipLookups::Check(CreateLockService()->LockRecord(table, id, kProgramId, computerName_, info,
-                                                       number, locked));
+    const slipkit::LockAnswer answer = recordLocks_.Lock(table, id);
     // A refused lock leaves the id as it was: another screen's lock is never ours to release.
-    if (locked == 0)
+    if (!answer.locked)
       return false;
-    lockId = number.ToI4();
+    lockId = answer.number;
     return true;
   } catch (const com::ComError& error) {
     ReportComError(error);
@@ -1456,7 +1413,7 @@ bool CJ6360Doc::ReleaseLinkedSlipLock(int32_t& lockId) {
   if (lockId == 0)
     return true;
   try {
-    SlipLookups::Check(CreateLockService()->UnlockRecord(lockId));
+    recordLocks_.Unlock(lockId);
   } catch (const com::ComError& error) {
     ReportComError(error);
     return false;
@@ -1786,14 +1743,14 @@ bool CJ6360Doc::InnerTaxMayDiffer() const {
 bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry) {
   // The grid columns an expression hears of, by the line's column they stand for.
   static constexpr std::pair<std::string_view, const char*> kColumns[] = {
-      {"IRISU", "NDfIri"},     {"HAKOSU", "NDfHako"},   {"SURYO", "NDfSuryo"},
-      {"TANKA", "NDfTanka"},   {"SITEM1", "NDfSItem1"}, {"SITEM2", "NDfSItem2"},
-      {"SITEM3", "NDfSItem3"}, {"UITEM1", "NDfUItem1"}, {"UITEM2", "NDfUItem2"},
-      {"UITEM3", "NDfUItem3"}};
+      {"IRISU", "NDfIri"}, {"HAKOSU", "NDfHako"}, {"SURYO", "NDfSuryo"}, {"TANKA", "NDfTanka"}};
   std::string column;
   for (const auto& [k, name] : kColumns)
     if (k == key)
       column = name;
+  for (size_t i = 0; i < kExtraItemKeys.size(); ++i)
+    if (kExtraItemKeys[i].view() == key)
+      column = kExtraItemColumns[i];
   SalesSlipLine& line = *GetRowPtr(n);
   try {
     com::ComPtr<components::ILineCalculator> calculator;
@@ -1817,10 +1774,9 @@ bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry
     worked.NDfSuryo = answer->GetValue("NDfSuryo").ToCy();
     Currency* items[] = {&worked.NDfSItem1, &worked.NDfSItem2, &worked.NDfSItem3,
                          &worked.NDfUItem1, &worked.NDfUItem2, &worked.NDfUItem3};
-    const char* names[] = {"NDfSItem1", "NDfSItem2", "NDfSItem3",
-                           "NDfUItem1", "NDfUItem2", "NDfUItem3"};
+    static_assert(std::size(items) == std::size(kExtraItemColumns));
     for (size_t i = 0; i < std::size(items); ++i)
-      *items[i] = answer->GetValue(names[i]).ToCy();
+      *items[i] = answer->GetValue(kExtraItemColumns[i]).ToCy();
     line = worked;
     return true;
   } catch (const com::ComError& error) {

@@ -28,6 +28,8 @@
 #include "client/sales/SlipRegistration.h"
 #include "client/sales/SlipSearchCondition.h"
 #include "client/sales/SlipText.h"
+#include "client/slipkit/RecordLocks.h"
+#include "client/slipkit/TaxPeriods.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
@@ -39,6 +41,8 @@ class CView;
 }
 
 namespace j6360 {
+
+struct FormFlags;
 
 class SlipReferences;
 
@@ -57,16 +61,7 @@ inline constexpr ui::UINT kMsgPrintRegistered = 1191;
 inline constexpr ui::UINT kMsgMoveToCell = 1197;
 
 // One consumption-tax period; a date equal to the end date lies outside it.
-struct TaxPeriod {
-  int16_t NTaxRateKbn = 0;
-  Currency NTaxRateRate;
-  std::u16string NTaxRateMei;
-  int32_t NTaxRateStartDate = 0;
-  int32_t NTaxRateEndDate = 0;
-  double NTaxRateUpdateTime = 0;
-  int16_t NTaxRateReducedTaxFlg = 0;
-  Currency NTaxRateReducedTaxRate;
-};
+using slipkit::TaxPeriod;
 
 // What the document keeps of the product entered last and of the slip's customer.
 struct ProductBlock {
@@ -412,6 +407,8 @@ class CJ6360Doc : public ui::CDocument {
   int32_t GetTakeOverLockId() const { return takeOverLockId_; }
 
   void SetView(ui::CView* view) { view_ = view; }
+  // The form's flags, which tell whom a queued slip is made for (null: the document alone).
+  void SetFormFlags(const FormFlags* flags) { formFlags_ = flags; }
   void PostRegisteredNumber(int32_t number);
   void PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam);
   // Asks the view to print slip `id` when a note is printed after each registration.
@@ -524,6 +521,7 @@ class CJ6360Doc : public ui::CDocument {
   int16_t employeeSelector_ = 0;
   int16_t departmentSelector_ = 0;
   ui::CView* view_ = nullptr;
+  const FormFlags* formFlags_ = nullptr;
   CustomerBlock customer_;
   ProductBlock product_;
   int taxPeriodIndex_ = 0;
@@ -531,6 +529,8 @@ class CJ6360Doc : public ui::CDocument {
   std::vector<nuvtools::TaxCodeRecord> taxCodes_;
   SlipAmounts amounts_;
   std::string computerName_;
+  // The record locks of the slips on the form, taken in the screen's name on this machine.
+  slipkit::RecordLocks recordLocks_;
   int32_t latestTermEndDate_ = 0;
   int32_t stockCarryOverDate_ = -1;
   int16_t userAuthorityArari_ = 0;

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "client/sales/J6360Doc.h"
+#include "client/sales/J6360Form.h"
 #include "client/sales/J6360Resources.h"
-#include "client/sales/J6360View.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/PluginCommands.h"
@@ -13,11 +13,10 @@
 namespace {
 
 using j6360::CJ6360Doc;
-using j6360::CJ6360View;
+using j6360::J6360ViewClass;
 
 constexpr ui::DocumentClass kDocumentClass =
     ui::RuntimeClassOf<CJ6360Doc, ui::CDocument>("CJ6360Doc");
-constexpr ui::ViewClass kViewClass = ui::RuntimeClassOf<CJ6360View, ui::CView>("CJ6360View");
 
 // The templates live until the process ends: closing them during static destruction would come
 // after the application is gone. The second serves the order slip's program id with the same
@@ -28,7 +27,7 @@ ui::CDocTemplate* secondTemplate = nullptr;
 ui::CDocTemplate* TemplateOf(ui::CDocTemplate*& slot, const ui::FrameClass& frameClass) {
   if (slot == nullptr)
     slot = std::make_unique<ui::CMultiDocTemplate>(j6360::Resources(), j6360::kMenuId,
-                                                   kDocumentClass, frameClass, kViewClass)
+                                                   kDocumentClass, frameClass, J6360ViewClass())
                .release();
   return slot;
 }

@@ -13,6 +13,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
+#include "client/common/ValueText.h"
 #include "client/sales/ApprovalStamp.h"
 #include "client/sales/ArrivalDateField.h"
 #include "client/sales/CellCommit.h"
@@ -73,6 +74,7 @@
 #include "platform/ui/controls/EditControl.h"
 #include "platform/ui/controls/GridControl.h"
 #include "platform/ui/controls/MakerControls.h"
+#include "server/framework/PartnerRoundingCoding.h"
 
 namespace j6360 {
 namespace {
@@ -251,7 +253,7 @@ std::unique_ptr<ui::CWnd> MakeControl(const ControlLayout& control, ui::CWnd* pa
 
 }  // namespace
 
-CJ6360View::CJ6360View() : ui::CFormView(kFormId) {
+CJ6360View::CJ6360View() : J6360Form(kFormId) {
   OnMessage(ui::kMsgPreferredSize, &CJ6360View::OnPreferredSize);
   OnMessage(kMsgRegisteredNumber, &CJ6360View::OnRegisteredNumber);
   OnMessage(kMsgRegistReport, &CJ6360View::OnRegistReport);
@@ -262,6 +264,10 @@ CJ6360View::CJ6360View() : ui::CFormView(kFormId) {
 }
 
 CJ6360View::~CJ6360View() = default;
+
+ui::ViewClass J6360ViewClass() {
+  return ui::RuntimeClassOf<CJ6360View, ui::CView>("CJ6360View");
+}
 
 CJ6360Doc* CJ6360View::GetDocument() const {
   return static_cast<CJ6360Doc*>(ui::CView::GetDocument());
@@ -279,8 +285,10 @@ void CJ6360View::OnCreateControls() {
 
 void CJ6360View::OnInitialUpdate() {
   ui::CFormView::OnInitialUpdate();
-  if (CJ6360Doc* doc = GetDocument())
+  if (CJ6360Doc* doc = GetDocument()) {
     doc->SetView(this);
+    doc->SetFormFlags(&flags_);
+  }
   font_ = ui::CFont(ui::UserProfile::ScreenFont());
   SetFont(font_, false);
   for (auto& [id, control] : controls_)
@@ -298,7 +306,8 @@ void CJ6360View::OnInitialUpdate() {
     noteTips_ = std::make_unique<StickyNoteTips>(*GetDocument(), *grid);
     noteTips_->Create(this);
   }
-  print_ = std::make_unique<SlipPrint>(*this);
+  print_ = std::make_unique<SlipPrint>(
+      SlipPrint::Context{*this, flags_, GetDocument(), [this] { OnFilePrintPreview(); }});
   if (lock_) {
     lock_->CreateStatusPanes();
     lock_->ShowBillingState(0);
@@ -599,12 +608,8 @@ constexpr int32_t kTaxBox = 19108;
 constexpr int32_t kArrivalCheck = 19105;
 constexpr int32_t kReferenceButtons[] = {19014, 19028, 19032, 19035, 19036, 19039, 19052};
 
-std::string VariantText(const com::Variant& value) {
-  com::Variant text;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  return text.bstr();
-}
+using nuvclient::ValueMoney;
+using nuvclient::ValueText;
 
 // A key for a window of a dialog opened over the form is the dialog's, not the form's.
 bool InDialogOverForm(ui::CWnd* target, const ui::CWnd* form) {
@@ -612,13 +617,6 @@ bool InDialogOverForm(ui::CWnd* target, const ui::CWnd* form) {
     if (dynamic_cast<ui::CDialog*>(w) != nullptr)
       return true;
   return false;
-}
-
-com::Currency VariantNumber(const com::Variant& value) {
-  com::Variant number;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_CY, number)))
-    return {};
-  return number.cy();
 }
 
 }  // namespace
@@ -760,7 +758,7 @@ void CJ6360View::RegisterEvents() {
         // wrote it, or the old value after a refusal.
         if (nuvclient::CNuvTbl2* grid = detailGrid()) {
           const com::Variant now = grid->GetCellValue(0, key, row);
-          if (commitRefused_ || !(VariantText(now) == VariantText(*old)))
+          if (commitRefused_ || !(ValueText(now) == ValueText(*old)))
             *typed = now;
         }
         return true;
@@ -837,7 +835,8 @@ void CJ6360View::MakeEntryHelpers() {
   cells_ = std::make_unique<GridRowCells>(*grid);
   arithmetic_ = std::make_unique<LineArithmetic>(*doc, *cells_);
   totals_ = std::make_unique<SlipTotals>(*doc);
-  taxBox_ = std::make_unique<TaxBoxEntry>(*this, *totals_);
+  taxBox_ = std::make_unique<TaxBoxEntry>(TaxBoxEntry::Context{*this, order_, editors_, headerNav_},
+                                          *totals_);
   references_ = &doc->references();
   taxCode_ = std::make_unique<LineTaxCode>(
       *doc, *grid, [this](std::string_view code) -> std::optional<LineTaxCode::MasterRecord> {
@@ -848,25 +847,15 @@ void CJ6360View::MakeEntryHelpers() {
         const ado::RecordsetPtr rows = ado::Recordset::FromVariant(record);
         if (!rows)
           return std::nullopt;
-        return LineTaxCode::MasterRecord{VariantText(rows->GetValue("TaxRateCode")),
-                                         VariantNumber(rows->GetValue("TaxRateRate"))};
+        return LineTaxCode::MasterRecord{ValueText(rows->GetValue("TaxRateCode")),
+                                         ValueMoney(rows->GetValue("TaxRateRate"))};
       });
   rows_ = std::make_unique<RowDisplay>(*doc, *grid, *taxCode_);
   editors_ = std::make_unique<HeaderEditors>(*this, *doc, order_);
   editors_->cellW = cellW_;
   editors_->cellH = cellH_;
   lock_ = std::make_unique<FormLock>(*this, flags_, *grid);
-  commands_ = std::make_unique<FormCommands>(*this, *doc);
-  rowTools_ = std::make_unique<RowToolCommands>(*this, *doc);
-  guidance_ = std::make_unique<CellGuidance>(*this, *doc);
-  inputItems_ = std::make_unique<InputItemCommand>(*this, *doc);
-  setProducts_ = std::make_unique<SetProductCommand>(*this, *doc);
-  rowCommands_ = std::make_unique<RowCommands>(*this, *doc, *grid);
-  discount_ = std::make_unique<DiscountCommand>(*this, *doc, *grid);
-  creditLimit_ = std::make_unique<CreditLimitCheck>(*this, *doc);
-  linked_ = std::make_unique<LinkedSlips>(*this, *doc);
-  commands_->checkCreditLimit = [this] { return creditLimit_->Check(); };
-  referenceWindows_ = std::make_unique<ReferenceWindows>(*this, *doc, *references_);
+  MakeCommandParts();
   try {
     SetAmountRounding(ReadCompanyAmountRounding());
   } catch (const com::ComError& error) {
@@ -880,6 +869,73 @@ void CJ6360View::MakeEntryHelpers() {
     ApplyInputChoices(items, choices);
   };
   inputItems_->LoadInputItems();
+}
+
+// The commands of the form and the parts they drive, each bound to what it uses of the form.
+void CJ6360View::MakeCommandParts() {
+  CJ6360Doc& doc = *GetDocument();
+  nuvclient::CNuvTbl2& grid = *detailGrid();
+  const auto showRows = [this](int32_t row) { ShowRows(row); };
+  const auto showTotals = [this] { ShowTotals(); };
+  const auto showDefaultDates = [this](int32_t date) { ShowDefaultDates(date); };
+  const auto askHostToClose = [this] { AskHostToClose(); };
+  const auto cellChanged = [this](const std::string& key, int32_t row, const com::Variant& old,
+                                  const com::Variant& typed) {
+    OnDetailCellChanged(key, row, old, typed);
+  };
+  commands_ = std::make_unique<FormCommands>(
+      FormCommands::Context{*this,        detailGrid(),     cellW_,     cellH_,     order_,
+                            flags_,       headerState_,     headerNav_, editors_,   lock_,
+                            masterCodes_, arithmetic_,      commit_,    totals_,    guidance_,
+                            linked_,      showDefaultDates, showRows,   showTotals, askHostToClose},
+      doc);
+  rowTools_ = std::make_unique<RowToolCommands>(
+      RowToolCommands::Context{*this, detailGrid(), order_, flags_, editors_, masterCodes_, totals_,
+                               headerNav_, arithmetic_, moves_, entry_, commands_, cellChanged,
+                               askHostToClose, showRows, showTotals},
+      doc);
+  guidance_ = std::make_unique<CellGuidance>(
+      CellGuidance::Context{*this, order_, flags_, detailGrid(), rowTools_}, doc);
+  inputItems_ = std::make_unique<InputItemCommand>(
+      InputItemCommand::Context{
+          *this, order_, detailGrid(), gridLines_, gridWide_, moves_,
+          [this](int16_t lines, bool wide) { SelectGridLayout(lines, wide); }},
+      doc);
+  setProducts_ = std::make_unique<SetProductCommand>(
+      SetProductCommand::Context{*this, detailGrid(), inputItems_, rows_, taxCode_, arithmetic_,
+                                 entry_, showRows, showTotals},
+      doc);
+  rowCommands_ = std::make_unique<RowCommands>(
+      RowCommands::Context{*this, order_, showRows, showTotals}, doc, grid);
+  discount_ = std::make_unique<DiscountCommand>(
+      DiscountCommand::Context{*this, order_, arithmetic_, rows_, showTotals}, doc, grid);
+  creditLimit_ = std::make_unique<CreditLimitCheck>(CreditLimitCheck::Context{*this, order_}, doc);
+  linked_ = std::make_unique<LinkedSlips>(LinkedSlips::Context{*this,
+                                                               order_,
+                                                               detailGrid(),
+                                                               flags_,
+                                                               headerState_,
+                                                               headerNav_,
+                                                               headerArrangement_,
+                                                               rows_,
+                                                               commands_,
+                                                               arithmetic_,
+                                                               guidance_,
+                                                               masterCodes_,
+                                                               editors_,
+                                                               lock_,
+                                                               [this] { SelectTaxRateByDate(); },
+                                                               showTotals,
+                                                               showRows,
+                                                               askHostToClose,
+                                                               [this] { BringToTop(); },
+                                                               showDefaultDates},
+                                          doc);
+  commands_->checkCreditLimit = [this] { return creditLimit_->Check(); };
+  referenceWindows_ = std::make_unique<ReferenceWindows>(
+      ReferenceWindows::Context{*this, detailGrid(), order_, arithmetic_, headerRefs_, editors_,
+                                moves_, taxCode_, showTotals, cellChanged},
+      doc, *references_);
 }
 
 void CJ6360View::ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices) {
@@ -904,10 +960,19 @@ void CJ6360View::MakeHeaderEntry() {
   headerState_->setDefaultTaxCode = [this](int32_t row) { taxCode_->SetDefaultTaxCode(row); };
   headerState_->showRowProfit = [this](int32_t row) { rows_->ShowRowProfit(row); };
   headerState_->returnTo = [this](int32_t item) { headerNav_->ReturnTo(item); };
+  headerState_->grid = detailGrid();
+  headerState_->setProductCellAttrs = [this](int32_t row) { rows_->SetProductCellAttrs(row); };
+  headerState_->moveIntoGrid = [this](const char* key) {
+    moves_->curColumn.clear();
+    moves_->BeforeMove(key, 0);
+  };
   customerEntry_ = std::make_unique<CustomerEntry>(*headerState_);
   headerChecks_ = std::make_unique<HeaderFieldChecks>(*headerState_);
   headerNav_ = std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_);
-  slipDisplay_ = std::make_unique<SlipDisplay>(*this, *headerState_, *headerNav_);
+  slipDisplay_ = std::make_unique<SlipDisplay>(
+      SlipDisplay::Context{*this, detailGrid(), headerArrangement_, lock_,
+                           [this](int32_t row) { ShowRows(row); }, [this] { ShowTotals(); }},
+      *headerState_, *headerNav_);
   headerRefs_ = std::make_unique<HeaderReferences>(*headerState_, *headerNav_, *customerEntry_,
                                                    *headerChecks_);
   if (commands_) {
@@ -938,10 +1003,14 @@ void CJ6360View::MakeHeaderEntry() {
 
 void CJ6360View::MakeHeaderDates() {
   HeaderState& s = *headerState_;
-  arrivalDate_ = std::make_unique<ArrivalDateField>(*this, s, *headerNav_);
-  headerDates_ = std::make_unique<HeaderDateChecks>(*this, s);
+  arrivalDate_ = std::make_unique<ArrivalDateField>(
+      ArrivalDateField::Context{*this, detailGrid(), commands_}, s, *headerNav_);
+  headerDates_ =
+      std::make_unique<HeaderDateChecks>(HeaderDateChecks::Context{*this, detailGrid(), entry_}, s);
   numberProposal_ = std::make_unique<SlipNumberProposal>(s);
-  headerArrangement_ = std::make_unique<HeaderArrangement>(*this, s, *headerNav_);
+  headerArrangement_ = std::make_unique<HeaderArrangement>(
+      HeaderArrangement::Context{*this, flags_, rightApprove_, lock_, [this] { AskHostToClose(); }},
+      s, *headerNav_);
   s.setArrivalDate = [this](int mode, bool keep) {
     return arrivalDate_->SetArrivalDate(mode, keep);
   };
@@ -1158,7 +1227,7 @@ void CJ6360View::SelectTaxRateByDate() {
 
 void CJ6360View::SetAmountRounding(int16_t code) {
   if (arithmetic_)
-    arithmetic_->set_roundingCode(AmountRoundingOfCode(code, arithmetic_->roundingCode()));
+    arithmetic_->set_roundingCode(framework::PartnerRoundingCoding(code));
 }
 
 int32_t CJ6360View::SalesDate() const {
@@ -1203,7 +1272,7 @@ j6360::CommandState CJ6360View::CommandStateNow() const {
       s.currentRow = row;
       s.currentRowUsed = doc->usedFlags()[static_cast<size_t>(row)] != 0;
       s.currentKind = doc->GetRowPtr(row)->NDfMkbn;
-      s.currentCodeEmpty = VariantText(grid->GetCellValue(0, "SCODE", row)).empty();
+      s.currentCodeEmpty = ValueText(grid->GetCellValue(0, "SCODE", row)).empty();
     }
   }
   return s;
@@ -1446,7 +1515,7 @@ void CJ6360View::OnDetailCellChanged(const std::string& key, int32_t row, const 
     if (outcome != CellCommit::Outcome::kOther)
       return;
   }
-  const com::Currency before = VariantNumber(old), now = VariantNumber(typed);
+  const com::Currency before = ValueMoney(old), now = ValueMoney(typed);
   if (key == "SURYO" && GetDocument()->GetRowPtr(row)->NDfMkbn == 3)
     discount_->EnterDiscountRate(row, now, before);
   else if (key == "TANKA") {

@@ -10,8 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "client/sales/FormFlags.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
+#include "client/sales/J6360Form.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
@@ -19,158 +21,70 @@
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
 
-namespace nuvclient {
-class CNouhinDlg;
-class CNuvTbl2;
-}  // namespace nuvclient
-
 namespace j6360 {
 
-class CellCommit;
-class CellGuidance;
-class CellMoves;
-class CJ6360Doc;
-class FormulaRows;
-class MasterCodes;
-class FormCommands;
-class CreditLimitCheck;
-class DiscountCommand;
-class FormLock;
-class LinkedSlips;
-class ReferenceWindows;
-class RowCommands;
-class CustomerEntry;
-class HeaderFieldChecks;
-class HeaderNavigation;
-class HeaderReferences;
-struct HeaderState;
-struct HeaderInputItems;
-struct InputChoices;
-class GridRowCells;
-class HeaderEditors;
-class LineEntry;
-class LineTaxCode;
-class RowDisplay;
-class SlipPrint;
-class RowToolCommands;
-class InputItemCommand;
-class SetProductCommand;
-class SlipDisplay;
-class SlipReferences;
-class ArrivalDateField;
-class HeaderDateChecks;
-class SlipNumberProposal;
-class HeaderArrangement;
-class StickyNoteTips;
-class TaxBoxEntry;
-
-// The state of the form the commands and the input read.
-struct FormFlags {
-  bool formLocked = false;
-  bool busy = false;
-  bool savedSlip = false;
-  bool fromShipment = false;
-  bool fusenMode = false;
-  int32_t hostValue = 0;
-  // The clerk's "…_inp" switches (m_inpConfig).
-  InputSwitches inputSwitches;
-  bool rightApproveSlip = false;
-  int16_t approvalSetting = 0;
-  uint32_t loadedStateFlags = 0;
-  // Set by the clerk's take-over request: the program and its value to notify.
-  std::u16string callerId;
-  int32_t callerValue = 0;
-};
-
-class CJ6360View : public ui::CFormView {
+class CJ6360View : public J6360Form {
  public:
   CJ6360View();
   ~CJ6360View() override;
 
   void OnInitialUpdate() override;
-
-  CJ6360Doc* GetDocument() const;
-  // The layout unit: "Ｗ" in the form font.
-  int32_t cellWidth() const { return cellW_; }
-  int32_t cellHeight() const { return cellH_; }
-  nuvclient::CNuvTbl2* detailGrid() const;
-  // The login user's approval right and sticky-note right on this screen.
-  bool rightApprove() const { return rightApprove_; }
-  bool rightFusen() const { return rightFusen_; }
-
-  FormFlags& flags() { return flags_; }
-  InputOrder& inputOrder() { return order_; }
-  // What the command rules read now.
-  j6360::CommandState CommandStateNow() const;
-  // The state the host is given for command `id`; nullopt when the view gives none.
-  std::optional<bool> QueryCommand(ui::UINT id) const;
-
-  // The document's rows into the grid (-1: all) and the totals below it.
-  void ShowRows(int32_t row);
-  void ShowTotals();
-  // After a take-over: the tax period of the date the taken-over slip's rates were taken at,
-  // when it brought one, chosen in the tax-rate box with its tax, and the totals shown again.
-  void SelectTaxRateByDate();
-  // A value typed into detail cell `key` of `row`, with the value it had; `editKey` is the key
-  // that ended the edit (0 for a program's commit).
+  CJ6360Doc* GetDocument() const override;
+  int32_t cellWidth() const override { return cellW_; }
+  int32_t cellHeight() const override { return cellH_; }
+  nuvclient::CNuvTbl2* detailGrid() const override;
+  bool rightApprove() const override { return rightApprove_; }
+  bool rightFusen() const override { return rightFusen_; }
+  FormFlags& flags() override { return flags_; }
+  InputOrder& inputOrder() override { return order_; }
+  j6360::CommandState CommandStateNow() const override;
+  std::optional<bool> QueryCommand(ui::UINT id) const override;
+  void ShowRows(int32_t row) override;
+  void ShowTotals() override;
+  void SelectTaxRateByDate() override;
   void OnDetailCellChanged(const std::string& key, int32_t row, const com::Variant& old,
-                           const com::Variant& typed, int32_t editKey = 1);
-  LineEntry& lineEntry() { return *entry_; }
-  CellCommit& cellCommit() { return *commit_; }
-  CellMoves& cellMoves() { return *moves_; }
-  MasterCodes& masterCodes() { return *masterCodes_; }
-  // The detail grid laid out for `lines` lines a row (the extra item columns when `wide`), its
-  // rows shown again from the slip; the first visible row stays.
-  void SelectGridLayout(int16_t lines, bool wide);
-  int16_t gridLines() const { return gridLines_; }
-  bool gridWide() const { return gridWide_; }
-  LineArithmetic& arithmetic() { return *arithmetic_; }
-  SlipTotals& totals() { return *totals_; }
-  LineTaxCode& taxCode() { return *taxCode_; }
-  RowDisplay& rows() { return *rows_; }
-  SlipReferences& references() { return *references_; }
-  HeaderEditors& headerEditors() { return *editors_; }
-  FormLock& formLock() { return *lock_; }
-  // The slip commands: register, approve, delete, find, reset, paging and copy.
-  FormCommands& commands() { return *commands_; }
-  SlipPrint& print() { return *print_; }
-  // The delivery-note settings dialog while it is open, else null.
-  nuvclient::CNouhinDlg* deliveryNoteDialog() const { return deliveryNoteDialog_.get(); }
-  RowToolCommands& rowTools() { return *rowTools_; }
-  // What entering a detail cell shows and opens.
-  CellGuidance& cellGuidance() { return *guidance_; }
-  StickyNoteTips* noteTips() const { return noteTips_.get(); }
-  InputItemCommand& inputItems() { return *inputItems_; }
-  SetProductCommand& setProducts() { return *setProducts_; }
-  RowCommands& rowCommands() { return *rowCommands_; }
-  DiscountCommand& discount() { return *discount_; }
-  CreditLimitCheck& creditLimit() { return *creditLimit_; }
-  LinkedSlips& linkedSlips() { return *linked_; }
-  ReferenceWindows& referenceWindows() { return *referenceWindows_; }
-  // The header typed item by item, with the checks of the items left.
-  HeaderState& headerState() { return *headerState_; }
-  HeaderNavigation& headerNavigation() { return *headerNav_; }
-  HeaderReferences* headerReferences() { return headerRefs_.get(); }
-  CustomerEntry& customerEntry() { return *customerEntry_; }
-  HeaderFieldChecks& headerChecks() { return *headerChecks_; }
-  // The slip the document holds, shown whole.
-  SlipDisplay& slipDisplay() { return *slipDisplay_; }
-  // The arrival date, the billing date and sales-date follow-ups, the slip number proposal, and
-  // the link fields, billing state and first item of a slip.
-  ArrivalDateField& arrivalDate() { return *arrivalDate_; }
-  HeaderDateChecks& headerDates() { return *headerDates_; }
-  SlipNumberProposal& numberProposal() { return *numberProposal_; }
-  HeaderArrangement& headerArrangement() { return *headerArrangement_; }
-  // The date controls show `date`, the slip takes it as sales and billing date, and the
-  // tax-rate box selects the rate of its period.
-  void ShowDefaultDates(int32_t date);
-  // The line amounts follow the company's rounding code of sales amounts, as the slip server's.
-  void SetAmountRounding(int16_t code);
-
-  // Message 1225 to the host: the screen may be closed now.
-  void AskHostToClose();
-  // The screen's frame becomes the host's active one, its window raised over the others.
-  void BringToTop();
+                           const com::Variant& typed, int32_t editKey = 1) override;
+  LineEntry& lineEntry() override { return *entry_; }
+  CellCommit& cellCommit() override { return *commit_; }
+  CellMoves& cellMoves() override { return *moves_; }
+  MasterCodes& masterCodes() override { return *masterCodes_; }
+  void SelectGridLayout(int16_t lines, bool wide) override;
+  int16_t gridLines() const override { return gridLines_; }
+  bool gridWide() const override { return gridWide_; }
+  LineArithmetic& arithmetic() override { return *arithmetic_; }
+  SlipTotals& totals() override { return *totals_; }
+  LineTaxCode& taxCode() override { return *taxCode_; }
+  RowDisplay& rows() override { return *rows_; }
+  SlipReferences& references() override { return *references_; }
+  HeaderEditors& headerEditors() override { return *editors_; }
+  FormLock& formLock() override { return *lock_; }
+  FormCommands& commands() override { return *commands_; }
+  SlipPrint& print() override { return *print_; }
+  nuvclient::CNouhinDlg* deliveryNoteDialog() const override { return deliveryNoteDialog_.get(); }
+  RowToolCommands& rowTools() override { return *rowTools_; }
+  CellGuidance& cellGuidance() override { return *guidance_; }
+  StickyNoteTips* noteTips() const override { return noteTips_.get(); }
+  InputItemCommand& inputItems() override { return *inputItems_; }
+  SetProductCommand& setProducts() override { return *setProducts_; }
+  RowCommands& rowCommands() override { return *rowCommands_; }
+  DiscountCommand& discount() override { return *discount_; }
+  CreditLimitCheck& creditLimit() override { return *creditLimit_; }
+  LinkedSlips& linkedSlips() override { return *linked_; }
+  ReferenceWindows& referenceWindows() override { return *referenceWindows_; }
+  HeaderState& headerState() override { return *headerState_; }
+  HeaderNavigation& headerNavigation() override { return *headerNav_; }
+  HeaderReferences* headerReferences() override { return headerRefs_.get(); }
+  CustomerEntry& customerEntry() override { return *customerEntry_; }
+  HeaderFieldChecks& headerChecks() override { return *headerChecks_; }
+  SlipDisplay& slipDisplay() override { return *slipDisplay_; }
+  ArrivalDateField& arrivalDate() override { return *arrivalDate_; }
+  HeaderDateChecks& headerDates() override { return *headerDates_; }
+  SlipNumberProposal& numberProposal() override { return *numberProposal_; }
+  HeaderArrangement& headerArrangement() override { return *headerArrangement_; }
+  void ShowDefaultDates(int32_t date) override;
+  void SetAmountRounding(int16_t code) override;
+  void AskHostToClose() override;
+  void BringToTop() override;
 
   bool PreTranslateMessage(ui::MSG* msg) override;
   // The framework's print prints the check list; its preview shows it page by page.
@@ -206,6 +120,7 @@ class CJ6360View : public ui::CFormView {
   void RegisterPrintCommands();
   void OnDeliveryNoteSettings();
   void MakeEntryHelpers();
+  void MakeCommandParts();
   void MakeHeaderEntry();
   void MakeHeaderDates();
   void MakeLineEntry();

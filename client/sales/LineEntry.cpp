@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "client/common/NuvTbl2.h"
+#include "client/sales/ExtraItems.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LineTaxCode.h"
@@ -175,9 +176,9 @@ void LineEntry::ShowProductRow(int32_t row) {
   const int16_t kind = line.NDfMkbn;
   const Currency items[6] = {line.NDfSItem1, line.NDfSItem2, line.NDfSItem3,
                              line.NDfUItem1, line.NDfUItem2, line.NDfUItem3};
-  const char* itemKeys[6] = {"SITEM1", "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3"};
-  for (int i = 0; i < 6; ++i)
-    grid.SetCellValue(0, itemKeys[i], row, kind == 0 ? money(items[i]) : com::Variant());
+  static_assert(std::size(items) == kExtraItemKeys.size());
+  for (size_t i = 0; i < kExtraItemKeys.size(); ++i)
+    grid.SetCellValue(0, kExtraItemKeys[i], row, kind == 0 ? money(items[i]) : com::Variant());
   const Currency rate = doc.CalcRowGrossProfit(row);
   switch (kind) {
     case 0: {

@@ -7,6 +7,7 @@
 #include "client/common/ShukkaDlg.h"
 #include "client/sales/CellGuidance.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderArrangement.h"
 #include "client/sales/HeaderEditors.h"
@@ -14,9 +15,10 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/LineArithmetic.h"
 #include "client/sales/MasterCodes.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/SlipCommands.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
@@ -145,7 +147,7 @@ int32_t& LinkedSlips::HeaderNumber(int16_t kind) {
 }
 
 void LinkedSlips::ShowHeldNumber(const Link& link) {
-  view_.SetDlgItemText(link.field, std::to_string(HeaderNumber(link.kind)));
+  c_.form.SetDlgItemText(link.field, std::to_string(HeaderNumber(link.kind)));
 }
 
 int LinkedSlips::CheckLinkedNumber(int16_t kind) {
@@ -153,7 +155,7 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
   if (link == nullptr)
     return 1;
   doc_.ClearSourceApproved();
-  const std::string text = view_.GetDlgItemText(link->field);
+  const std::string text = c_.form.GetDlgItemText(link->field);
   const std::optional<int32_t> number = text.empty() ? 0 : NumberOf(text);
   if (!number) {
     ShowHeldNumber(*link);
@@ -163,7 +165,7 @@ int LinkedSlips::CheckLinkedNumber(int16_t kind) {
   if (*number == 0) {
     const bool held = HeaderNumber(kind) != 0;
     HeaderNumber(kind) = HeaderId(kind) = 0;
-    view_.SetDlgItemText(link->field, "");
+    c_.form.SetDlgItemText(link->field, "");
     if (held && kind == kShipment)
       RestoreArrivalKind();
     if (held)
@@ -205,11 +207,11 @@ int32_t LinkedSlips::FindByNumber(const Link& link, int32_t number) {
                         doc_.working().header.NDfhLink1OldID, number, &found));
   int32_t selection = 0, shown = 0;
   if (found != 1) {
-    ui::CWnd* button = view_.GetDlgItem(link.button);
+    ui::CWnd* button = c_.form.GetDlgItem(link.button);
     const bool wasChecking = checking_;
     checking_ = true;
     const com::HRESULT hr = list->ShowSlipList(
-        ui::ToWParam(view_.GetSafeHwnd()),
+        ui::ToWParam(c_.form.GetSafeHwnd()),
         ui::ToWParam(button != nullptr ? button->GetSafeHwnd() : ui::HWND{}), &selection, &shown);
     checking_ = wasChecking;
     Check(hr);
@@ -250,7 +252,7 @@ int LinkedSlips::TakeOver(const Link& link, int32_t number, int32_t previousId) 
 int LinkedSlips::Refuse(const Link& link, int code) {
   if (link.kind == kShipment) {
     HeaderId(link.kind) = HeaderNumber(link.kind) = 0;
-    view_.SetDlgItemText(link.field, "0");
+    c_.form.SetDlgItemText(link.field, "0");
   } else {
     ShowHeldNumber(link);
   }
@@ -296,7 +298,7 @@ void LinkedSlips::RestoreArrivalKind() {
     return;
   SalesSlipHeader& header = doc_.working().header;
   header.NDfhKijun = arrivalKind_;
-  HeaderState& state = view_.headerState();
+  HeaderState& state = (*c_.headerState);
   if (!state.setArrivalDate)
     return;
   const int32_t date =
@@ -306,9 +308,9 @@ void LinkedSlips::RestoreArrivalKind() {
 }
 
 int LinkedSlips::StayOnField(const Link& link) {
-  view_.inputOrder().curItem = link.item;
-  view_.headerNavigation().EnterHeaderField();
-  view_.headerArrangement().ArrangeLinkFields();
+  c_.order.curItem = link.item;
+  c_.headerNavigation->EnterHeaderField();
+  c_.headerArrangement->ArrangeLinkFields();
   return 0;
 }
 
@@ -317,22 +319,22 @@ int LinkedSlips::StayOnField(const Link& link) {
 void LinkedSlips::ShowSlip() {
   for (int32_t row = 0; row < CJ6360Doc::kLines; ++row)
     if (doc_.GetRowPtr(row)->NDfNSmsmOldID != 0)
-      view_.rows().ShowRowProfit(row);
-  view_.commands().ShowLoadedSlip();
+      c_.rows->ShowRowProfit(row);
+  c_.commands->ShowLoadedSlip();
 }
 
 int LinkedSlips::AfterTakeOver(const Link& link) {
   ShowSlip();
   // A slip made from a shipment arrives when the shipment does: it sets no date of its own.
-  if (link.kind == kShipment && view_.headerState().setArrivalDate)
-    view_.headerState().setArrivalDate(3, false);
-  view_.headerArrangement().ArrangeLinkFields();
-  view_.SelectTaxRateByDate();
+  if (link.kind == kShipment && c_.headerState->setArrivalDate)
+    c_.headerState->setArrivalDate(3, false);
+  c_.headerArrangement->ArrangeLinkFields();
+  c_.selectTaxRateByDate();
   if (link.kind == kEstimate) {
-    view_.inputOrder().curItem = 31;
+    c_.order.curItem = 31;
     return 1;
   }
-  nuvclient::CShukkaDlg dialog(&view_);
+  nuvclient::CShukkaDlg dialog(&c_.form);
   dialog.m_sourceKind = link.kind;
   ui::CDlgFontInfo info;
   info.dialogId = nuvclient::CShukkaDlg::kTemplateId;
@@ -343,12 +345,12 @@ int LinkedSlips::AfterTakeOver(const Link& link) {
   const int32_t choice = dialog.m_choice;
   if (choice == nuvclient::CShukkaDlg::kBackToNumber) {
     takenOver_ = false;
-    view_.SetDlgItemText(link.field, "");
+    c_.form.SetDlgItemText(link.field, "");
     HeaderNumber(link.kind) = HeaderId(link.kind) = 0;
     if (link.kind == kShipment)
       RestoreArrivalKind();
     UndoLink(link);
-    view_.headerArrangement().ArrangeLinkFields();
+    c_.headerArrangement->ArrangeLinkFields();
     return 0;
   }
   if (choice < nuvclient::CShukkaDlg::kAllAndRegister ||
@@ -357,21 +359,21 @@ int LinkedSlips::AfterTakeOver(const Link& link) {
   takenOver_ = true;
   SetAllInstructions(choice);
   if (choice == nuvclient::CShukkaDlg::kAllAndRegister) {
-    view_.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(kCmdRegist, 0), 0);
+    c_.form.PostMessage(ui::WM_COMMAND, ui::MAKEWPARAM(kCmdRegist, 0), 0);
     return 0;
   }
   if (choice == nuvclient::CShukkaDlg::kLineByLine) {
     doc_.RecountUsedRows();
-    view_.ShowTotals();
-    view_.SetDlgItemText(19065, std::to_string(doc_.usedRows()));
-    view_.inputOrder().curItem = kItemInstruction;
+    c_.showTotals();
+    c_.form.SetDlgItemText(19065, std::to_string(doc_.usedRows()));
+    c_.order.curItem = kItemInstruction;
   }
   return 1;
 }
 
 // Choices 1 and 2 take every line whole; line by line leaves each line not instructed.
 void LinkedSlips::SetAllInstructions(int32_t whole) {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   for (int32_t row = 0; row < CJ6360Doc::kLines; ++row) {
     SalesSlipLine& line = *doc_.GetRowPtr(row);
     if (line.NDfNSmsmOldID == 0)
@@ -391,13 +393,13 @@ void LinkedSlips::SetAllInstructions(int32_t whole) {
 
 void LinkedSlips::ClearTakenOver() {
   doc_.ReleaseLinkedSlipLocks();
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid()) {
+  if (nuvclient::CNuvTbl2* grid = c_.grid) {
     grid->put_RowCount(0);
     grid->ClearRows();
     grid->put_RowCount(CJ6360Doc::kLines);
     grid->put_TopRow(0);
   }
-  view_.arithmetic().returnToCell = false;
+  c_.arithmetic->returnToCell = false;
   SalesSlipHeader header = doc_.working().header;
   doc_.ClearSlipLines();
   doc_.PresetTaxLines();
@@ -406,28 +408,28 @@ void LinkedSlips::ClearTakenOver() {
   header.NDfhMatch3PersonLastName.AssignUtf8("");
   header.NDfhMatch3Person1stName.AssignUtf8("");
   doc_.working().header = header;
-  view_.SetDlgItemText(19086, "");
+  c_.form.SetDlgItemText(19086, "");
   doc_.RecountUsedRows();
-  view_.cellGuidance().guideRow = CellGuidance::kNoRow;
-  view_.masterCodes().ApplyFormats();
+  c_.cellGuidance->guideRow = CellGuidance::kNoRow;
+  c_.masterCodes->ApplyFormats();
 }
 
 void LinkedSlips::UndoLink(const Link&) {
   takenOver_ = false;
   ClearTakenOver();
-  view_.ShowRows(-1);
-  view_.ShowTotals();
-  view_.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
+  c_.showRows(-1);
+  c_.showTotals();
+  c_.form.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
   doc_.SelectTaxPeriod(doc_.working().header.NDfhYmd1);
 }
 
 void LinkedSlips::OpenList(int16_t kind) {
   const Link* link = LinkOf(kind);
-  ui::CWnd* button = link != nullptr ? view_.GetDlgItem(link->button) : nullptr;
+  ui::CWnd* button = link != nullptr ? c_.form.GetDlgItem(link->button) : nullptr;
   if (button == nullptr)
     return;
-  const std::string kept = view_.GetDlgItemText(link->field);
-  view_.inputOrder().curItem = link->item;
+  const std::string kept = c_.form.GetDlgItemText(link->field);
+  c_.order.curItem = link->item;
   choiceTaken_ = false;
   try {
     com::ComPtr<components::IPendingSlipList> list = CreatePendingList();
@@ -438,7 +440,7 @@ void LinkedSlips::OpenList(int16_t kind) {
       doc_.ShowMessage(1795, kInformation);
     } else {
       int32_t selection = 0, shown = 0;
-      Check(list->ShowSlipList(ui::ToWParam(view_.GetSafeHwnd()),
+      Check(list->ShowSlipList(ui::ToWParam(c_.form.GetSafeHwnd()),
                                ui::ToWParam(button->GetSafeHwnd()), &selection, &shown));
       if (shown == 1 && selection == -1 && kind == kOrder)
         doc_.ShowText(kOrderDoneText, kWarning);
@@ -452,7 +454,7 @@ void LinkedSlips::OpenList(int16_t kind) {
   }
   // A choice went through message 1324 meanwhile and its check set the field.
   if (!choiceTaken_)
-    view_.SetDlgItemText(link->field, kept);
+    c_.form.SetDlgItemText(link->field, kept);
   choiceTaken_ = false;
 }
 
@@ -462,7 +464,7 @@ ui::LRESULT LinkedSlips::OnSlipChosen(ui::WPARAM wParam, ui::LPARAM lParam) {
     return 0;
   const ui::HWND requester = ui::HwndFromParam(wParam);
   for (const Link& link : kLinks) {
-    ui::CWnd* button = view_.GetDlgItem(link.button);
+    ui::CWnd* button = c_.form.GetDlgItem(link.button);
     if (button == nullptr || button->GetSafeHwnd() != requester)
       continue;
     if (!record || record->RecordCount() == 0)
@@ -471,7 +473,7 @@ ui::LRESULT LinkedSlips::OnSlipChosen(ui::WPARAM wParam, ui::LPARAM lParam) {
       record->MoveFirst();
       listChosen_ = true;
       listSlipId_ = record->GetValue("SlipID").ToI4();
-      view_.SetDlgItemText(kNumberEditor, std::to_string(record->GetValue("Denno").ToI4()));
+      c_.form.SetDlgItemText(kNumberEditor, std::to_string(record->GetValue("Denno").ToI4()));
     } catch (const com::ComError& error) {
       listChosen_ = false;
       listSlipId_ = 0;
@@ -479,9 +481,9 @@ ui::LRESULT LinkedSlips::OnSlipChosen(ui::WPARAM wParam, ui::LPARAM lParam) {
       return -1;
     }
     // The chosen number goes in as if typed: moving on commits it and checks it.
-    view_.inputOrder().curItem = link.item;
+    c_.order.curItem = link.item;
     choiceTaken_ = true;
-    view_.headerNavigation().MoveHeaderItem(1);
+    c_.headerNavigation->MoveHeaderItem(1);
     return 0;
   }
   return 0;
@@ -492,23 +494,23 @@ void LinkedSlips::OnNumberFieldClick(int32_t field) {
   for (const Link& l : kLinks)
     if (l.field == field)
       link = &l;
-  const int16_t denku = view_.headerState().denku;
+  const int16_t denku = c_.headerState->denku;
   const bool shipment = link != nullptr && link->kind == 25;
-  if (link == nullptr || view_.flags().savedSlip || view_.flags().fromShipment ||
-      (!shipment && denku == 6) || (shipment && (denku == 5 || denku == 6)))
+  if (link == nullptr || c_.flags.savedSlip || c_.flags.fromShipment || (!shipment && denku == 6) ||
+      (shipment && (denku == 5 || denku == 6)))
     return;
-  HeaderNavigation& nav = view_.headerNavigation();
-  InputOrder& order = view_.inputOrder();
+  HeaderNavigation& nav = (*c_.headerNavigation);
+  InputOrder& order = c_.order;
   const int32_t current = order.curItem;
-  view_.headerEditors().CommitHeaderEditor(current);
+  c_.headerEditors->CommitHeaderEditor(current);
   nav.ShowHiddenField();
   const bool headerFirst =
       link->kind == 90 || current <= kItemCustomer || current == kItemArrivalDate;
   if ((headerFirst && !nav.CheckHeaderBeforeGrid()) || nav.CheckLeftItem(current) != 1)
     return;
   // A slip links one earlier slip: a field is entered only while the others are empty.
-  const bool estimateEmpty = view_.GetDlgItemText(LinkOf(90)->field).empty();
-  const bool orderEmpty = view_.GetDlgItemText(LinkOf(80)->field).empty();
+  const bool estimateEmpty = c_.form.GetDlgItemText(LinkOf(90)->field).empty();
+  const bool orderEmpty = c_.form.GetDlgItemText(LinkOf(80)->field).empty();
   const bool free = link->kind == 90   ? orderEmpty
                     : link->kind == 80 ? estimateEmpty
                                        : estimateEmpty && orderEmpty;
@@ -524,8 +526,8 @@ ui::LRESULT LinkedSlips::OnTakeOverRequest(ui::WPARAM wParam, ui::LPARAM lParam)
   if (!caller)
     return 0;
   WaitCursor wait;
-  view_.flags().callerId = caller->programId;
-  view_.flags().callerValue = caller->value;
+  c_.flags.callerId = caller->programId;
+  c_.flags.callerValue = caller->value;
   if (caller->programId == kShipmentCaller) {
     const std::optional<ShipmentRecord> record = ReadShipment(lParam);
     return record ? TakeOverShipment(*caller, *record) : 0;
@@ -535,35 +537,35 @@ ui::LRESULT LinkedSlips::OnTakeOverRequest(ui::WPARAM wParam, ui::LPARAM lParam)
 }
 
 ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& record) {
-  view_.flags().fromShipment = true;
+  c_.flags.fromShipment = true;
   const int code = doc_.TakeOverShipment(CJ6360Doc::ShipmentRequest{
       record.shipmentId, record.date, record.number, record.customerOldId, record.customerCode});
   const Link& link = *LinkOf(kShipment);
   if (code == 0) {
-    InputOrder& order = view_.inputOrder();
-    view_.headerEditors().CommitHeaderEditor(order.curItem);
+    InputOrder& order = c_.order;
+    c_.headerEditors->CommitHeaderEditor(order.curItem);
     order.curItem = 0;
     if (AfterTakeOver(link) == 0) {
       // Back to the number closes the screen; taking every line registers the slip.
       if (!takenOver_)
-        view_.AskHostToClose();
+        c_.askHostToClose();
       return 0;
     }
     // Line by line: the input goes on from the first detail column into the first line.
     if (takenOver_ && order.curItem == kItemInstruction)
-      view_.headerNavigation().MoveHeaderItem(1);
-    view_.flags().savedSlip = false;
-    if (ui::CWnd* button = view_.GetDlgItem(link.button))
+      c_.headerNavigation->MoveHeaderItem(1);
+    c_.flags.savedSlip = false;
+    if (ui::CWnd* button = c_.form.GetDlgItem(link.button))
       button->EnableWindow(false);
-    view_.BringToTop();
+    c_.bringToTop();
     return 1;
   }
   ShowHeldNumber(link);
   if (code == 3 || code == 4 || code == 11) {
     if (code != 4)
-      view_.ShowDefaultDates(record.date);
+      c_.showDefaultDates(record.date);
     doc_.ShowMessage(code == 3 ? 6312 : code == 4 ? 6313 : 6552, kWarning);
-    view_.AskHostToClose();
+    c_.askHostToClose();
     return 0;
   }
   if (code == 9)
@@ -579,30 +581,30 @@ ui::LRESULT LinkedSlips::TakeOverShipment(const Caller&, const ShipmentRecord& r
 ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
   if (!doc_.LoadSlip(0, slipId)) {
     doc_.ShowMessage(475, kWarning);
-    view_.AskHostToClose();
+    c_.askHostToClose();
     return 0;
   }
-  FormFlags& flags = view_.flags();
+  FormFlags& flags = c_.flags;
   flags.fromShipment = true;
   flags.savedSlip = true;
-  view_.headerState().autoNumber = false;  // the slip keeps its own number
+  c_.headerState->autoNumber = false;  // the slip keeps its own number
   doc_.SetEditMode();
   const bool locked = slipId != 0 && (doc_.GetEditMode() > 1 || doc_.IsApprovalActive());
-  view_.formLock().SetFormLocked(locked, "", false);
+  c_.formLock->SetFormLocked(locked, "", false);
   // No item is entered for it: the editor left over the item the screen opened on would hide
   // that field's value.
-  view_.headerEditors().PutAway();
-  view_.headerNavigation().ShowHiddenField();
+  c_.headerEditors->PutAway();
+  c_.headerNavigation->ShowHiddenField();
   ShowSlip();
-  view_.commands().ArrangeSearchButtons(false);
+  c_.commands->ArrangeSearchButtons(false);
   const SalesSlipHeader& header = doc_.working().header;
   if (doc_.GetEditMode() == 9 && header.NDfhYmd3 == 0 &&
       (header.NDfhKijun == 1 || header.NDfhKijun == 2)) {
     for (const int32_t id : {19105, 19021})
-      if (ui::CWnd* control = view_.GetDlgItem(id))
+      if (ui::CWnd* control = c_.form.GetDlgItem(id))
         control->EnableWindow(true);
   }
-  view_.BringToTop();
+  c_.bringToTop();
   return 1;
 }
 

@@ -5,20 +5,76 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Types.h"
 
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+
 namespace j6360 {
 
+class CellGuidance;
+class FormCommands;
+class FormLock;
+class HeaderArrangement;
+class HeaderEditors;
+class HeaderNavigation;
+class InputOrder;
+class LineArithmetic;
+class MasterCodes;
+class RowDisplay;
+struct HeaderState;
+struct FormFlags;
+
 class CJ6360Doc;
-class CJ6360View;
 
 inline constexpr ui::UINT kMsgTakeOverRequest = 1230;
 
 class LinkedSlips {
  public:
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The clerk's item order.
+    InputOrder& order;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    // The form's flags.
+    FormFlags& flags;
+    const std::unique_ptr<HeaderState>& headerState;
+    const std::unique_ptr<HeaderNavigation>& headerNavigation;
+    const std::unique_ptr<HeaderArrangement>& headerArrangement;
+    const std::unique_ptr<RowDisplay>& rows;
+    const std::unique_ptr<FormCommands>& commands;
+    const std::unique_ptr<LineArithmetic>& arithmetic;
+    const std::unique_ptr<CellGuidance>& cellGuidance;
+    const std::unique_ptr<MasterCodes>& masterCodes;
+    const std::unique_ptr<HeaderEditors>& headerEditors;
+    const std::unique_ptr<FormLock>& formLock;
+    // After a take-over: the tax period of its date chosen, the totals shown.
+    std::function<void()> selectTaxRateByDate;
+    std::function<void()> showTotals;
+    // The document's rows into the grid (-1: all) and the totals below it.
+    std::function<void(int32_t row)> showRows;
+    // The host asked to close the screen.
+    std::function<void()> askHostToClose;
+    // The screen's frame raised over the others.
+    std::function<void()> bringToTop;
+    // The date controls and the slip take `date`.
+    std::function<void(int32_t date)> showDefaultDates;
+  };
+
   // One kind of linked slip: its kind code, number field and input item, list button, the kind
   // the pending-slip list knows it by, and the message when no such slip is found.
   struct Link {
@@ -50,7 +106,7 @@ class LinkedSlips {
   static std::optional<int32_t> ReadSlipId(ui::LPARAM lParam);
   static std::optional<ShipmentRecord> ReadShipment(ui::LPARAM lParam);
 
-  LinkedSlips(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+  LinkedSlips(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
 
   // The check of the number field of `kind` as the clerk leaves it: 1 the input goes on, 0 it
   // stays on the field. An empty field or 0 undoes the link with the rows taken over.
@@ -89,7 +145,7 @@ class LinkedSlips {
   ui::LRESULT TakeOverShipment(const Caller& caller, const ShipmentRecord& record);
   ui::LRESULT OpenSlip(int32_t slipId);
 
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
   bool listChosen_ = false;
   int32_t listSlipId_ = 0;

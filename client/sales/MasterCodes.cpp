@@ -5,12 +5,15 @@
 
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
+#include "client/sales/ExtraItems.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderValues.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
+#include "client/slipkit/Components.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -29,21 +32,13 @@ constexpr int32_t kCodeStyle = 0x400020;
 constexpr int32_t kZeroFilledCodeStyle = 0x400021;
 constexpr char kProjectGroup[] = "100";
 
-std::string TextOf(const com::Variant& value) {
-  com::Variant text;
-  if (value.IsEmpty() || value.IsNull() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  return text.bstr();
-}
+using nuvclient::ValueText;
 
 // The extra item columns, their item numbers, and the style and length of each count of
 // decimals.
-struct ExtraItem {
-  const char* key;
-  int32_t number;
-};
-constexpr ExtraItem kExtraItems[] = {{"SITEM1", 11}, {"SITEM2", 12}, {"SITEM3", 13},
-                                     {"UITEM1", 21}, {"UITEM2", 22}, {"UITEM3", 23}};
+// The expansion items' numbers of the extra items, in the order of their grid keys.
+constexpr int32_t kExtraItemNumbers[] = {11, 12, 13, 21, 22, 23};
+static_assert(std::size(kExtraItemNumbers) == kExtraItemKeys.size());
 struct ItemFormat {
   uint32_t style;
   int32_t length;
@@ -54,13 +49,7 @@ constexpr ItemFormat kItemFormats[] = {{ui::kMoneyFormat, 13},
                                        {ui::kMoneyFormat | ui::CSEX_DIGIT_3, 13},
                                        {ui::kMoneyFormat | ui::CSEX_DIGIT_4, 12}};
 
-template <class T>
-com::ComPtr<T> MakeComponent(const com::CLSID& clsid) {
-  com::ComPtr<T> component;
-  if (com::FAILED(com::CreateInstance(clsid, component)) || !component)
-    throw com::ComError(com::E_FAIL);
-  return component;
-}
+using slipkit::CreateComponent;
 
 }  // namespace
 
@@ -77,8 +66,8 @@ void MasterCodes::RefuseCell(const char* key, int32_t row, const com::Variant& o
 bool MasterCodes::EnterProjectCode(int32_t row, const com::Variant& typed,
                                    const com::Variant& old) {
   SalesSlipLine& line = *p_.doc.GetRowPtr(row);
-  const std::string code = TextOf(typed);
-  if (code == TextOf(old))
+  const std::string code = ValueText(typed);
+  if (code == ValueText(old))
     return true;
   if (code.empty()) {
     p_.grid.SetCellValue(0, "PROJECT", row, com::Variant(""));
@@ -120,7 +109,7 @@ bool MasterCodes::EnterProjectCode(int32_t row, const com::Variant& typed,
 
 bool MasterCodes::EnterWarehouseCode(int32_t row, const com::Variant& typed,
                                      const com::Variant& old) {
-  const std::string code = TextOf(typed);
+  const std::string code = ValueText(typed);
   try {
     com::Variant record;
     const bool found = p_.references.Master(kMasterWarehouse)
@@ -160,7 +149,7 @@ void MasterCodes::ApplyCodeFormats() {
   const int32_t date = salesDate ? salesDate() : 0;
   try {
     const auto company =
-        MakeComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
+        CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
     // Each setting as a code length and whether codes are filled with zeros; none: nullopt.
     const auto read = [&](int32_t number,
                           const char* group) -> std::optional<std::pair<int, bool>> {
@@ -205,26 +194,27 @@ void MasterCodes::ApplyCodeFormats() {
 
 void MasterCodes::ApplyExtraItemFormats() {
   try {
-    const auto items = MakeComponent<components::IExpansionItems>(components::kClsidExpansionItems);
-    for (const ExtraItem& item : kExtraItems) {
+    const auto items =
+        CreateComponent<components::IExpansionItems>(components::kClsidExpansionItems);
+    for (size_t i = 0; i < kExtraItemKeys.size(); ++i) {
+      const char* key = kExtraItemKeys[i].c_str();
       ado::RecordsetPtr rows;
-      SlipLookups::Check(items->GetItems(4, 0, item.number, rows));
+      SlipLookups::Check(items->GetItems(4, 0, kExtraItemNumbers[i], rows));
       if (!rows || NoRow(*rows))
         continue;
       rows->MoveFirst();
       const int32_t decimals = ColumnInt(*rows, "HanExpItemKeta");
       if (decimals < 0 || decimals >= static_cast<int32_t>(std::size(kItemFormats)))
         continue;
-      if (!HasColumn(item.key))
+      if (!HasColumn(key))
         continue;
       // The settings' format in the grid's own flags: the cell keeps what the layout gave it
       // beside (an emptied item stays empty).
       const auto layout =
-          static_cast<uint32_t>(p_.grid.GetCellAttr(0, item.key, kAttrFormat, -1).ToI4());
+          static_cast<uint32_t>(p_.grid.GetCellAttr(0, key, kAttrFormat, -1).ToI4());
       const uint32_t style = ui::WithNumberFormat(layout, kItemFormats[decimals].style);
-      p_.grid.SetCellAttr(0, item.key, kAttrFormat, -1, com::Variant(static_cast<int32_t>(style)));
-      p_.grid.SetCellAttr(0, item.key, kAttrLength, -1,
-                          com::Variant(kItemFormats[decimals].length));
+      p_.grid.SetCellAttr(0, key, kAttrFormat, -1, com::Variant(static_cast<int32_t>(style)));
+      p_.grid.SetCellAttr(0, key, kAttrLength, -1, com::Variant(kItemFormats[decimals].length));
     }
   } catch (const com::ComError& error) {
     p_.doc.ReportComError(error);

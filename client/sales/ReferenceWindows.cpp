@@ -3,12 +3,13 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderReferences.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/LineArithmetic.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/SlipReferences.h"
 #include "platform/ado/Recordset.h"
@@ -43,10 +44,7 @@ constexpr CellReference kCells[] = {
 std::string Text(const ado::Recordset& record, const char* column) {
   if (record.FieldIndex(column) < 0)
     return {};
-  com::Variant text;
-  if (com::FAILED(record.GetValue(column).ChangeType(com::VT_BSTR, text)))
-    return {};
-  std::string value = text.bstr();
+  std::string value = nuvclient::ValueText(record.GetValue(column));
   const size_t end = value.find_last_not_of(' ');
   value.erase(end == std::string::npos ? 0 : end + 1);
   const size_t begin = value.find_first_not_of(' ');
@@ -83,11 +81,11 @@ void ReferenceWindows::OnGridReference(int32_t area, const std::string& key, int
   for (const CellReference& c : kCells)
     if (key == c.key)
       cell = &c;
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   if (area != 0 || cell == nullptr || grid == nullptr)
     return;
-  InputOrder& order = view_.inputOrder();
-  view_.arithmetic().returnToCell = false;
+  InputOrder& order = c_.order;
+  c_.arithmetic->returnToCell = false;
   order.prevItem = cell->item;
   if (!SlipReferences::KindOfColumn(key)) {
     doc_.ShowMessage(kMsgNoMaster, ui::MB_OK | ui::MB_ICONINFORMATION);
@@ -95,14 +93,11 @@ void ReferenceWindows::OnGridReference(int32_t area, const std::string& key, int
   }
   if (cell->item == 31)
     order.curItem = 31;
-  com::Variant text;
-  const com::Variant value = grid->GetCellValue(0, key, row);
-  const std::string start =
-      value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)) ? "" : text.bstr();
+  const std::string start = nuvclient::ValueText(grid->GetCellValue(0, key, row));
   // Tax codes hold no versions: their window is opened without a date.
-  const auto* salesDate = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_.GetDlgItem(19007));
+  const auto* salesDate = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(19007));
   const int32_t date = cell->item == 60 || salesDate == nullptr ? 0 : salesDate->get_Date();
-  references_.OpenGridRef(cell->item, key, view_.GetSafeHwnd(), anchor, date, start, row);
+  references_.OpenGridRef(cell->item, key, c_.form.GetSafeHwnd(), anchor, date, start, row);
 }
 
 ui::LRESULT ReferenceWindows::OnRefSelected(ui::HWND requester, ado::Recordset& record) {
@@ -110,11 +105,11 @@ ui::LRESULT ReferenceWindows::OnRefSelected(ui::HWND requester, ado::Recordset& 
     if (record.RecordCount() != 0 && record.IsEOF())
       record.MoveFirst();
     for (const HeaderTarget& target : kTargets) {
-      ui::CWnd* button = view_.GetDlgItem(target.button);
+      ui::CWnd* button = c_.form.GetDlgItem(target.button);
       if (button != nullptr && button->GetSafeHwnd() == requester)
         return HeaderChoice(target, record);
     }
-    nuvclient::CNuvTbl2* grid = view_.detailGrid();
+    nuvclient::CNuvTbl2* grid = c_.grid;
     for (ui::CWnd* w = ui::CWnd::FromHandle(requester); grid != nullptr && w != nullptr;
          w = w->GetParent()) {
       if (w == grid)
@@ -132,51 +127,51 @@ ui::LRESULT ReferenceWindows::OnRefSelected(ui::HWND requester, ado::Recordset& 
 // shows beside it.
 ui::LRESULT ReferenceWindows::HeaderChoice(const HeaderTarget& target, ado::Recordset& record) {
   const std::string code = Text(record, target.column);
-  if (HeaderReferences* header = view_.headerReferences())
+  if (HeaderReferences* header = c_.headerReferences.get())
     return header->OnChosen(target.button, code,
                             target.button == 19032 ? Text(record, "SoshikiName") : "");
-  view_.SetDlgItemText(kCodeEditor, code);
-  InputOrder& order = view_.inputOrder();
+  c_.form.SetDlgItemText(kCodeEditor, code);
+  InputOrder& order = c_.order;
   order.curItem = target.item;
-  view_.headerEditors().CommitHeaderEditor(target.item);
+  c_.headerEditors->CommitHeaderEditor(target.item);
   if (target.button == 19032)
-    view_.SetDlgItemText(kDepartmentName, Text(record, "SoshikiName"));
+    c_.form.SetDlgItemText(kDepartmentName, Text(record, "SoshikiName"));
   order.curItem = target.item;
   return 0;
 }
 
 void ReferenceWindows::MoveTo(int32_t item, int32_t prevItem, int32_t row, int skipIndex) {
-  InputOrder& order = view_.inputOrder();
+  InputOrder& order = c_.order;
   order.curItem = item;
   order.prevItem = prevItem;
   order.stepping = 1;
   // From the column after the one chosen, the row's own input order decides where it goes on.
   if (skipIndex >= 0) {
-    view_.cellMoves().StepOn(skipIndex, row);
+    c_.cellMoves->StepOn(skipIndex, row);
     return;
   }
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+  if (nuvclient::CNuvTbl2* grid = c_.grid)
     grid->SetCurCell(0, ColumnKey(item), row);
 }
 
 ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   int32_t row = -1;
   grid->GetCurCell(&row, nullptr);
   if (row < 0 || row >= CJ6360Doc::kLines)
     return -1;
   SalesSlipLine& line = *doc_.GetRowPtr(row);
-  switch (view_.inputOrder().prevItem) {
+  switch (c_.order.prevItem) {
     case 60: {
       const std::string code = Text(record, "TaxRateCode");
       const LineTaxCode::Result result =
-          view_.taxCode().ApplyTaxCode(row, code, line.NDfTaxCode.Utf8());
+          c_.taxCode->ApplyTaxCode(row, code, line.NDfTaxCode.Utf8());
       if (result == LineTaxCode::Result::kRefused) {
         grid->SetCurCell(0, "ZEIKUBUN", row);
         return -1;
       }
       grid->SetCellValue(0, "ZEIKUBUN", row, com::Variant(code));
-      view_.ShowTotals();
+      c_.showTotals();
       MoveTo(31, 60, row + 1 < CJ6360Doc::kLines ? row + 1 : row);
       break;
     }
@@ -190,12 +185,12 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
     }
     case 31:
     case 36: {
-      const bool product = view_.inputOrder().prevItem == 31;
+      const bool product = c_.order.prevItem == 31;
       const char* key = product ? "SCODE" : "PROJECT";
       const std::string code = Text(record, product ? "NSmsmScd" : "PjCode");
       const com::Variant old = grid->GetCellValue(0, key, row);
       grid->SetCellValue(0, key, row, com::Variant(code));
-      view_.OnDetailCellChanged(key, row, old, com::Variant(code));
+      c_.detailCellChanged(key, row, old, com::Variant(code));
       MoveTo(product ? 32 : 37, product ? 31 : 36, row, product ? kNameColumn : kWarehouseColumn);
       break;
     }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Types.h"
 
@@ -12,14 +15,51 @@ namespace ado {
 class Recordset;
 }
 
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+namespace com {
+class Variant;
+}
+
 namespace j6360 {
 
+class CellMoves;
+class HeaderEditors;
+class HeaderReferences;
+class InputOrder;
+class LineArithmetic;
+class LineTaxCode;
+
 class CJ6360Doc;
-class CJ6360View;
 class SlipReferences;
 
 class ReferenceWindows {
  public:
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    // The clerk's item order.
+    InputOrder& order;
+    const std::unique_ptr<LineArithmetic>& arithmetic;
+    const std::unique_ptr<HeaderReferences>& headerReferences;
+    const std::unique_ptr<HeaderEditors>& headerEditors;
+    const std::unique_ptr<CellMoves>& cellMoves;
+    const std::unique_ptr<LineTaxCode>& taxCode;
+    std::function<void()> showTotals;
+    // A value put into a detail cell by a program, as if typed.
+    std::function<void(const std::string& key, int32_t row, const com::Variant& old,
+                       const com::Variant& typed)>
+        detailCellChanged;
+  };
+
   // Where a header reference button's choice goes: the field, its input item and the column of
   // the chosen record; the department's name goes to its caption too.
   struct HeaderTarget {
@@ -31,8 +71,8 @@ class ReferenceWindows {
   static const HeaderTarget* TargetOfButton(int32_t button);
   static const HeaderTarget* TargetOfItem(int32_t item);
 
-  ReferenceWindows(CJ6360View& view, CJ6360Doc& doc, SlipReferences& references)
-      : view_(view), doc_(doc), references_(references) {}
+  ReferenceWindows(Context context, CJ6360Doc& doc, SlipReferences& references)
+      : c_(std::move(context)), doc_(doc), references_(references) {}
 
   // The reference key in detail cell `key` of `row` (grid area `area`); `anchor` is the window
   // the reference answers.
@@ -47,7 +87,7 @@ class ReferenceWindows {
   // the skip table on, over the columns the row passes over.
   void MoveTo(int32_t item, int32_t prevItem, int32_t row, int skipIndex = -1);
 
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
   SlipReferences& references_;
 };

@@ -1,20 +1,15 @@
-// The queue of slips waiting for registration and the worker that registers them in the
-// background. One lock guards the queue and what the worker shares with the document; a
-// condition variable wakes the worker when a slip is queued or the queue is stopped. The queue
-// belongs to one document: two documents never share it.
+// The sales slip queued for registration in the background (slipkit::RegistQueue holds the queue,
+// its worker and its promises): the copy of the slip, the lock ids held for it and what to do
+// after it.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipText.h"
+#include "client/slipkit/RegistQueue.h"
 
 namespace j6360 {
 
@@ -40,41 +35,7 @@ struct RegistItem {
   std::vector<RowCodes> rowCodes;
 };
 
-class RegistQueue {
- public:
-  using Handler = std::function<void(const RegistItem&)>;
-
-  RegistQueue() = default;
-  RegistQueue(const RegistQueue&) = delete;
-  RegistQueue& operator=(const RegistQueue&) = delete;
-  // Stops the worker after the slips already queued.
-  ~RegistQueue();
-
-  // Starts the worker, which hands each queued item to `handler` in queue order. Once only.
-  void Start(Handler handler);
-  // Appends an item; the worker wakes for it.
-  void Append(RegistItem item);
-  // The first item, or null when the queue is empty. Valid until RemoveRegistItem.
-  const RegistItem* PeekRegistItem();
-  // Removes the first item: false at once when the queue is empty.
-  bool RemoveRegistItem();
-  size_t size();
-  // Returns once every queued item has been handled (at once when no worker runs).
-  void WaitUntilEmpty();
-  // Lets the worker finish what is queued, then ends it and waits for it.
-  void WaitRegistThread();
-  bool running() const { return worker_.joinable(); }
-
- private:
-  void Run();
-
-  Handler handler_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable emptied_;
-  std::deque<RegistItem> items_;
-  bool stopping_ = false;
-  std::thread worker_;
-};
+// The sales slip screen's queue: the kit's queue over its items.
+using RegistQueue = slipkit::RegistQueue<RegistItem>;
 
 }  // namespace j6360

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "client/common/NuvTbl2.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Messages.h"
@@ -19,8 +19,8 @@ constexpr int32_t kMsgNoProductCode = 1882;
 
 }  // namespace
 
-RowCommands::RowCommands(CJ6360View& view, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid)
-    : view_(view), doc_(doc), grid_(grid) {}
+RowCommands::RowCommands(Context context, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid)
+    : c_(std::move(context)), doc_(doc), grid_(grid) {}
 
 bool RowCommands::SelectedRows(int32_t& first, int32_t& last) const {
   int32_t c1 = 0, c2 = 0;
@@ -107,9 +107,9 @@ void RowCommands::Delete() {
     doc_.DeleteRow(nullptr, first);
   ShowAgain(first);
   if (doc_.usedRows() == 0) {
-    if (ui::CWnd* box = view_.GetDlgItem(19108))
+    if (ui::CWnd* box = c_.form.GetDlgItem(19108))
       box->EnableWindow(false);
-    if (ui::CWnd* editor = view_.GetDlgItem(19080)) {
+    if (ui::CWnd* editor = c_.form.GetDlgItem(19080)) {
       editor->SetWindowText("");
       editor->EnableWindow(false);
     }
@@ -117,8 +117,8 @@ void RowCommands::Delete() {
 }
 
 void RowCommands::ShowAgain(int32_t first) {
-  view_.ShowRows(-1);
-  view_.ShowTotals();
+  c_.showRows(-1);
+  c_.showTotals();
   grid_.SetFocus();
   grid_.SetCurCell(0, "SCODE", first);
 }
@@ -130,7 +130,7 @@ bool RowCommands::CheckProductCodes() {
       continue;
     grid_.SetFocus();
     doc_.ShowMessage(kMsgNoProductCode, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    view_.inputOrder().curItem = 31;  // the product code
+    c_.order.curItem = 31;  // the product code
     grid_.SetCurCell(0, "SCODE", row);
     return false;
   }

@@ -4,25 +4,45 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace ui {
+class CWnd;
+}
+
 namespace j6360 {
 
+class InputOrder;
+
 class CJ6360Doc;
-class CJ6360View;
 
 class RowCommands {
  public:
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The clerk's item order.
+    InputOrder& order;
+    // The document's rows into the grid (-1: all) and the totals below it.
+    std::function<void(int32_t row)> showRows;
+    std::function<void()> showTotals;
+  };
+
   // The text shown when a selected line comes from an approved or cancelled source slip, or the
   // servers do not let its source's lines go.
   static constexpr char kRefusedText[] =
       "選択した明細行は承認もしくは取消処理された伝票から作成されたものを含むため削除はできません"
       "。";
 
-  RowCommands(CJ6360View& view, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid);
+  RowCommands(Context context, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid);
 
   void Copy();
   void Insert();
@@ -40,7 +60,7 @@ class RowCommands {
   bool AnyUsed(int32_t first, int32_t last) const;
   void ShowAgain(int32_t first);
 
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
   nuvclient::CNuvTbl2& grid_;
 };

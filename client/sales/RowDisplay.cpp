@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/common/NuvTbl2.h"
+#include "client/sales/ExtraItems.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/StickyNoteTips.h"
@@ -124,10 +125,9 @@ void RowDisplay::ShowExtraItems(int32_t row) {
   const SalesSlipLine& line = *doc_.GetRowPtr(row);
   const Currency items[6] = {line.NDfSItem1, line.NDfSItem2, line.NDfSItem3,
                              line.NDfUItem1, line.NDfUItem2, line.NDfUItem3};
-  static constexpr const char* kKeys[6] = {"SITEM1", "SITEM2", "SITEM3",
-                                           "UITEM1", "UITEM2", "UITEM3"};
-  for (size_t i = 0; i < 6; ++i)
-    grid_.SetCellValue(0, kKeys[i], row,
+  static_assert(std::size(items) == kExtraItemKeys.size());
+  for (size_t i = 0; i < kExtraItemKeys.size(); ++i)
+    grid_.SetCellValue(0, kExtraItemKeys[i], row,
                        line.NDfMkbn == 0 ? com::Variant(items[i]) : com::Variant());
 }
 
@@ -205,11 +205,10 @@ void RowDisplay::ShowRow(int32_t row) {
 // list price's display cell.)
 void RowDisplay::ClearRowCells(int32_t row) {
   for (const char* key :
-       {"SHUKKA",    "SCODE",  "COLOR",  "SIZE",   "SOUKO",      "KU",       "HINMEI",
-        "KIKAKU",    "IRISU",  "HAKOSU", "SURYO",  "TANI",       "BAITANKA", "GENTANKA",
-        "TANKA",     "BAIKA",  "GENKA",  "URIAGE", "RIEKIRITSU", "ARARI",    "HKAKAKU",
-        "BIKOU_DSP", "BIKOU",  "ZEI",    "NYUKA",  "ZEIKUBUN",   "MASTER",   "SITEM1",
-        "SITEM2",    "SITEM3", "UITEM1", "UITEM2", "UITEM3"}) {
+       {"SHUKKA",    "SCODE", "COLOR",  "SIZE",   "SOUKO",      "KU",       "HINMEI",
+        "KIKAKU",    "IRISU", "HAKOSU", "SURYO",  "TANI",       "BAITANKA", "GENTANKA",
+        "TANKA",     "BAIKA", "GENKA",  "URIAGE", "RIEKIRITSU", "ARARI",    "HKAKAKU",
+        "BIKOU_DSP", "BIKOU", "ZEI",    "NYUKA",  "ZEIKUBUN",   "MASTER"}) {
     grid_.SetCellValue(0, key, row, com::Variant());
     if (std::string_view(key) == "ZEIKUBUN")
       taxCode_.ColorTaxCells(row, "");

@@ -10,12 +10,12 @@
 #include "client/common/TankakeDlg.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LineEntry.h"
 #include "client/sales/MasterCodes.h"
@@ -46,7 +46,8 @@ constexpr int kUnitColumn = 11;
 
 }  // namespace
 
-RowToolCommands::RowToolCommands(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {
+RowToolCommands::RowToolCommands(Context context, CJ6360Doc& doc)
+    : c_(std::move(context)), doc_(doc) {
   ReadStockSetting();
 }
 
@@ -87,7 +88,7 @@ void RowToolCommands::Run(ui::UINT id) {
 }
 
 void RowToolCommands::OnCalcRate() {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   if (grid == nullptr)
     return;
   int32_t row = -1;
@@ -114,7 +115,7 @@ void RowToolCommands::OnCalcRate() {
       nuvtools::RoundCurrency(dialog.Result(), doc_.GetRowPtr(row)->NDfTketa, 2);
   if (key == "TANKA" || key == "GENTANKA" || key == "URIAGE" || key == "GENKA") {
     grid->SetCellValue(0, key, row, com::Variant(result));
-    view_.OnDetailCellChanged(key, row, value, com::Variant(result));
+    c_.detailCellChanged(key, row, value, com::Variant(result));
     grid->SetCurCell(0, key, row);
   }
   grid->Redraw();
@@ -130,8 +131,8 @@ void RowToolCommands::OnZenCopy() {
     return;
   RefreshFromMasters();
   ShowWholeSlip();
-  view_.inputOrder().curItem = kItemProductCode;
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+  c_.order.curItem = kItemProductCode;
+  if (nuvclient::CNuvTbl2* grid = c_.grid)
     grid->SetCurCell(0, "SCODE", 0);
 }
 
@@ -139,14 +140,14 @@ void RowToolCommands::OnEditRefresh() {
   if (doc_.working().header.NDfhPast > 0)
     return;
   // The focus leaving for the register button commits the cell being typed.
-  if (ui::CWnd* button = view_.GetDlgItem(19021))
+  if (ui::CWnd* button = c_.form.GetDlgItem(19021))
     button->SetFocus();
   ui::CWaitCursor wait;
-  view_.headerEditors().CommitHeaderEditor(view_.inputOrder().curItem);
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  c_.headerEditors->CommitHeaderEditor(c_.order.curItem);
+  nuvclient::CNuvTbl2* grid = c_.grid;
   int32_t row = 0;
   std::string key = "SCODE";
-  const int32_t item = view_.inputOrder().curItem;
+  const int32_t item = c_.order.curItem;
   const bool inGrid = item >= 18 && item != kItemArrivalDate && grid != nullptr;
   if (inGrid) {
     int32_t current = -1;
@@ -161,17 +162,17 @@ void RowToolCommands::OnEditRefresh() {
     // Without its masters the screen cannot go on: the host is asked to close it.
     if (message != 0)
       doc_.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    view_.AskHostToClose();
+    c_.askHostToClose();
     return;
   }
-  view_.masterCodes().ApplyFormats();
+  c_.masterCodes->ApplyFormats();
   if (doc_.working().header.NDfhLink1OldID != 0) {
     // A stored slip shown again keeps the totals the servers worked out for it.
-    view_.totals().refreshFlag = true;
+    c_.totals->refreshFlag = true;
     if (RefreshFromMasters())
       ShowWholeSlip();
   }
-  view_.headerNavigation().EnterHeaderField();
+  c_.headerNavigation->EnterHeaderField();
   if (inGrid) {
     grid->SetFocus();
     grid->SetCurCell(0, key, row);
@@ -195,9 +196,9 @@ std::vector<std::u16string> RowToolCommands::PasteLines(std::u16string_view text
 }
 
 void RowToolCommands::OnEditPaste() {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   if (grid == nullptr || doc_.working().header.NDfhLink1OldID == 0 ||
-      view_.inputOrder().curItem < kItemFirstGrid)
+      c_.order.curItem < kItemFirstGrid)
     return;
   int32_t c1 = 0, c2 = 0, r0 = -1, r1 = -1;
   if (!grid->GetSelectRange(&c1, &c2, &r0, &r1) || r0 < 0)
@@ -223,10 +224,10 @@ void RowToolCommands::OnEditPaste() {
   ShowWholeSlip();
   if (doc_.UserAuthorityArari() == 0)
     for (int32_t j = r0; j < std::min(r0 + n, CJ6360Doc::kLines); ++j)
-      view_.arithmetic().EnterCostUnitPrice(j, doc_.GetRowPtr(j)->NDfGentan, std::nullopt);
+      c_.arithmetic->EnterCostUnitPrice(j, doc_.GetRowPtr(j)->NDfGentan, std::nullopt);
   // A refused re-entry is no cell the clerk typed: the cursor goes to the product code below,
   // not back into a cost column the clerk may not even see.
-  view_.arithmetic().returnToCell = false;
+  c_.arithmetic->returnToCell = false;
   grid->SetFocus();
   grid->SetCurCell(0, "SCODE", r0);
 }
@@ -256,7 +257,7 @@ bool RowToolCommands::StockCanBeShown(const SalesSlipLine& line) {
 }
 
 void RowToolCommands::OnDispZaiko() {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   if (grid == nullptr)
     return;
   int32_t row = -1;
@@ -264,7 +265,7 @@ void RowToolCommands::OnDispZaiko() {
   if (row < 0 || row >= CJ6360Doc::kLines)
     return;
   SalesSlipLine& line = *doc_.GetRowPtr(row);
-  InputOrder& order = view_.inputOrder();
+  InputOrder& order = c_.order;
   if (!StockCanBeShown(line)) {
     order.prevItem = order.curItem;
     grid->SetCurCell(0, key, row);
@@ -311,27 +312,27 @@ void RowToolCommands::OnDispZaiko() {
   if (formula ? !TakeStockIntoFormulaRow(row, cases, before)
               : !TakeStockIntoRow(row, dialog.m_cySuryo))
     return;
-  view_.cellMoves().StepOn(formula && cases ? kQuantityColumn : kUnitColumn, row);
+  c_.cellMoves->StepOn(formula && cases ? kQuantityColumn : kUnitColumn, row);
   grid->Redraw();
 }
 
 // The quantity of the dialog priced as if typed; a refusal keeps the line's old quantity.
 bool RowToolCommands::EnterStockQuantity(int32_t row, com::Currency quantity, com::Currency old) {
-  if (view_.lineEntry().EnterQuantity(row, quantity, old))
+  if (c_.lineEntry->EnterQuantity(row, quantity, old))
     return true;
   // The input is put back on the cell here: the refusal's own return is not wanted on top.
-  view_.arithmetic().returnToCell = false;
+  c_.arithmetic->returnToCell = false;
   return false;
 }
 
 // Where a line without formula goes on: a quantity of 0 is no quantity.
 bool RowToolCommands::TakeStockIntoRow(int32_t row, com::Currency quantity) {
-  InputOrder& order = view_.inputOrder();
-  view_.ShowRows(row);
+  InputOrder& order = c_.order;
+  c_.showRows(row);
   if (quantity == com::Currency()) {
     order.prevItem = order.curItem = 41;
     doc_.ShowMessage(1800, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    view_.detailGrid()->SetCurCell(0, "SURYO", row);
+    c_.grid->SetCurCell(0, "SURYO", row);
     return false;
   }
   order.curItem = 42;
@@ -343,8 +344,8 @@ bool RowToolCommands::TakeStockIntoRow(int32_t row, com::Currency quantity) {
 // quantity it refuses puts that cell's old value back.
 bool RowToolCommands::TakeStockIntoFormulaRow(int32_t row, bool cases, const StockEntry& before) {
   SalesSlipLine& line = *doc_.GetRowPtr(row);
-  InputOrder& order = view_.inputOrder();
-  nuvclient::CNuvTbl2& grid = *view_.detailGrid();
+  InputOrder& order = c_.order;
+  nuvclient::CNuvTbl2& grid = *c_.grid;
   const char* from = cases ? "HAKOSU" : "SURYO";
   const bool worked = doc_.CalcRowByExpression(row, from, false);
   if (!EnterStockQuantity(row, line.NDfSuryo, before.quantity)) {
@@ -353,11 +354,11 @@ bool RowToolCommands::TakeStockIntoFormulaRow(int32_t row, bool cases, const Sto
     else
       line.NDfSuryo = before.quantity;
     doc_.CalcRowByExpression(row, from, false);
-    view_.ShowRows(row);
+    c_.showRows(row);
     grid.SetCurCell(0, from, row);
     return false;
   }
-  view_.ShowRows(row);
+  c_.showRows(row);
   if (line.NDfSuryo != com::Currency()) {
     order.curItem = cases ? 41 : 42;
     order.prevItem = cases ? 40 : 41;
@@ -372,15 +373,15 @@ bool RowToolCommands::TakeStockIntoFormulaRow(int32_t row, bool cases, const Sto
     grid.SetCellValue(0, "SURYO", row, com::Variant(before.quantity));
     doc_.CalcRowByExpression(row, "SURYO", false);
     EnterStockQuantity(row, line.NDfSuryo, before.quantity);
-    view_.ShowRows(row);
+    c_.showRows(row);
   }
   grid.SetCurCell(0, "SURYO", row);
   return false;
 }
 
 void RowToolCommands::OnGridClick(int32_t row) {
-  const bool noteMode = view_.flags().fusenMode;
-  view_.flags().fusenMode = false;
+  const bool noteMode = c_.flags.fusenMode;
+  c_.flags.fusenMode = false;
   if (noteMode && row >= 0 && row < CJ6360Doc::kLines)
     EditFusen(row);
 }
@@ -394,7 +395,7 @@ void RowToolCommands::EditFusen(int32_t row) {
     return;
   const com::Variant note = dialog.GetFusen();
   const std::string text = note.vt() == com::VT_BSTR ? note.bstr() : std::string();
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   if (answer == nuvclient::CNuvFUDlg::kSet) {
     line.NDfFusenFlag = 1;
     line.NDfFusenString.AssignUtf8(text);
@@ -410,8 +411,7 @@ void RowToolCommands::EditFusen(int32_t row) {
   }
   if (grid != nullptr)
     grid->Redraw();
-  if (view_.flags().savedSlip && doc_.usedFlags()[static_cast<size_t>(row)] != 0 &&
-      !UpdateFusen(row))
+  if (c_.flags.savedSlip && doc_.usedFlags()[static_cast<size_t>(row)] != 0 && !UpdateFusen(row))
     doc_.ShowMessage(446, ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
@@ -438,13 +438,13 @@ bool RowToolCommands::UpdateFusen(int32_t row) {
 bool RowToolCommands::RefreshFromMasters() {
   if (doc_.working().header.NDfhLink1OldID == 0)
     return false;
-  return view_.commands().RefreshForSalesDate() != 0;
+  return c_.commands->RefreshForSalesDate() != 0;
 }
 
 void RowToolCommands::ShowWholeSlip() {
-  view_.ShowRows(-1);
-  view_.ShowTotals();
-  view_.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
+  c_.showRows(-1);
+  c_.showTotals();
+  c_.form.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
 }
 
 }  // namespace j6360

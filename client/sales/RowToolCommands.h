@@ -5,23 +5,76 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/com/Currency.h"
 #include "platform/ui/Types.h"
 
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+namespace com {
+class Variant;
+}
+
 namespace j6360 {
+
+class CellMoves;
+class FormCommands;
+class HeaderEditors;
+class HeaderNavigation;
+class InputOrder;
+class LineArithmetic;
+class LineEntry;
+class MasterCodes;
+class SlipTotals;
+struct FormFlags;
 
 class CJ6360Doc;
 struct SalesSlipLine;
-class CJ6360View;
 
 class RowToolCommands {
  public:
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    // The clerk's item order.
+    InputOrder& order;
+    // The form's flags.
+    FormFlags& flags;
+    const std::unique_ptr<HeaderEditors>& headerEditors;
+    const std::unique_ptr<MasterCodes>& masterCodes;
+    const std::unique_ptr<SlipTotals>& totals;
+    const std::unique_ptr<HeaderNavigation>& headerNavigation;
+    const std::unique_ptr<LineArithmetic>& arithmetic;
+    const std::unique_ptr<CellMoves>& cellMoves;
+    const std::unique_ptr<LineEntry>& lineEntry;
+    const std::unique_ptr<FormCommands>& commands;
+    // A value put into a detail cell by a program, as if typed.
+    std::function<void(const std::string& key, int32_t row, const com::Variant& old,
+                       const com::Variant& typed)>
+        detailCellChanged;
+    // The host asked to close the screen.
+    std::function<void()> askHostToClose;
+    // The document's rows into the grid (-1: all) and the totals below it.
+    std::function<void(int32_t row)> showRows;
+    std::function<void()> showTotals;
+  };
+
   // The clerk's stock inquiry setting is read from the area's settings ("ZAIKOSU").
-  RowToolCommands(CJ6360View& view, CJ6360Doc& doc);
+  RowToolCommands(Context context, CJ6360Doc& doc);
 
   // The commands run here (Run takes each).
   static const std::array<ui::UINT, 5>& Commands();
@@ -73,7 +126,7 @@ class RowToolCommands {
   bool TakeStockIntoRow(int32_t row, com::Currency quantity);
   bool TakeStockIntoFormulaRow(int32_t row, bool cases, const StockEntry& before);
 
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
   int32_t zaikosu_ = 0;
 };

@@ -14,8 +14,9 @@
 #include "client/sales/FormCommands.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/J6360Doc.h"
+#include "client/sales/J6360Form.h"
 #include "client/sales/J6360Resources.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/SlipCommands.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/HeapSettings.h"
 #include "platform/ui/Application.h"
@@ -57,7 +58,7 @@ void PutLine(j6360::CJ6360Doc& doc, int n, int32_t product, const char* code, co
 
 // The slip as the clerk leaves it on the form before pressing 登録: the slip number and the
 // customer typed into the header, which is checked as the input leaves it for the lines.
-void EnterSlip(j6360::CJ6360View& view, int32_t date, int32_t number) {
+void EnterSlip(j6360::J6360Form& view, int32_t date, int32_t number) {
   j6360::CJ6360Doc& doc = *view.GetDocument();
   view.ShowDefaultDates(date);
   auto& header = doc.working().header;
@@ -92,10 +93,10 @@ int Run(int32_t date, int32_t number) {
   ui::CMultiDocTemplate screen(j6360::Resources(), j6360::kMenuId,
                                ui::RuntimeClassOf<j6360::CJ6360Doc, ui::CDocument>("CJ6360Doc"),
                                ui::RuntimeClassOf<ui::CMDIChildWnd, ui::CFrameWnd>("CMDIChildWnd"),
-                               ui::RuntimeClassOf<j6360::CJ6360View, ui::CView>("CJ6360View"));
+                               j6360::J6360ViewClass());
   ui::CDocument* document = screen.OpenDocumentFile(nullptr);
   auto* view =
-      document != nullptr ? dynamic_cast<j6360::CJ6360View*>(document->GetFirstView()) : nullptr;
+      document != nullptr ? dynamic_cast<j6360::J6360Form*>(document->GetFirstView()) : nullptr;
   if (view == nullptr) {
     std::fprintf(stderr, "nuvo-sales-slip: the sales slip screen did not open\n");
     return 1;

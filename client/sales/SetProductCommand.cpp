@@ -3,7 +3,6 @@
 #include "client/common/NuvTbl2.h"
 #include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LineEntry.h"
 #include "client/sales/LineTaxCode.h"
@@ -34,7 +33,7 @@ int32_t SetProductCommand::FreeRows(int32_t row) {
 
 ado::RecordsetPtr SetProductCommand::ConditionRow() const {
   const SalesSlipHeader& h = doc_.working().header;
-  const InputItemCommand& items = view_.inputItems();
+  const InputItemCommand& items = (*c_.inputItems);
   ado::RecordsetPtr row = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
   row->AddNew();
   row->SetValue("NSmsmOldID", com::Variant(int32_t{0}));
@@ -55,7 +54,7 @@ ado::RecordsetPtr SetProductCommand::ConditionRow() const {
 }
 
 void SetProductCommand::OnInputSethin() {
-  nuvclient::CNuvTbl2* grid = view_.detailGrid();
+  nuvclient::CNuvTbl2* grid = c_.grid;
   int32_t row = -1;
   if (grid == nullptr)
     return;
@@ -102,13 +101,13 @@ bool SetProductCommand::InsertSetRows(int32_t row,
       break;
   }
   doc_.RecountUsedRows();
-  view_.ShowRows(-1);
-  view_.ShowTotals();
-  view_.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
+  c_.showRows(-1);
+  c_.showTotals();
+  c_.form.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
   // The components' own items, whatever the row display showed of the rows before.
   for (int32_t i = 0; i < n; ++i)
-    view_.rows().ShowExtraItems(row + i);
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+    c_.rows->ShowExtraItems(row + i);
+  if (nuvclient::CNuvTbl2* grid = c_.grid)
     grid->Redraw();
   return true;
 }
@@ -153,17 +152,17 @@ void SetProductCommand::FillRow(int32_t row, const nuvclient::SetComponentLine& 
   doc_.SaveRowReducedTax(row);
   if (line.NDfHanExphID >= 1)
     doc_.CalcRowByExpression(row, "SURYO", false);
-  view_.taxCode().SetDefaultTaxCode(row);
+  c_.taxCode->SetDefaultTaxCode(row);
   doc_.UpdateRowUsed(row);
-  view_.ShowRows(row);
+  c_.showRows(row);
 }
 
 // The component's quantity and cases entered as if typed. False when a quantity the line takes
 // is still refused: the insertion stops there, the cursor asked back to the line.
 bool SetProductCommand::EnterAmounts(int32_t row, int16_t cases) {
   SalesSlipLine& line = *doc_.GetRowPtr(row);
-  LineArithmetic& arithmetic = view_.arithmetic();
-  LineEntry& entry = view_.lineEntry();
+  LineArithmetic& arithmetic = (*c_.arithmetic);
+  LineEntry& entry = (*c_.lineEntry);
   if (line.NDfSuryo != com::Currency()) {
     // A quantity beyond what a line holds is left at 0 for the clerk (1801 shown); the next
     // components go on.
@@ -172,8 +171,8 @@ bool SetProductCommand::EnterAmounts(int32_t row, int16_t cases) {
       line.NDfHako = 0;
     } else if (!entry.EnterQuantity(row, line.NDfSuryo, com::Currency())) {
       line.NDfSuryo = com::Currency();
-      view_.ShowRows(row);
-      view_.PostMessage(kMsgReturnToCell);
+      c_.showRows(row);
+      c_.form.PostMessage(kMsgReturnToCell);
       return false;
     }
   }
@@ -181,14 +180,14 @@ bool SetProductCommand::EnterAmounts(int32_t row, int16_t cases) {
   if (line.NDfMkbn == 1 || line.NDfMkbn == 2)
     doc_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
   if (line.NDfMkbn == 1)
-    view_.rows().ShowRowProfit(row);
+    c_.rows->ShowRowProfit(row);
   if (line.NDfMkbn == 0) {
     const bool byCases = line.NDfHanExphID < 1 && cases >= 1;
     const bool entered = byCases ? entry.EnterCases(row, com::Currency::Int(cases), com::Currency())
                                  : entry.EnterQuantity(row, line.NDfSuryo, com::Currency());
     if (!entered) {
       line.NDfSuryo = com::Currency();
-      view_.detailGrid()->SetCellValue(0, "SURYO", row, com::Variant(com::Currency()));
+      c_.grid->SetCellValue(0, "SURYO", row, com::Variant(com::Currency()));
     }
   }
   arithmetic.returnToCell = false;

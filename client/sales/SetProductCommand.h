@@ -5,19 +5,51 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
+#include <utility>
 
 #include "client/common/SetProductDlg.h"
 #include "platform/ado/Recordset.h"
 
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+
 namespace j6360 {
 
+class InputItemCommand;
+class LineArithmetic;
+class LineEntry;
+class LineTaxCode;
+class RowDisplay;
+
 class CJ6360Doc;
-class CJ6360View;
 
 class SetProductCommand {
  public:
-  SetProductCommand(CJ6360View& view, CJ6360Doc& doc) : view_(view), doc_(doc) {}
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    const std::unique_ptr<InputItemCommand>& inputItems;
+    const std::unique_ptr<RowDisplay>& rows;
+    const std::unique_ptr<LineTaxCode>& taxCode;
+    const std::unique_ptr<LineArithmetic>& arithmetic;
+    const std::unique_ptr<LineEntry>& lineEntry;
+    // The document's rows into the grid (-1: all) and the totals below it.
+    std::function<void(int32_t row)> showRows;
+    std::function<void()> showTotals;
+  };
+
+  SetProductCommand(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
 
   void OnInputSethin();
   // The rows without a product counted from the last row up to the first row that carries one,
@@ -32,7 +64,7 @@ class SetProductCommand {
   void FillRow(int32_t row, const nuvclient::SetComponentLine& line);
   bool EnterAmounts(int32_t row, int16_t cases);
 
-  CJ6360View& view_;
+  Context c_;
   CJ6360Doc& doc_;
 };
 

@@ -8,7 +8,6 @@
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 
@@ -24,32 +23,32 @@ bool SlipDisplay::ReadOnly() const {
 void SlipDisplay::ShowSlip() {
   CJ6360Doc& doc = s_.doc;
   const SalesSlipHeader& h = doc.working().header;
-  view_.SetDlgItemText(19246, "");
-  view_.headerArrangement().ArrangeLinkFields();
+  c_.form.SetDlgItemText(19246, "");
+  c_.headerArrangement->ArrangeLinkFields();
   const bool readOnly = ReadOnly();
-  view_.formLock().SetFormLocked(readOnly,
-                                 readOnly ? SlipStatusText(h.NDfhPast, doc.GetEditMode()) : "",
-                                 h.NDfhKijun == 1 || h.NDfhKijun == 2);
+  c_.formLock->SetFormLocked(readOnly,
+                             readOnly ? SlipStatusText(h.NDfhPast, doc.GetEditMode()) : "",
+                             h.NDfhKijun == 1 || h.NDfhKijun == 2);
   nav_.ShowHeader();
   // The code settings of the slip's sales date shape the editors and the grid.
   if (s_.applyCodeFormats)
     s_.applyCodeFormats();
   // The clerk's right over this slip's approver, the approval of the slips it was made from and
   // its billing state.
-  view_.headerArrangement().NoteShownSlip();
+  c_.headerArrangement->NoteShownSlip();
   if (s_.setArrivalDate) {
     s_.setArrivalDate(h.NDfhKijun, keepArrival);
     if (readOnly)
       s_.setArrivalDate(11, false);
   }
-  view_.ShowRows(-1);
-  if (nuvclient::CNuvTbl2* grid = view_.detailGrid())
+  c_.showRows(-1);
+  if (nuvclient::CNuvTbl2* grid = c_.grid)
     grid->put_TopRow(0);
   doc.SelectTaxPeriod(h.NDfhYmd1);
-  if (auto* box = dynamic_cast<ui::CComboBox*>(view_.GetDlgItem(19108)))
+  if (auto* box = dynamic_cast<ui::CComboBox*>(c_.form.GetDlgItem(19108)))
     box->SetCurSel(doc.taxPeriodIndex());
-  view_.ShowTotals();
-  view_.SetDlgItemText(19065, std::to_string(doc.CountUsedRows()));
+  c_.showTotals();
+  c_.form.SetDlgItemText(19065, std::to_string(doc.CountUsedRows()));
   s_.dateAtFocus = h.NDfhYmd1;
   EnableArrivalDate();
 }
@@ -63,15 +62,15 @@ void SlipDisplay::EnableArrivalDate() {
   const bool locksHeld = doc.GetRlockNDfId() != 0 || doc.GetRlockNDfId2() != 0 ||
                          doc.GetRlockJucId() != 0 || doc.GetShipmentLockId() != 0;
   const int16_t state = doc.GetEditMode();
-  auto* box = dynamic_cast<ui::CButton*>(view_.GetDlgItem(19105));
-  ui::CWnd* registerButton = view_.GetDlgItem(19021);
+  auto* box = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(19105));
+  ui::CWnd* registerButton = c_.form.GetDlgItem(19021);
   if (box == nullptr || registerButton == nullptr || !revenueDated)
     return;
   if ((state == 9 && h.NDfhYmd3 == 0) || (state == 5 && locksHeld)) {
     box->EnableWindow(true);
     registerButton->EnableWindow(true);
     if (state == 5 && box->GetCheck() == ui::BST_CHECKED)
-      if (ui::CWnd* date = view_.GetDlgItem(19013))
+      if (ui::CWnd* date = c_.form.GetDlgItem(19013))
         date->EnableWindow(true);
   }
 }

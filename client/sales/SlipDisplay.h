@@ -6,16 +6,44 @@
 // asks for, a registration) goes through it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+
 namespace j6360 {
 
-class CJ6360View;
+class FormLock;
+class HeaderArrangement;
+
 class HeaderNavigation;
 struct HeaderState;
 
 class SlipDisplay {
  public:
-  SlipDisplay(CJ6360View& view, HeaderState& state, HeaderNavigation& navigation)
-      : view_(view), s_(state), nav_(navigation) {}
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The detail grid.
+    nuvclient::CNuvTbl2* grid;
+    const std::unique_ptr<HeaderArrangement>& headerArrangement;
+    const std::unique_ptr<FormLock>& formLock;
+    // The document's rows into the grid (-1: all) and the totals below it.
+    std::function<void(int32_t row)> showRows;
+    std::function<void()> showTotals;
+  };
+
+  SlipDisplay(Context context, HeaderState& state, HeaderNavigation& navigation)
+      : c_(std::move(context)), s_(state), nav_(navigation) {}
 
   void ShowSlip();
   // The slip may not be changed: a stored slip of edit state 2 or more, past data, or
@@ -29,7 +57,7 @@ class SlipDisplay {
  private:
   void EnableArrivalDate();
 
-  CJ6360View& view_;
+  Context c_;
   HeaderState& s_;
   HeaderNavigation& nav_;
 };

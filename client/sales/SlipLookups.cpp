@@ -5,6 +5,7 @@
 
 #include "client/common/AreaProfile.h"
 #include "client/sales/J6360Doc.h"
+#include "client/slipkit/Components.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -29,13 +30,7 @@ constexpr int32_t kTaxCodeQuery = 21;
 constexpr int32_t kRightsProgram = 12;
 
 // A component bound by CLSID; a component that cannot be made is the failure E_FAIL.
-template <class T>
-com::ComPtr<T> Bind(const com::CLSID& clsid) {
-  com::ComPtr<T> object;
-  if (com::FAILED(com::CreateInstance(clsid, object)) || !object)
-    throw com::ComError(com::E_FAIL);
-  return object;
-}
+using slipkit::CreateComponent;
 
 ado::RecordsetPtr AsRecordset(com::IDispatch* answer) {
   const com::Variant value{com::ComPtr<com::IDispatch>::Attach(answer)};
@@ -80,7 +75,7 @@ TaxPeriod ReadPeriod(const ado::Recordset& rows) {
 
 ado::RecordsetPtr SlipLookups::MasterRecord(int32_t kind, int32_t keyKind, const com::Variant& key,
                                             int32_t date) {
-  auto reader = Bind<components::IMasterReader>(components::kClsidMasterReader);
+  auto reader = CreateComponent<components::IMasterReader>(components::kClsidMasterReader);
   Check(reader->LoadMaster(kind, 0, 0));
   ado::RecordsetPtr rows;
   Check(reader->GetMasterRs(keyKind, key, date, &rows));
@@ -95,7 +90,8 @@ void SlipLookups::Check(com::HRESULT hr) {
 }
 
 void SlipLookups::LoadTaxRates(std::array<TaxPeriod, kTaxPeriods>& periods, SlipAmounts& amounts) {
-  auto front = Bind<nuvndfregist::INUVONDfRegistWrap>(nuvndfregist::kClsidNUVONDfRegistWrap);
+  auto front =
+      CreateComponent<nuvndfregist::INUVONDfRegistWrap>(nuvndfregist::kClsidNUVONDfRegistWrap);
   com::IDispatch* answer = nullptr;
   Check(front->GetNDfNTaxRate(&answer));
   ado::RecordsetPtr rows = AsRecordset(answer);
@@ -124,7 +120,7 @@ void SlipLookups::LoadTaxRates(std::array<TaxPeriod, kTaxPeriods>& periods, Slip
 }
 
 int32_t SlipLookups::LatestCompanyTermEnd() {
-  auto terms = Bind<components::ICompanyData>(components::kClsidCompanyDataComponent);
+  auto terms = CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
   ado::RecordsetPtr rows;
   Check(terms->GetTerms(0, rows));
   if (!rows)
@@ -138,7 +134,7 @@ int32_t SlipLookups::LatestCompanyTermEnd() {
 }
 
 int16_t SlipLookups::UserAuthorityArari(const std::string& userId, int32_t areaId) {
-  auto users = Bind<components::IUserMaster>(components::kClsidUserMaster);
+  auto users = CreateComponent<components::IUserMaster>(components::kClsidUserMaster);
   ado::RecordsetPtr rows;
   Check(users->GetUserAuthority(userId, areaId, &rows));
   if (!rows || rows->IsEOF())
@@ -147,14 +143,15 @@ int16_t SlipLookups::UserAuthorityArari(const std::string& userId, int32_t areaI
 }
 
 int32_t SlipLookups::UserRights(const std::string& userId, const std::string& secondUserId) {
-  auto lookup = Bind<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
+  auto lookup =
+      CreateComponent<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
   int32_t flags = 0;
   Check(lookup->GetRights(userId, kRightsProgram, secondUserId, flags));
   return flags;
 }
 
 std::string SlipLookups::UserShortName(const std::string& userId) {
-  auto users = Bind<components::IUserMaster>(components::kClsidUserMaster);
+  auto users = CreateComponent<components::IUserMaster>(components::kClsidUserMaster);
   ado::RecordsetPtr rows;
   Check(users->GetUsers(&rows));
   if (!rows || rows->RecordCount() == 0)
@@ -169,7 +166,8 @@ std::string SlipLookups::UserShortName(const std::string& userId) {
 
 int16_t SlipLookups::CustomerRevenueType(int32_t customerOldId, int32_t date) {
   constexpr int16_t kCustomerByOldId = 8;
-  auto master = Bind<components::IMasterRegistration>(components::kClsidMasterRegistration);
+  auto master =
+      CreateComponent<components::IMasterRegistration>(components::kClsidMasterRegistration);
   ado::RecordsetPtr rows;
   Check(master->GetMasterRecord(kCustomerByOldId, customerOldId, date, rows));
   if (!rows || rows->RecordCount() == 0)
@@ -180,7 +178,7 @@ int16_t SlipLookups::CustomerRevenueType(int32_t customerOldId, int32_t date) {
 }
 
 void SlipLookups::LoadProjectClasses(std::array<ProjectClass, 3>& classes) {
-  auto list = Bind<components::IProjectClassList>(components::kClsidProjectClassList);
+  auto list = CreateComponent<components::IProjectClassList>(components::kClsidProjectClassList);
   ado::RecordsetPtr rows;
   Check(list->GetClasses(1, 0, {}, {}, rows));
   if (!rows)
@@ -204,7 +202,7 @@ void SlipLookups::LoadProjectClasses(std::array<ProjectClass, 3>& classes) {
 
 void SlipLookups::LoadItemNames(std::array<std::u16string, 6>& names) {
   constexpr int16_t kKinds[] = {11, 12, 13, 21, 22, 23};
-  auto items = Bind<components::IExpansionItems>(components::kClsidExpansionItems);
+  auto items = CreateComponent<components::IExpansionItems>(components::kClsidExpansionItems);
   ado::RecordsetPtr rows;
   Check(items->GetItems(1, 0, 0, rows));
   if (!rows)
@@ -221,17 +219,18 @@ void SlipLookups::LoadItemNames(std::array<std::u16string, 6>& names) {
 }
 
 int32_t SlipLookups::StockCarryOverDate() {
-  auto closing = Bind<components::IStockClosing>(components::kClsidStockClosing);
+  auto closing = CreateComponent<components::IStockClosing>(components::kClsidStockClosing);
   int32_t date = 0;
   Check(closing->GetCarryOverDate(0, date));
   return date;
 }
 
 std::vector<nuvtools::TaxCodeRecord> SlipLookups::TaxCodeMaster() {
-  auto lookup = Bind<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
+  auto lookup =
+      CreateComponent<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
   std::string context;
   Check(lookup->GetUserContext(ui::UserProfile::LoginUserId(), context));
-  auto master = Bind<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
+  auto master = CreateComponent<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
   components::QueryConditionsPtr query;
   Check(master->GetQuery(kTaxCodeQuery, query));
   ado::RecordsetPtr rows;

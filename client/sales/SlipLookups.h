@@ -15,9 +15,13 @@
 #include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
 
+namespace slipkit {
+struct TaxPeriod;
+}
+
 namespace j6360 {
 
-struct TaxPeriod;
+using slipkit::TaxPeriod;
 
 // One project class of the company (classes 1 to 3).
 struct ProjectClass {

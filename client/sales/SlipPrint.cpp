@@ -1,8 +1,8 @@
 #include "client/sales/SlipPrint.h"
 
 #include "client/common/NuvoHSijiIo.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Frame.h"
@@ -40,8 +40,8 @@ ado::FieldInfo Int(const char* name) {
 
 }  // namespace
 
-SlipPrint::SlipPrint(CJ6360View& view)
-    : view_(view), store_(std::make_unique<nuvclient::CNuvoHSijiIo>(kProgramId)) {
+SlipPrint::SlipPrint(Context context)
+    : c_(std::move(context)), store_(std::make_unique<nuvclient::CNuvoHSijiIo>(kProgramId)) {
   store_->LoadSijiData();
   // Without an engine every print reports the missing object when it is asked for.
   com::CreateInstance(components::kClsidPrintSetup, engine_);
@@ -56,7 +56,7 @@ SlipPrint::~SlipPrint() {
 
 void SlipPrint::ReloadSettings() {
   settings_ = DeliveryNoteSettings::Load();
-  if (CJ6360Doc* doc = view_.GetDocument())
+  if (CJ6360Doc* doc = c_.doc)
     doc->LoadDeliveryNoteSettings();
 }
 
@@ -76,7 +76,7 @@ DeliveryNoteSettings SlipPrint::PrintSettings() {
 // The form keys as the area's file holds them now, with the output kind the document keeps.
 DeliveryNoteSettings SlipPrint::CurrentSettings() const {
   DeliveryNoteSettings settings = PrintSettings();
-  if (const CJ6360Doc* doc = view_.GetDocument())
+  if (const CJ6360Doc* doc = c_.doc)
     settings.output = doc->OutputKind();
   return settings;
 }
@@ -193,12 +193,12 @@ SlipPrint::Conditions SlipPrint::BuildPrintConditions(const DeliveryNoteSettings
 void SlipPrint::OnFilePrint() {
   if (running_)
     return;
-  const CJ6360Doc* doc = view_.GetDocument();
+  const CJ6360Doc* doc = c_.doc;
   RunPrint(PrintCommandKind(doc != nullptr ? doc->OutputKind() : settings_.output), kSlipMode);
 }
 
 int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
-  CJ6360Doc* doc = view_.GetDocument();
+  CJ6360Doc* doc = c_.doc;
   if (running_ || doc == nullptr)
     return 0;
   settings_ = CurrentSettings();
@@ -264,20 +264,20 @@ bool SlipPrint::RunOn(components::IPrintSetup& engine, components::INUVOOutputIm
 }
 
 void SlipPrint::OnCheckList() {
-  if (store_->OpenDlgHSiji(&view_, nuvclient::CNuvoHSijiIo::kModal) != 1)
+  if (store_->OpenDlgHSiji(&c_.form, nuvclient::CNuvoHSijiIo::kModal) != 1)
     return;
   int32_t kind = 0;
   store_->GetSijiItemlong(1, "s_output", &kind);
   if (running_)
     return;
   if (kind == components::IPrintSetup::kPreview)
-    view_.OnFilePrintPreview();
+    c_.printPreview();
   else if (kind == 2 || kind == 5 || kind == 7 || kind == 8)
     RunPrint(kind, kCheckListKind);
 }
 
 bool SlipPrint::PreparePreview() {
-  CJ6360Doc* doc = view_.GetDocument();
+  CJ6360Doc* doc = c_.doc;
   if (running_ || doc == nullptr)
     return false;
   output_ = nullptr;
@@ -364,7 +364,7 @@ void SlipPrint::OnFilePageSetup() {
 }
 
 int32_t SlipPrint::OnCloseRequest() {
-  CJ6360Doc* doc = view_.GetDocument();
+  CJ6360Doc* doc = c_.doc;
   if (!running_) {
     if (doc != nullptr)
       doc->WaitRegistThread();
@@ -378,8 +378,8 @@ int32_t SlipPrint::OnCloseRequest() {
   doc->WaitRegistThread();
   if (closeWait_.joinable())
     return 1;  // already waiting
-  ui::CWnd* host = view_.GetTopLevelFrame();
-  const auto hostValue = static_cast<ui::LPARAM>(view_.flags().hostValue);
+  ui::CWnd* host = c_.form.GetTopLevelFrame();
+  const auto hostValue = static_cast<ui::LPARAM>(c_.flags.hostValue);
   closeWait_ = std::thread([this, host, hostValue] {
     while (running_ && !stopping_)
       win::Sleep(kPollMilliseconds);
@@ -391,7 +391,7 @@ int32_t SlipPrint::OnCloseRequest() {
 }
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {
-  if (CJ6360Doc* doc = view_.GetDocument())
+  if (CJ6360Doc* doc = c_.doc)
     doc->ReportComError(error);
 }
 

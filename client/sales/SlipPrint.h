@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -26,10 +27,14 @@ namespace ui {
 class CDC;
 }
 
+namespace ui {
+class CWnd;
+}
+
 namespace j6360 {
 
 class CJ6360Doc;
-class CJ6360View;
+struct FormFlags;
 
 class SlipPrint {
  public:
@@ -38,7 +43,16 @@ class SlipPrint {
   static constexpr int32_t kCheckListForm = 2901;
   static constexpr int32_t kPollMilliseconds = 500;
 
-  explicit SlipPrint(CJ6360View& view);
+  // What the print uses of the form: the window (the parent of its dialogs, the frame it tells),
+  // the form's flags, the document (null without one) and the framework's print preview.
+  struct Context {
+    ui::CWnd& form;
+    FormFlags& flags;
+    CJ6360Doc* doc;
+    std::function<void()> printPreview;
+  };
+
+  explicit SlipPrint(Context context);
   ~SlipPrint();
   SlipPrint(const SlipPrint&) = delete;
   SlipPrint& operator=(const SlipPrint&) = delete;
@@ -105,7 +119,7 @@ class SlipPrint {
   void ReportFailure(const com::ComError& error) const;
   nuvclient::DeliveryNoteSettings CurrentSettings() const;
 
-  CJ6360View& view_;
+  Context c_;
   nuvclient::DeliveryNoteSettings settings_;
   std::unique_ptr<nuvclient::CNuvoHSijiIo> store_;
   components::PrintSetupPtr engine_;  // the form's engine, for the screen's life

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "client/sales/J6360Doc.h"
-#include "client/sales/SlipFields.h"
+#include "client/sales/SalesSlipRecords.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/tools/TextNormalizer.h"
 
@@ -65,7 +65,7 @@ ado::RecordsetPtr SlipRecordsets::EmptyDetail() {
 
 void SlipRecordsets::WriteHeaderRs(ado::Recordset& rows, const SalesSlipHeader& header) {
   rows.AddNew();
-  VisitHeaderFields(header, [&](std::string_view name, const auto& field) {
+  VisitFields(header, [&](std::string_view name, const auto& field) {
     if (name != "NDfhMotoDenpYmd")
       SetColumn(rows, name, ValueOf(field));
   });
@@ -121,7 +121,7 @@ void SlipRecordsets::WriteSearchCondition(ado::Recordset& rows,
 
 void SlipRecordsets::AppendLine(ado::Recordset& rows, const SalesSlipLine& line) {
   rows.AddNew();
-  VisitLineFields(line, [&](std::string_view name, const auto& field) {
+  VisitFields(line, [&](std::string_view name, const auto& field) {
     SetColumn(rows, name, ValueOf(field));
   });
   SetColumn(rows, "NDfLink1OldID", com::Variant(int32_t{0}));
@@ -190,21 +190,21 @@ void SlipRecordsets::WriteCurrentTaxLineRs(ado::Recordset& rows, const SalesSlip
 }
 
 void SlipRecordsets::ReadHeader(const ado::Recordset& rows, SalesSlipHeader& header) {
-  VisitHeaderFields(header, [&](std::string_view name, auto& field) {
+  VisitFields(header, [&](std::string_view name, auto& field) {
     if (rows.FieldIndex(name) >= 0)
       ReadField(rows.GetValue(name), field);
   });
 }
 
 void SlipRecordsets::ReadLine(const ado::Recordset& rows, SalesSlipLine& line) {
-  VisitLineFields(line, [&](std::string_view name, auto& field) {
+  VisitFields(line, [&](std::string_view name, auto& field) {
     if (rows.FieldIndex(name) >= 0)
       ReadField(rows.GetValue(name), field);
   });
 }
 
 void SlipRecordsets::ReadCustomerSnapshot(const ado::Recordset& customer, SalesSlipHeader& header) {
-  VisitHeaderFields(header, [&](std::string_view name, auto& field) {
+  VisitFields(header, [&](std::string_view name, auto& field) {
     const std::string_view column = name.substr(4);
     // NSstTo: how far the customer's billing is closed, which a new slip's questions need.
     const bool snapshot = column.starts_with("Match") || column.starts_with("Contact") ||

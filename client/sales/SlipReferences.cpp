@@ -1,6 +1,7 @@
 #include "client/sales/SlipReferences.h"
 
 #include "client/common/NUVOMaster2.h"
+#include "client/common/ValueText.h"
 #include "client/sales/J6360Doc.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -222,10 +223,7 @@ std::string SlipReferences::ChosenCode(ado::Recordset& record) const {
   const int32_t field = record.FieldIndex(CodeColumn(lastKind_));
   if (field < 0 || record.IsEOF())
     return {};
-  com::Variant text;
-  if (com::FAILED(record.GetValue(field).ChangeType(com::VT_BSTR, text)))
-    return {};
-  return text.bstr();
+  return nuvclient::ValueText(record.GetValue(field));
 }
 
 }  // namespace j6360

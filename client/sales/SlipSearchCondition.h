@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
-#include "client/sales/FixedText.h"
+#include "client/slipkit/FixedText.h"
 
 namespace j6360 {
+
+using slipkit::FixedText;
 
 struct SlipSearchCondition {
   static constexpr int32_t kFromNewest = 2147483647;

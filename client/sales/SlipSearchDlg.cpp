@@ -6,6 +6,7 @@
 #include "client/common/ButtonIcons.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
+#include "client/common/ValueText.h"
 #include "client/sales/J6360Doc.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
@@ -36,10 +37,7 @@ constexpr struct {
                {19143, "　品　名(&G):"}};
 
 std::string Trimmed(const com::Variant& value) {
-  com::Variant text;
-  if (value.IsEmpty() || com::FAILED(value.ChangeType(com::VT_BSTR, text)))
-    return {};
-  std::string s = text.bstr();
+  std::string s = nuvclient::ValueText(value);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
     s.pop_back();
   const size_t first = s.find_first_not_of(" \t");

@@ -3,6 +3,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
+#include "client/slipkit/Components.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -12,10 +13,8 @@ namespace j6360 {
 namespace {
 
 com::ComPtr<nuvndfregist::INUVONDfRegistWrap> CreateFront() {
-  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
-  if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
-    throw com::ComError(com::E_FAIL);
-  return front;
+  return slipkit::CreateComponent<nuvndfregist::INUVONDfRegistWrap>(
+      nuvndfregist::kClsidNUVONDfRegistWrap);
 }
 
 ado::RecordsetPtr RequireRows(const com::Variant& value) {

@@ -2,6 +2,7 @@
 
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
+#include "client/slipkit/Components.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/EstimateInterfaces.h"
 #include "platform/tools/Dates.h"
@@ -15,13 +16,7 @@ namespace {
 constexpr int16_t kOrderKind = 80;
 constexpr int16_t kShipmentKind = 25;
 
-template <class Interface>
-com::ComPtr<Interface> CreateFront(const com::CLSID& clsid) {
-  com::ComPtr<Interface> front;
-  if (com::FAILED(com::CreateInstance(clsid, front)) || !front)
-    throw com::ComError(com::E_FAIL);
-  return front;
-}
+using slipkit::CreateComponent;
 
 ado::RecordsetPtr RowsOf(const com::Variant& value) {
   ado::RecordsetPtr rows = ado::Recordset::FromVariant(value);
@@ -60,7 +55,7 @@ SourceState StateOf(const com::Variant& headerValue, std::string_view prefix) {
 }
 
 com::ComPtr<nuvndfregist::INUVONDfRegistWrap> SalesFront() {
-  return CreateFront<nuvndfregist::INUVONDfRegistWrap>(nuvndfregist::kClsidNUVONDfRegistWrap);
+  return CreateComponent<nuvndfregist::INUVONDfRegistWrap>(nuvndfregist::kClsidNUVONDfRegistWrap);
 }
 
 }  // namespace
@@ -68,7 +63,7 @@ com::ComPtr<nuvndfregist::INUVONDfRegistWrap> SalesFront() {
 SourceState SlipTakeOver::OrderSlip(int32_t orderId) {
   com::Variant rights, status, header, lines;
   auto front =
-      CreateFront<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kClsidNUVONJucRegistWrap);
+      CreateComponent<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kClsidNUVONJucRegistWrap);
   SlipLookups::Check(front->GetNDenpyo(orderId, kOrderKind, &rights, &status, &header, &lines));
   return StateOf(header, "NJuch");
 }
@@ -76,7 +71,7 @@ SourceState SlipTakeOver::OrderSlip(int32_t orderId) {
 SourceState SlipTakeOver::ShipmentSlip(int32_t shipmentId) {
   com::Variant minimumDate, rights, status, header, lines;
   auto front =
-      CreateFront<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kClsidNUVONSykRegistWrap);
+      CreateComponent<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kClsidNUVONSykRegistWrap);
   SlipLookups::Check(front->GetNDenpyo(shipmentId, kShipmentKind, &minimumDate, &rights, &status,
                                        &header, &lines));
   return StateOf(header, "NSykh");
@@ -84,7 +79,7 @@ SourceState SlipTakeOver::ShipmentSlip(int32_t shipmentId) {
 
 SourceState SlipTakeOver::EstimateSlip(int32_t estimateId) {
   com::Variant rights, status, header, lines;
-  auto front = CreateFront<components::IEstimateReader>(components::kClsidEstimateReader);
+  auto front = CreateComponent<components::IEstimateReader>(components::kClsidEstimateReader);
   SlipLookups::Check(front->GetEstimate(estimateId, components::IEstimateReader::kEstimateKind,
                                         &rights, &status, &header, &lines));
   return StateOf(header, "NMith");
@@ -105,7 +100,8 @@ bool SlipTakeOver::RowsDeletable(int32_t orderId, int32_t shipmentId) {
 BuiltSlip SlipTakeOver::Build(int16_t kind, int32_t number, const SalesSlipHeader& header) {
   ado::RecordsetPtr caller = SlipRecordsets::EmptyHeader();
   SlipRecordsets::WriteHeaderRs(*caller, header);
-  auto front = CreateFront<nuvndfregist::INUVONDfRegistWrap>(nuvndfregist::kClsidNUVONDfRegistWrap);
+  auto front =
+      CreateComponent<nuvndfregist::INUVONDfRegistWrap>(nuvndfregist::kClsidNUVONDfRegistWrap);
   com::Variant builtHeader, builtLines;
   const com::HRESULT hr =
       front->GetNDfNMitNJuc(kind, number, caller.get(), &builtHeader, &builtLines);

@@ -1,5 +1,7 @@
 #include "client/sales/SlipText.h"
 
+#include "client/slipkit/SlipTextFields.h"
+
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -14,50 +16,7 @@ namespace j6360 {
 
 namespace {
 
-// One field after another, each closed by its tab.
-class FieldWriter {
- public:
-  explicit FieldWriter(std::u16string& text) : text_(text) {}
-
-  void Int(int64_t value) { Ascii(std::to_string(value)); }
-  void Money(const Currency& value) { Ascii(value.ToText()); }
-  // A tab or a line end inside a text would split the field or the line: each is written as a
-  // blank, so a copied or logged line always has its fields in their places.
-  void Text(std::u16string_view value) {
-    for (const char16_t c : value)
-      text_ += c == u'\t' || c == u'\r' || c == u'\n' ? u' ' : c;
-    text_ += u'\t';
-  }
-  template <size_t N>
-  void Text(const FixedText<N>& value) {
-    Text(value.view());
-  }
-  // A date-time as the decimal number of its automation date, shortest exact form.
-  void DateTime(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    Ascii(std::string(buffer, end));
-  }
-  // A yyyymmdd date as "yyyy/mm/dd".
-  void Date(int32_t yyyymmdd) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", yyyymmdd / 10000, yyyymmdd / 100 % 100,
-                  yyyymmdd % 100);
-    Ascii(buffer);
-  }
-  void Empty() { text_ += u'\t'; }
-  void EndLine() { text_ += u"\r\n"; }
-
- private:
-  void Ascii(const std::string& value) {
-    text_.append(value.begin(), value.end());
-    text_ += u'\t';
-  }
-
-  std::u16string& text_;
-};
-
-void WriteProductFields(FieldWriter& out, const SalesSlipLine& line) {
+void WriteProductFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line) {
   out.Int(line.NDfID);
   out.Int(line.NDfDkbn);
   out.Int(line.NDfNHedID);
@@ -84,7 +43,7 @@ void WriteProductFields(FieldWriter& out, const SalesSlipLine& line) {
   out.Int(line.NDfHako);
 }
 
-void WriteAmountFields(FieldWriter& out, const SalesSlipLine& line, bool showCosts) {
+void WriteAmountFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line, bool showCosts) {
   const auto cost = [&](const Currency& value) {
     if (showCosts)
       out.Money(value);
@@ -109,7 +68,7 @@ void WriteAmountFields(FieldWriter& out, const SalesSlipLine& line, bool showCos
   out.Money(line.NDfHasu);
 }
 
-void WriteLinkAndItemFields(FieldWriter& out, const SalesSlipLine& line) {
+void WriteLinkAndItemFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line) {
   out.Int(line.NDfNJucdID);
   out.Int(line.NDfSumiFlg);
   out.Int(line.NDfDfID);
@@ -127,7 +86,8 @@ void WriteLinkAndItemFields(FieldWriter& out, const SalesSlipLine& line) {
   out.Text(line.NDfPj3Code);
 }
 
-void WriteStateFields(FieldWriter& out, const SalesSlipLine& line, const RowCodes& codes) {
+void WriteStateFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line,
+                      const RowCodes& codes) {
   out.Date(line.NDfInputDate);
   out.DateTime(line.NDfTankaDT);
   out.Int(line.NDfConditionClass);
@@ -147,7 +107,7 @@ void WriteStateFields(FieldWriter& out, const SalesSlipLine& line, const RowCode
 
 void AppendDetailLineText(std::u16string& text, const SalesSlipLine& line, const RowCodes& codes,
                           bool showCosts) {
-  FieldWriter out(text);
+  slipkit::SlipTextWriter out(text);
   WriteProductFields(out, line);
   WriteAmountFields(out, line, showCosts);
   WriteLinkAndItemFields(out, line);
@@ -159,7 +119,7 @@ void AppendHeaderText(std::u16string& text, const SalesSlipHeader* header) {
   if (header == nullptr)
     return;
   const SalesSlipHeader& h = *header;
-  FieldWriter out(text);
+  slipkit::SlipTextWriter out(text);
   out.Text(kProgramIdWide);
   out.Int(h.NDfhDenku);
   out.Int(h.NDfhYmd1);
@@ -185,107 +145,7 @@ void AppendHeaderText(std::u16string& text, const SalesSlipHeader* header) {
 
 namespace {
 
-// The fields of one text line and whether their values lie inside the limits.
-class FieldReader {
- public:
-  explicit FieldReader(std::vector<std::u16string_view> fields) : fields_(std::move(fields)) {}
-
-  std::u16string_view Raw(size_t i) const { return i < fields_.size() ? fields_[i] : u""; }
-  int32_t Int(size_t i) const {
-    const std::string ascii = Ascii(Raw(i));
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    return error == std::errc() && end == ascii.data() + ascii.size() ? value : 0;
-  }
-  int16_t Short(size_t i) const {
-    const int32_t value = Int(i);
-    return value >= INT16_MIN && value <= INT16_MAX ? static_cast<int16_t>(value) : 0;
-  }
-  // A 16-bit value that must lie in [low, high].
-  int16_t Ranged(size_t i, int16_t low, int16_t high) {
-    const int16_t value = Short(i);
-    Check(value >= low && value <= high);
-    return value;
-  }
-  Currency Money(size_t i) const {
-    Currency value;
-    return com::SUCCEEDED(Currency::FromText(Ascii(Raw(i)), value)) ? value : Currency();
-  }
-  Currency WholeMoney(size_t i) const {
-    Currency rounded;
-    return com::SUCCEEDED(nuvtools::TryRoundCurrency(Money(i), 0, nuvtools::kRoundHalfUp, rounded))
-               ? rounded
-               : Currency();
-  }
-  double DateTime(size_t i) const {
-    const std::string ascii = Ascii(Raw(i));
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    return error == std::errc() && end == ascii.data() + ascii.size() ? value : 0;
-  }
-  // "yyyy/mm/dd" as yyyymmdd; anything else is 0.
-  int32_t Date(size_t i) const {
-    int year = 0, month = 0, day = 0;
-    char rest = 0;
-    const std::string ascii = Ascii(Raw(i));
-    if (ascii.size() != 10 ||
-        std::sscanf(ascii.c_str(), "%4d/%2d/%2d%c", &year, &month, &day, &rest) != 3)
-      return 0;
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 ? year * 10000 + month * 100 + day
-                                                              : 0;
-  }
-  // A text that must measure at most `width`.
-  template <size_t N>
-  void Text(size_t i, FixedText<N>& out, size_t width) {
-    out = Raw(i);
-    Check(Raw(i).size() <= FixedText<N>::kCapacity &&
-          ToolsText::DisplayWidth(com::text::FromUtf16(Raw(i))) <= width);
-  }
-  template <size_t N>
-  void Text(size_t i, FixedText<N>& out) {
-    out = Raw(i);
-  }
-  void Check(bool inside) { valid_ = valid_ && inside; }
-  bool valid() const { return valid_; }
-
- private:
-  // Digits, signs and points only: anything else makes the number fail to convert.
-  static std::string Ascii(std::u16string_view text) {
-    std::string ascii;
-    for (const char16_t unit : text)
-      ascii += unit < 0x80 ? static_cast<char>(unit) : '\x7F';
-    return ascii;
-  }
-
-  std::vector<std::u16string_view> fields_;
-  bool valid_ = true;
-};
-
-std::u16string_view TextLine(std::u16string_view text, int k) {
-  for (int line = 0; line < k; ++line) {
-    const size_t end = text.find(u'\n');
-    if (end == std::u16string_view::npos)
-      return {};
-    text.remove_prefix(end + 1);
-  }
-  text = text.substr(0, text.find(u'\n'));
-  if (!text.empty() && text.back() == u'\r')
-    text.remove_suffix(1);
-  return text;
-}
-
-std::vector<std::u16string_view> SplitFields(std::u16string_view line) {
-  std::vector<std::u16string_view> fields;
-  for (size_t tab = line.find(u'\t');; tab = line.find(u'\t')) {
-    fields.push_back(line.substr(0, tab));
-    if (tab == std::u16string_view::npos)
-      break;
-    line.remove_prefix(tab + 1);
-  }
-  return fields;
-}
-
-void ReadProductFields(FieldReader& in, SalesSlipLine& line) {
+void ReadProductFields(slipkit::SlipTextReader& in, SalesSlipLine& line) {
   line.NDfID = 0;
   line.NDfDkbn = in.Short(1);
   in.Check(line.NDfDkbn == 50);
@@ -314,7 +174,8 @@ void ReadProductFields(FieldReader& in, SalesSlipLine& line) {
   line.NDfHako = in.Short(23);
 }
 
-void ReadAmountFields(FieldReader& in, const LineTextContext& context, SalesSlipLine& line) {
+void ReadAmountFields(slipkit::SlipTextReader& in, const LineTextContext& context,
+                      SalesSlipLine& line) {
   line.NDfSuryo = in.Money(24);
   in.Text(25, line.NDfTani, 4);
   line.NDfTanka = in.Money(26);
@@ -333,7 +194,8 @@ void ReadAmountFields(FieldReader& in, const LineTextContext& context, SalesSlip
   line.NDfHasu = in.Money(39);
 }
 
-void ReadLinkAndItemFields(FieldReader& in, const LineTextContext& context, SalesSlipLine& line) {
+void ReadLinkAndItemFields(slipkit::SlipTextReader& in, const LineTextContext& context,
+                           SalesSlipLine& line) {
   // A pasted line is new and linked to nothing, whatever the text says.
   line.NDfNJucdID = 0;
   line.NDfSumiFlg = 0;
@@ -354,7 +216,7 @@ void ReadLinkAndItemFields(FieldReader& in, const LineTextContext& context, Sale
   in.Text(57, line.NDfPj3Code, 16);
 }
 
-void ReadStateFields(FieldReader& in, SalesSlipLine& line, RowCodes& codes) {
+void ReadStateFields(slipkit::SlipTextReader& in, SalesSlipLine& line, RowCodes& codes) {
   line.NDfInputDate = in.Date(58);
   line.NDfTankaDT = in.DateTime(59);
   line.NDfConditionClass = 0;
@@ -375,14 +237,14 @@ void ReadStateFields(FieldReader& in, SalesSlipLine& line, RowCodes& codes) {
 
 LineTextResult ReadDetailLineText(std::u16string_view text, int k, const LineTextContext& context,
                                   SalesSlipLine& line, RowCodes& codes) {
-  const std::u16string_view textLine = TextLine(text, k);
+  const std::u16string_view textLine = slipkit::TextLine(text, k);
   if (textLine.size() > kMaxLineTextLength)
     return LineTextResult::kTooLong;
-  std::vector<std::u16string_view> fields = SplitFields(textLine);
+  std::vector<std::u16string_view> fields = slipkit::SplitFields(textLine);
   for (const std::u16string_view field : fields)
     if (field.size() > kMaxFieldTextLength)
       return LineTextResult::kTooLong;
-  FieldReader in(std::move(fields));
+  slipkit::SlipTextReader in(std::move(fields));
   ReadProductFields(in, line);
   ReadAmountFields(in, context, line);
   ReadLinkAndItemFields(in, context, line);

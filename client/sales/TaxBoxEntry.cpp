@@ -6,7 +6,6 @@
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360View.h"
 #include "client/sales/SlipTotals.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Frame.h"
@@ -24,12 +23,12 @@ constexpr ui::UINT kMsgRecheckItem = 1174;
 }  // namespace
 
 int32_t TaxBoxEntry::Selected() const {
-  auto* box = dynamic_cast<ui::CComboBox*>(view_.GetDlgItem(kTaxBox));
+  auto* box = dynamic_cast<ui::CComboBox*>(c_.form.GetDlgItem(kTaxBox));
   return box != nullptr ? box->GetCurSel() : 0;
 }
 
 void TaxBoxEntry::OnSelChange() {
-  view_.SetDlgItemText(kTaxEditor, totals_.EntryTaxText(Selected()));
+  c_.form.SetDlgItemText(kTaxEditor, totals_.EntryTaxText(Selected()));
 }
 
 void TaxBoxEntry::OnBoxFocus() {
@@ -41,26 +40,26 @@ void TaxBoxEntry::OnEditorFocus() {
 }
 
 void TaxBoxEntry::Enter(int32_t item, int32_t hint) {
-  InputOrder& order = view_.inputOrder();
-  view_.headerEditors().CommitHeaderEditor(order.curItem);
-  view_.headerNavigation().ShowHiddenField();
+  InputOrder& order = c_.order;
+  c_.headerEditors->CommitHeaderEditor(order.curItem);
+  c_.headerNavigation->ShowHiddenField();
   order.curItem = item;
   std::string text = nuvclient::CUtility::LoadMessageText(hint);
   if (const size_t end = text.find('\n'); end != std::string::npos)
     text.resize(end);
-  if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
+  if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
     frame->SetPaneText(0, text);
-  view_.PostMessage(kMsgRecheckItem);
+  c_.form.PostMessage(kMsgRecheckItem);
 }
 
 void TaxBoxEntry::OnEditorCommit() {
-  ui::CWnd* editor = view_.GetDlgItem(kTaxEditor);
+  ui::CWnd* editor = c_.form.GetDlgItem(kTaxEditor);
   if (editor == nullptr || !editor->IsWindowEnabled())
     return;
   const auto [tax, inclusive] =
-      totals_.CommitTaxEditor(view_.GetDlgItemText(kTaxEditor), Selected());
-  view_.SetDlgItemText(kTaxTotal, tax);
-  view_.SetDlgItemText(kInclusiveTotal, inclusive);
+      totals_.CommitTaxEditor(c_.form.GetDlgItemText(kTaxEditor), Selected());
+  c_.form.SetDlgItemText(kTaxTotal, tax);
+  c_.form.SetDlgItemText(kInclusiveTotal, inclusive);
 }
 
 }  // namespace j6360

@@ -5,15 +5,35 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace ui {
+class CWnd;
+}
 
 namespace j6360 {
 
-class CJ6360View;
+class HeaderEditors;
+class HeaderNavigation;
+class InputOrder;
+
 class SlipTotals;
 
 class TaxBoxEntry {
  public:
-  TaxBoxEntry(CJ6360View& view, SlipTotals& totals) : view_(view), totals_(totals) {}
+  // What the part uses of the form: the window, the state it reads and the parts and view
+  // functions it calls (the view binds them; a part made later is reached through its owner).
+  struct Context {
+    // The form window: its controls, messages and frame.
+    ui::CWnd& form;
+    // The clerk's item order.
+    InputOrder& order;
+    const std::unique_ptr<HeaderEditors>& headerEditors;
+    const std::unique_ptr<HeaderNavigation>& headerNavigation;
+  };
+
+  TaxBoxEntry(Context context, SlipTotals& totals) : c_(std::move(context)), totals_(totals) {}
 
   // The box's selection changed by the clerk.
   void OnSelChange();
@@ -27,7 +47,7 @@ class TaxBoxEntry {
   void Enter(int32_t item, int32_t hint);
   int32_t Selected() const;
 
-  CJ6360View& view_;
+  Context c_;
   SlipTotals& totals_;
 };
 

@@ -1,37 +1,10 @@
-// The text services the sales slip screen takes from the tools library. Where one library entry
-// served two purposes, each purpose has its own function here, and each caller names the one it
-// means:
-//   amount display and code zero-filling (one converter entry),
-//   display width and CP932 byte length (one measuring entry),
-//   fitting a text to a cell and formatting a number (one fitting entry).
+// The tools library's text services as the sales slip screen names them (the kit's).
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
+#include "client/slipkit/ToolsText.h"
 
 namespace j6360 {
 
-class ToolsText {
- public:
-  // An amount as the screen shows it: the whole part grouped by thousands ("-1234567.5" gives
-  // "-1,234,567.5"). A text that is no plain number comes back as it is.
-  static std::string AmountDisplayText(std::string_view amount);
-  // A code filled with leading zeros to `width` characters ("12", 4 gives "0012"); a code that
-  // is not all digits, or already as long, comes back as it is.
-  static std::string ZeroFilledCode(std::string_view code, size_t width);
-
-  // The columns a text takes on the screen: 2 for a full-width character, 1 for any other.
-  static size_t DisplayWidth(std::string_view text);
-  // The bytes the text takes in CP932 (a full-width character counts 2). Throws
-  // com::text::TextError for a character CP932 cannot hold.
-  static size_t Cp932ByteLength(std::string_view text);
-
-  // The text cut to a cell that holds `limit` characters (UTF-16 units), never inside a
-  // character.
-  static std::string FitToCell(std::string_view text, size_t limit);
-  // A number text grouped by thousands and cut to `limit` characters; a value of 0 gives "".
-  static std::string FormatNumberText(std::string_view number, size_t limit);
-};
+using slipkit::ToolsText;
 
 }  // namespace j6360

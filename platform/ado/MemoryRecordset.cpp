@@ -503,29 +503,20 @@ std::string MemoryRecordset::Dump() const {
   return out;
 }
 
-void MemoryRecordset::RequireOpen() const {
-  if (!IsOpen())
-    throw com::ComError(com::ADO_E_OBJECTCLOSED, "The recordset is closed");
+void MemoryRecordset::ThrowClosed() {
+  throw com::ComError(com::ADO_E_OBJECTCLOSED, "The recordset is closed");
 }
 
-void MemoryRecordset::RequireWritable() const {
-  if (readOnly_) {
-    throw com::ComError(com::ADO_E_FEATURENOTAVAILABLE, "The recordset is read-only");
-  }
+void MemoryRecordset::ThrowReadOnly() {
+  throw com::ComError(com::ADO_E_FEATURENOTAVAILABLE, "The recordset is read-only");
 }
 
-int32_t MemoryRecordset::RequireField(std::string_view name) const {
-  const int32_t index = layout_->Find(name);
-  if (index < 0) {
-    throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(name) + "\"");
-  }
-  return index;
+void MemoryRecordset::ThrowNoField(std::string_view name) {
+  throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(name) + "\"");
 }
 
-void MemoryRecordset::RequireFieldIndex(int32_t index) const {
-  if (index < 0 || index >= layout_->size()) {
-    throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field number " + std::to_string(index));
-  }
+void MemoryRecordset::ThrowNoFieldNumber(int32_t index) {
+  throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field number " + std::to_string(index));
 }
 
 int32_t MemoryRecordset::CurrentRow() const {

@@ -33,6 +33,11 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
   void Open() override;
   void Close() override;
   bool IsOpen() const override { return store_ != nullptr; }
+  // The layout: it is never changed while open (AppendField refuses an open recordset, and gives a
+  // shared layout a copy of its own).
+  std::shared_ptr<const void> FieldsKey() const override {
+    return store_ != nullptr ? std::shared_ptr<const void>(layout_) : nullptr;
+  }
 
   int32_t FieldCount() const override;
   const FieldInfo& Field(int32_t index) const override;
@@ -85,10 +90,29 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
   enum class At { Bof, Row, Eof };
   enum class Edit { None, Changing, Adding };
 
-  void RequireOpen() const;
-  void RequireWritable() const;
-  int32_t RequireField(std::string_view name) const;
-  void RequireFieldIndex(int32_t index) const;
+  // The checks every access makes, inline: the failures they throw are out of line.
+  void RequireOpen() const {
+    if (store_ == nullptr)
+      ThrowClosed();
+  }
+  void RequireWritable() const {
+    if (readOnly_)
+      ThrowReadOnly();
+  }
+  int32_t RequireField(std::string_view name) const {
+    const int32_t index = layout_->Find(name);
+    if (index < 0)
+      ThrowNoField(name);
+    return index;
+  }
+  void RequireFieldIndex(int32_t index) const {
+    if (index < 0 || index >= layout_->size())
+      ThrowNoFieldNumber(index);
+  }
+  [[noreturn]] static void ThrowClosed();
+  [[noreturn]] static void ThrowReadOnly();
+  [[noreturn]] static void ThrowNoField(std::string_view name);
+  [[noreturn]] static void ThrowNoFieldNumber(int32_t index);
   // The current stored row's index in the store; ADO_E_NOCURRENTRECORD at BOF/EOF or on a
   // deleted row. REQUIRES: edit_ != Edit::Adding.
   int32_t CurrentRow() const;

@@ -86,6 +86,12 @@ class Recordset : public com::IDispatch {
   virtual const FieldInfo& Field(int32_t index) const = 0;
   // Case-insensitive lookup; -1 when there is no such field.
   virtual int32_t FieldIndex(std::string_view name) const = 0;
+  // The recordset's fields as one object that does not change while the recordset is open (its
+  // clones, and every recordset made from one layout of the catalogue or the schema library, give
+  // the same one): what a caller found of the fields by name may be kept by it, held so that it
+  // is never another layout's (FieldsKeyed.h). Null when closed, or where a recordset keeps its
+  // fields otherwise.
+  virtual std::shared_ptr<const void> FieldsKey() const { return nullptr; }
 
   // Cursor. RecordCount counts the rows not deleted (and a row added but not yet updated).
   // BOF and EOF are both true when there is no row at all.

@@ -22,6 +22,8 @@ HRESULT Store(__int128 value, Currency& out) {
 
 // `value` by reference: it is read only after the call that fills it has run.
 Currency OrThrow(HRESULT hr, const Currency& value) {
+  if (hr == DISP_E_OVERFLOW)
+    throw ComError(hr, std::string(Currency::kOverflowText));
   ThrowIfFailed(hr);
   return value;
 }

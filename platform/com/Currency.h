@@ -33,7 +33,12 @@ class Currency {
   // when out of range.
   static HRESULT FromText(std::string_view text, Currency& out);
 
-  // Throwing forms of the above (ComError with the code).
+  // What a value beyond the range is refused with where a clerk reads it: the throwing forms
+  // raise DISP_E_OVERFLOW with it, and so does the database for a running total.
+  static constexpr std::string_view kOverflowText =
+      "金額または数量が計算できる範囲を超えています。";
+
+  // Throwing forms of the above (ComError with the code; kOverflowText for DISP_E_OVERFLOW).
   static Currency Int(int64_t units);
   static Currency Double(double value);
   static Currency Text(std::string_view text);
@@ -56,7 +61,7 @@ class Currency {
   // Rounds to `decimals` (0 to 4) decimals, halves to even (VarCyRound); E_INVALIDARG otherwise.
   static HRESULT Round(Currency a, int decimals, Currency& out);
 
-  // Throwing operators: ComError(DISP_E_OVERFLOW / DISP_E_DIVBYZERO).
+  // Throwing operators: ComError(DISP_E_OVERFLOW with kOverflowText / DISP_E_DIVBYZERO).
   friend Currency operator+(Currency a, Currency b);
   friend Currency operator-(Currency a, Currency b);
   friend Currency operator*(Currency a, Currency b);

@@ -27,6 +27,12 @@ struct CallState {
   bool doomed = false;
   std::vector<const CallScope*> scopes;  // open scopes, innermost last
   std::vector<std::function<void()>> atEnd;
+  struct HeldLock {
+    std::string key;
+    int32_t number;
+    int holders;
+  };
+  std::vector<HeldLock> locks;
 };
 
 // Runs the tasks left for the end of a call when it goes, after the call's transaction ended.
@@ -193,6 +199,38 @@ std::optional<std::string> CallScope::CurrentCaller() {
 
 uint64_t CallScope::CurrentCallId() {
   return Current() != nullptr ? Current()->id : 0;
+}
+
+std::optional<int32_t> CallScope::JoinLock(const std::string& key) {
+  if (Current() == nullptr)
+    return std::nullopt;
+  for (CallState::HeldLock& held : Current()->locks) {
+    if (held.key == key) {
+      ++held.holders;
+      return held.number;
+    }
+  }
+  return std::nullopt;
+}
+
+void CallScope::HoldLock(const std::string& key, int32_t number) {
+  if (Current() != nullptr)
+    Current()->locks.push_back({key, number, 1});
+}
+
+bool CallScope::LeaveLock(int32_t number) {
+  if (Current() == nullptr)
+    return true;
+  std::vector<CallState::HeldLock>& locks = Current()->locks;
+  for (auto held = locks.begin(); held != locks.end(); ++held) {
+    if (held->number == number) {
+      if (--held->holders > 0)
+        return false;
+      locks.erase(held);
+      return true;
+    }
+  }
+  return true;
 }
 
 bool CallScope::ReleaseForWait() {

@@ -112,6 +112,17 @@ class CallScope {
   // own; it never changes the call's outcome.
   static void AtEnd(std::function<void()> task);
 
+  // The locks the current call chain holds, each by a key its taker makes (a program lock by its
+  // id and owner), so that a business object called inside the chain (another server's, in a
+  // module of its own) finds a lock its caller took: JoinLock answers the lock's number when the
+  // chain holds `key` and counts one holder more, nullopt when it does not (and outside a call);
+  // HoldLock records a lock just taken (nothing outside a call); LeaveLock counts one holder less
+  // and answers true when none is left, the caller then releasing the lock, and true for a number
+  // the chain does not hold. Only the call's own thread touches them.
+  static std::optional<int32_t> JoinLock(const std::string& key);
+  static void HoldLock(const std::string& key, int32_t number);
+  static bool LeaveLock(int32_t number);
+
   // The race the current call's transaction lost (database::Session::LostRace); nullptr when it
   // lost none, and outside a call. Valid until the call's next statement or its end.
   static const database::DatabaseError* LostRace();

@@ -1,6 +1,7 @@
 // One open connection of a backend. A connection belongs to one thread at a time (Session).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,10 @@ class Connection {
   // write lock it needs, and it stays pending, having waited for nothing and lost no race.
   // Throws DatabaseError as a statement would (the lost race of a waiting start included).
   virtual bool StartNow(bool wait) = 0;
+  // StartNow waiting at most `limit` (or the busy timeout, when that is shorter): false when the
+  // lock is still held by another session then; the transaction stays pending and has lost no
+  // race.
+  virtual bool StartWithin(std::chrono::milliseconds limit) = 0;
   // Whether the open transaction holds the write lock now.
   virtual bool HoldsWriteLock() const = 0;
   // The race the open transaction lost (Busy or Conflict); nullptr when it lost none. Such a

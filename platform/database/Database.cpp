@@ -10,6 +10,7 @@
 #include "platform/database/ServiceTables.h"
 #include "platform/database/Session.h"
 #include "platform/database/SqliteConnection.h"
+#include "platform/database/SqliteWriterWakeups.h"
 #include "platform/database/Statement.h"
 #include "platform/win/Folders.h"
 #include "platform/win/Registry.h"
@@ -114,6 +115,13 @@ void Database::CloseThreadSession() {
   ThreadSlot& slot = Slot();
   slot.session.reset();
   slot.path.clear();
+}
+
+int64_t Database::LockWaitsRunOut() {
+  const std::string path = Path();
+  if (IsPostgresUri(path))
+    return PostgresConnection::LockWaitsRunOut();
+  return SqliteWriterWakeups::For(path)->figures().Read().lockWaitsRunOut;
 }
 
 void Database::SetBusyTimeout(std::chrono::milliseconds timeout) {

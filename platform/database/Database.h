@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,11 @@ class Database {
   // How long a session waits for another session's write lock before failing with DB_E_BUSY,
   // for every session of the process (default 30 s). Tests shorten it.
   static void SetBusyTimeout(std::chrono::milliseconds timeout);
+  // How many waits of this process for a lock of Path()'s database ran out of the busy timeout:
+  // on SQLite a writer's wait for the write lock (each wait once, however it waited), counted
+  // while the process keeps a connection to the file open; on PostgreSQL a statement's wait for
+  // a row, table or key lock. For tests and figures.
+  static int64_t LockWaitsRunOut();
 
   // Creates what is missing of the catalogue's schema in Path(), and of the service store's tables
   // (ServiceTables.h) in CompanionPath("service") (idempotent).

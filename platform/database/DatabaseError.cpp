@@ -1,5 +1,7 @@
 #include "platform/database/DatabaseError.h"
 
+#include "platform/com/Currency.h"
+
 namespace database {
 namespace {
 
@@ -24,6 +26,8 @@ com::HRESULT CodeOf(DatabaseErrorKind kind) {
       return DB_E_DISCONNECTED;
     case DatabaseErrorKind::DiskFull:
       return DB_E_DISKFULL;
+    case DatabaseErrorKind::OutOfRange:
+      return com::DISP_E_OVERFLOW;
     default:
       return com::E_FAIL;
   }
@@ -41,6 +45,8 @@ std::string TextOf(DatabaseErrorKind kind, const std::string& message) {
       return kDiskFullMessage;
     case DatabaseErrorKind::InDoubt:
       return kInDoubtMessage;
+    case DatabaseErrorKind::OutOfRange:
+      return std::string(com::Currency::kOverflowText);
     default:
       return message;
   }

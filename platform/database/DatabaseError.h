@@ -11,6 +11,10 @@
 // A full disk is no race but still a fault a clerk can act on; it carries the system's code for
 // a full disk (the code of the operating system's ERROR_DISK_FULL) and the system's text for it:
 //   DB_E_DISKFULL  the database could not write (a statement, a commit) for want of disk space.
+// A number its column cannot hold (a running total that an addition would carry beyond the
+// currency's range) is refused as a currency overflow is, with its code and text
+// (com::Currency::kOverflowText):
+//   DISP_E_OVERFLOW  nothing of the transaction is written.
 // A commit in doubt is E_FAIL, never retried (a new attempt could store it twice), with the
 // system's text asking the clerk to look at what is stored. Every other kind is E_FAIL with the
 // backend's own message.
@@ -43,13 +47,14 @@ enum class DatabaseErrorKind {
   Schema,        // a table, column or layout the catalogue does not know; a value of the wrong type
   Misuse,   // a call out of order (a statement stepped after its end, a transaction ended twice)
   InDoubt,  // the connection was lost as a commit was sent: stored or not, nothing tells the caller
-  Other,    // any other failure the backend reports
+  OutOfRange,  // a number beyond its column's range: a sum, or a value the backend refused
+  Other,       // any other failure the backend reports
 };
 
 class DatabaseError : public com::ComError {
  public:
-  // Busy, Conflict, Disconnected, DiskFull and InDoubt take the clerk's message and keep `message`
-  // as detail(); every other kind has `message` as its text.
+  // Busy, Conflict, Disconnected, DiskFull, InDoubt and OutOfRange take the clerk's message and
+  // keep `message` as detail(); every other kind has `message` as its text.
   DatabaseError(DatabaseErrorKind kind, const std::string& message);
 
   DatabaseErrorKind kind() const { return kind_; }

@@ -80,6 +80,30 @@ std::string Dialect::NumberedParameter(char marker, int index) {
   return text;
 }
 
+const std::string& Dialect::InsertFor(const TableDefinition& table,
+                                      const std::vector<bool>& included) const {
+  const auto build = [&] {
+    std::vector<std::string> names;
+    for (size_t c = 0; c < table.columns.size() && c < included.size(); ++c) {
+      if (included[c])
+        names.push_back(table.columns[c].name);
+    }
+    return Insert(table, names);
+  };
+  // Only the catalogue's own tables are known by their address for good.
+  if (!SchemaCatalogue::Instance().Holds(table)) {
+    unkeptInsert_ = build();
+    return unkeptInsert_;
+  }
+  std::vector<KeptInsert>& kept = inserts_[&table];
+  for (const KeptInsert& insert : kept) {
+    if (insert.included == included)
+      return insert.text;
+  }
+  kept.push_back({included, build()});
+  return kept.back().text;
+}
+
 std::string Dialect::InsertText(const TableDefinition& table,
                                 const std::vector<std::string>& columns) const {
   std::string sql = "INSERT INTO " + QuoteIdentifier(table.name);
@@ -96,6 +120,37 @@ std::string Dialect::InsertText(const TableDefinition& table,
     values += Parameter(static_cast<int>(i) + 1);
   }
   return sql + ") VALUES (" + values + ")";
+}
+
+std::string Dialect::UpdateRows(const TableDefinition& table,
+                                const std::vector<const Column*>& keys,
+                                const std::vector<const Column*>& sets, size_t rows) const {
+  // UPDATE t SET c = v.columnN ... FROM (VALUES (...), ...) AS v WHERE t.k = v.column1 ...: the
+  // columns of a VALUES list are column1, column2 ... on both databases.
+  const std::string name = QuoteIdentifier(table.name);
+  const auto valueColumn = [](size_t at) {
+    return "\"v\".\"column" + std::to_string(at + 1) + "\"";
+  };
+  std::string sql = "UPDATE " + name + " SET ";
+  for (size_t i = 0; i < sets.size(); ++i)
+    sql +=
+        (i > 0 ? ", " : "") + QuoteIdentifier(sets[i]->name) + " = " + valueColumn(keys.size() + i);
+  sql += " FROM (VALUES ";
+  int parameter = 0;
+  for (size_t r = 0; r < rows; ++r) {
+    sql += r > 0 ? ", (" : "(";
+    size_t at = 0;
+    for (const std::vector<const Column*>* group : {&keys, &sets}) {
+      for (const Column* column : *group)
+        sql += (at++ > 0 ? ", " : "") + ParameterOf(++parameter, *column);
+    }
+    sql += ")";
+  }
+  sql += ") AS \"v\" WHERE ";
+  for (size_t i = 0; i < keys.size(); ++i)
+    sql += (i > 0 ? " AND " : "") + name + "." + QuoteIdentifier(keys[i]->name) + " = " +
+           valueColumn(i);
+  return sql;
 }
 
 }  // namespace database

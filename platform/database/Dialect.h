@@ -15,6 +15,7 @@
 
 namespace database {
 
+struct Column;
 struct TableDefinition;
 
 class Dialect {
@@ -45,14 +46,39 @@ class Dialect {
   // Whether a WITH clause may hold an INSERT, UPDATE or DELETE whose RETURNING rows the rest of
   // the statement reads (two writes in one round trip).
   virtual bool WritesInWith() const { return false; }
+  // Whether a statement that fails inside a transaction is undone by itself and the transaction
+  // goes on as before it (SQLite backs out the failing statement). Where it is not (PostgreSQL
+  // aborts the transaction), a step that must fail alone needs a savepoint even for one statement.
+  virtual bool UndoesAFailedStatement() const { return false; }
+  // Whether arithmetic on integer columns fails its statement when the result leaves the
+  // column's type (PostgreSQL). SQLite gives a sum too large for 64 bits as a floating-point
+  // number and stores any integer in any column, so a running total there is kept within its
+  // column's range by the statement that adds to it (PendingIncrements.cpp).
+  virtual bool RefusesIntegerOverflow() const { return false; }
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;
+  // Insert of the table's columns marked in `included` (one mark per column, in catalogue order),
+  // built once per table and set of columns: a writer inserting rows one statement at a time
+  // would build the same text for every row. The reference stays valid as long as the dialect
+  // (for a table not the catalogue's own, until the next such call).
+  const std::string& InsertFor(const TableDefinition& table,
+                               const std::vector<bool>& included) const;
   // An INSERT of `rows` rows of the given columns (parameters 1..n for the first row, n+1..2n
   // for the second, ...) that answers the new id of each row (the ids a sequence hands out in
   // row order, answered in no promised order), where InsertsRowsTogether; else rows are
   // inserted one at a time (Insert). `columns` is not empty and never holds the id column.
   virtual bool InsertsRowsTogether() const { return false; }
+  // Parameter `index` standing for a value of `column`, where the statement gives the database
+  // nothing to infer its type from (a row of a VALUES list).
+  virtual std::string ParameterOf(int index, const Column& /*column*/) const {
+    return Parameter(index);
+  }
+  // An UPDATE of `rows` rows of `table` in one statement: each row the keys name takes its own
+  // values of the columns `sets` (parameters row by row, the keys first, then the sets, in the
+  // order given). Both lists are not empty; the keys are the table's.
+  std::string UpdateRows(const TableDefinition& table, const std::vector<const Column*>& keys,
+                         const std::vector<const Column*>& sets, size_t rows) const;
   virtual std::string InsertRows(const TableDefinition& /*table*/,
                                  const std::vector<std::string>& /*columns*/,
                                  size_t /*rows*/) const {
@@ -78,6 +104,12 @@ class Dialect {
  private:
   // Built on first use. A dialect belongs to one connection, and so to one thread at a time.
   mutable std::unordered_map<const TableDefinition*, std::string> columnLists_;
+  struct KeptInsert {
+    std::vector<bool> included;
+    std::string text;
+  };
+  mutable std::unordered_map<const TableDefinition*, std::vector<KeptInsert>> inserts_;
+  mutable std::string unkeptInsert_;  // InsertFor's answer for a table not the catalogue's
 };
 
 }  // namespace database

@@ -1,7 +1,9 @@
 #include "platform/database/PendingIncrements.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <typeinfo>
 #include <utility>
@@ -23,16 +25,30 @@ bool IsMoney(const com::Variant& v) {
   return v.vt() == com::VT_CY;
 }
 
-com::Variant Sum(const com::Variant& a, const com::Variant& b) {
+[[noreturn]] void ThrowOutOfRange(const TableDefinition& table, const std::string& what) {
+  throw DatabaseError(DatabaseErrorKind::OutOfRange,
+                      "An addition to " + table.name + " leaves the range of " + what);
+}
+
+// Two amounts added to one column of `table` in one transaction, added up first.
+com::Variant Sum(const TableDefinition& table, const std::string& column, const com::Variant& a,
+                 const com::Variant& b) {
   if (a.IsEmpty() || a.IsNull())
     return b;
   if (b.IsEmpty() || b.IsNull())
     return a;
-  if (IsMoney(a) || IsMoney(b))
-    return com::Variant(a.ToCy() + b.ToCy());
+  if (IsMoney(a) || IsMoney(b)) {
+    com::Currency sum;
+    if (com::FAILED(com::Currency::Add(a.ToCy(), b.ToCy(), sum)))
+      ThrowOutOfRange(table, column + ": " + a.ToText() + " + " + b.ToText());
+    return com::Variant(sum);
+  }
   if (a.vt() == com::VT_R8 || b.vt() == com::VT_R8)
     return com::Variant(a.ToR8() + b.ToR8());
-  return com::Variant(a.ToI4() + b.ToI4());
+  const int64_t sum = int64_t{a.ToI4()} + b.ToI4();
+  if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max())
+    ThrowOutOfRange(table, column + ": " + a.ToText() + " + " + b.ToText());
+  return com::Variant(static_cast<int32_t>(sum));
 }
 
 com::Variant NewValue(const Addend& a) {
@@ -75,6 +91,7 @@ RowName NameOf(const Increment& increment) {
 
 // `into` takes `from` too: amounts added up, values set replaced.
 void Merge(Increment& into, const Increment& from) {
+  const TableDefinition& table = *into.table;
   for (const Addend& a : from.added) {
     auto found = std::find_if(into.added.begin(), into.added.end(),
                               [&](const Addend& b) { return b.column == a.column; });
@@ -86,8 +103,8 @@ void Merge(Increment& into, const Increment& from) {
       found->newValue = a.newValue;  // a value for a new row only: the last one holds
       continue;
     }
-    const com::Variant fresh = Sum(NewValue(*found), NewValue(a));
-    found->value = Sum(found->value, a.value);
+    const com::Variant fresh = Sum(table, a.column, NewValue(*found), NewValue(a));
+    found->value = Sum(table, a.column, found->value, a.value);
     found->newValue = fresh;
   }
   for (const ColumnValue& s : from.set) {
@@ -131,9 +148,49 @@ const Column& ColumnOf(const TableDefinition& table, const std::string& name) {
   return *column;
 }
 
+// The largest value a column of `type` holds where the backend itself does not keep sums within
+// it (Dialect::RefusesIntegerOverflow); nullopt for a column the check leaves alone.
+std::optional<int64_t> CheckedLimit(const Dialect& dialect, ColumnType type) {
+  if (dialect.RefusesIntegerOverflow())
+    return std::nullopt;
+  switch (type.type) {
+    case SqlType::SmallInt:
+      return std::numeric_limits<int16_t>::max();
+    case SqlType::Int:
+      return std::numeric_limits<int32_t>::max();
+    case SqlType::Money:
+      return std::numeric_limits<int64_t>::max();
+    default:
+      return std::nullopt;
+  }
+}
+
+// Whether `stored` + `added` lies within -limit - 1 to limit, written so that no step of it
+// leaves 64 bits: stored <= limit - added for an added value of 0 or more, else
+// -1 - stored <= limit + added (the same as stored + added >= -limit - 1).
+std::string WithinLimit(const std::string& stored, const std::string& added, int64_t limit) {
+  const std::string a = "COALESCE(" + added + ", 0)";
+  const std::string s = "COALESCE(" + stored + ", 0)";
+  const std::string l = std::to_string(limit);
+  return "((" + a + " >= 0 AND " + s + " <= " + l + " - " + a + ") OR (" + a + " < 0 AND -1 - " +
+         s + " <= " + l + " + " + a + "))";
+}
+
+// Whether the statement of `first`'s shape keeps its sums within their columns' range itself: it
+// then leaves a row whose sum would leave it unchanged, and the rows it changed tell.
+bool ChecksRange(const Dialect& dialect, const Increment& first) {
+  for (const Addend& a : first.added) {
+    if (!a.value.IsEmpty() && CheckedLimit(dialect, ColumnOf(*first.table, a.column).type))
+      return true;
+  }
+  return false;
+}
+
 // INSERT ... VALUES (row), ... ON CONFLICT (keys) DO UPDATE of `rows` rows shaped as `first`.
 // Plain rows add what they insert (excluded.x); a single row that is not plain adds parameters
-// of its own after the new row's. Names come from the catalogue; values are parameters only.
+// of its own after the new row's. Where the backend does not keep integer sums within their
+// columns (ChecksRange), the update is made only where every sum stays within its column's range.
+// Names come from the catalogue; values are parameters only.
 std::string Text(const Dialect& dialect, const Increment& first, size_t rows, bool plain) {
   const TableDefinition& table = *first.table;
   const std::string name = dialect.QuoteIdentifier(table.name);
@@ -160,16 +217,23 @@ std::string Text(const Dialect& dialect, const Increment& first, size_t rows, bo
       values += (c == 0 ? "" : ", ") + dialect.Parameter(++parameter);
     values += ")";
   }
+  std::string within;
   for (const Addend& a : first.added) {
     if (a.value.IsEmpty())
       continue;  // a value for a new row only
-    updates += (updates.empty() ? "" : ", ") + quoted(a.column) + " = COALESCE(" + name + "." +
-               quoted(a.column) + ", 0) + " +
-               (plain ? "excluded." + quoted(a.column) : dialect.Parameter(++parameter));
+    const std::string stored = name + "." + quoted(a.column);
+    const std::string added =
+        plain ? "excluded." + quoted(a.column) : dialect.Parameter(++parameter);
+    updates += (updates.empty() ? "" : ", ") + quoted(a.column) + " = COALESCE(" + stored +
+               ", 0) + " + added;
+    if (const std::optional<int64_t> limit = CheckedLimit(dialect, ColumnOf(table, a.column).type))
+      within += (within.empty() ? "" : " AND ") + WithinLimit(stored, added, *limit);
   }
   std::string sql = "INSERT INTO " + name + " (" + columns + ") VALUES " + values +
                     " ON CONFLICT (" + conflict + ") DO ";
-  return sql + (updates.empty() ? "NOTHING" : "UPDATE SET " + updates);
+  if (updates.empty())
+    return sql + "NOTHING";
+  return sql + "UPDATE SET " + updates + (within.empty() ? "" : " WHERE " + within);
 }
 
 // A statement of Text, with the types its row parameters bind as, in their order.
@@ -225,6 +289,14 @@ void Run(Session& session, const std::vector<const Increment*>& rows,
     }
   }
   statement.Execute();
+  // Every row is inserted or updated but one whose sum would leave its column's range.
+  if (ChecksRange(session.dialect(), first) &&
+      session.ChangedRows() != static_cast<int64_t>(rows.size())) {
+    std::string columns;
+    for (const Addend& a : first.added)
+      columns += (columns.empty() ? "" : ", ") + a.column;
+    ThrowOutOfRange(*first.table, "its columns (" + columns + "): " + prepared.sql);
+  }
 }
 
 // DELETE of those of `rows` (shaped alike) whose removedWhenZero columns all hold 0 now.

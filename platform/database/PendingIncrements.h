@@ -1,5 +1,4 @@
-// The running-total increments of one transaction, kept until it ends (PostgreSQL's Write
-// transactions: Session::AddTo).
+// The running-total increments of one transaction, kept until it ends (Session::AddTo).
 //
 // Where writers run side by side, the row of a running total (the company's monthly total that
 // every sales slip moves, a product's stock) is locked by the first statement that changes it
@@ -7,9 +6,17 @@
 // are kept and written together just before the commit, merged per row (one statement per row,
 // rows of one shape several to a statement), in one fixed order of tables and keys, so that
 // writers lock the shared rows for the last moment of their transaction only and always in the
-// same order. A read of a table that has increments kept writes that table's first, so the
-// transaction always sees its own changes. A savepoint rolled back drops what was kept inside
-// it.
+// same order. Merged per row, they also write a row once however often a call moves it (one
+// product's stock under every line of a slip, or under each purchase order of an arrangement
+// slip), whichever the backend. A read of a table that has increments kept writes that table's
+// first, so the transaction always sees its own changes. A savepoint rolled back drops what was
+// kept inside it.
+//
+// A sum never leaves its column's range (the currency's for money, the integer type's else): an
+// increment that would carry a total past it fails, and with it the transaction
+// (DatabaseErrorKind::OutOfRange). PostgreSQL's integer arithmetic refuses such a sum itself; on
+// SQLite, which would store it as a real, the statement updates only the rows whose sums stay
+// within range and the count of rows it changed tells.
 #pragma once
 
 #include <string>

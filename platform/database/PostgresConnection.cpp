@@ -15,6 +15,10 @@ void PostgresConnection::SetBusyTimeout(std::chrono::milliseconds timeout) {
   PostgresLink::SetBusyTimeout(timeout);
 }
 
+int64_t PostgresConnection::LockWaitsRunOut() {
+  return PostgresLink::LockWaitsRunOut();
+}
+
 const std::string& PostgresConnection::location() const {
   return link_->location();
 }

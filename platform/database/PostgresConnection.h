@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class PostgresConnection : public Connection {
   // How long a statement waits for a lock before it fails with Busy, for every connection of
   // the process from its next transaction on.
   static void SetBusyTimeout(std::chrono::milliseconds timeout);
+  // How many statements of the process's connections waited for a lock until the busy timeout
+  // ran out.
+  static int64_t LockWaitsRunOut();
 
   const Dialect& dialect() const override { return dialect_; }
   const std::string& location() const override;
@@ -37,6 +41,7 @@ class PostgresConnection : public Connection {
   bool ReleaseForWait(bool savepointsOpen) override;
   bool HoldsWriteLock() const override;
   bool StartNow(bool wait) override;
+  bool StartWithin(std::chrono::milliseconds) override { return StartNow(true); }
   const DatabaseError* LostRace() const override;
   bool LocksReadRows() const override;
   void LockKey(std::string_view key, bool shared) override;

@@ -30,10 +30,12 @@ class PostgresDialect : public Dialect {
   std::string Insert(const TableDefinition& table,
                      const std::vector<std::string>& columns) const override;
   bool InsertsRowsTogether() const override { return true; }
+  std::string ParameterOf(int index, const Column& column) const override;
   std::string InsertRows(const TableDefinition& table, const std::vector<std::string>& columns,
                          size_t rows) const override;
   std::string_view LockRowsClause() const override { return " FOR UPDATE"; }
   bool WritesInWith() const override { return true; }
+  bool RefusesIntegerOverflow() const override { return true; }
 };
 
 }  // namespace database

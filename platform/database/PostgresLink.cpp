@@ -18,6 +18,7 @@ namespace database {
 namespace {
 
 std::atomic<int64_t> busyTimeoutMs{30000};
+std::atomic<int64_t> lockWaitsRunOut{0};
 
 std::function<void(PGconn*, std::string_view)>& CommitSentHook() {
   static std::function<void(PGconn*, std::string_view)> hook;
@@ -40,8 +41,10 @@ DatabaseErrorKind KindOf(std::string_view state) {
     return DatabaseErrorKind::Disconnected;
   if (state == "3D000" || state == "28000" || state == "28P01")
     return DatabaseErrorKind::CannotOpen;
-  if (state == "22003" || state == "22P02")
-    return DatabaseErrorKind::Schema;  // out of range, a value of the wrong type
+  if (state == "22003")
+    return DatabaseErrorKind::OutOfRange;  // a sum, or a value, beyond its column's type
+  if (state == "22P02")
+    return DatabaseErrorKind::Schema;  // a value of the wrong type
   return DatabaseErrorKind::Other;
 }
 
@@ -129,6 +132,10 @@ void PostgresLink::SetBusyTimeout(std::chrono::milliseconds timeout) {
   busyTimeoutMs.store(std::max<int64_t>(0, timeout.count()));
 }
 
+int64_t PostgresLink::LockWaitsRunOut() {
+  return lockWaitsRunOut.load(std::memory_order_relaxed);
+}
+
 std::shared_ptr<PostgresLink> PostgresLink::Connect(const std::string& location) {
   const PostgresLocation parts = SplitPostgresUri(location);
   const std::string shown = RedactPostgresUri(location);
@@ -199,6 +206,8 @@ DatabaseError PostgresLink::Failure(const PGresult* result, std::string_view wha
   while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
     message.pop_back();
   DatabaseErrorKind kind = state != nullptr ? KindOf(state) : DatabaseErrorKind::Other;
+  if (state != nullptr && std::string_view(state) == "55P03")
+    lockWaitsRunOut.fetch_add(1, std::memory_order_relaxed);
   // Gone, whatever the server last said: the session is replaced on the next call.
   if (Pq().status(conn_) != CONNECTION_OK)
     kind = DatabaseErrorKind::Disconnected;

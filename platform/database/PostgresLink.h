@@ -163,6 +163,9 @@ class PostgresLink {
   int64_t LastInsertId();
 
   static void SetBusyTimeout(std::chrono::milliseconds timeout);
+  // Statements of the process that waited for a lock until lock_timeout (the busy timeout) ran
+  // out.
+  static int64_t LockWaitsRunOut();
   // Called on every commit once its pipeline is sent and the transaction's id read back ("" for
   // none), before the rest of the answers: the way a test loses the connection at that moment.
   // Tests only; nullptr for none.

@@ -315,11 +315,25 @@ void ReadCache::Keep(ReadKey&& key, ado::Recordset& read) {
                          [](const auto& a, const auto& b) { return a.second.age < b.second.age; });
     entries_.erase(oldest);
   }
-  entries_[key.Rows()] = Entry{key.order(), {&key.table(), key.parent()}, std::move(rows), ++age_};
+  Entry entry{key.order(), {&key.table(), key.parent()}, std::move(rows), ++age_};
+  entries_[std::move(key).TakeRows()] = std::move(entry);
+}
+
+std::shared_ptr<const void> ReadCache::FindDerived(std::string_view key) const {
+  const auto found = derived_.find(key);
+  return found != derived_.end() ? found->second.value : nullptr;
+}
+
+void ReadCache::KeepDerived(std::string key, std::vector<std::string> tables,
+                            std::shared_ptr<const void> value) {
+  // As many as the reads kept: a call deriving more starts again from none.
+  if (derived_.size() >= kEntriesKept)
+    derived_.clear();
+  derived_.insert_or_assign(std::move(key), Derived{std::move(tables), std::move(value)});
 }
 
 void ReadCache::BeforeStatement(std::string_view sql) {
-  if (entries_.empty() || sql.starts_with("SELECT "))  // a query, as the builders begin one
+  if (empty() || sql.starts_with("SELECT "))  // a query, as the builders begin one
     return;
   std::string_view table;
   switch (EffectOf(sql, table)) {
@@ -341,10 +355,16 @@ void ReadCache::Forget(std::string_view table) {
       return t != nullptr && SameName(t->name, table);
     });
   });
+  std::erase_if(derived_, [&](const auto& kept) {
+    const std::vector<std::string>& tables = kept.second.tables;
+    return std::any_of(tables.begin(), tables.end(),
+                       [&](const std::string& t) { return SameName(t, table); });
+  });
 }
 
 void ReadCache::Clear() {
   entries_.clear();
+  derived_.clear();
 }
 
 ado::RecordsetPtr LoadAsLayoutOf(Statement& rows, const TableDefinition& table) {

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -107,10 +108,21 @@ class ReadCache {
   // Keeps the rows `read` holds (its cursor is left on the first row) as the rows of `key`.
   void Keep(ReadKey&& key, ado::Recordset& read);
 
+  // A value the transaction derived from rows it read of `tables` (the answer of a check over the
+  // masters a slip names), kept for its later steps as those rows are: dropped when a statement
+  // writes one of the tables, and with every kept read (Clear). A business object called inside
+  // another's call (another module's) finds what its caller's steps, or an earlier call of its
+  // own, derived. Keys name their maker ("<module>.<check>|<inputs>"), so no two makers share
+  // one, and a key says the type of its value: the maker casts it back. Null when nothing is
+  // kept under `key`.
+  std::shared_ptr<const void> FindDerived(std::string_view key) const;
+  void KeepDerived(std::string key, std::vector<std::string> tables,
+                   std::shared_ptr<const void> value);
+
   // A statement is about to run on the session: a write drops what was read of its table.
   void BeforeStatement(std::string_view sql);
   void Clear();
-  bool empty() const { return entries_.empty(); }
+  bool empty() const { return entries_.empty() && derived_.empty(); }
 
  private:
   struct Entry {
@@ -129,6 +141,11 @@ class ReadCache {
 
   std::map<std::string, Entry> entries_;
   size_t age_ = 0;
+  struct Derived {
+    std::vector<std::string> tables;
+    std::shared_ptr<const void> value;
+  };
+  std::map<std::string, Derived, std::less<>> derived_;
 };
 
 // What makes two values converted to one column's type the same value: equal keys for equal

@@ -5,6 +5,7 @@
 #include "platform/ado/ValueOrder.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
+#include "platform/database/MissingColumns.h"
 #include "platform/database/Names.h"
 #include "platform/database/SchemaSpec.h"
 #include "platform/database/Session.h"
@@ -188,9 +189,26 @@ std::vector<std::string> SchemaCatalogue::CreateStatements(const Dialect& dialec
 }
 
 void SchemaCatalogue::CreateSchema(Session& session) const {
+  std::vector<const TableDefinition*> stored;
+  for (const TableDefinition& def : definitions_) {
+    if (def.stored)
+      stored.push_back(&def);
+  }
+  // A database made by an earlier build: its tables gain the columns added since, before an
+  // index may name one of them.
+  const std::vector<std::string> added = MissingColumnStatements(session, stored);
   Transaction transaction(session);
   session.LockKey(kCatalogueKey);
-  for (const std::string& sql : CreateStatements(session.dialect()))
+  std::vector<std::string> indexes;
+  for (std::string& sql : CreateStatements(session.dialect())) {
+    if (sql.starts_with("CREATE INDEX"))
+      indexes.push_back(std::move(sql));
+    else
+      session.Execute(sql);
+  }
+  for (const std::string& sql : added)
+    session.Execute(sql);
+  for (const std::string& sql : indexes)
     session.Execute(sql);
   transaction.Commit();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
+#include "platform/database/MissingColumns.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
@@ -31,16 +32,6 @@ TableDefinition Define(std::string name, std::vector<Column> columns, std::strin
 std::string Probe(const Dialect& dialect, const TableDefinition& table) {
   return "SELECT " + dialect.ColumnList(table) + " FROM " + dialect.QuoteIdentifier(table.name) +
          " WHERE 1 = 0";
-}
-
-// Whether the statement runs: outside a transaction, so a failure leaves nothing behind.
-bool Runs(Session& session, const std::string& sql) {
-  try {
-    session.Prepare(sql).Step();
-    return true;
-  } catch (const DatabaseError&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -111,26 +102,14 @@ bool ServiceTables::Present(Session& session) {
     probe += "SELECT 1 FROM (" + Probe(session.dialect(), *table) + ") " +
              session.dialect().QuoteIdentifier(table->name + "_probe");
   }
-  return Runs(session, probe);
+  return StatementRuns(session, probe);
 }
 
 void ServiceTables::Create(Session& session) {
   if (Present(session))
     return;
-  // Columns a table made by an earlier build lacks are added, each checked on its own.
-  std::vector<std::string> added;
-  for (const TableDefinition* table : All()) {
-    const std::string name = session.dialect().QuoteIdentifier(table->name);
-    if (!Runs(session, "SELECT 1 FROM " + name + " WHERE 1 = 0"))
-      continue;
-    for (size_t c = 0; c < table->columns.size(); ++c) {
-      const std::string column = session.dialect().QuoteIdentifier(table->columns[c].name);
-      if (!Runs(session, "SELECT " + column + " FROM " + name + " WHERE 1 = 0")) {
-        added.push_back("ALTER TABLE " + name + " ADD COLUMN " + column + " " +
-                        session.dialect().ColumnDeclaration(*table, c));
-      }
-    }
-  }
+  const auto tables = All();
+  const std::vector<std::string> added = MissingColumnStatements(session, tables);
   Transaction transaction(session);
   // Setup and a process's first use of a store may make the tables at once, beside a site's
   // schema being made.

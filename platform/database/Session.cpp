@@ -70,7 +70,7 @@ bool Session::ReleaseForWait() {
 }
 
 void Session::AddTo(Increment increment) {
-  if (LocksReadRows()) {
+  if (KeepsIncrements()) {
     increments_.Add(std::move(increment), depth_);
     return;
   }
@@ -80,7 +80,7 @@ void Session::AddTo(Increment increment) {
 }
 
 void Session::AddTo(std::vector<Increment> increments) {
-  if (LocksReadRows()) {
+  if (KeepsIncrements()) {
     for (Increment& increment : increments)
       increments_.Add(std::move(increment), depth_);
     return;
@@ -109,8 +109,20 @@ bool Session::StartNow(bool wait) {
   return depth_ == 0 || connection_->StartNow(wait);
 }
 
+bool Session::StartWithin(std::chrono::milliseconds limit) {
+  reads_.Clear();
+  return depth_ == 0 || connection_->StartWithin(limit);
+}
+
 const DatabaseError* Session::LostRace() const {
   return depth_ > 0 ? connection_->LostRace() : nullptr;
+}
+
+bool Session::KeepsIncrements() const {
+  // Inside any write transaction: where writers run side by side the shared rows are locked for
+  // the commit only (PendingIncrements.h), and on either backend the rows a call moves many times
+  // (one product's stock under a slip's many lines or purchase orders) are written once.
+  return depth_ > 0;
 }
 
 bool Session::LocksReadRows() const {

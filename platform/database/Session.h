@@ -3,6 +3,7 @@
 // complus::CallScope, which opens one per business call on the thread's session).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,13 +62,17 @@ class Session {
   bool HoldsWriteLock() const;
   // Starts the open transaction now (Connection::StartNow); true outside a transaction.
   bool StartNow(bool wait);
+  // Connection::StartWithin; true outside a transaction.
+  bool StartWithin(std::chrono::milliseconds limit);
   // The race the open transaction lost (Connection::LostRace); nullptr when it lost none or no
   // transaction is open.
   const DatabaseError* LostRace() const;
 
-  // Adds to a running total row (TableWriter::AddTo). Where the open transaction lets other
-  // writers run beside it (LocksReadRows), the increment is kept and written just before the
-  // commit, with the others, in a fixed order (PendingIncrements.h); otherwise it is written now.
+  // Adds to a running total row (TableWriter::AddTo). Inside a transaction the increment is kept
+  // and written just before the commit, merged with the others of its row, in a fixed order
+  // (PendingIncrements.h: where writers run side by side, a shared row is locked for the commit
+  // only; on either backend a row a call moves many times is written once); outside one it is
+  // written now.
   void AddTo(Increment increment);
   // The same for several rows; written now, they go together (rows of one shape several to a
   // statement).
@@ -81,6 +86,8 @@ class Session {
   // Before `table` is read or written otherwise: the increments kept for it are written first.
   void SettleIncrements(const TableDefinition& table);
 
+  // Whether AddTo keeps its increments for the commit: inside a transaction.
+  bool KeepsIncrements() const;
   // Whether a row read now to be rewritten must be locked (Connection::LocksReadRows).
   bool LocksReadRows() const;
   // Rows are about to be read to be rewritten (Connection::BeforeReadToRewrite); outside a

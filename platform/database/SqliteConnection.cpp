@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "platform/database/DatabaseError.h"
@@ -88,18 +89,28 @@ std::chrono::milliseconds SqliteConnection::BusyTimeout() {
 
 int SqliteConnection::OnBusy(void* connection, int attempts) {
   auto* self = static_cast<SqliteConnection*>(connection);
-  if (!self->transaction_->waits())
+  SqliteTransactionState& transaction = *self->transaction_;
+  if (!transaction.waits())
     return 0;
+  SqliteWriterFigures& figures = transaction.wakeups().figures();
   const auto now = std::chrono::steady_clock::now();
-  if (attempts == 0)
-    self->busySince_ = now;
-  const auto waited = now - self->busySince_;
-  const auto timeout = BusyTimeout();
-  if (waited >= timeout)
+  // A writer's wait began when it arrived, and its turn in the line took part of it already; a
+  // statement outside a transaction waits on its own.
+  std::optional<std::chrono::steady_clock::time_point> deadline = transaction.LockWaitDeadline();
+  if (!deadline) {
+    if (attempts == 0) {
+      self->busySince_ = now;
+      figures.LockWaited();
+    }
+    deadline = self->busySince_ + BusyTimeout();
+  }
+  if (now >= *deadline) {
+    figures.LockWaitRanOut();
     return 0;
-  self->transaction_->wakeups().figures().Busy();
-  const auto left = std::chrono::duration_cast<std::chrono::microseconds>(timeout - waited);
-  SqliteWriterWakeups& wakeups = self->transaction_->wakeups();
+  }
+  figures.Busy();
+  const auto left = std::chrono::duration_cast<std::chrono::microseconds>(*deadline - now);
+  SqliteWriterWakeups& wakeups = transaction.wakeups();
   wakeups.Wait(wakeups.Generation(), std::min(left, kWaitCap));
   return 1;
 }
@@ -127,6 +138,11 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
                             "\": " + (raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
   }
   sqlite3_extended_result_codes(raw, 1);
+  // A double-quoted name that names no column is an error, as on every other database: SQLite
+  // would otherwise read it as a text literal, so a misspelt or missing column would select
+  // its own name instead of failing.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   if (!MayHoldDatabase(raw, path))
     ThrowNotADatabase(path);
   connection->transaction_ =
@@ -200,6 +216,10 @@ bool SqliteConnection::HoldsWriteLock() const {
 
 bool SqliteConnection::StartNow(bool wait) {
   return transaction_->StartNow(wait);
+}
+
+bool SqliteConnection::StartWithin(std::chrono::milliseconds limit) {
+  return transaction_->StartWithin(limit);
 }
 
 const DatabaseError* SqliteConnection::LostRace() const {

@@ -67,6 +67,7 @@ class SqliteConnection : public Connection {
   bool ReleaseForWait(bool savepointsOpen) override;
   bool HoldsWriteLock() const override;
   bool StartNow(bool wait) override;
+  bool StartWithin(std::chrono::milliseconds limit) override;
   const DatabaseError* LostRace() const override;
   // Writers run one at a time: a row read to be rewritten, and a key, need no lock of their own,
   // only the write lock, which a LateWrite transaction takes then if it has not yet.

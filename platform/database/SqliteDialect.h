@@ -21,6 +21,7 @@ class SqliteDialect : public Dialect {
   std::vector<std::string> CreateTable(const TableDefinition& table) const override;
   std::string Insert(const TableDefinition& table,
                      const std::vector<std::string>& columns) const override;
+  bool UndoesAFailedStatement() const override { return true; }
 };
 
 }  // namespace database

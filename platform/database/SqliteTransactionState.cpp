@@ -41,6 +41,7 @@ void SqliteTransactionState::Open(TransactionMode mode) {
   waited_.reset();
   savepoints_ = 0;
   lostRace_.reset();
+  lockWait_.reset();
 }
 
 void SqliteTransactionState::Failed(const DatabaseError& error) {
@@ -94,12 +95,12 @@ int SqliteTransactionState::Begin(bool lock) {
   const int64_t arrived = waited ? waited->first : write ? SqliteWriterFigures::Now() : 0;
   // A writer waits in line for its turn, then takes the lock, which the one before has just
   // released (SqliteWriterQueue.h).
-  if (write && !turn_) {
-    turn_ = wakeups_->queue().Enter(waits_ ? SqliteConnection::BusyTimeout()
-                                           : std::chrono::milliseconds(0));
-  }
+  if (write && !turn_)
+    turn_ = wakeups_->queue().Enter(waits_ ? BeginLockWait() : std::chrono::milliseconds(0));
   const int64_t turned = waited ? waited->second : write ? SqliteWriterFigures::Now() : 0;
   const int rc = Run(write ? Control::BeginImmediate : Control::Begin);
+  if (write)
+    EndLockWait();
   if (rc == SQLITE_OK) {
     changesAtStart_ = sqlite3_total_changes64(db_);
     phase_ = Phase::Open;
@@ -142,11 +143,12 @@ void SqliteTransactionState::TakeWriteLock(bool onSnapshot) {
     // is stale.
     const int64_t arrived = SqliteWriterFigures::Now();
     if (!turn_)
-      turn_ = wakeups_->queue().Enter(SqliteConnection::BusyTimeout());
+      turn_ = wakeups_->queue().Enter(BeginLockWait());
     if (onSnapshot && !running) {
       onSnapshot_.emplace(arrived, SqliteWriterFigures::Now());
       return;
     }
+    EndLockWait();
     TookLock(arrived, SqliteWriterFigures::Now());
     return;
   }
@@ -167,6 +169,7 @@ void SqliteTransactionState::TakeLockAnew() {
 }
 
 void SqliteTransactionState::TookLockOnSnapshot() {
+  EndLockWait();
   const std::optional<std::pair<int64_t, int64_t>> times = std::exchange(onSnapshot_, std::nullopt);
   if (!times)
     return;
@@ -177,6 +180,7 @@ void SqliteTransactionState::TookLockOnSnapshot() {
 }
 
 void SqliteTransactionState::FallBackToNewTransaction() {
+  // The wait begun for the lock on the snapshot goes on: BEGIN IMMEDIATE has what is left of it.
   waited_ = std::exchange(onSnapshot_, std::nullopt);
   TakeLockAnew();
 }
@@ -318,6 +322,29 @@ void SqliteTransactionState::Rollback() {
     SqliteConnection::Throw(db_, rc, "ROLLBACK");
 }
 
+std::chrono::milliseconds SqliteTransactionState::BeginLockWait() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!lockWait_) {
+    std::chrono::milliseconds timeout = SqliteConnection::BusyTimeout();
+    if (waitLimit_)
+      timeout = std::min(timeout, *waitLimit_);
+    lockWait_ = LockWait{now + timeout};
+  }
+  // Writers in line before this one: it waits for its turn.
+  if (wakeups_->queue().Length() > 0)
+    LockWaitDeadline();
+  return std::max(std::chrono::milliseconds(0),
+                  std::chrono::duration_cast<std::chrono::milliseconds>(lockWait_->deadline - now));
+}
+
+std::optional<std::chrono::steady_clock::time_point> SqliteTransactionState::LockWaitDeadline() {
+  if (!lockWait_)
+    return std::nullopt;
+  if (!std::exchange(lockWait_->foundTaken, true))
+    wakeups_->figures().LockWaited();
+  return lockWait_->deadline;
+}
+
 bool SqliteTransactionState::StartNow(bool wait) {
   if (lostRace_)
     throw *lostRace_;
@@ -327,6 +354,18 @@ bool SqliteTransactionState::StartNow(bool wait) {
     BeforeStatement(true);
     return true;
   }
+  return TryStart(std::chrono::milliseconds(0));
+}
+
+bool SqliteTransactionState::StartWithin(std::chrono::milliseconds limit) {
+  if (lostRace_)
+    throw *lostRace_;
+  if (phase_ == Phase::Open && !readingAhead_)
+    return true;
+  return TryStart(limit);
+}
+
+bool SqliteTransactionState::TryStart(std::chrono::milliseconds limit) {
   if (readingAhead_) {
     // Taken without waiting only when the snapshot can end: nothing is held then.
     if (savepoints_ > 0 || StatementsRunning())
@@ -335,9 +374,11 @@ bool SqliteTransactionState::StartNow(bool wait) {
       SqliteConnection::Throw(db_, rc, "ROLLBACK");
     phase_ = Phase::Pending;
   }
-  waits_ = false;
+  waits_ = limit.count() > 0;
+  waitLimit_ = limit;
   const int rc = Begin(true);
   waits_ = true;
+  waitLimit_.reset();
   if ((rc & 0xff) == SQLITE_BUSY)
     return false;
   if (rc != SQLITE_OK)

@@ -29,6 +29,9 @@
 // dropped the pages it could not write, so neither success nor a failure the caller would try
 // again can be answered.
 //
+// A writer waits for the write lock once, for at most the busy timeout: its turn in the line and
+// SQLite's busy handler share one wait (LockWait below), which starts when the writer arrives.
+//
 // A transaction that lost a race (the write lock busy past the timeout, its snapshot overtaken)
 // is done: every later statement of it fails at once with the same error, and its commit too.
 // Its caller may have swallowed the failure and gone on (a lookup that answers "none"), and must
@@ -38,6 +41,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -111,8 +115,14 @@ class SqliteTransactionState {
 
   // Connection::StartNow; a pending LateWrite transaction takes the write lock.
   bool StartNow(bool wait);
+  // Connection::StartWithin.
+  bool StartWithin(std::chrono::milliseconds limit);
   // Whether a statement now waits for a lock another session holds (the busy handler asks).
   bool waits() const { return waits_; }
+  // When the wait for the write lock under way ends, for SQLite's busy handler; nullopt when none
+  // is under way (a statement outside a transaction waits the busy timeout on its own). Counts
+  // the wait in the figures as one that found the lock taken, once.
+  std::optional<std::chrono::steady_clock::time_point> LockWaitDeadline();
 
   void ReserveWrites();
   bool ReleaseForWait(bool savepointsOpen);
@@ -138,6 +148,15 @@ class SqliteTransactionState {
   // Starts the pending transaction: BEGIN IMMEDIATE in the writer's turn for Write, and for
   // LateWrite when `lock`; BEGIN otherwise. SQLite's result.
   int Begin(bool lock);
+  // Starts the pending LateWrite or Write transaction taking the write lock, waiting at most
+  // `limit` (0: not at all); false when it is held by another session then (the transaction
+  // stays pending, having lost no race).
+  bool TryStart(std::chrono::milliseconds limit);
+  // The writer's wait for the lock begins, when none is under way: it ends at the busy timeout
+  // (or the shorter limit of StartWithin). The time it has left.
+  std::chrono::milliseconds BeginLockWait();
+  // The wait ends: the lock was taken or the wait given up.
+  void EndLockWait() { lockWait_.reset(); }
   // Begin, throwing a failure (a lost race kept, see above).
   void BeginOrThrow(bool lock);
   // A LateWrite transaction reading ahead takes the write lock (see the top), or with
@@ -183,6 +202,14 @@ class SqliteTransactionState {
   int savepoints_ = 0;
   std::optional<DatabaseError> lostRace_;
   std::optional<uint32_t> turn_;  // the ticket whose turn this transaction holds
+  // The one wait for the write lock of a writer, from its arrival: its turn in the line and
+  // SQLite's busy handler wait until `deadline` together, never a busy timeout each.
+  struct LockWait {
+    std::chrono::steady_clock::time_point deadline;
+    bool foundTaken = false;  // counted in the figures (SqliteWriterFigures::LockWaited)
+  };
+  std::optional<LockWait> lockWait_;
+  std::optional<std::chrono::milliseconds> waitLimit_;  // StartWithin's, while it starts
   // What the transaction does holding the write lock, for the figures: as of taking it (times,
   // CPU, page counts), and its statements.
   SqliteWriterFigures::Hold held_;

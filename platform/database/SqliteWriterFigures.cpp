@@ -32,6 +32,8 @@ SqliteWriterFigures::Values SqliteWriterFigures::Read() const {
   values.turnWaitNs = get(turnWaitNs_);
   values.lockWaitNs = get(lockWaitNs_);
   values.busyWaits = get(busyWaits_);
+  values.lockWaits = get(lockWaits_);
+  values.lockWaitsRunOut = get(lockWaitsRunOut_);
   values.heldNs = get(heldNs_);
   values.heldCpuNs = get(heldCpuNs_);
   values.commitNs = get(commitNs_);
@@ -58,6 +60,14 @@ void SqliteWriterFigures::Took(int64_t arrived, int64_t turned, int64_t took, in
 
 void SqliteWriterFigures::Busy() {
   Add(busyWaits_, 1);
+}
+
+void SqliteWriterFigures::LockWaited() {
+  Add(lockWaits_, 1);
+}
+
+void SqliteWriterFigures::LockWaitRanOut() {
+  Add(lockWaitsRunOut_, 1);
 }
 
 void SqliteWriterFigures::Held(const Hold& hold) {

@@ -7,6 +7,10 @@
 //   turnWait       waiting in the line for a turn (SqliteWriterQueue.h)
 //   lockWait       from the turn to the lock: BEGIN IMMEDIATE, with SQLite's busy waits
 //   busyWaits      waits of SQLite's busy handler (another session held the lock)
+//   lockWaits      writers' waits for the lock that found it taken: one a writer, its turn in the
+//                  line and SQLite's busy handler together, at most the busy timeout
+//   lockWaitsRunOut  of those, the waits that ran out of the busy timeout (the writer failed
+//                  with Busy)
 //   held           the write lock held: from BEGIN IMMEDIATE to the end of the transaction's
 //                  COMMIT or ROLLBACK (a checkpoint after it not counted)
 //   heldCpu        of `held`, this thread's CPU time
@@ -34,6 +38,8 @@ class SqliteWriterFigures {
     int64_t turnWaitNs = 0;
     int64_t lockWaitNs = 0;
     int64_t busyWaits = 0;
+    int64_t lockWaits = 0;
+    int64_t lockWaitsRunOut = 0;
     int64_t heldNs = 0;
     int64_t heldCpuNs = 0;
     int64_t commitNs = 0;
@@ -60,6 +66,8 @@ class SqliteWriterFigures {
   // release by any process was at `lastRelease`.
   void Took(int64_t arrived, int64_t turned, int64_t took, int64_t lastRelease);
   void Busy();
+  void LockWaited();
+  void LockWaitRanOut();
   // What a transaction did holding the lock, which it gave up at `released`.
   struct Hold {
     int64_t took = 0;
@@ -85,6 +93,8 @@ class SqliteWriterFigures {
   std::atomic<int64_t> turnWaitNs_{0};
   std::atomic<int64_t> lockWaitNs_{0};
   std::atomic<int64_t> busyWaits_{0};
+  std::atomic<int64_t> lockWaits_{0};
+  std::atomic<int64_t> lockWaitsRunOut_{0};
   std::atomic<int64_t> heldNs_{0};
   std::atomic<int64_t> heldCpuNs_{0};
   std::atomic<int64_t> commitNs_{0};

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/ado/Recordset.h"
 #include "platform/database/Cursor.h"
 #include "platform/database/DatabaseError.h"
@@ -32,10 +33,19 @@ struct Binding {
 // A column bound from the fixed value given, not from the row.
 constexpr int32_t kFixedField = -2;
 
+// The columns an insert binds from rows of one layout, and their marks in the table's columns.
+struct InsertPlan {
+  std::vector<Binding> bindings;
+  std::vector<bool> included;
+};
+
 // The most rows one statement inserts where the database answers the ids of several
 // (Dialect::InsertRows); each statement takes a power of two rows, so that a few texts serve
 // every count of rows.
 constexpr size_t kRowsPerInsert = 32;
+// The most rows one UPDATE gives their own values (Dialect::UpdateRows), in powers of two as the
+// inserts.
+constexpr size_t kRowsPerUpdate = 64;
 
 int32_t NewId(int64_t id, const TableDefinition& table) {
   if (id > std::numeric_limits<int32_t>::max()) {
@@ -185,30 +195,47 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids) {
 std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids, const ColumnValue& fixed) {
   session_.SettleIncrements(table_);
   const bool generate = ids == Ids::Generate && !table_.identity.empty();
-  std::vector<Binding> bindings;
-  std::vector<std::string> names;
-  for (size_t c = 0; c < table_.columns.size(); ++c) {
-    const Column& column = table_.columns[c];
-    if (generate && SameName(column.name, table_.identity))
-      continue;
-    const bool stamped = !fixed.column.empty() && SameName(column.name, fixed.column);
-    const int32_t field =
-        stamped ? kFixedField : ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
-    if (field == -1)
-      continue;
-    bindings.push_back({&column, field, column.type.varType()});
-    names.push_back(column.name);
-  }
+  const auto plan = [&] {
+    InsertPlan made;
+    made.bindings.reserve(table_.columns.size());
+    made.included.resize(table_.columns.size());
+    for (size_t c = 0; c < table_.columns.size(); ++c) {
+      const Column& column = table_.columns[c];
+      if (generate && SameName(column.name, table_.identity))
+        continue;
+      const bool stamped = !fixed.column.empty() && SameName(column.name, fixed.column);
+      const int32_t field =
+          stamped ? kFixedField : ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
+      if (field == -1)
+        continue;
+      made.bindings.push_back({&column, field, column.type.varType()});
+      made.included[c] = true;
+    }
+    return made;
+  };
+  // Rows of one layout come call after call: where their columns are is kept by the layout (the
+  // catalogue's tables only, whose columns live as long as the process).
+  const std::shared_ptr<const InsertPlan> kept =
+      SchemaCatalogue::Instance().Holds(table_)
+          ? ado::FieldsKeyed<InsertPlan>::Get(
+                {&rows}, &table_, (generate ? "generate|" : "keep|") + fixed.column, plan)
+          : std::make_shared<const InsertPlan>(plan());
+  const std::vector<Binding>& bindings = kept->bindings;
+  const std::vector<bool>& included = kept->included;
   if (!fixed.column.empty() && table_.FindColumn(fixed.column) == nullptr)
     throw DatabaseError(DatabaseErrorKind::Schema,
                         "No column " + fixed.column + " in " + table_.name);
   std::vector<int32_t> newIds;
   if (rows.IsBOF() && rows.IsEOF())
     return newIds;
-  if (generate && !names.empty() && rows.RecordCount() > 1 &&
-      session_.dialect().InsertsRowsTogether())
+  if (generate && !bindings.empty() && rows.RecordCount() > 1 &&
+      session_.dialect().InsertsRowsTogether()) {
+    std::vector<std::string> names;
+    for (const Binding& b : bindings)
+      names.push_back(b.column->name);
     return InsertInGroups(session_, table_, names, bindings, fixed, rows);
-  Statement insert = session_.Prepare(session_.dialect().Insert(table_, names));
+  }
+  Statement insert = session_.Prepare(session_.dialect().InsertFor(table_, included));
 
   if (generate)
     newIds.reserve(static_cast<size_t>(rows.RecordCount()));
@@ -278,6 +305,65 @@ int64_t TableWriter::Update(const ado::Recordset& row) {
   }
   update.Execute();
   return session_.ChangedRows();
+}
+
+int64_t TableWriter::UpdateRows(ado::Recordset& rows) {
+  session_.SettleIncrements(table_);
+  if (table_.keys.empty())
+    throw DatabaseError(DatabaseErrorKind::Schema, "Table " + table_.name + " has no key");
+  std::vector<Binding> keys;
+  std::vector<Binding> sets;
+  for (size_t c = 0; c < table_.columns.size(); ++c) {
+    const Column& column = table_.columns[c];
+    const int32_t field = ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
+    if (IsKey(table_, column.name)) {
+      if (field < 0) {
+        throw DatabaseError(DatabaseErrorKind::Schema,
+                            "Key " + column.name + " of " + table_.name + " is not in the rows");
+      }
+      keys.push_back({&column, field});
+    } else if (field >= 0) {
+      sets.push_back({&column, field});
+    }
+  }
+  if (sets.empty() || (rows.IsBOF() && rows.IsEOF()))
+    return 0;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    for (const Binding& b : keys) {
+      if (rows.ValueRef(b.field).IsNull() || rows.ValueRef(b.field).IsEmpty()) {
+        throw DatabaseError(DatabaseErrorKind::Schema,
+                            "Key " + b.column->name + " of " + table_.name + " is NULL");
+      }
+    }
+  }
+  std::vector<const Column*> keyColumns;
+  std::vector<const Column*> setColumns;
+  for (const Binding& b : keys)
+    keyColumns.push_back(b.column);
+  for (const Binding& b : sets)
+    setColumns.push_back(b.column);
+  int64_t changed = 0;
+  size_t left = static_cast<size_t>(rows.RecordCount());
+  rows.MoveFirst();
+  while (left > 0) {
+    size_t group = kRowsPerUpdate;
+    while (group > left)
+      group /= 2;
+    Statement update =
+        session_.Prepare(session_.dialect().UpdateRows(table_, keyColumns, setColumns, group));
+    int parameter = 0;
+    for (size_t r = 0; r < group; ++r, rows.MoveNext()) {
+      for (const std::vector<Binding>* part : {&keys, &sets}) {
+        for (const Binding& b : *part)
+          update.Bind(++parameter, rows.ValueRef(b.field), b.column->type);
+      }
+    }
+    update.Execute();
+    changed += session_.ChangedRows();
+    left -= group;
+  }
+  rows.MoveFirst();
+  return changed;
 }
 
 void TableWriter::AddTo(const std::vector<Value>& keys, const std::vector<Addend>& added,

@@ -43,6 +43,12 @@ class TableWriter {
   // column present as a field. Returns the number of rows changed (0 when no row has that key).
   // Throws DatabaseError (Schema) when a key field is missing or NULL.
   int64_t Update(const ado::Recordset& row);
+  // Updates the stored rows that the key columns of each row of `rows` name, each with its own
+  // values of every other column present as a field (all rows have the same fields), several rows
+  // to a statement. Returns the number of rows changed (a key without a row changes none), the
+  // cursor left on the first row. Throws DatabaseError (Schema) when a key field is missing or
+  // NULL, nothing written then.
+  int64_t UpdateRows(ado::Recordset& rows);
 
   using Value = ColumnValue;
   // Adds to a row without reading it first, for running totals: the row that `keys` (every key
@@ -52,7 +58,8 @@ class TableWriter {
   // the end of the transaction: writers adding to one row wait for each other, and none loses
   // another's amount, whatever the database's isolation. Inside a transaction that keeps its
   // increments to its end (Session::AddTo) it is written then. Throws DatabaseError (Schema for a
-  // column the table lacks or keys that are not the table's).
+  // column the table lacks or keys that are not the table's; OutOfRange, then or at the commit,
+  // for a sum beyond its column's range, nothing of it written).
   void AddTo(const std::vector<Value>& keys, const std::vector<Addend>& added,
              const std::vector<Value>& set = {});
   // AddTo for each of `rows` (their table is this writer's), written together.

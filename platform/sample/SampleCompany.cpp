@@ -576,8 +576,9 @@ void LoadUsers(Rows& rows) {
     rows.Add("SysUser",
              {{"SysUserID", T(u.id)}, {"SysUserShortName", T(u.name)}, {"SysUserKey", L(u.key)}});
   }
-  // Rights: bit 0 change, bit 1 approve; program 0 stands for every program. yamada approves
-  // sales slips (program 12) only.
+  // Rights: bit 0 change, bit 1 approve, bit 2 close; program 0 stands for every program. The
+  // administrator has every right, as the account that sets a site up gets (AddAdministrator);
+  // yamada approves sales slips (program 12) only.
   struct Right {
     const char* user;
     int32_t program;
@@ -585,7 +586,7 @@ void LoadUsers(Rows& rows) {
     int16_t grossProfit;
   };
   const Right rights[] = {
-      {"admin", 0, 3, 1}, {"yamada", 0, 1, 1}, {"yamada", 12, 3, 1}, {"suzuki", 0, 1, 0}};
+      {"admin", 0, kEveryRight, 1}, {"yamada", 0, 1, 1}, {"yamada", 12, 3, 1}, {"suzuki", 0, 1, 0}};
   for (const Right& r : rights) {
     rows.Add("UserAuthority", {{"UserAuthorityUserID", T(r.user)},
                                {"UserAuthorityProgram", L(r.program)},

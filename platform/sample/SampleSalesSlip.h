@@ -1,7 +1,8 @@
 // A sales slip of the sample company as the sales slip entry screen hands it to the sales slip
 // server: a credit sale to customer C001, clerk Yamada of the sales department, goods lines
-// whose amounts and costs follow from their quantities and prices, the tax outside the prices
-// on the header. The main job registers one; the shared-site benchmark registers many.
+// whose amounts and costs follow from their quantities and prices, and a consumption tax line
+// per rate carrying the tax outside the prices, which the header's tax adds up. The main job
+// registers one; the shared-site benchmark registers many.
 #pragma once
 
 #include <cstdint>
@@ -30,13 +31,22 @@ struct SalesSlipLine {
   const char* taxRate;
 };
 
+// One consumption tax line (line kind 7): the tax of the slip's lines of one rate, worked out
+// on their whole amount as the screen does.
+struct SalesTaxLine {
+  const char* taxCode;
+  const char* taxRate;
+  int64_t tax;
+};
+
 struct SalesSlipRows {
   ado::RecordsetPtr header;
   ado::RecordsetPtr lines;  // on its first row
 };
 
-// The slip of `date` with `lines` numbered from 1 and `tax` on the header, entered in the name
-// of the account that calls.
-SalesSlipRows MakeSalesSlip(int32_t date, std::span<const SalesSlipLine> lines, com::Currency tax);
+// The slip of `date` with `lines` numbered from 1 and then `taxLines`, the header's amount and
+// tax their sums, entered in the name of the account that calls.
+SalesSlipRows MakeSalesSlip(int32_t date, std::span<const SalesSlipLine> lines,
+                            std::span<const SalesTaxLine> taxLines = {});
 
 }  // namespace components::sample

@@ -130,7 +130,13 @@ std::string CHanKanseiQCraftman::GetOldIdColumn(int16_t keyKind) const {
   return CSlipQCraftman::GetOldIdColumn(keyKind);
 }
 
+bool CHanKanseiQCraftman::CanJoinKey(int16_t keyKind) const {
+  return ForeignKeyRefusal(*this, kColumns, keyKind).empty();
+}
+
 void CHanKanseiQCraftman::AddKeyJoins(int16_t keyKind) {
+  if (const std::string refusal = ForeignKeyRefusal(*this, kColumns, keyKind); !refusal.empty())
+    ThrowInvalidArgument(refusal);
   switch (keyKind) {
     case 0:
       UseJoin(37);

@@ -27,8 +27,11 @@ class CHanKanseiQCraftman : public CSlipQCraftman {
   std::string GetOldIdColumn(int16_t keyKind) const override;
 
   // The list's own key joins, in place of the slip builder's: 0 -> 37, 1 -> 36, 3 -> 7,
-  // 4 -> 24, 11..13 -> 43..45, 44..46 -> 68..70; other keys append nothing.
+  // 4 -> 24, 11..13 -> 43..45, 44..46 -> 68..70; the other keys of the list append nothing.
   void AddKeyJoins(int16_t keyKind);
+  // Whether AddKeyJoins takes the key: a key outside the list's table names a master the list
+  // never joins (ForeignKeyRefusal), and AddKeyJoins throws E_INVALIDARG for it.
+  bool CanJoinKey(int16_t keyKind) const;
   // "ORDER BY ", the key's code column and ", " for the keys 0, 1, 3, 4, 11..13, 15, 44..46,
   // then the columns of list kind 50 (by completed product) or 51 (by the linked line's
   // product). Throws E_INVALIDARG for any other list kind: the clause would end in a comma.

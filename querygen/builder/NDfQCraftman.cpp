@@ -26,7 +26,10 @@ void CNDfQCraftman::BuildJoinCatalogue() {
                      .product = "NDfNSmsmOldID",
                      .warehouse = "NDfNEmsSoOldID",
                      .projects = {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"},
-                     .projectCodes = {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"}});
+                     .projectCodes = {"NDfPj1ID", "NDfPj2ID", "NDfPj3ID"},
+                     // A move slip keeps its two warehouses in the header's link columns.
+                     .receivingWarehouse = "NDfhNJuchID",
+                     .shippingWarehouse = "NDfhNMithID"});
 }
 
 int32_t CNDfQCraftman::SetUseOldTables(int32_t flag) {

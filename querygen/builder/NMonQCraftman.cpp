@@ -1,5 +1,10 @@
 #include "querygen/builder/NMonQCraftman.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "querygen/builder/BuilderError.h"
+
 namespace qgen {
 namespace {
 
@@ -63,7 +68,38 @@ constexpr PartyMaster kSupplier{"NRmsm",
                                 {"NRmsmNEmsR1OldID", "NRmsmNEmsR2OldID", "NRmsmNEmsR3OldID"},
                                 "NRmsmEmployeeOldID"};
 
+// The aliases the joins of a key bring, as AppendKeyJoins appends them.
+std::vector<std::string_view> JoinedAliases(int16_t keyKind) {
+  const PartyMaster* party = keyKind == 17 ? &kCustomer : keyKind == 18 ? &kSupplier : nullptr;
+  if (party != nullptr) {
+    return {party->alias,    party->classAliases[0], party->classAliases[1], party->classAliases[2],
+            "EMPLOYEE_BASE", "SEENTRY_BASE",         "SOSHIKI_BASE"};
+  }
+  if (keyKind == 20)
+    return {"NSMSM_BASE", "NEMS_BASE_S1", "NEMS_BASE_S2", "NEMS_BASE_S3"};
+  if (const std::string_view alias = KeyAlias(keyKind); !alias.empty())
+    return {alias};
+  return {};
+}
+
 }  // namespace
+
+void CNMonQCraftman::CheckKeyReached(std::string_view field, int16_t keyKind, int16_t rowKey) {
+  const std::string_view alias = KeyAlias(keyKind);
+  if (alias.empty())
+    return;
+  const std::vector<std::string_view> joined = JoinedAliases(rowKey);
+  if (std::find(joined.begin(), joined.end(), alias) == joined.end()) {
+    ThrowInvalidArgument(
+        Format("%s: key kind %d is no key of totals by key kind %d, whose joins do not bring %s",
+               field, int32_t{keyKind}, int32_t{rowKey}, alias));
+  }
+}
+
+void CNMonQCraftman::CheckKeysReached(int16_t key1, int16_t key2, int16_t rowKey) {
+  CheckKeyReached("sh_goto_type", key1, rowKey);
+  CheckKeyReached("sh_betu_type", key2, rowKey);
+}
 
 CNMonQCraftman::CNMonQCraftman() = default;
 

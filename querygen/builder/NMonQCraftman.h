@@ -41,6 +41,13 @@ class CNMonQCraftman : public CQCraftman {
   // The data kind of the rows that hold totals by the key (billingBasis not 0: the billing-party
   // variants 34-36, 52, 72); 0 for a code that is no key.
   static int16_t GetDataKind(int32_t billingBasis, int16_t keyKind);
+  // The key's column is among those the joins of `rowKey` bring (the key whose data kind selects
+  // the rows: sh_betusyukei_type): the masters of rowKey and of the masters reached through it, or
+  // a code that is no key (a constant). Throws E_INVALIDARG naming `field` otherwise: the text
+  // would name an alias that no join provides (a department beside staff member rows).
+  static void CheckKeyReached(std::string_view field, int16_t keyKind, int16_t rowKey);
+  // The same for the report's first two keys, sh_goto_type and sh_betu_type.
+  static void CheckKeysReached(int16_t key1, int16_t key2, int16_t rowKey);
   // Appends the inner joins, valid at the reference date, from NMON_BASE to the key's master and
   // to the masters reached through it. The caller has set the date and written
   // "FROM NMon NMON_BASE " before. A code that is no key appends nothing.

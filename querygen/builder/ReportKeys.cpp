@@ -10,7 +10,20 @@ namespace qgen {
 KeyColumns ReadKeyColumns(const CSlipQCraftman& builder, const ConditionReader& condition,
                           std::string_view field) {
   const int16_t kind = condition.ReadConditionLowShort(field);
-  return {builder.GetOldIdColumn(kind), builder.GetCodeColumn(kind)};
+  return NamingKeyField(field, [&] {
+    return KeyColumns{builder.GetOldIdColumn(kind), builder.GetCodeColumn(kind)};
+  });
+}
+
+bool IsOpenRangeKind(const ConditionReader& condition, std::string_view field) {
+  for (const KeyRangeFields& range : kKeyRanges) {
+    if (range.kind == field) {
+      std::string to = condition.ReadConditionText(range.to);
+      std::string from = condition.ReadConditionText(range.from);
+      return CQCraftman::AreBothBlank(&from, &to) != 0;
+    }
+  }
+  return false;
 }
 
 std::string MakeKeyRange(const CSlipQCraftman& builder, const ConditionReader& condition,
@@ -23,7 +36,8 @@ std::string MakeKeyRange(const CSlipQCraftman& builder, const ConditionReader& c
   std::string toCopy = to;
   if (CQCraftman::AreBothBlank(&fromCopy, &toCopy) != 0)
     return {};
-  const std::string column = builder.GetCodeColumn(kind);
+  const std::string column =
+      NamingKeyField(range.kind, [&] { return builder.GetCodeColumn(kind); });
   if (rule.projectGroups && CSlipQCraftman::IsProjectGroupKind(kind) != 0) {
     const std::string classCode = CSlipQCraftman::GetProjectClassCode(kind);
     return rule.equalityForEqualBounds

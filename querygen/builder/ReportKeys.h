@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/com/HResult.h"
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 
 namespace qgen {
@@ -23,17 +25,21 @@ struct KeyColumns {
   std::string id;
   std::string code;
 };
+// A kind the list has no column for is refused naming the field.
 KeyColumns ReadKeyColumns(const CSlipQCraftman& builder, const ConditionReader& condition,
                           std::string_view field);
 
-// The key joins of the kinds in the fields, in order; a join already in the text is not repeated.
-// A template so that the builders with key joins of their own (arrangement, completion) use
-// theirs.
-template <class Builder>
-void AddKeyJoinsOf(Builder& builder, const ConditionReader& condition,
-                   std::initializer_list<std::string_view> fields) {
-  for (const std::string_view field : fields)
-    builder.AddKeyJoins(condition.ReadConditionLowShort(field));
+// Runs f; a key the builder refuses (E_INVALIDARG) is refused again with the condition field that
+// named it before the builder's reason: "sh_goto_type: key kind 0 is no key of this list: ...".
+template <class F>
+decltype(auto) NamingKeyField(std::string_view field, F&& f) {
+  try {
+    return f();
+  } catch (const com::ComError& e) {
+    if (e.hr() != com::E_INVALIDARG)
+      throw;
+    ThrowInvalidArgument(std::string(field) + ": " + e.what());
+  }
 }
 
 struct KeyRangeFields {
@@ -46,6 +52,25 @@ inline constexpr std::array<KeyRangeFields, 3> kKeyRanges{{
     {"sh_koumoku2_type", "sh_hani2from_type", "sh_hani2to_type"},
     {"sh_koumoku3_type", "sh_hani3from_type", "sh_hani3to_type"},
 }};
+
+// Whether `field` is the kind of a range item whose two bounds are blank: such an item writes no
+// column, so a kind the list cannot carry is no fault there (its joins are left out).
+bool IsOpenRangeKind(const ConditionReader& condition, std::string_view field);
+
+// The key joins of the kinds in the fields, in order; a join already in the text is not repeated.
+// A key the list cannot carry is refused naming its field, but for an open range item, whose
+// kind then joins nothing. A template so that the builders with key joins of their own
+// (arrangement, completion) use theirs.
+template <class Builder>
+void AddKeyJoinsOf(Builder& builder, const ConditionReader& condition,
+                   std::initializer_list<std::string_view> fields) {
+  for (const std::string_view field : fields) {
+    const int16_t kind = condition.ReadConditionLowShort(field);
+    if (!builder.CanJoinKey(kind) && IsOpenRangeKind(condition, field))
+      continue;
+    NamingKeyField(field, [&] { builder.AddKeyJoins(kind); });
+  }
+}
 
 // How a report writes its range items.
 struct KeyRangeRule {

@@ -38,6 +38,11 @@ void CSlipQCraftman::UseJoin(int16_t index) {
   }
 }
 
+void CSlipQCraftman::MarkJoined(int16_t index) {
+  CheckIndex(index);
+  AddUniqueIndex(m_usedJoins, index);
+}
+
 void CSlipQCraftman::StartSelect(std::string_view selectList) {
   ResetUsedJoins();
   ResetWhereFlag();

@@ -4,8 +4,10 @@
 // under one fixed alias, formatted once for the reference date; UseJoin appends an entry at most
 // once per statement, so any number of keys may ask for the same master.
 //
-// Catalogue entries 0, 18, 36 to 39, 48, 49 and 65 to 70 hang on the family's own slip columns
-// and are filled by the family builder; the others are the base's (see BuildJoinCatalogue).
+// Catalogue entries 0, 18, 36 to 39, 48, 49 and 63 to 70 hang on the family's own slip columns
+// and are filled by the family builder; the others are the base's (see BuildJoinCatalogue). Every
+// base entry hangs on the alias of another entry (HangEntry): a key's joins bring the entries
+// they hang on with them, so no text names an alias it does not join.
 //
 // Order of use per statement: reference date and side flags, BuildJoinCatalogue, the family's
 // FROM clause (which frees the used-join marks), UseJoin / AddKeyJoins, then the conditions.
@@ -61,15 +63,42 @@ class CSlipQCraftman : public CQCraftman {
   // Appends the entry unless it was appended since the last ResetUsedJoins; an empty entry counts
   // as used. Throws E_INVALIDARG for an index outside 0 to 72.
   void UseJoin(int16_t index);
+  // The statement joins the entry's alias with a text of its own (a product master with filters
+  // of the list's): the entry counts as appended, and the keys that hang on it hang on that.
+  void MarkJoined(int16_t index);
 
   // ---- Key joins and key columns --------------------------------------------------------------
 
   // The alias of the master that holds the key, by the side flags and the slip family; "NULL"
   // for key 21; the empty text for a key outside the key table.
   std::string GetKeyAlias(int16_t keyKind) const;
-  // Appends the catalogue entries the key needs. Prerequisites are the caller's to append first,
-  // except for key 3 (staff before department) and 17/18 on the OCD side (party before its OCD).
+  // Appends the catalogue entries the key needs, each after the entries it hangs on (a
+  // classification of the product brings the product, the stock row's supplier the stock row).
+  // The list cannot carry a key when an entry it needs is empty for its slip family (the slip
+  // has no column for it: a department on a custody slip, the warehouses of a move on an order)
+  // or is the party of the other side (a supplier's classification on a customer list): then
+  // it throws E_INVALIDARG naming the key kind and appends nothing. Key 16 on a slip's line
+  // joins the stock row's supplier its columns name (entries 49, 50), not the product's (47);
+  // the customer keys 28 and 36 bring the customer they name (entry 0, 9 on the OCD side) on a
+  // list whose party is the customer.
   void AddKeyJoins(int16_t keyKind);
+  // Whether AddKeyJoins would append the key's joins (with the joins made so far).
+  bool CanJoinKey(int16_t keyKind) const;
+  // The statements read slip headers alone (an estimate summary): a key of the lines (a product,
+  // a warehouse, a project, a line's remarks) has no column there, and its columns and joins are
+  // refused as those of a key the list cannot carry.
+  void ReadHeadersOnly() { m_headersOnly = true; }
+  // The list reads slips of no party (warehouse moves): a key that hangs on the customer or
+  // supplier of the slip (its classes, its staff member) is refused; the party keys themselves
+  // (17, 18) keep their one join.
+  void ReadSlipsWithoutParty() { m_noParty = true; }
+  // The entry whose alias the entry's join hangs on; -1 when it hangs on the slip's own columns
+  // (HEAD, DITL). E_INVALIDARG outside 0 to 72.
+  static int16_t HangEntry(int16_t index);
+  // The alias an entry joins under. E_INVALIDARG outside 0 to 72.
+  static std::string_view EntryAlias(int16_t index);
+  // Whether the entry hangs, itself or through the entries it hangs on, on the slip's lines (DITL).
+  static bool HangsOnLines(int16_t index);
 
   // ---- Date windows, project groups, slip kinds -----------------------------------------------
 
@@ -114,6 +143,10 @@ class CSlipQCraftman : public CQCraftman {
     std::string_view warehouse = {};   // entries 48 and 49, DITL_NEMS_SOKO and DITL_NZMS
     std::array<std::string_view, 3> projects = {};      // entries 65 to 67, DITL_PJ1 to DITL_PJ3
     std::array<std::string_view, 3> projectCodes = {};  // entries 68 to 70, DITL_PJ1_CODE ...
+    // Entries 63 and 64, HEAD_NEMS_NYUKASOKO and HEAD_NEMS_SYUKASOKO: the warehouses a move slip
+    // of the sales tables keeps in its header; no other family's slip holds them.
+    std::string_view receivingWarehouse = {};
+    std::string_view shippingWarehouse = {};
   };
   void FillFamilyEntries(const FamilyJoinColumns& columns);
   // A catalogue entry of the dated form: "<keyword> <table> <alias> ON  ( <alias>.<table>OldID =
@@ -151,12 +184,18 @@ class CSlipQCraftman : public CQCraftman {
   static void CheckIndex(int16_t index);
   // alias.column of the key's master; E_INVALIDARG when either is empty.
   std::string KeyColumn(int16_t keyKind, std::string_view column) const;
+  // The entries AddKeyJoins appends for the key, in order, none of them used yet; or, when the
+  // list cannot carry it, the reason (the entries then undefined).
+  std::string PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& entries) const;
+  bool IsUsedJoin(int16_t index) const;
 
   int32_t m_family;
   std::span<const KeyColumnOverride> m_overrides;
   std::array<std::string, kCatalogueSize> m_catalogue;
   std::array<int16_t, kCatalogueSize> m_usedJoins;
   std::vector<int16_t> m_slipKinds;
+  bool m_headersOnly = false;
+  bool m_noParty = false;
 };
 
 }  // namespace qgen

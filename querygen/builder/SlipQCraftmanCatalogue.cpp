@@ -12,6 +12,11 @@
 // Every text ends with one blank.
 #include "querygen/builder/SlipQCraftman.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
+
 namespace qgen {
 namespace {
 
@@ -87,12 +92,58 @@ constexpr BaseEntry kBaseEntries[] = {
   {60, Form::kDated, kInner, "NEms", "HEAD_NEMS_SOKO", "HEAD.NAzuhNEmsSoOldID", {}},
   {61, Form::kStock, kInner, "NZms", "HEAD_NZMS", "HEAD.NAzuhNEmsSoOldID", "HEAD.NAzuhNSmsmOldID"},
   {62, Form::kDated, kLeft, "NRmsm", "HEAD_NZMS_NRMSM_RCD", "HEAD_NZMS.NZmsNRmsmOldID", {}},
-  {63, Form::kDated, kInner, "NEms", "HEAD_NEMS_NYUKASOKO", "HEAD.NDfhNJuchID", {}},
-  {64, Form::kDated, kInner, "NEms", "HEAD_NEMS_SYUKASOKO", "HEAD.NDfhNMithID", {}},
   {71, Form::kGroupHojo1, kLeft, "Employee", "HEAD_EMPLOYEE_HOJO1_TANMEI", "HEAD_EMPLOYEE_TAN", {}},
   {72, Form::kDatedTabOn, kLeft, "Match", "HEAD_EMPLOYEE_HOJO1_MATCH_TANMEI", "HEAD_EMPLOYEE_HOJO1_TANMEI.Hojo1MatchOldID", {}},
 };
 // clang-format on
+
+// The aliases of the entries the family builders fill (FamilyEntry).
+constexpr std::pair<int16_t, std::string_view> kFamilyAliases[] = {
+    {0, "HEAD_NTMSM_TCD"},
+    {18, "HEAD_NRMSM_RCD"},
+    {36, "HEAD_EMPLOYEE_TAN"},
+    {37, "HEAD_SOSHIKI_BMN"},
+    {38, "HEAD_NTMSM_CCD"},
+    {39, "DITL_NSMSM_SCD"},
+    {48, "DITL_NEMS_SOKO"},
+    {49, "DITL_NZMS"},
+    {63, "HEAD_NEMS_NYUKASOKO"},
+    {64, "HEAD_NEMS_SYUKASOKO"},
+    {65, "DITL_PJ1"},
+    {66, "DITL_PJ2"},
+    {67, "DITL_PJ3"},
+    {68, "DITL_PJ1_CODE"},
+    {69, "DITL_PJ2_CODE"},
+    {70, "DITL_PJ3_CODE"},
+};
+
+// Each entry's alias and the entry its join hangs on, read off the tables above: a base entry
+// hangs on the alias before the point of its hang column (the group forms on the master alias
+// itself); HEAD and DITL are the slip's own.
+struct EntryLinks {
+  std::array<std::string_view, CSlipQCraftman::kCatalogueSize> alias{};
+  std::array<int16_t, CSlipQCraftman::kCatalogueSize> hang{};
+};
+
+const EntryLinks& Links() {
+  static const EntryLinks links = [] {
+    EntryLinks l;
+    l.hang.fill(-1);
+    for (const auto& [index, alias] : kFamilyAliases)
+      l.alias[index] = alias;
+    for (const BaseEntry& e : kBaseEntries)
+      l.alias[e.index] = e.alias;
+    for (const BaseEntry& e : kBaseEntries) {
+      const std::string_view on = e.hang.substr(0, e.hang.find('.'));
+      for (int16_t i = 0; i < CSlipQCraftman::kCatalogueSize; ++i) {
+        if (l.alias[i] == on)
+          l.hang[e.index] = i;
+      }
+    }
+    return l;
+  }();
+  return links;
+}
 
 // The dated forms: `afterOn` and `afterAnd` are the blanks (or tab) after ON and the first AND.
 std::string DatedText(std::string_view keyword, std::string_view table, std::string_view alias,
@@ -184,6 +235,10 @@ std::string CSlipQCraftman::FamilyEntry(int16_t index, std::string_view column,
       return Format("LEFT OUTER JOIN Pj DITL_PJ2_CODE ON (DITL_PJ2_CODE.PjID = DITL.%s ) ", column);
     case 70:
       return Format("LEFT OUTER JOIN Pj DITL_PJ3_CODE ON (DITL_PJ3_CODE.PjID = DITL.%s ) ", column);
+    case 63:
+      return DatedEntry(kInner, "NEms", "HEAD_NEMS_NYUKASOKO", head);
+    case 64:
+      return DatedEntry(kInner, "NEms", "HEAD_NEMS_SYUKASOKO", head);
     default:
       return {};
   }
@@ -207,6 +262,27 @@ void CSlipQCraftman::FillFamilyEntries(const FamilyJoinColumns& c) {
     fill(static_cast<int16_t>(65 + i), c.projects[i]);
     fill(static_cast<int16_t>(68 + i), c.projectCodes[i]);
   }
+  fill(63, c.receivingWarehouse);
+  fill(64, c.shippingWarehouse);
+}
+
+int16_t CSlipQCraftman::HangEntry(int16_t index) {
+  CheckIndex(index);
+  return Links().hang[index];
+}
+
+bool CSlipQCraftman::HangsOnLines(int16_t index) {
+  // The family entries on the line's columns (FamilyEntry: DITL); every other root is on HEAD.
+  static constexpr int16_t kOnLines[] = {39, 48, 49, 65, 66, 67, 68, 69, 70};
+  int16_t root = index;
+  for (int16_t e = index; e >= 0; e = HangEntry(e))
+    root = e;
+  return std::find(std::begin(kOnLines), std::end(kOnLines), root) != std::end(kOnLines);
+}
+
+std::string_view CSlipQCraftman::EntryAlias(int16_t index) {
+  CheckIndex(index);
+  return Links().alias[index];
 }
 
 }  // namespace qgen

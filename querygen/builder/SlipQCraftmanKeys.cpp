@@ -1,8 +1,12 @@
 // Key joins and key columns of CSlipQCraftman: for each report key the master alias that holds
-// it and the catalogue entries that join that master. The answers follow the customer-side flag
-// (keys 3, 4), the OCD-side flag (keys 3 to 10, 17, 18, 28, 36) and the slip family (custody
-// slips carry product and warehouse in the header: keys 11 to 13, 15, 16, 20).
+// it and the catalogue entries that join that master, each with the entries it hangs on. The
+// answers follow the customer-side flag (keys 3, 4), the OCD-side flag (keys 3 to 10, 17, 18, 28,
+// 36) and the slip family (custody slips carry product and warehouse in the header: keys 11 to 13,
+// 15, 16, 20).
 #include "querygen/builder/SlipQCraftman.h"
+
+#include <algorithm>
+#include <utility>
 
 #include "querygen/builder/BuilderError.h"
 
@@ -13,6 +17,9 @@ struct KeyMaster {
   std::string_view alias;
   int16_t first = -1;  // catalogue entries in order of use; -1 none
   int16_t second = -1;
+  // The entry whose alias the key names though it joins none of its own (the customer keys 28
+  // and 36): it must be in the text, so it comes in as a prerequisite does.
+  int16_t named = -1;
 };
 
 KeyMaster PartyKey(int16_t keyKind, bool customer, bool ocd, bool custody) {
@@ -80,9 +87,9 @@ KeyMaster KeyMasterOf(int16_t keyKind, bool customer, bool ocd, bool custody) {
     case 15:
       return custody ? KeyMaster{"HEAD_NEMS_SOKO", 60} : KeyMaster{"DITL_NEMS_SOKO", 48};
     case 16:
-      // The joins name the product's supplier (47) while the alias is the stock row's supplier
-      // (50, on entry 49): a query keyed on 16 appends 49 and 50 itself.
-      return custody ? KeyMaster{"HEAD_NZMS_NRMSM_RCD", 62} : KeyMaster{"DITL_NZMS_NRMSM_RCD", 47};
+      // The stock row's supplier, which the columns name: entry 50 (on the line's stock row,
+      // 49), not the product's supplier of entry 47, which no column of the key names.
+      return custody ? KeyMaster{"HEAD_NZMS_NRMSM_RCD", 62} : KeyMaster{"DITL_NZMS_NRMSM_RCD", 50};
     case 17:
       return ocd ? KeyMaster{"HEAD_NTMSM_NTMSM_OCD", 0, 9} : KeyMaster{"HEAD_NTMSM_TCD", 0};
     case 18:
@@ -93,7 +100,8 @@ KeyMaster KeyMasterOf(int16_t keyKind, bool customer, bool ocd, bool custody) {
       return {"NULL"};
     case 28:
     case 36:
-      return {ocd ? "HEAD_NTMSM_NTMSM_OCD" : "HEAD_NTMSM_TCD"};
+      return ocd ? KeyMaster{"HEAD_NTMSM_NTMSM_OCD", -1, -1, 9}
+                 : KeyMaster{"HEAD_NTMSM_TCD", -1, -1, 0};
     case 34:
       return {"HEAD_NEMS_SYUKASOKO", 64};
     case 35:
@@ -121,13 +129,72 @@ std::string CSlipQCraftman::GetKeyAlias(int16_t keyKind) const {
                          .alias);
 }
 
-void CSlipQCraftman::AddKeyJoins(int16_t keyKind) {
+bool CSlipQCraftman::IsUsedJoin(int16_t index) const {
+  return std::find(m_usedJoins.begin(), m_usedJoins.end(), index) != m_usedJoins.end();
+}
+
+std::string CSlipQCraftman::PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& entries) const {
   const KeyMaster master = KeyMasterOf(keyKind, IsCustomerSide() != 0, IsOcdSide() != 0,
                                        GetSlipFamily() == kFamilyCustody);
-  if (master.first >= 0)
-    UseJoin(master.first);
-  if (master.second >= 0)
-    UseJoin(master.second);
+  const auto planned = [&](int16_t e) {
+    return IsUsedJoin(e) || std::find(entries.begin(), entries.end(), e) != entries.end();
+  };
+  // A party entry the key does not name itself comes in only on its own side: on a list of one
+  // party kind (an estimate's, a custody slip's customer) always; on the sales and order tables,
+  // whose slips hold a customer or a supplier in the same column, as the customer-side flag says.
+  const auto otherSide = [&](int16_t e) {
+    if (m_noParty)
+      return e == 0 || e == 18;
+    if (e == 0)
+      return !m_catalogue[18].empty() && IsCustomerSide() == 0;
+    if (e == 18)
+      return !m_catalogue[0].empty() && IsCustomerSide() != 0;
+    return false;
+  };
+  // The key's own entries, then the entry it names without joining (own = -1: on its side only).
+  const std::pair<int16_t, int16_t> tops[] = {
+      {master.first, master.first}, {master.second, master.second}, {master.named, -1}};
+  for (const auto& [top, own] : tops) {
+    if (top < 0 || planned(top))
+      continue;
+    // The entry and those it hangs on, nearest last; appended from the far end.
+    std::vector<int16_t> chain;
+    for (int16_t e = top; e >= 0 && !planned(e); e = HangEntry(e))
+      chain.push_back(e);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      if (m_headersOnly && HangsOnLines(*it)) {
+        return Format("key kind %d is no key of this list: it reads no slip lines for %s",
+                      static_cast<int32_t>(keyKind), EntryAlias(*it));
+      }
+      if (m_catalogue[*it].empty()) {
+        return Format("key kind %d is no key of this list: its slip has no column for %s",
+                      static_cast<int32_t>(keyKind), EntryAlias(*it));
+      }
+      if (*it != own && otherSide(*it) && m_noParty) {
+        return Format("key kind %d is no key of this list: its slips have no party for %s",
+                      static_cast<int32_t>(keyKind), EntryAlias(*it));
+      }
+      if (*it != own && otherSide(*it)) {
+        return Format("key kind %d is no key of this list: %s is the party of the other side",
+                      static_cast<int32_t>(keyKind), EntryAlias(*it));
+      }
+      entries.push_back(*it);
+    }
+  }
+  return {};
+}
+
+void CSlipQCraftman::AddKeyJoins(int16_t keyKind) {
+  std::vector<int16_t> entries;
+  if (const std::string refusal = PlanKeyJoins(keyKind, entries); !refusal.empty())
+    ThrowInvalidArgument(refusal);
+  for (const int16_t e : entries)
+    UseJoin(e);
+}
+
+bool CSlipQCraftman::CanJoinKey(int16_t keyKind) const {
+  std::vector<int16_t> entries;
+  return PlanKeyJoins(keyKind, entries).empty();
 }
 
 std::string CSlipQCraftman::KeyColumn(int16_t keyKind, std::string_view column) const {
@@ -137,12 +204,26 @@ std::string CSlipQCraftman::KeyColumn(int16_t keyKind, std::string_view column) 
     ThrowInvalidArgument(
         Format("key kind %d has no column in this list", static_cast<int32_t>(keyKind)));
   }
+  if (m_headersOnly) {
+    for (int16_t e = 0; e < kCatalogueSize; ++e) {
+      if (EntryAlias(e) == alias && HangsOnLines(e)) {
+        ThrowInvalidArgument(
+            Format("key kind %d is no key of this list: it reads no slip lines for %s",
+                   static_cast<int32_t>(keyKind), alias));
+      }
+    }
+  }
   return QualifyColumn(alias, column);
 }
 
 std::string CSlipQCraftman::GetCodeColumn(int16_t keyKind) const {
-  if (const auto* o = FindOverride(m_overrides, keyKind))
+  if (const auto* o = FindOverride(m_overrides, keyKind)) {
+    if (m_headersOnly && o->alias == "DITL") {
+      ThrowInvalidArgument(Format("key kind %d is no key of this list: it reads no slip lines",
+                                  static_cast<int32_t>(keyKind)));
+    }
     return QualifyColumn(o->alias, o->column);
+  }
   if (keyKind == key::kNone)
     return "NULL";
   return KeyColumn(keyKind, KeyCodeColumn(keyKind));

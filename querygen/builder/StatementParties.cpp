@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "querygen/builder/BuilderError.h"
+#include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 
 namespace qgen {
@@ -39,6 +41,20 @@ KeyColumns StatementKeyColumns(int16_t keyKind) {
       return {"NULL", "NULL"};
   }
   return {CQCraftman::Format("%s.%s", alias, id), CQCraftman::Format("%s.%s", alias, code)};
+}
+
+KeyColumns ReadStatementKey(const ConditionReader& condition, std::string_view field,
+                            const PartyMaster& party) {
+  const int16_t kind = condition.ReadConditionLowShort(field);
+  const bool customerClass = kind >= 5 && kind <= 7;
+  const bool supplierClass = kind >= 8 && kind <= 10;
+  const bool customers = &party == &kCustomerMaster;
+  if ((customerClass && !customers) || (supplierClass && customers)) {
+    ThrowInvalidArgument(CQCraftman::Format(
+        "%s: key kind %d is a class of the other side, which the %s statements do not join", field,
+        int32_t{kind}, customers ? "customers'" : "suppliers'"));
+  }
+  return StatementKeyColumns(kind);
 }
 
 }  // namespace qgen

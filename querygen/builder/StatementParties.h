@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "querygen/builder/PartyMasters.h"
 #include "querygen/builder/ReportKeys.h"
@@ -10,6 +11,7 @@
 namespace qgen {
 
 class CQCraftman;
+class ConditionReader;
 
 // Inner joins of the statement's party (MST on NSST.NSstMstOldID), its three classes (under the
 // master's class aliases), its staff member (EMPLOYEE) and the member's department entry
@@ -21,5 +23,10 @@ void AddStatementPartyJoins(CQCraftman& q, const PartyMaster& party);
 // classes TKBN1 to 3, 8 to 10 the supplier classes RKBN1 to 3; "NULL" for both with any other
 // kind. Table names match the aliases of the joins: identifiers ignore letter case.
 KeyColumns StatementKeyColumns(int16_t keyKind);
+// The key in `field` over the joins of `party`: its columns as StatementKeyColumns gives them.
+// The classes of the other side (5 to 7 on the suppliers' statements, 8 to 10 on the customers')
+// are joined under no alias of the text: refused with E_INVALIDARG naming the field.
+KeyColumns ReadStatementKey(const ConditionReader& condition, std::string_view field,
+                            const PartyMaster& party);
 
 }  // namespace qgen

@@ -1,5 +1,6 @@
 #include "querygen/builder/TehaiQCraftman.h"
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/KeyKindTable.h"
 
 namespace qgen {
@@ -139,7 +140,13 @@ std::string CTehaiQCraftman::GetOldIdColumn(int16_t keyKind) const {
   return CSlipQCraftman::GetOldIdColumn(keyKind);
 }
 
+bool CTehaiQCraftman::CanJoinKey(int16_t keyKind) const {
+  return ForeignKeyRefusal(*this, kColumns, keyKind).empty();
+}
+
 void CTehaiQCraftman::AddKeyJoins(int16_t keyKind) {
+  if (const std::string refusal = ForeignKeyRefusal(*this, kColumns, keyKind); !refusal.empty())
+    ThrowInvalidArgument(refusal);
   if (keyKind >= 11 && keyKind <= 13) {
     UseJoin(static_cast<int16_t>((HeaderLevel() ? 55 : 43) + keyKind - 11));
   } else if (keyKind >= 44 && keyKind <= 46) {

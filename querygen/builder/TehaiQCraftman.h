@@ -29,9 +29,13 @@ class CTehaiQCraftman : public CSlipQCraftman {
   std::string GetCodeColumn(int16_t keyKind) const override;
   std::string GetOldIdColumn(int16_t keyKind) const override;
 
-  // 11..13: entries 55..57 at list kind 50, else 43..45; 44..46: entries 68..70; other keys
-  // append nothing (the query appends the department, staff and warehouse joins itself).
+  // 11..13: entries 55..57 at list kind 50, else 43..45; 44..46: entries 68..70; the other keys
+  // of the list append nothing (the query appends the department, staff and warehouse joins
+  // itself).
   void AddKeyJoins(int16_t keyKind);
+  // Whether AddKeyJoins takes the key: a key outside the list's table names a master the list
+  // never joins (ForeignKeyRefusal), and AddKeyJoins throws E_INVALIDARG for it.
+  bool CanJoinKey(int16_t keyKind) const;
   // "ORDER BY ", the key's code column for keys 0, 1, 11..13, 15, 44..46, the product column of
   // product kind 50 or 51, then the slip order of the list kind.
   std::string MakeOrderBy(int16_t keyKind, int16_t productKind) const;

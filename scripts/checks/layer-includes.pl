@@ -14,7 +14,8 @@ use warnings;
 # The layers from the bottom up; the folders of one layer are separated by spaces. A name ending
 # in "/*" stands for every folder directly under it (each a peer of the others); a file name
 # places that file alone. The code the schema generator writes (schemagen/...) belongs to
-# platform/database.
+# platform/database, but for the slip screens' records (slipforms/NS.h), which hold the kit's
+# texts and belong to the screen of namespace NS (%slipforms below).
 my @layers = (
   'platform/com',
   'platform/win',
@@ -34,9 +35,14 @@ my @layers = (
   'querygen/reports/*',
   'querygen/reports',
   'client/common',
+  'client/slipkit',
   'client/* tools/*',
   'host client/host',
 );
+
+# The slip records the schema makes for a screen (slipforms/NS.h) belong to that screen's folder,
+# so that a screen never includes another's.
+my %slipforms = ('j6360' => 'client/sales', 'j5240' => 'client/order', 'j9460' => 'client/shipment');
 
 # Folder prefix => [layer number, folder]; a "/*" layer is expanded per file (see place()).
 my %fixed;
@@ -56,6 +62,7 @@ for my $rank (0 .. $#layers) {
 sub place {
   my ($path) = @_;
   $path =~ s{^schemagen/}{platform/database/schemagen/};
+  $path =~ s{^slipforms/(\w+)\.h$}{($slipforms{$1} // 'client/slipkit') . "/slipforms/$1.h"}e;
   my ($best, $rank) = ('', undef);
   for my $folder (keys %fixed) {
     next unless $path eq $folder || index($path, "$folder/") == 0;

@@ -11,13 +11,15 @@
 //   0x80040303  HANTEHAI_E_HEAD_INFO       kTextSlipNotRead, kTextAlreadyApproved,
 //                                          kTextQuantityZero, kTextNumberChanged,
 //                                          kTextQuantityChanged, kTextEmployeeChanged,
-//                                          kTextDepartmentChanged, kTextOrderDate
+//                                          kTextDepartmentChanged, kTextOrderDate,
+//                                          kTextUnusableText, kTextInvalidDate
 //   0x80040304  HANTEHAI_E_DITL_INFO       kTextMasterMissing, kTextOrderDeleteFailed,
 //                                          kTextStockOnlyWithSupplier, kTextOrderOverRequired,
 //                                          kTextAllRequiredZero, kTextNoSupplier,
 //                                          kTextNoOrderNumber, kTextSignsDiffer,
 //                                          kTextNegativeOverRequired, kTextOrderApproved,
-//                                          kTextBelowReceived, kTextOrderWriteFailed
+//                                          kTextBelowReceived, kTextOrderWriteFailed,
+//                                          kTextUnusableText, kTextNumberRange
 //   0x80040305  HANTEHAI_E_CREATE_SCHEMA   kTextEmptySchema
 //   0x80040306  HANTEHAI_E_GET_DENNO       kTextCreateInterface (the product store of a purchase
 //                                          order), kTextNumbering (no numbering row),
@@ -64,6 +66,8 @@ inline constexpr std::string_view kTextQuantityChanged = "更新時に製作数�
 inline constexpr std::string_view kTextEmployeeChanged = "更新時に担当者の変更はできません。";
 inline constexpr std::string_view kTextDepartmentChanged = "更新時に部門の変更はできません。";
 inline constexpr std::string_view kTextOrderDate = "不正な注文日です。";
+inline constexpr std::string_view kTextInvalidDate = framework::kInvalidDateMessage;
+inline constexpr std::string_view kTextUnusableText = framework::kUnusableTextMessage;
 inline constexpr std::string_view kTextMasterMissing = framework::kMasterMissingMessage;
 inline constexpr std::string_view kTextOrderDeleteFailed = "資材注文伝票の削除に失敗しました。";
 inline constexpr std::string_view kTextStockOnlyWithSupplier =

@@ -50,9 +50,12 @@ inline constexpr int16_t kArrangementSlip = 86;
 class NUVOHanTehaiWMethods {
  public:
   // Registers a new slip from its header (one row, "HanTehaiResult") and lines (one or more)
-  // under the program lock "P5240T"; a header number below 1 takes the series' next number, a
-  // given one moves the series up to it with vbUpdateJournalNum. *ppRetHanTehai receives the
-  // written header row with its new HanTehaiID.
+  // under the program lock "P5240T", held beside other savers of arrangements and purchase
+  // orders; a header number below 1 takes the series' next number, a given one moves the series
+  // up to it with vbUpdateJournalNum (a number past 99,999,999 is refused either way,
+  // HANTEHAI_E_GET_DENNO). A line ordered from a supplier without an order number takes the next
+  // number of the purchase orders' series. *ppRetHanTehai receives the written header row with
+  // its new HanTehaiID.
   virtual HRESULT InsertDenpyo(int16_t nHanTehaiDkbn, com::IDispatch* pInsHanTehaiRegNDenpyo,
                                com::IDispatch* pInsHanTehaidRegNDenpyo, int16_t vbUpdateJournalNum,
                                std::string_view bstrProgramClass, int16_t nVendorType,

@@ -8,8 +8,7 @@
 // defaults 5 and 500, read on every call). The last failure is the caller's, logged once more
 // with no call context; an inner class that cannot be created answers its creation code at once.
 // Out values are written by a successful attempt only, but for ApproveDenpyo's business result,
-// which a refused approval hands out too. The methods with an [out, retval] value answer S_OK on
-// success, the others the inner method's success code.
+// which a refused approval hands out too. A success answers the inner method's own success code.
 #pragma once
 
 #include "platform/com/Guid.h"

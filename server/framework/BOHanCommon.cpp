@@ -1,11 +1,13 @@
 #include "server/framework/BOHanCommon.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "platform/ado/DataType.h"
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -326,6 +328,15 @@ std::vector<HeldCell> HoldCopiedCells(ado::Recordset& rows, FieldTable fields,
   return held;
 }
 
+// How a field table's entries fill rows of one target layout from rows of one source layout.
+struct CopyPlan {
+  std::vector<std::pair<int32_t, int32_t>> positions;
+  bool placed = false;
+  std::vector<size_t> amounts;
+  std::vector<CellFill> fills;
+  bool inOrder = false;
+};
+
 }  // namespace
 
 void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t tableNumber,
@@ -338,12 +349,24 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
   const int32_t count = source->RecordCount();
   std::vector<int32_t> newIds(static_cast<size_t>(count));
 
-  const auto positions = EntryPositions(fields, *target, *source);
-  const bool placed = AllPlaced(fields, positions);
-  const std::vector<size_t> amounts = AmountFields(*target);
-  const std::vector<CellFill> fills =
-      placed ? CellFills(fields, *source, positions) : std::vector<CellFill>();
-  const bool inOrder = placed && TargetInOrder(*target, positions);
+  // A field table is a constant of the module, and the two layouts come call after call: how
+  // the one fills the other is found once and kept by them.
+  const std::shared_ptr<const CopyPlan> plan =
+      ado::FieldsKeyed<CopyPlan>::Get({target, source}, fields.data(), "", [&] {
+        CopyPlan made;
+        made.positions = EntryPositions(fields, *target, *source);
+        made.placed = AllPlaced(fields, made.positions);
+        made.amounts = AmountFields(*target);
+        if (made.placed)
+          made.fills = CellFills(fields, *source, made.positions);
+        made.inOrder = made.placed && TargetInOrder(*target, made.positions);
+        return made;
+      });
+  const auto& positions = plan->positions;
+  const bool placed = plan->placed;
+  const std::vector<size_t>& amounts = plan->amounts;
+  const std::vector<CellFill>& fills = plan->fills;
+  const bool inOrder = plan->inOrder;
   std::vector<com::Variant> values;
   for (source->MoveFirst(); !source->IsEOF(); source->MoveNext()) {
     if (placed)

@@ -1,5 +1,6 @@
 #include "server/framework/BusinessObject.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/com/ErrorInfo.h"
@@ -35,7 +36,12 @@ void CBusinessObject::RefreshCallerContext() {
 
 com::HRESULT CBusinessObject::AnswerLostRace(std::string_view method, com::HRESULT hr) {
   const database::DatabaseError* lost = complus::CallScope::LostRace();
-  if (lost == nullptr || hr == lost->hr())
+  if (lost == nullptr)
+    return hr;
+  // A step that met the race may have passed its code on as a refusal of its own, with no text
+  // ("Unknown Error"): the clerk reads the race's text all the same.
+  const std::optional<com::ErrorInfo>& published = com::PeekErrorInfo();
+  if (hr == lost->hr() && published && published->description == lost->what())
     return hr;
   const database::DatabaseError race = *lost;
   const com::HRESULT answered = ReportMethodError(race, identity_, method);

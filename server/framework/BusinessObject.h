@@ -14,7 +14,8 @@
 //      commit: a vote of abort elsewhere in the call gives CONTEXT_E_ABORTED, a commit that
 //      fails its own code. A call whose transaction lost a race for the database
 //      (complus::CallScope::LostRace) answers that race's retryable code whatever its steps
-//      made of it (a lookup swallowed at activation, a check that took the failure for "none"),
+//      made of it (a lookup swallowed at activation, a check that took the failure for "none",
+//      a step that passed the code on without its text), with the race's text for the clerk,
 //      so the front tries it again.
 // A call that cannot begin (no database) is reported as a COM error and votes nothing.
 #pragma once
@@ -76,8 +77,8 @@ class CBusinessObject : public CBOHanCommon {
 
  private:
   void RefreshCallerContext();
-  // `hr`, or, when the call lost a race that `hr` does not answer, that race reported (logged,
-  // published) and voted on.
+  // `hr`, or, when the call lost a race that `hr` and the error information published do not
+  // answer with its text, that race reported (logged, published) and voted on.
   com::HRESULT AnswerLostRace(std::string_view method, com::HRESULT hr);
 
   // Marks the object's methods as running inside a writing one while a method runs.

@@ -28,12 +28,4 @@ int16_t GetCompanyRounding(const std::string& userContext, ErrorText& errorText,
   return PartnerRoundingCoding(stored);
 }
 
-int16_t PartnerRoundingCoding(int16_t stored) {
-  if (stored == 0)
-    return 1;
-  if (stored == 1)
-    return 0;
-  return stored;
-}
-
 }  // namespace framework

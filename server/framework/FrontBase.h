@@ -17,11 +17,12 @@
 //                                                                  the error information it set)
 //   RetryAsIs       the same                      the policy's     its code as it is
 //   RetryRead       a new reader                  the policy's     its COM error
-//   ReadOnce        a new reader                  one              its COM error; success S_OK
+//   ReadOnce        a new reader                  one              its COM error
 //   ReadOnceAsIs    a new reader                  one              its code as it is
 //
-// OutValueResult turns any success of a method with an out value into S_OK; ValueOnSuccess also
-// holds the value back until the call has ended well.
+// A call that ends well answers the inner method's own success code on every road (S_FALSE, "no
+// earlier price", is an answer a client reads). ValueOnSuccess holds an out value back until the
+// call has ended well.
 //
 // On the retrying roads and ReadOnce an inner object that cannot be made gives the creation's code
 // without a report; on ReadOnceAsIs the creation's failure is a COM error. A COM error that ends
@@ -95,8 +96,9 @@ class CFrontBase
             return created;
           if (!inner)
             return com::E_POINTER;
-          CheckComResult(read(*inner));
-          return com::S_OK;
+          const com::HRESULT hr = read(*inner);
+          CheckComResult(hr);
+          return hr;
         },
         Reporter());
   }
@@ -114,17 +116,12 @@ class CFrontBase
         Reporter());
   }
 
-  // The answer of a call whose inner method hands back an out value: S_OK for any success.
-  static com::HRESULT OutValueResult(com::HRESULT hr) {
-    return com::SUCCEEDED(hr) ? com::S_OK : hr;
-  }
-
   // A call whose inner method hands back a value through `out`: E_POINTER for a null `out`;
   // `call(T*)` (a road) is given a value of the front's own, and `out` is written only when the
-  // call ends well, so that no failed attempt's value reaches the caller; any success S_OK.
+  // call ends well, so that no failed attempt's value reaches the caller.
   template <class T, class Call>
   static com::HRESULT ValueOnSuccess(T* out, Call&& call) {
-    return OutValueResult(HandOutOnSuccess(out, std::forward<Call>(call)));
+    return HandOutOnSuccess(out, std::forward<Call>(call));
   }
 
  private:

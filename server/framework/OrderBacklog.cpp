@@ -1,5 +1,7 @@
 #include "server/framework/OrderBacklog.h"
 
+#include <span>
+
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -16,9 +18,16 @@
 namespace framework {
 namespace {
 
-ado::RecordsetPtr Layout(com::HRESULT (*make)(ado::RecordsetPtr&)) {
+// The difference handed to the stock component is a slip of the fields it reads, not the whole
+// slip layouts: a save moves the backlog once per order.
+constexpr nuvschema::FieldDefinition kDeltaHeader[] = {{"NJuchDkbn", 2},
+                                                       {"NJuchConditionClass", 2}};
+constexpr nuvschema::FieldDefinition kDeltaLines[] = {
+    {"NJucdMkbn", 2}, {"NJucdNSmsmOldID", 4}, {"NJucdNEmsSoOldID", 4}, {"NJucdSuryo", 8}};
+
+ado::RecordsetPtr Delta(std::span<const nuvschema::FieldDefinition> fields) {
   ado::RecordsetPtr rows;
-  CheckComResult(make(rows));
+  CheckComResult(nuvschema::MakeRecordsetFromDefinition(fields, rows));
   if (!rows)
     throw ComFailure(com::E_POINTER, std::nullopt);
   return rows;
@@ -35,42 +44,65 @@ void OrderBacklog::Read(int32_t orderId) {
 }
 
 OrderBacklog::Reading OrderBacklog::ReadCounted(int32_t orderId) const {
-  Reading reading;
   if (orderId == 0)
-    return reading;
+    return Reading{};
   const auto tables = CreateComponent<components::ITableQueryFactory>(
       components::kClsidOrderSlipTableComponent, errorText_, refusal_);
   const ado::RecordsetPtr header = ComponentQuery::Rows(*tables, database::kTableNJuch)
                                        .Equal("NJuchID", com::Variant(orderId))
                                        .Open(userContext_, 3, 3, 3);
   if (header->IsBOF() && header->IsEOF())
-    return reading;
+    return Reading{};
   header->MoveFirst();
-  reading.kind = nuvtools::ShortValue(*header, "NJuchDkbn");
   if (nuvtools::ShortValue(*header, "NJuchConditionClass") != 1 ||
       nuvtools::LongValue(*header, "NJuchCloseDate") != 0)
-    return reading;
+    return {nuvtools::ShortValue(*header, "NJuchDkbn"), {}};
   const ado::RecordsetPtr lines = ComponentQuery::Rows(*tables, database::kTableNJucd)
                                       .Equal("NJucdNHedID", com::Variant(orderId))
                                       .Open(userContext_, 3, 3, 3);
-  if (lines->IsBOF() && lines->IsEOF())
+  return Count(*header, *lines);
+}
+
+OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Recordset& lines) {
+  Reading reading;
+  if (header.IsBOF() && header.IsEOF())
     return reading;
-  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
-    const int32_t product = nuvtools::LongValue(*lines, "NJucdNSmsmOldID");
-    if (nuvtools::ShortValue(*lines, "NJucdMkbn") != 0 || product == 0)
+  reading.kind = nuvtools::ShortValue(header, "NJuchDkbn");
+  if (nuvtools::ShortValue(header, "NJuchConditionClass") != 1 ||
+      nuvtools::LongValue(header, "NJuchCloseDate") != 0)
+    return reading;
+  if (lines.IsBOF() && lines.IsEOF())
+    return reading;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t product = nuvtools::LongValue(lines, "NJucdNSmsmOldID");
+    if (nuvtools::ShortValue(lines, "NJucdMkbn") != 0 || product == 0 ||
+        nuvtools::ShortValue(lines, "NJucdSumiFlg") != 0)
       continue;
     com::Currency open =
-        nuvtools::AmountValue(*lines, "NJucdSuryo") - nuvtools::AmountValue(*lines, "NJucdRuikei");
+        nuvtools::AmountValue(lines, "NJucdSuryo") - nuvtools::AmountValue(lines, "NJucdRuikei");
     if (reading.kind == kOrderReceivedSlip)
-      open -= nuvtools::AmountValue(*lines, "NJucdHaraiRuikei");
-    reading.open[{product, nuvtools::LongValue(*lines, "NJucdNEmsSoOldID")}] += open;
+      open -= nuvtools::AmountValue(lines, "NJucdHaraiRuikei");
+    reading.open[{product, nuvtools::LongValue(lines, "NJucdNEmsSoOldID")}] += open;
   }
   return reading;
 }
 
+void OrderBacklog::Read(const ado::Recordset& header, ado::Recordset& lines) {
+  before_ = Count(header, lines);
+}
+
 com::HRESULT OrderBacklog::Move(int32_t orderId, std::string_view programClass,
                                 int16_t vendorType) {
-  Reading after = ReadCounted(orderId);
+  return MoveTo(ReadCounted(orderId), programClass, vendorType);
+}
+
+com::HRESULT OrderBacklog::Move(const ado::Recordset& header, ado::Recordset& lines,
+                                std::string_view programClass, int16_t vendorType) {
+  return MoveTo(Count(header, lines), programClass, vendorType);
+}
+
+com::HRESULT OrderBacklog::MoveTo(Reading after, std::string_view programClass,
+                                  int16_t vendorType) {
   const int16_t kind = after.kind != 0 ? after.kind : before_.kind;
   Counted moved = after.open;
   for (const auto& [place, open] : before_.open)
@@ -80,12 +112,12 @@ com::HRESULT OrderBacklog::Move(int32_t orderId, std::string_view programClass,
     return com::S_OK;
 
   // The difference as a reflected slip of the order's kind, one goods line per place it moved.
-  const ado::RecordsetPtr header = Layout(nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr header = Delta(kDeltaHeader);
   header->AddNew();
   header->SetValue("NJuchDkbn", com::Variant(kind));
   header->SetValue("NJuchConditionClass", com::Variant(int16_t{1}));
   header->Update();
-  const ado::RecordsetPtr lines = Layout(nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr lines = Delta(kDeltaLines);
   for (const auto& [place, quantity] : moved) {
     if (quantity == com::Currency())
       continue;

@@ -1,10 +1,13 @@
 // The order backlog of the stock rows follows the order slips' lines, whatever a step does to
 // them. An order slip counts while it is reflected (NJuchConditionClass 1) and not closed
-// (NJuchCloseDate 0): each of its goods lines (line kind 0, with a product) holds what it still
-// has open in its product's and warehouse's row,
+// (NJuchCloseDate 0): each of its goods lines (line kind 0, with a product) that is not finished
+// (NJucdSumiFlg 0) holds what it still has open in its product's and warehouse's row,
 //
 //   order received (80)   NZmsJzan += NJucdSuryo - NJucdRuikei - NJucdHaraiRuikei
 //   purchase order (85)   NZmsHzan += NJucdSuryo - NJucdRuikei
+//
+// A finished line holds nothing, also when more was delivered than it ordered (the clerk cut its
+// quantity afterwards): it is not a negative remainder that other orders' backlog pays for.
 //
 // A step that changes an order's lines or state (a slip taking lines over or giving them back,
 // an approval, a close, an update or a delete of the order) reads what the order counted before
@@ -27,6 +30,10 @@
 #include "platform/com/HResult.h"
 #include "server/framework/ErrorText.h"
 
+namespace ado {
+class Recordset;
+}
+
 namespace framework {
 
 class OrderBacklog {
@@ -41,6 +48,11 @@ class OrderBacklog {
   // becomes what it counts now. Answers the stock component's last result (S_OK when nothing
   // moved); a failure is raised as its COM error.
   com::HRESULT Move(int32_t orderId, std::string_view programClass, int16_t vendorType);
+  // Read and Move for an order whose stored rows the caller holds (`header` at its row, all of
+  // `lines`, left at their end): what it counts is taken from them instead of being read.
+  void Read(const ado::Recordset& header, ado::Recordset& lines);
+  com::HRESULT Move(const ado::Recordset& header, ado::Recordset& lines,
+                    std::string_view programClass, int16_t vendorType);
 
  private:
   // Product and warehouse -> the open quantity, with the kind of the order counted.
@@ -50,6 +62,10 @@ class OrderBacklog {
     Counted open;
   };
   Reading ReadCounted(int32_t orderId) const;
+  // What the order of `header` (none: an empty recordset) and `lines` counts (`lines` left at
+  // EOF).
+  static Reading Count(const ado::Recordset& header, ado::Recordset& lines);
+  com::HRESULT MoveTo(Reading after, std::string_view programClass, int16_t vendorType);
 
   const std::string& userContext_;
   ErrorText& errorText_;

@@ -21,8 +21,13 @@ namespace {
 constexpr int16_t kGranted = -1;
 constexpr int16_t kBusy = 0;
 
-// The holder's details are not shown to anyone: a refusal reads the same to the client whoever
-// holds the lock.
+// The key of a lock in its call chain's locks (complus::CallScope::JoinLock).
+std::string CallLockKey(const std::string& userAccount, const std::string& programId) {
+  return "ProgramLock|" + userAccount + "|" + programId;
+}
+
+// The holder's details are not kept: the step that refuses asks again who holds the lock, when
+// the wait is over, and names it (ProgramLockStep.h).
 void CloseHolderInfo(const com::Variant& holderInfo) {
   if (ado::RecordsetPtr holder = ado::Recordset::FromVariant(holderInfo);
       holder && holder->IsOpen())
@@ -42,11 +47,26 @@ void CProgramLock::SetOwner(std::string userAccount, std::string programId) {
 
 bool CProgramLock::Lock() noexcept {
   Unlock();
+  failure_.reset();
   try {
-    return RequestLock();
-  } catch (const std::exception&) {
-    return false;
+    const std::string key = CallLockKey(userAccount_, programId_);
+    if (const std::optional<int32_t> held = complus::CallScope::JoinLock(key)) {
+      lockNumber_ = *held;
+      return true;
+    }
+    if (!RequestLock())
+      return false;
+    complus::CallScope::HoldLock(key, lockNumber_);
+    return true;
+  } catch (const ComFailure& failure) {
+    failure_ = failure;
+  } catch (const com::ComError& error) {
+    failure_ = ComFailure(error.hr(), ErrorInfoOf(error));
+  } catch (const std::exception& error) {
+    failure_ = ComFailure(com::E_FAIL, com::ErrorInfo{{}, "ProgramLock", error.what()});
   }
+  lockNumber_ = 0;
+  return false;
 }
 
 bool CProgramLock::RequestLock() {
@@ -90,6 +110,10 @@ bool CProgramLock::RequestLock() {
 void CProgramLock::Unlock() noexcept {
   if (lockNumber_ <= 0)
     return;
+  if (!complus::CallScope::LeaveLock(lockNumber_)) {
+    lockNumber_ = 0;  // another holder in the call chain keeps it
+    return;
+  }
   try {
     com::ComPtr<components::IProgramLockService> service;
     if (com::FAILED(com::CreateInstance(components::kClsidProgramLockService, service)) ||

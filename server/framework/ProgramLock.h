@@ -13,11 +13,22 @@
 // has written nothing gives its transaction up before it pauses and starts afresh afterwards; a
 // call that has written stops at the first busy answer instead of waiting.
 //
+// Inside a business call a lock is taken once for the call chain: a second CProgramLock asking
+// in the same chain for an id and account it holds already (a nested server's save under its
+// caller's lock, in a module of its own: the chain's locks live in its call scope,
+// complus::CallScope::JoinLock) holds it beside the first without asking the service again, and
+// the lock is released when the last of them lets it go. Asking again could only be granted (the
+// service grants a holder the id it holds), but the request would need the lock store, which a call
+// that has written may not wait for: a busy store would read as a refusal.
+//
 // Service answers: -1 granted (the lock number comes back), 0 busy, anything else refused.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "server/framework/ComFailure.h"
 
 namespace framework {
 
@@ -35,20 +46,23 @@ class CProgramLock {
   // The account the lock is asked for (the COM+ original caller's) and the program lock id
   // ("J6360T").
   void SetOwner(std::string userAccount, std::string programId);
-  // The lock is the saving program's own: it is held beside other savers of that program and
-  // keeps out only a holder that holds the id alone (a master deletion, a save of a linked
-  // program). Without this call the lock is held alone.
+  // The lock is a saver's: it is held beside other savers of the id and keeps out only a holder
+  // that holds the id alone (a master deletion). Without this call the lock is held alone.
   void ShareWithSavers() { shared_ = true; }
 
   // True when the lock is now held; false when it was refused, the wait timed out or it could
-  // not be asked for (a component missing or failing, the registry unreadable). Never throws.
-  // A lock this object already holds is released first, so it is never lost.
+  // not be asked for (a component missing or failing, the lock store busy while the call holds
+  // writes, the registry unreadable: failure() then says what). Never throws. A lock this object
+  // already holds is released first, so it is never lost.
   bool Lock() noexcept;
   // Releases a held lock; a failing release is silent and the object is not held afterwards.
   void Unlock() noexcept;
 
   bool IsHeld() const { return lockNumber_ > 0; }
   int32_t lockNumber() const { return lockNumber_; }
+  // After a Lock() that answered false: what kept the lock from being asked for or answered (its
+  // code and error information); nullopt when a holder refused it or the wait timed out.
+  const std::optional<ComFailure>& failure() const { return failure_; }
 
  private:
   bool RequestLock();
@@ -57,6 +71,7 @@ class CProgramLock {
   std::string userAccount_;
   std::string programId_;
   bool shared_ = false;
+  std::optional<ComFailure> failure_;
 };
 
 }  // namespace framework

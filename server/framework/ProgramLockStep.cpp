@@ -10,6 +10,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/tools/TextValues.h"
 #include "server/framework/BOCommon.h"
 #include "server/framework/ComponentCreation.h"
@@ -27,9 +28,10 @@ std::string FieldText(const ado::Recordset& row, std::string_view field) {
   return nuvtools::TextValue(row, field);
 }
 
-// Who holds `lockId` now, as the lock service tells a second request; none when the service
-// cannot be asked or the lock has come free meanwhile (it is given back at once). The holder
-// lock's own wait has already ended; this one request does not wait.
+// Who holds `lockId` now, as the lock service tells a second request made as a saver's (one
+// that held it alone would leave savers waiting behind it); none when the service cannot be
+// asked or the lock has come free meanwhile (it is given back at once). The holder lock's own
+// wait has already ended; this one request does not wait.
 std::optional<std::string> Holder(const std::string& account, std::string_view lockId) {
   try {
     const auto service = CreateComponentOrNull<components::IProgramLockService>(
@@ -42,7 +44,8 @@ std::optional<std::string> Holder(const std::string& account, std::string_view l
     com::Variant info;
     com::Variant number;
     int16_t answer = kBusy;
-    if (com::FAILED(service->RequestLock(userKey, std::string(lockId), "", info, number, answer)))
+    if (com::FAILED(service->RequestLock(userKey, std::string(lockId), components::kShareWithSavers,
+                                         info, number, answer)))
       return std::nullopt;
     if (answer == kGranted) {
       service->ReleaseLock(number.ToI4());
@@ -64,15 +67,24 @@ std::optional<std::string> Holder(const std::string& account, std::string_view l
   }
 }
 
+// What kept `lock` from asking goes on as itself when it is a lost race for the database, or
+// when the caller wants every such failure as itself; else it is a refusal.
+void ThrowUnasked(const CProgramLock& lock, UnaskedLock unasked) {
+  if (lock.failure() &&
+      (unasked == UnaskedLock::kThrown || database::IsRetryable(lock.failure()->hr())))
+    throw *lock.failure();
+}
+
 }  // namespace
 
-bool TakeProgramLock(CBOCommon& object, const ComponentIdentity& identity, std::string_view method,
-                     CProgramLock& lock, std::string_view lockId, com::HRESULT refusal,
-                     std::string_view refusalText) {
-  const std::string account = object.GetOriginalCallerName();
+std::optional<std::string> TakeSaverLock(const std::string& account, CProgramLock& lock,
+                                         std::string_view lockId, std::string_view refusalText,
+                                         UnaskedLock unasked) {
   lock.SetOwner(account, std::string(lockId));
+  lock.ShareWithSavers();
   if (lock.Lock())
-    return true;
+    return std::nullopt;
+  ThrowUnasked(lock, unasked);
   std::string description(refusalText);
   description += " (ロックID:";
   description += lockId;
@@ -83,10 +95,21 @@ bool TakeProgramLock(CBOCommon& object, const ComponentIdentity& identity, std::
   description += ")";
   // A failed probe must not leave its error information for the refusal's.
   com::GetErrorInfo();
-  object.LogError(
-      refusal, identity.progId, "", description,
-      CBOCommon::FormatCallContext(account, identity.contextLabel, identity.moduleName, method));
-  return false;
+  return description;
+}
+
+std::optional<std::string> TakeProgramLock(CBOCommon& object, const ComponentIdentity& identity,
+                                           std::string_view method, CProgramLock& lock,
+                                           std::string_view lockId, com::HRESULT refusal,
+                                           std::string_view refusalText, UnaskedLock unasked) {
+  const std::string account = object.GetOriginalCallerName();
+  std::optional<std::string> refused = TakeSaverLock(account, lock, lockId, refusalText, unasked);
+  if (refused) {
+    object.LogError(
+        refusal, identity.progId, "", *refused,
+        CBOCommon::FormatCallContext(account, identity.contextLabel, identity.moduleName, method));
+  }
+  return refused;
 }
 
 }  // namespace framework

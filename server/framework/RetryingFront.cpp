@@ -51,7 +51,8 @@ com::HRESULT RetryingFront::Once(const std::function<com::HRESULT()>& once, cons
 bool RetryableUnlessRefused(com::HRESULT hr, bool ownCode, com::HRESULT programLock) {
   if (ownCode)
     return hr == programLock;
-  return hr != com::E_NOTIMPL && hr != com::E_POINTER && hr != com::E_INVALIDARG;
+  return hr != com::E_NOTIMPL && hr != com::E_POINTER && hr != com::E_INVALIDARG &&
+         hr != com::DISP_E_OVERFLOW;
 }
 
 }  // namespace framework

@@ -75,7 +75,8 @@ class RetryingFront {
 
 // The rule of the fronts whose module refuses with codes of its own: such a refusal (`ownCode`)
 // answers at once, unless it is `programLock` (a lock held elsewhere may be released); so does
-// a caller's error (E_NOTIMPL, E_POINTER, E_INVALIDARG); any other failure is tried again.
+// a caller's error (E_NOTIMPL, E_POINTER, E_INVALIDARG) and an amount beyond the currency's
+// range (DISP_E_OVERFLOW: the same figures overflow again); any other failure is tried again.
 bool RetryableUnlessRefused(com::HRESULT hr, bool ownCode, com::HRESULT programLock);
 
 }  // namespace framework

@@ -24,12 +24,15 @@ inline constexpr std::string_view kDetailInfoMessage = "明細情報の取得に
 
 // The client's slip and its arguments.
 inline constexpr std::string_view kDataKindMessage = "データ区分が不正です。";
+inline constexpr std::string_view kLineKindMessage = "明細の区分が不正です。";
 inline constexpr std::string_view kAccountKindMessage = "科目区分が不正です。";
 inline constexpr std::string_view kUpdateTimeMessage = "更新日付情報が不正です。";
 inline constexpr std::string_view kNothingToWriteMessage = "登録する明細がありません。";
 inline constexpr std::string_view kUnreflectedSourceMessage =
     "未反映登録の伝票からは入力できません。";
 inline constexpr std::string_view kPastDateMessage = "伝票日付が過去領域を指しています。";
+inline constexpr std::string_view kUnusableTextMessage = "使用できない文字が含まれています。";
+inline constexpr std::string_view kInvalidDateMessage = "不正な日付が使用されています";
 inline constexpr std::string_view kSalesBeforeShipmentMessage =
     "売上日が出荷日よりも前に指定されています。";
 // The range of a slip number a client gives, by module.

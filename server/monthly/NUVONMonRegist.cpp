@@ -6,6 +6,7 @@
 #include "platform/schema/SlipRecords.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/SlipFigureLimits.h"
 #include "server/monthly/NMonDeletion.h"
 #include "server/monthly/NMonExpand.h"
 #include "server/monthly/NMonRowWrite.h"
@@ -50,6 +51,12 @@ HRESULT CNUVONMonRegist::RunSlipWrite(std::string_view method, int16_t sDkbn,
     SlipArguments slip = TakeSlip(pHeader, pDetail);
     if (!IsSlipTotalled(sDkbn, *slip.header))
       return com::S_OK;
+    // A figure no slip may carry would be added to every total the slip moves.
+    if (const auto beyond =
+            framework::FindFigureBeyond(*slip.header, framework::SalesHeaderFigures(), *slip.detail,
+                                        framework::SalesLineFigures())) {
+      Refuse(errorText(), nuvnmon::NMON_E_INVALID_ROW, beyond->text);
+    }
     return write(slip);
   });
 }

@@ -101,7 +101,7 @@ enum NMonExpandTypeEnum : int32_t {
 // components it calls), each with its text as error description:
 //   NMON_E_NO_INFO          "情報の取得に失敗しました。" (no company settings row)
 //   NMON_E_NO_USER_CONTEXT  message text 815: the caller has no user context
-//   NMON_E_INVALID_ROW      the text of the row check that failed (INUVONMonRegist)
+//   NMON_E_INVALID_ROW      the text of the row or slip check that failed (INUVONMonRegist)
 inline constexpr HRESULT NMON_E_NO_INFO = com::MakeHResult(0x80040202);
 inline constexpr HRESULT NMON_E_NO_USER_CONTEXT = com::MakeHResult(0x80040206);
 inline constexpr HRESULT NMON_E_INVALID_ROW = com::MakeHResult(0x80040207);
@@ -169,7 +169,9 @@ class NUVONMonMethods : public NUVONMonRegistMethods {
 // true adds the slip's amounts, false takes them back. A take-back removes each row it leaves
 // with every amount 0, in the same call as its other writes, so that a slip added and taken back
 // leaves NMon as it was; adding never removes a row. E_POINTER for a missing recordset,
-// E_INVALIDARG for one without rows.
+// E_INVALIDARG for one without rows; NMON_E_INVALID_ROW with the entry screens' text for a slip
+// that counts and carries an amount, quantity or unit price beyond what a slip may
+// (server/framework/SlipFigureLimits.h), nothing written.
 class NUVONMonCollectionMethods {
  public:
   // The older road: one WriteNMonData per counted line (product row with its classes) and one

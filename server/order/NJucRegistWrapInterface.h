@@ -21,8 +21,8 @@
 //     more to the error log (with no call context) — except ApproveDenpyo2 and CloseDenpyo,
 //     whose failures are answered as they are. Their business refusals come back with S_OK in
 //     the business result and are neither tried again nor logged.
-//   - A success answers S_OK for InsertNDenpyo, GetNDenno and every reading method, and the
-//     inner method's own success code for the others. Out values are the inner method's.
+//   - A success answers the inner method's own success code (a reading method's S_FALSE, "found
+//     nothing", among them). Out values are the inner method's.
 #pragma once
 
 #include "platform/com/Guid.h"

@@ -21,10 +21,8 @@
 //     more to the error log (with no call context) — except ApproveDenpyo3 and UpdateArrivalDate,
 //     whose failures are answered as they are. Their business refusals come back with S_OK in the
 //     business result and are neither tried again nor logged.
-//   - A success answers S_OK for the methods that hand back an out value (InsertNDenpyo(2),
-//     UpdateNDenpyo(2), GetNDenno, GetNextUnusedDenno, LockNDfRecord(2), UpdateNSumi),
-//     UpdateRequestFlg, UpdateRequestFlgForRequest and every reading method, and the inner
-//     method's own success code for the others. Out values are the inner method's.
+//   - A success answers the inner method's own success code (GetNDfDispPrice's S_FALSE, "no
+//     earlier price", among them). Out values are the inner method's.
 #pragma once
 
 #include "platform/com/Guid.h"

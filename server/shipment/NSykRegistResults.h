@@ -11,14 +11,17 @@
 //   0x80040202  NSYKREG_E_RSCOUNT             kTextNoRecords
 //   0x80040203  NSYKREG_E_HEAD_INFO           kTextSlipChanged, kTextSlipApproved,
 //                                             kTextInTransitCancelled, kTextSalesBeforeShipment,
-//                                             kTextHeaderInfo, kTextUnreflectedSource
+//                                             kTextHeaderInfo, kTextUnreflectedSource;
+//                                             the client's: kTextDataKind, kTextTaxMethod,
+//                                             kTextBadText
 //   0x80040204  NSYKREG_E_DITL_INFO           kTextOverOrderRemainder, kTextOverOrderQuantity,
-//                                             kTextDetailInfo
+//                                             kTextDetailInfo; the client's lines: kTextDataKind,
+//                                             kTextLineKind, kTextInstruction, kTextBadText
 //   0x80040205  NSYKREG_E_CREATE_SCHEMA       kTextEmptySchema
 //   0x80040206  NSYKREG_E_GET_DENNO           kTextNumbering
 //   0x80040207  NSYKREG_E_MST_NOT_EXIST       kTextMasterMissing, or a text naming the master
 //                                             that has no row at the slip date
-//   0x80040208  NSYKREG_E_INVALID_DATE        kTextPastArea
+//   0x80040208  NSYKREG_E_INVALID_DATE        kTextPastArea, kTextBadDate
 //   0x80040209  NSYKREG_E_PRG_LOCK            kTextProgramLock
 //   0x8004020C  NSYKREG_E_MST_NOT_EXIST_DEL   kTextMasterMissingOnDelete
 #pragma once
@@ -64,6 +67,13 @@ inline constexpr std::string_view kTextEmptySchema = framework::kCreateSchemaMes
 inline constexpr std::string_view kTextNumbering = framework::kNumberingMessage;
 inline constexpr std::string_view kTextMasterMissing = framework::kMasterMissingMessage;
 inline constexpr std::string_view kTextPastArea = framework::kPastDateMessage;
+// What the client's slip is refused for that the slip model has no place for.
+inline constexpr std::string_view kTextDataKind = framework::kDataKindMessage;
+inline constexpr std::string_view kTextBadDate = framework::kInvalidDateMessage;
+inline constexpr std::string_view kTextTaxMethod = "消費税の計算方法が不正です。";
+inline constexpr std::string_view kTextLineKind = framework::kLineKindMessage;
+inline constexpr std::string_view kTextInstruction = "出荷の指示が不正です。";
+inline constexpr std::string_view kTextBadText = framework::kUnusableTextMessage;
 inline constexpr std::string_view kTextProgramLock = framework::kProgramLockMessage;
 inline constexpr std::string_view kTextMasterMissingOnDelete =
     framework::kDeleteMasterMissingMessage;

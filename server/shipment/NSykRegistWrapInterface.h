@@ -19,9 +19,8 @@
 //   - An inner object that cannot be created answers the creation's code; nothing is tried.
 //   - A failing inner method answers its code with the error information it set, written once
 //     more to the error log (with no call context).
-//   - A success answers S_OK for InsertNDenpyo, GetNDenno, ApproveDenpyo, CloseDenpyo and every
-//     reading method, and the inner method's own success code for the others. Out values are the
-//     inner method's.
+//   - A success answers the inner method's own success code (GetNSykDispPrice's S_FALSE, "no
+//     earlier price", among them). Out values are the inner method's.
 #pragma once
 
 #include "platform/com/Guid.h"

@@ -31,21 +31,56 @@ class BookCheck : public BooksSite {
     ASSERT_EQ(fronts().InsertSlip(20, payment, paymentId_), com::S_OK) << LastError();
   }
 
+  // An order of 5 notebooks of which a shipment slip shipped 2, as the order and shipment
+  // servers leave them: the 2 out of stock and out of the order's backlog, in transit.
+  void ShipSomeNotebooks() {
+    ASSERT_EQ(
+        fronts().InsertOrder(80,
+                             OrderSlip(80, sample::kCustomerOsaka,
+                                       {{.product = sample::kProductNotebook, .quantity = 5}}),
+                             shippedOrderId_),
+        com::S_OK)
+        << LastError();
+    const std::string order = std::to_string(shippedOrderId_);
+    shippedOrderLine_ = Value("SELECT NJucdID FROM NJucd WHERE NJucdNHedID = " + order).ToI4();
+    const StoredShipment shipped =
+        StoreShipment(shippedOrderId_, sample::kCustomerOsaka, shippedOrderLine_,
+                      sample::kProductNotebook, 2, true);
+    shipmentId_ = shipped.id;
+    shipmentLine_ = shipped.line;
+  }
+
   int32_t orderId_ = 0;
   int32_t paymentId_ = 0;
+  int32_t shippedOrderId_ = 0;
+  int32_t shippedOrderLine_ = 0;
+  int32_t shipmentId_ = 0;
+  int32_t shipmentLine_ = 0;
 };
 
 TEST_F(BookCheck, BooksSavedThroughTheFrontsAddUp) {
   EXPECT_EQ(BookDifferences(), "");
   SaveSomeSlips();
   EXPECT_EQ(BookDifferences(), "");
+  ShipSomeNotebooks();
+  EXPECT_EQ(BookDifferences(), "");
 }
 
 TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
   SaveSomeSlips();
+  ShipSomeNotebooks();
   const std::string tea = std::to_string(sample::kProductTea);
   const std::string pen = std::to_string(sample::kProductPen);
+  const std::string notebook = std::to_string(sample::kProductNotebook);
   const std::string main = std::to_string(sample::kWarehouseMain);
+  const std::string shipment = std::to_string(shipmentId_);
+  const std::string shipmentLine = std::to_string(shipmentLine_);
+  const std::string shippedOrder = std::to_string(shippedOrderId_);
+  const std::string shippedOrderLine = std::to_string(shippedOrderLine_);
+  const std::string monthly = "monthly totals account kind 2 ";
+  const std::string sale =
+      "amount 400, gross profit 200, net 400, inner tax 0, stored amount 400, gross profit 200, "
+      "net 400, inner tax 0";
   struct Case {
     const char* name;
     std::string change;
@@ -59,7 +94,9 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
       {"order backlog", "UPDATE NZms SET NZmsJzan = 0 WHERE NZmsNSmsmOldID = " + pen,
        "UPDATE NZms SET NZmsJzan = 10000 WHERE NZmsNSmsmOldID = " + pen,
        "received backlog product " + pen + " warehouse " + main + ": the slips make 1, stored 0\n"},
-      {"sold of an order line", "UPDATE NJucd SET NJucdRuikei = 10000 WHERE NJucdMkbn = 0",
+      {"sold of an order line",
+       "UPDATE NJucd SET NJucdRuikei = 10000 WHERE NJucdMkbn = 0 AND NJucdNHedID = " +
+           std::to_string(orderId_),
        "UPDATE NJucd SET NJucdRuikei = 0",
        // What was sold is no longer in the backlog either.
        "received backlog product " + pen + " warehouse " + main +
@@ -74,6 +111,77 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "UPDATE NDfh SET NDfhDfhID = 1 WHERE NDfhDkbn = 50",
        "journal link slip 1 of kind 50: the slips make a journal slip, stored none\n"
        "journal link journal slip 1: the slips make named by one live slip, stored named by 0\n"},
+      {"ordered backlog",
+       "UPDATE NZms SET NZmsHzan = NZmsHzan + 10000 WHERE NZmsNSmsmOldID = " + notebook,
+       "UPDATE NZms SET NZmsHzan = NZmsHzan - 10000 WHERE NZmsNSmsmOldID = " + notebook,
+       "ordered backlog product " + notebook + " warehouse " + main +
+           ": the slips make 0, stored 1\n"},
+      {"shipped of an order line",
+       "UPDATE NJucd SET NJucdHaraiRuikei = 30000 WHERE NJucdID = " + shippedOrderLine,
+       "UPDATE NJucd SET NJucdHaraiRuikei = 20000 WHERE NJucdID = " + shippedOrderLine,
+       // What was shipped is no longer in the backlog either.
+       "received backlog product " + notebook + " warehouse " + main +
+           ": the slips make 2, stored 3\norder line shipped, not invoiced order line " +
+           shippedOrderLine + " of order slip " + shippedOrder + ": the slips make 2, stored 3\n"},
+      {"in transit",
+       "UPDATE NZms SET NZmsShip = NZmsShip + 10000 WHERE NZmsNSmsmOldID = " + notebook,
+       "UPDATE NZms SET NZmsShip = NZmsShip - 10000 WHERE NZmsNSmsmOldID = " + notebook,
+       "in transit product " + notebook + " warehouse " + main + ": the slips make 2, stored 3\n"},
+      {"invoiced of a shipment line", "UPDATE NSykd SET NSykdRuikei = 10000",
+       "UPDATE NSykd SET NSykdRuikei = 0",
+       // What was invoiced is no longer in transit either.
+       "in transit product " + notebook + " warehouse " + main +
+           ": the slips make 1, stored 2\nshipment line invoiced shipment line " + shipmentLine +
+           " of shipment slip " + shipment + ": the slips make 0, stored 1\n"},
+      {"monthly totals of a product",
+       "UPDATE NMon SET NMonXuris = NMonXuris + 10000 WHERE NMonDkbn = 20",
+       "UPDATE NMon SET NMonXuris = NMonXuris - 10000 WHERE NMonDkbn = 20",
+       monthly + "product " + tea +
+           " month 202405: the slips make quantity 4, amount 400, gross profit 200, net 400, "
+           "inner tax 0, stored quantity 5, amount 400, gross profit 200, net 400, inner tax 0\n"},
+      {"monthly totals of a department",
+       "UPDATE NMon SET NMonXuria = NMonXuria - 10000 WHERE NMonDkbn = 80",
+       "UPDATE NMon SET NMonXuria = NMonXuria + 10000 WHERE NMonDkbn = 80",
+       monthly + "department " + std::to_string(sample::kDepartmentSales) +
+           " month 202405: the slips make amount 400, gross profit 200, net 400, inner tax 0, "
+           "stored amount 400, gross profit 199, net 400, inner tax 0\n"},
+      {"monthly totals of the company",
+       "UPDATE NMon SET NMonXuriz = NMonXuriz + 10000 WHERE NMonDkbn = 0",
+       "UPDATE NMon SET NMonXuriz = NMonXuriz - 10000 WHERE NMonDkbn = 0",
+       monthly +
+           "company month 202405: the slips make amount 400, gross profit 200, net 400, inner "
+           "tax 0, stored amount 400, gross profit 200, net 400, inner tax 1\n"},
+      {"a slip's tax", "UPDATE NDfh SET NDfhKingaku2 = 50000 WHERE NDfhDkbn = 50",
+       "UPDATE NDfh SET NDfhKingaku2 = 0 WHERE NDfhDkbn = 50",
+       "slip totals slip 1 of kind 50: the slips make amount 400, tax 0, included tax 0, stored "
+       "amount 400, tax 5, included tax 0\n"},
+      {"a slip naming an order deleted", "UPDATE NDfh SET NDfhNJuchID = 999 WHERE NDfhDkbn = 50",
+       "UPDATE NDfh SET NDfhNJuchID = 0 WHERE NDfhDkbn = 50",
+       "slip link slip 1 of kind 50: the slips make order slip 999 of kind 80, stored no such "
+       "order slip\n"},
+      {"a line naming an order line deleted", "UPDATE NDf SET NDfNJucdID = 999 WHERE NDfDkbn = 50",
+       "UPDATE NDf SET NDfNJucdID = 0 WHERE NDfDkbn = 50",
+       "slip link line 1 of slip 1 of kind 50: the slips make order line 999, stored no such "
+       "order line\n"},
+      {"a shipment naming another order",
+       "UPDATE NSykh SET NSykhNJuchID = " + std::to_string(orderId_),
+       "UPDATE NSykh SET NSykhNJuchID = " + shippedOrder,
+       "shipment link line " + shipmentLine + " of shipment slip " + shipment +
+           ": the slips make order line " + shippedOrderLine +
+           " of the slip's order, stored a line of order slip " + shippedOrder + "\n"},
+      {"a shipment naming an order deleted", "UPDATE NSykh SET NSykhNJuchID = 999",
+       "UPDATE NSykh SET NSykhNJuchID = " + shippedOrder,
+       "shipment link shipment slip " + shipment +
+           ": the slips make order slip 999 of kind 80, stored no such order slip\nshipment link "
+           "line " +
+           shipmentLine + " of shipment slip " + shipment + ": the slips make order line " +
+           shippedOrderLine + " of the slip's order, stored a line of order slip " + shippedOrder +
+           "\n"},
+      {"an order without a number",
+       "UPDATE NJuch SET NJuchDenno = 0 WHERE NJuchID = " + std::to_string(orderId_),
+       "UPDATE NJuch SET NJuchDenno = 1 WHERE NJuchID = " + std::to_string(orderId_),
+       "slip number order slip " + std::to_string(orderId_) +
+           " of kind 80: the slips make a number from 1 to 99999999, stored 0\n"},
       {"counter slip of a retired payment",
        "UPDATE NDfh SET NDfhConditionClass = 9 WHERE NDfhID = " + std::to_string(paymentId_),
        "UPDATE NDfh SET NDfhConditionClass = 1 WHERE NDfhID = " + std::to_string(paymentId_), ""},

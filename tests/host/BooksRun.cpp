@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <utility>
 
 #include "platform/database/Database.h"
@@ -9,18 +10,9 @@
 #include "platform/database/Statement.h"
 
 namespace books_test {
-namespace {
-
-constexpr int16_t kTaxAdjustmentClass = 7;  // NDfhDenku
 
 database::Session& Db() {
   return *database::Database::ThreadSession();
-}
-
-std::string Hex(com::HRESULT hr) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
-  return text;
 }
 
 int32_t Long(const database::Statement& row, int column) {
@@ -28,9 +20,27 @@ int32_t Long(const database::Statement& row, int column) {
   return v.IsNull() || v.IsEmpty() ? 0 : v.ToI4();
 }
 
-// The sample customers' fraction settings at the slip date: Tokyo rounds up, Osaka down.
 bool RoundsUp(int32_t partner) {
   return partner == sample::kCustomerTokyo;
+}
+
+void DropLines(ado::Recordset& lines, const std::function<bool(ado::Recordset&)>& drop) {
+  lines.MoveFirst();
+  while (!lines.IsEOF()) {
+    if (drop(lines))
+      lines.Delete();
+    lines.MoveNext();
+  }
+}
+
+namespace {
+
+constexpr int16_t kTaxAdjustmentClass = 7;  // NDfhDenku
+
+std::string Hex(com::HRESULT hr) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
+  return text;
 }
 
 int32_t PartnerOf(int16_t kind, int pick) {
@@ -49,16 +59,6 @@ void RetotalHeader(ClientSlip& slip) {
   slip.header->SetValue("NDfhKingaku1", Variant(total));
   slip.header->SetValue("NDfhKingaku2", Variant(Currency()));
   slip.header->Update();
-}
-
-// Drops the lines `drop` answers true for.
-void DropLines(ado::Recordset& lines, const std::function<bool(ado::Recordset&)>& drop) {
-  lines.MoveFirst();
-  while (!lines.IsEOF()) {
-    if (drop(lines))
-      lines.Delete();
-    lines.MoveNext();
-  }
 }
 
 }  // namespace
@@ -86,32 +86,106 @@ void BooksRun::Record(const std::string& action, com::HRESULT hr, const std::str
       line += " " + info->description;
   } else {
     ++succeeded_;
-    ++done_[action.substr(0, action.find(' '))];
+    ++done_[action];
   }
   log_.push_back(std::move(line));
 }
 
+namespace {
+
+using Action = void (BooksRun::*)();
+
+}  // namespace
+
+Roads AllRoads() {
+  return {"sales",
+          "orders",
+          "modes",
+          "shipments",
+          "invoices",
+          "arrangements",
+          "arranged-receipts",
+          "unnumbered-materials",
+          "statements"};
+}
+
+Roads ParseRoads(const std::string& text, std::vector<std::string>& unknown) {
+  if (text == "all")
+    return AllRoads();
+  const Roads known = AllRoads();
+  Roads roads;
+  std::stringstream names(text);
+  std::string name;
+  while (std::getline(names, name, ',')) {
+    if (name.empty())
+      continue;
+    if (known.contains(name))
+      roads.insert(name);
+    else
+      unknown.push_back(name);
+  }
+  return roads;
+}
+
+std::string RoadsText(const Roads& roads) {
+  std::string text;
+  for (const std::string& road : roads)
+    text += (text.empty() ? "" : ",") + road;
+  return text;
+}
+
+BooksRun::BooksRun(Fronts& fronts, uint32_t seed, Roads roads)
+    : fronts_(fronts), roads_(std::move(roads)), random_(seed) {}
+
 void BooksRun::Step() {
-  using Action = void (BooksRun::*)();
-  static constexpr std::pair<int, Action> kActions[] = {
-      {8, &BooksRun::InsertPlainSlip},     {24, &BooksRun::InsertSlipFromOrder},
-      {8, &BooksRun::InsertSettlement},    {12, &BooksRun::InsertOrder},
-      {18, &BooksRun::UpdateSlip},         {12, &BooksRun::ApproveSlip},
-      {8, &BooksRun::DeleteSlip},          {6, &BooksRun::UpdateOrder},
-      {6, &BooksRun::ApproveOrder},        {3, &BooksRun::CloseOrder},
-      {3, &BooksRun::DeleteOrder},         {3, &BooksRun::SwitchApprovalMode},
-      {3, &BooksRun::SwitchIncludedTax},   {3, &BooksRun::InsertTaxAdjustment},
-      {2, &BooksRun::DeleteTaxAdjustments}};
+  struct Choice {
+    const char* road;
+    int weight;
+    Action action;
+  };
+  static const Choice kActions[] = {{"sales", 8, &BooksRun::InsertPlainSlip},
+                                    {"sales", 24, &BooksRun::InsertSlipFromOrder},
+                                    {"sales", 8, &BooksRun::InsertSettlement},
+                                    {"sales", 18, &BooksRun::UpdateSlip},
+                                    {"sales", 12, &BooksRun::ApproveSlip},
+                                    {"sales", 8, &BooksRun::DeleteSlip},
+                                    {"sales", 3, &BooksRun::SwitchIncludedTax},
+                                    {"sales", 3, &BooksRun::InsertTaxAdjustment},
+                                    {"sales", 2, &BooksRun::DeleteTaxAdjustments},
+                                    {"orders", 12, &BooksRun::InsertOrder},
+                                    {"orders", 6, &BooksRun::UpdateOrder},
+                                    {"orders", 6, &BooksRun::ApproveOrder},
+                                    {"orders", 3, &BooksRun::CloseOrder},
+                                    {"orders", 3, &BooksRun::DeleteOrder},
+                                    {"modes", 3, &BooksRun::SwitchApprovalMode},
+                                    {"shipments", 14, &BooksRun::InsertShipment},
+                                    {"shipments", 5, &BooksRun::UpdateShipment},
+                                    {"shipments", 6, &BooksRun::ApproveShipment},
+                                    {"shipments", 5, &BooksRun::CancelShipment},
+                                    {"shipments", 4, &BooksRun::DeleteShipment},
+                                    {"invoices", 12, &BooksRun::InvoiceShipment},
+                                    {"arrangements", 6, &BooksRun::InsertArrangement},
+                                    {"arrangements", 4, &BooksRun::UpdateArrangement},
+                                    {"arrangements", 4, &BooksRun::ApproveArrangement},
+                                    {"arrangements", 3, &BooksRun::DeleteArrangement},
+                                    {"statements", 3, &BooksRun::MakeStatements},
+                                    {"statements", 2, &BooksRun::DeleteStatements}};
   int total = 0;
-  for (const auto& [weight, action] : kActions)
-    total += weight;
+  for (const Choice& choice : kActions) {
+    if (roads_.contains(choice.road))
+      total += choice.weight;
+  }
+  if (total == 0)
+    return;
   int pick = Pick(total);
-  for (const auto& [weight, action] : kActions) {
-    if (pick < weight) {
-      (this->*action)();
+  for (const Choice& choice : kActions) {
+    if (!roads_.contains(choice.road))
+      continue;
+    if (pick < choice.weight) {
+      (this->*choice.action)();
       return;
     }
-    pick -= weight;
+    pick -= choice.weight;
   }
 }
 
@@ -137,9 +211,11 @@ void BooksRun::InsertPlainSlip() {
 
 bool BooksRun::PickOrder(int16_t kind, StoredOrder& picked) {
   const int16_t orderKind = kind == 50 ? int16_t{80} : int16_t{85};
+  // An arrangement slip's purchase orders are received on a road of their own.
+  const bool arranged = roads_.contains("arranged-receipts");
   std::vector<StoredOrder> orders;
   for (const StoredOrder& order : Orders()) {
-    if (order.kind == orderKind && !order.closed)
+    if (order.kind == orderKind && !order.closed && (arranged || !order.arranged))
       orders.push_back(order);
   }
   if (orders.empty())
@@ -288,7 +364,11 @@ void BooksRun::UpdateSlip() {
       detail += " x" + std::to_string(quantity);
     }
     StoredOrder order;
-    if (target.order != 0 && Chance(0.15)) {
+    // A slip invoicing a shipment keeps its links: only its quantities change.
+    const bool invoice = target.shipment != 0;
+    if (invoice) {
+      detail += " invoice";
+    } else if (target.order != 0 && Chance(0.15)) {
       slip.header->MoveFirst();
       slip.header->SetValue("NDfhNJuchID", Variant(int32_t{0}));
       slip.header->Update();
@@ -337,10 +417,10 @@ void BooksRun::DeleteSlip() {
 }
 
 void BooksRun::UpdateOrder() {
-  const std::vector<StoredOrder> orders = Orders();
+  const std::vector<StoredOrder> orders = OrderScreenOrders();
   if (orders.empty())
     return InsertOrder();
-  const StoredOrder target = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+  const StoredOrder target = PickOf(orders);
   ClientSlip slip;
   com::HRESULT hr = fronts_.ReadOrder(target.id, target.kind, slip);
   if (com::FAILED(hr) || !slip.header || !slip.lines || slip.header->IsEOF())
@@ -365,10 +445,10 @@ void BooksRun::UpdateOrder() {
 }
 
 void BooksRun::ApproveOrder() {
-  const std::vector<StoredOrder> orders = Orders();
+  const std::vector<StoredOrder> orders = OrderScreenOrders();
   if (orders.empty())
     return InsertOrder();
-  const StoredOrder target = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+  const StoredOrder target = PickOf(orders);
   const Variant time = UpdateTimeOf(target.id);
   const com::HRESULT hr = fronts_.ApproveOrder(target.id, target.kind, time, !target.approved);
   Record((target.approved ? "withdraw " : "approve ") + std::to_string(target.kind), hr,
@@ -376,10 +456,10 @@ void BooksRun::ApproveOrder() {
 }
 
 void BooksRun::CloseOrder() {
-  const std::vector<StoredOrder> orders = Orders();
+  const std::vector<StoredOrder> orders = OrderScreenOrders();
   if (orders.empty())
     return InsertOrder();
-  const StoredOrder target = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+  const StoredOrder target = PickOf(orders);
   const Variant time = UpdateTimeOf(target.id);
   const com::HRESULT hr = fronts_.CloseOrder(target.id, target.kind, time, !target.closed);
   Record((target.closed ? "reopen " : "close ") + std::to_string(target.kind), hr,
@@ -387,10 +467,10 @@ void BooksRun::CloseOrder() {
 }
 
 void BooksRun::DeleteOrder() {
-  const std::vector<StoredOrder> orders = Orders();
+  const std::vector<StoredOrder> orders = OrderScreenOrders();
   if (orders.empty())
     return InsertOrder();
-  const StoredOrder target = orders[static_cast<size_t>(Pick(static_cast<int>(orders.size())))];
+  const StoredOrder target = PickOf(orders);
   const com::HRESULT hr = fronts_.DeleteOrder(target.id, target.kind);
   Record("delete " + std::to_string(target.kind), hr, "order " + std::to_string(target.id));
 }
@@ -401,7 +481,7 @@ void BooksRun::SwitchApprovalMode() {
   Db().Prepare("UPDATE CompLast SET CompLastDenApproveModeShiire = " + m +
                ", CompLastDenApproveModeShiharai = " + m + ", CompLastDenApproveModeUriage = " + m +
                ", CompLastDenApproveModeNyukin = " + m + ", CompLastDenApproveModeJucyu = " + m +
-               ", CompLastDenApproveModeCyumon = " + m)
+               ", CompLastDenApproveModeCyumon = " + m + ", CompLastDenApproveModeSyukka = " + m)
       .Execute();
   Record("approval-mode " + m, com::S_OK);
 }
@@ -444,39 +524,94 @@ Variant BooksRun::UpdateTimeOf(int32_t orderId) {
 std::vector<BooksRun::LiveSlip> BooksRun::LiveSlips() {
   std::vector<LiveSlip> slips;
   database::Statement rows = Db().Prepare(
-      "SELECT NDfhID, NDfhDkbn, NDfhDfhID, NDfhCheckDate, NDfhNJuchID, NDfhDenku FROM NDfh WHERE "
-      "NDfhConditionClass IN "
-      "(0, 1) AND NDfhDkbn IN (10, 20, 50, 60) AND NOT (NDfhDkbn IN (20, 60) AND NDfhNMithID = 0 "
-      "AND EXISTS (SELECT 1 FROM NDf WHERE NDfNHedID = NDfhID AND NDfKu = 4)) ORDER BY NDfhID");
+      "SELECT NDfhID, NDfhDkbn, NDfhDfhID, NDfhCheckDate, NDfhNJuchID, NDfhNSykhID, NDfhDenku "
+      "FROM NDfh WHERE NDfhConditionClass IN (0, 1) AND NDfhDkbn IN (10, 20, 50, 60) AND NOT "
+      "(NDfhDkbn IN (20, 60) AND NDfhNMithID = 0 AND EXISTS (SELECT 1 FROM NDf WHERE NDfNHedID "
+      "= NDfhID AND NDfKu = 4)) ORDER BY NDfhID");
   while (rows.Step())
     slips.push_back({Long(rows, 0), static_cast<int16_t>(Long(rows, 1)), Long(rows, 2),
-                     Long(rows, 3) != 0, Long(rows, 4), static_cast<int16_t>(Long(rows, 5))});
+                     Long(rows, 3) != 0, Long(rows, 4), Long(rows, 5),
+                     static_cast<int16_t>(Long(rows, 6))});
   return slips;
 }
 
 std::vector<BooksRun::StoredOrder> BooksRun::Orders() {
   std::vector<StoredOrder> orders;
   database::Statement rows = Db().Prepare(
-      "SELECT NJuchID, NJuchDkbn, NJuchLink1OldID, NJuchCheckDate, NJuchCloseDate FROM NJuch "
-      "ORDER BY NJuchID");
+      "SELECT NJuchID, NJuchDkbn, NJuchLink1OldID, NJuchCheckDate, NJuchCloseDate, NJuchDenno, "
+      "NJuchNMithID FROM NJuch ORDER BY NJuchID");
+  while (rows.Step()) {
+    const int16_t kind = static_cast<int16_t>(Long(rows, 1));
+    orders.push_back({Long(rows, 0), kind, Long(rows, 2), Long(rows, 3) != 0, Long(rows, 4) != 0,
+                      Long(rows, 5), kind == 85 && Long(rows, 6) != 0});
+  }
+  return orders;
+}
+
+std::vector<BooksRun::StoredShipment> BooksRun::Shipments() {
+  std::vector<StoredShipment> shipments;
+  database::Statement rows = Db().Prepare(
+      "SELECT NSykhID, NSykhNJuchID, NSykhLink1OldID, NSykhCheckDate, NSykhConditionClass, "
+      "NSykhDenpEndDateFlg FROM NSykh WHERE NSykhDkbn = 25 ORDER BY NSykhID");
+  while (rows.Step()) {
+    // The end flag holds 1 once all is invoiced, the date of a cancellation in transit.
+    shipments.push_back({Long(rows, 0), Long(rows, 1), Long(rows, 2), Long(rows, 3) != 0,
+                         Long(rows, 4) == 1, Long(rows, 5) > 1});
+  }
+  return shipments;
+}
+
+std::vector<BooksRun::StoredArrangement> BooksRun::Arrangements() {
+  std::vector<StoredArrangement> arrangements;
+  database::Statement rows =
+      Db().Prepare("SELECT HanTehaiID, HanTehaiCheckDate FROM HanTehai ORDER BY HanTehaiID");
   while (rows.Step())
-    orders.push_back({Long(rows, 0), static_cast<int16_t>(Long(rows, 1)), Long(rows, 2),
-                      Long(rows, 3) != 0, Long(rows, 4) != 0});
+    arrangements.push_back({Long(rows, 0), Long(rows, 1) != 0});
+  return arrangements;
+}
+
+Variant BooksRun::ShipmentTimeOf(int32_t shipmentId) {
+  database::Statement query = Db().Prepare("SELECT NSykhUpdateTime FROM NSykh WHERE NSykhID = ?");
+  query.Bind(1, Variant(shipmentId));
+  return query.Step() ? query.Get(0) : Variant(0.0);
+}
+
+std::vector<BooksRun::StoredOrder> BooksRun::OrderScreenOrders() {
+  std::vector<StoredOrder> orders;
+  for (const StoredOrder& order : Orders()) {
+    if (!order.arranged)
+      orders.push_back(order);
+  }
   return orders;
 }
 
 bool BooksRun::DeleteEverything() {
-  // Closed orders reopened first (a slip made from a closed order is not deleted), then the slips
-  // (withdrawn, then deleted), the orders last: an order is not deleted while slips made from it
-  // are live.
-  for (const StoredOrder& order : Orders()) {
-    if (order.closed)
-      Record("reopen " + std::to_string(order.kind),
-             fronts_.CloseOrder(order.id, order.kind, UpdateTimeOf(order.id), false),
-             "order " + std::to_string(order.id));
+  // Statements first (they only mark slips billed), then round by round what holds the orders'
+  // lines: closed orders reopened (a slip of a closed order is not deleted, nor a shipment
+  // restored) and cancelled shipments restored (nor is a sales slip of one deleted); then the
+  // slips (withdrawn, then deleted), shipments and arrangements, the orders last: an order is not
+  // deleted while slips made from it are live.
+  if (roads_.contains("statements")) {
+    for (const int16_t kind : {int16_t{2}, int16_t{0}})
+      Record("delete statements", others_.DeleteStatements(kind), "kind " + std::to_string(kind));
   }
   for (int round = 0; round < 3; ++round) {
-    for (const LiveSlip& slip : LiveSlips()) {
+    for (const StoredOrder& order : Orders()) {
+      if (order.closed)
+        Record("reopen " + std::to_string(order.kind),
+               fronts_.CloseOrder(order.id, order.kind, UpdateTimeOf(order.id), false),
+               "order " + std::to_string(order.id));
+    }
+    for (const StoredShipment& shipment : Shipments()) {
+      if (shipment.cancelled)
+        Record("restore 25",
+               others_.CloseShipment(shipment.id, ShipmentTimeOf(shipment.id), false, kSlipDate, 0),
+               "shipment " + std::to_string(shipment.id));
+    }
+    std::vector<LiveSlip> slips = LiveSlips();
+    for (const LiveSlip& disposal : DisposalSlips())
+      slips.push_back(disposal);
+    for (const LiveSlip& slip : slips) {
       if (slip.approved)
         Record("withdraw " + std::to_string(slip.kind),
                fronts_.ApproveSlip(slip.id, slip.kind, false), "slip " + std::to_string(slip.id));
@@ -484,8 +619,21 @@ bool BooksRun::DeleteEverything() {
              fronts_.DeleteSlip(slip.id, slip.journal, slip.kind),
              "slip " + std::to_string(slip.id));
     }
-  }
-  for (int round = 0; round < 2; ++round) {
+    for (const StoredShipment& shipment : Shipments()) {
+      if (shipment.approved)
+        Record("withdraw 25",
+               others_.ApproveShipment(shipment.id, ShipmentTimeOf(shipment.id), false),
+               "shipment " + std::to_string(shipment.id));
+      Record("delete 25", others_.DeleteShipment(shipment.id),
+             "shipment " + std::to_string(shipment.id));
+    }
+    for (const StoredArrangement& arrangement : Arrangements()) {
+      if (arrangement.approved)
+        Record("withdraw 86", others_.ApproveArrangement(arrangement.id, false),
+               "arrangement " + std::to_string(arrangement.id));
+      Record("delete 86", others_.DeleteArrangement(arrangement.id),
+             "arrangement " + std::to_string(arrangement.id));
+    }
     for (const StoredOrder& order : Orders()) {
       if (order.approved)
         Record("withdraw " + std::to_string(order.kind),
@@ -495,10 +643,24 @@ bool BooksRun::DeleteEverything() {
              "order " + std::to_string(order.id));
     }
   }
-  const size_t left = LiveSlips().size() + Orders().size();
+  const size_t left = LiveSlips().size() + DisposalSlips().size() + Shipments().size() +
+                      Arrangements().size() + Orders().size();
   if (left != 0)
     log_.push_back(std::to_string(left) + " slips left that the fronts would not delete");
   return left == 0;
+}
+
+std::vector<BooksRun::LiveSlip> BooksRun::DisposalSlips() {
+  std::vector<LiveSlip> slips;
+  database::Statement rows = Db().Prepare(
+      "SELECT NDfhID, NDfhDfhID, NDfhCheckDate FROM NDfh WHERE NDfhConditionClass IN (0, 1) AND "
+      "NDfhDkbn = 30 ORDER BY NDfhID");
+  while (rows.Step())
+    slips.push_back({.id = Long(rows, 0),
+                     .kind = 30,
+                     .journal = Long(rows, 1),
+                     .approved = Long(rows, 2) != 0});
+  return slips;
 }
 
 }  // namespace books_test

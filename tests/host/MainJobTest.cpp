@@ -90,25 +90,27 @@ TEST_F(MainJob, RegistersApprovesAndReadsBackASalesSlipWithTheCustomersTotals) {
             "sales slip approved by " +
                 account +
                 "\n"
-                "sales slip 1 of 20240515, customer C001: amount 4140, tax 361, approved " +
+                "sales slip 1 of 20240515, customer C001: amount 4140, tax 362, approved " +
                 Value("SELECT NDfhCheckDate FROM NDfh") + " by " + account +
                 "\n"
                 "  line 1  緑茶 500ml  24 本 at 110  amount 2640  gross profit 1200  tax code 18\n"
                 "  line 2  ノート A4  10 冊 at 150  amount 1500  gross profit 700  tax code 10\n"
+                "  consumption tax line  tax code 18  tax 212\n"
+                "  consumption tax line  tax code 10  tax 150\n"
                 "monthly sales totals of customer C001, 2024-05:\n"
                 "  amount 4140  gross profit 1900\n"
                 "billing statements of 2024-05 (closing day 31) registered: yes\n"
-                "  customer C001: carried in 0, received 0, sales with tax 4501, new balance "
-                "4501 (registered by " +
+                "  customer C001: carried in 0, received 0, sales 4140, tax 362, sales with tax "
+                "4502, new balance 4502 (registered by " +
                 account +
                 ")\n"
-                "  customer C002: carried in 0, received 0, sales with tax 0, new balance 0 "
-                "(registered by " +
+                "  customer C002: carried in 0, received 0, sales 0, tax 0, sales with tax 0, new "
+                "balance 0 (registered by " +
                 account + ")\n");
   // What the slip left in the database: approved by the account, reflected, in the totals.
   EXPECT_EQ(Value("SELECT NDfhCheckUserID || '/' || NDfhConditionClass FROM NDfh"), account + "/1");
   EXPECT_NE(Value("SELECT NDfhCheckDate FROM NDfh"), "0");
-  EXPECT_EQ(Value("SELECT COUNT(*) FROM NDf WHERE NDfNHedID = 1"), "2");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NDf WHERE NDfNHedID = 1"), "4");
 }
 
 TEST_F(MainJob, RegistersAnArrangementSlipWithItsPurchaseOrders) {
@@ -146,7 +148,9 @@ TEST_F(MainJob, EveryRunAddsTheNextSlipToTheTotals) {
   EXPECT_NE(out.find("sales slip 2 of 20240515"), std::string::npos) << out;
   EXPECT_NE(out.find("2024-05:\n  amount 8280  gross profit 3800\n"), std::string::npos) << out;
   // The period's statements made again: one a customer, with both slips.
-  EXPECT_NE(out.find("sales with tax 9002, new balance 9002"), std::string::npos) << out;
+  EXPECT_NE(out.find("sales 8280, tax 724, sales with tax 9004, new balance 9004"),
+            std::string::npos)
+      << out;
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NSst"), "2");
 }
 

@@ -69,11 +69,11 @@ class Outage : public ::testing::Test {
     database::Database::CloseThreadSession();
   }
 
-  // Nothing half-written, no lock left: one slip a run, each with its two lines, and the lock
-  // store empty.
+  // Nothing half-written, no lock left: one slip a run, each with its four lines (two goods
+  // lines and the tax line of each rate), and the lock store empty.
   void ExpectWhole(int slips) {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh"), std::to_string(slips));
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM NDf"), std::to_string(2 * slips));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM NDf"), std::to_string(4 * slips));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM ProgramLock"), "0");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM RecordLock"), "0");
   }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -156,6 +157,22 @@ inline void AddGoods(ClientSlip& slip, const Goods& goods) {
   AddToHeader(slip, amount, Currency());
 }
 
+// The consumption tax line of the rate of `product` (NDfMkbn 7, class 9) carrying `tax` outside
+// the prices, added to the header's tax as the slip screen adds it.
+inline void AddTaxLine(ClientSlip& slip, int32_t product, Currency tax) {
+  NewLine(slip);
+  ado::Recordset& l = *slip.lines;
+  Set(l, "NDfMkbn", Variant(int16_t{7}));
+  Set(l, "NDfKu", Variant(int16_t{9}));
+  Set(l, "NDfEda", Variant(int16_t{0}));
+  Set(l, "NDfNSmsmOldID", Variant(product));
+  Set(l, "NDfTaxCode", Variant(TaxCodeOf(product)));
+  Set(l, "NDfTaxRate", Variant(TaxRateOf(product)));
+  Set(l, "NDfSotozei", Variant(tax));
+  l.Update();
+  AddToHeader(slip, Currency(), tax);
+}
+
 // The tax inside `amount` at the product's rate, in whole yen rounded down or up (as the
 // customer's fraction setting says: Tokyo rounds up, Osaka down).
 inline Currency IncludedTaxOf(int32_t product, Currency amount, bool roundUp) {
@@ -276,6 +293,28 @@ inline ClientSlip OrderSlip(int16_t kind, int32_t partner, const std::vector<Goo
   return slip;
 }
 
+// The id in `column` of the written header a front handed out (0 without one); the recordset
+// is released.
+inline int32_t WrittenId(com::IDispatch* out, const char* column) {
+  if (out == nullptr)
+    return 0;
+  const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+  written->MoveFirst();
+  return written->IsEOF() ? 0 : written->GetValue(column).ToI4();
+}
+
+// The answer of a front's call that hands out a business result (layout "HResult"): a refusal
+// comes back in the result, whose code is answered; the call's own code otherwise. Takes `out`.
+inline com::HRESULT BusinessCode(com::HRESULT hr, com::IDispatch* out) {
+  if (out == nullptr)
+    return hr;
+  const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+  result->MoveFirst();
+  if (com::FAILED(hr) || result->IsEOF())
+    return hr;
+  return static_cast<com::HRESULT>(result->GetValue("HResult").ToI4());
+}
+
 // The retrying fronts as the screens call them, in the clerk's name.
 class Fronts {
  public:
@@ -377,6 +416,8 @@ class Fronts {
         return "P6360";
       case 20:
         return "P8440";
+      case 30:
+        return "J9460";
       case 60:
         return "J8440";
       case 80:
@@ -389,38 +430,38 @@ class Fronts {
   }
 
  private:
-  static int32_t WrittenId(com::IDispatch* out, const char* column) {
-    if (out == nullptr)
-      return 0;
-    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
-    written->MoveFirst();
-    return written->IsEOF() ? 0 : written->GetValue(column).ToI4();
-  }
-  static com::HRESULT BusinessCode(com::HRESULT hr, com::IDispatch* out) {
-    if (out == nullptr)
-      return hr;
-    const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
-    result->MoveFirst();
-    if (com::FAILED(hr) || result->IsEOF())
-      return hr;
-    return static_cast<com::HRESULT>(result->GetValue("HResult").ToI4());
-  }
-
   com::ComPtr<nuvndfregist::INUVONDfRegistWrap> sales_;
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> orders_;
 };
+
+// The modules of the site: those every book test reaches, and the shipment, arrangement and
+// statement servers where the test program was built with them.
+inline std::vector<std::string> BooksModules() {
+  std::vector<std::string> modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
+                                      NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH};
+#ifdef NUVO_NSYKREGIST_MODULE_PATH
+  modules.push_back(NUVO_NSYKREGIST_MODULE_PATH);
+#endif
+#ifdef NUVO_HANTEHAI_MODULE_PATH
+  modules.push_back(NUVO_HANTEHAI_MODULE_PATH);
+#endif
+#ifdef NUVO_NSSTMAKING_MODULE_PATH
+  modules.push_back(NUVO_NSSTMAKING_MODULE_PATH);
+#endif
+  return modules;
+}
 
 // The sample company with every module the fronts reach, the clerk its administrator, the slip
 // closing dates open and no approval needed until a test says otherwise.
 class BooksSite : public nuvo_test::SiteFixture {
  protected:
-  BooksSite()
-      : SiteFixture(
-            nuvo_test::Site{.sampleCompany = true,
-                            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
-                                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH},
-                            .caller = kClerk,
-                            .callerIsSiteUser = false}) {}
+  BooksSite() : BooksSite(std::vector<std::string>{}) {}
+  // The site with the modules of more servers registered too (their NUVO_<NAME>_MODULE_PATH).
+  explicit BooksSite(std::vector<std::string> moreModules)
+      : SiteFixture(nuvo_test::Site{.sampleCompany = true,
+                                    .modules = Modules(std::move(moreModules)),
+                                    .caller = kClerk,
+                                    .callerIsSiteUser = false}) {}
 
   void SetUp() override {
     SiteFixture::SetUp();
@@ -449,7 +490,7 @@ class BooksSite : public nuvo_test::SiteFixture {
     Execute("UPDATE CompLast SET CompLastDenApproveModeShiire = " + m +
             ", CompLastDenApproveModeShiharai = " + m + ", CompLastDenApproveModeUriage = " + m +
             ", CompLastDenApproveModeNyukin = " + m + ", CompLastDenApproveModeJucyu = " + m +
-            ", CompLastDenApproveModeCyumon = " + m);
+            ", CompLastDenApproveModeCyumon = " + m + ", CompLastDenApproveModeSyukka = " + m);
   }
 
   // Every difference the book check finds, one per line ("" when the books add up).
@@ -460,10 +501,59 @@ class BooksSite : public nuvo_test::SiteFixture {
     return text;
   }
 
+  struct StoredShipment {
+    int32_t id = 0;
+    int32_t line = 0;
+  };
+  // A shipment slip of `quantity` of order line `orderLine` (product `product` of the main
+  // warehouse) of order received `order` for `partner`, dated 2024-05-12, as the shipment server
+  // stores it: one goods line at 100. A reflected one (`reflected`) also books it: shipped and not
+  // yet invoiced on the order line, out of stock and out of the backlog, in transit.
+  static StoredShipment StoreShipment(int32_t order, int32_t partner, int32_t orderLine,
+                                      int32_t product, int64_t quantity, bool reflected) {
+    const std::string q = std::to_string(quantity * 10000);  // money's ten-thousandths
+    Execute(
+        "INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhNJuchID, NSykhLink1OldID, "
+        "NSykhDenpEndDateFlg, NSykhConditionClass, NSykhProgramClass, NSykhVendorType) SELECT 25, "
+        "COALESCE(MAX(NSykhDenno), 0) + 1, 20240512, " +
+        std::to_string(order) + ", " + std::to_string(partner) + ", 0, " + (reflected ? "1" : "0") +
+        ", 'J9460', 0 FROM NSykh");
+    StoredShipment stored;
+    stored.id = Value("SELECT MAX(NSykhID) FROM NSykh").ToI4();
+    Execute(
+        "INSERT INTO NSykd (NSykdNHedID, NSykdDkbn, NSykdEda, NSykdMkbn, NSykdSketa, "
+        "NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdSuryo, NSykdRuikei, NSykdRuikei2, NSykdSumiFlg, "
+        "NSykdEndUriDate, NSykdTanka, NSykdNJucdID, NSykdProgramClass, NSykdVendorType) VALUES (" +
+        std::to_string(stored.id) + ", 25, 0, 0, 0, " + std::to_string(product) + ", " +
+        std::to_string(sample::kWarehouseMain) + ", " + q + ", 0, 0, 0, 0, 1000000, " +
+        std::to_string(orderLine) + ", 'J9460', 0)");
+    stored.line = Value("SELECT MAX(NSykdID) FROM NSykd").ToI4();
+    if (reflected) {
+      Execute("UPDATE NJucd SET NJucdHaraiRuikei = NJucdHaraiRuikei + " + q +
+              " WHERE NJucdID = " + std::to_string(orderLine));
+      Execute("UPDATE NZms SET NZmsZai = NZmsZai - " + q + ", NZmsJzan = NZmsJzan - " + q +
+              ", NZmsShip = NZmsShip + " + q +
+              " WHERE NZmsNSmsmOldID = " + std::to_string(product) +
+              " AND NZmsNEmsSoOldID = " + std::to_string(sample::kWarehouseMain));
+    }
+    return stored;
+  }
+
   Fronts& fronts() { return *fronts_; }
 
   std::shared_ptr<win::FakeClock> clock_;
   std::unique_ptr<Fronts> fronts_;
+
+ private:
+  // BooksModules() and `more`, each once.
+  static std::vector<std::string> Modules(std::vector<std::string> more) {
+    std::vector<std::string> modules = BooksModules();
+    for (std::string& module : more) {
+      if (std::find(modules.begin(), modules.end(), module) == modules.end())
+        modules.push_back(std::move(module));
+    }
+    return modules;
+  }
 };
 
 }  // namespace books_test

@@ -162,4 +162,24 @@ class IRecordWriter : public com::IUnknown {
 };
 using RecordWriterPtr = com::ComPtr<IRecordWriter>;
 
+// Rewrites many stored rows of one numbered table together, inside the caller's transaction: a
+// road that changes a slip's lines writes them in a statement or a few, not one by one.
+class IRecordsUpdate : public com::IUnknown {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{1E20C896-8C0C-4B8A-A125-43CFDCC91D7B}");
+
+  // IRecordWriter::UpdateRecords for every row of `rows` (all with the same fields, from its
+  // first row; the cursor is left on the first row): each stored row its key columns name takes
+  // the row's other columns, and its update time is stamped. E_INVALIDARG for a row without its
+  // key; E_FAIL (with error information) when a row's key names no stored row. All rows or none
+  // are written.
+  virtual HRESULT UpdateEachRecord(const std::string& userContext, int32_t tableNumber,
+                                   ado::Recordset* rows) = 0;
+  // Deletes every stored row whose column `column` holds `value` (a slip's lines by their
+  // header's id) in one statement; no such row is no failure. E_INVALIDARG for a column the table
+  // lacks.
+  virtual HRESULT DeleteRecordsWhere(const std::string& userContext, int32_t tableNumber,
+                                     const std::string& column, const com::Variant& value) = 0;
+};
+
 }  // namespace components

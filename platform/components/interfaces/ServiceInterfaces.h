@@ -49,10 +49,10 @@ class IErrorLogWriter : public com::IDispatch {
                            const std::string& description, const std::string& context) = 0;
 };
 
-// The second text of IProgramLockService::RequestLock with which a server saving slips of its own
-// program asks for that program's id: such savers hold the id side by side. Any other text (the
-// empty one: a master deletion, or a save that locks a linked program's screen out) asks to hold
-// the id alone.
+// The second text of IProgramLockService::RequestLock with which a server saving slips asks for a
+// program's id (its own program's, or a linked program's whose slips it changes): such savers
+// hold the id side by side. Any other text (the empty one: a master deletion) asks to hold the id
+// alone.
 inline constexpr char kShareWithSavers[] = "SHARED";
 
 // Program locks. The holder is a process and a user key; the same holder asking again is granted

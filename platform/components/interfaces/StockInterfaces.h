@@ -22,8 +22,9 @@ class IStockBalanceSlip : public com::IDispatch {
   static constexpr com::IID kIid = com::MakeGuid("{CD88757F-3036-43EF-BC6C-94947801EB6D}");
 
   // Goods lines (line kind …Mkbn 0 with a product) count by slip kind: 10 purchase adds to the
-  // stock; 30 goods issue, 50 sales and 25 shipment take from it, but for the lines of a sales
-  // slip that invoice a shipment (NDfNSykdID not 0), whose goods the shipment took; 71 and 72
+  // stock; 30 goods issue, 50 sales and 25 shipment take from it, a shipment's goods going into
+  // transit (NZmsShip) as they leave; the lines of a sales slip that invoice a shipment
+  // (NDfNSykdID not 0), whose goods the shipment took, take them out of transit instead; 71 and 72
   // transfer lines add their quantity as it stands (issuing lines carry it negated); 80 order
   // received adds to NZmsJzan; 85 purchase order adds to NZmsHzan. Other kinds change nothing. The
   // header's and lines' columns are those of the kind's tables (NDfh/NDf, NJuch/NJucd,

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
+#include "platform/database/Dialect.h"
 #include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -111,24 +113,38 @@ void RowWriter::CheckKeys(const ado::Recordset& row) const {
 }
 
 bool RowWriter::HasTableLayout(const ado::Recordset& rows) const {
-  if (rows.FieldCount() != static_cast<int32_t>(table_.columns.size()))
-    return false;
-  for (size_t c = 0; c < table_.columns.size(); ++c) {
-    const database::Column& column = table_.columns[c];
-    const ado::FieldInfo& field = rows.Field(static_cast<int32_t>(c));
-    if (field.name != column.name || field.type != column.type.adoType() ||
-        field.definedSize != column.type.adoSize())
+  const auto compare = [&] {
+    if (rows.FieldCount() != static_cast<int32_t>(table_.columns.size()))
       return false;
-  }
-  return true;
+    for (size_t c = 0; c < table_.columns.size(); ++c) {
+      const database::Column& column = table_.columns[c];
+      const ado::FieldInfo& field = rows.Field(static_cast<int32_t>(c));
+      if (field.name != column.name || field.type != column.type.adoType() ||
+          field.definedSize != column.type.adoSize())
+        return false;
+    }
+    return true;
+  };
+  // The same layout comes row after row: its answer is kept by it (the catalogue's tables only,
+  // whose definitions live as long as the process).
+  if (!database::SchemaCatalogue::Instance().Holds(table_))
+    return compare();
+  return *ado::FieldsKeyed<bool>::Get({&rows}, &table_, "TableLayout", compare);
 }
 
 std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWriter::Ids keep) {
   const std::string updateTime = UpdateTimeColumn();
   const std::string history = HistoryColumn();
   const int historyAt = history.empty() ? -1 : table_.ColumnIndex(history);
+  // What is kept to be added to the table is written first, outside the write: a savepoint the
+  // write rolls back would take it along.
+  session_.SettleIncrements(table_);
+  // One row of a table without a history column is one statement, which needs no savepoint of
+  // its own where a failing statement is undone by itself.
+  const bool oneStatement =
+      historyAt < 0 && rows.RecordCount() == 1 && session_.dialect().UndoesAFailedStatement();
   std::optional<database::Transaction> transaction;
-  if (scope_ == Scope::EachWrite)
+  if (scope_ == Scope::EachWrite && !oneStatement)
     transaction.emplace(session_);
   database::TableWriter writer(session_, table_);
   std::vector<int32_t> ids;
@@ -242,26 +258,29 @@ std::vector<int32_t> RowWriter::InsertCopies(database::TableWriter& writer, ado:
   return ids;
 }
 
-void RowWriter::Update(const ado::Recordset& row) {
-  CheckKeys(row);
-  // The row's columns in table order, each with the row's field (-1: the update time, stamped
-  // now); the update time last when the row lacks it.
+RowWriter::UpdatedColumns RowWriter::ColumnsToUpdate(const ado::Recordset& rows) const {
+  UpdatedColumns columns;
   const std::string updateTime = UpdateTimeColumn();
   std::vector<bool> present(table_.columns.size());
-  std::vector<int32_t> sources;
-  sources.reserve(table_.columns.size() + 1);
+  columns.sources.reserve(table_.columns.size() + 1);
   for (size_t c = 0; c < table_.columns.size(); ++c) {
     const database::Column& column = table_.columns[c];
-    const int32_t field = ado::FieldIndexNear(row, column.name, static_cast<int32_t>(c));
+    const int32_t field = ado::FieldIndexNear(rows, column.name, static_cast<int32_t>(c));
     if (field >= 0) {
       present[c] = true;
-      sources.push_back(database::SameName(column.name, updateTime) ? -1 : field);
+      columns.sources.push_back(database::SameName(column.name, updateTime) ? -1 : field);
     }
   }
-  const bool stampAdded = !updateTime.empty() && row.FieldIndex(updateTime) < 0;
+  const bool stampAdded = !updateTime.empty() && rows.FieldIndex(updateTime) < 0;
   if (stampAdded)
-    sources.push_back(-1);
-  ado::RecordsetPtr copy = RowOfColumns(present, stampAdded ? updateTime : std::string());
+    columns.sources.push_back(-1);
+  columns.layout = RowOfColumns(present, stampAdded ? updateTime : std::string());
+  return columns;
+}
+
+void RowWriter::Update(const ado::Recordset& row) {
+  CheckKeys(row);
+  auto [copy, sources] = ColumnsToUpdate(row);
   std::vector<com::Variant> values;
   values.reserve(sources.size());
   for (const int32_t source : sources) {
@@ -279,6 +298,31 @@ void RowWriter::Update(const ado::Recordset& row) {
     transaction->Commit();
 }
 
+void RowWriter::UpdateEach(ado::Recordset& rows) {
+  if (rows.IsBOF() && rows.IsEOF())
+    return;
+  // The rows are copied into the columns' own types, as Update copies its row.
+  auto [copy, sources] = ColumnsToUpdate(rows);
+  const com::Variant now = com::Variant::Date(Stamp::NowOleDate());
+  std::vector<com::Variant> values;
+  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+    CheckKeys(rows);
+    values.clear();
+    for (const int32_t source : sources)
+      values.push_back(source >= 0 ? rows.ValueRef(source) : now);
+    copy->AppendRow(values);
+  }
+  rows.MoveFirst();
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
+  if (database::TableWriter(session_, table_).UpdateRows(*copy) != copy->RecordCount()) {
+    ThrowFailure(com::E_FAIL, "No row of " + table_.name + " has the key of a row to update");
+  }
+  if (transaction)
+    transaction->Commit();
+}
+
 void RowWriter::Delete(const ado::Recordset& row) {
   CheckKeys(row);
   database::TableQuery query(table_);
@@ -290,6 +334,16 @@ void RowWriter::Delete(const ado::Recordset& row) {
   query.Delete(session_);
   if (transaction)
     transaction->Commit();
+}
+
+int64_t RowWriter::DeleteWhere(const database::TableQuery& which) {
+  std::optional<database::Transaction> transaction;
+  if (scope_ == Scope::EachWrite)
+    transaction.emplace(session_);
+  const int64_t deleted = which.Delete(session_);
+  if (transaction)
+    transaction->Commit();
+  return deleted;
 }
 
 int64_t RowWriter::UpdateWhere(const database::TableQuery& query,

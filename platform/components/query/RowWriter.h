@@ -48,8 +48,13 @@ class RowWriter {
   // present. Throws E_INVALIDARG when a key column is missing or NULL, E_FAIL when no stored row
   // has that key.
   void Update(const ado::Recordset& row);
+  // Update for every row of `rows` (all with the same fields), several rows to a statement.
+  // Throws as Update, E_FAIL when a row's key names no stored row (nothing written then).
+  void UpdateEach(ado::Recordset& rows);
   // Deletes the stored row named by the key columns of the current row (none there: nothing).
   void Delete(const ado::Recordset& row);
+  // Deletes every row that `which` (a query on this table) selects; returns how many.
+  int64_t DeleteWhere(const database::TableQuery& which);
   // Sets `sets` on every row that `which` (a query on this table) selects; returns how many
   // rows changed.
   int64_t UpdateWhere(const database::TableQuery& which, const std::vector<ColumnValue>& sets);
@@ -62,6 +67,14 @@ class RowWriter {
   // The same for the table's columns marked present, in table order, then `added` (when not "").
   ado::RecordsetPtr RowOfColumns(const std::vector<bool>& present, const std::string& added) const;
   void CheckKeys(const ado::Recordset& row) const;
+  // The columns an update of rows of `rows`' fields writes: an empty recordset of them in table
+  // order, the update time last when the rows lack it, and per column the rows' field (-1: the
+  // update time, stamped now).
+  struct UpdatedColumns {
+    ado::RecordsetPtr layout;
+    std::vector<int32_t> sources;
+  };
+  UpdatedColumns ColumnsToUpdate(const ado::Recordset& rows) const;
   // Whether `rows` has exactly the table's fields, in column order, of the columns' types and
   // sizes.
   bool HasTableLayout(const ado::Recordset& rows) const;

@@ -12,6 +12,7 @@
 #include "platform/components/query/ServedQueries.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/database/TableQuery.h"
 
 namespace components {
 
@@ -73,6 +74,38 @@ class TableWrites : public IRecordWriter {
     if (row->IsBOF() || row->IsEOF())
       row->MoveFirst();
     return *row;
+  }
+};
+
+// The many-row update of a table component (IRecordsUpdate), as a base the component lists among
+// its interfaces beside TableWrites.
+template <class Derived>
+class TableRowsUpdate : public IRecordsUpdate {
+ public:
+  HRESULT UpdateEachRecord(const std::string& /*userContext*/, int32_t tableNumber,
+                           ado::Recordset* rows) override {
+    return ComponentCall::Run(Derived::kInfo, IRecordsUpdate::kIid, [&] {
+      const database::TableDefinition& table =
+          ServedQueries::WritableTable(Derived::kTables, tableNumber);
+      if (rows == nullptr)
+        ThrowFailure(com::E_POINTER, "No rows to update in " + table.name);
+      RowWriter(*database::Database::ThreadSession(), table).UpdateEach(*rows);
+      return com::S_OK;
+    });
+  }
+
+  HRESULT DeleteRecordsWhere(const std::string& /*userContext*/, int32_t tableNumber,
+                             const std::string& column, const com::Variant& value) override {
+    return ComponentCall::Run(Derived::kInfo, IRecordsUpdate::kIid, [&] {
+      const database::TableDefinition& table =
+          ServedQueries::WritableTable(Derived::kTables, tableNumber);
+      if (table.FindColumn(column) == nullptr)
+        ThrowFailure(com::E_INVALIDARG, "No column \"" + column + "\" in table " + table.name);
+      database::TableQuery which(table);
+      which.Where(column, value);
+      RowWriter(*database::Database::ThreadSession(), table).DeleteWhere(which);
+      return com::S_OK;
+    });
   }
 };
 

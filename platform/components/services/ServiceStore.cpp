@@ -69,6 +69,8 @@ bool ServiceStore::Start(database::Session& store, WhenBusy whenBusy) {
     return store.StartNow(true);
   if (whenBusy == WhenBusy::Defer)
     return false;
+  if (store.StartWithin(kWaitHoldingWrites))
+    return true;
   throw database::DatabaseError(database::DatabaseErrorKind::Busy,
                                 "The lock store is busy and the call holds writes of its own");
 }

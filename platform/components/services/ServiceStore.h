@@ -13,16 +13,21 @@
 // (Session::LockKey) for that moment, so two requests never both find the lock free.
 //
 // Waiting for the store. Another process may hold the store's write lock for a moment (or, if it
-// misbehaves, long). A business call never waits for it while holding the database's write lock,
-// which would make every other writer of the database wait too: when the store is busy, the call
+// misbehaves, long). A business call that holds the database's write lock makes every other
+// writer of the database wait while it waits for the store, so: when the store is busy, the call
 // gives up its transaction first if it has written nothing (complus::CallScope::ReleaseForWait),
-// as it does before a program-lock wait. A call that has written cannot give it up, so it does
-// not wait: a request fails with Busy (the call's front makes it again later) and a log entry is
-// made when the call has ended (complus::CallScope::AtEnd). A call that holds the write lock
-// gives it up before writing the store even when the store is free, if it has written nothing;
-// and it releases its locks when it has ended (LockRows::Release), so the store's transactions
-// never lengthen the time other writers wait for the database, and a lock is never gone before
-// what was written under it is committed.
+// as it does before a program-lock wait, and then waits as long as any session would. A call
+// that has written cannot give it up; it waits only its turn among the store's own short
+// transactions (kWaitHoldingWrites at most, not the busy timeout, which a store held long would
+// cost every writer behind the call), then a request fails with Busy (the call's front makes it
+// again later), and a log entry or a release is made when the call has ended
+// (complus::CallScope::AtEnd). Savers of every slip server take their program locks beside each
+// other, so under load their requests meet in the store's line; were they failed at once, each
+// save would become a retry. A call that holds the write lock gives it up before writing the
+// store even when the store is free, if it has written nothing; and it releases its locks when it
+// has ended (LockRows::Release), so the store's transactions add to the time other writers wait
+// for the database only as long as the store's line, and a lock is never gone before what was
+// written under it is committed.
 //
 // A lock's holder is its process (host, boot, pid, start token: ProcessIdentity.h) and, inside
 // that process, its owner (LockOwner.h). It ends when its process does, when its lease runs out
@@ -30,6 +35,7 @@
 // is gone (a server restart, a machine that dropped off).
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -57,10 +63,13 @@ class ServiceStore {
   // file deleted or replaced), or its connection was lost.
   static std::shared_ptr<database::Session> ThreadSession();
 
+  // How long a request waits for the store while its caller's call holds writes (see above).
+  static constexpr std::chrono::milliseconds kWaitHoldingWrites{2000};
   // What a request does when the store is busy and its caller's call holds writes (see above).
   enum class WhenBusy {
-    Fail,   // throws DatabaseError Busy at once
-    Defer,  // answers false: the caller makes its request at the call's end instead
+    Fail,   // waits kWaitHoldingWrites at most (the busy timeout when shorter), then throws
+            // DatabaseError Busy
+    Defer,  // answers false at once: the caller makes its request at the call's end instead
   };
   // Starts the transaction the caller opened on `store`, taking the store's write lock, waiting
   // for it only outside the database's write lock (see above). True when it has started; false

@@ -14,11 +14,16 @@
 namespace components {
 namespace {
 
+constexpr char kInTransit[] = "NZmsShip";
+
 struct KindEffect {
   const char* header;  // column prefix of the kind's header and lines
   const char* line;
   const char* figure;  // the balance the kind's goods lines change
   int sign;            // +1 adds the quantity, -1 takes it
+  // The balance that takes the quantity the other way (goods shipped move from the stock into
+  // transit); nullptr: none.
+  const char* counterFigure = nullptr;
 };
 
 // What a slip kind's goods lines do to the balances; nullptr figure: nothing.
@@ -33,7 +38,7 @@ KindEffect EffectOf(int16_t kind) {
     case 72:
       return {"NDfh", "NDf", "NZmsZai", +1};
     case 25:
-      return {"NSykh", "NSykd", "NZmsZai", -1};
+      return {"NSykh", "NSykd", "NZmsZai", -1, kInTransit};
     case 80:
       return {"NJuch", "NJucd", "NZmsJzan", +1};
     case 85:
@@ -59,8 +64,12 @@ struct Balance {
   com::Currency amount;
 };
 
+// The goods lines counted: all, only those that invoice a shipment line (NDfNSykdID not 0), or
+// only those that do not.
+enum class Invoicing { All, ShipmentLines, OtherLines };
+
 std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& prefix, int sign,
-                                  bool invoicesShipments) {
+                                  Invoicing invoicing) {
   // Each column is found once for all lines; one the lines lack fails where it is first read.
   struct Column {
     std::string name;
@@ -89,7 +98,8 @@ std::vector<Balance> SumByBalance(ado::Recordset& lines, const std::string& pref
     const int32_t product = nuvtools::LongValue(valueOf(productColumn));
     if ((!lineKind.IsNull() && lineKind.ToI2() != 0) || product == 0)
       continue;
-    if (invoicesShipments && nuvtools::LongValue(valueOf(shipmentColumn)) != 0)
+    if (invoicing != Invoicing::All && (nuvtools::LongValue(valueOf(shipmentColumn)) != 0) !=
+                                           (invoicing == Invoicing::ShipmentLines))
       continue;
     const com::Variant& quantity = valueOf(quantityColumn);
     if (quantity.IsNull())
@@ -131,15 +141,34 @@ HRESULT StockBalanceComponent::ApplySlip(int16_t slipKind, ado::Recordset* heade
     if (conditionClass.IsNull() || conditionClass.ToI2() != 1)
       return com::S_OK;
 
-    // Goods a sales slip invoices from a shipment left the stock when they were shipped.
+    // Goods a sales slip invoices from a shipment left the stock when they were shipped: they
+    // leave the goods in transit instead.
     const bool invoicesShipments = slipKind == 50 && lines->FieldIndex("NDfNSykdID") >= 0;
-    const std::vector<Balance> balances =
-        SumByBalance(*lines, effect.line, effect.sign * direction, invoicesShipments);
+    const int sign = effect.sign * direction;
+    const std::vector<Balance> balances = SumByBalance(
+        *lines, effect.line, sign, invoicesShipments ? Invoicing::OtherLines : Invoicing::All);
+    const std::vector<Balance> invoiced =
+        invoicesShipments ? SumByBalance(*lines, effect.line, sign, Invoicing::ShipmentLines)
+                          : std::vector<Balance>();
+    const auto add = [&] {
+      // A row is written even when its lines cancel out, so it exists from the slip on as before.
+      for (const Balance& balance : balances) {
+        std::vector<StockBook::Change> changes = {{effect.figure, balance.amount}};
+        if (effect.counterFigure != nullptr)
+          changes.push_back({effect.counterFigure, -balance.amount});
+        StockBook::Add(balance.product, balance.warehouse, changes);
+      }
+      for (const Balance& balance : invoiced)
+        StockBook::Add(balance.product, balance.warehouse, {{kInTransit, balance.amount}});
+    };
+    // The rows of a slip change together; one row's change is one step by itself.
+    if (balances.size() + invoiced.size() == 1) {
+      add();
+      return com::S_OK;
+    }
     auto session = database::Database::ThreadSession();
     database::Transaction transaction(*session);
-    // A row is written even when its lines cancel out, so it exists from the slip on as before.
-    for (const Balance& balance : balances)
-      StockBook::Add(balance.product, balance.warehouse, {{effect.figure, balance.amount}});
+    add();
     transaction.Commit();
     return com::S_OK;
   });

@@ -15,7 +15,8 @@ namespace components {
 
 class OrderSlipTableComponent
     : public com::Object<OrderSlipTableComponent, TableQueries<OrderSlipTableComponent>,
-                         TableWrites<OrderSlipTableComponent>, IOrderLineQuery, IOrderSlipNotes,
+                         TableWrites<OrderSlipTableComponent>,
+                         TableRowsUpdate<OrderSlipTableComponent>, IOrderLineQuery, IOrderSlipNotes,
                          IOrderSlipApproval,
                          SlipNavigationMethods<OrderSlipTableComponent, IOrderSlipNavigation>> {
  public:

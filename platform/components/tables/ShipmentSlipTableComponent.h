@@ -14,7 +14,7 @@ namespace components {
 class ShipmentSlipTableComponent
     : public com::Object<
           ShipmentSlipTableComponent, TableQueries<ShipmentSlipTableComponent>,
-          TableWrites<ShipmentSlipTableComponent>,
+          TableWrites<ShipmentSlipTableComponent>, TableRowsUpdate<ShipmentSlipTableComponent>,
           SlipNavigationMethods<ShipmentSlipTableComponent, IShipmentSlipNavigation>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidShipmentSlipTableComponent,

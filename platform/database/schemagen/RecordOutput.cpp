@@ -5,7 +5,13 @@
 namespace schemagen {
 namespace {
 
-std::string Member(const SourceColumn& column) {
+std::string Qualified(const SourceRecord& record) {
+  return "::" + record.ns + "::" + record.name;
+}
+
+}  // namespace
+
+std::string MemberDeclaration(const SourceColumn& column, const std::string& textType) {
   switch (column.type.type) {
     case database::SqlType::SmallInt:
       return "int16_t " + column.name + " = 0;";
@@ -17,16 +23,10 @@ std::string Member(const SourceColumn& column) {
     case database::SqlType::DateTime:
       return "double " + column.name + " = 0.0;";
     case database::SqlType::NVarChar:
-      return "std::string " + column.name + ";";
+      return textType + " " + column.name + ";";
   }
   return "int32_t " + column.name + " = 0;";
 }
-
-std::string Qualified(const SourceRecord& record) {
-  return "::" + record.ns + "::" + record.name;
-}
-
-}  // namespace
 
 std::string RecordsText(const SchemaSource& source, const std::string& group) {
   std::string out = GeneratedBanner("The record structs of the " + group + " tables.");
@@ -44,7 +44,7 @@ std::string RecordsText(const SchemaSource& source, const std::string& group) {
         out += "// " + CommentText(line) + "\n";
       out += "struct " + record.name + " {\n";
       for (const SourceColumn* column : table.Members(record)) {
-        out += "  " + Member(*column);
+        out += "  " + MemberDeclaration(*column, "std::string");
         if (!column->comment.empty())
           out += "  // " + CommentText(column->comment);
         out += "\n";

@@ -17,6 +17,10 @@
 
 namespace schemagen {
 
+// The declaration of the member that holds `column` ("int16_t NDfhDkbn = 0;"), a text as
+// `textType`.
+std::string MemberDeclaration(const SourceColumn& column, const std::string& textType);
+
 // The record structs of one group; a group without records gives a header without structs.
 std::string RecordsText(const SchemaSource& source, const std::string& group);
 

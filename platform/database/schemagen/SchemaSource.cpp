@@ -1,6 +1,7 @@
 #include "platform/database/schemagen/SchemaSource.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -147,6 +148,8 @@ class Reader {
       AddIndex(words);
     } else if (words[0] == "record") {
       AddRecord(words, comment);
+    } else if (words[0] == "form") {
+      AddForm(words, comment);
     } else if (words[0] == "columns") {
       AddColumnList(words);
     } else {
@@ -275,6 +278,29 @@ class Reader {
     table.records.push_back(std::move(record));
   }
 
+  void AddForm(const std::vector<std::string>& words, const std::string& comment) {
+    SourceTable& table = Current("form");
+    if (words.size() < 2 || !IsIdentifier(words[1]))
+      where_.Fail("form needs a name");
+    for (const SourceTable& other : source_.tables) {
+      for (const SourceForm& form : other.forms) {
+        if (form.name == words[1])
+          where_.Fail("form " + words[1] + " declared twice");
+      }
+    }
+    SourceForm form{words[1], "", {}, pending_};
+    if (!comment.empty())
+      form.comment.push_back(comment);
+    const auto attributes = Attributes(words, 2, {"namespace", "except"}, where_);
+    const auto ns = attributes.find("namespace");
+    if (ns == attributes.end() || !IsIdentifier(ns->second))
+      where_.Fail("form " + form.name + " needs namespace=NAME: the screen it is for");
+    form.ns = ns->second;
+    if (const auto it = attributes.find("except"); it != attributes.end())
+      form.except = SplitList(it->second);
+    table.forms.push_back(std::move(form));
+  }
+
   void AddColumn(const std::vector<std::string>& words, const std::string& comment) {
     SourceTable& table = Current("column \"" + words[0] + "\"");
     if (!table.like.empty())
@@ -306,10 +332,19 @@ class Reader {
       column.type = *type;
     }
 
-    const auto attributes = Attributes(words, 2, {"insert", "update", "class", "in"}, where_);
+    const auto attributes =
+        Attributes(words, 2, {"insert", "update", "class", "in", "fixed"}, where_);
     for (const auto& [key, value] : attributes) {
       if (key == "in") {
         column.records = SplitList(value);
+        continue;
+      }
+      if (key == "fixed") {
+        if (column.type.type != database::SqlType::NVarChar)
+          where_.Fail("fixed=" + value + " of " + column.name + ", which holds no text");
+        column.fixedBlock = std::atoi(value.c_str());
+        if (column.fixedBlock < 2)
+          where_.Fail("fixed=" + value + " of " + column.name + " holds no character");
         continue;
       }
       if (table.fieldTable.empty())
@@ -362,6 +397,16 @@ class Reader {
         }
       }
     }
+    for (const SourceForm& form : table.forms) {
+      for (const std::string& name : form.except) {
+        if (FindColumn(table, name) == nullptr)
+          where.Fail("form " + form.name + " excepts \"" + name + "\", no column of " + table.name);
+      }
+      for (const SourceColumn* column : table.Members(form)) {
+        if (column->type.form == database::AdoForm::kVariant)
+          where.Fail(column->name + " is a variant, which no form member can hold");
+      }
+    }
     for (const SourceColumn& column : table.columns) {
       if (column.type.form == database::AdoForm::kVariant && !table.records.empty())
         where.Fail(column.name + " is a variant, which no record member can hold");
@@ -397,6 +442,18 @@ std::vector<const SourceColumn*> SourceTable::Members(const SourceRecord& record
     for (const std::string& name : column.records)
       in = in || name == record.name;
     if (in)
+      members.push_back(&column);
+  }
+  return members;
+}
+
+std::vector<const SourceColumn*> SourceTable::Members(const SourceForm& form) const {
+  std::vector<const SourceColumn*> members;
+  for (const SourceColumn& column : columns) {
+    bool excepted = false;
+    for (const std::string& name : form.except)
+      excepted = excepted || SameName(name, column.name);
+    if (!excepted)
       members.push_back(&column);
   }
   return members;

@@ -24,6 +24,11 @@
 //   record NAME [namespace=NS]                a record struct of the table above (namespace
 //                                             nuvschema unless given); the comment lines right
 //                                             above it and its own comment describe the struct
+//   form NAME namespace=NS [except=A,B]       a slip screen's record of the table or layout
+//                                             above: every column but those excepted, texts in
+//                                             fixed blocks (slipkit::FixedText), with its field
+//                                             walk; written to slipforms/NS.h for the screen of
+//                                             that namespace (FormOutput.h)
 //   COLUMN TYPE [attr=value ...]              a column of the table or field of the layout above;
 //                                             TYPE is smallint, int, money, float, datetime or
 //                                             nvarchar(N); in a layout also `stored`: the type of
@@ -35,6 +40,9 @@
 //                                               update=copy|leave|fixed  insert and update (copy)
 //                                               class=program|vendor     field-table column class
 //                                               in=REC[,REC]  a member of these records only
+//                                               fixed=N  the text's block in a form, when it is
+//                                                        not nvarchar(n)'s n + 1 (N - 1 units
+//                                                        held)
 //                                             The column's comment describes the record member.
 //
 // A record without members marked `in=` holds every column of its table, in column order; a
@@ -70,6 +78,7 @@ struct SourceColumn {
   Treatment update = Treatment::kCopy;
   ColumnRole role = ColumnRole::kOther;
   std::vector<std::string> records;  // the records it is marked `in=`
+  int32_t fixedBlock = 0;            // `fixed=N`, else 0: nvarchar(n) takes n + 1
   std::string comment;
 };
 
@@ -90,6 +99,13 @@ struct SourceRecord {
   std::vector<std::string> comment;  // lines, without the `#`
 };
 
+struct SourceForm {
+  std::string name;
+  std::string ns;
+  std::vector<std::string> except;
+  std::vector<std::string> comment;  // lines, without the `#`
+};
+
 struct SourceTable {
   std::string name;
   std::string group;  // the stem of the file that declares it
@@ -104,10 +120,13 @@ struct SourceTable {
   std::vector<SourceColumn> columns;  // a `like` table's are its twin's
   std::vector<SourceIndex> indexes;
   std::vector<SourceRecord> records;
+  std::vector<SourceForm> forms;
   std::vector<SourceColumnList> lists;
 
   // The columns a record of this table holds, in column order.
   std::vector<const SourceColumn*> Members(const SourceRecord& record) const;
+  // The columns a form of this table holds, in column order.
+  std::vector<const SourceColumn*> Members(const SourceForm& form) const;
 };
 
 struct SchemaSource {

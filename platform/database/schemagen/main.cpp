@@ -12,6 +12,7 @@
 #include "platform/database/schemagen/CatalogueOutput.h"
 #include "platform/database/schemagen/ColumnListOutput.h"
 #include "platform/database/schemagen/FieldTableOutput.h"
+#include "platform/database/schemagen/FormOutput.h"
 #include "platform/database/schemagen/OutputFile.h"
 #include "platform/database/schemagen/RecordOutput.h"
 #include "platform/database/schemagen/SchemaSource.h"
@@ -34,6 +35,11 @@ int main(int argc, char** argv) {
                                 schemagen::ColumnListsText(source, group));
     }
     schemagen::WriteIfChanged(out / "RecordMembers.h", schemagen::RecordMembersText(source));
+    // The screens' slip records hold the client kit's texts: they go beside schemagen/, in
+    // slipforms/, which the client's layers own.
+    for (const std::string& ns : schemagen::FormNamespaces(source))
+      schemagen::WriteIfChanged(std::filesystem::path(argv[1]) / "slipforms" / (ns + ".h"),
+                                schemagen::FormsText(source, ns));
     schemagen::WriteIfChanged(out / "FieldTables.h", schemagen::FieldTableDeclarationsText(source));
     schemagen::WriteIfChanged(out / "FieldTables.inc",
                               schemagen::FieldTableDefinitionsText(source));

@@ -33,8 +33,8 @@ std::string MakeActualQuery(const ConditionReader& condition, int16_t statementK
   CQCraftman q;
   const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
   q.SetStdDate(endDate);
-  const KeyColumns key1 = StatementKeyColumns(condition.ReadConditionLowShort("sh_goto_type"));
-  const KeyColumns key2 = StatementKeyColumns(condition.ReadConditionLowShort("sh_betu_type"));
+  const KeyColumns key1 = ReadStatementKey(condition, "sh_goto_type", side.trade.party);
+  const KeyColumns key2 = ReadStatementKey(condition, "sh_betu_type", side.trade.party);
   const int16_t moneySwitch = condition.ReadConditionLowShort(side.moneySwitch);
   const int16_t openSwitch = condition.ReadConditionLowShort(side.openSwitch);
   const int32_t cutOffDate = condition.ReadConditionNumber(side.cutOffDate);

@@ -1,9 +1,12 @@
 #include "querygen/reports/Balance/BalanceQuery.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
 #include "querygen/builder/ArchiveUnion.h"
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/NDfQCraftman.h"
 #include "querygen/builder/PartyMasters.h"
@@ -17,6 +20,10 @@ struct BalanceSide {
   // The tax of the lines numbered 10001 and above; purchases add the line's NDfArari to it.
   std::string_view taxExpression;
   int16_t partyKey;  // the party's key kind, joined first: the other joins hang on it
+  // The keys the list groups on: those reached from the rows' party through its billing party
+  // (its staff member's department, the staff member, its classifications, itself) and none.
+  std::array<int16_t, 7> keys;
+  std::string_view keyNames;
   std::string_view outerSelect;
   std::string_view partyFilter;
   std::string_view tail;
@@ -26,6 +33,8 @@ constexpr BalanceSide kReceivable{
     .trade = kSalesTrade,
     .taxExpression = "DITL.NDfSotozei",
     .partyKey = key::kCustomer,
+    .keys = {3, 4, 5, 6, 7, key::kCustomer, key::kNone},
+    .keyNames = "3, 4, 5 to 7, 17 and 21",
     .outerSelect =
         "SELECT Key1ID, Key1Code, Key2ID, Key2Code, NDfhMstOldID, NDfhMstCode, SUM( NDfhZan ) AS "
         "NDfhZan, SUM( NDfhUriCnt ) AS NDfhUriCnt, SUM( NDfhNyuCnt ) AS NDfhNyuCnt, SUM( "
@@ -44,6 +53,8 @@ constexpr BalanceSide kPayable{
     .trade = kPurchaseTrade,
     .taxExpression = "DITL.NDfSotozei + DITL.NDfArari",
     .partyKey = key::kSupplier,
+    .keys = {3, 4, 8, 9, 10, key::kSupplier, key::kNone},
+    .keyNames = "3, 4, 8 to 10, 18 and 21",
     .outerSelect =
         "SELECT Key1ID, Key1Code, Key2ID, Key2Code, NDfhMstOldID, NDfhMstCode, SUM( NDfhUriCnt ) "
         "AS NDfhUriCnt, SUM( NDfhNyuCnt ) AS NDfhNyuCnt, SUM( NDfhZan ) AS NDfhZan, SUM( "
@@ -162,6 +173,25 @@ std::string MakeCarryOverRows(const BalanceSide& side, std::optional<int16_t> ac
       balance, c, balance, e1, e2, e3, e4);
 }
 
+// The rows of the list are slip lines and carry-over balances of a billing party, united in the
+// derived table HEAD, which keeps only the party: a key of the slip itself (its department, staff
+// member, product, warehouse, dates) has no column there, and the carry-over rows have none of
+// them. Such a key is refused; in a range item it is no fault while the range is open (no column
+// is written and no join made).
+bool IsBalanceKey(const BalanceSide& side, int16_t kind) {
+  return std::find(side.keys.begin(), side.keys.end(), kind) != side.keys.end();
+}
+
+int16_t ReadBalanceKey(const BalanceSide& side, const ConditionReader& condition,
+                       std::string_view field) {
+  const int16_t kind = condition.ReadConditionLowShort(field);
+  if (!IsBalanceKey(side, kind)) {
+    ThrowInvalidArgument(CQCraftman::Format("%s: key kind %d is no key of the balance list (%s)",
+                                            field, int32_t{kind}, side.keyNames));
+  }
+  return kind;
+}
+
 void AppendMiddleSelect(CNDfQCraftman& q, const BalanceSide& side, const KeyColumns& key1,
                         const KeyColumns& key2) {
   if (side.trade.customers) {
@@ -187,7 +217,9 @@ std::string MakeBalanceQuery(const BalanceSide& side, std::optional<int16_t> acc
                              const ConditionReader& condition) {
   CNDfQCraftman q;
   PrepareBuilder(q, side, condition);
+  ReadBalanceKey(side, condition, "sh_goto_type");
   const KeyColumns key1 = ReadKeyColumns(q, condition, "sh_goto_type");
+  ReadBalanceKey(side, condition, "sh_betu_type");
   const KeyColumns key2 = ReadKeyColumns(q, condition, "sh_betu_type");
   const std::string slipRows = MakeSlipRowTemplate(q, side, account, condition);
 
@@ -202,9 +234,14 @@ std::string MakeBalanceQuery(const BalanceSide& side, std::optional<int16_t> acc
 
   // The party and its billing party first: the columns and the other keys' joins name them.
   q.AddKeyJoins(side.partyKey);
-  for (const char* field :
-       {"sh_goto_type", "sh_betu_type", "sh_koumoku1_type", "sh_koumoku2_type"}) {
+  for (const char* field : {"sh_goto_type", "sh_betu_type"})
     q.AddKeyJoins(condition.ReadConditionLowShort(field));
+  for (const char* field : {"sh_koumoku1_type", "sh_koumoku2_type"}) {
+    const int16_t kind = condition.ReadConditionLowShort(field);
+    if (IsBalanceKey(side, kind))
+      q.AddKeyJoins(kind);
+    else if (!IsOpenRangeKind(condition, field))
+      ReadBalanceKey(side, condition, field);  // refused
   }
   // Range items 1 and 2 only.
   AppendKeyRanges(q, condition, {.projectGroups = false, .equalityForEqualBounds = true}, 2);

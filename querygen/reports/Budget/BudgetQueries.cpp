@@ -33,6 +33,8 @@ BudgetCondition ReadBudgetCondition(const ConditionReader& c) {
   b.hani1To = c.ReadConditionText("sh_hani1to_type");
   b.hani2From = c.ReadConditionText("sh_hani2from_type");
   b.hani2To = c.ReadConditionText("sh_hani2to_type");
+  // After every read, so that a missing field is reported first.
+  CNMonQCraftman::CheckKeysReached(b.key1, b.key2, b.key3);
   return b;
 }
 

@@ -20,8 +20,8 @@ std::string MakeClaimListQuery(const ConditionReader& condition, int16_t kind) {
   CQCraftman q;
   const int32_t endDate = condition.ReadConditionNumber("sh_enddate");
   q.SetStdDate(endDate);
-  const KeyColumns key1 = StatementKeyColumns(condition.ReadConditionLowShort("sh_goto_type"));
-  const KeyColumns key2 = StatementKeyColumns(condition.ReadConditionLowShort("sh_betu_type"));
+  const KeyColumns key1 = ReadStatementKey(condition, "sh_goto_type", party);
+  const KeyColumns key2 = ReadStatementKey(condition, "sh_betu_type", party);
 
   q.AddConditionFormat(
       kConnectorNone,

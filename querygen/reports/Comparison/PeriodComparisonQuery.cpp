@@ -133,6 +133,8 @@ std::string MakePeriodComparisonQuery(int16_t sideCode, const ConditionReader& c
   q.Append(
       ") NMON GROUP BY NMON.Key1ID, NMON.Key2ID, NMON.Key3ID ORDER BY Key1Code, Key2Code, "
       "Key3Code ");
+  // After every read, so that a missing field is reported first.
+  CNMonQCraftman::CheckKeysReached(key1, key2, key3);
   return q.GetText();
 }
 

@@ -34,6 +34,7 @@ std::string CrossSelect(const ListKeys& k) {
 std::string MakeCrossDetailList(const ConditionReader& condition) {
   CNDfQCraftman q;
   q.SetCustomerSide(0);
+  q.ReadSlipsWithoutParty();  // warehouse moves
   q.SetStdDate(condition.ReadConditionNumber("sh_enddate"));
   q.BuildJoinCatalogue();
   // Grouped first by the receiving warehouse the list shows the receiving lines, else the

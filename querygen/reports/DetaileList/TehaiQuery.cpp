@@ -71,9 +71,11 @@ std::string MakeTehaiDetailList(const ConditionReader& condition) {
   }
 
   detail_list::UseJoins(q, {36, 71, 72, 37, 58, 39, 48});
-  // Key 2 is a product, which the fixed joins bring.
+  // Key 2 is mostly a product, which the fixed joins bring; its other kinds (the product's
+  // classes, a project) join theirs as the other keys do.
   AddKeyJoinsOf(q, condition,
-                {"sh_goto_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"});
+                {"sh_goto_type", "sh_betumeisai_type", "sh_koumoku1_type", "sh_koumoku2_type",
+                 "sh_koumoku3_type"});
   q.AppendCondition(
       1, CQCraftman::MakeShortCompare(kOpEqual, CQCraftman::QualifyColumn("DITL", "NJucdMkbn"), 0));
   AppendKeyRanges(q, condition, detail_list::kListRanges, 3);

@@ -43,10 +43,8 @@ std::string MakeMonthlyTrendQuery(int16_t sideCode, ado::RecordsetPtr condition,
   const int16_t key3 = c.ReadConditionLowShort("sh_betusyukei_type");
   const int16_t dataKind = CNMonQCraftman::GetDataKind(billing, key3);
   bool comparison = sideRatio == 1;
-  if (IsProductKey(key3)) {
-    const bool quantityRatio = items().ReadConditionNumber("sh_item_suuratio") == 1;
-    comparison = comparison || quantityRatio;
-  }
+  if (IsProductKey(key3))
+    comparison = items().ReadConditionNumber("sh_item_suuratio") == 1 || comparison;
   const int16_t key1 = c.ReadConditionLowShort("sh_goto_type");
   const int16_t key2 = c.ReadConditionLowShort("sh_betu_type");
   const auto [key1Id, key2Id, key3Id, key1Code, key2Code, key3Code] =
@@ -100,6 +98,8 @@ std::string MakeMonthlyTrendQuery(int16_t sideCode, ado::RecordsetPtr condition,
   if (billing != 0)
     q.Append(") NMON_SUM GROUP BY NMON_SUM.Key1ID, NMON_SUM.Key2ID, NMON_SUM.Key3ID, NMON_SUM.Ym ");
   q.Append(") NMON ORDER BY NMON.Key1Code, NMON.Key2Code, NMON.Key3Code, NMON.Ym ");
+  // After every read, so that a missing field is reported first.
+  CNMonQCraftman::CheckKeysReached(key1, key2, key3);
   return q.GetText();
 }
 

@@ -93,9 +93,10 @@ std::string BuildSalesBranch(CNDfQCraftman& builder, int32_t useOldTables,
   builder.Append(kLineAndHeaderFilter);
   builder.AddDateWindow(1, "NDfhYmd1", closingDate, endDate);
   builder.Append(texts.masterJoins);
+  builder.MarkJoined(39);                   // the product master, joined with the list's filters
   for (const int16_t entry : {48, 49, 50})  // warehouse, stock row, stock row's supplier
     builder.UseJoin(entry);
-  AddReceiptKeyJoins(builder, condition);
+  AddReceiptKeyJoins(builder, condition, false);
   builder.Append(texts.finishedProductJoin);
   builder.Append(kShipmentLineProbe);
   AddReceiptSelection(builder, condition, "DITL_NEMS_SOKO.NEmsOldID", "DITL_NSMSM_SCD.NSmsmOldID");

@@ -8,12 +8,16 @@
 namespace qgen {
 Key1Columns ReadKey1Columns(const CSlipQCraftman& builder, const ConditionReader& condition) {
   const int16_t kind = condition.ReadConditionLowShort("sh_goto_type");
-  return Key1Columns{builder.GetOldIdColumn(kind), builder.GetIdColumn(kind),
-                     builder.GetCodeColumn(kind)};
+  return NamingKeyField("sh_goto_type", [&] {
+    return Key1Columns{builder.GetOldIdColumn(kind), builder.GetIdColumn(kind),
+                       builder.GetCodeColumn(kind)};
+  });
 }
 
 Key1Columns ReadLaterBranchKey1Columns(const CSlipQCraftman& builder,
                                        const ConditionReader& condition) {
+  if (!builder.CanJoinKey(condition.ReadConditionLowShort("sh_goto_type")))
+    return Key1Columns{"NULL", "NULL", "NULL"};
   try {
     return ReadKey1Columns(builder, condition);
   } catch (const com::ComError& e) {
@@ -24,12 +28,15 @@ Key1Columns ReadLaterBranchKey1Columns(const CSlipQCraftman& builder,
   }
 }
 
-void AddReceiptKeyJoins(CSlipQCraftman& branch, const ConditionReader& condition) {
-  for (const char* field :
-       {"sh_goto_type", "sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"}) {
-    const int16_t kind = condition.ReadConditionLowShort(field);
-    if (kind != key::kProduct)
-      branch.AddKeyJoins(kind);
+void AddReceiptKeyJoins(CSlipQCraftman& branch, const ConditionReader& condition,
+                        bool laterBranch) {
+  const int16_t key1 = condition.ReadConditionLowShort("sh_goto_type");
+  // A later branch selects NULL for a Key1 it cannot carry (ReadLaterBranchKey1Columns).
+  if (key1 != key::kProduct && !(laterBranch && !branch.CanJoinKey(key1)))
+    NamingKeyField("sh_goto_type", [&] { branch.AddKeyJoins(key1); });
+  for (const char* field : {"sh_koumoku1_type", "sh_koumoku2_type", "sh_koumoku3_type"}) {
+    if (condition.ReadConditionLowShort(field) != key::kProduct)
+      AddKeyJoinsOf(branch, condition, {field});
   }
 }
 

@@ -64,9 +64,10 @@ std::string BuildCustodyBranch(CNAzuQCraftman& builder, int32_t closingDate, int
   builder.BuildSelectFrom(MakeCustodySelectList(key1));
   builder.AddDateWindow(0, "NAzudYmd", closingDate, endDate);
   builder.Append(masterJoins);
+  builder.MarkJoined(51);                  // the product master, joined with the list's filters
   for (const int16_t entry : {0, 60, 61})  // customer, warehouse, stock row
     builder.UseJoin(entry);
-  AddReceiptKeyJoins(builder, condition);
+  AddReceiptKeyJoins(builder, condition, true);
   AddReceiptSelection(builder, condition, "HEAD_NEMS_SOKO.NEmsOldID", "HEAD_NSMSM_SCD.NSmsmOldID");
   return builder.GetText();
 }
@@ -94,9 +95,10 @@ std::string BuildShipmentBranch(CNSykQCraftman& builder, ShipmentDate date, int3
                               atSlipDate ? "NSykdSuryo" : "NSykdRuikei2", 0);
   builder.AddDateWindow(1, atSlipDate ? "NSykhYmd1" : "NSykhDenpEndDateFlg", closingDate, endDate);
   builder.Append(masterJoins);
+  builder.MarkJoined(39);                   // the product master, joined with the list's filters
   for (const int16_t entry : {48, 49, 50})  // warehouse, stock row, stock row's supplier
     builder.UseJoin(entry);
-  AddReceiptKeyJoins(builder, condition);
+  AddReceiptKeyJoins(builder, condition, true);
   AddReceiptSelection(builder, condition, "DITL_NEMS_SOKO.NEmsOldID", "DITL_NSMSM_SCD.NSmsmOldID");
   return builder.GetText();
 }

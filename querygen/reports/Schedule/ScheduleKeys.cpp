@@ -1,5 +1,6 @@
 #include "querygen/reports/Schedule/ScheduleKeys.h"
 
+#include "querygen/builder/BuilderError.h"
 #include "querygen/builder/PartyMasters.h"
 #include "querygen/builder/QCraftman.h"
 
@@ -43,11 +44,27 @@ std::string AddScheduleKeyColumns(CQCraftman& q, int number, int16_t keyKind) {
   return CQCraftman::Format("%s.%s", alias, code);
 }
 
+void CheckScheduleKey(std::string_view field, int16_t keyKind, int16_t statementKind) {
+  const bool customers = statementKind == side::kCustomers;
+  if ((customers && keyKind >= 8 && keyKind <= 10) ||
+      (!customers && keyKind >= 5 && keyKind <= 7)) {
+    ThrowInvalidArgument(CQCraftman::Format(
+        "%s: key kind %d is a class of the other side, which the %s master does not hold", field,
+        int32_t{keyKind}, customers ? "customer" : "supplier"));
+  }
+}
+
 void AddScheduleKeyJoin(CQCraftman& q, int number, int16_t keyKind, int16_t statementKind,
-                        int32_t date) {
+                        int32_t date, bool linkJoined) {
   const std::string_view a = number == 1 ? "KEY1" : "KEY2";
   const bool hasParty = statementKind == side::kCustomers || statementKind == side::kSuppliers;
-  if (keyKind == 3 && hasParty) {
+  if (keyKind == 3 && hasParty && linkJoined) {
+    q.AddConditionFormat(kConnectorNone,
+                         "INNER JOIN Soshiki %s ON  ( %s.SoshikiOldID = "
+                         "BMN_LINK.SEEntrySoshikiOldID ) AND ( %s.SoshikiStartDate <= %ld AND %ld "
+                         "< %s.SoshikiEndDate ) ",
+                         a, a, a, date, date, a);
+  } else if (keyKind == 3 && hasParty) {
     q.AddConditionFormat(
         kConnectorNone,
         "LEFT OUTER JOIN SEEntry BMN_LINK ON  ( BMN_LINK.SEEntryEmployeeOldID = MST_BASE.%s ) "

@@ -43,8 +43,10 @@ void AppendMasters(CQCraftman& q, const ConditionReader& condition, int16_t stat
                    int32_t endDate) {
   q.Append(") NSST INNER JOIN\t( SELECT ");
   const auto key1 = condition.ReadConditionLowShort("sh_koumoku1_type");
+  CheckScheduleKey("sh_koumoku1_type", key1, statementKind);
   const std::string key1Code = AddScheduleKeyColumns(q, 1, key1);
   const auto key2 = condition.ReadConditionLowShort("sh_koumoku2_type");
+  CheckScheduleKey("sh_koumoku2_type", key2, statementKind);
   AddScheduleKeyColumns(q, 2, key2);
   if (statementKind == side::kCustomers) {
     q.Append(
@@ -58,7 +60,7 @@ void AppendMasters(CQCraftman& q, const ConditionReader& condition, int16_t stat
         "MstStartDate, MST_BASE.NRmsmEndDate AS MstEndDate FROM NRmsm MST_BASE ");
   }
   AddScheduleKeyJoin(q, 1, key1, statementKind, endDate);
-  AddScheduleKeyJoin(q, 2, key2, statementKind, endDate);
+  AddScheduleKeyJoin(q, 2, key2, statementKind, endDate, key1 == 3);
   auto [from, to] = condition.ReadConditionTextRange("sh_hani1from_type", "sh_hani1to_type");
   q.AddTextRange(kConnectorWhere, key1Code, from, to);
 }

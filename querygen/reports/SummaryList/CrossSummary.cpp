@@ -28,6 +28,7 @@ constexpr char kGrouping[] =
 std::string MakeCrossSummaryQuery(const ConditionReader& condition) {
   CNDfQCraftman builder;
   builder.SetCustomerSide(0);
+  builder.ReadSlipsWithoutParty();  // warehouse moves
   builder.SetStdDate(condition.ReadConditionNumber(kEndDate));
   builder.BuildJoinCatalogue();
   const int16_t first = condition.ReadConditionLowShort(kKey1);

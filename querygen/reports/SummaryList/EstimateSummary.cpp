@@ -28,6 +28,8 @@ constexpr int16_t kCustomerJoin = 0;
 
 std::string MakeEstimateSummaryQuery(const ConditionReader& condition) {
   CNMitQCraftman builder;
+  // The summary reads the estimates' headers, not their lines.
+  builder.ReadHeadersOnly();
   builder.SetCustomerSide(1);
   builder.SetStdDate(condition.ReadConditionNumber(kEndDate));
   builder.BuildJoinCatalogue();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "querygen/builder/BuilderError.h"
+
 namespace qgen {
 
 void AddMonthlySumGrouping(CQCraftman& q, const ConditionReader& condition,
@@ -16,6 +18,10 @@ void AddMonthlySumGrouping(CQCraftman& q, const ConditionReader& condition,
     q.AddCompare(kConnectorAnd, kOpEqual, column, condition.ReadConditionNumber("sh_mstoldid"));
     q.AddConditionFormat(kConnectorNone, "GROUP BY %sKkbn, %sYm%s%s ", table, table, ", ", column);
     q.AddConditionFormat(kConnectorNone, "ORDER BY %sKkbn, %sYm%s%s ", table, table, ", ", column);
+  } else {
+    ThrowInvalidArgument(CQCraftman::Format(
+        "sh_type %ld is no grouping of the sums (0 by month, 1 by master, 2 by second master)",
+        grouping));
   }
 }
 

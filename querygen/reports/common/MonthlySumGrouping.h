@@ -5,8 +5,8 @@
 //   0        GROUP BY PKkbn, PYm ORDER BY PKkbn, PYm
 //   1, 2     AND POldID (POldID2) = sh_mstoldid GROUP BY PKkbn, PYm, POldID (POldID2) ORDER BY
 //            the same
-//   other    nothing: the text ends after its conditions, as asked (the database then refuses the
-//            sums without a GROUP BY)
+//   other    refused (E_INVALIDARG naming sh_type): without a GROUP BY the sums stand beside
+//            the columns they are to be grouped by, which no database takes
 #pragma once
 
 #include <string_view>

@@ -8,6 +8,7 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
+#include "server/framework/PartnerRoundingCoding.h"
 
 namespace nuvhantehai {
 
@@ -43,17 +44,7 @@ bool CHanTehaiBase::IsValidOrderDate(const ArrangementCall& call, int32_t date) 
 int16_t CHanTehaiBase::RoundingCode(const ArrangementCall& call) {
   if (!company_)
     LoadCompanySettings(call);
-  // The company stores down and up the other way round from the tools library.
-  switch (company_->fraction) {
-    case 0:
-      return 1;
-    case 1:
-      return 0;
-    case 2:
-      return 2;
-    default:
-      return 1;
-  }
+  return framework::PartnerRoundingCoding(company_->fraction);
 }
 
 com::HRESULT CHanTehaiBase::SetErrorText(std::optional<std::string_view> text, com::HRESULT code,

@@ -50,7 +50,8 @@ class CHanTehaiBase : public framework::CBusinessObject {
   // Without the company's settings row: the recordset layer's error.
   bool IsValidOrderDate(const ArrangementCall& call, int32_t date);
   // The tools library's rounding code of the amount of a purchase order: the company's
-  // purchase-side fraction setting (CompLastHasuuWayShiire) 0 → 1, 1 → 0, 2 → 2, others → 1.
+  // purchase-side fraction setting (CompLastHasuuWayShiire) in the partners' coding
+  // (framework::PartnerRoundingCoding).
   int16_t RoundingCode(const ArrangementCall& call);
 
   // The running method's error text, for the framework's steps that refuse through it.

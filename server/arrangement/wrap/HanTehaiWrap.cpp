@@ -42,7 +42,7 @@ HRESULT CHanTehaiWrap::InsertDenpyo(int16_t nHanTehaiDkbn, com::IDispatch* pInsH
   });
   if (com::SUCCEEDED(hr))
     *ppRetHanTehai = written.Detach();
-  return OutValueResult(hr);
+  return hr;
 }
 
 HRESULT CHanTehaiWrap::ApproveDenpyo(std::string_view bstrIndentity, int16_t nHanTehaiDkbn,
@@ -64,7 +64,7 @@ HRESULT CHanTehaiWrap::ApproveDenpyo(std::string_view bstrIndentity, int16_t nHa
   });
   if (result)
     *ppBusinessResult = result.Detach();
-  return OutValueResult(hr);
+  return hr;
 }
 
 }  // namespace nuvhantehai

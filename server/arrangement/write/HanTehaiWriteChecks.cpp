@@ -10,12 +10,16 @@
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
+#include "server/arrangement/HanTehaiWInterface.h"
 #include "server/arrangement/common/ArrangementCall.h"
 #include "server/arrangement/common/ArrangementMasters.h"
 #include "server/arrangement/common/HanTehaiBase.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/NumberSeries.h"
+#include "server/framework/RecordsetRows.h"
 
 namespace nuvhantehai::write {
 namespace {
@@ -68,6 +72,26 @@ int Sign(Currency value) {
 }
 
 }  // namespace
+
+void CheckClientValues(const ArrangementCall& call, ado::Recordset& header, ado::Recordset& lines) {
+  header.MoveFirst();
+  // The stored row takes the method's kind whatever the header says: a header of another kind
+  // would be stored as an arrangement it was not sent as.
+  if (const Variant kind = header.GetValue("HanTehaiDkbn");
+      !kind.IsNull() && !kind.IsEmpty() &&
+      nuvtools::ShortValue(header, "HanTehaiDkbn") != kArrangementSlip)
+    call.Refuse(HANTEHAI_E_DKBN, kTextSlipKind);
+  if (!framework::TextsAreUtf8(header))
+    call.Refuse(HANTEHAI_E_HEAD_INFO, kTextUnusableText);
+  if (const int32_t second = LongValue(header, "HanTehaiYmd2");
+      second != 0 && !nuvtools::IsValidDate(second))
+    call.Refuse(HANTEHAI_E_HEAD_INFO, kTextInvalidDate);
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (!framework::TextsAreUtf8(lines))
+      call.Refuse(HANTEHAI_E_DITL_INFO, kTextUnusableText);
+  }
+  lines.MoveFirst();
+}
 
 bool CheckHeaderMasters(const ArrangementCall& call, const ado::Recordset& header) {
   const int32_t date = LongValue(header, "HanTehaiYmd1");
@@ -123,6 +147,8 @@ void CheckLines(const ArrangementCall& call, ado::Recordset& lines, bool update)
         call.Refuse(HANTEHAI_E_DITL_INFO, kTextNoSupplier);
       if (update && number == 0)
         call.Refuse(HANTEHAI_E_DITL_INFO, kTextNoOrderNumber);
+      if (number < 0 || number > framework::kMaxSlipNumber)
+        call.Refuse(HANTEHAI_E_DITL_INFO, kTextNumberRange);
     }
     if (Sign(ordered) * Sign(required) < 0)
       call.Refuse(HANTEHAI_E_DITL_INFO, kTextSignsDiffer);

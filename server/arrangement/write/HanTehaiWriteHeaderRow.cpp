@@ -19,6 +19,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/MasterText.h"
+#include "server/framework/NumberSeries.h"
 
 namespace nuvhantehai::write {
 namespace {
@@ -75,6 +76,10 @@ HeaderRow MakeHeaderRow(const ArrangementCall& call, const HeaderRowInput& input
   }
 
   int32_t number = LongValue(client, "HanTehaiDenno");
+  // A number past the series is refused whether or not it is to move the series: stored, it
+  // could never be handed out nor found again by the series' checks.
+  if (number > framework::kMaxSlipNumber)
+    call.Refuse(HANTEHAI_E_GET_DENNO, kTextNumberRange);
   if (!input.update && number < 1)
     number = NextSlipNumber(call, input.kind, true);
   else if (!input.update && input.updateJournalNumber)

@@ -1,8 +1,10 @@
 #include "server/arrangement/write/HanTehaiWriteOrders.h"
 
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/AppendRow.h"
@@ -63,6 +65,46 @@ std::string ArrangementNote(int32_t number) {
   return note;
 }
 
+// The fields of a layout by column name, each found once: the names come from this file's tables
+// and literals, at fixed places in memory, and a builder sets the same hundred of them on every
+// order.
+class FieldPlaces {
+ public:
+  explicit FieldPlaces(ado::RecordsetPtr layout) : layout_(std::move(layout)) {}
+
+  size_t size() const { return static_cast<size_t>(layout_->FieldCount()); }
+  size_t operator()(std::string_view column) {
+    const auto [place, fresh] = places_.try_emplace({column.data(), column.size()}, -1);
+    if (fresh) {
+      place->second = layout_->FieldIndex(column);
+      if (place->second < 0)
+        throw com::ComError(com::ADO_E_ITEMNOTFOUND, "No field \"" + std::string(column) + "\"");
+    }
+    return static_cast<size_t>(place->second);
+  }
+
+ private:
+  ado::RecordsetPtr layout_;
+  std::map<std::pair<const char*, size_t>, int32_t> places_;
+};
+
+// A new row's values set by column name as on a recordset, then appended in one step
+// (Recordset::AppendRow converts and checks them as SetValue does); the fields it leaves are
+// NULL, as a row added to an empty recordset.
+class NewRow {
+ public:
+  explicit NewRow(FieldPlaces& places) : places_(places), values_(places.size(), Variant::Null()) {}
+
+  void SetValue(std::string_view column, Variant value) {
+    values_[places_(column)] = std::move(value);
+  }
+  void AppendTo(ado::Recordset& rows) { rows.AppendRow(values_); }
+
+ private:
+  FieldPlaces& places_;
+  std::vector<Variant> values_;
+};
+
 // One order (header and line) built from one arrangement line.
 struct OrderSlip {
   ado::RecordsetPtr header;
@@ -81,8 +123,12 @@ class OrderBuilder {
         header_(header),
         update_(update),
         dateChanged_(dateChanged),
-        orders_(call.Create<components::ITableQueryFactory>(
-            components::kClsidOrderSlipTableComponent)) {}
+        orders_(
+            call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent)),
+        products_(call.Create<components::IMasterQuery>(components::kClsidProductMasterComponent,
+                                                        HANTEHAI_E_GET_DENNO)),
+        headerPlaces_(MakeOrderHeaderRecordset(call)),
+        linePlaces_(MakeOrderLineRecordset(call)) {}
 
   OrderSlip Build(const ado::Recordset& line) {
     OrderSlip slip;
@@ -115,10 +161,8 @@ class OrderBuilder {
       if (storedLine->IsEOF())
         storedLine = nullptr;
     }
-    const auto products = call_.Create<components::IMasterQuery>(
-        components::kClsidProductMasterComponent, HANTEHAI_E_GET_DENNO);
     const std::optional<ProductRecord> product = call_.base.masters().ReadProduct(
-        call_, *products, LongValue(line, "HanTehaidNSmsmOldID"), Date(), true);
+        call_, *products_, LongValue(line, "HanTehaidNSmsmOldID"), Date(), true);
     if (!product)
       call_.Refuse(HANTEHAI_E_DITL_INFO, kTextMasterMissing);
     if (storedLine)
@@ -127,13 +171,13 @@ class OrderBuilder {
     const Currency amount = nuvtools::AmountOfQuantity(AmountValue(line, "HanTehaidSuryo"),
                                                        AmountValue(line, "HanTehaidTanka"),
                                                        call_.base.RoundingCode(call_));
-    ado::AppendRow(*slip.header, [&](ado::Recordset& row) {
-      FillHeader(row, line, stored.get(), orderDate, amount);
-      row.SetValue("NJuchID", Variant(slip.orderId));
-    });
-    ado::AppendRow(*slip.line, [&](ado::Recordset& row) {
-      FillLine(row, line, storedLine.get(), *product, orderDate, amount);
-    });
+    NewRow orderHeader(headerPlaces_);
+    FillHeader(orderHeader, line, stored.get(), orderDate, amount);
+    orderHeader.SetValue("NJuchID", Variant(slip.orderId));
+    orderHeader.AppendTo(*slip.header);
+    NewRow orderLine(linePlaces_);
+    FillLine(orderLine, line, storedLine.get(), *product, orderDate, amount);
+    orderLine.AppendTo(*slip.line);
     slip.header->MoveFirst();
     slip.line->MoveFirst();
     return slip;
@@ -161,13 +205,14 @@ class OrderBuilder {
   }
 
   std::string ContactName(int32_t supplier, int32_t date) {
-    const auto suppliers = call_.Create<components::ISupplierPeriodReader>(
-        components::kClsidSupplierMasterQueryComponent);
-    const auto found = call_.base.masters().ReadSupplier(call_, *suppliers, supplier, date, true);
+    if (!suppliers_)
+      suppliers_ = call_.Create<components::ISupplierPeriodReader>(
+          components::kClsidSupplierMasterQueryComponent);
+    const auto found = call_.base.masters().ReadSupplier(call_, *suppliers_, supplier, date, true);
     return found ? com::text::Left(found->matchedEmployeeName, kContactNameLength) : std::string();
   }
 
-  void FillHeader(ado::Recordset& row, const ado::Recordset& line, const ado::Recordset* stored,
+  void FillHeader(NewRow& row, const ado::Recordset& line, const ado::Recordset* stored,
                   int32_t orderDate, Currency amount) {
     const int32_t supplier = LongValue(line, "HanTehaidLink1OldID");
     row.SetValue("NJuchDkbn", Variant(kPurchaseOrderSlip));
@@ -210,7 +255,7 @@ class OrderBuilder {
     row.SetValue("NJuchCloseUserID", Variant(""));
   }
 
-  void FillLine(ado::Recordset& row, const ado::Recordset& line, const ado::Recordset* stored,
+  void FillLine(NewRow& row, const ado::Recordset& line, const ado::Recordset* stored,
                 const ProductRecord& product, int32_t orderDate, Currency amount) {
     row.SetValue("NJucdID", Variant(stored ? LongValue(*stored, "NJucdID") : int32_t{0}));
     row.SetValue("NJucdDkbn", Variant(kPurchaseOrderSlip));
@@ -243,7 +288,7 @@ class OrderBuilder {
   }
 
   // A new order line takes the product's values and the tax rate of its order's date.
-  void NewLineColumns(ado::Recordset& row, const ado::Recordset& line, const ProductRecord& product,
+  void NewLineColumns(NewRow& row, const ado::Recordset& line, const ProductRecord& product,
                       int32_t orderDate) {
     row.SetValue("NJucdMkbn", Variant(product.NSmsmMkbn));
     row.SetValue("NJucdTketa", Variant(product.NSmsmTketa));
@@ -277,11 +322,29 @@ class OrderBuilder {
   const bool update_;
   const bool dateChanged_;
   com::ComPtr<components::ITableQueryFactory> orders_;
+  com::ComPtr<components::IMasterQuery> products_;
+  com::ComPtr<components::ISupplierPeriodReader> suppliers_;  // made at the first supplier's
+  FieldPlaces headerPlaces_;
+  FieldPlaces linePlaces_;
 };
 
-void DeleteOrder(const ArrangementCall& call, const OrderWrite& write, int32_t orderId) {
-  framework::CheckComResult(OrderServer(call)->DeleteNDenpyo2(
-      orderId, kArrangementSlip, write.programClass, write.vendorType, write.identity, 0));
+// An order from a supplier without a number of its own takes the next one of the purchase
+// orders' series, as a purchase order typed without one does: stored as 0 it could not be told
+// from an allocation from stock, and the slip could not be updated. An allocation from stock (no
+// supplier) has no number.
+void NumberOrder(INUVONJucRegist& server, ado::Recordset& header) {
+  header.MoveFirst();
+  if (LongValue(header, "NJuchDenno") >= 1 || LongValue(header, "NJuchLink1OldID") == 0)
+    return;
+  int32_t number = 0;
+  framework::CheckComResult(server.GetNDenno(kPurchaseOrderSlip, -1, &number));
+  header.SetValue("NJuchDenno", Variant(number));
+  header.Update();
+}
+
+void DeleteOrder(INUVONJucRegist& server, const OrderWrite& write, int32_t orderId) {
+  framework::CheckComResult(server.DeleteNDenpyo2(orderId, kArrangementSlip, write.programClass,
+                                                  write.vendorType, write.identity, 0));
 }
 
 }  // namespace
@@ -302,12 +365,15 @@ std::set<int32_t> ReadOrderIds(const ArrangementCall& call, int32_t slipId) {
 void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
                     const ado::Recordset& header, ado::Recordset& lines) {
   OrderBuilder builder(call, write, header, false, false);
+  // One object for every order: it keeps nothing between its calls.
+  const com::ComPtr<INUVONJucRegist> server = OrderServer(call);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const OrderSlip slip = builder.Build(lines);
     if (!slip.hasOrder)
       continue;
+    NumberOrder(*server, *slip.header);
     com::ComPtr<com::IDispatch> answer;
-    framework::CheckComResult(OrderServer(call)->InsertNDenpyo(
+    framework::CheckComResult(server->InsertNDenpyo(
         kArrangementSlip, slip.header.get(), slip.line.get(), slip.updateNumber ? -1 : 0,
         write.programClass, write.vendorType, write.identity, answer.put()));
     const ado::RecordsetPtr registered = framework::RecordsetArgument(answer.get());
@@ -319,12 +385,13 @@ void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
 void RewriteOrders(const ArrangementCall& call, const OrderWrite& write,
                    const ado::Recordset& header, ado::Recordset& lines, bool dateChanged) {
   const int32_t slipId = LongValue(header, "HanTehaiID");
+  const com::ComPtr<INUVONJucRegist> server = OrderServer(call);
   std::set<int32_t> named;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext())
     named.insert(LongValue(lines, "HanTehaidNJuchID"));
   for (const int32_t orderId : ReadOrderIds(call, slipId)) {
     if (!named.contains(orderId))
-      DeleteOrder(call, write, orderId);
+      DeleteOrder(*server, write, orderId);
   }
 
   OrderBuilder builder(call, write, header, true, dateChanged);
@@ -332,12 +399,12 @@ void RewriteOrders(const ArrangementCall& call, const OrderWrite& write,
     const OrderSlip slip = builder.Build(lines);
     if (!slip.hasOrder) {
       if (slip.orderId != 0)
-        DeleteOrder(call, write, slip.orderId);
+        DeleteOrder(*server, write, slip.orderId);
       continue;
     }
-    const com::HRESULT hr = OrderServer(call)->UpdateNDenpyo(
-        slip.orderId, kArrangementSlip, slip.header.get(), slip.line.get(), write.programClass,
-        write.vendorType, write.identity);
+    const com::HRESULT hr =
+        server->UpdateNDenpyo(slip.orderId, kArrangementSlip, slip.header.get(), slip.line.get(),
+                              write.programClass, write.vendorType, write.identity);
     if (com::FAILED(hr)) {
       // The refusal is the arrangement's own; the order slip server's information is dropped.
       com::GetErrorInfo();

@@ -19,6 +19,11 @@
 //   Kingaku1     the line's amount                              the company's code
 //   Pj2ID, Pj3ID the slip's                       NJucdBiko  "No.<number %08ld>", or the stored
 //                                                            line's; Pj1-3 the slip's
+//
+// An order from a supplier that the line gives no number takes the next number of the purchase
+// orders' series (the order slip server's GetNDenno of kind 85) before it is registered: stored
+// as 0 it could not be told from an allocation from stock, which has no number, and the slip
+// could not be updated.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include "server/arrangement/common/HanTehaiBase.h"
 #include "server/arrangement/common/HanTehaiLayouts.h"
 #include "server/arrangement/write/HanTehaiWriteChecks.h"
+#include "server/arrangement/write/HanTehaiWriteFigureChecks.h"
 #include "server/arrangement/write/HanTehaiWriteHeaderRow.h"
 #include "server/arrangement/write/HanTehaiWriteOrders.h"
 #include "server/framework/BOHanCommon.h"
@@ -55,12 +56,19 @@ void BeginWrite(const ArrangementCall& call, const SlipWrite& slip, framework::C
     throw framework::ComFailure(com::E_POINTER, std::nullopt);
   if (!HasRows(slip.header) || slip.header->RecordCount() != 1 || !HasRows(slip.lines))
     call.Refuse(HANTEHAI_E_RSCOUNT, kTextRecordCount);
+  slip.header->MoveFirst();
+  CheckFigures(call, *slip.header, *slip.lines);
   PreWriteCheck(call);
   if (slip.kind != kArrangementSlip)
     call.Refuse(HANTEHAI_E_DKBN, kTextSlipKind);
-  if (!framework::TakeProgramLock(call.base, call.base.identity(), slip.method, lock,
-                                  kProgramLockId, HANTEHAI_E_PRG_LOCK, kTextProgramLock))
-    call.Refuse(HANTEHAI_E_PRG_LOCK, kTextProgramLock);
+  CheckClientValues(call, *slip.header, *slip.lines);
+  // Savers of arrangements and purchase orders hold the lock side by side and wait only for the
+  // rows they share; master maintenance, which holds it alone, keeps them all out. A lock that
+  // could not be asked for is no master deletion: its own error is the call's.
+  if (const auto refused = framework::TakeProgramLock(
+          call.base, call.base.identity(), slip.method, lock, kProgramLockId, HANTEHAI_E_PRG_LOCK,
+          kTextProgramLock, framework::UnaskedLock::kThrown))
+    call.Refuse(HANTEHAI_E_PRG_LOCK, *refused);
   slip.header->MoveFirst();
   if (!call.base.IsValidOrderDate(call, LongValue(*slip.header, "HanTehaiYmd1")))
     call.Refuse(HANTEHAI_E_HEAD_INFO, kTextOrderDate);

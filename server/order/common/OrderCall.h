@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "platform/com/ComPtr.h"
-#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComponentCreation.h"
+#include "server/framework/EmptyLayout.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/SlipKinds.h"
 #include "server/framework/StepMessages.h"
@@ -40,25 +40,10 @@ struct OrderCall {
     return framework::CreateComponent<T>(clsid, errorText, NJUCREG_E_CREATE_IF, where);
   }
 
-  // An empty recordset of the layout named `layout` (or made by `make`); NJUCREG_E_CREATE_SCHEMA
-  // with "空スキーマの作成に失敗しました。" when it cannot be made.
-  ado::RecordsetPtr EmptyLayout(
-      std::string_view layout, std::source_location where = std::source_location::current()) const {
-    ado::RecordsetPtr rows;
-    if (com::FAILED(nuvschema::MakeEmptyRecordset(layout, rows)) || !rows)
-      framework::RaiseStep(errorText, NJUCREG_E_CREATE_SCHEMA, kEmptyLayoutMessage, where);
-    return rows;
-  }
-  ado::RecordsetPtr EmptyLayout(
-      com::HRESULT (*make)(ado::RecordsetPtr&),
-      std::source_location where = std::source_location::current()) const {
-    ado::RecordsetPtr rows;
-    if (com::FAILED(make(rows)) || !rows)
-      framework::RaiseStep(errorText, NJUCREG_E_CREATE_SCHEMA, kEmptyLayoutMessage, where);
-    return rows;
-  }
-
-  static constexpr std::string_view kEmptyLayoutMessage = framework::kCreateSchemaMessage;
+  // The refusal of a layout the schema library cannot make (framework::EmptyLayout).
+  static constexpr com::HRESULT kCreateSchemaRefusal = NJUCREG_E_CREATE_SCHEMA;
 };
+
+using framework::EmptyLayout;
 
 }  // namespace nuvnjucregist

@@ -57,7 +57,7 @@ BuiltSlip BuildFromEstimate(const OrderCall& call, int16_t estimateKind, int32_t
           .SortBy("NMitdEda")
           .Open(call.userContext, 3, 3, 3);
 
-  BuiltSlip built{call.EmptyLayout("NJuchResult"), call.EmptyLayout("NJucdID")};
+  BuiltSlip built{EmptyLayout(call, "NJuchResult"), EmptyLayout(call, "NJucdID")};
   framework::CPJManager projects;
   LoadSlipProjects(call, projects, *estimateHeader, *estimateLines, ProjectColumns::Estimate);
 

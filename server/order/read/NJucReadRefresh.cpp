@@ -172,13 +172,13 @@ RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects
     framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
   ado::RecordsetPtr noLines;
   if (lines == nullptr) {
-    noLines = call.EmptyLayout("NJucdID");
+    noLines = EmptyLayout(call, "NJucdID");
     lines = noLines.get();
   }
   LoadSlipProjects(call, projects, *header, *lines, ProjectColumns::Order);
 
   RefreshedSlip slip;
-  slip.header = call.EmptyLayout("NJuchResult");
+  slip.header = EmptyLayout(call, "NJuchResult");
   header->MoveFirst();
   const bool customer = ShortValue(*header, "NJuchDkbn") == kOrderReceivedSlip;
   const int32_t slipDate = LongValue(*header, "NJuchYmd1");
@@ -192,7 +192,7 @@ RefreshedSlip RefreshSlip(const OrderCall& call, framework::CPJManager& projects
 
   if (!framework::HasRows(lines))
     return slip;
-  slip.lines = call.EmptyLayout("NJucdID");
+  slip.lines = EmptyLayout(call, "NJucdID");
   RefreshDetailLines(call, projects, *slip.lines, *lines, slipDate);
   lines->MoveFirst();
   slip.lines->MoveFirst();

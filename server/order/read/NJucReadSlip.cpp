@@ -92,8 +92,8 @@ SlipRead ReadSlip(const OrderCall& call, framework::CPJManager& projects, const 
   if (hasHeader && nuvtools::LongValue(*stored, "NJuchCloseDate") != 0)
     slip.state |= kStateClosed;
 
-  slip.header = call.EmptyLayout("NJuchResult");
-  slip.lines = call.EmptyLayout("NJucdID");
+  slip.header = EmptyLayout(call, "NJuchResult");
+  slip.lines = EmptyLayout(call, "NJucdID");
   if (!hasHeader)
     return slip;
 

@@ -62,7 +62,7 @@ void AnswerBusiness(const OrderCall& call, BusinessAnswer& answer, com::HRESULT 
       framework::RaiseStep(call.errorText, hr, text);
     return;
   }
-  ado::RecordsetPtr result = call.EmptyLayout("HResult");
+  ado::RecordsetPtr result = EmptyLayout(call, "HResult");
   framework::PutBusinessResult(*result, hr, text);
   answer.result = std::move(result);
 }

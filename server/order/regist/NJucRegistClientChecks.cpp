@@ -13,7 +13,7 @@
 namespace nuvnjucregist::regist {
 namespace {
 
-constexpr std::string_view kBadDate = "不正な日付が使用されています";
+constexpr std::string_view kBadDate = framework::kInvalidDateMessage;
 
 bool Holds(const ado::Recordset& rows, std::string_view column) {
   return rows.FieldIndex(column) >= 0;

@@ -29,25 +29,41 @@ namespace {
 
 constexpr int kListedNumbers = 10;
 
-// A slip that unreflected sales or purchase slips still take over cannot go: the refusal lists
-// up to ten of their numbers.
-void RefuseWhileReferred(const OrderCall& call, bool orderReceived, int32_t slipId) {
-  const ado::RecordsetPtr referring = UnreflectedSlipsMadeFrom(call, orderReceived, slipId);
-  if (referring->IsEOF())
+// Refuses the delete with `text` and up to ten numbers of `referring` (column `number`) when it
+// holds a row.
+void RefuseListing(const OrderCall& call, ado::Recordset& referring, std::string_view number,
+                   std::string text) {
+  if (referring.IsBOF() && referring.IsEOF())
     return;
-  std::string text =
-      orderReceived ? "未反映売上伝票で参照されている受注伝票の削除はできません。\n売上伝票番号"
-                    : "未反映仕入伝票で参照されている発注伝票の削除はできません。\n仕入伝票番号";
   int listed = 0;
-  for (referring->MoveFirst(); !referring->IsEOF(); referring->MoveNext()) {
+  for (referring.MoveFirst(); !referring.IsEOF(); referring.MoveNext()) {
     if (listed == kListedNumbers) {
       text += "…";
       break;
     }
-    text += (listed == 0 ? "" : ",") + std::to_string(LongValue(*referring, "NDfhDenno"));
+    text += (listed == 0 ? "" : ",") + std::to_string(LongValue(referring, number));
     ++listed;
   }
   framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, text);
+}
+
+// A slip whose lines live sales or purchase slips (or, for an order received, shipment slips)
+// still take over cannot go: their deletes give the order back what they took, and their links
+// would name lines that are gone. The refusal lists up to ten of their numbers: the unreflected
+// slips first, then the reflected ones, then the shipments.
+void RefuseWhileReferred(const OrderCall& call, bool orderReceived, int32_t slipId) {
+  RefuseListing(call, *SlipsMadeFrom(call, orderReceived, slipId, 0), "NDfhDenno",
+                orderReceived
+                    ? "未反映売上伝票で参照されている受注伝票の削除はできません。\n売上伝票番号"
+                    : "未反映仕入伝票で参照されている発注伝票の削除はできません。\n仕入伝票番号");
+  RefuseListing(call, *SlipsMadeFrom(call, orderReceived, slipId, 1), "NDfhDenno",
+                orderReceived
+                    ? "売上伝票で参照されている受注伝票の削除はできません。\n売上伝票番号"
+                    : "仕入伝票で参照されている発注伝票の削除はできません。\n仕入伝票番号");
+  if (orderReceived) {
+    RefuseListing(call, *ShipmentsMadeFrom(call, slipId), "NSykhDenno",
+                  "販売出荷伝票で参照されている受注伝票の削除はできません。\n販売出荷伝票番号");
+  }
 }
 
 // The stored header, refused when it is gone, approved or closed (unless the caller says to
@@ -81,8 +97,8 @@ void DeleteRows(const OrderCall& call, const DeletedSlip& slip, int32_t slipId,
                 ado::Recordset& lines) {
   const auto writer =
       call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr headerKey = call.EmptyLayout(nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr lineKey = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr headerKey = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr lineKey = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   headerKey->AddNew();
   headerKey->SetValue("NJuchID", com::Variant(slipId));
   headerKey->Update();

@@ -1,11 +1,13 @@
 #include "server/order/regist/NJucRegistDetailRecords.h"
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ado/DataType.h"
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -20,6 +22,7 @@
 #include "platform/tools/TaxCodes.h"
 #include "platform/tools/TextValues.h"
 #include "schemagen/columns/slips.h"
+#include "server/framework/CallDerived.h"
 #include "server/framework/CompanyTaxCode.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
@@ -140,10 +143,13 @@ bool IsEmptyTaxLine(const ado::Recordset& line) {
 namespace {
 
 // The company's tax codes; none when the master holds none.
-std::vector<nuvtools::TaxCodeRecord> ReadTaxCodes(const OrderCall& call) {
-  const auto taxMaster =
-      call.Create<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
-  return framework::ReadCompanyTaxCodes(*taxMaster, call.userContext);
+std::shared_ptr<const std::vector<nuvtools::TaxCodeRecord>> ReadTaxCodes(const OrderCall& call) {
+  return framework::DerivedInCall<std::vector<nuvtools::TaxCodeRecord>>(
+      "NJucRegist.TaxCodes", {"TaxRate"}, [&] {
+        const auto taxMaster =
+            call.Create<components::IMasterQuery>(components::kClsidTaxCodeMasterComponent);
+        return framework::ReadCompanyTaxCodes(*taxMaster, call.userContext);
+      });
 }
 
 // Tax lines first take their product and tax code, so the rows built afterwards copy them.
@@ -158,11 +164,42 @@ void AssignTaxLineProducts(ado::Recordset& clientLines, const ado::Recordset& he
     AssignTaxLineProduct(clientLines, row, header, taxCodes);
 }
 
+// Where each copied column is in the client's lines and in the new rows, and the zero a NULL
+// becomes there; `complete` when the client's lines hold every one.
+struct CopiedColumns {
+  struct Column {
+    int32_t clientField;
+    int32_t rowField;
+    com::Variant zero;
+  };
+  std::vector<Column> columns;
+  bool complete = true;
+};
+
 // The client line's own values into the new row: NULLs become their column's zero.
 void CopyLineValues(ado::Recordset& row, const ado::Recordset& line) {
-  for (const std::string_view column : nuvschema::columns::kNJucdRegistCopied) {
-    const com::Variant value = line.GetValue(column);
-    row.SetValue(column, value.IsNull() || value.IsEmpty() ? ZeroOf(row, column) : value);
+  // Every line of a slip comes in one layout: the columns are found once for it.
+  const std::shared_ptr<const CopiedColumns> copied = ado::FieldsKeyed<CopiedColumns>::Get(
+      {&row, &line}, nuvschema::columns::kNJucdRegistCopied, "", [&] {
+        CopiedColumns made;
+        for (const std::string_view column : nuvschema::columns::kNJucdRegistCopied) {
+          const int32_t clientField = line.FieldIndex(column);
+          made.complete = made.complete && clientField >= 0;
+          made.columns.push_back({clientField, row.FieldIndex(column), ZeroOf(row, column)});
+        }
+        return made;
+      });
+  if (!copied->complete) {
+    // A column the client's lines lack fails as the recordset fails its read.
+    for (const std::string_view column : nuvschema::columns::kNJucdRegistCopied) {
+      const com::Variant value = line.GetValue(column);
+      row.SetValue(column, value.IsNull() || value.IsEmpty() ? ZeroOf(row, column) : value);
+    }
+    return;
+  }
+  for (const CopiedColumns::Column& column : copied->columns) {
+    const com::Variant& value = line.ValueRef(column.clientField);
+    row.SetValue(column.rowField, value.IsNull() || value.IsEmpty() ? column.zero : value);
   }
 }
 
@@ -206,7 +243,7 @@ ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecords
                                       const ado::Recordset& header, ado::Recordset& clientLines) {
   if (clientLines.RecordCount() < 1)
     framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
-  AssignTaxLineProducts(clientLines, header, ReadTaxCodes(call));
+  AssignTaxLineProducts(clientLines, header, *ReadTaxCodes(call));
 
   ado::RecordsetPtr built;
   if (com::FAILED(nuvschema::MakeNJucdRecordset(built)) || !built)

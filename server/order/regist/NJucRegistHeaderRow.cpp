@@ -1,7 +1,10 @@
 #include "server/order/regist/NJucRegistHeaderRow.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -10,6 +13,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "schemagen/columns/slips.h"
+#include "server/framework/CallDerived.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NullDefaults.h"
@@ -26,16 +30,41 @@ com::Variant ProjectColumn(const ado::Recordset& client, std::string_view column
   return com::Variant(value.vt() == com::VT_I4 ? value.i4() : int32_t{0});
 }
 
+// The client's header values the stored header takes as they are.
+void CopyHeaderValues(ado::Recordset& row, const ado::Recordset& client) {
+  // Where they are, found once per pair of layouts; -1 for a column the client lacks, whose read
+  // then fails as the recordset fails it.
+  const auto places = ado::FieldsKeyed<std::vector<std::pair<int32_t, int32_t>>>::Get(
+      {&row, &client}, nuvschema::columns::kNJuchRegistCopied, "", [&] {
+        std::vector<std::pair<int32_t, int32_t>> made;
+        for (const std::string_view column : nuvschema::columns::kNJuchRegistCopied)
+          made.emplace_back(client.FieldIndex(column), row.FieldIndex(column));
+        return made;
+      });
+  size_t i = 0;
+  for (const std::string_view column : nuvschema::columns::kNJuchRegistCopied) {
+    const auto [clientField, rowField] = (*places)[i++];
+    if (clientField < 0 || rowField < 0)
+      row.SetValue(column, client.GetValue(column));
+    else
+      row.SetValue(rowField, client.ValueRef(clientField));
+  }
+}
+
 }  // namespace
 
 int16_t ApprovalMode(const OrderCall& call, int16_t slipKind) {
-  const auto company =
-      call.Create<components::IMasterQuery>(components::kClsidMasterQueryComponent);
-  const ado::RecordsetPtr settings =
-      framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
-          .Open(call.userContext, 3, 3, 1);
-  return ShortValue(*settings, slipKind == kOrderReceivedSlip ? "CompLastDenApproveModeJucyu"
-                                                              : "CompLastDenApproveModeCyumon");
+  const bool received = slipKind == kOrderReceivedSlip;
+  return *framework::DerivedInCall<int16_t>(
+      received ? "NJucRegist.ApprovalMode|80" : "NJucRegist.ApprovalMode|85", {"CompLast"}, [&] {
+        const auto company =
+            call.Create<components::IMasterQuery>(components::kClsidMasterQueryComponent);
+        const ado::RecordsetPtr settings =
+            framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
+                .Open(call.userContext, 3, 3, 1);
+        return ShortValue(
+            *settings, received ? "CompLastDenApproveModeJucyu" : "CompLastDenApproveModeCyumon");
+      });
 }
 
 ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInput& input,
@@ -45,8 +74,7 @@ ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInp
     framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA, framework::kCreateSchemaMessage);
   ado::Recordset& row = *built;
   row.AddNew();
-  for (const std::string_view column : nuvschema::columns::kNJuchRegistCopied)
-    row.SetValue(column, client.GetValue(column));
+  CopyHeaderValues(row, client);
   row.SetValue("NJuchDkbn", com::Variant(input.slipKind));
   row.SetValue("NJuchInputDate", com::Variant(nuvtools::Today()));
   row.SetValue("NJuchInputUserID", com::Variant(std::string(input.callerName)));

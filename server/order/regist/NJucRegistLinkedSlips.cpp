@@ -59,14 +59,7 @@ std::string LinkedSlipsRefusal(const OrderCall& call, int16_t slipKind, int32_t 
   }
   if (!text.empty() || !orderReceived)
     return text;
-  const auto shipments =
-      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
-  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*shipments, database::kTableNSykh)
-                                     .Equal("NSykhDkbn", com::Variant(int16_t{25}))
-                                     .Equal("NSykhNJuchID", com::Variant(slipId))
-                                     .OneOf("NSykhConditionClass", com::Variant(int16_t{0}))
-                                     .OneOf("NSykhConditionClass", com::Variant(int16_t{1}))
-                                     .Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr rows = ShipmentsMadeFrom(call, slipId);
   ListNumbers(*rows, "NSykhDenno",
               "販売出荷伝票が作成されている伝票を未反映伝票へ変更する承認解除はできません。\n販売出"
               "荷伝票番号:",
@@ -74,14 +67,25 @@ std::string LinkedSlipsRefusal(const OrderCall& call, int16_t slipKind, int32_t 
   return text;
 }
 
-ado::RecordsetPtr UnreflectedSlipsMadeFrom(const OrderCall& call, bool orderReceived,
-                                           int32_t slipId) {
+ado::RecordsetPtr SlipsMadeFrom(const OrderCall& call, bool orderReceived, int32_t slipId,
+                                int16_t conditionClass) {
   const auto sales =
       call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
   return framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
       .Equal("NDfhDkbn", com::Variant(static_cast<int16_t>(orderReceived ? 50 : 10)))
       .Equal("NDfhNJuchID", com::Variant(slipId))
-      .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
+      .Equal("NDfhConditionClass", com::Variant(conditionClass))
+      .Open(call.userContext, 3, 3, 3);
+}
+
+ado::RecordsetPtr ShipmentsMadeFrom(const OrderCall& call, int32_t slipId) {
+  const auto shipments =
+      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+  return framework::ComponentQuery::Rows(*shipments, database::kTableNSykh)
+      .Equal("NSykhDkbn", com::Variant(int16_t{25}))
+      .Equal("NSykhNJuchID", com::Variant(slipId))
+      .OneOf("NSykhConditionClass", com::Variant(int16_t{0}))
+      .OneOf("NSykhConditionClass", com::Variant(int16_t{1}))
       .Open(call.userContext, 3, 3, 3);
 }
 

@@ -15,9 +15,17 @@ namespace nuvnjucregist::regist {
 // for a change back to unreflected; empty when none refers to it.
 std::string LinkedSlipsRefusal(const OrderCall& call, int16_t slipKind, int32_t slipId);
 
-// The unreflected (condition class 0) current sales slips (`orderReceived`) or purchase slips
-// made from the slip, as the sales slip table answers them.
-ado::RecordsetPtr UnreflectedSlipsMadeFrom(const OrderCall& call, bool orderReceived,
-                                           int32_t slipId);
+// The current sales slips (`orderReceived`) or purchase slips of condition class
+// `conditionClass` (0 unreflected, 1 reflected) made from the slip, as the sales slip table
+// answers them.
+ado::RecordsetPtr SlipsMadeFrom(const OrderCall& call, bool orderReceived, int32_t slipId,
+                                int16_t conditionClass);
+inline ado::RecordsetPtr UnreflectedSlipsMadeFrom(const OrderCall& call, bool orderReceived,
+                                                  int32_t slipId) {
+  return SlipsMadeFrom(call, orderReceived, slipId, 0);
+}
+
+// The sales shipment slips (kind 25) of condition class 0 or 1 made from order received `slipId`.
+ado::RecordsetPtr ShipmentsMadeFrom(const OrderCall& call, int32_t slipId);
 
 }  // namespace nuvnjucregist::regist

@@ -17,6 +17,7 @@
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "schemagen/columns/slips.h"
+#include "server/framework/CallDerived.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/HeaderMasterReads.h"
@@ -51,11 +52,10 @@ bool ProjectHolds(const framework::CPJManager& projects, int32_t id, int32_t cla
   return project != nullptr && project->startDate <= slipDate;
 }
 
-// The masters of one header, over the components created at its start.
+// The masters of one header (not its projects), over the components created at its start.
 class HeaderCheck {
  public:
-  HeaderCheck(const OrderCall& call, const framework::CPJManager& projects)
-      : call_(call), projects_(projects), masters_(call) {}
+  explicit HeaderCheck(const OrderCall& call) : call_(call), masters_(call) {}
 
   bool Check(ado::Recordset& header, bool kind86) {
     header.MoveFirst();
@@ -89,10 +89,7 @@ class HeaderCheck {
     if (department->IsEOF())
       return false;
     const int32_t destination = LongValue(header, "NJuchCykOldID");
-    if (destination != 0 && Party(framework::kCustomerSide, destination, date)->IsEOF())
-      return false;
-    return ProjectHolds(projects_, ProjectId(header, "NJuchPj2ID"), 1, date) &&
-           ProjectHolds(projects_, ProjectId(header, "NJuchPj3ID"), 2, date);
+    return destination == 0 || !Party(framework::kCustomerSide, destination, date)->IsEOF();
   }
 
  private:
@@ -119,7 +116,6 @@ class HeaderCheck {
   }
 
   const OrderCall& call_;
-  const framework::CPJManager& projects_;
   framework::HeaderMasterReads masters_;
   com::ComPtr<components::ISupplierLookup> suppliers_;
 };
@@ -129,8 +125,8 @@ struct ProductPeriods {
   std::array<std::pair<int32_t, int32_t>, 3> classPeriods{};
 };
 
-bool CheckDetailMasters(const OrderCall& call, const framework::CPJManager& projects,
-                        ado::Recordset& details, int32_t date) {
+// The product and warehouse every line names (not its projects).
+bool CheckDetailMasters(const OrderCall& call, ado::Recordset& details, int32_t date) {
   const auto productMaster =
       call.Create<components::IProductReader>(components::kClsidProductMasterComponent);
   const auto warehouseMaster =
@@ -178,25 +174,69 @@ bool CheckDetailMasters(const OrderCall& call, const framework::CPJManager& proj
     }
     if (lineKind == kGoodsLine && !warehouses.contains(LongValue(details, "NJucdNEmsSoOldID")))
       return false;
-    if (!ProjectHolds(projects, ProjectId(details, "NJucdPj1ID"), 0, date) ||
-        !ProjectHolds(projects, ProjectId(details, "NJucdPj2ID"), 1, date) ||
-        !ProjectHolds(projects, ProjectId(details, "NJucdPj3ID"), 2, date)) {
-      return false;
-    }
   }
   return true;
+}
+
+// The projects of the header and of every line (the loaded projects and the program's project
+// class switches).
+bool ProjectsHold(const framework::CPJManager& projects, ado::Recordset& header,
+                  ado::Recordset& details, int32_t date) {
+  header.MoveFirst();
+  if (!ProjectHolds(projects, ProjectId(header, "NJuchPj2ID"), 1, date) ||
+      !ProjectHolds(projects, ProjectId(header, "NJuchPj3ID"), 2, date))
+    return false;
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    if (ShortValue(details, "NJucdMkbn") == kTaxLine)
+      continue;
+    if (!ProjectHolds(projects, ProjectId(details, "NJucdPj1ID"), 0, date) ||
+        !ProjectHolds(projects, ProjectId(details, "NJucdPj2ID"), 1, date) ||
+        !ProjectHolds(projects, ProjectId(details, "NJucdPj3ID"), 2, date))
+      return false;
+  }
+  return true;
+}
+
+// What the masters' answer depends on: the header's kind, date, parties, staff and department
+// and each line's kind, product and warehouse.
+std::string MastersKey(ado::Recordset& header, ado::Recordset& details, bool kind86) {
+  header.MoveFirst();
+  std::string key = "NJucRegist.Masters|";
+  const auto add = [&key](int64_t value) {
+    key += std::to_string(value);
+    key += ',';
+  };
+  add(kind86 ? 1 : 0);
+  add(ShortValue(header, "NJuchDkbn"));
+  add(LongValue(header, "NJuchYmd1"));
+  add(LongValue(header, "NJuchLink1OldID"));
+  add(LongValue(header, "NJuchNMithID") != 0 ? 1 : 0);
+  add(LongValue(header, "NJuchTanOldID"));
+  add(LongValue(header, "NJuchBmnOldID"));
+  add(LongValue(header, "NJuchCykOldID"));
+  for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
+    key += '|';
+    add(ShortValue(details, "NJucdMkbn"));
+    add(LongValue(details, "NJucdNSmsmOldID"));
+    add(LongValue(details, "NJucdNEmsSoOldID"));
+  }
+  return key;
 }
 
 }  // namespace
 
 bool CheckSlipDate(const OrderCall& call, int32_t slipDate) {
-  const auto company =
-      call.Create<components::IMasterQuery>(components::kClsidCompanySettingsComponent);
-  const ado::RecordsetPtr settings =
-      framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
-          .Open(call.userContext, 3, 3, 1);
-  // Without the company's settings row reading it fails as the recordset's error.
-  return slipDate >= LongValue(*settings, "CompLastIntroduceDateHanbai");
+  const int32_t introduced =
+      *framework::DerivedInCall<int32_t>("NJucRegist.IntroduceDate", {"CompLast"}, [&] {
+        const auto company =
+            call.Create<components::IMasterQuery>(components::kClsidCompanySettingsComponent);
+        const ado::RecordsetPtr settings =
+            framework::ComponentQuery::Master(*company, components::kQueryCompanySettings)
+                .Open(call.userContext, 3, 3, 1);
+        // Without the company's settings row reading it fails as the recordset's error.
+        return LongValue(*settings, "CompLastIntroduceDateHanbai");
+      });
+  return slipDate >= introduced;
 }
 
 void LoadSlipProjects(const OrderCall& call, framework::CPJManager& projects,
@@ -226,11 +266,17 @@ void LoadSlipProjects(const OrderCall& call, framework::CPJManager& projects,
 
 bool CheckMasters(const OrderCall& call, const framework::CPJManager& projects,
                   ado::Recordset& header, ado::Recordset& details, bool kind86) {
-  HeaderCheck headerCheck(call, projects);
-  if (!headerCheck.Check(header, kind86))
-    return false;
   header.MoveFirst();
-  return CheckDetailMasters(call, projects, details, LongValue(header, "NJuchYmd1"));
+  const int32_t date = LongValue(header, "NJuchYmd1");
+  // The masters' answer is the call's for every slip naming the same ones (an arrangement slip's
+  // purchase orders), while it writes none of their tables.
+  const bool masters = *framework::DerivedInCall<bool>(
+      MastersKey(header, details, kind86),
+      {"NRmsm", "NTmsm", "Employee", "Soshiki", "NSmsm", "NEms"}, [&] {
+        HeaderCheck headerCheck(call);
+        return headerCheck.Check(header, kind86) && CheckDetailMasters(call, details, date);
+      });
+  return masters && ProjectsHold(projects, header, details, date);
 }
 
 }  // namespace nuvnjucregist::regist

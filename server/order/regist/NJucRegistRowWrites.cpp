@@ -40,7 +40,7 @@ components::RecordWriterPtr Writer(const OrderCall& call) {
 
 // A one-row copy of `source`'s current row in a fresh NJucd layout.
 ado::RecordsetPtr LineCopy(const OrderCall& call, const ado::Recordset& source) {
-  ado::RecordsetPtr copy = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
+  ado::RecordsetPtr copy = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   framework::CNuvBase::CopyRecord(*copy, source, true);
   copy->MoveFirst();
   return copy;
@@ -51,7 +51,7 @@ ado::RecordsetPtr LineCopy(const OrderCall& call, const ado::Recordset& source) 
 void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines) {
   RequireRows(call, header);
   const auto writer = Writer(call);
-  const ado::RecordsetPtr layout = call.EmptyLayout(nuvschema::MakeNJuchRecordset);
+  const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   header.MoveFirst();
   com::Variant ids;
   CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJuch,
@@ -75,7 +75,7 @@ void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Reco
 void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines) {
   RequireRows(call, lines);
   const auto writer = Writer(call);
-  const ado::RecordsetPtr layout = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
+  const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   lines.MoveFirst();
   CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJucd,
                                     &framework::GetNJucdFieldTable, writer.get(), layout.get(),
@@ -100,7 +100,7 @@ void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Reco
       continue;
     }
     const ado::RecordsetPtr copy = LineCopy(call, lines);
-    const ado::RecordsetPtr target = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
+    const ado::RecordsetPtr target = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
     CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJucd,
                                       &framework::GetNJucdFieldTable, writer.get(), target.get(),
                                       copy.get(), kLineWriteOptions, nullptr);
@@ -124,7 +124,7 @@ void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Reco
   for (const int32_t id : storedIds) {
     if (keptIds.contains(id))
       continue;
-    const ado::RecordsetPtr key = call.EmptyLayout(nuvschema::MakeNJucdRecordset);
+    const ado::RecordsetPtr key = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
     key->AddNew();
     key->SetValue("NJucdID", com::Variant(id));
     key->Update();
@@ -144,8 +144,9 @@ void ForgetOrderImages(const OrderCall& call, int32_t orderId) {
     return;
   const auto writer = Writer(call);
   for (images->MoveFirst(); !images->IsEOF(); images->MoveNext()) {
-    const ado::RecordsetPtr key = call.EmptyLayout(
-        [](ado::RecordsetPtr& out) { return nuvschema::MakeEmptyRecordset("NJucdImage", out); });
+    const ado::RecordsetPtr key = EmptyLayout(call, [](ado::RecordsetPtr& out) {
+      return nuvschema::MakeEmptyRecordset("NJucdImage", out);
+    });
     key->AddNew();
     key->SetValue("NJucdImageID", images->GetValue("NJucdImageID"));
     key->Update();

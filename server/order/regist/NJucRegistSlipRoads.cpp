@@ -18,12 +18,14 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/PJManager.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/ProgramLockStep.h"
 #include "server/framework/RecordsetRows.h"
 #include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 #include "server/order/regist/NJucRegistApproval.h"
 #include "server/order/regist/NJucRegistClientChecks.h"
 #include "server/order/regist/NJucRegistDetailRecords.h"
+#include "server/order/regist/NJucRegistFigureChecks.h"
 #include "server/order/regist/NJucRegistHeaderRow.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
 #include "server/order/regist/NJucRegistRowWrites.h"
@@ -48,13 +50,17 @@ class SlipRoad {
       framework::RaiseStep(call.errorText, NJUCREG_E_RSCOUNT, framework::kNoRecordsMessage);
     slip.header->MoveFirst();
     CheckClientHeader(call, *slip.header);
+    CheckClientFigures(call, *slip.header, *slip.lines);
     const auto check = call.Create<components::IPreWriteCheck>(components::kClsidPreWriteCheck);
     if (!kind86_)
       framework::CheckComResult(check->Check(call.userContext));
-    lock_.SetOwner(std::string(slip.callerName), kind_ == kOrderReceivedSlip ? "J5240T" : "P5240T");
-    if (!lock_.Lock()) {
-      framework::RaiseStep(call.errorText, NJUCREG_E_PRG_LOCK, framework::kProgramLockMessage);
-    }
+    // A kind-86 slip is saved inside the arrangement server's call, which holds "P5240T": the
+    // lock is the call's already and is not asked for again. A lock that could not be asked for
+    // is no master deletion: its own error is the call's.
+    if (const auto refused = framework::TakeSaverLock(
+            std::string(slip.callerName), lock_, kind_ == kOrderReceivedSlip ? "J5240T" : "P5240T",
+            framework::kProgramLockMessage, framework::UnaskedLock::kThrown))
+      framework::RaiseStep(call.errorText, NJUCREG_E_PRG_LOCK, *refused);
   }
 
   int16_t kind() const { return kind_; }
@@ -146,8 +152,9 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
   InsertHeaderRecord(call, *header, *lines);
   InsertDetailRecords(call, *lines);
   header->MoveFirst();
+  // The rows just written are what the new order counts: they are not read back.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
-  backlog.Move(LongValue(*header, "NJuchID"), slip.programClass, slip.vendorType);
+  backlog.Move(*header, *lines, slip.programClass, slip.vendorType);
   header->MoveFirst();
   UpdateArrangement(call,
                     Stock(slip, road.kind(), StockDirection::Apply, StockOperation::InsertOrDelete),

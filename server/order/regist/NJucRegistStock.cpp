@@ -33,7 +33,7 @@ com::Currency ArrangementQuantity(const StockChange& change, const ado::Recordse
 
 StockCorrections::StockCorrections(const OrderCall& call)
     : deltas_(call.Create<components::IStockBalanceDelta>(components::kClsidStockBalanceComponent)),
-      corrections_(call.EmptyLayout("NZmsNSmsmOldID")) {}
+      corrections_(EmptyLayout(call, "NZmsNSmsmOldID")) {}
 
 StockCorrections::~StockCorrections() = default;
 

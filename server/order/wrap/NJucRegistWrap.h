@@ -40,11 +40,11 @@ class CNJucRegistWrap : public framework::CFrontBase<CNJucRegistWrap, INUVONJucR
                              com::IDispatch* pInsNJucdRegNDenpyo, int16_t vbUpdateJournalNum,
                              std::string_view bstrProgramClass, int16_t nVendorType,
                              std::string_view bstrIdentity, com::IDispatch** ppRetNJuch) override {
-    return OutValueResult(Retry([&](INUVONJucRegist& inner) {
+    return Retry([&](INUVONJucRegist& inner) {
       return inner.InsertNDenpyo(nNJuchDkbn, pInsNJuchRegNDenpyo, pInsNJucdRegNDenpyo,
                                  vbUpdateJournalNum, bstrProgramClass, nVendorType, bstrIdentity,
                                  ppRetNJuch);
-    }));
+    });
   }
 
   com::HRESULT DeleteNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
@@ -77,8 +77,7 @@ class CNJucRegistWrap : public framework::CFrontBase<CNJucRegistWrap, INUVONJucR
   }
 
   com::HRESULT GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) override {
-    return OutValueResult(
-        Retry([&](INUVONJucRegist& inner) { return inner.GetNDenno(nDkbn, vbUpdate, plDenno); }));
+    return Retry([&](INUVONJucRegist& inner) { return inner.GetNDenno(nDkbn, vbUpdate, plDenno); });
   }
 
   com::HRESULT UpdateNDenno(int16_t nDkbn, int32_t lDenno) override {

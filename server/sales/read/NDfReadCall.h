@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "server/sales/NDfRegistResults.h"
+
 namespace framework {
 class CBOCommon;
 class CPJManager;
@@ -19,6 +21,8 @@ struct ReadCall {
   framework::ErrorText& errorText;
   framework::CPJManager& projects;
   const framework::CBOCommon& object;
+  // The refusal of a layout the schema library cannot make (framework::EmptyLayout).
+  static constexpr com::HRESULT kCreateSchemaRefusal = NDFREG_E_CREATE_SCHEMA;
 };
 
 }  // namespace nuvndfregist

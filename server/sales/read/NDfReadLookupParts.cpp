@@ -10,13 +10,6 @@
 
 namespace nuvndfregist {
 
-ado::RecordsetPtr EmptyLayout(ReadCall& call, std::string_view layout, std::source_location where) {
-  ado::RecordsetPtr empty;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(layout, empty)) || !empty)
-    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage, where);
-  return empty;
-}
-
 ado::Recordset& Required(const ado::RecordsetPtr& argument) {
   if (!argument)
     throw framework::ComFailure(com::E_POINTER, std::nullopt);

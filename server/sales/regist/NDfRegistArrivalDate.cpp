@@ -17,6 +17,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/ProgramLockStep.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
@@ -138,10 +139,9 @@ com::HRESULT ArrivalDate::Run() {
   framework::CheckComResult(check->Check(call_.userContext));
 
   framework::CProgramLock lock;  // released on every way out
-  lock.SetOwner(call_.object.GetOriginalCallerName(), kSalesProgramLock);
-  lock.ShareWithSavers();
-  if (!lock.Lock())
-    return Refuse(kProgramLockMessage);
+  if (const auto refused = framework::TakeSaverLock(call_.object.GetOriginalCallerName(), lock,
+                                                    kSalesProgramLock, kProgramLockMessage))
+    return Refuse(*refused);
 
   const auto writer = CreateComponent<components::IRecordWriter>(
       components::kClsidSalesSlipTableComponent, call_.errorText);

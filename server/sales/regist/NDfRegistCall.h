@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "server/sales/NDfRegistResults.h"
+
 namespace framework {
 class CBOCommon;
 class ErrorText;
@@ -23,6 +25,8 @@ struct RegistCall {
   framework::ErrorText& errorText;
   const framework::CBOCommon& object;
   RegistCaches& caches;
+  // The refusal of a layout the schema library cannot make (framework::EmptyLayout).
+  static constexpr com::HRESULT kCreateSchemaRefusal = NDFREG_E_CREATE_SCHEMA;
 };
 
 }  // namespace nuvndfregist

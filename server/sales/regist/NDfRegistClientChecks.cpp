@@ -2,12 +2,14 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
-#include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
+#include "server/framework/RecordsetRows.h"
+#include "server/framework/StepMessages.h"
 #include "server/sales/NDfRegistResults.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistFigureChecks.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 
 namespace nuvndfregist::regist {
@@ -15,7 +17,6 @@ namespace {
 
 constexpr int16_t kLastSlipClass = 9;
 constexpr int16_t kLastLineClass = 11;
-constexpr std::string_view kBadText = "使用できない文字が含まれています。";
 
 bool IsRegisteredKind(int16_t kind) {
   return kind == kPurchaseSlip || kind == kPaymentSlip || kind == kGoodsIssueSlip ||
@@ -24,15 +25,6 @@ bool IsRegisteredKind(int16_t kind) {
 
 bool Holds(const ado::Recordset& rows, std::string_view column) {
   return rows.FieldIndex(column) >= 0;
-}
-
-// Whether every text of the current row is UTF-8.
-bool TextsAreUtf8(const ado::Recordset& row) {
-  for (const com::Variant& value : row.RowValues()) {
-    if (value.vt() == com::VT_BSTR && !com::text::IsValidUtf8(value.bstr()))
-      return false;
-  }
-  return true;
 }
 
 void CheckHeader(const RegistCall& call, int16_t kind, ado::Recordset& header) {
@@ -52,8 +44,8 @@ void CheckHeader(const RegistCall& call, int16_t kind, ado::Recordset& header) {
   if (Holds(header, "NDfhDenno") && nuvtools::LongValue(header, "NDfhDenno") > kMaxDenno) {
     RaiseStep(call.errorText, NDFREG_E_GET_DENNO, kNumberFromOneMessage);
   }
-  if (!TextsAreUtf8(header))
-    refuse(kBadText);
+  if (!framework::TextsAreUtf8(header))
+    refuse(framework::kUnusableTextMessage);
 }
 
 void CheckLines(const RegistCall& call, ado::Recordset& lines) {
@@ -62,10 +54,10 @@ void CheckLines(const RegistCall& call, ado::Recordset& lines) {
     if (classField >= 0) {
       const int16_t lineClass = nuvtools::ShortValue(lines.ValueRef(classField));
       if (lineClass < 0 || lineClass > kLastLineClass)
-        RaiseStep(call.errorText, NDFREG_E_DITL_INFO, "明細の区分が不正です。");
+        RaiseStep(call.errorText, NDFREG_E_DITL_INFO, framework::kLineKindMessage);
     }
-    if (!TextsAreUtf8(lines))
-      RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kBadText);
+    if (!framework::TextsAreUtf8(lines))
+      RaiseStep(call.errorText, NDFREG_E_DITL_INFO, framework::kUnusableTextMessage);
   }
   lines.MoveFirst();
 }
@@ -78,12 +70,13 @@ void CheckClientSlip(const RegistCall& call, int16_t kind, ado::Recordset& heade
   header.MoveFirst();
   CheckHeader(call, kind, header);
   CheckLines(call, lines);
+  CheckClientFigures(call, header, lines);
 }
 
 void CheckClientTexts(const RegistCall& call, std::initializer_list<std::string_view> texts) {
   for (const std::string_view text : texts) {
     if (!com::text::IsValidUtf8(text))
-      RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kBadText);
+      RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, framework::kUnusableTextMessage);
   }
 }
 

@@ -14,7 +14,8 @@
 //   "明細の区分が不正です。" texts           UTF-8: the header's and the caller's
 //   NDFREG_E_HEAD_INFO, the lines'
 //                   NDFREG_E_DITL_INFO, "使用できない文字が含まれています。"
-// A column the client's recordset does not hold is not checked (the builders refuse it).
+// Then its amounts, quantities and unit prices (NDfRegistFigureChecks.h). A column the client's
+// recordset does not hold is not checked (the builders refuse it).
 #pragma once
 
 #include "server/sales/regist/NDfRegistFwd.h"

@@ -22,6 +22,7 @@
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
+#include "server/sales/regist/NDfRegistHeaderTotals.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
@@ -225,7 +226,6 @@ com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Rec
     counter->SetValue("NDfhKamoku", details.GetValue("NDfKo"));
   counter->SetValue("NDfhDenno", com::Variant(NewNumber(call, counterKind, 0)));
   counter->SetValue("NDfhLink1OldID", com::Variant(LongValue(details, "NDfLink1OldID")));
-  counter->SetValue("NDfhKingaku1", details.GetValue("NDfKingaku"));
   SetCounterPartnerTax(call, counterPays, *counter);
   counter->Update();
 
@@ -234,6 +234,8 @@ com::HRESULT CreateOffsetSlip(const RegistCall& call, int16_t slipKind, ado::Rec
   CopyWholeRow(*line, details);
   SetCounterLine(*line, counterKind, counterPays, header);
   line->Update();
+  // The counter slip's totals are its one line's, not the copied header's.
+  SetHeaderTotals(call, *counter, *line);
 
   InsertHeaderRecord(call, counter.get(), line.get());
   InsertDetailRecords(call, line.get());

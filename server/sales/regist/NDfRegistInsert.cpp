@@ -21,6 +21,7 @@
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistDetailRecords.h"
 #include "server/sales/regist/NDfRegistHeaderRow.h"
+#include "server/sales/regist/NDfRegistHeaderTotals.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistNumbering.h"
 #include "server/sales/regist/NDfRegistOleDate.h"
@@ -238,9 +239,11 @@ ado::RecordsetPtr BuildDetailSet(const RegistCall& call, int16_t slipKind, ado::
   const int16_t headerKind = ShortValue(header, "NDfhDkbn");
   const bool taxed = headerKind == kSalesSlip || headerKind == kPurchaseSlip;
   const bool settlement = headerKind == kPaymentSlip || headerKind == kDepositSlip;
-  return BuildDetailRows(
+  ado::RecordsetPtr rows = BuildDetailRows(
       call, taxed ? std::span(TaxRateTable(call)) : std::span<const nuvtools::TaxCodeRecord>(),
       slipKind, header, details, programClass, vendorType, settlement);
+  SetHeaderTotals(call, header, *rows);
+  return rows;
 }
 
 }  // namespace nuvndfregist::regist

@@ -18,7 +18,9 @@
 //
 // An order line that shipments delivered (NJucdHaraiRuikei of an order received) counts those
 // quantities as delivered when it is released: it is cut to sold + shipped and never deleted,
-// since shipment lines still name it, and only its open remainder leaves the backlog.
+// since shipment lines still name it, and only its open remainder leaves the backlog. So is a line
+// a shipment line names of which nothing counts as delivered (the shipment awaits approval, or
+// its remainder was cancelled in transit): a shipment never names a line that is gone.
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
 
 #include <set>
@@ -40,6 +42,7 @@
 #include "server/framework/FieldTables.h"
 #include "server/framework/NuvBase.h"
 #include "server/framework/ProgramLock.h"
+#include "server/framework/ProgramLockStep.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
@@ -68,9 +71,9 @@ using nuvtools::AmountValue;
 
 void LockLinkedProgram(const RegistCall& call, framework::CProgramLock& lock,
                        std::string_view lockId) {
-  lock.SetOwner(call.object.GetOriginalCallerName(), std::string(lockId));
-  if (!lock.Lock())
-    framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kProgramLockMessage);
+  if (const auto refused = framework::TakeSaverLock(call.object.GetOriginalCallerName(), lock,
+                                                    lockId, kProgramLockMessage))
+    framework::RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, *refused);
 }
 
 ado::RecordsetPtr WorkingOrderLines(const RegistCall& call, ado::Recordset& asRead,
@@ -344,6 +347,16 @@ bool FirstLineReflected(ado::Recordset& lines) {
   return ShortValue(lines, "NDfConditionClass") == 1;
 }
 
+// Whether a shipment slip's line names order line `orderLineId`: whatever of it counts as
+// delivered yet (an unreflected shipment, a remainder cancelled in transit), the line may not go.
+bool NamedByShipment(const RegistCall& call, int32_t orderLineId) {
+  const auto shipments = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidShipmentSlipTableComponent, call.errorText);
+  return ComponentQuery::Count(*shipments, database::kTableNSykd)
+             .Equal("NSykdNJucdID", com::Variant(orderLineId))
+             .OpenCount(call.userContext, 3, 3, 3) > 0;
+}
+
 // The open order lines that no saved line takes over are released; answers whether one was
 // deleted.
 bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
@@ -380,7 +393,11 @@ bool ReleaseUntakenLines(OrderWork& work, ado::Recordset& lines) {
     Currency backlog;
     if (goods)
       backlog = OpenRemainder(work.orderKind, line);
-    if (goods && DeliveredTotal(work.orderKind, line) != Currency()) {
+    const bool delivered =
+        goods &&
+        (DeliveredTotal(work.orderKind, line) != Currency() ||
+         (work.orderKind == kOrderReceivedSlip && NamedByShipment(work.call, orderLineId)));
+    if (delivered) {
       RaiseToDelivered(work);
       line.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
       line.SetValue("NJucdZan", com::Variant(CalcOrderLine(work.call, line)));

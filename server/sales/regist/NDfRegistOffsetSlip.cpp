@@ -14,6 +14,7 @@
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistHeaderRow.h"
+#include "server/sales/regist/NDfRegistHeaderTotals.h"
 #include "server/sales/regist/NDfRegistRowWrites.h"
 
 namespace nuvndfregist::regist {
@@ -72,7 +73,6 @@ com::HRESULT NextCounterVersion(const RegistCall& call, int16_t slipKind, ado::R
   counter->SetValue("NDfhPrevID", com::Variant(LongValue(*previous, "NDfhID")));
   counter->SetValue("NDfhOldID", com::Variant(LongValue(*previous, "NDfhOldID")));
   counter->SetValue("NDfhLink1OldID", com::Variant(LongValue(offsetLine, "NDfLink1OldID")));
-  counter->SetValue("NDfhKingaku1", offsetLine.GetValue("NDfKingaku"));
   counter->SetValue("NDfhNMithID", com::Variant(int32_t{0}));
   SetCounterPartnerTax(call, counterPays, *counter);
   counter->Update();
@@ -81,6 +81,8 @@ com::HRESULT NextCounterVersion(const RegistCall& call, int16_t slipKind, ado::R
   AddCopy(*line, offsetLine);
   SetCounterLine(*line, counterKind, counterPays, header);
   line->Update();
+  // The counter slip's totals are its one line's, not the copied header's.
+  SetHeaderTotals(call, *counter, *line);
 
   counter->MoveFirst();
   int32_t counterId = 0;

@@ -1,26 +1,13 @@
-// What a slip version did to the order it was made from beyond what it sold of it: taking order
-// lines over may raise, cut or correct their quantities, release (cut or delete) the lines it left
-// out, number the lines anew and make the tax lines anew. None of that follows from the version's
-// own lines, so its delete could not undo it from them. Before the version's take-over changes an
-// order, the order's lines are read; after it, every line changed beyond what was sold (its
-// quantity, amounts, number ...), deleted or made is kept in NJucdImage under the version's id.
-// The version's delete, its replacement and the withdrawal of its approval take its sold
-// quantities back (RevertOrderLines) and then put those lines back as they were.
-//
-//   image state   the version             the image holds    put back by
-//   0             changed the line        the line before     its columns but what was sold since
-//   1             deleted the line        the line before     inserting it under its own id
-//   2             made the line           the line as made    deleting it
-//
-// Sold and shipped quantities (NJucdRuikei, NJucdHaraiRuikei), the finished flags and remaining
-// amount that follow from them, and the writers' stamps are not what an image keeps: they follow
-// the live slips. Runs inside the calling method's business call.
+// What a slip version did to the order it was made from beyond what it sold of it, kept under the
+// version's id (NJucdImageNDfhID) so that its delete, its replacement and the withdrawal of its
+// approval put the order back as it was: the framework's order line images
+// (server/framework/OrderLineImages.h) for a sales or purchase slip version. They take its sold
+// quantities back (RevertOrderLines) and then put those lines back.
 #pragma once
 
 #include <cstdint>
-#include <map>
 
-#include "platform/ado/Recordset.h"
+#include "server/framework/OrderLineImages.h"
 #include "server/sales/regist/NDfRegistFwd.h"
 
 namespace nuvndfregist::regist {
@@ -34,9 +21,7 @@ class OrderImages {
   void Keep(int32_t slipId);
 
  private:
-  const RegistCall& call_;
-  int32_t orderId_;
-  std::map<int32_t, ado::RecordsetPtr> before_;  // order line id -> a one-row copy
+  framework::OrderLineImages images_;
 };
 
 // Puts back what slip version `slipId` changed on its order beyond what it sold, and forgets it.

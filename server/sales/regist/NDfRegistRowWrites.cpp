@@ -62,13 +62,6 @@ std::vector<int32_t> WriteRows(const RegistCall& call, int32_t tableNumber,
 
 }  // namespace
 
-ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&)) {
-  ado::RecordsetPtr layout;
-  if (com::FAILED(make(layout)) || !layout)
-    RaiseStep(call.errorText, NDFREG_E_CREATE_SCHEMA, kCreateSchemaMessage);
-  return layout;
-}
-
 void InsertHeaderRecord(const RegistCall& call, ado::Recordset* header, ado::Recordset* details) {
   const std::vector<int32_t> newIds =
       WriteRows(call, database::kTableNDfh, &framework::GetNDfhFieldTable,

@@ -11,13 +11,14 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
+#include "server/framework/EmptyLayout.h"
 #include "server/sales/regist/NDfRegistFwd.h"
 
 namespace nuvndfregist::regist {
 
 // An empty recordset made by `make` (an EmptyLayouts maker); NDFREG_E_CREATE_SCHEMA when it
 // cannot be made.
-ado::RecordsetPtr EmptyLayout(const RegistCall& call, com::HRESULT (*make)(ado::RecordsetPtr&));
+using framework::EmptyLayout;
 
 // Writes the header rows (table 2005) through the field table; the header's NDfhID becomes the
 // new id and every line gets NDfNHedID = that id and NDfDfID = 0. NDFREG_E_RSCOUNT for a header

@@ -14,6 +14,7 @@
 #include "platform/win/Clock.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/ProgramLockStep.h"
 #include "server/framework/StepFailure.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
@@ -82,10 +83,9 @@ void RunPreWriteCheck(const RegistCall& call) {
 }
 
 void LockForSave(const RegistCall& call, framework::CProgramLock& lock, int16_t kind) {
-  lock.SetOwner(call.object.GetOriginalCallerName(), std::string(SettingsOf(kind).lockId));
-  lock.ShareWithSavers();
-  if (!lock.Lock())
-    RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, kProgramLockMessage);
+  if (const auto refused = framework::TakeSaverLock(call.object.GetOriginalCallerName(), lock,
+                                                    SettingsOf(kind).lockId, kProgramLockMessage))
+    RaiseStep(call.errorText, NDFREG_E_PRG_LOCK, *refused);
 }
 
 int16_t CheckMastersAndDates(const RegistCall& call, int16_t kind, ado::Recordset& client,

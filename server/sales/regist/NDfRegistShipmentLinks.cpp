@@ -151,20 +151,20 @@ com::HRESULT ApplyShipmentLines(const RegistCall& call, int16_t shipmentKind, in
                                 ado::Recordset& touched) {
   const ShipmentTables shipments = OpenShipmentTables(call);
   ReadHeader(call, *shipments.query, shipmentKind, shipmentId);
-  const ado::RecordsetPtr lines = ComponentQuery::Rows(*shipments.query, database::kTableNSykd)
-                                      .Equal("NsykdDkbn", com::Variant(shipmentKind))
-                                      .Equal("NSykdNHedID", com::Variant(shipmentId))
-                                      .Equal("NSykdSumiFlg", com::Variant(int16_t{0}))
-                                      .SortBy("NSykdEda")
-                                      .Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr lines = ReadLines(call, *shipments.query, shipmentKind, shipmentId);
   if (!HasAnyRow(salesLines))
     return com::S_OK;
   for (salesLines.MoveFirst(); !salesLines.IsEOF(); salesLines.MoveNext()) {
-    if (!FindFirst(*lines, "NSykdID", LongValue(salesLines, "NDfNSykdID")))
-      continue;
+    const int32_t lineId = LongValue(salesLines, "NDfNSykdID");
     const int16_t instruction = ShortValue(salesLines, "NDfSiji");
-    if (instruction == 0)
+    if (lineId == 0 || (instruction != 1 && instruction != 2))
       continue;
+    // A line of another shipment, or one gone since, is a stale copy.
+    if (!FindFirst(*lines, "NSykdID", lineId))
+      framework::RaiseStep(call.errorText, NDFREG_E_HEAD_INFO, kSlipChangedMessage);
+    // A finished line has nothing left in transit (another slip invoiced it meanwhile).
+    if (ShortValue(*lines, "NSykdSumiFlg") != 0)
+      framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO, kBeyondTransitMessage);
     const ado::RecordsetPtr changed = CopyLine(call, *lines);
     ado::Recordset& line = *changed;
     const Currency quantity = AmountValue(salesLines, "NDfSuryo");

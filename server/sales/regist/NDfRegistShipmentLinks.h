@@ -21,8 +21,9 @@ namespace nuvndfregist::regist {
 int32_t GetShipmentOrderID(const RegistCall& call, int32_t shipmentId, int32_t& orderId);
 
 // A new sales slip's lines invoice their open shipment lines: NDfSiji 1 within the in-transit
-// remainder, 2 within the shipped quantity (refused with NDFREG_E_DITL_INFO beyond); a line
-// reaching it is done on `salesDate`. Other instructions leave the line alone.
+// remainder, 2 within the shipped quantity (refused with NDFREG_E_DITL_INFO beyond, and for a
+// line already finished); a line reaching it is done on `salesDate`. A line naming no line of the
+// shipment refuses with NDFREG_E_HEAD_INFO. Other instructions leave the line alone.
 com::HRESULT ApplyShipmentLines(const RegistCall& call, int16_t shipmentKind, int32_t shipmentId,
                                 int32_t salesDate, std::string_view programClass,
                                 int32_t vendorType, ado::Recordset& salesLines,

@@ -40,11 +40,11 @@ class CNDfRegistWrap : public framework::CFrontBase<CNDfRegistWrap, INUVONDfRegi
                              com::IDispatch* pInsNDfRegNDenpyo, int16_t vbUpdateJournalNum,
                              std::string_view bstrProgramClass, int16_t nVendorType,
                              std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) override {
-    return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+    return Retry([&](INUVONDfRegist& inner) {
       return inner.InsertNDenpyo(nNDfhDkbn, pInsNDfhRegNDenpyo, pInsNDfRegNDenpyo,
                                  vbUpdateJournalNum, bstrProgramClass, nVendorType, bstrIdentity,
                                  ppRetNDfh);
-    }));
+    });
   }
 
   com::HRESULT DeleteNDenpyo(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
@@ -71,16 +71,16 @@ class CNDfRegistWrap : public framework::CFrontBase<CNDfRegistWrap, INUVONDfRegi
                              com::IDispatch* pUpNDfhRegNDenpyo, com::IDispatch* pUpNDfRegNDenpyo,
                              std::string_view bstrProgramClass, int16_t nVendorType,
                              std::string_view bstrIdentity, com::IDispatch** ppRetNDfh) override {
-    return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+    return Retry([&](INUVONDfRegist& inner) {
       return inner.UpdateNDenpyo(lNDfhID, lDfhID, nNDfhDkbn, pUpNDfhRegNDenpyo, pUpNDfRegNDenpyo,
                                  bstrProgramClass, nVendorType, bstrIdentity, ppRetNDfh);
-    }));
+    });
   }
 
   com::HRESULT GetNDenno(int16_t nDkbn, int16_t nDenku, int16_t vbUpdate,
                          int32_t* plDenno) override {
-    return OutValueResult(Retry(
-        [&](INUVONDfRegist& inner) { return inner.GetNDenno(nDkbn, nDenku, vbUpdate, plDenno); }));
+    return Retry(
+        [&](INUVONDfRegist& inner) { return inner.GetNDenno(nDkbn, nDenku, vbUpdate, plDenno); });
   }
 
   com::HRESULT UpdateNDenno(int16_t nDkbn, int16_t nDenku, int32_t lDenno) override {
@@ -108,11 +108,11 @@ class CNDfRegistWrap : public framework::CFrontBase<CNDfRegistWrap, INUVONDfRegi
                              com::Variant* pRlockingInfoJuc, com::Variant* pRlockingInfoNDf,
                              com::Variant* pnRlockJucId, com::Variant* pnRlockNDfId,
                              com::Variant* plRlocked) override {
-    return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+    return Retry([&](INUVONDfRegist& inner) {
       return inner.LockNDfRecord(lJucID, lNDfID, lDfID, bstrProgramID, bstrComputerName,
                                  pRlockingInfoJuc, pRlockingInfoNDf, pnRlockJucId, pnRlockNDfId,
                                  plRlocked);
-    }));
+    });
   }
 
   com::HRESULT UnlockNDfRecord(int32_t lRlockJucID, int32_t lRlockNDfID) override {
@@ -123,10 +123,10 @@ class CNDfRegistWrap : public framework::CFrontBase<CNDfRegistWrap, INUVONDfRegi
   com::HRESULT UpdateNSumi(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t nNDfEda, int16_t nNDfSumiFlg,
                            std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType,
                            std::string_view bstrIdentity, int32_t* plResult) override {
-    return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+    return Retry([&](INUVONDfRegist& inner) {
       return inner.UpdateNSumi(lNDfhID, nNDfhDkbn, nNDfEda, nNDfSumiFlg, bstrNDfProgramClass,
                                nNDfhVendorType, bstrIdentity, plResult);
-    }));
+    });
   }
 
   com::HRESULT GetNDenpyo(int32_t lNDfhOldID, int32_t lNDfhID, int16_t nNDfhDkbn,
@@ -245,10 +245,10 @@ class CNDfRegistWrap : public framework::CFrontBase<CNDfRegistWrap, INUVONDfRegi
   com::HRESULT UpdateRequestFlg(int32_t lNDfhID, int16_t nNDfhDkbn, int16_t nNDfhRequestFlg,
                                 std::string_view bstrNDfProgramClass, int16_t nNDfhVendorType,
                                 std::string_view strIdentity) override {
-    return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+    return Retry([&](INUVONDfRegist& inner) {
       return inner.UpdateRequestFlg(lNDfhID, nNDfhDkbn, nNDfhRequestFlg, bstrNDfProgramClass,
                                     nNDfhVendorType, strIdentity);
-    }));
+    });
   }
 
   com::HRESULT UpdateRequestFlgForRequest(int16_t nKkbn, int32_t lNSstFrom, int32_t lNSstTo,
@@ -256,17 +256,17 @@ class CNDfRegistWrap : public framework::CFrontBase<CNDfRegistWrap, INUVONDfRegi
                                           std::string_view bstrNDfProgramClass,
                                           int16_t nNDfhVendorType,
                                           std::string_view bstrIdentity) override {
-    return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+    return Retry([&](INUVONDfRegist& inner) {
       return inner.UpdateRequestFlgForRequest(nKkbn, lNSstFrom, lNSstTo, lOldID, nRequestFlg,
                                               bstrNDfProgramClass, nNDfhVendorType, bstrIdentity);
-    }));
+    });
   }
 
   com::HRESULT GetNextUnusedDenno(int32_t lDenno, int16_t nDkbn, int16_t nDenku, int16_t vbUpdate,
                                   int32_t* plDenno) override {
-    return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+    return Retry([&](INUVONDfRegist& inner) {
       return inner.GetNextUnusedDenno(lDenno, nDkbn, nDenku, vbUpdate, plDenno);
-    }));
+    });
   }
 
   com::HRESULT ApproveDenpyo(std::string_view bstrIndentity, int16_t nNDfhDkbn, int16_t vbApprove,
@@ -291,11 +291,11 @@ class CNDfRegistWrap : public framework::CFrontBase<CNDfRegistWrap, INUVONDfRegi
                               std::string_view bstrComputerName, std::string_view bstrProgramClass,
                               int16_t nVendorType, std::string_view bstrIdentity,
                               com::IDispatch** ppRetNDfh) override {
-    return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+    return Retry([&](INUVONDfRegist& inner) {
       return inner.InsertNDenpyo2(nNDfhDkbn, pInsNDfhRegNDenpyo, pInsNDfRegNDenpyo,
                                   vbUpdateJournalNum, bstrComputerName, bstrProgramClass,
                                   nVendorType, bstrIdentity, ppRetNDfh);
-    }));
+    });
   }
 
   com::HRESULT DeleteNDenpyo2(int32_t lNDfhID, int32_t lDfhID, int16_t nNDfhDkbn,
@@ -313,11 +313,11 @@ class CNDfRegistWrap : public framework::CFrontBase<CNDfRegistWrap, INUVONDfRegi
                               std::string_view bstrComputerName, std::string_view bstrProgramClass,
                               int16_t nVendorType, std::string_view bstrIdentity,
                               com::IDispatch** ppRetNDfh) override {
-    return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+    return Retry([&](INUVONDfRegist& inner) {
       return inner.UpdateNDenpyo2(lNDfhID, lDfhID, nNDfhDkbn, pUpNDfhRegNDenpyo, pUpNDfRegNDenpyo,
                                   bstrComputerName, bstrProgramClass, nVendorType, bstrIdentity,
                                   ppRetNDfh);
-    }));
+    });
   }
 
   com::HRESULT InsertTaxAdjust2(com::IDispatch* pInsTaxAdjust, std::string_view bstrComputerName,
@@ -386,11 +386,11 @@ class CNDfRegistWrap : public framework::CFrontBase<CNDfRegistWrap, INUVONDfRegi
                               com::Variant* pRlockingInfoJuc, com::Variant* pRlockingInfoNDf,
                               com::Variant* pnRlockJucId, com::Variant* pnRlockNDfId,
                               com::Variant* pnRlockNDfId2, com::Variant* plRlocked) override {
-    return OutValueResult(Retry([&](INUVONDfRegist& inner) {
+    return Retry([&](INUVONDfRegist& inner) {
       return inner.LockNDfRecord2(lJucID, lNDfID, lDfID, lDfID2, bstrProgramID, bstrComputerName,
                                   pRlockingInfoJuc, pRlockingInfoNDf, pnRlockJucId, pnRlockNDfId,
                                   pnRlockNDfId2, plRlocked);
-    }));
+    });
   }
 
   com::HRESULT UnlockNDfRecord2(int32_t lRlockJucID, int32_t lRlockNDfID,

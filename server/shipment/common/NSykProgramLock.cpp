@@ -9,9 +9,10 @@ namespace nuvnsykregist {
 void TakeProgramLock(const ShipmentCall& call, framework::CProgramLock& lock,
                      std::string_view lockId) {
   // The log's call context names the component, without a method.
-  if (!framework::TakeProgramLock(call.base, call.base.identity(), std::string_view(), lock, lockId,
-                                  NSYKREG_E_PRG_LOCK, kTextProgramLock))
-    call.Refuse(NSYKREG_E_PRG_LOCK, kTextProgramLock);
+  if (const auto refused =
+          framework::TakeProgramLock(call.base, call.base.identity(), std::string_view(), lock,
+                                     lockId, NSYKREG_E_PRG_LOCK, kTextProgramLock))
+    call.Refuse(NSYKREG_E_PRG_LOCK, *refused);
 }
 
 }  // namespace nuvnsykregist

@@ -4,12 +4,13 @@
 // call:
 //
 //   RunShipment      the frame with the per-call reset (ResetState) before the body
-//   ResetState       clears the company settings and the product and warehouse caches, forgets
-//                    the projects and asks for the caller number
+//   ResetState       clears the company settings, the product and warehouse caches and the
+//                    order, forgets the projects and asks for the caller number
 //   company settings read at their first use in a call (NSykCompanySettings.h), and the price
 //                    calculations that depend on them (NSykCalcBaika.h)
 //   projects         the slip's projects (LoadSlipProjects, NSykProjects.h)
-//   caches           product and warehouse rows (NSykMasterRows.h) the steps fill and read
+//   caches           product and warehouse rows (NSykMasterRows.h) the steps fill and read, the
+//                    order the call books (NSykOrderRows.h)
 //   SetErrorText     the failing step's text, with "  file = .\NSykRegistBase.cpp line = <n>"
 //                    under the registry value DebugMessage
 //
@@ -33,6 +34,7 @@
 #include "server/framework/StepFailure.h"
 #include "server/shipment/common/NSykCompanySettings.h"
 #include "server/shipment/common/NSykMasterRows.h"
+#include "server/shipment/common/NSykOrderRows.h"
 #include "server/shipment/common/NSykProjects.h"
 #include "server/shipment/common/ShipmentCall.h"
 
@@ -76,6 +78,8 @@ class CNSykRegistBase : public framework::CBusinessObject {
   // ---- Caches of the call ------------------------------------------------------------------
   ProductCache& products() { return products_; }
   WarehouseCache& warehouses() { return warehouses_; }
+  // The order the call books, as stored (regist/NSykRegistOrderBook.h).
+  OrderRows& order() { return order_; }
   int32_t callerNumber() const { return callerNumber_; }
 
   // ---- Refusals ----------------------------------------------------------------------------
@@ -108,6 +112,7 @@ class CNSykRegistBase : public framework::CBusinessObject {
   CompanySettingsRecord company_;
   ProductCache products_;
   WarehouseCache warehouses_;
+  OrderRows order_;
   ShipmentProjects projects_;
   int32_t callerNumber_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComponentCreation.h"
+#include "server/framework/EmptyLayout.h"
 #include "server/framework/SlipKinds.h"
 #include "server/shipment/NSykRegistResults.h"
 
@@ -36,9 +37,8 @@ struct ShipmentCall {
   [[noreturn]] void Refuse(com::HRESULT code, std::string_view message,
                            std::source_location where = std::source_location::current()) const;
 
-  // An empty recordset of the schema layout `layout`; NSYKREG_E_CREATE_SCHEMA with
-  // "空スキーマの作成に失敗しました。" when it cannot be made.
-  ado::RecordsetPtr EmptyLayout(std::string_view layout) const;
+  // The refusal of a layout the schema library cannot make (framework::EmptyLayout).
+  static constexpr com::HRESULT kCreateSchemaRefusal = NSYKREG_E_CREATE_SCHEMA;
 
   // Component `clsid` as interface T, created for the step; NSYKREG_E_CREATE_IF with
   // "インターフェースの取得に失敗しました。" when it cannot be created.
@@ -51,5 +51,7 @@ struct ShipmentCall {
     return component;
   }
 };
+
+using framework::EmptyLayout;
 
 }  // namespace nuvnsykregist

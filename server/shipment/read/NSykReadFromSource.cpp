@@ -14,7 +14,7 @@ BuiltSlip BuildFromOrderOrEstimate(const ShipmentCall& call, int16_t kind,
   if (callerHeader == nullptr || callerHeader->IsEOF() || callerHeader->IsBOF())
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
   const SourceSlip source = ReadSourceSlip(call, kind, *callerHeader);
-  BuiltSlip slip{call.EmptyLayout("NSykhResult"), call.EmptyLayout("NSykdID")};
+  BuiltSlip slip{EmptyLayout(call, "NSykhResult"), EmptyLayout(call, "NSykdID")};
   LoadSourceProjects(call, kind, source);
   if (FillHeaderFromSource(call, kind, *callerHeader, *source.header, *slip.header) != kBuilt)
     return slip;

@@ -181,11 +181,11 @@ RefreshedSlip RefreshFromMasters(const ShipmentCall& call, ado::Recordset* heade
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
   const ado::RecordsetPtr headerRows = header->Clone();
   const ado::RecordsetPtr lineRows =
-      lines != nullptr ? lines->Clone() : call.EmptyLayout("NSykdID");
+      lines != nullptr ? lines->Clone() : EmptyLayout(call, "NSykdID");
   call.base.LoadSlipProjects(*headerRows, *lineRows, SlipFamily::Shipment);
 
   RefreshedSlip slip;
-  slip.header = call.EmptyLayout("NSykhResult");
+  slip.header = EmptyLayout(call, "NSykhResult");
   {
     const HeaderRefresh refresh(call);
     for (headerRows->MoveFirst(); !headerRows->IsEOF(); headerRows->MoveNext())
@@ -195,7 +195,7 @@ RefreshedSlip RefreshFromMasters(const ShipmentCall& call, ado::Recordset* heade
   if (lineRows->RecordCount() <= 0)
     return slip;
   headerRows->MoveFirst();
-  slip.lines = call.EmptyLayout("NSykdID");
+  slip.lines = EmptyLayout(call, "NSykdID");
   RefreshDetailsFromMasters(call, *slip.lines, *lineRows, LongValue(*headerRows, "NSykhYmd1"));
   slip.lines->MoveFirst();
   return slip;

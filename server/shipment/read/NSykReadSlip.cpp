@@ -123,10 +123,10 @@ StoredSlip ReadStoredSlip(const ShipmentCall& call, const std::string& caller, i
   RightsAndState(slip, *identity, caller, *stored, storedLines->RecordCount() > 0);
 
   call.base.LoadSlipProjects(*stored, *storedLines, SlipFamily::Shipment);
-  slip.header = call.EmptyLayout("NSykhResult");
+  slip.header = EmptyLayout(call, "NSykhResult");
   FillHeaderResult(call, *slip.header, *stored);
   slip.header->MoveFirst();
-  slip.lines = call.EmptyLayout("NSykdID");
+  slip.lines = EmptyLayout(call, "NSykdID");
   FillDetailResult(call, *slip.lines, *storedLines, *slip.header);
   if (slip.lines->RecordCount() > 0)
     slip.lines->MoveFirst();

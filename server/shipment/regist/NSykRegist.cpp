@@ -3,6 +3,7 @@
 #include "platform/complus/CallScope.h"
 #include "server/framework/MethodArguments.h"
 #include "server/shipment/regist/NSykRegistApproval.h"
+#include "server/shipment/regist/NSykRegistClientChecks.h"
 #include "server/shipment/regist/NSykRegistClose.h"
 #include "server/shipment/regist/NSykRegistNumbering.h"
 #include "server/shipment/regist/NSykRegistRoads.h"
@@ -53,6 +54,8 @@ HRESULT CNSykRegist::DeleteNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
                                    std::string_view /*bstrIdentity*/, int16_t vbIgnoreApprovalType,
                                    int16_t vbIgnoreCloseType) {
   return RunShipment("DeleteNDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
+    regist::RequireShipmentKind(call, nNSykhDkbn);
+    regist::CheckClientTexts(call, {bstrProgramClass});
     return regist::DeleteSlip(call, {lNSykhID, nNSykhDkbn, bstrProgramClass, nVendorType,
                                      vbIgnoreApprovalType != 0, vbIgnoreCloseType != 0});
   });
@@ -63,6 +66,8 @@ HRESULT CNSykRegist::UpdateNFusen(int32_t lNSykhID, int16_t nNSykhDkbn, int16_t 
                                   std::string_view bstrNSykdProgramClass,
                                   int16_t /*nNSykdVendorType*/, std::string_view /*bstrIdentity*/) {
   return RunShipment("UpdateNFusen", complus::Access::Write, [&](const ShipmentCall& call) {
+    regist::RequireShipmentKind(call, nNSykhDkbn);
+    regist::CheckClientTexts(call, {bstrNSykdFusenString, bstrNSykdProgramClass});
     regist::WriteNote(call, {lNSykhID, nNSykhDkbn, nNSykdEda, nNSykdFusenFlag, bstrNSykdFusenString,
                              bstrNSykdProgramClass});
     return com::S_OK;
@@ -87,6 +92,7 @@ HRESULT CNSykRegist::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno
   if (plDenno == nullptr)
     return com::E_POINTER;
   return RunShipment("GetNDenno", complus::Access::Write, [&](const ShipmentCall& call) {
+    regist::RequireShipmentKind(call, nDkbn);
     *plDenno = regist::GetNewDenno(call, nDkbn, vbUpdate != 0);
     return com::S_OK;
   });
@@ -94,6 +100,7 @@ HRESULT CNSykRegist::GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno
 
 HRESULT CNSykRegist::UpdateNDenno(int16_t nDkbn, int32_t lDenno) {
   return RunShipment("UpdateNDenno", complus::Access::Write, [&](const ShipmentCall& call) {
+    regist::RequireShipmentKind(call, nDkbn);
     regist::StoreDenno(call, nDkbn, lDenno);
     return com::S_OK;
   });
@@ -110,6 +117,8 @@ HRESULT CNSykRegist::ApproveDenpyo(std::string_view /*bstrIndentity*/, int16_t n
   ado::RecordsetPtr result;
   const HRESULT hr =
       RunShipment("ApproveDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
+        regist::RequireShipmentKind(call, nNSykhDkbn);
+        regist::CheckClientTexts(call, {bstrUserID, bstrProgramClass});
         return regist::ApproveSlip(call,
                                    {nNSykhDkbn, vbApprove != 0, lNSykhID, &vUpdateTime, bstrUserID,
                                     bstrProgramClass, nVendorType},
@@ -135,6 +144,8 @@ HRESULT CNSykRegist::CloseDenpyo(std::string_view /*bstrIndentity*/, int16_t nNS
   regist::CloseAnswer answer;
   const HRESULT hr =
       RunShipment("CloseDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
+        regist::RequireShipmentKind(call, nNSykhDkbn);
+        regist::CheckClientTexts(call, {bstrUserID, bstrComputerName, bstrProgramClass});
         regist::CloseSlip(call,
                           {nNSykhDkbn, vbClose != 0, lNSykhID, lCloseDate, vbDisposal != 0,
                            lDisposalNTmsmOldID, lDisposaDate, lDisposalDenno, &vUpdateTime,

@@ -30,17 +30,8 @@ constexpr int32_t kShipmentRights = 14;
 
 // Sales slips made from the shipment keep it reflected: their numbers, three at most, name them.
 std::string SalesRefusal(const ShipmentCall& call, int32_t slipId) {
-  const auto sales =
-      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
-  std::string list;
-  int found = 0;
-  for (const int32_t table : {database::kTableNDfh, database::kTableOldNDfh}) {
-    const ado::RecordsetPtr rows =
-        SalesSlipsOfShipment(*sales, table, slipId).Open(call.userContext, 3, 3, 3);
-    if (HasRows(*rows))
-      ListSalesNumbers(*rows, list, found);
-  }
-  if (found == 0)
+  const std::string list = SalesNumbersOfShipment(call, slipId);
+  if (list.empty())
     return {};
   return "売上伝票が作成されている伝票を未反映伝票へ変更する承認解除はできません。\n売上伝票番号:" +
          list;
@@ -114,7 +105,7 @@ std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& re
 
 ado::RecordsetPtr MakeBusinessResult(const ShipmentCall& call, com::HRESULT code,
                                      std::string_view text) {
-  ado::RecordsetPtr result = call.EmptyLayout("HResult");
+  ado::RecordsetPtr result = EmptyLayout(call, "HResult");
   framework::PutBusinessResult(*result, code, text);
   return result;
 }

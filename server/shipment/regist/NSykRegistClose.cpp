@@ -19,6 +19,7 @@
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistApproval.h"
 #include "server/shipment/regist/NSykRegistDisposal.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderOnClose.h"
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -234,6 +235,8 @@ void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswe
                          {request.disposalPartner, request.disposalDate, request.disposalNumber,
                           request.computerName, request.programClass, request.vendorType},
                          header, *slip.lines, answer.disposal);
+    // The disposal is a sales slip of the sales server, which may write the order too.
+    ForgetOrder(call);
     if (outcome == DisposalOutcome::MasterMissing) {
       answer.result = MakeBusinessResult(
           call, NSYKREG_E_HEAD_INFO,

@@ -27,35 +27,56 @@ using nuvtools::CurrencySubtract;
 
 constexpr std::string_view kTextUsedBySales =
     "未反映売上伝票で参照されている販売出荷伝票の削除はできません。\n売上伝票番号";
+constexpr std::string_view kTextInvoicedBySales =
+    "売上伝票で参照されている販売出荷伝票の削除はできません。\n売上伝票番号";
 constexpr int kNumbersShown = 10;
 
 com::ComPtr<components::ITableQueryFactory> Tables(const ShipmentCall& call, const com::CLSID& id) {
   return call.Create<components::ITableQueryFactory>(id);
 }
 
-// Unreflected sales slips made from the shipment keep it: their numbers, ten at most, name them.
-void RefuseWhileSold(const ShipmentCall& call, int32_t slipId) {
-  const auto sales = Tables(call, components::kClsidSalesSlipTableComponent);
-  const ado::RecordsetPtr rows = framework::ComponentQuery::Rows(*sales, database::kTableNDfh)
-                                     .Equal("NDfhDkbn", com::Variant(kSalesSlip))
-                                     .Equal("NDfhNSykhID", com::Variant(slipId))
-                                     .Equal("NDfhConditionClass", com::Variant(int16_t{0}))
-                                     .SortBy("NDfhDenno")
-                                     .Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*rows))
-    return;
-  std::string text(kTextUsedBySales);
-  int shown = 0;
-  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+// Adds the slip numbers of `rows` (NDfhDenno), ten at most over calls, then "…".
+void ListNumbers(ado::Recordset& rows, std::string& text, int& shown) {
+  for (rows.MoveFirst(); !rows.IsEOF() && shown <= kNumbersShown; rows.MoveNext()) {
     if (shown == kNumbersShown) {
       text += "…";
-      break;
+      ++shown;
+      return;
     }
     if (shown++ > 0)
       text += ",";
-    text += std::to_string(Long(*rows, "NDfhDenno"));
+    text += std::to_string(Long(rows, "NDfhDenno"));
   }
-  call.Refuse(NSYKREG_E_RSCOUNT, text);
+}
+
+// Sales slips made from the shipment keep it: unreflected ones will invoice it, live ones have
+// (their delete gives it back). Their numbers, ten at most, name them; unreflected ones first.
+void RefuseWhileSold(const ShipmentCall& call, int32_t slipId) {
+  const auto sales = Tables(call, components::kClsidSalesSlipTableComponent);
+  const auto slips = [&](int32_t table, int16_t conditionClass) {
+    return framework::ComponentQuery::Rows(*sales, table)
+        .Equal("NDfhDkbn", com::Variant(kSalesSlip))
+        .Equal("NDfhNSykhID", com::Variant(slipId))
+        .Equal("NDfhConditionClass", com::Variant(conditionClass))
+        .SortBy("NDfhDenno")
+        .Open(call.userContext, 3, 3, 3);
+  };
+  const ado::RecordsetPtr unreflected = slips(database::kTableNDfh, 0);
+  if (HasRows(*unreflected)) {
+    std::string text(kTextUsedBySales);
+    int shown = 0;
+    ListNumbers(*unreflected, text, shown);
+    call.Refuse(NSYKREG_E_RSCOUNT, text);
+  }
+  std::string text(kTextInvoicedBySales);
+  int shown = 0;
+  for (const int32_t table : {database::kTableNDfh, database::kTableOldNDfh}) {
+    const ado::RecordsetPtr live = slips(table, 1);
+    if (HasRows(*live))
+      ListNumbers(*live, text, shown);
+  }
+  if (shown > 0)
+    call.Refuse(NSYKREG_E_RSCOUNT, text);
 }
 
 void DeleteRow(const ShipmentCall& call, components::IRecordWriter& writer, int32_t table,
@@ -67,7 +88,8 @@ void DeleteRow(const ShipmentCall& call, components::IRecordWriter& writer, int3
   framework::CheckComResult(writer.DeleteRecords(call.userContext, table, row.get()));
 }
 
-// What the stock took of a goods line that sales slips have invoiced in part is what remains.
+// What the stock took of a goods line and still holds in transit: what was not invoiced (none is,
+// once no sales slip keeps the shipment) nor cancelled in transit.
 void LeaveUninvoiced(ado::Recordset& lines) {
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (Short(lines, "NSykdMkbn") != 0)
@@ -110,13 +132,15 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
   const int32_t orderId = Long(*header, "NSykhNJuchID");
   if (Short(*header, "NSykhConditionClass") == 1 && orderId != 0)
     UpdateOrderOnDelete(call, {request.programClass, request.vendorType, false}, request.slipId,
-                        orderId);
+                        orderId, lines.get());
   DeleteRow(call, *writer, database::kTableNSykh, nuvschema::MakeNSykhRecordset, "NSykhID",
             request.slipId);
+  // The lines read above are every line of the slip: they go by their header's id together.
   if (HasRows(*lines)) {
-    for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext())
-      DeleteRow(call, *writer, database::kTableNSykd, nuvschema::MakeNSykdRecordset, "NSykdID",
-                Long(*lines, "NSykdID"));
+    const auto rows =
+        call.Create<components::IRecordsUpdate>(components::kClsidShipmentSlipTableComponent);
+    framework::CheckComResult(rows->DeleteRecordsWhere(
+        call.userContext, database::kTableNSykd, "NSykdNHedID", com::Variant(request.slipId)));
   }
   LeaveUninvoiced(*lines);
   header->MoveFirst();

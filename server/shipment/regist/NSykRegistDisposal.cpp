@@ -101,8 +101,8 @@ ado::RecordsetPtr Register(const ShipmentCall& call, const DisposalRequest& requ
 DisposalOutcome MakeDisposalSlip(const ShipmentCall& call, const DisposalRequest& request,
                                  ado::Recordset& header, ado::Recordset& lines,
                                  ado::RecordsetPtr& written) {
-  const ado::RecordsetPtr h = call.EmptyLayout("NDfhResult");
-  const ado::RecordsetPtr d = call.EmptyLayout("NDfID");
+  const ado::RecordsetPtr h = EmptyLayout(call, "NDfhResult");
+  const ado::RecordsetPtr d = EmptyLayout(call, "NDfID");
   const ado::RecordsetPtr rest = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
   header.MoveFirst();
   call.base.LoadSlipProjects(header, lines, SlipFamily::Shipment);

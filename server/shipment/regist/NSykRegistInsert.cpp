@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include "platform/com/Variant.h"
@@ -8,6 +9,8 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistClientChecks.h"
+#include "server/shipment/regist/NSykRegistFigureChecks.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistLineBuild.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
@@ -32,11 +35,14 @@ bool AnyLineCounts(ado::Recordset& lines) {
   return false;
 }
 
-// Before the lock: the rows are there, a slip from an order writes a line, the pre-write check.
-void CheckRequest(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
+// Before the lock: the rows are there and within the model, a slip from an order writes a line,
+// the pre-write check.
+void CheckRequest(const ShipmentCall& call, const SlipWrite& slip, ado::Recordset& header,
+                  ado::Recordset& lines) {
   RequireRows(call, header);
   RequireRows(call, lines);
-  header.MoveFirst();
+  CheckClientSlip(call, slip.slipKind, header, lines, {slip.programClass});
+  RequireFiguresWithinLimits(call, header, lines);
   // The client is told, not handed an empty success.
   if (Long(header, "NSykhNJuchID") != 0 && !AnyLineCounts(lines))
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNothingToWrite);
@@ -48,17 +54,19 @@ void CheckRequest(const ShipmentCall& call, ado::Recordset& header, ado::Records
 void SetInstructions(ado::Recordset& header, ado::Recordset& built, ado::Recordset& client) {
   header.MoveFirst();
   const bool reflected = Short(header, "NSykhConditionClass") == 1;
+  // The instruction of the first client line of each order line.
+  std::map<int32_t, int16_t> instructions;
+  if (!reflected) {
+    for (client.MoveFirst(); !client.IsEOF(); client.MoveNext())
+      instructions.emplace(Long(client, "NSykdNJucdID"), Short(client, "NsykdSiji"));
+  }
   for (built.MoveFirst(); !built.IsEOF(); built.MoveNext()) {
     const int32_t orderLine = Long(built, "NSykdNJucdID");
     if (reflected) {
       built.SetValue("NsykdSiji", com::Variant(int16_t{0}));
     } else if (orderLine != 0 && Short(built, "NsykdSiji") == 0) {
-      for (client.MoveFirst(); !client.IsEOF(); client.MoveNext()) {
-        if (Long(client, "NSykdNJucdID") == orderLine) {
-          built.SetValue("NsykdSiji", com::Variant(Short(client, "NsykdSiji")));
-          break;
-        }
-      }
+      if (const auto found = instructions.find(orderLine); found != instructions.end())
+        built.SetValue("NsykdSiji", com::Variant(found->second));
     }
     built.Update();
   }
@@ -73,12 +81,13 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
   const ado::RecordsetPtr client = slip.header->Clone();
   const ado::RecordsetPtr clientLines = slip.lines->Clone();
-  CheckRequest(call, *client, *clientLines);
+  CheckRequest(call, slip, *client, *clientLines);
   framework::CProgramLock lock;  // the shipment lock first, the order's inside the order step
   TakeProgramLock(call, lock, "J9460");
   client->MoveFirst();
   RequireDateInPeriod(call, Long(*client, "NSykhYmd1"));
   RequireMasters(call, *client, *clientLines);
+  RequireOrderLinks(call, *client, *clientLines, OrderBooks::InstructedLines);
   client->MoveFirst();
   const ado::RecordsetPtr header = BuildHeaderRecord(
       call, {slip.slipKind, updateJournalNumber, slip.programClass, slip.vendorType}, *client,
@@ -90,10 +99,14 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
   RequireOrderQuantity(call, *header, *lines, orderLines.get());
   header->MoveFirst();
   const bool approvalMode = call.base.GetApprovalMode() == 1;
-  if (Long(*header, "NSykhNJuchID") != 0 && !approvalMode && AnyInstruction(*lines))
-    UpdateOrderOnInsert(call, {slip.programClass, slip.vendorType, false}, *header, *lines);
-  SetInstructions(*header, *lines, *clientLines);
+  const bool booksOrder =
+      Long(*header, "NSykhNJuchID") != 0 && !approvalMode && AnyInstruction(*lines);
   InsertHeaderRecord(call, *header, *lines);
+  // The order is booked from the client's lines: a line left as offered (no instruction) is not
+  // written, but still names its order line, which it leaves open.
+  if (booksOrder)
+    UpdateOrderOnInsert(call, {slip.programClass, slip.vendorType, false}, *header, *clientLines);
+  SetInstructions(*header, *lines, *clientLines);
   InsertDetailRecords(call, *lines);
   header->MoveFirst();
   const com::Variant id = header->GetValue("NSykhID");

@@ -169,4 +169,16 @@ bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t
   return true;
 }
 
+bool LineProductsExist(const ShipmentCall& call, ado::Recordset& lines) {
+  if (!HasRows(lines))
+    return true;
+  const ProductCache& products = call.base.products();
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (Short(lines, "NSykdMkbn") != kTaxLine && !products.contains(Long(lines, "NSykdNSmsmOldID")))
+      return false;
+  }
+  lines.MoveFirst();
+  return true;
+}
+
 }  // namespace nuvnsykregist::regist

@@ -35,4 +35,9 @@ bool CheckCustomerPeriod(const ShipmentCall& call, const ado::Recordset& custome
 // call each.
 bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t date);
 
+// Every line but tax lines names a product the last CheckDetailMasters read (one the master
+// holds at the slip date). The client's lines are held to it; a stored slip (its delete, its
+// disposal) is not, so that a product ended since does not keep the slip.
+bool LineProductsExist(const ShipmentCall& call, ado::Recordset& lines);
+
 }  // namespace nuvnsykregist::regist

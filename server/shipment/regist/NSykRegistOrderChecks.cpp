@@ -9,6 +9,7 @@
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 
 namespace nuvnsykregist::regist {
@@ -20,13 +21,7 @@ constexpr int16_t kCountedSiji = 3;  // NsykdSiji of a line the unreflected chec
 
 // The order lines of order `orderId`, by line number.
 ado::RecordsetPtr ReadOrderLines(const ShipmentCall& call, int32_t orderId) {
-  const auto orders =
-      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
-  return framework::ComponentQuery::Rows(*orders, database::kTableNJucd)
-      .Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
-      .Equal("NJucdNHedID", com::Variant(orderId))
-      .SortBy("NJucdEda")
-      .Open(call.userContext, 3, 3, 1);
+  return StoredOrderLines(call, orderId);
 }
 
 // The order lines by NJucdID, each holding what the check compares with.
@@ -51,14 +46,8 @@ bool CheckOrderRemain(const ShipmentCall& call, ado::Recordset& header, ado::Rec
   const int32_t orderId = Long(header, "NSykhNJuchID");
   if (Long(header, "NSykhCheckDate") != 0 || orderId == 0)
     return true;
-  const auto orders =
-      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr order = framework::ComponentQuery::Rows(*orders, database::kTableNJuch)
-                                      .Equal("NJuchDkbn", com::Variant(kOrderReceivedSlip))
-                                      .Equal("NJuchID", com::Variant(orderId))
-                                      .NotEqual("NJuchCheckDate", com::Variant(int32_t{0}))
-                                      .Open(call.userContext, 3, 3, 1);
-  if (order->IsEOF())
+  const ado::Recordset& order = StoredOrderHeader(call, orderId);
+  if (!HasRows(order) || Long(order, "NJuchCheckDate") == 0)
     return true;
   ado::RecordsetPtr read = ReadOrderLines(call, orderId);
   if (!HasRows(*read))

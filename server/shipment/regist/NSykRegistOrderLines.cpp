@@ -10,42 +10,44 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
-#include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
+#include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
+#include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistRowsTogether.h"
 
 namespace nuvnsykregist::regist {
 
 OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly)
     : call_(call),
-      writer_(call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent)) {
-  const auto tables =
-      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
-  auto query = framework::ComponentQuery::Rows(*tables, database::kTableNJucd)
-                   .Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
-                   .Equal("NJucdNHedID", com::Variant(orderId));
-  if (openOnly)
-    query.Equal("NJucdSumiFlg", com::Variant(int16_t{0}));
-  const ado::RecordsetPtr read = query.SortBy("NJucdEda").Open(call.userContext, 3, 3, 3);
-  if (!HasRows(*read))
+      writer_(call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent)),
+      stored_(StoredOrderLines(call, orderId)) {
+  if (!HasRows(*stored_))
     return;
-  for (read->MoveFirst(); !read->IsEOF(); read->MoveNext()) {
-    const int32_t id = Long(*read, "NJucdID");
+  for (stored_->MoveFirst(); !stored_->IsEOF(); stored_->MoveNext()) {
+    if (openOnly && Short(*stored_, "NJucdSumiFlg") != 0)
+      continue;
+    const int32_t id = Long(*stored_, "NJucdID");
     ids_.push_back(id);
-    rows_.emplace(id, RowCopy(call, nuvschema::MakeNJucdRecordset, *read));
+    rows_.emplace(id, stored_->AbsolutePosition());
   }
+}
+
+ado::Recordset& OrderLines::Stored(int32_t lineId) {
+  stored_->SetAbsolutePosition(rows_.at(lineId));
+  return *stored_;
 }
 
 ado::Recordset& OrderLines::Working(int32_t lineId) {
   auto found = working_.find(lineId);
   if (found == working_.end())
-    found =
-        working_.emplace(lineId, RowCopy(call_, nuvschema::MakeNJucdRecordset, *rows_.at(lineId)))
-            .first;
+    found = working_.emplace(lineId, RowCopy(call_, nuvschema::MakeNJucdRecordset, Stored(lineId)))
+                .first;
   return *found->second;
 }
 
@@ -54,20 +56,68 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
   line.SetValue("NJucdVendorType", com::Variant(vendorType));
   line.Update();
-  // The row as read takes the changes it is written with, so it stays the stored row: a later
-  // write-back of the line writes only what changed since.
-  framework::CBOHanCommon::SetFieldsByTable(call_.userContext, database::kTableNJucd,
-                                            &framework::GetNJucdFieldTable, writer_.get(),
-                                            rows_.at(lineId).get(), &line);
+  if (pendingIds_.insert(lineId).second)
+    pending_.push_back(lineId);
+}
+
+void OrderLines::Flush() {
+  if (pending_.empty())
+    return;
+  RowsTogether together(call_, database::kTableNJucd, framework::GetNJucdFieldTable(),
+                        components::kClsidOrderSlipTableComponent, "NJucdID");
+  pendingIds_.clear();
+  for (const int32_t id : std::exchange(pending_, {}))
+    together.Copy(Stored(id), Working(id));
+  together.Write();
+  // The rows were changed in place; where the call has read the order's lines again since (a
+  // line deleted, lines made), what it holds now is read again.
+  if (call_.base.order().lines != stored_)
+    ForgetOrderLines(call_);
 }
 
 void OrderLines::Delete(int32_t lineId) {
+  Flush();
   const ado::RecordsetPtr key = EmptyLayout(call_, nuvschema::MakeNJucdRecordset);
   key->AddNew();
   key->SetValue("NJucdID", com::Variant(lineId));
   key->Update();
   framework::CheckComResult(
       writer_->DeleteRecords(call_.userContext, database::kTableNJucd, key.get()));
+  ForgetOrderLines(call_);
+}
+
+namespace {
+
+framework::ImageCaller Caller(const ShipmentCall& call) {
+  return {call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF};
+}
+
+}  // namespace
+
+OrderFollow::OrderFollow(const ShipmentCall& call, int32_t orderId)
+    : call_(call),
+      orderId_(orderId),
+      backlog_(call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF),
+      images_(Caller(call), orderId, *StoredOrderLines(call, orderId)) {
+  backlog_.Read(StoredOrderHeader(call, orderId), *StoredOrderLines(call, orderId));
+}
+
+void OrderFollow::Keep(int32_t shipmentId) {
+  images_.Keep(framework::kShipmentImageColumn, shipmentId, *StoredOrderLines(call_, orderId_));
+}
+
+com::HRESULT OrderFollow::MoveBacklog(std::string_view programClass, int16_t vendorType) {
+  return backlog_.Move(StoredOrderHeader(call_, orderId_), *StoredOrderLines(call_, orderId_),
+                       programClass, vendorType);
+}
+
+bool RestoreOrderImages(const ShipmentCall& call, int32_t shipmentId) {
+  const bool restored = framework::RestoreOrderLineImages(
+      Caller(call), framework::kShipmentImageColumn, shipmentId,
+      [&](const ado::Recordset& line) { return CalcOrderRemainder(call, line); });
+  if (restored)
+    ForgetOrder(call);
+  return restored;
 }
 
 ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId) {
@@ -80,15 +130,10 @@ ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId
 }
 
 ado::RecordsetPtr ReadOrderHeader(const ShipmentCall& call, int32_t orderId) {
-  const auto tables =
-      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
-  ado::RecordsetPtr header = framework::ComponentQuery::Rows(*tables, database::kTableNJuch)
-                                 .Equal("NJuchDkbn", com::Variant(kOrderReceivedSlip))
-                                 .Equal("NJuchID", com::Variant(orderId))
-                                 .Open(call.userContext, 3, 3, 3);
-  if (HasRows(*header))
-    header->MoveFirst();
-  return header;
+  ado::Recordset& stored = StoredOrderHeader(call, orderId);
+  if (!HasRows(stored))
+    return EmptyLayout(call, nuvschema::MakeNJuchRecordset);
+  return RowCopy(call, nuvschema::MakeNJuchRecordset, stored);
 }
 
 void FinishOrderLine(ado::Recordset& line) {

@@ -1,16 +1,19 @@
 // The order-received lines a shipment road changes: the lines as read, a working row per line
-// the road touches, the write-back of each against its row as read (only changed columns), and
-// the change rows the stock update receives. Shared by the order updates of insert, update,
-// deletion, approval and closing.
+// the road touches, the write-back of each against its row as read (only changed columns, the
+// lines written back together), and the change rows the stock update receives. Shared by the
+// order updates of insert, update, deletion, approval and closing.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "server/framework/OrderBacklog.h"
+#include "server/framework/OrderLineImages.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::regist {
@@ -27,20 +30,55 @@ class OrderLines {
   bool Has(int32_t lineId) const { return rows_.contains(lineId); }
   // The working row of the line (a one-row copy of it as read, made at its first use).
   ado::Recordset& Working(int32_t lineId);
-  // Writes the working row back against the stored row (only columns that differ), after the
-  // program class and vendor type are stamped on it; the stored row then holds what was written.
+  // Stamps the program class and vendor type on the working row and has it written back against
+  // the stored row (only the columns that differ, by the field table) at the next Flush, with
+  // every other line written back by then; the stored row then holds what was written.
   void WriteBack(int32_t lineId, std::string_view programClass, int16_t vendorType);
-  // Deletes the stored line.
+  // Writes back what WriteBack asked for, in one statement or a few. REQUIRES: called before the
+  // order's lines are read again or the object ends (a road that throws writes nothing).
+  void Flush();
+  // Deletes the stored line (what is asked to be written back is written first).
   void Delete(int32_t lineId);
   components::IRecordWriter& writer() { return *writer_; }
 
  private:
+  // The stored row of the line, made current.
+  ado::Recordset& Stored(int32_t lineId);
+
   const ShipmentCall& call_;
   com::ComPtr<components::IRecordWriter> writer_;
+  ado::RecordsetPtr stored_;  // the order's lines as stored (NSykRegistOrderBook.h)
   std::vector<int32_t> ids_;
-  std::map<int32_t, ado::RecordsetPtr> rows_;     // as stored, one row each
+  std::map<int32_t, int32_t> rows_;               // line id -> its row's place in stored_
   std::map<int32_t, ado::RecordsetPtr> working_;  // made at first use
+  std::vector<int32_t> pending_;                  // to write back, in the order asked
+  std::set<int32_t> pendingIds_;                  // the same, to look up
 };
+
+// What a road does to the order a shipment ships from beyond the rules of its lines: the received
+// backlog follows the order's lines as they stand (framework::OrderBacklog), and what the road
+// changed on them beyond what it shipped (a quantity, a line released, tax lines made anew) is
+// kept under the shipment (framework::OrderLineImages, NJucdImageNSykhID) for its delete, the
+// withdrawal of its approval or its leaving the reflected state to put back. Made before the
+// road changes order `orderId` (0: none).
+class OrderFollow {
+ public:
+  OrderFollow(const ShipmentCall& call, int32_t orderId);
+  // Keeps what the road changed under shipment `shipmentId`.
+  void Keep(int32_t shipmentId);
+  // Moves the received backlog by what the order counts now less what it counted before.
+  com::HRESULT MoveBacklog(std::string_view programClass, int16_t vendorType);
+
+ private:
+  const ShipmentCall& call_;
+  int32_t orderId_;
+  framework::OrderBacklog backlog_;
+  framework::OrderLineImages images_;
+};
+
+// Puts back what shipment `shipmentId` kept of its order's lines, and forgets it; answers
+// whether anything was put back.
+bool RestoreOrderImages(const ShipmentCall& call, int32_t shipmentId);
 
 // The shipment's stored lines, in NSykdEda order.
 ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId);
@@ -49,7 +87,8 @@ ado::RecordsetPtr ReadShipmentLines(const ShipmentCall& call, int32_t shipmentId
 inline constexpr std::string_view kTextApprovedOrderLines =
     "承認済み受注伝票において販売出荷伝票から明細の更新・削除はできません。";
 
-// The order header (kind 80) `orderId`, on its row; an empty recordset when it has none.
+// A copy of the order header (kind 80) `orderId` as stored (NSykRegistOrderBook.h), on its row;
+// an empty recordset when it has none.
 ado::RecordsetPtr ReadOrderHeader(const ShipmentCall& call, int32_t orderId);
 
 // What is still open of an order line: NJucdSuryo - NJucdRuikei - NJucdHaraiRuikei.

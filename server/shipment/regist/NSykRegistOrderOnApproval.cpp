@@ -13,6 +13,7 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderLines.h"
+#include "server/shipment/regist/NSykRegistOrderOnDelete.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistStock.h"
@@ -49,6 +50,52 @@ bool ShipsLine(const ado::Recordset& s) {
   return Short(s, "NSykdMkbn") != kTaxLine && Long(s, "NSykdNJucdID") != 0;
 }
 
+// The approval's booking: each shipment line's quantity (in its order line's digits) moves onto
+// its order line, which is finished, left open, or whose quantity follows an over-delivery (or an
+// instruction 3). Answers whether the order's totals must be recomputed.
+bool BookOnApproval(const ShipmentCall& call, const OrderBooking& booking,
+                    ado::Recordset& orderHeader, OrderLines& order, ado::Recordset& lines) {
+  const int32_t referenceDate = Long(orderHeader, "NJuchYmd1");
+  bool recompute = false;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t id = Long(lines, "NSykdNJucdID");
+    if (!ShipsLine(lines) || !order.Has(id))
+      continue;
+    ado::Recordset& w = order.Working(id);
+    if (Short(w, "NJucdSumiFlg") == 1)
+      call.Refuse(NSYKREG_E_DITL_INFO, kTextLineFinished);
+    const bool goods = Short(w, "NJucdMkbn") == kGoodsLine;
+    const Delivery d = DeliveryOf(lines, w, kBecomesReflected);
+    if (goods) {
+      w.SetValue("NJucdHaraiRuikei",
+                 com::Variant(CurrencyAdd(Money(w, "NJucdHaraiRuikei"), d.shipped)));
+      w.Update();
+    }
+    if ((d.over || Short(lines, "NsykdSiji") == 3) && goods) {
+      if (Long(orderHeader, "NJuchCheckDate") != 0)
+        call.Refuse(NSYKREG_E_DITL_INFO, kTextApprovedOrderLines);
+      recompute = true;
+      const Currency old = Money(w, "NJucdSuryo");
+      w.SetValue("NJucdSuryo", com::Variant(d.after));
+      w.SetValue("NJucdIri", com::Variant(Short(lines, "NSykdIri")));
+      w.SetValue("NJucdHako", com::Variant(CCalcBaika::CalcCaseCount(
+                                  Short(lines, "NSykdIri"), Short(w, "NJucdHako"), d.after)));
+      w.Update();
+      RecalcOrderAmounts(call, old, referenceDate, orderHeader, w);
+      FinishOrderLine(w);
+    } else if (!goods || d.after == Money(w, "NJucdSuryo")) {
+      FinishOrderLine(w);
+    } else {
+      ReopenOrderLine(w);
+    }
+    w.SetValue("NJucdZan", com::Variant(CalcOrderRemainder(call, w)));
+    w.Update();
+    order.WriteBack(id, booking.programClass, booking.vendorType);
+  }
+  order.Flush();
+  return recompute;
+}
+
 }  // namespace
 
 std::string CheckOrderForApproval(const ShipmentCall& call, ado::Recordset& header,
@@ -61,6 +108,9 @@ std::string CheckOrderForApproval(const ShipmentCall& call, ado::Recordset& head
   OrderLines order(call, orderId, false);
   if (!HasRows(*orderHeader) || order.empty())
     return {};
+  // A cancelled order's lines take nothing more, and give nothing back.
+  if (Long(*orderHeader, "NJuchCloseDate") != 0)
+    return std::string(kTextOrderCancelled);
   const bool approved = Long(*orderHeader, "NJuchCheckDate") != 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = Long(lines, "NSykdNJucdID");
@@ -83,7 +133,8 @@ com::HRESULT UpdateOrderOnApproval(const ShipmentCall& call, const OrderBooking&
                                    ApprovalOrder& result) {
   header.MoveFirst();
   const int32_t orderId = Long(header, "NSykhNJuchID");
-  if (Long(header, "NSykhID") == 0 || orderId == 0 || !HasRows(lines))
+  const int32_t shipmentId = Long(header, "NSykhID");
+  if (shipmentId == 0 || orderId == 0 || !HasRows(lines))
     return com::S_OK;
   // Taken with no shipment lock held: approval takes none.
   framework::CProgramLock lock;
@@ -92,48 +143,14 @@ com::HRESULT UpdateOrderOnApproval(const ShipmentCall& call, const OrderBooking&
   OrderLines order(call, orderId, false);
   if (!HasRows(*orderHeader) || order.empty())
     return com::S_OK;
-  const ado::RecordsetPtr changes = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
-  const int32_t referenceDate = Long(*orderHeader, "NJuchYmd1");
+  OrderFollow follow(call, orderId);
   bool recompute = false;
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = Long(lines, "NSykdNJucdID");
-    if (!ShipsLine(lines) || !order.Has(id))
-      continue;
-    ado::Recordset& w = order.Working(id);
-    if (direction == kBecomesReflected && Short(w, "NJucdSumiFlg") == 1)
-      call.Refuse(NSYKREG_E_DITL_INFO, kTextLineFinished);
-    const bool goods = Short(w, "NJucdMkbn") == kGoodsLine;
-    const Delivery d = DeliveryOf(lines, w, direction);
-    const Currency openBefore = OpenQuantity(w);
-    if (goods) {
-      const Currency shipped = direction == kBecomesReflected ? d.shipped : -d.shipped;
-      w.SetValue("NJucdHaraiRuikei",
-                 com::Variant(CurrencyAdd(Money(w, "NJucdHaraiRuikei"), shipped)));
-      w.Update();
-    }
-    if ((d.over || Short(lines, "NsykdSiji") == 3) && goods) {
-      if (Long(*orderHeader, "NJuchCheckDate") != 0)
-        call.Refuse(NSYKREG_E_DITL_INFO, kTextApprovedOrderLines);
-      recompute = true;
-      const Currency old = Money(w, "NJucdSuryo");
-      w.SetValue("NJucdSuryo", com::Variant(d.after));
-      w.SetValue("NJucdIri", com::Variant(Short(lines, "NSykdIri")));
-      w.SetValue("NJucdHako", com::Variant(CCalcBaika::CalcCaseCount(
-                                  Short(lines, "NSykdIri"), Short(w, "NJucdHako"), d.after)));
-      w.Update();
-      RecalcOrderAmounts(call, old, referenceDate, *orderHeader, w);
-      FinishOrderLine(w);
-    } else if (goods ? d.after == Money(w, "NJucdSuryo") : direction == kBecomesReflected) {
-      FinishOrderLine(w);
-    } else {
-      ReopenOrderLine(w);
-    }
-    w.SetValue("NJucdZan", com::Variant(CalcOrderRemainder(call, w)));
-    w.Update();
-    order.WriteBack(id, booking.programClass, booking.vendorType);
-    const Currency fell = CurrencySubtract(openBefore, OpenQuantity(w));
-    if (goods && fell != Currency())
-      AppendChange(*changes, w, fell);
+  if (direction == kBecomesReflected) {
+    recompute = BookOnApproval(call, booking, *orderHeader, order, lines);
+  } else {
+    // The withdrawal gives back what the approval booked, and what it changed beyond that.
+    ReturnShipmentToOrder(call, booking, orderId, shipmentId);
+    recompute = RestoreOrderImages(call, shipmentId);
   }
   const ado::RecordsetPtr written = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *written);
@@ -141,10 +158,11 @@ com::HRESULT UpdateOrderOnApproval(const ShipmentCall& call, const OrderBooking&
   result.lines = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   for (const int32_t id : order.ids())
     nuvrs::CWrapRs(result.lines).add_1record(order.Working(id));
-  if (!HasRows(*changes) || !HasRows(*written))
+  if (direction == kBecomesReflected)
+    follow.Keep(shipmentId);
+  if (!HasRows(*written))
     return com::S_OK;
-  return UpdateStock(call, {kOrderReceivedSlip, booking.programClass, booking.vendorType, 0},
-                     *written, *changes);
+  return follow.MoveBacklog(booking.programClass, booking.vendorType);
 }
 
 com::HRESULT PostApprovalStock(const ShipmentCall& call, const OrderBooking& booking,

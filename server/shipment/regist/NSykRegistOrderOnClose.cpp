@@ -9,7 +9,6 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRows.h"
-#include "server/shipment/regist/NSykRegistStock.h"
 
 namespace nuvnsykregist::regist {
 
@@ -23,7 +22,7 @@ com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& bo
   OrderLines order(call, orderId, false);
   if (order.empty() || !HasRows(lines))
     return com::S_OK;
-  const ado::RecordsetPtr changes = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
+  OrderFollow follow(call, orderId);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = Long(lines, "NSykdNJucdID");
     if (id == 0 || !order.Has(id) || Short(lines, "NSykdMkbn") == 7)
@@ -57,16 +56,11 @@ com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& bo
     w.SetValue("NJucdZan", com::Variant(CalcOrderRemainder(call, w)));
     w.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
-    if (goods)
-      AppendChange(*changes, w, moved);
   }
+  order.Flush();
   const ado::RecordsetPtr written = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, true, orderId, *written);
-  if (!HasRows(*changes) || !HasRows(*written))
-    return com::S_OK;
-  return UpdateStock(
-      call, {kOrderReceivedSlip, booking.programClass, booking.vendorType, cancel ? -1 : 0},
-      *written, *changes);
+  return follow.MoveBacklog(booking.programClass, booking.vendorType);
 }
 
 }  // namespace nuvnsykregist::regist

@@ -14,7 +14,8 @@ namespace nuvnsykregist::regist {
 // Under the program lock "J5240T": per stored line, its unsold quantity (NSykdSuryo -
 // NSykdRuikei, in the order line's digits) leaves (cancel) or joins (restore) its order line's
 // NJucdHaraiRuikei, which is reopened or finished accordingly; the header is written back with
-// its totals, and the moved lines go to the stock update (kind 80: -1 on cancel, 0 on restore).
+// its totals, and the received backlog follows the order's lines (kind 80), whose code it
+// answers.
 com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& booking,
                                 ado::Recordset& header, ado::Recordset& lines, bool cancel);
 

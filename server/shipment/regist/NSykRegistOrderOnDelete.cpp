@@ -15,7 +15,6 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRows.h"
-#include "server/shipment/regist/NSykRegistStock.h"
 
 namespace nuvnsykregist::regist {
 namespace {
@@ -31,8 +30,9 @@ Currency Unsold(const ado::Recordset& s, const ado::Recordset& w) {
 }  // namespace
 
 void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
-                           int32_t shipmentId, ado::Recordset& changes) {
-  const ado::RecordsetPtr stored = ReadShipmentLines(call, shipmentId);
+                           int32_t shipmentId, ado::Recordset* given) {
+  const ado::RecordsetPtr stored =
+      given != nullptr ? ado::RecordsetPtr(given) : ReadShipmentLines(call, shipmentId);
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (HasRows(*orderHeader) && Long(*orderHeader, "NJuchCloseDate") != 0)
     call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
@@ -41,12 +41,11 @@ void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking
     return;
   for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext()) {
     const int32_t id = Long(*stored, "NSykdNJucdID");
-    if (id == 0 || !order.Has(id))
+    if (id == 0 || !order.Has(id) || Short(*stored, "NSykdMkbn") == kTaxLine)
       continue;
     ado::Recordset& w = order.Working(id);
-    Currency back;
     if (Short(w, "NJucdMkbn") == 0) {
-      back = Unsold(*stored, w);
+      const Currency back = Unsold(*stored, w);
       w.SetValue("NJucdHaraiRuikei",
                  com::Variant(CurrencySubtract(Money(w, "NJucdHaraiRuikei"), back)));
       w.Update();
@@ -60,23 +59,23 @@ void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking
     w.SetValue("NJucdZan", com::Variant(CalcOrderRemainder(call, w)));
     w.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
-    AppendChange(changes, w, back);
   }
+  order.Flush();
 }
 
 com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& booking,
-                                 int32_t shipmentId, int32_t orderId) {
+                                 int32_t shipmentId, int32_t orderId, ado::Recordset* stored) {
   // Taken after any shipment lock the road holds, never before one (see UpdateOrderOnInsert).
   framework::CProgramLock lock;
   TakeProgramLock(call, lock, "J5240T");
+  OrderFollow follow(call, orderId);
+  ReturnShipmentToOrder(call, booking, orderId, shipmentId, stored);
+  // What the shipment changed on the order beyond what it shipped goes back too; the totals
+  // follow.
+  const bool restored = RestoreOrderImages(call, shipmentId);
   const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr changes = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
-  ReturnShipmentToOrder(call, booking, orderId, shipmentId, *changes);
-  UpdateOrderSlip(call, booking.programClass, booking.vendorType, false, orderId, *orderHeader);
-  if (!HasRows(*changes) || !HasRows(*orderHeader))
-    return com::S_OK;
-  return UpdateStock(call, {kOrderReceivedSlip, booking.programClass, booking.vendorType, -1},
-                     *orderHeader, *changes);
+  UpdateOrderSlip(call, booking.programClass, booking.vendorType, restored, orderId, *orderHeader);
+  return follow.MoveBacklog(booking.programClass, booking.vendorType);
 }
 
 }  // namespace nuvnsykregist::regist

@@ -1,6 +1,7 @@
 // Giving a shipment's quantities back to the order-received slip it shipped from, when the slip
-// is deleted or an update makes a reflected slip unreflected: each stored line's unsold quantity
-// leaves its order line's NJucdHaraiRuikei, and the line opens again when something is open.
+// is deleted, its approval is withdrawn or an update makes a reflected slip unreflected: each
+// stored line's unsold quantity leaves its order line's NJucdHaraiRuikei, the line opens again
+// when something is open, and what the shipment changed beyond that is put back.
 #pragma once
 
 #include <cstdint>
@@ -12,16 +13,20 @@
 
 namespace nuvnsykregist::regist {
 
-// Under the program lock "J5240T" (taken after any shipment lock): ReturnShipmentToOrder, the
-// order header written back, and when a line moved the stock update of the change rows (kind 80,
-// mode -1), whose code it answers; S_OK otherwise.
+// Under the program lock "J5240T" (taken after any shipment lock): ReturnShipmentToOrder, what
+// the shipment kept of the order's lines put back (RestoreOrderImages), the order header written
+// back (its totals recomputed when lines were put back), and the received backlog moved by what
+// the order's lines count now (kind 80), whose code it answers.
+// `stored`, when given, holds the shipment's stored lines as the caller read them (all of them),
+// which are then not read again.
 com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& booking,
-                                 int32_t shipmentId, int32_t orderId);
+                                 int32_t shipmentId, int32_t orderId,
+                                 ado::Recordset* stored = nullptr);
 
-// The stored lines of shipment `shipmentId` given back to order `orderId`; the changed order
-// lines are appended to `changes` with the quantity given back. NSYKREG_E_DITL_INFO when the
-// order was cancelled (NJuchCloseDate set).
+// The stored lines of shipment `shipmentId` given back to order `orderId`: each line's quantity
+// not yet invoiced leaves its order line's NJucdHaraiRuikei, and the order line opens again when
+// something is open. NSYKREG_E_DITL_INFO when the order was cancelled (NJuchCloseDate set).
 void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
-                           int32_t shipmentId, ado::Recordset& changes);
+                           int32_t shipmentId, ado::Recordset* stored = nullptr);
 
 }  // namespace nuvnsykregist::regist

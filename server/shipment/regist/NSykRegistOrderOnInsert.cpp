@@ -1,6 +1,5 @@
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 
-#include <optional>
 #include <set>
 #include <string>
 
@@ -15,10 +14,10 @@
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRows.h"
-#include "server/shipment/regist/NSykRegistStock.h"
 #include "server/shipment/regist/NSykRegistTaxLines.h"
 
 namespace nuvnsykregist::regist {
@@ -30,6 +29,8 @@ using nuvtools::CurrencySubtract;
 
 constexpr std::string_view kTextLineInUse =
     "他の未反映売上・販売出荷伝票で使用されている受注明細を削除することはできません。";
+constexpr std::string_view kTextLineNamed =
+    "他の売上・販売出荷伝票で使用されている受注明細を削除することはできません。";
 
 // The order header as read, the reference date of its amounts, and the totals flag.
 struct Booking {
@@ -64,26 +65,22 @@ void SetRemainder(const ShipmentCall& call, ado::Recordset& w, bool zero) {
   w.Update();
 }
 
-// One shipment line's instruction on its working order line; the quantity that moved, or none
-// for an instruction that does nothing.
-std::optional<Currency> ApplyInstruction(Booking& b, const ado::Recordset& s, ado::Recordset& w) {
+// One shipment line's instruction on its working order line; false for an instruction that does
+// nothing (the line is not written).
+bool ApplyInstruction(Booking& b, const ado::Recordset& s, ado::Recordset& w) {
   const int16_t instruction = Short(s, "NsykdSiji");
   const bool goods = Short(w, "NJucdMkbn") == kGoodsLine;
   const Currency shipped = InOrderDigits(s, Money(s, "NSykdSuryo"), w);
-  const Currency openBefore = OpenQuantity(w);
-  Currency moved;
   switch (instruction) {
     case 1:
       if (goods) {
-        moved = openBefore;
         AddShipped(w, shipped);
         QuantityToDelivered(b, w);
       }
       FinishOrderLine(w);
       SetRemainder(b.call, w, true);
-      return moved;
+      return true;
     case 2: {
-      moved = shipped;
       AddShipped(w, shipped);
       const Currency delivered =
           Abs(CurrencyAdd(Money(w, "NJucdHaraiRuikei"), Money(w, "NJucdRuikei")));
@@ -91,16 +88,14 @@ std::optional<Currency> ApplyInstruction(Booking& b, const ado::Recordset& s, ad
       if (delivered >= ordered) {
         if (Long(b.orderHeader, "NJuchCheckDate") != 0 && delivered > ordered)
           b.call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderRemainder);
-        moved = openBefore;
         QuantityToDelivered(b, w);
         FinishOrderLine(w);
       }
       SetRemainder(b.call, w, false);
-      return moved;
+      return true;
     }
     case 3:
       if (goods) {
-        moved = openBefore;
         w.SetValue("NJucdIri", com::Variant(Short(s, "NSykdIri")));
         w.Update();
         AddShipped(w, shipped);
@@ -108,47 +103,55 @@ std::optional<Currency> ApplyInstruction(Booking& b, const ado::Recordset& s, ad
       }
       FinishOrderLine(w);
       SetRemainder(b.call, w, true);
-      return moved;
+      return true;
     default:
-      return std::nullopt;
+      return false;
   }
 }
 
-// Whether stored unreflected shipment or sales lines other than this slip's use the order line.
-bool UsedElsewhere(const ShipmentCall& call, int32_t orderLineId) {
+// Whether stored shipment lines other than this slip's, or live sales lines, name the order
+// line; with `unreflectedOnly` only those that wait for approval count.
+bool NamedElsewhere(const ShipmentCall& call, int32_t orderLineId, bool unreflectedOnly) {
   const auto shipments =
       call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
-  if (framework::ComponentQuery::Count(*shipments, database::kTableNSykd)
-          .Equal("NsykdDkbn", com::Variant(kShipmentSlip))
-          .Equal("NSykdConditionClass", com::Variant(int16_t{0}))
-          .Equal("NSykdNJucdID", com::Variant(orderLineId))
-          .OpenCount(call.userContext, 3, 3, 3) != 0)
+  framework::ComponentQuery shipped =
+      framework::ComponentQuery::Count(*shipments, database::kTableNSykd);
+  shipped.Equal("NsykdDkbn", com::Variant(kShipmentSlip))
+      .Equal("NSykdNJucdID", com::Variant(orderLineId));
+  if (unreflectedOnly)
+    shipped.Equal("NSykdConditionClass", com::Variant(int16_t{0}));
+  if (shipped.OpenCount(call.userContext, 3, 3, 3) != 0)
     return true;
   const auto sales =
       call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
-  return framework::ComponentQuery::Count(*sales, database::kTableNDf)
-             .Equal("NDfDkbn", com::Variant(kSalesSlip))
-             .Equal("NDfConditionClass", com::Variant(int16_t{0}))
-             .Equal("NDfNJucdID", com::Variant(orderLineId))
-             .OpenCount(call.userContext, 3, 3, 3) != 0;
+  framework::ComponentQuery sold = framework::ComponentQuery::Count(*sales, database::kTableNDf);
+  sold.Equal("NDfDkbn", com::Variant(kSalesSlip)).Equal("NDfNJucdID", com::Variant(orderLineId));
+  if (unreflectedOnly)
+    sold.Equal("NDfConditionClass", com::Variant(int16_t{0}));
+  else
+    sold.OneOf("NDfConditionClass", com::Variant(int16_t{0}))
+        .OneOf("NDfConditionClass", com::Variant(int16_t{1}));
+  return sold.OpenCount(call.userContext, 3, 3, 3) != 0;
 }
 
 // An open order line the new slip does not carry: closed at what was delivered, or deleted.
 // Answers whether it was deleted.
 bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_t id,
-              int16_t firstCondition, ado::Recordset& changes) {
-  if (Long(b.orderHeader, "NJuchCheckDate") != 0 && firstCondition == 1)
+              int16_t conditionClass) {
+  if (Long(b.orderHeader, "NJuchCheckDate") != 0 && conditionClass == 1)
     b.call.Refuse(NSYKREG_E_DITL_INFO, kTextApprovedOrderLines);
-  if (UsedElsewhere(b.call, id))
+  if (NamedElsewhere(b.call, id, true))
     b.call.Refuse(NSYKREG_E_DITL_INFO, kTextLineInUse);
   b.recompute = true;
   ado::Recordset& w = order.Working(id);
   const bool goods = Short(w, "NJucdMkbn") == kGoodsLine;
-  const Currency moved =
-      goods ? CurrencySubtract(Money(w, "NJucdSuryo"), Money(w, "NJucdRuikei")) : Currency();
   const bool deleted =
       !goods || CurrencyAdd(Money(w, "NJucdHaraiRuikei"), Money(w, "NJucdRuikei")) == Currency();
   if (deleted) {
+    // Deleted under another slip naming it (a shipment whose remainder was cancelled in
+    // transit names lines it gave back), that slip would name a line that is gone.
+    if (NamedElsewhere(b.call, id, false))
+      b.call.Refuse(NSYKREG_E_DITL_INFO, kTextLineNamed);
     order.Delete(id);
   } else {
     QuantityToDelivered(b, w);
@@ -157,7 +160,6 @@ bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_
     SetRemainder(b.call, w, false);
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }
-  AppendChange(changes, w, moved);
   return deleted;
 }
 
@@ -175,6 +177,7 @@ void Renumber(const ShipmentCall& call, const OrderBooking& booking, int32_t ord
       all.WriteBack(id, booking.programClass, booking.vendorType);
     }
   }
+  all.Flush();
   if (recompute)
     RemakeOrderTaxLines(call, booking, all, orderId, orderHeader);
 }
@@ -185,6 +188,7 @@ void RemakeOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, 
                          int32_t orderId, ado::Recordset& orderHeader) {
   if (all.empty())
     return;
+  all.Flush();
   for (const int32_t id : all.ids()) {
     if (Short(all.Working(id), "NJucdMkbn") == kTaxLine)
       all.Delete(id);
@@ -195,31 +199,25 @@ void RemakeOrderTaxLines(const ShipmentCall& call, const OrderBooking& booking, 
     AppendChange(*rows, remaining.Working(id), Money(remaining.Working(id), "NJucdSuryo"));
   orderHeader.MoveFirst();
   RegenerateOrderTaxLines(call, booking.programClass, booking.vendorType, orderHeader, *rows);
+  ForgetOrderLines(call);
 }
 
 bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
-                          ado::Recordset& lines, ado::Recordset& changes) {
+                          int16_t conditionClass, ado::Recordset& lines) {
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (!HasRows(*orderHeader))
     return false;
   Booking b{call, *orderHeader, Long(*orderHeader, "NJuchYmd1")};
   OrderLines order(call, orderId, true);
   std::set<int32_t> carried;
-  int16_t firstCondition = 0;
   if (HasRows(lines)) {
-    lines.MoveFirst();
-    firstCondition = Short(lines, "NSykdConditionClass");
-    for (; !lines.IsEOF(); lines.MoveNext()) {
+    for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
       const int32_t id = Long(lines, "NSykdNJucdID");
       if (id == 0 || !order.Has(id))
         continue;
       carried.insert(id);
-      ado::Recordset& w = order.Working(id);
-      const std::optional<Currency> moved = ApplyInstruction(b, lines, w);
-      if (!moved)
-        continue;
-      order.WriteBack(id, booking.programClass, booking.vendorType);
-      AppendChange(changes, w, *moved);
+      if (ApplyInstruction(b, lines, order.Working(id)))
+        order.WriteBack(id, booking.programClass, booking.vendorType);
     }
   }
   bool deleted = false;
@@ -227,9 +225,10 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
     for (const int32_t id : order.ids()) {
       if (carried.contains(id) || Short(order.Working(id), "NJucdMkbn") == kTaxLine)
         continue;
-      deleted = LeaveOut(b, booking, order, id, firstCondition, changes) || deleted;
+      deleted = LeaveOut(b, booking, order, id, conditionClass) || deleted;
     }
   }
+  order.Flush();
   if (deleted || b.recompute)
     Renumber(call, booking, orderId, *orderHeader, deleted, b.recompute);
   return b.recompute;
@@ -243,16 +242,15 @@ com::HRESULT UpdateOrderOnInsert(const ShipmentCall& call, const OrderBooking& b
   TakeProgramLock(call, lock, "J5240T");
   header.MoveFirst();
   const int32_t orderId = Long(header, "NSykhNJuchID");
+  const int32_t shipmentId = Long(header, "NSykhID");
+  const int16_t conditionClass = Short(header, "NSykhConditionClass");
+  OrderFollow follow(call, orderId);
   const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr changes = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const ado::RecordsetPtr work = lines.Clone();
-  const bool recompute = ApplyShipmentToOrder(call, booking, orderId, *work, *changes);
+  const bool recompute = ApplyShipmentToOrder(call, booking, orderId, conditionClass, *work);
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *orderHeader);
-  header.MoveFirst();
-  if (Short(header, "NSykhConditionClass") != 1 || !HasRows(*orderHeader))
-    return com::S_OK;
-  return UpdateStock(call, {kOrderReceivedSlip, booking.programClass, booking.vendorType, 0},
-                     *orderHeader, *changes);
+  follow.Keep(shipmentId);
+  return follow.MoveBacklog(booking.programClass, booking.vendorType);
 }
 
 }  // namespace nuvnsykregist::regist

@@ -17,7 +17,6 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRows.h"
-#include "server/shipment/regist/NSykRegistStock.h"
 #include "server/shipment/regist/NSykRegistTaxLines.h"
 
 namespace nuvnsykregist::regist {
@@ -51,12 +50,8 @@ struct Reapply {
 };
 
 // The goods order line after H moved by `delta`: open, finished, or its quantity grown to what
-// was delivered. Answers the quantity for the changed rows.
-Currency Move(Reapply& r, ado::Recordset& t, Currency delta) {
-  const Currency open = OpenQuantity(t);
-  Currency moved = delta;
-  if (delta > Currency() && Abs(delta) > Abs(open))
-    moved = open;
+// was delivered.
+void Move(Reapply& r, ado::Recordset& t, Currency delta) {
   t.SetValue("NJucdHaraiRuikei", com::Variant(CurrencyAdd(Money(t, "NJucdHaraiRuikei"), delta)));
   t.Update();
   const Currency delivered = CurrencyAdd(Money(t, "NJucdHaraiRuikei"), Money(t, "NJucdRuikei"));
@@ -76,14 +71,12 @@ Currency Move(Reapply& r, ado::Recordset& t, Currency delta) {
     RecalcOrderAmounts(r.call, ordered, Long(r.orderHeader, "NJuchYmd1"), r.orderHeader, t);
     FinishOrderLine(t);
   }
-  return moved;
 }
 
 }  // namespace
 
 bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
-                            int32_t shipmentId, ado::Recordset& lines, ado::Recordset& removed,
-                            ado::Recordset& changed) {
+                            int32_t shipmentId, ado::Recordset& lines) {
   const ado::RecordsetPtr stored = ReadShipmentLines(call, shipmentId);
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (!HasRows(*orderHeader))
@@ -108,23 +101,17 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
       continue;
     if (goods && cancelled)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
-    const bool givenUp = is == now.end();
-    Currency moved;
-    if (goods) {
-      moved = Move(r, t, delta);
-    } else if (givenUp) {
+    if (goods)
+      Move(r, t, delta);
+    else if (is == now.end())
       ReopenOrderLine(t);
-    } else {
+    else
       continue;  // a line that is no goods line moves no quantity
-    }
     t.SetValue("NJucdZan", com::Variant(CalcOrderRemainder(call, t)));
     t.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
-    if (givenUp)
-      AppendChange(removed, t, goods ? Abs(delta) : Currency());
-    else if (goods)
-      AppendChange(changed, t, moved);
   }
+  order.Flush();
   if (r.recompute) {
     OrderLines all(call, orderId, false);
     RemakeOrderTaxLines(call, booking, all, orderId, *orderHeader);
@@ -137,23 +124,13 @@ com::HRESULT UpdateOrderOnUpdate(const ShipmentCall& call, const OrderBooking& b
   // Taken after the shipment's lock, never before one (see UpdateOrderOnInsert).
   framework::CProgramLock lock;
   TakeProgramLock(call, lock, "J5240T");
+  OrderFollow follow(call, orderId);
   const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
-  const ado::RecordsetPtr removed = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
-  const ado::RecordsetPtr changed = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const ado::RecordsetPtr work = lines.Clone();
-  const bool recompute =
-      ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work, *removed, *changed);
+  const bool recompute = ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work);
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *orderHeader);
-  com::HRESULT hr = com::S_OK;
-  if (!HasRows(*orderHeader))
-    return hr;
-  if (HasRows(*removed))
-    hr = UpdateStock(call, {kOrderReceivedSlip, booking.programClass, booking.vendorType, -1},
-                     *orderHeader, *removed);
-  if (HasRows(*changed))
-    hr = UpdateStock(call, {kOrderReceivedSlip, booking.programClass, booking.vendorType, 0},
-                     *orderHeader, *changed);
-  return hr;
+  follow.Keep(shipmentId);
+  return follow.MoveBacklog(booking.programClass, booking.vendorType);
 }
 
 }  // namespace nuvnsykregist::regist

@@ -15,18 +15,18 @@
 namespace nuvnsykregist::regist {
 
 // Under the program lock "J5240T" (taken after the shipment's lock): ReapplyShipmentToOrder for
-// order `orderId`, the order header written back, then the stock update of the lines given up
-// (kind 80, mode -1) and of the changed lines (mode 0); the code of the last one, S_OK without.
+// order `orderId`, the order header written back, what the change did to the order beyond what
+// it ships kept under the shipment with what it kept before (OrderFollow), and the received
+// backlog moved by what the order's lines count now (kind 80), whose code it answers.
 com::HRESULT UpdateOrderOnUpdate(const ShipmentCall& call, const OrderBooking& booking,
                                  int32_t shipmentId, int32_t orderId, ado::Recordset& lines);
 
-// The rules; `removed` receives the order lines no new line ships any more (the quantity given
-// back), `changed` the others that moved (the quantity shipped now less before, limited to the
-// open quantity when more is shipped). Answers whether the order's totals must be recomputed.
-// NSYKREG_E_DITL_INFO: a quantity moved on a cancelled order, or more than ordered on an
-// approved one.
+// The rules: each order line moves by what the new lines ship of it less what the stored lines
+// shipped (a link the update drops gives its quantity back, a new link books its quantity); a
+// goods line is then reopened, finished, or its quantity follows an over-delivery. Answers
+// whether the order's totals must be recomputed. NSYKREG_E_DITL_INFO: a quantity moved on a
+// cancelled order, or more than ordered on an approved one.
 bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
-                            int32_t shipmentId, ado::Recordset& lines, ado::Recordset& removed,
-                            ado::Recordset& changed);
+                            int32_t shipmentId, ado::Recordset& lines);
 
 }  // namespace nuvnsykregist::regist

@@ -18,6 +18,7 @@
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 
@@ -155,22 +156,13 @@ void RecalcOrderTotals(const ShipmentCall& call, ado::Recordset& orderHeader,
 
 void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, int16_t vendorType,
                      bool recomputeTotals, int32_t orderId, ado::Recordset& headerOut) {
-  const auto orders =
-      call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   const auto writer =
       call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent);
-  const ado::RecordsetPtr header = framework::ComponentQuery::Rows(*orders, database::kTableNJuch)
-                                       .Equal("NJuchDkbn", com::Variant(kOrderReceivedSlip))
-                                       .Equal("NJuchID", com::Variant(orderId))
-                                       .Open(call.userContext, 3, 3, 3);
-  if (header->IsBOF() || header->IsEOF())
+  ado::Recordset& header = StoredOrderHeader(call, orderId);
+  if (header.IsBOF() || header.IsEOF())
     return;
-  nuvrs::CWrapRs(ado::RecordsetPtr(&headerOut)).add_1record(*header);
-  const ado::RecordsetPtr lines = framework::ComponentQuery::Rows(*orders, database::kTableNJucd)
-                                      .Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
-                                      .Equal("NJucdNHedID", com::Variant(orderId))
-                                      .SortBy("NJucdEda")
-                                      .Open(call.userContext, 3, 3, 3);
+  nuvrs::CWrapRs(ado::RecordsetPtr(&headerOut)).add_1record(header);
+  const ado::RecordsetPtr lines = StoredOrderLines(call, orderId);
   if (!HasRows(*lines)) {
     const ado::RecordsetPtr key = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
     key->AddNew();
@@ -178,6 +170,7 @@ void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, in
     key->Update();
     framework::CheckComResult(
         writer->DeleteRecords(call.userContext, database::kTableNJuch, key.get()));
+    ForgetOrder(call);
     return;
   }
   bool allDone = true;
@@ -193,10 +186,12 @@ void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, in
     RecalcOrderTotals(call, headerOut, *lines);
   const ado::RecordsetPtr changed = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   nuvrs::CWrapRs(changed).add_1record(headerOut);
-  const ado::RecordsetPtr asRead = RowCopy(call, nuvschema::MakeNJuchRecordset, *header);
+  const ado::RecordsetPtr asRead = RowCopy(call, nuvschema::MakeNJuchRecordset, header);
   framework::CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJuch,
                                             &framework::GetNJuchFieldTable, writer.get(),
                                             asRead.get(), changed.get());
+  asRead->MoveFirst();
+  KeepWrittenHeader(call, *asRead);
 }
 
 }  // namespace nuvnsykregist::regist

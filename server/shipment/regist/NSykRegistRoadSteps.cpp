@@ -1,5 +1,7 @@
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 
+#include <map>
+
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -7,11 +9,14 @@
 #include "platform/database/TableNumbers.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/StepMessages.h"
 #include "server/shipment/NSykRegistResults.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderChecks.h"
+#include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 
 namespace nuvnsykregist::regist {
@@ -28,7 +33,7 @@ void RequireDateInPeriod(const ShipmentCall& call, int32_t date) {
 
 void RequireMasters(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
   call.base.LoadSlipProjects(header, lines, SlipFamily::Shipment);
-  if (!CheckMasters(call, header, lines))
+  if (!CheckMasters(call, header, lines) || !LineProductsExist(call, lines))
     call.Refuse(NSYKREG_E_MST_NOT_EXIST, kTextMasterMissing);
 }
 
@@ -42,6 +47,42 @@ void RequireOrderQuantity(const ShipmentCall& call, ado::Recordset& header, ado:
                           ado::Recordset* orderLines) {
   if (!CheckUnreflectedOrderQty(call, header, lines, orderLines))
     call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderQuantity);
+}
+
+void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines,
+                       OrderBooks books) {
+  header.MoveFirst();
+  const int32_t orderId = Long(header, "NSykhNJuchID");
+  // The order's lines by id, each with whether it is finished; none without an order.
+  std::map<int32_t, bool> finished;
+  if (orderId != 0) {
+    const ado::Recordset& order = StoredOrderHeader(call, orderId);
+    if (!HasRows(order))
+      call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+    if (books != OrderBooks::None && Long(order, "NJuchCloseDate") != 0)
+      call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
+    const ado::RecordsetPtr read = StoredOrderLines(call, orderId);
+    if (HasRows(*read)) {
+      for (read->MoveFirst(); !read->IsEOF(); read->MoveNext())
+        finished.emplace(Long(*read, "NJucdID"), Short(*read, "NJucdSumiFlg") != 0);
+    }
+  }
+  if (!HasRows(lines))
+    return;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t link = Long(lines, "NSykdNJucdID");
+    if (link == 0 || Short(lines, "NSykdMkbn") == kTaxLine)
+      continue;
+    const auto found = finished.find(link);
+    if (found == finished.end())
+      call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+    const bool bookedAnew =
+        books == OrderBooks::EveryLine ||
+        (books == OrderBooks::InstructedLines && Short(lines, "NsykdSiji") != 0);
+    if (bookedAnew && found->second)
+      call.Refuse(NSYKREG_E_DITL_INFO, framework::kOrderShippedMessage);
+  }
+  lines.MoveFirst();
 }
 
 bool AnyInstruction(ado::Recordset& lines) {

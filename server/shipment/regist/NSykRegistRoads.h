@@ -1,10 +1,16 @@
 // The writing roads of the shipment slip server, each a short sequence of the steps:
 //
-//   InsertSlip   checks, lock "J9460", masters, header and number, lines and tax, order checks,
-//                the order booking, table writes, stock
-//   UpdateSlip   state and copy checks, lock "J9460T", the old slip's stock taken back, header
-//                and lines built again, the order following the change, rewrites, stock
-//   DeleteSlip   sales references, state, masters, the order given back, table deletes, stock
+//   InsertSlip   checks, lock "J9460", masters and order links, header and number, lines and
+//                tax, order checks, the header written, the order booked from the client's
+//                lines, the lines written, stock
+//   UpdateSlip   state and copy checks, lock "J9460T", order links and what sales slips
+//                invoiced, the old slip's stock taken back, header and lines built again, the
+//                order following the change, rewrites, stock
+//   DeleteSlip   sales references (unreflected or live), state, masters, the order given back
+//                with what the slip changed on it, table deletes, stock
+//
+// The order side of every road keeps the received backlog following the order's lines and what
+// the road changed beyond what it ships under the shipment (OrderFollow, NSykRegistOrderLines.h).
 //   WriteNote    a line's sticky note
 //
 // Locks: a road takes its shipment lock ("J9460") first and the order side's "J5240T" inside the
@@ -47,7 +53,10 @@ inline constexpr std::string_view kTextStaleCopy = framework::kStaleForUpdateMes
 
 // The stored slip `slipId` rewritten from the client's. The client's header must carry the
 // stored NSykhUpdateTime (0 skips the test); each line keeps the id of the client line it was
-// built from.
+// built from, and what sales slips invoiced of it (NSykdRuikei) and was cancelled in transit is
+// the stored line's. Refused (NSYKREG_E_DITL_INFO) when an invoiced line would fall below what was
+// invoiced, change product or warehouse, or be dropped; (NSYKREG_E_HEAD_INFO) when a reflected
+// slip with sales slips made from it would wait for approval again.
 com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_t slipId,
                         const SlipWrite& slip);
 
@@ -60,6 +69,8 @@ struct DeleteRequest {
   bool ignoreClose = false;
 };
 
+// NSYKREG_E_RSCOUNT while sales slips made from the shipment are unreflected, or live (their
+// numbers named); the refusals of the slip's state and masters.
 com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request);
 
 struct NoteRequest {

@@ -15,13 +15,6 @@ void RequireRows(const ShipmentCall& call, const ado::Recordset& rows) {
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
 }
 
-ado::RecordsetPtr EmptyLayout(const ShipmentCall& call, LayoutMaker make) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(make(rows)) || !rows)
-    call.Refuse(NSYKREG_E_CREATE_SCHEMA, kTextEmptySchema);
-  return rows;
-}
-
 ado::RecordsetPtr RowCopy(const ShipmentCall& call, LayoutMaker make,
                           const ado::Recordset& source) {
   ado::RecordsetPtr copy = EmptyLayout(call, make);

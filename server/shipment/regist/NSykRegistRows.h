@@ -14,6 +14,7 @@
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "server/framework/EmptyLayout.h"
 #include "server/framework/RecordsetRows.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
@@ -28,7 +29,7 @@ using framework::HasRows;
 void RequireRows(const ShipmentCall& call, const ado::Recordset& rows);
 // An empty recordset of the maker's layout; NSYKREG_E_CREATE_SCHEMA
 // "空スキーマの作成に失敗しました。" when it cannot be made.
-ado::RecordsetPtr EmptyLayout(const ShipmentCall& call, LayoutMaker make);
+using framework::EmptyLayout;
 // A fresh one-row recordset of the maker's layout holding the current row of `source` (same
 // column order), on its row.
 ado::RecordsetPtr RowCopy(const ShipmentCall& call, LayoutMaker make, const ado::Recordset& source);

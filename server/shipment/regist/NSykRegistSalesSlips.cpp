@@ -1,6 +1,9 @@
 #include "server/shipment/regist/NSykRegistSalesSlips.h"
 
 #include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/TableNumbers.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 
@@ -29,6 +32,20 @@ void ListSalesNumbers(ado::Recordset& rows, std::string& list, int& listed) {
     }
     list += (listed > 1 ? "," : "") + Trimmed(rows, "NDfhDenno");
   }
+}
+
+std::string SalesNumbersOfShipment(const ShipmentCall& call, int32_t shipmentId) {
+  const auto sales =
+      call.Create<components::ITableQueryFactory>(components::kClsidSalesSlipTableComponent);
+  std::string list;
+  int found = 0;
+  for (const int32_t table : {database::kTableNDfh, database::kTableOldNDfh}) {
+    const ado::RecordsetPtr rows =
+        SalesSlipsOfShipment(*sales, table, shipmentId).Open(call.userContext, 3, 3, 3);
+    if (HasRows(*rows))
+      ListSalesNumbers(*rows, list, found);
+  }
+  return list;
 }
 
 }  // namespace nuvnsykregist::regist

@@ -9,6 +9,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::regist {
 
@@ -19,5 +20,9 @@ framework::ComponentQuery SalesSlipsOfShipment(components::ITableQueryFactory& s
 // at the most: a fourth row ends the list with ",…". `listed` counts the rows over calls, so that
 // one list can run over the current and the archived table.
 void ListSalesNumbers(ado::Recordset& rows, std::string& list, int& listed);
+
+// The numbers of the sales slips made from shipment `shipmentId`, current and archived, listed as
+// ListSalesNumbers does; empty when there are none.
+std::string SalesNumbersOfShipment(const ShipmentCall& call, int32_t shipmentId);
 
 }  // namespace nuvnsykregist::regist

@@ -14,6 +14,7 @@
 #include "server/framework/FieldTables.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistRows.h"
+#include "server/shipment/regist/NSykRegistRowsTogether.h"
 
 namespace nuvnsykregist::regist {
 namespace {
@@ -113,6 +114,8 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
         storedLines[id] = RowCopy(call, nuvschema::MakeNSykdRecordset, stored);
     }
   }
+  RowsTogether together(call, database::kTableNSykd, framework::GetNSykdFieldTable(),
+                        components::kClsidShipmentSlipTableComponent, "NSykdID");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = Long(lines, "NSykdID");
     if (id == 0)
@@ -120,10 +123,9 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
     const ado::RecordsetPtr changed = RowCopy(call, nuvschema::MakeNSykdRecordset, lines);
     // A fresh copy of the stored row for each new line that names it.
     const ado::RecordsetPtr target = RowCopy(call, nuvschema::MakeNSykdRecordset, *storedLines[id]);
-    CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNSykd,
-                                   &framework::GetNSykdFieldTable, writer.get(), target.get(),
-                                   changed.get());
+    together.Copy(*target, *changed);
   }
+  together.Write();
   for (const auto& [id, row] : storedLines) {
     if (!kept.contains(id))
       DeleteLine(call, *writer, id);

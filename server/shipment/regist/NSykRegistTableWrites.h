@@ -1,7 +1,7 @@
 // Writing a shipment slip's rows through the shipment table component's record writer and the
 // field tables of its header (table 2043) and lines (table 2044): the header of a new slip (its
 // new id stamped into the header and every line), its lines in one call, and the stored lines of
-// a changed slip brought level with its new lines one call per line.
+// a changed slip brought level with its new lines (the lines rewritten together).
 #pragma once
 
 #include "platform/ado/Recordset.h"
@@ -20,7 +20,8 @@ void InsertDetailRecords(const ShipmentCall& call, ado::Recordset& lines);
 
 // Makes the stored lines of a slip equal to `lines`: new lines (NSykdID 0) inserted, lines whose
 // id is stored rewritten from the new ones (only when a column differs), stored lines `lines`
-// lacks deleted, in that order, one writer call per line. Refused before anything is written:
+// lacks deleted, in that order; the rewritten lines in one writer call. Refused before anything
+// is written:
 // NSYKREG_E_RSCOUNT when `lines` has no row; NSYKREG_E_HEAD_INFO "対象の伝票は既に修正・削除されて
 // います。" when a line carries an id the stored slip does not have (the client worked on a slip
 // changed since: writing on would lose that line).

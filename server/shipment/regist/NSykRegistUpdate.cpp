@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistClientChecks.h"
+#include "server/shipment/regist/NSykRegistFigureChecks.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistLineBuild.h"
 #include "server/shipment/regist/NSykRegistOrderOnDelete.h"
@@ -29,6 +32,8 @@
 
 namespace nuvnsykregist::regist {
 namespace {
+
+using com::Currency;
 
 // Two clerks may not write over each other's change: the client's copy must carry the stored
 // update time (0 skips the test).
@@ -105,6 +110,63 @@ void RequireDistinctIds(const ShipmentCall& call, ado::Recordset& lines) {
   lines.MoveFirst();
 }
 
+constexpr std::string_view kTextSoldStaysReflected =
+    "売上伝票が作成されている伝票を未反映伝票へ変更する修正はできません。\n売上伝票番号:";
+constexpr int16_t kShipInPart = 2;  // NsykdSiji: the line ships part of its order line
+
+constexpr std::string_view kTextBelowInvoiced = "出荷が済んだ数量より少ない数量にはできません。";
+constexpr std::string_view kTextInvoicedProduct = "出荷が済んだ明細の商品は変更できません。";
+constexpr std::string_view kTextInvoicedLine = "出荷が済んだ明細があるため、この操作はできません。";
+
+// Saved while approvals are needed, a reflected slip waits for approval again: not while sales
+// slips are made from it, which invoice goods it shipped.
+void RequireNoSaleWhenUnreflected(const ShipmentCall& call, int32_t slipId, int16_t storedClass) {
+  if (storedClass != 1 || call.base.GetApprovalMode() != 1)
+    return;
+  const std::string list = SalesNumbersOfShipment(call, slipId);
+  if (!list.empty())
+    call.Refuse(NSYKREG_E_HEAD_INFO, std::string(kTextSoldStaysReflected) + list);
+}
+
+// What sales slips invoiced of a stored line (NSykdRuikei) and what was cancelled in transit
+// (NSykdRuikei2, with the date of the last sale) are the stored line's, whatever the client's
+// copy says; a line invoiced keeps its product and warehouse, at least what was invoiced (by the
+// sign of the invoiced quantity), and its place on the slip.
+void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::Recordset& stored) {
+  std::map<int32_t, ado::RecordsetPtr> invoiced;  // stored line id -> the stored line
+  std::set<int32_t> named;
+  if (HasRows(stored)) {
+    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
+      invoiced.emplace(Long(stored, "NSykdID"),
+                       RowCopy(call, nuvschema::MakeNSykdRecordset, stored));
+  }
+  for (client.MoveFirst(); !client.IsEOF(); client.MoveNext()) {
+    const auto found = invoiced.find(Long(client, "NSykdID"));
+    if (found == invoiced.end())
+      continue;  // a new line, or one the rewrite refuses
+    named.insert(found->first);
+    const ado::Recordset& line = *found->second;
+    for (const char* column : {"NSykdRuikei", "NSykdRuikei2", "NSykdEndUriDate"})
+      client.SetValue(column, line.GetValue(column));
+    client.Update();
+    const Currency sold = Money(line, "NSykdRuikei");
+    if (sold == Currency() || Short(line, "NSykdMkbn") == kTaxLine)
+      continue;
+    if (Long(client, "NSykdNSmsmOldID") != Long(line, "NSykdNSmsmOldID") ||
+        Long(client, "NSykdNEmsSoOldID") != Long(line, "NSykdNEmsSoOldID"))
+      call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedProduct);
+    const Currency quantity = Money(client, "NSykdSuryo");
+    if (sold > Currency() ? quantity < sold : quantity > sold)
+      call.Refuse(NSYKREG_E_DITL_INFO, kTextBelowInvoiced);
+  }
+  for (const auto& [id, line] : invoiced) {
+    if (!named.contains(id) && Money(*line, "NSykdRuikei") != Currency() &&
+        Short(*line, "NSykdMkbn") != kTaxLine)
+      call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedLine);
+  }
+  client.MoveFirst();
+}
+
 // NSykhDenpEndDateFlg: 1 when every line but tax lines is done.
 void SetEndFlag(ado::Recordset& header, ado::Recordset& lines) {
   bool allDone = true;
@@ -130,10 +192,21 @@ void FollowOrder(const ShipmentCall& call, const SlipWrite& slip, int32_t slipId
     UpdateOrderOnDelete(call, booking, slipId, storedOrder);
   if (order == 0 || newClass != 1)
     return;
-  if (storedClass == 1 && storedOrder == order)
+  if (storedClass == 1 && storedOrder == order) {
     UpdateOrderOnUpdate(call, booking, slipId, order, lines);
-  else if (storedClass == 0 || storedClass == 1)
+  } else if (storedClass == 0 || storedClass == 1) {
+    // The slip is written reflected from now on, each of its lines shipping what it says: a line
+    // naming an order line without an instruction (a copy read back, or a reflected slip's,
+    // which keeps none) ships its quantity of it in part.
+    for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+      if (Short(lines, "NSykdMkbn") != kTaxLine && Long(lines, "NSykdNJucdID") != 0 &&
+          Short(lines, "NsykdSiji") == 0) {
+        lines.SetValue("NsykdSiji", com::Variant(kShipInPart));
+        lines.Update();
+      }
+    }
     UpdateOrderOnInsert(call, booking, header, lines);
+  }
   RequireOrderRemain(call, header, lines, true, nullptr);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     lines.SetValue("NsykdSiji", com::Variant(int16_t{0}));
@@ -151,6 +224,8 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   const ado::RecordsetPtr clientLines = slip.lines->Clone();
   RequireRows(call, *client);
   RequireRows(call, *clientLines);
+  CheckClientSlip(call, slip.slipKind, *client, *clientLines, {slip.programClass});
+  RequireFiguresWithinLimits(call, *client, *clientLines);
   RunPreWriteCheck(call);
   framework::CProgramLock lock;  // the shipment lock first, the order's inside the order steps
   TakeProgramLock(call, lock, "J9460T");
@@ -162,6 +237,7 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   RequireCurrentCopy(call, *client, *stored);
   const int16_t storedClass = Short(*stored, "NSykhConditionClass");
   const int32_t storedOrder = Long(*stored, "NSykhNJuchID");
+  RequireNoSaleWhenUnreflected(call, slipId, storedClass);
   client->MoveFirst();
   RequireNoEarlierSale(call, slipId, Long(*client, "NSykhYmd1"));
   const ado::RecordsetPtr storedLines =
@@ -173,7 +249,14 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   RequireDateInPeriod(call, Long(*client, "NSykhYmd1"));
   RequireDateInPeriod(call, Long(*stored, "NSykhYmd1"));
   RequireMasters(call, *client, *clientLines);
+  // Saved reflected, the slip books its order anew when it was not reflected on that order.
+  client->MoveFirst();
+  const bool booksAnew = call.base.GetApprovalMode() != 1 &&
+                         (storedClass != 1 || storedOrder != Long(*client, "NSykhNJuchID"));
+  RequireOrderLinks(call, *client, *clientLines,
+                    booksAnew ? OrderBooks::EveryLine : OrderBooks::None);
   RequireDistinctIds(call, *clientLines);
+  TakeStoredInvoicing(call, *clientLines, *storedLines);
   SlipStock(call, slip, *stored, *storedLines, 0);
 
   client->MoveFirst();

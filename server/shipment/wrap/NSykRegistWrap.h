@@ -40,11 +40,11 @@ class CNSykRegistWrap : public framework::CFrontBase<CNSykRegistWrap, INUVONSykR
                              com::IDispatch* pInsNSykdRegNDenpyo, int16_t vbUpdateJournalNum,
                              std::string_view bstrProgramClass, int16_t nVendorType,
                              std::string_view bstrIdentity, com::IDispatch** ppRetNSykh) override {
-    return OutValueResult(Retry([&](INUVONSykRegist& inner) {
+    return Retry([&](INUVONSykRegist& inner) {
       return inner.InsertNDenpyo(nNSykhDkbn, pInsNSykhRegNDenpyo, pInsNSykdRegNDenpyo,
                                  vbUpdateJournalNum, bstrProgramClass, nVendorType, bstrIdentity,
                                  ppRetNSykh);
-    }));
+    });
   }
 
   com::HRESULT DeleteNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
@@ -79,8 +79,7 @@ class CNSykRegistWrap : public framework::CFrontBase<CNSykRegistWrap, INUVONSykR
   }
 
   com::HRESULT GetNDenno(int16_t nDkbn, int16_t vbUpdate, int32_t* plDenno) override {
-    return OutValueResult(
-        Retry([&](INUVONSykRegist& inner) { return inner.GetNDenno(nDkbn, vbUpdate, plDenno); }));
+    return Retry([&](INUVONSykRegist& inner) { return inner.GetNDenno(nDkbn, vbUpdate, plDenno); });
   }
 
   com::HRESULT UpdateNDenno(int16_t nDkbn, int32_t lDenno) override {
@@ -92,11 +91,11 @@ class CNSykRegistWrap : public framework::CFrontBase<CNSykRegistWrap, INUVONSykR
                              std::string_view bstrUserID, std::string_view bstrComputerName,
                              std::string_view bstrProgramClass, int16_t nVendorType,
                              com::IDispatch** ppBusinessResult) override {
-    return OutValueResult(Retry([&](INUVONSykRegist& inner) {
+    return Retry([&](INUVONSykRegist& inner) {
       return inner.ApproveDenpyo(bstrIndentity, nNSykhDkbn, vbApprove, lNSykhID, vUpdateTime,
                                  bstrUserID, bstrComputerName, bstrProgramClass, nVendorType,
                                  ppBusinessResult);
-    }));
+    });
   }
 
   com::HRESULT CloseDenpyo(std::string_view bstrIndentity, int16_t nNSykhDkbn, int16_t vbClose,
@@ -106,12 +105,12 @@ class CNSykRegistWrap : public framework::CFrontBase<CNSykRegistWrap, INUVONSykR
                            std::string_view bstrUserID, std::string_view bstrComputerName,
                            std::string_view bstrProgramClass, int16_t nVendorType,
                            com::Variant* pvarNDfh, com::IDispatch** ppBusinessResult) override {
-    return OutValueResult(Retry([&](INUVONSykRegist& inner) {
+    return Retry([&](INUVONSykRegist& inner) {
       return inner.CloseDenpyo(bstrIndentity, nNSykhDkbn, vbClose, lNSykhID, lCloseDate, vbDisposal,
                                lDisposalNTmsmOldID, lDisposaDate, lDisposalDenno, vUpdateTime,
                                bstrUserID, bstrComputerName, bstrProgramClass, nVendorType,
                                pvarNDfh, ppBusinessResult);
-    }));
+    });
   }
 
   com::HRESULT GetNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn, com::Variant* pMinimumNDfhYmd1,

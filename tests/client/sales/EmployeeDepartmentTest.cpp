@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "client/common/Utility.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/HeaderFieldChecks.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/sample/SampleCompany.h"

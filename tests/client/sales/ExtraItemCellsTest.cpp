@@ -10,8 +10,13 @@
 #include <string>
 
 #include "client/common/NuvTbl2.h"
+#include "client/sales/FormFlags.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
 #include "platform/com/Currency.h"
 #include "platform/sample/SampleCompany.h"
 #include "tests/client/sales/GoodsLines.h"

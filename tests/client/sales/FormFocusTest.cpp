@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "client/common/Utility.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Frame.h"

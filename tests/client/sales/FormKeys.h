@@ -17,9 +17,13 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/sales/CellMoves.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/Interaction.h"
@@ -46,7 +50,7 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
 }
 
 // Enters header item `item` as a click on its field does.
-inline void EnterHeaderItem(j6360::CJ6360View& view, int32_t item) {
+inline void EnterHeaderItem(j6360::J6360Form& view, int32_t item) {
   view.inputOrder().curItem = item;
   view.headerNavigation().EnterHeaderField();
   nuvo_test::ProcessEvents();
@@ -54,7 +58,7 @@ inline void EnterHeaderItem(j6360::CJ6360View& view, int32_t item) {
 
 // Slip number 7 and customer C001 typed into the header as the clerk types them; the input goes
 // on past the customer.
-inline void TypeSlipNumberAndCustomer(j6360::CJ6360View& view) {
+inline void TypeSlipNumberAndCustomer(j6360::J6360Form& view) {
   view.SetDlgItemText(19101, "7");
   view.SetDlgItemText(19099, "C001");
   EnterHeaderItem(view, j6360::kItemCustomer);
@@ -64,7 +68,7 @@ inline void TypeSlipNumberAndCustomer(j6360::CJ6360View& view) {
 
 // Puts the input on cell `key` of `row` of the detail grid, as a click on the cell does once
 // the header is left: the cell's column becomes the current item.
-inline void EnterGridCell(j6360::CJ6360View& view, const char* key, int32_t row) {
+inline void EnterGridCell(j6360::J6360Form& view, const char* key, int32_t row) {
   nuvclient::CNuvTbl2& grid = *view.detailGrid();
   grid.SetFocus();
   nuvo_test::ProcessEvents();

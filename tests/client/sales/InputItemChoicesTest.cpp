@@ -12,12 +12,17 @@
 #include <vector>
 
 #include "client/sales/FormCommands.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/HeaderFieldChecks.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputItemCommand.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Profile.h"
 #include "tests/client/sales/FormKeys.h"

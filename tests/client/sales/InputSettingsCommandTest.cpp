@@ -11,9 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "client/sales/FormFlags.h"
 #include "client/sales/HeaderState.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
 #include "platform/win/Profile.h"
 #include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"

@@ -19,13 +19,17 @@
 #include "client/common/Utility.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/FormChecks.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
 #include "client/sales/LinkedSlips.h"
 #include "client/sales/ReferenceWindows.h"
 #include "client/sales/RowToolCommands.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
 #include "platform/com/Currency.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/controls/GridCellText.h"
@@ -256,7 +260,7 @@ TEST_F(ItemFormatsTest, ASlipTakingNoTaxIncludedLinesIsRefusedOnTheFirstOne) {
     view_->inputOrder().curItem = 1;
     ASSERT_TRUE(grid_->SetCurCell(0, "SURYO", 0));
     answers.boxes.clear();
-    j6360::FormChecks checks(*view_, *doc_);
+    j6360::FormChecks checks({*view_, view_->detailGrid(), view_->inputOrder()}, *doc_);
     EXPECT_EQ(checks.CheckTaxIncludedRows(), c.passes);
     if (c.passes) {
       EXPECT_TRUE(answers.boxes.empty());

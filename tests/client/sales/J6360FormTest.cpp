@@ -23,12 +23,17 @@
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
+#include "client/sales/FormFlags.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/HeaderEditors.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
 #include "host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Button.h"
@@ -375,12 +380,12 @@ TEST_F(J6360FormTest, TypedPricesAmountsAndCostsKeepTheLineAndTheGridEqual) {
 }
 
 TEST_F(J6360FormTest, LineAmountsRoundByTheCompanysCodeAsTheSlipServerDoes) {
-  // The company's code 1 rounds down, 0 up, 2 halves away from zero; another code keeps the
-  // rounding set before.
+  // The company's code 1 rounds down, 0 up, 2 halves away from zero; another code rounds halves
+  // away from zero too, as the slip server rounds it (framework::PartnerRoundingCoding).
   const struct {
     int16_t code;
     const char* amount;
-  } cases[] = {{1, "4"}, {0, "5"}, {2, "5"}, {7, "5"}, {1, "4"}, {-1, "4"}};
+  } cases[] = {{1, "4"}, {0, "5"}, {2, "5"}, {7, "5"}, {1, "4"}, {-1, "5"}};
   for (const auto& c : cases) {
     view_->SetAmountRounding(c.code);
     doc_->ClearSlip();

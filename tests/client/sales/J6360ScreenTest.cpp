@@ -25,8 +25,13 @@
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "client/sales/FailureLog.h"
+#include "client/sales/FormFlags.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
 #include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
@@ -128,15 +133,15 @@ class J6360ScreenTest : public sales_test::SalesFormFixture<> {
 
   J6360ScreenTest() : SalesFormFixture({.open = false}) {}
 
-  j6360::CJ6360View* Open() {
+  j6360::J6360Form* Open() {
     ui::CMDIChildWnd* frame = mainFrame_->OpenScreen("J6360");
     EXPECT_NE(frame, nullptr) << mainFrame_->lastError();
     if (frame == nullptr)
       return nullptr;
     ProcessEvents();
-    return dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView());
+    return dynamic_cast<j6360::J6360Form*>(frame->GetActiveView());
   }
-  std::vector<std::string> TaxBoxItems(j6360::CJ6360View* view) const {
+  std::vector<std::string> TaxBoxItems(j6360::J6360Form* view) const {
     auto* box = dynamic_cast<ui::CComboBox*>(view->GetDlgItem(19108));
     std::vector<std::string> items;
     for (int32_t i = 0; box != nullptr && i < box->GetCount(); ++i)
@@ -198,7 +203,7 @@ TEST_F(J6360ScreenTest, OpensByProgramIdWithItsMenuFormAndCaptions) {
     popups.push_back(p.text);
   EXPECT_EQ(popups, (std::vector<std::string>{"画面(&S)", "ファイル", "編集", "操作", "ヘルプ",
                                               "ウィンドウ(&W)"}));
-  auto* view = dynamic_cast<j6360::CJ6360View*>(frame->GetActiveView());
+  auto* view = dynamic_cast<j6360::J6360Form*>(frame->GetActiveView());
   ASSERT_NE(view, nullptr);
   auto* doc = view->GetDocument();
   ASSERT_NE(doc, nullptr);
@@ -253,7 +258,7 @@ TEST_F(J6360ScreenTest, OpensByProgramIdWithItsMenuFormAndCaptions) {
 // A new slip starts on the date of the newest slip: the sales, billing and arrival dates show
 // it, and the slip carries it.
 TEST_F(J6360ScreenTest, TheFormOpensOnTheDateOfTheNewestSlip) {
-  j6360::CJ6360View* view = Open();
+  j6360::J6360Form* view = Open();
   ASSERT_NE(view, nullptr);
   FillRegistrableSlip(*view->GetDocument(), 2);
   view->GetDocument()->working().header.NDfhYmd1 = 20240521;
@@ -276,7 +281,7 @@ TEST_F(J6360ScreenTest, TheFormOpensOnTheDateOfTheNewestSlip) {
 }
 
 TEST_F(J6360ScreenTest, TheRegisteredNumberIsShownInTheNotice) {
-  j6360::CJ6360View* view = Open();
+  j6360::J6360Form* view = Open();
   ASSERT_NE(view, nullptr);
   view->GetDocument()->PostRegisteredNumber(1042);
   ProcessEvents();
@@ -284,7 +289,7 @@ TEST_F(J6360ScreenTest, TheRegisteredNumberIsShownInTheNotice) {
 }
 
 TEST_F(J6360ScreenTest, AQueuedSlipIsRegisteredInTheBackgroundAndItsNumberShown) {
-  j6360::CJ6360View* view = Open();
+  j6360::J6360Form* view = Open();
   ASSERT_NE(view, nullptr);
   j6360::CJ6360Doc* doc = view->GetDocument();
   FillRegistrableSlip(*doc, 2);
@@ -302,7 +307,7 @@ TEST_F(J6360ScreenTest, AQueuedSlipIsRegisteredInTheBackgroundAndItsNumberShown)
 }
 
 TEST_F(J6360ScreenTest, TwentySlipsQueuedWhileTheClerkEditsAreStoredInQueueOrder) {
-  j6360::CJ6360View* view = Open();
+  j6360::J6360Form* view = Open();
   ASSERT_NE(view, nullptr);
   j6360::CJ6360Doc* doc = view->GetDocument();
   const int32_t lastBefore = Value("SELECT COALESCE(MAX(NDfhID), 0) FROM NDfh").ToI4();
@@ -339,7 +344,7 @@ TEST_F(J6360ScreenTest, TwentySlipsQueuedWhileTheClerkEditsAreStoredInQueueOrder
 // Approval after the insert: by a user the server knows, and by one it refuses after the
 // slip was stored, which must be reported as a stored slip, never as one to enter again.
 TEST_F(J6360ScreenTest, AQueuedSlipIsApprovedAndAFailedApprovalKeepsItsNumber) {
-  j6360::CJ6360View* view = Open();
+  j6360::J6360Form* view = Open();
   ASSERT_NE(view, nullptr);
   j6360::CJ6360Doc* doc = view->GetDocument();
   const int32_t before = Value("SELECT COUNT(*) FROM NDfh").ToI4();
@@ -382,7 +387,7 @@ TEST_F(J6360ScreenTest, AQueuedSlipIsApprovedAndAFailedApprovalKeepsItsNumber) {
 }
 
 TEST_F(J6360ScreenTest, TheFormTakesTypingWhileTheWorkerRegistersATwoHundredLineSlip) {
-  j6360::CJ6360View* view = Open();
+  j6360::J6360Form* view = Open();
   ASSERT_NE(view, nullptr);
   j6360::CJ6360Doc* doc = view->GetDocument();
   // The worker's front is held at its creation until the clerk has typed: the typing happens
@@ -453,7 +458,7 @@ TEST_F(J6360ScreenTest, ASlipTheServerRefusesIsShownOnTheUiThreadAndLogged) {
   // The log's time stamp is the process clock's, the front's retries pass on it too.
   win::SetClock(std::make_shared<win::FakeClock>(win::LocalTime{2024, 5, 15, 9, 0, 0, 0}));
   SetServerDword("TranRetryNum", 1);
-  j6360::CJ6360View* view = Open();
+  j6360::J6360Form* view = Open();
   ASSERT_NE(view, nullptr);
   j6360::CJ6360Doc* doc = view->GetDocument();
   const std::filesystem::path logFolder =
@@ -527,7 +532,7 @@ TEST_F(J6360ScreenTest, StartUpLoadsTheTaxRatesCompanyDatesAndTheRightsOfTheLogg
   session().Execute(
       "INSERT INTO NZkur (NZkurDkbn, NZkurNSmsmOldID, NZkurNEmsSoOldID, NZkurDate, NZkurKuri) "
       "VALUES (1, 3002, 101, 20240331, 10), (1, 3006, 101, 20230331, 5)");
-  j6360::CJ6360View* view = Open();
+  j6360::J6360Form* view = Open();
   ASSERT_NE(view, nullptr);
   j6360::CJ6360Doc* doc = view->GetDocument();
   // The first row of the table is period 0; 8 %, 10 % and its reduced 8 % are the slip's rates.
@@ -573,7 +578,7 @@ TEST_F(J6360ScreenTest, ATaxRateTableLargerThanTheScreensIsAClearMessage) {
         std::to_string(20300101 + i * 10000) + ", " + std::to_string(20310101 + i * 10000) +
         ", 0, 0)");
   }
-  j6360::CJ6360View* view = Open();
+  j6360::J6360Form* view = Open();
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(answers.boxes.size(), 1u);
   EXPECT_NE(answers.boxes[0].text.find("消費税率の設定が多すぎる"), std::string::npos);

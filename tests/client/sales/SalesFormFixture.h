@@ -16,8 +16,13 @@
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "client/sales/FormCommands.h"
+#include "client/sales/FormFlags.h"
+#include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipCommands.h"
+#include "client/sales/SlipTotals.h"
 #include "host/ScreenSetup.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MdiFrame.h"
@@ -92,7 +97,7 @@ class SalesFormFixture : public nuvo_test::SiteFixture {
     if (form_.windows == FormWindows::kLarge)
       frame_->widget()->parentWidget()->resize(1380, 900);
     nuvo_test::ProcessEvents();
-    view_ = dynamic_cast<j6360::CJ6360View*>(frame_->GetActiveView());
+    view_ = dynamic_cast<j6360::J6360Form*>(frame_->GetActiveView());
     ASSERT_NE(view_, nullptr);
     doc_ = view_->GetDocument();
     grid_ = view_->detailGrid();
@@ -117,7 +122,7 @@ class SalesFormFixture : public nuvo_test::SiteFixture {
   std::unique_ptr<ui::ScopedInteraction> scope_;
   std::unique_ptr<host::HostMainFrame> mainFrame_;
   ui::CMDIChildWnd* frame_ = nullptr;
-  j6360::CJ6360View* view_ = nullptr;
+  j6360::J6360Form* view_ = nullptr;
   j6360::CJ6360Doc* doc_ = nullptr;
   nuvclient::CNuvTbl2* grid_ = nullptr;
   j6360::FormCommands* commands_ = nullptr;

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "client/sales/SlipFields.h"
+#include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SlipRecordsets.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "tests/support/TempHome.h"
@@ -197,9 +197,9 @@ void ExpectWholeRecordInOrder(Walk walk, const char* layout) {
 
 TEST(SlipRecordsets, EachFieldWalkVisitsTheWholeRecordInItsOrder) {
   ExpectWholeRecordInOrder<j6360::SalesSlipHeader>(
-      [](auto& r, auto&& visit) { j6360::VisitHeaderFields(r, visit); }, "NDfhResult");
+      [](auto& r, auto&& visit) { j6360::VisitFields(r, visit); }, "NDfhResult");
   ExpectWholeRecordInOrder<j6360::SalesSlipLine>(
-      [](auto& r, auto&& visit) { j6360::VisitLineFields(r, visit); }, "NDfID");
+      [](auto& r, auto&& visit) { j6360::VisitFields(r, visit); }, "NDfID");
 }
 
 }  // namespace

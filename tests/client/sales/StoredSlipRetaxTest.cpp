@@ -7,11 +7,15 @@
 
 #include <string>
 
+#include "client/sales/FormFlags.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
-#include "client/sales/J6360View.h"
+#include "client/sales/J6360Form.h"
+#include "client/sales/LineArithmetic.h"
+#include "client/sales/SlipCommands.h"
 #include "client/sales/SlipDisplay.h"
 #include "client/sales/SlipRegistration.h"
+#include "client/sales/SlipTotals.h"
 #include "host/BookCheck.h"
 #include "platform/sample/SampleCompany.h"
 #include "tests/client/sales/FormKeys.h"

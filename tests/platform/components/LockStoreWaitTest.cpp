@@ -1,11 +1,14 @@
-// A business call never waits for the lock store while it holds the database's write lock:
-// when another process writes the store, a call that has written nothing gives its transaction
-// up before it waits; a call that has written does not wait at all, and what must still reach
-// the store (a lock's release, a log entry) does so when the call has ended.
+// A business call waits for the lock store holding the database's write lock no longer than the
+// store's line: when another process writes the store, a call that has written nothing gives its
+// transaction up before it waits; a call that has written waits at most
+// ServiceStore::kWaitHoldingWrites (here, with no busy timeout, not at all), and what must still
+// reach the store (a lock's release, a log entry) does so when the call has ended.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "ComponentsFixture.h"
 #include "platform/complus/CallScope.h"
@@ -16,6 +19,7 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
+#include "platform/database/SqliteWriterWakeups.h"
 #include "platform/database/TableQuery.h"
 #include "support/ChildProcess.h"
 
@@ -98,6 +102,43 @@ TEST_F(LockStoreWait, ACallThatHasWrittenNothingGivesUpTheDatabasesLockBeforeWai
   }
   store.WriteLine("release");
   EXPECT_EQ(store.ReadLine(), "released");
+  EXPECT_EQ(StoreRows("SELECT COUNT(*) FROM ProgramLock WHERE PlockProgramID = 'J6360T'"), 0);
+}
+
+// Savers of every server ask for their program locks side by side, so under load a call that
+// has written meets others' requests in the store's line: it waits its turn there rather than
+// fail and be tried again whole.
+TEST_F(LockStoreWait, ACallThatHasWrittenWaitsItsTurnForTheStore) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on PostgreSQL the store's writers lock rows, not the store";
+  database::Database::SetBusyTimeout(std::chrono::seconds(30));
+  nuvo_test::ChildProcess store(NUVO_TEST_CHILD_PATH, {"hold-write", "store"});
+  ASSERT_EQ(store.ReadLine(), "holding");
+  std::atomic<bool> answered{false};
+  // The store's holder lets go once the call stands in the store's line behind it: the wait is
+  // on the line, never on time.
+  std::jthread holderDone([&] {
+    const auto line = database::SqliteWriterWakeups::For(ServiceStore::Path());
+    while (line->queue().Length() < 2 && !answered)
+      std::this_thread::yield();
+    store.WriteLine("release");
+    EXPECT_EQ(store.ReadLine(), "released");
+  });
+  {
+    complus::ObjectContext caller;
+    CallScope call(caller);
+    WriteInTheCall();
+    Variant number;
+    const int16_t answer = Request("J6360T", number);
+    answered = true;
+    EXPECT_EQ(answer, -1) << "the call did not wait for its turn";
+    EXPECT_TRUE(CallScope::CurrentSession()->HoldsWriteLock());
+    if (answer == -1) {
+      EXPECT_EQ(locks_->ReleaseLock(number.i4()), com::S_OK);
+    }
+    caller.SetAbort();
+  }
+  holderDone.join();
   EXPECT_EQ(StoreRows("SELECT COUNT(*) FROM ProgramLock WHERE PlockProgramID = 'J6360T'"), 0);
 }
 

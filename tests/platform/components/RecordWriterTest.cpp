@@ -258,3 +258,77 @@ TEST_F(RecordWriterTest, MonthlyTotalRowsAreWrittenAndReadByTheirKeys) {
 }
 
 }  // namespace
+
+// Many stored rows rewritten together (IRecordsUpdate), each with its own values, several to a
+// statement; a row naming no stored row fails the call with nothing of it written. The rows of
+// one header deleted together.
+TEST_F(RecordWriterTest, ManyRowsAreRewrittenOrDeletedTogetherAllOrNone) {
+  constexpr int kLines = 70;  // more than one statement takes
+  const auto orders = Create<IRecordWriter>(kClsidOrderSlipTableComponent);
+  ado::RecordsetPtr lines = ado::MakeRecordset({{"NJucdID", ado::adInteger, 4},
+                                                {"NJucdNHedID", ado::adInteger, 4},
+                                                {"NJucdEda", ado::adSmallInt, 2},
+                                                {"NJucdSuryo", ado::adCurrency, 8},
+                                                {"NJucdMei", ado::adVarWChar, 40}});
+  for (int i = 0; i < kLines; ++i) {
+    lines->AddNew();
+    lines->SetValue("NJucdID", Variant(0));
+    lines->SetValue("NJucdNHedID", Variant(900));
+    lines->SetValue("NJucdEda", Variant(static_cast<int16_t>(i)));
+    lines->SetValue("NJucdSuryo", Variant(com::Currency::Int(i)));
+    lines->SetValue("NJucdMei", Variant("line"));
+    lines->Update();
+  }
+  std::vector<int32_t> ids(kLines);
+  ASSERT_EQ(orders->InsertRecords("", 2009, lines.get(), 0, kLines, ids.data()), com::S_OK)
+      << LastError();
+
+  const auto update = Create<IRecordsUpdate>(kClsidOrderSlipTableComponent);
+  const auto changes = [&](int32_t lastId) {
+    ado::RecordsetPtr rows = ado::MakeRecordset({{"NJucdID", ado::adInteger, 4},
+                                                 {"NJucdSuryo", ado::adCurrency, 8},
+                                                 {"NJucdMei", ado::adVarWChar, 40}});
+    for (int i = 0; i < kLines; ++i) {
+      rows->AddNew();
+      rows->SetValue("NJucdID", Variant(i + 1 == kLines ? lastId : ids[static_cast<size_t>(i)]));
+      rows->SetValue("NJucdSuryo", Variant(com::Currency::Int(100 + i)));
+      rows->SetValue("NJucdMei", Variant("changed " + std::to_string(i)));
+      rows->Update();
+    }
+    return rows;
+  };
+  const std::string sums = "SELECT SUM(NJucdSuryo) FROM NJucd";
+  EXPECT_EQ(update->UpdateEachRecord("", 2009, changes(ids.back() + 1000).get()), com::E_FAIL);
+  EXPECT_FALSE(LastError().empty());
+  EXPECT_EQ(Scalar(sums).ToText(), "24150000");  // 0 + 1 + ... + 69 in ten-thousandths
+  ASSERT_EQ(update->UpdateEachRecord("", 2009, changes(ids.back()).get()), com::S_OK)
+      << LastError();
+  EXPECT_EQ(Scalar(sums).ToText(), "94150000");
+  for (const int i : {0, 63, 64, 69}) {
+    SCOPED_TRACE(i);
+    const std::string where =
+        " FROM NJucd WHERE NJucdID = " + std::to_string(ids[static_cast<size_t>(i)]);
+    EXPECT_EQ(Scalar("SELECT NJucdSuryo" + where).ToText(), std::to_string(100 + i));
+    EXPECT_EQ(Scalar("SELECT NJucdMei" + where).bstr(), "changed " + std::to_string(i));
+    EXPECT_EQ(Scalar("SELECT NJucdEda" + where).ToText(), std::to_string(i));
+  }
+  ado::RecordsetPtr noKey = ado::MakeRecordset({{"NJucdMei", ado::adVarWChar, 40}});
+  noKey->AddNew();
+  noKey->SetValue("NJucdMei", Variant("x"));
+  noKey->Update();
+  EXPECT_EQ(update->UpdateEachRecord("", 2009, noKey.get()), com::E_INVALIDARG);
+
+  // The lines of one order go together by their header's id; another order's stay.
+  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
+    lines->SetValue("NJucdNHedID", Variant(901));
+    lines->Update();
+  }
+  lines->MoveFirst();
+  ASSERT_EQ(orders->InsertRecords("", 2009, lines.get(), 0, kLines, nullptr), com::S_OK);
+  EXPECT_EQ(update->DeleteRecordsWhere("", 2009, "NotAColumn", Variant(900)), com::E_INVALIDARG);
+  ASSERT_EQ(update->DeleteRecordsWhere("", 2009, "NJucdNHedID", Variant(900)), com::S_OK)
+      << LastError();
+  EXPECT_EQ(Count("NJucd"), kLines);
+  EXPECT_EQ(Scalar("SELECT MIN(NJucdNHedID) FROM NJucd").ToI4(), 901);
+  EXPECT_EQ(update->DeleteRecordsWhere("", 2009, "NJucdNHedID", Variant(900)), com::S_OK);
+}

@@ -70,7 +70,7 @@ TEST_F(ServiceComponentsTest, IdentityGivesContextsRightsAndKeys) {
   } cases[] = {{"yamada", 12, 3},
                {"yamada", 21, 1},
                {"suzuki", 12, 1},
-               {"admin", 0, 3},
+               {"admin", 0, 7},
                {"stranger", 12, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.account << " " << c.program);

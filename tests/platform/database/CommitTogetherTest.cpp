@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/com/Currency.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Increment.h"
 #include "platform/database/Session.h"
@@ -47,8 +48,8 @@ TEST_F(CommitTogether, IncrementsCountOnceAndAFailingOneLeavesNothingOfTheTransa
   EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 71"), 4);
   EXPECT_EQ(Committed("SELECT COUNT(*) FROM NDen WHERE NDenDkbn IN (81, 82)"), 2);
 
-  if (nuvo_test::TestDatabase().empty())
-    return;  // SQLite keeps no type: nothing to fail on
+  // A sum past the column's range fails the transaction on both backends (SQLite would keep
+  // any integer in the column, and a sum past 64 bits as a real).
   session().Execute(
       "INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (72, 0, 2147483600)");
   try {
@@ -59,7 +60,9 @@ TEST_F(CommitTogether, IncrementsCountOnceAndAFailingOneLeavesNothingOfTheTransa
     write.Commit();
     ADD_FAILURE() << "committed an increment the column cannot hold";
   } catch (const database::DatabaseError& e) {
-    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Schema) << e.detail();  // out of range
+    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::OutOfRange) << e.detail();
+    EXPECT_EQ(e.hr(), com::DISP_E_OVERFLOW);
+    EXPECT_EQ(e.what(), com::Currency::kOverflowText);
     EXPECT_NE(e.detail().find("INSERT INTO"), std::string::npos) << e.detail();
   }
   EXPECT_EQ(Committed("SELECT COUNT(*) FROM NDen WHERE NDenDkbn = 83"), 0);
@@ -100,8 +103,6 @@ TEST_F(CommitTogether, AWriteAtCommitGoesLastAndAnswersOnlyWhenCommitted) {
   EXPECT_FALSE(dropped.has_value());
   EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 90"), 16);
 
-  if (nuvo_test::TestDatabase().empty())
-    return;  // SQLite keeps no type: nothing to fail on
   session().Execute(
       "INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (91, 0, 2147483600)");
   std::optional<std::string> failed;
@@ -112,7 +113,7 @@ TEST_F(CommitTogether, AWriteAtCommitGoesLastAndAnswersOnlyWhenCommitted) {
     write.Commit();
     ADD_FAILURE() << "committed an increment the column cannot hold";
   } catch (const database::DatabaseError& e) {
-    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Schema) << e.detail();
+    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::OutOfRange) << e.detail();
   }
   EXPECT_FALSE(failed.has_value());
   EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 90"), 16);

@@ -3,6 +3,7 @@
 // a write of the table, an undone savepoint or a kept increment.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,53 @@ TEST_F(ReadCacheTest, KeptRowsComeInTheOrderAskedWhenItIsAnOrderOfNumbers) {
   unordered.OneOf(Column("NDenDkbn"), false,
                   {Variant(int16_t{70}), Variant(int16_t{71}), Variant(int16_t{72})});
   EXPECT_FALSE(kept.Find(unordered));
+}
+
+}  // namespace
+
+namespace {
+
+// A value a transaction derived from rows it read: kept beside them, dropped when one of its
+// tables is written, with an undone savepoint and at the transaction's end.
+class ReadCacheDerived : public ReadCacheTest {
+ protected:
+  void Keep(const char* key, std::vector<std::string> tables) {
+    session().KeptReads()->KeepDerived(key, std::move(tables), std::make_shared<const int>(7));
+  }
+  bool Found(const char* key) {
+    return session().KeptReads() != nullptr && session().KeptReads()->FindDerived(key) != nullptr;
+  }
+};
+
+TEST_F(ReadCacheDerived, IsKeptUntilATableItCameFromIsWritten) {
+  database::Transaction call(session());
+  Keep("series", {"NDen"});
+  Keep("users", {"SysUser", "UserAuthority"});
+  ASSERT_TRUE(Found("series"));
+  EXPECT_EQ(*std::static_pointer_cast<const int>(session().KeptReads()->FindDerived("series")), 7);
+  // A write of another table leaves both; a write of one of a value's tables drops that value.
+  session().Execute("UPDATE HanTehai SET HanTehaiDenno = 1 WHERE HanTehaiID = 0");
+  EXPECT_TRUE(Found("series"));
+  EXPECT_TRUE(Found("users"));
+  session().Execute(
+      "UPDATE UserAuthority SET UserAuthorityRights = 1 WHERE UserAuthorityProgram = 0");
+  EXPECT_TRUE(Found("series"));
+  EXPECT_FALSE(Found("users"));
+  call.Commit();
+  EXPECT_FALSE(Found("series"));
+}
+
+TEST_F(ReadCacheDerived, GoesWithASavepointUndoneAndIsNeverKeptOutsideATransaction) {
+  {
+    database::Transaction call(session());
+    Keep("series", {"NDen"});
+    {
+      database::Transaction step(session());
+      EXPECT_TRUE(Found("series"));
+    }  // rolled back: what was read may have been read after a write it undid
+    EXPECT_FALSE(Found("series"));
+  }
+  EXPECT_EQ(session().KeptReads(), nullptr);
 }
 
 }  // namespace

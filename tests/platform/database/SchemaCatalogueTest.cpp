@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/database/DatabaseError.h"
+#include "platform/database/Dialect.h"
 #include "platform/database/ServiceTables.h"
 #include "platform/database/Statement.h"
 #include "platform/database/Transaction.h"
@@ -157,6 +158,32 @@ TEST_F(SchemaCatalogueTest, CreatingAgainKeepsTablesAndRows) {
   ASSERT_TRUE(number.Step());
   EXPECT_EQ(number.Get(0), com::Variant(int32_t{17}));
   EXPECT_FALSE(number.Step());
+}
+
+// A database made by an earlier build, whose order-line images had no shipment column yet (nor
+// its index): making the schema again adds the column and the index and keeps the rows.
+TEST_F(SchemaCatalogueTest, CreatingAgainAddsTheColumnsAnEarlierBuildLacked) {
+  database::TableDefinition older = catalogue().Table("NJucdImage");
+  std::erase_if(older.columns,
+                [](const database::Column& c) { return c.name == "NJucdImageNSykhID"; });
+  std::erase_if(older.indexes,
+                [](const database::Index& index) { return index.name == "NJucdImage_Shipment"; });
+  session().Execute("DROP TABLE NJucdImage");
+  for (const std::string& sql : session().dialect().CreateTable(older))
+    session().Execute(sql);
+  session().Execute("INSERT INTO NJucdImage (NJucdImageNDfhID, NJucdID) VALUES (7, 11)");
+
+  database::Database::CreateSchema();
+  auto rows =
+      session().Prepare("SELECT NJucdImageNDfhID, NJucdID, NJucdImageNSykhID FROM NJucdImage");
+  ASSERT_TRUE(rows.Step());
+  EXPECT_EQ(rows.Get(0), com::Variant(int32_t{7}));
+  EXPECT_EQ(rows.Get(1), com::Variant(int32_t{11}));
+  EXPECT_TRUE(rows.Get(2).IsNull());
+  EXPECT_FALSE(rows.Step());
+  // Once more changes nothing.
+  database::Database::CreateSchema();
+  session().Execute("INSERT INTO NJucdImage (NJucdImageNSykhID) VALUES (3)");
 }
 
 // A fresh site's tables made by setup while another process makes its lock store's tables: on

@@ -9,6 +9,7 @@
 #include "platform/database/schemagen/CatalogueOutput.h"
 #include "platform/database/schemagen/ColumnListOutput.h"
 #include "platform/database/schemagen/FieldTableOutput.h"
+#include "platform/database/schemagen/FormOutput.h"
 #include "platform/database/schemagen/RecordOutput.h"
 #include "support/TempHome.h"
 
@@ -164,6 +165,38 @@ TEST_F(SchemaSourceTest, ALayoutFieldSaysItsAdoForm) {
     EXPECT_FALSE(ColumnType::Parse(wrong)) << wrong;
 }
 
+// A screen's form holds every column of its layout but those excepted, its texts in fixed blocks
+// (nvarchar(n) takes n + 1 unless fixed=N), and walks them in column order.
+TEST_F(SchemaSourceTest, AFormIsItsLayoutsColumnsWithFixedTextsAndAWalk) {
+  const SchemaSource source = Read({
+      {"slips", "table H\n  HID int\n  HName nvarchar(20)\n"},
+      {"layouts",
+       "layout HView base=H\n"
+       "  # The screen's header.\n"
+       "  form ScreenHeader namespace=scr except=HViewFlag\n"
+       "  HViewFlag  int\n"
+       "  HID        stored\n"
+       "  HName      stored fixed=20  # the name\n"
+       "  HCode      nvarchar(13)\n"
+       "  HSum       money\n"},
+  });
+  EXPECT_EQ(schemagen::FormNamespaces(source), (std::vector<std::string>{"scr"}));
+  const std::string text = schemagen::FormsText(source, "scr");
+  for (const char* expected :
+       {"// The screen's header.\n// Columns of HView.\nstruct ScreenHeader {\n"
+        "  int32_t HID = 0;\n"
+        "  slipkit::FixedText<20> HName;  // the name\n"
+        "  slipkit::FixedText<14> HCode;\n"
+        "  com::Currency HSum;\n",
+        "  requires std::same_as<std::remove_const_t<Record>, ScreenHeader>\n"
+        "void VisitFields(Record& r, Visitor&& visit) {\n"
+        "  visit(\"HID\", r.HID);\n  visit(\"HName\", r.HName);\n"
+        "  visit(\"HCode\", r.HCode);\n  visit(\"HSum\", r.HSum);\n}\n"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin\n" << text;
+  }
+  EXPECT_EQ(text.find("HViewFlag"), std::string::npos);
+}
+
 // A mistake is refused naming the file and line where it is.
 TEST_F(SchemaSourceTest, MistakesAreRefusedWithTheirFileAndLine) {
   struct Row {
@@ -210,6 +243,13 @@ TEST_F(SchemaSourceTest, MistakesAreRefusedWithTheirFileAndLine) {
        "t.schema:2: sql_variant of TA is a layout field's type, not a column's"},
       {"layout L\n  record R\n  LA sql_variant\n",
        "t.schema:1: LA is a variant, which no record member can hold"},
+      {"table T\n  form F\n  TA int\n", "t.schema:2: form F needs namespace=NAME"},
+      {"table T\n  form F namespace=s except=TB\n  TA int\n",
+       "t.schema:1: form F excepts \"TB\", no column of T"},
+      {"table T\n  form F namespace=s\n  TA int\ntable U\n  form F namespace=s\n  UA int\n",
+       "t.schema:5: form F declared twice"},
+      {"table T\n  TA int fixed=4\n", "t.schema:2: fixed=4 of TA, which holds no text"},
+      {"table T\n  TA nvarchar(4) fixed=1\n", "t.schema:2: fixed=1 of TA holds no character"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);

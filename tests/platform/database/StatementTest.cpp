@@ -213,13 +213,14 @@ TEST_F(StatementTest, ARowBoundInPlaceStoresWhatEachValueBoundInPlaceWould) {
 }
 
 TEST_F(StatementTest, StoredValueThatDoesNotFitItsColumnIsAnError) {
-  // Written by hand, past the layer: a smallint column holding 40000. PostgreSQL refuses it.
+  // Written by hand, past the layer: a smallint column holding 40000. PostgreSQL refuses it as
+  // a value out of its column's range.
   if (!nuvo_test::TestDatabase().empty()) {
     try {
       session().Execute("INSERT INTO NDf (NDfEda) VALUES (40000)");
       ADD_FAILURE() << "stored 40000 in a smallint";
     } catch (const DatabaseError& e) {
-      EXPECT_EQ(e.kind(), DatabaseErrorKind::Schema);
+      EXPECT_EQ(e.kind(), DatabaseErrorKind::OutOfRange);
     }
     return;
   }

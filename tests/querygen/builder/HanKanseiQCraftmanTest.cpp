@@ -199,7 +199,6 @@ TEST(HanKanseiQCraftman, KeyJoinsAndColumns) {
       {48, {}, "DITL.NDfPj2ID", "DITL.NDfPj2ID"},
       {50, {}, "HEAD_NSMSM_SCD.NSmsmScd", "DITLH.NDfNSmsmOldID"},
       {51, {}, "DITL_NSMSM_SCD.NSmsmScd", "DITL.NDfNSmsmOldID"},
-      {17, {}, "HEAD_NTMSM_TCD.NTmsmTcd", "HEAD_NTMSM_TCD.NTmsmOldID"},
       {21, {}, "NULL", "NULL"},
   };
   for (const Row& row : rows) {
@@ -214,7 +213,10 @@ TEST(HanKanseiQCraftman, KeyJoinsAndColumns) {
     EXPECT_EQ(q.GetCodeColumn(row.key), row.code);
     EXPECT_EQ(q.GetOldIdColumn(row.key), row.oldId);
   }
-  EXPECT_EQ(q.GetIdColumn(17), "HEAD_NTMSM_TCD.NTmsmTcdID");  // the slip builder's
+  // A key outside the table keeps the slip builder's columns (its joins are refused: KeyJoinTest).
+  EXPECT_EQ(q.GetCodeColumn(17), "HEAD_NTMSM_TCD.NTmsmTcd");
+  EXPECT_EQ(q.GetOldIdColumn(17), "HEAD_NTMSM_TCD.NTmsmOldID");
+  EXPECT_EQ(q.GetIdColumn(17), "HEAD_NTMSM_TCD.NTmsmTcdID");
 }
 
 }  // namespace

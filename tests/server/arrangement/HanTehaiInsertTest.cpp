@@ -234,8 +234,12 @@ TEST_F(ArrangementInsert, TheKindIsCheckedBeforeTheProgramLockIsAskedFor) {
   EXPECT_EQ(Wrap()->InsertDenpyo(kKind, slip.header.get(), slip.lines.get(), 0, kProgram, 0, "",
                                  written.put()),
             HANTEHAI_E_PRG_LOCK);
-  EXPECT_EQ(LastError(),
-            "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。");
+  // The refusal names the lock and who holds it.
+  const std::string refused =
+      "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。 "
+      "(ロックID:P5240T, 保持プログラム:P5240T, 保持ユーザー:99, 保持コンピューター:";
+  const std::string error = LastError();
+  EXPECT_EQ(error.substr(0, refused.size()), refused) << error;
   EXPECT_EQ(clock_->Sleeps(), std::vector<uint32_t>(3, 20));
   EXPECT_NE(ErrorLog().find("ロックID:P5240T, 保持プログラム:P5240T, 保持ユーザー:99"),
             std::string::npos)

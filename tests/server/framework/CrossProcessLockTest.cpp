@@ -220,7 +220,7 @@ TEST_F(RealProgramLock, SaversOfAProgramShareItsLockThatAHolderAloneKeepsOut) {
   auto second = saver("suzuki");
   ASSERT_TRUE(first->Lock());
   EXPECT_TRUE(second->Lock());
-  CProgramLock alone;  // a save of a linked program, or a master deletion
+  CProgramLock alone;  // a master deletion
   alone.SetOwner("sato", "J6360T");
   EXPECT_FALSE(alone.Lock());
   first->Unlock();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "server/framework/FractionRounding.h"
+#include "server/framework/PartnerRoundingCoding.h"
 
 namespace {
 
@@ -38,3 +39,21 @@ TEST(FractionRounding, PlacesOfAUnitPricesDigits) {
 }
 
 }  // namespace
+
+// The company's stored setting in the partners' coding: down and up change places, and a value
+// the servers do not know rounds halves away from zero, as a stored 2 does.
+TEST(FractionRounding, CompanySettingInThePartnersCoding) {
+  struct Row {
+    int16_t stored;
+    int16_t coding;
+    const char* rounded;  // 12.5 to 0 decimals
+  };
+  const Row rows[] = {{0, 1, "13"}, {1, 0, "12"}, {2, 2, "13"}, {3, 3, "13"}, {-1, -1, "13"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.stored);
+    EXPECT_EQ(framework::PartnerRoundingCoding(row.stored), row.coding);
+    EXPECT_EQ(framework::RoundByFraction(Currency::Text("12.5"), 0,
+                                         framework::PartnerRoundingCoding(row.stored)),
+              Currency::Text(row.rounded));
+  }
+}

@@ -9,6 +9,8 @@
 #include "FrameworkTestSupport.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/complus/CallScope.h"
+#include "platform/complus/ObjectContext.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/win/Clock.h"
@@ -47,6 +49,24 @@ class NeverGrantingService
  private:
   int16_t answer_;
   com::HRESULT result_;
+};
+
+// A lock service that grants every request a number of its own and counts requests and releases.
+class GrantingService : public com::Object<GrantingService, components::IProgramLockService> {
+ public:
+  com::HRESULT RequestLock(int32_t, const std::string&, const std::string&, com::Variant&,
+                           com::Variant& lockNumber, int16_t& answer) override {
+    lockNumber = com::Variant(++requests);
+    answer = -1;
+    return com::S_OK;
+  }
+  com::HRESULT ReleaseLock(int32_t lockNumber) override {
+    released.push_back(lockNumber);
+    return com::S_OK;
+  }
+
+  int32_t requests = 0;
+  std::vector<int32_t> released;
 };
 
 class ProgramLockPolling : public framework_test::FrameworkTest {
@@ -149,6 +169,64 @@ TEST_F(ProgramLockPolling, UnreadableRegistryIsAFalseAnswerNotAThrow) {
   EXPECT_FALSE(lock.Lock());
   EXPECT_EQ(service_->requests, 0);
   std::remove(win::Registry::FilePath().c_str());
+}
+
+// A business called inside a call that holds a lock (another server's class, in a module of its
+// own) holds it beside its caller: the service is asked once, and the lock goes back when the
+// last holder lets it go. Outside a call, and for another id or account, each asks for its own.
+TEST_F(ProgramLockPolling, ACallChainAsksOnceForALockItHoldsAndReleasesItAfterItsLastHolder) {
+  const auto service = com::MakeObject<GrantingService>();
+  com::ClassOverride granting(
+      components::kClsidProgramLockService,
+      [&](const com::IID& iid, void** out) { return service->QueryInterface(iid, out); });
+  const auto lockOf = [](const char* account, const char* id) {
+    auto lock = std::make_unique<CProgramLock>();
+    lock->SetOwner(account, id);
+    EXPECT_TRUE(lock->Lock());
+    return lock;
+  };
+  {
+    complus::ObjectContext caller;
+    complus::CallScope scope(caller);
+    auto outer = lockOf("tanaka", "P5240T");
+    auto inner = lockOf("tanaka", "P5240T");
+    EXPECT_EQ(service->requests, 1);
+    EXPECT_EQ(inner->lockNumber(), outer->lockNumber());
+    auto other = lockOf("tanaka", "J5240T");
+    auto someoneElse = lockOf("suzuki", "P5240T");
+    EXPECT_EQ(service->requests, 3);
+    // The outer holder lets go first: the inner one keeps the lock until it does.
+    outer->Unlock();
+    EXPECT_TRUE(service->released.empty());
+    EXPECT_TRUE(inner->IsHeld());
+    inner.reset();
+    EXPECT_EQ(service->released, std::vector<int32_t>{1});
+    // Taken again in the same call after its release, the lock is asked for anew.
+    auto again = lockOf("tanaka", "P5240T");
+    EXPECT_EQ(service->requests, 4);
+  }
+  EXPECT_EQ(service->released.size(), 4u);
+  auto first = lockOf("tanaka", "P5240T");
+  auto second = lockOf("tanaka", "P5240T");
+  EXPECT_EQ(service->requests, 6);
+}
+
+TEST_F(ProgramLockPolling, WhatKeptALockFromBeingAskedForIsToldApartFromARefusal) {
+  CProgramLock lock;
+  lock.SetOwner("tanaka", "J6360T");
+  Serve(-1, com::E_FAIL);
+  EXPECT_FALSE(lock.Lock());
+  ASSERT_TRUE(lock.failure().has_value());
+  EXPECT_EQ(lock.failure()->hr(), com::E_FAIL);
+  Serve(1);
+  EXPECT_FALSE(lock.Lock());
+  EXPECT_FALSE(lock.failure().has_value());
+  {
+    FailingClass service(components::kClsidProgramLockService, com::REGDB_E_CLASSNOTREG);
+    EXPECT_FALSE(lock.Lock());
+    ASSERT_TRUE(lock.failure().has_value());
+    EXPECT_EQ(lock.failure()->hr(), com::REGDB_E_CLASSNOTREG);
+  }
 }
 
 }  // namespace

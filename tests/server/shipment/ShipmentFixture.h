@@ -45,6 +45,17 @@ inline com::Variant Text(std::string_view text) {
 inline com::Variant Cy(const char* amount) {
   return com::Variant(com::Currency::Text(amount));
 }
+// A value of a query's row: "NULL" for NULL and EMPTY, the type's number for a value without a
+// text, else its text.
+inline std::string Cell(const com::Variant& value) {
+  if (value.IsNull() || value.IsEmpty())
+    return "NULL";
+  try {
+    return value.ToText();
+  } catch (const com::ComError&) {
+    return "vt" + std::to_string(value.vt());
+  }
+}
 // A value as a test compares it: "NULL", "EMPTY" or its text.
 inline std::string Shown(const com::Variant& value) {
   return value.IsNull() ? "NULL" : value.IsEmpty() ? "EMPTY" : value.ToText();

@@ -5,7 +5,9 @@
 //   nuvo_test_child hold-write [store]
 //       begins a writing transaction, runs a statement (taking the write lock), says "holding",
 //       waits for a line, commits, says "released". With "store", on the lock store (the
-//       database "-service" beside the site's) instead of the site's database.
+//       database "-service" beside the site's) instead of the site's database. On PostgreSQL,
+//       whose writers lock rows, the site's hold is what SQLite's write lock keeps out: every
+//       table of the catalogue locked against other writers (readers go on).
 //   nuvo_test_child take-numbers <caller> <count>
 //       creates the sales slip registering class, says "ready", waits for a line (the start
 //       barrier), takes <count> sales slip numbers of class 5 one call each, saying each number
@@ -54,6 +56,9 @@
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/Dialect.h"
+#include "platform/database/PostgresUri.h"
+#include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 #include "platform/database/Transaction.h"
@@ -83,6 +88,15 @@ int HoldWrite(bool store) {
   // A writing transaction takes the write lock at its first statement, whatever it is.
   session->Execute(store ? "SELECT 1"
                          : "UPDATE NDen SET NDenReserve = NDenReserve WHERE NDenDkbn = -1");
+  if (!store && database::IsPostgresUri(database::Database::Path())) {
+    std::string tables;
+    for (const database::TableDefinition& table :
+         database::SchemaCatalogue::Instance().definitions()) {
+      if (table.stored)
+        tables += (tables.empty() ? "" : ", ") + session->dialect().QuoteIdentifier(table.name);
+    }
+    session->Execute("LOCK TABLE " + tables + " IN EXCLUSIVE MODE");
+  }
   std::cout << "holding" << std::endl;
   std::string line;
   std::getline(std::cin, line);

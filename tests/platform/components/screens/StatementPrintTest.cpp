@@ -40,9 +40,10 @@ constexpr int16_t kSale = 50;
 constexpr int16_t kReceipt = 60;
 constexpr int16_t kPurchase = 10;
 constexpr int16_t kPayment = 20;
-// The tax codes of the lines: 10 % and the reduced 8 % (the last character the rate class).
-constexpr char kStandardCode[] = "14";
-constexpr char kReducedCode[] = "15";
+// The tax codes of the lines: the sample company's own 10 % and reduced 8 %, which its tax code
+// master marks reduced (no rule of the code's form makes "18" reduced).
+constexpr char kStandardCode[] = "10";
+constexpr char kReducedCode[] = "18";
 
 // A goods line of a sale: product, quantity, unit price; its amount is their product.
 struct Goods {
@@ -273,31 +274,12 @@ TEST_F(StatementPrintTest, TheMayStatementsOfTheRunCommandReadAsBillingStatement
   ASSERT_EQ(pages.size(), 1u) << "C001's statement (C002 has nothing to bill)";
   const forms_test::PrintedRun run = Printed(pages, "J7420", "statement-may", 1);
   ExpectShown(run, 1,
-              {"請　求　書",
-               "2024年5月31日締切分",
-               "No. 000001",
-               "1 頁",
-               "株式会社東京商店 本店",
-               "御中",
-               "得意先コード：C001",
-               "株式会社ヌーボ商事",
-               "前回御請求額",
-               "御入金額",
-               "繰越金額",
-               "今回御買上額（税込）",
-               "今回御請求額",
-               "4,501",
-               "2024/05/15",
-               "P002",
-               "緑茶 500ml",
-               "24",
-               "本",
-               "110",
-               "2,640",
-               "ノート A4",
-               "1,500",
-               "【合　　　　計】",
-               "4,140"});
+              {"請　求　書", "2024年5月31日締切分", "No. 000001", "1 頁", "株式会社東京商店 本店",
+               "御中", "得意先コード：C001", "株式会社ヌーボ商事", "前回御請求額", "御入金額",
+               "繰越金額", "今回御買上額（税込）", "今回御請求額", "4,502", "2024/05/15", "P002",
+               "緑茶 500ml", "24", "本", "110", "2,640", "ノート A4", "1,500",
+               // The sample slip's consumption tax, by rate.
+               "  消費税等 10%", "150", "  消費税等  8%※", "212", "【合　　　　計】"});
 }
 
 TEST_F(StatementPrintTest, AStatementOfManyPagesReadsAsOneWithItsCopies) {

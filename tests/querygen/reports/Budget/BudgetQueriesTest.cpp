@@ -145,9 +145,8 @@ TEST_F(BudgetQueries, SetTheBudgetAgainstTheActualFigures) {
        Halves{customerHead, fiscalYear, fiscalBudget, 17, 10, 10, "BETWEEN 202404 AND 202503 ) ",
               "AND ( SOSHIKI_BASE.SoshikiCode >= '1' ) ", "202404", "202503"}
            .Text(kCompOuter, kCompTail)},
-      {"comparison by staff member: budgets under 51", true, Keys(0, 1, 1, 202404, 202503),
-       Halves{RowHead({"SOSHIKI_BASE.SoshikiOldID", "SOSHIKI_BASE.SoshikiCode",
-                       "EMPLOYEE_BASE.EmployeeOldID", "EMPLOYEE_BASE.EmployeeCode",
+      {"comparison by staff member: budgets under 51", true, Keys(1, 21, 1, 202404, 202503),
+       Halves{RowHead({"EMPLOYEE_BASE.EmployeeOldID", "EMPLOYEE_BASE.EmployeeCode", "0", "''",
                        "EMPLOYEE_BASE.EmployeeOldID", "EMPLOYEE_BASE.EmployeeCode", "0", "0", "0"}),
               fiscalYear, fiscalBudget, 1, 60, 51, "BETWEEN 202404 AND 202503 ) ", "", "202404",
               "202503"}

@@ -101,8 +101,9 @@ TEST_F(ClaimList, WritesTheStatementsOfOneKindAndPeriod) {
                     "Employee.EmployeeCode", "NRmsmOldID", "NRmsmRcd"}) +
            SupplierJoins() + DepartmentJoin() + Fill(kWhere, {"0"}) + period +
            "AND ( MST.NRmsmSmb = 25 ) " + kOrder},
-      {"suppliers need no billing day", Plain().Without("sh_requestday"), 0,
-       Fill(kHead, {"TKBN1.NEmsOldID", "TKBN1.NEmsCode", "Soshiki.SoshikiOldID",
+      {"suppliers need no billing day", Plain().Without("sh_requestday").Short("sh_goto_type", 8),
+       0,
+       Fill(kHead, {"RKBN1.NEmsOldID", "RKBN1.NEmsCode", "Soshiki.SoshikiOldID",
                     "Soshiki.SoshikiCode", "NRmsmOldID", "NRmsmRcd"}) +
            SupplierJoins() + DepartmentJoin() + Fill(kWhere, {"0"}) + period +
            "AND ( MST.NRmsmSmb = 25 ) " + kOrder},
@@ -165,8 +166,8 @@ TEST_F(ClaimList, AFailedCallKeepsTheStoredText) {
       {"no sh_enddate", Plain().Without("sh_enddate"), 2, com::ADO_E_ITEMNOTFOUND},
       {"customers without sh_requestday", Plain().Without("sh_requestday"), 2,
        com::ADO_E_ITEMNOTFOUND},
-      {"suppliers without sh_paymentday", Plain().Without("sh_paymentday"), 0,
-       com::ADO_E_ITEMNOTFOUND},
+      {"suppliers without sh_paymentday", Plain().Without("sh_paymentday").Short("sh_goto_type", 8),
+       0, com::ADO_E_ITEMNOTFOUND},
       {"no sh_hani1from_type", Plain().Without("sh_hani1from_type"), 2, com::ADO_E_ITEMNOTFOUND},
   };
   for (const Row& r : rows) {

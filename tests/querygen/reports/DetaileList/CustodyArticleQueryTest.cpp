@@ -130,13 +130,16 @@ TEST_F(CustodyArticleList, TextsFollowTheKeyAndTheRanges) {
   }
 }
 
-// Every field 0 or empty (slip kind 0): the department as key 2, which no custody join brings,
-// and everything else open.
-TEST_F(CustodyArticleList, AnAllEmptyRowListsEveryLineUpToDateZero) {
+// Every field 0 or empty (slip kind 0) asks for the department as key 2, which no custody slip
+// holds and no custody join brings: refused, naming the field, and the stored text stays.
+TEST_F(CustodyArticleList, AnAllEmptyRowIsRefusedForTheDepartmentNoCustodySlipHolds) {
+  const std::string marker = StoreMarker();
   const ado::RecordsetPtr c = AllEmptyRow({"sh_enddate", "sh_goto_type"}, 3).Build();
-  ASSERT_EQ(list()->SetCustodyArticleCondition(0, c.get()), com::S_OK);
-  EXPECT_EQ(Text(), Custody("HEAD_SOSHIKI_BMN.SoshikiOldID", "HEAD_SOSHIKI_BMN.SoshikiCode", "", "",
-                            "0", "0"));
+  EXPECT_EQ(list()->SetCustodyArticleCondition(0, c.get()), com::E_INVALIDARG);
+  EXPECT_EQ(LastError(),
+            "sh_goto_type: key kind 0 is no key of this list: its slip has no column for "
+            "HEAD_SOSHIKI_BMN");
+  EXPECT_EQ(Text(), marker);
 }
 
 // The end date is the reference date of every join and the last line date, 0 included.

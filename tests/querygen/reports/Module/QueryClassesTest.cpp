@@ -433,11 +433,16 @@ std::vector<QueryClassRow> QueryClassRows() {
                         Through<INUVOAddress>([](INUVOAddress* q, ado::Recordset* c) {
                           return q->SetInvoiceCondition(c);
                         })),
-      Row<INUVOBalance>(kClsidNUVOBalance, kProgIdNUVOBalance, kVersionIndependentProgIdNUVOBalance,
-                        kDescriptionNUVOBalance, false,
-                        Through<INUVOBalance>([](INUVOBalance* q, ado::Recordset* c) {
-                          return q->SetSalesCondition(c);
-                        })),
+      // A balance list groups on keys of the billing party (the empty row's 0, the slip's
+      // department, has no column there): the row with the billing party and no second key.
+      Row<INUVOBalance>(
+          kClsidNUVOBalance, kProgIdNUVOBalance, kVersionIndependentProgIdNUVOBalance,
+          kDescriptionNUVOBalance, false,
+          Through<INUVOBalance>([](INUVOBalance* q, ado::Recordset*) {
+            const ado::RecordsetPtr row =
+                AllEmpty().Short("sh_goto_type", 17).Short("sh_betu_type", 21).Build();
+            return q->SetSalesCondition(row.get());
+          })),
       Row<INUVOBudget>(kClsidNUVOBudget, kProgIdNUVOBudget, kVersionIndependentProgIdNUVOBudget,
                        kDescriptionNUVOBudget, false,
                        Through<INUVOBudget>([](INUVOBudget* q, ado::Recordset* c) {

@@ -124,7 +124,7 @@ TEST_F(MonthlyTrend, WritesTheTrendOfEachSideBasisAndKey) {
       {"purchases on account kind 1 by supplier class on the billing-party basis, the ratio "
        "counted by the low 16 bits",
        1,
-       Selection(10, 18, 9, 202411, 202502)
+       Selection(9, 21, 9, 202411, 202502)
            .Short("sh_kmk", 1)
            .Long("sh_vendortotal", 1)
            .Long("sh_startymex", 202311)
@@ -132,8 +132,8 @@ TEST_F(MonthlyTrend, WritesTheTrendOfEachSideBasisAndKey) {
            .Without("sh_customertotal"),
        Items().Long("sh_item_moneyratio", 65537).Without("sh_item_proceeedratio"),
        kOuter + std::string(kBillingSum) +
-           Inner("NEMS_BASE_R3.NEmsOldID", "NEMS_BASE_R3.NEmsCode", "NRMSM_BASE.NRmsmOldID",
-                 "NRMSM_BASE.NRmsmRcd", "NEMS_BASE_R2.NEmsOldID", "NEMS_BASE_R2.NEmsCode", "0") +
+           Inner("NEMS_BASE_R2.NEmsOldID", "NEMS_BASE_R2.NEmsCode", "0", "''",
+                 "NEMS_BASE_R2.NEmsOldID", "NEMS_BASE_R2.NEmsCode", "0") +
            KeyJoins(9, kId, kId2, "20250331") +
            "WHERE ( NMON_BASE.NMonKkbn = 1 ) AND ( NMON_BASE.NMonDkbn = 35 ) AND ( ( "
            "NMON_BASE.NMonYm BETWEEN 202411 AND 202502 ) OR ( NMON_BASE.NMonYm BETWEEN 202311 "
@@ -151,10 +151,9 @@ TEST_F(MonthlyTrend, WritesTheTrendOfEachSideBasisAndKey) {
            "NMON_BASE.NMonYm = 202501 ) ) AND ( '' >= 'A' ) " +
            kTail},
       {"a product class without any ratio; the period open at its start", 2,
-       Selection(0, 1, 12, 0, 202503), Items(),
+       Selection(12, 21, 12, 0, 202503), Items(),
        kOuter +
-           Inner("SOSHIKI_BASE.SoshikiOldID", "SOSHIKI_BASE.SoshikiCode",
-                 "EMPLOYEE_BASE.EmployeeOldID", "EMPLOYEE_BASE.EmployeeCode",
+           Inner("NEMS_BASE_S2.NEmsOldID", "NEMS_BASE_S2.NEmsCode", "0", "''",
                  "NEMS_BASE_S2.NEmsOldID", "NEMS_BASE_S2.NEmsCode", "0") +
            KeyJoins(12, kId, kId, "20250331") +
            "WHERE ( NMON_BASE.NMonKkbn = 2 ) AND ( NMON_BASE.NMonDkbn = 42 ) AND ( "

@@ -102,13 +102,25 @@ TEST_F(NMonSum, SumsTheMonthsAndTheSameMonthsOneYearEarlier) {
        sales + "AND ( ( NMonYm BETWEEN 50 AND 99 ) ) " + byMonth},
       {"the lowest month does not overflow", Sum(2, 10, INT32_MIN, 0, 0),
        sales + "AND ( ( NMonYm >= -2147483648 ) ) " + byMonth},
-      {"grouping 3 ends after the conditions; sh_mstoldid is not read", Sum(2, 10, 0, 0, 3), sales},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ado::RecordsetPtr rs = c.condition.Build();
     ASSERT_EQ(regist()->SetRegistCondition(rs.get()), com::S_OK);
     EXPECT_EQ(Text(), c.text);
+  }
+}
+
+// A grouping outside the table would leave the sums beside NMonKkbn and NMonYm without a GROUP
+// BY: refused, naming the field, and the stored text stays.
+TEST_F(NMonSum, AGroupingOutsideTheTableIsRefused) {
+  const std::string marker = StoreMarker();
+  for (const int32_t type : {3, -1, 65536}) {
+    SCOPED_TRACE(type);
+    const ado::RecordsetPtr rs = Sum(2, 10, 0, 0, type).Build();
+    EXPECT_EQ(regist()->SetRegistCondition(rs.get()), com::E_INVALIDARG);
+    EXPECT_EQ(LastError().rfind("sh_type ", 0), 0u) << LastError();
+    EXPECT_EQ(Text(), marker);
   }
 }
 

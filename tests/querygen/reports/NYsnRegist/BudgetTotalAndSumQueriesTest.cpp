@@ -120,8 +120,6 @@ TEST_F(BudgetSum, SumsTheStoredBudgetByAccountKindAndMonth) {
        sales + "AND ( NYsnDkbn = 0 ) AND ( NYsnYm <= 202603 ) " + byMonth},
       {"one month", Sum(2, 0, 202512, 202512, 0),
        sales + "AND ( NYsnDkbn = 0 ) AND ( NYsnYm = 202512 ) " + byMonth},
-      {"grouping 3 ends after the conditions", Sum(2, 80, 0, 0, 3),
-       sales + "AND ( NYsnDkbn = 80 ) "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,6 +131,21 @@ TEST_F(BudgetSum, SumsTheStoredBudgetByAccountKindAndMonth) {
   EXPECT_EQ(query()->SetRegistCondition(noMaster.get()), com::ADO_E_ITEMNOTFOUND);
   EXPECT_EQ(query()->SetRegistCondition(nullptr), com::E_POINTER);
   EXPECT_EQ(Text(), cases.back().text);
+}
+
+// A grouping outside the table would leave the sums beside NYsnKkbn and NYsnYm without a GROUP
+// BY: refused, naming the field, and the stored text stays.
+TEST_F(BudgetSum, AGroupingOutsideTheTableIsRefused) {
+  const ado::RecordsetPtr plain = Sum(2, 80, 0, 0, 0).Build();
+  ASSERT_EQ(query()->SetRegistCondition(plain.get()), com::S_OK);
+  const std::string kept = Text();
+  for (const int32_t type : {3, -1, 65536}) {
+    SCOPED_TRACE(type);
+    const ado::RecordsetPtr rs = Sum(2, 80, 0, 0, type).Build();
+    EXPECT_EQ(query()->SetRegistCondition(rs.get()), com::E_INVALIDARG);
+    EXPECT_EQ(LastError().rfind("sh_type ", 0), 0u) << LastError();
+    EXPECT_EQ(Text(), kept);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "tests/querygen/reports/ShapeGrid/GridRunner.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/ErrorInfo.h"
@@ -13,16 +16,22 @@
 namespace qgen_grid {
 namespace {
 
-// Above this many argument combinations only each argument alone is varied.
-constexpr size_t kMaxTuples = 4000;
-// Rows answered that a method's sweep starts from, per argument outcome.
-constexpr size_t kMaxBases = 4;
-// How deep a value that opens further fields is followed.
-constexpr int kMaxDepth = 2;
-// Seeded random rows per method.
-constexpr int kMixedRows = 300;
-// Refusals followed while looking for an answered row.
+// Refusals followed while looking for an answered row, and the rows refused for another reason
+// followed from each step (a row may need two fields set before a method answers it).
 constexpr int kMaxRefusalSteps = 3;
+constexpr size_t kMaxFrontier = 4;
+
+// The condition field a refusal's signature names first ("refused: sh_x: ..." or "refused: sh_x
+// 9 ..."); empty when it names none.
+std::string_view RefusedField(std::string_view signature) {
+  constexpr std::string_view kRefused = "refused: ";
+  if (!signature.starts_with(kRefused))
+    return {};
+  signature.remove_prefix(kRefused.size());
+  if (!signature.starts_with("sh_"))
+    return {};
+  return signature.substr(0, signature.find_first_of(": "));
+}
 
 std::vector<com::Variant> MakeFieldValues() {
   std::vector<com::Variant> v;
@@ -41,6 +50,12 @@ std::vector<com::Variant> MakeFieldValues() {
   return v;
 }
 
+bool SameValue(const com::Variant& a, const com::Variant& b) {
+  return ValueText(a) == ValueText(b);
+}
+
+}  // namespace
+
 std::string ValueText(const com::Variant& v) {
   switch (v.vt()) {
     case com::VT_I2:
@@ -53,12 +68,6 @@ std::string ValueText(const com::Variant& v) {
       return "?";
   }
 }
-
-bool SameValue(const com::Variant& a, const com::Variant& b) {
-  return ValueText(a) == ValueText(b);
-}
-
-}  // namespace
 
 const std::vector<com::Variant>& FieldValueSet() {
   static const std::vector<com::Variant> values = MakeFieldValues();
@@ -80,7 +89,7 @@ std::vector<CallArgs> GridRunner::ArgumentTuples(const MethodGrid& method) const
   for (const auto& s : textSets)
     count *= s.size();
   std::vector<CallArgs> tuples;
-  if (count <= kMaxTuples) {
+  if (count <= walk_.maxTuples) {
     tuples.push_back({});
     for (const auto& s : numberSets) {
       std::vector<CallArgs> next;
@@ -158,12 +167,16 @@ std::vector<GridRunner::Row> GridRunner::FindAnsweredRows(const MethodGrid& meth
   for (int step = 0; step <= kMaxRefusalSteps && !frontier.empty(); ++step) {
     std::vector<Row> answered;
     std::vector<Row> moved;  // refused for another reason: one step further on
+    // Those refused for another field than before come first: the field set was taken, and a
+    // row whose keys must all be set (a list with no default key) is answered a step later.
+    std::vector<Row> onward;
     for (const Row& row : frontier) {
       const Outcome base = Call(method, args, row);
       if (base.answered) {
         answered.push_back(row);
         continue;
       }
+      const std::string baseField(RefusedField(base.signature));
       std::set<std::string> seen{base.signature};
       for (int r = 0; r < method.rows; ++r) {
         for (const std::string& field : base.read[r]) {
@@ -175,19 +188,23 @@ std::vector<GridRunner::Row> GridRunner::FindAnsweredRows(const MethodGrid& meth
             const Outcome o = Call(method, args, next);
             if (!seen.insert(o.signature).second)
               continue;
-            (o.answered ? answered : moved).push_back(std::move(next));
+            const std::string_view field = RefusedField(o.signature);
+            const bool movedOn = !field.empty() && field != baseField;
+            (o.answered ? answered : movedOn ? onward : moved).push_back(std::move(next));
           }
         }
       }
     }
     if (!answered.empty()) {
-      if (answered.size() > kMaxBases)
-        answered.resize(kMaxBases);
+      if (answered.size() > walk_.maxBases)
+        answered.resize(walk_.maxBases);
       return answered;
     }
-    if (moved.size() > kMaxBases)
-      moved.resize(kMaxBases);
-    frontier = std::move(moved);
+    onward.insert(onward.end(), std::make_move_iterator(moved.begin()),
+                  std::make_move_iterator(moved.end()));
+    if (onward.size() > kMaxFrontier)
+      onward.resize(kMaxFrontier);
+    frontier = std::move(onward);
   }
   return {};
 }
@@ -204,7 +221,7 @@ void GridRunner::Sweep(const MethodGrid& method, const CallArgs& args, const Row
         next.fields[r][field] = value;
         const Outcome o = Call(method, args, next);
         // Each shape is swept from once: many values open the same fields the same way.
-        if (!o.answered || depth >= kMaxDepth || !sweptFrom_.insert(o.signature).second)
+        if (!o.answered || depth >= walk_.maxDepth || !sweptFrom_.insert(o.signature).second)
           continue;
         // A value that opens fields the base did not read: sweep those from it.
         Outcome opened;
@@ -228,7 +245,7 @@ void GridRunner::Mix(const MethodGrid& method, const std::vector<std::pair<CallA
     return;
   std::mt19937 random(20240331);
   const std::vector<com::Variant>& values = FieldValueSet();
-  for (int i = 0; i < kMixedRows; ++i) {
+  for (int i = 0; i < walk_.mixedRows; ++i) {
     const auto& [args, base] = bases[random() % bases.size()];
     Row row = base;
     for (int r = 0; r < method.rows; ++r) {
@@ -296,12 +313,13 @@ void GridRunner::Answered(const MethodGrid& method, const CallArgs& args, const 
   outcome.signature = TextShape(text);
   if (shapesSeen_.insert(method.name + ": " + outcome.signature).second)
     report_.shapes.push_back({method.name, Describe(method, args, row), text});
+  if (sink_)
+    sink_(method, args, row, text);
   // The next refusal must leave this text as it is.
   stored_ = std::move(text);
 }
 
-std::string GridRunner::Describe(const MethodGrid& method, const CallArgs& args,
-                                 const Row& row) const {
+std::string GridRunner::Describe(const MethodGrid& method, const CallArgs& args, const Row& row) {
   std::string d = method.name + "(";
   for (size_t i = 0; i < args.numbers.size(); ++i)
     d += (i ? ", " : "") + std::to_string(args.numbers[i]);

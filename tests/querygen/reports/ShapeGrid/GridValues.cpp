@@ -45,4 +45,14 @@ std::vector<ClassGrid> AllClassGrids() {
           SummaryListGrid(),     ThisMonthGrid()};
 }
 
+std::string ClassName(const ClassGrid& grid) {
+  std::string name = grid.progId;
+  name = name.substr(name.find(".NUVO") + 5);
+  return name.substr(0, name.find('.'));
+}
+
+void PrintTo(const ClassGrid& grid, std::ostream* out) {
+  *out << grid.progId;
+}
+
 }  // namespace qgen_grid

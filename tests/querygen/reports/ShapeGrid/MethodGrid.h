@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,5 +84,10 @@ std::vector<std::string> Texts();
 
 // The grid of every query class of the module, one entry per class.
 std::vector<ClassGrid> AllClassGrids();
+
+// The class's name in its ProgID ("DetaileList"), which names its test.
+std::string ClassName(const ClassGrid& grid);
+// Names the class in a failure instead of dumping the grid's bytes.
+void PrintTo(const ClassGrid& grid, std::ostream* out);
 
 }  // namespace qgen_grid

@@ -1,8 +1,6 @@
 #include "tests/querygen/reports/ShapeGrid/ProbeCondition.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "platform/ado/ValueOrder.h"
 #include "platform/com/HResult.h"
 
 namespace qgen_grid {
@@ -15,10 +13,7 @@ namespace {
 }  // namespace
 
 bool NoCaseLess::operator()(std::string_view a, std::string_view b) const {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) <
-           std::tolower(static_cast<unsigned char>(y));
-  });
+  return ado::CompareTextIgnoringCase(a, b) < 0;
 }
 
 com::Variant ProbeCondition::GetValue(std::string_view name) const {

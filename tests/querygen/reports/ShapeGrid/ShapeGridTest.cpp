@@ -25,21 +25,6 @@ namespace {
 // How many faults of one kind a failure lists before it only counts them.
 constexpr size_t kListed = 15;
 
-std::string ClassName(const char* progId) {
-  std::string name = progId;
-  name = name.substr(name.find(".NUVO") + 5);
-  return name.substr(0, name.find('.'));
-}
-
-}  // namespace
-
-// Names the class in a failure instead of dumping the grid's bytes.
-void PrintTo(const ClassGrid& grid, std::ostream* out) {
-  *out << grid.progId;
-}
-
-namespace {
-
 class ShapeGrid : public nuvo_test::SiteFixture, public ::testing::WithParamInterface<ClassGrid> {
  protected:
   ShapeGrid()
@@ -53,7 +38,7 @@ void Dump(const ClassGrid& grid, const GridReport& report,
   const char* folder = std::getenv("NUVO_GRID_DUMP");
   if (folder == nullptr)
     return;
-  std::ofstream out(std::filesystem::path(folder) / (ClassName(grid.progId) + ".txt"));
+  std::ofstream out(std::filesystem::path(folder) / (ClassName(grid) + ".txt"));
   for (size_t i = 0; i < report.shapes.size(); ++i) {
     const auto verdict = rejected.find(i);
     out << "== " << report.shapes[i].call << "\n"
@@ -102,7 +87,7 @@ TEST_P(ShapeGrid, EveryCallIsRefusedWithErrorInformationOrAnswersAStatement) {
 
 INSTANTIATE_TEST_SUITE_P(QueryClasses, ShapeGrid, ::testing::ValuesIn(AllClassGrids()),
                          [](const ::testing::TestParamInfo<ClassGrid>& info) {
-                           return ClassName(info.param.progId);
+                           return ClassName(info.param);
                          });
 
 }  // namespace

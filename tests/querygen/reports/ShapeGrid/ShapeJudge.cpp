@@ -1,49 +1,11 @@
 #include "tests/querygen/reports/ShapeGrid/ShapeJudge.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
+
+#include "tests/querygen/reports/ShapeGrid/SqlScript.h"
 
 namespace qgen_grid {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
 
 // The id and the reason of one output line: {"id": N, "reason": "..."}. The reason is kept as
 // the script wrote it, escapes and all: it is only shown.
@@ -59,45 +21,17 @@ std::pair<size_t, std::string> ParseVerdict(const std::string& line) {
   return {number, text};
 }
 
-// A file in the temporary folder, removed when done.
-class TempFile {
- public:
-  explicit TempFile(const std::string& stem)
-      : path_(fs::temp_directory_path() / (stem + "-" + std::to_string(::getpid()) + ".jsonl")) {}
-  ~TempFile() {
-    std::error_code ignored;
-    fs::remove(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 }  // namespace
 
 std::map<size_t, std::string> JudgeShapes(const std::vector<GridText>& shapes) {
-  const TempFile input("qgen-shapes");
-  const TempFile output("qgen-verdicts");
-  {
-    std::ofstream out(input.path());
-    for (size_t i = 0; i < shapes.size(); ++i)
-      out << "{\"id\": " << i << ", \"text\": " << JsonString(shapes[i].text) << "}\n";
-    if (!out)
-      throw std::runtime_error("cannot write " + input.path().string());
-  }
-  const std::string command = std::string(NUVO_SQL_PYTHON) + " " + NUVO_SQL_SHAPE_SCRIPT + " '" +
-                              input.path().string() + "' > '" + output.path().string() + "'";
-  const int status = std::system(command.c_str());
-  if (status != 0)
-    throw std::runtime_error("the parser script failed (" + std::to_string(status) +
-                             "): " + command);
+  std::vector<std::string> input;
+  input.reserve(shapes.size());
+  for (size_t i = 0; i < shapes.size(); ++i)
+    input.push_back("{\"id\": " + std::to_string(i) + ", \"text\": " + JsonString(shapes[i].text) +
+                    "}");
   std::map<size_t, std::string> rejected;
-  std::ifstream in(output.path());
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty())
-      rejected.insert(ParseVerdict(line));
-  }
+  for (const std::string& line : RunSqlScript("sql-shape-check.py", {}, input))
+    rejected.insert(ParseVerdict(line));
   return rejected;
 }
 

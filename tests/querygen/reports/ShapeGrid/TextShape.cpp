@@ -3,14 +3,25 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <unordered_set>
 #include <vector>
 
 namespace qgen_grid {
 namespace {
 
+// Letters, digits, _ @ # $ and every byte of a multi-byte character, by a table: this is asked of
+// every character of every text the grids see.
+constexpr std::array<bool, 256> kWordChars = [] {
+  std::array<bool, 256> word{};
+  for (int c = 0; c < 256; ++c) {
+    word[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+              c == '_' || c == '@' || c == '#' || c == '$' || c >= 0x80;
+  }
+  return word;
+}();
+
 bool IsWordChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '@' || c == '#' ||
-         c == '$' || static_cast<unsigned char>(c) >= 0x80;
+  return kWordChars[static_cast<unsigned char>(c)];
 }
 
 bool IsDigit(char c) {
@@ -40,9 +51,10 @@ size_t NameEnd(std::string_view text, size_t i) {
   return i;
 }
 
-// The tokens of a text: literals as '?', numbers as 9, names, operators and single characters.
-std::vector<std::string> Tokens(std::string_view text) {
-  std::vector<std::string> tokens;
+// The tokens of a text: literals as '?', numbers as 9, names, operators and single characters,
+// each a view of the text or of a constant.
+std::vector<std::string_view> Tokens(std::string_view text) {
+  std::vector<std::string_view> tokens;
   size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
@@ -72,38 +84,41 @@ std::vector<std::string> Tokens(std::string_view text) {
       tokens.emplace_back(text.substr(i, 2));
       i += 2;
     } else {
-      tokens.emplace_back(1, c);
+      tokens.push_back(text.substr(i, 1));
       ++i;
     }
   }
   return tokens;
 }
 
-bool IsKeyword(const std::string& t) {
+bool IsKeyword(std::string_view t) {
+  if (t.size() < 2 || t.size() > 6)
+    return false;
   static constexpr std::array<std::string_view, 22> kKeywords = {
       "AND",  "OR",    "NOT",   "SELECT", "FROM", "WHERE", "ON",   "AS",  "IN",   "JOIN", "INNER",
       "LEFT", "RIGHT", "OUTER", "CASE",   "WHEN", "THEN",  "ELSE", "END", "NULL", "LIKE", "BY"};
-  std::string upper = t;
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return std::find(kKeywords.begin(), kKeywords.end(), upper) != kKeywords.end();
+  return std::any_of(kKeywords.begin(), kKeywords.end(), [&](std::string_view k) {
+    return k.size() == t.size() && std::equal(k.begin(), k.end(), t.begin(), [](char a, char b) {
+             return a == std::toupper(static_cast<unsigned char>(b));
+           });
+  });
 }
 
-bool IsName(const std::string& t) {
+bool IsName(std::string_view t) {
   return !t.empty() && (IsWordChar(t[0]) && !IsDigit(t[0])) && t.back() != '.' &&
          t.find("..") == std::string::npos && !IsKeyword(t);
 }
 
-bool IsValue(const std::string& t) {
+bool IsValue(std::string_view t) {
   return t == "'?'" || t == "9" || t == "NULL" || IsName(t);
 }
 
-bool IsComparison(const std::string& t) {
+bool IsComparison(std::string_view t) {
   return t == "=" || t == "<>" || t == "<" || t == ">" || t == "<=" || t == ">=" || t == "LIKE";
 }
 
 // At i a whole comparison of a name with a value in brackets, ( HEAD.NDfhDkbn = 9 ): its length.
-size_t SimpleComparison(const std::vector<std::string>& t, size_t i) {
+size_t SimpleComparison(const std::vector<std::string_view>& t, size_t i) {
   if (i + 4 >= t.size() || t[i] != "(" || !IsName(t[i + 1]) || !IsComparison(t[i + 2]))
     return 0;
   size_t v = i + 3;
@@ -115,7 +130,7 @@ size_t SimpleComparison(const std::vector<std::string>& t, size_t i) {
 }
 
 // At i a list of values in brackets after IN: its length.
-size_t ValueList(const std::vector<std::string>& t, size_t i) {
+size_t ValueList(const std::vector<std::string_view>& t, size_t i) {
   if (i + 2 >= t.size() || t[i] != "(" || t[i + 1] == ")")
     return 0;
   size_t k = i + 1;
@@ -136,8 +151,8 @@ size_t ValueList(const std::vector<std::string>& t, size_t i) {
 }  // namespace
 
 std::string TextShape(std::string_view text) {
-  const std::vector<std::string> t = Tokens(text);
-  std::vector<std::string> out;
+  const std::vector<std::string_view> t = Tokens(text);
+  std::vector<std::string_view> out;
   out.reserve(t.size());
   for (size_t i = 0; i < t.size();) {
     if (!out.empty() && out.back() == "IN") {
@@ -160,11 +175,49 @@ std::string TextShape(std::string_view text) {
     ++i;
   }
   std::string shape;
-  for (const std::string& token : out) {
+  shape.reserve(text.size());
+  for (std::string_view token : out) {
     shape += token;
     shape += ' ';
   }
   return shape;
+}
+
+std::string NameShape(std::string_view text) {
+  std::string shape;
+  shape.reserve(text.size());
+  for (std::string_view token : Tokens(text)) {
+    shape += token;
+    shape += ' ';
+  }
+  return shape;
+}
+
+std::vector<std::string_view> NameTokens(std::string_view text) {
+  // The tokens of Tokens() that are names, found without copying any: this runs on every text.
+  std::vector<std::string_view> names;
+  std::unordered_set<std::string_view> seen;
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\'') {
+      i = LiteralEnd(text, i);
+    } else if (IsDigit(c)) {
+      while (i < text.size() && (IsDigit(text[i]) || text[i] == '.'))
+        ++i;
+      if (i < text.size() && IsWordChar(text[i]))
+        i = NameEnd(text, i);  // digits glued to letters: a name, but not one that is taken
+    } else if (IsWordChar(c) || c == '.') {
+      const size_t end = NameEnd(text, i + 1);
+      const std::string_view token = text.substr(i, end - i);
+      if (IsName(token) && seen.insert(token).second)
+        names.push_back(token);
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return names;
 }
 
 std::string ReasonShape(std::string_view description) {

@@ -7,10 +7,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qgen_grid {
 
 std::string TextShape(std::string_view text);
+
+// The text's tokens with every literal written '?' and every number 9 and nothing else folded:
+// two texts of one name shape name the same tables, aliases and columns in the same places.
+std::string NameShape(std::string_view text);
+
+// The names a text holds, each once, in order: its words other than the keywords of TextShape
+// (tables, aliases, alias.column, functions, the other keywords).
+std::vector<std::string_view> NameTokens(std::string_view text);
 
 // A refusal's description with its numbers written 9, to count refusals by reason.
 std::string ReasonShape(std::string_view description);

@@ -16,8 +16,10 @@ using nuvqgenhan::INUVOSummaryList;
 using SummaryListHostileValues = SummaryListTest;
 
 // Every field any range-reading list asks for; key 1 is a warehouse, as the cross list needs.
-ConditionRow AllFields() {
-  ConditionRow row = SharedFields(20240101, 20240131, 34, 0, 21);
+// Keys every list of the method carries: the shipping warehouse of a move slip (which the cross
+// summary needs) only on the sales tables, the department on every slip but a custody slip.
+ConditionRow AllFields(int16_t key1, int16_t key2) {
+  ConditionRow row = SharedFields(20240101, 20240131, key1, key2, 21);
   for (const char* f : {"sh_customertotal",     "sh_vendortotal",
                         "sh_intaxout",          "sh_shipment",
                         "sh_dispkakeproceeds",  "sh_dispcashincome",
@@ -42,31 +44,36 @@ struct Method {
   const char* name;
   std::function<HRESULT(INUVOSummaryList*, ado::Recordset*)> call;
   size_t copies;  // how often the inner query stands in the text
+  int16_t key1 = 21;
+  int16_t key2 = 0;
+  // The second range's kind: a project group, but on the estimates' headers, which hold no
+  // project (a line's), the department.
+  int16_t range2 = 47;
 };
 
 std::vector<Method> RangeMethods() {
   using L = INUVOSummaryList;
   using R = ado::Recordset;
   return {
-      {"SetSalesCondition", [](L* l, R* c) { return l->SetSalesCondition(c); }, 2},
-      {"SetPurchaseCondition", [](L* l, R* c) { return l->SetPurchaseCondition(c); }, 2},
+      {"SetSalesCondition", [](L* l, R* c) { return l->SetSalesCondition(c); }, 2, 34},
+      {"SetPurchaseCondition", [](L* l, R* c) { return l->SetPurchaseCondition(c); }, 2, 34},
       {"SetShipmentCondition", [](L* l, R* c) { return l->SetShipmentCondition(c); }, 2},
       {"SetReceiveCondition", [](L* l, R* c) { return l->SetReceiveCondition(c); }, 1},
       {"SetOrderCondition", [](L* l, R* c) { return l->SetOrderCondition(c); }, 1},
-      {"SetCrossCondition", [](L* l, R* c) { return l->SetCrossCondition(c); }, 2},
+      {"SetCrossCondition", [](L* l, R* c) { return l->SetCrossCondition(c); }, 2, 34},
       {"SetCustodyArticleCondition",
-       [](L* l, R* c) { return l->SetCustodyArticleCondition(40, c); }, 1},
-      {"SetEstimateCondition", [](L* l, R* c) { return l->SetEstimateCondition(c); }, 1},
+       [](L* l, R* c) { return l->SetCustodyArticleCondition(40, c); }, 1, 21, 21},
+      {"SetEstimateCondition", [](L* l, R* c) { return l->SetEstimateCondition(c); }, 1, 21, 0, 0},
       {"SetHShipmentCondition", [](L* l, R* c) { return l->SetHShipmentCondition(c); }, 1},
   };
 }
 
-// The value as the lower bound of a customer code range and as the upper bound of a project
-// group range.
-ado::RecordsetPtr WithBounds(const std::string& value) {
-  ConditionRow row = AllFields();
+// The value as the lower bound of a customer code range and as the upper bound of the method's
+// second range (a project group range, mostly).
+ado::RecordsetPtr WithBounds(const Method& method, const std::string& value) {
+  ConditionRow row = AllFields(method.key1, method.key2);
   Range(row, 1, 17, value, "");
-  Range(row, 2, 47, "", value);
+  Range(row, 2, method.range2, "", value);
   return row.Build();
 }
 
@@ -95,13 +102,13 @@ TEST_F(SummaryListHostileValues, StayLiteralsInEveryList) {
       {"a text that is not UTF-8 is refused", "late\xE3'", std::nullopt},
   };
   for (const Method& method : RangeMethods()) {
-    const ado::RecordsetPtr plain = WithBounds("plain");
+    const ado::RecordsetPtr plain = WithBounds(method, "plain");
     ASSERT_EQ(method.call(list(), plain.get()), com::S_OK) << method.name;
     const std::string plainShape = qgen::StatementShape(Text());
     for (const Hostile& v : values) {
       SCOPED_TRACE(std::string(method.name) + ", " + v.name);
       const std::string marker = StoreMarker();
-      const ado::RecordsetPtr condition = WithBounds(v.value);
+      const ado::RecordsetPtr condition = WithBounds(method, v.value);
       if (!v.literal) {
         EXPECT_EQ(method.call(list(), condition.get()), com::E_INVALIDARG);
         EXPECT_EQ(Text(), marker);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/complus/TestCaller.h"
 #include "platform/database/Statement.h"
 #include "support/BooksSite.h"
 
@@ -154,6 +155,80 @@ TEST_F(OrderBooks, AClerksChangeOfTheOrderStandsAgainstTheDeleteOfASlipTakenFrom
   EXPECT_EQ(BookDifferences(), "");
 }
 
+// An order line a slip finished by selling all of its 10, then cut to 4 by the clerk: sold
+// beyond its quantity, the finished line holds nothing open, not -6. Once the slip is deleted the
+// line is open again with its 4.
+TEST_F(OrderBooks, AFinishedLineSoldBeyondItsQuantityHoldsNoBacklog) {
+  for (const auto& [kind, column] :
+       {std::pair{int16_t{80}, "NZmsJzan"}, {int16_t{85}, "NZmsHzan"}}) {
+    SCOPED_TRACE(kind);
+    const int32_t id = InsertOrder(kind, {{.quantity = 10}});
+    const int32_t slip = TakeOver(kind, id, 10);
+    const std::string line =
+        "SELECT NJucdSumiFlg FROM NJucd WHERE NJucdID = " + std::to_string(FirstLine(id));
+    ASSERT_EQ(Value(line).ToI4(), 1);
+    ASSERT_EQ(Backlog(column), 0);
+    ClientSlip current;
+    ASSERT_EQ(fronts().ReadOrder(id, kind, current), com::S_OK) << LastError();
+    current.lines->MoveFirst();
+    current.lines->SetValue("NJucdSuryo", Variant(Currency::Int(4)));
+    current.lines->Update();
+    ASSERT_EQ(fronts().UpdateOrder(id, kind, current), com::S_OK) << LastError();
+    ASSERT_EQ(Value(line).ToI4(), 1);
+    EXPECT_EQ(Backlog(column), 0);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteSlip(slip, 0, kind == 80 ? 50 : 10), com::S_OK) << LastError();
+    EXPECT_EQ(Value(line).ToI4(), 0);
+    EXPECT_EQ(Backlog(column), 4);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteOrder(id, kind), com::S_OK) << LastError();
+    EXPECT_EQ(Backlog(column), 0);
+  }
+}
+
+// An order whose lines a live slip took over is not deleted: the slip's delete could no longer
+// give the order back what it took, and its links would name rows that are gone. Reflected
+// sales (purchase) slips and live shipment slips each name themselves in the refusal, which
+// leaves the order as it was; once they are deleted the order goes.
+TEST_F(OrderBooks, AnOrderThatLiveSlipsTakeOverIsNotDeleted) {
+  for (const int16_t kind : {80, 85}) {
+    SCOPED_TRACE(kind);
+    const int32_t id = InsertOrder(kind, {{.quantity = 10}});
+    const int32_t slip = TakeOver(kind, id, 4);
+    const std::string number =
+        Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + std::to_string(slip)).ToText();
+    const std::string order =
+        "SELECT COUNT(*) FROM NJucd WHERE NJucdNHedID = " + std::to_string(id);
+    EXPECT_EQ(fronts().DeleteOrder(id, kind), nuvnjucregist::NJUCREG_E_RSCOUNT);
+    EXPECT_EQ(LastError(), kind == 80 ? "売上伝票で参照されている受注伝票の削除はできません。\n"
+                                        "売上伝票番号" +
+                                            number
+                                      : "仕入伝票で参照されている発注伝票の削除はできません。\n"
+                                        "仕入伝票番号" +
+                                            number);
+    EXPECT_EQ(Value(order).ToI4(), 1);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteSlip(slip, 0, kind == 80 ? 50 : 10), com::S_OK) << LastError();
+    ASSERT_EQ(fronts().DeleteOrder(id, kind), com::S_OK) << LastError();
+    EXPECT_EQ(Value(order).ToI4(), 0);
+    EXPECT_EQ(BookDifferences(), "");
+  }
+
+  // A shipment slip of the order, as the shipment server stores it, and its delete.
+  const int32_t id = InsertOrder(80, {{.quantity = 10}});
+  Execute(
+      "INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhNJuchID, NSykhLink1OldID, "
+      "NSykhDenpEndDateFlg, NSykhConditionClass, NSykhProgramClass, NSykhVendorType) VALUES (25, "
+      "41, 20240512, " +
+      std::to_string(id) + ", " + std::to_string(PartnerOf(80)) + ", 0, 0, 'J9460', 0)");
+  EXPECT_EQ(fronts().DeleteOrder(id, 80), nuvnjucregist::NJUCREG_E_RSCOUNT);
+  EXPECT_EQ(LastError(),
+            "販売出荷伝票で参照されている受注伝票の削除はできません。\n販売出荷伝票番号41");
+  Execute("DELETE FROM NSykh");
+  ASSERT_EQ(fronts().DeleteOrder(id, 80), com::S_OK) << LastError();
+  EXPECT_EQ(BookDifferences(), "");
+}
+
 // The administrator `nuvo-host setup` makes may do everything a clerk may, closing order slips
 // among it.
 TEST_F(OrderBooks, SiteAdministratorMayCloseOrderSlips) {
@@ -164,6 +239,32 @@ TEST_F(OrderBooks, SiteAdministratorMayCloseOrderSlips) {
     EXPECT_NE(
         Value("SELECT NJuchCloseDate FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToI4(), 0);
     EXPECT_EQ(fronts().CloseOrder(id, kind, UpdateTime(id), false), com::S_OK) << LastError();
+    EXPECT_EQ(BookDifferences(), "");
+  }
+}
+
+// The sample company's own administrator (admin, 管理者) has every right, as the account that
+// sets a site up gets: it closes order slips and reopens them.
+TEST_F(OrderBooks, SampleAdministratorMayCloseOrderSlips) {
+  complus::testing::SetCallerAccountName("admin");
+  for (const int16_t kind : {80, 85}) {
+    SCOPED_TRACE(kind);
+    const int32_t id = InsertOrder(kind, {{.quantity = 3}});
+    for (const bool close : {true, false}) {
+      com::IDispatch* out = nullptr;
+      ASSERT_EQ(fronts().orders().CloseDenpyo("", kind, close ? int16_t{-1} : int16_t{0}, id,
+                                              UpdateTime(id), "admin", "PC1",
+                                              Fronts::ProgramOf(kind), 0, &out),
+                com::S_OK)
+          << LastError();
+      const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+      result->MoveFirst();
+      EXPECT_EQ(result->GetValue("HResult").ToI4(), 0) << result->GetValue("Message").ToText();
+      EXPECT_EQ(
+          Value("SELECT NJuchCloseDate FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToI4() !=
+              0,
+          close);
+    }
     EXPECT_EQ(BookDifferences(), "");
   }
 }

@@ -377,8 +377,8 @@ TEST_F(OrderRoads, DeletionGuards) {
   EXPECT_EQ(LastError(), "取消済みの伝票のため削除、修正はできません。");
   EXPECT_EQ(Snapshot(), before);
 
-  // Twelve unreflected purchase slips made from it: ten numbers listed; a reflected one does not
-  // count.
+  // Twelve unreflected purchase slips made from it: ten numbers listed; reflected, they are listed
+  // as such; retired ones do not count.
   for (int number = 1; number <= 12; ++number) {
     Insert("NDfh", {{"NDfhID", I4(number)},
                     {"NDfhDkbn", I2(10)},
@@ -392,6 +392,12 @@ TEST_F(OrderRoads, DeletionGuards) {
             "1,2,3,4,5,6,7,8,9,10…");
   EXPECT_EQ(Snapshot(), before);
   session().Prepare("UPDATE NDfh SET NDfhConditionClass = 1").Execute();
+  EXPECT_EQ(regist->DeleteNDenpyo3(id, 85, "P5240", 0, "", -1, -1), NJUCREG_E_RSCOUNT);
+  EXPECT_EQ(LastError(),
+            "仕入伝票で参照されている発注伝票の削除はできません。\n仕入伝票番号"
+            "1,2,3,4,5,6,7,8,9,10…");
+  EXPECT_EQ(Snapshot(), before);
+  session().Prepare("UPDATE NDfh SET NDfhConditionClass = 9").Execute();
   EXPECT_EQ(regist->DeleteNDenpyo3(id, 85, "P5240", 0, "", -1, -1), com::S_OK) << LastError();
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NJucd").ToI4(), 0);
   EXPECT_EQ(regist->DeleteNDenpyo(id, 85, "P5240", 0, ""), NJUCREG_E_HEAD_INFO);

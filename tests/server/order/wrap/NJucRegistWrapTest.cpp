@@ -225,14 +225,14 @@ TEST_F(OrderWrap, AFailedWriteIsLoggedOnceMoreExceptTheTwoThatAnswerAsTheyAre) {
   }
 }
 
-TEST_F(OrderWrap, SuccessIsSOkForOutValueMethodsAndTheInnerCodeForTheOthers) {
+// A success code the client reads (S_FALSE) passes unchanged, whether or not the method hands
+// out a value.
+TEST_F(OrderWrap, SuccessIsTheInnerMethodsOwnCode) {
   for (const Method& method : Writes()) {
     SCOPED_TRACE(method.name);
     Script script{0, com::E_FAIL, com::S_FALSE};
     Inner inner(script);
-    const bool outValue =
-        std::string(method.name) == "InsertNDenpyo" || std::string(method.name) == "GetNDenno";
-    EXPECT_EQ(method.call(*Wrap()), outValue ? com::S_OK : com::S_FALSE);
+    EXPECT_EQ(method.call(*Wrap()), com::S_FALSE);
   }
 }
 

@@ -329,8 +329,11 @@ TEST_F(ArrivalDate, TheSlipLockHeldElsewhereIsRefusedAndReleasedAfterEveryRoad) 
     const Answer answer = Set(id, 20240220);
     EXPECT_EQ(answer.hr, com::S_OK);
     EXPECT_EQ(answer.code, static_cast<int32_t>(NDFREG_E_HEAD_INFO));
-    EXPECT_EQ(answer.message,
-              "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。");
+    // The refusal names the lock and its holder.
+    const std::string refused =
+        "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。 "
+        "(ロックID:J6360T, 保持プログラム:J6360T, 保持ユーザー:";
+    EXPECT_EQ(answer.message.substr(0, refused.size()), refused) << answer.message;
     EXPECT_EQ(Stored(id, "NDfhYmd3"), 0);
   }
   // A refusal after the lock and a success each leave it free for the next caller.

@@ -4,6 +4,7 @@
 // where the check cannot see it (an order put back as it was, a stamp, a tax code).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -221,24 +222,9 @@ TEST_F(SalesBooks, LinesInvoicedFromAShipmentMoveNoStock) {
   const int32_t order = InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}});
   const int32_t line = OrderLines(order).front();
   // A shipment of 6 of the order line, as the shipment server leaves it: 6 shipped and not yet
-  // invoiced on the order line, out of its backlog and out of stock.
-  Execute(
-      "INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1, NSykhNJuchID, NSykhLink1OldID, "
-      "NSykhDenpEndDateFlg, NSykhConditionClass, NSykhProgramClass, NSykhVendorType) VALUES (25, "
-      "1, 20240512, " +
-      std::to_string(order) + ", " + std::to_string(sample::kCustomerOsaka) +
-      ", 0, 1, 'J9460', 0)");
-  const int32_t shipment = Value("SELECT MAX(NSykhID) FROM NSykh").ToI4();
-  Execute(
-      "INSERT INTO NSykd (NSykdNHedID, NsykdDkbn, NSykdEda, NSykdMkbn, NSykdSketa, "
-      "NSykdNSmsmOldID, NSykdNEmsSoOldID, NSykdSuryo, NSykdRuikei, NSykdRuikei2, NSykdSumiFlg, "
-      "NSykdEndUriDate, NSykdTanka, NSykdNJucdID, NSykdProgramClass, NSykdVendorType) VALUES (" +
-      std::to_string(shipment) + ", 25, 0, 0, 0, " + std::to_string(sample::kProductTea) + ", " +
-      std::to_string(sample::kWarehouseMain) + ", 60000, 0, 0, 0, 0, 1000000, " +
-      std::to_string(line) + ", 'J9460', 0)");
-  const int32_t shipmentLine = Value("SELECT MAX(NSykdID) FROM NSykd").ToI4();
-  Execute("UPDATE NJucd SET NJucdHaraiRuikei = 60000 WHERE NJucdID = " + std::to_string(line));
-  Execute("UPDATE NZms SET NZmsZai = NZmsZai - 60000, NZmsJzan = NZmsJzan - 60000");
+  // invoiced on the order line, out of its backlog and out of stock, in transit.
+  const auto [shipment, shipmentLine] =
+      StoreShipment(order, sample::kCustomerOsaka, line, sample::kProductTea, 6, true);
   ASSERT_EQ(BookDifferences(), "");
   const auto stock = [] { return Figure("NZmsZai", sample::kProductTea, sample::kWarehouseMain); };
   const int64_t shipped = stock();
@@ -277,6 +263,30 @@ TEST_F(SalesBooks, LinesInvoicedFromAShipmentMoveNoStock) {
     EXPECT_EQ(stock(), shipped);
     EXPECT_EQ(BookDifferences(), "");
   }
+}
+
+// A sales slip that leaves an order line out releases it: deleted when nothing was delivered of
+// it. A line a shipment slip names is not deleted, though nothing of it counts as delivered yet
+// (the shipment awaits approval): it is closed at what was delivered, as a line shipments
+// delivered is, so the shipment never names a line that is gone; the slip's delete opens it
+// again.
+TEST_F(SalesBooks, AReleasedOrderLineThatAShipmentNamesIsClosedNotDeleted) {
+  const int32_t order =
+      InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}, {.quantity = 5}});
+  const std::vector<int32_t> lines = OrderLines(order);
+  ASSERT_EQ(lines.size(), 2U);
+  // A shipment of 3 of the second line awaiting approval, as the shipment server stores it.
+  StoreShipment(order, sample::kCustomerOsaka, lines[1], sample::kProductTea, 3, false);
+  ASSERT_EQ(BookDifferences(), "");
+
+  const int32_t id =
+      Insert(50, FromOrder(50, order, sample::kCustomerOsaka,
+                           {{.quantity = 4, .orderLine = lines[0], .instruction = 2}}));
+  EXPECT_EQ(OrderLine(lines[1]), "0|0|1|\n") << "the line left out is closed at what was delivered";
+  EXPECT_EQ(BookDifferences(), "");
+  ASSERT_EQ(fronts().DeleteSlip(id, Journal(id), 50), com::S_OK) << LastError();
+  EXPECT_EQ(OrderLine(lines[1]), "5|0|0|\n");
+  EXPECT_EQ(BookDifferences(), "");
 }
 
 // The tax codes the server makes are the company's own: a tax adjustment of the company's codes
@@ -349,6 +359,102 @@ TEST_F(SalesBooks, DeleteOfASlipTakenFromAnOrderPutsTheOrderBack) {
   EXPECT_EQ(Rows(orderLines), before);
   EXPECT_EQ(Rows("SELECT NZmsJzan FROM NZms ORDER BY 1"), backlog);
   EXPECT_EQ(BookDifferences(), "");
+}
+
+// The header's amount, tax and included tax are what the slip's lines and tax lines give,
+// whatever the client's header says: on insert, on update and on the counter slip of an offset
+// line. Totals beyond what a slip can hold are refused and nothing is stored.
+TEST_F(SalesBooks, HeaderTotalsAreTheLinesTotals) {
+  const std::string stored =
+      "SELECT NDfhKingaku1, NDfhKingaku2, NDfhKingaku3 FROM NDfh WHERE NDfhID = ";
+  const auto header = [](ClientSlip& slip, const char* column, int64_t value) {
+    slip.header->MoveFirst();
+    slip.header->SetValue(column, Variant(Currency::Int(value)));
+    slip.header->Update();
+  };
+  const struct {
+    const char* name;
+    int16_t kind;
+    std::function<void(ClientSlip&)> fill;
+    std::string totals;  // amount|tax|included tax| as stored
+  } cases[] = {
+      {"an amount of 5,000 over one line of 100", 50,
+       [&](ClientSlip& s) {
+         AddGoods(s, {});
+         header(s, "NDfhKingaku1", 5000);
+       },
+       "100|0|0|\n"},
+      {"a tax of 361 without tax lines", 50,
+       [&](ClientSlip& s) {
+         AddGoods(s, {});
+         header(s, "NDfhKingaku2", 361);
+       },
+       "100|0|0|\n"},
+      {"tax lines of 8 and 15 under a tax of 0", 50,
+       [&](ClientSlip& s) {
+         AddGoods(s, {.product = sample::kProductTea});
+         AddGoods(s, {.product = sample::kProductNotebook, .price = 150});
+         AddTaxLine(s, sample::kProductTea, Currency::Int(8));
+         AddTaxLine(s, sample::kProductNotebook, Currency::Int(15));
+         header(s, "NDfhKingaku2", 0);
+       },
+       "250|23|0|\n"},
+      {"a purchase's included tax of 50 over its line's 9", 10,
+       [&](ClientSlip& s) {
+         AddGoods(s, {.product = sample::kProductNotebook, .price = 99});
+         s.lines->SetValue("NDfKomi", Variant(int16_t{1}));
+         s.lines->SetValue("NDfUchizei", Variant(Currency::Int(9)));
+         s.lines->Update();
+         header(s, "NDfhKingaku3", 50);
+       },
+       "99|0|9|\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClientSlip slip =
+        SalesSideSlip(c.kind, c.kind == 50 ? sample::kCustomerTokyo : sample::kSupplierHokkaido);
+    c.fill(slip);
+    const int32_t id = Insert(c.kind, slip);
+    EXPECT_EQ(Rows(stored + std::to_string(id)), c.totals);
+    EXPECT_EQ(BookDifferences(), "");
+    // Sent back as read, with a header amount of its own: the update keeps the lines' totals.
+    ClientSlip read = Read(id, c.kind);
+    header(read, "NDfhKingaku1", 777);
+    const int32_t newId = Update(id, c.kind, read);
+    EXPECT_EQ(Rows(stored + std::to_string(newId)), c.totals);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteSlip(newId, Journal(newId), c.kind), com::S_OK) << LastError();
+  }
+
+  // A payment with a header tax of its own: the deposit its offset line makes holds that line's
+  // amount and nothing else.
+  ClientSlip payment = SalesSideSlip(20, sample::kSupplierHokkaido);
+  AddSettlement(payment, 1000);
+  AddSettlement(payment, 300, sample::kCustomerOsaka);
+  header(payment, "NDfhKingaku2", 70);
+  header(payment, "NDfhKingaku3", 40);
+  const int32_t paid = Insert(20, payment);
+  EXPECT_EQ(Rows(stored + std::to_string(paid)), "1300|0|0|\n");
+  EXPECT_EQ(Rows("SELECT NDfhKingaku1, NDfhKingaku2, NDfhKingaku3 FROM NDfh WHERE NDfhDkbn = 60"),
+            "300|0|0|\n");
+  EXPECT_EQ(BookDifferences(), "");
+
+  // Beyond what a slip's total holds: a header amount of 10,000,000,000 over one line of 100, and
+  // two lines of 6,000,000,000 whatever the header says. Nothing is stored.
+  const std::string before = Rows("SELECT COUNT(*) FROM NDfh");
+  ClientSlip beyond = SalesSideSlip(50, sample::kCustomerTokyo);
+  AddGoods(beyond, {});
+  header(beyond, "NDfhKingaku1", 10'000'000'000);
+  int32_t id = 0;
+  EXPECT_EQ(fronts().InsertSlip(50, beyond, id), nuvndfregist::NDFREG_E_HEAD_INFO);
+  EXPECT_EQ(LastError(), "伝票の合計が計算できる範囲を超えています。");
+  ClientSlip large = SalesSideSlip(50, sample::kCustomerTokyo);
+  for (int n = 0; n < 2; ++n)
+    AddGoods(large, {.product = sample::kProductNotebook, .quantity = 6'000'000, .price = 1000});
+  header(large, "NDfhKingaku1", 100);
+  EXPECT_EQ(fronts().InsertSlip(50, large, id), nuvndfregist::NDFREG_E_DITL_INFO);
+  EXPECT_EQ(LastError(), "伝票の合計が計算できる範囲を超えています。");
+  EXPECT_EQ(Rows("SELECT COUNT(*) FROM NDfh"), before);
 }
 
 // A delete whose caller names no journal slip (0) still retires the slip's own.

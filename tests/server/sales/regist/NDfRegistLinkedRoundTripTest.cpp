@@ -333,9 +333,13 @@ TEST_F(LinkedRoundTrip, LinkedScreenLockHeldByAnotherUserRefusesInsertAndDeleteW
       com::HRESULT hr = com::S_OK;
       EXPECT_FALSE(Insert(c.kind, make(), &hr));
       EXPECT_EQ(hr, nuvndfregist::NDFREG_E_PRG_LOCK);
-      EXPECT_EQ(
-          LastError(),
-          "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。");
+      // The refusal names the lock and its holder.
+      const std::string refused =
+          "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。 "
+          "(ロックID:" +
+          std::string(c.lockId) + ", 保持プログラム:" + c.lockId + ", 保持ユーザー:";
+      const std::string error = LastError();
+      EXPECT_EQ(error.substr(0, refused.size()), refused) << error;
       EXPECT_EQ(Tables(), before);
     }
     const ado::RecordsetPtr written = Insert(c.kind, make());

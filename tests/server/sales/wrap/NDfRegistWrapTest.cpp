@@ -218,7 +218,6 @@ struct Method {
   const char* name;
   std::function<HRESULT(INUVONDfRegistWrap&)> call;
   Family family;
-  bool successIsSOk = true;  // S_OK whatever success code the inner method gave
 };
 
 // The front's 45 methods, in dispatch order within each family.
@@ -230,64 +229,61 @@ std::vector<Method> Methods() {
   return {
       {"InsertNDenpyo",
        [](auto& w) { return w.InsertNDenpyo(1, nullptr, nullptr, 1, "", 1, "", &out); },
-       Family::Retried, true},
+       Family::Retried},
       {"DeleteNDenpyo", [](auto& w) { return w.DeleteNDenpyo(1, 1, 1, 1, "", 1, "", 1); },
-       Family::Retried, false},
+       Family::Retried},
       {"UpdateNFusen", [](auto& w) { return w.UpdateNFusen(1, 1, 1, 1, "", "", 1, ""); },
-       Family::Retried, false},
+       Family::Retried},
       {"UpdateNDenpyo",
        [](auto& w) { return w.UpdateNDenpyo(1, 1, 1, nullptr, nullptr, "", 1, "", &out); },
-       Family::Retried, true},
-      {"GetNDenno", [](auto& w) { return w.GetNDenno(1, 1, 1, &number); }, Family::Retried, true},
-      {"UpdateNDenno", [](auto& w) { return w.UpdateNDenno(1, 1, 1); }, Family::Retried, false},
+       Family::Retried},
+      {"GetNDenno", [](auto& w) { return w.GetNDenno(1, 1, 1, &number); }, Family::Retried},
+      {"UpdateNDenno", [](auto& w) { return w.UpdateNDenno(1, 1, 1); }, Family::Retried},
       {"InsertTaxAdjust", [](auto& w) { return w.InsertTaxAdjust(nullptr, "", 1, ""); },
-       Family::Retried, false},
+       Family::Retried},
       {"DeleteTaxAdjust", [](auto& w) { return w.DeleteTaxAdjust(1, 1, 1, 1, "", 1, 1, ""); },
-       Family::Retried, false},
+       Family::Retried},
       {"LockNDfRecord",
        [](auto& w) {
          return w.LockNDfRecord(1, 1, 1, "", "", &variant, &variant, &variant, &variant, &variant);
        },
-       Family::Retried, true},
-      {"UnlockNDfRecord", [](auto& w) { return w.UnlockNDfRecord(1, 1); }, Family::Retried, false},
+       Family::Retried},
+      {"UnlockNDfRecord", [](auto& w) { return w.UnlockNDfRecord(1, 1); }, Family::Retried},
       {"UpdateNSumi", [](auto& w) { return w.UpdateNSumi(1, 1, 1, 1, "", 1, "", &number); },
-       Family::Retried, true},
+       Family::Retried},
       {"UpdateRequestFlg", [](auto& w) { return w.UpdateRequestFlg(1, 1, 1, "", 1, ""); },
-       Family::Retried, true},
+       Family::Retried},
       {"UpdateRequestFlgForRequest",
        [](auto& w) { return w.UpdateRequestFlgForRequest(1, 1, 1, 1, 1, "", 1, ""); },
-       Family::Retried, true},
+       Family::Retried},
       {"GetNextUnusedDenno", [](auto& w) { return w.GetNextUnusedDenno(1, 1, 1, 1, &number); },
-       Family::Retried, true},
-      {"ApproveDenpyo", [](auto& w) { return w.ApproveDenpyo("", 1, 1, 1, ""); }, Family::Retried,
-       false},
+       Family::Retried},
+      {"ApproveDenpyo", [](auto& w) { return w.ApproveDenpyo("", 1, 1, 1, ""); }, Family::Retried},
       {"ApproveDenpyo2", [](auto& w) { return w.ApproveDenpyo2("", 1, 1, 1, "", "", "", 1); },
-       Family::Retried, false},
+       Family::Retried},
       {"InsertNDenpyo2",
        [](auto& w) { return w.InsertNDenpyo2(1, nullptr, nullptr, 1, "", "", 1, "", &out); },
-       Family::Retried, true},
+       Family::Retried},
       {"DeleteNDenpyo2", [](auto& w) { return w.DeleteNDenpyo2(1, 1, 1, 1, "", "", 1, "", 1); },
-       Family::Retried, false},
+       Family::Retried},
       {"UpdateNDenpyo2",
        [](auto& w) { return w.UpdateNDenpyo2(1, 1, 1, nullptr, nullptr, "", "", 1, "", &out); },
-       Family::Retried, true},
+       Family::Retried},
       {"InsertTaxAdjust2", [](auto& w) { return w.InsertTaxAdjust2(nullptr, "", "", 1, ""); },
-       Family::Retried, false},
+       Family::Retried},
       {"DeleteTaxAdjust2", [](auto& w) { return w.DeleteTaxAdjust2(1, 1, 1, 1, "", "", 1, 1, ""); },
-       Family::Retried, false},
+       Family::Retried},
       {"ApproveDenpyo3", [](auto& w) { return w.ApproveDenpyo3("", 1, 1, 1, "", "", "", 1, &out); },
-       Family::Direct, false},
+       Family::Direct},
       {"UpdateArrivalDate",
-       [](auto& w) { return w.UpdateArrivalDate(1, 1, 1, "", "", 1, "", &out); }, Family::Direct,
-       false},
+       [](auto& w) { return w.UpdateArrivalDate(1, 1, 1, "", "", 1, "", &out); }, Family::Direct},
       {"LockNDfRecord2",
        [](auto& w) {
          return w.LockNDfRecord2(1, 1, 1, 1, "", "", &variant, &variant, &variant, &variant,
                                  &variant, &variant);
        },
-       Family::Retried, true},
-      {"UnlockNDfRecord2", [](auto& w) { return w.UnlockNDfRecord2(1, 1, 1); }, Family::Retried,
-       false},
+       Family::Retried},
+      {"UnlockNDfRecord2", [](auto& w) { return w.UnlockNDfRecord2(1, 1, 1); }, Family::Retried},
       {"GetNDenpyo",
        [](auto& w) {
          return w.GetNDenpyo(1, 1, 1, &variant, &variant, &variant, &variant, &variant);
@@ -382,6 +378,7 @@ TEST_F(SalesWrap, AttemptsAndResultsFollowTheMethodsFamily) {
       {"not built", 5, 20, 99, com::E_NOTIMPL, 1, {}},
       {"a null pointer", 5, 20, 99, com::E_POINTER, 1, {}},
       {"an invalid argument", 5, 20, 99, com::E_INVALIDARG, 1, {}},
+      {"a total beyond the currency's range", 5, 20, 99, com::DISP_E_OVERFLOW, 1, {}},
   };
   for (const Method& method : Methods()) {
     for (const Case& c : cases) {
@@ -408,12 +405,14 @@ TEST_F(SalesWrap, AttemptsAndResultsFollowTheMethodsFamily) {
   }
 }
 
-TEST_F(SalesWrap, SuccessIsSOkOrTheInnerCodeAsEachMethodSays) {
+// A success code the client reads (S_FALSE: GetNDfDispPrice found no earlier price) passes
+// unchanged, whether or not the method hands out a value.
+TEST_F(SalesWrap, SuccessIsTheInnerMethodsOwnCode) {
   for (const Method& method : Methods()) {
     SCOPED_TRACE(method.name);
     Script script{0, com::E_FAIL, com::S_FALSE};
     Inner inner(script);
-    EXPECT_EQ(method.call(*Wrap()), method.successIsSOk ? com::S_OK : com::S_FALSE);
+    EXPECT_EQ(method.call(*Wrap()), com::S_FALSE);
   }
 }
 

@@ -1,6 +1,6 @@
 // The program lock a registering step waits for: the framework's lock holder asked in the name of
 // the call's caller, PlockRetryNum + 1 requests PlockRetryInterval apart (on the fake clock), and
-// a refusal that keeps the client's text and names the holder in the error log.
+// a refusal whose text, for the client and in the error log, names the lock and its holder.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -153,10 +153,12 @@ TEST_F(ShipmentLockWait, ALockHeldElsewhereIsAskedForUntilTheWaitEnds) {
     if (c.result == com::S_OK) {
       EXPECT_EQ(added, "");
     } else {
-      EXPECT_EQ(
-          LastError(),
-          "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。");
-      // The client is told no more; the log names the holder.
+      const std::string refused =
+          "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。 "
+          "(ロックID:J9460T, 保持プログラム:J9460T, 保持ユーザー:99, 保持コンピューター:";
+      const std::string error = LastError();
+      EXPECT_EQ(error.substr(0, refused.size()), refused) << error;
+      EXPECT_NE(added.find(error), std::string::npos) << added;
       EXPECT_NE(added.find("ロックID:J9460T, 保持プログラム:J9460T, 保持ユーザー:99"),
                 std::string::npos)
           << added;

@@ -13,6 +13,7 @@
 namespace {
 
 using com::HRESULT;
+using nsyk_test::Changes;
 using nsyk_test::Cy;
 using nsyk_test::I2;
 using nsyk_test::I4;
@@ -75,7 +76,7 @@ class ShipmentApproval : public nsyk_test::RoadsTest {
 
 TEST_F(ShipmentApproval, UnderModeOneApprovalBooksTheSlipAndTheWithdrawalTakesItOut) {
   Mode(1);
-  const std::string before = Snapshot();
+  const nuvo_test::TableSnapshot before = Snapshot();
   const int32_t id = Ship("4");
   EXPECT_EQ(State(id), "0|0|\n0|0\n0|10\n");
   EXPECT_EQ(Approve(id, true), Done(true));
@@ -85,7 +86,7 @@ TEST_F(ShipmentApproval, UnderModeOneApprovalBooksTheSlipAndTheWithdrawalTakesIt
   EXPECT_EQ(State(id), "0|0|\n0|0\n0|10\n");
   EXPECT_EQ(BookDifferences(), "");
   ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Changes(before), "");
 }
 
 TEST_F(ShipmentApproval, UnderModeZeroOnlyTheStampMoves) {
@@ -102,7 +103,7 @@ TEST_F(ShipmentApproval, UnderModeZeroOnlyTheStampMoves) {
 TEST_F(ShipmentApproval, RefusalsAnswerInTheBusinessResultAndChangeNothing) {
   Mode(1);
   const int32_t id = Ship("4");
-  const std::string stored = Snapshot();
+  const nuvo_test::TableSnapshot stored = Snapshot();
   const std::string noRight = "0|-2147220983|伝票を承認(承認解除)する権限がありません。";
   EXPECT_EQ(Approve(id, true, "suzuki"), noRight);  // no right
   EXPECT_EQ(Approve(id, true, "sato"), noRight);    // another user's name
@@ -112,7 +113,7 @@ TEST_F(ShipmentApproval, RefusalsAnswerInTheBusinessResultAndChangeNothing) {
             "最新の伝票を取得しなおしてください。");
   EXPECT_EQ(Approve(id, true, "nobody"), "-2147220985|ユーザーの取得に失敗しました。");
   EXPECT_EQ(Approve(999, true), "0|-2147220989|" + std::string(kTextSlipChanged));
-  EXPECT_EQ(Snapshot(), stored);
+  EXPECT_EQ(Changes(stored), "");
 }
 
 TEST_F(ShipmentApproval, AWithdrawalUnderModeOneKeepsASlipThatSalesSlipsWereMadeFrom) {
@@ -125,21 +126,21 @@ TEST_F(ShipmentApproval, AWithdrawalUnderModeOneKeepsASlipThatSalesSlipsWereMade
                     {"NDfhDenno", I4(number)},
                     {"NDfhNSykhID", I4(id)},
                     {"NDfhConditionClass", I2(number == 14 ? 0 : 1)}});
-  const std::string stored = Snapshot();
+  const nuvo_test::TableSnapshot stored = Snapshot();
   EXPECT_EQ(Approve(id, false),
             "0|-2147220989|売上伝票が作成されている伝票を未反映伝票へ変更する承認解除はできません。"
             "\n売上伝票番号:11,12,13,…");
-  EXPECT_EQ(Snapshot(), stored);
+  EXPECT_EQ(Changes(stored), "");
 }
 
 TEST_F(ShipmentApproval, AnApprovedOrderKeepsItsQuantities) {
   Mode(1);
   const int32_t id = Ship("4", 3);  // the order quantity would follow what was delivered
   Execute("UPDATE NJuch SET NJuchCheckDate = 20240502");
-  const std::string stored = Snapshot();
+  const nuvo_test::TableSnapshot stored = Snapshot();
   EXPECT_EQ(Approve(id, true),
             "0|-2147220988|承認済み受注伝票において販売出荷伝票から明細の更新・削除はできません。");
-  EXPECT_EQ(Snapshot(), stored);
+  EXPECT_EQ(Changes(stored), "");
   Execute("UPDATE NJuch SET NJuchCheckDate = 0");
   EXPECT_EQ(Approve(id, true), Done(true));
   EXPECT_EQ(

@@ -13,6 +13,7 @@
 namespace {
 
 using com::HRESULT;
+using nsyk_test::Changes;
 using nsyk_test::Cy;
 using nsyk_test::I2;
 using nsyk_test::I4;
@@ -72,20 +73,20 @@ class ShipmentClose : public nsyk_test::RoadsTest {
 TEST_F(ShipmentClose, ACancellationGivesTheRemainderBackAndARestoreBooksItAgain) {
   const std::string shipped = State();
   EXPECT_EQ(shipped, "0||440|0\n0|0|0|440\n4|0\n-4|6\n");
-  const std::string before = Snapshot();
+  const nuvo_test::TableSnapshot before = Snapshot();
   EXPECT_EQ(Close(true), Done(true));
   EXPECT_EQ(State(), "20240510|tanaka|0|0\n4|1|1|0\n0|0\n0|10\n");
   EXPECT_EQ(BookDifferences(), "");
   EXPECT_EQ(Close(true), "0|-2147220989|伝票は既に積送残取消処理されています。");
   EXPECT_EQ(Close(false), Done(false));
   EXPECT_EQ(State(), shipped);
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Changes(before), "");
   EXPECT_EQ(BookDifferences(), "");
   EXPECT_EQ(Close(false), "0|-2147220989|伝票は既に積送残取消処理解除されています。");
 }
 
 TEST_F(ShipmentClose, RefusalsAnswerInTheBusinessResultAndChangeNothing) {
-  const std::string before = Snapshot();
+  const nuvo_test::TableSnapshot before = Snapshot();
   EXPECT_EQ(Close(true, kSlipDate - 1),
             "0|-2147220989|積送残取消日が出荷日より前に指定されています。");
   EXPECT_EQ(Close(true, 20240231), "0|-2147220989|積送残取消日が不正です。");
@@ -97,13 +98,13 @@ TEST_F(ShipmentClose, RefusalsAnswerInTheBusinessResultAndChangeNothing) {
                   {"NDfhDenno", I4(31)},
                   {"NDfhNSykhID", I4(id_)},
                   {"NDfhConditionClass", I2(0)}});
-  const std::string sold = Snapshot();
+  const nuvo_test::TableSnapshot sold = Snapshot();
   EXPECT_EQ(Close(true),
             "0|-2147220989|この販売出荷伝票を基に未反映売上伝票が作成されているので積送残取消処理"
             "はできません。\n売上伝票番号:31");
-  EXPECT_EQ(Snapshot(), sold);
+  EXPECT_EQ(Changes(sold), "");
   Execute("DELETE FROM NDfh");
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Changes(before), "");
   Execute("UPDATE NSykh SET NSykhConditionClass = 0");
   EXPECT_EQ(Close(true),
             "0|-2147220989|未反映販売出荷伝票は積送残取消処理を行うことができません。");

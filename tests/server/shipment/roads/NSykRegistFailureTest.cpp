@@ -15,6 +15,7 @@
 namespace {
 
 using com::HRESULT;
+using nsyk_test::Changes;
 using nsyk_test::Cy;
 using nsyk_test::I2;
 using nsyk_test::I4;
@@ -58,14 +59,14 @@ class ShipmentFailures : public nsyk_test::RoadsTest,
     constexpr int kMostAttempts = 60;
     int failures = 0;
     for (int failAt = 1; failAt <= kMostAttempts; ++failAt) {
-      const std::string before = Snapshot();
+      const nuvo_test::TableSnapshot before = Snapshot();
       {
         ndfregist_test::FailingFrom failing(NUVO_COMPONENTS_MODULE_PATH, GetParam(), failAt);
         if (road())
           return failures;
       }
       ++failures;
-      EXPECT_EQ(Snapshot(), before) << "failing from creation " << failAt;
+      EXPECT_EQ(Changes(before), "") << "failing from creation " << failAt;
     }
     ADD_FAILURE() << "the road never gets through";
     return failures;

@@ -13,6 +13,7 @@
 namespace {
 
 using com::HRESULT;
+using nsyk_test::Changes;
 using nsyk_test::Cy;
 using nsyk_test::I2;
 using nsyk_test::I4;
@@ -24,7 +25,7 @@ using namespace nuvnsykregist;
 class ShipmentInsertDelete : public nsyk_test::RoadsTest {};
 
 TEST_F(ShipmentInsertDelete, ASlipWithoutOrderIsStoredAndItsDeletionLeavesEveryTableAsBefore) {
-  const std::string before = Snapshot();
+  const nuvo_test::TableSnapshot before = Snapshot();
   ado::RecordsetPtr header = ClientHeader();
   ado::RecordsetPtr lines = ClientLines();
   AddLine(*lines, {{"NSykdSuryo", Cy("3")}, {"NSykdTanka", Cy("100")}});
@@ -40,7 +41,7 @@ TEST_F(ShipmentInsertDelete, ASlipWithoutOrderIsStoredAndItsDeletionLeavesEveryT
             "0|0|3|" + std::to_string(id) + "\n");
   EXPECT_EQ(nsyk_test::RoadsTest::BookDifferences(), "");
   ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
-  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Changes(before), "");
 }
 
 // What one shipment line's instruction does to its order line of 10 (nothing delivered yet).
@@ -51,24 +52,22 @@ struct BookingCase {
   std::vector<nsyk_test::Column> orderLine;  // changes to the order line
   std::vector<nsyk_test::Column> line;       // changes to the shipment line
   const char* expected;  // NJucdSuryo|NJucdHaraiRuikei|NJucdSumiFlg|NJucdSumiFlgType|NJucdZan
-  bool inverse;          // deleting the slip restores the order as it was
 };
 
 TEST_F(ShipmentInsertDelete, EachInstructionBooksTheOrderLineAndTheDeletionGivesItBack) {
   const BookingCase cases[] = {
-      {"2 ships part: the line stays open", 2, "4", {}, {}, "10|4|0|0|600", true},
-      {"2 ships the rest: finished", 2, "10", {}, {}, "10|10|1|25|0", true},
-      {"2 ships more: the order grows", 2, "12", {}, {}, "12|12|1|25|0", false},
-      {"1 ships part: the order shrinks to it", 1, "7", {}, {}, "7|7|1|25|0", false},
-      {"3 finishes at the converted quantity", 3, "7", {}, {}, "7|7|1|25|0", false},
-      {"0 books nothing", 0, "4", {}, {}, "10|0|0|0|1000", true},
+      {"2 ships part: the line stays open", 2, "4", {}, {}, "10|4|0|0|600"},
+      {"2 ships the rest: finished", 2, "10", {}, {}, "10|10|1|25|0"},
+      {"2 ships more: the order grows", 2, "12", {}, {}, "12|12|1|25|0"},
+      {"1 ships part: the order shrinks to it", 1, "7", {}, {}, "7|7|1|25|0"},
+      {"3 finishes at the converted quantity", 3, "7", {}, {}, "7|7|1|25|0"},
+      {"0 books nothing", 0, "4", {}, {}, "10|0|0|0|1000"},
       {"2 of a line with one decimal: converted to the order's whole units",
        2,
        "2.5",
        {},
        {{"NSykdSketa", I2(1)}},
-       "10|3|0|0|700",
-       true},
+       "10|3|0|0|700"},
   };
   for (const BookingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +77,7 @@ TEST_F(ShipmentInsertDelete, EachInstructionBooksTheOrderLineAndTheDeletionGives
     InsertOrder();
     InsertOrderLine(901, 0, c.orderLine);
     // A second line the slip ships too, so that the first is not left out of it.
-    const std::string before = Snapshot();
+    const nuvo_test::TableSnapshot before = Snapshot();
     ado::RecordsetPtr header, lines;
     ShipFromOrder(header, lines, c.shipped, 901, c.instruction, c.line);
     if (c.instruction == 0)
@@ -91,9 +90,8 @@ TEST_F(ShipmentInsertDelete, EachInstructionBooksTheOrderLineAndTheDeletionGives
               std::string(c.expected) + "\n");
     EXPECT_EQ(BookDifferences(), "");
     ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
-    if (c.inverse) {
-      EXPECT_EQ(Snapshot(), before);
-    }
+    // Whatever the instruction did to the order line, the delete puts it back.
+    EXPECT_EQ(Changes(before), "");
     EXPECT_EQ(Query("SELECT NJucdHaraiRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdID = 901"),
               "0|0\n");
     EXPECT_EQ(BookDifferences(), "");
@@ -121,7 +119,7 @@ TEST_F(ShipmentInsertDelete, OpenOrderLinesLeftOutOfTheSlipAreClosedOrDeleted) {
 TEST_F(ShipmentInsertDelete, RefusalsChangeNothing) {
   InsertOrder({{"NJuchCheckDate", I4(20240502)}});
   InsertOrderLine(901, 0);
-  const std::string before = Snapshot();
+  const nuvo_test::TableSnapshot before = Snapshot();
   struct Refusal {
     const char* name;
     int16_t instruction;
@@ -142,7 +140,7 @@ TEST_F(ShipmentInsertDelete, RefusalsChangeNothing) {
     EXPECT_EQ(InsertSlip(*header, *lines, &hr), 0);
     EXPECT_EQ(hr, r.code);
     EXPECT_EQ(LastError(), r.text);
-    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Changes(before), "");
   }
 }
 

@@ -11,6 +11,7 @@
 namespace {
 
 using com::HRESULT;
+using nsyk_test::Changes;
 using nsyk_test::Cy;
 using nsyk_test::I2;
 using nsyk_test::I4;
@@ -40,7 +41,7 @@ class ShipmentUpdate : public nsyk_test::RoadsTest {
         "SELECT NJucdID, NJucdSuryo, NJucdHaraiRuikei, NJucdSumiFlg, NJucdSumiFlgType, NJucdZan "
         "FROM NJucd WHERE NJucdMkbn = 0 ORDER BY NJucdID");
   }
-  std::string before_;
+  nuvo_test::TableSnapshot before_;
   int32_t id_ = 0;
 };
 
@@ -102,7 +103,7 @@ TEST_F(ShipmentUpdate, EveryLineKeepsItsRowAndAnUnchangedUpdateLeavesTheOrder) {
 }
 
 TEST_F(ShipmentUpdate, StaleApprovedOrSoldSlipsAreRefusedAndNothingChanges) {
-  const std::string stored = Snapshot();
+  const nuvo_test::TableSnapshot stored = Snapshot();
   struct Refusal {
     const char* name;
     std::function<void()> arrange;
@@ -133,12 +134,12 @@ TEST_F(ShipmentUpdate, StaleApprovedOrSoldSlipsAreRefusedAndNothingChanges) {
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.name);
     r.arrange();
-    const std::string now = Snapshot();
+    const nuvo_test::TableSnapshot now = Snapshot();
     ado::RecordsetPtr header, lines;
     UpdatedCopy(id_, header, lines, "6", 901, r.updateTime);
     EXPECT_EQ(UpdateSlip(id_, *header, *lines), r.code);
     EXPECT_EQ(LastError(), r.text);
-    EXPECT_EQ(Snapshot(), now);
+    EXPECT_EQ(Changes(now), "");
   }
 }
 

@@ -1,12 +1,10 @@
 // The writing roads' tests: the registering class as a client creates it, an order-received slip
-// 900 to ship from, whole tables as text (the update stamps left out: every write moves them),
-// and the book check of the site.
+// 900 to ship from, every table as a road followed by its inverse leaves it
+// (support/TableSnapshot.h) and the book check of the site.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -14,50 +12,19 @@
 #include "host/BookCheck.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/database/Database.h"
-#include "platform/database/SchemaCatalogue.h"
-#include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 #include "server/shipment/NSykRegistInterface.h"
+#include "support/TableSnapshot.h"
 
 namespace nsyk_test {
 
-inline std::string Cell(const com::Variant& value) {
-  if (value.IsNull() || value.IsEmpty())
-    return "NULL";
-  try {
-    return value.ToText();
-  } catch (const com::ComError&) {
-    return "vt" + std::to_string(value.vt());
-  }
+// Every table but what a road followed by its inverse moves by design.
+inline nuvo_test::TableSnapshot Snapshot() {
+  return nuvo_test::SnapshotTables(nuvo_test::RoundTripLeftOut());
 }
-
-// Every stored table but the numbering series, rows in the order of all their columns, without
-// the columns whose names end in "UpdateTime".
-inline std::string Snapshot() {
-  std::string dump;
-  database::Session& session = *database::Database::ThreadSession();
-  for (const auto& table : database::SchemaCatalogue::Instance().definitions()) {
-    if (!table.stored || table.name == "NDen")
-      continue;
-    std::string select = "SELECT * FROM " + table.name;
-    for (size_t c = 1; c <= table.columns.size(); ++c)
-      select += (c == 1 ? " ORDER BY " : ", ") + std::to_string(c);
-    database::Statement rows = session.Prepare(select);
-    dump += "[" + table.name + "]\n";
-    while (rows.Step()) {
-      for (int column = 0; column < rows.ColumnCount(); ++column) {
-        // PostgreSQL names its columns in lower case.
-        std::string name = rows.ColumnName(column);
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (name.ends_with("updatetime"))
-          continue;
-        dump += Cell(rows.Get(column)) + "|";
-      }
-      dump += "\n";
-    }
-  }
-  return dump;
+// What changed since `before` ("" when nothing did).
+inline std::string Changes(const nuvo_test::TableSnapshot& before) {
+  return nuvo_test::TableChanges(before, Snapshot());
 }
 
 inline std::string LastError() {

@@ -108,7 +108,6 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 struct Method {
   const char* name;
   std::function<HRESULT(INUVONSykRegistWrap&)> call;
-  bool outValue = false;  // the inner method hands back a value: success answers S_OK
 };
 
 // The eight writing and numbering methods of the front.
@@ -118,26 +117,23 @@ std::vector<Method> Writes() {
   static int32_t number = 0;
   return {
       {"InsertNDenpyo",
-       [](auto& w) { return w.InsertNDenpyo(25, nullptr, nullptr, 0, "J9460", 999, "", &out); },
-       true},
+       [](auto& w) { return w.InsertNDenpyo(25, nullptr, nullptr, 0, "J9460", 999, "", &out); }},
       {"DeleteNDenpyo", [](auto& w) { return w.DeleteNDenpyo(1, 25, "J9460", 999, "", 0, 0); }},
       {"UpdateNFusen", [](auto& w) { return w.UpdateNFusen(1, 25, 1, 1, "m", "J9460", 999, ""); }},
       {"UpdateNDenpyo",
        [](auto& w) { return w.UpdateNDenpyo(1, 25, nullptr, nullptr, "J9460", 999, ""); }},
-      {"GetNDenno", [](auto& w) { return w.GetNDenno(25, -1, &number); }, true},
+      {"GetNDenno", [](auto& w) { return w.GetNDenno(25, -1, &number); }},
       {"UpdateNDenno", [](auto& w) { return w.UpdateNDenno(25, 5); }},
       {"ApproveDenpyo",
        [](auto& w) {
          return w.ApproveDenpyo("", 25, -1, 1, com::Variant(0.0), "tanaka", "PC", "J9460", 999,
                                 &out);
-       },
-       true},
+       }},
       {"CloseDenpyo",
        [](auto& w) {
          return w.CloseDenpyo("", 25, -1, 1, 20240601, 0, 0, 0, 0, com::Variant(0.0), "tanaka",
                               "PC", "J9460", 999, &disposal, &out);
-       },
-       true},
+       }},
   };
 }
 
@@ -224,12 +220,14 @@ TEST_F(ShipmentWrap, AFailedWriteIsLoggedOnceMoreByTheFront) {
   }
 }
 
-TEST_F(ShipmentWrap, SuccessIsSOkForOutValueMethodsAndTheInnerCodeForTheOthers) {
+// A success code the client reads (S_FALSE) passes unchanged, whether or not the method hands
+// out a value.
+TEST_F(ShipmentWrap, SuccessIsTheInnerMethodsOwnCode) {
   for (const Method& method : Writes()) {
     SCOPED_TRACE(method.name);
     Script script{0, com::E_FAIL, com::S_FALSE};
     Inner inner(script);
-    EXPECT_EQ(method.call(*Wrap()), method.outValue ? com::S_OK : com::S_FALSE);
+    EXPECT_EQ(method.call(*Wrap()), com::S_FALSE);
   }
 }
 

@@ -12,7 +12,7 @@
 
 #include "platform/com/Text.h"
 
-namespace j6360 {
+namespace slipkit {
 
 template <size_t N>
 class FixedText {
@@ -51,4 +51,4 @@ class FixedText {
   size_t size_ = 0;
 };
 
-}  // namespace j6360
+}  // namespace slipkit

@@ -1,10 +1,10 @@
-#include "client/sales/ToolsText.h"
+#include "client/slipkit/ToolsText.h"
 
 #include <algorithm>
 
 #include "platform/com/Text.h"
 
-namespace j6360 {
+namespace slipkit {
 namespace {
 
 bool AllDigits(std::string_view text) {
@@ -83,4 +83,4 @@ std::string ToolsText::FormatNumberText(std::string_view number, size_t limit) {
   return FitToCell(formatted, limit);
 }
 
-}  // namespace j6360
+}  // namespace slipkit

@@ -1,0 +1,69 @@
+#include "client/slipkit/FailureLog.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/com/Text.h"
+#include "platform/win/Folders.h"
+
+namespace slipkit {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::u16string TimeLine(const win::LocalTime& now) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "%02ld/%02ld/%02ld  %02ld:%02ld:%02ld\t",
+                static_cast<long>(now.year), static_cast<long>(now.month),
+                static_cast<long>(now.day), static_cast<long>(now.hour),
+                static_cast<long>(now.minute), static_cast<long>(now.second));
+  return com::text::ToUtf16(buffer);
+}
+
+std::string LittleEndianBytes(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::string FailureLogPath(std::string_view fileName) {
+  return win::JoinPath(win::JoinPath(win::DocumentsFolder(), "Nuv/NUVO"), std::string(fileName));
+}
+
+std::u16string FailureLogEntry(const win::LocalTime& now, std::string_view errorText,
+                               std::u16string_view slipText) {
+  std::u16string entry = u"[日付時間]\r\n";
+  entry += TimeLine(now) + u"\r\n";
+  entry += u"[エラー内容]\r\n";
+  entry += com::text::ToUtf16(errorText) + u"\r\n";
+  entry += u"[伝票内容]\r\n";
+  entry += slipText;
+  entry += u"\r\n";
+  return entry;
+}
+
+bool AppendFailureLog(const std::string& path, std::u16string_view entry, bool createFolder) {
+  std::error_code error;
+  const fs::path file(path);
+  if (createFolder && file.has_parent_path())
+    fs::create_directories(file.parent_path(), error);
+  const bool created = !fs::exists(file, error);
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  if (!out)
+    return false;
+  std::string bytes = created ? LittleEndianBytes(u"\uFEFF") : std::string();
+  bytes += LittleEndianBytes(entry);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+}  // namespace slipkit

@@ -1,0 +1,145 @@
+#include "host/SampleSlips.h"
+
+#include <string>
+
+#include "host/ArrangementJob.h"
+#include "host/JobRows.h"
+#include "host/ShipmentJob.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/NumericValues.h"
+#include "server/shipment/NuvNSykRegistInterfaces.h"
+
+namespace host {
+namespace {
+
+using com::Currency;
+using com::Variant;
+namespace sample = components::sample;
+
+constexpr int16_t kOrderReceived = 80;
+constexpr int64_t kNotebookPrice = 150;
+// A shipment line that ships part of its order line, which stays open for the rest.
+constexpr int16_t kShipPart = 2;
+
+}  // namespace
+
+ClientSlip NotebookOrder(int32_t date, int64_t quantity) {
+  ClientSlip slip;
+  if (com::FAILED(nuvschema::MakeNJuchRecordset(slip.header)) ||
+      com::FAILED(nuvschema::MakeNJucdRecordset(slip.lines)))
+    return {};
+  const Currency amount = Currency::Int(kNotebookPrice * quantity);
+  AddRow(*slip.lines, {{"NJucdID", Variant(int32_t{0})},
+                       {"NJucdDkbn", Variant(kOrderReceived)},
+                       {"NJucdMkbn", Variant(int16_t{0})},
+                       {"NJucdNSmsmOldID", Variant(sample::kProductNotebook)},
+                       {"NJucdNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                       {"NJucdPj1ID", Variant(int32_t{0})},
+                       {"NJucdPj2ID", Variant(int32_t{0})},
+                       {"NJucdPj3ID", Variant(int32_t{0})},
+                       {"NJucdMei", Variant("ノート A4")},
+                       {"NJucdTani", Variant("冊")},
+                       {"NJucdTax", Variant(int16_t{1})},
+                       {"NJucdTaxRate", Variant(Currency::Text("0.1"))},
+                       {"NJucdSuryo", Variant(Currency::Int(quantity))},
+                       {"NJucdTanka", Variant(Currency::Int(kNotebookPrice))},
+                       {"NJucdKingaku", Variant(amount)}});
+  AddRow(*slip.header, {{"NJuchID", Variant(int32_t{0})},
+                        {"NJuchDkbn", Variant(kOrderReceived)},
+                        {"NJuchDenku", Variant(int16_t{0})},
+                        {"NJuchKamoku", Variant(int16_t{0})},
+                        {"NJuchYmd1", Variant(date)},
+                        {"NJuchYmd2", Variant(date)},
+                        {"NJuchDenno", Variant(int32_t{0})},
+                        {"NJuchLink1OldID", Variant(sample::kCustomerTokyo)},
+                        {"NJuchNMithID", Variant(int32_t{0})},
+                        {"NJuchTanOldID", Variant(sample::kEmployeeYamada)},
+                        {"NJuchBmnOldID", Variant(sample::kDepartmentSales)},
+                        {"NJuchCykOldID", Variant(int32_t{0})},
+                        {"NJuchPj2ID", Variant(int32_t{0})},
+                        {"NJuchPj3ID", Variant(int32_t{0})},
+                        {"NJuchTax", Variant(int16_t{1})},
+                        {"NJuchFusenFlag", Variant(int16_t{0})},
+                        {"NJuchTekmei", Variant("")},
+                        {"NJuchKingaku1", Variant(amount)}});
+  slip.header->MoveFirst();
+  slip.lines->MoveFirst();
+  return slip;
+}
+
+com::HRESULT TakeOverShipment(nuvnsykregist::INUVONSykRegistWrap& shipments, int32_t orderId,
+                              int32_t orderNumber, ClientSlip& slip) {
+  const ado::RecordsetPtr screen =
+      ShipmentScreenHeader(orderId, orderNumber, sample::kCustomerTokyo);
+  if (!screen)
+    return com::E_FAIL;
+  Variant refreshed, noLines;
+  com::HRESULT hr = shipments.GetLatestNSykMst(screen.get(), nullptr, &refreshed, &noLines);
+  if (com::FAILED(hr))
+    return hr;
+  const ado::RecordsetPtr withCustomer = ado::Recordset::FromVariant(refreshed);
+  Variant builtHeader, builtLines;
+  hr = shipments.GetNSykNJucNMit(kOrderReceived, withCustomer.get(), &builtHeader, &builtLines);
+  if (com::FAILED(hr))
+    return hr;
+  slip.header = ado::Recordset::FromVariant(builtHeader);
+  slip.lines = ado::Recordset::FromVariant(builtLines);
+  if (!slip.header || !slip.lines)
+    return com::E_POINTER;
+  slip.header->MoveFirst();
+  return nuvtools::LongValue(*slip.header, "NSykhResult") != 0 ? com::E_FAIL : com::S_OK;
+}
+
+void ShipPart(ClientSlip& slip, int64_t quantity) {
+  ado::Recordset& header = *slip.header;
+  ado::Recordset& lines = *slip.lines;
+  Currency amount, tax;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (nuvtools::ShortValue(lines, "NSykdMkbn") != 0)
+      continue;
+    const Currency ordered = nuvtools::AmountValue(lines, "NSykdSuryo");
+    amount = nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdTanka"),
+                                        Currency::Int(quantity));
+    tax = nuvtools::CurrencyDivide(
+        nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdSotozei"),
+                                   Currency::Int(quantity)),
+        ordered);
+    lines.SetValue("NSykdSuryo", Variant(Currency::Int(quantity)));
+    lines.SetValue("NSykdKingaku", Variant(amount));
+    lines.SetValue("NSykdSekisouGaku", Variant(amount));
+    lines.SetValue("NSykdSotozei", Variant(tax));
+    lines.SetValue("NsykdSiji", Variant(kShipPart));
+    lines.Update();
+  }
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (nuvtools::ShortValue(lines, "NSykdMkbn") == 7) {
+      lines.SetValue("NSykdSotozei", Variant(tax));
+      lines.Update();
+    }
+  }
+  header.MoveFirst();
+  header.SetValue("NSykhKingaku1", Variant(amount));
+  header.SetValue("NSykhKingaku2", Variant(tax));
+  header.Update();
+  header.MoveFirst();
+  lines.MoveFirst();
+}
+
+ClientSlip ShelfKitArrangement(std::initializer_list<BoardLine> boards) {
+  ClientSlip slip;
+  if (com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaiResult", slip.header)) ||
+      com::FAILED(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", slip.lines)))
+    return {};
+  AddArrangementHeader(*slip.header);
+  for (const BoardLine& board : boards)
+    AddArrangementLine(*slip.lines, board.required, board.ordered, board.orderNumber);
+  slip.header->MoveFirst();
+  slip.lines->MoveFirst();
+  return slip;
+}
+
+}  // namespace host

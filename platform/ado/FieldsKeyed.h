@@ -1,0 +1,65 @@
+// What a caller found of the fields of recordsets (where its columns are, whether they are a
+// table's), kept by those fields (Recordset::FieldsKey) for the next recordsets of the same fields
+// on the thread: a write road writing one row at a time would otherwise find the same hundred
+// fields by name again for every row. A few plans are kept per kind of plan, the latest first;
+// each holds the fields it was found on, so a key is never another layout's.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+
+namespace ado {
+
+template <class Plan, size_t kKept = 8>
+class FieldsKeyed {
+ public:
+  // The plan for the fields of `rows` and for `what` and `tag` (what else the plan depends on:
+  // an address constant for the process, as a table definition or a field table, and a text),
+  // made by `make()` when none is kept, or every time when a recordset gives no key.
+  template <class Make>
+  static std::shared_ptr<const Plan> Get(std::initializer_list<const Recordset*> rows,
+                                         const void* what, std::string_view tag, Make&& make) {
+    std::vector<std::shared_ptr<const void>> keys;
+    keys.reserve(rows.size());
+    for (const Recordset* row : rows) {
+      keys.push_back(row->FieldsKey());
+      if (!keys.back())
+        return std::make_shared<const Plan>(std::forward<Make>(make)());
+    }
+    std::vector<Entry>& kept = Kept();
+    for (size_t i = 0; i < kept.size(); ++i) {
+      if (kept[i].what == what && kept[i].tag == tag && kept[i].keys == keys) {
+        std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                    kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return kept.front().plan;
+      }
+    }
+    auto plan = std::make_shared<const Plan>(std::forward<Make>(make)());
+    if (kept.size() >= kKept)
+      kept.pop_back();
+    kept.insert(kept.begin(), Entry{std::move(keys), what, std::string(tag), plan});
+    return plan;
+  }
+
+ private:
+  struct Entry {
+    std::vector<std::shared_ptr<const void>> keys;
+    const void* what;
+    std::string tag;
+    std::shared_ptr<const Plan> plan;
+  };
+  static std::vector<Entry>& Kept() {
+    thread_local std::vector<Entry> kept;
+    return kept;
+  }
+};
+
+}  // namespace ado

@@ -1,0 +1,69 @@
+#include "platform/database/schemagen/FormOutput.h"
+
+#include <algorithm>
+
+#include "platform/database/schemagen/OutputFile.h"
+#include "platform/database/schemagen/RecordOutput.h"
+
+namespace schemagen {
+namespace {
+
+std::string Member(const SourceColumn& column) {
+  const int32_t block = column.fixedBlock != 0 ? column.fixedBlock : column.type.size + 1;
+  return MemberDeclaration(column, "slipkit::FixedText<" + std::to_string(block) + ">");
+}
+
+std::string FormText(const SourceTable& table, const SourceForm& form) {
+  std::string out = "\n";
+  for (const std::string& line : form.comment)
+    out += "// " + CommentText(line) + "\n";
+  out += "// Columns of " + table.name + ".\n";
+  out += "struct " + form.name + " {\n";
+  const std::vector<const SourceColumn*> members = table.Members(form);
+  for (const SourceColumn* column : members) {
+    out += "  " + Member(*column);
+    if (!column->comment.empty())
+      out += "  // " + CommentText(column->comment);
+    out += "\n";
+  }
+  out += "\n  friend bool operator==(const " + form.name + "&, const " + form.name +
+         "&) = default;\n};\n\n";
+  out += "// The fields of " + form.name + " by their column names, in column order.\n";
+  out += "template <class Record, class Visitor>\n";
+  out += "  requires std::same_as<std::remove_const_t<Record>, " + form.name + ">\n";
+  out += "void VisitFields(Record& r, Visitor&& visit) {\n";
+  for (const SourceColumn* column : members)
+    out += "  visit(\"" + column->name + "\", r." + column->name + ");\n";
+  out += "}\n";
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> FormNamespaces(const SchemaSource& source) {
+  std::vector<std::string> names;
+  for (const SourceTable& table : source.tables) {
+    for (const SourceForm& form : table.forms) {
+      if (std::find(names.begin(), names.end(), form.ns) == names.end())
+        names.push_back(form.ns);
+    }
+  }
+  return names;
+}
+
+std::string FormsText(const SchemaSource& source, const std::string& ns) {
+  std::string out = GeneratedBanner("The slip records of the screen namespace " + ns + ".");
+  out += "#pragma once\n\n#include <concepts>\n#include <cstdint>\n#include <type_traits>\n\n";
+  out += "#include \"client/slipkit/FixedText.h\"\n#include \"platform/com/Currency.h\"\n";
+  out += "\nnamespace " + ns + " {\n";
+  for (const SourceTable& table : source.tables) {
+    for (const SourceForm& form : table.forms) {
+      if (form.ns == ns)
+        out += FormText(table, form);
+    }
+  }
+  out += "\n}  // namespace " + ns + "\n";
+  return out;
+}
+
+}  // namespace schemagen

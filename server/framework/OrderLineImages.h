@@ -1,0 +1,92 @@
+// What a slip did to the order it was made from beyond what it sold or shipped of it: taking order
+// lines over may raise, cut or correct their quantities, release (cut or delete) the lines it left
+// out, number the lines anew and make the tax lines anew. None of that follows from the slip's own
+// lines, so its delete could not undo it from them. Before the slip's take-over changes an order,
+// the order's lines are read; after it, every line changed beyond what was sold or shipped (its
+// quantity, amounts, number ...), deleted or made is kept in NJucdImage under the slip, in the
+// image column that names slips of its kind (NJucdImageNDfhID for a sales or purchase slip
+// version, NJucdImageNSykhID for a shipment slip). The slip's delete, its replacement and the
+// withdrawal of its approval take its quantities back and then put those lines back as they were.
+//
+//   image state   the slip                the image holds    put back by
+//   0             changed the line        the line before     its columns but what was sold since
+//   1             deleted the line        the line before     inserting it under its own id
+//   2             made the line           the line as made    deleting it
+//
+// A slip that changes the order again (a shipment updated in place) keeps its first image of a
+// line: a line it changed and then deletes is kept as deleted, a line it made and then deletes is
+// forgotten. Sold and shipped quantities (NJucdRuikei, NJucdHaraiRuikei), the finished flags and
+// remaining amount that follow from them, and the writers' stamps are not what an image keeps:
+// they follow the live slips. The order server forgets the images of an order it updates or
+// deletes: the clerk's order stands. Runs inside the calling method's business call, through the
+// order slip table component.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
+#include "server/framework/ErrorText.h"
+
+namespace framework {
+
+// The image column naming the slip an image belongs to.
+inline constexpr std::string_view kSalesImageColumn = "NJucdImageNDfhID";
+inline constexpr std::string_view kShipmentImageColumn = "NJucdImageNSykhID";
+
+// Who asks: the caller's user context and error text, and the module's code for a component that
+// cannot be created. The references must outlive the object.
+struct ImageCaller {
+  const std::string& userContext;
+  ErrorText& errorText;
+  com::HRESULT refusal;
+};
+
+class OrderLineImages {
+ public:
+  // Reads the lines of order `orderId` as they stand before a take-over changes them (nothing
+  // for order 0).
+  OrderLineImages(const ImageCaller& caller, int32_t orderId);
+  // The same from the order's lines as the caller holds them stored (all of them; left at their
+  // end).
+  OrderLineImages(const ImageCaller& caller, int32_t orderId, ado::Recordset& lines);
+  // After the take-over: keeps the lines it changed beyond what was sold or shipped, deleted or
+  // made, for the slip `ownerId` named in `ownerColumn`, merged with what that slip kept before.
+  // The lines as they stand become the starting point of a next Keep.
+  void Keep(std::string_view ownerColumn, int32_t ownerId);
+  // The same with the lines as they stand from the caller (all of them, as stored now).
+  void Keep(std::string_view ownerColumn, int32_t ownerId, ado::Recordset& lines);
+
+ private:
+  // The order's lines as read: their columns once, and each line's values by its id.
+  struct Lines {
+    std::vector<std::string> columns;
+    std::map<int32_t, std::vector<com::Variant>> rows;
+  };
+  Lines Read() const;
+  static Lines LinesOf(ado::Recordset& rows);
+  void KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after);
+
+  ImageCaller caller_;
+  int32_t orderId_;
+  Lines before_;
+};
+
+// The open amount (NJucdZan) of an order line put back when something was sold or shipped of it
+// since its image was kept.
+using OrderLineRemainder = std::function<com::Currency(const ado::Recordset& line)>;
+
+// Puts back what slip `ownerId` (named in `ownerColumn`) changed on its order beyond what it sold
+// or shipped, and forgets it. Answers whether anything was put back. A line put back keeps what
+// was sold and shipped of it since.
+bool RestoreOrderLineImages(const ImageCaller& caller, std::string_view ownerColumn,
+                            int32_t ownerId, const OrderLineRemainder& remainder);
+
+}  // namespace framework

@@ -1,0 +1,171 @@
+#include "server/framework/SlipFigureLimits.h"
+
+#include <optional>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/resource/MessageCatalogue.h"
+
+namespace framework {
+namespace {
+
+using com::Currency;
+
+constexpr int32_t kQuantityMessage = 1801;
+constexpr int32_t kAmountMessage = 1802;
+constexpr int32_t kCostMessage = 1803;
+constexpr int32_t kRetailMessage = 1804;
+constexpr int32_t kTotalMessage = 1805;
+
+constexpr int64_t kAmountLimit = 10'000'000'000;
+
+int64_t QuantityLimit(int16_t decimals) {
+  switch (decimals) {
+    case 1:
+      return 1'000'000;
+    case 2:
+      return 100'000;
+    case 3:
+      return 10'000;
+    default:
+      return 10'000'000;
+  }
+}
+
+int64_t UnitPriceLimit(int16_t decimals, bool goodsLine) {
+  switch (decimals) {
+    case 0:
+      return goodsLine ? 1'000'000'000 : kAmountLimit;
+    case 1:
+      return 10'000'000;
+    case 2:
+      return 1'000'000;
+    default:
+      return kAmountLimit;
+  }
+}
+
+int32_t MessageOf(FigureKind kind) {
+  switch (kind) {
+    case FigureKind::kQuantity:
+      return kQuantityMessage;
+    case FigureKind::kCost:
+    case FigureKind::kCostPrice:
+      return kCostMessage;
+    case FigureKind::kRetail:
+    case FigureKind::kRetailPrice:
+      return kRetailMessage;
+    case FigureKind::kTotal:
+      return kTotalMessage;
+    default:
+      return kAmountMessage;
+  }
+}
+
+// The small whole number a line column holds (a kind, a count of decimals); 0 when the row lacks
+// it or holds none.
+int16_t SmallValue(const ado::Recordset& row, std::string_view column) {
+  if (column.empty() || row.FieldIndex(column) < 0)
+    return 0;
+  com::Variant value;
+  if (com::FAILED(row.GetValue(column).ChangeType(com::VT_I2, value)))
+    return -1;  // no small number: bounded as decimals outside the tables are
+  return value.i2();
+}
+
+// The figure of `value` as money; nullopt for a value that is none.
+std::optional<Currency> AsMoney(const com::Variant& value) {
+  if (value.vt() == com::VT_CY)
+    return value.cy();
+  com::Variant money;
+  if (com::FAILED(value.ChangeType(com::VT_CY, money)))
+    return std::nullopt;
+  return money.cy();
+}
+
+bool Within(Currency value, int64_t limit) {
+  const Currency bound = Currency::Int(limit);
+  return value < bound && -bound < value;
+}
+
+constexpr SlipFigure kSalesHeaderFigures[] = {
+    {"NDfhKingaku1", FigureKind::kTotal},
+    {"NDfhKingaku2", FigureKind::kTotal},
+    {"NDfhKingaku3", FigureKind::kTotal},
+    {"NDfhKingaku4", FigureKind::kTotal},
+};
+
+constexpr SlipFigure kSalesLineFigures[] = {
+    {"NDfSuryo", FigureKind::kQuantity},   {"NDfTanka", FigureKind::kUnitPrice},
+    {"NDfGentan", FigureKind::kCostPrice}, {"NDfBaitan", FigureKind::kRetailPrice},
+    {"NDfKingaku", FigureKind::kAmount},   {"NDfGenka", FigureKind::kCost},
+    {"NDfBaika", FigureKind::kRetail},     {"NDfArari", FigureKind::kAmount},
+    {"NDfSotozei", FigureKind::kAmount},   {"NDfUchizei", FigureKind::kAmount},
+    {"NDfHasu", FigureKind::kAmount},
+};
+
+}  // namespace
+
+const SlipFigures& SalesHeaderFigures() {
+  static const SlipFigures figures{kSalesHeaderFigures};
+  return figures;
+}
+
+const SlipFigures& SalesLineFigures() {
+  static const SlipFigures figures{kSalesLineFigures, "NDfMkbn", "NDfSketa", "NDfTketa"};
+  return figures;
+}
+
+int32_t FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures) {
+  const bool goodsLine = SmallValue(row, figures.lineKind) == 0;
+  const int16_t quantityDecimals = SmallValue(row, figures.quantityDigits);
+  const int16_t priceDecimals = SmallValue(row, figures.priceDigits);
+  for (const SlipFigure& figure : figures.figures) {
+    if (row.FieldIndex(figure.column) < 0)
+      continue;
+    const com::Variant& value = row.GetValue(figure.column);
+    if (value.IsNull() || value.IsEmpty())
+      continue;
+    int64_t limit = kAmountLimit;
+    switch (figure.kind) {
+      case FigureKind::kQuantity:
+        limit = QuantityLimit(quantityDecimals);
+        break;
+      case FigureKind::kUnitPrice:
+      case FigureKind::kCostPrice:
+      case FigureKind::kRetailPrice:
+        limit = UnitPriceLimit(priceDecimals, goodsLine);
+        break;
+      default:
+        break;
+    }
+    const std::optional<Currency> money = AsMoney(value);
+    if (!money || !Within(*money, limit))
+      return MessageOf(figure.kind);
+  }
+  return 0;
+}
+
+int32_t FigureBeyondLimitOnAnyRow(ado::Recordset& rows, const SlipFigures& figures) {
+  int32_t beyond = 0;
+  if (rows.IsBOF() && rows.IsEOF())
+    return beyond;
+  for (rows.MoveFirst(); beyond == 0 && !rows.IsEOF(); rows.MoveNext())
+    beyond = FigureBeyondLimit(rows, figures);
+  rows.MoveFirst();
+  return beyond;
+}
+
+std::optional<FigureBeyond> FindFigureBeyond(const ado::Recordset& header,
+                                             const SlipFigures& headerFigures,
+                                             ado::Recordset& lines,
+                                             const SlipFigures& lineFigures) {
+  if (const int32_t message = FigureBeyondLimit(header, headerFigures))
+    return FigureBeyond{true, nvoresource::MessageText(message)};
+  if (const int32_t message = FigureBeyondLimitOnAnyRow(lines, lineFigures))
+    return FigureBeyond{false, nvoresource::MessageText(message)};
+  return std::nullopt;
+}
+
+}  // namespace framework

@@ -1,0 +1,74 @@
+#include "server/shipment/regist/NSykRegistRowsTogether.h"
+
+#include <span>
+#include <utility>
+
+#include "platform/components/interfaces/DataInterfaces.h"
+#include "server/framework/ComFailure.h"
+#include "server/framework/NuvBase.h"
+#include "server/shipment/common/ShipmentCall.h"
+
+namespace nuvnsykregist::regist {
+
+RowsTogether::RowsTogether(const ShipmentCall& call, int32_t tableNumber,
+                           framework::FieldTable fields, const com::CLSID& component,
+                           const char* key)
+    : call_(call), tableNumber_(tableNumber), fields_(fields), component_(component), key_(key) {}
+
+void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
+  if (layout_.empty()) {
+    for (const framework::FieldTableEntry& entry : fields_) {
+      if (entry.updateKind == framework::kCopy)
+        copied_.emplace_back(changed.FieldIndex(entry.column), stored.FieldIndex(entry.column));
+    }
+    for (int32_t i = 0; i < stored.FieldCount(); ++i)
+      layout_.push_back(stored.Field(i));
+    written_.assign(layout_.size(), false);
+    written_[static_cast<size_t>(stored.FieldIndex(key_))] = true;
+  }
+  bool any = false;
+  for (const auto& [from, to] : copied_) {
+    if (from < 0 || to < 0)
+      continue;
+    const com::Variant& value = changed.ValueRef(from);
+    // An equal value is no change, but a date always is one (CNuvBase::CopyField).
+    if (value.vt() != com::VT_DATE && value == stored.ValueRef(to))
+      continue;
+    bool differs = false;
+    framework::CNuvBase::CopyFieldAt(stored, to, changed, from, &differs);
+    if (differs)
+      written_[static_cast<size_t>(to)] = true;
+    any = any || differs;
+  }
+  if (!any)
+    return;
+  stored.Update();
+  const std::span<const com::Variant> values = stored.RowValues();
+  rows_.emplace_back(values.begin(), values.end());
+}
+
+void RowsTogether::Write() {
+  if (rows_.empty())
+    return;
+  std::vector<ado::FieldInfo> columns;
+  std::vector<size_t> at;
+  for (size_t i = 0; i < layout_.size(); ++i) {
+    if (written_[i]) {
+      columns.push_back(layout_[i]);
+      at.push_back(i);
+    }
+  }
+  const ado::RecordsetPtr rows = ado::MakeRecordset(columns);
+  std::vector<com::Variant> values;
+  for (const std::vector<com::Variant>& row : std::exchange(rows_, {})) {
+    values.clear();
+    for (const size_t field : at)
+      values.push_back(row[field]);
+    rows->AppendRow(values);
+  }
+  rows->MoveFirst();
+  const auto update = call_.Create<components::IRecordsUpdate>(component_);
+  framework::CheckComResult(update->UpdateEachRecord(call_.userContext, tableNumber_, rows.get()));
+}
+
+}  // namespace nuvnsykregist::regist

@@ -1,0 +1,50 @@
+// The field-table update of many rows of one table written together: each stored row takes the
+// columns its field table copies (kCopy) from its changed row where they differ, as
+// CBOHanCommon::SetFieldsByTable takes them one row at a time, and every row that took any is
+// written by the table component's IRecordsUpdate in one call: its key and every column any of
+// the rows took (a column a row kept is written as it is stored), one statement or a few. A road
+// that rewrites a slip's lines pays one write for them, not one per line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/Guid.h"
+#include "platform/com/Variant.h"
+#include "server/framework/FieldTableEntry.h"
+#include "server/shipment/common/ShipmentFwd.h"
+
+namespace nuvnsykregist::regist {
+
+class RowsTogether {
+ public:
+  // Rows of table `tableNumber` (the layout of `fields`) written through component `component`,
+  // keyed by the column `key`. The references must outlive the object.
+  RowsTogether(const ShipmentCall& call, int32_t tableNumber, framework::FieldTable fields,
+               const com::CLSID& component, const char* key);
+
+  // The current row of `stored` takes what differs of the current row of `changed` (both of the
+  // table's columns, each layout the same for every call); remembered for Write when it took
+  // anything.
+  void Copy(ado::Recordset& stored, const ado::Recordset& changed);
+  // Writes what Copy remembered (nothing when no row took anything) and forgets it. The
+  // component's failure is raised as its COM error.
+  void Write();
+
+ private:
+  const ShipmentCall& call_;
+  int32_t tableNumber_;
+  framework::FieldTable fields_;
+  const com::CLSID& component_;
+  const char* key_;
+  // Found at the first Copy: the copied columns' places in the changed and the stored rows, and
+  // the stored layout's fields.
+  std::vector<std::pair<int32_t, int32_t>> copied_;
+  std::vector<ado::FieldInfo> layout_;
+  std::vector<bool> written_;                    // per stored field: taken by a row
+  std::vector<std::vector<com::Variant>> rows_;  // each remembered row's values, as stored now
+};
+
+}  // namespace nuvnsykregist::regist

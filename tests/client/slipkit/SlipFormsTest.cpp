@@ -1,0 +1,53 @@
+// The slip records the schema makes for the screens: each walk visits every field of its record
+// once, in declaration order, under a column name of the layout the record is read from and
+// written to.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/database/SchemaCatalogue.h"
+#include "slipforms/j5240.h"
+#include "slipforms/j9460.h"
+#include "tests/support/TempHome.h"
+
+namespace {
+
+template <class Record>
+void ExpectWalkCoversRecord(const char* layout, size_t excepted) {
+  SCOPED_TRACE(layout);
+  Record record;
+  const auto* base = reinterpret_cast<const char*>(&record);
+  std::set<std::string> names;
+  size_t end = 0;
+  VisitFields(record, [&](std::string_view name, const auto& field) {
+    SCOPED_TRACE(std::string(name));
+    const auto* at = reinterpret_cast<const char*>(&field);
+    EXPECT_GE(static_cast<size_t>(at - base), end);
+    end = static_cast<size_t>(at - base) + sizeof field;
+    EXPECT_TRUE(names.insert(std::string(name)).second);
+  });
+  EXPECT_LE(sizeof(Record) - end, alignof(Record));
+  nuvo_test::TempHome home;
+  const ado::RecordsetPtr rows = database::SchemaCatalogue::Instance().EmptyRecordset(layout);
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(names.size() + excepted, static_cast<size_t>(rows->FieldCount()));
+  for (const std::string& name : names)
+    EXPECT_GE(rows->FieldIndex(name), 0) << name;
+}
+
+TEST(SlipForms, EachWalkVisitsItsWholeRecordUnderTheLayoutsNames) {
+  ExpectWalkCoversRecord<j5240::OrderSlipHeader>("NJuchResult", 1);
+  ExpectWalkCoversRecord<j5240::OrderSlipLine>("NJucdID", 0);
+  ExpectWalkCoversRecord<j9460::ShipmentSlipHeader>("NSykhResult", 1);
+  ExpectWalkCoversRecord<j9460::ShipmentSlipLine>("NSykdID", 0);
+}
+
+TEST(SlipForms, ATextFieldHoldsItsColumnsWidth) {
+  j5240::OrderSlipLine line;
+  line.NJucdMei.AssignUtf8(std::string(60, 'x'));
+  EXPECT_EQ(line.NJucdMei.size(), 40u);  // NJucdMei nvarchar(40)
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// The statement road of the random run (BooksRun.h): the billing statements of the customers and
+// the payment statements of the suppliers for May 2024 made (a second run replaces the first)
+// and deleted. A statement marks the slips it bills, which changes none of the books.
+#include <string>
+
+#include "BooksRun.h"
+
+namespace books_test {
+
+void BooksRun::MakeStatements() {
+  const int16_t kind = Chance(0.6) ? int16_t{2} : int16_t{0};
+  Record("make statements", others_.MakeStatements(kind), "kind " + std::to_string(kind));
+}
+
+void BooksRun::DeleteStatements() {
+  const int16_t kind = Chance(0.6) ? int16_t{2} : int16_t{0};
+  Record("delete statements", others_.DeleteStatements(kind), "kind " + std::to_string(kind));
+}
+
+}  // namespace books_test
