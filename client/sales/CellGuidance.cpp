@@ -62,16 +62,12 @@ void CellGuidance::OnGridCellEntered(int32_t, const std::string& key, int32_t ro
 }
 
 void CellGuidance::ShowCurrentCellHint() {
-  nuvclient::CNuvTbl2* grid = c_.grid;
-  if (grid == nullptr)
-    return;
   int32_t row = -1;
-  const std::string key = grid->GetCurCell(&row, nullptr);
-  if (row < 0 || row >= CJ6360Doc::kLines)
-    return;
-  const int16_t kind = doc_.GetRowPtr(row)->NDfMkbn;
-  if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
-    frame->SetPaneText(0, HintOf(key, kind, doc_.working().header.NDfhNSykhID != 0));
+  const std::string key = c_.grid != nullptr ? c_.grid->GetCurCell(&row, nullptr) : std::string();
+  ui::CFrameWnd* frame = c_.form.GetTopLevelFrame();
+  if (frame != nullptr && row >= 0 && row < CJ6360Doc::kLines)
+    frame->SetPaneText(
+        0, HintOf(key, doc_.GetRowPtr(row)->NDfMkbn, doc_.working().header.NDfhNSykhID != 0));
 }
 
 // The stock inquiry opens by itself once per entry of a goods line's cases or quantity: on every

@@ -34,13 +34,6 @@ namespace {
 using nuvo_test::ProcessEvents;
 namespace sample = components::sample;
 
-QWidget* ReferenceWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
-      return w;
-  return nullptr;
-}
-
 // `window` as the clerk sees it, saved for a person to look at (in $NUVO_TEST_PICTURES, or the
 // build's test output).
 void SavePicture(QWidget& window, const std::string& name) {
@@ -55,14 +48,11 @@ void SavePicture(QWidget& window, const std::string& name) {
 class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
  protected:
   void PrepareForm() override {
-    view_->headerState().autoNumber = false;
-    view_->SetDlgItemText(19101, "");
-    view_->ShowDefaultDates(20240515);
+    sales_test::StartTypedNumberSlip(*view_, 20240515);
     answers.boxes.clear();
   }
   void TearDown() override {
-    if (QWidget* window = ReferenceWindow())
-      window->close();
+    sales_test::CloseReference();
     for (const host::BookDifference& difference : host::CheckBooks(session()))
       ADD_FAILURE() << host::Describe(difference);
     SalesFormFixture::TearDown();
@@ -137,12 +127,7 @@ TEST_F(ClerkKeyboardTest, AProductChosenInItsReferenceWindowHandsTheKeyboardBack
   ASSERT_TRUE(FocusInGrid());
   view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6360::kCmdReference, 0), 0);
   ProcessEvents();
-  QWidget* window = ReferenceWindow();
-  ASSERT_NE(window, nullptr);
-  window->activateWindow();
-  ProcessEvents();
-  Key(Qt::Key_Return);
-  ASSERT_EQ(ReferenceWindow(), nullptr);
+  sales_test::TakeReference();
   EXPECT_NE(doc_->GetRowPtr(0)->NDfNSmsmScd.Utf8(), "");
   EXPECT_EQ(Current(), "HINMEI@0");
   ASSERT_NE(QApplication::focusWidget(), nullptr);

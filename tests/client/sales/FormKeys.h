@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QString>
 #include <QTest>
+#include <QWidget>
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 #include "client/sales/CellMoves.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/HeaderNavigation.h"
+#include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Form.h"
 #include "client/sales/LineArithmetic.h"
@@ -49,11 +51,44 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   nuvo_test::ProcessEvents();
 }
 
+// The master reference window open now (its title names 参照), or null.
+inline QWidget* ReferenceWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+      return w;
+  return nullptr;
+}
+
+// Takes the record the open reference window stands on, with Enter; the window goes.
+inline void TakeReference() {
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  nuvo_test::ProcessEvents();
+  PressKey(Qt::Key_Return);
+  ASSERT_EQ(ReferenceWindow(), nullptr);
+}
+
+// Closes the open reference window, if any, without a choice.
+inline void CloseReference() {
+  if (QWidget* window = ReferenceWindow()) {
+    window->close();
+    nuvo_test::ProcessEvents();
+  }
+}
+
 // Enters header item `item` as a click on its field does.
 inline void EnterHeaderItem(j6360::J6360Form& view, int32_t item) {
   view.inputOrder().curItem = item;
   view.headerNavigation().EnterHeaderField();
   nuvo_test::ProcessEvents();
+}
+
+// A new slip whose number the clerk types, as for the typed-number classes, dated `date`.
+inline void StartTypedNumberSlip(j6360::J6360Form& view, int32_t date) {
+  view.headerState().autoNumber = false;
+  view.SetDlgItemText(19101, "");
+  view.ShowDefaultDates(date);
 }
 
 // Slip number 7 and customer C001 typed into the header as the clerk types them; the input goes

@@ -59,29 +59,9 @@ void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
   sales_test::PressKey(key, mods);
 }
 
-QWidget* ReferenceWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
-      return w;
-  return nullptr;
-}
-
-// Takes the record the open reference window stands on.
-void TakeReference() {
-  QWidget* window = ReferenceWindow();
-  ASSERT_NE(window, nullptr);
-  window->activateWindow();
-  ProcessEvents();
-  Key(Qt::Key_Return);
-  ASSERT_EQ(ReferenceWindow(), nullptr);
-}
-
-void CloseReference() {
-  if (QWidget* window = ReferenceWindow()) {
-    window->close();
-    ProcessEvents();
-  }
-}
+using sales_test::CloseReference;
+using sales_test::ReferenceWindow;
+using sales_test::TakeReference;
 
 // The direct-delivery answer of the master code query: one row with `result`, or no row.
 class ScriptedPartners : public com::Object<ScriptedPartners, components::IMasterCodeQuery> {
