@@ -386,6 +386,8 @@ void LoadCustomers(Rows& rows) {
                   {"NTmsmKaib", S(25)},
                   {"NTmsmYosin", M("1000000")},
                   {"NTmsmDeliveryDays", S(2)},
+                  // Ordinary customers (kind 0), as the customer reference window lists them.
+                  {"NTmsmMkbn", S(0)},
                   {"NTmsmKbnRealStartDate1", L(20190401)},
                   {"NTmsmKbnRealEndDate1", L(kOpen)},
                   {"NTmsmKbnRealStartDate2", L(20190401)},

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/KeyMap.h"
 #include "platform/ui/MessagePump.h"
@@ -200,6 +201,7 @@ Application::Application(int& argc, char** argv, std::string_view name)
   QApplication::setApplicationDisplayName(detail::ToQString(name));
   impl_->pump = std::make_unique<detail::MessagePump>();
   impl_->japanese = detail::InstallQtJapanese();
+  detail::FocusKeeper::FollowFocus();
   impl_->fontFamily = UiFontFamily();
   if (impl_->fontFamily.empty()) {
     std::fprintf(stderr,

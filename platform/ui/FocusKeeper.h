@@ -11,7 +11,13 @@ namespace ui::detail {
 
 class FocusKeeper {
  public:
-  // Remembers the widget that has the focus now.
+  // Follows the focus so that a modal window opened from a menu knows where the clerk was: the
+  // menu bar holds the focus while its menus are worked by keys, and the keyboard goes back to
+  // the widget the clerk left for it. Once, at the application's start.
+  static void FollowFocus();
+
+  // Remembers the widget that has the focus now (for the menu bar or a menu, the widget the
+  // clerk left for them).
   FocusKeeper();
   // When no widget has the focus, the one remembered takes it again (its window made active),
   // if it is still there and can take it. A focus the window's code has set meanwhile stays.

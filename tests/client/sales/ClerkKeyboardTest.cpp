@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "client/common/NuvTbl2.h"
@@ -110,9 +111,13 @@ class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
     doc_->queue().WaitUntilEmpty();
     ProcessEvents();
   }
-  // The focused widget, as a clerk's next key would find it.
+  // The focused widget, as a clerk's next key would find it: on the form, not nowhere nor on
+  // the menu bar.
   void FocusHeld(const char* step) const {
-    EXPECT_NE(QApplication::focusWidget(), nullptr) << step;
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << step;
+    EXPECT_TRUE(view_->widget()->isAncestorOf(focus))
+        << step << ": " << focus->metaObject()->className();
   }
   void Picture(const std::string& name) const { SavePicture(*mainFrame_->widget(), name); }
   // A cell of the one row of a header box; "" when the box has no row.
@@ -136,6 +141,85 @@ TEST_F(ClerkKeyboardTest, AProductChosenInItsReferenceWindowHandsTheKeyboardBack
   Key(Qt::Key_Return);
   EXPECT_NE(Current(), "HINMEI@0");
   EXPECT_TRUE(FocusInGrid());
+}
+
+// Each window a key opens hands the keyboard back when it goes, chosen or not: F8 on the
+// product code, the warehouse and the customer field (the master reference windows, chosen
+// with Enter or left with Escape), and 操作 → 在庫数の照会 on a quantity (a dialog of
+// client/common, left with Escape). The widget that has the focus then is the grid, or the
+// header's code editor, and the current item is the one the clerk expects.
+TEST_F(ClerkKeyboardTest, EveryWindowAKeyOpensHandsTheKeyboardBack) {
+  enum class Close { kChoose, kEscape };
+  const struct {
+    const char* name;
+    const char* cell;  // nullptr: the customer field
+    std::function<void()> open;
+    Close close;
+    const char* after;  // the current cell after, "" for the header
+  } cases[] = {
+      {"customer, escape", nullptr, [this] { Key(Qt::Key_F8); }, Close::kEscape, ""},
+      {"customer, choose", nullptr, [this] { Key(Qt::Key_F8); }, Close::kChoose, ""},
+      {"product, escape", "SCODE", [this] { Key(Qt::Key_F8); }, Close::kEscape, "SCODE@0"},
+      {"warehouse, choose", "SOUKO", [this] { Key(Qt::Key_F8); }, Close::kChoose, nullptr},
+      {"stock inquiry, escape", "SURYO", [this] { Menu(Qt::Key_O, Qt::Key_Z); }, Close::kEscape,
+       "SURYO@0"},
+  };
+  sales_test::TypeSlipNumberAndCustomer(*view_);
+  bool lineTyped = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.cell != nullptr && !lineTyped) {
+      // The line the cells' windows are opened on: boards (P008), whose stock is kept.
+      sales_test::EnterGridCell(*view_, "SCODE", 0);
+      Type("P008");
+      Key(Qt::Key_Return);
+      lineTyped = true;
+    }
+    if (c.cell != nullptr) {
+      sales_test::EnterGridCell(*view_, c.cell, 0);
+    } else {
+      sales_test::EnterHeaderItem(*view_, j6360::kItemCustomer);
+    }
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    answers.boxes.clear();
+    if (std::string(c.name).rfind("stock", 0) == 0) {
+      sales_test::ModalSteps escape({[](QWidget* dialog) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_Escape);
+        nuvo_test::ProcessEvents();
+      }});
+      c.open();
+      ProcessEvents();
+      EXPECT_TRUE(answers.boxes.empty()) << answers.boxes.front().text;
+    } else {
+      c.open();
+      ASSERT_NE(sales_test::ReferenceWindow(), nullptr);
+      if (c.close == Close::kChoose) {
+        sales_test::TakeReference();
+      } else {
+        QWidget* window = sales_test::ReferenceWindow();
+        window->activateWindow();
+        ProcessEvents();
+        Key(Qt::Key_Escape);
+        ASSERT_EQ(sales_test::ReferenceWindow(), nullptr);
+      }
+    }
+    ProcessEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    if (c.cell != nullptr) {
+      EXPECT_TRUE(FocusInGrid()) << focus->metaObject()->className();
+      if (c.after != nullptr)
+        EXPECT_EQ(Current(), c.after);
+    } else {
+      // The code editor over the customer field, or the number editor over the estimate number
+      // the choice moved on to.
+      const bool chosen = c.close == Close::kChoose;
+      EXPECT_EQ(focus, view_->GetDlgItem(chosen ? 19085 : 19097)->widget());
+      EXPECT_EQ(item(), chosen ? j6360::kItemEstimate : j6360::kItemCustomer);
+    }
+    Picture(std::string("back-from-") + (c.cell != nullptr ? c.cell : "customer") + ".png");
+  }
 }
 
 // Every road out of the screen with a customer typed asks before the input goes: No keeps the
