@@ -190,6 +190,12 @@ bool CJ5240Doc::InsertLine(OrderSlipBlock* block, int n) {
   return false;
 }
 
+bool CJ5240Doc::LoadTaxRates() {
+  const bool loaded = lookups_.LoadTaxRates();
+  tax_.CopyTaxCodesToSummary(slip_.saved());
+  return loaded;
+}
+
 void CJ5240Doc::ClearSlip() {
   // A lock left held would keep other clerks out of the slip until the screen closes.
   if (heldRecordLock_ != 0 && !ReleaseHeldRecordLock())

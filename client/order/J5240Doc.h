@@ -79,6 +79,9 @@ class CJ5240Doc : public ui::CDocument {
   std::string GetChecklistTitle(bool captionOnly) const;
   static int IsAllZeroText(std::u16string_view text);
 
+  // Both tax tables from the order server. The summary records of the saved copy follow them as
+  // the working block's do: new rates are no change of the clerk's. False after a shown error.
+  bool LoadTaxRates();
   TaxTables& tax() { return tax_; }
   SlipArithmetic& arithmetic() { return arithmetic_; }
   OrderLookups& lookups() { return lookups_; }

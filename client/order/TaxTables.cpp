@@ -79,9 +79,12 @@ void TaxTables::ClearEntries() {
 }
 
 void TaxTables::CopyTaxCodesToSummary(OrderSlipBlock& block) const {
-  for (int k = 0; k < count_ && k < OrderSlipBlock::kTaxSummaries; ++k) {
-    block.taxSummaries[k].NJucdTaxRate = entries_[static_cast<size_t>(k)].rate;
-    block.taxSummaries[k].NJucdTaxCodeKbn = entries_[static_cast<size_t>(k)].kind;
+  // A record past the entries keeps no rate of an earlier load: a record with a rate is stored
+  // with the slip as one of its tax rows.
+  for (int k = 0; k < OrderSlipBlock::kTaxSummaries; ++k) {
+    const TaxCodeEntry entry = k < count_ ? entries_[static_cast<size_t>(k)] : TaxCodeEntry{};
+    block.taxSummaries[k].NJucdTaxRate = entry.rate;
+    block.taxSummaries[k].NJucdTaxCodeKbn = entry.kind;
   }
 }
 

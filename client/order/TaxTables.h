@@ -61,7 +61,7 @@ class TaxTables {
   com::Currency& entryTax(int k) { return taxes_.at(static_cast<size_t>(k - 1)); }
   void ClearEntryTaxes() { taxes_.fill({}); }
 
-  // Summary record k gets entry k+1's rate and kind, for every entry.
+  // Summary record k gets entry k+1's rate and kind; the records past the entries none.
   void CopyTaxCodesToSummary(OrderSlipBlock& block) const;
 
  private:

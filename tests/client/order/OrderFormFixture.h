@@ -1,0 +1,78 @@
+// The order screen on a real site: the sample company, the components and the order slip
+// server, the plug-in registered by program id as site setup registers it, and clerk yamada
+// logged in to the client host, which opens the screen headless (offscreen) by program id.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/J5240View.h"
+#include "host/ScreenSetup.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/MdiFrame.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace order_test {
+
+class OrderFormFixture : public nuvo_test::SiteFixture {
+ protected:
+  OrderFormFixture()
+      : SiteFixture(nuvo_test::Site{
+            .sampleCompany = true,
+            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
+                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
+                        NUVO_NSYKREGIST_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH},
+            .caller = "yamada",
+            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J5240", NUVO_J5240_PATH);
+    LogIn("yamada");
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    nuvo_test::ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  // The host started again for `user`.
+  void LogIn(const std::string& user) {
+    mainFrame_.reset();
+    host::StartSession(user);
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+  }
+
+  // The screen of `programId` opened by the host; null (with a failure) when it did not open.
+  j5240::CJ5240View* Open(const std::string& programId) {
+    ui::CMDIChildWnd* frame = mainFrame_->OpenScreen(programId);
+    EXPECT_NE(frame, nullptr) << mainFrame_->lastError();
+    if (frame == nullptr) {
+      for (const auto& box : answers.boxes)
+        ADD_FAILURE() << box.text;
+      return nullptr;
+    }
+    nuvo_test::ProcessEvents();
+    frames_.push_back(frame);
+    return dynamic_cast<j5240::CJ5240View*>(frame->GetActiveView());
+  }
+  j5240::CJ5240Doc* OpenDocument(const std::string& programId) {
+    j5240::CJ5240View* view = Open(programId);
+    return view == nullptr ? nullptr : view->GetDocument();
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  std::vector<ui::CMDIChildWnd*> frames_;
+};
+
+}  // namespace order_test
