@@ -62,15 +62,15 @@ TEST_F(J5240ScreenTest, RegistersTheTwentyEightCommandsInTheirOrder) {
   RecordingRegistrar registrar;
   EXPECT_EQ(attach(&registrar, 0), 28);
   const std::vector<std::pair<std::u16string, ui::UINT>> expected = {
-      {u"ID_FILE_REGIST", 32771},   {u"ID_FILE_CLOSE", 57602},   {u"ID_FILE_PRINT", 32798},
-      {u"ID_FILE_PRINT_SETUP", 57606}, {u"ID_EDIT_COPY", 57634}, {u"ID_EDIT_SELECTALL", 32773},
-      {u"ID_EDIT_PASTE", 57637},    {u"ID_EDIT_REFRESH", 32772}, {u"ID_EDIT_INSERT", 32774},
-      {u"ID_EDIT_DEL", 32775},      {u"ID_OPEN_REF", 32778},     {u"ID_EDIT_DEFAULT", 32776},
-      {u"ID_EDIT_INPCFG", 32777},   {u"ID_PREV_DENP", 32780},    {u"ID_NEXT_DENP", 32781},
-      {u"ID_DEL_DENP", 32784},      {u"ID_FIND_DENP", 32779},    {u"ID_COPY_DENP", 32785},
-      {u"ID_REM_FUSEN", 32783},     {u"ID_INPUT_ITEM", 32786},   {u"ID_INPUT_SETHIN", 32787},
-      {u"ID_DISP_ZAIKO", 32788},    {u"ID_CALC_BAIKA", 32791},   {u"ID_ZEN_BAIKA", 32790},
-      {u"ID_CALC_NEBIKI", 32789},   {u"ID_HAKKO_HAC", 32796},    {u"ID_ZEN_STAN", 32797},
+      {u"ID_FILE_REGIST", 32771},      {u"ID_FILE_CLOSE", 57602},   {u"ID_FILE_PRINT", 32798},
+      {u"ID_FILE_PRINT_SETUP", 57606}, {u"ID_EDIT_COPY", 57634},    {u"ID_EDIT_SELECTALL", 32773},
+      {u"ID_EDIT_PASTE", 57637},       {u"ID_EDIT_REFRESH", 32772}, {u"ID_EDIT_INSERT", 32774},
+      {u"ID_EDIT_DEL", 32775},         {u"ID_OPEN_REF", 32778},     {u"ID_EDIT_DEFAULT", 32776},
+      {u"ID_EDIT_INPCFG", 32777},      {u"ID_PREV_DENP", 32780},    {u"ID_NEXT_DENP", 32781},
+      {u"ID_DEL_DENP", 32784},         {u"ID_FIND_DENP", 32779},    {u"ID_COPY_DENP", 32785},
+      {u"ID_REM_FUSEN", 32783},        {u"ID_INPUT_ITEM", 32786},   {u"ID_INPUT_SETHIN", 32787},
+      {u"ID_DISP_ZAIKO", 32788},       {u"ID_CALC_BAIKA", 32791},   {u"ID_ZEN_BAIKA", 32790},
+      {u"ID_CALC_NEBIKI", 32789},      {u"ID_HAKKO_HAC", 32796},    {u"ID_ZEN_STAN", 32797},
       {u"ID_HELP_OPEN", 32793}};
   EXPECT_EQ(registrar.commands, expected);
   EXPECT_EQ(attach(nullptr, 0), 0);
