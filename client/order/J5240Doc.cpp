@@ -97,6 +97,10 @@ bool CJ5240Doc::OnNewDocument() {
     return false;
   }
   slip_.ResetSlipBlock(nullptr);
+  // A screen whose tax rates cannot be read or held cannot work out a slip's tax: it does not
+  // start (the failure was shown).
+  if (!lookups_.LoadTaxRates())
+    return false;
   slip_.SaveSlip();
   editState_ = 0;
   return true;

@@ -34,7 +34,6 @@ void CJ5240View::OnInitialUpdate() {
   doc->lookups().LoadUserAuthority();
   doc->lookups().LoadSalesExpansionItems();
   approvalRight_ = doc->lookups().QueryApprovalRight(ui::UserProfile::LoginUserId(), {});
-  doc->LoadTaxRates();
 }
 
 }  // namespace j5240

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/host/HostMainFrame.h"
@@ -12,6 +14,8 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
 #include "host/ScreenSetup.h"
+#include "platform/com/Variant.h"
+#include "platform/database/Statement.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MdiFrame.h"
 #include "tests/support/SiteFixture.h"
@@ -67,6 +71,30 @@ class OrderFormFixture : public nuvo_test::SiteFixture {
   j5240::CJ5240Doc* OpenDocument(const std::string& programId) {
     j5240::CJ5240View* view = Open(programId);
     return view == nullptr ? nullptr : view->GetDocument();
+  }
+
+  // A row written straight into a table (values bound, never spliced).
+  static void Insert(std::string_view table,
+                     const std::vector<std::pair<std::string, com::Variant>>& columns) {
+    std::string names, marks;
+    for (const auto& column : columns) {
+      names += (names.empty() ? "" : ", ") + column.first;
+      marks += marks.empty() ? "?" : ", ?";
+    }
+    database::Statement insert = session().Prepare("INSERT INTO " + std::string(table) + " (" +
+                                                   names + ") VALUES (" + marks + ")");
+    int index = 1;
+    for (const auto& column : columns)
+      insert.Bind(index++, column.second);
+    insert.Execute();
+  }
+  // The texts of the boxes shown since the last call.
+  std::vector<std::string> TakeBoxes() {
+    std::vector<std::string> texts;
+    for (const auto& box : answers.boxes)
+      texts.push_back(box.text);
+    answers.boxes.clear();
+    return texts;
   }
 
   nuvo_test::RecordingInteraction answers;
