@@ -31,10 +31,9 @@ void Check(com::HRESULT hr) {
 
 // A recordset the front answers through a dispatch pointer; none is a failure of the call.
 nuvrs::CWrapRs FromDispatch(com::IDispatch* answer) {
-  nuvrs::CWrapRs rows(com::Variant{com::ComPtr<com::IDispatch>::Attach(answer)});
-  if (!rows)
+  if (answer == nullptr)
     throw com::ComError(com::E_POINTER);
-  return rows;
+  return nuvrs::CWrapRs(com::Variant{com::ComPtr<com::IDispatch>::Attach(answer)});
 }
 
 nuvrs::CWrapRs Required(ado::RecordsetPtr answer) {
@@ -196,6 +195,9 @@ int OrderLookups::LoadLastPrices(int n, std::array<LastPriceEntry, kLastPrices>&
     auto front = Front();
     com::IDispatch* answer = nullptr;
     Check(front->GetNJucDispPrice(c_.mode.slipKind, party, line.NJucdNSmsmOldID, &answer));
+    // No earlier line is answered without a recordset.
+    if (answer == nullptr)
+      return;
     nuvrs::CWrapRs rows = FromDispatch(answer);
     if (!rows.is_record_exist())
       return;
