@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,6 +207,34 @@ TEST_F(J5240ScreenTest, TheSlipsOriginIsTheModesOwnScreens) {
   order->working().header.NJuchProgramClass = u"X1234";
   EXPECT_EQ(purchase->IsOwnScreenSlip(), 1);
   EXPECT_EQ(order->IsOwnScreenSlip(), 0);
+}
+
+TEST_F(J5240ScreenTest, SiteSetupRegistersBothProgramIdsAndTheClientOpensEach) {
+  // The build's module folder, as an installation's folder holds the modules and libraries.
+  const std::string folder = std::filesystem::path(NUVO_J5240_PATH).parent_path().string();
+  const std::string env = "NUVO_HOME='" + home_.path() + "' QT_QPA_PLATFORM=offscreen ";
+  const auto run = [&](const std::string& command) {
+    std::string out;
+    FILE* pipe = popen((env + command + " 2>&1").c_str(), "r");
+    char buffer[512];
+    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr)
+      out += buffer;
+    const int status = pipe ? pclose(pipe) : -1;
+    return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  };
+  const auto [setUp, setUpOutput] =
+      run(std::string("'") + NUVO_HOST_PATH + "' setup --modules '" + folder + "'");
+  ASSERT_EQ(setUp, 0) << setUpOutput;
+  EXPECT_NE(setUpOutput.find("libJ5240.so"), std::string::npos) << setUpOutput;
+  const auto [listed, listOutput] = run(std::string("'") + NUVO_CLIENT_PATH + "' --list");
+  for (const char* id : {"J5240", "P5240"}) {
+    SCOPED_TRACE(id);
+    EXPECT_NE(listOutput.find(id), std::string::npos) << listOutput;
+    const auto [opened, openOutput] =
+        run(std::string("'") + NUVO_CLIENT_PATH + "' --open " + id + " --exit-after-open");
+    EXPECT_EQ(opened, 0) << openOutput;
+    EXPECT_NE(openOutput.find(std::string("opened ") + id), std::string::npos) << openOutput;
+  }
 }
 
 }  // namespace
