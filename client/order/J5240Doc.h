@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/order/LineInput.h"
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderLookups.h"
 #include "client/order/OrderSlip.h"
@@ -86,6 +87,7 @@ class CJ5240Doc : public ui::CDocument {
   SlipArithmetic& arithmetic() { return arithmetic_; }
   OrderLookups& lookups() { return lookups_; }
   MasterAccess& masters() { return masters_; }
+  LineInput& lineInput() { return lineInput_; }
   PartyTaxRules& party() { return party_; }
 
   // The company's settings as read at the start; the tax-rate code list.
@@ -118,6 +120,7 @@ class CJ5240Doc : public ui::CDocument {
   SlipArithmetic arithmetic_;
   OrderLookups lookups_;
   MasterAccess masters_;
+  LineInput lineInput_;
   int16_t editState_ = 0;
   int32_t heldRecordLock_ = 0;
   int32_t rightsWord_ = 0;

@@ -305,8 +305,9 @@ TEST_F(SlipArithmeticTest, RangeChecksRefuseWithTheirMessagesByMode) {
     messages.clear();
     com::Variant product;
     EXPECT_EQ(arithmetic.CheckLineAmountRange(C(c.quantity), C(c.price), 0, product), c.line);
-    if (c.line == 1)
+    if (c.line == 1) {
       EXPECT_EQ(product.ToCy(), C(c.quantity) * C(c.price));
+    }
     EXPECT_EQ(arithmetic.CheckCostAmountRange(C(c.quantity), C(c.price), 0, product), c.cost);
     EXPECT_EQ(arithmetic.CheckSellingAmountRange(C(c.quantity), C(c.price), 0, product), c.selling);
     std::vector<int32_t> expected;

@@ -35,7 +35,7 @@ class TaxTablesTest : public order_test::OrderFormFixture {
                           {"NTaxRateMei", Variant(std::string(r.rate))},
                           {"NTaxRateStartDate", Variant(r.start)},
                           {"NTaxRateEndDate", Variant(r.end)},
-                          {"NTaxRateReducedTaxFlg", Variant(int16_t{r.reducedRate ? 1 : 0})},
+                          {"NTaxRateReducedTaxFlg", Variant(static_cast<int16_t>(r.reducedRate ? 1 : 0))},
                           {"NTaxRateReducedTaxRate",
                            Variant(Currency::Text(r.reducedRate ? r.reducedRate : "0"))}});
   }
