@@ -69,8 +69,8 @@ CJ5240Doc::CJ5240Doc()
       masters_({mode_.programIdUtf8(), mode_.orderReceived(),
                 [this] { return companyDates_.startDate; },
                 [this](const com::ComError& e) { ShowComError(e); }}),
-      lineInput_({mode_, slip_, party_, masters_,
-                  [this](const com::ComError& e) { ShowComError(e); }}),
+      lineInput_(
+          {mode_, slip_, party_, masters_, [this](const com::ComError& e) { ShowComError(e); }}),
       computerName_(ReadComputerName()) {}
 
 CJ5240Doc::~CJ5240Doc() {

@@ -21,7 +21,8 @@ using com::Currency;
 constexpr int kDepartmentReader = 1;
 constexpr int kWarehouseReader = 4;
 constexpr int32_t kByCode = 2;
-constexpr int32_t kByRowId = 3;
+// A department names its warehouse by the warehouse's history id (NEmsOldID).
+constexpr int32_t kByHistoryId = 1;
 
 // The lines' cells the line calculation may be told changed, and their columns.
 struct CellColumn {
@@ -29,9 +30,9 @@ struct CellColumn {
   const char* column;
 };
 constexpr CellColumn kCellColumns[] = {
-    {"IRISU", "NJucdIri"},      {"HAKOSU", "NJucdHako"},    {"SURYO", "NJucdSuryo"},
-    {"TANKA", "NJucdTanka"},    {"SITEM1", "NJucdSItem1"},  {"SITEM2", "NJucdSItem2"},
-    {"SITEM3", "NJucdSItem3"},  {"UITEM1", "NJucdUItem1"},  {"UITEM2", "NJucdUItem2"},
+    {"IRISU", "NJucdIri"},     {"HAKOSU", "NJucdHako"},   {"SURYO", "NJucdSuryo"},
+    {"TANKA", "NJucdTanka"},   {"SITEM1", "NJucdSItem1"}, {"SITEM2", "NJucdSItem2"},
+    {"SITEM3", "NJucdSItem3"}, {"UITEM1", "NJucdUItem1"}, {"UITEM2", "NJucdUItem2"},
     {"UITEM3", "NJucdUItem3"},
 };
 
@@ -142,44 +143,119 @@ bool LineInput::SetHeaderItem(int item, int n, const com::Variant& value) {
   try {
     const auto text = [&](auto& field) { field.AssignUtf8(value.ToText()); };
     switch (item) {
-      case 0: h.NJuchYmd1 = value.ToI4(); break;
-      case 1: h.NJuchDenno = value.ToI4(); break;
-      case 5: text(h.NJuchTanmei); break;
-      case 8: h.NJuchPj2ID = l.NJucdPj2ID = value.ToI4(); break;
-      case 9: h.NJuchPj3ID = l.NJucdPj3ID = value.ToI4(); break;
-      case 10: text(h.NJuchTekmei); break;
-      case 30: l.NJucdMkbn = value.ToI2(); break;
-      case 31: text(l.NJucdNSmsmScd); break;
-      case 32: text(l.NJucdMei); break;
-      case 33: text(l.NJucdKikaku); break;
-      case 34: text(l.NJucdColor); break;
-      case 35: text(l.NJucdSize); break;
-      case 36: l.NJucdPj1ID = value.ToI4(); break;
-      case 37: text(l.NJucdNEmsCode); break;
-      case 38: l.NJucdIri = value.ToI2(); break;
-      case 39: l.NJucdHako = value.ToI2(); break;
-      case 40: l.NJucdSuryo = value.ToCy(); break;
-      case 41: text(l.NJucdTani); break;
-      case 42: l.NJucdTanka = value.ToCy(); break;
-      case 43: l.NJucdGentan = value.ToCy(); break;
-      case 44: l.NJucdBaitan = value.ToCy(); break;
-      case 45: l.NJucdKingaku = value.ToCy(); break;
-      case 46: l.NJucdGenka = value.ToCy(); break;
-      case 47: l.NJucdBaika = value.ToCy(); break;
-      case 48: l.NJucdSItem1 = value.ToCy(); break;
-      case 49: l.NJucdSItem2 = value.ToCy(); break;
-      case 50: l.NJucdSItem3 = value.ToCy(); break;
-      case 51: l.NJucdUItem1 = value.ToCy(); break;
-      case 52: l.NJucdUItem2 = value.ToCy(); break;
-      case 53: l.NJucdUItem3 = value.ToCy(); break;
-      case 54: l.NJucdArari = value.ToCy(); break;
-      case 56: text(l.NJucdBiko); break;
-      case 57: l.NJucdHyo = value.ToCy(); break;
-      case 58: l.NJucdMark = value.ToI2(); break;
-      case 59: text(l.NJucdTaxCode); break;
-      case 60: l.NJucdHyo2 = value.ToCy(); break;
-      case 61: h.NJuchYmd2 = value.ToI4(); break;
-      default: return false;
+      case 0:
+        h.NJuchYmd1 = value.ToI4();
+        break;
+      case 1:
+        h.NJuchDenno = value.ToI4();
+        break;
+      case 5:
+        text(h.NJuchTanmei);
+        break;
+      case 8:
+        h.NJuchPj2ID = l.NJucdPj2ID = value.ToI4();
+        break;
+      case 9:
+        h.NJuchPj3ID = l.NJucdPj3ID = value.ToI4();
+        break;
+      case 10:
+        text(h.NJuchTekmei);
+        break;
+      case 30:
+        l.NJucdMkbn = value.ToI2();
+        break;
+      case 31:
+        text(l.NJucdNSmsmScd);
+        break;
+      case 32:
+        text(l.NJucdMei);
+        break;
+      case 33:
+        text(l.NJucdKikaku);
+        break;
+      case 34:
+        text(l.NJucdColor);
+        break;
+      case 35:
+        text(l.NJucdSize);
+        break;
+      case 36:
+        l.NJucdPj1ID = value.ToI4();
+        break;
+      case 37:
+        text(l.NJucdNEmsCode);
+        break;
+      case 38:
+        l.NJucdIri = value.ToI2();
+        break;
+      case 39:
+        l.NJucdHako = value.ToI2();
+        break;
+      case 40:
+        l.NJucdSuryo = value.ToCy();
+        break;
+      case 41:
+        text(l.NJucdTani);
+        break;
+      case 42:
+        l.NJucdTanka = value.ToCy();
+        break;
+      case 43:
+        l.NJucdGentan = value.ToCy();
+        break;
+      case 44:
+        l.NJucdBaitan = value.ToCy();
+        break;
+      case 45:
+        l.NJucdKingaku = value.ToCy();
+        break;
+      case 46:
+        l.NJucdGenka = value.ToCy();
+        break;
+      case 47:
+        l.NJucdBaika = value.ToCy();
+        break;
+      case 48:
+        l.NJucdSItem1 = value.ToCy();
+        break;
+      case 49:
+        l.NJucdSItem2 = value.ToCy();
+        break;
+      case 50:
+        l.NJucdSItem3 = value.ToCy();
+        break;
+      case 51:
+        l.NJucdUItem1 = value.ToCy();
+        break;
+      case 52:
+        l.NJucdUItem2 = value.ToCy();
+        break;
+      case 53:
+        l.NJucdUItem3 = value.ToCy();
+        break;
+      case 54:
+        l.NJucdArari = value.ToCy();
+        break;
+      case 56:
+        text(l.NJucdBiko);
+        break;
+      case 57:
+        l.NJucdHyo = value.ToCy();
+        break;
+      case 58:
+        l.NJucdMark = value.ToI2();
+        break;
+      case 59:
+        text(l.NJucdTaxCode);
+        break;
+      case 60:
+        l.NJucdHyo2 = value.ToCy();
+        break;
+      case 61:
+        h.NJuchYmd2 = value.ToI4();
+        break;
+      default:
+        return false;
     }
     return true;
   } catch (const com::ComError&) {
@@ -219,7 +295,7 @@ int LineInput::GetDepartmentWarehouse(std::u16string_view department,
   if (!row)
     return 0;
   const int32_t id = nuvtools::LongValue(row->GetValue("SoshikiNEmsSoOldID"));
-  if (const ado::RecordsetPtr place = MasterRow(kWarehouseReader, kByRowId, com::Variant(id)))
+  if (const ado::RecordsetPtr place = MasterRow(kWarehouseReader, kByHistoryId, com::Variant(id)))
     warehouse = com::text::ToUtf16(nuvrs::CWrapRs(place).get_trimmedstr("NEmsCode"));
   return 1;
 }

@@ -115,8 +115,7 @@ class LineInput {
   // Line n made again from the product snapshot (its note and its bulk-order quantities kept).
   void SetLineFromProduct(int n);
   // The warehouse a new line takes: the product's or the department's code.
-  static std::u16string ChooseWarehouseCode(std::u16string_view product,
-                                            std::u16string_view other);
+  static std::u16string ChooseWarehouseCode(std::u16string_view product, std::u16string_view other);
   // 1 with the department's default warehouse code in `warehouse`; 0 when there is none.
   int GetDepartmentWarehouse(std::u16string_view department, std::u16string& warehouse) const;
   int32_t GetWarehouseId(std::u16string_view code) const;

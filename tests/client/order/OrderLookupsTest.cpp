@@ -239,11 +239,11 @@ TEST_F(OrderLookupsTest, TheLastFivePricesAreThoseOfThePartysLatestSlips) {
   // those the party was charged on its latest sales.
   for (int64_t price : {901, 902}) {
     int32_t id = 0;
-    ASSERT_EQ(fronts.InsertOrder(80,
-                                 books_test::OrderSlip(80, sample::kCustomerTokyo,
-                                                       {{.product = sample::kProductNotebook,
-                                                         .price = price}}),
-                                 id),
+    ASSERT_EQ(fronts.InsertOrder(
+                  80,
+                  books_test::OrderSlip(80, sample::kCustomerTokyo,
+                                        {{.product = sample::kProductNotebook, .price = price}}),
+                  id),
               com::S_OK)
         << LastError();
   }
@@ -293,7 +293,8 @@ TEST_F(OrderLookupsTest, RateCalculationPricesFollowTheLinesTaxInclusionAndDecim
     int16_t decimals;
     const char* standard;
     const char* cost;
-  } cases[] = {{0, 0, "150", "80"}, {1, 0, "162", "86"}, {1, 3, "162", "86.4"}, {1, 2, "162", "86.4"}};
+  } cases[] = {
+      {0, 0, "150", "80"}, {1, 0, "162", "86"}, {1, 3, "162", "86.4"}, {1, 2, "162", "86.4"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.included) + "/" + std::to_string(c.decimals));
     line.NJucdKomi = c.included;

@@ -30,14 +30,15 @@ class TaxTablesTest : public order_test::OrderFormFixture {
   static void SetTaxRows(const std::vector<TaxRow>& rows) {
     session().Execute("DELETE FROM NTaxRate");
     for (const TaxRow& r : rows)
-      Insert("NTaxRate", {{"NTaxRateKbn", Variant(r.kind)},
-                          {"NTaxRateRate", Variant(Currency::Text(r.rate))},
-                          {"NTaxRateMei", Variant(std::string(r.rate))},
-                          {"NTaxRateStartDate", Variant(r.start)},
-                          {"NTaxRateEndDate", Variant(r.end)},
-                          {"NTaxRateReducedTaxFlg", Variant(static_cast<int16_t>(r.reducedRate ? 1 : 0))},
-                          {"NTaxRateReducedTaxRate",
-                           Variant(Currency::Text(r.reducedRate ? r.reducedRate : "0"))}});
+      Insert("NTaxRate",
+             {{"NTaxRateKbn", Variant(r.kind)},
+              {"NTaxRateRate", Variant(Currency::Text(r.rate))},
+              {"NTaxRateMei", Variant(std::string(r.rate))},
+              {"NTaxRateStartDate", Variant(r.start)},
+              {"NTaxRateEndDate", Variant(r.end)},
+              {"NTaxRateReducedTaxFlg", Variant(static_cast<int16_t>(r.reducedRate ? 1 : 0))},
+              {"NTaxRateReducedTaxRate",
+               Variant(Currency::Text(r.reducedRate ? r.reducedRate : "0"))}});
   }
   // The rates of the example: 0, 3, 5, 8 and 10 % with a reduced 8 %.
   static std::vector<TaxRow> ExampleRows() {
