@@ -126,6 +126,9 @@ HRESULT LineCalculatorComponent::Calculate(int16_t kind, ado::Recordset* line,
       ThrowFailure(com::E_POINTER, "No line");
     if (line->IsBOF() || line->IsEOF())
       ThrowFailure(com::E_INVALIDARG, "The line has no current row");
+    if (line->FieldIndex(Column(prefix, "HanExphID")) < 0)
+      ThrowFailure(com::E_INVALIDARG,
+                   "The line is not of the layout of slip kind " + std::to_string(kind));
     const int32_t id = line->GetValue(Column(prefix, "HanExphID")).ToI4();
     if (id <= 0) {
       answer = ado::MakeRecordset(
