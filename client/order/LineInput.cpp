@@ -36,6 +36,84 @@ constexpr CellColumn kCellColumns[] = {
     {"UITEM3", "NJucdUItem3"},
 };
 
+// A value into a field of its type: a text cut at the field's room; a number the field cannot
+// hold throws com::ComError before the field changes.
+void Assign(int16_t& field, const com::Variant& value) {
+  field = value.ToI2();
+}
+void Assign(int32_t& field, const com::Variant& value) {
+  field = value.ToI4();
+}
+void Assign(Currency& field, const com::Variant& value) {
+  field = value.ToCy();
+}
+template <size_t N>
+void Assign(FixedText<N>& field, const com::Variant& value) {
+  field.AssignUtf8(value.ToText());
+}
+
+template <auto Field>
+void OfHeader(OrderSlipHeader& h, OrderSlipLine&, const com::Variant& v) {
+  Assign(h.*Field, v);
+}
+template <auto Field>
+void OfLine(OrderSlipHeader&, OrderSlipLine& l, const com::Variant& v) {
+  Assign(l.*Field, v);
+}
+// The header's project and line n's carry the same id.
+template <auto HeaderField, auto LineField>
+void OfBoth(OrderSlipHeader& h, OrderSlipLine& l, const com::Variant& v) {
+  const int32_t id = v.ToI4();
+  h.*HeaderField = l.*LineField = id;
+}
+
+// The items the form stores by number: below 30 and 61 the header, 30 to 60 line n.
+struct ItemSetter {
+  int item;
+  void (*set)(OrderSlipHeader&, OrderSlipLine&, const com::Variant&);
+};
+using H = OrderSlipHeader;
+using L = OrderSlipLine;
+constexpr ItemSetter kItems[] = {
+    {0, OfHeader<&H::NJuchYmd1>},
+    {1, OfHeader<&H::NJuchDenno>},
+    {5, OfHeader<&H::NJuchTanmei>},
+    {8, OfBoth<&H::NJuchPj2ID, &L::NJucdPj2ID>},
+    {9, OfBoth<&H::NJuchPj3ID, &L::NJucdPj3ID>},
+    {10, OfHeader<&H::NJuchTekmei>},
+    {30, OfLine<&L::NJucdMkbn>},
+    {31, OfLine<&L::NJucdNSmsmScd>},
+    {32, OfLine<&L::NJucdMei>},
+    {33, OfLine<&L::NJucdKikaku>},
+    {34, OfLine<&L::NJucdColor>},
+    {35, OfLine<&L::NJucdSize>},
+    {36, OfLine<&L::NJucdPj1ID>},
+    {37, OfLine<&L::NJucdNEmsCode>},
+    {38, OfLine<&L::NJucdIri>},
+    {39, OfLine<&L::NJucdHako>},
+    {40, OfLine<&L::NJucdSuryo>},
+    {41, OfLine<&L::NJucdTani>},
+    {42, OfLine<&L::NJucdTanka>},
+    {43, OfLine<&L::NJucdGentan>},
+    {44, OfLine<&L::NJucdBaitan>},
+    {45, OfLine<&L::NJucdKingaku>},
+    {46, OfLine<&L::NJucdGenka>},
+    {47, OfLine<&L::NJucdBaika>},
+    {48, OfLine<&L::NJucdSItem1>},
+    {49, OfLine<&L::NJucdSItem2>},
+    {50, OfLine<&L::NJucdSItem3>},
+    {51, OfLine<&L::NJucdUItem1>},
+    {52, OfLine<&L::NJucdUItem2>},
+    {53, OfLine<&L::NJucdUItem3>},
+    {54, OfLine<&L::NJucdArari>},
+    {56, OfLine<&L::NJucdBiko>},
+    {57, OfLine<&L::NJucdHyo>},
+    {58, OfLine<&L::NJucdMark>},
+    {59, OfLine<&L::NJucdTaxCode>},
+    {60, OfLine<&L::NJucdHyo2>},
+    {61, OfHeader<&H::NJuchYmd2>},
+};
+
 template <size_t N>
 void ReadText(const nuvrs::CWrapRs& row, std::string_view column, FixedText<N>& field) {
   field.AssignUtf8(row.get_trimmedstr(column));
@@ -138,128 +216,14 @@ void LineInput::ReadProductRecord(const nuvrs::CWrapRs& row) {
 }
 
 bool LineInput::SetHeaderItem(int item, int n, const com::Variant& value) {
-  OrderSlipHeader& h = c_.slip.working().header;
-  OrderSlipLine& l = *c_.slip.GetLineRecord(n);
+  const auto entry = std::ranges::find(kItems, item, &ItemSetter::item);
+  if (entry == std::end(kItems))
+    return false;
   try {
-    const auto text = [&](auto& field) { field.AssignUtf8(value.ToText()); };
-    switch (item) {
-      case 0:
-        h.NJuchYmd1 = value.ToI4();
-        break;
-      case 1:
-        h.NJuchDenno = value.ToI4();
-        break;
-      case 5:
-        text(h.NJuchTanmei);
-        break;
-      case 8:
-        h.NJuchPj2ID = l.NJucdPj2ID = value.ToI4();
-        break;
-      case 9:
-        h.NJuchPj3ID = l.NJucdPj3ID = value.ToI4();
-        break;
-      case 10:
-        text(h.NJuchTekmei);
-        break;
-      case 30:
-        l.NJucdMkbn = value.ToI2();
-        break;
-      case 31:
-        text(l.NJucdNSmsmScd);
-        break;
-      case 32:
-        text(l.NJucdMei);
-        break;
-      case 33:
-        text(l.NJucdKikaku);
-        break;
-      case 34:
-        text(l.NJucdColor);
-        break;
-      case 35:
-        text(l.NJucdSize);
-        break;
-      case 36:
-        l.NJucdPj1ID = value.ToI4();
-        break;
-      case 37:
-        text(l.NJucdNEmsCode);
-        break;
-      case 38:
-        l.NJucdIri = value.ToI2();
-        break;
-      case 39:
-        l.NJucdHako = value.ToI2();
-        break;
-      case 40:
-        l.NJucdSuryo = value.ToCy();
-        break;
-      case 41:
-        text(l.NJucdTani);
-        break;
-      case 42:
-        l.NJucdTanka = value.ToCy();
-        break;
-      case 43:
-        l.NJucdGentan = value.ToCy();
-        break;
-      case 44:
-        l.NJucdBaitan = value.ToCy();
-        break;
-      case 45:
-        l.NJucdKingaku = value.ToCy();
-        break;
-      case 46:
-        l.NJucdGenka = value.ToCy();
-        break;
-      case 47:
-        l.NJucdBaika = value.ToCy();
-        break;
-      case 48:
-        l.NJucdSItem1 = value.ToCy();
-        break;
-      case 49:
-        l.NJucdSItem2 = value.ToCy();
-        break;
-      case 50:
-        l.NJucdSItem3 = value.ToCy();
-        break;
-      case 51:
-        l.NJucdUItem1 = value.ToCy();
-        break;
-      case 52:
-        l.NJucdUItem2 = value.ToCy();
-        break;
-      case 53:
-        l.NJucdUItem3 = value.ToCy();
-        break;
-      case 54:
-        l.NJucdArari = value.ToCy();
-        break;
-      case 56:
-        text(l.NJucdBiko);
-        break;
-      case 57:
-        l.NJucdHyo = value.ToCy();
-        break;
-      case 58:
-        l.NJucdMark = value.ToI2();
-        break;
-      case 59:
-        text(l.NJucdTaxCode);
-        break;
-      case 60:
-        l.NJucdHyo2 = value.ToCy();
-        break;
-      case 61:
-        h.NJuchYmd2 = value.ToI4();
-        break;
-      default:
-        return false;
-    }
+    entry->set(c_.slip.working().header, *c_.slip.GetLineRecord(n), value);
     return true;
   } catch (const com::ComError&) {
-    // Each field is converted before it is assigned: a refused value changed nothing.
+    // Each value is converted before it is assigned: a refused value changed nothing.
     return false;
   }
 }
