@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+
 #include <sys/wait.h>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,9 +23,11 @@
 #include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/components/interfaces/TaxRateListInterfaces.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HostContract.h"
 #include "platform/win/Registry.h"
+#include "server/order/NJucRegistResults.h"
 #include "tests/client/order/OrderFormFixture.h"
 
 namespace {
@@ -142,6 +148,48 @@ TEST_F(J5240ScreenTest, EachProgramIdOpensItsModeWithAQueueOfItsOwn) {
   }
   // Two documents never share a queue.
   EXPECT_NE(&order->queue(), &purchase->queue());
+
+  // The picture of both screens, for a person to look at.
+  mainFrame_->widget()->resize(1000, 400);
+  for (size_t i = 0; i < frames_.size(); ++i)
+    frames_[i]->widget()->parentWidget()->setGeometry(static_cast<int>(i) * 490, 0, 480, 200);
+  ProcessEvents();
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  const std::string png = std::string(NUVO_TEST_OUTPUT_DIR) + "/j5240-modes.png";
+  EXPECT_TRUE(mainFrame_->widget()->grab().save(QString::fromStdString(png)));
+}
+
+TEST_F(J5240ScreenTest, AScreenWithoutItsTaxRateCodeListStillOpens) {
+  {
+    com::ClassOverride failing(components::kClsidTaxRateList,
+                               [](const com::IID&, void**) { return com::E_FAIL; });
+    j5240::CJ5240Doc* doc = OpenDocument("J5240");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetTaxRateCount(), 0);
+  }
+  EXPECT_TRUE(answers.boxes.empty());
+  j5240::CJ5240Doc* doc = OpenDocument("P5240");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->GetTaxRateCount(), static_cast<int>(Count("TaxRate")));
+}
+
+TEST_F(J5240ScreenTest, AComErrorIsShownWithItsDescriptionOverTheScreen) {
+  j5240::CJ5240View* view = Open("P5240");
+  ASSERT_NE(view, nullptr);
+  j5240::CJ5240Doc* doc = view->GetDocument();
+  doc->ShowComError(com::ComError(nuvnjucregist::NJUCREG_E_PRG_LOCK, "他の端末で処理中です。"));
+  doc->ShowComError(com::ComError(com::E_FAIL));
+  ASSERT_EQ(answers.boxes.size(), 2u);
+  EXPECT_EQ(answers.boxes[0].text, "他の端末で処理中です。");
+  EXPECT_EQ(answers.boxes[0].caption, "発注伝票");
+  EXPECT_EQ(answers.boxes[0].owner, view->GetSafeHwnd());
+  EXPECT_EQ(answers.boxes[0].type & ui::MB_ICONMASK, ui::MB_ICONEXCLAMATION);
+  EXPECT_EQ(answers.boxes[1].text, com::ComError::DescribeHResult(com::E_FAIL));
+  // A closing screen's boxes have no owner.
+  answers.boxes.clear();
+  doc->OnCloseDocument();
+  ProcessEvents();
+  EXPECT_TRUE(answers.boxes.empty());
 }
 
 TEST_F(J5240ScreenTest, AScreenWhoseMasterReadersCannotBeMadeDoesNotOpen) {
