@@ -1,6 +1,6 @@
-// Stock, order backlog and stock in transit per product and warehouse, recomputed from the live
-// slips and compared with the stock rows (NZms). A product and warehouse without a stock row
-// holds 0 of each.
+// Stock, order backlog, stock in transit and the arrangement figures per product and warehouse,
+// recomputed from the live slips and compared with the stock rows (NZms). A product and warehouse
+// without a stock row holds 0 of each.
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -18,6 +18,8 @@ struct Figures {
   com::Currency orderedBacklog;
   com::Currency receivedBacklog;
   com::Currency inTransit;
+  com::Currency arrangedStock;
+  com::Currency arrangedBacklog;
 };
 
 // What a line of a slip of this kind does to the stock: +1 adds its quantity, -1 takes it, 0
@@ -94,6 +96,44 @@ void AddBacklogs(const BookLedger& ledger, std::map<Place, Figures>& figures) {
   }
 }
 
+// A purchase order made from an estimate (an arrangement's material order) holds, in the rows of
+// each of its lines' product and warehouse, approved or not: open, what the estimate needs less
+// what is ordered and not yet received as arranged stock, and that remainder as arranged backlog;
+// closed, all the estimate needs as arranged stock. What a purchase slip by arrangement consumed
+// of the line (NJucdHaraiRuikei) left the arranged stock. A reflected purchase slip receiving
+// such an order adds its goods lines of their own (those taking over no order line: what they
+// take over counts through the order line) to the arranged stock where they are.
+void AddArrangements(const BookLedger& ledger, std::map<Place, Figures>& figures) {
+  std::unordered_map<int32_t, bool> arranging;  // order id -> closed
+  for (const LedgerOrder& order : ledger.orders) {
+    if (order.kind == kPurchaseOrder && order.estimate != 0)
+      arranging.emplace(order.id, order.closeDate != 0);
+  }
+  for (const LedgerOrderLine& line : ledger.orderLines) {
+    const auto order = arranging.find(line.order);
+    if (order == arranging.end())
+      continue;
+    Figures& place = figures[{line.product, line.warehouse}];
+    place.arrangedStock += line.needed - line.shipped;
+    if (order->second)
+      continue;
+    const com::Currency open = line.quantity - line.sold;
+    place.arrangedStock -= open;
+    place.arrangedBacklog += open;
+  }
+  std::unordered_map<int32_t, const LedgerSlip*> receipts;
+  for (const LedgerSlip& slip : ledger.slips) {
+    if (slip.kind == kPurchaseSlip && Reflected(slip) && slip.slipClass != kTaxAdjustmentClass &&
+        arranging.contains(slip.order))
+      receipts.emplace(slip.id, &slip);
+  }
+  for (const LedgerSlipLine& line : ledger.slipLines) {
+    if (receipts.contains(line.slip) && line.lineKind == 0 && line.lineClass == 0 &&
+        line.orderLine == 0)
+      figures[{line.product, line.warehouse}].arrangedStock += line.quantity;
+  }
+}
+
 void Compare(const char* area, const Place& place, com::Currency recomputed, com::Currency stored,
              std::vector<BookDifference>& out) {
   if (recomputed == stored)
@@ -111,10 +151,11 @@ void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out) {
   AddSlipStock(ledger, recomputed);
   AddShipmentStock(ledger, recomputed);
   AddBacklogs(ledger, recomputed);
+  AddArrangements(ledger, recomputed);
   std::map<Place, Figures> stored;
   for (const LedgerBalance& row : ledger.balances) {
-    stored[{row.product, row.warehouse}] = {row.stock, row.orderedBacklog, row.receivedBacklog,
-                                            row.inTransit};
+    stored[{row.product, row.warehouse}] = {row.stock,     row.orderedBacklog, row.receivedBacklog,
+                                            row.inTransit, row.arrangedStock,  row.arrangedBacklog};
   }
   std::map<Place, std::pair<Figures, Figures>> both;
   for (const auto& [place, figures] : recomputed)
@@ -132,6 +173,11 @@ void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out) {
     Compare("ordered backlog", place, pair.first.orderedBacklog, pair.second.orderedBacklog, out);
   for (const auto& [place, pair] : both)
     Compare("in transit", place, pair.first.inTransit, pair.second.inTransit, out);
+  for (const auto& [place, pair] : both)
+    Compare("arranged stock", place, pair.first.arrangedStock, pair.second.arrangedStock, out);
+  for (const auto& [place, pair] : both)
+    Compare("arranged backlog", place, pair.first.arrangedBacklog, pair.second.arrangedBacklog,
+            out);
 }
 
 }  // namespace host

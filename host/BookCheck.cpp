@@ -16,6 +16,8 @@ std::vector<BookDifference> CheckBooks(const BookLedger& ledger) {
   CheckShipmentLines(ledger, differences);
   CheckMonthlyTotals(ledger, differences);
   CheckSlipTotals(ledger, differences);
+  CheckOrderTotals(ledger, differences);
+  CheckShipmentTotals(ledger, differences);
   CheckLinks(ledger, differences);
   CheckReferences(ledger, differences);
   return differences;

@@ -17,6 +17,14 @@
 //                                                   transit: each unfinished goods line's
 //                                                   quantity less what was invoiced and what
 //                                                   was cancelled of it
+//   arranged stock,    product, warehouse           purchase orders made from an estimate,
+//   arranged backlog                                approved or not: each line's open quantity
+//                                                   (ordered less received) as arranged backlog
+//                                                   while the order is open, the rest of what
+//                                                   the estimate needs, less what was consumed,
+//                                                   as arranged stock; reflected purchase slips
+//                                                   of such orders add their lines of their own
+//                                                   (not taking over an order line) to it
 //   order line         order line                   sold: the reflected sales (purchase) lines
 //                                                   that take it over; shipped: the reflected
 //                                                   shipment lines less what sales slips invoiced
@@ -26,8 +34,9 @@
 //                      partner, product or          totals count: the header's amount and tax on
 //                      department, month            the company's, partner's and department's
 //                                                   rows, each product's own lines on its row
-//   slip totals        slip                         its lines: the amount, the tax lines' tax
-//                                                   and the included tax
+//   slip totals,       slip, order or shipment      its lines: the amount, the tax lines' tax
+//   order totals,                                   and the included tax; a shipment's amount
+//   shipment totals                                 in transit, its open lines'
 //   journal link       slip or journal slip         a live slip of a journal kind names live
 //                                                   journal slips of its kind and amount; every
 //                                                   live journal slip is named by one live slip

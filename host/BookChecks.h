@@ -19,8 +19,11 @@ void CheckOrderLines(const BookLedger& ledger, std::vector<BookDifference>& out)
 void CheckShipmentLines(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookTotals.cpp: the company's, partners', products' and departments' monthly totals.
 void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& out);
-// BookSlipTotals.cpp: each slip's header totals against its lines.
+// BookSlipTotals.cpp: each slip's, each order's and each shipment's header totals against its
+// lines.
 void CheckSlipTotals(const BookLedger& ledger, std::vector<BookDifference>& out);
+void CheckOrderTotals(const BookLedger& ledger, std::vector<BookDifference>& out);
+void CheckShipmentTotals(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookLinks.cpp: journal links and offset links.
 void CheckLinks(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookReferences.cpp: the orders, shipments and their lines that slips and lines name, and the

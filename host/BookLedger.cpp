@@ -75,56 +75,93 @@ void ReadSlips(database::Session& session, BookLedger& ledger) {
 void ReadOrders(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
            "SELECT NJuchID, NJuchDkbn, NJuchConditionClass, NJuchCloseDate, NJuchDenno, "
-           "NJuchLink1OldID FROM NJuch ORDER BY NJuchID",
+           "NJuchLink1OldID, NJuchNMithID, NJuchTax, NJuchKingaku1, NJuchKingaku2, NJuchKingaku3 "
+           "FROM NJuch ORDER BY NJuchID",
            ledger.orders, [](const database::Statement& r) {
-             return LedgerOrder{Long(r, 0), Short(r, 1), Short(r, 2),
-                                Long(r, 3), Long(r, 4),  Long(r, 5)};
+             return LedgerOrder{.id = Long(r, 0),
+                                .kind = Short(r, 1),
+                                .condition = Short(r, 2),
+                                .closeDate = Long(r, 3),
+                                .number = Long(r, 4),
+                                .partner = Long(r, 5),
+                                .estimate = Long(r, 6),
+                                .taxMethod = Short(r, 7),
+                                .amount = Money(r, 8),
+                                .outerTax = Money(r, 9),
+                                .innerTax = Money(r, 10)};
            });
   ReadRows(session,
            "SELECT NJucdID, NJucdNHedID, NJucdMkbn, NJucdNSmsmOldID, NJucdNEmsSoOldID, "
-           "NJucdSketa, NJucdSumiFlg, NJucdSuryo, NJucdRuikei, NJucdHaraiRuikei FROM NJucd "
-           "ORDER BY NJucdID",
+           "NJucdSketa, NJucdSumiFlg, NJucdSuryo, NJucdRuikei, NJucdHaraiRuikei, NJucdSuryo2, "
+           "NJucdKingaku, NJucdSotozei, NJucdUchizei FROM NJucd ORDER BY NJucdID",
            ledger.orderLines, [](const database::Statement& r) {
-             return LedgerOrderLine{Long(r, 0),  Long(r, 1),  Short(r, 2), Long(r, 3),
-                                    Long(r, 4),  Short(r, 5), Short(r, 6), Money(r, 7),
-                                    Money(r, 8), Money(r, 9)};
+             return LedgerOrderLine{.id = Long(r, 0),
+                                    .order = Long(r, 1),
+                                    .lineKind = Short(r, 2),
+                                    .product = Long(r, 3),
+                                    .warehouse = Long(r, 4),
+                                    .decimals = Short(r, 5),
+                                    .done = Short(r, 6),
+                                    .quantity = Money(r, 7),
+                                    .sold = Money(r, 8),
+                                    .shipped = Money(r, 9),
+                                    .needed = Money(r, 10),
+                                    .amount = Money(r, 11),
+                                    .outerTax = Money(r, 12),
+                                    .innerTax = Money(r, 13)};
            });
 }
 
 void ReadShipments(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NSykhID, NSykhConditionClass, NSykhNJuchID, NSykhDenno, NSykhDenpEndDateFlg "
+           "SELECT NSykhID, NSykhConditionClass, NSykhNJuchID, NSykhDenno, NSykhDenpEndDateFlg, "
+           "NSykhTax, NSykhKingaku1, NSykhKingaku2, NSykhKingaku3, NSykhKingaku4 "
            "FROM NSykh WHERE NSykhDkbn = 25 ORDER BY NSykhID",
            ledger.shipments, [](const database::Statement& r) {
-             return LedgerShipment{Long(r, 0), Short(r, 1), Long(r, 2), Long(r, 3), Long(r, 4)};
+             return LedgerShipment{.id = Long(r, 0),
+                                   .condition = Short(r, 1),
+                                   .order = Long(r, 2),
+                                   .number = Long(r, 3),
+                                   .ended = Long(r, 4),
+                                   .taxMethod = Short(r, 5),
+                                   .amount = Money(r, 6),
+                                   .outerTax = Money(r, 7),
+                                   .innerTax = Money(r, 8),
+                                   .inTransit = Money(r, 9)};
            });
   ReadRows(session,
            "SELECT NSykdID, NSykdNHedID, NSykdMkbn, NSykdNSmsmOldID, NSykdNEmsSoOldID, "
-           "NSykdNJucdID, NSykdSuryo, NSykdRuikei2, NSykdRuikei, NSykdSumiFlg, NSykdSketa "
+           "NSykdNJucdID, NSykdSuryo, NSykdRuikei2, NSykdRuikei, NSykdSumiFlg, NSykdSketa, "
+           "NSykdKomi, NSykdKingaku, NSykdSotozei, NSykdUchizei, NSykdSekisouGaku "
            "FROM NSykd ORDER BY NSykdID",
            ledger.shipmentLines, [](const database::Statement& r) {
              // A remainder cancelled in transit went back to the stock and the order.
-             return LedgerShipmentLine{Long(r, 0),
-                                       Long(r, 1),
-                                       Short(r, 2),
-                                       Long(r, 3),
-                                       Long(r, 4),
-                                       Long(r, 5),
-                                       Money(r, 6) - Money(r, 7),
-                                       Money(r, 8),
-                                       Money(r, 6),
-                                       Short(r, 9),
-                                       Short(r, 10)};
+             return LedgerShipmentLine{.id = Long(r, 0),
+                                       .shipment = Long(r, 1),
+                                       .lineKind = Short(r, 2),
+                                       .product = Long(r, 3),
+                                       .warehouse = Long(r, 4),
+                                       .orderLine = Long(r, 5),
+                                       .quantity = Money(r, 6) - Money(r, 7),
+                                       .invoiced = Money(r, 8),
+                                       .shipped = Money(r, 6),
+                                       .done = Short(r, 9),
+                                       .decimals = Short(r, 10),
+                                       .taxIncluded = Short(r, 11),
+                                       .amount = Money(r, 12),
+                                       .outerTax = Money(r, 13),
+                                       .innerTax = Money(r, 14),
+                                       .inTransitAmount = Money(r, 15)};
            });
 }
 
 void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
-           "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsJzan, NZmsShip "
-           "FROM NZms ORDER BY 1, 2",
+           "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsJzan, NZmsShip, "
+           "NZmsZai2, NZmsHzan2 FROM NZms ORDER BY 1, 2",
            ledger.balances, [](const database::Statement& r) {
-             return LedgerBalance{Long(r, 0),  Long(r, 1),  Money(r, 2),
-                                  Money(r, 3), Money(r, 4), Money(r, 5)};
+             return LedgerBalance{Long(r, 0),  Long(r, 1),  Money(r, 2), Money(r, 3),
+                                  Money(r, 4), Money(r, 5), Money(r, 6), Money(r, 7)};
            });
   ReadRows(session,
            "SELECT NMonKkbn, NMonDkbn, NMonOldID, NMonYm, NMonXuris, NMonXurig, NMonXuria, "

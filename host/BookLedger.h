@@ -72,8 +72,13 @@ struct LedgerOrder {
   int16_t kind = 0;
   int16_t condition = 0;
   int32_t closeDate = 0;
-  int32_t number = 0;   // NJuchDenno
-  int32_t partner = 0;  // NJuchLink1OldID: the customer or the supplier
+  int32_t number = 0;      // NJuchDenno
+  int32_t partner = 0;     // NJuchLink1OldID: the customer or the supplier
+  int32_t estimate = 0;    // NJuchNMithID: what a purchase order made from an estimate arranges
+  int16_t taxMethod = 0;   // NJuchTax
+  com::Currency amount;    // NJuchKingaku1
+  com::Currency outerTax;  // NJuchKingaku2
+  com::Currency innerTax;  // NJuchKingaku3
 };
 
 struct LedgerOrderLine {
@@ -85,8 +90,13 @@ struct LedgerOrderLine {
   int16_t decimals = 0;
   int16_t done = 0;  // NJucdSumiFlg
   com::Currency quantity;
-  com::Currency sold;     // NJucdRuikei
-  com::Currency shipped;  // NJucdHaraiRuikei: shipped, not yet invoiced
+  com::Currency sold;  // NJucdRuikei
+  // NJucdHaraiRuikei: shipped, not yet invoiced; on a purchase order, what an arrangement consumed
+  com::Currency shipped;
+  com::Currency needed;    // NJucdSuryo2: what the estimate of an arranging purchase order needs
+  com::Currency amount;    // NJucdKingaku
+  com::Currency outerTax;  // NJucdSotozei
+  com::Currency innerTax;  // NJucdUchizei
 };
 
 struct LedgerShipment {
@@ -97,6 +107,11 @@ struct LedgerShipment {
   // NSykhDenpEndDateFlg: 0 open, 1 all invoiced, else the date its remainder was cancelled in
   // transit
   int32_t ended = 0;
+  int16_t taxMethod = 0;    // NSykhTax
+  com::Currency amount;     // NSykhKingaku1
+  com::Currency outerTax;   // NSykhKingaku2
+  com::Currency innerTax;   // NSykhKingaku3
+  com::Currency inTransit;  // NSykhKingaku4: what is in transit, by its amount
 };
 
 struct LedgerShipmentLine {
@@ -106,11 +121,16 @@ struct LedgerShipmentLine {
   int32_t product = 0;
   int32_t warehouse = 0;
   int32_t orderLine = 0;
-  com::Currency quantity;  // NSykdSuryo less the remainder cancelled in transit (NSykdRuikei2)
-  com::Currency invoiced;  // NSykdRuikei: what sales slips invoiced of it
-  com::Currency shipped;   // NSykdSuryo
-  int16_t done = 0;        // NSykdSumiFlg
-  int16_t decimals = 0;    // NSykdSketa: an order line counts the quantity in its own decimals
+  com::Currency quantity;   // NSykdSuryo less the remainder cancelled in transit (NSykdRuikei2)
+  com::Currency invoiced;   // NSykdRuikei: what sales slips invoiced of it
+  com::Currency shipped;    // NSykdSuryo
+  int16_t done = 0;         // NSykdSumiFlg
+  int16_t decimals = 0;     // NSykdSketa: an order line counts the quantity in its own decimals
+  int16_t taxIncluded = 0;  // NSykdKomi
+  com::Currency amount;     // NSykdKingaku
+  com::Currency outerTax;   // NSykdSotozei
+  com::Currency innerTax;   // NSykdUchizei
+  com::Currency inTransitAmount;  // NSykdSekisouGaku
 };
 
 struct LedgerBalance {
@@ -120,6 +140,8 @@ struct LedgerBalance {
   com::Currency orderedBacklog;   // NZmsHzan: purchase orders
   com::Currency receivedBacklog;  // NZmsJzan: orders received
   com::Currency inTransit;        // NZmsShip: shipped, neither invoiced nor cancelled
+  com::Currency arrangedStock;    // NZmsZai2: what arrangements hold of the stock
+  com::Currency arrangedBacklog;  // NZmsHzan2: what they ordered and have not received
 };
 
 struct LedgerTotal {

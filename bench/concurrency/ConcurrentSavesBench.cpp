@@ -424,7 +424,7 @@ void BM_ConcurrentSaves(benchmark::State& state, Backend backend, Kind kind) {
       const std::vector<nuvo_bench::RecordedStatement> ran =
           RecordOneSave(kind, kind == Kind::Shipment ? orders.back() : std::pair{0, 0});
       state.counters["statements"] = static_cast<double>(ran.size());
-      const auto program = WritingTransactionsBeginImmediate(nuvo_bench::HandWrittenProgram(ran));
+      const auto program = WritingTransactionsBeginImmediate(nuvo_bench::ReplayedProgram(ran));
       database::Database::CloseThreadSession();
       const Run rawAlone = RunRaw(program, 1, aloneSaves);
       const Run raw = RunRaw(program, processes * threads, saves);

@@ -7,12 +7,14 @@
 // timing shows. The reported time is per slip. Both roads run side by side with raw SQLite
 // running the statements the totals need: the main road's statements for one slip (recorded
 // once the month's rows exist), replayed each prepared once (SideBySide.h, RawReplay.h); the
-// counters also give how many statements each road runs per slip.
+// counters also give how many statements each road runs per slip, the replayed program's count
+// (ReplayedProgram in HandWritten.h) and the minimum written by hand (kMonthlyHandWritten).
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
 #include <string>
 
+#include "HandWritten.h"
 #include "RawReplay.h"
 #include "SideBySide.h"
 #include "platform/ado/Recordset.h"
@@ -34,6 +36,20 @@ using com::Currency;
 using com::Variant;
 
 constexpr int kLines = 200;
+
+// What a careful program needs for one slip's totals, on either road (HandWritten.h's rule): the
+// slip to Nagoya (billed through Osaka), six products, the month's rows existing.
+//   table          statements  why
+//   BEGIN, COMMIT       2      the call's transaction
+//   SysUser             1      the caller
+//   CompLast            1      the company settings
+//   NTmsm               2      the customer; then the customer billed, whom its row names
+//   SEEntry, Employee   1      the employee's department (the main road reads the entries, the
+//                              older road the employee)
+//   NSmsm               1      the lines' products
+//   NMon                1      every total row of the slip, one upsert
+//   total               9
+constexpr int kMonthlyHandWritten = 9;
 constexpr int32_t kProducts[] = {3001, 3002, 3003, 3004, 3005, 3006};
 
 struct Slip {
@@ -111,18 +127,19 @@ void RunSlips(benchmark::State& state, Write write) {
   };
   // The raw side: what the main road runs once the month's rows exist.
   run(MainRoadCall);
-  nuvo_bench::StartRecording();
-  run(MainRoadCall);
-  nuvo_bench::RawReplay raw(database::Database::Path(), nuvo_bench::StopRecording());
-  nuvo_bench::StartRecording();
-  run(write);
-  const size_t statements = nuvo_bench::StopRecording().size();
+  std::vector<std::string> mainRoad;
+  for (nuvo_bench::RecordedStatement& statement :
+       nuvo_bench::RecordCall([&] { run(MainRoadCall); }))
+    mainRoad.push_back(std::move(statement.sql));
+  nuvo_bench::RawReplay raw(database::Database::Path(), std::move(mainRoad));
+  const std::vector<nuvo_bench::RecordedStatement> ran =
+      nuvo_bench::RecordCall([&] { run(write); });
 
   nuvo_bench::SideBySide(
       state, [&] { run(write); }, [&] { raw.Run(); });
   state.SetItemsProcessed(state.iterations());
   state.counters["lines"] = kLines;
-  state.counters["statements"] = static_cast<double>(statements);
+  nuvo_bench::ReportStatements(state, ran, kMonthlyHandWritten);
   state.counters["raw_statements"] = static_cast<double>(raw.size());
 }
 

@@ -1,6 +1,8 @@
 // Registering a 200-line purchase order through NUVOSVR.NUVONJucRegist.1 (checks, numbering,
 // header, lines, stock) beside a raw insert of the same header and 200 line rows into the
 // database in one transaction: the ratio is the cost of the server's road over the bare writes.
+// The insert prints the call's statements, the replayed program's (ReplayedProgram in
+// HandWritten.h) and the minimum written by hand (kOrderHandWritten below).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "HandWritten.h"
+#include "RawReplay.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
@@ -32,6 +36,26 @@ using com::Variant;
 constexpr int kLines = 200;
 constexpr int32_t kSlipDate = 20240510;
 
+// What a careful program needs for this order (HandWritten.h's rule): one supplier, 20 products
+// from one warehouse.
+//   table          statements  why
+//   ProgramLock         5      P5240's program lock, taken (4) and released (1)
+//   BEGIN, COMMIT       2      the call's transaction
+//   SysUser             1      the caller
+//   CompLast            1      the company settings (the call's count of its rows is this read)
+//   NRmsm               1      the supplier
+//   Employee            1      the slip's employee
+//   Soshiki             1      the department
+//   NSmsm               1      the lines' products
+//   NEms                1      the lines' warehouse
+//   TaxRate             1      the tax codes
+//   NDen                1      the number series, moved and read in one statement
+//   NJuch               1      the header, with its number
+//   NJucd               1      the 200 lines, one multi-row INSERT
+//   NZms                1      the 20 stock rows, one upsert
+//   total              19
+constexpr int kOrderHandWritten = 19;
+
 std::unique_ptr<nuvo_test::TempHome> home;
 
 void Check(com::HRESULT hr, const char* what) {
@@ -45,6 +69,7 @@ void Run(const std::string& sql) {
 
 void SetUpHome(const benchmark::State&) {
   home = std::make_unique<nuvo_test::TempHome>();
+  nuvo_bench::RecordStatements();  // before the first session: every connection is traced
   database::Database::CreateSchema();
   Check(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), "components module");
   Check(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), "NuvNDfRegist module");
@@ -121,17 +146,28 @@ std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientSlip() {
 void BM_InsertOrderSlip(benchmark::State& state) {
   com::ComPtr<nuvnjucregist::INUVONJucRegist> regist;
   Check(com::CreateInstance(nuvnjucregist::kProgIdNUVONJucRegist, regist), "registering class");
+  const auto insert = [&](ado::Recordset& header, ado::Recordset& lines) {
+    com::IDispatch* stored = nullptr;
+    Check(regist->InsertNDenpyo(85, &header, &lines, 0, "P5240", 0, "", &stored), "InsertNDenpyo");
+    const ado::RecordsetPtr result =
+        ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+    benchmark::DoNotOptimize(result);
+  };
+  std::vector<nuvo_bench::RecordedStatement> ran;
+  {
+    auto [header, lines] = ClientSlip();
+    insert(*header, *lines);  // the stock rows the slip moves exist from here, as in daily use
+    auto [again, againLines] = ClientSlip();
+    ran = nuvo_bench::RecordCall([&] { insert(*again, *againLines); });
+  }
   for (auto _ : state) {
     state.PauseTiming();
     auto [header, lines] = ClientSlip();
     state.ResumeTiming();
-    com::IDispatch* stored = nullptr;
-    Check(regist->InsertNDenpyo(85, header.get(), lines.get(), 0, "P5240", 0, "", &stored),
-          "InsertNDenpyo");
-    const ado::RecordsetPtr result(static_cast<ado::Recordset*>(stored));
-    benchmark::DoNotOptimize(result);
+    insert(*header, *lines);
   }
   state.SetItemsProcessed(state.iterations() * kLines);
+  nuvo_bench::ReportStatements(state, ran, kOrderHandWritten);
   database::Database::CloseThreadSession();
 }
 BENCHMARK(BM_InsertOrderSlip)

@@ -1,8 +1,8 @@
 // Deleting a 200-line sales slip through NUVOSVR.NUVONDfRegist.1: the slip and its lines retired
 // with every effect taken back (stock, related data, monthly totals, journal slip). Each round
 // stores a slip first, outside the timing, then deletes it, side by side (SideBySide.h) with
-// raw SQLite running the statements a careful hand-written program runs for the delete
-// (HandWritten.h), prepared once, replayed on copies of the site's database and lock store:
+// raw SQLite running the call's statements as a careful program runs them (ReplayedProgram in
+// HandWritten.h), prepared once, replayed on copies of the site's database and lock store:
 //
 //   /hand_written   the database copied after the delete, each run committed (the measure of
 //                   earlier figures): the retiring updates find their rows as they leave them;
@@ -11,12 +11,8 @@
 //                   nothing, so its CPU and wall time leave out the commit's log write and sync
 //                   (compare instructions, not times).
 //
-// The hand-written count, the minimum the call's count is set beside, does not grow with the
-// slip's length: the lock store's two transactions, the call's transaction (2), the caller and
-// the company settings, the stored header and its lines read (2), each master once, the journal
-// slip read and retired, the header's billing mark and retirement, the lines retired (one
-// statement), one statement per stock row the slip moved (3 here: three products in one
-// warehouse), one for the monthly totals it counted in and one removing the emptied totals.
+// Each prints the call's statements, the replayed program's and the minimum written by hand
+// (kDeleteHandWritten below, by HandWritten.h's rule), which does not grow with the slip's length.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -28,6 +24,29 @@
 namespace {
 
 using namespace sales_bench;
+
+// What a careful program needs for this delete (HandWritten.h's rule): the slip to Osaka, three
+// products from one warehouse, one journal line. The delete takes no program lock.
+//   table          statements  why
+//   BEGIN, COMMIT       2      the call's transaction
+//   SysUser             1      the caller
+//   NDfh                1      the stored header
+//   NDf                 1      its lines
+//   CompLast            1      the company settings (the call's count of its rows is this read)
+//   NTmsm               1      the customer
+//   Employee            1      the slip's employee and the customer's
+//   Soshiki             1      the department
+//   NSmsm               1      the lines' products
+//   NEms                1      the lines' warehouse
+//   Dfh                 1      the journal slip's header
+//   SEEntry             1      the employee's entries, for the monthly totals
+//   Dfh                 1      the journal slip retired
+//   NDfh                1      the header's billing mark cleared and the header retired, one UPDATE
+//   NDf                 1      the 200 lines retired, one UPDATE
+//   NZms                1      the three stock rows taken back, one upsert
+//   NMon                2      the totals taken back (one upsert), the emptied ones removed
+//   total              19
+constexpr int kDeleteHandWritten = 19;
 
 enum class Copy { kBeforeCall, kAfterCall };
 
@@ -52,8 +71,9 @@ void BM_DeleteSalesSlip(benchmark::State& state, Copy copy) {
   const std::string site = database::Database::Path();
   if (copy == Copy::kBeforeCall)
     nuvo_bench::SnapshotDatabase(site);
-  const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall([&] { erase(first); });
-  nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+  const std::vector<nuvo_bench::RecordedStatement> ran =
+      nuvo_bench::RecordCall([&] { erase(first); });
+  nuvo_bench::ProgramReplay raw(nuvo_bench::ReplayedProgram(ran),
                                 copy == Copy::kBeforeCall
                                     ? nuvo_bench::ProgramReplay::Files::kFromSnapshot
                                     : nuvo_bench::ProgramReplay::Files::kCopies,
@@ -61,7 +81,7 @@ void BM_DeleteSalesSlip(benchmark::State& state, Copy copy) {
   std::pair<int32_t, int32_t> slip;
   nuvo_bench::SideBySideAfter(
       state, [&] { slip = insert(); }, [&] { erase(slip); }, [&] { raw.Run(); });
-  ReportRoad(state, ran.size(), raw.size());
+  ReportRoad(state, ran, kDeleteHandWritten);
   database::Database::CloseThreadSession();
 }
 BENCHMARK_CAPTURE(BM_DeleteSalesSlip, hand_written, Copy::kAfterCall)

@@ -2,20 +2,15 @@
 // program lock, numbering, header, lines, stock, related data, monthly totals, journal slip), on
 // the sample company, side by side (SideBySide.h) with raw SQLite doing the same work:
 //
-//   /hand_written   the statements a careful hand-written program runs for this insert
-//                   (HandWritten.h: derived from what the call ran, each row read once, no
-//                   savepoints, no reads of what it wrote), prepared once, replayed on copies of
-//                   the site's database and lock store. Its count is the minimum the call's
-//                   statement count is set beside: the lock store's two transactions (take:
-//                   begin, holders read, insert, commit; release: begin, delete, commit), the
-//                   call's transaction (2), the caller, the company settings and period, each
-//                   master the slip names once (customer, employee, department, products,
-//                   warehouse, code history, billing terms, company names), the journal slip's
-//                   header and line, the header and its id written back, one insert per line
-//                   (200), the stock rows (one statement per row), the monthly totals and the
-//                   number series (one statement each) and the number written on the header.
+//   /hand_written   the call's statements as a careful program runs them (ReplayedProgram in
+//                   HandWritten.h: each row read once, no savepoints, no reads of what it wrote,
+//                   every write as the call ran it), prepared once, replayed on copies of the
+//                   site's database and lock store;
 //   /bare_rows      raw SQLite inserting only the header and line rows the call stored (the
 //                   measure of earlier figures: the cost of the server's road over bare writes).
+//
+// Both print the call's statements, the replayed program's and the minimum written by hand
+// (kInsertHandWritten below, by HandWritten.h's rule).
 #include <benchmark/benchmark.h>
 
 #include "SalesSlipBench.h"
@@ -26,7 +21,33 @@ namespace {
 
 using namespace sales_bench;
 
-enum class Raw { kHandWritten, kBareRows };
+// What a careful program needs for this insert (HandWritten.h's rule), the slip to Osaka: one
+// customer, three products from one warehouse, one journal line.
+//   table          statements  why
+//   ProgramLock         5      J6360's program lock, taken (4) and released (1)
+//   BEGIN, COMMIT       2      the call's transaction
+//   SysUser             1      the caller
+//   CompLast            1      the company settings (the call's count of its rows is this read)
+//   CompTerm            1      the journal period of the slip's date
+//   NTmsm               1      the customer
+//   Employee            1      the slip's employee, the customer's and the default ("0000")
+//   Soshiki             1      the department
+//   NSmsm               1      the lines' products
+//   NEms                1      the lines' warehouse
+//   HHistory            1      the code lengths
+//   NSst                1      the customer's last billing statement
+//   MyComp              1      the company's names
+//   SEEntry             1      the employee's entries, for the monthly totals
+//   Dfh, Df             2      the journal slip: its header, its line
+//   NDfh                2      the header; then its own id as its history id, and its number
+//   NDf                 1      the 200 lines, one multi-row INSERT
+//   NZms                1      the three stock rows, one upsert
+//   NMon                1      the monthly totals, one upsert
+//   NDen                1      the number series, moved and read in one statement
+//   total              27
+constexpr int kInsertHandWritten = 27;
+
+enum class Raw { kInsertHandWritten, kBareRows };
 
 void BM_InsertSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
@@ -47,20 +68,20 @@ void BM_InsertSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   prepare();
   insert();  // the stock and monthly rows the slip touches exist from here, as in daily use
   prepare();
-  const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall(insert);
-  if (rawKind == Raw::kHandWritten) {
-    nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+  const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::RecordCall(insert);
+  if (rawKind == Raw::kInsertHandWritten) {
+    nuvo_bench::ProgramReplay raw(nuvo_bench::ReplayedProgram(ran),
                                   nuvo_bench::ProgramReplay::Files::kCopies);
     nuvo_bench::SideBySideAfter(state, prepare, insert, [&] { raw.Run(); });
-    ReportRoad(state, ran.size(), raw.size());
+    ReportRoad(state, ran, kInsertHandWritten);
   } else {
     RawSlipInsert raw(database::Database::Path(), lastId);
     nuvo_bench::SideBySideAfter(state, prepare, insert, [&] { raw.Run(); });
-    state.counters["statements"] = static_cast<double>(ran.size());
+    nuvo_bench::ReportStatements(state, ran, kInsertHandWritten);
   }
   database::Database::CloseThreadSession();
 }
-BENCHMARK_CAPTURE(BM_InsertSalesSlipSideBySide, hand_written, Raw::kHandWritten)
+BENCHMARK_CAPTURE(BM_InsertSalesSlipSideBySide, hand_written, Raw::kInsertHandWritten)
     ->Setup(SetUpHome)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMillisecond);

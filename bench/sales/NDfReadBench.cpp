@@ -1,13 +1,13 @@
 // Reading a stored sales slip through NUVOSVR.NUVONDfRead.1: one GetNDenpyo call per run on a
 // slip of N lines (products, warehouses, accounts and projects varying by line), in a fresh home
-// with the sample company, side by side with raw SQLite running the statements a careful
-// hand-written program runs for the same read (HandWritten.h: what the call ran, each query
+// with the sample company, side by side with raw SQLite running the call's statements as a
+// careful program runs them (ReplayedProgram in HandWritten.h: what the call ran, each query
 // once), each prepared once, inside one read transaction as the call reads (SideBySide.h).
 // The line counts show whether any cost grows faster than the lines do.
 //
 //   counters   statements     the call's statements
-//              hand_written   the hand-written program's: the caller, the header, its lines, and
-//                             each master the slip names read once
+//              replayed       the replayed program's
+//              hand_written   the minimum written by hand (kReadHandWritten below)
 //              project_mb     the resident memory one call adds at its peak, megabytes (the
 //              raw_mb         freed heap given back before it, PeakGrowthMegabytes in
 //                             SideBySide.h), and the same for the raw program holding every row
@@ -43,6 +43,29 @@ namespace {
 
 using com::Variant;
 namespace sample = components::sample;
+
+// What a careful program needs to read the slip (HandWritten.h's rule), whatever its length: the
+// slip to Nagoya (billed through Osaka) delivered to Tokyo, six products, three warehouses, five
+// accounts, three projects.
+//   table          statements  why
+//   BEGIN, COMMIT       2      one snapshot for the whole slip
+//   SysUser             1      the caller
+//   UserAuthority       1      the caller's rights
+//   CompLast            1      the company settings
+//   NDfh                1      the header
+//   NDf                 1      its lines
+//   Pj                  1      the header's and the lines' projects
+//   NTmsm               2      the customer and the delivery's customer in one; then the customer
+//                              billed, whom the customer's row names
+//   NSst                1      the billed customer's last statement
+//   Employee            1      the slip's employee
+//   Soshiki             1      the department
+//   NSmsm               1      the lines' products
+//   NEms                1      the lines' warehouses and the default one ("0000"), by OR
+//   TaxRate             1      the tax codes
+//   Account             1      the lines' accounts
+//   total              17
+constexpr int kReadHandWritten = 17;
 
 void Check(com::HRESULT hr, const char* what) {
   if (com::FAILED(hr))
@@ -123,10 +146,8 @@ void BM_ReadStoredSalesSlip(benchmark::State& state) {
     benchmark::DoNotOptimize(lines);
   };
   read();
-  nuvo_bench::StartRecording();
-  read();
-  const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::StopRecordingWithFiles();
-  nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+  const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::RecordCall(read);
+  nuvo_bench::ProgramReplay raw(nuvo_bench::ReplayedProgram(ran),
                                 nuvo_bench::ProgramReplay::Files::kInPlace);
   const double projectMb = nuvo_bench::PeakGrowthMegabytes(read);
   const double rawMb = nuvo_bench::PeakGrowthMegabytes([&] { raw.RunKeepingRows(); });
@@ -134,8 +155,7 @@ void BM_ReadStoredSalesSlip(benchmark::State& state) {
   state.counters["raw_mb"] = rawMb;
   state.counters["mb_ratio"] = rawMb > 0 ? projectMb / rawMb : 0;
   nuvo_bench::SideBySide(state, read, [&] { raw.RunInReadTransaction(); });
-  state.counters["statements"] = static_cast<double>(ran.size());
-  state.counters["hand_written"] = static_cast<double>(raw.size());
+  nuvo_bench::ReportStatements(state, ran, kReadHandWritten);
   state.SetItemsProcessed(state.iterations() * state.range(0));
   complus::testing::SetCallerAccountName(std::nullopt);
   database::Database::CloseThreadSession();

@@ -3,22 +3,18 @@
 // new version checked, written and its effects applied, side by side (SideBySide.h) with raw
 // SQLite doing the same work:
 //
-//   /hand_written   the statements a careful hand-written program runs for this update
-//                   (HandWritten.h), prepared once, replayed on copies of the site's database
-//                   and lock store made after the update, each run committed. Its count is the
-//                   minimum the call's count is set beside: the lock store's two transactions, the
-//                   call's transaction (2), the stored header and its lines read (2), the caller,
-//                   the company settings and period, each master once, the journal slip read and
-//                   rewritten (header and line), the stored header and lines retired (one statement
-//                   each), the stock rows and monthly totals taken back and applied again (one
-//                   statement per stock row and one for the totals each way, the emptied totals
-//                   removed in one), the new header and one insert per line (200).
+//   /hand_written   the call's statements as a careful program runs them (ReplayedProgram in
+//                   HandWritten.h), prepared once, replayed on copies of the site's database and
+//                   lock store made after the update, each run committed;
 //   /before_call    the same program replayed on a copy of the site's database made before the
 //                   update, each run rolled back: every run retires the stored version for real,
 //                   but commits nothing, so its times leave out the commit's log write and sync
-//                   (compare instructions, not times).
+//                   (compare instructions, not times);
 //   /bare_rows      raw SQLite inserting only the header and line rows of the new version (the
 //                   measure of earlier figures).
+//
+// Each prints the call's statements, the replayed program's and the minimum written by hand
+// (kUpdateHandWritten below, by HandWritten.h's rule).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -31,7 +27,37 @@ namespace {
 
 using namespace sales_bench;
 
-enum class Raw { kHandWritten, kBeforeCall, kBareRows };
+// What a careful program needs for this update (HandWritten.h's rule): the slip to Osaka sent
+// back as it is, three products from one warehouse, one journal line.
+//   table          statements  why
+//   ProgramLock         5      J6360's program lock, taken (4) and released (1)
+//   BEGIN, COMMIT       2      the call's transaction
+//   SysUser             1      the caller
+//   NDfh                1      the stored header
+//   NDf                 1      its lines
+//   Dfh                 1      its journal slip's header
+//   CompLast            1      the company settings (the call's count of its rows is this read)
+//   CompTerm            1      the journal period of the slip's date
+//   NTmsm               1      the customer
+//   Employee            1      the slip's employee, the customer's and the default ("0000")
+//   Soshiki             1      the department
+//   NSmsm               1      the lines' products
+//   NEms                1      the lines' warehouse
+//   HHistory            1      the code lengths
+//   NSst                1      the customer's last billing statement
+//   MyComp              1      the company's names
+//   SEEntry             1      the employee's entries, for the monthly totals
+//   NDfh                2      the stored header retired; the new one inserted
+//   NDf                 2      the stored lines retired (one UPDATE); the 200 new ones inserted
+//                              (one multi-row INSERT)
+//   NZms                1      the three stock rows moved by the difference, one upsert
+//   NMon                2      the totals moved by the difference (one upsert), the emptied ones
+//                              removed (one DELETE)
+//   Dfh, Df             2      the journal slip rewritten: its header, its line
+//   total              31
+constexpr int kUpdateHandWritten = 31;
+
+enum class Raw { kUpdateHandWritten, kBeforeCall, kBareRows };
 
 void BM_UpdateSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   com::ComPtr<nuvndfregist::INUVONDfRegist> regist;
@@ -70,24 +96,24 @@ void BM_UpdateSalesSlipSideBySide(benchmark::State& state, Raw rawKind) {
   const std::string site = database::Database::Path();
   if (rawKind == Raw::kBeforeCall)
     nuvo_bench::SnapshotDatabase(site);  // where the recorded update starts
-  const std::vector<nuvo_bench::RecordedStatement> ran = RecordCall(update);
+  const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::RecordCall(update);
   if (rawKind != Raw::kBareRows) {
-    nuvo_bench::ProgramReplay raw(nuvo_bench::HandWrittenProgram(ran),
+    nuvo_bench::ProgramReplay raw(nuvo_bench::ReplayedProgram(ran),
                                   rawKind == Raw::kBeforeCall
                                       ? nuvo_bench::ProgramReplay::Files::kFromSnapshot
                                       : nuvo_bench::ProgramReplay::Files::kCopies,
                                   site);
     nuvo_bench::SideBySideAfter(state, prepare, update, [&] { raw.Run(); });
-    ReportRoad(state, ran.size(), raw.size());
+    ReportRoad(state, ran, kUpdateHandWritten);
   } else {
     RawSlipInsert raw(database::Database::Path(), current->GetValue("NDfhID").ToI4());
     nuvo_bench::SideBySideAfter(state, prepare, update, [&] { raw.Run(); });
-    state.counters["statements"] = static_cast<double>(ran.size());
+    nuvo_bench::ReportStatements(state, ran, kUpdateHandWritten);
   }
   current = nullptr;
   database::Database::CloseThreadSession();
 }
-BENCHMARK_CAPTURE(BM_UpdateSalesSlipSideBySide, hand_written, Raw::kHandWritten)
+BENCHMARK_CAPTURE(BM_UpdateSalesSlipSideBySide, hand_written, Raw::kUpdateHandWritten)
     ->Setup(SetUpHome)
     ->Teardown(TearDownHome)
     ->Unit(benchmark::kMillisecond);

@@ -152,26 +152,12 @@ inline std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientSlip() {
   return {header, lines};
 }
 
-// The statements `call` runs on this thread, with their files (NUVO_BENCH_STATEMENTS=1 lists
-// them).
-template <class Call>
-std::vector<nuvo_bench::RecordedStatement> RecordCall(Call call) {
-  nuvo_bench::StartRecording();
-  call();
-  std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::StopRecordingWithFiles();
-  if (std::getenv("NUVO_BENCH_STATEMENTS") != nullptr) {
-    for (const nuvo_bench::RecordedStatement& statement : ran)
-      std::fprintf(stderr, "  %.200s\n", statement.sql.c_str());
-  }
-  return ran;
-}
-
-// A write road's counters beside its hand-written program (HandWritten.h), and the books of the
+// A write road's statement counters (ReportStatements in HandWritten.h) and the books of the
 // site after the road's rounds: `books_differ` counts the book check's differences (0 when the
 // stock, totals and links still add up).
-inline void ReportRoad(benchmark::State& state, size_t statements, size_t handWritten) {
-  state.counters["statements"] = static_cast<double>(statements);
-  state.counters["hand_written"] = static_cast<double>(handWritten);
+inline void ReportRoad(benchmark::State& state,
+                       const std::vector<nuvo_bench::RecordedStatement>& ran, int handWritten) {
+  nuvo_bench::ReportStatements(state, ran, handWritten);
   state.counters["books_differ"] =
       static_cast<double>(host::CheckBooks(*database::Database::ThreadSession()).size());
 }

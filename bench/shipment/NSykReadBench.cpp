@@ -1,7 +1,10 @@
 // Reading a stored shipment slip through NUVOSVR.NUVONSykRead.1: one GetNDenpyo call per run on a
 // slip of N lines (products, warehouses, tax codes and projects varying by line), in a fresh home
-// with the sample company, side by side with raw SQLite replaying the statements the call ran,
-// each prepared once (SideBySide.h, RawReplay.h).
+// with the sample company, side by side with raw SQLite running the call's statements as a careful
+// program runs them (ReplayedProgram in HandWritten.h: what the call ran, each query once), each
+// prepared once, inside one read transaction as the call reads (SideBySide.h). The counters give
+// the call's statements, the replayed program's and the minimum written by hand
+// (kShipmentReadHandWritten below).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "HandWritten.h"
 #include "RawReplay.h"
 #include "SideBySide.h"
 #include "platform/ado/Recordset.h"
@@ -30,6 +34,27 @@ namespace {
 
 using com::Variant;
 namespace sample = components::sample;
+
+// What a careful program needs to read the slip (HandWritten.h's rule), whatever its length: the
+// slip to Nagoya (billed through Osaka) delivered to Tokyo, six products, three warehouses, three
+// projects.
+//   table          statements  why
+//   BEGIN, COMMIT       2      one snapshot for the whole slip
+//   SysUser             1      the caller
+//   UserAuthority       1      the caller's rights
+//   NSykh               1      the header
+//   NSykd               1      its lines
+//   NDfh, OldNDfh       2      the sales slips made from it, in the present and the past table
+//   Pj                  1      the header's and the lines' projects
+//   NTmsm               2      the customer and the delivery's customer in one; then the customer
+//                              billed, whom the customer's row names
+//   Employee            1      the slip's employee
+//   Soshiki             1      the department
+//   NSmsm               1      the lines' products
+//   NEms                1      the lines' warehouses and the default one ("0000"), by OR
+//   TaxRate             1      the tax codes
+//   total              16
+constexpr int kShipmentReadHandWritten = 16;
 
 void Check(com::HRESULT hr, const char* what) {
   if (com::FAILED(hr))
@@ -109,11 +134,11 @@ void BM_ReadStoredShipmentSlip(benchmark::State& state) {
     benchmark::DoNotOptimize(lines);
   };
   read();
-  nuvo_bench::StartRecording();
-  read();
-  nuvo_bench::RawReplay raw(database::Database::Path(), nuvo_bench::StopRecording());
-  nuvo_bench::SideBySide(state, read, [&] { raw.Run(); });
-  state.counters["statements"] = static_cast<double>(raw.size());
+  const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::RecordCall(read);
+  nuvo_bench::ProgramReplay raw(nuvo_bench::ReplayedProgram(ran),
+                                nuvo_bench::ProgramReplay::Files::kInPlace);
+  nuvo_bench::SideBySide(state, read, [&] { raw.RunInReadTransaction(); });
+  nuvo_bench::ReportStatements(state, ran, kShipmentReadHandWritten);
   state.SetItemsProcessed(state.iterations() * state.range(0));
   complus::testing::SetCallerAccountName(std::nullopt);
   database::Database::CloseThreadSession();

@@ -1,20 +1,31 @@
-// Inserting a 200-line shipment slip from an order-received slip of 200 lines through
-// NUVOSVR.NUVONSykRegist.1 (checks, masters, numbering, header, lines and tax, the order write-back
-// of every line, stock) beside raw SQLite writing the same rows in one transaction: the header,
-// the 200 lines, the 200 order lines' shipped quantities and the order header (SideBySide.h).
+// Inserting, updating and deleting a 200-line shipment slip taken from an order-received slip of
+// 200 lines through NUVOSVR.NUVONSykRegist.1 (checks, masters, numbering, header, lines and tax,
+// the order write-back of every line, stock), side by side (SideBySide.h) with raw SQLite:
+//   insert   raw SQLite writing the same rows in one transaction: the header, the 200 lines, the
+//            200 order lines' shipped quantities and the order header;
+//   update   the call's statements as a careful program runs them (ReplayedProgram in
+//   delete   HandWritten.h), prepared once, replayed on copies of the site's database and lock
+//            store made after the call.
+// Each prints the call's statements, the replayed program's and the minimum written by hand
+// (below), which says what a careful program does, not what the road does now.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "HandWritten.h"
+#include "RawReplay.h"
 #include "SideBySide.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/database/Database.h"
@@ -34,9 +45,69 @@ constexpr int kLines = 200;
 constexpr int32_t kSlipDate = 20240510;
 constexpr int32_t kOrder = 900;
 
+// What a careful program needs (HandWritten.h's rule) for the three writes below, on a shipment
+// of 200 lines from order 900 (200 lines of 20 products, one warehouse), whatever the road runs
+// today: the order's lines are written back in one statement, and the stock rows once.
+//   insert         statements  why
+//   ProgramLock        10      J9460's program lock and the order screen's (J5240), each taken
+//                              (4) and released (1)
+//   BEGIN, COMMIT       2      the call's transaction
+//   SysUser             1      the caller
+//   CompLast            1      the company settings (the call's count of its rows is this read)
+//   NTmsm               1      the customer
+//   Employee            1      the slip's employee and the default one, by OR
+//   Soshiki             1      the slip's department and the employee's
+//   NSmsm               1      the lines' products
+//   NEms                1      the lines' warehouse
+//   NTaxRate            1      the tax rates
+//   HHistory            1      the code lengths
+//   MyComp              1      the company's names
+//   NJuch               1      the order's header
+//   NJucd               1      the order's lines
+//   NDen                1      the number series, moved and read in one statement
+//   NSykh               1      the header, with its number
+//   NSykd               1      the 200 lines, one multi-row INSERT
+//   NJucd               1      the 200 order lines' shipped quantities, one UPDATE ... FROM
+//                              (VALUES ...)
+//   NZms                1      the 20 stock rows, one upsert
+//   total              29
+constexpr int kInsertHandWritten = 29;
+//   update         statements  why
+//   ProgramLock        10      J9460's and J5240's, as above
+//   BEGIN, COMMIT       2      the call's transaction
+//   SysUser, CompLast   2      the caller, the company settings
+//   NSykh, NSykd        2      the stored header and its lines
+//   NDfh, OldNDfh       2      the sales slips made from it (none may be)
+//   NTmsm ... MyComp    8      the masters, each once, as for the insert
+//   NJuch, NJucd        2      the order's header and its lines
+//   NSykh               1      the header rewritten
+//   NSykd               1      the 200 lines given their new quantities, one UPDATE ... FROM
+//                              (VALUES ...)
+//   NJucd               1      the 200 order lines moved by the difference, one UPDATE
+//   NZms                1      the 20 stock rows moved by the difference, one upsert
+//   total              32
+constexpr int kUpdateHandWritten = 32;
+//   delete         statements  why
+//   ProgramLock         5      J5240's, taken (4) and released (1)
+//   BEGIN, COMMIT       2      the call's transaction
+//   SysUser, CompLast   2      the caller, the company settings
+//   NDfh                1      the sales slips made from it (none may be)
+//   NSykh, NSykd        2      the stored header and its lines
+//   NTmsm ... NEms      5      the customer, the employee, the department, the products, the
+//                              warehouse
+//   NJuch, NJucd        2      the order's header and its lines
+//   NJucd               1      the 200 order lines' shipped quantities taken back, one UPDATE
+//   NZms                1      the 20 stock rows taken back, one upsert
+//   NSykh, NSykd        2      the header deleted; its 200 lines deleted by the header's id
+//   total              23
+constexpr int kDeleteHandWritten = 23;
+
 void Check(com::HRESULT hr, const char* what) {
-  if (com::FAILED(hr))
-    throw std::runtime_error(std::string(what) + " failed");
+  if (com::FAILED(hr)) {
+    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
+    throw std::runtime_error(std::string(what) + " failed" +
+                             (info ? ": " + info->description : std::string()));
+  }
 }
 
 void Run(const std::string& sql) {
@@ -171,32 +242,130 @@ void RawInsert(database::Session& session, int32_t& id) {
   transaction.Commit();
 }
 
-void BM_InsertShipmentFromOrder(benchmark::State& state) {
-  nuvo_test::TempHome home;
-  SetUpSite();
-  Check(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), "components module");
-  Check(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), "NuvNDfRegist module");
-  Check(com::RegisterModule(NUVO_NSYKREGIST_MODULE_PATH), "NuvNSykRegist module");
-  complus::testing::SetCallerAccountName("admin");
-  nuvo_test::AddSiteUser("admin");
-  com::ComPtr<nuvnsykregist::INUVONSykRegist> regist;
-  Check(com::CreateInstance(nuvnsykregist::kProgIdNUVONSykRegist, regist), "registering class");
-  const auto insert = [&] {
+// A fresh home with the site above, the modules registered and the caller a user; the
+// registering class.
+class ShipmentSite {
+ public:
+  ShipmentSite() {
+    nuvo_bench::RecordStatements();  // before the first session: every connection is traced
+    SetUpSite();
+    Check(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), "components module");
+    Check(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), "NuvNDfRegist module");
+    Check(com::RegisterModule(NUVO_NSYKREGIST_MODULE_PATH), "NuvNSykRegist module");
+    complus::testing::SetCallerAccountName("admin");
+    nuvo_test::AddSiteUser("admin");
+    Check(com::CreateInstance(nuvnsykregist::kProgIdNUVONSykRegist, regist_), "registering class");
+  }
+  ~ShipmentSite() {
+    regist_ = nullptr;
+    complus::testing::SetCallerAccountName(std::nullopt);
+    database::Database::CloseThreadSession();
+  }
+  ShipmentSite(const ShipmentSite&) = delete;
+  ShipmentSite& operator=(const ShipmentSite&) = delete;
+
+  // A new slip shipping one of every order line; its id.
+  int32_t Insert() {
     auto [header, lines] = ClientSlip();
     com::IDispatch* stored = nullptr;
-    Check(regist->InsertNDenpyo(25, header.get(), lines.get(), 0, "J9460", 0, "", &stored),
+    Check(regist_->InsertNDenpyo(25, header.get(), lines.get(), 0, "J9460", 0, "", &stored),
           "InsertNDenpyo");
     const ado::RecordsetPtr result =
         ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
-    benchmark::DoNotOptimize(result);
-  };
+    result->MoveFirst();
+    return result->GetValue("NSykhID").ToI4();
+  }
+  // Slip `id` as the client sends it back: the version it read, its number, every line under
+  // the id it is stored with, shipping `quantity`.
+  static std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientCopy(int32_t id, int quantity) {
+    auto [header, lines] = ClientSlip();
+    auto session = database::Database::ThreadSession();
+    database::Statement read =
+        session->Prepare("SELECT NSykhUpdateTime, NSykhDenno FROM NSykh WHERE NSykhID = ?");
+    read.Bind(1, Variant(id));
+    Check(read.Step() ? com::S_OK : com::E_FAIL, "the stored header");
+    header->SetValue("NSykhID", Variant(id));
+    header->SetValue("NSykhUpdateTime", read.Get(0));
+    header->SetValue("NSykhDenno", read.Get(1));
+    header->Update();
+    database::Statement stored =
+        session->Prepare("SELECT NSykdID FROM NSykd WHERE NSykdNHedID = ? ORDER BY NSykdNJucdID");
+    stored.Bind(1, Variant(id));
+    for (lines->MoveFirst(); !lines->IsEOF() && stored.Step(); lines->MoveNext()) {
+      lines->SetValue("NSykdID", stored.Get(0));
+      lines->SetValue("NSykdSuryo", Variant(com::Currency::Int(quantity)));
+      lines->SetValue("NSykdKingaku", Variant(com::Currency::Int(120 * quantity)));
+      lines->Update();
+    }
+    header->MoveFirst();
+    lines->MoveFirst();
+    return {header, lines};
+  }
+  void Update(int32_t id, const std::pair<ado::RecordsetPtr, ado::RecordsetPtr>& copy) {
+    Check(regist_->UpdateNDenpyo(id, 25, copy.first.get(), copy.second.get(), "J9460", 0, ""),
+          "UpdateNDenpyo");
+  }
+  void Delete(int32_t id) {
+    Check(regist_->DeleteNDenpyo(id, 25, "J9460", 0, "", 0, 0), "DeleteNDenpyo");
+  }
+
+ private:
+  nuvo_test::TempHome home_;
+  com::ComPtr<nuvnsykregist::INUVONSykRegist> regist_;
+};
+
+void BM_InsertShipmentFromOrder(benchmark::State& state) {
+  ShipmentSite site;
+  site.Insert();  // the stock rows the slip moves exist from here, as in daily use
+  const std::vector<nuvo_bench::RecordedStatement> ran =
+      nuvo_bench::RecordCall([&] { site.Insert(); });
   auto session = database::Database::ThreadSession();
   int32_t rawId = 0;
-  nuvo_bench::SideBySide(state, insert, [&] { RawInsert(*session, rawId); });
+  nuvo_bench::SideBySide(
+      state, [&] { site.Insert(); }, [&] { RawInsert(*session, rawId); });
   state.SetItemsProcessed(state.iterations() * kLines);
-  complus::testing::SetCallerAccountName(std::nullopt);
-  database::Database::CloseThreadSession();
+  nuvo_bench::ReportStatements(state, ran, kInsertHandWritten);
 }
 BENCHMARK(BM_InsertShipmentFromOrder)->Unit(benchmark::kMillisecond);
+
+// Updating a 200-line shipment slip (every line's quantity changed, from 1 to 2 and back), beside
+// the call's statements as a careful program runs them (ReplayedProgram in HandWritten.h),
+// replayed on copies of the site's database and lock store made after the update.
+void BM_UpdateShipmentFromOrder(benchmark::State& state) {
+  ShipmentSite site;
+  const int32_t id = site.Insert();
+  site.Update(id, ShipmentSite::ClientCopy(id, 2));
+  std::pair<ado::RecordsetPtr, ado::RecordsetPtr> copy = ShipmentSite::ClientCopy(id, 1);
+  const std::vector<nuvo_bench::RecordedStatement> ran =
+      nuvo_bench::RecordCall([&] { site.Update(id, copy); });
+  nuvo_bench::ProgramReplay raw(nuvo_bench::ReplayedProgram(ran),
+                                nuvo_bench::ProgramReplay::Files::kCopies);
+  // The client's copy is made before each timed call: the road starts at the server.
+  int quantity = 1;
+  nuvo_bench::SideBySideAfter(
+      state, [&] { copy = ShipmentSite::ClientCopy(id, quantity = 3 - quantity); },
+      [&] { site.Update(id, copy); }, [&] { raw.Run(); });
+  state.SetItemsProcessed(state.iterations() * kLines);
+  nuvo_bench::ReportStatements(state, ran, kUpdateHandWritten);
+}
+BENCHMARK(BM_UpdateShipmentFromOrder)->Unit(benchmark::kMillisecond);
+
+// Deleting a 200-line shipment slip stored just before, outside the timing, beside the call's
+// statements as a careful program runs them, replayed on copies made after the delete.
+void BM_DeleteShipmentFromOrder(benchmark::State& state) {
+  ShipmentSite site;
+  site.Delete(site.Insert());  // the stock rows the slip moves exist from here
+  const int32_t first = site.Insert();
+  const std::vector<nuvo_bench::RecordedStatement> ran =
+      nuvo_bench::RecordCall([&] { site.Delete(first); });
+  nuvo_bench::ProgramReplay raw(nuvo_bench::ReplayedProgram(ran),
+                                nuvo_bench::ProgramReplay::Files::kCopies);
+  int32_t id = 0;
+  nuvo_bench::SideBySideAfter(
+      state, [&] { id = site.Insert(); }, [&] { site.Delete(id); }, [&] { raw.Run(); });
+  state.SetItemsProcessed(state.iterations() * kLines);
+  nuvo_bench::ReportStatements(state, ran, kDeleteHandWritten);
+}
+BENCHMARK(BM_DeleteShipmentFromOrder)->Unit(benchmark::kMillisecond);
 
 }  // namespace

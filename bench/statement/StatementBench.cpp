@@ -15,7 +15,9 @@
 //                      transaction of its own, replacing the statement row and marking the
 //                      party's slips billed
 //
-// Both side by side (SideBySide.h); the counters also give the number of parties.
+// Both side by side (SideBySide.h); the counters also give the number of parties, the call's
+// statements, the replayed program's (ReplayedProgram in HandWritten.h) and the minimum written by
+// hand (below).
 #include <benchmark/benchmark.h>
 
 #include <initializer_list>
@@ -27,6 +29,7 @@
 
 #include <sqlite3.h>
 
+#include "HandWritten.h"
 #include "RawReplay.h"
 #include "SideBySide.h"
 #include "platform/ado/Recordset.h"
@@ -51,6 +54,43 @@ using com::Currency;
 using com::Variant;
 
 constexpr int kCustomers = 200;
+
+// What a careful program needs (HandWritten.h's rule) for the three runs below, over the 200
+// billed customers of closing day 31, none billed through another, their slips all in the
+// present table.
+//   summary        statements  why
+//   BEGIN, COMMIT       2      one snapshot for the whole summary
+//   SysUser             1      the caller
+//   NTmsm               2      the customers billed on the day; then those billed through them
+//   NZan                2      the last balance date before the period; the balances of that date
+//   NDfh, OldNDfh       2      the period's sales and receipts (by OR), in both tables
+//   NDf                 1      the sales' lines, for the tax by rate
+//   TaxRate             1      the tax codes
+//   total              11
+constexpr int kSummaryHandWritten = 11;
+//   registration   statements  why
+//   BEGIN, COMMIT       2      the call's transaction
+//   SysUser             1      the caller
+//   NTmsm ... TaxRate  10      as for the summary, and the tax rates (NTaxRate) and the lines'
+//                              products (NSmsm)
+//   NSst                1      the period's statements already registered, to replace
+//   NSstRate, NSst      2      those statements' rate rows and the statements deleted
+//   NSst, NSstRate      2      the 200 new statements, then their 400 rate rows, each one
+//                              multi-row INSERT
+//   NDfh                1      the period's slips marked billed, one UPDATE (none is in the past
+//                              table, which the read told)
+//   total              19
+constexpr int kRegistrationHandWritten = 19;
+//   issue          statements  why
+//   BEGIN, COMMIT       2      the sums read in one snapshot first
+//   SysUser             1      the caller
+//   MyComp, CompLast    2      the company's names and settings, for the print
+//   NTmsm ... NSst     11      as for the registration
+//   per party       7 x 200    each party registered as its page is printed, in a transaction of
+//                              its own: BEGIN, its rate rows and statement deleted, its statement
+//                              and rate rows inserted, its slips marked billed, COMMIT
+//   total            1416
+constexpr int kIssueHandWritten = 1416;
 
 void Insert(database::Session& session, std::string_view table,
             std::initializer_list<std::pair<std::string_view, Variant>> values) {
@@ -234,14 +274,16 @@ void BillingSummary(benchmark::State& state) {
     parties = rows->RecordCount();
   };
   run();
-  nuvo_bench::StartRecording();
-  run();
-  nuvo_bench::RawReplay raw(database::Database::Path(), nuvo_bench::StopRecording());
+  const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::RecordCall(run);
+  std::vector<std::string> texts;
+  for (const nuvo_bench::RecordedStatement& statement : ran)
+    texts.push_back(statement.sql);
+  nuvo_bench::RawReplay raw(database::Database::Path(), std::move(texts));
 
   nuvo_bench::SideBySide(state, run, [&] { raw.Run(); });
   state.SetItemsProcessed(state.iterations() * parties);
   state.counters["parties"] = parties;
-  state.counters["statements"] = static_cast<double>(raw.size());
+  nuvo_bench::ReportStatements(state, ran, kSummaryHandWritten);
 }
 BENCHMARK(BillingSummary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -337,11 +379,13 @@ void BillingRegistration(benchmark::State& state) {
       throw std::runtime_error("the registration failed");
   };
   run();
+  const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::RecordCall(run);
   RawRegistration raw;
   raw.Run();
   nuvo_bench::SideBySide(state, run, [&] { raw.Run(); });
   state.SetItemsProcessed(state.iterations() * kCustomers);
   state.counters["parties"] = kCustomers;
+  nuvo_bench::ReportStatements(state, ran, kRegistrationHandWritten);
 }
 BENCHMARK(BillingRegistration)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -529,12 +573,14 @@ void IssuePrint(benchmark::State& state) {
     state.SkipWithError("the issue did not register every party");
     return;
   }
+  const std::vector<nuvo_bench::RecordedStatement> ran = nuvo_bench::RecordCall(run);
   RawIssue raw;
   raw.Run();
   nuvo_bench::SideBySide(state, run, [&] { raw.Run(); });
   state.SetItemsProcessed(state.iterations() * kCustomers);
   state.counters["parties"] = kCustomers;
   state.counters["pages"] = pages;
+  nuvo_bench::ReportStatements(state, ran, kIssueHandWritten);
 }
 BENCHMARK(IssuePrint)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -219,7 +219,7 @@ void CopyDatabase(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::vector<RecordedStatement> HandWrittenProgram(const std::vector<RecordedStatement>& ran) {
+std::vector<RecordedStatement> ReplayedProgram(const std::vector<RecordedStatement>& ran) {
   const std::vector<bool> readOnlyEnds = ReadOnlyTransactionEnds(ran);
   std::set<std::pair<std::string, std::string>> readWhole;  // (file, rows) read row by row
   for (const RecordedStatement& statement : ran) {
@@ -246,6 +246,13 @@ std::vector<RecordedStatement> HandWrittenProgram(const std::vector<RecordedStat
     program.push_back(statement);
   }
   return program;
+}
+
+void ReportStatements(benchmark::State& state, const std::vector<RecordedStatement>& ran,
+                      int handWritten) {
+  state.counters["statements"] = static_cast<double>(ran.size());
+  state.counters["replayed"] = static_cast<double>(ReplayedProgram(ran).size());
+  state.counters["hand_written"] = handWritten;
 }
 
 std::vector<BoundValue> BoundValues(const std::string& text, const std::string& expanded) {

@@ -1,5 +1,5 @@
-// The raw side of a write road: the statements a careful hand-written program would run for the
-// work one operation of the project did, replayed on copies of the files it ran on.
+// The raw side of the reads and the write roads: the statements of one operation of the project,
+// as a careful program would run them, replayed raw on the files it ran on (or on copies).
 //
 // The program is derived from what the operation ran (StopRecordingWithFiles), statement by
 // statement, by these rules, so that it does the same work (the same rows read, written, locked
@@ -16,7 +16,8 @@
 //      wrote (and takes a new row's id from the insert);
 //   5. everything else stays: every insert, update and delete, as the operation ran it, and each
 //      transaction that writes, with its commit.
-// The count of the program is the hand-written minimum the operation's count is set beside.
+// The count of the program is the `replayed` counter. Every write stays as the operation ran it,
+// so this is the raw side's work, not the least the work needs: that is written by hand (below).
 //
 // Each statement is prepared once from its own text, with its parameters, and each run binds the
 // values the operation bound (read back from the text with the values), as a program with
@@ -34,8 +35,34 @@
 // transactions in ROLLBACK instead of COMMIT, so that every run does the writes for real from
 // the same state. That run commits nothing: its instructions compare, its CPU and wall time
 // (without the log write and sync of a commit) do not.
+//
+// Beside this trace-derived program, each bench writes down by hand the minimum a careful program
+// needs for its call, a number with its reasoning beside it (a short table: which table, how
+// many statements, why), checked by nothing but review. The trace keeps every write as the call
+// ran it, so a statement per row never shows there as excess; the hand-written count is what the
+// call's count is judged against. One rule for every bench:
+//   - a transaction is its BEGIN and its COMMIT; a write that is a transaction of its own (one
+//     statement) needs neither; nothing is undone part-way, so there are no savepoints; a call
+//     that reads several tables for one answer reads them in one transaction;
+//   - each table is read once: every row the call needs of it in one query (all the keys in one
+//     list, the rows of two conditions by OR); a second query only where its keys come from rows
+//     an earlier query answered (the customer who is billed, named by the customer's row);
+//   - nothing the call wrote is read back (the program knows it), and nothing is counted that a
+//     query already read;
+//   - each table is written by one statement for each kind of change, whatever the number of
+//     rows: rows that differ only in their values go in one set-based statement (a multi-row
+//     INSERT, an INSERT ... ON CONFLICT DO UPDATE of several rows, an UPDATE or DELETE of every
+//     row one condition names, an UPDATE ... FROM (VALUES ...) giving rows values of their own);
+//     a value known only once a row is inserted (its own id, its number taken last) is written by
+//     one UPDATE after it;
+//   - a program lock is taken in the lock store by BEGIN IMMEDIATE, the holders read (a holder
+//     whose process is gone is judged by its row), the new holder inserted and COMMIT (4), and
+//     released by deleting its own row by its id (1);
+//   - the counts are the bench's own case: its number of lines, the rows that exist as the bench
+//     finds them (the stock and totals rows a slip moves exist in daily use).
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -49,7 +76,15 @@
 
 namespace nuvo_bench {
 
-std::vector<RecordedStatement> HandWrittenProgram(const std::vector<RecordedStatement>& ran);
+std::vector<RecordedStatement> ReplayedProgram(const std::vector<RecordedStatement>& ran);
+
+// The statement counters of a call, each bench's beside its times:
+//   statements     what the call ran (every statement SQLite's trace saw on this thread, the
+//                  transactions' own statements and the savepoints included)
+//   replayed       what ReplayedProgram derives from them
+//   hand_written   the minimum written by hand in the bench (the rule above)
+void ReportStatements(benchmark::State& state, const std::vector<RecordedStatement>& ran,
+                      int handWritten);
 
 // A value bound to a parameter: NULL, an integer, a real or a text.
 using BoundValue = std::variant<std::monostate, int64_t, double, std::string>;

@@ -1,8 +1,10 @@
 #include "RawReplay.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace nuvo_bench {
@@ -52,6 +54,15 @@ void StartRecording() {
 std::vector<RecordedStatement> StopRecordingWithFiles() {
   recording = nullptr;
   return std::move(recorded);
+}
+
+void ShowStatements(const std::vector<RecordedStatement>& ran) {
+  const char* show = std::getenv("NUVO_BENCH_STATEMENTS");
+  if (show == nullptr)
+    return;
+  const int shown = std::string_view(show) == "full" ? INT32_MAX : 200;
+  for (const RecordedStatement& statement : ran)
+    std::fprintf(stderr, "  %.*s\n", shown, statement.sql.c_str());
 }
 
 std::vector<std::string> StopRecording() {

@@ -33,6 +33,19 @@ void StartRecording();
 std::vector<std::string> StopRecording();
 // The same, with the file each statement ran on (a call's lock store is a file of its own).
 std::vector<RecordedStatement> StopRecordingWithFiles();
+// Lists the statements on standard error when NUVO_BENCH_STATEMENTS is set (the first 200
+// characters of each; "full": the whole text).
+void ShowStatements(const std::vector<RecordedStatement>& ran);
+
+// The statements `call` runs on this thread, with their files (shown as ShowStatements says).
+template <class Call>
+std::vector<RecordedStatement> RecordCall(Call&& call) {
+  StartRecording();
+  call();
+  std::vector<RecordedStatement> ran = StopRecordingWithFiles();
+  ShowStatements(ran);
+  return ran;
+}
 
 // A raw connection (WAL, synchronous=FULL, foreign keys) replaying a list of statements.
 class RawReplay {

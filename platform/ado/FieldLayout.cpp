@@ -7,10 +7,13 @@
 
 namespace ado {
 
+FieldLayout::FieldLayout(const FieldLayout& other)
+    : fields_(other.fields_), varTypes_(other.varTypes_), slots_(other.slots_) {}
+
 void FieldLayout::Append(FieldInfo field) {
   if (field.name.empty())
     throw com::ComError(com::ADO_E_INVALIDARGUMENT, "Field without a name");
-  if (Find(field.name) >= 0) {
+  if (Lookup(field.name) >= 0) {
     throw com::ComError(com::ADO_E_INVALIDARGUMENT, "Field \"" + field.name + "\" already exists");
   }
   const com::VarType vt = VarTypeOf(field.type);
@@ -50,6 +53,17 @@ void FieldLayout::Place(std::vector<Slot>& slots, int32_t field) const {
 }
 
 int32_t FieldLayout::Find(std::string_view name) const {
+  std::atomic<int32_t>& hint = hints_[HintOf(name)];
+  const int32_t hinted = hint.load(std::memory_order_relaxed) - 1;
+  if (hinted >= 0 && hinted < size() && fields_[static_cast<size_t>(hinted)].name == name)
+    return hinted;
+  const int32_t found = Lookup(name);
+  if (found >= 0)
+    hint.store(found + 1, std::memory_order_relaxed);
+  return found;
+}
+
+int32_t FieldLayout::Lookup(std::string_view name) const {
   if (slots_.empty())
     return -1;
   const auto hash = static_cast<uint32_t>(HashIgnoringCase(name));

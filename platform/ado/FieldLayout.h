@@ -3,6 +3,8 @@
 // its clones once open.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +17,11 @@ namespace ado {
 
 class FieldLayout {
  public:
+  FieldLayout() = default;
+  // A copy has the fields and the index; its hints start empty.
+  FieldLayout(const FieldLayout& other);
+  FieldLayout& operator=(const FieldLayout&) = delete;
+
   // Adds a field at the end. ADO_E_INVALIDARGUMENT for an empty name, a name already present
   // (ignoring ASCII case), a negative defined size or a type no value can be stored as.
   void Append(FieldInfo field);
@@ -41,8 +48,21 @@ class FieldLayout {
   };
   std::vector<Slot> slots_;
 
+  // Find without the hints.
+  int32_t Lookup(std::string_view name) const;
   // Puts field `field`'s position in the first free slot from its name's.
   void Place(std::vector<Slot>& slots, int32_t field) const;
+
+  // Where a name at a given address was found last: the names callers ask for are mostly the
+  // same few texts at the same places (a literal at a call site), and a hint checked against the
+  // field's name costs a comparison instead of a hash and a probe. A hint is only ever a guess,
+  // taken when the field it names is spelt exactly as asked, so a stale one, or one another
+  // thread overwrote, just leads to the lookup. Shared by the threads that use the layout.
+  static constexpr size_t kHints = 256;
+  mutable std::array<std::atomic<int32_t>, kHints> hints_{};  // the field's position + 1; 0: none
+  static size_t HintOf(std::string_view name) {
+    return (reinterpret_cast<uintptr_t>(name.data()) >> 3 ^ name.size()) & (kHints - 1);
+  }
 };
 
 }  // namespace ado

@@ -49,6 +49,20 @@ void MemoryRecordset::Open() {
   pos_ = 0;
 }
 
+std::shared_ptr<const std::vector<Row>> MemoryRecordset::ShareRows() const {
+  if (store_ == nullptr || edit_ != Edit::None ||
+      store_->live != static_cast<int32_t>(store_->rows().size()))
+    return nullptr;
+  return store_->Share();
+}
+
+void MemoryRecordset::OpenOn(std::shared_ptr<const std::vector<Row>> rows) {
+  if (IsOpen())
+    throw com::ComError(com::ADO_E_OBJECTOPEN, "The recordset is already open");
+  store_ = std::make_shared<RowStore>(std::move(rows));
+  GoToFirst();
+}
+
 void MemoryRecordset::Close() {
   RequireOpen();
   DropPending();
@@ -129,7 +143,7 @@ int32_t MemoryRecordset::AbsolutePosition() const {
   if (!IsLive(pos_))
     return adPosUnknown;
   // With no row deleted anywhere the view holds every row once, in place.
-  if (store_->live == static_cast<int32_t>(store_->rows.size()))
+  if (store_->live == static_cast<int32_t>(store_->rows().size()))
     return pos_ + 1;
   int32_t position = 1;
   for (int32_t p = 0; p < pos_; ++p)
@@ -143,7 +157,7 @@ void MemoryRecordset::SetAbsolutePosition(int32_t position) {
                         "Absolute position " + std::to_string(position) + " out of range");
   }
   CommitPending();
-  if (store_->live == static_cast<int32_t>(store_->rows.size())) {
+  if (store_->live == static_cast<int32_t>(store_->rows().size())) {
     GoTo(position - 1);
     return;
   }
@@ -173,7 +187,7 @@ const com::Variant& MemoryRecordset::ValueRef(int32_t index) const {
     return buffer_[static_cast<size_t>(index)];
   if (at_ != At::Row)
     throw com::ComError(com::ADO_E_NOCURRENTRECORD);
-  const Row& row = store_->rows[static_cast<size_t>(RowAt(pos_))];
+  const Row& row = store_->rows()[static_cast<size_t>(RowAt(pos_))];
   if (row.deleted)
     throw com::ComError(com::ADO_E_NOCURRENTRECORD);
   if (edit_ == Edit::Changing) {
@@ -189,7 +203,7 @@ std::span<const com::Variant> MemoryRecordset::RowValues() const {
     return buffer_;
   if (at_ != At::Row)
     throw com::ComError(com::ADO_E_NOCURRENTRECORD);
-  const Row& row = store_->rows[static_cast<size_t>(RowAt(pos_))];
+  const Row& row = store_->rows()[static_cast<size_t>(RowAt(pos_))];
   if (row.deleted)
     throw com::ComError(com::ADO_E_NOCURRENTRECORD);
   if (edit_ != Edit::Changing)
@@ -241,7 +255,9 @@ void MemoryRecordset::AddNew() {
 
 void MemoryRecordset::Update() {
   RequireOpen();
-  auto& rows = store_->rows;
+  if (edit_ == Edit::None)
+    return;
+  std::vector<Row>& rows = store_->MutableRows();
   switch (edit_) {
     case Edit::None:
       return;
@@ -306,7 +322,7 @@ void MemoryRecordset::AppendRow(std::vector<com::Variant>& values) {
   for (size_t k = 0; k < converting.size(); ++k)
     values[static_cast<size_t>(converting[k])] = std::move(converted[k]);
 
-  auto& rows = store_->rows;
+  std::vector<Row>& rows = store_->MutableRows();
   if (rows.size() == rows.capacity())
     rows.reserve(rows.size() * 2 + 16);
   rows.push_back(Row{std::move(values), false});
@@ -330,7 +346,7 @@ void MemoryRecordset::Delete() {
   }
   const int32_t row = CurrentRow();
   DropPending();
-  Row& deleted = store_->rows[row];
+  Row& deleted = store_->MutableRows()[row];
   deleted.deleted = true;
   // Nothing reads a deleted row's values again: freed now, a caller consuming a large
   // recordset row by row holds only the rows it has not reached.
@@ -347,7 +363,7 @@ void MemoryRecordset::TakeRow(std::vector<com::Variant>& values) {
     return;
   }
   const int32_t row = CurrentRow();
-  Row& taken = store_->rows[row];
+  Row& taken = store_->MutableRows()[row];
   taken.deleted = true;
   values.swap(taken.values);
   std::vector<com::Variant>().swap(taken.values);
@@ -411,7 +427,7 @@ void MemoryRecordset::Find(std::string_view criterion, int32_t skip, SearchDirec
   }
 
   const auto matches = [&](int32_t p) {
-    return match.Matches(store_->rows[RowAt(p)].values[match.field()]);
+    return match.Matches(store_->rows()[RowAt(p)].values[match.field()]);
   };
   if (forward) {
     for (pos = NextLive(std::max(pos, 0)); pos < size; pos = NextLive(pos + 1)) {
@@ -433,7 +449,7 @@ void MemoryRecordset::Sort(std::string_view order) {
   const std::vector<SortKey> keys = ParseSortOrder(order, *layout_);
   CommitPending();
 
-  const auto& rows = store_->rows;
+  const auto& rows = store_->rows();
   std::vector<int32_t> sorted;
   if (!keys.empty()) {
     sorted.reserve(store_->live);
@@ -478,7 +494,7 @@ std::string MemoryRecordset::Dump() const {
   int32_t position = 0;
   for (int32_t pos = NextLive(0); pos < ViewSize(); pos = NextLive(pos + 1)) {
     out += " " + std::to_string(++position) + ":";
-    const Row& row = store_->rows[RowAt(pos)];
+    const Row& row = store_->rows()[RowAt(pos)];
     for (size_t i = 0; i < row.values.size(); ++i) {
       out += (i == 0 ? " " : " | ") + row.values[i].Describe();
     }
@@ -507,13 +523,13 @@ int32_t MemoryRecordset::CurrentRow() const {
   if (at_ != At::Row)
     throw com::ComError(com::ADO_E_NOCURRENTRECORD);
   const int32_t row = RowAt(pos_);
-  if (store_->rows[row].deleted)
+  if (store_->rows()[row].deleted)
     throw com::ComError(com::ADO_E_NOCURRENTRECORD);
   return row;
 }
 
 int32_t MemoryRecordset::ViewSize() const {
-  return static_cast<int32_t>(sorted_.size() + store_->rows.size()) - sortedUpTo_;
+  return static_cast<int32_t>(sorted_.size() + store_->rows().size()) - sortedUpTo_;
 }
 
 int32_t MemoryRecordset::RowAt(int32_t pos) const {
@@ -522,7 +538,7 @@ int32_t MemoryRecordset::RowAt(int32_t pos) const {
 }
 
 bool MemoryRecordset::IsLive(int32_t pos) const {
-  return !store_->rows[RowAt(pos)].deleted;
+  return !store_->rows()[RowAt(pos)].deleted;
 }
 
 int32_t MemoryRecordset::NextLive(int32_t pos) const {

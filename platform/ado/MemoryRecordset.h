@@ -20,7 +20,8 @@
 namespace ado {
 
 class FieldLayout;
-struct RowStore;
+class RowStore;
+struct Row;
 
 class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
  public:
@@ -74,6 +75,14 @@ class MemoryRecordset : public com::Object<MemoryRecordset, Recordset> {
   std::string SortOrder() const override { return sortOrder_; }
 
   std::string Dump() const override;
+
+  SharedFields Fields() const { return layout_; }
+  // The rows as they stand, to share with other recordsets (ShareRows in Recordset.h); null
+  // while closed, while a change is pending or when a row is deleted.
+  std::shared_ptr<const std::vector<Row>> ShareRows() const;
+  // Opens the recordset holding `rows`, shared with others, on its first row. REQUIRES: closed,
+  // and `rows` of this recordset's fields, none deleted.
+  void OpenOn(std::shared_ptr<const std::vector<Row>> rows);
 
  private:
   // Where the cursor is. On a row, `pos_` is its place in the view. While a new row is being

@@ -47,6 +47,22 @@ RecordsetPtr MakeRecordset(const SharedFields& fields) {
   return recordset;
 }
 
+SharedFields FieldsOf(const Recordset& rows) {
+  const auto* memory = dynamic_cast<const MemoryRecordset*>(&rows);
+  return memory != nullptr ? memory->Fields() : nullptr;
+}
+
+SharedRows ShareRows(const Recordset& rows) {
+  const auto* memory = dynamic_cast<const MemoryRecordset*>(&rows);
+  return memory != nullptr ? memory->ShareRows() : nullptr;
+}
+
+RecordsetPtr MakeRecordset(const SharedFields& fields, SharedRows rows) {
+  auto recordset = com::MakeObject<MemoryRecordset>(fields);
+  recordset->OpenOn(std::move(rows));
+  return recordset;
+}
+
 int32_t FieldIndexNear(const Recordset& rows, std::string_view name, int32_t likely) {
   if (likely >= 0 && likely < rows.FieldCount() && rows.Field(likely).name == name)
     return likely;

@@ -193,4 +193,19 @@ using SharedFields = std::shared_ptr<const FieldLayout>;
 SharedFields MakeFields(const std::vector<FieldInfo>& fields);
 RecordsetPtr MakeRecordset(const SharedFields& fields);
 
+// The fields a recordset MakeRecordset made holds; null for any other.
+SharedFields FieldsOf(const Recordset& rows);
+
+// Rows shared between recordsets of one layout without a copy: each recordset copies them before
+// it changes them (RowStore.h), so none sees another's changes. A read the session keeps
+// answers a later read of the same rows so.
+struct Row;
+using SharedRows = std::shared_ptr<const std::vector<Row>>;
+// The rows `rows` holds now; null when it is not an open recordset MakeRecordset made, or has a
+// change pending or a row deleted.
+SharedRows ShareRows(const Recordset& rows);
+// A new open recordset of `fields` holding `rows`, which a recordset of the same fields shared,
+// on its first row.
+RecordsetPtr MakeRecordset(const SharedFields& fields, SharedRows rows);
+
 }  // namespace ado

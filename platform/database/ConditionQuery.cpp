@@ -51,11 +51,18 @@ int64_t StoredInteger(const com::Variant& converted) {
 
 }  // namespace
 
-ConditionQuery::ConditionQuery(const TableDefinition& table) : table_(table) {}
+// A query has a few conditions and an order or two: room for them once.
+constexpr size_t kUsualConditions = 4;
+
+ConditionQuery::ConditionQuery(const TableDefinition& table) : table_(table) {
+  conditions_.reserve(kUsualConditions);
+}
 
 ConditionQuery::ConditionQuery(const TableDefinition& table, const TableDefinition& parent,
                                std::string link, std::string parentKey)
-    : table_(table), parent_(&parent), link_(std::move(link)), parentKey_(std::move(parentKey)) {}
+    : table_(table), parent_(&parent), link_(std::move(link)), parentKey_(std::move(parentKey)) {
+  conditions_.reserve(kUsualConditions);
+}
 
 void ConditionQuery::Compare(const Column& column, bool onParent, Op op, com::Variant value) {
   conditions_.push_back({Kind::Compare, &column, onParent, op, {std::move(value)}});
@@ -293,6 +300,7 @@ Statement ConditionQuery::Build(Session& session, bool count, bool lock) const {
     session.SettleIncrements(*parent_);
   const Dialect& dialect = session.dialect();
   std::vector<Binding> bindings;
+  bindings.reserve(conditions_.size() + 2);  // and the reference date's two
   std::vector<ConditionShape> shapes(conditions_.size());
   CollectBindings(dialect, false, bindings, shapes);
   if (parent_ != nullptr)
@@ -391,7 +399,7 @@ ado::RecordsetPtr ConditionQuery::Open(Session& session, bool lockRows) const {
     key = KeyOfRows();
   }
   return ReadThroughKept(
-      kept, key, [&] { return Prepare(session, lockRows); }, table_.name);
+      kept, std::move(key), [&] { return Prepare(session, lockRows); }, table_);
 }
 
 }  // namespace database

@@ -70,6 +70,11 @@ void Cursor::RowStorage(std::span<Storage> storages) const {
     storages[c] = ColumnStorage(static_cast<int>(c));
 }
 
+void Cursor::RowCells(std::span<Cell> cells) const {
+  for (size_t c = 0; c < cells.size(); ++c)
+    cells[c] = Cell{ColumnStorage(static_cast<int>(c))};
+}
+
 size_t PastBlanksAndComments(std::string_view sql, size_t at, std::string_view also) {
   size_t i = at;
   while (i < sql.size()) {

@@ -18,6 +18,17 @@ namespace database {
 
 enum class Storage { Null, Integer, Real, Text };
 
+// A value of the current row as its backend stores it (Cursor::RowCells): its storage and, when
+// `held`, its integer, real or text by that storage (the text valid until the next step, reset
+// or rewind). A cell not held is read through the cursor's column reads.
+struct Cell {
+  Storage storage = Storage::Null;
+  bool held = false;
+  int64_t integer = 0;
+  double real = 0;
+  std::string_view text;
+};
+
 // A value bound in place (Cursor::BindCellsInPlace): it stays as it is until the statement is
 // bound again, reset or released; `target` is the type of its column.
 struct CellInPlace {
@@ -67,6 +78,10 @@ class Cursor {
   // ColumnStorage of the current row's first storages.size() columns at once, for a read of the
   // whole row: a backend may keep what it found for the reads of the values that follow.
   virtual void RowStorage(std::span<Storage> storages) const;
+  // The current row's first cells.size() values at once, for a read of the whole row: each
+  // cell's storage, and its value where the backend has it at hand. This one gives storages
+  // only (ColumnStorage).
+  virtual void RowCells(std::span<Cell> cells) const;
   virtual int64_t ColumnInteger(int column) const = 0;
   virtual double ColumnReal(int column) const = 0;
   virtual std::string ColumnText(int column) const = 0;

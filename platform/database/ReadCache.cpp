@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/ado/RowStore.h"
 #include "platform/database/ColumnType.h"
 #include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -112,23 +113,50 @@ void ReadKey::Parent(const TableDefinition& parent, std::string_view link,
                      std::string_view parentKey) {
   parent_ = &parent;
   join_ = std::string(link) + '\0' + std::string(parentKey);
+  rows_.clear();
 }
 
+void ReadKey::EndCondition() {
+  spans_.emplace_back(static_cast<uint32_t>(begun_),
+                      static_cast<uint32_t>(conditions_.size() - begun_));
+  rows_.clear();
+}
+
+namespace {
+
+// `value` as a value of `column`'s type, in `converted` when it is not one already; null when it
+// does not fit.
+const com::Variant* AsColumnValue(const Column& column, const com::Variant& value,
+                                  com::Variant& converted) {
+  const com::VarType type = column.type.varType();
+  if (value.vt() == type)
+    return &value;
+  if (com::FAILED(value.ChangeType(type, converted)))
+    return nullptr;
+  return &converted;
+}
+
+}  // namespace
+
 bool ReadKey::Compare(const Column& column, bool onParent, Op op, const com::Variant& value) {
-  std::string condition;
+  const size_t size = conditions_.size();
+  BeginCondition();
   const char head[] = {'C', static_cast<char>(op), static_cast<char>(onParent)};
-  Put(condition, head, sizeof head);
+  Put(conditions_, head, sizeof head);
   const Column* at = &column;
-  Put(condition, &at, sizeof at);
+  Put(conditions_, &at, sizeof at);
   if (value.IsNull() || value.IsEmpty()) {
-    condition += 'N';
+    conditions_ += 'N';
   } else {
     com::Variant converted;
-    if (com::FAILED(value.ChangeType(column.type.varType(), converted)))
+    const com::Variant* fitted = AsColumnValue(column, value, converted);
+    if (fitted == nullptr) {
+      conditions_.resize(size);
       return false;
-    condition += SameValueKey(converted);
+    }
+    AppendSameValueKey(conditions_, *fitted);
   }
-  conditions_.push_back(std::move(condition));
+  EndCondition();
   return true;
 }
 
@@ -136,73 +164,84 @@ bool ReadKey::OneOf(const Column& column, bool onParent, const std::vector<com::
   if (values.size() == 1 && !values.front().IsNull() && !values.front().IsEmpty())
     return Compare(column, onParent, Op::Equal, values.front());
   std::vector<std::string> listed;
+  listed.reserve(values.size());
   for (const com::Variant& value : values) {
     if (value.IsNull() || value.IsEmpty()) {
       listed.emplace_back(1, 'N');
       continue;
     }
     com::Variant converted;
-    if (com::FAILED(value.ChangeType(column.type.varType(), converted)))
+    const com::Variant* fitted = AsColumnValue(column, value, converted);
+    if (fitted == nullptr)
       return false;
-    listed.push_back(SameValueKey(converted));
+    listed.push_back(SameValueKey(*fitted));
   }
   std::sort(listed.begin(), listed.end());
   listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-  std::string condition;
+  BeginCondition();
   const char head[] = {'L', static_cast<char>(onParent)};
-  Put(condition, head, sizeof head);
+  Put(conditions_, head, sizeof head);
   const Column* at = &column;
-  Put(condition, &at, sizeof at);
+  Put(conditions_, &at, sizeof at);
   for (const std::string& value : listed) {
     const size_t size = value.size();
-    Put(condition, &size, sizeof size);
-    condition += value;
+    Put(conditions_, &size, sizeof size);
+    conditions_ += value;
   }
-  conditions_.push_back(std::move(condition));
+  EndCondition();
   return true;
 }
 
 void ReadKey::Pair(const Column& column, bool onParent, Op op, const Column& other) {
-  std::string condition;
+  BeginCondition();
   const char head[] = {'P', static_cast<char>(op), static_cast<char>(onParent)};
-  Put(condition, head, sizeof head);
+  Put(conditions_, head, sizeof head);
   const Column* columns[] = {&column, &other};
-  Put(condition, columns, sizeof columns);
-  conditions_.push_back(std::move(condition));
+  Put(conditions_, columns, sizeof columns);
+  EndCondition();
 }
 
 void ReadKey::OrderBy(const Column& column, bool descending) {
   order_.push_back({&column, descending});
 }
 
-std::string ReadKey::Rows() const {
-  std::vector<std::string> sorted = conditions_;
-  std::sort(sorted.begin(), sorted.end());
-  std::string rows;
-  const TableDefinition* tables[] = {table_, parent_};
-  Put(rows, tables, sizeof tables);
-  rows += join_;
-  for (const std::string& condition : sorted) {
-    const size_t size = condition.size();
-    Put(rows, &size, sizeof size);
-    rows += condition;
+const std::string& ReadKey::Rows() const {
+  if (!rows_.empty())
+    return rows_;
+  std::vector<std::string_view> sorted;
+  sorted.reserve(spans_.size());
+  size_t length = 2 * sizeof(const TableDefinition*) + join_.size();
+  for (const auto& [offset, size] : spans_) {
+    sorted.push_back(std::string_view(conditions_).substr(offset, size));
+    length += sizeof(size_t) + size;
   }
-  return rows;
+  std::sort(sorted.begin(), sorted.end());
+  rows_.reserve(length);
+  const TableDefinition* tables[] = {table_, parent_};
+  Put(rows_, tables, sizeof tables);
+  rows_ += join_;
+  for (const std::string_view condition : sorted) {
+    const size_t size = condition.size();
+    Put(rows_, &size, sizeof size);
+    rows_ += condition;
+  }
+  return rows_;
 }
 
 std::optional<std::vector<const std::vector<com::Variant>*>> ReadCache::InOrder(
-    const Entry& entry, const std::vector<ReadKey::Order>& order) {
+    const Entry& entry, const std::vector<ReadKey::Order>& order, bool& asKept) {
   std::vector<const std::vector<com::Variant>*> rows;
-  for (const std::vector<com::Variant>& row : entry.values)
-    rows.push_back(&row);
+  for (const ado::Row& row : *entry.rows)
+    rows.push_back(&row.values);
   const bool sameOrder =
       order.size() == entry.order.size() &&
       std::equal(order.begin(), order.end(), entry.order.begin(), [](const auto& a, const auto& b) {
         return a.column == b.column && a.descending == b.descending;
       });
-  if (sameOrder || rows.size() <= 1)
+  asKept = sameOrder || rows.size() <= 1;
+  if (asKept)
     return rows;
-  if (order.empty() || entry.tables.empty())
+  if (order.empty())
     return std::nullopt;  // rows read in no order come back in the database's own order
   std::vector<std::pair<int, bool>> columns;  // position, descending
   for (const ReadKey::Order& o : order) {
@@ -232,11 +271,17 @@ ado::RecordsetPtr ReadCache::Find(const ReadKey& key) const {
   const auto found = entries_.find(key.Rows());
   if (found == entries_.end())
     return nullptr;
-  const auto rows = InOrder(found->second, key.order());
+  bool asKept = false;
+  const auto rows = InOrder(found->second, key.order(), asKept);
   if (!rows)
     return nullptr;
-  // The layout a read of the table loads into (RecordsetLoader::Load).
-  ado::RecordsetPtr answer = SchemaCatalogue::Instance().EmptyRecordset(key.table().name);
+  // The layout a read of the table loads into (RecordsetLoader::Load), which the kept rows are
+  // of.
+  const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
+  const TableDefinition& layout = catalogue.Layout(key.table().name);
+  if (asKept)
+    return ado::MakeRecordset(catalogue.SharedFieldsOf(layout), found->second.rows);
+  ado::RecordsetPtr answer = catalogue.EmptyRecordset(layout);
   for (const std::vector<com::Variant>* kept : *rows) {
     std::vector<com::Variant> row = *kept;
     answer->AppendRow(row);
@@ -250,11 +295,19 @@ std::optional<int64_t> ReadCache::Count(const ReadKey& key) const {
   const auto found = entries_.find(key.Rows());
   if (found == entries_.end())
     return std::nullopt;
-  return static_cast<int64_t>(found->second.values.size());
+  return static_cast<int64_t>(found->second.rows->size());
 }
 
-void ReadCache::Keep(const ReadKey& key, ado::Recordset& read) {
+std::string ReadKey::TakeRows() && {
+  Rows();
+  return std::move(rows_);
+}
+
+void ReadCache::Keep(ReadKey&& key, ado::Recordset& read) {
   if (read.RecordCount() > static_cast<int32_t>(kRowsKept))
+    return;
+  ado::SharedRows rows = ado::ShareRows(read);
+  if (!rows)
     return;
   if (entries_.size() >= kEntriesKept) {
     const auto oldest =
@@ -262,18 +315,8 @@ void ReadCache::Keep(const ReadKey& key, ado::Recordset& read) {
                          [](const auto& a, const auto& b) { return a.second.age < b.second.age; });
     entries_.erase(oldest);
   }
-  std::vector<const TableDefinition*> tables = {&key.table()};
-  if (key.parent() != nullptr)
-    tables.push_back(key.parent());
-  Entry entry{key.order(), std::move(tables), {}, ++age_};
-  if (read.RecordCount() > 0) {
-    for (read.MoveFirst(); !read.IsEOF(); read.MoveNext()) {
-      const std::span<const com::Variant> values = read.RowValues();
-      entry.values.emplace_back(values.begin(), values.end());
-    }
-    read.MoveFirst();
-  }
-  entries_[key.Rows()] = std::move(entry);
+  Entry entry{key.order(), {&key.table(), key.parent()}, std::move(rows), ++age_};
+  entries_[std::move(key).TakeRows()] = std::move(entry);
 }
 
 std::shared_ptr<const void> ReadCache::FindDerived(std::string_view key) const {
@@ -290,7 +333,7 @@ void ReadCache::KeepDerived(std::string key, std::vector<std::string> tables,
 }
 
 void ReadCache::BeforeStatement(std::string_view sql) {
-  if (empty())
+  if (empty() || sql.starts_with("SELECT "))  // a query, as the builders begin one
     return;
   std::string_view table;
   switch (EffectOf(sql, table)) {
@@ -307,9 +350,10 @@ void ReadCache::BeforeStatement(std::string_view sql) {
 
 void ReadCache::Forget(std::string_view table) {
   std::erase_if(entries_, [&](const auto& kept) {
-    const std::vector<const TableDefinition*>& tables = kept.second.tables;
-    return std::any_of(tables.begin(), tables.end(),
-                       [&](const TableDefinition* t) { return SameName(t->name, table); });
+    const auto& tables = kept.second.tables;
+    return std::any_of(tables.begin(), tables.end(), [&](const TableDefinition* t) {
+      return t != nullptr && SameName(t->name, table);
+    });
   });
   std::erase_if(derived_, [&](const auto& kept) {
     const std::vector<std::string>& tables = kept.second.tables;
@@ -323,11 +367,41 @@ void ReadCache::Clear() {
   derived_.clear();
 }
 
+ado::RecordsetPtr LoadAsLayoutOf(Statement& rows, const TableDefinition& table) {
+  const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
+  if (!catalogue.Holds(table))
+    return RecordsetLoader::Load(rows, table.name);
+  ado::RecordsetPtr target = catalogue.EmptyRecordset(table);
+  RecordsetLoader::Append(rows, *target);
+  return target;
+}
+
 std::string SameValueKey(const com::Variant& converted) {
-  std::string key(1, static_cast<char>(converted.vt()));
+  std::string key;
+  AppendSameValueKey(key, converted);
+  return key;
+}
+
+void AppendSameValueKey(std::string& key, const com::Variant& converted) {
+  key += static_cast<char>(converted.vt());
+  const auto putInteger = [&key](int64_t value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    key.append(bytes, sizeof value);
+  };
   switch (converted.vt()) {
     case com::VT_BSTR:
       key += converted.bstr();
+      break;
+    // The column types' own kinds by their value: one column's values are all of one kind.
+    case com::VT_I2:
+      putInteger(converted.i2());
+      break;
+    case com::VT_I4:
+      putInteger(converted.i4());
+      break;
+    case com::VT_CY:
+      putInteger(converted.cy().raw());
       break;
     case com::VT_R8:
     case com::VT_DATE: {
@@ -340,7 +414,6 @@ std::string SameValueKey(const com::Variant& converted) {
     default:
       key += converted.Describe();
   }
-  return key;
 }
 
 }  // namespace database

@@ -20,6 +20,7 @@
 // no order takes kept rows read in no order, or a single row.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -27,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -44,7 +46,12 @@ class ReadKey {
   // The operators of both query builders, in their order.
   enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
 
-  explicit ReadKey(const TableDefinition& table) : table_(&table) {}
+  explicit ReadKey(const TableDefinition& table) : table_(&table) {
+    // A key has a few conditions and an order or two: room for them once.
+    conditions_.reserve(96);
+    spans_.reserve(4);
+    order_.reserve(2);
+  }
   // A joined query: the rows whose `link` names the `parentKey` of a parent row meeting the
   // conditions added with onParent.
   void Parent(const TableDefinition& parent, std::string_view link, std::string_view parentKey);
@@ -59,8 +66,11 @@ class ReadKey {
 
   const TableDefinition& table() const { return *table_; }
   const TableDefinition* parent() const { return parent_; }
-  // The conditions, whatever the order they were given in.
-  std::string Rows() const;
+  // The conditions, whatever the order they were given in (worked out once: the cache looks a
+  // read up and then keeps it under the same key).
+  const std::string& Rows() const;
+  // Rows(), handed over: the key names no rows afterwards.
+  std::string TakeRows() &&;
   struct Order {
     const Column* column;
     bool descending;
@@ -69,11 +79,20 @@ class ReadKey {
 
  private:
   void Put(std::string& into, const void* bytes, size_t size) const;
+  // Starts a condition's bytes in conditions_; EndCondition marks where it ends.
+  void BeginCondition() { begun_ = conditions_.size(); }
+  void EndCondition();
+
   const TableDefinition* table_;
   const TableDefinition* parent_ = nullptr;
   std::string join_;
-  std::vector<std::string> conditions_;
+  // Every condition's bytes one after the other, each a span of them: a few conditions a key,
+  // held without a string of their own.
+  std::string conditions_;
+  std::vector<std::pair<uint32_t, uint32_t>> spans_;  // offset, length
+  size_t begun_ = 0;
   std::vector<Order> order_;
+  mutable std::string rows_;  // Rows(), empty until asked for and after a condition is added
 };
 
 class ReadCache {
@@ -87,7 +106,7 @@ class ReadCache {
   // How many rows `key` names, when they are kept.
   std::optional<int64_t> Count(const ReadKey& key) const;
   // Keeps the rows `read` holds (its cursor is left on the first row) as the rows of `key`.
-  void Keep(const ReadKey& key, ado::Recordset& read);
+  void Keep(ReadKey&& key, ado::Recordset& read);
 
   // A value the transaction derived from rows it read of `tables` (the answer of a check over the
   // masters a slip names), kept for its later steps as those rows are: dropped when a statement
@@ -108,13 +127,16 @@ class ReadCache {
  private:
   struct Entry {
     std::vector<ReadKey::Order> order;
-    std::vector<const TableDefinition*> tables;
-    std::vector<std::vector<com::Variant>> values;
+    std::array<const TableDefinition*, 2> tables;  // the table and a joined query's parent
+    // Shared with the recordset that read them, and with each answered from them: each copies
+    // them before changing them, so no answer sees another's changes (ado::ShareRows).
+    ado::SharedRows rows;
     size_t age = 0;
   };
-  // The kept rows in `order`, when they can be given so.
+  // The kept rows in `order`, when they can be given so; `asKept` when that is the order they
+  // were kept in.
   static std::optional<std::vector<const std::vector<com::Variant>*>> InOrder(
-      const Entry& entry, const std::vector<ReadKey::Order>& order);
+      const Entry& entry, const std::vector<ReadKey::Order>& order, bool& asKept);
   void Forget(std::string_view table);
 
   std::map<std::string, Entry> entries_;
@@ -129,22 +151,28 @@ class ReadCache {
 // What makes two values converted to one column's type the same value: equal keys for equal
 // values (a text by its characters, a real or a date by its bits).
 std::string SameValueKey(const com::Variant& converted);
+// The same key appended to `into`.
+void AppendSameValueKey(std::string& into, const com::Variant& converted);
+
+// The rows of `rows` in a recordset of the layout `table`'s name names (RecordsetLoader::Load);
+// the catalogue's own table is that layout, taken without a look-up by name.
+ado::RecordsetPtr LoadAsLayoutOf(Statement& rows, const TableDefinition& table);
 
 // A query's rows: those `kept` holds for `key` when it holds them; else the rows of the statement
-// `prepare` gives, in a recordset of `layout`, kept under `key` when there is one. No `kept` (a
+// `prepare` gives, in a recordset of `layout`'s, kept under `key` when there is one. No `kept` (a
 // read that locks its rows, or a session that keeps none) always reads.
 template <class Prepare>
-ado::RecordsetPtr ReadThroughKept(ReadCache* kept, const std::optional<ReadKey>& key,
-                                  Prepare&& prepare, std::string_view layout) {
+ado::RecordsetPtr ReadThroughKept(ReadCache* kept, std::optional<ReadKey> key, Prepare&& prepare,
+                                  const TableDefinition& layout) {
   const bool keeps = kept != nullptr && key.has_value();
   if (keeps) {
     if (ado::RecordsetPtr found = kept->Find(*key))
       return found;
   }
   auto rows = prepare();
-  ado::RecordsetPtr read = RecordsetLoader::Load(rows, layout);
+  ado::RecordsetPtr read = LoadAsLayoutOf(rows, layout);
   if (keeps)
-    kept->Keep(*key, *read);
+    kept->Keep(std::move(*key), *read);
   return read;
 }
 

@@ -2,31 +2,52 @@
 
 #include <vector>
 
+#include "platform/ado/FieldLayout.h"
 #include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Statement.h"
 
 namespace database {
 
+namespace {
+
+// Whether the statement's columns are the fields of `target` in order, spelt alike: a table's
+// own columns meet its layout so, and every value then goes to its place without a lookup.
+bool SameInOrder(const std::vector<std::string_view>& columns, const ado::Recordset& target) {
+  const ado::SharedFields fields = ado::FieldsOf(target);
+  if (!fields || fields->size() != static_cast<int32_t>(columns.size()))
+    return false;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (fields->at(static_cast<int32_t>(i)).name != columns[i])
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int32_t RecordsetLoader::Append(Statement& rows, ado::Recordset& target) {
-  std::vector<std::pair<int, int32_t>> map;  // statement column -> field index
   const int32_t fieldCount = target.FieldCount();
-  const std::vector<std::string_view> names = rows.ColumnNames();
-  for (size_t i = 0; i < names.size(); ++i) {
-    // A table's own columns meet the fields of its layout in order: no lookup by name then.
-    const auto c = static_cast<int32_t>(i);
-    const int32_t field = c < fieldCount && SameName(target.Field(c).name, names[i])
-                              ? c
-                              : target.FieldIndex(names[i]);
-    if (field >= 0)
-      map.emplace_back(c, field);
+  const auto fields = static_cast<size_t>(fieldCount);
+  const std::vector<std::string_view> columns = rows.ColumnNames();
+  bool inOrder = SameInOrder(columns, target);
+  std::vector<std::pair<int, int32_t>> map;  // statement column -> field index
+  if (!inOrder) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      // A column's field is mostly at its own place, spelt in another case.
+      const auto c = static_cast<int32_t>(i);
+      const int32_t field = c < fieldCount && SameName(target.Field(c).name, columns[i])
+                                ? c
+                                : target.FieldIndex(columns[i]);
+      if (field >= 0)
+        map.emplace_back(c, field);
+    }
+    inOrder = map.size() == fields && columns.size() == fields;
+    for (size_t i = 0; inOrder && i < map.size(); ++i)
+      inOrder = map[i].second == static_cast<int32_t>(i);
   }
   // Each value is read once into the row and moved into the recordset (AppendRow). When the
   // statement's columns are the fields in order, the whole row is read at once.
-  const auto fields = static_cast<size_t>(fieldCount);
-  bool inOrder = map.size() == fields && names.size() == fields;
-  for (size_t i = 0; inOrder && i < map.size(); ++i)
-    inOrder = map[i].second == static_cast<int32_t>(i);
   std::vector<com::Variant> row;
   int32_t count = 0;
   for (bool more = rows.Step(); more; more = rows.Step()) {

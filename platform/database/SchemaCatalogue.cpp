@@ -1,5 +1,7 @@
 #include "platform/database/SchemaCatalogue.h"
 
+#include <functional>
+
 #include "platform/ado/ValueOrder.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
@@ -136,7 +138,10 @@ const TableDefinition* SchemaCatalogue::FindTable(int32_t number) const {
 }
 
 bool SchemaCatalogue::Holds(const TableDefinition& definition) const {
-  return FindLayout(definition.name) == &definition;
+  // The definitions never move once the catalogue is built: its own are those in its array.
+  const std::less<const TableDefinition*> before;
+  const TableDefinition* const first = definitions_.data();
+  return !before(&definition, first) && before(&definition, first + definitions_.size());
 }
 
 const TableDefinition* SchemaCatalogue::FindLayout(std::string_view name) const {

@@ -27,10 +27,13 @@ Statement Session::Prepare(std::string_view sql) {
   reads_.BeforeStatement(sql);
   if (!StatementCache::Keeps(sql))
     return Statement(connection_->Prepare(sql));
-  std::unique_ptr<Cursor> cursor = statements_->Take(sql);
-  if (!cursor)
-    cursor = connection_->Prepare(sql);
-  return Statement(std::move(cursor), statements_, std::string(sql));
+  const size_t hash = StatementCache::TextHash(sql);
+  StatementCache::Taken taken = statements_->Take(sql, hash);
+  if (!taken.cursor)
+    taken.cursor = connection_->Prepare(sql);
+  if (!taken.text)
+    taken.text = std::make_shared<const std::string>(sql);
+  return Statement(std::move(taken.cursor), statements_, std::move(taken.text), hash);
 }
 
 void Session::Execute(std::string_view sql) {

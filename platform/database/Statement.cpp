@@ -55,8 +55,11 @@ com::Variant ReadInteger(const Cursor& cursor, int column, Storage storage, Colu
 Statement::Statement(std::unique_ptr<Cursor> cursor) : cursor_(std::move(cursor)) {}
 
 Statement::Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache,
-                     std::string sql)
-    : cursor_(std::move(cursor)), cache_(std::move(cache)), cacheKey_(std::move(sql)) {}
+                     std::shared_ptr<const std::string> sql, size_t hash)
+    : cursor_(std::move(cursor)),
+      cache_(std::move(cache)),
+      cacheKey_(std::move(sql)),
+      cacheHash_(hash) {}
 
 Statement::Statement(Statement&&) noexcept = default;
 
@@ -66,6 +69,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     cursor_ = std::move(other.cursor_);
     cache_ = std::move(other.cache_);
     cacheKey_ = std::move(other.cacheKey_);
+    cacheHash_ = other.cacheHash_;
     onRow_ = other.onRow_;
     columnCount_ = other.columnCount_;
     types_ = std::move(other.types_);
@@ -81,7 +85,7 @@ void Statement::Release() noexcept {
   if (!cursor_)
     return;
   if (const std::shared_ptr<StatementCache> cache = cache_.lock()) {
-    cache->Give(std::move(cacheKey_), std::move(cursor_));
+    cache->Give(std::move(cacheKey_), cacheHash_, std::move(cursor_));
   }
   cursor_.reset();
 }
@@ -281,20 +285,86 @@ void Statement::ReadRow(std::vector<com::Variant>& values) const {
   }
   // The checks and the column types once for the row, not per value: this is the read of every
   // value a query answers. Most columns of a stored row are NULL: the row starts as NULLs and
-  // only the other values are read and put in their place.
+  // only the other values are read and put in their place, from what the cursor found for the
+  // whole row where it could.
   const std::vector<Cursor::ColumnDescription>& columns = cursor_->Columns();
   const size_t first = values.size();
   static const com::Variant null = com::Variant::Null();
   values.resize(first + columns.size(), null);
-  storages_.resize(columns.size());
-  cursor_->RowStorage(storages_);
+  // Room for a row's cells, kept for the thread's next rows: a statement is used for a read or
+  // two, and its rows are read one at a time.
+  thread_local std::vector<Cell> room;
+  room.resize(columns.size());
+  cursor_->RowCells(room);
+  // The cells by a plain pointer: the compiler would look the thread's room up at every use.
+  const Cell* const cells = room.data();
   for (size_t c = 0; c < columns.size(); ++c) {
-    if (storages_[c] == Storage::Null)
+    const Cell& cell = cells[c];
+    if (cell.storage == Storage::Null)
       continue;
     const bool fixed = c < types_.size() && types_[c];
-    values[first + c] =
-        ReadStored(static_cast<int>(c), storages_[c], fixed ? types_[c] : columns[c].type);
+    const std::optional<ColumnType>& type = fixed ? types_[c] : columns[c].type;
+    if (!cell.held || !ReadHeld(cell, type, values[first + c]))
+      values[first + c] = ReadStored(static_cast<int>(c), cell.storage, type);
   }
+}
+
+bool Statement::ReadHeld(const Cell& cell, const std::optional<ColumnType>& type,
+                         com::Variant& value) {
+  // What ReadStored makes of these, without asking the cursor again; anything else (a value
+  // out of its column's range, a stored kind a column does not take) is left to it.
+  if (!type) {
+    switch (cell.storage) {
+      case Storage::Integer:
+        if (cell.integer < std::numeric_limits<int32_t>::min() ||
+            cell.integer > std::numeric_limits<int32_t>::max())
+          return false;
+        value = com::Variant(static_cast<int32_t>(cell.integer));
+        return true;
+      case Storage::Real:
+        value = com::Variant(cell.real);
+        return true;
+      case Storage::Text:
+        value = com::Variant(std::string(cell.text));
+        return true;
+      default:
+        return false;
+    }
+  }
+  switch (type->type) {
+    case SqlType::SmallInt:
+      if (cell.storage != Storage::Integer || cell.integer < std::numeric_limits<int16_t>::min() ||
+          cell.integer > std::numeric_limits<int16_t>::max())
+        return false;
+      value = com::Variant(static_cast<int16_t>(cell.integer));
+      return true;
+    case SqlType::Int:
+      if (cell.storage != Storage::Integer || cell.integer < std::numeric_limits<int32_t>::min() ||
+          cell.integer > std::numeric_limits<int32_t>::max())
+        return false;
+      value = com::Variant(static_cast<int32_t>(cell.integer));
+      return true;
+    case SqlType::Money:
+      if (cell.storage != Storage::Integer)
+        return false;
+      value = com::Variant(com::Currency::FromRaw(cell.integer));
+      return true;
+    case SqlType::Float:
+    case SqlType::DateTime: {
+      if (cell.storage == Storage::Text)
+        return false;
+      const double v =
+          cell.storage == Storage::Integer ? static_cast<double>(cell.integer) : cell.real;
+      value = type->type == SqlType::Float ? com::Variant(v) : com::Variant::Date(v);
+      return true;
+    }
+    case SqlType::NVarChar:
+      if (cell.storage != Storage::Text)
+        return false;
+      value = com::Variant(std::string(cell.text));
+      return true;
+  }
+  return false;
 }
 
 com::Variant Statement::Read(int column, const std::optional<ColumnType>& type) const {

@@ -6,6 +6,7 @@
 // A statement of the session's cache goes back to it when the object ends (StatementCache.h).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 namespace database {
 
 class Cursor;
+struct Cell;
 struct CellInPlace;
 enum class Storage;
 class StatementCache;
@@ -29,7 +31,8 @@ class Statement {
   explicit Statement(std::unique_ptr<Cursor> cursor);
   // A statement that goes back to `cache` under its text `sql` when it ends (when the cache
   // still exists).
-  Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache, std::string sql);
+  Statement(std::unique_ptr<Cursor> cursor, std::weak_ptr<StatementCache> cache,
+            std::shared_ptr<const std::string> sql, size_t hash);
   Statement(Statement&&) noexcept;
   Statement& operator=(Statement&&) noexcept;
   ~Statement();
@@ -99,18 +102,21 @@ class Statement {
   com::Variant Read(int column, const std::optional<ColumnType>& type) const;
   // Read of a value whose storage (not NULL) is known.
   com::Variant ReadStored(int column, Storage storage, const std::optional<ColumnType>& type) const;
+  // ReadStored of a cell the cursor holds, put in `value`, for the storages and types most
+  // values are of; false (and nothing put) for the others, which ReadStored reads.
+  static bool ReadHeld(const Cell& cell, const std::optional<ColumnType>& type,
+                       com::Variant& value);
   // Gives the cursor back to the cache it came from, or finalizes it.
   void Release() noexcept;
 
   std::unique_ptr<Cursor> cursor_;
   std::weak_ptr<StatementCache> cache_;
-  std::string cacheKey_;
+  std::shared_ptr<const std::string> cacheKey_;  // the text, shared with the cache
+  size_t cacheHash_ = 0;                         // StatementCache::TextHash(*cacheKey_)
   bool onRow_ = false;
   int columnCount_ = -1;  // on a row: the statement's columns; else -1 (ask the cursor)
   // Per column: the type SetType fixed for this use of the statement, if any.
   std::vector<std::optional<ColumnType>> types_;
-  // ReadRow's look at the storage of each column of the row.
-  mutable std::vector<Storage> storages_;
 };
 
 }  // namespace database

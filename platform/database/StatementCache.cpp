@@ -25,6 +25,8 @@ StatementCache::~StatementCache() {
 }
 
 bool StatementCache::Keeps(std::string_view sql) {
+  if (sql.starts_with("SELECT "))  // as the query builders begin every query
+    return true;
   const std::string_view word = FirstWord(sql);
   for (std::string_view kept : {"SELECT", "INSERT", "UPDATE", "DELETE", "REPLACE", "WITH"}) {
     if (SameName(word, kept))
@@ -42,44 +44,52 @@ size_t StatementCache::TextHash(std::string_view sql) noexcept {
   return hash(sql.substr(0, kHead)) ^ (hash(sql.substr(sql.size() - kTail)) * 31) ^ sql.size();
 }
 
-std::unique_ptr<Cursor> StatementCache::Take(std::string_view sql) {
-  const auto found = index_.find(Key{sql, TextHash(sql)});
+StatementCache::Taken StatementCache::Take(std::string_view sql, size_t hash) {
+  const auto found = index_.find(Key{sql, hash});
   if (found == index_.end()) {
     ++misses_;
-    return nullptr;
+    return {};
+  }
+  const auto entry = found->second;
+  if (!entry->cursor) {
+    ++misses_;
+    return {nullptr, entry->sql};
   }
   ++hits_;
-  const auto entry = found->second;
-  std::unique_ptr<Cursor> cursor = std::move(entry->cursor);
-  index_.erase(found);
-  entries_.erase(entry);
-  return cursor;
+  entries_.splice(entries_.begin(), entries_, entry);
+  return {std::move(entry->cursor), entry->sql};
 }
 
-void StatementCache::Give(std::string sql, std::unique_ptr<Cursor> cursor) noexcept {
-  if (!cursor)
+void StatementCache::Give(Text text, size_t hash, std::unique_ptr<Cursor> cursor) noexcept {
+  if (!cursor || !text)
     return;
   try {
     cursor->Reset();
   } catch (...) {
     return;  // a statement that cannot be reset is not kept
   }
-  const size_t hash = TextHash(sql);
-  if (capacity_ == 0 || index_.find(Key{sql, hash}) != index_.end())
-    return;  // one idle statement per text is enough: this one is finalized
+  if (capacity_ == 0)
+    return;
+  if (const auto found = index_.find(Key{*text, hash}); found != index_.end()) {
+    if (found->second->cursor)
+      return;  // one idle statement per text is enough: this one is finalized
+    found->second->cursor = std::move(cursor);
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return;
+  }
   try {
-    entries_.push_front(Entry{std::move(sql), hash, std::move(cursor)});
+    entries_.push_front(Entry{std::move(text), hash, std::move(cursor)});
   } catch (...) {
     return;
   }
   try {
-    index_.emplace(Key{entries_.front().sql, hash}, entries_.begin());
+    index_.emplace(Key{*entries_.front().sql, hash}, entries_.begin());
   } catch (...) {
     entries_.pop_front();
     return;
   }
   if (entries_.size() > capacity_) {
-    index_.erase(Key{entries_.back().sql, entries_.back().hash});
+    index_.erase(Key{*entries_.back().sql, entries_.back().hash});
     entries_.pop_back();
   }
 }

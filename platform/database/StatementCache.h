@@ -5,7 +5,8 @@
 // prepared while its cached statement is in use gets a fresh one. A statement given back is
 // reset first (its rows done with, its bindings cleared to NULL), so nothing of one use reaches
 // the next and an idle statement holds no snapshot. The cache keeps the most recently used
-// statements, up to its capacity, one per text.
+// texts, up to its capacity, with one statement each; a text's place stays while its statement
+// is taken, so that taking and giving back moves nothing in memory.
 //
 // A cached statement still runs only through its cursor, so it starts, and is refused outside,
 // the session's transaction exactly as a new one would (SqliteCursor::Step). A schema change,
@@ -41,10 +42,17 @@ class StatementCache {
   // each time.
   static bool Keeps(std::string_view sql);
 
-  // The idle statement prepared from exactly `sql`, now the caller's; null when there is none.
-  std::unique_ptr<Cursor> Take(std::string_view sql);
-  // Takes back a statement prepared from `sql`, resetting it. Never throws.
-  void Give(std::string sql, std::unique_ptr<Cursor> cursor) noexcept;
+  // A text, held by the cache and by the statements taken from it, so that neither copies it.
+  using Text = std::shared_ptr<const std::string>;
+  struct Taken {
+    std::unique_ptr<Cursor> cursor;  // null when there is no idle statement of the text
+    Text text;                       // the cache's copy of the text, when it holds one
+  };
+  // The idle statement prepared from exactly `sql`, now the caller's. `hash` is TextHash(sql),
+  // worked out once for the statement's use.
+  Taken Take(std::string_view sql, size_t hash);
+  // Takes back a statement prepared from `text` (of TextHash `hash`), resetting it. Never throws.
+  void Give(Text text, size_t hash, std::unique_ptr<Cursor> cursor) noexcept;
   // Finalizes every idle statement.
   void Clear() noexcept;
 
@@ -53,12 +61,12 @@ class StatementCache {
   int64_t hits() const { return hits_; }
   int64_t misses() const { return misses_; }
 
- private:
   // Statements of one table share their long column list, and texts differ mostly in their
   // conditions at the end: the hash reads the length, the start and the end only (equal texts
   // are still told apart by comparing them whole).
   static size_t TextHash(std::string_view sql) noexcept;
 
+ private:
   // A text with its hash, worked out once per Take or Give and kept with the entry, so that a
   // lookup, an insertion and an eviction do not each read the text again.
   struct Key {
@@ -70,17 +78,19 @@ class StatementCache {
   };
   struct KeyEqual {
     bool operator()(const Key& a, const Key& b) const noexcept {
-      return a.hash == b.hash && a.sql == b.sql;
+      // A statement given back names the cache's own copy of its text.
+      return a.hash == b.hash &&
+             ((a.sql.data() == b.sql.data() && a.sql.size() == b.sql.size()) || a.sql == b.sql);
     }
   };
   struct Entry {
-    std::string sql;
+    Text sql;
     size_t hash = 0;
-    std::unique_ptr<Cursor> cursor;
+    std::unique_ptr<Cursor> cursor;  // null while taken
   };
 
   size_t capacity_;
-  std::list<Entry> entries_;  // most recently given back first
+  std::list<Entry> entries_;  // most recently taken or given back first
   // Keys view the texts held in entries_.
   std::unordered_map<Key, std::list<Entry>::iterator, KeyHash, KeyEqual> index_;
   int64_t hits_ = 0;

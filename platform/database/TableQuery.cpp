@@ -132,7 +132,7 @@ ado::RecordsetPtr TableQuery::Open(Session& session, bool lockRows) const {
     key = KeyOfRows();
   }
   return ReadThroughKept(
-      kept, key, [&] { return Prepare(session, lockRows); }, table_.name);
+      kept, std::move(key), [&] { return Prepare(session, lockRows); }, table_);
 }
 
 int64_t TableQuery::Count(Session& session) const {

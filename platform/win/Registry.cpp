@@ -100,6 +100,16 @@ struct FileIdentity {
   }
 };
 
+struct Steadiness {
+  int depth = 0;
+  bool asked = false;  // the file was asked within the outermost view
+};
+
+Steadiness& ThreadSteadiness() {
+  thread_local Steadiness steadiness;
+  return steadiness;
+}
+
 class Store {
  public:
   static Store& Instance() {
@@ -111,6 +121,9 @@ class Store {
   auto Read(F&& reader) {
     std::lock_guard lock(mutex_);
     Refresh(ReadPath());
+    // Within a steady view this was the view's look at the file: Version() answers from it.
+    Steadiness& steady = ThreadSteadiness();
+    steady.asked = steady.asked || steady.depth > 0;
     return reader(static_cast<const Tree&>(tree_));
   }
 
@@ -379,20 +392,6 @@ std::vector<RegistryValue> Registry::Values(RegistryRoot root, std::string_view 
     return k != nullptr ? k->values : std::vector<RegistryValue>{};
   });
 }
-
-namespace {
-
-struct Steadiness {
-  int depth = 0;
-  bool asked = false;  // the file was asked within the outermost view
-};
-
-Steadiness& ThreadSteadiness() {
-  thread_local Steadiness steadiness;
-  return steadiness;
-}
-
-}  // namespace
 
 uint64_t Registry::Version() {
   Steadiness& steady = ThreadSteadiness();

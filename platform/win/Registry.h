@@ -74,10 +74,10 @@ class Registry {
   // read does, so callers that keep what they read compare it before trusting their copy.
   static uint64_t Version();
 
-  // While one lives on a thread, Version() there asks the file once and then only sees what
-  // this process changes: a business call works with one view of the registered classes, and
-  // does not look at the file again for every object it creates. Scopes nest; the outermost
-  // decides.
+  // While one lives on a thread, Version() there asks the file once (or takes what a read there
+  // found in it) and then only sees what this process changes: a business call works with one
+  // view of the registered classes, and does not look at the file again for every object it
+  // creates. Reads still look at the file every time. Scopes nest; the outermost decides.
   class SteadyView {
    public:
     SteadyView();

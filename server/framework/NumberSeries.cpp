@@ -77,6 +77,10 @@ int32_t NextSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind, bool 
   return next;
 }
 
+bool NumbersWrittenSlips(const NumberSeriesCall& call) {
+  return static_cast<bool>(SeriesOf(call));
+}
+
 std::optional<int32_t> TakeSeriesNumberForSlip(const NumberSeriesCall& call, int16_t seriesKind,
                                                int16_t slipKind, int32_t slipId) {
   const auto series = SeriesOf(call);

@@ -50,8 +50,13 @@ std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t se
 // holding a number below 0); with `store` the series is set to it (its row created when missing).
 int32_t NextSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind, bool store);
 
+// Whether the numbering component numbers a written header itself (TakeSeriesNumberForSlip and
+// its commit form serve); else a slip is numbered before it is written.
+bool NumbersWrittenSlips(const NumberSeriesCall& call);
+
 // NextSeriesNumber with `store`, the number written at once on the sales slip header NDfhID =
-// `slipId`, NDfhDkbn = `slipKind` (ISlipNumberSeries::TakeNumberForSlip: one statement where the
+// `slipId`, NDfhDkbn = `slipKind`, or the shipment header of kind 25
+// (ISlipNumberSeries::TakeNumberForSlip: one statement where the
 // database allows, so the series row is locked for less of the call); nullopt when the numbering
 // component offers only its table, and nothing is done.
 std::optional<int32_t> TakeSeriesNumberForSlip(const NumberSeriesCall& call, int16_t seriesKind,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "BooksFronts.h"
+#include "host/ArrangementJob.h"
 #include "support/BooksSite.h"
 
 namespace {
@@ -50,6 +52,22 @@ class BookCheck : public BooksSite {
     shipmentLine_ = shipped.line;
   }
 
+  // An arrangement slip of one kit needing 20 boards, 4 of them ordered from a supplier: its
+  // purchase order holds the 4 as arranged backlog and the other 16 as arranged stock.
+  void ArrangeSomeBoards() {
+    ClientSlip slip;
+    ASSERT_EQ(nuvschema::MakeEmptyRecordset("HanTehaiResult", slip.header), com::S_OK);
+    ASSERT_EQ(nuvschema::MakeEmptyRecordset("HanTehaidNJuchID", slip.lines), com::S_OK);
+    host::AddArrangementHeader(*slip.header, 1);
+    int32_t number = 0;
+    ASSERT_EQ(fronts().orders().GetNDenno(85, com::VARIANT_TRUE, &number), com::S_OK);
+    host::AddArrangementLine(*slip.lines, 20, 4, number);
+    slip.header->MoveFirst();
+    slip.lines->MoveFirst();
+    int32_t id = 0;
+    ASSERT_EQ(OtherFronts().InsertArrangement(slip, id), com::S_OK) << LastError();
+  }
+
   int32_t orderId_ = 0;
   int32_t paymentId_ = 0;
   int32_t shippedOrderId_ = 0;
@@ -64,11 +82,15 @@ TEST_F(BookCheck, BooksSavedThroughTheFrontsAddUp) {
   EXPECT_EQ(BookDifferences(), "");
   ShipSomeNotebooks();
   EXPECT_EQ(BookDifferences(), "");
+  ArrangeSomeBoards();
+  EXPECT_EQ(BookDifferences(), "");
 }
 
 TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
   SaveSomeSlips();
   ShipSomeNotebooks();
+  ArrangeSomeBoards();
+  const std::string board = std::to_string(sample::kProductBoard);
   const std::string tea = std::to_string(sample::kProductTea);
   const std::string pen = std::to_string(sample::kProductPen);
   const std::string notebook = std::to_string(sample::kProductNotebook);
@@ -182,6 +204,32 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "UPDATE NJuch SET NJuchDenno = 1 WHERE NJuchID = " + std::to_string(orderId_),
        "slip number order slip " + std::to_string(orderId_) +
            " of kind 80: the slips make a number from 1 to 99999999, stored 0\n"},
+      {"an order's tax",
+       "UPDATE NJuch SET NJuchKingaku2 = 50000 WHERE NJuchID = " + std::to_string(orderId_),
+       "UPDATE NJuch SET NJuchKingaku2 = 0 WHERE NJuchID = " + std::to_string(orderId_),
+       "order totals order slip " + std::to_string(orderId_) +
+           " of kind 80: the slips make amount 100, tax 0, included tax 0, stored amount 100, tax "
+           "5, included tax 0\n"},
+      {"a shipment line's amount", "UPDATE NSykd SET NSykdKingaku = 10000",
+       "UPDATE NSykd SET NSykdKingaku = 0",
+       "shipment totals shipment slip " + shipment +
+           ": the slips make amount 1, tax 0, included tax 0, in transit 0, stored amount 0, tax "
+           "0, included tax 0, in transit 0\n"},
+      {"a shipment's amount in transit", "UPDATE NSykh SET NSykhKingaku4 = 30000",
+       "UPDATE NSykh SET NSykhKingaku4 = 0",
+       "shipment totals shipment slip " + shipment +
+           ": the slips make amount 0, tax 0, included tax 0, in transit 0, stored amount 0, tax "
+           "0, included tax 0, in transit 3\n"},
+      {"arranged stock",
+       "UPDATE NZms SET NZmsZai2 = NZmsZai2 + 10000 WHERE NZmsNSmsmOldID = " + board,
+       "UPDATE NZms SET NZmsZai2 = NZmsZai2 - 10000 WHERE NZmsNSmsmOldID = " + board,
+       "arranged stock product " + board + " warehouse " + main +
+           ": the slips make 16, stored 17\n"},
+      {"arranged backlog",
+       "UPDATE NZms SET NZmsHzan2 = NZmsHzan2 - 10000 WHERE NZmsNSmsmOldID = " + board,
+       "UPDATE NZms SET NZmsHzan2 = NZmsHzan2 + 10000 WHERE NZmsNSmsmOldID = " + board,
+       "arranged backlog product " + board + " warehouse " + main +
+           ": the slips make 4, stored 3\n"},
       {"counter slip of a retired payment",
        "UPDATE NDfh SET NDfhConditionClass = 9 WHERE NDfhID = " + std::to_string(paymentId_),
        "UPDATE NDfh SET NDfhConditionClass = 1 WHERE NDfhID = " + std::to_string(paymentId_), ""},

@@ -11,6 +11,7 @@
 //   NUVO_BOOKS_LOG         set: print every seed's steps
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -22,11 +23,9 @@ namespace {
 
 using namespace books_test;
 
-// The roads a default run leaves out, each until the fault it shows is mended on main:
-//   arranged-receipts    a purchase slip that receives more than an arrangement's purchase
-//                        order holds leaves the arrangement figures (NZmsZai2, NZmsHzan2) off
-//                        once it is deleted
-constexpr std::string_view kLeftOut[] = {"arranged-receipts"};
+// The roads a default run leaves out, each until the fault it shows is mended on main (none
+// now), each named with that fault.
+constexpr std::array<std::string_view, 0> kLeftOut = {};
 
 int FromEnvironment(const char* name, int otherwise) {
   const char* value = std::getenv(name);

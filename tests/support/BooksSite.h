@@ -293,6 +293,25 @@ inline ClientSlip OrderSlip(int16_t kind, int32_t partner, const std::vector<Goo
   return slip;
 }
 
+// The consumption tax line of the rate of `product` carrying `tax` (NJucdMkbn 7), as the order
+// screen stores its tax of a rate with the slip; the order's header tax is its tax lines'.
+inline void AddOrderTaxLine(ClientSlip& slip, int32_t product, Currency tax) {
+  ado::Recordset& l = *slip.lines;
+  l.AddNew();
+  for (const char* zero : {"NJucdID", "NJucdNSmsmOldID", "NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"})
+    Set(l, zero, Variant(int32_t{0}));
+  for (const char* zero : {"NJucdKomi", "NJucdSketa", "NJucdTketa", "NJucdEda"})
+    Set(l, zero, Variant(int16_t{0}));
+  slip.header->MoveFirst();
+  Set(l, "NJucdDkbn", slip.header->GetValue("NJuchDkbn"));
+  Set(l, "NJucdMkbn", Variant(int16_t{7}));
+  Set(l, "NJucdTax", Variant(int16_t{1}));
+  Set(l, "NJucdTaxCode", Variant(TaxCodeOf(product)));
+  Set(l, "NJucdTaxRate", Variant(TaxRateOf(product)));
+  Set(l, "NJucdSotozei", Variant(tax));
+  l.Update();
+}
+
 // The id in `column` of the written header a front handed out (0 without one); the recordset
 // is released.
 inline int32_t WrittenId(com::IDispatch* out, const char* column) {

@@ -282,7 +282,8 @@ class ISlipNumberSeries : public com::IDispatch {
                               int32_t number) = 0;
   // Takes the next number of series `seriesKind` as TakeNextNumber does and stores it as the
   // number of the sales slip header NDfhID = `slipId`, NDfhDkbn = `slipKind`, as
-  // ISlipState::SetSlipNumber does, answering it: a slip's last write of its call. Where the
+  // ISlipState::SetSlipNumber does (of the shipment header NSykhID, NSykhDkbn for a shipment's
+  // kind 25), answering it: a slip's last write of its call. Where the
   // database runs both in one statement it does, and the series row, locked from then to the end
   // of the call, is held a round trip less. E_FAIL when no such header exists (the series is
   // then advanced in the caller's call, which fails).

@@ -125,7 +125,7 @@ HRESULT SalesSlipTableComponent::SetSlipNumber(const std::string& /*userContext*
     auto session = database::Database::ThreadSession();
     const database::Dialect& dialect = session->dialect();
     // Names are this file's constants; values are parameters only.
-    database::Statement set = session->Prepare(SlipNumberUpdate(dialect, 1));
+    database::Statement set = session->Prepare(SlipNumberUpdate(dialect, kind, 1));
     set.Bind(1, com::Variant(number)).Bind(2, com::Variant(slipId)).Bind(3, com::Variant(kind));
     set.Execute();
     if (session->ChangedRows() == 0)

@@ -74,12 +74,14 @@ int32_t TakeNext(database::Session& session, int16_t seriesKind, int32_t maxNumb
 // The statement that takes the series' next number and stores it as the header's, answering it
 // (kind, start, largest number, slip id, slip kind: parameters 1 to 5). Run with the commit, it
 // fails when no header matches, so that no number is taken for nothing.
-std::string NumberSlipWith(const database::Dialect& dialect, bool failsWithoutSlip) {
+std::string NumberSlipWith(const database::Dialect& dialect, bool failsWithoutSlip,
+                           int16_t slipKind) {
   const Names n = NamesOn(dialect);
   const std::string taken = dialect.QuoteIdentifier("taken");
-  const std::string denno = dialect.QuoteIdentifier("NDfhDenno");
+  const std::string denno = dialect.QuoteIdentifier(SlipNumberColumn(slipKind));
   const std::string update =
-      SlipNumberUpdateFrom(dialect, taken + "." + n.number, taken, 4) + " RETURNING " + denno;
+      SlipNumberUpdateFrom(dialect, slipKind, taken + "." + n.number, taken, 4) + " RETURNING " +
+      denno;
   if (!failsWithoutSlip)
     return "WITH " + taken + " AS (" + NextNumber(n) + ") " + update;
   const std::string slip = dialect.QuoteIdentifier("slip");
@@ -90,7 +92,8 @@ std::string NumberSlipWith(const database::Dialect& dialect, bool failsWithoutSl
 database::Statement PrepareNumberSlip(database::Session& session, bool failsWithoutSlip,
                                       int16_t seriesKind, int32_t maxNumber, int16_t slipKind,
                                       int32_t slipId) {
-  database::Statement both = session.Prepare(NumberSlipWith(session.dialect(), failsWithoutSlip));
+  database::Statement both =
+      session.Prepare(NumberSlipWith(session.dialect(), failsWithoutSlip, slipKind));
   both.Bind(1, com::Variant(seriesKind)).Bind(2, com::Variant(int32_t{1}));
   both.Bind(3, com::Variant(maxNumber)).Bind(4, com::Variant(slipId));
   both.Bind(5, com::Variant(slipKind));
@@ -126,7 +129,7 @@ HRESULT SlipNumberTableComponent::TakeNumberForSlip(const std::string& /*userCon
     if (!dialect.WritesInWith()) {
       // One writer at a time holds the whole database: two statements lock nothing longer.
       const int32_t taken = TakeNext(*session, seriesKind, maxNumber);
-      database::Statement set = session->Prepare(SlipNumberUpdate(dialect, 1));
+      database::Statement set = session->Prepare(SlipNumberUpdate(dialect, slipKind, 1));
       set.Bind(1, com::Variant(taken))
           .Bind(2, com::Variant(slipId))
           .Bind(3, com::Variant(slipKind));

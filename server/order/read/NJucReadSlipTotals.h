@@ -1,7 +1,7 @@
 // The header totals of an order slip the server built: the amounts, the consumption tax and the
-// tax included in the amounts, summed from its lines. Tax lines (line kind 7) carry the slip's
-// tax in NJucdSotozei; every other line adds its amount NJucdKingaku and its included tax
-// NJucdUchizei.
+// tax included in the amounts, summed from its lines as every order's header totals are
+// (framework/OrderTotals.h). Tax lines (line kind 7) carry the slip's tax in NJucdSotozei; every
+// other line adds its amount NJucdKingaku and its included tax NJucdUchizei.
 #pragma once
 
 namespace ado {

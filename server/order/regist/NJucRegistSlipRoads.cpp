@@ -27,6 +27,7 @@
 #include "server/order/regist/NJucRegistDetailRecords.h"
 #include "server/order/regist/NJucRegistFigureChecks.h"
 #include "server/order/regist/NJucRegistHeaderRow.h"
+#include "server/order/regist/NJucRegistHeaderTotals.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
 #include "server/order/regist/NJucRegistRowWrites.h"
 #include "server/order/regist/NJucRegistStock.h"
@@ -149,6 +150,8 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
       call, {road.kind(), slip.programClass, slip.vendorType}, *header, *slip.lines);
   for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext())
     KeepTakenOver(*lines, nullptr);
+  header->MoveFirst();
+  SetHeaderTotals(call, *header, *lines);
   InsertHeaderRecord(call, *header, *lines);
   InsertDetailRecords(call, *lines);
   header->MoveFirst();
@@ -251,6 +254,7 @@ void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
   header->MoveFirst();
   header->SetValue("NJuchDenku", com::Variant(static_cast<int16_t>(complete ? 1 : 0)));
   header->Update();
+  SetHeaderTotals(call, *header, *lines);
 
   storedHeader->MoveFirst();
   framework::CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNJuch,

@@ -200,7 +200,6 @@ class Approval {
 };
 
 com::HRESULT Approval::Run() {
-  call_.caches.orderLines.clear();
   CreateComponents();
   if (const Refusal refused = ReadSlip())
     return *refused;

@@ -22,6 +22,7 @@
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
+#include "server/sales/regist/NDfRegistArrangementFigures.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineAmounts.h"
 #include "server/sales/regist/NDfRegistLinkedBalances.h"
@@ -125,15 +126,12 @@ struct OrderPathWork {
   int16_t vendorType;
   int32_t orderDate;
   bool approvedOrder;
-  bool arrangement;  // a purchase order made from an estimate
   ado::Recordset& header;
-  ado::Recordset& collected;  // the quantities closing lines add to the order
   components::IRecordWriter& writer;
 };
 
-// A goods line the slip closes: the order line's quantity becomes what it reached, the added
-// quantity is collected for the stock, and its cases and amounts follow. Answers the line's
-// cumulative quantity.
+// A goods line the slip closes: the order line's quantity becomes what it reached, and its cases
+// and amounts follow. Answers the line's cumulative quantity.
 Currency CloseOrderPathLine(const OrderPathWork& work, ado::Recordset& lines,
                             ado::Recordset& stored, ado::Recordset& line, Currency now,
                             Currency shippedUnsold) {
@@ -142,18 +140,9 @@ Currency CloseOrderPathLine(const OrderPathWork& work, ado::Recordset& lines,
     framework::RaiseStep(call.errorText, NDFREG_E_DITL_INFO,
                          work.orderKind == kOrderReceivedSlip ? kApprovedReceivedLinesMessage
                                                               : kApprovedPurchaseLinesMessage);
-  const Currency ordered = AmountValue(line, "NJucdSuryo");
   const Currency reached =
       ToLineDecimals(now, ShortValue(lines, "NDfSketa"), ShortValue(line, "NJucdSketa"));
   line.SetValue("NJucdSuryo", com::Variant(reached));
-  CNuvBase::CopyRecord(work.collected, stored, true);
-  work.collected.SetValue("NJucdSuryo", com::Variant(reached - ordered));
-  work.collected.Update();
-  if (work.arrangement) {
-    ApplyArrangementDelta(call, LongValue(line, "NJucdNSmsmOldID"),
-                          LongValue(line, "NJucdNEmsSoOldID"), Currency(),
-                          AmountValue(lines, "NDfSuryo"), 0);
-  }
   const int16_t perCase = ShortValue(lines, "NDfIri");
   line.SetValue("NJucdIri", com::Variant(perCase));
   const int16_t cases =
@@ -203,10 +192,6 @@ bool ApplyOrderPathLine(const OrderPathWork& work, ado::Recordset& lines, ado::R
     }
     if (work.orderKind == kOrderReceivedSlip)
       now = now - shippedUnsold;
-    if (work.arrangement)
-      ApplyArrangementDelta(call, LongValue(line, "NJucdNSmsmOldID"),
-                            LongValue(line, "NJucdNEmsSoOldID"), Currency(), quantity,
-                            work.direction == kReflect ? 0 : -1);
   } else if (work.direction == kReflect) {
     done = 1;
     type = slipKind;
@@ -231,7 +216,6 @@ bool ApplyOrderPathLine(const OrderPathWork& work, ado::Recordset& lines, ado::R
 com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId, int32_t orderId,
                        ado::Recordset& lines, int16_t direction, std::string_view programClass,
                        int16_t vendorType, LinkedSlipRows& worked) {
-  const ado::RecordsetPtr collected = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   const int16_t orderKind = slipKind == kSalesSlip ? kOrderReceivedSlip : kPurchaseOrderSlip;
   framework::CProgramLock lock;
   LockLinkedProgram(call, lock, slipKind == kSalesSlip ? "J5240T" : "P5240T");
@@ -239,6 +223,10 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
   // What the approval sells (or its withdrawal gives back) leaves (returns to) the order's backlog.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NDFREG_E_CREATE_IF);
   backlog.Read(orderId);
+  // What it receives of a purchase order made from an estimate moves its arrangement figures.
+  ArrangementFigures arrangement(call);
+  if (orderKind == kPurchaseOrderSlip)
+    arrangement.Read(orderId);
   OrderImages images(call, orderId);
   const ado::RecordsetPtr stored = ReadOrderLines(call, *orders.query, orderKind, orderId);
   const ado::RecordsetPtr header = ComponentQuery::Rows(*orders.query, database::kTableNJuch)
@@ -250,16 +238,13 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
   header->MoveFirst();
   const int32_t orderDate = LongValue(*header, "NJuchYmd1");
   const bool approvedOrder = LongValue(*header, "NJuchCheckDate") != 0;
-  const bool arrangement = ShortValue(*header, "NJuchDkbn") == kPurchaseOrderSlip &&
-                           LongValue(*header, "NJuchNMithID") != 0;
   std::vector<int32_t> products;
   for (stored->MoveFirst(); !stored->IsEOF(); stored->MoveNext())
     products.push_back(LongValue(*stored, "NJucdNSmsmOldID"));
   LoadProducts(call, products, orderDate);
 
-  const OrderPathWork work{call,         slipKind,   orderKind,  direction,
-                           programClass, vendorType, orderDate,  approvedOrder,
-                           arrangement,  *header,    *collected, *orders.writer};
+  const OrderPathWork work{call,       slipKind,  orderKind,     direction, programClass,
+                           vendorType, orderDate, approvedOrder, *header,   *orders.writer};
   int32_t recompute = 0;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (ShortValue(lines, "NDfKu") == kNotCarried)
@@ -272,16 +257,12 @@ com::HRESULT OrderPath(const RegistCall& call, int16_t slipKind, int32_t slipId,
   worked.orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   UpdateOrderSlip(call, orderKind, programClass, vendorType, recompute, orderId,
                   *worked.orderHeader);
-  com::HRESULT result = com::S_OK;
-  if (HasAnyRow(*collected)) {
-    collected->MoveFirst();
-    result = UpdateStockBalance(call, orderKind, *worked.orderHeader, *collected, programClass,
-                                vendorType, -1);
-  }
   backlog.Move(orderId, programClass, vendorType);
+  if (orderKind == kPurchaseOrderSlip)
+    arrangement.Move(orderId);
   images.Keep(slipId);
   worked.orderLines = ReadOrderLines(call, *orders.query, orderKind, orderId);
-  return result;
+  return com::S_OK;
 }
 
 // The withdrawal of the approval takes back every effect the reflection had on the order, as the

@@ -29,7 +29,8 @@ struct LinkedSlipRows {
 
 // `direction` -1: the slip becomes reflected (its quantities are added); 0: taken back. The
 // source slip's rows worked on are handed out in `worked`. The slip's recordsets are read through
-// clones. Answers the stock update's result when the order path ran it, else S_OK.
+// clones. The order's backlog and a purchase order's arrangement figures follow its lines.
+// Answers S_OK; failures are thrown.
 com::HRESULT ApplyApprovalToLinkedSlips(const RegistCall& call, int32_t slipId,
                                         ado::Recordset& header, ado::Recordset& details,
                                         int16_t direction, std::string_view programClass,

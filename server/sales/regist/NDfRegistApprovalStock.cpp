@@ -48,8 +48,7 @@ com::HRESULT Unlinked(const RegistCall& call, int16_t slipKind, ado::Recordset& 
                       int16_t vendorType, int16_t stockSwitch, bool afterStep) {
   const bool same = afterStep == (slipState == 1);
   const int16_t applied = same ? stockSwitch : (stockSwitch == kOn ? kOff : kOn);
-  return UpdateStockBalance(call, slipKind, header, details, programClass, vendorType, applied,
-                            nullptr, nullptr);
+  return UpdateStockBalance(call, slipKind, header, details, programClass, vendorType, applied);
 }
 
 }  // namespace
@@ -67,8 +66,7 @@ com::HRESULT UpdateStockForOrderLines(const RegistCall& call, int16_t slipKind,
     return Unlinked(call, slipKind, slip, lines, slipState, programClass, vendorType, stockSwitch,
                     afterStep);
   if (side == stockSwitch)
-    return UpdateStockBalance(call, slipKind, slip, lines, programClass, vendorType, side, &lines,
-                              orderLines);
+    return UpdateStockBalance(call, slipKind, slip, lines, programClass, vendorType, side);
 
   // Each linked line counts in its order line's warehouse.
   const ado::RecordsetPtr copies = EmptyLineLayout(call);
@@ -82,8 +80,7 @@ com::HRESULT UpdateStockForOrderLines(const RegistCall& call, int16_t slipKind,
     }
     lines.MoveFirst();
   }
-  return UpdateStockBalance(call, slipKind, slip, *copies, programClass, vendorType, side, nullptr,
-                            nullptr);
+  return UpdateStockBalance(call, slipKind, slip, *copies, programClass, vendorType, side);
 }
 
 com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, int16_t slipKind,
@@ -96,7 +93,7 @@ com::HRESULT UpdateStockForShipmentLines(const RegistCall& call, int16_t slipKin
   // took out of stock: the slip's other lines go with the given switch, and the header's
   // condition class decides, on each side of the approval, whether they count.
   return UpdateStockBalance(call, slipKind, Require(header), Require(details), programClass,
-                            vendorType, stockSwitch, nullptr, nullptr);
+                            vendorType, stockSwitch);
 }
 
 }  // namespace nuvndfregist::regist

@@ -59,7 +59,6 @@ class Delete {
   // The slip's lines, dates and masters allow the delete; an offset slip or one with cleared
   // journal lines does not.
   void CheckDeletable();
-  void ReadOrderLines(int32_t orderId);
   void DeleteJournals(com::HRESULT& hr);
   // The slip, its lines and what goes with them retired; its effects taken back.
   com::HRESULT Retire(com::HRESULT hr);
@@ -81,13 +80,9 @@ class Delete {
   int32_t journalId_ = 0;  // the stored NDfhDfhID
   int32_t partnerId_ = 0;  // the stored NDfhNMithID
   ado::RecordsetPtr lines_;
-  ado::RecordsetPtr orderLines_;  // a purchase slip's order lines and its own lines (stock)
-  ado::RecordsetPtr ownLines_;
 };
 
 com::HRESULT Delete::Run() {
-  if (request_.revertLinks)
-    call_.caches.orderLines.clear();
   if (!request_.logical)
     Refuse(NDFREG_E_DELETE_PARAM, "伝票をテ－ブルから物理的に削除することはできません。");
   OpenComponents();
@@ -97,8 +92,6 @@ com::HRESULT Delete::Run() {
   header_->MoveFirst();
   const int32_t orderId = LongValue(*header_, "NDfhNJuchID");
   const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
-  if (kind_ == kPurchaseSlip && orderId != 0)
-    ReadOrderLines(orderId);
 
   com::HRESULT hr = com::S_OK;
   if (request_.revertLinks && (kind_ == kPurchaseSlip || kind_ == kSalesSlip) &&
@@ -166,19 +159,6 @@ void Delete::CheckDeletable() {
     if ((status & components::kJournalCleared) != 0)
       Refuse(NDFREG_E_DITL_INFO, "消込済みの明細を持つ伝票の削除はできません。");
   }
-}
-
-void Delete::ReadOrderLines(int32_t orderId) {
-  const auto orders = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidOrderLineComponent, call_.errorText);
-  orderLines_ = ComponentQuery::Rows(*orders, database::kTableNJucd)
-                    .Equal("NJucdNHedID", com::Variant(orderId))
-                    .Open(call_.userContext, 3, 3, 1);
-  ownLines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
-                  .OneOf("NDfConditionClass", com::Variant(int16_t{1}))
-                  .OneOf("NDfConditionClass", com::Variant(int16_t{0}))
-                  .Equal("NDfNHedID", com::Variant(request_.slipId))
-                  .Open(call_.userContext, 3, 3, 1);
 }
 
 void Delete::DeleteJournals(com::HRESULT& hr) {
@@ -326,8 +306,7 @@ com::HRESULT Delete::TakeBack(int16_t newState) {
       if (adjustment)
         return com::S_OK;
       check(UpdateRelatedData(call_, header_.get(), 0));
-      check(UpdateStockBalance(call_, kind_, *header_, *lines_, program, vendor, 0, ownLines_.get(),
-                               orderLines_.get()));
+      check(UpdateStockBalance(call_, kind_, *header_, *lines_, program, vendor, 0));
       return check(WriteMonthlyTotals(call_, kind_, header_.get(), lines_.get(), 0));
     case kSalesSlip:
       if (!adjustment) {

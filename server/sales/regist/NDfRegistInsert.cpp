@@ -78,12 +78,10 @@ class Insert {
   ado::Recordset* clientLines_ = nullptr;
   ado::RecordsetPtr header_;  // the rows written
   ado::RecordsetPtr lines_;
-  ado::RecordsetPtr orderLines_;  // a purchase slip's order lines (stock update)
 };
 
 // The client's slip as sent, before the lock is taken.
 void Insert::CheckClient() {
-  call_.caches.orderLines.clear();
   CheckSentSlip(call_, kind_, request_.header, request_.details,
                 {request_.programClass, request_.computerName});
   client_ = request_.header;
@@ -130,7 +128,6 @@ com::HRESULT Insert::WriteSlip(int16_t approvalMode) {
   CheckRemains();
 
   com::HRESULT result = com::S_OK;
-  orderLines_ = LoadOrderLines(call_, kind_, *header_);
   CopyInstructions(kind_, *header_, *clientLines_, *lines_);
   MakeJournalSlips(call_, kind_, *header_, *lines_, 0, 0, request_.computerName,
                    request_.programClass, request_.vendorType);
@@ -144,9 +141,8 @@ com::HRESULT Insert::WriteSlip(int16_t approvalMode) {
   // Once the slip has its id: what its take-over changes on the order is kept under it.
   if (const com::HRESULT hr = UpdateLinkedOrders(approvalMode); hr != com::S_OK)
     result = hr;
-  if (const com::HRESULT hr =
-          ApplySlipEffects(call_, {kind_, header_.get(), lines_.get(), clientLines_,
-                                   orderLines_.get(), request_.programClass, request_.vendorType});
+  if (const com::HRESULT hr = ApplySlipEffects(
+          call_, {kind_, header_.get(), lines_.get(), request_.programClass, request_.vendorType});
       hr != com::S_OK)
     result = hr;
   NumberStoredHeader(call_, header_);

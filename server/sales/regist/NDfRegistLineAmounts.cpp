@@ -23,6 +23,7 @@
 #include "platform/tools/Rounding.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/FractionRounding.h"
+#include "server/framework/OrderTotals.h"
 #include "server/framework/PartnerSide.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCall.h"
@@ -36,9 +37,6 @@ using framework::CCalcBaika;
 using framework::RoundByFraction;
 using nuvtools::AmountValue;
 using nuvtools::ShortValue;
-
-constexpr int16_t kTaxLine = 7;
-constexpr int16_t kTaxPerLine = 3;
 
 // amount × quantity ÷ divisor; the amount itself when the divisor is 0.
 Currency InProportion(Currency amount, Currency quantity, Currency divisor) {
@@ -167,53 +165,15 @@ void RecalcOrderAmounts(const RegistCall& call, int16_t slipKind, Currency refer
   orderLine.Update();
 }
 
-void CalcOrderTotals(const RegistCall& call, ado::Recordset& orderHeader,
-                     ado::Recordset& orderLines) {
-  const int16_t orderKind = ShortValue(orderHeader, "NJuchDkbn");
-  const int16_t slipTax = ShortValue(orderHeader, "NJuchTax");
-  Currency goods, outer, inner;
-  for (orderLines.MoveFirst(); !orderLines.IsEOF(); orderLines.MoveNext()) {
-    const Currency amount = AmountValue(orderLines, "NJucdKingaku");
-    if (orderKind == kPurchaseOrderSlip || slipTax == 0) {
-      goods += amount;
-    } else if (slipTax == kTaxPerLine) {
-      if (ShortValue(orderLines, "NJucdMkbn") == kTaxLine)
-        continue;
-      goods += amount;
-      if (ShortValue(orderLines, "NJucdKomi") == 0) {
-        outer += AmountValue(orderLines, "NJucdSotozei");
-      } else {
-        inner += AmountValue(orderLines, "NJucdUchizei");
-      }
-    } else {
-      // Tax per slip: the outer tax is summed unrounded and rounded once below.
-      goods += amount;
-      if (ShortValue(orderLines, "NJucdKomi") == 0) {
-        outer += CCalcBaika::CalcTax(ShortValue(orderLines, "NJucdTax"), 0, amount,
-                                     AmountValue(orderLines, "NJucdTaxRate"));
-      } else {
-        inner += AmountValue(orderLines, "NJucdUchizei");
-      }
-    }
-  }
-  if (orderKind != kPurchaseOrderSlip && slipTax != 0 && slipTax != kTaxPerLine) {
-    const int16_t setting = GetPartnerRounding(call, framework::kCustomerSide,
-                                               nuvtools::LongValue(orderHeader, "NJuchLink1OldID"),
-                                               nuvtools::LongValue(orderHeader, "NJuchYmd1"));
-    outer = RoundByFraction(outer, 0, setting);
-  }
-  const Currency total = goods + outer;
+void CalcOrderTotals(ado::Recordset& orderHeader, ado::Recordset& orderLines) {
+  framework::OrderTotals totals = framework::SumOrderTotals(orderHeader, orderLines);
+  const Currency total = totals.amount + totals.tax;
   if (total > kAmountCap || total < -kAmountCap) {
     // Out of range: the totals show the limit, keeping their sign (a large return must not read
     // as a large sale).
-    goods = total < Currency() ? -kAmountCap : kAmountCap;
-    outer = Currency();
-    inner = Currency();
+    totals = {total < Currency() ? -kAmountCap : kAmountCap, Currency(), Currency()};
   }
-  orderHeader.SetValue("NJuchKingaku1", com::Variant(goods));
-  orderHeader.SetValue("NJuchKingaku2", com::Variant(outer));
-  orderHeader.SetValue("NJuchKingaku3", com::Variant(inner));
-  orderHeader.Update();
+  framework::WriteOrderTotals(orderHeader, totals);
   orderLines.MoveFirst();
 }
 

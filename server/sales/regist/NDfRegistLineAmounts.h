@@ -32,8 +32,9 @@ com::Currency CalcLineAmount(const RegistCall& call, int16_t slipKind, com::Curr
 void RecalcOrderAmounts(const RegistCall& call, int16_t slipKind, com::Currency referenceQuantity,
                         int32_t referenceDate, ado::Recordset& orderHeader,
                         ado::Recordset& orderLine);
-// Recomputes NJuchKingaku1..3 of the order header row from its lines; updates the row.
-void CalcOrderTotals(const RegistCall& call, ado::Recordset& orderHeader,
-                     ado::Recordset& orderLines);
+// Recomputes NJuchKingaku1..3 of the order header row from its lines as every order's header
+// totals are (framework/OrderTotals.h), the limit with the total's sign when they lie beyond it;
+// updates the row.
+void CalcOrderTotals(ado::Recordset& orderHeader, ado::Recordset& orderLines);
 
 }  // namespace nuvndfregist::regist

@@ -532,17 +532,10 @@ com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
   UpdateOrderSlip(call, orderKind, programClass, vendorType, changed, orderId, *orderHeader);
   header.MoveFirst();
   images.Keep(LongValue(header, "NDfhID"));
-  com::HRESULT result = com::S_OK;
-  if (HasAnyRow(*orderHeader) && HasAnyRow(*stockRows)) {
-    orderHeader->MoveFirst();
-    stockRows->MoveFirst();
-    // What the slip consumed or released of a purchase order made from an estimate leaves its
-    // arrangement figures.
-    result =
-        UpdateStockBalance(call, orderKind, *orderHeader, *stockRows, programClass, vendorType, 0);
-  }
+  // What the slip took over or released leaves the order's backlog and, of a purchase order made
+  // from an estimate, its arrangement figures as the road leaves.
   road.Leave(programClass, vendorType);
-  return result;
+  return com::S_OK;
 }
 
 }  // namespace nuvndfregist::regist

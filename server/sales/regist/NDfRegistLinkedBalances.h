@@ -1,8 +1,9 @@
 // What a reflected sales or purchase slip that takes over the lines of an order received, a
 // purchase order or a shipment does to that slip when it is saved: the order lines' sold totals,
 // finished lines closed, quantities corrected to what was delivered, lines the slip left out
-// released, the order slip renumbered and taxed again, and the order backlog handed to the stock
-// update. Runs under the program lock of the linked slip's screen.
+// released, the order slip renumbered and taxed again; the order backlog and a purchase order's
+// arrangement figures follow the order's lines (NDfRegistLinkedRoad.h). Runs under the program
+// lock of the linked slip's screen.
 //
 // Words used here and by the update counterpart (NDfRegistLinkedBalancesOnUpdate), for an order
 // line of an order slip of kind K (80 order received, 85 purchase order); sold is NJucdRuikei:
@@ -10,7 +11,7 @@
 //   open remainder   NJucdSuryo - the delivered total
 //   finish type      2 for K 80 with shipped quantities, 50 for K 80, 10 for K 85
 //   stock rows       copies of the written order lines whose NJucdSuryo is the order backlog
-//                    that moved, handed to UpdateStockBalance with the order kind
+//                    that moved
 #pragma once
 
 #include <cstdint>
@@ -34,7 +35,7 @@ namespace nuvndfregist::regist {
 // new version's as written, a line without an instruction given the partial one). `header`
 // carries the saved slip's NDfhID, under which what the take-over changes on the order beyond
 // what it sells is kept (NDfRegistOrderImages.h).
-// Answers the last layout creation's code, or the stock update's result on the order road.
+// Answers the last layout creation's code, or S_OK on the order road.
 com::HRESULT UpdateLinkedSlips(const RegistCall& call, ado::Recordset& header,
                                ado::Recordset& lines, std::string_view programClass,
                                int16_t vendorType, int32_t fromUpdate);

@@ -260,21 +260,9 @@ com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedI
   ApplyOrderLinesOnUpdate(call, orderKind, orderId, replacedId, programClass, vendorType, lines,
                           *revertRows, *applyRows, changed);
   UpdateOrderSlip(call, orderKind, programClass, vendorType, changed, orderId, *orderHeader);
-  com::HRESULT result = com::S_OK;
-  if (HasAnyRow(*orderHeader)) {
-    // What the dropped lines gave back returns to the backlog before the changes take theirs.
-    for (const auto& [rows, stockSwitch] :
-         {std::pair{revertRows.get(), int16_t{-1}}, std::pair{applyRows.get(), int16_t{0}}}) {
-      if (!HasAnyRow(*rows))
-        continue;
-      orderHeader->MoveFirst();
-      rows->MoveFirst();
-      result = UpdateStockBalance(call, orderKind, *orderHeader, *rows, programClass, vendorType,
-                                  stockSwitch);
-    }
-  }
+  // The order's backlog and arrangement figures follow its lines as the road leaves.
   road.Leave(programClass, vendorType);
-  return result;
+  return com::S_OK;
 }
 
 }  // namespace nuvndfregist::regist

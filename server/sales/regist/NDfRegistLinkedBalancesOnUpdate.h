@@ -18,7 +18,7 @@
 namespace nuvndfregist::regist {
 
 // `replacedId` is the NDfhID of the version being replaced, whose lines are still stored. Answers
-// the last layout creation's code, or the last stock update's result on the order road.
+// the last layout creation's code, or S_OK on the order road.
 com::HRESULT UpdateLinkedSlipsOnUpdate(const RegistCall& call, int32_t replacedId,
                                        ado::Recordset& header, ado::Recordset& lines,
                                        std::string_view programClass, int16_t vendorType);

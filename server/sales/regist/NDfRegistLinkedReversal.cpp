@@ -48,16 +48,10 @@ com::HRESULT LockLinkedPrograms(const RegistCall& call, int16_t slipKind, int32_
   const bool restored = RestoreOrderImages(call, slipId);
   UpdateOrderSlip(call, orderKind, programClass, vendorType, restored ? 1 : 0, orderId,
                   *orderHeader);
-  com::HRESULT result = com::S_OK;
-  if (HasAnyRow(*orderLines) && HasAnyRow(*orderHeader)) {
-    orderHeader->MoveFirst();
-    orderLines->MoveFirst();
-    // The quantities given back are open on the order again: back into its backlog.
-    result = UpdateStockBalance(call, orderKind, *orderHeader, *orderLines, programClass,
-                                vendorType, -1);
-  }
+  // The quantities given back are open on the order again: the road's leaving moves them back
+  // into its backlog and arrangement figures.
   road.Leave(programClass, vendorType);
-  return result;
+  return com::S_OK;
 }
 
 }  // namespace nuvndfregist::regist

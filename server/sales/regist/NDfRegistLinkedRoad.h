@@ -3,8 +3,8 @@
 // stored goes through that shipment (and, behind it, the shipment's order) under the shipment
 // screen's lock ("J9460T"); any other slip goes to its order received (a sales slip, "J5240T")
 // or purchase order (any other kind, "P5240T") under that screen's lock. The order backlog of
-// the order entered is read on entering and moved on leaving; the lock is released on leaving
-// and on every other exit.
+// the order entered, and a purchase order's arrangement figures, are read on entering and moved
+// on leaving; the lock is released on leaving and on every other exit.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "platform/ado/Recordset.h"
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/ProgramLock.h"
+#include "server/sales/regist/NDfRegistArrangementFigures.h"
 #include "server/sales/regist/NDfRegistFwd.h"
 
 namespace nuvndfregist::regist {
@@ -43,9 +44,9 @@ class LinkedRoad {
     int16_t kind = 0;
     ado::RecordsetPtr header;
   };
-  // Takes the order screen's lock and reads the backlog of `orderId`.
+  // Takes the order screen's lock and reads the backlog (and arrangement figures) of `orderId`.
   OrderRows EnterOrder(int32_t orderId);
-  // Moves the backlog of the order entered and releases the lock.
+  // Moves the backlog (and arrangement figures) of the order entered and releases the lock.
   void Leave(std::string_view programClass, int16_t vendorType);
 
  private:
@@ -57,7 +58,9 @@ class LinkedRoad {
   int32_t shipmentOrder_ = 0;
   int32_t shipmentId_ = 0;
   framework::OrderBacklog backlog_;
+  ArrangementFigures arrangement_;  // of a purchase order entered (not through a shipment)
   int32_t enteredOrder_ = 0;
+  bool purchaseOrder_ = false;
 };
 
 }  // namespace nuvndfregist::regist

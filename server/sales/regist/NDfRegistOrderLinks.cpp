@@ -340,7 +340,7 @@ com::HRESULT UpdateOrderSlip(const RegistCall& call, int16_t orderKind,
   headerRow.SetValue("NJuchVendorType", com::Variant(static_cast<int16_t>(vendorType)));
   headerRow.Update();
   if (recomputeTotals == 1)
-    CalcOrderTotals(call, headerRow, *lines);
+    CalcOrderTotals(headerRow, *lines);
   const ado::RecordsetPtr target = EmptyOrderHeader(call);
   CNuvBase::CopyRecord(*target, *stored, true);
   target->MoveFirst();

@@ -177,26 +177,6 @@ int16_t ApprovalModeOf(int16_t kind, ado::Recordset& client, ado::Recordset& set
   return ShortValue(settings, column);
 }
 
-ado::RecordsetPtr LoadOrderLines(const RegistCall& call, int16_t kind, ado::Recordset& header) {
-  header.MoveFirst();
-  const int32_t orderId = LongValue(header, "NDfhNJuchID");
-  if (kind != kPurchaseSlip || orderId == 0)
-    return {};
-  const auto orders = CreateComponent<components::ITableQueryFactory>(
-      components::kClsidOrderLineComponent, call.errorText);
-  ado::RecordsetPtr orderLines = ComponentQuery::Rows(*orders, database::kTableNJucd)
-                                     .Equal("NJucdNHedID", com::Variant(orderId))
-                                     .Open(call.userContext, 3, 3, 1);
-  OrderLineMap& cache = call.caches.orderLines;
-  for (orderLines->MoveFirst(); !orderLines->IsEOF(); orderLines->MoveNext()) {
-    nuvschema::OrderLineRecord record{};
-    nuvschema::FillOrderLineRecord(record, *orderLines);
-    cache[LongValue(*orderLines, "NJucdID")] = record;
-  }
-  orderLines->MoveFirst();
-  return orderLines;
-}
-
 void CopyInstructions(int16_t kind, ado::Recordset& header, ado::Recordset& clientLines,
                       ado::Recordset& lines) {
   header.MoveFirst();
@@ -285,8 +265,7 @@ com::HRESULT ApplySlipEffects(const RegistCall& call, const SlipEffects& slip) {
       if (slipClass == kOwnNumberClass)
         break;
       check(UpdateRelatedData(call, &header, -1));
-      check(UpdateStockBalance(call, kind, header, lines, program, vendor, -1, slip.ownLines,
-                               slip.orderLines));
+      check(UpdateStockBalance(call, kind, header, lines, program, vendor, -1));
       hr = check(WriteMonthlyTotals(call, kind, &header, &lines, -1));
       break;
     case kPaymentSlip:

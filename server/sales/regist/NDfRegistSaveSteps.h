@@ -77,10 +77,6 @@ void CheckSlipDates(const RegistCall& call, int16_t kind, ado::Recordset& client
 // provisional-delivery sales slip (NDfhDenku 5).
 int16_t ApprovalModeOf(int16_t kind, ado::Recordset& client, ado::Recordset& settings);
 
-// A purchase slip made from a purchase order (NDfhNJuchID): the order's lines, also kept in the
-// object's order-line map for the stock update; null for any other slip.
-ado::RecordsetPtr LoadOrderLines(const RegistCall& call, int16_t kind, ado::Recordset& header);
-
 // The written lines' take-over instruction (NDfSiji) from the client's lines: kept only on an
 // unreflected sales or purchase slip (`header`'s condition class not 1), whose approval applies
 // it later; 0 otherwise. The client's order or shipment lines that are not taken over have no
@@ -96,14 +92,11 @@ void MakeJournalSlips(const RegistCall& call, int16_t kind, ado::Recordset& head
                       int16_t vendorType);
 
 // What the written slip (header with its NDfhID and condition class, lines as written) does to
-// related data, stock and monthly totals. `ownLines` and `orderLines` (purchase slips from an
-// order) go to the stock update. Answers the last step's code; a failing one is thrown.
+// related data, stock and monthly totals. Answers the last step's code; a failing one is thrown.
 struct SlipEffects {
   int16_t kind = 0;
   ado::Recordset* header = nullptr;
   ado::Recordset* lines = nullptr;
-  ado::Recordset* ownLines = nullptr;
-  ado::Recordset* orderLines = nullptr;
   std::string_view programClass;
   int16_t vendorType = 0;
 };

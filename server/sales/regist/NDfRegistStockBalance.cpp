@@ -11,9 +11,14 @@
 //   its planned quantity was changed by hand, all of it by the first purchase slip of the
 //   estimate; the consumption goes to the material line's NJucdHaraiRuikei and out of its
 //   NZmsZai2.
-// - kind 10, reflected, receiving a purchase order made from an estimate: each goods line adds
-//   what it receives to NZmsZai2 (a line linked to an order line counts at most what the order
-//   line had open, in the order line's warehouse).
+// - kind 10, reflected, receiving a purchase order made from an estimate: each goods line of its
+//   own (one that takes over no order line) adds what it receives to NZmsZai2. A line that takes
+//   over an order line counts through it: what it received is the order line's NJucdRuikei, from
+//   which the order's arrangement figures follow (NDfRegistArrangementFigures.h), in the order
+//   line's warehouse; a receipt beyond what was ordered raises the order line's quantity, so the
+//   order holds no more than the estimate needs. Counted here by the slip's quantity against the
+//   order line's state at the time, an insert and its delete would disagree as soon as the line
+//   changed in between (the insert raising or cutting its quantity).
 #include "server/sales/regist/NDfRegistStockBalance.h"
 
 #include <cstdlib>
@@ -36,7 +41,6 @@
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesRowValues.h"
 #include "server/sales/common/SalesSlipKinds.h"
-#include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistOrderLinks.h"
 
@@ -149,62 +153,16 @@ com::HRESULT ConsumeMaterials(const RegistCall& call, DeltaWriter& deltas, ado::
   return result;
 }
 
-struct LineDelta {
-  int32_t warehouse;
-  Currency quantity;
-};
-
-// What a goods line linked to an order line counts, and where.
-LineDelta LinkedLineDelta(OrderLineMap& cache, ado::Recordset& line, ado::Recordset& linkedLines,
-                          ado::Recordset& orderLines, int16_t stockSwitch) {
-  const Currency quantity = AmountValue(line, "NDfSuryo");
-  LineDelta delta{LongValue(line, "NDfNEmsSoOldID"), quantity};
-  const int32_t orderLineId = LongValue(line, "NDfNJucdID");
-  if (!FindFirst(linkedLines, "NDfNJucdID", orderLineId))
-    return delta;
-  const int16_t instruction = ShortValue(linkedLines, "NDfSiji");
-  const Currency linkedQuantity = AmountValue(linkedLines, "NDfSuryo");
-  if (!FindFirst(orderLines, "NJucdID", orderLineId))
-    return delta;
-  delta.warehouse = LongValue(orderLines, "NJucdNEmsSoOldID");
-  const Currency ordered = AmountValue(orderLines, "NJucdSuryo");
-  const Currency delivered = AmountValue(orderLines, "NJucdRuikei");
-  if (instruction == 1 || instruction == 3) {
-    delta.quantity = ordered - delivered;
-  } else if (instruction == 0) {
-    const auto cached = cache.find(orderLineId);
-    const Currency s = cached != cache.end() ? cached->second.NJucdSuryo : ordered;
-    const Currency r = cached != cache.end() ? cached->second.NJucdRuikei : delivered;
-    const Currency open = nuvtools::CurrencyAbs(s) - nuvtools::CurrencyAbs(r);
-    const Currency left = s - r;
-    if (nuvtools::CurrencyAbs(quantity) - nuvtools::CurrencyAbs(linkedQuantity) > open)
-      delta.quantity = linkedQuantity + left;
-    else if (nuvtools::CurrencyAbs(quantity) > open && stockSwitch == -1)
-      delta.quantity = left;
-    if (cached != cache.end())
-      cached->second.NJucdRuikei = r - delta.quantity;
-  } else if (nuvtools::CurrencyAbs(quantity) >
-             nuvtools::CurrencyAbs(ordered) - nuvtools::CurrencyAbs(delivered)) {
-    delta.quantity = ordered - delivered;
-  }
-  return delta;
-}
-
-// Goods lines of a reflected purchase slip that receives an estimate's purchase order.
-com::HRESULT LineDeltas(OrderLineMap& cache, DeltaWriter& deltas, ado::Recordset& details,
-                        int16_t stockSwitch, ado::Recordset* linkedLines,
-                        ado::Recordset* orderLines, com::HRESULT result) {
+// Goods lines of their own of a reflected purchase slip that receives an estimate's purchase order.
+com::HRESULT LineDeltas(DeltaWriter& deltas, ado::Recordset& details, com::HRESULT result) {
   if (!HasAnyRow(details))
     return result;
-  const bool linked = linkedLines != nullptr && orderLines != nullptr;
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
-    if (ShortValue(details, "NDfMkbn") != 0 || ShortValue(details, "NDfKu") != 0)
+    if (ShortValue(details, "NDfMkbn") != 0 || ShortValue(details, "NDfKu") != 0 ||
+        LongValue(details, "NDfNJucdID") != 0)
       continue;
-    LineDelta delta{LongValue(details, "NDfNEmsSoOldID"), AmountValue(details, "NDfSuryo")};
-    if (linked)
-      delta = LinkedLineDelta(cache, details, *linkedLines, *orderLines, stockSwitch);
-    result = deltas.Apply(LongValue(details, "NDfNSmsmOldID"), delta.warehouse, delta.quantity,
-                          Currency());
+    result = deltas.Apply(LongValue(details, "NDfNSmsmOldID"), LongValue(details, "NDfNEmsSoOldID"),
+                          AmountValue(details, "NDfSuryo"), Currency());
   }
   details.MoveFirst();
   return result;
@@ -214,9 +172,7 @@ com::HRESULT LineDeltas(OrderLineMap& cache, DeltaWriter& deltas, ado::Recordset
 
 com::HRESULT UpdateStockBalance(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
                                 ado::Recordset& details, std::string_view programClass,
-                                int16_t vendorType, int16_t stockSwitch,
-                                ado::Recordset* linkedLines, ado::Recordset* orderLines) {
-  OrderLineMap& cache = call.caches.orderLines;
+                                int16_t vendorType, int16_t stockSwitch) {
   com::HRESULT result = com::S_OK;
   // The order backlog follows the order's own lines (framework::OrderBacklog, around each road
   // that changes them): rows of an order kind bring only their arrangement figures here.
@@ -251,7 +207,7 @@ com::HRESULT UpdateStockBalance(const RegistCall& call, int16_t slipKind, ado::R
   int32_t unusedEstimate = 0;
   if (condition == 1 &&
       FindEstimateLink(call, slipKind, orderId, estimateId, unusedQuantity, unusedEstimate) == 1)
-    result = LineDeltas(cache, deltas, details, stockSwitch, linkedLines, orderLines, result);
+    result = LineDeltas(deltas, details, result);
   header.MoveFirst();
   return result;
 }

@@ -1,9 +1,9 @@
 // The stock and order-backlog balances a slip moves (StockBalanceComponent), and on top of them
 // the arrangement figures NZmsZai2 and NZmsHzan2 of goods that belong to an estimate's
 // arrangement: purchase orders made from an estimate add their goods to NZmsHzan2; purchase slips
-// that receive such an order add to NZmsZai2 and consume the arrangement's material lines
-// (NJucdHaraiRuikei and NZmsZai2 of the material). The rules are at the top of
-// NDfRegistStockBalance.cpp.
+// that receive such an order add their lines of their own to NZmsZai2 and consume the
+// arrangement's material lines (NJucdHaraiRuikei and NZmsZai2 of the material). The rules are at
+// the top of NDfRegistStockBalance.cpp.
 #pragma once
 
 #include <cstdint>
@@ -19,17 +19,15 @@ namespace nuvndfregist::regist {
 // Hands the whole slip to the stock component (switch -1 lets the slip's effect in, 0 takes it
 // back), then the arrangement deltas of kinds 85 and 10. Rows of an order kind (80, 85) move no
 // backlog here, only a purchase order's arrangement deltas: the backlog follows the order's lines
-// (framework::OrderBacklog). `linkedLines` and `orderLines` (both
-// or neither; either may be null) let a line linked to an order line count what that order line
-// still had open, with the order line's warehouse; the call's order line cache holds the order
-// lines the saving road is working on and has their cumulative quantity lowered by what was
-// counted. Answers the last component call's result (non-negative). A component that cannot be
-// created refuses with NDFREG_E_CREATE_IF; a component's failure is its COM error.
+// (framework::OrderBacklog), and so do the arrangement figures of the purchase orders the sales
+// roads take over (ArrangementFigures, NDfRegistArrangementFigures.h), which therefore do not call
+// this with an order kind. A purchase slip's line that takes over an order line counts through
+// that line (what it received is the order line's NJucdRuikei), so only its lines of their own
+// count here. Answers the last component call's result (non-negative). A component that cannot
+// be created refuses with NDFREG_E_CREATE_IF; a component's failure is its COM error.
 com::HRESULT UpdateStockBalance(const RegistCall& call, int16_t slipKind, ado::Recordset& header,
                                 ado::Recordset& details, std::string_view programClass,
-                                int16_t vendorType, int16_t stockSwitch,
-                                ado::Recordset* linkedLines = nullptr,
-                                ado::Recordset* orderLines = nullptr);
+                                int16_t vendorType, int16_t stockSwitch);
 
 // Whether the slip belongs to an estimate: kind 10, purchase order `orderId` made from an
 // estimate; kind 30, the purchase slip with old id `sourceOldId` names an estimate (then

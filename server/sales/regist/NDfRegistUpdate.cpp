@@ -63,7 +63,6 @@ class Update {
   void BuildNewVersion(int16_t approvalMode);
   com::HRESULT WriteNewVersion(int16_t approvalMode);
   void CheckShipmentRemain(int16_t approvalMode);
-  void LoadOwnLines();
   void LinkVersion();
   void StampPriceTime();
   ado::RecordsetPtr LinesHeldToOrderedQuantity();
@@ -83,12 +82,9 @@ class Update {
   int16_t storedClass_ = 0;
   ado::RecordsetPtr header_;  // the rows written
   ado::RecordsetPtr lines_;
-  ado::RecordsetPtr orderLines_;  // a purchase slip's order lines and its stored lines (stock)
-  ado::RecordsetPtr ownLines_;
 };
 
 com::HRESULT Update::Run(ado::RecordsetPtr& written) {
-  call_.caches.orderLines.clear();
   CheckSentSlip(call_, kind_, request_.header, request_.details,
                 {request_.programClass, request_.computerName});
   client_ = request_.header;
@@ -104,8 +100,6 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
 
   const int16_t approvalMode = CheckNewVersion();
   CheckShipmentRemain(approvalMode);
-  orderLines_ = LoadOrderLines(call_, kind_, *client_);
-  LoadOwnLines();
 
   // The stored version's effects are taken back; its journal slips and linked slips are
   // renewed below from the new version.
@@ -183,9 +177,8 @@ com::HRESULT Update::WriteNewVersion(int16_t approvalMode) {
   // Once the new version has its id: what its take-over changes on the order is kept under it.
   if (const com::HRESULT hr = UpdateLinkedOrders(takingOver.get()); hr != com::S_OK)
     result = hr;
-  if (const com::HRESULT hr =
-          ApplySlipEffects(call_, {kind_, header_.get(), lines_.get(), ownLines_.get(),
-                                   orderLines_.get(), request_.programClass, request_.vendorType});
+  if (const com::HRESULT hr = ApplySlipEffects(
+          call_, {kind_, header_.get(), lines_.get(), request_.programClass, request_.vendorType});
       hr != com::S_OK)
     result = hr;
   return result;
@@ -211,17 +204,6 @@ void Update::CheckShipmentRemain(int16_t approvalMode) {
   client_->SetValue("NDfhConditionClass", com::Variant(storedClass_));
   client_->Update();
   clientLines_->MoveFirst();
-}
-
-// A purchase slip made from an order hands its stored lines to the stock update.
-void Update::LoadOwnLines() {
-  if (!orderLines_)
-    return;
-  ownLines_ = ComponentQuery::Rows(*slips_, database::kTableNDf)
-                  .OneOf("NDfConditionClass", com::Variant(int16_t{1}))
-                  .OneOf("NDfConditionClass", com::Variant(int16_t{0}))
-                  .Equal("NDfNHedID", com::Variant(request_.slipId))
-                  .Open(call_.userContext, 3, 3, 1);
 }
 
 // The new version's request flag moves on from the stored one's, it names the version it

@@ -1,5 +1,6 @@
 #include "server/shipment/read/NSykReadLines.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -102,8 +103,13 @@ void FillDetailResult(const ShipmentCall& call, ado::Recordset& result, ado::Rec
   std::vector<Variant> row;
   for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
     row.assign(fields, Variant::Null());
-    for (const auto& [to, from] : at.copies)
-      row[to] = stored.ValueRef(from);
+    // The stored line's values at once; most are NULL, as the row starts.
+    const std::span<const Variant> values = stored.RowValues();
+    for (const auto& [to, from] : at.copies) {
+      const Variant& value = values[static_cast<size_t>(from)];
+      if (!value.IsNull())
+        row[static_cast<size_t>(to)] = value;
+    }
     PutMasters(row, stored, at, masters);
     at.projects.Put(row, stored, call.base.projects());
     row[at.taxCodeKind] = Variant(masters.TaxCodeKind(TrimmedAt(stored, at.storedTaxCode)));

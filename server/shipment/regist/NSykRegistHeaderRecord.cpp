@@ -24,6 +24,10 @@ namespace columns = nuvschema::columns;
 void Number(const ShipmentCall& call, const HeaderRecordInput& input, ado::Recordset& row) {
   const int32_t given = Long(row, "NSykhDenno");
   if (given < 1) {
+    if (input.numberOnceWritten && NumbersWrittenHeaders(call)) {
+      row.SetValue("NSykhDenno", com::Variant(int32_t{0}));
+      return;
+    }
     const int32_t number = GetNewDenno(call, input.slipKind, true);
     if (number < 0)
       call.Refuse(NSYKREG_E_GET_DENNO, kTextNumbering);

@@ -37,6 +37,9 @@ struct HeaderRecordInput {
   bool updateJournalNumber = false;  // a client's own number becomes the kind's last number
   std::string_view programClass;
   int16_t vendorType = 0;
+  // A client number below 1 is left 0 where the slip is numbered once written
+  // (NumbersWrittenHeaders), for the caller's NumberWrittenHeader.
+  bool numberOnceWritten = false;
 };
 
 // A new one-row recordset of the NSykh layout, on its row. `client` is read at its first row;

@@ -14,6 +14,7 @@
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistLineBuild.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
+#include "server/shipment/regist/NSykRegistNumbering.h"
 #include "server/shipment/regist/NSykRegistOrderChecks.h"
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
@@ -90,7 +91,7 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
   RequireOrderLinks(call, *client, *clientLines, OrderBooks::InstructedLines);
   client->MoveFirst();
   const ado::RecordsetPtr header = BuildHeaderRecord(
-      call, {slip.slipKind, updateJournalNumber, slip.programClass, slip.vendorType}, *client,
+      call, {slip.slipKind, updateJournalNumber, slip.programClass, slip.vendorType, true}, *client,
       nullptr);
   const ado::RecordsetPtr lines = BuildDetailRecordset(
       call, taxRates, {slip.slipKind, slip.programClass, slip.vendorType}, *header, *clientLines);
@@ -102,6 +103,9 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
   const bool booksOrder =
       Long(*header, "NSykhNJuchID") != 0 && !approvalMode && AnyInstruction(*lines);
   InsertHeaderRecord(call, *header, *lines);
+  header->MoveFirst();
+  if (Long(*header, "NSykhDenno") == 0)
+    NumberWrittenHeader(call, slip.slipKind, header);
   // The order is booked from the client's lines: a line left as offered (no instruction) is not
   // written, but still names its order line, which it leaves open.
   if (booksOrder)

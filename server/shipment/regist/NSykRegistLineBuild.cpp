@@ -14,6 +14,7 @@
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistHeaderTotals.h"
 #include "server/shipment/regist/NSykRegistInclusiveTax.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistTaxLines.h"
@@ -253,6 +254,7 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
   ado::RecordsetPtr built = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
   nuvschema::AppendShipmentLineRows(*built, records);
   built->MoveFirst();
+  SetHeaderTotals(call, header, *built);
   return built;
 }
 

@@ -61,7 +61,8 @@ std::vector<nuvschema::ShipmentLineRecord> BuildLineRecords(const ShipmentCall& 
                                                             ado::Recordset& lines);
 
 // The records of BuildLineRecords as a new recordset of the NSykd layout, on its first row
-// (NSYKREG_E_CREATE_SCHEMA without the layout).
+// (NSYKREG_E_CREATE_SCHEMA without the layout); the header's totals are then the lines'
+// (NSykRegistHeaderTotals.h).
 ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& taxRates,
                                        const LineBuildInput& input, ado::Recordset& header,
                                        ado::Recordset& lines);

@@ -1,5 +1,6 @@
 #include "server/shipment/regist/NSykRegistNumbering.h"
 
+#include "platform/complus/CallScope.h"
 #include "server/framework/NumberSeries.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -20,6 +21,30 @@ bool IsSlipNumber(int32_t number) {
 
 int32_t GetNewDenno(const ShipmentCall& call, int16_t slipKind, bool store) {
   return framework::NextSeriesNumber(SeriesCall(call), slipKind, store);
+}
+
+bool NumbersWrittenHeaders(const ShipmentCall& call) {
+  return framework::NumbersWrittenSlips(SeriesCall(call));
+}
+
+void NumberWrittenHeader(const ShipmentCall& call, int16_t slipKind,
+                         const ado::RecordsetPtr& header) {
+  header->MoveFirst();
+  const int32_t id = header->GetValue("NSykhID").ToI4();
+  const auto numbered = [header](int32_t number) {
+    header->MoveFirst();
+    header->SetValue("NSykhDenno", com::Variant(number));
+    header->Update();
+  };
+  if (complus::CallScope::InOutermostScope() &&
+      framework::TakeSeriesNumberForSlipAtCommit(SeriesCall(call), slipKind, slipKind, id,
+                                                 numbered))
+    return;
+  const std::optional<int32_t> taken =
+      framework::TakeSeriesNumberForSlip(SeriesCall(call), slipKind, slipKind, id);
+  if (!taken || *taken < 1)
+    call.Refuse(NSYKREG_E_GET_DENNO, kTextNumbering);
+  numbered(*taken);
 }
 
 void StoreDenno(const ShipmentCall& call, int16_t slipKind, int32_t number) {

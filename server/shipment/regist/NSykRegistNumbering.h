@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/ado/Recordset.h"
 #include "server/framework/StepMessages.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
@@ -19,6 +20,17 @@ inline constexpr std::string_view kTextNumberRange = framework::kNumberFromOneMe
 // row (or one holding a number outside the range). With `store` the series is set to it, its
 // row created when missing. NSYKREG_E_CREATE_IF without the numbering component.
 int32_t GetNewDenno(const ShipmentCall& call, int16_t slipKind, bool store);
+
+// Numbers the header just written (its first row; NSykhDenno 0) with the kind's next number.
+// Where the database sends writes with the commit and this is the outermost call, the number is
+// taken with the commit, so the series row every saver of the kind needs is held for the commit
+// only; the row is given the number once the commit succeeded. Otherwise now, in one step with
+// the header's write. NSYKREG_E_GET_DENNO when the series answers no number.
+void NumberWrittenHeader(const ShipmentCall& call, int16_t slipKind,
+                         const ado::RecordsetPtr& header);
+
+// Whether a new slip is numbered once written (NumberWrittenHeader) rather than before.
+bool NumbersWrittenHeaders(const ShipmentCall& call);
 
 // Moves the kind's series up to `number`, creating its row when missing; a number at or below
 // the stored one changes nothing (it may already be out on a slip). NSYKREG_E_GET_DENNO with

@@ -15,6 +15,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
 #include "server/framework/FractionRounding.h"
+#include "server/framework/OrderTotals.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -111,47 +112,20 @@ void RecalcOrderAmounts(const ShipmentCall& call, Currency oldQuantity, int32_t 
   line.Update();
 }
 
-void RecalcOrderTotals(const ShipmentCall& call, ado::Recordset& orderHeader,
+void RecalcOrderTotals(const ShipmentCall& /*call*/, ado::Recordset& orderHeader,
                        ado::Recordset& orderLines) {
-  const int16_t taxMethod = Short(orderHeader, "NJuchTax");
-  const bool amountsOnly = Short(orderHeader, "NJuchDkbn") == kPurchaseOrderSlip || taxMethod == 0;
-  Currency amounts, outside, inside;
-  if (HasRows(orderLines)) {
-    for (orderLines.MoveFirst(); !orderLines.IsEOF(); orderLines.MoveNext()) {
-      if (!amountsOnly && taxMethod == 3 && Short(orderLines, "NJucdMkbn") == kTaxLine)
-        continue;
-      amounts = CurrencyAdd(amounts, Money(orderLines, "NJucdKingaku"));
-      if (amountsOnly)
-        continue;
-      const int16_t included = Short(orderLines, "NJucdKomi");
-      if (included != 0) {
-        inside = CurrencyAdd(inside, Money(orderLines, "NJucdUchizei"));
-      } else if (taxMethod == 3) {
-        outside = CurrencyAdd(outside, Money(orderLines, "NJucdSotozei"));
-      } else {
-        outside = CurrencyAdd(outside, CCalcBaika::CalcTax(Short(orderLines, "NJucdTax"), included,
-                                                           Money(orderLines, "NJucdKingaku"),
-                                                           Money(orderLines, "NJucdTaxRate")));
-      }
-    }
-  }
-  if (!amountsOnly && taxMethod != 3) {
-    const int16_t fraction = GetCustomerRounding(call, Long(orderHeader, "NJuchLink1OldID"),
-                                                 Long(orderHeader, "NJuchYmd1"));
-    outside = Whole(outside, fraction);
-  }
-  const Currency total = CurrencyAdd(amounts, outside);
+  // The order's header totals are what its lines give, as every server writing an order keeps
+  // them (framework/OrderTotals.h): worked out from the lines' amounts and rates instead, they
+  // would disagree with the order's tax lines, and a shipment's delete would not give the header
+  // back what it was.
+  framework::OrderTotals totals = framework::SumOrderTotals(orderHeader, orderLines);
+  const Currency total = CurrencyAdd(totals.amount, totals.tax);
   if (total > kTotalCap || total < -kTotalCap) {
     // Past what the header can carry: the limit, with the sign of the total (a return stays a
     // return), and no tax.
-    amounts = total < Currency() ? -kTotalCap : kTotalCap;
-    outside = Currency();
-    inside = Currency();
+    totals = {total < Currency() ? -kTotalCap : kTotalCap, Currency(), Currency()};
   }
-  orderHeader.SetValue("NJuchKingaku1", com::Variant(amounts));
-  orderHeader.SetValue("NJuchKingaku2", com::Variant(outside));
-  orderHeader.SetValue("NJuchKingaku3", com::Variant(inside));
-  orderHeader.Update();
+  framework::WriteOrderTotals(orderHeader, totals);
 }
 
 void UpdateOrderSlip(const ShipmentCall& call, std::string_view programClass, int16_t vendorType,

@@ -33,9 +33,10 @@ void RecalcOrderAmounts(const ShipmentCall& call, com::Currency oldQuantity, int
                         const ado::Recordset& orderHeader, ado::Recordset& line);
 
 // The header totals NJuchKingaku1 (amounts), NJuchKingaku2 (outside tax) and NJuchKingaku3
-// (inside tax) of the order at `orderHeader`'s current row from `orderLines`; a total whose
-// amounts and outside tax pass ±9,999,999,999 is written as that limit with the sign of the total
-// and both taxes 0. The header row is updated; the lines are left at their end.
+// (inside tax) of the order at `orderHeader`'s current row from `orderLines`, as every order's
+// are (framework/OrderTotals.h); a total whose amounts and outside tax pass ±9,999,999,999 is
+// written as that limit with the sign of the total and both taxes 0. The header row is updated;
+// the lines' cursor stays.
 void RecalcOrderTotals(const ShipmentCall& call, ado::Recordset& orderHeader,
                        ado::Recordset& orderLines);
 

@@ -36,7 +36,7 @@ TEST_F(SlipNumberUpdateTest, TheHeaderIsFoundByItsIdInThePlanTheDatabaseKeeps) {
     header.Bind(1, com::Variant(id)).Bind(2, com::Variant(kKind));
     header.Execute();
   }
-  const std::string update = components::SlipNumberUpdate(session().dialect(), 1);
+  const std::string update = components::SlipNumberUpdate(session().dialect(), kKind, 1);
   if (nuvo_test::TestDatabase().empty()) {
     database::Statement plan = session().Prepare("EXPLAIN QUERY PLAN " + update);
     std::string text;

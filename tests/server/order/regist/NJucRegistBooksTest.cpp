@@ -3,6 +3,7 @@
 // check (host/BookCheck.h) finds no difference.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,86 @@ TEST_F(OrderBooks, StickyNoteOnAKind86SlipIsWrittenOnItsLine) {
   EXPECT_EQ(Value("SELECT NJucdFusenString FROM NJucd WHERE NJucdNHedID = " + std::to_string(id))
                 .ToText(),
             "至急");
+}
+
+namespace {
+
+void SetHeader(ClientSlip& slip, const char* column, int64_t value) {
+  slip.header->MoveFirst();
+  slip.header->SetValue(column, Variant(Currency::Int(value)));
+  slip.header->Update();
+}
+
+}  // namespace
+
+// The header's amount, tax and included tax are what the order's lines and tax lines give,
+// whatever the client's header says, on insert and on update: the server writes the lines
+// itself (an empty tax line goes, a tax line takes a product), so only it knows what they hold.
+// Totals beyond what a slip can hold are refused and nothing is stored.
+TEST_F(OrderBooks, HeaderTotalsAreTheLinesTotals) {
+  // "amount|tax|included tax|" of order `id` as stored.
+  const auto StoredTotals = [](int32_t id) {
+    const std::string where = " FROM NJuch WHERE NJuchID = " + std::to_string(id);
+    std::string text;
+    for (const char* column : {"NJuchKingaku1", "NJuchKingaku2", "NJuchKingaku3"})
+      text += Value(std::string("SELECT ") + column + where).ToText() + "|";
+    return text;
+  };
+  const struct {
+    const char* name;
+    int16_t kind;
+    std::function<void(ClientSlip&)> fill;
+    const char* totals;  // amount|tax|included tax| as stored
+  } cases[] = {
+      {"an amount of 5,000 over one line of 100", 80,
+       [](ClientSlip& s) { SetHeader(s, "NJuchKingaku1", 5000); }, "100|0|0|"},
+      {"a tax of 361 without tax lines", 80,
+       [](ClientSlip& s) { SetHeader(s, "NJuchKingaku2", 361); }, "100|0|0|"},
+      {"a tax line of 8 under a tax of 0", 85,
+       [](ClientSlip& s) {
+         AddOrderTaxLine(s, sample::kProductTea, Currency::Int(8));
+         SetHeader(s, "NJuchKingaku2", 0);
+       },
+       "100|8|0|"},
+      {"an included tax of 50 over a line's 9", 80,
+       [](ClientSlip& s) {
+         s.lines->MoveFirst();
+         s.lines->SetValue("NJucdKomi", Variant(int16_t{1}));
+         s.lines->SetValue("NJucdUchizei", Variant(Currency::Int(9)));
+         s.lines->Update();
+         SetHeader(s, "NJuchKingaku3", 50);
+       },
+       "100|0|9|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClientSlip slip = OrderSlip(c.kind, PartnerOf(c.kind), {{.product = sample::kProductTea}});
+    c.fill(slip);
+    int32_t id = 0;
+    ASSERT_EQ(fronts().InsertOrder(c.kind, slip, id), com::S_OK) << LastError();
+    EXPECT_EQ(StoredTotals(id), c.totals);
+    EXPECT_EQ(BookDifferences(), "");
+    // Sent back as read, with a header amount of its own: the update keeps the lines' totals.
+    ClientSlip read;
+    ASSERT_EQ(fronts().ReadOrder(id, c.kind, read), com::S_OK) << LastError();
+    SetHeader(read, "NJuchKingaku1", 777);
+    ASSERT_EQ(fronts().UpdateOrder(id, c.kind, read), com::S_OK) << LastError();
+    EXPECT_EQ(StoredTotals(id), c.totals);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteOrder(id, c.kind), com::S_OK) << LastError();
+  }
+
+  // Two lines of 6,000,000,000 make more than a slip's total holds, whatever the header says.
+  const std::string before = Value("SELECT COUNT(*) FROM NJuch").ToText();
+  ClientSlip large =
+      OrderSlip(80, PartnerOf(80),
+                {{.product = sample::kProductNotebook, .quantity = 6'000'000, .price = 1000},
+                 {.product = sample::kProductNotebook, .quantity = 6'000'000, .price = 1000}});
+  SetHeader(large, "NJuchKingaku1", 100);
+  int32_t id = 0;
+  EXPECT_EQ(fronts().InsertOrder(80, large, id), nuvnjucregist::NJUCREG_E_DITL_INFO);
+  EXPECT_EQ(LastError(), "伝票の合計が計算できる範囲を超えています。");
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch").ToText(), before);
 }
 
 }  // namespace

@@ -361,6 +361,41 @@ TEST_F(SalesBooks, DeleteOfASlipTakenFromAnOrderPutsTheOrderBack) {
   EXPECT_EQ(BookDifferences(), "");
 }
 
+// A slip that changes the quantity of the order line it takes over has the order's totals
+// worked out again; its delete puts the lines back and so the totals: they are the lines' (a
+// tax of the amounts and rates would be a tax no tax line of the order holds).
+TEST_F(SalesBooks, DeleteOfASlipThatChangedAnOrderLinePutsTheOrdersTotalsBack) {
+  const struct {
+    const char* name;
+    int64_t quantity;
+    int16_t instruction;
+  } cases[] = {
+      {"more than ordered raises the line", 15, 2},
+      {"a correction cuts the line", 4, 3},
+      {"the whole quantity cuts the line to it", 3, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t order = InsertOrder(
+        80, sample::kCustomerOsaka,
+        {{.product = sample::kProductTea, .quantity = 5}, {.quantity = 10, .price = 273}});
+    const std::string totals =
+        "SELECT NJuchKingaku1, NJuchKingaku2, NJuchKingaku3 FROM NJuch WHERE NJuchID = " +
+        std::to_string(order);
+    const std::string before = Rows(totals);
+    const int32_t id = Insert(50, FromOrder(50, order, sample::kCustomerOsaka,
+                                            {{.quantity = c.quantity,
+                                              .price = 273,
+                                              .orderLine = OrderLines(order)[1],
+                                              .instruction = c.instruction}}));
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteSlip(id, Journal(id), 50), com::S_OK) << LastError();
+    EXPECT_EQ(Rows(totals), before);
+    EXPECT_EQ(BookDifferences(), "");
+    ASSERT_EQ(fronts().DeleteOrder(order, 80), com::S_OK) << LastError();
+  }
+}
+
 // The header's amount, tax and included tax are what the slip's lines and tax lines give,
 // whatever the client's header says: on insert, on update and on the counter slip of an offset
 // line. Totals beyond what a slip can hold are refused and nothing is stored.

@@ -139,7 +139,6 @@ TEST_F(SlipMasters, ProductsValidAtTheDateFillTheProductCache) {
   EXPECT_EQ(products.at(3001).code, "P001");
   EXPECT_EQ(products.at(3002).code, "P002");
   EXPECT_EQ(products[3999].oldId, 0);  // indexing an id not read gives a zeroed row
-  EXPECT_EQ(services_->orderLineMap()[7].NJucdSuryo, com::Currency());
 }
 
 TEST_F(SlipMasters, CodesCompareOnceNormalised) {

@@ -219,19 +219,20 @@ TEST_F(StockBalance, PurchaseSlipOfAnEstimateOrderAddsItsGoodsLines) {
   }
 }
 
-TEST_F(StockBalance, LinkedLineCountsWhatItsOrderLineHadOpenInTheOrderLinesWarehouse) {
-  // Order line 601 as the caller hands it (warehouse 2): 5 ordered, 1 received so far.
+// A line that takes over an order line counts through it: what it receives is the order line's
+// received quantity, from which the order's arrangement figures follow on the road that takes it
+// over. Only the slip's lines of their own count here, both ways.
+TEST_F(StockBalance, LinkedLineCountsThroughItsOrderLineOnlyLinesOfTheirOwnCountHere) {
   const auto header = Header({{"NDfhNJuchID", I4(60)}});
   struct Case {
     const char* name;
     int16_t instruction;
     double quantity;
-    double stock2;
   };
   const std::vector<Case> cases = {
-      {"closing line: what was open", 3, 2, 4},
-      {"plain line within the open quantity", 0, 3, 3},
-      {"plain line beyond it: what was open", 0, 6, 4},
+      {"closing line", 3, 2},
+      {"plain line within the open quantity", 0, 3},
+      {"plain line beyond it", 0, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -240,19 +241,12 @@ TEST_F(StockBalance, LinkedLineCountsWhatItsOrderLineHadOpenInTheOrderLinesWareh
                                .warehouse = 1,
                                .quantity = c.quantity,
                                .orderLine = 601,
-                               .instruction = c.instruction}});
-    ado::RecordsetPtr orderLines;
-    ASSERT_EQ(nuvschema::MakeNJucdRecordset(orderLines), com::S_OK);
-    orderLines->AddNew();
-    orderLines->SetValue("NJucdID", I4(601));
-    orderLines->SetValue("NJucdSuryo", Cy(5));
-    orderLines->SetValue("NJucdRuikei", Cy(1));
-    orderLines->SetValue("NJucdNEmsSoOldID", I4(2));
-    orderLines->Update();
-    EXPECT_EQ(services_->UpdateStockBalance(10, *header, *lines, "P6360", 0, -1, lines.get(),
-                                            orderLines.get()),
-              com::S_OK);
-    EXPECT_EQ(Figure("NZmsZai2", 4, 2), c.stock2);
+                               .instruction = c.instruction},
+                              {.product = 4, .warehouse = 1, .quantity = 2}});
+    EXPECT_EQ(services_->UpdateStockBalance(10, *header, *lines, "P6360", 0, -1), com::S_OK);
+    EXPECT_EQ(Figure("NZmsZai2", 4, 1), 2);
+    EXPECT_EQ(Figure("NZmsZai2", 4, 2), 0);
+    EXPECT_EQ(services_->UpdateStockBalance(10, *header, *lines, "P6360", 0, 0), com::S_OK);
     EXPECT_EQ(Figure("NZmsZai2", 4, 1), 0);
   }
 }

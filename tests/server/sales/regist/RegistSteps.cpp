@@ -263,7 +263,7 @@ com::HRESULT RegistSteps::RecalcOrderAmounts(int16_t slipKind, com::Currency ref
 }
 
 com::HRESULT RegistSteps::CalcOrderTotals(ado::Recordset& orderHeader, ado::Recordset& orderLines) {
-  regist::CalcOrderTotals(Call(), orderHeader, orderLines);
+  regist::CalcOrderTotals(orderHeader, orderLines);
   return com::S_OK;
 }
 
@@ -291,11 +291,9 @@ bool RegistSteps::CheckShipmentRemain(ado::Recordset* header, ado::Recordset* de
 
 com::HRESULT RegistSteps::UpdateStockBalance(int16_t slipKind, ado::Recordset& header,
                                              ado::Recordset& details, std::string_view programClass,
-                                             int16_t vendorType, int16_t stockSwitch,
-                                             ado::Recordset* linkedLines,
-                                             ado::Recordset* orderLines) {
+                                             int16_t vendorType, int16_t stockSwitch) {
   return regist::UpdateStockBalance(Call(), slipKind, header, details, programClass, vendorType,
-                                    stockSwitch, linkedLines, orderLines);
+                                    stockSwitch);
 }
 
 int16_t RegistSteps::FindEstimateLink(int16_t slipKind, int32_t orderId, int32_t sourceOldId,

@@ -26,7 +26,6 @@
 
 namespace ndfregist_test {
 
-using nuvndfregist::OrderLineMap;
 using nuvndfregist::ProductCache;
 using nuvndfregist::WarehouseCache;
 namespace regist = nuvndfregist::regist;
@@ -47,7 +46,6 @@ class RegistSteps {
   void LoadProducts(const std::vector<int32_t>& productOldIds, int32_t date);
   ProductCache& productCache() { return caches_.products; }
   WarehouseCache& warehouseCache() { return caches_.warehouses; }
-  OrderLineMap& orderLineMap() { return caches_.orderLines; }
   // `slipTables` is 0 (the sales slip tables) at every call.
   void CheckSlipProjects(ado::Recordset* header, ado::Recordset* details, int16_t slipTables,
                          int32_t endDateBound);
@@ -148,12 +146,10 @@ class RegistSteps {
                            bool handBack, ado::RecordsetPtr* shipmentLines);
 
   // ---- Stock and arrangement balances (NDfRegistStockBalance) --------------------------------
-  // UpdateStockBalance reads and lowers the order lines of orderLineMap().
 
   com::HRESULT UpdateStockBalance(int16_t slipKind, ado::Recordset& header, ado::Recordset& details,
                                   std::string_view programClass, int16_t vendorType,
-                                  int16_t stockSwitch, ado::Recordset* linkedLines = nullptr,
-                                  ado::Recordset* orderLines = nullptr);
+                                  int16_t stockSwitch);
   int16_t FindEstimateLink(int16_t slipKind, int32_t orderId, int32_t sourceOldId,
                            com::Currency& quantity, int32_t& estimateId);
   int32_t CountEstimateSlips(int32_t estimateId, int32_t ownOldId);

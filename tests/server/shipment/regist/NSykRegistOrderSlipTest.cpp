@@ -202,19 +202,20 @@ TEST_F(OrderSlipWriteBack, HeaderTotalsByTaxMethodAndTheirCap) {
     std::vector<std::vector<Column>> lines;
     const char* totals;  // Kingaku1|Kingaku2|Kingaku3
   };
+  // The order's header totals are its lines', as every order's (framework/OrderTotals.h): the
+  // amounts but the tax lines', the tax lines' tax, the other lines' included tax.
   const Row rows[] = {
-      {"method 1: tax worked out afresh over every line, rounded once", 1, 80, 0, mixed,
-       "1555|100|50"},
-      {"method 3: the lines' own tax, tax lines left out", 3, 80, 0, mixed, "1550|99|50"},
-      {"method 0: amounts only", 0, 80, 0, mixed, "1555|0|0"},
-      {"purchase orders: amounts only", 1, 85, 0, mixed, "1555|0|0"},
-      {"the outside tax rounds by the customer, down",
+      {"method 1: the tax lines' tax", 1, 80, 0, mixed, "1550|7|50"},
+      {"method 3: the same, not the lines' own tax", 3, 80, 0, mixed, "1550|7|50"},
+      {"method 0: the same", 0, 80, 0, mixed, "1550|7|50"},
+      {"purchase orders: the same", 1, 85, 0, mixed, "1550|7|50"},
+      {"totals without tax (method 4)", 4, 80, 0, mixed, "1550|0|50"},
+      {"no tax worked out from the rates, whatever the customer's rounding",
        1,
        80,
-       0,
+       1,
        {{{"NJucdKingaku", Cy("1005")}}},
-       "1005|100|0"},
-      {"... and up", 1, 80, 1, {{{"NJucdKingaku", Cy("1005")}}}, "1005|101|0"},
+       "1005|0|0"},
       {"up to the cap as it is",
        0,
        80,
@@ -225,7 +226,9 @@ TEST_F(OrderSlipWriteBack, HeaderTotalsByTaxMethodAndTheirCap) {
        1,
        80,
        0,
-       {{{"NJucdKingaku", Cy("9999999990")}}, {{"NJucdKomi", I2(1)}, {"NJucdUchizei", Cy("3")}}},
+       {{{"NJucdKingaku", Cy("9999999990")}},
+        {{"NJucdKomi", I2(1)}, {"NJucdUchizei", Cy("3")}},
+        {{"NJucdMkbn", I2(7)}, {"NJucdSotozei", Cy("10")}}},
        "9999999999|0|0"},
       {"beyond it below zero keeps the sign",
        0,

@@ -155,7 +155,9 @@ TEST_F(ShipmentBooksRoads, EachRoadAndItsInverseLeaveEveryTableAsBefore) {
        false,
        {{0, 7, 3}},
        {},
-       "7|0|7|1\ntotals 1050|105\nnotebooks -7|0|7\npens 0|0|0\n"},
+       "7|0|7|1\ntotals 1050|105\nnotebooks -7|0|7\npens 0|0|0\n",
+       // An approval makes no tax lines anew: the order's tax stays what its tax lines hold.
+       "7|0|7|1\ntotals 1050|150\nnotebooks -7|0|7\npens 0|0|0\n"},
       {"a line taken out of the slip is released",
        true,
        {{0, 4, 2}},

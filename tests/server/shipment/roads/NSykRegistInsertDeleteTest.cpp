@@ -44,6 +44,38 @@ TEST_F(ShipmentInsertDelete, ASlipWithoutOrderIsStoredAndItsDeletionLeavesEveryT
   EXPECT_EQ(Changes(before), "");
 }
 
+// A new slip is numbered once written (on PostgreSQL with the commit, so the series row is held
+// for the commit only): the header handed back carries the number stored, the series holds it,
+// and the next slip takes the next one.
+TEST_F(ShipmentInsertDelete, TheNumberHandedBackIsTheOneStoredAndTheNextSlipTakesTheNext) {
+  int32_t previous = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ado::RecordsetPtr header = ClientHeader({{"NSykhDenno", I4(0)}});
+    ado::RecordsetPtr lines = ClientLines();
+    AddLine(*lines, {{"NSykdSuryo", Cy("1")}, {"NSykdTanka", Cy("100")}});
+    com::IDispatch* out = nullptr;
+    ASSERT_EQ(Regist()->InsertNDenpyo(25, header.get(), lines.get(), 0, kProgram, 0, "", &out),
+              com::S_OK)
+        << LastError();
+    ASSERT_NE(out, nullptr);
+    const ado::RecordsetPtr written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+    written->MoveFirst();
+    const int32_t number = written->GetValue("NSykhDenno").ToI4();
+    EXPECT_GT(number, 0);
+    if (round > 0) {
+      EXPECT_EQ(number, previous + 1);
+    }
+    const std::string id = std::to_string(written->GetValue("NSykhID").ToI4());
+    EXPECT_EQ(Query("SELECT NSykhDenno FROM NSykh WHERE NSykhID = " + id),
+              std::to_string(number) + "\n");
+    EXPECT_EQ(Query("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 25"),
+              std::to_string(number) + "\n");
+    previous = number;
+  }
+  EXPECT_EQ(nsyk_test::RoadsTest::BookDifferences(), "");
+}
+
 // What one shipment line's instruction does to its order line of 10 (nothing delivered yet).
 struct BookingCase {
   const char* name;

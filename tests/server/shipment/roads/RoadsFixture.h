@@ -55,7 +55,8 @@ class RoadsTest : public RegistTest {
     return Make<nuvnsykregist::INUVONSykRegist>(nuvnsykregist::kProgIdNUVONSykRegist);
   }
 
-  // Order 900 of customer 1001 (kind 80, reflected, open), as the order server leaves it.
+  // Order 900 of customer 1001 (kind 80, reflected, open), as the order server leaves it: its
+  // header totals are its lines' (InsertOrderLine adds each).
   static void InsertOrder(std::vector<Column> more = {}) {
     std::vector<Column> columns = {{"NJuchID", I4(900)},
                                    {"NJuchDkbn", I2(80)},
@@ -69,8 +70,8 @@ class RoadsTest : public RegistTest {
                                    {"NJuchConditionClass", I2(1)},
                                    {"NJuchProgramClass", Text(kProgram)},
                                    {"NJuchVendorType", I2(0)},
-                                   {"NJuchKingaku1", Cy("1000")},
-                                   {"NJuchKingaku2", Cy("100")},
+                                   {"NJuchKingaku1", Cy("0")},
+                                   {"NJuchKingaku2", Cy("0")},
                                    {"NJuchKingaku3", Cy("0")}};
     Merge(columns, std::move(more));
     Insert("NJuch", columns);
@@ -95,7 +96,15 @@ class RoadsTest : public RegistTest {
         {"NJucdUchizei", Cy("0")},     {"NJucdHasu", Cy("0")}};
     Merge(columns, std::move(more));
     Insert("NJucd", columns);
-    // Its open quantity is in the received backlog, as the order server books it.
+    // The order's totals are its lines', and the line's open quantity is in the received backlog,
+    // as the order server books them.
+    Execute(
+        "UPDATE NJuch SET NJuchKingaku1 = (SELECT COALESCE(SUM(NJucdKingaku), 0) FROM NJucd WHERE "
+        "NJucdMkbn <> 7 AND NJucdNHedID = 900), NJuchKingaku2 = (SELECT "
+        "COALESCE(SUM(NJucdSotozei), "
+        "0) FROM NJucd WHERE NJucdMkbn = 7 AND NJucdNHedID = 900), NJuchKingaku3 = (SELECT "
+        "COALESCE(SUM(NJucdUchizei), 0) FROM NJucd WHERE NJucdMkbn <> 7 AND NJucdNHedID = 900) "
+        "WHERE NJuchID = 900");
     Execute(
         "UPDATE NZms SET NZmsJzan = NZmsJzan + (SELECT NJucdSuryo - NJucdRuikei - "
         "NJucdHaraiRuikei FROM NJucd WHERE NJucdSumiFlg = 0 AND NJucdID = " +

@@ -66,14 +66,26 @@ class ShipmentBooks : public BooksSite {
   // An order received of customer C001, one goods line per entry; approved when asked.
   int32_t InsertOrder(const std::vector<Goods>& goods, bool approve = false) {
     ClientSlip slip = OrderSlip(80, sample::kCustomerTokyo, goods);
-    // The header carries the lines' outside tax, as the order screen totals it.
-    Currency tax;
-    for (const Goods& g : goods)
-      tax = tax +
-            nuvtools::CurrencyMultiply(Currency::Int(g.quantity * g.price), TaxRateOf(g.product));
-    slip.header->MoveFirst();
-    slip.header->SetValue("NJuchKingaku2", Variant(tax));
-    slip.header->Update();
+    // Each line carries its outside tax and a tax line per rate their sum, as the order screen
+    // stores them.
+    std::vector<std::pair<int32_t, Currency>> taxes;  // a product of the rate, its tax
+    slip.lines->MoveFirst();
+    for (const Goods& g : goods) {
+      const Currency tax =
+          nuvtools::CurrencyMultiply(Currency::Int(g.quantity * g.price), TaxRateOf(g.product));
+      slip.lines->SetValue("NJucdSotozei", Variant(tax));
+      slip.lines->Update();
+      slip.lines->MoveNext();
+      const auto rate = std::find_if(taxes.begin(), taxes.end(), [&](const auto& entry) {
+        return TaxRateOf(entry.first) == TaxRateOf(g.product);
+      });
+      if (rate == taxes.end())
+        taxes.emplace_back(g.product, tax);
+      else
+        rate->second = rate->second + tax;
+    }
+    for (const auto& [product, tax] : taxes)
+      AddOrderTaxLine(slip, product, tax);
     int32_t id = 0;
     EXPECT_EQ(fronts().InsertOrder(80, slip, id), com::S_OK) << LastError();
     if (approve) {

@@ -1,0 +1,54 @@
+#include "server/shipment/regist/NSykRegistHeaderTotals.h"
+
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/resource/MessageCatalogue.h"
+#include "platform/tools/NumericValues.h"
+#include "server/framework/OrderTotals.h"
+#include "server/framework/SlipKinds.h"
+
+namespace nuvnsykregist::regist {
+namespace {
+
+using com::Currency;
+
+constexpr int16_t kUntaxedTotalsMethod = 4;  // NSykhTax whose totals count no tax
+constexpr int kOutOfRangeMessage = 1805;  // "伝票の合計が計算できる範囲を超えています。"
+
+}  // namespace
+
+void SetHeaderTotals(const ShipmentCall& call, ado::Recordset& header, ado::Recordset& lines) {
+  // The arithmetic of an order's totals but for the included tax, which a shipment settles per
+  // rate on adjustment lines.
+  framework::OrderTotals totals;
+  Currency ownIncluded;
+  bool adjusted = false;
+  if (lines.RecordCount() > 0) {
+    const ado::RecordsetPtr walk = lines.Clone();
+    for (walk->MoveFirst(); !walk->IsEOF(); walk->MoveNext()) {
+      if (nuvtools::ShortValue(*walk, "NSykdMkbn") != framework::kTaxLine) {
+        totals.amount += nuvtools::AmountValue(*walk, "NSykdKingaku");
+        ownIncluded += nuvtools::AmountValue(*walk, "NSykdUchizei");
+        continue;
+      }
+      totals.tax += nuvtools::AmountValue(*walk, "NSykdSotozei");
+      if (nuvtools::ShortValue(*walk, "NSykdKomi") == 1) {
+        adjusted = true;
+        totals.includedTax += nuvtools::AmountValue(*walk, "NSykdUchizei");
+      }
+    }
+  }
+  if (!adjusted)
+    totals.includedTax = ownIncluded;
+  header.MoveFirst();
+  if (nuvtools::ShortValue(header, "NSykhTax") == kUntaxedTotalsMethod)
+    totals.tax = Currency();
+  if (!totals.Fit())
+    call.Refuse(NSYKREG_E_DITL_INFO, nvoresource::MessageText(kOutOfRangeMessage));
+  header.SetValue("NSykhKingaku1", com::Variant(totals.amount));
+  header.SetValue("NSykhKingaku2", com::Variant(totals.tax));
+  header.SetValue("NSykhKingaku3", com::Variant(totals.includedTax));
+  header.Update();
+}
+
+}  // namespace nuvnsykregist::regist
