@@ -19,7 +19,6 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
-#include "platform/win/Folders.h"
 
 namespace j5240 {
 namespace {
@@ -43,17 +42,6 @@ int ProgramClassTest(std::u16string_view programClass, std::u16string_view progr
              : 1;
 }
 
-std::string ReadComputerName() {
-  try {
-    std::u16string name = com::text::ToUtf16(win::ComputerName());
-    if (name.size() > 15)
-      name.resize(15);
-    return com::text::FromUtf16(name);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
 constexpr int32_t kLockReleaseFailed = 353;
 
 }  // namespace
@@ -71,7 +59,7 @@ CJ5240Doc::CJ5240Doc()
                 [this](const com::ComError& e) { ShowComError(e); }}),
       lineInput_(
           {mode_, slip_, party_, masters_, [this](const com::ComError& e) { ShowComError(e); }}),
-      computerName_(ReadComputerName()) {}
+      computerName_(slipkit::RecordLocks::ScreenComputerName()) {}
 
 CJ5240Doc::~CJ5240Doc() {
   running_ = false;

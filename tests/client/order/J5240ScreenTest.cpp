@@ -5,7 +5,6 @@
 
 #include <dlfcn.h>
 
-#include <sys/wait.h>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -29,36 +28,18 @@
 #include "platform/win/Registry.h"
 #include "server/order/NJucRegistResults.h"
 #include "tests/client/order/OrderFormFixture.h"
+#include "tests/support/PluginExports.h"
 
 namespace {
 
 using nuvo_test::ProcessEvents;
 
+using nuvo_test::RecordingRegistrar;
+
 // The plug-in's exports, reached as the host reaches them.
-class Plugin {
+class Plugin : public nuvo_test::PluginLibrary {
  public:
-  Plugin() : handle_(dlopen(NUVO_J5240_PATH, RTLD_NOW | RTLD_LOCAL)) {}
-  ~Plugin() {
-    if (handle_ != nullptr)
-      dlclose(handle_);
-  }
-  template <class Fn>
-  Fn Export(const char* name) const {
-    return reinterpret_cast<Fn>(dlsym(handle_, name));
-  }
-  bool loaded() const { return handle_ != nullptr; }
-
- private:
-  void* handle_;
-};
-
-class RecordingRegistrar : public ui::ICommandRegistrar {
- public:
-  int32_t RegisterCommand(const char16_t* name, ui::UINT id) override {
-    commands.emplace_back(ui::FieldText(name), id);
-    return static_cast<int32_t>(commands.size());
-  }
-  std::vector<std::pair<std::u16string, ui::UINT>> commands;
+  Plugin() : PluginLibrary(NUVO_J5240_PATH) {}
 };
 
 class J5240ScreenTest : public order_test::OrderFormFixture {};
@@ -260,26 +241,16 @@ TEST_F(J5240ScreenTest, TheSlipsOriginIsTheModesOwnScreens) {
 TEST_F(J5240ScreenTest, SiteSetupRegistersBothProgramIdsAndTheClientOpensEach) {
   // The build's module folder, as an installation's folder holds the modules and libraries.
   const std::string folder = std::filesystem::path(NUVO_J5240_PATH).parent_path().string();
-  const std::string env = "NUVO_HOME='" + home_.path() + "' QT_QPA_PLATFORM=offscreen ";
-  const auto run = [&](const std::string& command) {
-    std::string out;
-    FILE* pipe = popen((env + command + " 2>&1").c_str(), "r");
-    char buffer[512];
-    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr)
-      out += buffer;
-    const int status = pipe ? pclose(pipe) : -1;
-    return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-  };
-  const auto [setUp, setUpOutput] =
-      run(std::string("'") + NUVO_HOST_PATH + "' setup --modules '" + folder + "'");
+  const nuvo_test::HostPrograms programs(home_.path(), NUVO_HOST_PATH, NUVO_CLIENT_PATH);
+  const auto [setUp, setUpOutput] = programs.SetUp(folder);
   ASSERT_EQ(setUp, 0) << setUpOutput;
   EXPECT_NE(setUpOutput.find("libJ5240.so"), std::string::npos) << setUpOutput;
-  const auto [listed, listOutput] = run(std::string("'") + NUVO_CLIENT_PATH + "' --list");
+  const auto [listed, listOutput] = programs.Client("--list");
   for (const char* id : {"J5240", "P5240"}) {
     SCOPED_TRACE(id);
     EXPECT_NE(listOutput.find(id), std::string::npos) << listOutput;
     const auto [opened, openOutput] =
-        run(std::string("'") + NUVO_CLIENT_PATH + "' --open " + id + " --exit-after-open");
+        programs.Client(std::string("--open ") + id + " --exit-after-open");
     EXPECT_EQ(opened, 0) << openOutput;
     EXPECT_NE(openOutput.find(std::string("opened ") + id), std::string::npos) << openOutput;
   }

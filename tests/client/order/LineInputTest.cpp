@@ -81,18 +81,9 @@ class LineInputTest : public order_test::OrderFormFixture {
  protected:
   void SetUp() override {
     OrderFormFixture::SetUp();
-    if (HasFatalFailure())
-      return;
-    order_ = OpenDocument("J5240");
-    purchase_ = OpenDocument("P5240");
-    ASSERT_NE(order_, nullptr);
-    ASSERT_NE(purchase_, nullptr);
-    for (j5240::CJ5240Doc* doc : {order_, purchase_})
-      doc->working().header.NJuchYmd1 = 20240515;
+    if (!HasFatalFailure())
+      OpenBoth();
   }
-
-  j5240::CJ5240Doc* order_ = nullptr;
-  j5240::CJ5240Doc* purchase_ = nullptr;
 };
 
 TEST_F(LineInputTest, ItemsAreStoredByTheirNumbers) {

@@ -73,6 +73,17 @@ class OrderFormFixture : public nuvo_test::SiteFixture {
     return view == nullptr ? nullptr : view->GetDocument();
   }
 
+  // Both screens open, order received and purchase order, dated 2024-05-15, nothing shown.
+  void OpenBoth() {
+    order_ = OpenDocument("J5240");
+    purchase_ = OpenDocument("P5240");
+    ASSERT_NE(order_, nullptr);
+    ASSERT_NE(purchase_, nullptr);
+    for (j5240::CJ5240Doc* doc : {order_, purchase_})
+      doc->working().header.NJuchYmd1 = 20240515;
+    ASSERT_TRUE(answers.boxes.empty());
+  }
+
   // A row written straight into a table (values bound, never spliced).
   static void Insert(std::string_view table,
                      const std::vector<std::pair<std::string, com::Variant>>& columns) {
@@ -101,6 +112,8 @@ class OrderFormFixture : public nuvo_test::SiteFixture {
   std::unique_ptr<ui::ScopedInteraction> scope_;
   std::unique_ptr<host::HostMainFrame> mainFrame_;
   std::vector<ui::CMDIChildWnd*> frames_;
+  j5240::CJ5240Doc* order_ = nullptr;
+  j5240::CJ5240Doc* purchase_ = nullptr;
 };
 
 }  // namespace order_test

@@ -42,13 +42,8 @@ class OrderLookupsTest : public order_test::OrderFormFixture {
  protected:
   void SetUp() override {
     OrderFormFixture::SetUp();
-    if (HasFatalFailure())
-      return;
-    order_ = OpenDocument("J5240");
-    purchase_ = OpenDocument("P5240");
-    ASSERT_NE(order_, nullptr);
-    ASSERT_NE(purchase_, nullptr);
-    ASSERT_TRUE(TakeBoxes().empty());
+    if (!HasFatalFailure())
+      OpenBoth();
   }
   // The one box shown since the last look: its text, with the screen's caption checked.
   std::string OneBox(const j5240::CJ5240Doc& doc) {
@@ -59,9 +54,6 @@ class OrderLookupsTest : public order_test::OrderFormFixture {
     EXPECT_EQ(answers.boxes[0].type & ui::MB_ICONMASK, ui::MB_ICONEXCLAMATION);
     return TakeBoxes().front();
   }
-
-  j5240::CJ5240Doc* order_ = nullptr;
-  j5240::CJ5240Doc* purchase_ = nullptr;
 };
 
 TEST_F(OrderLookupsTest, TheMastersAreLoadedUpToTheLatestTerm) {
