@@ -6,6 +6,7 @@
 #include "client/common/Utility.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/RecordLocks.h"
+#include "client/slipkit/ToolsText.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
@@ -15,6 +16,7 @@
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/RegistrySettings.h"
+#include "platform/tools/TextNormalizer.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/UserProfile.h"
@@ -221,6 +223,38 @@ std::string CJ5240Doc::GetChecklistTitle(bool captionOnly) const {
 
 int CJ5240Doc::IsAllZeroText(std::u16string_view text) {
   return std::ranges::all_of(text, [](char16_t c) { return c == u'0'; }) ? 1 : 0;
+}
+
+std::string CJ5240Doc::FormatNumberText(std::string_view text, int digits) {
+  return slipkit::ToolsText::FormatNumberText(text, static_cast<size_t>(std::max(digits, 0)));
+}
+
+std::string CJ5240Doc::FormatCodeText(std::string_view code, int length) {
+  const std::string text =
+      slipkit::ToolsText::ZeroFilledCode(code, static_cast<size_t>(std::max(length, 0)));
+  return text == "0" ? std::string() : text;
+}
+
+std::string CJ5240Doc::NormalizeFieldText(std::string_view text) {
+  std::string normalized(text);
+  nuvtools::NormalizeInPlace(normalized, nuvtools::kNormalizeTrim);
+  return normalized;
+}
+
+void CJ5240Doc::ClearAllLines() {
+  // The order-received screen's lines, whichever screen asks.
+  const OrderSlip::Identity kept = slip_.identity();
+  slip_.SetIdentity({80, kOrderReceivedId, kept.loginUser});
+  OrderSlipBlock& block = slip_.working();
+  const OrderSlipHeader header = block.header;
+  const int32_t updateFlag = block.updateFlag;
+  slip_.ResetSlipBlock(nullptr);
+  block.header = header;
+  block.updateFlag = updateFlag;
+  slip_.SetIdentity(kept);
+  slip_.ClearUsedFlags();
+  tax_.ClearEntryTaxes();
+  CopyTaxCodesToSummary();
 }
 
 bool CJ5240Doc::ReleaseHeldRecordLock() {

@@ -79,6 +79,15 @@ class CJ5240Doc : public ui::CDocument {
   int CheckBulkOrderQuantity(com::Currency newQuantity, com::Currency required) const;
   std::string GetChecklistTitle(bool captionOnly) const;
   static int IsAllZeroText(std::u16string_view text);
+  // A number text for display, grouped and cut to `digits` characters; "" for zero.
+  static std::string FormatNumberText(std::string_view text, int digits);
+  // A code filled with zeros to `length` characters; "" when it is "0".
+  static std::string FormatCodeText(std::string_view code, int length);
+  // A text as the slip readers keep it: blanks at both ends taken away.
+  static std::string NormalizeFieldText(std::string_view text);
+  // All 200 lines and the ten summary records emptied for the order-received screen (the
+  // estimate it takes over changed), the used flags and entry taxes with them; the header stays.
+  void ClearAllLines();
 
   // Both tax tables from the order server. The summary records of the saved copy follow them as
   // the working block's do: new rates are no change of the clerk's. False after a shown error.
