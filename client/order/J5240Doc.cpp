@@ -186,6 +186,15 @@ bool CJ5240Doc::InsertLine(OrderSlipBlock* block, int n) {
   return false;
 }
 
+int CJ5240Doc::OpenInputConfig() {
+  int inUse = 0;
+  const auto& classes = lookups_.projectClasses();
+  for (size_t k = 0; k < classes.size(); ++k)
+    if (classes[k].inUse == 1)
+      inUse |= 1 << k;
+  return lineInput_.OpenInputConfig(inUse);
+}
+
 bool CJ5240Doc::LoadTaxRates() {
   const bool loaded = lookups_.LoadTaxRates();
   tax_.CopyTaxCodesToSummary(slip_.saved());

@@ -97,6 +97,8 @@ class CJ5240Doc : public ui::CDocument {
   OrderLookups& lookups() { return lookups_; }
   MasterAccess& masters() { return masters_; }
   LineInput& lineInput() { return lineInput_; }
+  // The input settings dialog with the project classes the company uses: 1 shown, 0 failed.
+  int OpenInputConfig();
   PartyTaxRules& party() { return party_; }
 
   // The company's settings as read at the start; the tax-rate code list.

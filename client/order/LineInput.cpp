@@ -8,6 +8,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/LineCalculatorInterfaces.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "server/order/NJucRegistWrapInterface.h"
@@ -387,6 +388,26 @@ int LineInput::SendLineStickyNote(int n) {
   } catch (const com::ComError& error) {
     c_.showComError(error);
     return 2;
+  }
+}
+
+int LineInput::OpenInputConfig(int projectClassesInUse) {
+  constexpr int32_t kOrderReceivedSwitches = 0x1FF90F7;
+  constexpr int32_t kPurchaseOrderSwitches = 0xFF8F07;
+  constexpr int32_t kProjectClassSwitch = 0x10000000;
+  int32_t flags = c_.mode.orderReceived() ? kOrderReceivedSwitches : kPurchaseOrderSwitches;
+  for (int k = 0; k < 3; ++k)
+    if ((projectClassesInUse & (1 << k)) != 0)
+      flags |= kProjectClassSwitch << k;
+  try {
+    auto settings =
+        slipkit::CreateComponent<components::IInputConfig>(components::kClsidInputConfig);
+    int32_t answer = 0;
+    com::ThrowIfFailedWithInfo(settings->ShowDialog(flags, &answer));
+    return 1;
+  } catch (const com::ComError& error) {
+    c_.showComError(error);
+    return 0;
   }
 }
 

@@ -125,6 +125,9 @@ class LineInput {
   int ApplyLineCalculation(int n, std::string_view cellKey, bool firstEntry);
   // Line n's note sent to the order server: 0 sent, 2 after a shown error.
   int SendLineStickyNote(int n);
+  // The clerk's input settings dialog for the screen's switches and the project classes in use
+  // (`projectClassesInUse` bit k-1 for class k): 1 shown, 0 after a shown error.
+  int OpenInputConfig(int projectClassesInUse);
 
  private:
   ado::RecordsetPtr MasterRow(int reader, int32_t keyKind, const com::Variant& key) const;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "client/order/J5240Doc.h"
 #include "client/slipkit/RecordLocks.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "tests/client/order/OrderFormFixture.h"
 
@@ -98,6 +101,42 @@ TEST_F(OrderDocumentTest, TextsAreFormattedForTheForm) {
   EXPECT_EQ(j5240::CJ5240Doc::IsAllZeroText(u"000"), 1);
   EXPECT_EQ(j5240::CJ5240Doc::IsAllZeroText(u""), 1);
   EXPECT_EQ(j5240::CJ5240Doc::IsAllZeroText(u"010"), 0);
+}
+
+// The input settings component, recording the switches it is asked to offer.
+class RecordingInputConfig : public com::Object<RecordingInputConfig, components::IInputConfig> {
+ public:
+  explicit RecordingInputConfig(std::vector<int32_t>& asked) : asked_(asked) {}
+  com::HRESULT ShowDialog(int32_t flags, int32_t* result) override {
+    asked_.push_back(flags);
+    *result = ui::IDOK;
+    return com::S_OK;
+  }
+
+ private:
+  std::vector<int32_t>& asked_;
+};
+
+TEST_F(OrderDocumentTest, TheInputSettingsOfferTheModesSwitchesAndTheProjectClassesInUse) {
+  std::vector<int32_t> asked;
+  {
+    com::ClassOverride recording(
+        components::kClsidInputConfig, [&](const com::IID& iid, void** out) {
+          return com::MakeObject<RecordingInputConfig>(asked)->QueryInterface(iid, out);
+        });
+    EXPECT_EQ(order_->OpenInputConfig(), 1);
+    EXPECT_EQ(purchase_->OpenInputConfig(), 1);
+  }
+  // The sample company uses its three project classes from its first day.
+  EXPECT_EQ(asked, (std::vector<int32_t>{0x1FF90F7 | 0x70000000, 0xFF8F07 | 0x70000000}));
+  EXPECT_TRUE(answers.boxes.empty());
+  {
+    com::ClassOverride failing(components::kClsidInputConfig,
+                               [](const com::IID&, void**) { return com::E_FAIL; });
+    EXPECT_EQ(order_->OpenInputConfig(), 0);
+  }
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "受注伝票");
 }
 
 }  // namespace
