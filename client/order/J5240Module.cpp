@@ -46,12 +46,15 @@ extern "C" [[gnu::visibility("default")]] int32_t AttachMenu(ui::ICommandRegistr
 extern "C" [[gnu::visibility("default")]] ui::CDocTemplate* CreateDocTemplate(
     const ui::FrameClass* frameClass, const char16_t* programId, intptr_t) {
   try {
+    // No frame to make a template with: nothing is made, and the current id stays.
+    if (frameClass == nullptr)
+      return nullptr;
     const std::u16string_view id = ui::FieldText(programId, 16);
-    if (frameClass != nullptr && id == j5240::kOrderReceivedId) {
+    if (id == j5240::kOrderReceivedId) {
       j5240::SetCurrentProgramId(id);
       return TemplateOf(orderReceivedTemplate, *frameClass);
     }
-    if (frameClass != nullptr && id == j5240::kPurchaseOrderId) {
+    if (id == j5240::kPurchaseOrderId) {
       j5240::SetCurrentProgramId(id);
       return TemplateOf(purchaseOrderTemplate, *frameClass);
     }

@@ -83,6 +83,7 @@ TEST_F(J5240ScreenTest, OneTemplateIsCachedPerProgramIdAndOtherIdsMakeNone) {
   // Another id gives the purchase-order template, case counting.
   EXPECT_EQ(create(&frame, u"X0001", 0), purchaseOrder);
   EXPECT_EQ(create(&frame, u"j5240", 0), purchaseOrder);
+  EXPECT_EQ(create(nullptr, u"J5240", 0), nullptr);
   EXPECT_EQ(client(nullptr, nullptr, 0, nullptr), 0);
 }
 
