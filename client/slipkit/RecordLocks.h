@@ -32,6 +32,10 @@ class RecordLocks {
 
   const std::string& computerName() const { return computerName_; }
 
+  // This machine's name as a screen's locks carry it: at most 15 characters, "" when it cannot
+  // be read.
+  static std::string ScreenComputerName();
+
  private:
   std::string programId_;
   std::string computerName_;

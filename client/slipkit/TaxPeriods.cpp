@@ -42,6 +42,10 @@ com::Currency TaxRateOfDate(std::span<const TaxPeriod> periods, int32_t date, bo
                                                       : period.NTaxRateRate;
 }
 
+int TaxPeriodOfDate(std::span<const TaxPeriod> periods, int32_t date) {
+  return FirstHolding(periods, date);
+}
+
 bool IsSameTaxPeriod(std::span<const TaxPeriod> periods, int32_t date1, int32_t date2) {
   return LastHolding(periods, date1) == LastHolding(periods, date2);
 }

@@ -32,6 +32,9 @@ void SelectTaxPeriod(std::span<const TaxPeriod> periods, int32_t date, int& curr
 com::Currency TaxRateOfDate(std::span<const TaxPeriod> periods, int32_t date, bool useRates,
                             bool reduced);
 
+// The first slot from 1 holding `date`; 0 when no period holds it.
+int TaxPeriodOfDate(std::span<const TaxPeriod> periods, int32_t date);
+
 // Whether the two dates fall in one period: for each the last slot from 1 holding it (0 when
 // none), so two dates no period holds count as one period.
 bool IsSameTaxPeriod(std::span<const TaxPeriod> periods, int32_t date1, int32_t date2);

@@ -32,6 +32,7 @@
 #include "platform/components/masters/SupplierMasterQueryComponent.h"
 #include "platform/components/masters/TaxCodeMasterComponent.h"
 #include "platform/components/masters/TaxCodeRateComponent.h"
+#include "platform/components/masters/TaxRateListComponent.h"
 #include "platform/components/masters/TaxRatePeriodComponent.h"
 #include "platform/components/registration/BasicInfoComponent.h"
 #include "platform/components/registration/MasterRegistrationComponent.h"
@@ -106,6 +107,7 @@ constexpr CatalogEntry kEntries[] = {
     EntryOf<CompanyDataComponent>(),
     EntryOf<CompanyInfoComponent>(),
     EntryOf<TaxCodeRateComponent>(),
+    EntryOf<TaxRateListComponent>(),
     EntryOf<SystemUserComponent>(),
     EntryOf<BillingStatementComponent>(),
     EntryOf<StatementQueryComponent>(),

@@ -83,6 +83,14 @@ int32_t CWrapRs::cnt() const {
   return recordset_ ? recordset_->RecordCount() : 0;
 }
 
+bool CWrapRs::is_field_exist(std::string_view column) const {
+  return recordset_ && recordset_->FieldIndex(column) >= 0;
+}
+
+void CWrapRs::sort(std::string_view order) {
+  Require().Sort(order);
+}
+
 com::Variant CWrapRs::get_value(std::string_view column) const {
   return Require().GetValue(column);
 }

@@ -68,6 +68,12 @@ class CWrapRs {
   void addnew();
   void update();
 
+  // Whether the recordset has a field of that name (ignoring case); false without a recordset.
+  bool is_field_exist(std::string_view column) const;
+  // Orders the rows by a sort text ("PjClassCode ASC", grammar of ado::Recordset::Sort) and
+  // moves to the first of them.
+  void sort(std::string_view order);
+
   // Moves to the first row, in the recordset's order, that meets the criterion ("NDfID=12";
   // grammar in platform/ado/Criteria.h) and answers true. The search always starts from the
   // first row, so where the cursor stood does not matter. No such row: false, with the cursor at

@@ -17,18 +17,33 @@ namespace {
 using com::Currency;
 using com::Variant;
 
-// The names an expression uses and the line's columns they stand for; the first two are whole
-// numbers on the line.
+// The names an expression uses and the line's columns they stand for (after the prefix of the
+// line's layout); the first two are whole numbers on the line.
 struct Item {
   std::string_view name;
   const char* column;
 };
 constexpr Item kItems[] = {
-    {"IRISU", "NDfIri"},     {"HAKOSU", "NDfHako"},   {"SITEM1", "NDfSItem1"},
-    {"SITEM2", "NDfSItem2"}, {"SITEM3", "NDfSItem3"}, {"UITEM1", "NDfUItem1"},
-    {"UITEM2", "NDfUItem2"}, {"UITEM3", "NDfUItem3"},
+    {"IRISU", "Iri"},     {"HAKOSU", "Hako"},   {"SITEM1", "SItem1"}, {"SITEM2", "SItem2"},
+    {"SITEM3", "SItem3"}, {"UITEM1", "UItem1"}, {"UITEM2", "UItem2"}, {"UITEM3", "UItem3"},
 };
-constexpr const char* kQuantity = "NDfSuryo";
+
+// The column prefix of a slip kind's lines: sales lines (NDfID) or order lines (NJucdID).
+std::string_view PrefixOf(int16_t kind) {
+  switch (kind) {
+    case ILineCalculator::kSalesKind:
+      return "NDf";
+    case ILineCalculator::kOrderReceivedKind:
+    case ILineCalculator::kPurchaseOrderKind:
+      return "NJucd";
+    default:
+      ThrowFailure(com::E_INVALIDARG, "No lines of slip kind " + std::to_string(kind));
+  }
+}
+
+std::string Column(std::string_view prefix, std::string_view name) {
+  return std::string(prefix) + std::string(name);
+}
 
 Currency CurrencyOf(const Variant& value) {
   Variant number;
@@ -49,15 +64,16 @@ std::string ExpressionText(int32_t id) {
 }
 
 // The quantity by the expression, rounded half away from zero to the line's quantity decimals.
-Currency QuantityOf(const ado::Recordset& line, const std::string& expression) {
+Currency QuantityOf(const ado::Recordset& line, std::string_view prefix,
+                    const std::string& expression) {
   const Currency value =
       SalesExpression::Evaluate(expression, [&](std::string_view name) -> std::optional<Currency> {
         for (const Item& item : kItems)
           if (item.name == name)
-            return CurrencyOf(line.GetValue(item.column));
+            return CurrencyOf(line.GetValue(Column(prefix, item.column)));
         return std::nullopt;
       });
-  const int decimals = line.GetValue("NDfSketa").ToI4();
+  const int decimals = line.GetValue(Column(prefix, "Sketa")).ToI4();
   Currency rounded;
   const com::HRESULT hr = nuvtools::TryRoundCurrency(value, decimals < 0 ? 0 : decimals,
                                                      nuvtools::kRoundHalfUp, rounded);
@@ -67,10 +83,10 @@ Currency QuantityOf(const ado::Recordset& line, const std::string& expression) {
 }
 
 // Whether `expression` names the item that stands for line column `column`.
-bool Reads(std::string_view expression, std::string_view column) {
+bool Reads(std::string_view expression, std::string_view prefix, std::string_view column) {
   std::string_view name;
   for (const Item& item : kItems)
-    if (column == item.column)
+    if (column == Column(prefix, item.column))
       name = item.name;
   if (name.empty())
     return false;
@@ -79,17 +95,19 @@ bool Reads(std::string_view expression, std::string_view column) {
   return found;
 }
 
-ado::RecordsetPtr Answer(const ado::Recordset& line, std::optional<Currency> quantity) {
+ado::RecordsetPtr Answer(const ado::Recordset& line, std::string_view prefix,
+                         std::optional<Currency> quantity) {
   std::vector<ado::FieldInfo> fields;
   std::vector<Variant> values;
   for (const Item& item : kItems) {
     const bool whole = item.name == "IRISU" || item.name == "HAKOSU";
-    fields.push_back({item.column, whole ? ado::adSmallInt : ado::adCurrency});
-    const Currency value = CurrencyOf(line.GetValue(item.column));
+    fields.push_back({Column(prefix, item.column), whole ? ado::adSmallInt : ado::adCurrency});
+    const Currency value = CurrencyOf(line.GetValue(Column(prefix, item.column)));
     values.push_back(whole ? Variant(static_cast<int16_t>(value.ToInt64())) : Variant(value));
   }
-  fields.push_back({kQuantity, ado::adCurrency});
-  values.push_back(Variant(quantity ? *quantity : CurrencyOf(line.GetValue(kQuantity))));
+  const std::string quantityColumn = Column(prefix, "Suryo");
+  fields.push_back({quantityColumn, ado::adCurrency});
+  values.push_back(Variant(quantity ? *quantity : CurrencyOf(line.GetValue(quantityColumn))));
   ado::RecordsetPtr answer = ado::MakeRecordset(fields);
   answer->AppendRow(values);
   answer->MoveFirst();
@@ -103,24 +121,27 @@ HRESULT LineCalculatorComponent::Calculate(int16_t kind, ado::Recordset* line,
                                            ado::RecordsetPtr& answer) {
   answer = nullptr;
   return ComponentCall::Run(kInfo, kIid, [&] {
-    if (kind != kSalesKind)
-      ThrowFailure(com::E_INVALIDARG, "No lines of slip kind " + std::to_string(kind));
+    const std::string_view prefix = PrefixOf(kind);
     if (line == nullptr)
       ThrowFailure(com::E_POINTER, "No line");
     if (line->IsBOF() || line->IsEOF())
       ThrowFailure(com::E_INVALIDARG, "The line has no current row");
-    const int32_t id = line->GetValue("NDfHanExphID").ToI4();
+    if (line->FieldIndex(Column(prefix, "HanExphID")) < 0)
+      ThrowFailure(com::E_INVALIDARG,
+                   "The line is not of the layout of slip kind " + std::to_string(kind));
+    const int32_t id = line->GetValue(Column(prefix, "HanExphID")).ToI4();
     if (id <= 0) {
-      answer = ado::MakeRecordset(std::vector<ado::FieldInfo>{{kQuantity, ado::adCurrency}});
+      answer = ado::MakeRecordset(
+          std::vector<ado::FieldInfo>{{Column(prefix, "Suryo"), ado::adCurrency}});
       return com::S_OK;
     }
     const std::string expression = ExpressionText(id);
     // The quantity follows what the expression reads; a quantity the clerk typed, or a price,
     // stands until one of those changes.
     std::optional<Currency> quantity;
-    if (firstEntry || column.empty() || Reads(expression, column))
-      quantity = QuantityOf(*line, expression);
-    answer = Answer(*line, quantity);
+    if (firstEntry || column.empty() || Reads(expression, prefix, column))
+      quantity = QuantityOf(*line, prefix, expression);
+    answer = Answer(*line, prefix, quantity);
     return com::S_OK;
   });
 }

@@ -47,6 +47,7 @@
 #include "platform/win/Clock.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 #include "tests/client/sales/SalesFormFixture.h"
+#include "tests/support/PluginExports.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -59,31 +60,12 @@ std::string OutputFile(const std::string& name) {
   return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
 }
 
+using nuvo_test::RecordingRegistrar;
+
 // The plug-in's exports, reached as the host reaches them.
-class Plugin {
+class Plugin : public nuvo_test::PluginLibrary {
  public:
-  Plugin() : handle_(dlopen(NUVO_J6360_PATH, RTLD_NOW | RTLD_LOCAL)) {}
-  ~Plugin() {
-    if (handle_ != nullptr)
-      dlclose(handle_);
-  }
-  template <class Fn>
-  Fn Export(const char* name) const {
-    return reinterpret_cast<Fn>(dlsym(handle_, name));
-  }
-  bool loaded() const { return handle_ != nullptr; }
-
- private:
-  void* handle_;
-};
-
-class RecordingRegistrar : public ui::ICommandRegistrar {
- public:
-  int32_t RegisterCommand(const char16_t* name, ui::UINT id) override {
-    commands.emplace_back(ui::FieldText(name), id);
-    return static_cast<int32_t>(commands.size());
-  }
-  std::vector<std::pair<std::u16string, ui::UINT>> commands;
+  Plugin() : PluginLibrary(NUVO_J6360_PATH) {}
 };
 
 // A site with the sample company, the components and the sales slip server, and the screen
@@ -591,24 +573,13 @@ TEST_F(J6360ScreenTest, ATaxRateTableLargerThanTheScreensIsAClearMessage) {
 TEST_F(J6360ScreenTest, SiteSetupRegistersTheScreenAndTheClientOpensIt) {
   // The build's module folder, as an installation's folder holds the modules and libraries.
   const std::string folder = std::filesystem::path(NUVO_J6360_PATH).parent_path().string();
-  const std::string env = "NUVO_HOME='" + home_.path() + "' QT_QPA_PLATFORM=offscreen ";
-  const auto run = [&](const std::string& command) {
-    std::string out;
-    FILE* pipe = popen((env + command + " 2>&1").c_str(), "r");
-    char buffer[512];
-    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr)
-      out += buffer;
-    const int status = pipe ? pclose(pipe) : -1;
-    return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-  };
-  const auto [setUp, setUpOutput] =
-      run(std::string("'") + NUVO_HOST_PATH + "' setup --modules '" + folder + "'");
+  const nuvo_test::HostPrograms programs(home_.path(), NUVO_HOST_PATH, NUVO_CLIENT_PATH);
+  const auto [setUp, setUpOutput] = programs.SetUp(folder);
   ASSERT_EQ(setUp, 0) << setUpOutput;
   EXPECT_NE(setUpOutput.find("libJ6360.so"), std::string::npos) << setUpOutput;
-  const auto [listed, listOutput] = run(std::string("'") + NUVO_CLIENT_PATH + "' --list");
+  const auto [listed, listOutput] = programs.Client("--list");
   EXPECT_NE(listOutput.find("J6360"), std::string::npos) << listOutput;
-  const auto [opened, openOutput] =
-      run(std::string("'") + NUVO_CLIENT_PATH + "' --open J6360 --exit-after-open");
+  const auto [opened, openOutput] = programs.Client("--open J6360 --exit-after-open");
   EXPECT_EQ(opened, 0) << openOutput;
   EXPECT_NE(openOutput.find("opened J6360"), std::string::npos) << openOutput;
 }

@@ -52,4 +52,13 @@ TEST(TaxPeriods, TwoDatesOfOnePeriodOrOfNoneAreOnePeriod) {
   EXPECT_TRUE(slipkit::IsSameTaxPeriod(periods, 19000101, 19500101));
 }
 
+TEST(TaxPeriods, ADatesPeriodIsTheFirstSlotHoldingIt) {
+  auto periods = Periods();
+  // A period overlapping the 10 % one: the earlier slot holds the date first.
+  periods[5] = {4, Currency::Text("0.12"), u"12%", 20200101, 29991231};
+  EXPECT_EQ(slipkit::TaxPeriodOfDate(periods, 20140401), 2);
+  EXPECT_EQ(slipkit::TaxPeriodOfDate(periods, 20210101), 4);
+  EXPECT_EQ(slipkit::TaxPeriodOfDate(periods, 19000101), 0);
+}
+
 }  // namespace

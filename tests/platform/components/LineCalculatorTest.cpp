@@ -143,8 +143,39 @@ TEST_F(LineCalculatorTest, AnExpressionThatCannotBeWorkedOutIsAFailureNamingTheF
   EXPECT_EQ(calculator_->Calculate(50, Line(6).get(), "", false, answer), com::E_INVALIDARG);
   EXPECT_NE(LastError().find("No sales expression 6"), std::string::npos);
   EXPECT_EQ(calculator_->Calculate(80, Line(5).get(), "", false, answer), com::E_INVALIDARG);
+  EXPECT_EQ(calculator_->Calculate(90, Line(5).get(), "", false, answer), com::E_INVALIDARG);
   EXPECT_EQ(calculator_->Calculate(50, nullptr, "", false, answer), com::E_POINTER);
   EXPECT_FALSE(answer);
+}
+
+TEST_F(LineCalculatorTest, AnOrderLineIsWorkedOutOnItsOwnColumns) {
+  AddExpression(5, "IRISU * HAKOSU + UITEM1");
+  for (const int16_t kind : {int16_t{80}, int16_t{85}}) {
+    SCOPED_TRACE(kind);
+    ado::RecordsetPtr line = database::SchemaCatalogue::Instance().EmptyRecordset("NJucdID");
+    line->AddNew();
+    line->SetValue("NJucdHanExphID", Variant(int32_t{5}));
+    line->SetValue("NJucdSketa", Variant(int16_t{0}));
+    line->SetValue("NJucdIri", Variant(int16_t{12}));
+    line->SetValue("NJucdHako", Variant(int16_t{3}));
+    line->SetValue("NJucdUItem1", Variant(Currency::Int(4)));
+    line->SetValue("NJucdSuryo", Variant(Currency::Int(7)));
+    line->Update();
+    line->MoveFirst();
+    ado::RecordsetPtr answer;
+    ASSERT_EQ(calculator_->Calculate(kind, line.get(), "NJucdHako", false, answer), com::S_OK)
+        << LastError();
+    ASSERT_EQ(answer->RecordCount(), 1);
+    EXPECT_EQ(answer->GetValue("NJucdSuryo").ToCy(), Currency::Int(40));
+    EXPECT_EQ(answer->GetValue("NJucdIri").ToI4(), 12);
+    EXPECT_EQ(answer->GetValue("NJucdUItem1").ToCy(), Currency::Int(4));
+    // A change the expression does not read leaves the quantity as sent.
+    ASSERT_EQ(calculator_->Calculate(kind, line.get(), "NJucdTanka", false, answer), com::S_OK);
+    EXPECT_EQ(answer->GetValue("NJucdSuryo").ToCy(), Currency::Int(7));
+  }
+  // A sales line is not an order line.
+  ado::RecordsetPtr answer;
+  EXPECT_EQ(calculator_->Calculate(85, Line(5).get(), "", false, answer), com::E_INVALIDARG);
 }
 
 }  // namespace

@@ -67,6 +67,23 @@ TEST(CWrapRs, WalksCountsAndTellsWhetherRowsExist) {
   EXPECT_TRUE(none.is_eof());
 }
 
+TEST(CWrapRs, SortsByASortTextAndTellsWhichFieldsItHas) {
+  CWrapRs rs(OrderLines({3, 1, 2}));
+  rs.next();
+  rs.sort("NJucdID ASC");
+  EXPECT_EQ(rs.get_value("NJucdID").i4(), 1);
+  EXPECT_EQ(WalkIds(rs), (std::vector<int32_t>{1, 2, 3}));
+  rs.sort("NJucdSuryo DESC");
+  EXPECT_EQ(WalkIds(rs), (std::vector<int32_t>{3, 2, 1}));
+  EXPECT_TRUE(rs.is_field_exist("NJucdMei"));
+  EXPECT_TRUE(rs.is_field_exist("njucdmei"));
+  EXPECT_FALSE(rs.is_field_exist("NJucdTanka"));
+  EXPECT_EQ(ErrorOf([&] { rs.sort("NJucdTanka ASC"); }), com::ADO_E_ITEMNOTFOUND);
+  CWrapRs none;
+  EXPECT_FALSE(none.is_field_exist("NJucdID"));
+  EXPECT_EQ(ErrorOf([&] { none.sort("NJucdID ASC"); }), com::E_POINTER);
+}
+
 TEST(CWrapRs, EmptyWrapperAnswersQuestionsAndRefusesWork) {
   CWrapRs rs;
   EXPECT_FALSE(rs);

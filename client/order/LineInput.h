@@ -1,0 +1,140 @@
+// What the clerk enters or picks into the order slip: the party and product rows the form looks
+// up (kept as snapshots beside the slip), the header and line items the form stores one at a
+// time by item number, a new line filled from a product, the line's quantities worked out by the
+// line calculation component, and a stored slip's line note sent to the order server at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "client/order/MasterAccess.h"
+#include "client/order/OrderSlip.h"
+#include "client/order/ScreenMode.h"
+#include "client/order/SlipArithmetic.h"
+#include "client/slipkit/FixedText.h"
+#include "platform/com/Currency.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
+#include "platform/rs/CWrapRs.h"
+
+namespace j5240 {
+
+using slipkit::FixedText;
+
+// The last customer or supplier row read.
+struct PartySnapshot {
+  int32_t NTmsmResult = 0;
+  int32_t NTmsmTcdID = 0;
+  FixedText<14> NTmsmTcd;
+  int32_t NTmsmOldID = 0;
+  FixedText<41> MatchPersonLastName;
+  FixedText<21> MatchPerson1stName;
+  FixedText<9> ContactZipCode;  // purchase orders only
+  FixedText<71> ContactAddress1;
+  FixedText<41> ContactAddress2;
+  FixedText<52> ContactTel;
+  FixedText<52> ContactFax;
+  FixedText<51> ContactEMail;
+  FixedText<30> Match2PersonName;
+  int32_t EmployeeOldID = 0;
+  FixedText<14> EmployeeCode;
+  FixedText<62> Match3PersonName;
+  int32_t SoshikiOldID = 0;
+  FixedText<7> SoshikiCode;
+  FixedText<41> SoshikiName;
+  FixedText<7> NTmsmKeisyo;  // purchase orders only
+  int16_t NTmsmBno = 0;      // orders received only
+  int16_t NTmsmKake = 0;
+  int16_t NTmsmKan = 0;
+  int32_t NTmsmOcdOldID = 0;
+  FixedText<15> NTmsmOcd;
+  int16_t NTmsmHasu = 0;
+  int16_t NTmsmTax = 0;
+};
+
+// The last product row read.
+struct ProductSnapshot {
+  int32_t NSmsmResult = 0;
+  int32_t NSmsmID = 0;
+  FixedText<14> NSmsmScd;
+  int32_t NSmsmOldID = 0;
+  FixedText<41> ObjectName1;
+  FixedText<37> NSmsmKikaku;
+  FixedText<8> NSmsmColor;
+  FixedText<6> NSmsmSize;
+  int16_t NSmsmSyskbn = 0;
+  int16_t NSmsmMkbn = 0;
+  int16_t NSmsmZkbn = 0;
+  FixedText<5> NSmsmTani;
+  int16_t NSmsmIri = 0;
+  FixedText<5> NEmsCode;
+  int32_t NEmsOldID = 0;
+  FixedText<31> NEmsMei;
+  int16_t NSmsmTax = 0;
+  int16_t NSmsmKomi = 0;
+  int16_t NSmsmTketa = 0;
+  int16_t NSmsmSketa = 0;
+  com::Currency NSmsmHyo;
+  com::Currency NSmsmGen;
+  com::Currency NSmsmBaika;
+  int32_t NSmsmHExp = 0;
+  int32_t NSmsmSExp = 0;
+  std::array<com::Currency, 3> NSmsmSItem{};
+  int16_t NSmsmKomi2 = 0;
+  int16_t NSmsmReducedTaxHan = 0;
+  int16_t NSmsmReducedTaxShi = 0;
+  com::Currency NSmsmTaxRateShi;
+};
+
+class LineInput {
+ public:
+  struct Context {
+    const ScreenMode& mode;
+    OrderSlip& slip;
+    PartyTaxRules& partyRules;
+    const MasterAccess& masters;
+    std::function<void(const com::ComError&)> showComError;
+  };
+
+  explicit LineInput(Context context) : c_(std::move(context)) {}
+
+  // The snapshots, emptied and filled from the current row.
+  void ReadCustomerRecord(const nuvrs::CWrapRs& row);
+  void ReadProductRecord(const nuvrs::CWrapRs& row);
+  const PartySnapshot& party() const { return party_; }
+  const ProductSnapshot& product() const { return product_; }
+  void ClearSnapshots();
+
+  // Stores `value` as item `item` (line n for the line items): true when stored. A value the
+  // field cannot hold is refused and nothing changes; an unknown item stores nothing.
+  bool SetHeaderItem(int item, int n, const com::Variant& value);
+
+  // Line n made again from the product snapshot (its note and its bulk-order quantities kept).
+  void SetLineFromProduct(int n);
+  // The warehouse a new line takes: the product's or the department's code.
+  static std::u16string ChooseWarehouseCode(std::u16string_view product, std::u16string_view other);
+  // 1 with the department's default warehouse code in `warehouse`; 0 when there is none.
+  int GetDepartmentWarehouse(std::u16string_view department, std::u16string& warehouse) const;
+  int32_t GetWarehouseId(std::u16string_view code) const;
+
+  // Line n's quantities worked out again after the cell `cellKey` changed: 1 when the component
+  // answered and they were stored; 0 when it answered nothing, or after a shown error.
+  int ApplyLineCalculation(int n, std::string_view cellKey, bool firstEntry);
+  // Line n's note sent to the order server: 0 sent, 2 after a shown error.
+  int SendLineStickyNote(int n);
+  // The clerk's input settings dialog for the screen's switches and the project classes in use
+  // (`projectClassesInUse` bit k-1 for class k): 1 shown, 0 after a shown error.
+  int OpenInputConfig(int projectClassesInUse);
+
+ private:
+  ado::RecordsetPtr MasterRow(int reader, int32_t keyKind, const com::Variant& key) const;
+
+  Context c_;
+  PartySnapshot party_;
+  ProductSnapshot product_;
+};
+
+}  // namespace j5240

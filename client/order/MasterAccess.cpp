@@ -1,0 +1,106 @@
+#include "client/order/MasterAccess.h"
+
+#include "client/slipkit/Components.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/components/interfaces/CompanyInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/tools/NumericValues.h"
+
+namespace j5240 {
+
+void MasterAccess::MakeMaster(int k) {
+  masters_.at(k - 1) = std::make_unique<nuvclient::CNUVOMaster2>(c_.programId);
+}
+
+bool MasterAccess::MakeReader(int k) {
+  com::ComPtr<components::IMasterReader>& reader = readers_.at(k - 1);
+  reader = nullptr;
+  return com::SUCCEEDED(com::CreateInstance(components::kClsidMasterReader, reader)) && reader;
+}
+
+int MasterAccess::CreateMasterAccess(int32_t& message) {
+  MakeMaster(1);
+  MakeMaster(2);
+  if (!MakeReader(1) || !MakeReader(2) || !MakeReader(4)) {
+    message = kNoReaderMessage;
+    return 0;
+  }
+  MakeMaster(3);
+  if (!MakeReader(3)) {
+    message = kNoReaderMessage;
+    return 0;
+  }
+  if (ReadCompanyTerm() != 0) {
+    message = kNoTermMessage;
+    return 0;
+  }
+  MakeMaster(4);
+  MakeMaster(5);
+  if (LoadMasters() != 0) {
+    message = kNoMastersMessage;
+    return 0;
+  }
+  return 1;
+}
+
+int MasterAccess::LoadMasters() {
+  const int32_t from = c_.dataStartDate();
+  const int32_t to = latestTermEnd_;
+  // The reference objects report their own failures when they are used.
+  const auto loadMaster = [&](int k, int32_t kind) {
+    if (nuvclient::CNUVOMaster2* m = master(k); m != nullptr) {
+      try {
+        m->LoadMaster(kind, from, to);
+      } catch (const com::ComError&) {
+      }
+    }
+  };
+  const auto loadReader = [&](int k, int32_t kind, int32_t a, int32_t b) {
+    components::IMasterReader* r = reader(k);
+    if (r == nullptr)
+      throw com::ComError(com::E_POINTER);
+    com::ThrowIfFailedWithInfo(r->LoadMaster(kind, a, b));
+  };
+  try {
+    loadMaster(1, c_.orderReceived ? 67 : 68);
+    loadMaster(2, 74);
+    loadReader(1, 88, from, to);
+    loadReader(2, 6, from, to);
+    loadReader(4, 51, from, to);
+    loadMaster(3, 62);
+    loadReader(3, 1, 0, 0);
+    loadMaster(4, 102);
+    loadMaster(5, 67);
+    return 0;
+  } catch (const com::ComError& error) {
+    c_.showComError(error);
+    return 2;
+  }
+}
+
+int MasterAccess::ReadCompanyTerm() {
+  latestTermEnd_ = 0;
+  try {
+    auto company =
+        slipkit::CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
+    ado::RecordsetPtr answer;
+    com::ThrowIfFailedWithInfo(company->GetTerms(0, answer));
+    nuvrs::CWrapRs rows(answer);
+    if (!rows.is_record_exist())
+      return 1;
+    // The last of several equal end dates is the term kept.
+    for (rows.first(); !rows.is_eof(); rows.next()) {
+      const int32_t end = nuvtools::LongValue(rows.get_value("CompTermEndDate"));
+      if (end >= latestTermEnd_)
+        latestTermEnd_ = end;
+    }
+    return 0;
+  } catch (const com::ComError& error) {
+    c_.showComError(error);
+    return 2;
+  }
+}
+
+}  // namespace j5240

@@ -1,0 +1,270 @@
+#include "client/order/OrderLookups.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "client/common/AreaProfile.h"
+#include "client/slipkit/Components.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Text.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/MasterCodeInterfaces.h"
+#include "platform/components/interfaces/SalesScreenInterfaces.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
+#include "platform/ui/UserProfile.h"
+#include "platform/win/Profile.h"
+#include "server/order/NJucRegistWrapInterface.h"
+
+namespace j5240 {
+namespace {
+
+using com::Currency;
+using slipkit::CreateComponent;
+
+void Check(com::HRESULT hr) {
+  com::ThrowIfFailedWithInfo(hr);
+}
+
+// A recordset the front answers through a dispatch pointer; none is a failure of the call.
+nuvrs::CWrapRs FromDispatch(com::IDispatch* answer) {
+  if (answer == nullptr)
+    throw com::ComError(com::E_POINTER);
+  return nuvrs::CWrapRs(com::Variant{com::ComPtr<com::IDispatch>::Attach(answer)});
+}
+
+nuvrs::CWrapRs Required(ado::RecordsetPtr answer) {
+  if (!answer)
+    throw com::ComError(com::E_POINTER);
+  return nuvrs::CWrapRs(std::move(answer));
+}
+
+com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> Front() {
+  return CreateComponent<nuvnjucregist::INUVONJucRegistWrap>(
+      nuvnjucregist::kClsidNUVONJucRegistWrap);
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::string TrimmedRight(std::string text) {
+  while (!text.empty() && text.back() == ' ')
+    text.pop_back();
+  return text;
+}
+
+int32_t AreaId() {
+  try {
+    return nuvclient::LastUsedAreaId();
+  } catch (const win::ProfileError&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+template <class Fn>
+bool OrderLookups::Guarded(Fn&& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const com::ComError& error) {
+    c_.showComError(error);
+    return false;
+  }
+}
+
+bool OrderLookups::LoadTaxRates() {
+  const bool done = Guarded([&] {
+    auto front = Front();
+    com::IDispatch* answer = nullptr;
+    Check(front->GetNJucNTaxRate(&answer));
+    nuvrs::CWrapRs rows = FromDispatch(answer);
+    c_.tax.Load(rows);
+  });
+  c_.tax.CopyTaxCodesToSummary(c_.slip.working());
+  return done;
+}
+
+void OrderLookups::LoadProjectClasses() {
+  const CompanyDates dates = c_.companyDates();
+  projectClasses_ = {};
+  for (size_t k = 0; k < projectClasses_.size(); ++k) {
+    projectClasses_[k].startDate = dates.projectStart[k];
+    projectClasses_[k].inUse = dates.projectStart[k] >= dates.startDate ? 1 : 0;
+  }
+  Guarded([&] {
+    auto list = CreateComponent<components::IProjectClassList>(components::kClsidProjectClassList);
+    ado::RecordsetPtr answer;
+    Check(list->GetClasses(1, 0, {}, {}, answer));
+    nuvrs::CWrapRs rows = Required(std::move(answer));
+    rows.sort("PjClassCode ASC");
+    rows.first();
+    // A company with fewer classes leaves the rest as they are rather than reading past the end.
+    for (ProjectClass& c : projectClasses_) {
+      if (rows.is_eof())
+        break;
+      c.fillZero = nuvtools::LongValue(rows.get_value("PjClassFillZero"));
+      c.codeLength = nuvtools::ShortValue(rows.get_value("PjClassCodeLen"));
+      c.shortName.AssignUtf8(rows.get_trimmedstr("PjClassShortName"));
+      rows.next();
+    }
+  });
+}
+
+void OrderLookups::LoadSalesExpansionItems() {
+  const std::array<int16_t, 6> kinds = c_.mode.orderReceived()
+                                           ? std::array<int16_t, 6>{11, 12, 13, 21, 22, 23}
+                                           : std::array<int16_t, 6>{11, 12, 13, 31, 32, 33};
+  Guarded([&] {
+    auto items = CreateComponent<components::IExpansionItems>(components::kClsidExpansionItems);
+    ado::RecordsetPtr answer;
+    Check(items->GetItems(1, 0, 0, answer));
+    nuvrs::CWrapRs rows = Required(std::move(answer));
+    if (!rows.is_record_exist())
+      return;
+    for (rows.first(); !rows.is_eof(); rows.next()) {
+      const int16_t kind = nuvtools::ShortValue(rows.get_value("HanExpItemSkbn"));
+      for (size_t slot = 0; slot < kinds.size(); ++slot)
+        if (kinds[slot] == kind)
+          itemNames_[slot] = com::text::ToUtf16(rows.get_trimmedstr("HanExpItemName"));
+    }
+  });
+}
+
+void OrderLookups::LoadUserAuthority() {
+  grossProfitRight_ = 0;
+  const int32_t area = AreaId();
+  const std::string user = ui::UserProfile::LoginUserId();
+  Guarded([&] {
+    auto users = CreateComponent<components::IUserMaster>(components::kClsidUserMaster);
+    ado::RecordsetPtr answer;
+    Check(users->GetUserAuthority(user, area, &answer));
+    nuvrs::CWrapRs rows = Required(std::move(answer));
+    // No row of the clerk's rights is no right: cost and profit stay hidden.
+    if (!rows.is_record_exist())
+      return;
+    rows.first();
+    grossProfitRight_ = nuvtools::ShortValue(rows.get_value("UserAuthorityArari"));
+  });
+}
+
+bool OrderLookups::QueryApprovalRight(const std::string& userId, const std::string& otherUserId) {
+  constexpr int32_t kApprovalRight = 2;
+  int32_t flags = 0;
+  const bool asked = Guarded([&] {
+    auto lookup =
+        CreateComponent<components::IUserIdentityLookup>(components::kClsidUserIdentityLookup);
+    Check(lookup->GetRights(userId, c_.mode.rightsProgram, otherUserId, flags));
+  });
+  return asked && (flags & kApprovalRight) != 0;
+}
+
+std::string OrderLookups::GetApproverName(const std::string& userId) {
+  std::string name;
+  Guarded([&] {
+    auto users = CreateComponent<components::IUserMaster>(components::kClsidUserMaster);
+    ado::RecordsetPtr answer;
+    Check(users->GetUsers(&answer));
+    nuvrs::CWrapRs rows = Required(std::move(answer));
+    if (!rows.is_record_exist())
+      return;
+    const std::string wanted = TrimmedRight(userId);
+    for (rows.first(); !rows.is_eof(); rows.next()) {
+      if (SameIgnoringCase(rows.get_trimmedstr("SysUserID"), wanted)) {
+        name = rows.get_trimmedstr("SysUserShortName");
+        return;
+      }
+    }
+  });
+  return name;
+}
+
+int OrderLookups::LoadLastPrices(int n, std::array<LastPriceEntry, kLastPrices>& entries) {
+  int count = 0;
+  const OrderSlipLine& line = *c_.slip.GetLineRecord(n);
+  const int32_t party = c_.slip.working().header.NJuchLink1OldID;
+  const bool filled = Guarded([&] {
+    auto front = Front();
+    com::IDispatch* answer = nullptr;
+    Check(front->GetNJucDispPrice(c_.mode.slipKind, party, line.NJucdNSmsmOldID, &answer));
+    // No earlier line is answered without a recordset.
+    if (answer == nullptr)
+      return;
+    nuvrs::CWrapRs rows = FromDispatch(answer);
+    if (!rows.is_record_exist())
+      return;
+    for (rows.first(); !rows.is_eof() && count < kLastPrices; rows.next(), ++count) {
+      LastPriceEntry& e = entries[static_cast<size_t>(count)];
+      e.PriceUribi = nuvtools::LongValue(rows.get_value("PriceUribi"));
+      e.PriceBaika = nuvtools::AmountValue(rows.get_value("PriceBaika"));
+      e.PriceZei.AssignUtf8(rows.get_trimmedstr("PriceZei"));
+      if (c_.mode.orderReceived())
+        e.PriceGenka = nuvtools::AmountValue(rows.get_value("PriceGenka"));
+      e.PriceHyo = nuvtools::AmountValue(rows.get_value("PriceHyo"));
+      e.PriceMei.AssignUtf8(rows.get_trimmedstr("PriceMei"));
+    }
+  });
+  return filled ? count : 0;
+}
+
+int OrderLookups::LoadRateCalcData(int n, RateCalcPrices& prices) {
+  prices = {};
+  const OrderSlipLine& line = *c_.slip.GetLineRecord(n);
+  const OrderSlipHeader& header = c_.slip.working().header;
+  int found = 0;
+  Guarded([&] {
+    auto masters =
+        CreateComponent<components::IMasterCodeQuery>(components::kClsidMasterCodeQueryComponent);
+    ado::RecordsetPtr answer;
+    Check(masters->Open(c_.mode.orderReceived() ? 1 : 2,
+                        components::IMasterCodeQuery::kProductPriceQuery, line.NJucdNSmsmScd.Utf8(),
+                        header.NJuchYmd1, answer));
+    nuvrs::CWrapRs rows = Required(std::move(answer));
+    if (!rows.is_record_exist())
+      return;
+    rows.first();
+    RateCalcPrices read;
+    read.NJuchNTmsmKake = header.NJuchNTmsmKake;
+    read.NSmsmHyo = nuvtools::AmountValue(rows.get_value("NSmsmHyo"));
+    for (size_t i = 0; i < read.NSmsmBai.size(); ++i)
+      read.NSmsmBai[i] = nuvtools::AmountValue(rows.get_value("NSmsmBai" + std::to_string(i + 1)));
+    read.NSmsmGen = nuvtools::AmountValue(rows.get_value("NSmsmGen"));
+    read.NJucdTketa = line.NJucdTketa;
+    const int16_t productKomi = nuvtools::ShortValue(rows.get_value("NSmsmKomi"));
+    const int decimals = line.NJucdTketa;
+    const auto adjust = [&](Currency& price, Currency rate) {
+      if (line.NJucdKomi == 1 && productKomi == 0)
+        c_.arithmetic.AddTaxDigits(rate, price, decimals);
+      else if (line.NJucdKomi == 0 && productKomi == 1)
+        c_.arithmetic.RemoveIncludedTaxDigits(rate, price, decimals);
+    };
+    adjust(read.NSmsmHyo, line.NJucdTaxRate);
+    for (Currency& price : read.NSmsmBai)
+      adjust(price, line.NJucdTaxRate);
+    adjust(read.NSmsmGen, line.NJucdTaxRateShi);
+    // Prices of 0 to 2 decimals are rounded as prices are; any other count leaves them.
+    if (decimals >= 0 && decimals <= 2) {
+      const int mode = decimals == 0 ? 9 : 6;
+      const auto round = [&](Currency& price) {
+        price = nuvtools::ConvertQuantityPrecision(price, 4, decimals, mode);
+      };
+      round(read.NSmsmHyo);
+      for (Currency& price : read.NSmsmBai)
+        round(price);
+      round(read.NSmsmGen);
+    }
+    prices = read;
+    found = 1;
+  });
+  return found;
+}
+
+}  // namespace j5240
