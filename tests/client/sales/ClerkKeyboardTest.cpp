@@ -574,6 +574,41 @@ TEST_F(ClerkKeyboardTest, AnImpossibleDateIsRefusedWithAMessage) {
   EXPECT_EQ(item(), j6360::kItemBillingDate);
 }
 
+// F12 and Alt+S register from wherever the input stands, a header field or a cell, and Alt+S
+// never opens the host's menu instead.
+TEST_F(ClerkKeyboardTest, F12AndAltSRegisterFromAnyFieldOrCell) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int32_t headerItem;  // 0: the quantity cell
+  } cases[] = {{"Alt+S in the quantity cell", Qt::Key_S, Qt::AltModifier, 0},
+               {"Alt+S in the contact field", Qt::Key_S, Qt::AltModifier, j6360::kItemContact},
+               {"F12 in the remarks field", Qt::Key_F12, Qt::NoModifier, j6360::kItemRemarks}};
+  int32_t number = 7;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view_->SetDlgItemText(19101, std::to_string(number));
+    view_->SetDlgItemText(19099, "C001");
+    sales_test::EnterHeaderItem(*view_, j6360::kItemCustomer);
+    view_->headerNavigation().MoveHeaderItem(1);
+    ProcessEvents();
+    TypeNotebooks("2");
+    if (c.headerItem != 0)
+      sales_test::EnterHeaderItem(*view_, c.headerItem);
+    else
+      sales_test::EnterGridCell(*view_, "SURYO", 0);
+    answers.answers = {ui::IDYES};
+    Key(c.key, c.mods);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+    Drain();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh WHERE NDfhDenno = " + std::to_string(number)).ToI4(),
+              1);
+    FocusHeld(c.name);
+    ++number;
+  }
+}
+
 // An update says that the slip was stored, as a new slip's number is told.
 TEST_F(ClerkKeyboardTest, AnUpdatedSlipIsReportedStored) {
   sales_test::TypeSlipNumberAndCustomer(*view_);
