@@ -1,7 +1,6 @@
 // The exports of the order-received and purchase-order screen plug-in: its command names for the
 // host's menus, the document template of a program id (one per screen, made on first request) and
 // the frame's client area (left to the host).
-#include <memory>
 #include <string_view>
 
 #include "client/order/J5240Doc.h"
@@ -27,11 +26,8 @@ ui::CDocTemplate* orderReceivedTemplate = nullptr;
 ui::CDocTemplate* purchaseOrderTemplate = nullptr;
 
 ui::CDocTemplate* TemplateOf(ui::CDocTemplate*& slot, const ui::FrameClass& frameClass) {
-  if (slot == nullptr)
-    slot = std::make_unique<ui::CMultiDocTemplate>(j5240::Resources(), j5240::kMenuId,
-                                                   kDocumentClass, frameClass, kViewClass)
-               .release();
-  return slot;
+  return ui::KeptTemplate(slot, j5240::Resources(), j5240::kMenuId, kDocumentClass, frameClass,
+                          kViewClass);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "client/sales/SlipServer.h"
 #include "client/sales/SlipTakeOver.h"
 #include "client/sales/ToolsText.h"
+#include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -77,23 +78,12 @@ void PresetTaxLinesOf(SalesSlip& slip, std::span<const SlipAmounts::TaxEntry> en
   }
 }
 
-std::string ReadComputerName() {
-  try {
-    std::u16string name = com::text::ToUtf16(win::ComputerName());
-    if (name.size() > 15)
-      name.resize(15);
-    return com::text::FromUtf16(name);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
 }  // namespace
 
 CJ6360Doc::CJ6360Doc()
     : working_(std::make_unique<SalesSlip>()),
       saved_(std::make_unique<SalesSlip>()),
-      computerName_(ReadComputerName()),
+      computerName_(slipkit::RecordLocks::ScreenComputerName()),
       recordLocks_(kProgramId, computerName_),
       references_(std::make_unique<SlipReferences>(*this)) {
   rowTaxKinds_.fill(-1);

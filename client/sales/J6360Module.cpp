@@ -1,6 +1,5 @@
 // The exports of the sales slip screen plug-in: its command names for the host's menus, the
 // document template of a program id, and the frame's client area (left to the host).
-#include <memory>
 #include <string_view>
 
 #include "client/sales/J6360Doc.h"
@@ -25,11 +24,8 @@ ui::CDocTemplate* salesTemplate = nullptr;
 ui::CDocTemplate* secondTemplate = nullptr;
 
 ui::CDocTemplate* TemplateOf(ui::CDocTemplate*& slot, const ui::FrameClass& frameClass) {
-  if (slot == nullptr)
-    slot = std::make_unique<ui::CMultiDocTemplate>(j6360::Resources(), j6360::kMenuId,
-                                                   kDocumentClass, frameClass, J6360ViewClass())
-               .release();
-  return slot;
+  return ui::KeptTemplate(slot, j6360::Resources(), j6360::kMenuId, kDocumentClass, frameClass,
+                          J6360ViewClass());
 }
 
 }  // namespace

@@ -99,4 +99,13 @@ void CDocTemplate::RemoveFrame(CFrameWnd* frame) {
     DeleteLater(std::move(taken));
 }
 
+CDocTemplate* KeptTemplate(CDocTemplate*& slot, const ResourceModule& module, UINT resourceId,
+                           const DocumentClass& documentClass, const FrameClass& frameClass,
+                           const ViewClass& viewClass) {
+  if (slot == nullptr)
+    slot = std::make_unique<CDocTemplate>(module, resourceId, documentClass, frameClass, viewClass)
+               .release();
+  return slot;
+}
+
 }  // namespace ui

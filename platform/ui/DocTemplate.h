@@ -57,4 +57,10 @@ class CDocTemplate : public CCmdTarget {
 // The multiple-document template of the screens: one frame per document, in the main window.
 using CMultiDocTemplate = CDocTemplate;
 
+// A plug-in's template kept in `slot`, made on the first request. It lives until the process
+// ends: closing it during static destruction would come after the application is gone.
+CDocTemplate* KeptTemplate(CDocTemplate*& slot, const ResourceModule& module, UINT resourceId,
+                           const DocumentClass& documentClass, const FrameClass& frameClass,
+                           const ViewClass& viewClass);
+
 }  // namespace ui
