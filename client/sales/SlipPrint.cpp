@@ -20,6 +20,8 @@ constexpr int16_t kCheckListConditions = 101;
 constexpr int32_t kCheckListKind = 0;
 constexpr int32_t kSlipMode = 1;
 constexpr int32_t kNothingFound = 1795;
+// Followed by the printed file's path.
+constexpr std::string_view kPrintedIntoText = "印刷しました：";
 constexpr int32_t kAskAbortAndClose = 5177;
 
 void Check(com::HRESULT hr) {
@@ -225,6 +227,8 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
                                FormId(settings_, slip, mode, false));
     if (!printed && mode == kCheckListKind && kind == components::IPrintSetup::kPreview)
       doc->ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+    if (printed && PrepareKind(mode, kind) != components::IPrintSetup::kPreview)
+      TellWhereItWent(*engine_);
   } catch (const com::ComError& error) {
     ReportFailure(error);
     if (engine_)
@@ -345,7 +349,9 @@ void SlipPrint::PrintRegistered(int32_t id, int16_t formOverride) {
     Check(image->SetOutputType(components::OUTPUT_TYPE_J6360));
     Check(engine->Prepare(conditions.output.get(), kProgramId,
                           RegisteredPrepareKind(settings.output)));
-    RunOn(*engine, *image, kSlipMode, conditions.slip.get(), FormId(settings, slip, 1, true));
+    if (RunOn(*engine, *image, kSlipMode, conditions.slip.get(), FormId(settings, slip, 1, true)) &&
+        RegisteredPrepareKind(settings.output) != components::IPrintSetup::kPreview)
+      TellWhereItWent(*engine);
   } catch (const com::ComError& error) {
     ReportFailure(error);
     engine->EndDoc();
@@ -388,6 +394,14 @@ int32_t SlipPrint::OnCloseRequest() {
       host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()), hostValue);
   });
   return 1;
+}
+
+void SlipPrint::TellWhereItWent(components::IPrintSetup& engine) const {
+  std::string file;
+  ui::CFrameWnd* frame = c_.form.GetTopLevelFrame();
+  if (frame == nullptr || com::FAILED(engine.GetLastFile(&file)) || file.empty())
+    return;
+  frame->SetPaneText(0, std::string(kPrintedIntoText) + file);
 }
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {

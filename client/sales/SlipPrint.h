@@ -117,6 +117,9 @@ class SlipPrint {
   bool RunOn(components::IPrintSetup& engine, components::INUVOOutputImage& image, int32_t mode,
              ado::Recordset* conditions, int32_t formId);
   void ReportFailure(const com::ComError& error) const;
+  // A print goes into a file: the status pane says which, without a window that would take the
+  // keys of a clerk typing the next slip meanwhile.
+  void TellWhereItWent(components::IPrintSetup& engine) const;
   nuvclient::DeliveryNoteSettings CurrentSettings() const;
 
   Context c_;

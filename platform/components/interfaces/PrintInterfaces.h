@@ -154,6 +154,9 @@ class IPrintSetup : public com::IDispatch {
   virtual HRESULT Abort() = 0;
   // A text printed under the title (the period of a list).
   virtual HRESULT SetConditionText(const std::string& text) = 0;
+  // The file the last print of this engine was written to ("" before one was), for the clerk
+  // to be told where it went.
+  virtual HRESULT GetLastFile(std::string* file) = 0;
 
   // The same operations under the names the other screens give them.
   HRESULT OpenJob(ado::Recordset* c, const std::string& p, int32_t k) { return Prepare(c, p, k); }

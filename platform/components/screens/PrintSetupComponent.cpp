@@ -282,6 +282,13 @@ HRESULT PrintSetupComponent::SetConditionText(const std::string& text) {
   });
 }
 
+HRESULT PrintSetupComponent::GetLastFile(std::string* file) {
+  if (file == nullptr)
+    return com::E_POINTER;
+  *file = LastFile();
+  return com::S_OK;
+}
+
 std::string PrintSetupComponent::LastFile() const {
   const std::lock_guard lock(mutex_);
   return lastFile_;

@@ -46,6 +46,7 @@ class PrintSetupComponent : public com::Object<PrintSetupComponent, IPrintSetup>
   HRESULT SetPreviewSource(ado::Recordset* conditions) override;
   HRESULT Abort() override;
   HRESULT SetConditionText(const std::string& text) override;
+  HRESULT GetLastFile(std::string* file) override;
 
   // The file the last run printed into ("" before one did): for the caller that shows it.
   std::string LastFile() const;

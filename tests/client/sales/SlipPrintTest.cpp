@@ -140,16 +140,23 @@ class SlipPrintTest : public sales_test::SalesFormFixture<PrintingInteraction> {
     std::sort(files.begin(), files.end());
     return files;
   }
-  // The text of the one file printed since the files `before` were there.
-  static std::string NewPrint(const std::vector<std::string>& before) {
+  // The one file printed since the files `before` were there ("" when not one).
+  static std::string NewFile(const std::vector<std::string>& before) {
     std::vector<std::string> added;
     for (const std::string& file : PrintedFiles()) {
       if (std::find(before.begin(), before.end(), file) == before.end())
         added.push_back(file);
     }
     EXPECT_EQ(added.size(), 1u);
-    return added.size() == 1 ? nuvo_test::PdfText(added[0]) : std::string();
+    return added.size() == 1 ? added[0] : std::string();
   }
+  // The text of that file.
+  static std::string NewPrint(const std::vector<std::string>& before) {
+    const std::string file = NewFile(before);
+    return file.empty() ? std::string() : nuvo_test::PdfText(file);
+  }
+  // What the status pane says where the print went.
+  std::string Told() const { return view_->GetTopLevelFrame()->GetPaneText(0); }
   void Command(ui::UINT id) {
     view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(id, 0), 0);
     ProcessEvents();
@@ -173,6 +180,8 @@ TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack)
   ASSERT_EQ(doc_->working().header.NDfhID, first);
   std::vector<std::string> before = PrintedFiles();
   Command(j6360::kCmdPrint);
+  // The clerk is told where the print went, in the status pane: no window takes the keys.
+  EXPECT_EQ(Told(), "印刷しました：" + NewFile(before));
   ExpectShown(NewPrint(before), {"売上伝票", std::to_string(SlipNumber(first)), "2024/05/15",
                                  "C001", "株式会社東京商店 本店 御中", "山田", "営業第一部",
                                  "ノートＡ４", "ボールペン黒", "1,250", "※明細金額：税抜きです。"});
@@ -231,6 +240,7 @@ TEST_F(SlipPrintTest, ASlipRegisteredWithANoteEachTimeIsPrintedOnTheUserInterfac
   doc_->WaitRegistThread();
   EXPECT_EQ(PrintedFiles(), before) << "the worker prints nothing itself";
   ProcessEvents();
+  EXPECT_EQ(Told(), "印刷しました：" + NewFile(before));
   ExpectShown(NewPrint(before), {std::to_string(SlipNumber(doc_->LastRegisteredId())), "方眼ノート",
                                  "800", "毎度ありがとうございます"});
   for (const auto& box : answers.boxes)
