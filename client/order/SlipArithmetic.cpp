@@ -124,22 +124,16 @@ void SlipArithmetic::RecalcLineTax(Currency amount, Currency rate, int n) {
   l.NJucdSotozei = l.NJucdUchizei = l.NJucdHasu = Currency();
   if (!c_.isOrderReceivedMode())
     return;
-  // Whole units as the Part's 32-bit conversion rounds them (halves to even), but on the
-  // currency itself: amounts reach 10^10, beyond 32 bits.
-  if (amount.ToInt64() == 0)
-    return;
-  const Currency excluded = amount * (rate + kOne) - amount;
-  const Currency included = nuvtools::CurrencyDivide(amount * rate, rate + kOne);
-  const Currency excludedRounded = RoundByCode(excluded, 0);
-  const Currency remainder = excluded - excludedRounded;
-  const Currency includedRounded = RoundByCode(included, 0);
-  if (header().NJuchTax == 0 || l.NJucdTax == 0)
+  // No tax on an amount under half a unit (whole units rounded half to even), decided on the
+  // currency itself: amounts reach 10^10, beyond a 32-bit whole number.
+  if (amount.ToInt64() == 0 || header().NJuchTax == 0 || l.NJucdTax == 0)
     return;
   if (l.NJucdKomi == 0) {
-    l.NJucdSotozei = excludedRounded;
-    l.NJucdHasu = remainder;
+    const Currency excluded = amount * (rate + kOne) - amount;
+    l.NJucdSotozei = RoundByCode(excluded, 0);
+    l.NJucdHasu = excluded - l.NJucdSotozei;
   } else if (l.NJucdKomi == 1) {
-    l.NJucdUchizei = includedRounded;
+    l.NJucdUchizei = RoundByCode(nuvtools::CurrencyDivide(amount * rate, rate + kOne), 0);
   }
 }
 
