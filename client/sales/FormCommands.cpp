@@ -5,7 +5,6 @@
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
-#include "client/sales/ApprovalStamp.h"
 #include "client/sales/CellCommit.h"
 #include "client/sales/CellGuidance.h"
 #include "client/sales/FormChecks.h"
@@ -26,6 +25,7 @@
 #include "client/sales/SlipSearchDlg.h"
 #include "client/sales/SlipServer.h"
 #include "client/sales/SlipTotals.h"
+#include "client/slipkit/ApprovalStamp.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Variant.h"
@@ -72,7 +72,7 @@ int32_t ProfileInt(const char* key) {
 }  // namespace
 
 FormCommands::FormCommands(Context context, CJ6360Doc& doc)
-    : c_(std::move(context)), doc_(doc), stamp_(std::make_unique<ApprovalStamp>()) {
+    : c_(std::move(context)), doc_(doc), stamp_(std::make_unique<slipkit::ApprovalStamp>()) {
   ReadInputSettings();
   stamp_->Create(&c_.form, kStampId);
   defaultDate = doc_.working().header.NDfhYmd1;

@@ -20,6 +20,9 @@
 namespace nuvclient {
 class CNuvTbl2;
 }
+namespace slipkit {
+class ApprovalStamp;
+}
 namespace ui {
 class CWnd;
 }
@@ -39,7 +42,6 @@ class SlipTotals;
 struct HeaderState;
 struct FormFlags;
 
-class ApprovalStamp;
 class CJ6360Doc;
 class CSearchDlg;
 
@@ -113,7 +115,7 @@ class FormCommands {
   int RefreshForSalesDate();
 
   // The stamp; made and placed with the form.
-  ApprovalStamp& stamp() { return *stamp_; }
+  slipkit::ApprovalStamp& stamp() { return *stamp_; }
   void PlaceStamp();
   // The form shows the slip the document holds: rows, totals, dates, number, lock and stamp.
   void ShowLoadedSlip();
@@ -168,7 +170,7 @@ class FormCommands {
 
   Context c_;
   CJ6360Doc& doc_;
-  std::unique_ptr<ApprovalStamp> stamp_;
+  std::unique_ptr<slipkit::ApprovalStamp> stamp_;
   bool syncInp_ = false;
 };
 

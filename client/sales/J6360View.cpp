@@ -14,7 +14,6 @@
 #include "client/common/StaticCaption.h"
 #include "client/common/StaticEx.h"
 #include "client/common/ValueText.h"
-#include "client/sales/ApprovalStamp.h"
 #include "client/sales/ArrivalDateField.h"
 #include "client/sales/CellCommit.h"
 #include "client/sales/CellGuidance.h"
@@ -56,6 +55,7 @@
 #include "client/sales/SlipReferences.h"
 #include "client/sales/StickyNoteTips.h"
 #include "client/sales/TaxBoxEntry.h"
+#include "client/slipkit/ApprovalStamp.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -496,7 +496,7 @@ void CJ6360View::LayoutForm() {
   }
   // The approval stamp stands at the upper right, over the end of the first line: the arrival
   // date keeps its column just below the stamp.
-  const int32_t arrival = ApprovalStamp::Layout(W, H, 0).sealFrame.bottom + H / 4;
+  const int32_t arrival = slipkit::ApprovalStamp::Layout(W, H, 0).sealFrame.bottom + H / 4;
   Place(19249, 60 * W + W / 2 + 48, arrival, 12 * W + W / 2, 4 * H);
   Place(19105, 61 * W + W / 2 + 48, arrival + 3 * H / 2, W, fh);
   Place(19013, 62 * W + W / 2 + 48, arrival + 3 * H / 2, 10 * W, fh);

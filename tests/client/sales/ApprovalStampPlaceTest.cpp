@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "client/sales/ApprovalStamp.h"
+#include "client/slipkit/ApprovalStamp.h"
 #include "tests/client/sales/SalesFormFixture.h"
 
 namespace {
@@ -30,13 +30,13 @@ class ApprovalStampPlaceTest : public sales_test::SalesFormFixture<>,
 };
 
 TEST_P(ApprovalStampPlaceTest, StandsAtTheGridsWidthOverNoHeaderControl) {
-  j6360::ApprovalStamp& stamp = commands_->stamp();
+  slipkit::ApprovalStamp& stamp = commands_->stamp();
   stamp.Draw(true, 20240515, "山田");
   const ui::CRect placed = RectOnForm(*view_, stamp);
   ui::CRect client;
   grid_->GetClientRect(&client);
   const auto expected =
-      j6360::ApprovalStamp::Layout(view_->cellWidth(), view_->cellHeight(), client.Width());
+      slipkit::ApprovalStamp::Layout(view_->cellWidth(), view_->cellHeight(), client.Width());
   EXPECT_EQ(placed, (ui::CRect{expected.caption.left, expected.caption.top,
                                expected.sealFrame.right, expected.sealFrame.bottom}));
 

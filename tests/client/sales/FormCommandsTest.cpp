@@ -26,7 +26,6 @@
 #include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
-#include "client/sales/ApprovalStamp.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/HeaderNavigation.h"
@@ -37,6 +36,7 @@
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipSearchDlg.h"
 #include "client/sales/SlipTotals.h"
+#include "client/slipkit/ApprovalStamp.h"
 #include "host/ScreenSetup.h"
 #include "platform/complus/TestCaller.h"
 #include "platform/components/services/ServiceStore.h"
@@ -149,20 +149,20 @@ class FormCommandsTest : public sales_test::SalesFormFixture<> {
 };
 
 TEST(ApprovalStampLayout, SealAndCaptionFollowTheCellAndTheGrid) {
-  const auto g = j6360::ApprovalStamp::Layout(16, 20, 1000);
+  const auto g = slipkit::ApprovalStamp::Layout(16, 20, 1000);
   EXPECT_EQ(g.caption, (ui::CRect{888, 10, 916, 94}));
   EXPECT_EQ(g.sealFrame, (ui::CRect{916, 10, 1000, 94}));
   EXPECT_EQ(g.seal, (ui::CRect{922, 16, 994, 88}));
-  EXPECT_EQ(j6360::ApprovalStamp::FontHeight(-12), -9);
-  EXPECT_EQ(j6360::ApprovalStamp::DateText(20240515, false), "2024,05,15");
-  EXPECT_EQ(j6360::ApprovalStamp::DateText(20240515, true), "6,05,15");
+  EXPECT_EQ(slipkit::ApprovalStamp::FontHeight(-12), -9);
+  EXPECT_EQ(slipkit::ApprovalStamp::DateText(20240515, false), "2024,05,15");
+  EXPECT_EQ(slipkit::ApprovalStamp::DateText(20240515, true), "6,05,15");
   // Cut for display at six UTF-16 units, never between the halves of a pair.
   const std::pair<const char*, const char*> names[] = {{"山田", "山田"},
                                                        {"山田太郎左衛門様", "山田太郎左衛"},
                                                        {"abcde𠮷x", "abcde"},
                                                        {"abcd𠮷x", "abcd𠮷"}};
   for (const auto& [name, shown] : names)
-    EXPECT_EQ(j6360::ApprovalStamp::DisplayName(name), shown) << name;
+    EXPECT_EQ(slipkit::ApprovalStamp::DisplayName(name), shown) << name;
 }
 
 // The clerk is asked before each registration.

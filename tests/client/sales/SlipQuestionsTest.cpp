@@ -17,7 +17,6 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
-#include "client/sales/ApprovalStamp.h"
 #include "client/sales/ClosedPeriod.h"
 #include "client/sales/DiscountCommand.h"
 #include "client/sales/FormCommands.h"
@@ -31,6 +30,7 @@
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/SlipTotals.h"
+#include "client/slipkit/ApprovalStamp.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/database/Statement.h"

@@ -13,7 +13,6 @@
 
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
-#include "client/sales/ApprovalStamp.h"
 #include "client/sales/FormCommands.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/HeaderNavigation.h"
@@ -25,6 +24,7 @@
 #include "client/sales/LinkedSlips.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
+#include "client/slipkit/ApprovalStamp.h"
 #include "host/BookCheck.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/HostContract.h"

@@ -1,4 +1,4 @@
-#include "client/sales/ApprovalStamp.h"
+#include "client/slipkit/ApprovalStamp.h"
 
 #include "platform/com/Text.h"
 #include "platform/tools/DateText.h"
@@ -7,7 +7,7 @@
 #include "platform/ui/SysColors.h"
 #include "platform/ui/UserProfile.h"
 
-namespace j6360 {
+namespace slipkit {
 namespace {
 
 constexpr uint32_t kCaptionFormat = 0x104;  // vertically centred, not clipped
@@ -148,4 +148,4 @@ void ApprovalStamp::PaintSeal(ui::CDC& dc, const ui::CRect& seal) const {
   dc.SelectObject(oldPen);
 }
 
-}  // namespace j6360
+}  // namespace slipkit

@@ -10,7 +10,7 @@
 #include "platform/ui/Static.h"
 #include "platform/ui/Types.h"
 
-namespace j6360 {
+namespace slipkit {
 
 class ApprovalStamp : public ui::CStatic {
  public:
@@ -60,4 +60,4 @@ class ApprovalStamp : public ui::CStatic {
   std::string name_;
 };
 
-}  // namespace j6360
+}  // namespace slipkit
