@@ -4,7 +4,9 @@
 #include <array>
 
 #include "client/common/Utility.h"
+#include "client/slipkit/ComErrorBox.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/RecordLocks.h"
 #include "client/slipkit/ToolsText.h"
 #include "platform/com/ErrorInfo.h"
@@ -15,7 +17,6 @@
 #include "platform/rs/CWrapRs.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/RegistrySettings.h"
 #include "platform/tools/TextNormalizer.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
@@ -30,19 +31,6 @@ constexpr std::array<std::u16string_view, 8> kOrderReceivedOrigins = {
     u"J5240", u"J6360", u"J9460", u"J9461", u"J5241", u"J94W0", u"J63Q0", u"JX500"};
 constexpr std::array<std::u16string_view, 9> kPurchaseOrderOrigins = {
     u"P5240", u"PX500", u"P6360", u"P6370", u"P5250", u"P5241", u"P5260", u"P63Q0", u"P5270"};
-
-// 0 when `programClass` belongs to `programId`: the program's own class, or a class the site
-// assigned to it (the switch named after the program under the class's key set to 0).
-int ProgramClassTest(std::u16string_view programClass, std::u16string_view programId) {
-  if (programClass == programId)
-    return 0;
-  if (programClass.empty())
-    return 1;
-  return nuvtools::ProgramSwitch(com::text::FromUtf16(programClass),
-                                 com::text::FromUtf16(programId), -1) == 0
-             ? 0
-             : 1;
-}
 
 constexpr int32_t kLockReleaseFailed = 353;
 
@@ -134,7 +122,7 @@ void CJ5240Doc::LoadCompanyData() {
 int CJ5240Doc::IsOwnScreenSlip() const {
   const std::u16string_view programClass = slip_.working().header.NJuchProgramClass.view();
   const auto belongs = [&](std::u16string_view id) {
-    return ProgramClassTest(programClass, id) == 0;
+    return slipkit::IsProgramClassOf(programClass, id);
   };
   if (mode_.orderReceived())
     return std::ranges::any_of(kOrderReceivedOrigins, belongs) ? 1 : 0;
@@ -176,7 +164,7 @@ std::string CJ5240Doc::GetMessageText(int32_t number) {
 }
 
 void CJ5240Doc::ShowComError(const com::ComError& error) const {
-  ShowMessageText(error.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  slipkit::ShowComErrorBox(OwnerWindow(), mode_.caption, error);
 }
 
 bool CJ5240Doc::InsertLine(OrderSlipBlock* block, int n) {

@@ -21,6 +21,7 @@
 #include "client/sales/SlipServer.h"
 #include "client/sales/SlipTakeOver.h"
 #include "client/sales/ToolsText.h"
+#include "client/slipkit/ComErrorBox.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
@@ -759,13 +760,8 @@ ui::HWND CJ6360Doc::OwnerWindow() const {
 }
 
 void CJ6360Doc::ReportComError(const com::ComError& error) const {
-  ui::MessageBoxRequest request;
   // A failure is shown even without a view, never dropped.
-  request.owner = OwnerWindow();
-  request.text = error.what();
-  request.caption = kCaption;
-  request.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-  ui::ShowMessageBox(request);
+  slipkit::ShowComErrorBox(OwnerWindow(), kCaption, error);
 }
 
 int32_t CJ6360Doc::ShowText(std::string_view text, uint32_t type) const {
