@@ -201,6 +201,13 @@ int32_t CJ9460Doc::GetDeliveryNoteFormId(bool deliveryNote, bool queued) const {
   return DeliveryNoteFormId(true, ReadDeliveryNoteKeys(), customerForm, outputSetting);
 }
 
+void CJ9460Doc::LoadPrintSettings() {
+  instructionRs_ = nullptr;
+  // A store never written loads empty; one that cannot be read leaves no instructions.
+  if (instructionIo_.LoadSijiData() == 0)
+    instructionRs_ = instructionIo_.GetHSijiData(1);
+}
+
 void CJ9460Doc::PostQueueNotice(ui::WPARAM wParam) const {
   if (view_ != nullptr)
     ui::PostMessage(view_->GetSafeHwnd(), kMsgQueueNotice, wParam, 0);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/common/NuvoHSijiIo.h"
 #include "client/shipment/LineLookups.h"
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/SearchCondition.h"
@@ -21,6 +22,7 @@
 #include "client/shipment/Snapshots.h"
 #include "client/shipment/StartLoads.h"
 #include "client/shipment/TaxRates.h"
+#include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
@@ -107,6 +109,10 @@ class CJ9460Doc : public ui::CDocument {
   // The form of the delivery note (false: the slip list), after a registration (`queued`) by the
   // setting of the slip registered.
   int32_t GetDeliveryNoteFormId(bool deliveryNote, bool queued) const;
+  // The screen's stored print instructions of kind 1, read again; the view takes its print
+  // options from them.
+  void LoadPrintSettings();
+  const ado::RecordsetPtr& instructions() const { return instructionRs_; }
   void PostQueueNotice(ui::WPARAM wParam) const;
   void PostNumberNotice(ui::WPARAM wParam) const;
 
@@ -146,6 +152,8 @@ class CJ9460Doc : public ui::CDocument {
   StartLoads loads_;
   LineLookups lookups_;
   SlipNavigation navigation_;
+  nuvclient::CNuvoHSijiIo instructionIo_{"J9460"};
+  ado::RecordsetPtr instructionRs_;
   int16_t editState_ = 0;
 };
 

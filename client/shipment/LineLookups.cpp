@@ -5,11 +5,14 @@
 
 #include "client/shipment/ServerCalls.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/RecordValues.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
+#include "platform/components/interfaces/LineCalculatorInterfaces.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/rs/CWrapRs.h"
+#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
@@ -53,14 +56,17 @@ bool LineLookups::GetDepartmentWarehouseCode(const std::u16string& code,
   if (!department)
     return false;
   const int32_t id = nuvtools::LongValue(department->GetValue("SoshikiNEmsSoOldID"));
-  const ado::RecordsetPtr store = FirstRow(c_.masters.reader(2), kById, com::Variant(id), date);
-  warehouse = store ? Trimmed(store->GetValue("NEmsCode")) : std::u16string();
+  // A department without a warehouse of its own leaves the line the product's.
+  const ado::RecordsetPtr store = FirstRow(c_.masters.reader(4), kById, com::Variant(id), date);
+  if (!store)
+    return false;
+  warehouse = Trimmed(store->GetValue("NEmsCode"));
   return true;
 }
 
 int32_t LineLookups::GetWarehouseId(const std::u16string& code) const {
   const ado::RecordsetPtr store =
-      FirstRow(c_.masters.reader(2), kByCode, com::Variant(com::text::FromUtf16(code)),
+      FirstRow(c_.masters.reader(4), kByCode, com::Variant(com::text::FromUtf16(code)),
                c_.slip.header().NSykhYmd1);
   return store ? nuvtools::LongValue(store->GetValue("NEmsOldID")) : 0;
 }
@@ -144,6 +150,55 @@ void LineLookups::SetLineFromProduct(int i) {
   l.NSykdTaxRateShi = p.NSmsmTaxRateShi;
   l.NSykdNSmsmReducedTaxHan = p.NSmsmReducedTaxHan;
   l.NSykdNSmsmReducedTaxShi = p.NSmsmReducedTaxShi;
+}
+
+bool LineLookups::EvaluateLineFormula(int i, std::string_view columnKey, bool recalculate) {
+  static constexpr std::pair<std::string_view, const char*> kColumns[] = {
+      {"IRISU", "NSykdIri"},     {"HAKOSU", "NSykdHako"},   {"SURYO", "NSykdSuryo"},
+      {"TANKA", "NSykdTanka"},   {"SITEM1", "NSykdSItem1"}, {"SITEM2", "NSykdSItem2"},
+      {"SITEM3", "NSykdSItem3"}, {"UITEM1", "NSykdUItem1"}, {"UITEM2", "NSykdUItem2"},
+      {"UITEM3", "NSykdUItem3"}};
+  // An unknown key still asks the calculator, with no column.
+  std::string column;
+  for (const auto& [key, name] : kColumns)
+    if (key == columnKey)
+      column = name;
+  try {
+    ShipmentSlipLine& line = c_.slip.line(i);
+    auto calculator =
+        slipkit::CreateComponent<components::ILineCalculator>(components::kClsidLineCalculator);
+    ado::RecordsetPtr sent;
+    com::ThrowIfFailedWithInfo(nuvschema::MakeEmptyRecordset("NSykdID", sent));
+    sent->AddNew();
+    VisitFields(line, [&](std::string_view name, const auto& field) {
+      slipkit::SetColumn(*sent, name, slipkit::FieldValue(field));
+    });
+    sent->Update();
+    sent->MoveFirst();
+    ado::RecordsetPtr answer;
+    com::ThrowIfFailedWithInfo(
+        calculator->Calculate(kShipmentKind, sent.get(), column, recalculate, answer));
+    if (!answer || answer->IsEOF())
+      return false;
+    answer->MoveFirst();
+    // Read whole before the line takes any of it: a figure it cannot hold changes nothing.
+    ShipmentSlipLine updated = line;
+    slipkit::ReadColumnValue(answer->GetValue("NSykdIri"), updated.NSykdIri);
+    slipkit::ReadColumnValue(answer->GetValue("NSykdHako"), updated.NSykdHako);
+    slipkit::ReadColumnValue(answer->GetValue("NSykdSuryo"), updated.NSykdSuryo);
+    for (const auto& [name, field] : {std::pair{"NSykdSItem1", &updated.NSykdSItem1},
+                                      std::pair{"NSykdSItem2", &updated.NSykdSItem2},
+                                      std::pair{"NSykdSItem3", &updated.NSykdSItem3},
+                                      std::pair{"NSykdUItem1", &updated.NSykdUItem1},
+                                      std::pair{"NSykdUItem2", &updated.NSykdUItem2},
+                                      std::pair{"NSykdUItem3", &updated.NSykdUItem3}})
+      slipkit::ReadColumnValue(answer->GetValue(name), *field);
+    line = updated;
+    return true;
+  } catch (const com::ComError& error) {
+    c_.showComError(error);
+    return false;
+  }
 }
 
 int LineLookups::LoadLastPrices(int i, std::array<PriceHistoryEntry, kLastPrices>& entries) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/ShipmentSlip.h"
@@ -57,13 +58,21 @@ class LineLookups {
   explicit LineLookups(Context context) : c_(std::move(context)) {}
 
   // The warehouse code of department `code` at the slip date; false (and `warehouse` as it was)
-  // when no such department is valid. Failures of the readers go to the caller.
+  // when no such department is valid or it has no warehouse. Failures of the readers go to the
+  // caller.
   bool GetDepartmentWarehouseCode(const std::u16string& code, std::u16string& warehouse) const;
   int32_t GetWarehouseId(const std::u16string& code) const;
   static std::u16string ChooseWarehouseCode(const std::u16string& productCode,
                                             const std::u16string& departmentCode);
   // Line i filled from the current product; its sticky note stays.
   void SetLineFromProduct(int i);
+
+  // The line calculator's figures of line i after cell `columnKey` ("IRISU", "HAKOSU", "SURYO",
+  // "TANKA", "SITEM1" to "SITEM3", "UITEM1" to "UITEM3") changed: the cases, quantity and
+  // expansion items it answers go into the line (never its unit price). True when it answered
+  // a row; false, the line unchanged, when it answered none or after a shown error (a figure the
+  // line cannot hold among them).
+  bool EvaluateLineFormula(int i, std::string_view columnKey, bool recalculate);
 
   // The earlier prices, at most five, in the server's order; the count. A failure is no price.
   int LoadLastPrices(int i, std::array<PriceHistoryEntry, kLastPrices>& entries) const;

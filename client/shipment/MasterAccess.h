@@ -4,7 +4,8 @@
 //
 // The objects and what each is loaded for, in the order they are loaded:
 //   master 1 kind 67, master 2 kind 74 (the other masters' references)
-//   reader 1 kind 88 (departments), reader 2 kind 6 and reader 4 kind 51 (warehouses)
+//   reader 1 kind 88 (departments), reader 2 kind 6, reader 4 kind 51 (warehouses, which the
+//   line fill looks up)
 //   master 3 kind 62 (products), master 4 kind 102
 //   reader 3 (1, 0, 0) (tax codes)
 #pragma once
