@@ -4,18 +4,36 @@
 
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
+#include "client/slipkit/DropInputQuestion.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
+#include "platform/ui/Messages.h"
 
 namespace j9460 {
 namespace {
 
 constexpr ui::UINT kTitleId = 9461;
 constexpr ui::UINT kTaxRatesId = 1027;
+constexpr ui::UINT kCloseCommand = 32802;
 
 }  // namespace
 
-CJ9460View::CJ9460View() : ui::CFormView(kFormId) {}
+CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
+  // The host asks before it closes the screen on every road; typed input is not dropped unasked.
+  OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) {
+    const CJ9460Doc* doc = GetDocument();
+    const bool typed = doc != nullptr && doc->IsModified();
+    const bool mayClose = slipkit::MayDropInput(typed, [doc](int32_t message) {
+      return doc->ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION);
+    });
+    return ui::LRESULT{mayClose ? 0 : 1};
+  });
+  // Closed as the close box closes it, so that the same question is asked.
+  OnCommand(kCloseCommand, [this] {
+    if (ui::CFrameWnd* frame = GetParentFrame())
+      frame->PostMessage(ui::WM_CLOSE);
+  });
+}
 
 CJ9460Doc* CJ9460View::GetDocument() const {
   return dynamic_cast<CJ9460Doc*>(ui::CFormView::GetDocument());

@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 
+#include <QApplication>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -251,6 +252,63 @@ TEST_F(J9460ScreenTest, AComErrorShowsItsDescriptionOrTheSystemTextOverTheScreen
   EXPECT_EQ(answers.boxes[0].text, "他の端末で処理中です。");
   EXPECT_EQ(answers.boxes[0].owner, view->GetSafeHwnd());
   EXPECT_EQ(answers.boxes[1].text, com::ComError::DescribeHResult(com::E_POINTER));
+}
+
+// Every road out of the screen with typed input asks before it goes (message 1820): No keeps the
+// screen and the keyboard in it; Yes closes it. An untouched slip closes at once.
+TEST_F(J9460ScreenTest, ClosingWithTypedInputAsksFirstOnEveryRoad) {
+  enum class Road { kCloseBox, kFileClose, kHostExit };
+  const struct {
+    const char* name;
+    Road road;
+    int32_t answer;
+  } cases[] = {{"close box, no", Road::kCloseBox, ui::IDNO},
+               {"file close, no", Road::kFileClose, ui::IDNO},
+               {"host exit, no", Road::kHostExit, ui::IDNO},
+               {"file close, yes", Road::kFileClose, ui::IDYES}};
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  ui::CMDIChildWnd* frame = frames_.back();
+  view->SetFocus();
+  ProcessEvents();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->GetDocument()->Slip().header.NSykhTekmei.AssignUtf8("至急");
+    answers.boxes.clear();
+    answers.answers = {c.answer};
+    switch (c.road) {
+      case Road::kCloseBox:
+        frame->SendMessage(ui::WM_CLOSE);
+        break;
+      case Road::kFileClose:
+        view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32802, 0), 0);
+        break;
+      case Road::kHostExit:
+        mainFrame_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(ui::ID_APP_EXIT, 0), 0);
+        break;
+    }
+    ProcessEvents();
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].text, nuvclient::CUtility::LoadMessageText(1820));
+    EXPECT_EQ(answers.boxes[0].type & ui::MB_ICONMASK, ui::MB_ICONQUESTION);
+    if (c.answer == ui::IDNO) {
+      ASSERT_EQ(mainFrame_->screens().size(), 1u) << "the screen stays";
+      // The keyboard is still in the screen.
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_TRUE(view->widget()->isAncestorOf(QApplication::focusWidget()) ||
+                  QApplication::focusWidget() == view->widget());
+    } else {
+      EXPECT_TRUE(mainFrame_->screens().empty());
+    }
+  }
+  // Untouched: closes without a question.
+  view = Open();
+  ASSERT_NE(view, nullptr);
+  answers.boxes.clear();
+  view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32802, 0), 0);
+  ProcessEvents();
+  EXPECT_TRUE(answers.boxes.empty());
+  EXPECT_TRUE(mainFrame_->screens().empty());
 }
 
 TEST_F(J9460ScreenTest, SiteSetupRegistersTheScreenAndTheClientOpensIt) {
