@@ -4,10 +4,10 @@
 #include <array>
 
 #include "client/common/Utility.h"
-#include "client/slipkit/ComErrorBox.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/RecordLocks.h"
+#include "client/slipkit/ScreenBoxes.h"
 #include "client/slipkit/ToolsText.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -147,12 +147,7 @@ void CJ5240Doc::PostRegistrationDone(int32_t slipId) const {
 }
 
 int32_t CJ5240Doc::ShowMessageText(std::string_view text, uint32_t type) const {
-  ui::MessageBoxRequest request;
-  request.owner = OwnerWindow();
-  request.text = std::string(text);
-  request.caption = mode_.caption;
-  request.type = type;
-  return ui::ShowMessageBox(request);
+  return slipkit::ShowScreenText(OwnerWindow(), mode_.caption, text, type);
 }
 
 int32_t CJ5240Doc::ShowMessage(int32_t number, uint32_t type) const {

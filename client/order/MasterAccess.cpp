@@ -1,12 +1,11 @@
 #include "client/order/MasterAccess.h"
 
-#include "client/slipkit/Components.h"
+#include <optional>
+
+#include "client/slipkit/CompanyLookups.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
-#include "platform/rs/CWrapRs.h"
-#include "platform/tools/NumericValues.h"
 
 namespace j5240 {
 
@@ -83,19 +82,11 @@ int MasterAccess::LoadMasters() {
 int MasterAccess::ReadCompanyTerm() {
   latestTermEnd_ = 0;
   try {
-    auto company =
-        slipkit::CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
-    ado::RecordsetPtr answer;
-    com::ThrowIfFailedWithInfo(company->GetTerms(0, answer));
-    nuvrs::CWrapRs rows(answer);
-    if (!rows.is_record_exist())
-      return 1;
     // The last of several equal end dates is the term kept.
-    for (rows.first(); !rows.is_eof(); rows.next()) {
-      const int32_t end = nuvtools::LongValue(rows.get_value("CompTermEndDate"));
-      if (end >= latestTermEnd_)
-        latestTermEnd_ = end;
-    }
+    const std::optional<int32_t> latest = slipkit::LatestTermEndDate();
+    if (!latest)
+      return 1;
+    latestTermEnd_ = *latest;
     return 0;
   } catch (const com::ComError& error) {
     c_.showComError(error);

@@ -21,8 +21,8 @@
 #include "client/sales/SlipServer.h"
 #include "client/sales/SlipTakeOver.h"
 #include "client/sales/ToolsText.h"
-#include "client/slipkit/ComErrorBox.h"
 #include "client/slipkit/RecordLocks.h"
+#include "client/slipkit/ScreenBoxes.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -765,12 +765,7 @@ void CJ6360Doc::ReportComError(const com::ComError& error) const {
 }
 
 int32_t CJ6360Doc::ShowText(std::string_view text, uint32_t type) const {
-  ui::MessageBoxRequest request;
-  request.owner = OwnerWindow();
-  request.text = std::string(text);
-  request.caption = kCaption;
-  request.type = type;
-  return ui::ShowMessageBox(request);
+  return slipkit::ShowScreenText(OwnerWindow(), kCaption, text, type);
 }
 
 int32_t CJ6360Doc::ShowMessage(int32_t number, uint32_t type) const {

@@ -6,9 +6,9 @@
 #include "client/common/Utility.h"
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/SlipItems.h"
-#include "client/slipkit/ComErrorBox.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/ProgramClass.h"
+#include "client/slipkit/ScreenBoxes.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
@@ -128,12 +128,7 @@ ui::HWND CJ9460Doc::OwnerWindow() const {
 }
 
 int32_t CJ9460Doc::ShowMessageText(std::string_view text, uint32_t type) const {
-  ui::MessageBoxRequest request;
-  request.owner = OwnerWindow();
-  request.text = std::string(text);
-  request.caption = kCaption;
-  request.type = type;
-  return ui::ShowMessageBox(request);
+  return slipkit::ShowScreenText(OwnerWindow(), kCaption, text, type);
 }
 
 int32_t CJ9460Doc::ShowMessage(int32_t number, uint32_t type) const {

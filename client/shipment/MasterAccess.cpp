@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
-#include "client/slipkit/Components.h"
+#include "client/slipkit/CompanyLookups.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
-#include "platform/rs/CWrapRs.h"
-#include "platform/tools/NumericValues.h"
 
 namespace j9460 {
 namespace {
@@ -73,17 +71,10 @@ bool MasterAccess::CreateMasterAccess(int32_t& message) {
 int MasterAccess::LoadTermEndDate() {
   latestTermEnd_ = 0;
   try {
-    auto company =
-        slipkit::CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
-    ado::RecordsetPtr answer;
-    com::ThrowIfFailedWithInfo(company->GetTerms(0, answer));
-    nuvrs::CWrapRs terms(answer);
-    if (!terms.is_record_exist())
+    const std::optional<int32_t> latest = slipkit::LatestTermEndDate();
+    if (!latest)
       return 1;
-    int32_t latest = 0;
-    for (terms.first(); !terms.is_eof(); terms.next())
-      latest = std::max(latest, nuvtools::LongValue(terms.get_value("CompTermEndDate")));
-    latestTermEnd_ = latest;
+    latestTermEnd_ = *latest;
     return 0;
   } catch (const com::ComError& error) {
     showComError_(error);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "client/slipkit/LineValueLimits.h"
 #include "platform/tools/Dates.h"
 
 namespace j9460 {
@@ -166,35 +167,7 @@ void ShipmentSlip::SetLineKomi(int i, int16_t customerKan) {
 
 void ShipmentSlip::GetLineValueLimits(int i, double& priceLimit, double& quantityLimit) const {
   const ShipmentSlipLine& l = line(i);
-  switch (l.NSykdTketa) {
-    case 0:
-      priceLimit = 1'000'000'000;
-      break;
-    case 1:
-      priceLimit = 10'000'000;
-      break;
-    case 2:
-      priceLimit = 1'000'000;
-      break;
-    default:
-      break;
-  }
-  switch (l.NSykdSketa) {
-    case 0:
-      quantityLimit = 10'000'000;
-      break;
-    case 1:
-      quantityLimit = 1'000'000;
-      break;
-    case 2:
-      quantityLimit = 100'000;
-      break;
-    case 3:
-      quantityLimit = 10'000;
-      break;
-    default:
-      break;
-  }
+  slipkit::LineValueLimits(l.NSykdTketa, l.NSykdSketa, priceLimit, quantityLimit);
 }
 
 bool ShipmentSlip::IsQuantityNotBelowRuikei(com::Currency quantity, int i) const {
