@@ -4,18 +4,14 @@
 #include <array>
 
 #include "client/common/Utility.h"
-#include "client/slipkit/Components.h"
+#include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/RecordLocks.h"
 #include "client/slipkit/ScreenBoxes.h"
 #include "client/slipkit/ToolsText.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
-#include "platform/components/interfaces/ComponentIds.h"
-#include "platform/components/interfaces/TaxRateListInterfaces.h"
 #include "platform/rs/CWrapRs.h"
-#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TextNormalizer.h"
 #include "platform/ui/Interaction.h"
@@ -97,24 +93,13 @@ void CJ5240Doc::LoadCompanyData() {
   taxRateCodes_.clear();
   // Either may be missing: the document is made with what was read.
   try {
-    auto company =
-        slipkit::CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
-    ado::RecordsetPtr answer;
-    com::ThrowIfFailedWithInfo(company->GetCompanySettings(answer));
-    nuvrs::CWrapRs rows(answer);
-    if (rows.is_record_exist()) {
-      rows.first();
-      companyDates_.startDate = nuvtools::LongValue(rows.get_value("CompLastStartDate"));
-      companyDates_.projectStart = {
-          nuvtools::LongValue(rows.get_value("CompLastIntroduceDatePj1")),
-          nuvtools::LongValue(rows.get_value("CompLastIntroduceDatePj2")),
-          nuvtools::LongValue(rows.get_value("CompLastIntroduceDatePj3"))};
+    if (const ado::RecordsetPtr row = slipkit::ReadCompanySettings()) {
+      companyDates_.startDate = nuvtools::LongValue(*row, "CompLastStartDate");
+      companyDates_.projectStart = {nuvtools::LongValue(*row, "CompLastIntroduceDatePj1"),
+                                    nuvtools::LongValue(*row, "CompLastIntroduceDatePj2"),
+                                    nuvtools::LongValue(*row, "CompLastIntroduceDatePj3")};
     }
-    auto list = slipkit::CreateComponent<components::ITaxRateList>(components::kClsidTaxRateList);
-    ado::RecordsetPtr codes;
-    com::ThrowIfFailedWithInfo(list->GetRateList({}, {}, -1, 0, -1, -1, -1, codes));
-    if (codes)
-      taxRateCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
+    taxRateCodes_ = slipkit::ReadTaxCodeList();
   } catch (const com::ComError&) {
   }
 }

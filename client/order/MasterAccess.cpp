@@ -1,7 +1,5 @@
 #include "client/order/MasterAccess.h"
 
-#include <optional>
-
 #include "client/slipkit/CompanyLookups.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -80,18 +78,8 @@ int MasterAccess::LoadMasters() {
 }
 
 int MasterAccess::ReadCompanyTerm() {
-  latestTermEnd_ = 0;
-  try {
-    // The last of several equal end dates is the term kept.
-    const std::optional<int32_t> latest = slipkit::LatestTermEndDate();
-    if (!latest)
-      return 1;
-    latestTermEnd_ = *latest;
-    return 0;
-  } catch (const com::ComError& error) {
-    c_.showComError(error);
-    return 2;
-  }
+  // The last of several equal end dates is the term kept.
+  return slipkit::ReadLatestTermEndDate(latestTermEnd_, c_.showComError);
 }
 
 }  // namespace j5240

@@ -6,16 +6,12 @@
 #include "client/common/Utility.h"
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/SlipItems.h"
-#include "client/slipkit/Components.h"
+#include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/ScreenBoxes.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
-#include "platform/components/interfaces/ComponentIds.h"
-#include "platform/components/interfaces/TaxRateListInterfaces.h"
 #include "platform/rs/CWrapRs.h"
-#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
@@ -96,26 +92,16 @@ void CJ9460Doc::LoadCompanyInfo() {
   codeList_.clear();
   // Either may be missing: the document is made with what was read.
   try {
-    auto company =
-        slipkit::CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
-    ado::RecordsetPtr answer;
-    com::ThrowIfFailedWithInfo(company->GetCompanySettings(answer));
-    nuvrs::CWrapRs rows(answer);
-    if (rows.is_record_exist()) {
-      rows.first();
-      companyDates_.earliestSlipDate = nuvtools::LongValue(rows.get_value("CompLastStartDate"));
+    if (const ado::RecordsetPtr row = slipkit::ReadCompanySettings()) {
+      companyDates_.earliestSlipDate = nuvtools::LongValue(*row, "CompLastStartDate");
       for (size_t k = 0; k < companyDates_.projectStart.size(); ++k)
         companyDates_.projectStart[k] =
-            nuvtools::LongValue(rows.get_value("CompLastIntroduceDatePj" + std::to_string(k + 1)));
-      amountRounding_ = framework::PartnerRoundingCoding(
-          nuvtools::ShortValue(rows.get_value("CompLastHasuuWayHanbai")));
-      innerTaxRemainder_ = nuvtools::ShortValue(rows.get_value("CompLastUriageUchizeiTax"));
+            nuvtools::LongValue(*row, "CompLastIntroduceDatePj" + std::to_string(k + 1));
+      amountRounding_ =
+          framework::PartnerRoundingCoding(nuvtools::ShortValue(*row, "CompLastHasuuWayHanbai"));
+      innerTaxRemainder_ = nuvtools::ShortValue(*row, "CompLastUriageUchizeiTax");
     }
-    auto list = slipkit::CreateComponent<components::ITaxRateList>(components::kClsidTaxRateList);
-    ado::RecordsetPtr codes;
-    com::ThrowIfFailedWithInfo(list->GetRateList({}, {}, -1, 0, -1, -1, -1, codes));
-    if (codes)
-      codeList_ = nuvschema::ReadTaxCodeRecords(*codes);
+    codeList_ = slipkit::ReadTaxCodeList();
   } catch (const com::ComError&) {
   }
 }

@@ -8,6 +8,7 @@
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/LineCalculatorInterfaces.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 
 #include "client/slipkit/CompanyLookups.h"
 #include "platform/classes/ClassRegistry.h"
@@ -69,17 +68,8 @@ bool MasterAccess::CreateMasterAccess(int32_t& message) {
 }
 
 int MasterAccess::LoadTermEndDate() {
-  latestTermEnd_ = 0;
-  try {
-    const std::optional<int32_t> latest = slipkit::LatestTermEndDate();
-    if (!latest)
-      return 1;
-    latestTermEnd_ = *latest;
-    return 0;
-  } catch (const com::ComError& error) {
-    showComError_(error);
-    return 2;
-  }
+  // The last of several equal end dates is the term kept.
+  return slipkit::ReadLatestTermEndDate(latestTermEnd_, showComError_);
 }
 
 int MasterAccess::LoadMasters() {

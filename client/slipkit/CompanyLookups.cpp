@@ -10,7 +10,9 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/SalesScreenInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/components/interfaces/TaxRateListInterfaces.h"
 #include "platform/rs/CWrapRs.h"
+#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/win/Profile.h"
 
@@ -77,17 +79,44 @@ int32_t LastUsedAreaOrZero() {
   }
 }
 
-std::optional<int32_t> LatestTermEndDate() {
+int ReadLatestTermEndDate(int32_t& latest, const std::function<void(const com::ComError&)>& show) {
+  latest = 0;
+  try {
+    auto company =
+        CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
+    ado::RecordsetPtr answer;
+    com::ThrowIfFailedWithInfo(company->GetTerms(0, answer));
+    nuvrs::CWrapRs terms(answer);
+    if (!terms.is_record_exist())
+      return 1;
+    int32_t end = 0;
+    for (terms.first(); !terms.is_eof(); terms.next())
+      end = std::max(end, nuvtools::LongValue(terms.get_value("CompTermEndDate")));
+    latest = end;
+    return 0;
+  } catch (const com::ComError& error) {
+    show(error);
+    return 2;
+  }
+}
+
+ado::RecordsetPtr ReadCompanySettings() {
   auto company = CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
   ado::RecordsetPtr answer;
-  com::ThrowIfFailedWithInfo(company->GetTerms(0, answer));
-  nuvrs::CWrapRs terms(answer);
-  if (!terms.is_record_exist())
-    return std::nullopt;
-  int32_t latest = 0;
-  for (terms.first(); !terms.is_eof(); terms.next())
-    latest = std::max(latest, nuvtools::LongValue(terms.get_value("CompTermEndDate")));
-  return latest;
+  com::ThrowIfFailedWithInfo(company->GetCompanySettings(answer));
+  if (!answer || answer->IsEOF())
+    return {};
+  answer->MoveFirst();
+  return answer;
+}
+
+std::vector<nuvtools::TaxCodeRecord> ReadTaxCodeList() {
+  auto list = CreateComponent<components::ITaxRateList>(components::kClsidTaxRateList);
+  ado::RecordsetPtr codes;
+  com::ThrowIfFailedWithInfo(list->GetRateList({}, {}, -1, 0, -1, -1, -1, codes));
+  if (!codes)
+    return {};
+  return nuvschema::ReadTaxCodeRecords(*codes);
 }
 
 }  // namespace slipkit

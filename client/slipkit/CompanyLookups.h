@@ -5,10 +5,14 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+#include "platform/tools/TaxCodeRecord.h"
 
 namespace slipkit {
 
@@ -32,7 +36,14 @@ int16_t ReadGrossProfitRight(const std::string& user, int32_t area);
 // The area of NUVO.CFG ("AREA", "LastUsedAreaID"); 0 when it is absent or cannot be read.
 int32_t LastUsedAreaOrZero();
 
-// The latest end date (CompTermEndDate) of the company's terms; none when it has no term.
-std::optional<int32_t> LatestTermEndDate();
+// The latest end date (CompTermEndDate) of the company's terms into `latest` (0 first): 0 read,
+// 1 the company has no term, 2 after a failure given to `show`.
+int ReadLatestTermEndDate(int32_t& latest, const std::function<void(const com::ComError&)>& show);
+
+// The company's settings row (CompLast), on its row; null when the company has none.
+ado::RecordsetPtr ReadCompanySettings();
+
+// The company's tax codes (the tax-rate list's rows).
+std::vector<nuvtools::TaxCodeRecord> ReadTaxCodeList();
 
 }  // namespace slipkit
