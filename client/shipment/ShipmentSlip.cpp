@@ -65,19 +65,21 @@ void ShipmentSlip::ClearLines(ShipmentSlipBlock* block) {
 void ShipmentSlip::ClearCustomerHeader() {
   ShipmentSlipHeader& h = header();
   h.NSykhLink1OldID = h.NSykhTanOldID = h.NSykhBmnOldID = 0;
-  for (auto* text : {&h.NSykhMatchPersonLastName, &h.NSykhSoshikiName, &h.NSykhContactTav})
-    text->Assign(u"");
-  h.NSykhMatchPerson1stName.Assign(u"");
-  h.NSykhContactZipCode.Assign(u"");
-  h.NSykhContactAddress1.Assign(u"");
-  h.NSykhContactTel.Assign(u"");
-  h.NSykhContactFax.Assign(u"");
-  h.NSykhContactEMail.Assign(u"");
-  h.NSykhTanmei.Assign(u"");
-  h.NSykhEmployeeCode.Assign(u"");
-  h.NSykhMatch2PersonName.Assign(u"");
-  h.NSykhSoshikiCode.Assign(u"");
-  h.NSykhNTmsmKeisyo.Assign(u"");
+  // Assigning an empty text clears the whole room, so the block compares as a new one.
+  h.NSykhMatchPersonLastName = {};
+  h.NSykhMatchPerson1stName = {};
+  h.NSykhContactZipCode = {};
+  h.NSykhContactAddress1 = {};
+  h.NSykhContactTav = {};
+  h.NSykhContactTel = {};
+  h.NSykhContactFax = {};
+  h.NSykhContactEMail = {};
+  h.NSykhTanmei = {};
+  h.NSykhEmployeeCode = {};
+  h.NSykhMatch2PersonName = {};
+  h.NSykhSoshikiCode = {};
+  h.NSykhSoshikiName = {};
+  h.NSykhNTmsmKeisyo = {};
   h.NSykhTax = 0;
   h.NSykhKingaku1 = h.NSykhKingaku2 = h.NSykhKingaku3 = h.NSykhKingaku4 = com::Currency();
   h.NSykhNTmsmBno = h.NSykhNTmsmKake = h.NSykhNTmsmKan = h.NSykhNTmsmSmb = 0;

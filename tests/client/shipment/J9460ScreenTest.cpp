@@ -25,6 +25,7 @@
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HostContract.h"
+#include "platform/win/Profile.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
 #include "tests/support/PluginExports.h"
@@ -178,6 +179,16 @@ TEST_F(J9460ScreenTest, EachLoadThatFailsIsShownAndTheScreenStillOpens) {
     answers.boxes.clear();
   }
   EXPECT_EQ(mainFrame_->screens().size(), std::size(cases));
+}
+
+TEST_F(J9460ScreenTest, OwnSlipsOnlyIsTheClerksOwnSetting) {
+  j9460::CJ9460Doc* doc = OpenDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_FALSE(doc->ownSlipsOnly());
+  win::WritePrivateProfileString("NInpConfig", "NUser_inp", "1", "NUVO.CFG");
+  doc = OpenDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_TRUE(doc->ownSlipsOnly());
 }
 
 TEST_F(J9460ScreenTest, TheStockCarryOverDateIsTheLatestCarriedOver) {

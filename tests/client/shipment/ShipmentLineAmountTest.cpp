@@ -56,6 +56,11 @@ class ShipmentLineAmount : public shipment_test::ShipmentFormFixture {
     written->MoveFirst();
     const int32_t id = written->GetValue("NJuchID").ToI4();
     const int32_t number = written->GetValue("NJuchDenno").ToI4();
+    // The order as the screen reads it through the order front: not approved, its one line.
+    const j9460::OrderSlipAnswer read = j9460::fronts::OrderSlip(id);
+    read.header->MoveFirst();
+    EXPECT_EQ(read.header->GetValue("NJuchCheckDate").ToI4(), 0);
+    EXPECT_TRUE(read.lines);
 
     auto shipments =
         Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);

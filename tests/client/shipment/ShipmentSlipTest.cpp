@@ -85,6 +85,31 @@ TEST(ShipmentSlipBlock, ModifiedComparesTheWholeBlockAndNothingBeside) {
   EXPECT_FALSE(slip.IsModified());
 }
 
+TEST(ShipmentSlipBlock, ClearingTheCustomerKeepsTheCodeDateAndNumber) {
+  j9460::ShipmentSlip slip;
+  slip.InitSlip(nullptr);
+  j9460::ShipmentSlipHeader& h = slip.header();
+  h.NSykhNTmsmTcd.AssignUtf8("C001");
+  h.NSykhYmd1 = 20240515;
+  h.NSykhDenno = 12;
+  h.NSykhLink1OldID = 1001;
+  h.NSykhMatchPersonLastName.AssignUtf8("東京商事");
+  h.NSykhTanmei.AssignUtf8("山田");
+  h.NSykhNTmsmHasu = 2;
+  h.NSykhKingaku2 = Cy("80");
+  h.NSykhTax = 1;
+  slip.ClearCustomerHeader();
+  EXPECT_EQ(h.NSykhNTmsmTcd.Utf8(), "C001");
+  EXPECT_EQ(h.NSykhYmd1, 20240515);
+  EXPECT_EQ(h.NSykhDenno, 12);
+  EXPECT_EQ(h.NSykhLink1OldID, 0);
+  EXPECT_TRUE(h.NSykhMatchPersonLastName.empty());
+  EXPECT_TRUE(h.NSykhTanmei.empty());
+  EXPECT_EQ(h.NSykhNTmsmHasu, 0);
+  EXPECT_EQ(h.NSykhKingaku2, Currency());
+  EXPECT_EQ(h.NSykhTax, 0);
+}
+
 TEST(ShipmentSlipBlock, ApprovalNeedsBothTheDateAndTheUser) {
   j9460::ShipmentSlip slip;
   const struct {
