@@ -143,6 +143,8 @@ bool SlipArithmetic::CalcTotals() {
   c_.rates = rates;
   rateTax_ = tax;
   ShipmentSlipBlock& target = c_.slip.working();
+  // A rate the lines brought gets its tax line too.
+  c_.rates.FillTaxLineRates(target);
   for (int t = 0; t < rates.count(); ++t) {
     target.taxLines[t].NSykdSotozei = tax[static_cast<size_t>(t)];
     target.taxLines[t].NSykdHasu = remainder[static_cast<size_t>(t)];

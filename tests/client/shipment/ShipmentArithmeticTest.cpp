@@ -286,6 +286,9 @@ TEST_F(ShipmentArithmetic, TaxPerRateIsWorkedOutOnTheOuterTaxLinesOfEachRate) {
     EXPECT_EQ(b.taxLines[0].NSykdSotozei, Cy(c.tax8));
     EXPECT_EQ(b.taxLines[1].NSykdSotozei, Cy(c.tax10));
     EXPECT_EQ(b.taxLines[2].NSykdSotozei, Cy(c.tax5));
+    // The rate the lines brought has its tax line.
+    EXPECT_EQ(b.taxLines[2].NSykdTaxRate, Cy("0.05"));
+    EXPECT_EQ(b.taxLines[2].NSykdTaxCodeKbn, 1);
     EXPECT_EQ(b.header.NSykhKingaku2, Cy(c.total));
     if (c.mode == 1)
       EXPECT_EQ(b.taxLines[0].NSykdHasu, Cy("0.4"));
