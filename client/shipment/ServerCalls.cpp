@@ -1,6 +1,7 @@
 #include "client/shipment/ServerCalls.h"
 
 #include "client/slipkit/Components.h"
+#include "client/slipkit/RecordLocks.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/SafeArray.h"
 #include "platform/com/Variant.h"
@@ -155,6 +156,12 @@ ado::RecordsetPtr CheckLimitAmount(ado::Recordset& header, ado::Recordset& lines
   com::IDispatch* answer = nullptr;
   Check(Front()->CheckLimitAmount(&header, &lines, &answer));
   return Required(Adopt(answer));
+}
+
+void UnlockSlipRecords(int32_t slipLock, int32_t orderLock) {
+  const slipkit::RecordLocks locks(kProgramClass, slipkit::RecordLocks::ScreenComputerName());
+  locks.Unlock(slipLock);
+  locks.Unlock(orderLock);
 }
 
 ado::RecordsetPtr TaxRateTable() {

@@ -76,6 +76,10 @@ BuiltSlip TakeOver(int16_t sourceKind, ado::Recordset& header);
 bool MayDeleteLines(int32_t orderId, const std::array<int32_t, 200>& ids);
 ado::RecordsetPtr CheckLimitAmount(ado::Recordset& header, ado::Recordset& lines);
 
+// Releases the locks of the slip edited and of its order, in that order (a lock of 0 is none).
+// A failing release throws, the second then not released.
+void UnlockSlipRecords(int32_t slipLock, int32_t orderLock);
+
 // The sales slip front: the tax-rate table.
 ado::RecordsetPtr TaxRateTable();
 // The order-received front: the order of `orderId`.

@@ -9,6 +9,7 @@
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/LineLookups.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "server/shipment/NSykRegistWrapInterface.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
@@ -187,6 +188,13 @@ TEST_F(ShipmentLineLookups, TheInputSettingsOfferTheProjectClassesInUse) {
   j9460::CJ9460Doc* other = OpenDocument();
   ASSERT_NE(other, nullptr);
   EXPECT_EQ(other->lookups().InputConfigMask(), 0x1FFB0F7);
+}
+
+TEST_F(ShipmentLineLookups, AnInputSettingsDialogThatCannotBeMadeIsShown) {
+  com::ClassOverride failing(components::kClsidInputConfig,
+                             [](const com::IID&, void**) { return com::E_FAIL; });
+  EXPECT_FALSE(doc->lookups().OpenInputConfigDialog());
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{com::ComError::DescribeHResult(com::E_FAIL)});
 }
 
 TEST_F(ShipmentLineLookups, PrintInstructionsAreReadAndNoticesNeedAView) {

@@ -11,6 +11,7 @@
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/SearchCondition.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/ModuleLoader.h"
 #include "platform/rs/CWrapRs.h"
@@ -228,6 +229,25 @@ TEST_F(ShipmentServerCalls, AFrontThatCannotBeMadeIsAFailedCall) {
     EXPECT_EQ(error.hr(), com::E_FAIL);
   }
   EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ShipmentServerCalls, TheSlipsLocksAreReleasedTogether) {
+  const slipkit::RecordLocks screen("J9460", slipkit::RecordLocks::ScreenComputerName());
+  const slipkit::RecordLocks other("J9460", "PC2");
+  const slipkit::LockAnswer slip = screen.Lock("NSykh", 41);
+  const slipkit::LockAnswer order = screen.Lock("NJuch", 7);
+  ASSERT_TRUE(slip.locked);
+  ASSERT_TRUE(order.locked);
+  EXPECT_FALSE(other.Lock("NSykh", 41).locked);
+  j9460::fronts::UnlockSlipRecords(slip.number, order.number);
+  for (const auto& [table, id] : {std::pair{"NSykh", 41}, std::pair{"NJuch", 7}}) {
+    SCOPED_TRACE(table);
+    const slipkit::LockAnswer again = other.Lock(table, id);
+    EXPECT_TRUE(again.locked);
+    other.Unlock(again.number);
+  }
+  // None held: nothing to release.
+  EXPECT_NO_THROW(j9460::fronts::UnlockSlipRecords(0, 0));
 }
 
 // The condition row's sent columns, "name=value" joined by " ".

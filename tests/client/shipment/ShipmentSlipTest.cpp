@@ -271,6 +271,12 @@ ado::RecordsetPtr Answer(const char* layout,
   return rows;
 }
 
+TEST(ShipmentSlipItems, AHeaderTextIsFittedToItsFieldForDisplay) {
+  EXPECT_EQ(j9460::FormatFieldText("東京都千代田区丸の内一丁目", 8), "東京都千代田区丸");
+  EXPECT_EQ(j9460::FormatFieldText("山田", 28), "山田");
+  EXPECT_EQ(j9460::FormatFieldText("0", 40), "");
+}
+
 TEST(ShipmentSnapshots, AReaderClearsItsSnapshotAndCutsTextsAtTheirRooms) {
   j9460::CustomerRecord customer;
   const ado::RecordsetPtr first =
