@@ -138,6 +138,9 @@ void CJ9460Doc::ClearSlip() {
   customer_ = {};
   product_ = {};
   slip_.ForgetLineKomi2();
+  // The new slip is what the clerk starts from: nothing of it is typed input yet, whatever slip
+  // was on screen before.
+  slip_.SaveSlip();
 }
 
 void CJ9460Doc::ClearLines(ShipmentSlipBlock* block) {

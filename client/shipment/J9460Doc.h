@@ -72,7 +72,7 @@ class CJ9460Doc : public ui::CDocument {
   const ShipmentSlip& slip() const { return slip_; }
   ShipmentSlipBlock& Slip() { return slip_.working(); }
   bool IsModified() const { return slip_.IsModified(); }
-  // Everything of the slip on screen cleared for a new slip.
+  // Everything of the slip on screen cleared for a new slip, which becomes the saved copy too.
   void ClearSlip();
   // A block initialised as a new slip of this screen (null: the document's own).
   void InitSlip(ShipmentSlipBlock* block) { slip_.InitSlip(block); }

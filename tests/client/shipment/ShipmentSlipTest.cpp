@@ -415,6 +415,7 @@ TEST_F(ShipmentDocument, ClearSlipEmptiesEverythingOfTheSlipOnScreen) {
   ASSERT_NE(doc, nullptr);
   doc->Slip().header.NSykhID = 12;
   doc->Slip().header.NSykhTekmei.AssignUtf8("至急");
+  doc->slip().SaveSlip();  // as a loaded slip
   doc->Slip().lines[0].NSykdMkbn = 1;
   doc->slip().SetLineUsed(0);
   doc->customer().NTmsmKan = 1;
