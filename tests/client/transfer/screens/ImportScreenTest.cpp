@@ -104,6 +104,18 @@ class ImportScreenTest : public nuvo_test::SiteFixture {
       return nullptr;
     mainFrame_->widget()->resize(900, 700);
     ProcessEvents();
+    // The screen opens on the quotation import; the clerk picks the order-received import in
+    // the index pane by keys.
+    auto* first = dynamic_cast<transfer::CBaseView*>(frame->GetActiveView());
+    if (first == nullptr || first->GetDocument() == nullptr)
+      return nullptr;
+    QWidget* pane = first->GetDocument()->IndexPane().widget();
+    mainFrame_->widget()->activateWindow();
+    ProcessEvents();
+    pane->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+      QTest::keyClick(pane, key);
+    ProcessEvents();
     auto* view = dynamic_cast<transfer::CBaseView*>(frame->GetActiveView());
     if (view != nullptr)
       view->SetFileOpener([this](const std::string& path) {
