@@ -152,6 +152,12 @@ CBaseView::CBaseView() : ui::CFormView(kFormId), opener_(DesktopOpener()) {
     const CJX500Doc* doc = GetDocument();
     ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopics[doc != nullptr ? doc->ModuleSlot() : 0]);
   });
+  // The view itself never keeps the focus: it goes back to the control that had it last.
+  OnMessage(ui::WM_SETFOCUS, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+    if (lastFocus_ != nullptr && lastFocus_->GetSafeHwnd() != ui::HWND{})
+      lastFocus_->SetFocus();
+    return 0;
+  });
   OnCommand(kCmdOpenRef, [this] { OnOpenRef(); });
   OnUpdateCommandUI(kCmdOpenRef, [this](ui::CCmdUI& cmd) { cmd.Enable(OnUpdateOpenRef()); });
   OnCommandRange(kFormatIds[0], kFormatIds[3], [this](ui::UINT id) {

@@ -56,8 +56,9 @@ int32_t SwitchFunctionView(CJX500Doc& doc, int32_t request, int32_t value) {
       // into the next folder's without picking the folder itself.
       folder = doc.IndexPane().GetSelFolder();
       item = value;
+      // The entry shown is not built again; the clerk goes on in it.
       if (folder == views.CurrentFolder() && item == views.CurrentItem())
-        return 0;
+        return SwitchFunctionView(doc, CIndexWnd::kToView, 0);
       break;
     case CIndexWnd::kFolderPicked:
       folder = value;

@@ -1,0 +1,293 @@
+// The import and export screen as the host opens it for each side: the index pane of the side's
+// functions, picking one by keys, the export view's condition fields and pictures, the close
+// request during an export, and the hosted output folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/transfer/BaseView.h"
+#include "client/transfer/HanyoBase.h"
+#include "client/transfer/JX500Doc.h"
+#include "host/ScreenSetup.h"
+#include "platform/com/Text.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/MdiFrame.h"
+#include "platform/ui/UserProfile.h"
+#include "platform/win/Clock.h"
+#include "platform/win/Profile.h"
+#include "platform/win/Registry.h"
+#include "support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+std::string OutputFile(const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+// Answers the boxes as the recorder does, and lets a test act while one is up.
+class HookedInteraction : public nuvo_test::RecordingInteraction {
+ public:
+  int32_t MessageBox(const ui::MessageBoxRequest& request) override {
+    const int32_t answer = RecordingInteraction::MessageBox(request);
+    if (onBox) {
+      auto hook = std::exchange(onBox, nullptr);
+      hook(request);
+    }
+    return answer;
+  }
+  std::function<void(const ui::MessageBoxRequest&)> onBox;
+};
+
+// A window that keeps the program ids of the "may close" messages it receives.
+class CloseRecorder : public ui::CWnd {
+ public:
+  CloseRecorder() {
+    OnMessage(ui::kMsgMayClose, [this](ui::WPARAM wParam, ui::LPARAM) -> ui::LRESULT {
+      ids.push_back(com::text::FromUtf16(ui::FieldText(reinterpret_cast<const char16_t*>(wParam))));
+      return 0;
+    });
+  }
+  std::vector<std::string> ids;
+};
+
+class TransferScreenTest : public nuvo_test::SiteFixture {
+ protected:
+  TransferScreenTest()
+      : SiteFixture(nuvo_test::Site{
+            .sampleCompany = true,
+            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
+                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
+                        NUVO_HANYOEXPORT_MODULE_PATH},
+            .caller = "admin",
+            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    win::SetClock(std::make_shared<win::FakeClock>());
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("JX500", NUVO_JX500_PATH);
+    host::StartSession("admin");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    ProcessEvents();
+    scope_.reset();
+    win::SetClock(nullptr);
+    SiteFixture::TearDown();
+  }
+
+  ui::CMDIChildWnd* Open(const char* programId) {
+    ui::CMDIChildWnd* frame = mainFrame_->OpenScreen(programId);
+    EXPECT_NE(frame, nullptr) << mainFrame_->lastError();
+    if (frame == nullptr)
+      return nullptr;
+    mainFrame_->widget()->resize(1000, 760);
+    mainFrame_->widget()->activateWindow();
+    ProcessEvents();
+    return frame;
+  }
+
+  static transfer::CBaseView* ViewOf(ui::CMDIChildWnd* frame) {
+    return dynamic_cast<transfer::CBaseView*>(frame->GetActiveView());
+  }
+
+  // Keys into the index pane of the frame's screen.
+  static void PaneKeys(ui::CMDIChildWnd* frame, std::initializer_list<Qt::Key> keys) {
+    QWidget* pane = ViewOf(frame)->GetDocument()->IndexPane().widget();
+    pane->setFocus();
+    ProcessEvents();
+    for (const Qt::Key key : keys) {
+      QTest::keyClick(pane, key);
+      ProcessEvents();
+    }
+  }
+
+  // The function shown after picking entry `line` (0 the first folder's line) by keys.
+  static transfer::CBaseView* Pick(ui::CMDIChildWnd* frame, int32_t line) {
+    QWidget* pane = ViewOf(frame)->GetDocument()->IndexPane().widget();
+    pane->setFocus();
+    for (int32_t i = 0; i < 40; ++i)
+      QTest::keyClick(pane, Qt::Key_Up);
+    for (int32_t i = 0; i < line; ++i)
+      QTest::keyClick(pane, Qt::Key_Down);
+    QTest::keyClick(pane, Qt::Key_Return);
+    ProcessEvents();
+    return ViewOf(frame);
+  }
+
+  static bool FileNameHasFocus(transfer::CBaseView* view) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && view->fileName_.widget()->isAncestorOf(focus);
+  }
+
+  HookedInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+};
+
+struct SideCase {
+  const char* programId;
+  std::vector<int32_t> functions;  // by line of the pane, folder lines as 0
+};
+
+class BothSidesTest : public TransferScreenTest, public ::testing::WithParamInterface<SideCase> {};
+
+// Every entry of the side's pane, picked by keys, shows its function with the focus in the file
+// name; a folder line shows the folder's first entry.
+TEST_P(BothSidesTest, ThePaneListsTheSidesFunctionsAndKeysPickEach) {
+  const SideCase side = GetParam();
+  ui::CMDIChildWnd* frame = Open(side.programId);
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* first = ViewOf(frame);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetFunctionNo(), side.functions[1]);
+  EXPECT_EQ(first->GetDocument()->ProgramId(), side.programId);
+  EXPECT_EQ(first->GetDocument()->Views().Rows().size(), side.functions.size() - 2);
+  EXPECT_TRUE(FileNameHasFocus(first));
+  for (size_t line = 0; line < side.functions.size(); ++line) {
+    SCOPED_TRACE(line);
+    transfer::CBaseView* view = Pick(frame, static_cast<int32_t>(line));
+    ASSERT_NE(view, nullptr);
+    const int32_t expected =
+        side.functions[line] != 0 ? side.functions[line] : side.functions[line + 1];
+    EXPECT_EQ(view->GetFunctionNo(), expected);
+    EXPECT_TRUE(FileNameHasFocus(view));
+    const bool exporting = expected > 50;
+    EXPECT_EQ(view->GetDlgItem(19025)->IsWindowVisible(), exporting);
+    EXPECT_EQ(view->charCodes_[0].IsWindowVisible(), !exporting);
+    EXPECT_EQ(view->GetDocument()->SlipType() != nullptr, exporting || expected == 2);
+  }
+  // Tab from the pane hands the input to the view.
+  PaneKeys(frame, {Qt::Key_Tab});
+  EXPECT_FALSE(ViewOf(frame)->GetDocument()->IndexPane().widget()->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, BothSidesTest,
+                         ::testing::Values(SideCase{"JX500",
+                                                    {0, 1, 2, 3, 4, 5, 0, 51, 52, 53, 54, 55}},
+                                           SideCase{"PX500", {0, 6, 7, 8, 9, 0, 56, 57, 58, 59}}),
+                         [](const auto& info) { return std::string(info.param.programId); });
+
+// The export view of order-received slips: its condition rows, its labels, and the settings of a
+// run shown again when the screen is opened anew.
+TEST_F(TransferScreenTest, TheExportViewKeepsItsConditionsAcrossReopening) {
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* view = Pick(frame, 8);
+  ASSERT_EQ(view->GetFunctionNo(), 52);
+  EXPECT_EQ(view->GetDlgItemText(19035), "受注伝票日付(&D)");
+  EXPECT_EQ(view->GetDlgItemText(19036), "受注番号(&N)");
+  EXPECT_EQ(view->GetDlgItemText(19039), "得意先コード(&A)");
+  EXPECT_TRUE(view->codes_[transfer::CBaseView::kProduct][1].IsWindowVisible());
+  view->fileName_.put_Text(home_.file("orders-out.csv"));
+  view->formats_[2].SetCheck(1);
+  view->formats_[0].SetCheck(0);
+  view->dateFrom_.put_Date(20240101);
+  view->dateTo_.put_Date(20241231);
+  view->codes_[transfer::CBaseView::kPartner][0].put_Text("C001");
+  view->codes_[transfer::CBaseView::kPartner][1].put_Text("C009");
+  view->GetParentFrame()->widget()->grab().save(
+      QString::fromStdString(OutputFile("export-view.png")));
+  view->OnExecute();
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  EXPECT_TRUE(std::filesystem::exists(home_.file("orders-out.csv")));
+  frame->SendMessage(ui::WM_CLOSE);
+  ProcessEvents();
+
+  ui::CMDIChildWnd* again = Open("JX500");
+  ASSERT_NE(again, nullptr);
+  transfer::CBaseView* shown = Pick(again, 8);
+  EXPECT_EQ(shown->fileName_.get_Text(), home_.file("orders-out.csv"));
+  EXPECT_EQ(shown->formats_[2].GetCheck(), 1);
+  EXPECT_EQ(shown->dateFrom_.get_Date(), 20240101);
+  EXPECT_EQ(shown->codes_[transfer::CBaseView::kPartner][1].get_Text(), "C009");
+  // The receipt export has no product rows.
+  transfer::CBaseView* receipt = Pick(again, 11);
+  ASSERT_EQ(receipt->GetFunctionNo(), 55);
+  EXPECT_FALSE(receipt->codes_[transfer::CBaseView::kProduct][0].IsWindowVisible());
+  EXPECT_TRUE(receipt->codes_[transfer::CBaseView::kPartner][0].IsWindowVisible());
+}
+
+// Closing a purchase-side screen while its export holds the output object: the clerk is asked,
+// and once the output has ended the screen tells the host its own program id.
+TEST_F(TransferScreenTest, ClosingDuringAnExportTellsTheHostTheScreensOwnProgramId) {
+  ui::CMDIChildWnd* frame = Open("PX500");
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* view = Pick(frame, 6);  // the purchase-order export
+  ASSERT_EQ(view->GetFunctionNo(), 56);
+  CloseRecorder recorder;
+  ASSERT_TRUE(recorder.Create(mainFrame_.get(), 1, ui::CRect{}));
+  view->SetCloseTarget(&recorder);
+  view->fileName_.put_Text(home_.file("purchase-orders.csv"));
+  ui::LRESULT answer = -1;
+  bool held = false;
+  answers.answers = {ui::IDOK, ui::IDYES};
+  // The purchase-order export is not built: its failure is shown while the run holds the output.
+  answers.onBox = [&](const ui::MessageBoxRequest&) {
+    held = view->GetDocument()->SlipType()->HoldsOutputObject();
+    answer = view->SendMessage(ui::kMsgCloseRequest);
+  };
+  view->OnExecute();
+  view->JoinCloseWait();
+  ProcessEvents();
+  EXPECT_TRUE(held);
+  EXPECT_EQ(answer, 1);
+  ASSERT_EQ(answers.boxes.size(), 2u);
+  EXPECT_EQ(answers.boxes[1].text, "印刷中です。印刷を中止して画面を閉じますか？");
+  EXPECT_EQ(recorder.ids, std::vector<std::string>{"PX500"});
+  // With no export running the screen may close at once.
+  EXPECT_EQ(view->SendMessage(ui::kMsgCloseRequest), 0);
+}
+
+// On a hosted site the export file is <output folder>/<area>/<login user id>; a user id that
+// would lead elsewhere leaves no file name, so the run refuses it and writes nothing.
+TEST_F(TransferScreenTest, HostileUserIdsGiveNoHostedExportPath) {
+  win::Registry::SetDword(win::RegistryRoot::LocalMachine, "SOFTWARE\\Nuv\\NUVO\\CLIENT", "Asp", 1);
+  const std::string folder = home_.file("hosted");
+  win::Registry::SetString(win::RegistryRoot::CurrentUser, "SOFTWARE\\Nuv\\NUVO\\CLIENT",
+                           "OutputFolder", folder);
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* view = Pick(frame, 8);
+  ASSERT_EQ(view->GetFunctionNo(), 52);
+  EXPECT_FALSE(view->fileName_.IsWindowEnabled());
+  EXPECT_EQ(view->fileName_.get_Text(), "");
+  const std::string area = transfer::GetAreaText();
+  struct Row {
+    const char* userId;
+    bool accepted;
+  };
+  for (const Row& row :
+       {Row{"admin", true}, Row{"..", false}, Row{"../admin", false}, Row{"a/b", false},
+        Row{"a\\b", false}, Row{"", false}, Row{"x..y", false}}) {
+    SCOPED_TRACE(row.userId);
+    ui::UserProfile::SetLoginUserId(row.userId);
+    const transfer::HanyoSettings settings = view->GatherSettings();
+    EXPECT_EQ(settings.exportFile,
+              row.accepted ? (std::filesystem::path(folder) / area / row.userId).string() : "");
+  }
+  ui::UserProfile::SetLoginUserId("../../escape");
+  view->OnExecute();
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, "汎用データ・ファイル名が入力されていません。");
+  EXPECT_FALSE(std::filesystem::exists(home_.file("escape")));
+  ui::UserProfile::SetLoginUserId("admin");
+}
+
+}  // namespace
