@@ -501,6 +501,13 @@ HanyoSettings CBaseView::GatherSettings() {
 }
 
 void CBaseView::OnExecute() {
+  ExecuteRun();
+  // The run's dialogs and messages are gone: the clerk goes on where the run was started.
+  if (lastFocus_ != nullptr && lastFocus_->GetSafeHwnd() != ui::HWND{})
+    lastFocus_->SetFocus();
+}
+
+void CBaseView::ExecuteRun() {
   const HanyoSettings settings = GatherSettings();
   CJX500Doc* doc = GetDocument();
   if (doc == nullptr || doc->SlipType() == nullptr)

@@ -102,6 +102,7 @@ class CBaseView : public ui::CFormView {
   void LayoutControls(int32_t flags);
   static void CheckOnly(nuvclient::CButtonEx (&radios)[4], int32_t index);
   int32_t LayoutRadioGroup(ui::CButton& group, nuvclient::CButtonEx (&radios)[4], int32_t y);
+  void ExecuteRun();
   void RunImport();
   void RunExport();
   void InitExportControls(const HanyoSettings& settings);

@@ -12,11 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "client/transfer/CheckPass.h"
-#include "client/transfer/HanyoJuc.h"
+#include "ImportRun.h"
 #include "client/transfer/HanyoOut.h"
 #include "client/transfer/JucItems.h"
-#include "client/transfer/TransferPass.h"
 #include "host/BookCheck.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Interaction.h"
@@ -102,27 +100,8 @@ class ExportTest : public nuvo_test::SiteFixture, public ::testing::WithParamInt
     SiteFixture::TearDown();
   }
 
-  // Both passes of the import over the file; every line passes the check pass.
   void Import(const std::string& file, int32_t form, int32_t charCode) {
-    transfer::CHanyoJuc slipType;
-    slipType.SetCompanyInfo(20240201);
-    transfer::HanyoSettings settings;
-    settings.importFile = file;
-    settings.separatorForm = form;
-    settings.charCode = charCode;
-    slipType.TakeScreenSettings(settings);
-    ASSERT_TRUE(slipType.CheckImportFile()) << slipType.GetErrorText();
-    int32_t count = 0;
-    ASSERT_TRUE(slipType.PrepareTransfer(count));
-    while (auto line = slipType.ReadLine())
-      EXPECT_EQ(slipType.CheckLine(*line), 0) << line->text;
-    slipType.CloseInput();
-    transfer::TransferPass pass(slipType);
-    ASSERT_TRUE(pass.Start()) << pass.ErrorText();
-    while (pass.Step()) {
-    }
-    pass.Finish(false);
-    EXPECT_EQ(slipType.Failures(), 0) << ReadBytes(pass.LogPath());
+    EXPECT_EQ(transfer_test::ImportFile(file, form, charCode), 0);
   }
 
   void ImportSource() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ModalSteps.h"
 #include "OrderLines.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
@@ -33,35 +34,13 @@
 namespace {
 
 using nuvo_test::ProcessEvents;
+using transfer_test::FocusedDialog;
 using transfer_test::OrderLine;
+using transfer_test::WhenModal;
 
 std::string OutputFile(const std::string& name) {
   std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
   return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
-}
-
-// Runs `steps` on the next modal dialog other than `previous` once it is up (the check pass
-// dispatches events before any dialog is modal); gives null after many tries.
-void WhenModal(std::function<void(QWidget*)> steps, QWidget* previous = nullptr, int tries = 5000) {
-  QTimer::singleShot(0, [steps, previous, tries] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if ((modal == nullptr || modal == previous) && tries > 0) {
-      WhenModal(steps, previous, tries - 1);
-      return;
-    }
-    ProcessEvents();
-    steps(modal == previous ? nullptr : modal);
-  });
-}
-
-// The dialog of type T that holds the focus.
-template <class T>
-T* FocusedDialog() {
-  for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
-    if (auto* dialog = dynamic_cast<T*>(w))
-      return dialog;
-  }
-  return nullptr;
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {

@@ -7,22 +7,31 @@
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ImportRun.h"
+#include "ModalSteps.h"
+#include "OrderLines.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "client/transfer/BaseView.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/JX500Doc.h"
+#include "client/transfer/ResultDlg.h"
+#include "client/transfer/TransDlg.h"
+#include "host/BookCheck.h"
 #include "host/ScreenSetup.h"
 #include "platform/com/Text.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/win/Clock.h"
+#include "platform/win/Folders.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Registry.h"
 #include "support/SiteFixture.h"
@@ -288,6 +297,110 @@ TEST_F(TransferScreenTest, HostileUserIdsGiveNoHostedExportPath) {
   EXPECT_EQ(answers.boxes[0].text, "汎用データ・ファイル名が入力されていません。");
   EXPECT_FALSE(std::filesystem::exists(home_.file("escape")));
   ui::UserProfile::SetLoginUserId("admin");
+}
+
+std::string Cp932File(const std::string& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& line : lines)
+    out << com::text::ToCp932(line) << "\r\n";
+  return path;
+}
+
+// The clerk imports a file of order-received slips by keys alone: the entry picked in the pane,
+// the file name typed, Alt+X, the result dialog's Alt+A, the transfer dialog's Enter. Good slips
+// are stored through the order front; each refused line reaches the import log with its code.
+TEST_F(TransferScreenTest, AnImportByKeysStoresTheGoodSlipsAndLogsEachRefusal) {
+  using transfer_test::OrderLine;
+  ASSERT_EQ(transfer_test::ImportFile(Cp932File(home_.file("before.csv"), {OrderLine(702)}), 0, 3),
+            0);
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* view = Pick(frame, 2);
+  ASSERT_EQ(view->GetFunctionNo(), 2);
+  ASSERT_TRUE(FileNameHasFocus(view));
+  // A product that may not be sold, a destination with no version at the slip date, and a
+  // company whose sales started after one slip's date (the order front refuses that slip).
+  session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P003'");
+  session().Execute("UPDATE NTmsm SET NTmsmStartDate = 20990101 WHERE NTmsmTcd = 'C004'");
+  session().Execute("UPDATE CompLast SET CompLastIntroduceDateHanbai = 20240301");
+  const std::map<int32_t, std::string> lines = {
+      {701, OrderLine(701)},
+      {702, OrderLine(702)},                              // R
+      {703, OrderLine(703, {{6, "C999"}})},               // D
+      {704, OrderLine(704, {{28, "P003"}})},              // I
+      {705, OrderLine(705, {{20, "C004"}})},              // I
+      {706, OrderLine(706, {{40, "1.5"}, {44, "600"}})},  // N
+      {707, OrderLine(707, {{29, "1"}})},                 // C
+      {708, OrderLine(708, {{3, "20240215"}})},           // F
+      {709, OrderLine(709, {{40, "3"}, {44, "1200"}})}};
+  std::vector<std::string> file;
+  for (const auto& [number, line] : lines)
+    file.push_back(line);
+  const std::string path = Cp932File(home_.file("orders.csv"), file);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(path));
+  EXPECT_EQ(view->fileName_.get_Text(), path);
+
+  std::string counts;
+  bool transferFinished = false;
+  QWidget* resultPicture = nullptr;
+  transfer_test::WhenModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    auto* result = transfer_test::FocusedDialog<transfer::CResultDlg>();
+    ASSERT_NE(result, nullptr);
+    counts = result->GetDlgItemText(19055) + "/" + result->GetDlgItemText(19056) + "/" +
+             result->GetDlgItemText(19057);
+    resultPicture = modal;
+    modal->grab().save(QString::fromStdString(OutputFile("keys-result-dialog.png")));
+    transfer_test::WhenModal(
+        [&](QWidget* transferModal) {
+          ASSERT_NE(transferModal, nullptr);
+          auto* transfer = transfer_test::FocusedDialog<transfer::CTransDlg>();
+          ASSERT_NE(transfer, nullptr);
+          transferFinished = nuvo_test::ProcessUntil([&] { return transfer->Finished(); });
+          transferModal->grab().save(
+              QString::fromStdString(OutputFile("keys-transfer-dialog.png")));
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        },
+        modal);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+  });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+  ProcessEvents();
+  EXPECT_NE(resultPicture, nullptr);
+  EXPECT_EQ(counts, "9件/9件/0件");
+  EXPECT_TRUE(transferFinished);
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  // Alt+X put the focus on the execute button; it is there again after the dialogs (the window's
+  // focus, as it comes back when the window is active again).
+  QWidget* focus = view->widget()->window()->focusWidget();
+  EXPECT_TRUE(focus != nullptr &&
+              (focus == view->execute_.widget() || view->execute_.widget()->isAncestorOf(focus)))
+      << (focus ? focus->metaObject()->className() : "no focus");
+
+  std::vector<int32_t> stored;
+  auto query =
+      session().Prepare("SELECT NJuchDenno FROM NJuch WHERE NJuchDkbn = 80 ORDER BY NJuchDenno");
+  while (query.Step())
+    stored.push_back(query.Get(0).ToI4());
+  EXPECT_EQ(stored, (std::vector<int32_t>{701, 702, 709}));
+  const std::string logFolder = win::JoinPath(win::DocumentsFolder(), "Nuv/NUVO/Log/NHanyoImport");
+  std::string log;
+  for (const auto& entry : std::filesystem::directory_iterator(logFolder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    log += com::text::FromUtf16Le(
+        std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  }
+  for (const auto& [number, code] : std::vector<std::pair<int32_t, char>>{
+           {702, 'R'}, {703, 'D'}, {704, 'I'}, {705, 'I'}, {706, 'N'}, {707, 'C'}, {708, 'F'}}) {
+    SCOPED_TRACE(number);
+    EXPECT_NE(log.find(std::string(1, code) + "," + lines.at(number) + "\r\n"), std::string::npos)
+        << log;
+  }
+  EXPECT_EQ(log.find("701"), std::string::npos);
+  for (const host::BookDifference& difference : host::CheckBooks(session()))
+    ADD_FAILURE() << host::Describe(difference);
 }
 
 }  // namespace
