@@ -22,6 +22,7 @@
 #include "client/transfer/BaseView.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/JX500Doc.h"
+#include "client/transfer/JucItems.h"
 #include "client/transfer/ResultDlg.h"
 #include "client/transfer/TransDlg.h"
 #include "host/BookCheck.h"
@@ -401,6 +402,102 @@ TEST_F(TransferScreenTest, AnImportByKeysStoresTheGoodSlipsAndLogsEachRefusal) {
   EXPECT_EQ(log.find("701"), std::string::npos);
   for (const host::BookDifference& difference : host::CheckBooks(session()))
     ADD_FAILURE() << host::Describe(difference);
+}
+
+// An order-received line of data version `version` as the file of a separator form holds it.
+std::string FileLine(int32_t version, int32_t number, int32_t form) {
+  std::map<int32_t, std::string> items = {
+      {1, std::to_string(version)}, {3, "20240515"}, {5, std::to_string(number)},
+      {6, "C002"},  {16, "0002"},   {18, "201"},     {23, "午前着,至急"},
+      {28, "P004"}, {29, "0"},      {33, "ティッシュ"}, {37, "0000"},
+      {40, "2"},    {42, "400"},    {44, "800"}};
+  if (version >= 4)
+    items[54] = "10";
+  transfer::ItemList format;
+  transfer::BuildJucItems(version, format);
+  std::string line;
+  for (const transfer::ImportItem& item : format) {
+    if (!item.used)
+      continue;
+    std::string value = items.count(item.number) ? items[item.number] : "";
+    if (form == 3) {
+      line += value + std::string(item.length - com::text::Cp932Length(value), ' ');
+      continue;
+    }
+    if (item.number > 1)
+      line += form == 2 ? "\t" : ",";
+    const bool quote = form == 1 || (form == 0 && value.find(',') != std::string::npos);
+    line += quote ? "\"" + value + "\"" : value;
+  }
+  return line;
+}
+
+// Files of each data version (86, 86, 92 and 94 fields) in each separator form and character
+// code, imported by keys: every line passes the check pass and its slip is stored.
+TEST_F(TransferScreenTest, EveryDataVersionFormAndCodeImportsByKeys) {
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* view = Pick(frame, 2);
+  ASSERT_EQ(view->GetFunctionNo(), 2);
+  int32_t number = 800;
+  int32_t expected = 0;
+  for (int32_t version = 1; version <= 4; ++version) {
+    for (int32_t form = 0; form < 4; ++form) {
+      for (int32_t code = 1; code <= 3; ++code) {
+        SCOPED_TRACE(std::to_string(version) + "/" + std::to_string(form) + "/" +
+                     std::to_string(code));
+        std::string text;
+        for (int32_t n = 0; n < 2; ++n)
+          text += FileLine(version, number + n / 2, form) + "\r\n";
+        const std::string path = home_.file("v" + std::to_string(version) + "-" +
+                                            std::to_string(form) + "-" + std::to_string(code) +
+                                            ".txt");
+        std::ofstream(path, std::ios::binary)
+            << (code == 1   ? "\xEF\xBB\xBF" + text
+                : code == 2 ? com::text::ToUtf16Le(text, true)
+                            : com::text::ToCp932(text));
+        view->formats_[form].SetCheck(1);
+        for (int32_t other = 0; other < 4; ++other) {
+          if (other != form)
+            view->formats_[other].SetCheck(0);
+          view->charCodes_[other].SetCheck(other == code ? 1 : 0);
+        }
+        // The window is active again, as it is when the clerk goes on after the dialogs.
+        mainFrame_->widget()->activateWindow();
+        view->fileName_.SetFocus();
+        ProcessEvents();
+        ASSERT_TRUE(FileNameHasFocus(view));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(path));
+        std::string counts;
+        transfer_test::WhenModal([&](QWidget* modal) {
+          ASSERT_NE(modal, nullptr);
+          auto* result = transfer_test::FocusedDialog<transfer::CResultDlg>();
+          ASSERT_NE(result, nullptr);
+          counts = result->GetDlgItemText(19056) + "/" + result->GetDlgItemText(19057);
+          transfer_test::WhenModal(
+              [&](QWidget* transferModal) {
+                ASSERT_NE(transferModal, nullptr);
+                auto* transfer = transfer_test::FocusedDialog<transfer::CTransDlg>();
+                ASSERT_NE(transfer, nullptr);
+                EXPECT_TRUE(nuvo_test::ProcessUntil([&] { return transfer->Finished(); }));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+              },
+              modal);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        ProcessEvents();
+        EXPECT_EQ(counts, "2件/0件");
+        ++expected;
+        EXPECT_EQ(Count("NJuch", "NJuchDkbn = 80"), expected);
+        ++number;
+      }
+    }
+  }
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  EXPECT_EQ(Count("NJucd", "NJucdMkbn = 0"), 2 * expected);
 }
 
 }  // namespace
