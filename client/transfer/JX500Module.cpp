@@ -34,6 +34,8 @@ const ui::ResourceModule& Resources() {
                {{MenuItem::Popup("ファイル", {MenuItem::Command(32771, "登録(メニュー項目の例)"),
                                               MenuItem::Command(32775, "ヘルプ")}),
                  MenuItem::Popup("編集", {MenuItem::Command(32773, "参照")})}});
+    // F8 opens the reference of the field under the cursor.
+    m->AddAccelerators(kMenuId, {{ui::VK_F1 + 7, 0, 32773}});
     return m;
   }();
   return *module;

@@ -406,11 +406,20 @@ TEST_F(TransferScreenTest, AnImportByKeysStoresTheGoodSlipsAndLogsEachRefusal) {
 
 // An order-received line of data version `version` as the file of a separator form holds it.
 std::string FileLine(int32_t version, int32_t number, int32_t form) {
-  std::map<int32_t, std::string> items = {
-      {1, std::to_string(version)}, {3, "20240515"}, {5, std::to_string(number)},
-      {6, "C002"},  {16, "0002"},   {18, "201"},     {23, "午前着,至急"},
-      {28, "P004"}, {29, "0"},      {33, "ティッシュ"}, {37, "0000"},
-      {40, "2"},    {42, "400"},    {44, "800"}};
+  std::map<int32_t, std::string> items = {{1, std::to_string(version)},
+                                          {3, "20240515"},
+                                          {5, std::to_string(number)},
+                                          {6, "C002"},
+                                          {16, "0002"},
+                                          {18, "201"},
+                                          {23, "午前着,至急"},
+                                          {28, "P004"},
+                                          {29, "0"},
+                                          {33, "ティッシュ"},
+                                          {37, "0000"},
+                                          {40, "2"},
+                                          {42, "400"},
+                                          {44, "800"}};
   if (version >= 4)
     items[54] = "10";
   transfer::ItemList format;
@@ -449,13 +458,12 @@ TEST_F(TransferScreenTest, EveryDataVersionFormAndCodeImportsByKeys) {
         std::string text;
         for (int32_t n = 0; n < 2; ++n)
           text += FileLine(version, number + n / 2, form) + "\r\n";
-        const std::string path = home_.file("v" + std::to_string(version) + "-" +
-                                            std::to_string(form) + "-" + std::to_string(code) +
-                                            ".txt");
-        std::ofstream(path, std::ios::binary)
-            << (code == 1   ? "\xEF\xBB\xBF" + text
-                : code == 2 ? com::text::ToUtf16Le(text, true)
-                            : com::text::ToCp932(text));
+        const std::string path =
+            home_.file("v" + std::to_string(version) + "-" + std::to_string(form) + "-" +
+                       std::to_string(code) + ".txt");
+        std::ofstream(path, std::ios::binary) << (code == 1   ? "\xEF\xBB\xBF" + text
+                                                  : code == 2 ? com::text::ToUtf16Le(text, true)
+                                                              : com::text::ToCp932(text));
         view->formats_[form].SetCheck(1);
         for (int32_t other = 0; other < 4; ++other) {
           if (other != form)
@@ -498,6 +506,64 @@ TEST_F(TransferScreenTest, EveryDataVersionFormAndCodeImportsByKeys) {
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
   EXPECT_EQ(Count("NJucd", "NJucdMkbn = 0"), 2 * expected);
+}
+
+QWidget* ReferenceWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+      return w;
+  }
+  return nullptr;
+}
+
+// F8 in a code field of the export conditions opens its master's reference; a choice fills the
+// field and moves on to the pair's other field, Escape hands the focus back to the field.
+TEST_F(TransferScreenTest, F8OpensTheReferenceOfTheCodeFieldAndHandsTheFocusBack) {
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* view = Pick(frame, 8);
+  ASSERT_EQ(view->GetFunctionNo(), 52);
+  view->dateFrom_.put_Date(20240101);
+  view->dateTo_.put_Date(20241231);
+  nuvclient::CNuvEdit& from = view->codes_[transfer::CBaseView::kEmployee][0];
+  nuvclient::CNuvEdit& to = view->codes_[transfer::CBaseView::kEmployee][1];
+  const auto focusIn = [](ui::CWnd& field) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == field.widget() || field.widget()->isAncestorOf(focus));
+  };
+  from.SetFocus();
+  ProcessEvents();
+  ASSERT_TRUE(focusIn(from));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+  ProcessEvents();
+  QWidget* reference = ReferenceWindow();
+  ASSERT_NE(reference, nullptr);
+  reference->activateWindow();
+  ProcessEvents();
+  reference->grab().save(QString::fromStdString(OutputFile("employee-reference.png")));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_FALSE(from.get_Text().empty());
+  mainFrame_->widget()->activateWindow();
+  ProcessEvents();
+  EXPECT_TRUE(focusIn(to));
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+  ProcessEvents();
+  reference = ReferenceWindow();
+  ASSERT_NE(reference, nullptr);
+  reference->activateWindow();
+  ProcessEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ProcessEvents();
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  mainFrame_->widget()->activateWindow();
+  ProcessEvents();
+  EXPECT_TRUE(focusIn(to));
+  EXPECT_TRUE(to.get_Text().empty());
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 }  // namespace
