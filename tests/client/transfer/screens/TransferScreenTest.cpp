@@ -566,4 +566,22 @@ TEST_F(TransferScreenTest, F8OpensTheReferenceOfTheCodeFieldAndHandsTheFocusBack
     ADD_FAILURE() << box.text;
 }
 
+// An export whose output-image producer cannot be made: the view shows the failure with the
+// component's text, writes nothing and keeps the screen usable.
+TEST_F(TransferScreenTest, AnExportWhoseProducerIsMissingShowsTheFailure) {
+  ASSERT_EQ(com::UnregisterModule(NUVO_HANYOEXPORT_MODULE_PATH), com::S_OK);
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* view = Pick(frame, 8);
+  ASSERT_EQ(view->GetFunctionNo(), 52);
+  view->fileName_.put_Text(home_.file("never.csv"));
+  view->OnExecute();
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "汎用データの受入・作成");
+  EXPECT_FALSE(answers.boxes[0].text.empty());
+  EXPECT_FALSE(std::filesystem::exists(home_.file("never.csv")));
+  EXPECT_FALSE(view->GetDocument()->SlipType()->HoldsOutputObject());
+  EXPECT_EQ(view->SendMessage(ui::kMsgCloseRequest), 0);
+}
+
 }  // namespace
