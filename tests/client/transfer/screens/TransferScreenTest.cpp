@@ -36,6 +36,7 @@
 #include "platform/win/Profile.h"
 #include "platform/win/Registry.h"
 #include "support/SiteFixture.h"
+#include "tests/support/PluginExports.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -582,6 +583,22 @@ TEST_F(TransferScreenTest, AnExportWhoseProducerIsMissingShowsTheFailure) {
   EXPECT_FALSE(std::filesystem::exists(home_.file("never.csv")));
   EXPECT_FALSE(view->GetDocument()->SlipType()->HoldsOutputObject());
   EXPECT_EQ(view->SendMessage(ui::kMsgCloseRequest), 0);
+}
+
+// The site's set-up registers both sides' program ids, and the client opens each headless.
+TEST_F(TransferScreenTest, SiteSetupRegistersBothSidesAndTheClientOpensEach) {
+  const std::string folder = std::filesystem::path(NUVO_JX500_PATH).parent_path().string();
+  const nuvo_test::HostPrograms programs(home_.path(), NUVO_HOST_PATH, NUVO_CLIENT_PATH);
+  const auto [setUp, setUpOutput] = programs.SetUp(folder);
+  ASSERT_EQ(setUp, 0) << setUpOutput;
+  EXPECT_NE(setUpOutput.find("libNuvHanyoExport.so"), std::string::npos) << setUpOutput;
+  for (const char* id : {"JX500", "PX500"}) {
+    SCOPED_TRACE(id);
+    const auto [opened, openOutput] =
+        programs.Client(std::string("--open ") + id + " --exit-after-open");
+    EXPECT_EQ(opened, 0) << openOutput;
+    EXPECT_NE(openOutput.find(std::string("opened ") + id), std::string::npos) << openOutput;
+  }
 }
 
 }  // namespace
