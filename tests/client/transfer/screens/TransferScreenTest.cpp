@@ -601,4 +601,44 @@ TEST_F(TransferScreenTest, SiteSetupRegistersBothSidesAndTheClientOpensEach) {
   }
 }
 
+// The condition pairs keep their order when the focus leaves them for another control of the
+// form, and the settings take them as shown.
+TEST_F(TransferScreenTest, ConditionPairsAreOrderedWhenTheFocusLeavesThem) {
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* view = Pick(frame, 8);
+  ASSERT_EQ(view->GetFunctionNo(), 52);
+  nuvclient::CNuvEdit& from = view->codes_[transfer::CBaseView::kPartner][0];
+  nuvclient::CNuvEdit& to = view->codes_[transfer::CBaseView::kPartner][1];
+  from.put_Text("C009");
+  to.put_Text("C001");
+  to.SetFocus();
+  ProcessEvents();
+  view->formats_[1].SetFocus();  // a direct child of the form
+  ProcessEvents();
+  EXPECT_EQ(from.get_Text(), "C001");
+  EXPECT_EQ(to.get_Text(), "C009");
+  // Moving inside the pair leaves it as it is.
+  from.put_Text("C008");
+  from.SetFocus();
+  ProcessEvents();
+  to.SetFocus();
+  ProcessEvents();
+  EXPECT_EQ(from.get_Text(), "C008");
+
+  view->dateFrom_.put_Date(20241231);
+  view->dateTo_.put_Date(20240101);
+  view->dateTo_.SetFocus();
+  ProcessEvents();
+  view->formats_[1].SetFocus();
+  ProcessEvents();
+  EXPECT_EQ(view->dateFrom_.get_Date(), 20240101);
+  EXPECT_EQ(view->dateTo_.get_Date(), 20241231);
+
+  const transfer::HanyoSettings settings = view->GatherSettings();
+  EXPECT_EQ(settings.partnerFrom, "C008");
+  EXPECT_EQ(settings.dateFrom, 20240101);
+  EXPECT_EQ(settings.exportSlipKind, 80);
+}
+
 }  // namespace
