@@ -58,6 +58,7 @@
 #include "platform/components/tables/EstimateSlipTableComponent.h"
 #include "platform/components/tables/NMonTableComponent.h"
 #include "platform/components/tables/OrderSlipTableComponent.h"
+#include "platform/components/tables/ChecklistReaderComponent.h"
 #include "platform/components/tables/SalesSlipTableComponent.h"
 #include "platform/components/tables/ShipmentSlipTableComponent.h"
 #include "platform/components/tables/SlipNumberTableComponent.h"
@@ -73,6 +74,7 @@ constexpr CatalogEntry kEntries[] = {
     EntryOf<RecordLockService>(),
     EntryOf<FormatInfoProvider>(),
     EntryOf<SalesSlipTableComponent>(),
+    EntryOf<ChecklistReaderComponent>(),
     EntryOf<OrderSlipTableComponent>(),
     EntryOf<ShipmentSlipTableComponent>(),
     EntryOf<SlipNumberTableComponent>(),
