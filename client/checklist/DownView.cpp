@@ -112,12 +112,13 @@ void CDownView::LayoutConditions() {
   const int32_t a = w / 2;
   const int32_t b = h / 2;
   periodLabel_.SetWindowText(doc->program().periodLabel());
-  periodLabel_.MoveWindow(a, b, 24 * w, b + 4 * h);
+  // Each label one line high above its controls, so that neither covers the other.
+  periodLabel_.MoveWindow(a, b, 24 * w, h);
   const int32_t d = h + h / 2;
   periodFrom_.MoveWindow(a + w, 2 * b + h, 10 * w, d);
   periodTo_.MoveWindow(a + 11 * w, 2 * b + h, 12 * w, d);
-  numbersLabel_.MoveWindow(a + 25 * w, b, 17 * w, b + 4 * h);
-  numbers_.MoveWindow(a + 25 * w + a, b + h, 16 * w, 3 * h);
+  numbersLabel_.MoveWindow(a + 25 * w, b, 17 * w, h);
+  numbers_.MoveWindow(a + 25 * w + a, 2 * b + h, 16 * w, d);
 }
 
 void CDownView::InitConditionControls() {
@@ -143,6 +144,16 @@ void CDownView::InitConditionControls() {
   numbers_.put_Max(com::Currency::Int(kLastSlipNumber));
   numbers_.put_Value(0, com::Currency::Int(1));
   numbers_.put_Value(1, com::Currency::Int(kLastSlipNumber));
+  // The conditions the clerk kept last time, when the store has them, rather than today's date:
+  // the list pane carries these controls into the conditions before every search.
+  nuvrs::CWrapRs& conditions = doc->conditions();
+  if (conditions && conditions.is_record_exist()) {
+    conditions.first();
+    SetConditions({conditions.get_value("sh_proceedsstart").ToI4(),
+                   conditions.get_value("sh_proceedsend").ToI4(),
+                   conditions.get_value("sh_denpstart").ToI4(),
+                   conditions.get_value("sh_denpend").ToI4()});
+  }
 }
 
 ConditionRanges CDownView::GetConditions() {

@@ -35,8 +35,6 @@ constexpr ui::DocumentClass kShipmentDocument{"CJ6361Doc", &MakeDocument<j6361::
 constexpr ui::ViewClass kListViewClass = ui::RuntimeClassOf<CJ6361View, ui::CView>("CJ6361View");
 constexpr ui::ViewClass kSlipViewClass = ui::RuntimeClassOf<CDownView, ui::CView>("CDownView");
 
-constexpr int32_t kListPaneHeight = 199;
-
 // The templates live until the process ends: closing them during static destruction would come
 // after the application is gone.
 ui::CDocTemplate* salesTemplate = nullptr;
@@ -100,7 +98,7 @@ extern "C" [[gnu::visibility("default")]] int32_t CreateClient(ui::CFrameWnd* pa
     if (splitter->CreateStatic(parent, 2, 1)) {
       splitter->CreateView(0, 0, kListViewClass, {0, 0}, context);
       splitter->CreateView(1, 0, kSlipViewClass, {0, 0}, context);
-      splitter->SetRowInfo(0, kListPaneHeight, 0);
+      splitter->SetRowInfo(0, j6361::kListPaneHeight, 0);
       splitter->RecalcLayout();
     }
     if (context != nullptr) {

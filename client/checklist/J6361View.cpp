@@ -223,6 +223,18 @@ void CJ6361View::FitGrid() {
 void CJ6361View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {
   ui::CFormView::OnSize(type, cx, cy);
   FitGrid();
+  // The panes were laid out before the frame had a size: the slip pane gets its height once the
+  // frame has one.
+  CJ6361Doc* doc = GetDocument();
+  ui::CSplitterWnd* splitter = doc != nullptr ? doc->splitter() : nullptr;
+  if (panesLaidOut_ || splitter == nullptr)
+    return;
+  ui::CRect area;
+  splitter->GetClientRect(&area);
+  if (area.Height() > kListPaneHeight) {
+    panesLaidOut_ = true;
+    splitter->RecalcLayout();
+  }
 }
 
 int32_t CJ6361View::ListRowCount() const {

@@ -26,6 +26,8 @@ inline constexpr int32_t kListGridId = 1004;
 inline constexpr ui::UINT kMsgRestoreSelection = 1425;
 inline constexpr ui::UINT kMsgSelectColor = 1424;
 inline constexpr uint32_t kInactiveSelectColor = 0xBEBEBE;
+// The list pane's height in pixels above the slip pane.
+inline constexpr int32_t kListPaneHeight = 199;
 
 class CJ6361View : public ui::CFormView, public ListPane {
  public:
@@ -102,6 +104,7 @@ class CJ6361View : public ui::CFormView, public ListPane {
   int32_t selectedLast_ = -1;
   int32_t focusRow_ = -1;
   int32_t topRow_ = 0;
+  bool panesLaidOut_ = false;
 
   std::mutex printMutex_;
   std::condition_variable printEnded_;

@@ -61,6 +61,7 @@ TEST_F(ChecklistFaultsTest, ASlipWithALineOutsideTheRecordIsRefusedWithTheMessag
 
 TEST_F(ChecklistFaultsTest, AClerkWhoseAuthorityCannotBeReadSeesNoGrossProfit) {
   StoreConditions("J6361", 20240501, 20240531);
+  ASSERT_NE(RegisterSlip(50, 20240515), 0);
   {
     j6361::CJ6361View* view = Open("J6361");
     ASSERT_NE(view, nullptr);

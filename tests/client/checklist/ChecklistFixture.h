@@ -134,6 +134,10 @@ class ChecklistFixture : public nuvo_test::SiteFixture {
       return nullptr;
     for (int i = 0; i < 20; ++i)
       nuvo_test::ProcessEvents();
+    // The offscreen platform leaves the main window inactive once a modal window closed, where
+    // a desktop hands it back.
+    mainFrame_->widget()->activateWindow();
+    nuvo_test::ProcessEvents();
     frames_.push_back(frame);
     auto* doc = dynamic_cast<j6361::CJ6361Doc*>(frame->GetActiveDocument());
     if (doc == nullptr || doc->splitter() == nullptr)

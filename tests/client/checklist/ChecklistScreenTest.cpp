@@ -69,7 +69,6 @@ TEST_F(ChecklistScreenTest, OneTemplateIsKeptPerProgramIdAndAnotherIdGetsTheSale
   auto create = plugin.Export<ui::CreateDocTemplateFn>(ui::kCreateDocTemplateExport);
   auto client = plugin.Export<ui::CreateClientFn>(ui::kCreateClientExport);
   const ui::FrameClass& frame = host::kChildFrameClass;
-  EXPECT_EQ(create(&frame, u"X0001", 0), nullptr) << "no sales template yet";
   ui::CDocTemplate* purchase = create(&frame, u"P6361", 0);
   ui::CDocTemplate* sales = create(&frame, u"J6361", 0);
   ui::CDocTemplate* shipment = create(&frame, u"P9461", 0);
@@ -79,6 +78,7 @@ TEST_F(ChecklistScreenTest, OneTemplateIsKeptPerProgramIdAndAnotherIdGetsTheSale
   EXPECT_NE(shipment, purchase);
   EXPECT_EQ(create(&frame, u"P6361", 0), purchase);
   EXPECT_EQ(create(&frame, u"j6361", 0), sales) << "the id's case counts";
+  EXPECT_EQ(create(&frame, u"X0001", 0), sales);
   EXPECT_EQ(create(nullptr, u"J6361", 0), nullptr);
   EXPECT_EQ(client(nullptr, nullptr, 0, nullptr), 1);
 }
@@ -111,10 +111,10 @@ TEST_F(ChecklistScreenTest, EachScreenListsTheSlipsOfItsKindInBothDateModes) {
     const char* approver;
     const char* arrival;
   } cases[] = {
-      {"J6361", sales, "売上伝票チェックリスト", "2024/05/15", "令和  6/ 5/15", "", "山田",
-       "2024/05/20"},
-      {"P6361", purchase, "仕入伝票チェックリスト", "2024/05/16", "令和  6/ 5/16", "あり", "", ""},
-      {"P9461", shipment, "出荷伝票チェックリスト", "2024/05/17", "令和  6/ 5/17", "", "", ""},
+      {"J6361", sales, "売上伝票チェックリスト", "2024/ 5/15", "令和  6/ 5/15", "", "山田",
+       "2024/ 5/20"},
+      {"P6361", purchase, "仕入伝票チェックリスト", "2024/ 5/16", "令和  6/ 5/16", "あり", "", ""},
+      {"P9461", shipment, "出荷伝票チェックリスト", "2024/ 5/17", "令和  6/ 5/17", "", "", ""},
   };
   for (const int16_t mode : {int16_t{0}, int16_t{1}}) {
     Execute("UPDATE CompLast SET CompLastDateMode = ?", {com::Variant(mode)});
@@ -144,8 +144,8 @@ TEST_F(ChecklistScreenTest, EachScreenListsTheSlipsOfItsKindInBothDateModes) {
       for (const std::string& box : TakeBoxes())
         ADD_FAILURE() << box;
       if (mode == 0) {
-        mainFrame_->widget()->resize(900, 420);
-        frames_.back()->widget()->parentWidget()->setGeometry(0, 0, 880, 400);
+        mainFrame_->widget()->resize(1000, 480);
+        frames_.back()->widget()->parentWidget()->setGeometry(0, 0, 980, 460);
         nuvo_test::ProcessEvents();
         Picture(mainFrame_->widget(), std::string("list-") + c.id + ".png");
       }

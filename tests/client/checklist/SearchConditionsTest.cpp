@@ -77,12 +77,15 @@ TEST_F(SearchConditionsTest, OnlyTheComparedKeysReadTheListAgain) {
   }
 }
 
-TEST_F(SearchConditionsTest, TheUserIsComparedTrimmedAndAMissingRowAlwaysReads) {
+TEST_F(SearchConditionsTest, TheUserIsComparedWithoutTrailingBlanksAndAMissingRowAlwaysReads) {
   const struct {
     const char* before;
     const char* after;
     bool reloads;
-  } cases[] = {{"yamada", "  yamada  ", false}, {"yamada", "Yamada", true}, {"", " ", false}};
+  } cases[] = {{"yamada", "yamada   ", false},
+               {"yamada", "Yamada", true},
+               {"", " ", false},
+               {"yamada", " yamada", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.before) + "|" + c.after);
     nuvrs::CWrapRs previous(Row());
