@@ -16,8 +16,8 @@ struct ListState {
   int32_t rows = 0;
   int32_t firstSelected = -1;  // the grid's selection range; below 0 nothing is selected
   int32_t lastSelected = -1;
-  int32_t marked = 0;          // rows in the grid's multi-selection
-  bool listActive = false;     // the list pane is the splitter's active pane
+  int32_t marked = 0;       // rows in the grid's multi-selection
+  bool listActive = false;  // the list pane is the splitter's active pane
   bool hasCurrentRecord = false;
   int32_t currentRow = 0;
 };

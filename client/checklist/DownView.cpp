@@ -45,8 +45,8 @@ ListPane* CDownView::List() const {
 }
 
 void CDownView::Bind() {
-  for (const ui::UINT message : {ui::kMsgPreferredSize, ui::kMsgHostRequest, ui::kMsgHostValue,
-                                 ui::kMsgCloseRequest}) {
+  for (const ui::UINT message :
+       {ui::kMsgPreferredSize, ui::kMsgHostRequest, ui::kMsgHostValue, ui::kMsgCloseRequest}) {
     OnMessage(message, [this, message](ui::WPARAM w, ui::LPARAM l) {
       ListPane* list = List();
       return list == nullptr ? ui::LRESULT{0} : list->HostMessage(message, w, l);

@@ -239,8 +239,8 @@ void CJ6361Doc::LoadSlipClassNames() {
   std::vector<SlipClass> classes;
   if (rows.is_record_exist()) {
     for (rows.first(); !rows.is_eof() && classes.size() < kSlipClassEntries; rows.next()) {
-      classes.push_back({nuvtools::ShortValue(rows.get_value("ListCode")),
-                         rows.get_trimmedstr("ListName")});
+      classes.push_back(
+          {nuvtools::ShortValue(rows.get_value("ListCode")), rows.get_trimmedstr("ListName")});
     }
   }
   slipClasses_ = std::move(classes);
@@ -266,9 +266,9 @@ bool CJ6361Doc::LoadExpansionItems() {
       return true;
     for (rows.first(); !rows.is_eof(); rows.next()) {
       const int16_t number = nuvtools::ShortValue(rows.get_value("HanExpItemSkbn"));
-      expansionItems_.try_emplace(number,
-                                  ExpansionItem{rows.get_trimmedstr("HanExpItemName"),
-                                                nuvtools::ShortValue(rows.get_value("HanExpItemKeta"))});
+      expansionItems_.try_emplace(
+          number, ExpansionItem{rows.get_trimmedstr("HanExpItemName"),
+                                nuvtools::ShortValue(rows.get_value("HanExpItemKeta"))});
     }
   } catch (const com::ComError& error) {
     ShowComError(error);
@@ -387,8 +387,7 @@ std::string CJ6361Doc::RowApprover(int32_t row) const {
 std::string CJ6361Doc::DateText(int32_t yyyymmdd, bool copyForm) const {
   if (copyForm)
     return nuvtools::FormatDate("%04Y/%02M/%02D", yyyymmdd);
-  return nuvtools::FormatDate(company_.dateMode != 0 ? "%N %2n/%2M/%2D" : "%4Y/%2M/%2D",
-                              yyyymmdd);
+  return nuvtools::FormatDate(company_.dateMode != 0 ? "%N %2n/%2M/%2D" : "%4Y/%2M/%2D", yyyymmdd);
 }
 
 std::optional<RowTexts> CJ6361Doc::GetRowTexts(int32_t row, bool copyForm) const {
@@ -452,8 +451,8 @@ bool CJ6361Doc::ReadRowSlip(int32_t row) {
     ShowComError(error);
     return false;
   }
-  withdrawRight_ =
-      approvalRight_ && HasApprovalRight(userId_, TrimmedRight(slip_->header.NDfhCheckUserID.Utf8()));
+  withdrawRight_ = approvalRight_ &&
+                   HasApprovalRight(userId_, TrimmedRight(slip_->header.NDfhCheckUserID.Utf8()));
   UpdateEditState();
   return true;
 }
@@ -470,9 +469,8 @@ bool CJ6361Doc::HasArrivalDate() const {
 
 bool CJ6361Doc::IsEntryProgramSlip() const {
   const std::string programClass = slip_->header.NDfhProgramClass.Utf8();
-  return std::ranges::any_of(kEntryPrograms, [&](std::string_view id) {
-    return SameProgram(programClass, id);
-  });
+  return std::ranges::any_of(kEntryPrograms,
+                             [&](std::string_view id) { return SameProgram(programClass, id); });
 }
 
 void CJ6361Doc::UpdateEditState() {

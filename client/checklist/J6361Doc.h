@@ -32,8 +32,8 @@ namespace j6361 {
 
 // The company's settings as the checklist reads them.
 struct CompanySettings {
-  int16_t dateMode = 0;         // 0 Western years, any other value the Japanese eras
-  int32_t earliestDate = 0;     // the first date a clerk may enter (yyyymmdd, 0 none)
+  int16_t dateMode = 0;      // 0 Western years, any other value the Japanese eras
+  int32_t earliestDate = 0;  // the first date a clerk may enter (yyyymmdd, 0 none)
   int32_t latestDate = 40001231;
   int16_t approvalOverride = 0;  // 1: the approval of any slip may be changed
   std::array<int32_t, 3> projectStart{};

@@ -48,6 +48,12 @@ CJ6361Doc* CJ6361View::GetDocument() const {
 }
 
 void CJ6361View::Bind() {
+  BindCommands();
+  BindMessages();
+  BindGridEvents();
+}
+
+void CJ6361View::BindCommands() {
   OnCommand(ID_FILE_PRINT_SETUP, [this] {
     CJ6361Doc* doc = GetDocument();
     if (!printSetup_ || doc == nullptr)
@@ -88,12 +94,13 @@ void CJ6361View::Bind() {
   OnUpdateCommandUI(ID_EDIT_PASTE, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_EDIT_CUT, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_SWITCH, [](ui::CCmdUI& ui) { ui.Enable(true); });
+}
 
+void CJ6361View::BindMessages() {
   for (const ui::UINT message : {ui::kMsgPreferredSize, ui::kMsgHostNotice, ui::kMsgHostRequest,
                                  ui::kMsgHostValue, ui::kMsgCloseRequest}) {
-    OnMessage(message, [this, message](ui::WPARAM w, ui::LPARAM l) {
-      return HostMessage(message, w, l);
-    });
+    OnMessage(message,
+              [this, message](ui::WPARAM w, ui::LPARAM l) { return HostMessage(message, w, l); });
   }
   OnMessage(kMsgSelectColor, [this](ui::WPARAM w, ui::LPARAM) {
     grid_.put_SelectColor(static_cast<ui::OLE_COLOR>(w));
@@ -111,31 +118,31 @@ void CJ6361View::Bind() {
     SetStatusText(grid_.get_RowCount() > 0 ? 1 : 0);
     return ui::LRESULT{0};
   });
+}
 
+void CJ6361View::BindGridEvents() {
   using Events = ui::GridEvents;
   OnEvent<Events::GetData>(kListGridId, [this](int32_t area, int32_t row) {
     if (area == ui::kAreaBody)
       FillRow(row);
     return true;
   });
-  OnEvent<Events::SelectionChanged>(kListGridId, [this](int32_t c1, int32_t c2, int32_t r1,
-                                                        int32_t r2) {
-    OnGridSelChange(c1, c2, r1, r2);
-    return true;
-  });
+  OnEvent<Events::SelectionChanged>(kListGridId,
+                                    [this](int32_t c1, int32_t c2, int32_t r1, int32_t r2) {
+                                      OnGridSelChange(c1, c2, r1, r2);
+                                      return true;
+                                    });
   OnEvent<Events::CellMoved>(kListGridId,
                              [this](int32_t area, const std::string& key, int32_t row) {
                                OnGridCurCellChange(area, key, row);
                                return true;
                              });
   // The arrows move the current cell; the clerk's row follows, as a click on it would.
-  OnEvent<Events::CellEntered>(kListGridId,
-                               [this](int32_t area, const std::string&, int32_t row) {
-                                 if (area == ui::kAreaBody && row >= 0 && row != currentRow_ &&
-                                     row < grid_.get_RowCount())
-                                   SelectRow(row);
-                                 return true;
-                               });
+  OnEvent<Events::CellEntered>(kListGridId, [this](int32_t area, const std::string&, int32_t row) {
+    if (area == ui::kAreaBody && row >= 0 && row != currentRow_ && row < grid_.get_RowCount())
+      SelectRow(row);
+    return true;
+  });
   OnEvent<Events::KeyDown>(kListGridId, [this](int32_t key, int32_t shift, int32_t, bool* go) {
     // Tab goes to the slip pane, whatever cell of the row is current.
     if (key == kVkTab && (shift & 1) == 0) {
@@ -180,8 +187,7 @@ void CJ6361View::OnInitialUpdate() {
   ReadCharacterSize();
   doc->SetDateLimit(slipkit::HostAsksForClosedDate(GetTopLevelFrame()) ? 0 : -1);
   try {
-    printSetup_ =
-        slipkit::CreateComponent<components::IPrintSetup>(components::kClsidPrintSetup);
+    printSetup_ = slipkit::CreateComponent<components::IPrintSetup>(components::kClsidPrintSetup);
   } catch (const com::ComError& error) {
     // Without the print engine the screen shows nothing it could not print.
     doc->ShowComError(error, this);
@@ -452,8 +458,7 @@ void CJ6361View::OnGridSelChange(int32_t, int32_t, int32_t firstRow, int32_t las
     return;
   if (firstRow == selectedFirst_ && lastRow == selectedLast_)
     return;
-  const int32_t focus =
-      firstRow < lastRow && firstRow == selectedFirst_ ? lastRow : firstRow;
+  const int32_t focus = firstRow < lastRow && firstRow == selectedFirst_ ? lastRow : firstRow;
   selectedFirst_ = firstRow;
   selectedLast_ = lastRow;
   focusRow_ = focus;
@@ -521,7 +526,8 @@ ListState CJ6361View::CurrentListState() const {
   const int32_t selected = grid_.GetSelectCount();
   s.marked = selected > 1 ? selected : 0;
   ui::CSplitterWnd* splitter = doc->splitter();
-  s.listActive = splitter == nullptr || splitter->GetPane(0, 0) == GetParentFrame()->GetActiveView();
+  s.listActive =
+      splitter == nullptr || splitter->GetPane(0, 0) == GetParentFrame()->GetActiveView();
   s.hasCurrentRecord = doc->HasCurrentRecord();
   s.currentRow = currentRow_;
   return s;
@@ -570,8 +576,7 @@ void CJ6361View::SetStatusText(int32_t message) {
   int32_t number = message;
   if (message == 1)
     number = doc->program().sales() ? kHintSales : kHintOther;
-  frame->SetMessageText(number == 0 ? std::string()
-                                    : nuvclient::CUtility::LoadHintText(number));
+  frame->SetMessageText(number == 0 ? std::string() : nuvclient::CUtility::LoadHintText(number));
 }
 
 bool CJ6361View::OpenSlip(int32_t line) {

@@ -72,6 +72,9 @@ class CJ6361View : public ui::CFormView, public ListPane {
 
  private:
   void Bind();
+  void BindCommands();
+  void BindMessages();
+  void BindGridEvents();
   void InitGrid();
   void FitGrid();
   void ClearGrid();

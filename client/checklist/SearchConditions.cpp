@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/com/Variant.h"
 #include "platform/com/ErrorInfo.h"
+#include "platform/com/Variant.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
 
@@ -19,8 +19,8 @@ constexpr std::array<std::string_view, 6> kLongs = {"sh_proceedsstart", "sh_proc
                                                     "sh_denpstart",     "sh_denpend",
                                                     "sh_startdate",     "sh_enddate"};
 constexpr std::array<std::string_view, 8> kShortsLast = {
-    "sh_userauthorityarari", "sh_notrequired",        "sh_required", "sh_updateafterrequest",
-    "sh_deleteafterrequest", "sh_notrequest",         "sh_approvaltype", "sh_cyohyo"};
+    "sh_userauthorityarari", "sh_notrequired", "sh_required",     "sh_updateafterrequest",
+    "sh_deleteafterrequest", "sh_notrequest",  "sh_approvaltype", "sh_cyohyo"};
 
 int16_t ShortOf(const nuvrs::CWrapRs& rows, std::string_view key) {
   return rows.get_value(key).ToI2();

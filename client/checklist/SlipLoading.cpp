@@ -18,12 +18,13 @@ constexpr int16_t kDirectedLine = 9;  // NDfSiji of a line the slip only carries
 
 // Members the checklist never reads from the reader's rows: they stay 0 or empty.
 constexpr std::array<std::string_view, 7> kHeaderNotRead = {
-    "NDfhFusenFlag",         "NDfhYunyu",          "NDfhNTmsmKai1",  "NDfhVendorType",
-    "NDfhNTmsmDeliveryDays", "NDfhNTmsm3DeliveryDays", "NDfhMotoDenpYmd"};
+    "NDfhFusenFlag",         "NDfhYunyu",
+    "NDfhNTmsmKai1",         "NDfhVendorType",
+    "NDfhNTmsmDeliveryDays", "NDfhNTmsm3DeliveryDays",
+    "NDfhMotoDenpYmd"};
 constexpr std::array<std::string_view, 10> kLineNotRead = {
-    "NDfLink1OldID",  "NDfLink1Code",   "NDfLink1ShortName", "NDfLink1LongName1",
-    "NDfLink1LongName2", "NDfVendorType", "NDfAccCode",     "NDfAccName",
-    "NDfAccLongName", "NDfTaxCodeKbn"};
+    "NDfLink1OldID", "NDfLink1Code", "NDfLink1ShortName", "NDfLink1LongName1", "NDfLink1LongName2",
+    "NDfVendorType", "NDfAccCode",   "NDfAccName",        "NDfAccLongName",    "NDfTaxCodeKbn"};
 
 template <size_t N>
 bool Skipped(const std::array<std::string_view, N>& names, std::string_view name) {

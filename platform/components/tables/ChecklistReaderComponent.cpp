@@ -54,7 +54,8 @@ struct BoundQuery {
   }
   void Range(std::string_view column, int32_t from, int32_t to) {
     if (to > 0)
-      Add(" AND " + std::string(column) + " BETWEEN ? AND ?", {com::Variant(from), com::Variant(to)});
+      Add(" AND " + std::string(column) + " BETWEEN ? AND ?",
+          {com::Variant(from), com::Variant(to)});
     else if (from > 0)
       Add(" AND " + std::string(column) + " >= ?", {com::Variant(from)});
   }
@@ -120,8 +121,8 @@ com::HRESULT ChecklistReaderComponent::GetSlip(int16_t kind, ado::Recordset* con
     head.Bind(1, com::Variant(id)).Bind(2, com::Variant(kind));
     ado::RecordsetPtr readHeader = database::RecordsetLoader::Load(head, "NDfhResult");
     if (readHeader->IsEOF())
-      ThrowFailure(com::E_FAIL, "No slip of kind " + std::to_string(kind) + " has the id " +
-                                    std::to_string(id));
+      ThrowFailure(com::E_FAIL,
+                   "No slip of kind " + std::to_string(kind) + " has the id " + std::to_string(id));
     readHeader->SetValue("NDfhResult", com::Variant(int32_t{0}));
     readHeader->SetValue("NDfhPast", com::Variant(int16_t{0}));
     readHeader->Update();

@@ -9,8 +9,7 @@
 
 namespace components {
 
-class ChecklistReaderComponent
-    : public com::Object<ChecklistReaderComponent, IChecklistReader> {
+class ChecklistReaderComponent : public com::Object<ChecklistReaderComponent, IChecklistReader> {
  public:
   static constexpr ComponentInfo kInfo{kClsidChecklistReader, "ChecklistReader"};
 

@@ -86,9 +86,9 @@ class ChecklistFixture : public nuvo_test::SiteFixture {
     EXPECT_TRUE(com::SUCCEEDED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, slips)));
     if (!slips)
       return 0;
-    constexpr sample::SalesSlipLine kLines[] = {
-        {sample::kProductTea, "緑茶 500ml", "本", sample::kWarehouseMain, 24, 110, 60, "18",
-         "0.08"}};
+    constexpr sample::SalesSlipLine kLines[] = {{sample::kProductTea, "緑茶 500ml", "本",
+                                                 sample::kWarehouseMain, 24, 110, 60, "18",
+                                                 "0.08"}};
     constexpr sample::SalesTaxLine kTax[] = {{"18", "0.08", 212}};
     const sample::SalesSlipRows slip = sample::MakeSalesSlip(date, kLines, kTax);
     slip.header->MoveFirst();

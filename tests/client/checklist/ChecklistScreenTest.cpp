@@ -93,9 +93,10 @@ TEST_F(ChecklistScreenTest, EachScreenListsTheSlipsOfItsKindInBothDateModes) {
   ASSERT_NE(purchase, 0);
   ASSERT_NE(shipment, 0);
   // The sales slip arrived on the 20th and was approved by yamada; the purchase slip has a note.
-  Execute("UPDATE NDfh SET NDfhYmd3 = 20240520, NDfhKijun = 1, NDfhCheckDate = 20240516, "
-          "NDfhCheckUserID = 'yamada' WHERE NDfhID = ?",
-          {com::Variant(sales)});
+  Execute(
+      "UPDATE NDfh SET NDfhYmd3 = 20240520, NDfhKijun = 1, NDfhCheckDate = 20240516, "
+      "NDfhCheckUserID = 'yamada' WHERE NDfhID = ?",
+      {com::Variant(sales)});
   Execute("UPDATE NDf SET NDfFusenFlag = 1 WHERE NDfNHedID = ? AND NDfMkbn <> 7",
           {com::Variant(purchase)});
   for (const char* id : {"J6361", "P6361", "P9461"})
