@@ -26,7 +26,6 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Splitter.h"
 #include "platform/ui/UserProfile.h"
-#include "platform/win/Profile.h"
 
 namespace j6361 {
 namespace {
@@ -48,18 +47,10 @@ nuvrs::CWrapRs Required(ado::RecordsetPtr rows) {
   return nuvrs::CWrapRs(std::move(rows));
 }
 
+// An id as the user table keeps it: blanks at its end are no part of it.
 std::string TrimmedRight(std::string text) {
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
+  text.erase(text.find_last_not_of(' ') + 1);
   return text;
-}
-
-int32_t AreaId() {
-  try {
-    return nuvclient::LastUsedAreaId();
-  } catch (const win::ProfileError&) {
-    return 0;
-  }
 }
 
 // 0 when `programClass` is `programId`, or a class the site assigned to it.
@@ -146,7 +137,7 @@ bool CJ6361Doc::LoadUserAuthority(const std::string& userId) {
   try {
     auto users = CreateComponent<components::IUserMaster>(components::kClsidUserMaster);
     ado::RecordsetPtr answer;
-    Check(users->GetAuthority(userId, AreaId(), &answer));
+    Check(users->GetAuthority(userId, nuvclient::LastUsedAreaIdOrZero(), &answer));
     nuvrs::CWrapRs rows = Required(std::move(answer));
     if (!rows.is_record_exist())
       return false;

@@ -25,10 +25,7 @@
 #include "client/checklist/DownView.h"
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361View.h"
-#include "client/host/HostMainFrame.h"
-#include "client/host/LoginUser.h"
 #include "host/BookCheck.h"
-#include "host/ScreenSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Variant.h"
@@ -40,7 +37,7 @@
 #include "platform/ui/Splitter.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 #include "tests/client/sales/ModalSteps.h"
-#include "tests/support/SiteFixture.h"
+#include "tests/support/ScreenHostFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace checklist_test {
@@ -48,36 +45,18 @@ namespace checklist_test {
 namespace sample = components::sample;
 using sales_test::ModalSteps;
 
-class ChecklistFixture : public nuvo_test::SiteFixture {
+class ChecklistFixture : public nuvo_test::ScreenHostFixture {
  protected:
   ChecklistFixture()
-      : SiteFixture(nuvo_test::Site{
-            .sampleCompany = true,
-            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
-                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-                        NUVO_NSYKREGIST_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH},
-            .caller = "yamada",
-            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-    host::RegisterScreenLibrary("J6361", NUVO_J6361_PATH);
-    LogIn("yamada");
-  }
-  void TearDown() override {
-    mainFrame_.reset();
-    nuvo_test::ProcessEvents();
-    scope_.reset();
-    SiteFixture::TearDown();
-  }
-
-  void LogIn(const std::string& user) {
-    mainFrame_.reset();
-    host::StartSession(user);
-    mainFrame_ = std::make_unique<host::HostMainFrame>();
-    ASSERT_TRUE(mainFrame_->Start());
-  }
+      : ScreenHostFixture(
+            nuvo_test::Site{
+                .sampleCompany = true,
+                .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
+                            NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
+                            NUVO_NSYKREGIST_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH},
+                .caller = "yamada",
+                .callerIsSiteUser = false},
+            "J6361", NUVO_J6361_PATH, "yamada") {}
 
   // A slip of kind `kind` (50 sales, 10 purchase, 30 shipment) dated `date` through the sales
   // slip server: the sample slip, for a supplier on the purchase side. Its NDfhID.
@@ -197,9 +176,6 @@ class ChecklistFixture : public nuvo_test::SiteFixture {
     return texts;
   }
 
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
-  std::unique_ptr<host::HostMainFrame> mainFrame_;
   std::vector<ui::CMDIChildWnd*> frames_;
 };
 

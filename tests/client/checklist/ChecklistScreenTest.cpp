@@ -190,18 +190,7 @@ TEST_F(ChecklistScreenTest, ASalesAndAPurchaseChecklistOpenAtOnceKeepTheirOwnPro
 TEST_F(ChecklistScreenTest, SiteSetupRegistersTheThreeProgramIdsAndTheClientOpensEach) {
   const std::string folder = std::filesystem::path(NUVO_J6361_PATH).parent_path().string();
   const nuvo_test::HostPrograms programs(home_.path(), NUVO_HOST_PATH, NUVO_CLIENT_PATH);
-  const auto [setUp, setUpOutput] = programs.SetUp(folder);
-  ASSERT_EQ(setUp, 0) << setUpOutput;
-  EXPECT_NE(setUpOutput.find("libJ6361.so"), std::string::npos) << setUpOutput;
-  const auto [listed, listOutput] = programs.Client("--list");
-  for (const char* id : {"J6361", "P6361", "P9461"}) {
-    SCOPED_TRACE(id);
-    EXPECT_NE(listOutput.find(id), std::string::npos) << listOutput;
-    const auto [opened, openOutput] =
-        programs.Client(std::string("--open ") + id + " --exit-after-open");
-    EXPECT_EQ(opened, 0) << openOutput;
-    EXPECT_NE(openOutput.find(std::string("opened ") + id), std::string::npos) << openOutput;
-  }
+  EXPECT_EQ(programs.SetUpAndOpenEach(folder, "libJ6361.so", {"J6361", "P6361", "P9461"}), "");
 }
 
 }  // namespace
