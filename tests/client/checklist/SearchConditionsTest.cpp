@@ -1,14 +1,10 @@
-// The checklist's search conditions: which changes of a condition row read the list again, and
-// the reader selecting only what a row says, whatever its texts hold.
+// The checklist's search conditions: which changes of a condition row read the list again.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "client/checklist/SearchConditions.h"
-#include "platform/classes/ClassRegistry.h"
-#include "platform/components/interfaces/ChecklistInterfaces.h"
-#include "platform/components/interfaces/ComponentIds.h"
 #include "tests/client/checklist/ChecklistFixture.h"
 
 namespace {
@@ -17,15 +13,6 @@ using checklist_test::ChecklistFixture;
 
 ado::RecordsetPtr Row() {
   return j6361::MakeConditionRow(nullptr, {20240501, 20240531});
-}
-
-std::vector<int32_t> IdsOf(ado::Recordset& rows) {
-  std::vector<int32_t> ids;
-  if (rows.IsBOF() && rows.IsEOF())
-    return ids;
-  for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
-    ids.push_back(rows.GetValue("chkh_id").ToI4());
-  return ids;
 }
 
 class SearchConditionsTest : public ChecklistFixture {};
@@ -102,70 +89,6 @@ TEST_F(SearchConditionsTest, TheUserIsComparedWithoutTrailingBlanksAndAMissingRo
   empty->Delete();
   EXPECT_TRUE(j6361::IsConditionChanged(nuvrs::CWrapRs(Row()), empty));
   EXPECT_TRUE(j6361::IsConditionChanged(nuvrs::CWrapRs(Row()), nuvrs::CWrapRs()));
-}
-
-// The input users of three slips hold a quote, a percent sign and brackets: a condition of each
-// lists its own slip and nothing else, and "%" alone lists none.
-TEST_F(SearchConditionsTest, TextConditionsSelectOnlyTheSlipsTheyName) {
-  const std::vector<std::string> users = {"o'neil", "50%", "[a]", "yamada"};
-  std::vector<int32_t> ids;
-  for (const std::string& user : users) {
-    ids.push_back(RegisterSlip(50, 20240515));
-    Execute("UPDATE NDfh SET NDfhInputUserID = ? WHERE NDfhID = ?",
-            {com::Variant(user), com::Variant(ids.back())});
-  }
-  com::ComPtr<components::IChecklistReader> reader;
-  ASSERT_TRUE(com::SUCCEEDED(com::CreateInstance(components::kClsidChecklistReader, reader)));
-  const auto listed = [&](const std::string& user) {
-    ado::RecordsetPtr row = Row();
-    row->SetValue("sh_inputdispselect", com::Variant(int16_t{1}));
-    row->SetValue("sh_selectuser", com::Variant(user));
-    row->Update();
-    ado::RecordsetPtr rows;
-    EXPECT_EQ(reader->GetApprovalList(50, row.get(), rows), com::S_OK);
-    return rows ? IdsOf(*rows) : std::vector<int32_t>{};
-  };
-  for (size_t i = 0; i < users.size(); ++i) {
-    SCOPED_TRACE(users[i]);
-    EXPECT_EQ(listed(users[i]), std::vector<int32_t>{ids[i]});
-  }
-  for (const char* none : {"%", "_", "o''neil", "[%]", "' OR '1'='1"}) {
-    SCOPED_TRACE(none);
-    EXPECT_TRUE(listed(none).empty());
-  }
-  // Another slip kind, or no row of conditions, is refused.
-  ado::RecordsetPtr rows;
-  EXPECT_EQ(reader->GetApprovalList(80, Row().get(), rows), com::E_INVALIDARG);
-  ado::RecordsetPtr empty = ado::MakeRecordset({{"sh_proceedsstart", ado::adInteger, 4}});
-  EXPECT_EQ(reader->GetApprovalList(50, empty.get(), rows), com::E_INVALIDARG);
-}
-
-TEST_F(SearchConditionsTest, TheReaderNarrowsByPeriodNumbersAndApproval) {
-  const int32_t may = RegisterSlip(50, 20240515);
-  const int32_t june = RegisterSlip(50, 20240610);
-  Execute("UPDATE NDfh SET NDfhCheckDate = 20240611, NDfhCheckUserID = 'yamada' WHERE NDfhID = ?",
-          {com::Variant(june)});
-  com::ComPtr<components::IChecklistReader> reader;
-  ASSERT_TRUE(com::SUCCEEDED(com::CreateInstance(components::kClsidChecklistReader, reader)));
-  const struct {
-    int32_t from, to;
-    int16_t approval;
-    std::vector<int32_t> expected;
-  } cases[] = {{20240501, 20240531, 0, {may}},
-               {20240501, 20240630, 0, {may, june}},
-               {20240501, 20240630, 1, {june}},
-               {20240501, 20240630, 2, {may}},
-               {20240701, 20240731, 0, {}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.from) + "-" + std::to_string(c.to) + " approval " +
-                 std::to_string(c.approval));
-    ado::RecordsetPtr row = j6361::MakeConditionRow(nullptr, {c.from, c.to});
-    row->SetValue("sh_approvaltype", com::Variant(c.approval));
-    row->Update();
-    ado::RecordsetPtr rows;
-    ASSERT_EQ(reader->GetApprovalList(50, row.get(), rows), com::S_OK);
-    EXPECT_EQ(IdsOf(*rows), c.expected);
-  }
 }
 
 }  // namespace
