@@ -1,0 +1,103 @@
+// Closing a checklist: the question while rows are marked, and a print under way that the close
+// waits for; the host's list refresh and size question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/HostContract.h"
+#include "tests/client/checklist/ChecklistFixture.h"
+
+namespace {
+
+using checklist_test::ChecklistFixture;
+
+class ChecklistCloseTest : public ChecklistFixture {
+ protected:
+  void SetUp() override {
+    ChecklistFixture::SetUp();
+    for (const int32_t date : {20240513, 20240514, 20240515})
+      ids_.push_back(RegisterSlip(50, date));
+    StoreConditions("J6361", 20240501, 20240531);
+  }
+  size_t OpenScreens() const { return mainFrame_->GetChildFrames().size(); }
+  void Close() {
+    frames_.back()->SendMessage(ui::WM_CLOSE);
+    nuvo_test::ProcessEvents();
+  }
+  std::vector<int32_t> ids_;
+};
+
+TEST_F(ChecklistCloseTest, MarkedRowsAskAndNoKeepsTheScreen) {
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->grid().get_RowCount(), 3);
+  view->grid().SelectRange(-1, -1, 0, 2);
+  nuvo_test::ProcessEvents();
+  answers.answers = {ui::IDNO};
+  Close();
+  EXPECT_EQ(OpenScreens(), 1u);
+  EXPECT_EQ(TakeBoxes(),
+            std::vector<std::string>{"承認していない伝票があります。画面を閉じますか？"});
+  answers.answers = {ui::IDYES};
+  Close();
+  EXPECT_EQ(OpenScreens(), 0u);
+}
+
+TEST_F(ChecklistCloseTest, NothingMarkedAndNoPrintClosesAtOnce) {
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  Close();
+  EXPECT_EQ(OpenScreens(), 0u);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(ChecklistCloseTest, ACloseDuringAPrintWaitsForItsEnd) {
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  view->SetPrintRunning(true);
+  answers.answers = {ui::IDNO};
+  Close();
+  EXPECT_EQ(OpenScreens(), 1u) << "the clerk lets the print go on";
+  answers.answers = {ui::IDYES};
+  Close();
+  EXPECT_EQ(OpenScreens(), 1u) << "the print is stopped, the screen waits for its end";
+  EXPECT_EQ(TakeBoxes(),
+            (std::vector<std::string>{"印刷中です。印刷を中止して画面を閉じますか？",
+                                      "印刷中です。印刷を中止して画面を閉じますか？"}));
+  view->SetPrintRunning(false);
+  // The waiting thread tells the host, which closes the screen.
+  for (int i = 0; i < 100000 && OpenScreens() > 0; ++i) {
+    nuvo_test::ProcessEvents();
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(OpenScreens(), 0u);
+}
+
+TEST_F(ChecklistCloseTest, TheHostsRefreshKeepsTheSlipItNames) {
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  j6361::CJ6361Doc* doc = view->GetDocument();
+  const struct {
+    int32_t kind;
+    std::vector<int32_t> values;
+    int32_t row;
+  } cases[] = {{1, {ids_[2]}, 2}, {0, {}, 0}, {7, {0, ids_[1]}, 1}, {3, {ids_[0]}, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const ui::HostRequestRecord request{c.kind, c.values.data(),
+                                        static_cast<int32_t>(c.values.size())};
+    EXPECT_EQ(view->SendMessage(ui::kMsgHostRequest, 0, reinterpret_cast<ui::LPARAM>(&request)), 1);
+    EXPECT_EQ(view->currentRow(), c.row);
+    EXPECT_EQ(doc->slip().header.NDfhID, doc->RowSlipId(c.row));
+  }
+  // The slip pane passes the host's messages to the list.
+  ui::MinMaxInfo size{};
+  SlipPaneOf(view)->SendMessage(ui::kMsgPreferredSize, 0, reinterpret_cast<ui::LPARAM>(&size));
+  EXPECT_GT(size.minTrackSize.x, 0);
+  EXPECT_GT(size.minTrackSize.y, 0);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace
