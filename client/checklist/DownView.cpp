@@ -39,6 +39,14 @@ CJ6361Doc* CDownView::GetDocument() const {
   return dynamic_cast<CJ6361Doc*>(ui::CFormView::GetDocument());
 }
 
+bool CDownView::OnCmdMsg(ui::UINT id, int32_t code, CmdKind kind, ui::CCmdUI* ui) {
+  if (DispatchOwnCommand(id, code, kind, ui))
+    return true;
+  if (auto* list = dynamic_cast<ui::CCmdTarget*>(List()))
+    return list->OnCmdMsg(id, code, kind, ui);
+  return ui::CFormView::OnCmdMsg(id, code, kind, ui);
+}
+
 ListPane* CDownView::List() const {
   CJ6361Doc* doc = GetDocument();
   return doc == nullptr ? nullptr : ListPaneOf(doc->splitter());
@@ -62,7 +70,7 @@ void CDownView::Bind() {
       list->ReloadIfChanged();
     return ui::LRESULT{0};
   });
-  // The switch goes back to the list; the list's commands are the list's wherever the clerk is.
+  // The switch goes back to the list.
   OnCommand(ID_SWITCH, [this] {
     if (ListPane* list = List())
       list->TakeFocus();

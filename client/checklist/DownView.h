@@ -27,6 +27,9 @@ class CDownView : public ui::CFormView, public SlipPane {
   CDownView();
 
   void OnInitialUpdate() override;
+  // The list's commands are the list's wherever the clerk is: what this pane does not handle
+  // goes to the list pane.
+  bool OnCmdMsg(ui::UINT id, int32_t code, CmdKind kind, ui::CCmdUI* ui) override;
   CJ6361Doc* GetDocument() const;
 
   // SlipPane

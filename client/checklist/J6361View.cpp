@@ -15,6 +15,7 @@
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/Splitter.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/controls/GridControl.h"
@@ -77,6 +78,7 @@ void CJ6361View::BindCommands() {
       SelectRow(currentRow_ + 1);
   });
   OnCommand(ID_EDIT_MODIFY, [this] { OpenSlip(0); });
+  OnCommand(ID_EDIT_COPY, [this] { ui::CurrentInteraction().SetClipboardText(BuildCopyText()); });
   OnCommand(ID_SWITCH, [this] { OnSwitch(); });
   OnCommand(ID_HELP_OPEN, [] {});
   const auto rule = [this](ui::UINT id, auto test) {
@@ -87,10 +89,8 @@ void CJ6361View::BindCommands() {
   rule(ID_EDIT_SELECTALL, [](const ListState& s) { return CanSelectAll(s); });
   rule(ID_PREV_DENP, [](const ListState& s) { return CanPrevDenp(s); });
   rule(ID_NEXT_DENP, [](const ListState& s) { return CanNextDenp(s); });
-  OnUpdateCommandUI(ID_APPROVE, [this](ui::CCmdUI& ui) { ui.Enable(CanChangeApproval(true)); });
-  OnUpdateCommandUI(ID_APPROVE_CANCEL,
-                    [this](ui::CCmdUI& ui) { ui.Enable(CanChangeApproval(false)); });
-  OnUpdateCommandUI(ID_SET_ARRIVALDATE, [this](ui::CCmdUI& ui) { ui.Enable(CanSetArrivalDate()); });
+  // The approval and arrival-date commands keep their rules (CanChangeApproval,
+  // CanSetArrivalDate) for when they are bound; until then the host shows them disabled.
   OnUpdateCommandUI(ID_EDIT_PASTE, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_EDIT_CUT, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_SWITCH, [](ui::CCmdUI& ui) { ui.Enable(true); });
@@ -577,6 +577,25 @@ void CJ6361View::SetStatusText(int32_t message) {
   if (message == 1)
     number = doc->program().sales() ? kHintSales : kHintOther;
   frame->SetMessageText(number == 0 ? std::string() : nuvclient::CUtility::LoadHintText(number));
+}
+
+std::string CJ6361View::BuildCopyText() const {
+  CJ6361Doc* doc = GetDocument();
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  std::string text;
+  if (doc == nullptr || first < 0 || last < first)
+    return text;
+  for (int32_t row = first; row <= last; ++row) {
+    const std::optional<RowTexts> t = doc->GetRowTexts(row, true);
+    if (!t)
+      continue;
+    text += std::to_string(t->slipNumber) + "\t" + t->slipDate + "\t";
+    if (doc->program().sales())
+      text += t->arrival + "\t";
+    text += t->inputDate + "\t" + t->inputUser + "\t" + t->fusen + "\t" + t->approver + "\t\r\n";
+  }
+  return text;
 }
 
 bool CJ6361View::OpenSlip(int32_t line) {

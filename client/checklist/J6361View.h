@@ -61,6 +61,8 @@ class CJ6361View : public ui::CFormView, public ListPane {
   // Opens the current slip at line `line` in its entry screen (through the host); true when the
   // host did.
   bool OpenSlip(int32_t line);
+  // The selected rows as tab-terminated lines for the clipboard, dates in copy form.
+  std::string BuildCopyText() const;
 
   // A print run under way holds the output image until its end: a close request waits for it.
   void SetPrintRunning(bool running);

@@ -2,10 +2,12 @@
 // waits for; the host's list refresh and size question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "client/checklist/J6361Resources.h"
 #include "platform/ui/HostContract.h"
 #include "tests/client/checklist/ChecklistFixture.h"
 
@@ -98,6 +100,41 @@ TEST_F(ChecklistCloseTest, TheHostsRefreshKeepsTheSlipItNames) {
   EXPECT_GT(size.minTrackSize.x, 0);
   EXPECT_GT(size.minTrackSize.y, 0);
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// The commands as the host's menu shows them, from either pane; a clerk without the approval
+// right of the sales slips (suzuki) gets the same list commands.
+TEST_F(ChecklistCloseTest, TheMenuFollowsTheListFromEitherPane) {
+  for (const char* user : {"yamada", "suzuki"}) {
+    SCOPED_TRACE(user);
+    LogIn(user);
+    frames_.clear();
+    j6361::CJ6361View* view = Open("J6361");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetDocument()->approvalRight(), std::string(user) == "yamada");
+    for (ui::CView* pane :
+         {static_cast<ui::CView*>(view), static_cast<ui::CView*>(SlipPaneOf(view))}) {
+      EXPECT_TRUE(pane->QueryCommandState(j6361::ID_EDIT_COPY).enabled);
+      EXPECT_TRUE(pane->QueryCommandState(j6361::ID_EDIT_MODIFY).enabled);
+      EXPECT_TRUE(pane->QueryCommandState(j6361::ID_NEXT_DENP).enabled);
+      EXPECT_FALSE(pane->QueryCommandState(j6361::ID_PREV_DENP).enabled);
+      EXPECT_FALSE(pane->QueryCommandState(j6361::ID_EDIT_PASTE).enabled);
+      EXPECT_TRUE(pane->QueryCommandState(j6361::ID_EDIT_SIJI).enabled);
+      EXPECT_TRUE(pane->QueryCommandState(j6361::ID_SWITCH).enabled);
+    }
+    // The copy: one tab-terminated line per selected row, the arrival date after the slip date.
+    view->grid().SelectRange(-1, -1, 0, 1);
+    nuvo_test::ProcessEvents();
+    view->ExecuteCommand(j6361::ID_EDIT_COPY);
+    const std::string copied = answers.clipboard;
+    EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 2);
+    EXPECT_EQ(copied.substr(0, copied.find("\r\n")).back(), '\t');
+    EXPECT_NE(copied.find("\t2024/05/13\t"), std::string::npos) << copied;
+    frames_.back()->SendMessage(ui::WM_CLOSE);
+    answers.answers = {ui::IDYES};
+    nuvo_test::ProcessEvents();
+    TakeBoxes();
+  }
 }
 
 }  // namespace
