@@ -277,6 +277,38 @@ int16_t CJ6361Doc::GetExpansionItemDigits(int16_t number) const {
   return it == expansionItems_.end() ? int16_t{0} : it->second.digits;
 }
 
+std::string CJ6361Doc::GetPjClassShortName(std::string_view code) const {
+  try {
+    auto list = CreateComponent<components::IProjectClassList>(components::kClsidProjectClassList);
+    ado::RecordsetPtr answer;
+    Check(list->GetClasses(4, 0, std::string(code), {}, answer));
+    nuvrs::CWrapRs rows = Required(std::move(answer));
+    if (!rows.is_record_exist())
+      return {};
+    // The list answers every class: the one of the code asked for is taken, not the first.
+    for (rows.first(); !rows.is_eof(); rows.next()) {
+      if (rows.get_trimmedstr("PjClassCode") == code)
+        return rows.get_trimmedstr("PjClassShortName");
+    }
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return {};
+}
+
+bool CJ6361Doc::ReadDateLimit() {
+  try {
+    auto period = CreateComponent<components::IStockClosing>(components::kClsidStockClosing);
+    int32_t limit = 0;
+    Check(period->GetCarryOverDate(0, limit));
+    dateLimit_ = limit;
+    return true;
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+    return false;
+  }
+}
+
 void CJ6361Doc::MakeStore() {
   store_ = std::make_unique<nuvclient::CNuvoHSijiIo>(program_.programIdUtf8());
   store_->LoadSijiData();

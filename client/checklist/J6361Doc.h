@@ -113,6 +113,12 @@ class CJ6361Doc : public ui::CDocument {
   bool LoadExpansionItems();
   std::string GetExpansionItemName(int16_t number) const;
   int16_t GetExpansionItemDigits(int16_t number) const;
+  // The short name of project class `code` ("100", "200", "300"); "" when the company has no
+  // such class, and after a shown COM error.
+  std::string GetPjClassShortName(std::string_view code) const;
+  // The closed-period date from the period component, when the host asked for it; false after a
+  // shown failure (the limit keeps its value).
+  bool ReadDateLimit();
   int32_t dateLimit() const { return dateLimit_; }
   void SetDateLimit(int32_t limit) { dateLimit_ = limit; }
 

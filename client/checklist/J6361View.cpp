@@ -185,7 +185,11 @@ void CJ6361View::OnInitialUpdate() {
   if (doc == nullptr)
     return;
   ReadCharacterSize();
-  doc->SetDateLimit(slipkit::HostAsksForClosedDate(GetTopLevelFrame()) ? 0 : -1);
+  doc->SetDateLimit(-1);
+  if (slipkit::HostAsksForClosedDate(GetTopLevelFrame())) {
+    doc->SetDateLimit(0);
+    doc->ReadDateLimit();
+  }
   try {
     printSetup_ = slipkit::CreateComponent<components::IPrintSetup>(components::kClsidPrintSetup);
   } catch (const com::ComError& error) {
