@@ -144,12 +144,11 @@ TEST_F(ChecklistScreenTest, EachScreenListsTheSlipsOfItsKindInBothDateModes) {
       EXPECT_GT(doc->detailCount(), 0);
       for (const std::string& box : TakeBoxes())
         ADD_FAILURE() << box;
-      if (mode == 0) {
-        mainFrame_->widget()->resize(1000, 480);
-        frames_.back()->widget()->parentWidget()->setGeometry(0, 0, 980, 460);
-        nuvo_test::ProcessEvents();
-        Picture(mainFrame_->widget(), std::string("list-") + c.id + ".png");
-      }
+      mainFrame_->widget()->resize(1000, 480);
+      frames_.back()->widget()->parentWidget()->setGeometry(0, 0, 980, 460);
+      nuvo_test::ProcessEvents();
+      Picture(mainFrame_->widget(),
+              std::string("list-") + c.id + (mode == 0 ? "" : "-era") + ".png");
       frames_.back()->SendMessage(ui::WM_CLOSE);
       nuvo_test::ProcessEvents();
     }
