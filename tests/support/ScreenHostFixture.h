@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
@@ -44,6 +45,15 @@ class ScreenHostFixture : public SiteFixture {
     host::StartSession(user);
     mainFrame_ = std::make_unique<host::HostMainFrame>();
     ASSERT_TRUE(mainFrame_->Start());
+  }
+
+  // The texts of the boxes shown since the last call.
+  std::vector<std::string> TakeBoxes() {
+    std::vector<std::string> texts;
+    for (const auto& box : answers.boxes)
+      texts.push_back(box.text);
+    answers.boxes.clear();
+    return texts;
   }
 
   RecordingInteraction answers;

@@ -168,14 +168,6 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
     EXPECT_TRUE(widget->grab().save(QString::fromStdString(folder + "/" + name)));
   }
 
-  std::vector<std::string> TakeBoxes() {
-    std::vector<std::string> texts;
-    for (const auto& box : answers.boxes)
-      texts.push_back(box.text);
-    answers.boxes.clear();
-    return texts;
-  }
-
   std::vector<ui::CMDIChildWnd*> frames_;
 };
 
