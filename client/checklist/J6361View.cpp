@@ -9,6 +9,7 @@
 #include "client/checklist/SearchConditions.h"
 #include "client/common/Utility.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/HostEntries.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -690,10 +691,32 @@ ui::LRESULT CJ6361View::OnHostRefresh(ui::LPARAM lParam) {
   return 1;
 }
 
+// Whether the slip pane holds a period or number range typed since the last search.
+bool CJ6361View::RangesTyped() const {
+  CJ6361Doc* doc = GetDocument();
+  SlipPane* slip = doc != nullptr ? SlipPaneOf(doc->splitter()) : nullptr;
+  if (slip == nullptr)
+    return false;
+  nuvrs::CWrapRs& conditions = doc->conditions();
+  if (!conditions || !conditions.is_record_exist())
+    return false;
+  conditions.first();
+  const ConditionRanges stored{conditions.get_value("sh_proceedsstart").ToI4(),
+                               conditions.get_value("sh_proceedsend").ToI4(),
+                               conditions.get_value("sh_denpstart").ToI4(),
+                               conditions.get_value("sh_denpend").ToI4()};
+  return !(slip->GetConditions() == stored);
+}
+
 ui::LRESULT CJ6361View::OnCloseRequest() {
   CJ6361Doc* doc = GetDocument();
   if (doc == nullptr)
     return 0;
+  const auto ask = [&](int32_t message) {
+    return doc->ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION, this);
+  };
+  if (!slipkit::MayDropInput(RangesTyped(), ask))
+    return 1;
   if (CurrentListState().marked > 0 &&
       doc->ShowMessage(kMsgAskCloseMarked, ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2,
                        this) != ui::IDYES)

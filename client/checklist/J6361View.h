@@ -93,6 +93,7 @@ class CJ6361View : public ui::CFormView, public ListPane {
   void OnContextMenu(int32_t row);
   void PushConditions();
   void ReadCharacterSize();
+  bool RangesTyped() const;
   ui::LRESULT OnCloseRequest();
   ui::LRESULT OnPreferredSize(ui::LPARAM record);
   ui::LRESULT OnHostRefresh(ui::LPARAM record);

@@ -47,6 +47,19 @@ TEST_F(ChecklistCloseTest, MarkedRowsAskAndNoKeepsTheScreen) {
   EXPECT_EQ(OpenScreens(), 0u);
 }
 
+TEST_F(ChecklistCloseTest, ARangeTypedSinceTheSearchAsksBeforeItIsLost) {
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  SlipPaneOf(view)->SetConditions({20240601, 20240630, 1, 99999999});
+  answers.answers = {ui::IDNO};
+  Close();
+  EXPECT_EQ(OpenScreens(), 1u);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"入力中の内容は失われます。よろしいですか？"});
+  answers.answers = {ui::IDYES};
+  Close();
+  EXPECT_EQ(OpenScreens(), 0u);
+}
+
 TEST_F(ChecklistCloseTest, NothingMarkedAndNoPrintClosesAtOnce) {
   j6361::CJ6361View* view = Open("J6361");
   ASSERT_NE(view, nullptr);
