@@ -2,6 +2,9 @@
 // waits for; the host's list refresh and size question.
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QTest>
+
 #include <algorithm>
 #include <string>
 #include <thread>
@@ -148,6 +151,26 @@ TEST_F(ChecklistCloseTest, TheMenuFollowsTheListFromEitherPane) {
     nuvo_test::ProcessEvents();
     TakeBoxes();
   }
+}
+
+// The right button on a row: the host shows the list's menu of twelve entries, the separator
+// among them, with the state of each command.
+TEST_F(ChecklistCloseTest, TheRightButtonShowsTheListsMenuThroughTheHost) {
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  ASSERT_TRUE(view->grid().GetCellRect(0, "DENNO", 1, &left, &top, &right, &bottom));
+  QTest::mouseClick(view->grid().widget(), Qt::RightButton, Qt::NoModifier,
+                    QPoint((left + right) / 2, (top + bottom) / 2));
+  nuvo_test::ProcessEvents();
+  ASSERT_EQ(answers.popups.size(), 1u);
+  const std::vector<ui::PopupMenuItem>& items = answers.popups.front().items;
+  ASSERT_EQ(items.size(), 12u);
+  EXPECT_TRUE(items[5].separator);
+  EXPECT_EQ(items[0].id, j6361::ID_EDIT_COPY);
+  EXPECT_EQ(items[0].text, "コピー");
+  EXPECT_TRUE(items[0].enabled);
+  EXPECT_EQ(items[11].id, j6361::ID_SWITCH);
 }
 
 }  // namespace
