@@ -283,7 +283,7 @@ void CJ6361View::RunSearch(int32_t keepId) {
   const int32_t count = doc->ReadApprovals(keepId, row);
   SlipPane* slip = SlipPaneOf(doc->splitter());
   if (count > 0) {
-    grid_.put_RowCount(std::min(count, std::max(kMaxListRows, count)));
+    grid_.put_RowCount(count);
     grid_.Redraw();
     grid_.SetFocus();
     currentRow_ = row;
