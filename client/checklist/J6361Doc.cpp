@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client/checklist/SearchConditions.h"
+#include "client/checklist/SlipFigures.h"
 #include "client/checklist/SlipLoading.h"
 #include "client/common/AreaProfile.h"
 #include "client/common/Utility.h"
@@ -478,6 +479,11 @@ bool CJ6361Doc::ReadRowSlip(int32_t row) {
                    HasApprovalRight(userId_, TrimmedRight(slip_->header.NDfhCheckUserID.Utf8()));
   UpdateEditState();
   return true;
+}
+
+bool CJ6361Doc::ConfirmClosedPeriod() const {
+  const int32_t message = ClosedPeriodQuestion(program_.screen, dateLimit_, slip_->header);
+  return message == 0 || ShowMessage(message, ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDNO;
 }
 
 bool CJ6361Doc::IsApproved() const {

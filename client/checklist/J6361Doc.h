@@ -158,6 +158,9 @@ class CJ6361Doc : public ui::CDocument {
   int32_t detailCount() const { return detailCount_; }
   void ClearSlip();
   bool IsApproved() const;
+  // The question before an approval change of the shown slip in the closed period or already
+  // billed; false only when the clerk answers No.
+  bool ConfirmClosedPeriod() const;
   bool HasArrivalDate() const;
   bool IsEntryProgramSlip() const;
   void UpdateEditState();
