@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/checklist/J6361Resources.h"
+#include "host/ScreenSetup.h"
 #include "platform/ui/HostContract.h"
 #include "tests/client/checklist/ChecklistFixture.h"
 
@@ -171,6 +172,23 @@ TEST_F(ChecklistCloseTest, TheRightButtonShowsTheListsMenuThroughTheHost) {
   EXPECT_EQ(items[0].text, "コピー");
   EXPECT_TRUE(items[0].enabled);
   EXPECT_EQ(items[11].id, j6361::ID_SWITCH);
+}
+
+// The modify command asks the host to open the slip in its entry screen: the sales slip screen
+// opens beside the checklist.
+TEST_F(ChecklistCloseTest, ModifyOpensTheSlipInItsEntryScreen) {
+  host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
+  LogIn("yamada");
+  frames_.clear();
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(OpenScreens(), 1u);
+  EXPECT_TRUE(view->OpenSlip(0));
+  nuvo_test::ProcessEvents();
+  ASSERT_EQ(OpenScreens(), 2u);
+  EXPECT_EQ(mainFrame_->GetChildFrames().back()->GetWindowText(), "売上伝票");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
 }
 
 }  // namespace
