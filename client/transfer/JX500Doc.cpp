@@ -4,6 +4,8 @@
 
 #include "client/transfer/CompanyCodeAttributes.h"
 #include "client/transfer/HanyoJuc.h"
+#include "client/transfer/HanyoSiire.h"
+#include "client/transfer/HanyoUri.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -16,12 +18,18 @@ namespace transfer {
 namespace {
 
 constexpr int32_t kOrderReceivedImport = 2;
+constexpr int32_t kSalesImport = 4;
+constexpr int32_t kPurchaseImport = 7;
 
 }  // namespace
 
 std::unique_ptr<CHanyoBase> CreateHanyo(int32_t functionNo) {
   if (functionNo == kOrderReceivedImport)
     return std::make_unique<CHanyoJuc>();
+  if (functionNo == kSalesImport)
+    return std::make_unique<CHanyoUri>();
+  if (functionNo == kPurchaseImport)
+    return std::make_unique<CHanyoSiire>();
   return nullptr;
 }
 
