@@ -3,6 +3,7 @@
 // books after every run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -53,20 +54,21 @@ class SalesImportTest : public nuvo_test::SiteFixture {
     std::string log;  // UTF-8, "" without a log
   };
 
-  // Both passes over the lines (UTF-8 text written in CP932); every line must pass the check
-  // pass.
-  Outcome Import(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines) {
+  // Both passes over a file of `bytes` read in the separator form and char-code setting; every
+  // line must pass the check pass.
+  Outcome ImportBytes(transfer::CHanyoBase& slipType, const std::string& bytes, int32_t form,
+                      int32_t charCode) {
     const std::string file = home_.path() + "/slips.txt";
     {
       std::ofstream out(file, std::ios::binary);
-      for (const auto& line : lines)
-        out << com::text::ToCp932(line) << "\r\n";
+      out << bytes;
     }
     slipType.SetCompanyInfo(20240201);
     slipType.SetLastAllowedDate(20251231);
     transfer::HanyoSettings settings;
     settings.importFile = file;
-    settings.charCode = 3;
+    settings.charCode = charCode;
+    settings.separatorForm = form;
     slipType.TakeScreenSettings(settings);
     EXPECT_TRUE(slipType.CheckImportFile()) << slipType.GetErrorText();
     int32_t count = 0;
@@ -76,8 +78,8 @@ class SalesImportTest : public nuvo_test::SiteFixture {
     slipType.CloseInput();
     {
       std::ifstream in(slipType.ErrorListPath(), std::ios::binary);
-      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      EXPECT_EQ(com::text::FromUtf16Le(bytes), "");
+      const std::string list{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      EXPECT_EQ(com::text::FromUtf16Le(list), "");
     }
     transfer::TransferPass pass(slipType);
     EXPECT_TRUE(pass.Start()) << pass.ErrorText();
@@ -89,10 +91,18 @@ class SalesImportTest : public nuvo_test::SiteFixture {
     outcome.failures = slipType.Failures();
     if (pass.LogWritten()) {
       std::ifstream in(pass.LogPath(), std::ios::binary);
-      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      outcome.log = com::text::FromUtf16Le(bytes);
+      const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      outcome.log = com::text::FromUtf16Le(log);
     }
     return outcome;
+  }
+
+  // The lines (UTF-8) written in CP932, comma separated.
+  Outcome Import(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& line : lines)
+      bytes += com::text::ToCp932(line) + "\r\n";
+    return ImportBytes(slipType, bytes, transfer::kFormComma, 3);
   }
 
   Outcome ImportSales(const std::vector<std::string>& lines) {
@@ -102,6 +112,36 @@ class SalesImportTest : public nuvo_test::SiteFixture {
   Outcome ImportPurchases(const std::vector<std::string>& lines) {
     transfer::CHanyoSiire slipType;
     return Import(slipType, lines);
+  }
+
+  // The rows of a query as text, one line a row, columns separated by "|".
+  std::string Rows(const std::string& sql) {
+    std::string text;
+    auto query = session().Prepare(sql);
+    while (query.Step()) {
+      for (int i = 0; i < query.ColumnCount(); ++i)
+        text += query.Get(i).ToText() + "|";
+      text += "\n";
+    }
+    return text;
+  }
+
+  // What a stored slip of the kind holds, but its number and ids: the header, then its lines in
+  // line order (tax lines included).
+  std::string SlipText(int32_t kind, int32_t number) {
+    const std::string slip = "(SELECT NDfhID FROM NDfh WHERE NDfhDkbn = " + std::to_string(kind) +
+                             " AND NDfhDenno = " + std::to_string(number) + ")";
+    return Rows(
+               "SELECT NDfhDkbn, NDfhDenku, NDfhKamoku, NDfhYmd1, NDfhYmd2, NDfhLink1OldID, "
+               "NDfhTanOldID, NDfhBmnOldID, NDfhCykOldID, NDfhTekmei, NDfhKingaku1, "
+               "NDfhKingaku2, NDfhKingaku3, NDfhTax, NDfhProgramClass, NDfhVendorType FROM NDfh "
+               "WHERE NDfhID = " +
+               slip) +
+           Rows(
+               "SELECT NDfEda, NDfMkbn, NDfNSmsmOldID, NDfMei, NDfNEmsSoOldID, NDfKu, NDfSuryo, "
+               "NDfTani, NDfTanka, NDfKingaku, NDfTaxCode, NDfTaxRate, NDfKomi, NDfSotozei, "
+               "NDfUchizei, NDfHasu FROM NDf WHERE NDfNHedID = " +
+               slip + " ORDER BY NDfEda");
   }
 
   // The slip numbers stored for the kind and program class, in number order.
@@ -146,6 +186,122 @@ TEST_F(SalesImportTest, PurchaseSlipsAreStoredThroughTheSalesFront) {
             sample::kSupplierHokkaido);
 }
 
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The values of a line in a separator form (fixed width: each field filled with blanks to its
+// width in single-byte units).
+std::string FormLine(const std::vector<std::string>& values, const transfer::ItemList& items,
+                     int32_t form) {
+  std::string line;
+  bool first = true;
+  for (const transfer::ImportItem& item : items) {
+    if (!item.used)
+      continue;
+    const std::string& value = values[static_cast<size_t>(item.number) - 1];
+    if (form == transfer::kFormFixedWidth) {
+      line += value +
+              std::string(static_cast<size_t>(item.length) - com::text::Cp932Length(value), ' ');
+      continue;
+    }
+    if (!first)
+      line += form == transfer::kFormTab ? "\t" : ",";
+    first = false;
+    line += form == transfer::kFormQuotedComma ? "\"" + value + "\"" : value;
+  }
+  return line;
+}
+
+std::string Encode(const std::string& text, const std::string& encoding) {
+  if (encoding == "cp932")
+    return com::text::ToCp932(text);
+  if (encoding == "utf8bom")
+    return "\xEF\xBB\xBF" + text;
+  if (encoding == "utf16")
+    return com::text::ToUtf16Le(text, false);
+  if (encoding == "utf16bom")
+    return com::text::ToUtf16Le(text, true);
+  return text;
+}
+
+TEST_F(SalesImportTest, GoldenFilesOfEveryVersionPassInEveryEncodingAndForm) {
+  struct File {
+    std::string name;
+    bool purchase;
+    int32_t version;
+  };
+  const std::vector<File> files = {{"sales-v1", false, 1},   {"sales-v2", false, 2},
+                                   {"sales-v3", false, 3},   {"sales-v4", false, 4},
+                                   {"sales-v5", false, 5},   {"purchase-v1", true, 1},
+                                   {"purchase-v2", true, 2}, {"purchase-v3", true, 3}};
+  const std::vector<std::pair<std::string, int32_t>> forms = {
+      {"comma", transfer::kFormComma},
+      {"quoted", transfer::kFormQuotedComma},
+      {"tab", transfer::kFormTab},
+      {"fixed", transfer::kFormFixedWidth}};
+  const std::vector<std::pair<std::string, int32_t>> encodings = {
+      {"cp932", 3}, {"utf8", 1}, {"utf8bom", 0}, {"utf16", 2}, {"utf16bom", 0}};
+  const char* knob = std::getenv("NUVO_IMPORT_ALL_FORMS");
+  const bool allPairs = knob != nullptr && std::string(knob) == "1";
+  int32_t run = 0;
+  for (const File& file : files) {
+    transfer::ItemList items;
+    if (file.purchase)
+      transfer::BuildSiireItems(file.version, items);
+    else
+      transfer::BuildUriItems(file.version, items);
+    const int32_t numberItem = file.purchase ? 6 : 5;
+    const int32_t kind = file.purchase ? 10 : 50;
+    std::vector<std::vector<std::string>> lines;
+    const std::string text = com::text::FromCp932(
+        ReadFile(std::string(NUVO_TRANSFER_DATA_DIR) + "/" + file.name + ".txt"));
+    for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(transfer::SplitLine(text.substr(at, end - at), transfer::kFormComma, items));
+    ASSERT_FALSE(lines.empty());
+    std::vector<std::string> reference;
+    for (const auto& [form, formCode] : forms) {
+      for (const auto& [encoding, setting] : encodings) {
+        // Every form in CP932 and every encoding in the comma form; all pairs on request.
+        if (!allPairs && encoding != "cp932" && form != "comma")
+          continue;
+        SCOPED_TRACE(file.name + " " + form + " " + encoding);
+        const int32_t offset = 10 * ++run;
+        std::string content;
+        for (std::vector<std::string> values : lines) {
+          std::string& number = values[static_cast<size_t>(numberItem) - 1];
+          number = std::to_string(std::stoi(number) + offset);
+          content += FormLine(values, items, formCode) + "\r\n";
+        }
+        std::unique_ptr<transfer::CHanyoBase> slipType;
+        if (file.purchase)
+          slipType = std::make_unique<transfer::CHanyoSiire>();
+        else
+          slipType = std::make_unique<transfer::CHanyoUri>();
+        const Outcome outcome =
+            ImportBytes(*slipType, Encode(content, encoding), formCode, setting);
+        EXPECT_EQ(outcome.registered, 2);
+        EXPECT_EQ(outcome.log, "");
+        for (int32_t number = 1; number <= 2; ++number) {
+          const std::string slip = SlipText(kind, number + offset);
+          if (reference.size() < 2)
+            reference.push_back(slip);
+          else
+            EXPECT_EQ(slip, reference[static_cast<size_t>(number) - 1]);
+        }
+      }
+    }
+    ASSERT_EQ(reference.size(), 2u);
+    // 800 and 123 at 10 % are one tax line of 92.3 rounded down, 450 at the reduced 8 % another;
+    // the second supplier rounds halves up (16.5 to 17).
+    EXPECT_NE(reference[0].find(file.purchase ? "|900|84|0|" : "|1373|128|0|"), std::string::npos)
+        << reference[0];
+    EXPECT_NE(reference[1].find(file.purchase ? "|165|17|0|" : "|200|20|0|"), std::string::npos)
+        << reference[1];
+  }
+}
+
 // One row of a rejection table: the lines of a run, the results, the slips stored and the log
 // (each line with its check letter). Slip 700 (sales) or 800 (purchases) is stored before the
 // run unless the setup refuses every slip.
@@ -172,8 +328,7 @@ std::string LogOf(const RejectionRow& row) {
   return log;
 }
 
-class RejectionTest : public SalesImportTest,
-                      public ::testing::WithParamInterface<RejectionRow> {};
+class RejectionTest : public SalesImportTest, public ::testing::WithParamInterface<RejectionRow> {};
 
 TEST_P(RejectionTest, LinesAreRejectedWithTheirCodes) {
   const RejectionRow& row = GetParam();
@@ -249,33 +404,33 @@ INSTANTIATE_TEST_SUITE_P(
                      {0},
                      kNoJournalSettings,
                      false},
-        RejectionRow{"a refused middle line drops its slip",
-                     false,
-                     {SalesLine(701), SalesLine(701, {{35, "P999"}}), SalesLine(701),
-                      SalesLine(702)},
-                     {1, 2, 0, 1},
-                     {700, 702},
-                     {' ', 'D', ' '},
-                     {0, 1, 2}},
-        RejectionRow{"a slip at the amount limit is stored",
-                     false,
-                     {SalesLine(701, {{48, "1"}, {50, "0"}, {52, kHuge}, {63, "00"}}),
-                      SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1999"}, {63, "00"}}),
-                      SalesLine(702)},
-                     {1, 1, 6},
-                     {700, 701, 702},
-                     {},
-                     {}},
-        RejectionRow{"a slip beyond the amount limit is refused on all its lines",
-                     false,
-                     {SalesLine(701, {{48, "1"}, {50, "0"}, {52, kHuge}, {63, "00"}}),
-                      SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1999"}, {63, "00"}}),
-                      SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1"}, {63, "00"}}),
-                      SalesLine(702)},
-                     {1, 1, 1, 9},
-                     {700, 702},
-                     {'T', 'T', 'T'},
-                     {0, 1, 2}}));
+        RejectionRow{
+            "a refused middle line drops its slip",
+            false,
+            {SalesLine(701), SalesLine(701, {{35, "P999"}}), SalesLine(701), SalesLine(702)},
+            {1, 2, 0, 1},
+            {700, 702},
+            {' ', 'D', ' '},
+            {0, 1, 2}},
+        RejectionRow{
+            "a slip at the amount limit is stored",
+            false,
+            {SalesLine(701, {{48, "1"}, {50, "0"}, {52, kHuge}, {63, "00"}}),
+             SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1999"}, {63, "00"}}), SalesLine(702)},
+            {1, 1, 6},
+            {700, 701, 702},
+            {},
+            {}},
+        RejectionRow{
+            "a slip beyond the amount limit is refused on all its lines",
+            false,
+            {SalesLine(701, {{48, "1"}, {50, "0"}, {52, kHuge}, {63, "00"}}),
+             SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1999"}, {63, "00"}}),
+             SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1"}, {63, "00"}}), SalesLine(702)},
+            {1, 1, 1, 9},
+            {700, 702},
+            {'T', 'T', 'T'},
+            {0, 1, 2}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Purchases, RejectionTest,
