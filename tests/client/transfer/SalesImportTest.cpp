@@ -3,6 +3,7 @@
 // books after every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -17,8 +18,14 @@
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/TransferPass.h"
 #include "host/BookCheck.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "server/framework/CalcBaika.h"
+#include "server/framework/FractionRounding.h"
+#include "server/sales/NDfRegistWrapInterface.h"
 #include "support/SiteFixture.h"
 
 namespace {
@@ -300,6 +307,200 @@ TEST_F(SalesImportTest, GoldenFilesOfEveryVersionPassInEveryEncodingAndForm) {
     EXPECT_NE(reference[1].find(file.purchase ? "|165|17|0|" : "|200|20|0|"), std::string::npos)
         << reference[1];
   }
+}
+
+// A recordset of the layout with one row whose every number column is 0 and every text column
+// " ", as a slip screen starts its rows.
+ado::RecordsetPtr BlankRow(std::string_view layout) {
+  ado::RecordsetPtr rows;
+  EXPECT_TRUE(com::SUCCEEDED(nuvschema::MakeEmptyRecordset(layout, rows)));
+  rows->AddNew();
+  for (int32_t i = 0; i < rows->FieldCount(); ++i) {
+    const ado::FieldInfo& field = rows->Field(i);
+    if (field.type == ado::adSmallInt)
+      rows->SetValue(field.name, com::Variant(int16_t{0}));
+    else if (field.type == ado::adInteger)
+      rows->SetValue(field.name, com::Variant(int32_t{0}));
+    else if (field.type == ado::adCurrency)
+      rows->SetValue(field.name, com::Variant(com::Currency()));
+    else if (field.type == ado::adBSTR || field.type == ado::adVarWChar ||
+             field.type == ado::adWChar)
+      rows->SetValue(field.name, com::Variant(std::string(" ")));
+  }
+  return rows;
+}
+
+// One goods line of a slip: product, quantity, unit price, amount and tax code.
+struct GoodsLine {
+  std::string product;
+  int32_t productId;
+  std::string quantity;
+  std::string price;
+  std::string amount;
+  std::string taxCode;
+};
+
+TEST_F(SalesImportTest, ImportedSlipsEqualTheSameSlipsRegisteredDirectlyAsATable) {
+  using com::Currency;
+  using com::Variant;
+  struct Row {
+    std::string what;
+    int16_t rounding;  // the customer's NTmsmHasu
+    int16_t included;  // NSmsmKomi of the products
+    std::vector<GoodsLine> lines;
+    std::string totals;  // outer tax total | included tax total
+  };
+  const std::vector<GoodsLine> mixed = {
+      {"P004", sample::kProductTissue, "3", "333", "999", "10"},
+      {"P002", sample::kProductTea, "7", "61", "427", "10"},
+      {"P001", sample::kProductJuice, "5", "151", "755", "18"},
+      {"P003", sample::kProductDetergent, "1", "199", "199", "00"}};
+  const std::vector<Row> rows = {
+      {"rounding down, several rates", 0, 0, mixed, "202|0|"},
+      {"rounding up, several rates", 1, 0, mixed, "204|0|"},
+      {"rounding halves, several rates", 2, 0, mixed, "203|0|"},
+      // Rounded as the servers round it: halves.
+      {"a rounding setting outside 0 to 2", 3, 0, mixed, "203|0|"},
+      {"tax-included lines, rounding down", 0, 1, mixed, "0|183|"},
+      {"tax-included lines, rounding halves", 2, 1, mixed, "0|186|"},
+      {"a return", 1, 0, {{"P004", sample::kProductTissue, "-3", "333", "-999", "10"}}, "-100|0|"},
+  };
+  int32_t number = 900;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    session().Execute("UPDATE NTmsm SET NTmsmHasu = " + std::to_string(row.rounding) +
+                      " WHERE NTmsmOldID = " + std::to_string(sample::kCustomerOsaka));
+    session().Execute("UPDATE NSmsm SET NSmsmKomi = " + std::to_string(row.included));
+    const int32_t imported = ++number;
+    const int32_t direct = ++number;
+    std::vector<std::string> lines;
+    for (const GoodsLine& line : row.lines)
+      lines.push_back(SalesLine(imported, {{35, line.product},
+                                           {48, line.quantity},
+                                           {50, line.price},
+                                           {52, line.amount},
+                                           {63, line.taxCode}}));
+    ASSERT_EQ(ImportSales(lines).registered, 1);
+
+    // The same slip as a slip screen sends it: the lines' tax by the servers' own arithmetic,
+    // outer tax in one tax line per rate.
+    const ado::RecordsetPtr header = BlankRow("NDfhResult");
+    header->SetValue("NDfhDkbn", Variant(int16_t{50}));
+    header->SetValue("NDfhYmd1", Variant(int32_t{20240515}));
+    header->SetValue("NDfhDenno", Variant(direct));
+    header->SetValue("NDfhLink1OldID", Variant(int32_t{sample::kCustomerOsaka}));
+    header->SetValue("NDfhTanOldID", Variant(int32_t{sample::kEmployeeSuzuki}));
+    header->SetValue("NDfhBmnOldID", Variant(int32_t{sample::kDepartmentPurchase}));
+    header->SetValue("NDfhTax", Variant(int16_t{1}));
+    header->SetValue("NDfhProgramClass", Variant(std::string("JX500")));
+    header->SetValue("NDfhVendorType", Variant(int16_t{999}));
+    header->Update();
+    ado::RecordsetPtr details;
+    ASSERT_TRUE(com::SUCCEEDED(nuvschema::MakeEmptyRecordset("NDfID", details)));
+    // One group per rate in the order of its first line: raw tax, the largest line tax, and
+    // that line's product and tax code.
+    struct Group {
+      Currency rate;
+      Currency raw;
+      Currency largest;
+      int32_t product = 0;
+      std::string code;
+    };
+    std::vector<Group> outer;
+    Currency amounts, included;
+    for (const GoodsLine& line : row.lines) {
+      const ado::RecordsetPtr one = BlankRow("NDfID");
+      const Currency rate = line.taxCode == "10"   ? Currency::Text("0.1")
+                            : line.taxCode == "18" ? Currency::Text("0.08")
+                                                   : Currency();
+      const Currency amount = Currency::Text(line.amount);
+      const Currency raw = framework::CCalcBaika::CalcTax(1, row.included, amount, rate);
+      const Currency tax = framework::RoundByFraction(raw, 0, row.rounding);
+      one->SetValue("NDfDkbn", Variant(int16_t{50}));
+      one->SetValue("NDfNSmsmOldID", Variant(line.productId));
+      one->SetValue("NDfMei", Variant(std::string("ティッシュ")));
+      one->SetValue("NDfNEmsSoOldID", Variant(int32_t{sample::kWarehouseMain}));
+      one->SetValue("NDfSuryo", Variant(Currency::Text(line.quantity)));
+      one->SetValue("NDfTanka", Variant(Currency::Text(line.price)));
+      one->SetValue("NDfKingaku", Variant(amount));
+      one->SetValue("NDfTaxCode", Variant(line.taxCode));
+      one->SetValue("NDfTaxRate", Variant(rate));
+      one->SetValue("NDfTax", Variant(int16_t{1}));
+      one->SetValue("NDfKomi", Variant(row.included));
+      one->SetValue("NDfVendorType", Variant(int16_t{999}));
+      if (rate != Currency() && row.included == 0) {
+        one->SetValue("NDfSotozei", Variant(tax));
+        one->SetValue("NDfHasu", Variant(raw - tax));
+        auto group = std::find_if(outer.begin(), outer.end(),
+                                  [&](const Group& g) { return g.rate == rate; });
+        if (group == outer.end())
+          group =
+              outer.insert(outer.end(), Group{rate, Currency(), tax, line.productId, line.taxCode});
+        group->raw = group->raw + raw;
+        if (tax > group->largest) {
+          group->largest = tax;
+          group->product = line.productId;
+          group->code = line.taxCode;
+        }
+      } else if (rate != Currency()) {
+        one->SetValue("NDfUchizei", Variant(tax));
+        included = included + tax;
+      }
+      amounts = amounts + amount;
+      one->Update();
+      one->MoveFirst();
+      details->AddNew();
+      for (int32_t i = 0; i < one->FieldCount(); ++i)
+        details->SetValue(one->Field(i).name, one->GetValue(one->Field(i).name));
+      details->Update();
+    }
+    Currency outerTotal;
+    for (const Group& group : outer) {
+      const Currency tax = framework::RoundByFraction(group.raw, 0, row.rounding);
+      details->AddNew();
+      const ado::RecordsetPtr one = BlankRow("NDfID");
+      one->Update();
+      one->MoveFirst();
+      for (int32_t i = 0; i < one->FieldCount(); ++i)
+        details->SetValue(one->Field(i).name, one->GetValue(one->Field(i).name));
+      details->SetValue("NDfDkbn", Variant(int16_t{50}));
+      details->SetValue("NDfMkbn", Variant(int16_t{7}));
+      details->SetValue("NDfKu", Variant(int16_t{9}));
+      details->SetValue("NDfNSmsmOldID", Variant(group.product));
+      details->SetValue("NDfTaxCode", Variant(group.code));
+      details->SetValue("NDfTaxRate", Variant(group.rate));
+      details->SetValue("NDfSotozei", Variant(tax));
+      details->SetValue("NDfHasu", Variant(group.raw - tax));
+      details->SetValue("NDfVendorType", Variant(int16_t{999}));
+      details->Update();
+      outerTotal = outerTotal + tax;
+    }
+    header->MoveFirst();
+    header->SetValue("NDfhKingaku1", Variant(amounts));
+    header->SetValue("NDfhKingaku2", Variant(outerTotal));
+    header->SetValue("NDfhKingaku3", Variant(included));
+    header->Update();
+    header->MoveFirst();
+    details->MoveFirst();
+    com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+    ASSERT_TRUE(com::SUCCEEDED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)));
+    com::IDispatch* answer = nullptr;
+    ASSERT_TRUE(com::SUCCEEDED(
+        front->InsertNDenpyo2(50, header.get(), details.get(), 0, "PC", "JX500", 999, "", &answer)))
+        << (com::GetErrorInfo() ? com::GetErrorInfo()->description : "");
+    ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(answer));
+
+    const std::string importedSlip = SlipText(50, imported);
+    EXPECT_EQ(importedSlip, SlipText(50, direct));
+    EXPECT_NE(importedSlip, "");
+    // Outer tax in tax lines, or included tax in the header's third total.
+    const std::string totals =
+        "SELECT NDfhKingaku2, NDfhKingaku3 FROM NDfh WHERE NDfhDkbn = 50 "
+        "AND NDfhDenno = " +
+        std::to_string(imported);
+    EXPECT_EQ(Rows(totals), row.totals + "\n");
+  }
+  session().Execute("UPDATE NSmsm SET NSmsmKomi = 0");
 }
 
 // One row of a rejection table: the lines of a run, the results, the slips stored and the log
