@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,7 +65,7 @@ class SalesImportTest : public nuvo_test::SiteFixture {
   // Both passes over a file of `bytes` read in the separator form and char-code setting; every
   // line must pass the check pass.
   Outcome ImportBytes(transfer::CHanyoBase& slipType, const std::string& bytes, int32_t form,
-                      int32_t charCode) {
+                      int32_t charCode, const std::function<void()>& afterStart = {}) {
     const std::string file = home_.path() + "/slips.txt";
     {
       std::ofstream out(file, std::ios::binary);
@@ -90,6 +91,8 @@ class SalesImportTest : public nuvo_test::SiteFixture {
     }
     transfer::TransferPass pass(slipType);
     EXPECT_TRUE(pass.Start()) << pass.ErrorText();
+    if (afterStart)
+      afterStart();
     Outcome outcome;
     while (pass.Step())
       outcome.codes.push_back(slipType.PreviousResult());
@@ -105,11 +108,12 @@ class SalesImportTest : public nuvo_test::SiteFixture {
   }
 
   // The lines (UTF-8) written in CP932, comma separated.
-  Outcome Import(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines) {
+  Outcome Import(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines,
+                 const std::function<void()>& afterStart = {}) {
     std::string bytes;
     for (const auto& line : lines)
       bytes += com::text::ToCp932(line) + "\r\n";
-    return ImportBytes(slipType, bytes, transfer::kFormComma, 3);
+    return ImportBytes(slipType, bytes, transfer::kFormComma, 3, afterStart);
   }
 
   Outcome ImportSales(const std::vector<std::string>& lines) {
@@ -501,6 +505,27 @@ TEST_F(SalesImportTest, ImportedSlipsEqualTheSameSlipsRegisteredDirectlyAsATable
     EXPECT_EQ(Rows(totals), row.totals + "\n");
   }
   session().Execute("UPDATE NSmsm SET NSmsmKomi = 0");
+}
+
+TEST_F(SalesImportTest, AFrontLostDuringTheRunRejectsTheLineAndItsSlipWithF) {
+  // The front's class is gone once the run has started: the first line of the slip is rejected
+  // with "F", the rest of its slip with " ", and nothing is stored.
+  const auto loseFront = [] {
+    ASSERT_TRUE(com::SUCCEEDED(com::UnregisterClasses({{nuvndfregist::kClsidNUVONDfRegistWrap}})));
+  };
+  const auto logOf = [](const std::vector<std::string>& lines) {
+    return transfer::WithCheckLetter(lines[0], 0, 'F') + "\r\n" +
+           transfer::WithCheckLetter(lines[1], 0, ' ') + "\r\n";
+  };
+  const std::vector<std::string> sales = {SalesLine(950), SalesLine(950, {{48, "3"}})};
+  transfer::CHanyoUri salesType;
+  EXPECT_EQ(Import(salesType, sales, loseFront).log, logOf(sales));
+  ASSERT_TRUE(com::SUCCEEDED(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH)));
+  const std::vector<std::string> purchases = {PurchaseLine(951), PurchaseLine(951, {{40, "3"}})};
+  transfer::CHanyoSiire purchaseType;
+  EXPECT_EQ(Import(purchaseType, purchases, loseFront).log, logOf(purchases));
+  EXPECT_EQ(Count("NDfh"), 0);
+  EXPECT_EQ(Count("NDf"), 0);
 }
 
 // One row of a rejection table: the lines of a run, the results, the slips stored and the log
