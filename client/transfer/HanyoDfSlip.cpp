@@ -9,7 +9,6 @@
 #include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/vexlink/Vexlink.h"
 #include "platform/win/Folders.h"
 #include "server/framework/FractionRounding.h"
 
@@ -168,9 +167,13 @@ bool CHanyoDfSlip::StartSlip() {
   return JournalLinkAccepts(true);
 }
 
+int32_t CHanyoDfSlip::RefusedResult(int32_t status) const {
+  return status == 0 ? 4 : status == 10 ? 10 : status == 6 ? 7 : 8;
+}
+
 int32_t CHanyoDfSlip::Refused(int32_t status) {
   AddFailures(1);
-  return status == 0 ? 4 : status == 10 ? 10 : status == 6 ? 7 : 8;
+  return RefusedResult(status);
 }
 
 int32_t CHanyoDfSlip::AddLineToSlip() {
@@ -357,12 +360,21 @@ void CHanyoDfSlip::CalcLineTax(const PartnerTerms& partner, bool keepIncludedFra
   }
   const int16_t komi = nuvtools::ShortValue(slipDetails_.get_value("NDfKomi"));
   const Currency amount = nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku"));
+  if (komi == 1) {
+    const Currency tax = IncludedTax(amount, rate, partner.rounding);
+    slipDetails_.set_value("NDfUchizei", Variant(tax));
+    if (keepIncludedFraction) {
+      const Currency raw = nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, rate),
+                                                    nuvtools::CurrencyAdd(Currency::Int(1), rate));
+      slipDetails_.set_value("NDfHasu", Variant(nuvtools::CurrencySubtract(raw, tax)));
+    }
+    slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax);
+    return;
+  }
   const Currency onePlusRate = nuvtools::CurrencyAdd(Currency::Int(1), rate);
   Currency raw;
   if (komi == 0 && !noOuterTax)
     raw = nuvtools::CurrencySubtract(nuvtools::CurrencyMultiply(amount, onePlusRate), amount);
-  else if (komi == 1)
-    raw = nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, rate), onePlusRate);
   // A rounding setting outside 0 to 2 rounds as the servers round it, so the imported tax is
   // the tax the sales slip server would give the same line.
   const Currency rounded = Rounded(raw, partner.rounding);
@@ -373,11 +385,13 @@ void CHanyoDfSlip::CalcLineTax(const PartnerTerms& partner, bool keepIncludedFra
     AddToTaxGroup(slipTaxKind_, {nuvtools::LongValue(slipDetails_.get_value("NDfNSmsmOldID")),
                                  rounded, rate, fraction, slipDetails_.get_trimmedstr("NDfTaxCode"),
                                  nuvtools::ShortValue(slipDetails_.get_value("NDfKo"))});
-  } else if (komi == 1) {
-    slipDetails_.set_value("NDfUchizei", Variant(rounded));
-    slipDetails_.set_value("NDfHasu", Variant(keepIncludedFraction ? fraction : Currency()));
-    slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], rounded);
   }
+}
+
+Currency CHanyoDfSlip::IncludedTax(Currency amount, Currency rate, int16_t rounding) {
+  const Currency onePlusRate = nuvtools::CurrencyAdd(Currency::Int(1), rate);
+  return Rounded(nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, rate), onePlusRate),
+                 rounding);
 }
 
 void CHanyoDfSlip::AddTaxLines() {
@@ -408,42 +422,41 @@ void CHanyoDfSlip::AddTaxLines() {
 
 // --- the journal link ----------------------------------------------------------------------
 
-bool CHanyoDfSlip::JournalLinkAccepts(bool header) {
-  slipHeader_.first();
+std::optional<vexlink::CHKDENINFO> CHanyoDfSlip::JournalEntry(bool header) {
   const int32_t partner = nuvtools::LongValue(slipHeader_.get_value("NDfhLink1OldID"));
-  const int32_t date = nuvtools::LongValue(slipHeader_.get_value("NDfhYmd1"));
-  vexlink::CHKDENINFO entry{};
   if (header) {
     // Purchase slips pass their account kind; a sales slip carries none.
-    const int32_t account =
-        journalGroup_ == 3 ? nuvtools::ShortValue(slipHeader_.get_value("NDfhKamoku")) : -1;
-    entry = {journalGroup_,
-             1,
-             account,
-             nuvtools::ShortValue(slipHeader_.get_value("NDfhDenku")),
-             -1,
-             -1,
-             -1,
-             -1,
-             partner,
-             0};
-  } else {
-    const int16_t kind = nuvtools::ShortValue(slipDetails_.get_value("NDfMkbn"));
-    if (kind == kOpenAmountLine)
-      return true;
-    entry = {journalGroup_,
-             0,
-             -1,
-             -1,
-             kind,
-             nuvtools::ShortValue(slipDetails_.get_value("NDfKu")),
-             -1,
-             nuvtools::LongValue(slipDetails_.get_value("NDfNSmsmOldID")),
-             partner,
-             0};
+    const int32_t account = journalGroup_ == 3
+                                ? nuvtools::ShortValue(slipHeader_.get_value("NDfhKamoku"))
+                                : -1;
+    return vexlink::CHKDENINFO{journalGroup_, 1,  account,
+                               nuvtools::ShortValue(slipHeader_.get_value("NDfhDenku")),
+                               -1,            -1, -1,
+                               -1,            partner, 0};
   }
+  const int16_t kind = nuvtools::ShortValue(slipDetails_.get_value("NDfMkbn"));
+  if (kind == kOpenAmountLine)
+    return std::nullopt;
+  return vexlink::CHKDENINFO{journalGroup_,
+                             0,
+                             -1,
+                             -1,
+                             kind,
+                             nuvtools::ShortValue(slipDetails_.get_value("NDfKu")),
+                             -1,
+                             nuvtools::LongValue(slipDetails_.get_value("NDfNSmsmOldID")),
+                             partner,
+                             0};
+}
+
+bool CHanyoDfSlip::JournalLinkAccepts(bool header) {
+  slipHeader_.first();
+  const int32_t date = nuvtools::LongValue(slipHeader_.get_value("NDfhYmd1"));
+  const auto entry = JournalEntry(header);
+  if (!entry)
+    return true;
   std::vector<vexlink::ChkDenResultEnum> results(1, vexlink::kUnchecked);
-  vexlink::CVexlink().CheckExistanceHKKmkEntry({entry}, date, results);
+  vexlink::CVexlink().CheckExistanceHKKmkEntry({*entry}, date, results);
   return results.empty() || results.front() != vexlink::kMissing;
 }
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/rs/CWrapRs.h"
+#include "platform/vexlink/Vexlink.h"
 
 namespace transfer {
 
@@ -85,6 +87,13 @@ class CHanyoDfSlip : public CHanyoBase {
   void CalcLineTax(const PartnerTerms& partner, bool keepIncludedFraction, bool noOuterTax);
   // The tax rate of the current detail row's tax code, 0 without one.
   com::Currency TaxCodeRate();
+  // The tax held in an amount that includes it, rounded by the partner's rounding setting.
+  static com::Currency IncludedTax(com::Currency amount, com::Currency rate, int16_t rounding);
+  // The accounting link's entry for the header row or the current detail row; none when the
+  // row posts nothing the link could miss.
+  virtual std::optional<vexlink::CHKDENINFO> JournalEntry(bool header);
+  // The result of a line the journal link refused after the slip's registration gave `status`.
+  virtual int32_t RefusedResult(int32_t status) const;
 
   // The choices of name, unit price and cost the front's product row is made under.
   std::array<int32_t, 3> defaults_{};
@@ -99,14 +108,18 @@ class CHanyoDfSlip : public CHanyoBase {
   // link refuses the header.
   bool StartSlip();
   int32_t Refused(int32_t status);
+  bool JournalLinkAccepts(bool header);
   // 0 no header row, 6 registered, 5 not registered, 10 totals out of range (nothing sent).
   int32_t Send();
   void AddTaxLines();
-  bool JournalLinkAccepts(bool header);
 
   int16_t slipKind_;
   std::string programClass_;
+
+ protected:
   int32_t journalGroup_;
+
+ private:
   std::string computerName_;
 };
 
