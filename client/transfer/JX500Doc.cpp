@@ -4,6 +4,8 @@
 
 #include "client/transfer/CompanyCodeAttributes.h"
 #include "client/transfer/HanyoJuc.h"
+#include "client/transfer/HanyoNyukin.h"
+#include "client/transfer/HanyoSiharai.h"
 #include "client/transfer/HanyoSiire.h"
 #include "client/transfer/HanyoUri.h"
 #include "platform/ado/Recordset.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr int32_t kOrderReceivedImport = 2;
 constexpr int32_t kSalesImport = 4;
 constexpr int32_t kPurchaseImport = 7;
+constexpr int32_t kReceiptImport = 5;
+constexpr int32_t kPaymentImport = 8;
 
 }  // namespace
 
@@ -30,6 +34,10 @@ std::unique_ptr<CHanyoBase> CreateHanyo(int32_t functionNo) {
     return std::make_unique<CHanyoUri>();
   if (functionNo == kPurchaseImport)
     return std::make_unique<CHanyoSiire>();
+  if (functionNo == kReceiptImport)
+    return std::make_unique<CHanyoNyukin>();
+  if (functionNo == kPaymentImport)
+    return std::make_unique<CHanyoSiharai>();
   return nullptr;
 }
 

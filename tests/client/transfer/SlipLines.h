@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "client/transfer/DepositItems.h"
 #include "client/transfer/HanyoItem.h"
 #include "client/transfer/SiireItems.h"
 #include "client/transfer/UriItems.h"
@@ -54,6 +55,50 @@ inline std::string PurchaseLine(int32_t number, const Items& more = {},
   transfer::ItemList format;
   transfer::BuildSiireItems(std::stoi(items[1]), format);
   return JoinItems(format, items, separator);
+}
+
+}  // namespace transfer_test
+
+namespace transfer_test {
+
+inline std::string DepositLine(const transfer::DepositSide& side, Items items, const Items& more,
+                               const std::string& separator) {
+  for (auto& [item, value] : more)
+    items[item] = value;
+  transfer::ItemList format;
+  transfer::BuildDepositItems(side, format);
+  return JoinItems(format, items, separator);
+}
+
+// A cash receipt of 1,000 from customer C002.
+inline std::string ReceiptLine(int32_t number, const Items& more = {},
+                               const std::string& separator = ",") {
+  return DepositLine(transfer::kReceiptSide,
+                     {{1, "1"},
+                      {2, "20240515"},
+                      {3, std::to_string(number)},
+                      {4, "C002"},
+                      {12, "0002"},
+                      {14, "201"},
+                      {20, "1"},
+                      {21, "1000"}},
+                     more, separator);
+}
+
+// A payment of kind 0 of 1,000 to supplier S001.
+inline std::string PaymentLine(int32_t number, const Items& more = {},
+                               const std::string& separator = ",") {
+  return DepositLine(transfer::kPaymentSide,
+                     {{1, "1"},
+                      {2, "0"},
+                      {3, "20240515"},
+                      {4, std::to_string(number)},
+                      {5, "S001"},
+                      {13, "0003"},
+                      {15, "201"},
+                      {21, "0"},
+                      {22, "1000"}},
+                     more, separator);
 }
 
 }  // namespace transfer_test
