@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ using transfer_test::PaymentLine;
 using transfer_test::ReceiptLine;
 
 class DepositImportTest : public nuvo_test::SiteFixture {
- protected:
+ public:
   DepositImportTest()
       : SiteFixture(nuvo_test::Site{
             .sampleCompany = true,
@@ -56,8 +57,9 @@ class DepositImportTest : public nuvo_test::SiteFixture {
   }
 
   // Both passes over the lines (CP932, comma separated); the transfer pass runs only when every
-  // line passed the check pass.
-  Outcome Import(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines) {
+  // line passed the check pass, unless `always`.
+  Outcome Import(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines,
+                 bool always = false) {
     const std::string file = home_.path() + "/deposits.txt";
     {
       std::ofstream out(file, std::ios::binary);
@@ -78,7 +80,7 @@ class DepositImportTest : public nuvo_test::SiteFixture {
       outcome.checks.push_back(slipType.CheckLine(*line));
     slipType.CloseInput();
     outcome.errors = ReadUtf16(slipType.ErrorListPath());
-    if (outcome.errors != "")
+    if ((outcome.errors != "" && !always) || checkOnly_)
       return outcome;
     transfer::TransferPass pass(slipType);
     EXPECT_TRUE(pass.Start()) << pass.ErrorText();
@@ -88,6 +90,13 @@ class DepositImportTest : public nuvo_test::SiteFixture {
     outcome.registered = slipType.Registered();
     if (pass.LogWritten())
       outcome.log = ReadUtf16(pass.LogPath());
+    return outcome;
+  }
+
+  Outcome CheckOnly(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines) {
+    checkOnly_ = true;
+    Outcome outcome = Import(slipType, lines);
+    checkOnly_ = false;
     return outcome;
   }
 
@@ -111,6 +120,9 @@ class DepositImportTest : public nuvo_test::SiteFixture {
     }
     return text;
   }
+
+ private:
+  bool checkOnly_ = false;
 };
 
 TEST_F(DepositImportTest, ReceiptsAndPaymentsAreStoredWithTheirKinds) {
@@ -139,6 +151,97 @@ TEST_F(DepositImportTest, ReceiptsAndPaymentsAreStoredWithTheirKinds) {
                  "NDfhProgramClass FROM NDfh WHERE NDfhDkbn = 20 ORDER BY NDfhDenno"),
             "20|401|0|" + std::to_string(sample::kSupplierHokkaido) + "|1000|PX500|\n20|402|1|" +
                 std::to_string(sample::kSupplierHokkaido) + "|1000|PX500|\n");
+}
+
+struct KindRow {
+  std::string what;
+  std::vector<std::string> lines;
+  std::vector<int32_t> checks;  // the check pass's result of each line
+  std::string message = "";     // in the error list
+};
+
+void ExpectKindRules(DepositImportTest& test, bool payments, const std::vector<KindRow>& rows);
+
+TEST_F(DepositImportTest, ReceiptKindRulesAsATable) {
+  const auto R = [](int32_t number, const Items& more) { return ReceiptLine(number, more); };
+  const std::string invalid = "有効ではない値が使用されています";
+  const std::string empty = "値が使用されていません";
+  const std::vector<KindRow> rows = {
+      {"kinds 1, 2 and 5",
+       {R(1, {}), R(1, {{20, "2"}, {24, "1130"}}), R(1, {{20, "5"}, {26, "10"}})},
+       {0, 0, 0}},
+      {"a repeated kind",
+       {R(1, {}), R(1, {{20, "2"}, {24, "1130"}}), R(1, {})},
+       {0, 0, 1},
+       invalid},
+      {"kinds 2 and 8 on one slip",
+       {R(1, {}), R(1, {{20, "2"}, {24, "1130"}}), R(1, {{20, "8"}, {24, "1130"}})},
+       {0, 0, 1},
+       invalid},
+      {"kinds 9 and 2 on one slip",
+       {R(1, {{20, "9"}, {24, "1130"}, {26, "00"}}), R(1, {{20, "2"}, {24, "1130"}})},
+       {0, 1},
+       invalid},
+      {"an unknown kind", {R(1, {{20, "12"}})}, {1}, invalid},
+      {"kind 0", {R(1, {{20, "0"}})}, {0}},
+      {"kind 1 for two customers", {R(1, {}), R(1, {{4, "C001"}})}, {0, 0}},
+      {"an amount of 0", {R(1, {{21, "0"}})}, {1}, invalid},
+      {"a negative amount", {R(1, {{21, "-10"}})}, {0}},
+      {"a bill due on the receipt date", {R(1, {{20, "3"}, {22, "20240515"}})}, {1}, invalid},
+      {"a bill due a day later", {R(1, {{20, "3"}, {22, "20240516"}})}, {0}},
+      {"kind 4 without payee", {R(1, {{20, "4"}, {23, "0"}})}, {1}, empty},
+      {"kind 4 without counter account", {R(1, {{20, "4"}, {27, "S001"}})}, {1}, empty},
+      {"kind 4 with counter account 2", {R(1, {{20, "4"}, {23, "2"}, {27, "S001"}})}, {1}, invalid},
+      {"kind 5 without tax code", {R(1, {{20, "5"}})}, {1}, empty},
+      {"kind 8 without tax code", {R(1, {{20, "8"}, {24, "1130"}})}, {1}, empty},
+      {"kind 11 without tax code", {R(1, {{20, "11"}})}, {1}, empty},
+      {"kind 4 without tax code", {R(1, {{20, "4"}, {23, "0"}, {27, "S001"}})}, {0}},
+      {"a file of data version 2", {R(1, {{1, "2"}})}, {1},
+       "受入不可能なデータバージョンが使用されています"},
+  };
+  ExpectKindRules(*this, false, rows);
+}
+
+TEST_F(DepositImportTest, PaymentKindRulesAsATable) {
+  const auto P = [](int32_t number, const Items& more) { return PaymentLine(number, more); };
+  const std::string invalid = "有効ではない値が使用されています";
+  const std::string empty = "値が使用されていません";
+  const std::vector<KindRow> rows = {
+      {"kinds 0, 2 and 5",
+       {P(1, {}), P(1, {{21, "2"}, {24, "1130"}}), P(1, {{21, "5"}, {26, "10"}})},
+       {0, 0, 0}},
+      {"a repeated kind", {P(1, {}), P(1, {})}, {0, 1}, invalid},
+      {"kinds 2 and 8 on one slip",
+       {P(1, {{21, "2"}, {24, "1130"}}), P(1, {{21, "8"}, {24, "1130"}})},
+       {0, 1},
+       invalid},
+      {"an unknown kind", {P(1, {{21, "12"}})}, {1}, invalid},
+      {"account kind 2", {P(1, {{2, "2"}})}, {1}, invalid},
+      {"kind 0 under both account kinds", {P(1, {}), P(1, {{2, "1"}})}, {0, 0}},
+      {"kind 4 without customer", {P(1, {{21, "4"}})}, {1}, empty},
+      {"kind 6 without tax code", {P(1, {{21, "6"}})}, {1}, empty},
+      {"kind 7 without tax code", {P(1, {{21, "7"}})}, {0}},
+  };
+  ExpectKindRules(*this, true, rows);
+}
+
+void ExpectKindRules(DepositImportTest& test, bool payments, const std::vector<KindRow>& rows) {
+  for (const KindRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::unique_ptr<transfer::CHanyoBase> slipType;
+    if (payments)
+      slipType = std::make_unique<transfer::CHanyoSiharai>();
+    else
+      slipType = std::make_unique<transfer::CHanyoNyukin>();
+    // The check pass only: nothing is registered.
+    const auto outcome = test.CheckOnly(*slipType, row.lines);
+    EXPECT_EQ(outcome.checks, row.checks) << outcome.errors;
+    if (!row.message.empty()) {
+      EXPECT_NE(outcome.errors.find(row.message), std::string::npos) << outcome.errors;
+    } else {
+      EXPECT_EQ(outcome.errors, "");
+    }
+  }
 }
 
 }  // namespace
