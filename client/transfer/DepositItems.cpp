@@ -141,11 +141,11 @@ constexpr std::array<ItemRow, kDepositItemCount> kPaymentRows = {{
 
 }  // namespace
 
-const DepositSide kReceiptSide = {60, "J8440", "JX500", "入金伝票", 2, false, 0, 2,  3,  4,
+const DepositSide kReceiptSide = {60, "J8440", "JX500", "入金伝票", 2,  false, 0,  2,  3,  4,
                                   12, 14,      16,      19,         20, 21,    22, 23, 24, 26,
                                   27, 30,      36,      41,         46, 49,    54, 59};
 
-const DepositSide kPaymentSide = {20, "P8440", "PX500", "支払伝票", 4, true, 2, 3,  4,  5,
+const DepositSide kPaymentSide = {20, "P8440", "PX500", "支払伝票", 4,  true, 2,  3, 4,  5,
                                   13, 15,      17,      20,         21, 22,   23, 0, 24, 26,
                                   27, 30,      36,      41,         46, 49,   54, 59};
 

@@ -426,13 +426,18 @@ std::optional<vexlink::CHKDENINFO> CHanyoDfSlip::JournalEntry(bool header) {
   const int32_t partner = nuvtools::LongValue(slipHeader_.get_value("NDfhLink1OldID"));
   if (header) {
     // Purchase slips pass their account kind; a sales slip carries none.
-    const int32_t account = journalGroup_ == 3
-                                ? nuvtools::ShortValue(slipHeader_.get_value("NDfhKamoku"))
-                                : -1;
-    return vexlink::CHKDENINFO{journalGroup_, 1,  account,
+    const int32_t account =
+        journalGroup_ == 3 ? nuvtools::ShortValue(slipHeader_.get_value("NDfhKamoku")) : -1;
+    return vexlink::CHKDENINFO{journalGroup_,
+                               1,
+                               account,
                                nuvtools::ShortValue(slipHeader_.get_value("NDfhDenku")),
-                               -1,            -1, -1,
-                               -1,            partner, 0};
+                               -1,
+                               -1,
+                               -1,
+                               -1,
+                               partner,
+                               0};
   }
   const int16_t kind = nuvtools::ShortValue(slipDetails_.get_value("NDfMkbn"));
   if (kind == kOpenAmountLine)

@@ -131,9 +131,8 @@ bool CHanyoNyukin::CheckItemValue(std::string& value, const ImportItem& item, st
   }
   if (n == side_.taxCode) {
     // Receipts of kind 5 and above name their tax code; payments of kind 7 may leave it out.
-    const bool needed = side_.partnerIsSupplier
-                            ? kind == 5 || kind == 6 || kind == 10 || kind == 11
-                            : kind >= 5;
+    const bool needed =
+        side_.partnerIsSupplier ? kind == 5 || kind == 6 || kind == 10 || kind == 11 : kind >= 5;
     return !needed || !value.empty() || fail(kMissingValue);
   }
   if (n == side_.otherPartner)
@@ -161,10 +160,10 @@ void CHanyoNyukin::NormaliseCodes() {
   const int32_t partnerGroup = side_.partnerIsSupplier ? 110 : 100;
   const int32_t otherGroup = side_.partnerIsSupplier ? 100 : 110;
   const Code codes[] = {
-      {side_.partner, 1, partnerGroup, 3},   {side_.employee, 1, 130, 3},
-      {side_.department, 0, 0, 4},           {side_.project1, 0, 0, 0},
-      {side_.project1 + 2, 0, 0, 1},         {side_.project1 + 4, 0, 0, 2},
-      {side_.account, 1, 160, 3},            {side_.otherPartner, 1, otherGroup, 3},
+      {side_.partner, 1, partnerGroup, 3}, {side_.employee, 1, 130, 3},
+      {side_.department, 0, 0, 4},         {side_.project1, 0, 0, 0},
+      {side_.project1 + 2, 0, 0, 1},       {side_.project1 + 4, 0, 0, 2},
+      {side_.account, 1, 160, 3},          {side_.otherPartner, 1, otherGroup, 3},
   };
   const int32_t date = StrToLong(Value(side_.date));
   for (const Code& code : codes) {
@@ -176,6 +175,8 @@ void CHanyoNyukin::NormaliseCodes() {
 }
 
 bool CHanyoNyukin::CheckSlipNumber(std::string_view line, std::string& out) {
+  if (PartnerCodeTooLong())
+    return Reject(out, line, kCodeNotFound);
   return CheckNumberWithFront(
       {-1, AccountKind(), StrToLong(Value(side_.date)), GetSlipKey(), Value(side_.partner)}, line,
       out);
@@ -206,8 +207,8 @@ bool CHanyoNyukin::CheckMasters(std::string_view line, std::string& out) {
       return false;
   }
   if (!Value(side_.otherPartner).empty()) {
-    const bool found = CheckNRmsmCode2(Value(side_.otherPartner), date, out, line,
-                                       !side_.partnerIsSupplier);
+    const bool found =
+        CheckNRmsmCode2(Value(side_.otherPartner), date, out, line, !side_.partnerIsSupplier);
     // The other partner's terms are not the slip's.
     Lookups().customerTax = partnerTax_;
     Lookups().customerRounding = partnerRounding_;
@@ -234,12 +235,11 @@ bool CHanyoNyukin::CheckMasters(std::string_view line, std::string& out) {
 void CHanyoNyukin::BuildHeaderRow() {
   const LookupResults& found = Lookups();
   AddDefaultHeaderRow();
-  slipHeader_.set_value("NDfhKamoku",
-                        Variant(side_.accountKind == 0 ? int16_t{0} : AccountKind()));
+  slipHeader_.set_value("NDfhKamoku", Variant(side_.accountKind == 0 ? int16_t{0} : AccountKind()));
   slipHeader_.set_value("NDfhYmd1", ValueAs(side_.date, Form::kLong));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
   slipHeader_.set_value("NDfhLink1OldID", Variant(side_.partnerIsSupplier ? found.supplierOldId
-                                                                           : found.customerOldId));
+                                                                          : found.customerOldId));
   slipHeader_.set_value("NDfhTanOldID", Variant(found.employeeOldId));
   slipHeader_.set_value("NDfhBmnOldID", Variant(found.departmentOldId));
   slipHeader_.set_value("NDfhTekmei", ValueAs(side_.remark, Form::kText));
@@ -295,16 +295,15 @@ std::optional<vexlink::CHKDENINFO> CHanyoNyukin::JournalEntry(bool header) {
   // Payments pass their account kind in the header and their kind in the line's product field.
   const bool payment = side_.accountKind != 0;
   if (header) {
-    const int32_t kamoku =
-        payment ? nuvtools::ShortValue(slipHeader_.get_value("NDfhKamoku")) : -1;
+    const int32_t kamoku = payment ? nuvtools::ShortValue(slipHeader_.get_value("NDfhKamoku")) : -1;
     return vexlink::CHKDENINFO{journalGroup_, 1, payment ? 0 : -1, kamoku, -1, -1, 0, -1,
                                partner,       0};
   }
   const int16_t kind = nuvtools::ShortValue(slipDetails_.get_value("NDfKu"));
-  const int32_t linePartner =
-      kind == kOtherPartnerKind ? nuvtools::LongValue(slipDetails_.get_value("NDfLink1OldID"))
-                                : partner;
-  return vexlink::CHKDENINFO{journalGroup_, 0, -1, -1, -1, -1, payment ? 0 : kind,
+  const int32_t linePartner = kind == kOtherPartnerKind
+                                  ? nuvtools::LongValue(slipDetails_.get_value("NDfLink1OldID"))
+                                  : partner;
+  return vexlink::CHKDENINFO{journalGroup_,       0,           -1, -1, -1, -1, payment ? 0 : kind,
                              payment ? kind : -1, linePartner, 0};
 }
 

@@ -14,8 +14,10 @@
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/TransferPass.h"
 #include "host/BookCheck.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/sample/SampleCompany.h"
+#include "server/sales/NDfRegistWrapInterface.h"
 #include "support/SiteFixture.h"
 
 namespace {
@@ -127,8 +129,8 @@ class DepositImportTest : public nuvo_test::SiteFixture {
 
 TEST_F(DepositImportTest, ReceiptsAndPaymentsAreStoredWithTheirKinds) {
   const Outcome receipts =
-      ImportReceipts({ReceiptLine(301), ReceiptLine(301, {{20, "3"}, {19, "B-12"},
-                                                          {21, "5000"}, {22, "20240715"}}),
+      ImportReceipts({ReceiptLine(301),
+                      ReceiptLine(301, {{20, "3"}, {19, "B-12"}, {21, "5000"}, {22, "20240715"}}),
                       ReceiptLine(302)});
   EXPECT_EQ(receipts.errors, "");
   EXPECT_EQ(receipts.log, "");
@@ -196,7 +198,9 @@ TEST_F(DepositImportTest, ReceiptKindRulesAsATable) {
       {"kind 8 without tax code", {R(1, {{20, "8"}, {24, "1130"}})}, {1}, empty},
       {"kind 11 without tax code", {R(1, {{20, "11"}})}, {1}, empty},
       {"kind 4 without tax code", {R(1, {{20, "4"}, {23, "0"}, {27, "S001"}})}, {0}},
-      {"a file of data version 2", {R(1, {{1, "2"}})}, {1},
+      {"a file of data version 2",
+       {R(1, {{1, "2"}})},
+       {1},
        "受入不可能なデータバージョンが使用されています"},
   };
   ExpectKindRules(*this, false, rows);
@@ -242,6 +246,149 @@ void ExpectKindRules(DepositImportTest& test, bool payments, const std::vector<K
       EXPECT_EQ(outcome.errors, "");
     }
   }
+}
+
+// The account-item entries of the receipt kind 5 and the payment kind 7 (patterns 65 and 75),
+// on an account that is not tax-free.
+void SetUpEntries(database::Session& session) {
+  session.Execute(
+      "INSERT INTO HKKmkEntry (HKKmkEntryKind, HKKmkEntryPattern, HKKmkEntryTarget, "
+      "HKKmkEntryTargetID, HKKmkEntryKmkOldID, HKKmkEntryRealStartDate, HKKmkEntryRealEndDate) "
+      "VALUES (6, 65, -1, 0, 78, 20190401, 99991231), (7, 77, -1, 0, 78, 20190401, 99991231)");
+  session.Execute(
+      "INSERT INTO Kmk (KmkOldID, KmkKAttribID, KmkDrTaxCode, KmkRealStartDate, "
+      "KmkRealEndDate) VALUES (78, 12340000, '10', 20190401, 99991231)");
+}
+
+TEST_F(DepositImportTest, InnerTaxByRoundingKindAndTaxCodeAsATable) {
+  SetUpEntries(session());
+  struct Row {
+    bool payment;
+    int16_t rounding;
+    std::string taxCode;
+    std::string innerTax;
+  };
+  const std::vector<Row> rows = {
+      {false, 0, "10", "90"},
+      {false, 1, "10", "91"},
+      {false, 2, "10", "91"},
+      // A rounding kind outside 0 to 2 rounds as the servers round it: halves.
+      {false, 3, "10", "91"},
+      {false, 0, "18", "74"},
+      {false, 1, "18", "75"},
+      {false, 2, "18", "74"},
+      {false, 0, "00", "0"},
+      {true, 0, "10", "90"},
+      {true, 1, "18", "75"},
+      {true, 3, "18", "74"},
+  };
+  int32_t number = 500;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.payment) + " rounding " + std::to_string(row.rounding) +
+                 " code " + row.taxCode);
+    ++number;
+    if (row.payment) {
+      session().Execute("UPDATE NRmsm SET NRmsmHasu = " + std::to_string(row.rounding) +
+                        " WHERE NRmsmOldID = " + std::to_string(sample::kSupplierHokkaido));
+      const Outcome outcome = ImportPayments({PaymentLine(number, {{21, "7"}, {26, row.taxCode}})});
+      ASSERT_EQ(outcome.log, "");
+    } else {
+      session().Execute("UPDATE NTmsm SET NTmsmHasu = " + std::to_string(row.rounding) +
+                        " WHERE NTmsmOldID = " + std::to_string(sample::kCustomerOsaka));
+      const Outcome outcome = ImportReceipts({ReceiptLine(number, {{20, "5"}, {26, row.taxCode}})});
+      ASSERT_EQ(outcome.log, "");
+    }
+    EXPECT_EQ(Rows("SELECT d.NDfTaxCode, d.NDfKingaku, d.NDfUchizei FROM NDf d JOIN NDfh h ON "
+                   "d.NDfNHedID = h.NDfhID WHERE h.NDfhDkbn = " +
+                   std::string(row.payment ? "20" : "60") +
+                   " AND h.NDfhDenno = " + std::to_string(number)),
+              row.taxCode + "|1000|" + row.innerTax + "|\n");
+  }
+}
+
+TEST_F(DepositImportTest, AccountEntryAndJournalLinkRefusalsWithTheirCodes) {
+  struct Row {
+    std::string what;
+    bool payment;
+    std::string line;
+    int32_t code;
+    char letter;
+    std::string setup = "";
+  };
+  const std::vector<Row> rows = {
+      {"a receipt kind without its account-item entry", false,
+       ReceiptLine(601, {{20, "5"}, {26, "10"}}), 2, 'S'},
+      {"a payment kind without its account-item entry", true,
+       PaymentLine(602, {{21, "7"}, {26, "10"}}), 2, 'S'},
+      {"a tax-free entry account with a taxed code", false,
+       ReceiptLine(603, {{20, "5"}, {26, "10"}}), 2, 'A',
+       "INSERT INTO HKKmkEntry (HKKmkEntryKind, HKKmkEntryPattern, HKKmkEntryTarget, "
+       "HKKmkEntryTargetID, HKKmkEntryKmkOldID, HKKmkEntryRealStartDate, HKKmkEntryRealEndDate) "
+       "VALUES (6, 65, -1, 0, 79, 20190401, 99991231); INSERT INTO Kmk (KmkOldID, KmkKAttribID, "
+       "KmkDrTaxCode, KmkRealStartDate, KmkRealEndDate) VALUES (79, 11110001, '00', 20190401, "
+       "99991231)"},
+      {"an unknown account", false, ReceiptLine(604, {{20, "2"}, {24, "9999"}}), 2, 'D'},
+      {"an unknown payee", false, ReceiptLine(605, {{20, "4"}, {23, "0"}, {27, "S999"}}), 2, 'D'},
+      {"an unknown customer of a payment", true, PaymentLine(606, {{21, "4"}, {27, "C999"}}), 2,
+       'D'},
+      {"a spare integer beyond 32 bits", false, ReceiptLine(607, {{36, "9999999999"}}), 2, 'F'},
+      {"a receipt outside the journal link's settings", false, ReceiptLine(608), 4, 'S',
+       "UPDATE CompTerm SET CompTermJournalLink = 1"},
+      {"a payment outside the journal link's settings", true, PaymentLine(609), 4, 'S',
+       "UPDATE CompTerm SET CompTermJournalLink = 1"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    session().Execute("DELETE FROM HKKmkEntry");
+    session().Execute("DELETE FROM Kmk WHERE KmkOldID IN (78, 79)");
+    session().Execute("UPDATE CompTerm SET CompTermJournalLink = 0");
+    if (!row.setup.empty()) {
+      for (size_t at = 0, end; at < row.setup.size(); at = end + 2) {
+        end = row.setup.find("; ", at);
+        if (end == std::string::npos)
+          end = row.setup.size();
+        session().Execute(row.setup.substr(at, end - at));
+      }
+    }
+    const Outcome outcome = row.payment ? ImportPayments({row.line}) : ImportReceipts({row.line});
+    EXPECT_EQ(outcome.codes, std::vector<int32_t>{row.code});
+    EXPECT_EQ(outcome.log, transfer::WithCheckLetter(row.line, 0, row.letter) + "\r\n");
+    EXPECT_EQ(Count("NDfh"), 0);
+  }
+  session().Execute("UPDATE CompTerm SET CompTermJournalLink = 0");
+}
+
+TEST_F(DepositImportTest, ABillsDueDateIsReadBackByTheSalesSlipServer) {
+  ASSERT_EQ(
+      ImportReceipts({ReceiptLine(701, {{20, "3"}, {19, "B-7"}, {22, "20240831"}})}).registered, 1);
+  const int32_t id =
+      Value("SELECT NDfhID FROM NDfh WHERE NDfhDkbn = 60 AND NDfhDenno = 701").ToI4();
+  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+  ASSERT_TRUE(com::SUCCEEDED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)));
+  com::Variant right, state, journal, header, lines;
+  ASSERT_TRUE(
+      com::SUCCEEDED(front->GetNDenpyo(0, id, 60, &right, &state, &journal, &header, &lines)));
+  const auto rows = ado::Recordset::FromVariant(lines);
+  ASSERT_TRUE(rows);
+  rows->MoveFirst();
+  EXPECT_EQ(rows->GetValue("NDfNJucdID").ToI4(), 20240831);
+  EXPECT_EQ(rows->GetValue("NDfMei").ToText(), "B-7");
+}
+
+TEST_F(DepositImportTest, ATooLongPartnerCodeIsRefusedAndNeverBecomesTheKey) {
+  // The length check refuses the long code; the transfer pass, run all the same, refuses it
+  // with "D" and the next line with the 13-unit prefix still starts its own slip.
+  const std::string longCode = "C002C002C002C002";
+  const std::vector<std::string> lines = {ReceiptLine(801, {{4, longCode}}),
+                                          ReceiptLine(801, {{4, longCode.substr(0, 13)}}),
+                                          ReceiptLine(802)};
+  transfer::CHanyoNyukin slipType;
+  const Outcome outcome = Import(slipType, lines, /*always=*/true);
+  EXPECT_NE(outcome.errors.find("項目の長さが不正です"), std::string::npos) << outcome.errors;
+  ASSERT_FALSE(outcome.codes.empty());
+  EXPECT_EQ(outcome.codes[0], 2);
+  EXPECT_EQ(outcome.log.substr(0, 2), "D,");
+  EXPECT_EQ(Count("NDfh", "NDfhDenno = 801"), 0);
 }
 
 }  // namespace
