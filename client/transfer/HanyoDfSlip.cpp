@@ -227,8 +227,11 @@ int32_t CHanyoDfSlip::Send() {
   slipDetails_.first();
   com::IDispatch* answer = nullptr;
   const com::HRESULT hr =
-      front->InsertNDenpyo2(slipKind_, slipHeader_.get(), slipDetails_.get(), 0, computerName_,
-                            programClass_, kVendorType, "", &answer);
+      withComputerName_
+          ? front->InsertNDenpyo2(slipKind_, slipHeader_.get(), slipDetails_.get(), 0,
+                                  computerName_, programClass_, kVendorType, "", &answer)
+          : front->InsertNDenpyo(slipKind_, slipHeader_.get(), slipDetails_.get(), 0, programClass_,
+                                 kVendorType, "", &answer);
   slipHeader_.init();
   slipDetails_.init();
   const auto rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(answer));

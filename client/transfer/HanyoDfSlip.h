@@ -98,6 +98,8 @@ class CHanyoDfSlip : public CHanyoBase {
   // The choices of name, unit price and cost the front's product row is made under.
   std::array<int32_t, 3> defaults_{};
   bool skip_ = false;
+  // Shipment slips are registered through InsertNDenpyo, which takes no computer name.
+  bool withComputerName_ = true;
   // The rounding and tax kind the slip's tax lines are made under (those of the last line).
   int16_t slipRounding_ = 0;
   int16_t slipTaxKind_ = 0;

@@ -7,6 +7,7 @@
 #include "client/transfer/HanyoNyukin.h"
 #include "client/transfer/HanyoSiharai.h"
 #include "client/transfer/HanyoSiire.h"
+#include "client/transfer/HanyoSyukka.h"
 #include "client/transfer/HanyoUri.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -24,6 +25,7 @@ constexpr int32_t kSalesImport = 4;
 constexpr int32_t kPurchaseImport = 7;
 constexpr int32_t kReceiptImport = 5;
 constexpr int32_t kPaymentImport = 8;
+constexpr int32_t kShipmentImport = 9;
 
 }  // namespace
 
@@ -38,6 +40,8 @@ std::unique_ptr<CHanyoBase> CreateHanyo(int32_t functionNo) {
     return std::make_unique<CHanyoNyukin>();
   if (functionNo == kPaymentImport)
     return std::make_unique<CHanyoSiharai>();
+  if (functionNo == kShipmentImport)
+    return std::make_unique<CHanyoSyukka>();
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
-// Receipt and payment slips imported through the real sales slip front on the sample company:
-// the slips and lines stored with kinds 60 and 20, the kind rules of the check pass, the inner
-// tax, the account and journal-link refusals, and the books after every run.
+// Receipt, payment and shipment slips imported through the real sales slip front on the sample
+// company: the slips and lines stored with kinds 60, 20 and 30, the kind rules of the check
+// pass, the inner tax, the account and journal-link refusals, shipments without tax, and the
+// books after every run.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "SlipLines.h"
 #include "client/transfer/HanyoNyukin.h"
 #include "client/transfer/HanyoSiharai.h"
+#include "client/transfer/HanyoSyukka.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/TransferPass.h"
 #include "host/BookCheck.h"
@@ -27,6 +29,7 @@ namespace sample = components::sample;
 using transfer_test::Items;
 using transfer_test::PaymentLine;
 using transfer_test::ReceiptLine;
+using transfer_test::ShipmentLine;
 
 class DepositImportTest : public nuvo_test::SiteFixture {
  public:
@@ -389,6 +392,65 @@ TEST_F(DepositImportTest, ATooLongPartnerCodeIsRefusedAndNeverBecomesTheKey) {
   EXPECT_EQ(outcome.codes[0], 2);
   EXPECT_EQ(outcome.log.substr(0, 2), "D,");
   EXPECT_EQ(Count("NDfh", "NDfhDenno = 801"), 0);
+}
+
+TEST_F(DepositImportTest, ShipmentsAreStoredWithoutTax) {
+  transfer::CHanyoSyukka slipType;
+  const Outcome outcome =
+      Import(slipType, {ShipmentLine(901), ShipmentLine(901, {{30, "3"}, {33, "900"}}),
+                        ShipmentLine(902, {{28, "12"}, {29, "1"}, {30, "12"}, {33, "3600"}})});
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_EQ(outcome.log, "");
+  EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 1, 6}));
+  EXPECT_EQ(Rows("SELECT NDfhDkbn, NDfhDenno, NDfhLink1OldID, NDfhKingaku1, NDfhKingaku2, "
+                 "NDfhKingaku3, NDfhTax, NDfhProgramClass FROM NDfh ORDER BY NDfhDenno"),
+            "30|901|" + std::to_string(sample::kCustomerOsaka) + "|1500|0|0|0|PX500|\n30|902|" +
+                std::to_string(sample::kCustomerOsaka) + "|3600|0|0|0|PX500|\n");
+  // Goods lines only, from the main warehouse, with no tax of any kind.
+  EXPECT_EQ(Rows("SELECT NDfDkbn, NDfMkbn, NDfNEmsSoOldID, NDfSuryo, NDfKingaku, NDfTaxRate, "
+                 "NDfSotozei, NDfUchizei, NDfHasu FROM NDf ORDER BY NDfNHedID, NDfEda"),
+            "30|0|101|2|600|0|0|0|0|\n30|0|101|3|900|0|0|0|0|\n30|0|101|12|3600|0|0|0|0|\n");
+}
+
+TEST_F(DepositImportTest, ShipmentRulesAsATable) {
+  struct Row {
+    std::string what;
+    std::string line;
+    std::string message;  // check pass; "" when it passes
+    char letter = 0;      // transfer pass; 0 when registered
+  };
+  const std::vector<Row> rows = {
+      {"without warehouse", ShipmentLine(1, {{27, ""}}), "値が使用されていません"},
+      {"master kind 1", ShipmentLine(1, {{20, "1"}}), "有効ではない値が使用されています"},
+      {"quantity 0", ShipmentLine(1, {{30, "0"}}), "有効ではない値が使用されています"},
+      {"quantity -5 with cases 2", ShipmentLine(1, {{28, "12"}, {29, "2"}, {30, "-5"}}),
+       "有効ではない値が使用されています"},
+      {"cases without units per case", ShipmentLine(1, {{29, "3"}}),
+       "有効ではない値が使用されています"},
+      {"amount -100 with quantity 5", ShipmentLine(1, {{30, "5"}, {33, "-100"}}),
+       "有効ではない値が使用されています"},
+      {"a file of data version 2", ShipmentLine(1, {{1, "2"}}),
+       "受入不可能なデータバージョンが使用されています"},
+      {"before the base date", ShipmentLine(1, {{2, "20240131"}}), "不正な日付が使用されています"},
+      {"a stock-kept product", ShipmentLine(1101, {{19, "P004"}}), "", 'I'},
+      {"an unknown warehouse", ShipmentLine(1102, {{27, "9999"}}), "", 'D'},
+      {"a return of -2 for -600", ShipmentLine(1103, {{30, "-2"}, {33, "-600"}}), ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    transfer::CHanyoSyukka slipType;
+    const Outcome outcome = Import(slipType, {row.line});
+    if (!row.message.empty()) {
+      EXPECT_NE(outcome.errors.find(row.message), std::string::npos) << outcome.errors;
+      continue;
+    }
+    EXPECT_EQ(outcome.errors, "");
+    if (row.letter != 0) {
+      EXPECT_EQ(outcome.log, transfer::WithCheckLetter(row.line, 0, row.letter) + "\r\n");
+    } else {
+      EXPECT_EQ(outcome.registered, 1);
+    }
+  }
 }
 
 }  // namespace

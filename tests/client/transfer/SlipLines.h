@@ -9,6 +9,7 @@
 #include "client/transfer/DepositItems.h"
 #include "client/transfer/HanyoItem.h"
 #include "client/transfer/SiireItems.h"
+#include "client/transfer/SyukkaItems.h"
 #include "client/transfer/UriItems.h"
 
 namespace transfer_test {
@@ -99,6 +100,26 @@ inline std::string PaymentLine(int32_t number, const Items& more = {},
                       {21, "0"},
                       {22, "1000"}},
                      more, separator);
+}
+
+}  // namespace transfer_test
+
+namespace transfer_test {
+
+// A shipment of 2 boards (P008, a product without stock keeping) from the main warehouse to
+// customer C002.
+inline std::string ShipmentLine(int32_t number, const Items& more = {},
+                                const std::string& separator = ",") {
+  Items items = {{1, "1"},     {2, "20240515"}, {3, std::to_string(number)},
+                 {4, "C002"},  {13, "0002"},    {15, "201"},
+                 {19, "P008"}, {20, "0"},       {23, "棚板"},
+                 {27, "0000"}, {30, "2"},       {32, "300"},
+                 {33, "600"}};
+  for (auto& [item, value] : more)
+    items[item] = value;
+  transfer::ItemList format;
+  transfer::BuildSyukkaItems(format);
+  return JoinItems(format, items, separator);
 }
 
 }  // namespace transfer_test
