@@ -14,7 +14,10 @@
 
 #include "SlipLines.h"
 #include "client/transfer/CompanyCodeAttributes.h"
+#include "client/transfer/HanyoNyukin.h"
+#include "client/transfer/HanyoSiharai.h"
 #include "client/transfer/HanyoSiire.h"
+#include "client/transfer/HanyoSyukka.h"
 #include "client/transfer/HanyoUri.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/TransferPass.h"
@@ -237,16 +240,35 @@ std::string Encode(const std::string& text, const std::string& encoding) {
   return text;
 }
 
-TEST_F(SalesImportTest, GoldenFilesOfEveryVersionPassInEveryEncodingAndForm) {
+TEST_F(SalesImportTest, GoldenFilesOfEveryTypeAndVersionPassInEveryEncodingAndForm) {
+  using MakeType = std::function<std::unique_ptr<transfer::CHanyoBase>()>;
   struct File {
     std::string name;
-    bool purchase;
+    MakeType make;
     int32_t version;
+    int32_t kind;
+    int32_t numberItem;
+    // Totals of the two slips: amount | outer tax | included tax.
+    std::string firstTotals;
+    std::string secondTotals;
   };
-  const std::vector<File> files = {{"sales-v1", false, 1},   {"sales-v2", false, 2},
-                                   {"sales-v3", false, 3},   {"sales-v4", false, 4},
-                                   {"sales-v5", false, 5},   {"purchase-v1", true, 1},
-                                   {"purchase-v2", true, 2}, {"purchase-v3", true, 3}};
+  const MakeType sales = [] { return std::make_unique<transfer::CHanyoUri>(); };
+  const MakeType purchases = [] { return std::make_unique<transfer::CHanyoSiire>(); };
+  // 800 and 123 at 10 % are one tax line of 92.3 rounded down, 450 at the reduced 8 % another;
+  // the second supplier rounds halves up (16.5 to 17).
+  std::vector<File> files;
+  for (int32_t version = 1; version <= 5; ++version)
+    files.push_back(
+        {"sales-v" + std::to_string(version), sales, version, 50, 5, "|1373|128|0|", "|200|20|0|"});
+  for (int32_t version = 1; version <= 3; ++version)
+    files.push_back({"purchase-v" + std::to_string(version), purchases, version, 10, 6,
+                     "|900|84|0|", "|165|17|0|"});
+  files.push_back({"receipt-v1", [] { return std::make_unique<transfer::CHanyoNyukin>(); }, 1, 60,
+                   3, "|6000|0|0|", "|-300|0|0|"});
+  files.push_back({"payment-v1", [] { return std::make_unique<transfer::CHanyoSiharai>(); }, 1, 20,
+                   4, "|5000|0|0|", "|700|0|0|"});
+  files.push_back({"shipment-v1", [] { return std::make_unique<transfer::CHanyoSyukka>(); }, 1, 30,
+                   3, "|1500|0|0|", "|2000|0|0|"});
   const std::vector<std::pair<std::string, int32_t>> forms = {
       {"comma", transfer::kFormComma},
       {"quoted", transfer::kFormQuotedComma},
@@ -259,12 +281,8 @@ TEST_F(SalesImportTest, GoldenFilesOfEveryVersionPassInEveryEncodingAndForm) {
   int32_t run = 0;
   for (const File& file : files) {
     transfer::ItemList items;
-    if (file.purchase)
-      transfer::BuildSiireItems(file.version, items);
-    else
-      transfer::BuildUriItems(file.version, items);
-    const int32_t numberItem = file.purchase ? 6 : 5;
-    const int32_t kind = file.purchase ? 10 : 50;
+    int32_t version = file.version;
+    file.make()->BuildItemList(version, items);
     std::vector<std::vector<std::string>> lines;
     const std::string text = com::text::FromCp932(
         ReadFile(std::string(NUVO_TRANSFER_DATA_DIR) + "/" + file.name + ".txt"));
@@ -281,21 +299,17 @@ TEST_F(SalesImportTest, GoldenFilesOfEveryVersionPassInEveryEncodingAndForm) {
         const int32_t offset = 10 * ++run;
         std::string content;
         for (std::vector<std::string> values : lines) {
-          std::string& number = values[static_cast<size_t>(numberItem) - 1];
+          std::string& number = values[static_cast<size_t>(file.numberItem) - 1];
           number = std::to_string(std::stoi(number) + offset);
           content += FormLine(values, items, formCode) + "\r\n";
         }
-        std::unique_ptr<transfer::CHanyoBase> slipType;
-        if (file.purchase)
-          slipType = std::make_unique<transfer::CHanyoSiire>();
-        else
-          slipType = std::make_unique<transfer::CHanyoUri>();
+        const auto slipType = file.make();
         const Outcome outcome =
             ImportBytes(*slipType, Encode(content, encoding), formCode, setting);
         EXPECT_EQ(outcome.registered, 2);
         EXPECT_EQ(outcome.log, "");
         for (int32_t number = 1; number <= 2; ++number) {
-          const std::string slip = SlipText(kind, number + offset);
+          const std::string slip = SlipText(file.kind, number + offset);
           if (reference.size() < 2)
             reference.push_back(slip);
           else
@@ -304,12 +318,8 @@ TEST_F(SalesImportTest, GoldenFilesOfEveryVersionPassInEveryEncodingAndForm) {
       }
     }
     ASSERT_EQ(reference.size(), 2u);
-    // 800 and 123 at 10 % are one tax line of 92.3 rounded down, 450 at the reduced 8 % another;
-    // the second supplier rounds halves up (16.5 to 17).
-    EXPECT_NE(reference[0].find(file.purchase ? "|900|84|0|" : "|1373|128|0|"), std::string::npos)
-        << reference[0];
-    EXPECT_NE(reference[1].find(file.purchase ? "|165|17|0|" : "|200|20|0|"), std::string::npos)
-        << reference[1];
+    EXPECT_NE(reference[0].find(file.firstTotals), std::string::npos) << reference[0];
+    EXPECT_NE(reference[1].find(file.secondTotals), std::string::npos) << reference[1];
   }
 }
 
