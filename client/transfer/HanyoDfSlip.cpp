@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/JucSlipRows.h"
 #include "client/transfer/SlipFront.h"
@@ -24,6 +25,7 @@ constexpr int16_t kTaxLine = 7;
 constexpr int16_t kOpenAmountLine = 4;
 constexpr int16_t kTaxKindSeparateRemainders = 3;
 constexpr size_t kComputerNameLength = 16;
+constexpr int32_t kMaxDetails = 200;
 
 // Check codes of rejected lines.
 constexpr int32_t kCodeTaken = 1;   // "R"
@@ -78,6 +80,31 @@ void CHanyoDfSlip::CopyItems(nuvrs::CWrapRs& rows, std::string_view prefix, int3
                              int32_t count, Form form) const {
   for (int32_t i = 0; i < count; ++i)
     rows.set_value(std::string(prefix) + std::to_string(i + 1), ValueAs(firstItem + i, form));
+}
+
+void CHanyoDfSlip::PadCodes(std::span<const CodePad> codes, int32_t date) {
+  for (const CodePad& code : codes) {
+    if (code.item < 1 || static_cast<size_t>(code.item) > values_.size())
+      continue;
+    std::string& value = values_[static_cast<size_t>(code.item) - 1];
+    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
+  }
+}
+
+int32_t CHanyoDfSlip::CountDetail(bool counted, std::string& error) {
+  if (!SlipKeyRemembered() || !IsSameSlip()) {
+    detailCount_ = counted ? 1 : 0;
+    RememberSlipKey();
+    return counted ? 0 : 2;
+  }
+  if (!counted)
+    return 2;
+  if (detailCount_ >= kMaxDetails) {
+    error = kTooManyDetails;
+    return 1;
+  }
+  ++detailCount_;
+  return 0;
 }
 
 bool CHanyoDfSlip::Reject(std::string& out, std::string_view line, int32_t code) const {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,19 @@ class CHanyoDfSlip : public CHanyoBase {
   virtual void AddDetailRow() = 0;
 
   const std::string& Value(int32_t item) const;
+  // A code item of the line and the code length it is padded to (ZeroPadCode's arguments).
+  struct CodePad {
+    int32_t item;
+    int32_t codeKind;
+    int32_t group;
+    int32_t level;
+    int32_t length;
+  };
+  // Pads the line's code items in their masters' form at the date.
+  void PadCodes(std::span<const CodePad> codes, int32_t date);
+  // The check pass's count of a slip's detail lines, at most 200: 0 counted, 1 one too many
+  // (the message in `error`), 2 a line that is no detail line (`counted` false, a tax line).
+  int32_t CountDetail(bool counted, std::string& error);
   enum class Form { kLong, kShort, kAmount, kText };
   // The item's value in the column's form (a text the file leaves empty is " ").
   com::Variant ValueAs(int32_t item, Form form) const;

@@ -143,35 +143,20 @@ bool CHanyoNyukin::CheckItemValue(std::string& value, const ImportItem& item, st
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoNyukin::PrepareValues() {
-  if (static_cast<size_t>(side_.partner) > values_.size())
-    return;
-  std::string& value = values_[static_cast<size_t>(side_.partner) - 1];
-  value = ZeroPadCode(value, 1, side_.partnerIsSupplier ? 110 : 100, StrToLong(Value(side_.date)),
-                      3, 0);
+  const CodePad code[] = {{side_.partner, 1, side_.partnerIsSupplier ? 110 : 100, 3, 0}};
+  PadCodes(code, StrToLong(Value(side_.date)));
 }
 
 void CHanyoNyukin::NormaliseCodes() {
-  struct Code {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-  };
   const int32_t partnerGroup = side_.partnerIsSupplier ? 110 : 100;
   const int32_t otherGroup = side_.partnerIsSupplier ? 100 : 110;
-  const Code codes[] = {
-      {side_.partner, 1, partnerGroup, 3}, {side_.employee, 1, 130, 3},
-      {side_.department, 0, 0, 4},         {side_.project1, 0, 0, 0},
-      {side_.project1 + 2, 0, 0, 1},       {side_.project1 + 4, 0, 0, 2},
-      {side_.account, 1, 160, 3},          {side_.otherPartner, 1, otherGroup, 3},
+  const CodePad codes[] = {
+      {side_.partner, 1, partnerGroup, 3, 0}, {side_.employee, 1, 130, 3, 0},
+      {side_.department, 0, 0, 4, 0},         {side_.project1, 0, 0, 0, 0},
+      {side_.project1 + 2, 0, 0, 1, 0},       {side_.project1 + 4, 0, 0, 2, 0},
+      {side_.account, 1, 160, 3, 0},          {side_.otherPartner, 1, otherGroup, 3, 0},
   };
-  const int32_t date = StrToLong(Value(side_.date));
-  for (const Code& code : codes) {
-    if (static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, 0);
-  }
+  PadCodes(codes, StrToLong(Value(side_.date)));
 }
 
 bool CHanyoNyukin::CheckSlipNumber(std::string_view line, std::string& out) {

@@ -17,7 +17,6 @@ using com::Variant;
 constexpr int16_t kPurchase = 10;
 constexpr int32_t kPurchaseGroup = 3;
 constexpr int16_t kTaxLine = 7;
-constexpr int32_t kMaxDetails = 200;
 // Tax kinds of a supplier: 4 no outer tax on a line, 5 the rate only.
 constexpr int16_t kTaxKindNoOuter = 4;
 constexpr int16_t kTaxKindRateOnly = 5;
@@ -153,52 +152,24 @@ bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std
 }
 
 int32_t CHanyoSiire::CheckDetailCount(std::string& error) {
-  const bool taxLine = MasterKind() == kTaxLine;
-  if (!SlipKeyRemembered() || !IsSameSlip()) {
-    detailCount_ = taxLine ? 0 : 1;
-    RememberSlipKey();
-    return taxLine ? 2 : 0;
-  }
-  if (taxLine)
-    return 2;
-  if (detailCount_ >= kMaxDetails) {
-    error = kTooManyDetails;
-    return 1;
-  }
-  ++detailCount_;
-  return 0;
+  return CountDetail(MasterKind() != kTaxLine, error);
 }
 
 // --- transfer pass: codes, key and masters -------------------------------------------------
 
 void CHanyoSiire::PrepareValues() {
-  if (static_cast<size_t>(siire::kSupplier) > values_.size())
-    return;
-  std::string& value = values_[static_cast<size_t>(siire::kSupplier) - 1];
-  value = ZeroPadCode(value, 1, 110, ArrivalDate(), 3, 0);
+  const CodePad code[] = {{siire::kSupplier, 1, 110, 3, 0}};
+  PadCodes(code, ArrivalDate());
 }
 
 void CHanyoSiire::NormaliseCodes() {
-  struct Code {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-    int32_t length;
-  };
-  constexpr Code kCodes[] = {
+  constexpr CodePad kCodes[] = {
       {siire::kSupplier, 1, 110, 3, 0}, {siire::kProduct, 2, 100, 3, 0},
       {siire::kWarehouse, 1, 0, 3, 4},  {siire::kEmployee, 1, 130, 3, 0},
       {siire::kDepartment, 0, 0, 4, 0}, {siire::kProject1, 0, 0, 0, 0},
       {siire::kProject2, 0, 0, 1, 0},   {siire::kProject3, 0, 0, 2, 0},
   };
-  const int32_t date = ArrivalDate();
-  for (const Code& code : kCodes) {
-    if (static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
-  }
+  PadCodes(kCodes, ArrivalDate());
 }
 
 bool CHanyoSiire::CheckSlipNumber(std::string_view line, std::string& out) {

@@ -15,7 +15,6 @@ using com::Currency;
 using com::Variant;
 
 constexpr int16_t kShipment = 30;
-constexpr int32_t kMaxDetails = 200;
 constexpr int32_t kKeyCodeLength = 13;
 
 constexpr int32_t kCodeNotFound = 2;   // "D"
@@ -107,49 +106,24 @@ bool CHanyoSyukka::CheckItemValue(std::string& value, const ImportItem& item, st
 }
 
 int32_t CHanyoSyukka::CheckDetailCount(std::string& error) {
-  if (!SlipKeyRemembered() || !IsSameSlip()) {
-    detailCount_ = 1;
-    RememberSlipKey();
-    return 0;
-  }
-  if (detailCount_ >= kMaxDetails) {
-    error = kTooManyDetails;
-    return 1;
-  }
-  ++detailCount_;
-  return 0;
+  return CountDetail(true, error);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoSyukka::PrepareValues() {
-  if (static_cast<size_t>(syukka::kCustomer) > values_.size())
-    return;
-  std::string& value = values_[static_cast<size_t>(syukka::kCustomer) - 1];
-  value = ZeroPadCode(value, 1, 100, ShipmentDate(), 3, 0);
+  const CodePad code[] = {{syukka::kCustomer, 1, 100, 3, 0}};
+  PadCodes(code, ShipmentDate());
 }
 
 void CHanyoSyukka::NormaliseCodes() {
-  struct Code {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-    int32_t length;
-  };
-  constexpr Code kCodes[] = {
+  constexpr CodePad kCodes[] = {
       {syukka::kCustomer, 1, 100, 3, 0}, {syukka::kProduct, 2, 100, 3, 0},
       {syukka::kWarehouse, 1, 0, 3, 4},  {syukka::kEmployee, 1, 130, 3, 0},
       {syukka::kDepartment, 0, 0, 4, 0}, {syukka::kProject1, 0, 0, 0, 0},
       {syukka::kProject2, 0, 0, 1, 0},   {syukka::kProject3, 0, 0, 2, 0},
   };
-  const int32_t date = ShipmentDate();
-  for (const Code& code : kCodes) {
-    if (static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
-  }
+  PadCodes(kCodes, ShipmentDate());
 }
 
 bool CHanyoSyukka::CheckSlipNumber(std::string_view line, std::string& out) {

@@ -17,7 +17,6 @@ using com::Variant;
 constexpr int16_t kSales = 50;
 constexpr int32_t kSalesGroup = 1;
 constexpr int16_t kTaxLine = 7;
-constexpr int32_t kMaxDetails = 200;
 
 constexpr int32_t kCodeNotFound = 2;    // "D"
 constexpr int32_t kCodeFailed = 3;      // "F"
@@ -120,53 +119,25 @@ bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::
 }
 
 int32_t CHanyoUri::CheckDetailCount(std::string& error) {
-  const bool taxLine = MasterKind() == kTaxLine;
-  if (!SlipKeyRemembered() || !IsSameSlip()) {
-    detailCount_ = taxLine ? 0 : 1;
-    RememberSlipKey();
-    return taxLine ? 2 : 0;
-  }
-  if (taxLine)
-    return 2;
-  if (detailCount_ >= kMaxDetails) {
-    error = kTooManyDetails;
-    return 1;
-  }
-  ++detailCount_;
-  return 0;
+  return CountDetail(MasterKind() != kTaxLine, error);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoUri::PrepareValues() {
-  if (static_cast<size_t>(uri::kCustomer) > values_.size())
-    return;
-  std::string& value = values_[static_cast<size_t>(uri::kCustomer) - 1];
-  value = ZeroPadCode(value, 1, 100, SalesDate(), 3, 0);
+  const CodePad code[] = {{uri::kCustomer, 1, 100, 3, 0}};
+  PadCodes(code, SalesDate());
 }
 
 void CHanyoUri::NormaliseCodes() {
-  struct Code {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-    int32_t length;
-  };
-  constexpr Code kCodes[] = {
+  constexpr CodePad kCodes[] = {
       {uri::kCustomer, 1, 100, 3, 0}, {uri::kDirectDelivery, 1, 100, 3, 0},
       {uri::kProduct, 2, 100, 3, 0},  {uri::kWarehouse, 1, 0, 3, 4},
       {uri::kEmployee, 1, 130, 3, 0}, {uri::kDepartment, 0, 0, 4, 0},
       {uri::kProject1, 0, 0, 0, 0},   {uri::kProject2, 0, 0, 1, 0},
       {uri::kProject3, 0, 0, 2, 0},
   };
-  const int32_t date = SalesDate();
-  for (const Code& code : kCodes) {
-    if (static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
-  }
+  PadCodes(kCodes, SalesDate());
 }
 
 bool CHanyoUri::CheckSlipNumber(std::string_view line, std::string& out) {
