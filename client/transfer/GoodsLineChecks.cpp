@@ -10,10 +10,6 @@ namespace {
 
 using com::Currency;
 
-int Sign(Currency value) {
-  return value > Currency() ? 1 : value < Currency() ? -1 : 0;
-}
-
 const std::string& At(const std::vector<std::string>& values, int32_t item) {
   static const std::string kEmpty;
   return item >= 1 && static_cast<size_t>(item) <= values.size()
@@ -30,6 +26,10 @@ std::string_view Pass(bool ok, std::string_view message = kInvalidValue) {
 }
 
 }  // namespace
+
+int Sign(Currency value) {
+  return value > Currency() ? 1 : value < Currency() ? -1 : 0;
+}
 
 bool IsSlipClass(int16_t value) {
   return value >= 0 && value <= 9 && value != 7;

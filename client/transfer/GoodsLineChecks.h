@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/com/Currency.h"
+
 namespace transfer {
 
 // The item numbers of a record's goods line; 0 where the record has no such item.
@@ -40,6 +42,9 @@ std::optional<std::string_view> CheckGoodsItem(int32_t item, const std::string& 
 // An expansion item (product, sales or purchase items 1 to 3) of `digits` decimals: at most ten
 // whole digits and four decimals, and within the range of its decimals.
 bool ExpansionItemFits(const std::string& value, int16_t digits);
+
+// 1, -1 or 0 by the sign of the value (0 has none).
+int Sign(com::Currency value);
 
 // A slip class ("伝区") the sales slip server stores: 0 to 6, 8 and 9.
 bool IsSlipClass(int16_t value);

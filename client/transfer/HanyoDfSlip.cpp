@@ -11,6 +11,7 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/win/Folders.h"
+#include "platform/win/Profile.h"
 #include "server/framework/FractionRounding.h"
 
 namespace transfer {
@@ -80,6 +81,21 @@ void CHanyoDfSlip::CopyItems(nuvrs::CWrapRs& rows, std::string_view prefix, int3
                              int32_t count, Form form) const {
   for (int32_t i = 0; i < count; ++i)
     rows.set_value(std::string(prefix) + std::to_string(i + 1), ValueAs(firstItem + i, form));
+}
+
+int16_t CHanyoDfSlip::ShortOr0(const ado::Recordset& row, std::string_view column) {
+  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
+}
+
+void CHanyoDfSlip::ReadDefaults(std::span<const char* const> keys) {
+  defaults_ = {};
+  for (size_t i = 0; i < keys.size() && i < defaults_.size(); ++i) {
+    try {
+      defaults_[i] = win::GetPrivateProfileInt(GetProgramId(), keys[i], 0, "NUVO.CFG");
+    } catch (const win::ProfileError&) {
+      defaults_[i] = 0;
+    }
+  }
 }
 
 void CHanyoDfSlip::PadCodes(std::span<const CodePad> codes, int32_t date) {

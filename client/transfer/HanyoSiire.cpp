@@ -5,7 +5,6 @@
 #include "client/transfer/SiireItems.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/win/Profile.h"
 
 namespace transfer {
 
@@ -42,14 +41,6 @@ constexpr GoodsItems kGoods = {siire::kMasterKind,
                                0,
                                0};
 
-int Sign(Currency value) {
-  return value > Currency() ? 1 : value < Currency() ? -1 : 0;
-}
-
-int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
-  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
-}
-
 }  // namespace
 
 CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {}
@@ -72,15 +63,8 @@ void CHanyoSiire::GetDataVersions(std::vector<int32_t>& versions) {
 
 void CHanyoSiire::LoadDefaults() {
   // The name and unit price choices; the cost choice stays 0 on the purchase side.
-  const char* keys[] = {"DEFAULTVAL04", "DEFAULTVAL05"};
-  defaults_ = {};
-  for (size_t i = 0; i < 2; ++i) {
-    try {
-      defaults_[i] = win::GetPrivateProfileInt(GetProgramId(), keys[i], 0, "NUVO.CFG");
-    } catch (const win::ProfileError&) {
-      defaults_[i] = 0;
-    }
-  }
+  static constexpr const char* kKeys[] = {"DEFAULTVAL04", "DEFAULTVAL05"};
+  ReadDefaults(kKeys);
 }
 
 // --- slip key --------------------------------------------------------------------------------

@@ -22,14 +22,6 @@ constexpr int32_t kCodeFailed = 3;     // "F"
 constexpr int32_t kCodeRange = 4;      // "N"
 constexpr int32_t kCodeNotUsable = 5;  // "I"
 
-int Sign(Currency value) {
-  return value > Currency() ? 1 : value < Currency() ? -1 : 0;
-}
-
-int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
-  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
-}
-
 }  // namespace
 
 // A shipment has no journal group: the link is never asked.

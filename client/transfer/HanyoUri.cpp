@@ -5,7 +5,6 @@
 #include "client/transfer/UriItems.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/win/Profile.h"
 
 namespace transfer {
 
@@ -28,14 +27,6 @@ constexpr GoodsItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLineClas
                                uri::kBoxes,      uri::kQuantity,  uri::kUnitPrice, uri::kAmount,
                                uri::kCostPrice,  uri::kCostAmount};
 
-int Sign(Currency value) {
-  return value > Currency() ? 1 : value < Currency() ? -1 : 0;
-}
-
-int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
-  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
-}
-
 }  // namespace
 
 CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {}
@@ -57,14 +48,8 @@ void CHanyoUri::GetDataVersions(std::vector<int32_t>& versions) {
 }
 
 void CHanyoUri::LoadDefaults() {
-  const char* keys[] = {"DEFAULTVAL03", "DEFAULTVAL04", "DEFAULTVAL05"};
-  for (size_t i = 0; i < defaults_.size(); ++i) {
-    try {
-      defaults_[i] = win::GetPrivateProfileInt(GetProgramId(), keys[i], 0, "NUVO.CFG");
-    } catch (const win::ProfileError&) {
-      defaults_[i] = 0;
-    }
-  }
+  static constexpr const char* kKeys[] = {"DEFAULTVAL03", "DEFAULTVAL04", "DEFAULTVAL05"};
+  ReadDefaults(kKeys);
 }
 
 // --- slip key --------------------------------------------------------------------------------
