@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SlipImportFixture.h"
 #include "SlipLines.h"
 #include "client/transfer/HanyoNyukin.h"
 #include "client/transfer/HanyoSiharai.h"
@@ -20,7 +21,6 @@
 #include "platform/com/Text.h"
 #include "platform/sample/SampleCompany.h"
 #include "server/sales/NDfRegistWrapInterface.h"
-#include "support/SiteFixture.h"
 
 namespace {
 
@@ -31,78 +31,16 @@ using transfer_test::PaymentLine;
 using transfer_test::ReceiptLine;
 using transfer_test::ShipmentLine;
 
-class DepositImportTest : public nuvo_test::SiteFixture {
+class DepositImportTest : public transfer_test::SlipImportFixture {
  public:
-  DepositImportTest()
-      : SiteFixture(nuvo_test::Site{
-            .sampleCompany = true,
-            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
-                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-                        NUVO_NMON_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH},
-            .caller = "admin",
-            .callerIsSiteUser = false}) {}
-
-  void TearDown() override {
-    for (const host::BookDifference& difference : host::CheckBooks(session()))
-      ADD_FAILURE() << host::Describe(difference);
-  }
-
-  struct Outcome {
-    std::vector<int32_t> checks;
-    std::vector<int32_t> codes;
-    int32_t registered = 0;
-    std::string errors;  // the check pass's error list
-    std::string log;     // the transfer pass's rejected lines
-  };
-
-  static std::string ReadUtf16(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return com::text::FromUtf16Le(bytes);
-  }
-
-  // Both passes over the lines (CP932, comma separated); the transfer pass runs only when every
-  // line passed the check pass, unless `always`.
   Outcome Import(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines,
                  bool always = false) {
-    const std::string file = home_.path() + "/deposits.txt";
-    {
-      std::ofstream out(file, std::ios::binary);
-      for (const auto& line : lines)
-        out << com::text::ToCp932(line) << "\r\n";
-    }
-    slipType.SetCompanyInfo(20240201);
-    slipType.SetLastAllowedDate(20251231);
-    transfer::HanyoSettings settings;
-    settings.importFile = file;
-    settings.charCode = 3;
-    slipType.TakeScreenSettings(settings);
-    EXPECT_TRUE(slipType.CheckImportFile()) << slipType.GetErrorText();
-    int32_t count = 0;
-    EXPECT_TRUE(slipType.PrepareTransfer(count));
-    Outcome outcome;
-    while (auto line = slipType.ReadLine())
-      outcome.checks.push_back(slipType.CheckLine(*line));
-    slipType.CloseInput();
-    outcome.errors = ReadUtf16(slipType.ErrorListPath());
-    if ((outcome.errors != "" && !always) || checkOnly_)
-      return outcome;
-    transfer::TransferPass pass(slipType);
-    EXPECT_TRUE(pass.Start()) << pass.ErrorText();
-    while (pass.Step())
-      outcome.codes.push_back(slipType.PreviousResult());
-    pass.Finish(false);
-    outcome.registered = slipType.Registered();
-    if (pass.LogWritten())
-      outcome.log = ReadUtf16(pass.LogPath());
-    return outcome;
+    return SlipImportFixture::Import(slipType, lines,
+                                     always ? Transfer::kAlways : Transfer::kClean);
   }
 
   Outcome CheckOnly(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines) {
-    checkOnly_ = true;
-    Outcome outcome = Import(slipType, lines);
-    checkOnly_ = false;
-    return outcome;
+    return SlipImportFixture::Import(slipType, lines, Transfer::kCheckOnly);
   }
 
   Outcome ImportReceipts(const std::vector<std::string>& lines) {
@@ -113,21 +51,6 @@ class DepositImportTest : public nuvo_test::SiteFixture {
     transfer::CHanyoSiharai slipType;
     return Import(slipType, lines);
   }
-
-  // The rows of a query as text, one line a row, columns separated by "|".
-  std::string Rows(const std::string& sql) {
-    std::string text;
-    auto query = session().Prepare(sql);
-    while (query.Step()) {
-      for (int i = 0; i < query.ColumnCount(); ++i)
-        text += query.Get(i).ToText() + "|";
-      text += "\n";
-    }
-    return text;
-  }
-
- private:
-  bool checkOnly_ = false;
 };
 
 TEST_F(DepositImportTest, ReceiptsAndPaymentsAreStoredWithTheirKinds) {

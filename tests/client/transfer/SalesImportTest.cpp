@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "SlipImportFixture.h"
 #include "SlipLines.h"
 #include "client/transfer/CompanyCodeAttributes.h"
 #include "client/transfer/HanyoNyukin.h"
@@ -30,7 +31,6 @@
 #include "server/framework/CalcBaika.h"
 #include "server/framework/FractionRounding.h"
 #include "server/sales/NDfRegistWrapInterface.h"
-#include "support/SiteFixture.h"
 
 namespace {
 
@@ -40,83 +40,20 @@ using transfer_test::Items;
 using transfer_test::PurchaseLine;
 using transfer_test::SalesLine;
 
-class SalesImportTest : public nuvo_test::SiteFixture {
+class SalesImportTest : public transfer_test::SlipImportFixture {
  protected:
-  SalesImportTest()
-      : SiteFixture(nuvo_test::Site{
-            .sampleCompany = true,
-            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
-                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-                        NUVO_NMON_MODULE_PATH, NUVO_NSYKREGIST_MODULE_PATH},
-            .caller = "admin",
-            .callerIsSiteUser = false}) {}
-
-  void TearDown() override { ExpectBooksBalance(); }
-
-  void ExpectBooksBalance() {
-    for (const host::BookDifference& difference : host::CheckBooks(session()))
-      ADD_FAILURE() << host::Describe(difference);
-  }
-
-  struct Outcome {
-    std::vector<int32_t> codes;
-    int32_t registered = 0;
-    int32_t failures = 0;
-    std::string log;  // UTF-8, "" without a log
-  };
-
-  // Both passes over a file of `bytes` read in the separator form and char-code setting; every
-  // line must pass the check pass.
+  // Every line of these files passes the check pass.
   Outcome ImportBytes(transfer::CHanyoBase& slipType, const std::string& bytes, int32_t form,
-                      int32_t charCode, const std::function<void()>& afterStart = {}) {
-    const std::string file = home_.path() + "/slips.txt";
-    {
-      std::ofstream out(file, std::ios::binary);
-      out << bytes;
-    }
-    slipType.SetCompanyInfo(20240201);
-    slipType.SetLastAllowedDate(20251231);
-    transfer::HanyoSettings settings;
-    settings.importFile = file;
-    settings.charCode = charCode;
-    settings.separatorForm = form;
-    slipType.TakeScreenSettings(settings);
-    EXPECT_TRUE(slipType.CheckImportFile()) << slipType.GetErrorText();
-    int32_t count = 0;
-    EXPECT_TRUE(slipType.PrepareTransfer(count));
-    while (auto line = slipType.ReadLine())
-      EXPECT_EQ(slipType.CheckLine(*line), 0) << line->text;
-    slipType.CloseInput();
-    {
-      std::ifstream in(slipType.ErrorListPath(), std::ios::binary);
-      const std::string list{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      EXPECT_EQ(com::text::FromUtf16Le(list), "");
-    }
-    transfer::TransferPass pass(slipType);
-    EXPECT_TRUE(pass.Start()) << pass.ErrorText();
-    if (afterStart)
-      afterStart();
-    Outcome outcome;
-    while (pass.Step())
-      outcome.codes.push_back(slipType.PreviousResult());
-    pass.Finish(false);
-    outcome.registered = slipType.Registered();
-    outcome.failures = slipType.Failures();
-    if (pass.LogWritten()) {
-      std::ifstream in(pass.LogPath(), std::ios::binary);
-      const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      outcome.log = com::text::FromUtf16Le(log);
-    }
+                      int32_t charCode) {
+    Outcome outcome = SlipImportFixture::ImportBytes(slipType, bytes, form, charCode);
+    EXPECT_EQ(outcome.errors, "");
     return outcome;
   }
-
-  // The lines (UTF-8) written in CP932, comma separated.
   Outcome Import(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines,
                  const std::function<void()>& afterStart = {}) {
-    std::string bytes;
-    for (const auto& line : lines)
-      bytes += com::text::ToCp932(line) + "\r\n";
-    return ImportBytes(slipType, bytes, transfer::kFormComma, 3, afterStart);
+    Outcome outcome = SlipImportFixture::Import(slipType, lines, Transfer::kClean, afterStart);
+    EXPECT_EQ(outcome.errors, "");
+    return outcome;
   }
 
   Outcome ImportSales(const std::vector<std::string>& lines) {
@@ -126,18 +63,6 @@ class SalesImportTest : public nuvo_test::SiteFixture {
   Outcome ImportPurchases(const std::vector<std::string>& lines) {
     transfer::CHanyoSiire slipType;
     return Import(slipType, lines);
-  }
-
-  // The rows of a query as text, one line a row, columns separated by "|".
-  std::string Rows(const std::string& sql) {
-    std::string text;
-    auto query = session().Prepare(sql);
-    while (query.Step()) {
-      for (int i = 0; i < query.ColumnCount(); ++i)
-        text += query.Get(i).ToText() + "|";
-      text += "\n";
-    }
-    return text;
   }
 
   // What a stored slip of the kind holds, but its number and ids: the header, then its lines in

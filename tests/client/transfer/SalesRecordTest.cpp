@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SlipImportFixture.h"
 #include "SlipLines.h"
 #include "client/transfer/HanyoSiire.h"
 #include "client/transfer/HanyoUri.h"
@@ -29,12 +30,6 @@ std::unique_ptr<transfer::CHanyoBase> MakeSales() {
 }
 std::unique_ptr<transfer::CHanyoBase> MakePurchases() {
   return std::make_unique<transfer::CHanyoSiire>();
-}
-
-std::string ReadList(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return com::text::FromUtf16Le(bytes);
 }
 
 // The check pass over the lines: the result of each line and the run's error list.
@@ -65,7 +60,7 @@ Checked CheckLines(const std::string& folder, const MakeSlipType& make,
   while (auto line = slipType->ReadLine())
     checked.results.push_back(slipType->CheckLine(*line));
   slipType->CloseInput();
-  checked.errors = ReadList(slipType->ErrorListPath());
+  checked.errors = transfer_test::SlipImportFixture::ReadUtf16(slipType->ErrorListPath());
   return checked;
 }
 
