@@ -478,10 +478,6 @@ struct RejectionRow {
   bool storeFirst = true;
 };
 
-void PrintTo(const RejectionRow& row, std::ostream* out) {
-  *out << row.what;
-}
-
 std::string LogOf(const RejectionRow& row) {
   std::string log;
   for (size_t i = 0; i < row.logged.size(); ++i)
@@ -489,190 +485,203 @@ std::string LogOf(const RejectionRow& row) {
   return log;
 }
 
-class RejectionTest : public SalesImportTest, public ::testing::WithParamInterface<RejectionRow> {};
-
-TEST_P(RejectionTest, LinesAreRejectedWithTheirCodes) {
-  const RejectionRow& row = GetParam();
-  const int32_t kind = row.purchase ? 10 : 50;
-  const std::string side = row.purchase ? "PX500" : "JX500";
-  const auto run = [&](const std::vector<std::string>& lines) {
-    return row.purchase ? ImportPurchases(lines) : ImportSales(lines);
-  };
-  if (row.storeFirst) {
-    ASSERT_EQ(run({row.purchase ? PurchaseLine(800) : SalesLine(700)}).registered, 1);
-  }
-  if (!row.setup.empty())
-    session().Execute(row.setup);
-  const Outcome outcome = run(row.lines);
-  EXPECT_EQ(outcome.codes, row.codes);
-  EXPECT_EQ(StoredNumbers(kind, side), row.stored);
-  EXPECT_EQ(outcome.log, LogOf(row));
-}
-
 const std::string kHuge = "9999998000";
 const std::string kNoJournalSettings = "UPDATE CompTerm SET CompTermJournalLink = 1";
 
-INSTANTIATE_TEST_SUITE_P(
-    Sales, RejectionTest,
-    ::testing::Values(
-        RejectionRow{"a taken slip number", false, {SalesLine(700)}, {2}, {700}, {'R'}, {0}},
-        RejectionRow{
-            "an unknown customer", false, {SalesLine(701, {{6, "C999"}})}, {2}, {700}, {'D'}, {0}},
-        RejectionRow{
-            "an unknown product", false, {SalesLine(701, {{35, "P999"}})}, {2}, {700}, {'D'}, {0}},
-        RejectionRow{"a product the company has stopped",
-                     false,
-                     {SalesLine(701)},
-                     {2},
-                     {700},
-                     {'I'},
-                     {0},
-                     "UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P004'"},
-        RejectionRow{"stock goods at price 0 with a quantity against the amount",
-                     false,
-                     {SalesLine(701, {{35, "P008"}, {48, "-1"}, {50, "0"}, {52, "500"}})},
-                     {2},
-                     {700},
-                     {'N'},
-                     {0}},
-        RejectionRow{"a master kind other than the product's",
-                     false,
-                     {SalesLine(701, {{36, "1"}, {45, "9"}})},
-                     {2},
-                     {700},
-                     {'C'},
-                     {0}},
-        RejectionRow{"a negative unit price of stock goods",
-                     false,
-                     {SalesLine(701, {{35, "P008"}, {48, "-1"}, {50, "-100"}, {52, "100"}})},
-                     {2},
-                     {700},
-                     {'C'},
-                     {0}},
-        RejectionRow{"a spare integer beyond 32 bits",
-                     false,
-                     {SalesLine(701, {{77, "9999999999"}})},
-                     {2},
-                     {700},
-                     {'F'},
-                     {0}},
-        RejectionRow{"the journal link without settings",
-                     false,
-                     {SalesLine(701)},
-                     {4},
-                     {},
-                     {'S'},
-                     {0},
-                     kNoJournalSettings,
-                     false},
-        RejectionRow{
-            "a refused middle line drops its slip",
-            false,
-            {SalesLine(701), SalesLine(701, {{35, "P999"}}), SalesLine(701), SalesLine(702)},
-            {1, 2, 0, 1},
-            {700, 702},
-            {' ', 'D', ' '},
-            {0, 1, 2}},
-        RejectionRow{
-            "a slip at the amount limit is stored",
-            false,
-            {SalesLine(701, {{48, "1"}, {50, "0"}, {52, kHuge}, {63, "00"}}),
-             SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1999"}, {63, "00"}}), SalesLine(702)},
-            {1, 1, 6},
-            {700, 701, 702},
-            {},
-            {}},
-        RejectionRow{
-            "a slip beyond the amount limit is refused on all its lines",
-            false,
-            {SalesLine(701, {{48, "1"}, {50, "0"}, {52, kHuge}, {63, "00"}}),
-             SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1999"}, {63, "00"}}),
-             SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1"}, {63, "00"}}), SalesLine(702)},
-            {1, 1, 1, 9},
-            {700, 702},
-            {'T', 'T', 'T'},
-            {0, 1, 2}}));
+const std::vector<RejectionRow> kSalesRejections = {
+    {"a taken slip number", false, {SalesLine(700)}, {2}, {700}, {'R'}, {0}},
+    {"an unknown customer", false, {SalesLine(701, {{6, "C999"}})}, {2}, {700}, {'D'}, {0}},
+    {"an unknown product", false, {SalesLine(701, {{35, "P999"}})}, {2}, {700}, {'D'}, {0}},
+    {"a product the company has stopped",
+     false,
+     {SalesLine(701)},
+     {2},
+     {700},
+     {'I'},
+     {0},
+     "UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P004'"},
+    {"stock goods at price 0 with a quantity against the amount",
+     false,
+     {SalesLine(701, {{35, "P008"}, {48, "-1"}, {50, "0"}, {52, "500"}})},
+     {2},
+     {700},
+     {'N'},
+     {0}},
+    {"a master kind other than the product's",
+     false,
+     {SalesLine(701, {{36, "1"}, {45, "9"}})},
+     {2},
+     {700},
+     {'C'},
+     {0}},
+    {"a negative unit price of stock goods",
+     false,
+     {SalesLine(701, {{35, "P008"}, {48, "-1"}, {50, "-100"}, {52, "100"}})},
+     {2},
+     {700},
+     {'C'},
+     {0}},
+    {"a spare integer beyond 32 bits",
+     false,
+     {SalesLine(701, {{77, "9999999999"}})},
+     {2},
+     {700},
+     {'F'},
+     {0}},
+    {"the journal link without settings",
+     false,
+     {SalesLine(701)},
+     {4},
+     {},
+     {'S'},
+     {0},
+     kNoJournalSettings,
+     false},
+    {"a refused middle line drops its slip",
+     false,
+     {SalesLine(701), SalesLine(701, {{35, "P999"}}), SalesLine(701), SalesLine(702)},
+     {1, 2, 0, 1},
+     {700, 702},
+     {' ', 'D', ' '},
+     {0, 1, 2}},
+    {"a slip at the amount limit is stored",
+     false,
+     {SalesLine(701, {{48, "1"}, {50, "0"}, {52, kHuge}, {63, "00"}}),
+      SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1999"}, {63, "00"}}), SalesLine(702)},
+     {1, 1, 6},
+     {700, 701, 702},
+     {},
+     {}},
+    {"a slip beyond the amount limit is refused on all its lines",
+     false,
+     {SalesLine(701, {{48, "1"}, {50, "0"}, {52, kHuge}, {63, "00"}}),
+      SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1999"}, {63, "00"}}),
+      SalesLine(701, {{48, "1"}, {50, "0"}, {52, "1"}, {63, "00"}}), SalesLine(702)},
+     {1, 1, 1, 9},
+     {700, 702},
+     {'T', 'T', 'T'},
+     {0, 1, 2}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Purchases, RejectionTest,
-    ::testing::Values(
-        RejectionRow{"a taken slip number", true, {PurchaseLine(800)}, {2}, {800}, {'R'}, {0}},
-        RejectionRow{"an unknown supplier",
-                     true,
-                     {PurchaseLine(801, {{7, "S999"}})},
-                     {2},
-                     {800},
-                     {'D'},
-                     {0}},
-        RejectionRow{"an unknown product",
-                     true,
-                     {PurchaseLine(801, {{27, "P999"}})},
-                     {2},
-                     {800},
-                     {'D'},
-                     {0}},
-        RejectionRow{"a product closed to purchases",
-                     true,
-                     {PurchaseLine(801)},
-                     {2},
-                     {800},
-                     {'I'},
-                     {0},
-                     "UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P004'"},
-        RejectionRow{"stock goods at price 0 with a quantity against the amount",
-                     true,
-                     {PurchaseLine(801, {{27, "P008"}, {40, "-1"}, {42, "0"}, {43, "500"}})},
-                     {2},
-                     {800},
-                     {'N'},
-                     {0}},
-        RejectionRow{"a master kind other than the product's",
-                     true,
-                     {PurchaseLine(801, {{28, "1"}, {37, "9"}})},
-                     {2},
-                     {800},
-                     {'C'},
-                     {0}},
-        RejectionRow{"a spare integer beyond 32 bits",
-                     true,
-                     {PurchaseLine(801, {{62, "9999999999"}})},
-                     {2},
-                     {800},
-                     {'F'},
-                     {0}},
-        RejectionRow{"a spare integer of 2147483647",
-                     true,
-                     {PurchaseLine(801, {{62, "2147483647"}})},
-                     {1},
-                     {800, 801},
-                     {},
-                     {}},
-        RejectionRow{"the journal link without settings",
-                     true,
-                     {PurchaseLine(801)},
-                     {4},
-                     {},
-                     {'S'},
-                     {0},
-                     kNoJournalSettings,
-                     false},
-        RejectionRow{"another account kind is another slip",
-                     true,
-                     {PurchaseLine(801), PurchaseLine(801, {{3, "1"}})},
-                     {1, 6},
-                     {801, 801},
-                     {},
-                     {},
-                     "",
-                     false},
-        RejectionRow{"a slip beyond the amount limit is refused on all its lines",
-                     true,
-                     {PurchaseLine(801, {{40, "1"}, {42, "0"}, {43, kHuge}, {49, "00"}}),
-                      PurchaseLine(801, {{40, "1"}, {42, "0"}, {43, "2000"}, {49, "00"}}),
-                      PurchaseLine(802)},
-                     {1, 1, 9},
-                     {800, 802},
-                     {'T', 'T'},
-                     {0, 1}}));
+const std::vector<RejectionRow> kPurchaseRejections = {
+    {"a taken slip number", true, {PurchaseLine(800)}, {2}, {800}, {'R'}, {0}},
+    {"an unknown supplier", true, {PurchaseLine(801, {{7, "S999"}})}, {2}, {800}, {'D'}, {0}},
+    {"an unknown product", true, {PurchaseLine(801, {{27, "P999"}})}, {2}, {800}, {'D'}, {0}},
+    {"a product closed to purchases",
+     true,
+     {PurchaseLine(801)},
+     {2},
+     {800},
+     {'I'},
+     {0},
+     "UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P004'"},
+    {"stock goods at price 0 with a quantity against the amount",
+     true,
+     {PurchaseLine(801, {{27, "P008"}, {40, "-1"}, {42, "0"}, {43, "500"}})},
+     {2},
+     {800},
+     {'N'},
+     {0}},
+    {"a master kind other than the product's",
+     true,
+     {PurchaseLine(801, {{28, "1"}, {37, "9"}})},
+     {2},
+     {800},
+     {'C'},
+     {0}},
+    {"a spare integer beyond 32 bits",
+     true,
+     {PurchaseLine(801, {{62, "9999999999"}})},
+     {2},
+     {800},
+     {'F'},
+     {0}},
+    {"a spare integer of 2147483647",
+     true,
+     {PurchaseLine(801, {{62, "2147483647"}})},
+     {1},
+     {800, 801},
+     {},
+     {}},
+    {"the journal link without settings",
+     true,
+     {PurchaseLine(801)},
+     {4},
+     {},
+     {'S'},
+     {0},
+     kNoJournalSettings,
+     false},
+    {"another account kind is another slip",
+     true,
+     {PurchaseLine(801), PurchaseLine(801, {{3, "1"}})},
+     {1, 6},
+     {801, 801},
+     {},
+     {},
+     "",
+     false},
+    {"a slip beyond the amount limit is refused on all its lines",
+     true,
+     {PurchaseLine(801, {{40, "1"}, {42, "0"}, {43, kHuge}, {49, "00"}}),
+      PurchaseLine(801, {{40, "1"}, {42, "0"}, {43, "2000"}, {49, "00"}}), PurchaseLine(802)},
+     {1, 1, 9},
+     {800, 802},
+     {'T', 'T'},
+     {0, 1}}};
+
+// The line with its slip number (the `field`-th comma field) moved by `offset`.
+std::string Shifted(const std::string& line, size_t field, int32_t offset) {
+  std::vector<std::string> parts;
+  for (size_t at = 0, end;; at = end + 1) {
+    end = line.find(',', at);
+    parts.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos)
+      break;
+  }
+  parts[field] = std::to_string(std::stoi(parts[field]) + offset);
+  std::string joined;
+  for (size_t i = 0; i < parts.size(); ++i)
+    joined += (i == 0 ? "" : ",") + parts[i];
+  return joined;
+}
+
+TEST_F(SalesImportTest, RejectionsAsATable) {
+  // One site for all rows: each row's slip numbers lie 1000 apart, and each row's setup is
+  // undone after it.
+  std::vector<RejectionRow> rows = kSalesRejections;
+  rows.insert(rows.end(), kPurchaseRejections.begin(), kPurchaseRejections.end());
+  int32_t offset = 0;
+  for (RejectionRow row : rows) {
+    SCOPED_TRACE(row.what);
+    offset += 1000;
+    const size_t field = row.purchase ? 5 : 4;
+    for (std::string& line : row.lines)
+      line = Shifted(line, field, offset);
+    for (int32_t& number : row.stored)
+      number += offset;
+    const int32_t kind = row.purchase ? 10 : 50;
+    const std::string side = row.purchase ? "PX500" : "JX500";
+    const auto run = [&](const std::vector<std::string>& lines) {
+      return row.purchase ? ImportPurchases(lines) : ImportSales(lines);
+    };
+    if (row.storeFirst) {
+      const std::string first = row.purchase ? PurchaseLine(800) : SalesLine(700);
+      ASSERT_EQ(run({Shifted(first, field, offset)}).registered, 1);
+    }
+    if (!row.setup.empty())
+      session().Execute(row.setup);
+    const Outcome outcome = run(row.lines);
+    session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 0");
+    session().Execute("UPDATE CompTerm SET CompTermJournalLink = 0");
+    EXPECT_EQ(outcome.codes, row.codes);
+    std::vector<int32_t> stored;
+    for (const int32_t number : StoredNumbers(kind, side)) {
+      if (number > offset && number < offset + 1000)
+        stored.push_back(number);
+    }
+    EXPECT_EQ(stored, row.stored);
+    EXPECT_EQ(outcome.log, LogOf(row));
+  }
+}
 
 }  // namespace
