@@ -499,6 +499,7 @@ void CJ5240Doc::TakeRead(ReadSlip&& read) {
 }
 
 int CJ5240Doc::LoadSlipRecordsets(int32_t id) {
+  loadRefused_ = false;
   try {
     const FetchedSlip fetched = OrderServer::Fetch(caller(), id);
     ReadSlip read = ReadFetched(fetched.header.get(), fetched.detail.get());
@@ -508,6 +509,7 @@ int CJ5240Doc::LoadSlipRecordsets(int32_t id) {
     slip_.SaveSlip();
     return 1;
   } catch (const SlipRefused& refusal) {
+    loadRefused_ = true;
     ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return 0;
   } catch (const com::ComError&) {
@@ -551,7 +553,6 @@ void CJ5240Doc::ComputeEditState() {
 
 int CJ5240Doc::LoadNeighbourSlip(bool previous, int browsing, int32_t& message) {
   try {
-    ado::RecordsetPtr condition = OrderRecordsets::EmptyCondition();
     const std::u16string login = com::text::ToUtf16(ui::UserProfile::LoginUserId());
     if (browsing != 0) {
       lastSearch_.NJuchID = slip_.working().header.NJuchID;
@@ -564,15 +565,14 @@ int CJ5240Doc::LoadNeighbourSlip(bool previous, int browsing, int32_t& message) 
         lastSearch_.NJuchInputUserID.Assign(login);
       conditionSet_ = true;
     }
-    BuildSearchCondition(lastSearch_, *condition);
-    const int32_t id = OrderServer::NeighbourId(caller(), previous, *condition);
+    const int32_t id = FindNeighbourSlip(lastSearch_, previous);
     if (id == 0) {
       message = kMsgNoNeighbour;
       return 0;
     }
     // The slip on screen, its lock and its edit state stay together until the next one is read.
     if (LoadSlipRecordsets(id) == 0) {
-      message = kMsgSlipNotLoaded;
+      message = loadRefused_ ? 0 : kMsgSlipNotLoaded;
       return 0;
     }
     if (heldRecordLock_ != 0 && !ReleaseHeldRecordLock())
@@ -636,6 +636,11 @@ int CJ5240Doc::TakeOverEstimate(int16_t estimateKind, int32_t number) {
 // ---- slip operations -------------------------------------------------------------------------
 
 void CJ5240Doc::BuildSearchCondition(const SlipSearchCondition& c, ado::Recordset& rows) {
+  WriteConditionRow(c, rows);
+  lastSearch_ = c;
+}
+
+void CJ5240Doc::WriteConditionRow(const SlipSearchCondition& c, ado::Recordset& rows) {
   rows.AddNew();
   rows.SetValue("NJuchID", com::Variant(c.NJuchID));
   const auto number = [&](std::string_view column, int32_t value) {
@@ -662,7 +667,81 @@ void CJ5240Doc::BuildSearchCondition(const SlipSearchCondition& c, ado::Recordse
   if (c.NJuchApprovalType != 0)
     rows.SetValue("NJuchApprovalType", com::Variant(c.NJuchApprovalType));
   rows.Update();
-  lastSearch_ = c;
+}
+
+namespace {
+
+bool Contains(const com::Variant& value, const std::string& part) {
+  return !value.IsNull() && !value.IsEmpty() && value.ToText().find(part) != std::string::npos;
+}
+
+std::string Trimmed(const com::Variant& value) {
+  std::string text = value.IsNull() || value.IsEmpty() ? std::string() : value.ToText();
+  while (!text.empty() && text.back() == ' ')
+    text.pop_back();
+  return text;
+}
+
+// Whether a fetched slip meets the conditions the server's search does not take.
+bool MeetsTextConditions(const FetchedSlip& slip, const SlipSearchCondition& c) {
+  if (!slip.header || slip.header->RecordCount() == 0)
+    return false;
+  ado::Recordset& h = *slip.header;
+  h.MoveFirst();
+  if (!c.NTmsmTcd.view().empty() && Trimmed(h.GetValue("NJuchNTmsmTcd")) != c.NTmsmTcd.Utf8())
+    return false;
+  if (!c.NJuchTmei.view().empty() &&
+      !Contains(h.GetValue("NJuchMatchPersonLastName"), c.NJuchTmei.Utf8()))
+    return false;
+  const bool approved = h.GetValue("NJuchCheckDate").ToI4() > 0;
+  if ((c.NJuchApprovalType == 1 && !approved) || (c.NJuchApprovalType == 2 && approved))
+    return false;
+  const std::string code = c.NSmsmScd.Utf8(), name = c.NJucdMei.Utf8();
+  if (code.empty() && name.empty())
+    return true;
+  if (!slip.detail || slip.detail->RecordCount() == 0)
+    return false;
+  bool codeFound = code.empty(), nameFound = name.empty();
+  for (slip.detail->MoveFirst(); !slip.detail->IsEOF(); slip.detail->MoveNext()) {
+    codeFound = codeFound || Trimmed(slip.detail->GetValue("NJucdNSmsmScd")) == code;
+    nameFound = nameFound || Contains(slip.detail->GetValue("NJucdMei"), name);
+  }
+  return codeFound && nameFound;
+}
+
+}  // namespace
+
+int32_t CJ5240Doc::FindNeighbourSlip(const SlipSearchCondition& condition, bool previous) {
+  // The server's search takes the slip's own columns; the party's and the lines' texts and the
+  // approval are compared here, with each candidate it answers.
+  SlipSearchCondition served = condition;
+  served.NTmsmTcd = {};
+  served.NJuchTmei = {};
+  served.NSmsmScd = {};
+  served.NJucdMei = {};
+  served.NJuchApprovalType = 0;
+  served.NJuchConditionClass = 0;
+  const bool checked = !condition.NTmsmTcd.view().empty() || !condition.NJuchTmei.view().empty() ||
+                       !condition.NSmsmScd.view().empty() || !condition.NJucdMei.view().empty() ||
+                       condition.NJuchApprovalType != 0;
+  for (;;) {
+    ado::RecordsetPtr rows = OrderRecordsets::EmptyCondition();
+    if (!rows)
+      throw com::ComError(com::E_POINTER);
+    WriteConditionRow(served, *rows);
+    // Not reflected is the server's condition class 0.
+    if (condition.NJuchConditionClass == 1 || condition.NJuchConditionClass == 2) {
+      rows->SetValue("NJuchConditionClass",
+                     com::Variant(int16_t{condition.NJuchConditionClass == 1 ? 1 : 0}));
+      rows->Update();
+    }
+    const int32_t id = OrderServer::NeighbourId(caller(), previous, *rows);
+    if (id == 0 || !checked)
+      return id;
+    if (MeetsTextConditions(OrderServer::Fetch(caller(), id), condition))
+      return id;
+    served.NJuchID = id;
+  }
 }
 
 int CJ5240Doc::DeleteSlip() {

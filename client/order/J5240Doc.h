@@ -178,6 +178,10 @@ class CJ5240Doc : public ui::CDocument {
 
   // Slip operations.
   void BuildSearchCondition(const SlipSearchCondition& condition, ado::Recordset& rows);
+  // The nearest stored slip before (`previous`) or after the condition's slip that meets all of
+  // it; 0 when none. The party's and the lines' codes and names are compared with each
+  // candidate the server answers, as values.
+  int32_t FindNeighbourSlip(const SlipSearchCondition& condition, bool previous);
   SlipSearchCondition& lastSearch() { return lastSearch_; }
   void SetOwnSlipsOnly(bool own) { ownSlipsOnly_ = own; }
   bool conditionSet() const { return conditionSet_; }
@@ -209,6 +213,7 @@ class CJ5240Doc : public ui::CDocument {
   ReadSlip ReadFetched(ado::Recordset* header, ado::Recordset* detail) const;
   void TakeRead(ReadSlip&& read);
   OrderCaller caller() const;
+  static void WriteConditionRow(const SlipSearchCondition& condition, ado::Recordset& rows);
   void SetLineMemo(int n, const LineMemo& memo);
 
   ScreenMode mode_;
@@ -240,6 +245,8 @@ class CJ5240Doc : public ui::CDocument {
   SlipSearchCondition lastSearch_;
   bool ownSlipsOnly_ = false;
   bool conditionSet_ = false;
+  // The last load was refused with its own message (a slip the screen cannot hold).
+  bool loadRefused_ = false;
   RegistrationQueue queue_;
 };
 

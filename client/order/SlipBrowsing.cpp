@@ -130,10 +130,8 @@ int SlipBrowsing::LoadSearchResult(const SlipSearchCondition& condition) {
   ui::CWaitCursor wait;
   ReleaseLock(false);
   try {
-    ado::RecordsetPtr rows = OrderRecordsets::EmptyCondition();
-    c_.doc.BuildSearchCondition(condition, *rows);
-    const int32_t id =
-        OrderServer::NeighbourId({c_.doc.slipKind(), c_.doc.mode().programIdUtf8()}, true, *rows);
+    const int32_t id = c_.doc.FindNeighbourSlip(condition, true);
+    c_.doc.lastSearch() = condition;
     searchConditions_ = condition;
     if (id == 0) {
       Warn(kMsgNothingFound);
