@@ -26,8 +26,8 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Folders.h"
 #include "tests/client/sales/FormKeys.h"
-#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -99,7 +99,7 @@ class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
   }
   // 操作 → 伝票検索, then F5 in the search dialog: the first of all slips comes onto the form.
   void FindFirstSlip() {
-    sales_test::ModalSteps search({[](QWidget* dialog) {
+    nuvo_test::ModalSteps search({[](QWidget* dialog) {
       QWidget* focus = QApplication::focusWidget();
       QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_F5);
       nuvo_test::ProcessEvents();
@@ -183,7 +183,7 @@ TEST_F(ClerkKeyboardTest, EveryWindowAKeyOpensHandsTheKeyboardBack) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     answers.boxes.clear();
     if (std::string(c.name).rfind("stock", 0) == 0) {
-      sales_test::ModalSteps escape({[](QWidget* dialog) {
+      nuvo_test::ModalSteps escape({[](QWidget* dialog) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_Escape);
         nuvo_test::ProcessEvents();
