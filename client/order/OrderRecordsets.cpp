@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "client/order/ColumnNames.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -13,15 +14,6 @@ namespace {
 
 using com::Currency;
 using com::Variant;
-
-template <class Names>
-bool IsOneOf(std::string_view name, const Names& names) {
-  return std::ranges::find(names, name) != std::ranges::end(names);
-}
-
-bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-  return std::ranges::find(names, name) != names.end();
-}
 
 // The purchase-side figures an order-received line carries and a purchase order does not.
 constexpr std::string_view kOrderFigures[] = {

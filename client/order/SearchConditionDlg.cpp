@@ -1,15 +1,12 @@
 #include "client/order/SearchConditionDlg.h"
 
-#include "client/common/AreaProfile.h"
 #include "client/common/ButtonIcons.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
-#include "client/common/ValueText.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/ui/Interaction.h"
-#include "platform/win/Profile.h"
 
 namespace j5240 {
 namespace {
@@ -21,20 +18,9 @@ constexpr int32_t kNoUserChosen = 1859;
 constexpr int32_t kNoRows = 1795;
 constexpr int32_t kMastersFailed = 483;
 constexpr int32_t kSelectIcon = 0xB5;
-constexpr const char* kCheckKey = "SEARCH_CHECK";
 
 std::string Message(int32_t number) {
   return nuvclient::CUtility::LoadMessageText(number);
-}
-
-// A reference row's text without the blanks the master pads it with.
-std::string RowText(ado::Recordset& row, const char* column) {
-  if (row.FieldIndex(column) < 0)
-    return {};
-  std::string text = nuvclient::ValueText(row.GetValue(column));
-  const size_t first = text.find_first_not_of(' ');
-  const size_t last = text.find_last_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
 int32_t WholeNumber(com::Currency value) {
@@ -227,36 +213,23 @@ void CSearchDlg::ShowCondition() {
   partnerName_.put_Text(c.NJuchTmei.Utf8());
   productCode_.put_Text(c.NSmsmScd.Utf8());
   productName_.put_Text(c.NJucdMei.Utf8());
-  int32_t check = 1;
-  try {
-    check = win::GetPrivateProfileInt(section(), kCheckKey, 1, nuvclient::LastUsedAreaFile());
-  } catch (const win::ProfileError&) {
-  }
-  inputPeriod_.SetCheck(check == 1 ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+  inputPeriod_.SetCheck(slipkit::ReadSearchCheck(section()) ? ui::BST_CHECKED : ui::BST_UNCHECKED);
   if (c.NJuchInputDateF != 0) {
     inputFrom_.put_Date(c.NJuchInputDateF);
     inputTo_.put_Date(c.NJuchInputDateT);
   }
   OnInputPeriod();
-  const std::string user = c.NJuchInputUserID.Utf8();
-  allUsers_.SetCheck(user.empty() ? ui::BST_CHECKED : ui::BST_UNCHECKED);
-  chosenUserRadio_.SetCheck(user.empty() ? ui::BST_UNCHECKED : ui::BST_CHECKED);
-  OnUsers(user.empty());
-  chosenUser_ = user;
-  userName_.SetWindowText(user);
-  // Approval and reflection exclude each other: an approval state is shown first.
-  int32_t state = kAllSlips;
-  if (c.NJuchConditionClass == 0 && c.NJuchApprovalType == 1)
-    state = kApproved;
-  else if (c.NJuchConditionClass == 0 && c.NJuchApprovalType == 2)
-    state = kNotApproved;
-  else if (c.NJuchConditionClass == 1)
-    state = kReflected;
-  else if (c.NJuchConditionClass == 2)
-    state = kNotReflected;
-  for (nuvclient::CButtonEx* radio :
-       {&allSlips_, &approved_, &notApproved_, &reflected_, &notReflected_})
-    radio->SetCheck(radio->GetDlgCtrlID() == state ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+  chosenUser_ = c.NJuchInputUserID.Utf8();
+  slipkit::ShowUserChoice(Users(), chosenUser_);
+  slipkit::ShowSearchState(States(), c.NJuchConditionClass, c.NJuchApprovalType);
+}
+
+slipkit::StateRadios CSearchDlg::States() {
+  return {allSlips_, approved_, notApproved_, reflected_, notReflected_};
+}
+
+slipkit::UserChoice CSearchDlg::Users() {
+  return {allUsers_, chosenUserRadio_, userSelect_, userName_};
 }
 
 void CSearchDlg::OnInputPeriod() {
@@ -268,12 +241,9 @@ void CSearchDlg::OnInputPeriod() {
 
 void CSearchDlg::OnUsers(bool all) {
   SetStatusWindowText(Message(1969));
-  userSelect_.EnableWindow(!all);
-  userName_.ShowWindow(all ? ui::SW_HIDE : ui::SW_SHOW);
-  if (all) {
+  slipkit::EnableUserChoice(Users(), all);
+  if (all)
     chosenUser_.clear();
-    userName_.SetWindowText("");
-  }
 }
 
 void CSearchDlg::OpenPartners() {
@@ -332,17 +302,15 @@ ui::LRESULT CSearchDlg::OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam) 
   const ui::HWND from = ui::HwndFromParam(wParam);
   try {
     if (from == userSelect_.GetSafeHwnd()) {
-      chosenUser_ = RowText(*row, "AreaUserID");
-      if (chosenUser_.empty())
-        chosenUser_ = RowText(*row, "SysUserID");
-      std::string name = RowText(*row, "AreaUserName");
-      userName_.SetWindowText(name.empty() ? chosenUser_ : name);
+      chosenUser_ = slipkit::ChosenUserId(*row);
+      userName_.SetWindowText(slipkit::ChosenUserName(*row));
       ok_.SetFocus();
     } else if (from == partnerRef_.GetSafeHwnd()) {
-      partnerCode_.put_Text(RowText(*row, orderReceived_ ? "NTmsmTcd" : "NRmsmRcd"));
+      partnerCode_.put_Text(
+          slipkit::ReferenceRowText(*row, orderReceived_ ? "NTmsmTcd" : "NRmsmRcd"));
       partnerName_.SetFocus();
     } else if (from == productRef_.GetSafeHwnd()) {
-      productCode_.put_Text(RowText(*row, "NSmsmScd"));
+      productCode_.put_Text(slipkit::ReferenceRowText(*row, "NSmsmScd"));
       productName_.SetFocus();
     }
   } catch (const com::ComError& error) {
@@ -368,17 +336,7 @@ void CSearchDlg::TakeCondition() {
   c.NJuchInputDateT = period ? inputTo_.get_Date() : 0;
   c.NJuchInputUserID.AssignUtf8(allUsers_.GetCheck() == ui::BST_CHECKED ? std::string()
                                                                         : chosenUser_);
-  if (allSlips_.GetCheck() == ui::BST_CHECKED) {
-    c.NJuchConditionClass = c.NJuchApprovalType = 0;
-  } else if (approved_.GetCheck() == ui::BST_CHECKED ||
-             notApproved_.GetCheck() == ui::BST_CHECKED) {
-    c.NJuchConditionClass = 0;
-    c.NJuchApprovalType = approved_.GetCheck() == ui::BST_CHECKED ? 1 : 2;
-  } else if (reflected_.GetCheck() == ui::BST_CHECKED ||
-             notReflected_.GetCheck() == ui::BST_CHECKED) {
-    c.NJuchApprovalType = 0;
-    c.NJuchConditionClass = reflected_.GetCheck() == ui::BST_CHECKED ? 1 : 2;
-  }
+  slipkit::TakeSearchState(States(), c.NJuchConditionClass, c.NJuchApprovalType);
 }
 
 void CSearchDlg::OnOk() {
@@ -388,19 +346,12 @@ void CSearchDlg::OnOk() {
     return;
   }
   TakeCondition();
-  try {
-    win::WritePrivateProfileString(section(), kCheckKey,
-                                   inputPeriod_.GetCheck() == ui::BST_CHECKED ? "1" : "0",
-                                   nuvclient::LastUsedAreaFile());
-  } catch (const win::ProfileError&) {
-    // Only the box's next state is lost; the search goes on.
-  }
+  slipkit::WriteSearchCheck(section(), inputPeriod_.GetCheck() == ui::BST_CHECKED);
   EndDialog(ui::IDOK);
 }
 
 bool CSearchDlg::PreTranslateMessage(ui::MSG* msg) {
-  if (msg != nullptr && msg->message == ui::WM_KEYDOWN && msg->wParam == ui::VK_F1 + 4 &&
-      ui::GetKeyState(ui::VK_SHIFT) >= 0 && ui::GetKeyState(ui::VK_CONTROL) >= 0) {
+  if (slipkit::IsSearchOkKey(msg)) {
     OnOk();
     return true;
   }

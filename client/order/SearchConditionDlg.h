@@ -21,6 +21,7 @@
 #include "client/common/NuvNumSet.h"
 #include "client/common/RadioGroupBox.h"
 #include "client/order/SlipSearchCondition.h"
+#include "client/slipkit/SearchDialogParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NuvoDialog.h"
 #include "platform/ui/Static.h"
@@ -81,6 +82,8 @@ class CSearchDlg : public ui::CNUVODialog {
   ui::LRESULT OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam);
   void Warn(const std::string& text) const;
   void NothingToShow() const;
+  slipkit::StateRadios States();
+  slipkit::UserChoice Users();
   const char* section() const { return orderReceived_ ? "J5240" : "P5240"; }
 
   bool orderReceived_;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "client/order/ColumnNames.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/HResult.h"
 
@@ -11,15 +12,6 @@ namespace j5240 {
 namespace {
 
 using com::Currency;
-
-template <class Names>
-bool IsOneOf(std::string_view name, const Names& names) {
-  return std::ranges::find(names, name) != std::ranges::end(names);
-}
-
-bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-  return std::ranges::find(names, name) != names.end();
-}
 
 // Header columns only one mode reads; the other keeps the reset value.
 constexpr std::string_view kOrderHeaderOnly[] = {"NJuchNTmsmBno", "NJuchNMithDenno",

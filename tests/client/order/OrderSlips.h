@@ -7,6 +7,7 @@
 #include <string>
 
 #include "client/order/J5240Doc.h"
+#include "client/slipkit/RecordLocks.h"
 #include "platform/com/Currency.h"
 #include "platform/sample/SampleCompany.h"
 
@@ -54,6 +55,15 @@ inline void FillSlip(j5240::CJ5240Doc& doc, std::initializer_list<GoodsLine> lin
     ++n;
   }
   doc.arithmetic().CalcTotals();
+}
+
+// Whether another machine's screen is kept out of slip `id` (its lock held here).
+inline bool LockedElsewhere(int32_t id) {
+  const slipkit::RecordLocks other("J5240", "OTHERPC");
+  const slipkit::LockAnswer answer = other.Lock("NJuch", id);
+  if (answer.locked)
+    other.Unlock(answer.number);
+  return !answer.locked;
 }
 
 }  // namespace order_test

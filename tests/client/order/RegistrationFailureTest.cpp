@@ -26,6 +26,8 @@
 
 namespace {
 
+using order_test::LockedElsewhere;
+
 using nuvo_test::ProcessEvents;
 using order_test::FillSlip;
 
@@ -78,13 +80,6 @@ class RegistrationFailureTest : public order_test::OrderFormFixture {
     std::string refusal;
     ASSERT_TRUE(doc.PrepareRegistration(false, refusal)) << refusal;
     ASSERT_EQ(doc.QueueRegistration(immediate), 1);
-  }
-  static bool LockedElsewhere(int32_t id) {
-    const slipkit::RecordLocks other("J5240", "OTHERPC");
-    const slipkit::LockAnswer answer = other.Lock("NJuch", id);
-    if (answer.locked)
-      other.Unlock(answer.number);
-    return !answer.locked;
   }
   // The log's text as UTF-16 units, read from its little-endian bytes.
   static std::u16string LogText(bool orderReceived) {

@@ -20,6 +20,8 @@
 
 namespace {
 
+using order_test::LockedElsewhere;
+
 using com::Currency;
 using order_test::FillSlip;
 namespace sample = components::sample;
@@ -51,13 +53,6 @@ class SlipLoadingTest : public order_test::OrderFormFixture {
     EXPECT_TRUE(doc.PrepareRegistration(false, refusal)) << refusal;
     doc.QueueRegistration(true);
     return doc.lastRegisteredSlipId();
-  }
-  static bool LockedElsewhere(int32_t id) {
-    const slipkit::RecordLocks other("J5240", "OTHERPC");
-    const slipkit::LockAnswer answer = other.Lock("NJuch", id);
-    if (answer.locked)
-      other.Unlock(answer.number);
-    return !answer.locked;
   }
   static void Exec(const std::string& sql) { session().Prepare(sql).Execute(); }
 };
