@@ -25,9 +25,9 @@ void ShowSearchState(const StateRadios& r, int16_t conditionClass, int16_t appro
     state = &r.approved;
   else if (conditionClass == 0 && approvalType == 2)
     state = &r.notApproved;
-  else if (conditionClass == 1)
+  else if (approvalType == 0 && conditionClass == 1)
     state = &r.reflected;
-  else if (conditionClass == 2)
+  else if (approvalType == 0 && conditionClass == 2)
     state = &r.notReflected;
   for (nuvclient::CButtonEx* radio :
        {&r.all, &r.approved, &r.notApproved, &r.reflected, &r.notReflected})

@@ -31,8 +31,8 @@ struct StateRadios {
   nuvclient::CButtonEx& notReflected;
 };
 
-// Checks the radio of the state: an approval state (with no reflection state) first, then a
-// reflection state, else all slips.
+// Checks the radio of the state: an approval state with no reflection state, a reflection state
+// with no approval state, else (both or neither) all slips.
 void ShowSearchState(const StateRadios& radios, int16_t conditionClass, int16_t approvalType);
 // The state of the checked radio (1 reflected / approved, 2 not); unchanged when none is checked.
 // Approval and reflection exclude each other: choosing one gives the other 0.
