@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "client/order/ColumnNames.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/HResult.h"
+#include "platform/tools/TextNormalizer.h"
 
 namespace j5240 {
 namespace {
@@ -33,7 +36,19 @@ void ReadRow(const ado::Recordset& rows, Record& record, Skip&& skip) {
   VisitFields(record, [&](std::string_view name, auto& field) {
     if (skip(name) || rows.FieldIndex(name) < 0)
       return;
-    slipkit::ReadColumnValue(rows.GetValue(name), field);
+    const com::Variant value = rows.GetValue(name);
+    using Field = std::remove_cvref_t<decltype(field)>;
+    if constexpr (slipkit::IsFixedText<Field>::value) {
+      // Texts as the screen keeps them: the blanks a column pads them with taken away, then
+      // cut at the field.
+      if (value.IsNull() || value.IsEmpty())
+        return;
+      std::string text = value.ToText();
+      nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeTrim);
+      field.AssignUtf8(text);
+    } else {
+      slipkit::ReadColumnValue(value, field);
+    }
   });
 }
 

@@ -260,3 +260,39 @@ TEST_F(ClerkBrowsingTest, ASlipStoredWithLine250IsRefusedWithTheMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClerkBrowsingTest, TheHostOpensASlipForACallerWhoseIdFitsItsField) {
+  const int32_t id = Store(2);
+  const int32_t values[] = {id};
+  const ui::HostRequestRecord request{1, values, 1};
+  ui::HostCallerRecord caller{};
+  ui::CopyToField(caller.programId, "J6361");
+  caller.value = 9;
+  EXPECT_EQ(view_->SendMessage(ui::kMsgHostRequest, reinterpret_cast<ui::WPARAM>(&caller),
+                               reinterpret_cast<ui::LPARAM>(&request)),
+            1);
+  FocusHeld("opened for the host");
+  EXPECT_EQ(Shown(), id);
+  EXPECT_TRUE(view_->browsing().openedByHost());
+  EXPECT_EQ(view_->browsing().hostCaller(), u"J6361");
+  EXPECT_EQ(view_->browsing().hostValue(), 9);
+  EXPECT_TRUE(TakeBoxes().empty());
+
+  // A caller id filling the whole field leaves no room for its end: it is refused, never cut
+  // into another program's id.
+  j5240::CJ5240View* other = Open("J5240");
+  ASSERT_NE(other, nullptr);
+  ui::HostCallerRecord longer{};
+  for (char16_t& unit : longer.programId)
+    unit = u'X';
+  EXPECT_EQ(other->SendMessage(ui::kMsgHostRequest, reinterpret_cast<ui::WPARAM>(&longer),
+                               reinterpret_cast<ui::LPARAM>(&request)),
+            0);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(475)});
+  EXPECT_EQ(other->GetDocument()->working().header.NJuchID, 0);
+  EXPECT_FALSE(other->browsing().openedByHost());
+}
+
+}  // namespace

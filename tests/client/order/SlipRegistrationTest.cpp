@@ -3,11 +3,14 @@
 // a drawn and a typed number; every column read back as it was sent.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "client/order/J5240Doc.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/RecordValues.h"
 #include "host/BookCheck.h"
 #include "platform/database/Statement.h"
 #include "server/order/NJucRegistWrapInterface.h"
@@ -17,6 +20,27 @@
 namespace {
 
 using com::Currency;
+
+// A record's fields as text, by column.
+template <class Record>
+std::map<std::string, std::string> Fields(const Record& record) {
+  std::map<std::string, std::string> fields;
+  VisitFields(record, [&](std::string_view name, const auto& field) {
+    fields[std::string(name)] = slipkit::FieldValue(field).ToText();
+  });
+  return fields;
+}
+
+// The columns whose value read back differs from the one sent.
+template <class Record>
+std::set<std::string> Differing(const Record& sent, const Record& read) {
+  std::set<std::string> names;
+  const auto a = Fields(sent), b = Fields(read);
+  for (const auto& [name, value] : a)
+    if (b.at(name) != value)
+      names.insert(name);
+  return names;
+}
 using nuvo_test::ProcessEvents;
 using order_test::FillSlip;
 
@@ -169,6 +193,37 @@ TEST_P(SlipRegistrationTest, EveryColumnReadsBackAsSent) {
   }
   EXPECT_EQ(doc_->slip().usedCount(), 2);
   EXPECT_EQ(doc_->IsModified(), 0);
+  // Column by column: only what the server numbers, stamps, totals or looks up from the
+  // masters (the party's, employee's, department's and product's fields) differs.
+  const std::set<std::string> serverHeader = {"NJuchID",
+                                              "NJuchDenno",
+                                              "NJuchUpdateTime",
+                                              "NJuchConditionClass",
+                                              "NJuchKingaku1",
+                                              "NJuchKingaku2",
+                                              "NJuchContactAddress1",
+                                              "NJuchContactTel",
+                                              "NJuchEmployeeCode",
+                                              "NJuchMatch2PersonName",
+                                              "NJuchMatchPersonLastName",
+                                              "NJuchNTmsmHasu",
+                                              "NJuchNTmsmKeisyo",
+                                              "NJuchNTmsmOcd",
+                                              "NJuchNTmsmOcdOldID",
+                                              "NJuchSoshikiCode",
+                                              "NJuchSoshikiName"};
+  const std::set<std::string> serverLine = {
+      "NJucdID",         "NJucdNHedID",    "NJucdEda",        "NJucdConditionClass",
+      "NJucdUpdateTime", "NJucdNSmsmZkbn", "NJucdTaxCodeKbn", "NJucdZan"};
+  for (const std::string& name : Differing(sent.header, read.header))
+    EXPECT_TRUE(serverHeader.count(name) != 0)
+        << "header " << name << ": " << Fields(sent.header).at(name) << " -> "
+        << Fields(read.header).at(name);
+  for (int n = 0; n < 2; ++n)
+    for (const std::string& name : Differing(sent.lines[n], read.lines[n]))
+      EXPECT_TRUE(serverLine.count(name) != 0)
+          << "line " << n << " " << name << ": " << Fields(sent.lines[n]).at(name) << " -> "
+          << Fields(read.lines[n]).at(name);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, SlipRegistrationTest, ::testing::Values("J5240", "P5240"));
