@@ -14,6 +14,7 @@
 #include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/EstimateInterfaces.h"
+#include "platform/tools/TaxCodes.h"
 #include "server/order/NJucRegistWrapInterface.h"
 #include "tests/client/order/OrderFormFixture.h"
 #include "tests/client/order/OrderSlips.h"
@@ -332,6 +333,29 @@ TEST_F(SlipLoadingTest, LinesKeepTheirNumbersWhenOthersAreInsertedOrDeletedBefor
                   std::to_string(id))
                 .ToI4(),
             3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlipLoadingTest, ASummaryWithoutALineOfItsRateTakesACodeOfTheScreensOwnKind) {
+  for (j5240::CJ5240Doc* doc : {order_, purchase_}) {
+    SCOPED_TRACE(doc->caption());
+    FillSlip(*doc, {{.quantity = 2}});
+    ASSERT_GE(doc->tax().count(), 1);
+    j5240::OrderSlipLine& summary = doc->working().taxSummaries[0];
+    summary.NJucdTaxRate = Currency::Text("0.08");
+    summary.NJucdTaxCodeKbn = 2;
+    doc->FillTaxSummaryProducts();
+    EXPECT_EQ(summary.NJucdNSmsmOldID, sample::kProductNotebook);
+    const int16_t tax = doc->working().header.NJuchTax;
+    EXPECT_EQ(summary.NJucdTaxCode.Utf8(),
+              nuvtools::TaxLineTaxCode(doc->slipKind(), tax, Currency::Text("0.08"), 1, 0, 0));
+    if (doc == purchase_)
+      EXPECT_NE(summary.NJucdTaxCode.Utf8(),
+                nuvtools::TaxLineTaxCode(80, tax, Currency::Text("0.08"), 1, 0, 0));
+  }
 }
 
 }  // namespace
