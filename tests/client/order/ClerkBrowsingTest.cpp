@@ -66,13 +66,7 @@ class ClerkBrowsingTest : public order_test::OrderFormFixture {
     ProcessEvents();
   }
   // A command of the screen's menu by its mnemonics: Alt and the menu's letter, then the item's.
-  void Menu(Qt::Key menu, Qt::Key item) {
-    Key(menu, Qt::AltModifier);
-    QWidget* popup = QApplication::activePopupWidget();
-    ASSERT_NE(popup, nullptr) << "menu " << menu;
-    QTest::keyClick(popup, item);
-    ProcessEvents();
-  }
+  void Menu(Qt::Key menu, Qt::Key item) { nuvo_test::MenuCommand(menu, item); }
   void Previous() { Menu(Qt::Key_O, Qt::Key_B); }
   void Next() { Menu(Qt::Key_O, Qt::Key_N); }
   // The keyboard is on the screen, not nowhere nor on the menu bar.

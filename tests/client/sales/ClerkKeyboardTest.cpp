@@ -75,13 +75,7 @@ class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
   std::string Current() const { return sales_test::CurrentCell(*grid_); }
   // A command of the host's menus by its mnemonics: Alt and the menu's letter open it, the
   // item's letter runs the command.
-  void Menu(Qt::Key menu, Qt::Key item) {
-    Key(menu, Qt::AltModifier);
-    QWidget* popup = QApplication::activePopupWidget();
-    ASSERT_NE(popup, nullptr) << "menu " << menu;
-    QTest::keyClick(popup, item);
-    ProcessEvents();
-  }
+  void Menu(Qt::Key menu, Qt::Key item) { nuvo_test::MenuCommand(menu, item); }
   // From the header item after the customer, Enter on to the first line; there notebooks (P006),
   // the warehouse, class, pieces and cases kept, and `quantity` of them.
   void TypeNotebooks(const std::string& quantity) {
