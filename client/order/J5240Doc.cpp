@@ -517,38 +517,47 @@ int CJ5240Doc::LoadSlipRecordsets(int32_t id) {
   }
 }
 
-void CJ5240Doc::ComputeEditState() {
+int16_t CJ5240Doc::DecideEditState(int32_t rights, int32_t status, bool ownScreen, bool approved,
+                                   bool cancelled, const std::function<bool()>& lock) {
   int16_t code = kEditStored;
-  if ((rightsWord_ & 2) == 0)
+  if ((rights & 2) == 0)
     code = kEditNoChangeRight;
-  if ((statusWord_ & 1) != 0)
+  if ((status & 1) != 0)
     code = kEditNotFound;
-  if ((rightsWord_ & 1) == 0)
+  if ((rights & 1) == 0)
     code = kEditNoUseRight;
-  if (IsOwnScreenSlip() == 0)
+  if (!ownScreen)
     code = kEditFromOutside;
-  if (code == kEditStored) {
+  if (code == kEditStored && !lock())
+    code = kEditHeldElsewhere;
+  // An approved or cancelled slip keeps the lock taken above: its sticky notes are still
+  // written, and no other clerk changes it meanwhile.
+  if (approved)
+    code = kEditApproved;
+  if (cancelled)
+    code = kEditCancelled;
+  return code;
+}
+
+void CJ5240Doc::ComputeEditState() {
+  // A lock still held from a slip before would never be let go.
+  if (heldRecordLock_ != 0 && !ReleaseHeldRecordLock())
+    ShowMessage(kLockReleaseFailed, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  const auto lock = [this] {
     try {
       const slipkit::LockAnswer answer = slipkit::RecordLocks(mode_.programIdUtf8(), computerName_)
                                              .Lock("NJuch", slip_.working().header.NJuchID);
       if (answer.locked)
         heldRecordLock_ = answer.number;
-      else
-        code = kEditHeldElsewhere;
+      return answer.locked;
     } catch (const com::ComError& error) {
       ShowComError(error);
-      code = kEditHeldElsewhere;
+      return false;
     }
-  }
-  if (code != kEditStored)
-    heldRecordLock_ = 0;
-  // An approved or cancelled slip keeps the lock taken above: its sticky notes are still
-  // written, and no other clerk changes it meanwhile.
-  if (slip_.IsApprovedSlip() == 1)
-    code = kEditApproved;
-  if (slip_.working().header.NJuchCloseDate != 0)
-    code = kEditCancelled;
-  editState_ = code;
+  };
+  editState_ =
+      DecideEditState(rightsWord_, statusWord_, IsOwnScreenSlip() == 1, slip_.IsApprovedSlip() == 1,
+                      slip_.working().header.NJuchCloseDate != 0, lock);
 }
 
 int CJ5240Doc::LoadNeighbourSlip(bool previous, int browsing, int32_t& message) {

@@ -163,6 +163,11 @@ class CJ5240Doc : public ui::CDocument {
   // Loading and browsing stored slips.
   int LoadSlipRecordsets(int32_t id);
   void ComputeEditState();
+  // The edit state of a stored slip from the server's rights and status words, whether it was
+  // entered by one of this side's screens, approved or cancelled; `lock` takes its record lock,
+  // false when another process holds it. Asked only for a slip that may be changed.
+  static int16_t DecideEditState(int32_t rights, int32_t status, bool ownScreen, bool approved,
+                                 bool cancelled, const std::function<bool()>& lock);
   int LoadPrevSlip(int browsing, int32_t& message) {
     return LoadNeighbourSlip(true, browsing, message);
   }

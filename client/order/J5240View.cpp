@@ -41,8 +41,15 @@ void CJ5240View::OnInitialUpdate() {
   browsing_ = std::make_unique<SlipBrowsing>(SlipBrowsing::Context{
       *doc,
       *this,
-      [](bool) {},
-      [] {},
+      // Until the form's layout shows the slip, its title says which slip is on it.
+      [this, doc](bool locked) {
+        const auto& h = doc->working().header;
+        title_.SetWindowText(doc->caption() + "  No." + std::to_string(h.NJuchDenno) + "  " +
+                             h.NJuchMatchPersonLastName.Utf8() + "  明細" +
+                             std::to_string(doc->slip().usedCount()) + "行" +
+                             (locked ? "  （参照のみ）" : ""));
+      },
+      [this, doc] { title_.SetWindowText(doc->caption()); },
       [this](bool) { SetFocus(); },
       [](bool) {},
       [] {},

@@ -359,3 +359,42 @@ TEST_F(SlipLoadingTest, ASummaryWithoutALineOfItsRateTakesACodeOfTheScreensOwnKi
 }
 
 }  // namespace
+
+namespace {
+
+// The decision itself, for the words the order server does not send today (a slip without the
+// right to use it).
+TEST(EditStateDecision, TheLaterRuleWinsAndOnlyAChangeableSlipIsLocked) {
+  struct Case {
+    const char* name;
+    int32_t rights, status;
+    bool own, approved, cancelled, lockGranted;
+    int16_t state;
+    bool lockAsked;
+  } cases[] = {
+      {"changeable", 7, 0, true, false, false, true, j5240::kEditStored, true},
+      {"held elsewhere", 7, 0, true, false, false, false, j5240::kEditHeldElsewhere, true},
+      {"no right to change", 5, 0, true, false, false, true, j5240::kEditNoChangeRight, false},
+      {"not found", 7, 1, true, false, false, true, j5240::kEditNotFound, false},
+      {"no right to use", 6, 0, true, false, false, true, j5240::kEditNoUseRight, false},
+      {"no right to use, not found", 4, 1, true, false, false, true, j5240::kEditNoUseRight, false},
+      {"from outside", 7, 0, false, false, false, true, j5240::kEditFromOutside, false},
+      {"approved", 7, 0, true, true, false, true, j5240::kEditApproved, true},
+      {"approved and cancelled", 7, 0, true, true, true, true, j5240::kEditCancelled, true},
+      {"approved without the right to use", 6, 0, true, true, false, true, j5240::kEditApproved,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool asked = false;
+    EXPECT_EQ(j5240::CJ5240Doc::DecideEditState(c.rights, c.status, c.own, c.approved, c.cancelled,
+                                                [&] {
+                                                  asked = true;
+                                                  return c.lockGranted;
+                                                }),
+              c.state);
+    EXPECT_EQ(asked, c.lockAsked);
+  }
+}
+
+}  // namespace
