@@ -46,6 +46,8 @@ class ClerkBrowsingTest : public order_test::OrderFormFixture {
   void TearDown() override {
     if (doc_ != nullptr)
       doc_->queue().WaitUntilEmpty();
+    if (!HasFatalFailure())
+      order_test::ExpectBooksAddUp(session());
     OrderFormFixture::TearDown();
   }
 

@@ -3,12 +3,16 @@
 // products, as the clerk would have typed them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 
 #include "client/order/J5240Doc.h"
 #include "client/slipkit/RecordLocks.h"
+#include "host/BookCheck.h"
 #include "platform/com/Currency.h"
+#include "platform/database/Session.h"
 #include "platform/sample/SampleCompany.h"
 
 namespace order_test {
@@ -64,6 +68,12 @@ inline bool LockedElsewhere(int32_t id) {
   if (answer.locked)
     other.Unlock(answer.number);
   return !answer.locked;
+}
+
+// After a test that wrote slips: the books add up.
+inline void ExpectBooksAddUp(database::Session& session) {
+  for (const host::BookDifference& difference : host::CheckBooks(session))
+    ADD_FAILURE() << host::Describe(difference);
 }
 
 }  // namespace order_test

@@ -60,6 +60,8 @@ class RegistrationFailureTest : public order_test::OrderFormFixture {
     for (j5240::CJ5240Doc* doc : {order_, purchase_})
       if (doc != nullptr)
         doc->queue().WaitUntilEmpty();
+    if (!HasFatalFailure())
+      order_test::ExpectBooksAddUp(session());
     OrderFormFixture::TearDown();
     win::SetClock(nullptr);
   }

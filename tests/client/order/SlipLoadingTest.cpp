@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/order/J5240Doc.h"
+#include "client/order/OrderRecordsets.h"
 #include "client/order/SlipReader.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
@@ -42,6 +43,10 @@ class SlipLoadingTest : public order_test::OrderFormFixture {
     for (j5240::CJ5240Doc* doc : {order_, purchase_})
       if (doc != nullptr)
         doc->queue().WaitUntilEmpty();
+    // Tables changed behind the servers' backs (a slip deleted or approved elsewhere) are not
+    // books the servers kept.
+    if (!HasFatalFailure() && !tampered_)
+      order_test::ExpectBooksAddUp(session());
     OrderFormFixture::TearDown();
   }
 
@@ -55,7 +60,11 @@ class SlipLoadingTest : public order_test::OrderFormFixture {
     doc.QueueRegistration(true);
     return doc.lastRegisteredSlipId();
   }
-  static void Exec(const std::string& sql) { session().Prepare(sql).Execute(); }
+  void Exec(const std::string& sql) {
+    tampered_ = true;
+    session().Prepare(sql).Execute();
+  }
+  bool tampered_ = false;
 };
 
 TEST_F(SlipLoadingTest, EachKindOfStoredSlipGetsItsEditStateAndLock) {
@@ -70,7 +79,7 @@ TEST_F(SlipLoadingTest, EachKindOfStoredSlipGetsItsEditStateAndLock) {
        [](int32_t id) { slipkit::RecordLocks("J5240", "OTHERPC").Lock("NJuch", id); },
        j5240::kEditHeldElsewhere, false},
       {"approved",
-       [](int32_t id) {
+       [this](int32_t id) {
          Exec(
              "UPDATE NJuch SET NJuchCheckDate = 20240516, NJuchCheckUserID = 'suzuki' WHERE "
              "NJuchID = " +
@@ -78,20 +87,20 @@ TEST_F(SlipLoadingTest, EachKindOfStoredSlipGetsItsEditStateAndLock) {
        },
        j5240::kEditApproved, true},
       {"cancelled",
-       [](int32_t id) {
+       [this](int32_t id) {
          Exec("UPDATE NJuch SET NJuchCloseDate = 20240516 WHERE NJuchID = " + std::to_string(id));
        },
        j5240::kEditCancelled, true},
       {"entered from outside",
-       [](int32_t id) {
+       [this](int32_t id) {
          Exec("UPDATE NJuch SET NJuchProgramClass = 'Z9999' WHERE NJuchID = " + std::to_string(id));
        },
        j5240::kEditFromOutside, false},
       {"lines replaced",
-       [](int32_t id) { Exec("DELETE FROM NJucd WHERE NJucdNHedID = " + std::to_string(id)); },
+       [this](int32_t id) { Exec("DELETE FROM NJucd WHERE NJucdNHedID = " + std::to_string(id)); },
        j5240::kEditNotFound, false},
       {"no right to change",
-       [](int32_t) {
+       [this](int32_t) {
          Exec("DELETE FROM UserAuthority WHERE UserAuthorityUserID = 'yamada'");
          Exec(
              "INSERT INTO UserAuthority (UserAuthorityUserID, UserAuthorityProgram, "
@@ -395,6 +404,50 @@ TEST(EditStateDecision, TheLaterRuleWinsAndOnlyAChangeableSlipIsLocked) {
               c.state);
     EXPECT_EQ(asked, c.lockAsked);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlipLoadingTest, DeletionAndLineDeletionAskTheServer) {
+  const int32_t id = Store(*order_, 2);
+  ASSERT_EQ(order_->LoadSlipRecordsets(id), 1);
+  // Lines stored and used by no unreflected slip may go; so may lines never stored.
+  EXPECT_EQ(order_->CheckLinesDeletable(0, 1), 1);
+  // An approved slip is not deleted: the refusal is shown and the slip stays.
+  Exec("UPDATE NJuch SET NJuchCheckDate = 20240516, NJuchCheckUserID = 'suzuki' WHERE NJuchID = " +
+       std::to_string(id));
+  EXPECT_EQ(order_->DeleteSlip(), 0);
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToI4(), 1);
+  Exec("UPDATE NJuch SET NJuchCheckDate = 0, NJuchCheckUserID = '' WHERE NJuchID = " +
+       std::to_string(id));
+  EXPECT_EQ(order_->DeleteSlip(), 1);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToI4(), 0);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(SlipLoadingTest, TheSearchConditionRowCarriesOnlyWhatIsGiven) {
+  j5240::SlipSearchCondition condition;
+  condition.NJuchID = 12;
+  condition.NTmsmTcd = std::u16string_view(u"C001");
+  ado::RecordsetPtr rows = j5240::OrderRecordsets::EmptyCondition();
+  ASSERT_TRUE(rows);
+  order_->BuildSearchCondition(condition, *rows);
+  rows->MoveFirst();
+  for (int i = 0; i < rows->FieldCount(); ++i) {
+    const std::string name = rows->Field(i).name;
+    SCOPED_TRACE(name);
+    const com::Variant value = rows->GetValue(name);
+    if (name == "NJuchID")
+      EXPECT_EQ(value.ToI4(), 12);
+    else if (name == "NTmsmTcd")
+      EXPECT_EQ(value.ToText(), "C001");
+    else
+      EXPECT_TRUE(value.IsEmpty() || value.IsNull());
+  }
+  EXPECT_TRUE(order_->lastSearch() == condition);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ class SlipRegistrationTest : public order_test::OrderFormFixture,
   void TearDown() override {
     if (doc_ != nullptr)
       doc_->queue().WaitUntilEmpty();
+    if (!HasFatalFailure())
+      order_test::ExpectBooksAddUp(session());
     OrderFormFixture::TearDown();
   }
 
@@ -111,8 +113,6 @@ TEST_P(SlipRegistrationTest, QueuedSlipsAreStoredInQueueOrderEachWithItsOwnNumbe
   Register(true);
   EXPECT_EQ(Column("NJuchID").size(), 4u);
   EXPECT_EQ(doc_->lastRegisteredSlipId(), Column("NJuchID").back());
-  for (const host::BookDifference& difference : host::CheckBooks(session()))
-    ADD_FAILURE() << host::Describe(difference);
 }
 
 TEST_P(SlipRegistrationTest, ClosingWithSlipsQueuedStoresThemFirst) {
