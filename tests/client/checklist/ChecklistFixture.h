@@ -36,14 +36,14 @@
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/Splitter.h"
 #include "server/sales/NDfRegistWrapInterface.h"
-#include "tests/client/sales/ModalSteps.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/ScreenHostFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace checklist_test {
 
 namespace sample = components::sample;
-using sales_test::ModalSteps;
+using nuvo_test::ModalSteps;
 
 class ChecklistFixture : public nuvo_test::ScreenHostFixture {
  protected:
