@@ -46,6 +46,7 @@ CJ6390Doc::~CJ6390Doc() {
   if (fetch_) {
     fetch_->Cancel();
     fetch_->Join();
+    ui::CurrentInteraction().EndWaitCursor();
   }
   JoinAbandoned();
 }
@@ -161,11 +162,13 @@ bool CJ6390Doc::WaitForFetch() {
     // stop and kept until its thread has ended.
     fetch_->Cancel();
     abandoned_.push_back(std::move(fetch_));
+    ui::CurrentInteraction().EndWaitCursor();
     ShowWarning(kTimeOutText, ui::HWND{});
     return false;
   }
   FetchResult result = fetch_->TakeResult();
   fetch_.reset();
+  ui::CurrentInteraction().EndWaitCursor();
   if (result.resultCode < 0) {
     ShowWarning(result.errorText, ui::HWND{});
     return false;
@@ -228,6 +231,7 @@ bool CJ6390Doc::FetchNextRows() {
     fetch_.reset();
     return false;
   }
+  ui::CurrentInteraction().BeginWaitCursor();
   return true;
 }
 

@@ -5,7 +5,6 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/RegistrySettings.h"
-#include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
 
 namespace j6390 {
@@ -63,7 +62,6 @@ FetchResult CNDfDetailThread::TakeResult() {
 void CNDfDetailThread::Run() {
   ui::WPARAM answer = 0;
   {
-    ui::CurrentInteraction().BeginWaitCursor();
     try {
       FetchRows();
     } catch (const com::ComError& error) {
@@ -81,7 +79,6 @@ void CNDfDetailThread::Run() {
       result_.keptRows = nullptr;
       answer = static_cast<ui::WPARAM>(-1);
     }
-    ui::CurrentInteraction().EndWaitCursor();
   }
   source_ = nullptr;
   const bool cancelled = cancelled_;

@@ -5,7 +5,8 @@
 // The thread writes nothing of its document: the rows it keeps, the end-of-rows answer and the
 // failure stay in the thread object, and the document takes them once it has seen the thread
 // end (TakeResult). A fetch that is cancelled (the document gave up waiting for it) keeps and
-// posts nothing more, so a late answer of the source never reaches a later list.
+// posts nothing more, so a late answer of the source never reaches a later list. The wait
+// cursor is the document's: it shows it on the user-interface thread while a fetch is under way.
 #pragma once
 
 #include <atomic>
