@@ -11,11 +11,11 @@
 namespace j6390 {
 namespace {
 
-ado::RecordsetPtr Checked(com::HRESULT hr, ado::RecordsetPtr rows) {
+// A component's recordset answer: its failure thrown, no recordset refused.
+void Check(com::HRESULT hr, const ado::RecordsetPtr& rows) {
   com::ThrowIfFailedWithInfo(hr);
   if (!rows)
     throw com::ComError(com::E_POINTER);
-  return rows;
 }
 
 bool IsEmpty(ado::Recordset& rows) {
@@ -72,11 +72,11 @@ void CompDataLoader::Load() {
       if (!company)
         return;  // the error text is set already
       if (kind_ == CCompDataCache::kOwnCompany) {
-        result = Checked(company->GetOwnCompany(0, 0, 0, "", result), result);
+        Check(company->GetOwnCompany(0, 0, 0, "", result), result);
         EachRow(*result, "MyCompStartDate", [&](ado::Recordset& r) { rows.push_back(WholeRow(r)); });
         return;
       }
-      result = Checked(company->GetCompanyInfo(result), result);
+      Check(company->GetCompanyInfo(result), result);
       if (kind_ == CCompDataCache::kCompanies) {
         EachRow(*result, "CompLastStartDate", [&](ado::Recordset& r) { rows.push_back(WholeRow(r)); });
         return;
@@ -104,7 +104,7 @@ void CompDataLoader::Load() {
       if (!data)
         throw com::ComError(com::E_NOINTERFACE);
       if (kind_ == CCompDataCache::kTerms || kind_ == CCompDataCache::kYears) {
-        result = Checked(data->GetTerms(0, result), result);
+        Check(data->GetTerms(0, result), result);
         EachRow(*result, "CompTermStartDate", [&](ado::Recordset& r) {
           if (kind_ == CCompDataCache::kYears)
             rows.push_back(WholeRow(r));
@@ -114,7 +114,7 @@ void CompDataLoader::Load() {
         return;
       }
       if (kind_ == CCompDataCache::kCodeHistory) {
-        result = Checked(data->GetCodeSettings(0, 0, "", 0, result), result);
+        Check(data->GetCodeSettings(0, 0, "", 0, result), result);
         EachRow(*result, "HHistoryStartDate", [&](ado::Recordset& r) {
           if (Short(r, "HHistoryCodeLen") <= 0)
             return;
@@ -125,7 +125,7 @@ void CompDataLoader::Load() {
         });
         return;
       }
-      result = Checked(data->GetSoshikiSettings(0, result), result);
+      Check(data->GetSoshikiSettings(0, result), result);
       EachRow(*result, "SHistoryStartDate", [&](ado::Recordset& r) {
         if (Short(r, "SHistorySoshikiCodeLen") <= 0)
           return;
