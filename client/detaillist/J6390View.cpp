@@ -93,9 +93,20 @@ void CJ6390View::OnInitialUpdate() {
   }
   grid_.Create("", ui::WS_CHILD | ui::WS_VISIBLE, {}, this, kGridId);
   manager_ = MakeTableManager(doc->screen(), *doc);
-  manager_->Attach(&grid_);
-  manager_->LoadLayout(Resources());
-  manager_->SetHeaderCaptions();
+  try {
+    manager_->Attach(&grid_);
+    if (!manager_->LoadLayout(Resources()))
+      throw com::ComError(com::E_FAIL, "CTblManager::LoadLayout");
+    manager_->SetHeaderCaptions();
+  } catch (const std::exception& error) {
+    // The grid stays as far as it was made; the clerk is told which step failed.
+    ui::MessageBoxRequest request;
+    request.owner = GetSafeHwnd();
+    request.text = error.what();
+    request.caption = doc->title();
+    request.type = ui::MB_OK | ui::MB_ICONWARNING;
+    ui::ShowMessageBox(request);
+  }
   dateStyle_ = cache->GetDateStyle();
   earliestDate_ = cache->GetEarliestDate();
   ui::CRect client;
