@@ -113,6 +113,12 @@ void CCondition::SetFlags(ado::Recordset* rows, const FlagBit (&display)[N],
                           const FlagBit (&second)[M]) {
   if (IsEmpty(rows))
     return;
+  // A store that never held the screen's display items counts as empty too.
+  bool any = false;
+  for (const FlagBit& item : display)
+    any = any || rows->FieldIndex(item.key) >= 0;
+  if (!any)
+    return;
   uint32_t first = 0, next = 0;
   for (const FlagBit& item : display) {
     if (ItemShort(*rows, item.key) == 1)
