@@ -226,9 +226,10 @@ com::ComPtr<components::ICompanyInfo> CCompDataCache::GetCompObject() {
       const com::HRESULT hr = com::CreateInstance(components::kClsidCompanyInfoComponent, made);
       if (com::FAILED(hr) || !made) {
         const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
-        SetErrorText(info && !info->description.empty()
-                         ? info->description
-                         : com::ComError::DescribeHResult(com::FAILED(hr) ? hr : com::E_NOINTERFACE));
+        SetErrorText(
+            info && !info->description.empty()
+                ? info->description
+                : com::ComError::DescribeHResult(com::FAILED(hr) ? hr : com::E_NOINTERFACE));
       } else {
         company_ = made;
       }

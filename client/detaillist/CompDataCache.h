@@ -60,12 +60,12 @@ class CCompDataCache {
   bool WaitLoader(int position);
 
   // The values; the time-out value when the loader does not end within the wait.
-  int16_t GetDateStyle();      // the company's date-mode flag: not 0 the era form; 1
-  int32_t GetEarliestDate();   // the earliest valid date; 18680908
-  int32_t GetLastValueA();     // the company's closing day; 1
-  int16_t GetLastValueB();     // the sales tax-inclusion setting; 0
-  int16_t GetLastValueD();     // the sales rounding setting; 2
-  int32_t GetLockFlag();       // 1 when the signed-in user has rights; 0
+  int16_t GetDateStyle();     // the company's date-mode flag: not 0 the era form; 1
+  int32_t GetEarliestDate();  // the earliest valid date; 18680908
+  int32_t GetLastValueA();    // the company's closing day; 1
+  int16_t GetLastValueB();    // the sales tax-inclusion setting; 0
+  int16_t GetLastValueD();    // the sales rounding setting; 2
+  int32_t GetLockFlag();      // 1 when the signed-in user has rights; 0
   const CompTermInfo* FindTerm(int32_t date);
   int16_t GetHHistoryValue1(int16_t classNumber, std::string_view group, int32_t date);
   int16_t GetHHistoryValue2(int16_t classNumber, std::string_view group, int32_t date);

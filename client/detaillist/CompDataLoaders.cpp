@@ -63,77 +63,18 @@ void CompDataLoader::Execute() {
 }
 
 void CompDataLoader::Load() {
-  ado::RecordsetPtr result;
   switch (kind_) {
     case CCompDataCache::kCompanies:
     case CCompDataCache::kCompanyLast:
-    case CCompDataCache::kOwnCompany: {
-      com::ComPtr<components::ICompanyInfo> company = cache_.GetCompObject();
-      if (!company)
-        return;  // the error text is set already
-      if (kind_ == CCompDataCache::kOwnCompany) {
-        Check(company->GetOwnCompany(0, 0, 0, "", result), result);
-        EachRow(*result, "MyCompStartDate", [&](ado::Recordset& r) { rows.push_back(WholeRow(r)); });
-        return;
-      }
-      Check(company->GetCompanyInfo(result), result);
-      if (kind_ == CCompDataCache::kCompanies) {
-        EachRow(*result, "CompLastStartDate", [&](ado::Recordset& r) { rows.push_back(WholeRow(r)); });
-        return;
-      }
-      if (IsEmpty(*result))
-        return;
-      result->MoveFirst();
-      CompLastInfo last;
-      last.valueA = Long(*result, "CompLastShimekiriDate");
-      last.valueB = Short(*result, "CompLastUriageUchizeiTax");
-      last.dateMode = Short(*result, "CompLastDateMode");
-      last.valueD = Short(*result, "CompLastHasuuWayHanbai");
-      last.earliestDate = Long(*result, "CompLastStartDate");
-      companyLast = last;
+    case CCompDataCache::kOwnCompany:
+      LoadCompany();
       return;
-    }
     case CCompDataCache::kTerms:
     case CCompDataCache::kYears:
     case CCompDataCache::kCodeHistory:
-    case CCompDataCache::kOrganisationHistory: {
-      // The terms and code settings come from the company data component, one of the loader's
-      // own for each run.
-      com::ComPtr<components::ICompanyData> data;
-      com::ThrowIfFailedWithInfo(com::CreateInstance(components::kClsidCompanyDataComponent, data));
-      if (!data)
-        throw com::ComError(com::E_NOINTERFACE);
-      if (kind_ == CCompDataCache::kTerms || kind_ == CCompDataCache::kYears) {
-        Check(data->GetTerms(0, result), result);
-        EachRow(*result, "CompTermStartDate", [&](ado::Recordset& r) {
-          if (kind_ == CCompDataCache::kYears)
-            rows.push_back(WholeRow(r));
-          else
-            terms.push_back({Long(r, "CompTermStartDate"), Long(r, "CompTermEndDate")});
-        });
-        return;
-      }
-      if (kind_ == CCompDataCache::kCodeHistory) {
-        Check(data->GetCodeSettings(0, 0, "", 0, result), result);
-        EachRow(*result, "HHistoryStartDate", [&](ado::Recordset& r) {
-          if (Short(r, "HHistoryCodeLen") <= 0)
-            return;
-          codeHistory.push_back({Short(r, "HHistoryClass"),
-                                 FieldValue(r, com::VT_BSTR, "HHistoryGroupCode").ToText(),
-                                 Short(r, "HHistoryCodeLen"), Short(r, "HHistoryFillZero"),
-                                 Long(r, "HHistoryStartDate"), Long(r, "HHistoryEndDate")});
-        });
-        return;
-      }
-      Check(data->GetSoshikiSettings(0, result), result);
-      EachRow(*result, "SHistoryStartDate", [&](ado::Recordset& r) {
-        if (Short(r, "SHistorySoshikiCodeLen") <= 0)
-          return;
-        organisationHistory.push_back({Short(r, "SHistorySoshikiCodeLen"),
-                                       Long(r, "SHistoryStartDate"), Long(r, "SHistoryEndDate")});
-      });
+    case CCompDataCache::kOrganisationHistory:
+      LoadCompanyData();
       return;
-    }
     case CCompDataCache::kLock: {
       com::ComPtr<components::IUserIdentityLookup> users;
       com::ThrowIfFailedWithInfo(com::CreateInstance(components::kClsidUserIdentityLookup, users));
@@ -147,6 +88,72 @@ void CompDataLoader::Load() {
     default:
       return;
   }
+}
+
+void CompDataLoader::LoadCompany() {
+  com::ComPtr<components::ICompanyInfo> company = cache_.GetCompObject();
+  if (!company)
+    return;  // the error text is set already
+  ado::RecordsetPtr result;
+  if (kind_ == CCompDataCache::kOwnCompany) {
+    Check(company->GetOwnCompany(0, 0, 0, "", result), result);
+    EachRow(*result, "MyCompStartDate", [&](ado::Recordset& r) { rows.push_back(WholeRow(r)); });
+    return;
+  }
+  Check(company->GetCompanyInfo(result), result);
+  if (kind_ == CCompDataCache::kCompanies) {
+    EachRow(*result, "CompLastStartDate", [&](ado::Recordset& r) { rows.push_back(WholeRow(r)); });
+    return;
+  }
+  if (IsEmpty(*result))
+    return;  // the record stays as it was
+  result->MoveFirst();
+  CompLastInfo last;
+  last.valueA = Long(*result, "CompLastShimekiriDate");
+  last.valueB = Short(*result, "CompLastUriageUchizeiTax");
+  last.dateMode = Short(*result, "CompLastDateMode");
+  last.valueD = Short(*result, "CompLastHasuuWayHanbai");
+  last.earliestDate = Long(*result, "CompLastStartDate");
+  companyLast = last;
+}
+
+void CompDataLoader::LoadCompanyData() {
+  // The terms and code settings come from the company data component, one of the loader's own
+  // for each run.
+  com::ComPtr<components::ICompanyData> data;
+  com::ThrowIfFailedWithInfo(com::CreateInstance(components::kClsidCompanyDataComponent, data));
+  if (!data)
+    throw com::ComError(com::E_NOINTERFACE);
+  ado::RecordsetPtr result;
+  if (kind_ == CCompDataCache::kTerms || kind_ == CCompDataCache::kYears) {
+    Check(data->GetTerms(0, result), result);
+    EachRow(*result, "CompTermStartDate", [&](ado::Recordset& r) {
+      if (kind_ == CCompDataCache::kYears)
+        rows.push_back(WholeRow(r));
+      else
+        terms.push_back({Long(r, "CompTermStartDate"), Long(r, "CompTermEndDate")});
+    });
+    return;
+  }
+  if (kind_ == CCompDataCache::kCodeHistory) {
+    Check(data->GetCodeSettings(0, 0, "", 0, result), result);
+    EachRow(*result, "HHistoryStartDate", [&](ado::Recordset& r) {
+      if (Short(r, "HHistoryCodeLen") <= 0)
+        return;
+      codeHistory.push_back({Short(r, "HHistoryClass"),
+                             FieldValue(r, com::VT_BSTR, "HHistoryGroupCode").ToText(),
+                             Short(r, "HHistoryCodeLen"), Short(r, "HHistoryFillZero"),
+                             Long(r, "HHistoryStartDate"), Long(r, "HHistoryEndDate")});
+    });
+    return;
+  }
+  Check(data->GetSoshikiSettings(0, result), result);
+  EachRow(*result, "SHistoryStartDate", [&](ado::Recordset& r) {
+    if (Short(r, "SHistorySoshikiCodeLen") <= 0)
+      return;
+    organisationHistory.push_back({Short(r, "SHistorySoshikiCodeLen"), Long(r, "SHistoryStartDate"),
+                                   Long(r, "SHistoryEndDate")});
+  });
 }
 
 }  // namespace j6390

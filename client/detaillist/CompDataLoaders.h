@@ -36,6 +36,8 @@ class CompDataLoader : public CSysWokerThread {
 
  private:
   void Load();
+  void LoadCompany();      // the company list, the latest settings, the own company
+  void LoadCompanyData();  // the terms, years, code and department code settings
 
   CCompDataCache& cache_;
   uint8_t kind_;

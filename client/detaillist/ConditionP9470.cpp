@@ -6,9 +6,9 @@ namespace j6390 {
 namespace {
 
 constexpr CCondition::FlagBit kDisplayBits[] = {
-    {"sh_item_bumon", 0x1},     {"sh_item_souko", 0x2},      {"sh_item_shohin", 0x4},
-    {"sh_item_innumber", 0x8},  {"sh_item_tani", 0x10},      {"sh_item_money", 0x20},
-    {"sh_item_biko", 0x40},     {"sh_item_size_etc", 0x80},  {"sh_item_pj1code", 0x100},
+    {"sh_item_bumon", 0x1},     {"sh_item_souko", 0x2},     {"sh_item_shohin", 0x4},
+    {"sh_item_innumber", 0x8},  {"sh_item_tani", 0x10},     {"sh_item_money", 0x20},
+    {"sh_item_biko", 0x40},     {"sh_item_size_etc", 0x80}, {"sh_item_pj1code", 0x100},
     {"sh_item_pj2code", 0x200}, {"sh_item_pj3code", 0x400}};
 constexpr CCondition::FlagBit kNoSecondBits[] = {{nullptr, 0}};
 

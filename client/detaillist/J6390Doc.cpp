@@ -38,7 +38,8 @@ int32_t LongOf(ado::Recordset& rows, std::string_view column) {
 }  // namespace
 
 CJ6390Doc::CJ6390Doc()
-    : rows_(CurrentProgramId()), title_(TitleOf(CurrentProgramId())),
+    : rows_(CurrentProgramId()),
+      title_(TitleOf(CurrentProgramId())),
       programId_(CurrentProgramId()) {}
 
 CJ6390Doc::~CJ6390Doc() {
@@ -61,8 +62,8 @@ bool CJ6390Doc::OnNewDocument() {
 }
 
 void CJ6390Doc::LoadProjectClasses() {
-  auto classes = Create<components::IOutsideProjectClasses>(
-      components::kClsidOutsideProjectClasses);
+  auto classes =
+      Create<components::IOutsideProjectClasses>(components::kClsidOutsideProjectClasses);
   ado::RecordsetPtr rows;
   com::ThrowIfFailedWithInfo(classes->GetProjectClasses(1, 0, "", "", rows));
   projectClasses_ = {};
@@ -86,8 +87,8 @@ void CJ6390Doc::LoadCompanySettings() {
   int32_t base = LongOf(*info, "CompLastIntroduceDate");
   if (!nuvtools::IsValidDate(base))
     base = kEarliestDate;
-  static constexpr const char* kColumns[] = {
-      "CompLastIntroduceDatePj1", "CompLastIntroduceDatePj2", "CompLastIntroduceDatePj3"};
+  static constexpr const char* kColumns[] = {"CompLastIntroduceDatePj1", "CompLastIntroduceDatePj2",
+                                             "CompLastIntroduceDatePj3"};
   for (size_t k = 0; k < projectItems_.size(); ++k)
     projectItems_[k] = LongOf(*info, kColumns[k]) >= base;
 }
@@ -128,9 +129,10 @@ int32_t CJ6390Doc::OpenDetailList(ado::Recordset* condition, std::string_view pr
     return 0;
   JoinAbandoned();
   const Screen kind = ScreenOf(programId);
-  const int32_t screenKind = kind == Screen::kPurchase   ? components::IDetailRowSource::kPurchaseList
-                             : kind == Screen::kShipment ? components::IDetailRowSource::kShipmentList
-                                                         : components::IDetailRowSource::kSalesList;
+  const int32_t screenKind = kind == Screen::kPurchase ? components::IDetailRowSource::kPurchaseList
+                             : kind == Screen::kShipment
+                                 ? components::IDetailRowSource::kShipmentList
+                                 : components::IDetailRowSource::kSalesList;
   view_ = view;
   gotoType_ = 0;
   betumeisaiType_ = 0;

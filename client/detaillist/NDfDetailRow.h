@@ -15,33 +15,33 @@ namespace j6390 {
 class CCashRs;
 
 struct CNDfDetailRow {
-  int16_t lockFlag = 0;       // NDfDtLockFlg
-  int32_t rowType = 0;        // NDfDtRowType
-  int32_t slipId = 0;         // NDfhID
-  int32_t slipDate = 0;       // NDfhYmd1
-  int32_t slipNumber = 0;     // NDfhDenno
-  int16_t lineKind = 0;       // NDfMkbn
-  int16_t lineNumber = 0;     // NDfEda
+  int16_t lockFlag = 0;         // NDfDtLockFlg
+  int32_t rowType = 0;          // NDfDtRowType
+  int32_t slipId = 0;           // NDfhID
+  int32_t slipDate = 0;         // NDfhYmd1
+  int32_t slipNumber = 0;       // NDfhDenno
+  int16_t lineKind = 0;         // NDfMkbn
+  int16_t lineNumber = 0;       // NDfEda
   int16_t transactionKind = 0;  // NDfKu
-  std::string code;           // NDfDtCode
-  std::string name;           // NDfDtName
-  std::string longName1;      // NDfDtLongName1, normalised
+  std::string code;             // NDfDtCode
+  std::string name;             // NDfDtName
+  std::string longName1;        // NDfDtLongName1, normalised
   std::string longName1Stored;  // NDfDtLongName1 as stored
-  std::string longName2;      // NDfDtLongName2
-  int16_t slipClass = 0;      // NDfhDenku
-  int32_t secondDate = 0;     // NDfhYmd2
-  int32_t linkedNumber = 0;   // NDfDtDenNo2
-  std::string departmentCode;  // NDfDtSoshikiCode
-  std::string staffCode;      // NDfDtEmpCode
-  std::string warehouseCode;  // NDfDtSokoCode
-  int32_t piecesPerBox = 0;   // NDfIri
-  int32_t boxes = 0;          // NDfHako
-  int16_t quantityDigits = 0;  // NDfSketa
-  com::Currency quantity;     // NDfSuryo
-  std::string unit;           // NDfTani
-  int16_t priceDigits = 0;    // NDfTketa
+  std::string longName2;        // NDfDtLongName2
+  int16_t slipClass = 0;        // NDfhDenku
+  int32_t secondDate = 0;       // NDfhYmd2
+  int32_t linkedNumber = 0;     // NDfDtDenNo2
+  std::string departmentCode;   // NDfDtSoshikiCode
+  std::string staffCode;        // NDfDtEmpCode
+  std::string warehouseCode;    // NDfDtSokoCode
+  int32_t piecesPerBox = 0;     // NDfIri
+  int32_t boxes = 0;            // NDfHako
+  int16_t quantityDigits = 0;   // NDfSketa
+  com::Currency quantity;       // NDfSuryo
+  std::string unit;             // NDfTani
+  int16_t priceDigits = 0;      // NDfTketa
   com::Currency price, amount, standardPrice, cost, grossProfit, profitRate, sellingPrice,
-      sellingAmount;  // NDfTanka ... NDfBaika
+      sellingAmount;                // NDfTanka ... NDfBaika
   com::Currency productItems[3]{};  // NDfSItem1-3
   com::Currency slipItems[3]{};     // NDfUItem1-3
   std::string remarks, modelNumber, colour, size, classification, slipDivision, directCode;

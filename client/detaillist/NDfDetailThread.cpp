@@ -11,17 +11,15 @@ namespace j6390 {
 
 uint32_t FetchBatchSize() {
   try {
-    const uint32_t size = nuvtools::RegistryDword(win::RegistryRoot::LocalMachine,
-                                                  nuvtools::kClientKey, "RefFetchCache",
-                                                  kDefaultBatchSize);
+    const uint32_t size = nuvtools::RegistryDword(
+        win::RegistryRoot::LocalMachine, nuvtools::kClientKey, "RefFetchCache", kDefaultBatchSize);
     return size == 0 ? kDefaultBatchSize : size;
   } catch (const com::ComError&) {
     return kDefaultBatchSize;
   }
 }
 
-CNDfDetailThread::CNDfDetailThread(com::ComPtr<components::IDetailRowSource> source,
-                                   ui::HWND view)
+CNDfDetailThread::CNDfDetailThread(com::ComPtr<components::IDetailRowSource> source, ui::HWND view)
     : source_(std::move(source)), view_(view) {}
 
 CNDfDetailThread::~CNDfDetailThread() {

@@ -9,7 +9,8 @@ bool KeepsSalesRow(int32_t rowType, bool taxRows) {
 }
 
 void CNDfDetailThreadJ6390::KeepRows(ado::Recordset& batch, FetchResult& result) {
-  result.rowCacheRows = KeptCopy(batch, [this](int32_t type) { return KeepsSalesRow(type, taxRows_); });
+  result.rowCacheRows =
+      KeptCopy(batch, [this](int32_t type) { return KeepsSalesRow(type, taxRows_); });
 }
 
 }  // namespace j6390

@@ -3,8 +3,8 @@
 namespace j6390 {
 
 bool ShipmentKeepsRow(int32_t rowType, int16_t gotoType, int16_t betumeisaiType) {
-  const bool productKind = (gotoType >= 11 && gotoType <= 14) || gotoType == 20 ||
-                           (gotoType >= 44 && gotoType <= 46);
+  const bool productKind =
+      (gotoType >= 11 && gotoType <= 14) || gotoType == 20 || (gotoType >= 44 && gotoType <= 46);
   if (rowType == 4 || rowType == 7)
     return false;
   if (productKind)
@@ -15,9 +15,8 @@ bool ShipmentKeepsRow(int32_t rowType, int16_t gotoType, int16_t betumeisaiType)
 }
 
 void CNDfDetailThreadP9470::KeepRows(ado::Recordset& batch, FetchResult& result) {
-  result.keptRows = KeptCopy(batch, [this](int32_t type) {
-    return ShipmentKeepsRow(type, gotoType_, betumeisaiType_);
-  });
+  result.keptRows = KeptCopy(
+      batch, [this](int32_t type) { return ShipmentKeepsRow(type, gotoType_, betumeisaiType_); });
   result.rowCacheRows = KeptCopy(batch, [](int32_t) { return true; });
 }
 

@@ -52,8 +52,8 @@ bool CTblManager::LoadExpansionItems() {
       // The stored record holds 12 characters: a longer name is cut there.
       item.name = com::text::Left(TrimmedText(FieldValue(*rows, com::VT_BSTR, "HanExpItemName")),
                                   kNameLength);
-      item.digits = std::clamp<int16_t>(FieldValue(*rows, com::VT_I2, "HanExpItemKeta").ToI2(),
-                                        0, kMaxDigits);
+      item.digits = std::clamp<int16_t>(FieldValue(*rows, com::VT_I2, "HanExpItemKeta").ToI2(), 0,
+                                        kMaxDigits);
       if (rows->FieldIndex("HanExpItemOutput") >= 0)
         item.output = FieldValue(*rows, com::VT_I2, "HanExpItemOutput").ToI2();
       items_.emplace(code, std::move(item));  // a repeated code keeps its first item

@@ -235,8 +235,7 @@ std::string RangeColumn(const std::vector<std::string>& columns, int32_t type) {
 enum class GroupKey { kNone, kPartner, kProduct, kDepartment, kStaff, kDate };
 
 bool IsProductGrouping(int32_t gotoType) {
-  return (gotoType >= 11 && gotoType <= 14) || gotoType == 20 ||
-         (gotoType >= 44 && gotoType <= 46);
+  return (gotoType >= 11 && gotoType <= 14) || gotoType == 20 || (gotoType >= 44 && gotoType <= 46);
 }
 
 GroupKey FirstKey(int32_t gotoType) {
@@ -351,8 +350,8 @@ struct Totals {
 Currency ProfitRate(Currency arari, Currency kingaku) {
   if (kingaku.raw() == 0)
     return {};
-  const long double percent = static_cast<long double>(arari.raw()) * 100.0L /
-                              static_cast<long double>(kingaku.raw());
+  const long double percent =
+      static_cast<long double>(arari.raw()) * 100.0L / static_cast<long double>(kingaku.raw());
   return Currency::FromRaw(static_cast<int64_t>(std::llround(percent * 10000.0L)));
 }
 
@@ -487,13 +486,10 @@ class ListBuilder {
     for (const auto& [column, col] : kMoney)
       Set(column, Variant(Money(v[col])));
     Set("NDfDtRiekiritu", Variant(ProfitRate(Money(v[kColArari]), Money(v[kColKingaku]))));
-    static constexpr std::pair<const char*, int> kTexts[] = {{"NDfBiko", kColBiko},
-                                                             {"NDfKikaku", kColKikaku},
-                                                             {"NDfColor", kColColor},
-                                                             {"NDfSize", kColSize},
-                                                             {"NDfPj1Code", kColPj1},
-                                                             {"NDfPj2Code", kColPj2},
-                                                             {"NDfPj3Code", kColPj3}};
+    static constexpr std::pair<const char*, int> kTexts[] = {
+        {"NDfBiko", kColBiko},  {"NDfKikaku", kColKikaku}, {"NDfColor", kColColor},
+        {"NDfSize", kColSize},  {"NDfPj1Code", kColPj1},   {"NDfPj2Code", kColPj2},
+        {"NDfPj3Code", kColPj3}};
     for (const auto& [column, col] : kTexts)
       Set(column, Variant(Text(v[col])));
     Set("NDfKomi", Variant(static_cast<int16_t>(Number(v[kColKomi]))));
@@ -574,86 +570,108 @@ const ListKind& KindOf(int32_t screenKind) {
 
 }  // namespace
 
+namespace {
+
+// The text of a parameter-bound condition, and its values in order.
+struct BoundQuery {
+  std::string sql;
+  std::vector<Variant> parameters;
+
+  void AtLeast(const std::string& column, const Variant& value) {
+    sql += " AND " + column + " >= ?";
+    parameters.push_back(value);
+  }
+  void AtMost(const std::string& column, const Variant& value) {
+    sql += " AND " + column + " <= ?";
+    parameters.push_back(value);
+  }
+  // A window of numbers; 0 leaves its end open.
+  void Window(const std::string& column, int32_t from, int32_t to) {
+    if (from != 0)
+      AtLeast(column, Variant(from));
+    if (to != 0)
+      AtMost(column, Variant(to));
+  }
+};
+
+// The lines of the condition's slips, in slip date and number order. Only values bound as
+// parameters come from the condition; the text is made of the list's own column names.
+BoundQuery LineQuery(ado::Recordset* condition, const ListKind& kind, int32_t screenKind) {
+  const int32_t gotoType = ItemNumber(condition, "sh_goto_type");
+  const int32_t betumeisaiType = ItemNumber(condition, "sh_betumeisai_type");
+  const std::vector<std::string> columns = LineColumns(kind);
+  BoundQuery query;
+  query.sql = "SELECT ";
+  for (size_t k = 0; k < columns.size(); ++k)
+    query.sql += (k == 0 ? "" : ", ") + columns[k];
+  query.sql += " FROM NDfh h INNER JOIN NDf d ON d.NDfNHedID = h.NDfhID WHERE h.NDfhDkbn = ?";
+  query.parameters.emplace_back(kind.slipKind);
+  query.Window("h.NDfhYmd1", ItemNumber(condition, "sh_startdate"),
+               ItemNumber(condition, "sh_enddate"));
+  if (screenKind == IDetailRowSource::kShipmentList)
+    query.Window("h.NDfhDenno", ItemNumber(condition, "sh_denpstart"),
+                 ItemNumber(condition, "sh_denpend"));
+  // The line kinds of the list: goods, discounts and the like, and remark lines unless the
+  // list is by product or shows the lines apart.
+  query.sql += " AND d.NDfMkbn IN (0, 1, 2, 3";
+  if (betumeisaiType != 20 && !IsProductGrouping(gotoType))
+    query.sql += ", 4";
+  query.sql += ")";
+  std::string excluded;
+  for (const auto& [key, denku] : kind.switches) {
+    if (key == nullptr)
+      continue;
+    const std::optional<int32_t> on = ItemSwitch(condition, key);
+    if (on.has_value() && *on == 0) {
+      excluded += excluded.empty() ? "?" : ", ?";
+      query.parameters.emplace_back(denku);
+    }
+  }
+  if (!excluded.empty())
+    query.sql += " AND h.NDfhDenku NOT IN (" + excluded + ")";
+  for (int n = 1; n <= 3; ++n) {
+    const std::string range = std::to_string(n);
+    const std::string column =
+        RangeColumn(columns, ItemNumber(condition, "sh_koumoku" + range + "_type"));
+    if (column.empty())
+      continue;
+    const std::string from = ItemText(condition, "sh_hani" + range + "from_type");
+    const std::string to = ItemText(condition, "sh_hani" + range + "to_type");
+    if (!from.empty())
+      query.AtLeast(column, Variant(from));
+    if (!to.empty())
+      query.AtMost(column, Variant(to));
+  }
+  query.sql += " ORDER BY h.NDfhYmd1, h.NDfhDenno, h.NDfhID, d.NDfEda, d.NDfID";
+  return query;
+}
+
+std::vector<Line> ReadLines(const BoundQuery& query) {
+  auto session = database::Database::ThreadSession();
+  auto statement = session->Prepare(query.sql);
+  for (size_t k = 0; k < query.parameters.size(); ++k)
+    statement.Bind(static_cast<int>(k + 1), query.parameters[k]);
+  std::vector<Line> lines;
+  while (statement.Step()) {
+    Line line;
+    line.values.reserve(kColCount);
+    for (int c = 0; c < kColCount; ++c)
+      line.values.push_back(statement.Get(c));
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace
+
 HRESULT DetailRowSourceComponent::OpenDetails(ado::Recordset* condition, int32_t screenKind) {
   return ComponentCall::Run(kInfo, kIid, [&] {
     if (condition == nullptr)
       ThrowFailure(com::E_POINTER, "条件がありません。");
     const ListKind& kind = KindOf(screenKind);
-    const int32_t gotoType = ItemNumber(condition, "sh_goto_type");
-    const int32_t betumeisaiType = ItemNumber(condition, "sh_betumeisai_type");
-    const GroupKey key1 = FirstKey(gotoType);
-    const GroupKey key2 = SecondKey(key1, betumeisaiType);
-
-    const std::vector<std::string> columns = LineColumns(kind);
-    std::string sql = "SELECT ";
-    for (size_t k = 0; k < columns.size(); ++k)
-      sql += (k == 0 ? "" : ", ") + columns[k];
-    sql += " FROM NDfh h INNER JOIN NDf d ON d.NDfNHedID = h.NDfhID WHERE h.NDfhDkbn = ?";
-    std::vector<Variant> parameters{Variant(kind.slipKind)};
-    auto window = [&](const std::string& column, int32_t from, int32_t to) {
-      if (from != 0) {
-        sql += " AND " + column + " >= ?";
-        parameters.emplace_back(from);
-      }
-      if (to != 0) {
-        sql += " AND " + column + " <= ?";
-        parameters.emplace_back(to);
-      }
-    };
-    window("h.NDfhYmd1", ItemNumber(condition, "sh_startdate"),
-           ItemNumber(condition, "sh_enddate"));
-    if (screenKind == kShipmentList)
-      window("h.NDfhDenno", ItemNumber(condition, "sh_denpstart"),
-             ItemNumber(condition, "sh_denpend"));
-    // The line kinds of the list: goods, discounts and the like, and remark lines unless the
-    // list is by product or shows the lines apart.
-    sql += " AND d.NDfMkbn IN (0, 1, 2, 3";
-    if (betumeisaiType != 20 && !IsProductGrouping(gotoType))
-      sql += ", 4";
-    sql += ")";
-    std::string excluded;
-    for (const auto& [key, denku] : kind.switches) {
-      if (key == nullptr)
-        continue;
-      const std::optional<int32_t> on = ItemSwitch(condition, key);
-      if (on.has_value() && *on == 0) {
-        excluded += excluded.empty() ? "?" : ", ?";
-        parameters.emplace_back(denku);
-      }
-    }
-    if (!excluded.empty())
-      sql += " AND h.NDfhDenku NOT IN (" + excluded + ")";
-    for (int n = 1; n <= 3; ++n) {
-      const std::string range = std::to_string(n);
-      const std::string column =
-          RangeColumn(columns, ItemNumber(condition, "sh_koumoku" + range + "_type"));
-      if (column.empty())
-        continue;
-      const std::string from = ItemText(condition, "sh_hani" + range + "from_type");
-      const std::string to = ItemText(condition, "sh_hani" + range + "to_type");
-      if (!from.empty()) {
-        sql += " AND " + column + " >= ?";
-        parameters.emplace_back(from);
-      }
-      if (!to.empty()) {
-        sql += " AND " + column + " <= ?";
-        parameters.emplace_back(to);
-      }
-    }
-    sql += " ORDER BY h.NDfhYmd1, h.NDfhDenno, h.NDfhID, d.NDfEda, d.NDfID";
-
-    auto session = database::Database::ThreadSession();
-    auto statement = session->Prepare(sql);
-    for (size_t k = 0; k < parameters.size(); ++k)
-      statement.Bind(static_cast<int>(k + 1), parameters[k]);
-    std::vector<Line> lines;
-    while (statement.Step()) {
-      Line line;
-      line.values.reserve(kColCount);
-      for (int c = 0; c < kColCount; ++c)
-        line.values.push_back(statement.Get(c));
-      lines.push_back(std::move(line));
-    }
+    const GroupKey key1 = FirstKey(ItemNumber(condition, "sh_goto_type"));
+    const GroupKey key2 = SecondKey(key1, ItemNumber(condition, "sh_betumeisai_type"));
+    std::vector<Line> lines = ReadLines(LineQuery(condition, kind, screenKind));
     // Groups by their codes; inside a group the slips keep their date and number order.
     std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
       const std::string a1 = a.Code(key1), b1 = b.Code(key1);
@@ -661,7 +679,6 @@ HRESULT DetailRowSourceComponent::OpenDetails(ado::Recordset* condition, int32_t
         return a1 < b1;
       return a.Code(key2) < b.Code(key2);
     });
-
     ado::RecordsetPtr rows = database::SchemaCatalogue::Instance().EmptyRecordset("NDfDtLockFlg");
     ListBuilder(rows, kind, key1, key2).Build(lines);
     if (rows->RecordCount() > 0)

@@ -39,8 +39,7 @@
 
 namespace components {
 
-class DetailRowSourceComponent
-    : public com::Object<DetailRowSourceComponent, IDetailRowSource> {
+class DetailRowSourceComponent : public com::Object<DetailRowSourceComponent, IDetailRowSource> {
  public:
   static constexpr ComponentInfo kInfo{kClsidDetailRowSource, "DetailRowSource"};
 

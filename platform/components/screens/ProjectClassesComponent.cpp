@@ -9,8 +9,7 @@ HRESULT ProjectClassesComponent::GetProjectClasses(int32_t, int32_t, const std::
                                                    const std::string&, ado::RecordsetPtr& rows) {
   rows = nullptr;
   return ComponentCall::Run(kInfo, kIid, [&] {
-    auto query =
-        com::MakeObject<QueryConditions>(kInfo, QuerySource::ForTable("PjClass"), false);
+    auto query = com::MakeObject<QueryConditions>(kInfo, QuerySource::ForTable("PjClass"), false);
     ComponentCall::Check(query->SortBy("PjClassCode"));
     rows = query->Open(*database::Database::ThreadSession());
     return com::S_OK;

@@ -31,7 +31,8 @@ class StandInCompany : public com::Object<StandInCompany, ICompanyInfo> {
       ++calls_;
       changed_.wait(lock, [this] { return !holdBack_; });
       if (fail_) {
-        com::SetErrorInfo(com::ErrorInfo{ICompanyInfo::kIid, "CompanyInfo", "会社情報を読めません。"});
+        com::SetErrorInfo(
+            com::ErrorInfo{ICompanyInfo::kIid, "CompanyInfo", "会社情報を読めません。"});
         return com::E_FAIL;
       }
     }

@@ -7,8 +7,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <set>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/detaillist/NDfDetailThreadJ6390.h"
@@ -39,8 +39,8 @@ TEST(DetailRowFilters, TheShipmentListKeepsRowsByGotoAndSeparateDetailTypes) {
     std::set<int32_t> dropped;
   };
   const std::vector<Case> cases = {
-      {11, 0, {4, 7}},  {14, 20, {4, 7}},     {20, 10, {4, 7}},      {44, 0, {4, 7}},
-      {46, 20, {4, 7}}, {21, 20, {4, 6, 7}},  {21, 10, {4, 5, 6, 7}}, {1, 20, {4, 7}},
+      {11, 0, {4, 7}},      {14, 20, {4, 7}},       {20, 10, {4, 7}},       {44, 0, {4, 7}},
+      {46, 20, {4, 7}},     {21, 20, {4, 6, 7}},    {21, 10, {4, 5, 6, 7}}, {1, 20, {4, 7}},
       {1, 0, {4, 5, 6, 7}}, {15, 10, {4, 5, 6, 7}}, {43, 20, {4, 7}},
   };
   for (const Case& c : cases) {
@@ -122,16 +122,18 @@ class DetailFetchTest : public detaillist_test::DetailListSite {
     if (HasFatalFailure())
       return;
     for (int k = 0; k < 3; ++k)
-      Register({50, sample::kCustomerTokyo, 20240510 + k, 0,
+      Register({50,
+                sample::kCustomerTokyo,
+                20240510 + k,
+                0,
                 {{sample::kProductTea, sample::kWarehouseMain, 1 + k, 100},
                  {sample::kProductPen, sample::kWarehouseMain, 2, 50}}});
     com::ComPtr<IDetailRowSource> real;
     ASSERT_EQ(com::CreateInstance(components::kClsidDetailRowSource, real), com::S_OK);
     source_ = com::MakeObject<StandInSource>(real);
     override_ = std::make_unique<com::ClassOverride>(
-        components::kClsidDetailRowSource, [this](const com::IID& iid, void** out) {
-          return source_->QueryInterface(iid, out);
-        });
+        components::kClsidDetailRowSource,
+        [this](const com::IID& iid, void** out) { return source_->QueryInterface(iid, out); });
     SetBatchSize(2);
     condition_ = ado::MakeRecordset({ado::FieldInfo{"sh_goto_type", ado::adSmallInt, 0,
                                                     ado::adFldUpdatable | ado::adFldIsNullable}});
@@ -179,7 +181,10 @@ TEST_F(DetailFetchTest, ASourceThatAnswersLateGivesTheTimeOutAndLeavesTheDocumen
 }
 
 TEST_F(DetailFetchTest, ClosingTheDocumentWhileAFetchIsHeldBackWaitsForIt) {
-  Register({30, sample::kCustomerOsaka, 20240512, 0,
+  Register({30,
+            sample::kCustomerOsaka,
+            20240512,
+            0,
             {{sample::kProductPen, sample::kWarehouseMain, 1, 50}}});
   auto doc = MakeDocument<j6390::CP9470Doc>("P9470");
   source_->HoldBack();
@@ -213,7 +218,10 @@ TEST_F(DetailFetchTest, AFailingSourceGivesItsErrorTextAndTheRowsCachedBeforeSta
 TEST_F(DetailFetchTest, TheShipmentListKeepsEveryRowAndTheKeptRowsApart) {
   SetBatchSize(100);
   for (int k = 0; k < 2; ++k)
-    Register({30, sample::kCustomerOsaka, 20240512 + k, 0,
+    Register({30,
+              sample::kCustomerOsaka,
+              20240512 + k,
+              0,
               {{sample::kProductPen, sample::kWarehouseMain, 1, 50}}});
   auto doc = MakeDocument<j6390::CP9470Doc>("P9470");
   ASSERT_EQ(doc->OpenDetailList(condition_.get(), "P9470", ui::HWND{}), 1);

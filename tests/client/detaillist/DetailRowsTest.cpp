@@ -63,28 +63,44 @@ class DetailRowsTest : public detaillist_test::DetailListSite {
       return;
     using sample::kProductDetergent, sample::kProductPen, sample::kProductTea,
         sample::kProductTissue;
-    slips_["S1"] = Register({50, sample::kCustomerTokyo, 20240510, 0,
+    slips_["S1"] = Register({50,
+                             sample::kCustomerTokyo,
+                             20240510,
+                             0,
                              {{kProductTea, sample::kWarehouseMain, 2, 100},
                               {kProductDetergent, sample::kWarehouseMain, 1, 300}},
                              true});
-    slips_["S2"] = Register({50, sample::kCustomerOsaka, 20240515, 1,
-                             {{kProductPen, sample::kWarehouseMain, 3, 50}}});
-    slips_["S3"] = Register({50, sample::kCustomerTokyo, 20240520, 0,
+    slips_["S2"] = Register(
+        {50, sample::kCustomerOsaka, 20240515, 1, {{kProductPen, sample::kWarehouseMain, 3, 50}}});
+    slips_["S3"] = Register({50,
+                             sample::kCustomerTokyo,
+                             20240520,
+                             0,
                              {{kProductTissue, sample::kWarehouseMain, 5, 20},
                               {kProductTea, sample::kWarehouseMain, 1, 100}}});
-    slips_["P1"] = Register({10, sample::kSupplierHokkaido, 20240512, 0,
+    slips_["P1"] = Register({10,
+                             sample::kSupplierHokkaido,
+                             20240512,
+                             0,
                              {{kProductTea, sample::kWarehouseMain, 4, 60}}});
-    slips_["P2"] = Register({10, sample::kSupplierKyushu, 20240518, 1,
+    slips_["P2"] = Register({10,
+                             sample::kSupplierKyushu,
+                             20240518,
+                             1,
                              {{kProductPen, sample::kWarehouseMain, 10, 30},
                               {kProductTissue, sample::kWarehouseMain, 2, 40}}});
-    slips_["H1"] = Register({30, sample::kCustomerTokyo, 20240511, 0,
+    slips_["H1"] = Register({30,
+                             sample::kCustomerTokyo,
+                             20240511,
+                             0,
                              {{kProductTissue, sample::kWarehouseMain, 2, 20}}});
-    slips_["H2"] = Register({30, sample::kCustomerOsaka, 20240516, 0,
-                             {{kProductPen, sample::kWarehouseMain, 1, 50}}});
+    slips_["H2"] = Register(
+        {30, sample::kCustomerOsaka, 20240516, 0, {{kProductPen, sample::kWarehouseMain, 1, 50}}});
   }
 
   std::vector<ListedRow> List(int32_t screenKind, const Items& items) {
-    com::ComPtr<IDetailRowSource> source = Create<IDetailRowSource>(components::kClsidDetailRowSource);
+    com::ComPtr<IDetailRowSource> source =
+        Create<IDetailRowSource>(components::kClsidDetailRowSource);
     EXPECT_EQ(source->OpenDetails(ConditionOf(items).get(), screenKind), com::S_OK) << LastError();
     std::vector<ListedRow> rows;
     for (int16_t end = 0; end == 0;) {
@@ -235,8 +251,11 @@ TEST_F(DetailRowsTest, ListsTheLinesOfTheConditionWithTotalsOfTheStoredLines) {
        {{"sh_startdate", Variant(20240511)}, {"sh_enddate", Variant(20240520)}},
        {{"S2", 1}, {"S3", 2}},
        {}},
-      {"a one-day period", 0, {{"sh_startdate", Variant(20240515)}, {"sh_enddate", Variant(20240515)}},
-       {{"S2", 1}}, {}},
+      {"a one-day period",
+       0,
+       {{"sh_startdate", Variant(20240515)}, {"sh_enddate", Variant(20240515)}},
+       {{"S2", 1}},
+       {}},
       {"a partner range",
        0,
        {{"sh_koumoku1_type", Variant(int16_t{1})},
@@ -258,17 +277,26 @@ TEST_F(DetailRowsTest, ListsTheLinesOfTheConditionWithTotalsOfTheStoredLines) {
         {"sh_hani3to_type", Variant("P002")}},
        {{"S1", 1}, {"S3", 1}},
        {}},
-      {"the cash slips left out", 0, {{"sh_dispcashincome", Variant(int16_t{0})}},
-       {{"S1", 2}, {"S3", 2}}, {}},
+      {"the cash slips left out",
+       0,
+       {{"sh_dispcashincome", Variant(int16_t{0})}},
+       {{"S1", 2}, {"S3", 2}},
+       {}},
       {"only the cash slips",
        0,
        {{"sh_dispkakeproceeds", Variant(int16_t{0})}, {"sh_dispcashincome", Variant(int16_t{1})}},
        {{"S2", 1}},
        {}},
-      {"by partner", 0, {{"sh_goto_type", Variant(int16_t{1})}},
-       {{"S1", 2}, {"S3", 2}, {"S2", 1}}, {1, 1}},
-      {"by product", 0, {{"sh_goto_type", Variant(int16_t{11})}},
-       {{"S1", 1}, {"S3", 1}, {"S1", 1}, {"S3", 1}, {"S2", 1}}, {1, 1, 1, 1}},
+      {"by partner",
+       0,
+       {{"sh_goto_type", Variant(int16_t{1})}},
+       {{"S1", 2}, {"S3", 2}, {"S2", 1}},
+       {1, 1}},
+      {"by product",
+       0,
+       {{"sh_goto_type", Variant(int16_t{11})}},
+       {{"S1", 1}, {"S3", 1}, {"S1", 1}, {"S3", 1}, {"S2", 1}},
+       {1, 1, 1, 1}},
       {"by partner, products apart",
        0,
        {{"sh_goto_type", Variant(int16_t{1})}, {"sh_betumeisai_type", Variant(int16_t{20})}},
@@ -281,12 +309,18 @@ TEST_F(DetailRowsTest, ListsTheLinesOfTheConditionWithTotalsOfTheStoredLines) {
        {2, 2, 2, 2}},
       {"every purchase slip", 1, {}, {{"P1", 1}, {"P2", 2}}, {}},
       {"the purchases on credit only", 1, {{"sh_dispcash", Variant(int16_t{0})}}, {{"P1", 1}}, {}},
-      {"purchases by supplier", 1, {{"sh_goto_type", Variant(int16_t{1})}},
-       {{"P1", 1}, {"P2", 2}}, {1, 1}},
+      {"purchases by supplier",
+       1,
+       {{"sh_goto_type", Variant(int16_t{1})}},
+       {{"P1", 1}, {"P2", 2}},
+       {1, 1}},
       {"every shipment slip", 2, {}, {{"H1", 1}, {"H2", 1}}, {}},
       {"shipments of a period", 2, {{"sh_startdate", Variant(20240512)}}, {{"H2", 1}}, {}},
-      {"shipments by product", 2, {{"sh_goto_type", Variant(int16_t{11})}},
-       {{"H1", 1}, {"H2", 1}}, {1, 1}},
+      {"shipments by product",
+       2,
+       {{"sh_goto_type", Variant(int16_t{11})}},
+       {{"H1", 1}, {"H2", 1}},
+       {1, 1}},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,7 +347,8 @@ TEST_F(DetailRowsTest, ListsTheLinesOfTheConditionWithTotalsOfTheStoredLines) {
 
 TEST_F(DetailRowsTest, AConditionWithoutLinesHasNoRowsAndAnUnknownListIsRefused) {
   EXPECT_TRUE(List(0, {{"sh_startdate", Variant(20250101)}}).empty());
-  com::ComPtr<IDetailRowSource> source = Create<IDetailRowSource>(components::kClsidDetailRowSource);
+  com::ComPtr<IDetailRowSource> source =
+      Create<IDetailRowSource>(components::kClsidDetailRowSource);
   EXPECT_EQ(source->OpenDetails(ConditionOf({}).get(), 3), com::E_INVALIDARG);
   com::ComPtr<com::IUnknown> rows;
   EXPECT_EQ(source->GetNextRows(10, rows), com::E_UNEXPECTED) << "nothing opened yet";

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "client/detaillist/J6390View.h"
+#include "client/detaillist/TblManager.h"
 #include "client/host/HostChildFrame.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
-#include "client/detaillist/J6390View.h"
-#include "client/detaillist/TblManager.h"
 #include "host/ScreenSetup.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/controls/GridLayout.h"
@@ -81,10 +81,12 @@ TEST_F(J6390ScreenTest, RegistersTheThirteenCommandsInTheirOrder) {
   RecordingRegistrar registrar;
   EXPECT_EQ(attach(&registrar, 0), 13);
   const std::vector<std::pair<std::u16string, ui::UINT>> expected = {
-      {u"ID_FILE_CLOSE", 57602},  {u"ID_FILE_PRINT_SETUP", 57606}, {u"ID_FILE_PRINT_PREVIEW", 32772},
-      {u"ID_FILE_PRINT", 32773},  {u"ID_EDIT_CUT", 57635},         {u"ID_EDIT_PASTE", 57637},
-      {u"ID_EDIT_COPY", 57634},   {u"ID_EDIT_SELECTALL", 32774},   {u"ID_EDIT_MODIFY", 32781},
-      {u"ID_EDIT_RECALC", 32775}, {u"ID_EDIT_SIJI", 32776},        {u"ID_DISP_SELECT", 32777},
+      {u"ID_FILE_CLOSE", 57602},         {u"ID_FILE_PRINT_SETUP", 57606},
+      {u"ID_FILE_PRINT_PREVIEW", 32772}, {u"ID_FILE_PRINT", 32773},
+      {u"ID_EDIT_CUT", 57635},           {u"ID_EDIT_PASTE", 57637},
+      {u"ID_EDIT_COPY", 57634},          {u"ID_EDIT_SELECTALL", 32774},
+      {u"ID_EDIT_MODIFY", 32781},        {u"ID_EDIT_RECALC", 32775},
+      {u"ID_EDIT_SIJI", 32776},          {u"ID_DISP_SELECT", 32777},
       {u"ID_HELP_OPEN", 32778}};
   EXPECT_EQ(registrar.commands, expected);
 }
@@ -147,7 +149,7 @@ TEST_F(J6390ScreenTest, TwoListsOfDifferentIdsOpenAtOnceKeepTheirOwn) {
 TEST_F(J6390ScreenTest, TheTableManagerShowsTheExpansionItemsWithTheirDecimals) {
   Execute("DELETE FROM HanExpItem");
   const std::vector<std::tuple<int16_t, std::string, int16_t>> items = {
-      {11, "重量", 0},     {12, "容積", 1},     {13, "長さ", 2},
+      {11, "重量", 0},       {12, "容積", 1},       {13, "長さ", 2},
       {21, "売上項目一", 3}, {22, "売上項目二", 4}, {23, "とても長い売上の拡張項目名", 5}};
   for (const auto& [code, name, digits] : items) {
     auto insert = session().Prepare(
