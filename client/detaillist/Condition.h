@@ -37,6 +37,19 @@ class ConditionRecord {
   bool operator==(const ConditionRecord&) const = default;
 };
 
+// The copy and comparison of a screen class's record T (which defaults its operator==).
+template <class T>
+class ConditionRecordOf : public ConditionRecord {
+ public:
+  std::unique_ptr<ConditionRecord> Clone() const override {
+    return std::make_unique<T>(static_cast<const T&>(*this));
+  }
+  bool Equals(const ConditionRecord& other) const override {
+    const auto* same = dynamic_cast<const T*>(&other);
+    return same != nullptr && *same == static_cast<const T&>(*this);
+  }
+};
+
 class CCondition {
  public:
   // A display item and its bit in a flag word.

@@ -38,4 +38,30 @@ void ConditionText(ado::Recordset& rows, std::string_view key, slipkit::FixedTex
   field.AssignUtf8(v.IsEmpty() || v.IsNull() ? std::string() : NormalizedText(v.ToText()));
 }
 
+// The items every screen class's record holds: the item types and ranges, the go-to and
+// separate-detail types with their texts, the title, the registration and approval types.
+template <class Record>
+void ReadListItems(ado::Recordset& r, Record& c) {
+  c.itemTypes[0] = ConditionShort(r, "sh_koumoku1_type");
+  c.itemTypes[1] = ConditionShort(r, "sh_koumoku2_type");
+  c.itemTypes[2] = ConditionShort(r, "sh_koumoku3_type");
+  for (int k = 0; k < 6; ++k)
+    ConditionText(r, kRangeKeys[k], c.ranges[k]);
+  c.gotoType = ConditionShort(r, "sh_goto_type");
+  ConditionText(r, "sh_goto_string", c.gotoText);
+  c.betumeisaiType = ConditionShort(r, "sh_betumeisai_type");
+  ConditionText(r, "sh_betumeisai_string", c.betumeisaiText);
+  ConditionText(r, "s_title", c.title);
+  c.registType = ConditionShort(r, "sh_regist_type");
+  c.approvalType = ConditionShort(r, "sh_approvaltype");
+}
+
+// The others 2, 3 and 4 switches of the sales and purchase records.
+template <class Record>
+void ReadOtherSwitches(ado::Recordset& r, Record& c) {
+  c.others2 = ConditionShort(r, "sh_dispothers2");
+  c.others3 = ConditionShort(r, "sh_dispothers3");
+  c.others4 = ConditionShort(r, "sh_dispothers4");
+}
+
 }  // namespace j6390

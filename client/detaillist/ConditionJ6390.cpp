@@ -59,21 +59,8 @@ void CConditionJ6390::ReadRecord(ado::Recordset* rows) {
   c.others = ConditionShort(r, "sh_dispothers");
   c.dummyDelivery = ConditionShort(r, "sh_dispdummydelivery");
   c.contract = ConditionShort(r, "sh_dispcontract");
-  c.itemTypes[0] = ConditionShort(r, "sh_koumoku1_type");
-  c.itemTypes[1] = ConditionShort(r, "sh_koumoku2_type");
-  c.itemTypes[2] = ConditionShort(r, "sh_koumoku3_type");
-  for (int k = 0; k < 6; ++k)
-    ConditionText(r, kRangeKeys[k], c.ranges[k]);
-  c.gotoType = ConditionShort(r, "sh_goto_type");
-  ConditionText(r, "sh_goto_string", c.gotoText);
-  c.betumeisaiType = ConditionShort(r, "sh_betumeisai_type");
-  ConditionText(r, "sh_betumeisai_string", c.betumeisaiText);
-  ConditionText(r, "s_title", c.title);
-  c.registType = ConditionShort(r, "sh_regist_type");
-  c.approvalType = ConditionShort(r, "sh_approvaltype");
-  c.others2 = ConditionShort(r, "sh_dispothers2");
-  c.others3 = ConditionShort(r, "sh_dispothers3");
-  c.others4 = ConditionShort(r, "sh_dispothers4");
+  ReadListItems(r, c);
+  ReadOtherSwitches(r, c);
   c.shipment = ConditionShort(r, "sh_shipment");
   c.shipmentFrom = ConditionLong(r, "sh_shipmentfrom");
   c.shipmentTo = ConditionLong(r, "sh_shipmentto");

@@ -6,7 +6,7 @@
 
 namespace j6390 {
 
-struct SalesConditionRecord final : ConditionRecord {
+struct SalesConditionRecord final : ConditionRecordOf<SalesConditionRecord> {
   int32_t startDate = 0, endDate = 0;
   int16_t creditSales = 0, cashReceipt = 0, card = 0, others = 0, dummyDelivery = 0, contract = 0;
   int16_t itemTypes[3]{};
@@ -22,13 +22,6 @@ struct SalesConditionRecord final : ConditionRecord {
   int32_t shipmentFrom = 0, shipmentTo = 0;
 
   bool operator==(const SalesConditionRecord&) const = default;
-  std::unique_ptr<ConditionRecord> Clone() const override {
-    return std::make_unique<SalesConditionRecord>(*this);
-  }
-  bool Equals(const ConditionRecord& other) const override {
-    const auto* same = dynamic_cast<const SalesConditionRecord*>(&other);
-    return same != nullptr && *same == *this;
-  }
 };
 
 class CConditionJ6390 : public CCondition {

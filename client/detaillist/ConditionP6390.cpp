@@ -45,21 +45,8 @@ void CConditionP6390::ReadRecord(ado::Recordset* rows) {
   c.insideProject = ConditionShort(r, "sh_dispinsideproject");
   c.contract = ConditionShort(r, "sh_dispcontract");
   c.itemKind = ConditionShort(r, "sh_kmk");
-  c.itemTypes[0] = ConditionShort(r, "sh_koumoku1_type");
-  c.itemTypes[1] = ConditionShort(r, "sh_koumoku2_type");
-  c.itemTypes[2] = ConditionShort(r, "sh_koumoku3_type");
-  for (int k = 0; k < 6; ++k)
-    ConditionText(r, kRangeKeys[k], c.ranges[k]);
-  c.gotoType = ConditionShort(r, "sh_goto_type");
-  ConditionText(r, "sh_goto_string", c.gotoText);
-  c.betumeisaiType = ConditionShort(r, "sh_betumeisai_type");
-  ConditionText(r, "sh_betumeisai_string", c.betumeisaiText);
-  ConditionText(r, "s_title", c.title);
-  c.registType = ConditionShort(r, "sh_regist_type");
-  c.approvalType = ConditionShort(r, "sh_approvaltype");
-  c.others2 = ConditionShort(r, "sh_dispothers2");
-  c.others3 = ConditionShort(r, "sh_dispothers3");
-  c.others4 = ConditionShort(r, "sh_dispothers4");
+  ReadListItems(r, c);
+  ReadOtherSwitches(r, c);
 }
 
 }  // namespace j6390

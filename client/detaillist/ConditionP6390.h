@@ -6,7 +6,7 @@
 
 namespace j6390 {
 
-struct PurchaseConditionRecord final : ConditionRecord {
+struct PurchaseConditionRecord final : ConditionRecordOf<PurchaseConditionRecord> {
   int32_t startDate = 0, endDate = 0;
   int16_t cash = 0, card = 0, others = 0, creditPurchase = 0, insideProject = 0, contract = 0;
   int16_t itemKind = 0;
@@ -21,13 +21,6 @@ struct PurchaseConditionRecord final : ConditionRecord {
   int16_t others2 = 0, others3 = 0, others4 = 0;
 
   bool operator==(const PurchaseConditionRecord&) const = default;
-  std::unique_ptr<ConditionRecord> Clone() const override {
-    return std::make_unique<PurchaseConditionRecord>(*this);
-  }
-  bool Equals(const ConditionRecord& other) const override {
-    const auto* same = dynamic_cast<const PurchaseConditionRecord*>(&other);
-    return same != nullptr && *same == *this;
-  }
 };
 
 class CConditionP6390 : public CCondition {

@@ -43,18 +43,7 @@ void CConditionP9470::ReadRecord(ado::Recordset* rows) {
   c.endDate = ConditionLong(r, "sh_enddate");
   c.slipFrom = ConditionLong(r, "sh_denpstart");
   c.slipTo = ConditionLong(r, "sh_denpend");
-  c.gotoType = ConditionShort(r, "sh_goto_type");
-  ConditionText(r, "sh_goto_string", c.gotoText);
-  c.betumeisaiType = ConditionShort(r, "sh_betumeisai_type");
-  ConditionText(r, "sh_betumeisai_string", c.betumeisaiText);
-  c.itemTypes[0] = ConditionShort(r, "sh_koumoku1_type");
-  c.itemTypes[1] = ConditionShort(r, "sh_koumoku2_type");
-  c.itemTypes[2] = ConditionShort(r, "sh_koumoku3_type");
-  for (int k = 0; k < 6; ++k)
-    ConditionText(r, kRangeKeys[k], c.ranges[k]);
-  ConditionText(r, "s_title", c.title);
-  c.registType = ConditionShort(r, "sh_regist_type");
-  c.approvalType = ConditionShort(r, "sh_approvaltype");
+  ReadListItems(r, c);
 }
 
 }  // namespace j6390

@@ -6,7 +6,7 @@
 
 namespace j6390 {
 
-struct ShipmentConditionRecord final : ConditionRecord {
+struct ShipmentConditionRecord final : ConditionRecordOf<ShipmentConditionRecord> {
   int32_t startDate = 0, endDate = 0, slipFrom = 0, slipTo = 0;
   int16_t gotoType = 0;
   slipkit::FixedText<11> gotoText;
@@ -18,13 +18,6 @@ struct ShipmentConditionRecord final : ConditionRecord {
   int16_t registType = 0, approvalType = 0;
 
   bool operator==(const ShipmentConditionRecord&) const = default;
-  std::unique_ptr<ConditionRecord> Clone() const override {
-    return std::make_unique<ShipmentConditionRecord>(*this);
-  }
-  bool Equals(const ConditionRecord& other) const override {
-    const auto* same = dynamic_cast<const ShipmentConditionRecord*>(&other);
-    return same != nullptr && *same == *this;
-  }
 };
 
 class CConditionP9470 : public CCondition {

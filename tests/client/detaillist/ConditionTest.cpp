@@ -13,30 +13,14 @@
 #include "client/detaillist/DetailValues.h"
 #include "client/detaillist/RowCache.h"
 #include "platform/com/Text.h"
+#include "tests/client/detaillist/ConditionRows.h"
 #include "tests/support/SiteFixture.h"
 
 namespace {
 
 using com::Variant;
 
-ado::RecordsetPtr OneRow(const std::vector<std::pair<std::string, Variant>>& items) {
-  std::vector<ado::FieldInfo> fields;
-  for (const auto& [key, value] : items) {
-    const ado::DataType type = value.vt() == com::VT_BSTR ? ado::adVarWChar
-                               : value.vt() == com::VT_I2 ? ado::adSmallInt
-                               : value.vt() == com::VT_CY ? ado::adCurrency
-                                                          : ado::adInteger;
-    fields.push_back(ado::FieldInfo{key, type, type == ado::adVarWChar ? 200 : 0,
-                                    ado::adFldUpdatable | ado::adFldIsNullable});
-  }
-  ado::RecordsetPtr rows = ado::MakeRecordset(fields);
-  rows->AddNew();
-  for (const auto& [key, value] : items)
-    rows->SetValue(key, value);
-  rows->Update();
-  rows->MoveFirst();
-  return rows;
-}
+using detaillist_test::OneRow;
 
 class ConditionTest : public nuvo_test::SiteFixture {
  protected:

@@ -16,6 +16,7 @@
 #include "client/detaillist/NDfDetailRow.h"
 #include "client/detaillist/P9470Doc.h"
 #include "platform/components/interfaces/DetailListInterfaces.h"
+#include "tests/client/detaillist/ConditionRows.h"
 #include "tests/client/detaillist/DetailListSite.h"
 
 namespace {
@@ -26,24 +27,10 @@ using components::IDetailRowSource;
 using detaillist_test::SlipSpec;
 namespace sample = components::sample;
 
-using Items = std::vector<std::pair<std::string, Variant>>;
+using Items = detaillist_test::ConditionItems;
 
 ado::RecordsetPtr ConditionOf(const Items& items) {
-  std::vector<ado::FieldInfo> fields;
-  for (const auto& [key, value] : items) {
-    const ado::DataType type = value.vt() == com::VT_BSTR ? ado::adVarWChar
-                               : value.vt() == com::VT_I2 ? ado::adSmallInt
-                                                          : ado::adInteger;
-    fields.push_back(ado::FieldInfo{key, type, type == ado::adVarWChar ? 40 : 0,
-                                    ado::adFldUpdatable | ado::adFldIsNullable});
-  }
-  ado::RecordsetPtr rows = ado::MakeRecordset(fields);
-  rows->AddNew();
-  for (const auto& [key, value] : items)
-    rows->SetValue(key, value);
-  rows->Update();
-  rows->MoveFirst();
-  return rows;
+  return detaillist_test::OneRow(items);
 }
 
 struct ListedRow {
