@@ -75,6 +75,9 @@ void CJ6390View::OnInitialUpdate() {
   CJ6390Doc* doc = GetDocument();
   if (doc == nullptr)
     return;
+  // The screen is its document's: the id the plug-in held when the view was made may have
+  // moved on to another screen's.
+  programId_ = doc->programId();
   CCompDataCache* cache = CCompDataCache::GetInstance();
   if (cache == nullptr || !cache->Start(CCompDataCache::kCompanyLast)) {
     ui::MessageBoxRequest request;
