@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -399,6 +400,46 @@ TEST_F(DetailRowsTest, WithoutTheTaxRowsSwitchTheTaxTotalsNeverReachTheCache) {
     EXPECT_EQ(types.count(8), 1u);
     EXPECT_EQ(types.count(3), 1u);
   }
+}
+
+TEST_F(DetailRowsTest, TheDocumentReadsTheProjectItemsInUseAndTheirClasses) {
+  for (const auto& [code, name] : {std::pair{"1", "工事"}, {"2", "部署別"}, {"3", "行事"}}) {
+    auto insert = session().Prepare(
+        "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+        "VALUES (?, ?, 4, 0)");
+    insert.Bind(1, Variant(code)).Bind(2, Variant(name));
+    insert.Execute();
+  }
+  struct Case {
+    const char* name;
+    int32_t base, pj1, pj2, pj3;
+    std::array<bool, 3> inUse;
+  };
+  const std::vector<Case> cases = {
+      {"on, before and long before the introduction",
+       20240101,
+       20240101,
+       20231231,
+       0,
+       {true, false, false}},
+      {"after it", 20240101, 20240102, 20250101, 20240101, {true, true, true}},
+      {"no valid introduction date", 0, 18680908, 18680907, 20240101, {true, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto update = session().Prepare(
+        "UPDATE CompLast SET CompLastIntroduceDate = ?, CompLastIntroduceDatePj1 = ?, "
+        "CompLastIntroduceDatePj2 = ?, CompLastIntroduceDatePj3 = ?");
+    update.Bind(1, Variant(c.base)).Bind(2, Variant(c.pj1)).Bind(3, Variant(c.pj2));
+    update.Bind(4, Variant(c.pj3));
+    update.Execute();
+    auto doc = MakeDocument<j6390::CJ6390Doc>("P6390");
+    EXPECT_EQ(doc->projectItemsInUse(), c.inUse);
+    EXPECT_EQ(doc->projectClasses()[1].name, "部署別");
+    EXPECT_EQ(doc->slipClasses()[0].code, 0);
+    EXPECT_EQ(doc->title(), "仕入明細表");
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 }  // namespace
