@@ -45,6 +45,9 @@ std::unique_ptr<CTblManager> MakeTableManager(Screen screen, const CJ6390Doc& do
 
 CJ6390View::CJ6390View() : programId_(CurrentProgramId()) {
   OnMessage(kMsgFetchDone, &CJ6390View::OnFetchDone);
+  // ファイル → 閉じる closes the frame the way its close box does; 再集計 builds the list again.
+  OnCommand(kCmdClose, [this] { CloseScreen(); });
+  OnCommand(kCmdRecalculate, [this] { Recalculate(); });
   OnMessage(ui::kMsgHostRequest, &CJ6390View::OnHostRequest);
   OnMessage(ui::kMsgHostValue, [this](ui::WPARAM wParam, ui::LPARAM) -> ui::LRESULT {
     hostValue_ = static_cast<int32_t>(wParam);

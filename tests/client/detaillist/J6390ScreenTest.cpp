@@ -146,6 +146,29 @@ TEST_F(J6390ScreenTest, TwoListsOfDifferentIdsOpenAtOnceKeepTheirOwn) {
   Picture("j6390-two-lists");
 }
 
+TEST_F(J6390ScreenTest, RecalculatingBuildsTheListAgainAndClosingAsksNothing) {
+  Register({50, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  j6390::CJ6390View* view = Open("J6390");
+  ASSERT_NE(view, nullptr);
+  j6390::CJ6390Doc* doc = view->GetDocument();
+  const int32_t before = doc->GetRowCount(view->condition()->displayFlags());
+  Register({50, sample::kCustomerOsaka, 20240511, 0, {{sample::kProductPen, 101, 1, 50}}});
+  view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6390::kCmdRecalculate, 0), 0);
+  const int32_t after = doc->GetRowCount(view->condition()->displayFlags());
+  // A line, its slip's total and rate row, and a second rate under the grand total.
+  EXPECT_EQ(after, before + 4);
+  nuvo_test::ProcessEvents();
+  EXPECT_EQ(view->grid().get_RowCount(), after);
+  // The host's recalculation request, code 7, does the same.
+  const int32_t code = 7;
+  ui::HostRequestRecord request{7, &code, 1};
+  EXPECT_EQ(view->SendMessage(ui::kMsgHostRequest, 0, reinterpret_cast<ui::LPARAM>(&request)), 1);
+  view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6390::kCmdClose, 0), 0);
+  nuvo_test::ProcessEvents();
+  EXPECT_TRUE(mainFrame_->screens().empty());
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
 TEST_F(J6390ScreenTest, TheTableManagerShowsTheExpansionItemsWithTheirDecimals) {
   Execute("DELETE FROM HanExpItem");
   const std::vector<std::tuple<int16_t, std::string, int16_t>> items = {
