@@ -3,9 +3,12 @@
 #include <exception>
 #include <functional>
 
+#include "client/transfer/DfExport.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/JucExport.h"
 #include "client/transfer/JucItems.h"
+#include "client/transfer/SiireItems.h"
+#include "client/transfer/UriItems.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 
@@ -21,13 +24,15 @@ using components::kVariantTrue;
 struct ExportRecord {
   int32_t outputType;
   int32_t formatId;
+  int32_t version;  // the newest data version of the slip type's import
   void (*buildItems)(int32_t version, ItemList& items);
   std::vector<ExportImageProducer::Slip> (*read)(const ExportImageProducer::Conditions&);
 };
 
-constexpr int32_t kNewestVersion = 4;
 constexpr ExportRecord kRecords[] = {
-    {1098, 2416, BuildJucItems, ReadJucSlips},
+    {1098, 2416, kJucExportVersion, BuildJucItems, ReadJucSlips},
+    {1038, 2931, kUriExportVersion, BuildUriItems, ReadUriSlips},
+    {1039, 7316, kSiireExportVersion, BuildSiireItems, ReadSiireSlips},
 };
 
 const ExportRecord* RecordOf(int32_t outputType) {
@@ -147,7 +152,7 @@ com::HRESULT ExportImageProducer::GetFormatInfo(int32_t formatId, int32_t,
       return Fail(com::E_NOTIMPL, "この伝票の種類の汎用データはまだ作成できません。");
     formatId_ = formatId;
     items_.clear();
-    record->buildItems(kNewestVersion, items_);
+    record->buildItems(record->version, items_);
     ado::RecordsetPtr rows =
         ado::MakeRecordset(std::vector<ado::FieldInfo>{{"ItemName", ado::adVarWChar, 64},
                                                        {"ItemLength", ado::adInteger, 4},

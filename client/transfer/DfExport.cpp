@@ -1,0 +1,273 @@
+#include "client/transfer/DfExport.h"
+
+#include <string>
+#include <string_view>
+
+#include "client/transfer/ExportSlips.h"
+#include "client/transfer/SiireItems.h"
+#include "client/transfer/UriItems.h"
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
+
+namespace transfer {
+
+namespace {
+
+using exportslips::MasterCodes;
+using exportslips::NumberOf;
+using exportslips::OptionalNumberOf;
+using exportslips::TextOf;
+
+constexpr int16_t kSales = 50;
+constexpr int16_t kPurchase = 10;
+
+// Retired and replaced slips are not exported. The columns by their place in the row.
+constexpr std::string_view kSlipQuery =
+    "SELECT h.NDfhID, h.NDfhDenno, d.NDfMkbn, h.NDfhDenku, h.NDfhKamoku, h.NDfhYmd1, h.NDfhYmd2, "
+    "h.NDfhYmd3, h.NDfhLink1OldID, h.NDfhTanmei, h.NDfhTanOldID, h.NDfhBmnOldID, "
+    "h.NDfhCykOldID, h.NDfhTekmei, h.NDfhBunrui, h.NDfhDenkun, "
+    "h.NDfhInt1, h.NDfhInt2, h.NDfhInt3, h.NDfhInt4, h.NDfhInt5, "
+    "h.NDfhMoney1, h.NDfhMoney2, h.NDfhMoney3, h.NDfhMoney4, h.NDfhMoney5, "
+    "h.NDfhChar1, h.NDfhChar2, h.NDfhChar3, "
+    "d.NDfEda, d.NDfNSmsmOldID, d.NDfTax, d.NDfTaxRate, d.NDfKomi, d.NDfMei, d.NDfKikaku, "
+    "d.NDfColor, d.NDfSize, d.NDfNEmsSoOldID, d.NDfKu, d.NDfIri, d.NDfHako, d.NDfSuryo, "
+    "d.NDfTani, d.NDfTanka, d.NDfGentan, d.NDfKingaku, d.NDfGenka, d.NDfBiko, d.NDfBaitan, "
+    "d.NDfBaika, d.NDfMark, d.NDfHyo2, d.NDfArari, d.NDfSotozei, d.NDfUchizei, d.NDfTaxCode, "
+    "d.NDfTaxRateShi, d.NDfSItem1, d.NDfSItem2, d.NDfSItem3, d.NDfUItem1, d.NDfUItem2, "
+    "d.NDfUItem3, d.NDfPj1ID, d.NDfPj2ID, d.NDfPj3ID, "
+    "d.NDfInt1, d.NDfInt2, d.NDfInt3, d.NDfInt4, d.NDfInt5, "
+    "d.NDfMoney1, d.NDfMoney2, d.NDfMoney3, d.NDfMoney4, d.NDfMoney5, "
+    "d.NDfChar1, d.NDfChar2, d.NDfChar3 "
+    "FROM NDfh h JOIN NDf d ON d.NDfNHedID = h.NDfhID "
+    "WHERE h.NDfhDkbn = ? AND h.NDfhConditionClass NOT IN (9, 10) "
+    "AND h.NDfhYmd1 >= ? AND h.NDfhYmd1 <= ? AND h.NDfhDenno >= ? AND h.NDfhDenno <= ? "
+    "ORDER BY h.NDfhDenno, h.NDfhID, d.NDfEda, d.NDfID";
+
+enum Column : int {
+  kId = 0,
+  kNumber,
+  kLineKind,
+  kDenku,
+  kKamoku,
+  kYmd1,
+  kYmd2,
+  kYmd3,
+  kPartner,
+  kContact,
+  kEmployee,
+  kDepartment,
+  kDirect,
+  kRemark,
+  kClassCode,
+  kDivision,
+  kHeaderInt1,
+  kHeaderMoney1 = kHeaderInt1 + 5,
+  kHeaderChar1 = kHeaderMoney1 + 5,
+  kEda = kHeaderChar1 + 3,
+  kProduct,
+  kTax,
+  kTaxRate,
+  kKomi,
+  kName,
+  kSpec,
+  kColor,
+  kSize,
+  kWarehouse,
+  kKu,
+  kIri,
+  kHako,
+  kSuryo,
+  kTani,
+  kTanka,
+  kGentan,
+  kKingaku,
+  kGenka,
+  kBiko,
+  kBaitan,
+  kBaika,
+  kMark,
+  kHyo2,
+  kArari,
+  kSotozei,
+  kUchizei,
+  kTaxCode,
+  kTaxRateShi,
+  kItem1,
+  kPj1 = kItem1 + 6,
+  kLineInt1 = kPj1 + 3,
+  kLineMoney1 = kLineInt1 + 5,
+  kLineChar1 = kLineMoney1 + 5,
+};
+
+// Writes values of consecutive columns into consecutive items.
+class Line {
+ public:
+  Line(const database::Statement& row, int32_t itemCount, int32_t version)
+      : row_(row), v_(itemCount) {
+    v_[0] = std::to_string(version);
+  }
+  void Number(int32_t item, int column) { Set(item, NumberOf(row_.Get(column))); }
+  void Optional(int32_t item, int column) { Set(item, OptionalNumberOf(row_.Get(column))); }
+  void Text(int32_t item, int column) { Set(item, TextOf(row_.Get(column))); }
+  void Code(int32_t item, int column, exportslips::Codes& codes) {
+    Set(item, codes.Of(row_.Get(column).ToI4()));
+  }
+  void Numbers(int32_t item, int column, int32_t count) {
+    for (int32_t i = 0; i < count; ++i)
+      Number(item + i, column + i);
+  }
+  void Texts(int32_t item, int column, int32_t count) {
+    for (int32_t i = 0; i < count; ++i)
+      Text(item + i, column + i);
+  }
+  void Set(int32_t item, std::string value) { v_[item - 1] = std::move(value); }
+  std::vector<std::string> Take() { return std::move(v_); }
+
+ private:
+  const database::Statement& row_;
+  std::vector<std::string> v_;
+};
+
+// The values both records have in the same shape: spare items and projects (the import takes
+// the header's projects 2 and 3 from the line's).
+template <class Items>
+void SpareItems(Line& l, MasterCodes& codes) {
+  l.Numbers(Items::kHeaderInt1, kHeaderInt1, 5);
+  l.Numbers(Items::kHeaderMoney1, kHeaderMoney1, 5);
+  l.Texts(Items::kHeaderChar1, kHeaderChar1, 3);
+  l.Code(Items::kProject1, kPj1, codes.projects);
+  l.Code(Items::kProject2, kPj1 + 1, codes.projects);
+  l.Code(Items::kProject3, kPj1 + 2, codes.projects);
+  l.Numbers(Items::kLineInt1, kLineInt1, 5);
+  l.Numbers(Items::kLineMoney1, kLineMoney1, 5);
+  l.Texts(Items::kLineChar1, kLineChar1, 3);
+}
+
+struct UriItemNumbers {
+  static constexpr int32_t kHeaderInt1 = uri::kHeaderInt1, kHeaderMoney1 = uri::kHeaderMoney1,
+                           kHeaderChar1 = uri::kHeaderChar1, kProject1 = uri::kProject1,
+                           kProject2 = uri::kProject2, kProject3 = uri::kProject3,
+                           kLineInt1 = uri::kLineInt1, kLineMoney1 = uri::kLineMoney1,
+                           kLineChar1 = uri::kLineChar1;
+};
+struct SiireItemNumbers {
+  static constexpr int32_t kHeaderInt1 = siire::kHeaderInt1, kHeaderMoney1 = siire::kHeaderMoney1,
+                           kHeaderChar1 = siire::kHeaderChar1, kProject1 = siire::kProject1,
+                           kProject2 = siire::kProject2, kProject3 = siire::kProject3,
+                           kLineInt1 = siire::kLineInt1, kLineMoney1 = siire::kLineMoney1,
+                           kLineChar1 = siire::kLineChar1;
+};
+
+std::vector<std::string> UriLine(const database::Statement& row, MasterCodes& codes) {
+  Line l(row, uri::kItemCount, kUriExportVersion);
+  l.Number(uri::kSlipClass, kDenku);
+  l.Number(uri::kSalesDate, kYmd1);
+  l.Optional(uri::kBillingDate, kYmd2);
+  l.Number(uri::kSlipNumber, kNumber);
+  l.Code(uri::kCustomer, kPartner, codes.customers);
+  l.Text(uri::kContactName, kContact);
+  l.Code(uri::kEmployee, kEmployee, codes.employees);
+  l.Code(uri::kDepartment, kDepartment, codes.departments);
+  l.Code(uri::kDirectDelivery, kDirect, codes.customers);
+  l.Text(uri::kRemark, kRemark);
+  l.Text(uri::kClassCode, kClassCode);
+  l.Text(uri::kSlipDivision, kDivision);
+  l.Optional(uri::kArrivalDate, kYmd3);
+  l.Number(uri::kBranch, kEda);
+  l.Code(uri::kProduct, kProduct, codes.products);
+  l.Number(uri::kMasterKind, kLineKind);
+  l.Number(uri::kMasterKind + 1, kTax);
+  l.Number(uri::kMasterKind + 2, kTaxRate);
+  l.Number(uri::kMasterKind + 3, kKomi);
+  l.Texts(uri::kProductName, kName, 4);
+  l.Code(uri::kWarehouse, kWarehouse, codes.warehouses);
+  l.Numbers(uri::kLineClass, kKu, 4);
+  l.Text(uri::kUnit, kTani);
+  l.Numbers(uri::kUnitPrice, kTanka, 4);
+  l.Text(uri::kNote, kBiko);
+  l.Numbers(uri::kSellingPrice, kBaitan, 5);
+  l.Number(uri::kMargin + 1, kSotozei);
+  l.Number(uri::kMargin + 2, kUchizei);
+  l.Text(uri::kTaxCode, kTaxCode);
+  l.Number(uri::kCostTaxRate, kTaxRateShi);
+  l.Numbers(uri::kProductItem1, kItem1, 6);
+  SpareItems<UriItemNumbers>(l, codes);
+  return l.Take();
+}
+
+std::vector<std::string> SiireLine(const database::Statement& row, MasterCodes& codes) {
+  Line l(row, siire::kItemCount, kSiireExportVersion);
+  l.Number(siire::kSlipClass, kDenku);
+  l.Number(siire::kAccountKind, kKamoku);
+  l.Number(siire::kArrivalDate, kYmd1);
+  l.Optional(siire::kSettlementDate, kYmd2);
+  l.Number(siire::kSlipNumber, kNumber);
+  l.Code(siire::kSupplier, kPartner, codes.suppliers);
+  l.Text(siire::kContactName, kContact);
+  l.Code(siire::kEmployee, kEmployee, codes.employees);
+  l.Code(siire::kDepartment, kDepartment, codes.departments);
+  l.Text(siire::kRemark, kRemark);
+  l.Number(siire::kProduct - 1, kEda);
+  l.Code(siire::kProduct, kProduct, codes.products);
+  l.Number(siire::kMasterKind, kLineKind);
+  l.Number(siire::kMasterKind + 1, kTax);
+  l.Number(siire::kMasterKind + 2, kTaxRate);
+  l.Number(siire::kMasterKind + 3, kKomi);
+  l.Texts(siire::kProductName, kName, 4);
+  l.Code(siire::kWarehouse, kWarehouse, codes.warehouses);
+  l.Numbers(siire::kLineClass, kKu, 4);
+  l.Text(siire::kUnit, kTani);
+  l.Number(siire::kUnitPrice, kTanka);
+  l.Number(siire::kAmount, kKingaku);
+  l.Text(siire::kNote, kBiko);
+  l.Number(siire::kStandardCost, kHyo2);
+  l.Number(siire::kTaxCode - 2, kSotozei);
+  l.Number(siire::kTaxCode - 1, kUchizei);
+  l.Text(siire::kTaxCode, kTaxCode);
+  l.Numbers(siire::kProductItem1, kItem1, 6);
+  SpareItems<SiireItemNumbers>(l, codes);
+  return l.Take();
+}
+
+using LineOf = std::vector<std::string> (*)(const database::Statement&, MasterCodes&);
+
+std::vector<ExportImageProducer::Slip> ReadSlips(int16_t kind,
+                                                 const ExportImageProducer::Conditions& c,
+                                                 const exportslips::SlipShape& shape,
+                                                 LineOf lineOf) {
+  database::Session& session = *database::Database::ThreadSession();
+  MasterCodes codes(session);
+  database::Statement rows = session.Prepare(kSlipQuery);
+  exportslips::BindConditions(rows, kind, c);
+  return exportslips::CollectSlips(
+      rows, c, shape, [&](const database::Statement& row) { return lineOf(row, codes); });
+}
+
+}  // namespace
+
+std::vector<ExportImageProducer::Slip> ReadUriSlips(const ExportImageProducer::Conditions& c) {
+  return ReadSlips(kSales, c,
+                   {.departmentItem = uri::kDepartment,
+                    .employeeItem = uri::kEmployee,
+                    .partnerItem = uri::kCustomer,
+                    .productItem = uri::kProduct,
+                    .idColumn = kId,
+                    .numberColumn = kNumber,
+                    .lineKindColumn = kLineKind},
+                   UriLine);
+}
+
+std::vector<ExportImageProducer::Slip> ReadSiireSlips(const ExportImageProducer::Conditions& c) {
+  return ReadSlips(kPurchase, c,
+                   {.departmentItem = siire::kDepartment,
+                    .employeeItem = siire::kEmployee,
+                    .partnerItem = siire::kSupplier,
+                    .productItem = siire::kProduct,
+                    .idColumn = kId,
+                    .numberColumn = kNumber,
+                    .lineKindColumn = kLineKind},
+                   SiireLine);
+}
+
+}  // namespace transfer

@@ -1,0 +1,202 @@
+// The export of sales and purchase slips: the slips stored through the sales slip server written
+// in each separator form match the golden files in the newest data version of their import, and
+// each file imported into a new site gives the same slips.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ImportRun.h"
+#include "SlipLines.h"
+#include "client/transfer/HanyoOut.h"
+#include "client/transfer/HanyoSiire.h"
+#include "client/transfer/HanyoUri.h"
+#include "host/BookCheck.h"
+#include "platform/com/Text.h"
+#include "platform/ui/Interaction.h"
+#include "platform/win/Profile.h"
+#include "support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using MakeType = std::function<std::unique_ptr<transfer::CHanyoBase>()>;
+
+struct Kind {
+  const char* name;
+  int16_t slipKind;
+  const char* programId;  // the entry screen the export serves
+  MakeType make;
+  std::vector<std::string> source;  // comma-separated CP932 lines (UTF-8 here)
+};
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds = {
+      {"sales",
+       50,
+       "J6360",
+       [] { return std::make_unique<transfer::CHanyoUri>(); },
+       {transfer_test::SalesLine(501, {{17, "佐藤"}, {25, "至急・午前着"}}),
+        transfer_test::SalesLine(501, {{40, "ポケットティッシュ"}, {48, "3"}, {52, "1200"}}),
+        transfer_test::SalesLine(502, {{48, "-1"}, {52, "-400"}, {100, "メモ"}})}},
+      {"purchase",
+       10,
+       "P6360",
+       [] { return std::make_unique<transfer::CHanyoSiire>(); },
+       {transfer_test::PurchaseLine(601, {{16, "鈴木"}, {21, "月末締め"}}),
+        transfer_test::PurchaseLine(601, {{32, "箱入りティッシュ"}, {40, "3"}, {43, "900"}}),
+        transfer_test::PurchaseLine(602, {{40, "-1"}, {43, "-300"}, {85, "メモ"}})}},
+  };
+  return kinds;
+}
+
+constexpr const char* kForms[] = {"comma", "quoted", "tab", "fixed"};
+constexpr const char* kCodes[] = {"cp932", "utf8", "utf16", "cp932"};
+
+struct Case {
+  int32_t kind;  // index into Kinds()
+  int32_t form;
+  int32_t charCode;  // s_hanyooutputtype: 1 UTF-8, 2 UTF-16LE, 3 CP932
+};
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SlipExportTest : public nuvo_test::SiteFixture, public ::testing::WithParamInterface<Case> {
+ protected:
+  SlipExportTest()
+      : SiteFixture(nuvo_test::Site{
+            .sampleCompany = true,
+            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
+                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
+                        NUVO_NMON_MODULE_PATH, NUVO_HANYOEXPORT_MODULE_PATH},
+            .caller = "admin",
+            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+  }
+  void TearDown() override {
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  void Import(const Kind& kind, const std::string& file, int32_t form, int32_t charCode) {
+    std::unique_ptr<transfer::CHanyoBase> slipType = kind.make();
+    EXPECT_EQ(transfer_test::ImportFile(*slipType, file, form, charCode), 0);
+  }
+
+  void ImportSource(const Kind& kind) {
+    const std::string file = home_.file("source.txt");
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& line : kind.source)
+      out << com::text::ToCp932(line) << "\r\n";
+    out.close();
+    Import(kind, file, transfer::kFormComma, 3);
+  }
+
+  // The export of every slip of the kind of 2024 into `file`; false when it wrote none.
+  bool Export(const Kind& kind, const std::string& file, int32_t form, int32_t charCode) {
+    win::WritePrivateProfileString("HANYO", "CharCode", std::to_string(charCode), "NUVO.CFG");
+    transfer::CHanyoOut out(kind.programId);
+    transfer::HanyoSettings settings = transfer::DefaultSettings();
+    settings.exportSlipKind = kind.slipKind;
+    settings.exportFile = file;
+    settings.separatorForm = form;
+    settings.dateFrom = 20240101;
+    settings.dateTo = 20241231;
+    settings.slipFrom = 1;
+    settings.slipTo = 99'999'999;
+    out.TakeScreenSettings(settings);
+    out.RunExport();
+    EXPECT_FALSE(out.HoldsOutputObject());
+    return std::filesystem::exists(file);
+  }
+
+  // The stored slips of the kind as text, one row a line (tax lines included), without ids and
+  // times.
+  std::vector<std::string> StoredSlips(int16_t slipKind) {
+    std::vector<std::string> rows;
+    auto query = session().Prepare(
+        "SELECT h.NDfhDenku, h.NDfhKamoku, h.NDfhYmd1, h.NDfhYmd2, h.NDfhDenno, "
+        "h.NDfhLink1OldID, h.NDfhTanmei, h.NDfhTanOldID, h.NDfhBmnOldID, h.NDfhCykOldID, "
+        "h.NDfhTekmei, h.NDfhKingaku1, h.NDfhKingaku2, h.NDfhKingaku3, h.NDfhTax, "
+        "h.NDfhProgramClass, h.NDfhChar1, d.NDfEda, d.NDfMkbn, d.NDfNSmsmOldID, d.NDfMei, "
+        "d.NDfNEmsSoOldID, d.NDfKu, d.NDfSuryo, d.NDfTani, d.NDfTanka, d.NDfKingaku, "
+        "d.NDfTaxCode, d.NDfTaxRate, d.NDfKomi, d.NDfSotozei, d.NDfUchizei, d.NDfHasu, "
+        "d.NDfChar1 FROM NDfh h JOIN NDf d ON d.NDfNHedID = h.NDfhID "
+        "WHERE h.NDfhDkbn = ? ORDER BY h.NDfhDenno, d.NDfEda");
+    query.Bind(1, com::Variant(slipKind));
+    while (query.Step()) {
+      std::string row;
+      for (int i = 0; i < query.ColumnCount(); ++i)
+        row += query.Get(i).ToText() + "|";
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  void ExpectBooksAddUp() {
+    for (const host::BookDifference& difference : host::CheckBooks(session()))
+      ADD_FAILURE() << host::Describe(difference);
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+};
+
+std::string GoldenFile(const Case& c) {
+  return std::string(NUVO_TRANSFER_DATA_DIR) + "/export/" + Kinds()[c.kind].name + "-" +
+         kForms[c.form] + "-" + kCodes[c.charCode] + ".txt";
+}
+
+TEST_P(SlipExportTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameSlips) {
+  const Case c = GetParam();
+  const Kind& kind = Kinds()[c.kind];
+  ImportSource(kind);
+  const std::vector<std::string> stored = StoredSlips(kind.slipKind);
+  ASSERT_EQ(stored.size(), 5u);  // three lines and a tax line on each slip
+  const std::string file = home_.file("export.txt");
+  ASSERT_TRUE(Export(kind, file, c.form, c.charCode));
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  const std::string bytes = ReadBytes(file);
+  if (std::getenv("NUVO_UPDATE_GOLDEN") != nullptr)
+    std::ofstream(GoldenFile(c), std::ios::binary) << bytes;
+  EXPECT_EQ(bytes, ReadBytes(GoldenFile(c))) << GoldenFile(c);
+  ExpectBooksAddUp();
+
+  // A new site, its masters and no slips: the file gives the same slips.
+  database::Database::CloseThreadSession();
+  std::optional<nuvo_test::TempHome> second;
+  second.emplace();
+  SiteFixture::SetUp();
+  ASSERT_EQ(Count("NDfh"), 0);
+  Import(kind, file, c.form, c.charCode);
+  EXPECT_EQ(StoredSlips(kind.slipKind), stored);
+  ExpectBooksAddUp();
+  SiteFixture::TearDown();
+  second.reset();
+}
+
+// Each separator form once, each character code at least once.
+INSTANTIATE_TEST_SUITE_P(KindsAndForms, SlipExportTest,
+                         ::testing::Values(Case{0, 0, 3}, Case{0, 1, 1}, Case{0, 2, 2},
+                                           Case{0, 3, 3}, Case{1, 0, 3}, Case{1, 1, 1},
+                                           Case{1, 2, 2}, Case{1, 3, 3}),
+                         [](const auto& info) {
+                           return std::string(Kinds()[info.param.kind].name) + "_" +
+                                  kForms[info.param.form] + "_" +
+                                  std::to_string(info.param.charCode);
+                         });
+
+}  // namespace
