@@ -1,10 +1,13 @@
 #include "client/transfer/DfExport.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "client/transfer/DepositItems.h"
 #include "client/transfer/ExportSlips.h"
 #include "client/transfer/SiireItems.h"
+#include "client/transfer/SyukkaItems.h"
 #include "client/transfer/UriItems.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
@@ -21,6 +24,7 @@ using exportslips::TextOf;
 
 constexpr int16_t kSales = 50;
 constexpr int16_t kPurchase = 10;
+constexpr int16_t kShipment = 30;
 
 // Retired and replaced slips are not exported. The columns by their place in the row.
 constexpr std::string_view kSlipQuery =
@@ -38,7 +42,8 @@ constexpr std::string_view kSlipQuery =
     "d.NDfUItem3, d.NDfPj1ID, d.NDfPj2ID, d.NDfPj3ID, "
     "d.NDfInt1, d.NDfInt2, d.NDfInt3, d.NDfInt4, d.NDfInt5, "
     "d.NDfMoney1, d.NDfMoney2, d.NDfMoney3, d.NDfMoney4, d.NDfMoney5, "
-    "d.NDfChar1, d.NDfChar2, d.NDfChar3 "
+    "d.NDfChar1, d.NDfChar2, d.NDfChar3, d.NDfAccountOldID, d.NDfLink1OldID, d.NDfKo, "
+    "d.NDfNJucdID "
     "FROM NDfh h JOIN NDf d ON d.NDfNHedID = h.NDfhID "
     "WHERE h.NDfhDkbn = ? AND h.NDfhConditionClass NOT IN (9, 10) "
     "AND h.NDfhYmd1 >= ? AND h.NDfhYmd1 <= ? AND h.NDfhDenno >= ? AND h.NDfhDenno <= ? "
@@ -98,6 +103,10 @@ enum Column : int {
   kLineInt1 = kPj1 + 3,
   kLineMoney1 = kLineInt1 + 5,
   kLineChar1 = kLineMoney1 + 5,
+  kAccount = kLineChar1 + 3,
+  kLinePartner,
+  kKo,
+  kDueDate,
 };
 
 // Writes values of consecutive columns into consecutive items.
@@ -144,6 +153,13 @@ void SpareItems(Line& l, MasterCodes& codes) {
   l.Texts(Items::kLineChar1, kLineChar1, 3);
 }
 
+struct SyukkaItemNumbers {
+  static constexpr int32_t kHeaderInt1 = syukka::kHeaderInt1, kHeaderMoney1 = syukka::kHeaderMoney1,
+                           kHeaderChar1 = syukka::kHeaderChar1, kProject1 = syukka::kProject1,
+                           kProject2 = syukka::kProject2, kProject3 = syukka::kProject3,
+                           kLineInt1 = syukka::kLineInt1, kLineMoney1 = syukka::kLineMoney1,
+                           kLineChar1 = syukka::kLineChar1;
+};
 struct UriItemNumbers {
   static constexpr int32_t kHeaderInt1 = uri::kHeaderInt1, kHeaderMoney1 = uri::kHeaderMoney1,
                            kHeaderChar1 = uri::kHeaderChar1, kProject1 = uri::kProject1,
@@ -230,12 +246,68 @@ std::vector<std::string> SiireLine(const database::Statement& row, MasterCodes& 
   return l.Take();
 }
 
-using LineOf = std::vector<std::string> (*)(const database::Statement&, MasterCodes&);
+std::vector<std::string> SyukkaLine(const database::Statement& row, MasterCodes& codes) {
+  Line l(row, syukka::kItemCount, kSyukkaExportVersion);
+  l.Number(syukka::kShipmentDate, kYmd1);
+  l.Number(syukka::kSlipNumber, kNumber);
+  l.Code(syukka::kCustomer, kPartner, codes.customers);
+  l.Text(syukka::kContactName, kContact);
+  l.Code(syukka::kEmployee, kEmployee, codes.employees);
+  l.Code(syukka::kDepartment, kDepartment, codes.departments);
+  l.Number(syukka::kProduct - 1, kEda);
+  l.Code(syukka::kProduct, kProduct, codes.products);
+  l.Set(syukka::kMasterKind, "0");  // the only kind a shipment line takes
+  l.Number(syukka::kMasterKind + 1, kTax);
+  l.Number(syukka::kMasterKind + 2, kKomi);
+  l.Texts(syukka::kProductName, kName, 4);
+  l.Code(syukka::kWarehouse, kWarehouse, codes.warehouses);
+  l.Numbers(syukka::kPack, kIri, 3);
+  l.Text(syukka::kUnit, kTani);
+  l.Number(syukka::kUnitPrice, kTanka);
+  l.Number(syukka::kAmount, kKingaku);
+  l.Text(syukka::kNote, kBiko);
+  SpareItems<SyukkaItemNumbers>(l, codes);
+  return l.Take();
+}
 
-std::vector<ExportImageProducer::Slip> ReadSlips(int16_t kind,
-                                                 const ExportImageProducer::Conditions& c,
-                                                 const exportslips::SlipShape& shape,
-                                                 LineOf lineOf) {
+// A receipt or payment line: one kind and its amount; the bill's number and due date, the
+// counter-account and the other partner only where the kind keeps them.
+std::vector<std::string> DepositLine(const database::Statement& row, MasterCodes& codes,
+                                     const DepositSide& side) {
+  Line l(row, kDepositItemCount, kDepositExportVersion);
+  if (side.accountKind != 0)
+    l.Number(side.accountKind, kKamoku);
+  l.Number(side.date, kYmd1);
+  l.Number(side.number, kNumber);
+  l.Code(side.partner, kPartner, side.partnerIsSupplier ? codes.suppliers : codes.customers);
+  l.Code(side.employee, kEmployee, codes.employees);
+  l.Code(side.department, kDepartment, codes.departments);
+  l.Text(side.remark, kRemark);
+  l.Text(side.billNumber, kName);
+  l.Number(side.kind, kKu);
+  l.Number(side.amount, kKingaku);
+  l.Optional(side.dueDate, kDueDate);
+  if (side.counterAccount != 0)
+    l.Optional(side.counterAccount, kKo);
+  l.Code(side.account, kAccount, codes.accounts);
+  l.Text(side.taxCode, kTaxCode);
+  l.Code(side.otherPartner, kLinePartner,
+         side.partnerIsSupplier ? codes.customers : codes.suppliers);
+  for (int32_t i = 0; i < 3; ++i)
+    l.Code(side.project1 + 2 * i, kPj1 + i, codes.projects);
+  l.Numbers(side.headerInt1, kHeaderInt1, 5);
+  l.Numbers(side.headerMoney1, kHeaderMoney1, 5);
+  l.Texts(side.headerChar1, kHeaderChar1, 3);
+  l.Numbers(side.lineInt1, kLineInt1, 5);
+  l.Numbers(side.lineMoney1, kLineMoney1, 5);
+  l.Texts(side.lineChar1, kLineChar1, 3);
+  return l.Take();
+}
+
+std::vector<ExportImageProducer::Slip> ReadSlips(
+    int16_t kind, const ExportImageProducer::Conditions& c, const exportslips::SlipShape& shape,
+    const std::function<std::vector<std::string>(const database::Statement&, MasterCodes&)>&
+        lineOf) {
   database::Session& session = *database::Database::ThreadSession();
   MasterCodes codes(session);
   database::Statement rows = session.Prepare(kSlipQuery);
@@ -268,6 +340,40 @@ std::vector<ExportImageProducer::Slip> ReadSiireSlips(const ExportImageProducer:
                     .numberColumn = kNumber,
                     .lineKindColumn = kLineKind},
                    SiireLine);
+}
+
+std::vector<ExportImageProducer::Slip> ReadSyukkaSlips(const ExportImageProducer::Conditions& c) {
+  return ReadSlips(kShipment, c,
+                   {.departmentItem = syukka::kDepartment,
+                    .employeeItem = syukka::kEmployee,
+                    .partnerItem = syukka::kCustomer,
+                    .productItem = syukka::kProduct,
+                    .idColumn = kId,
+                    .numberColumn = kNumber,
+                    .lineKindColumn = kLineKind},
+                   SyukkaLine);
+}
+
+// Receipt and payment slips have no products and no tax lines.
+std::vector<ExportImageProducer::Slip> ReadDepositSlips(const DepositSide& side,
+                                                        const ExportImageProducer::Conditions& c) {
+  return ReadSlips(side.slipKind, c,
+                   {.departmentItem = side.department,
+                    .employeeItem = side.employee,
+                    .partnerItem = side.partner,
+                    .idColumn = kId,
+                    .numberColumn = kNumber},
+                   [&side](const database::Statement& row, MasterCodes& codes) {
+                     return DepositLine(row, codes, side);
+                   });
+}
+
+std::vector<ExportImageProducer::Slip> ReadNyukinSlips(const ExportImageProducer::Conditions& c) {
+  return ReadDepositSlips(kReceiptSide, c);
+}
+
+std::vector<ExportImageProducer::Slip> ReadSiharaiSlips(const ExportImageProducer::Conditions& c) {
+  return ReadDepositSlips(kPaymentSide, c);
 }
 
 }  // namespace transfer

@@ -3,11 +3,13 @@
 #include <exception>
 #include <functional>
 
+#include "client/transfer/DepositItems.h"
 #include "client/transfer/DfExport.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/JucExport.h"
 #include "client/transfer/JucItems.h"
 #include "client/transfer/SiireItems.h"
+#include "client/transfer/SyukkaItems.h"
 #include "client/transfer/UriItems.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -29,10 +31,24 @@ struct ExportRecord {
   std::vector<ExportImageProducer::Slip> (*read)(const ExportImageProducer::Conditions&);
 };
 
+// The records of one data version.
+void BuildShipmentItems(int32_t, ItemList& items) {
+  BuildSyukkaItems(items);
+}
+void BuildReceiptItems(int32_t, ItemList& items) {
+  BuildDepositItems(kReceiptSide, items);
+}
+void BuildPaymentItems(int32_t, ItemList& items) {
+  BuildDepositItems(kPaymentSide, items);
+}
+
 constexpr ExportRecord kRecords[] = {
     {1098, 2416, kJucExportVersion, BuildJucItems, ReadJucSlips},
     {1038, 2931, kUriExportVersion, BuildUriItems, ReadUriSlips},
     {1039, 7316, kSiireExportVersion, BuildSiireItems, ReadSiireSlips},
+    {1040, 3716, kDepositExportVersion, BuildReceiptItems, ReadNyukinSlips},
+    {1041, 8016, kDepositExportVersion, BuildPaymentItems, ReadSiharaiSlips},
+    {1042, 8716, kSyukkaExportVersion, BuildShipmentItems, ReadSyukkaSlips},
 };
 
 const ExportRecord* RecordOf(int32_t outputType) {

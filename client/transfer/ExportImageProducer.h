@@ -5,9 +5,10 @@
 // import record (that type's newest data version, its items in order), so the file imports
 // again.
 //
-// Built for order-received (output type 1098, format 2416), sales (1038, 2931) and purchase slips
-// (1039, 7316); another slip type's export fails with E_NOTIMPL until its record is added to the
-// table of ExportImageProducer.cpp.
+// Built for order-received (output type 1098, format 2416), sales (1038, 2931), purchase
+// (1039, 7316), receipt (1040, 3716), payment (1041, 8016) and shipment slips (1042, 8716);
+// another slip type's export fails with E_NOTIMPL until its record is added to the table of
+// ExportImageProducer.cpp.
 #pragma once
 
 #include <cstdint>

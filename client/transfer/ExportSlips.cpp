@@ -59,7 +59,8 @@ MasterCodes::MasterCodes(database::Session& s)
       departments(s, "SELECT SoshikiCode FROM Soshiki WHERE SoshikiOldID = ? ORDER BY SoshikiID"),
       products(s, "SELECT NSmsmScd FROM NSmsm WHERE NSmsmOldID = ? ORDER BY NSmsmID"),
       warehouses(s, "SELECT NEmsCode FROM NEms WHERE NEmsOldID = ? ORDER BY NEmsID"),
-      projects(s, "SELECT PjCode FROM Pj WHERE PjID = ?") {}
+      projects(s, "SELECT PjCode FROM Pj WHERE PjID = ?"),
+      accounts(s, "SELECT AccountCode FROM Account WHERE AccountOldID = ? ORDER BY AccountID") {}
 
 void BindConditions(database::Statement& rows, int16_t slipKind,
                     const ExportImageProducer::Conditions& c) {

@@ -38,7 +38,7 @@ class Codes {
 
 struct MasterCodes {
   explicit MasterCodes(database::Session& session);
-  Codes customers, suppliers, employees, departments, products, warehouses, projects;
+  Codes customers, suppliers, employees, departments, products, warehouses, projects, accounts;
 };
 
 // The item numbers of a record the conditions compare (0: the record has no such item), and the

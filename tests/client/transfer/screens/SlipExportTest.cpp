@@ -1,6 +1,6 @@
-// The export of sales and purchase slips: the slips stored through the sales slip server written
-// in each separator form match the golden files in the newest data version of their import, and
-// each file imported into a new site gives the same slips.
+// The export of sales, purchase, receipt, payment and shipment slips: the slips stored through
+// the sales slip server written in each separator form match the golden files in the newest data
+// version of their import, and each file imported into a new site gives the same slips.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,12 +10,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ImportRun.h"
 #include "SlipLines.h"
+#include "client/transfer/HanyoNyukin.h"
 #include "client/transfer/HanyoOut.h"
+#include "client/transfer/HanyoSiharai.h"
 #include "client/transfer/HanyoSiire.h"
+#include "client/transfer/HanyoSyukka.h"
 #include "client/transfer/HanyoUri.h"
 #include "host/BookCheck.h"
 #include "platform/com/Text.h"
@@ -34,6 +38,7 @@ struct Kind {
   const char* programId;  // the entry screen the export serves
   MakeType make;
   std::vector<std::string> source;  // comma-separated CP932 lines (UTF-8 here)
+  size_t storedRows;                // lines and tax lines of the stored slips
 };
 
 const std::vector<Kind>& Kinds() {
@@ -44,14 +49,39 @@ const std::vector<Kind>& Kinds() {
        [] { return std::make_unique<transfer::CHanyoUri>(); },
        {transfer_test::SalesLine(501, {{17, "佐藤"}, {25, "至急・午前着"}}),
         transfer_test::SalesLine(501, {{40, "ポケットティッシュ"}, {48, "3"}, {52, "1200"}}),
-        transfer_test::SalesLine(502, {{48, "-1"}, {52, "-400"}, {100, "メモ"}})}},
+        transfer_test::SalesLine(502, {{48, "-1"}, {52, "-400"}, {100, "メモ"}})},
+       5},
       {"purchase",
        10,
        "P6360",
        [] { return std::make_unique<transfer::CHanyoSiire>(); },
        {transfer_test::PurchaseLine(601, {{16, "鈴木"}, {21, "月末締め"}}),
         transfer_test::PurchaseLine(601, {{32, "箱入りティッシュ"}, {40, "3"}, {43, "900"}}),
-        transfer_test::PurchaseLine(602, {{40, "-1"}, {43, "-300"}, {85, "メモ"}})}},
+        transfer_test::PurchaseLine(602, {{40, "-1"}, {43, "-300"}, {85, "メモ"}})},
+       5},
+      {"receipt",
+       60,
+       "J8440",
+       [] { return std::make_unique<transfer::CHanyoNyukin>(); },
+       {transfer_test::ReceiptLine(301, {{16, "前月分"}}),
+        transfer_test::ReceiptLine(301, {{20, "3"}, {19, "B-12"}, {21, "5000"}, {22, "20240715"}}),
+        transfer_test::ReceiptLine(302, {{21, "-300"}, {59, "メモ"}})},
+       3},
+      {"payment",
+       20,
+       "P8440",
+       [] { return std::make_unique<transfer::CHanyoSiharai>(); },
+       {transfer_test::PaymentLine(401, {{17, "月末払い"}}),
+        transfer_test::PaymentLine(402, {{2, "1"}, {22, "700"}, {59, "メモ"}})},
+       2},
+      {"shipment",
+       30,
+       "P9460",
+       [] { return std::make_unique<transfer::CHanyoSyukka>(); },
+       {transfer_test::ShipmentLine(701, {{12, "佐藤"}}),
+        transfer_test::ShipmentLine(701, {{23, "棚板（白）"}, {30, "3"}, {33, "900"}}),
+        transfer_test::ShipmentLine(702, {{64, "メモ"}})},
+       3},
   };
   return kinds;
 }
@@ -133,7 +163,8 @@ class SlipExportTest : public nuvo_test::SiteFixture, public ::testing::WithPara
         "h.NDfhProgramClass, h.NDfhChar1, d.NDfEda, d.NDfMkbn, d.NDfNSmsmOldID, d.NDfMei, "
         "d.NDfNEmsSoOldID, d.NDfKu, d.NDfSuryo, d.NDfTani, d.NDfTanka, d.NDfKingaku, "
         "d.NDfTaxCode, d.NDfTaxRate, d.NDfKomi, d.NDfSotozei, d.NDfUchizei, d.NDfHasu, "
-        "d.NDfChar1 FROM NDfh h JOIN NDf d ON d.NDfNHedID = h.NDfhID "
+        "d.NDfChar1, d.NDfAccountOldID, d.NDfLink1OldID, d.NDfKo, d.NDfNJucdID "
+        "FROM NDfh h JOIN NDf d ON d.NDfNHedID = h.NDfhID "
         "WHERE h.NDfhDkbn = ? ORDER BY h.NDfhDenno, d.NDfEda");
     query.Bind(1, com::Variant(slipKind));
     while (query.Step()) {
@@ -164,7 +195,7 @@ TEST_P(SlipExportTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameSl
   const Kind& kind = Kinds()[c.kind];
   ImportSource(kind);
   const std::vector<std::string> stored = StoredSlips(kind.slipKind);
-  ASSERT_EQ(stored.size(), 5u);  // three lines and a tax line on each slip
+  ASSERT_EQ(stored.size(), kind.storedRows);
   const std::string file = home_.file("export.txt");
   ASSERT_TRUE(Export(kind, file, c.form, c.charCode));
   for (const auto& box : answers.boxes)
@@ -188,11 +219,17 @@ TEST_P(SlipExportTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameSl
   second.reset();
 }
 
-// Each separator form once, each character code at least once.
-INSTANTIATE_TEST_SUITE_P(KindsAndForms, SlipExportTest,
-                         ::testing::Values(Case{0, 0, 3}, Case{0, 1, 1}, Case{0, 2, 2},
-                                           Case{0, 3, 3}, Case{1, 0, 3}, Case{1, 1, 1},
-                                           Case{1, 2, 2}, Case{1, 3, 3}),
+// Each kind in each separator form, each character code at least once a kind.
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (int32_t kind = 0; kind < static_cast<int32_t>(Kinds().size()); ++kind) {
+    for (const auto& [form, charCode] : {std::pair{0, 3}, {1, 1}, {2, 2}, {3, 3}})
+      cases.push_back({kind, form, charCode});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndForms, SlipExportTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) {
                            return std::string(Kinds()[info.param.kind].name) + "_" +
                                   kForms[info.param.form] + "_" +
