@@ -304,68 +304,53 @@ std::vector<std::string> DepositLine(const database::Statement& row, MasterCodes
   return l.Take();
 }
 
-std::vector<ExportImageProducer::Slip> ReadSlips(
-    int16_t kind, const ExportImageProducer::Conditions& c, const exportslips::SlipShape& shape,
-    const std::function<std::vector<std::string>(const database::Statement&, MasterCodes&)>&
-        lineOf) {
+using LineOf = std::function<std::vector<std::string>(const database::Statement&, MasterCodes&)>;
+
+// The slips of the kind; `productItem` 0 for a record without products.
+std::vector<ExportImageProducer::Slip> ReadSlips(int16_t kind,
+                                                 const ExportImageProducer::Conditions& c,
+                                                 int32_t departmentItem, int32_t employeeItem,
+                                                 int32_t partnerItem, int32_t productItem,
+                                                 const LineOf& lineOf) {
   database::Session& session = *database::Database::ThreadSession();
   MasterCodes codes(session);
   database::Statement rows = session.Prepare(kSlipQuery);
   exportslips::BindConditions(rows, kind, c);
+  const exportslips::SlipShape shape{.departmentItem = departmentItem,
+                                     .employeeItem = employeeItem,
+                                     .partnerItem = partnerItem,
+                                     .productItem = productItem,
+                                     .idColumn = kId,
+                                     .numberColumn = kNumber,
+                                     .lineKindColumn = kLineKind};
   return exportslips::CollectSlips(
       rows, c, shape, [&](const database::Statement& row) { return lineOf(row, codes); });
-}
-
-}  // namespace
-
-std::vector<ExportImageProducer::Slip> ReadUriSlips(const ExportImageProducer::Conditions& c) {
-  return ReadSlips(kSales, c,
-                   {.departmentItem = uri::kDepartment,
-                    .employeeItem = uri::kEmployee,
-                    .partnerItem = uri::kCustomer,
-                    .productItem = uri::kProduct,
-                    .idColumn = kId,
-                    .numberColumn = kNumber,
-                    .lineKindColumn = kLineKind},
-                   UriLine);
-}
-
-std::vector<ExportImageProducer::Slip> ReadSiireSlips(const ExportImageProducer::Conditions& c) {
-  return ReadSlips(kPurchase, c,
-                   {.departmentItem = siire::kDepartment,
-                    .employeeItem = siire::kEmployee,
-                    .partnerItem = siire::kSupplier,
-                    .productItem = siire::kProduct,
-                    .idColumn = kId,
-                    .numberColumn = kNumber,
-                    .lineKindColumn = kLineKind},
-                   SiireLine);
-}
-
-std::vector<ExportImageProducer::Slip> ReadSyukkaSlips(const ExportImageProducer::Conditions& c) {
-  return ReadSlips(kShipment, c,
-                   {.departmentItem = syukka::kDepartment,
-                    .employeeItem = syukka::kEmployee,
-                    .partnerItem = syukka::kCustomer,
-                    .productItem = syukka::kProduct,
-                    .idColumn = kId,
-                    .numberColumn = kNumber,
-                    .lineKindColumn = kLineKind},
-                   SyukkaLine);
 }
 
 // Receipt and payment slips have no products and no tax lines.
 std::vector<ExportImageProducer::Slip> ReadDepositSlips(const DepositSide& side,
                                                         const ExportImageProducer::Conditions& c) {
-  return ReadSlips(side.slipKind, c,
-                   {.departmentItem = side.department,
-                    .employeeItem = side.employee,
-                    .partnerItem = side.partner,
-                    .idColumn = kId,
-                    .numberColumn = kNumber},
+  return ReadSlips(side.slipKind, c, side.department, side.employee, side.partner, 0,
                    [&side](const database::Statement& row, MasterCodes& codes) {
                      return DepositLine(row, codes, side);
                    });
+}
+
+}  // namespace
+
+std::vector<ExportImageProducer::Slip> ReadUriSlips(const ExportImageProducer::Conditions& c) {
+  return ReadSlips(kSales, c, uri::kDepartment, uri::kEmployee, uri::kCustomer, uri::kProduct,
+                   UriLine);
+}
+
+std::vector<ExportImageProducer::Slip> ReadSiireSlips(const ExportImageProducer::Conditions& c) {
+  return ReadSlips(kPurchase, c, siire::kDepartment, siire::kEmployee, siire::kSupplier,
+                   siire::kProduct, SiireLine);
+}
+
+std::vector<ExportImageProducer::Slip> ReadSyukkaSlips(const ExportImageProducer::Conditions& c) {
+  return ReadSlips(kShipment, c, syukka::kDepartment, syukka::kEmployee, syukka::kCustomer,
+                   syukka::kProduct, SyukkaLine);
 }
 
 std::vector<ExportImageProducer::Slip> ReadNyukinSlips(const ExportImageProducer::Conditions& c) {

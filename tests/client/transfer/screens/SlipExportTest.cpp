@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ExportFixture.h"
 #include "ImportRun.h"
 #include "SlipLines.h"
 #include "client/transfer/HanyoNyukin.h"
@@ -95,31 +96,9 @@ struct Case {
   int32_t charCode;  // s_hanyooutputtype: 1 UTF-8, 2 UTF-16LE, 3 CP932
 };
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class SlipExportTest : public nuvo_test::SiteFixture, public ::testing::WithParamInterface<Case> {
+class SlipExportTest : public transfer_test::ExportFixture,
+                       public ::testing::WithParamInterface<Case> {
  protected:
-  SlipExportTest()
-      : SiteFixture(nuvo_test::Site{
-            .sampleCompany = true,
-            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
-                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-                        NUVO_NMON_MODULE_PATH, NUVO_HANYOEXPORT_MODULE_PATH},
-            .caller = "admin",
-            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-  }
-  void TearDown() override {
-    scope_.reset();
-    SiteFixture::TearDown();
-  }
-
   void Import(const Kind& kind, const std::string& file, int32_t form, int32_t charCode) {
     std::unique_ptr<transfer::CHanyoBase> slipType = kind.make();
     EXPECT_EQ(transfer_test::ImportFile(*slipType, file, form, charCode), 0);
@@ -132,24 +111,6 @@ class SlipExportTest : public nuvo_test::SiteFixture, public ::testing::WithPara
       out << com::text::ToCp932(line) << "\r\n";
     out.close();
     Import(kind, file, transfer::kFormComma, 3);
-  }
-
-  // The export of every slip of the kind of 2024 into `file`; false when it wrote none.
-  bool Export(const Kind& kind, const std::string& file, int32_t form, int32_t charCode) {
-    win::WritePrivateProfileString("HANYO", "CharCode", std::to_string(charCode), "NUVO.CFG");
-    transfer::CHanyoOut out(kind.programId);
-    transfer::HanyoSettings settings = transfer::DefaultSettings();
-    settings.exportSlipKind = kind.slipKind;
-    settings.exportFile = file;
-    settings.separatorForm = form;
-    settings.dateFrom = 20240101;
-    settings.dateTo = 20241231;
-    settings.slipFrom = 1;
-    settings.slipTo = 99'999'999;
-    out.TakeScreenSettings(settings);
-    out.RunExport();
-    EXPECT_FALSE(out.HoldsOutputObject());
-    return std::filesystem::exists(file);
   }
 
   // The stored slips of the kind as text, one row a line (tax lines included), without ids and
@@ -175,14 +136,6 @@ class SlipExportTest : public nuvo_test::SiteFixture, public ::testing::WithPara
     }
     return rows;
   }
-
-  void ExpectBooksAddUp() {
-    for (const host::BookDifference& difference : host::CheckBooks(session()))
-      ADD_FAILURE() << host::Describe(difference);
-  }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
 };
 
 std::string GoldenFile(const Case& c) {
@@ -197,26 +150,18 @@ TEST_P(SlipExportTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameSl
   const std::vector<std::string> stored = StoredSlips(kind.slipKind);
   ASSERT_EQ(stored.size(), kind.storedRows);
   const std::string file = home_.file("export.txt");
-  ASSERT_TRUE(Export(kind, file, c.form, c.charCode));
+  ASSERT_TRUE(Export(kind.slipKind, kind.programId, file, c.form, c.charCode));
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
-  const std::string bytes = ReadBytes(file);
-  if (std::getenv("NUVO_UPDATE_GOLDEN") != nullptr)
-    std::ofstream(GoldenFile(c), std::ios::binary) << bytes;
-  EXPECT_EQ(bytes, ReadBytes(GoldenFile(c))) << GoldenFile(c);
+  ExpectGolden(file, GoldenFile(c));
   ExpectBooksAddUp();
 
   // A new site, its masters and no slips: the file gives the same slips.
-  database::Database::CloseThreadSession();
-  std::optional<nuvo_test::TempHome> second;
-  second.emplace();
-  SiteFixture::SetUp();
-  ASSERT_EQ(Count("NDfh"), 0);
-  Import(kind, file, c.form, c.charCode);
-  EXPECT_EQ(StoredSlips(kind.slipKind), stored);
-  ExpectBooksAddUp();
-  SiteFixture::TearDown();
-  second.reset();
+  InNewSite([&] {
+    ASSERT_EQ(Count("NDfh"), 0);
+    Import(kind, file, c.form, c.charCode);
+    EXPECT_EQ(StoredSlips(kind.slipKind), stored);
+  });
 }
 
 // Each kind in each separator form, each character code at least once a kind.
