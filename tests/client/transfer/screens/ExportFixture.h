@@ -47,10 +47,10 @@ class ExportFixture : public nuvo_test::SiteFixture {
     SiteFixture::TearDown();
   }
 
-  // The export of every slip of the kind of 2024 from the entry screen `programId` into `file`;
-  // false when it wrote none.
+  // The export of every slip of the kind of 2024 from the entry screen `programId` into `file`,
+  // `narrow` setting further conditions; false when it wrote none.
   bool Export(int16_t slipKind, const std::string& programId, const std::string& file, int32_t form,
-              int32_t charCode) {
+              int32_t charCode, const std::function<void(transfer::HanyoSettings&)>& narrow = {}) {
     win::WritePrivateProfileString("HANYO", "CharCode", std::to_string(charCode), "NUVO.CFG");
     transfer::CHanyoOut out(programId);
     transfer::HanyoSettings settings = transfer::DefaultSettings();
@@ -61,6 +61,8 @@ class ExportFixture : public nuvo_test::SiteFixture {
     settings.dateTo = 20241231;
     settings.slipFrom = 1;
     settings.slipTo = 99'999'999;
+    if (narrow)
+      narrow(settings);
     out.TakeScreenSettings(settings);
     out.RunExport();
     EXPECT_FALSE(out.HoldsOutputObject());

@@ -3,6 +3,7 @@
 // version of their import, and each file imported into a new site gives the same slips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,7 @@ struct Kind {
   MakeType make;
   std::vector<std::string> source;  // comma-separated CP932 lines (UTF-8 here)
   size_t storedRows;                // lines and tax lines of the stored slips
+  int32_t numberItem;               // the record's slip number item
 };
 
 const std::vector<Kind>& Kinds() {
@@ -50,7 +52,8 @@ const std::vector<Kind>& Kinds() {
        [] { return std::make_unique<transfer::CHanyoUri>(); },
        {transfer_test::SalesLine(501, {{17, "佐藤"}, {25, "至急・午前着"}}),
         transfer_test::SalesLine(501, {{40, "ポケットティッシュ"}, {48, "3"}, {52, "1200"}}),
-        transfer_test::SalesLine(502, {{48, "-1"}, {52, "-400"}, {100, "メモ"}})},
+        transfer_test::SalesLine(502, {{6, "C003"}, {48, "-1"}, {52, "-400"}, {100, "メモ"}})},
+       5,
        5},
       {"purchase",
        10,
@@ -59,7 +62,8 @@ const std::vector<Kind>& Kinds() {
        {transfer_test::PurchaseLine(601, {{16, "鈴木"}, {21, "月末締め"}}),
         transfer_test::PurchaseLine(601, {{32, "箱入りティッシュ"}, {40, "3"}, {43, "900"}}),
         transfer_test::PurchaseLine(602, {{40, "-1"}, {43, "-300"}, {85, "メモ"}})},
-       5},
+       5,
+       6},
       {"receipt",
        60,
        "J8440",
@@ -67,6 +71,7 @@ const std::vector<Kind>& Kinds() {
        {transfer_test::ReceiptLine(301, {{16, "前月分"}}),
         transfer_test::ReceiptLine(301, {{20, "3"}, {19, "B-12"}, {21, "5000"}, {22, "20240715"}}),
         transfer_test::ReceiptLine(302, {{21, "-300"}, {59, "メモ"}})},
+       3,
        3},
       {"payment",
        20,
@@ -74,7 +79,8 @@ const std::vector<Kind>& Kinds() {
        [] { return std::make_unique<transfer::CHanyoSiharai>(); },
        {transfer_test::PaymentLine(401, {{17, "月末払い"}}),
         transfer_test::PaymentLine(402, {{2, "1"}, {22, "700"}, {59, "メモ"}})},
-       2},
+       2,
+       4},
       {"shipment",
        30,
        "P9460",
@@ -82,6 +88,7 @@ const std::vector<Kind>& Kinds() {
        {transfer_test::ShipmentLine(701, {{12, "佐藤"}}),
         transfer_test::ShipmentLine(701, {{23, "棚板（白）"}, {30, "3"}, {33, "900"}}),
         transfer_test::ShipmentLine(702, {{64, "メモ"}})},
+       3,
        3},
   };
   return kinds;
@@ -180,5 +187,79 @@ INSTANTIATE_TEST_SUITE_P(KindsAndForms, SlipExportTest, ::testing::ValuesIn(Case
                                   kForms[info.param.form] + "_" +
                                   std::to_string(info.param.charCode);
                          });
+
+using SlipExportRangeTest = SlipExportTest;
+
+// The code ranges are compared with each slip's header codes and, where the record has products,
+// with its lines' products; a receipt slip has none, so a product range leaves it in.
+TEST_F(SlipExportRangeTest, TheConditionsTakeWholeSlipsByTheirCodes) {
+  struct Row {
+    const char* name;
+    int32_t kind;  // index into Kinds()
+    std::function<void(transfer::HanyoSettings&)> narrow;
+    std::vector<std::string> numbers;  // the slip number of each exported line
+  };
+  const std::vector<Row> rows = {
+      {"sales of one slip number", 0, [](auto& s) { s.slipFrom = s.slipTo = 502; }, {"502"}},
+      {"sales of one customer",
+       0,
+       [](auto& s) { s.partnerFrom = s.partnerTo = "C002"; },
+       {"501", "501"}},
+      {"sales from a later customer", 0, [](auto& s) { s.partnerFrom = "C003"; }, {"502"}},
+      {"sales of the product", 0, [](auto& s) { s.productFrom = "P004"; }, {"501", "501", "502"}},
+      {"purchases of the employee",
+       1,
+       [](auto& s) { s.employeeTo = "0003"; },
+       {"601", "601", "602"}},
+      {"purchases of a supplier range",
+       1,
+       [](auto& s) {
+         s.partnerFrom = "S001";
+         s.partnerTo = "S001";
+       },
+       {"601", "601", "602"}},
+      {"receipts under a product range",
+       2,
+       [](auto& s) { s.productFrom = s.productTo = "P999"; },
+       {"301", "301", "302"}},
+      {"receipts of the department",
+       2,
+       [](auto& s) { s.departmentFrom = s.departmentTo = "201"; },
+       {"301", "301", "302"}},
+      {"shipments of a later product",
+       4,
+       [](auto& s) {
+         s.productFrom = "P008";
+         s.slipFrom = 702;
+       },
+       {"702"}},
+  };
+  for (int32_t kind : {0, 1, 2, 4})
+    ImportSource(Kinds()[kind]);
+  int32_t run = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Kind& kind = Kinds()[row.kind];
+    const std::string file = home_.file("range" + std::to_string(++run) + ".txt");
+    ASSERT_TRUE(Export(kind.slipKind, kind.programId, file, transfer::kFormComma, 1, row.narrow));
+    std::vector<std::string> numbers;
+    std::string text = transfer_test::ReadBytes(file).substr(3);  // past the byte-order mark
+    for (size_t start = 0; start < text.size();) {
+      const size_t end = text.find("\r\n", start);
+      std::vector<std::string> fields;
+      for (size_t at = start;;) {
+        const size_t comma = text.find(',', at);
+        fields.push_back(text.substr(at, std::min(comma, end) - at));
+        if (comma >= end)
+          break;
+        at = comma + 1;
+      }
+      numbers.push_back(fields[static_cast<size_t>(kind.numberItem) - 1]);
+      start = end + 2;
+    }
+    EXPECT_EQ(numbers, row.numbers);
+  }
+  EXPECT_TRUE(answers.boxes.empty());
+}
 
 }  // namespace
