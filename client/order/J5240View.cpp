@@ -1,25 +1,319 @@
 #include "client/order/J5240View.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "client/common/ControlMessages.h"
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/order/CodeSettings.h"
+#include "client/order/CommandStates.h"
+#include "client/order/DisplayStates.h"
+#include "client/order/FormLayout.h"
+#include "client/order/GridTables.h"
+#include "client/order/HeaderWalk.h"
+#include "client/order/HostLink.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/PrintHooks.h"
+#include "client/slipkit/FrameSize.h"
+#include "platform/com/Text.h"
+#include "platform/tools/Dates.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dc.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/UserProfile.h"
+#include "platform/ui/controls/ButtonControl.h"
+#include "platform/ui/controls/DateControl.h"
+#include "platform/ui/controls/EditControl.h"
+#include "platform/ui/controls/GridControl.h"
+#include "platform/ui/controls/MakerControls.h"
+#include "platform/win/Profile.h"
 
 namespace j5240 {
 namespace {
 
-constexpr ui::UINT kTitleId = 19002;
+constexpr ui::UINT kMsgRecheckItem = 1174;
+constexpr ui::UINT kMsgFieldMenu = 2030;
+constexpr ui::UINT kCmdSelectAll = 32773, kCmdInputConfig = 32777, kCmdSticky = 32783,
+                   kCmdHelp = 32793, kCmdClose = 57602;
+constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 
 }  // namespace
 
-CJ5240View::CJ5240View() : ui::CFormView(kFormId) {}
+CJ5240View::CJ5240View() : ui::CFormView(kFormId) {
+  RegisterCommands();
+  RegisterMessages();
+  RegisterEvents();
+}
+
+CJ5240View::~CJ5240View() = default;
 
 CJ5240Doc* CJ5240View::GetDocument() const {
   return dynamic_cast<CJ5240Doc*>(ui::CFormView::GetDocument());
 }
 
+nuvclient::CNuvTbl2* CJ5240View::detailGrid() const {
+  const auto it = controls_.find(ctl::kDetailGrid);
+  return it == controls_.end() ? nullptr : static_cast<nuvclient::CNuvTbl2*>(it->second.get());
+}
+
 void CJ5240View::OnCreateControls() {
-  title_.Create("", ui::SS_LEFT, {}, this, kTitleId);
-  LayoutRows({{&title_}});
+  FormControls::Create(*this, controls_);
+}
+
+void CJ5240View::BindCommand(ui::UINT id, std::function<void()> handler) {
+  bound_.insert(id);
+  OnCommand(id, std::move(handler));
+}
+
+void CJ5240View::UpdateCommand(ui::CCmdUI& ui) {
+  CJ5240Doc* doc = GetDocument();
+  if (doc == nullptr || !bound_.contains(ui.m_nID)) {
+    ui.Enable(false);
+    return;
+  }
+  const OrderSlipHeader& header = doc->working().header;
+  CommandStates::Slip slip;
+  slip.editState = doc->editState();
+  slip.partnerId = header.NJuchLink1OldID;
+  slip.conditionClass = header.NJuchConditionClass;
+  slip.orderType = header.NJuchKamoku;
+  slip.purchaseOrder = doc->IsOrderReceivedMode() == 0;
+  if (nuvclient::CNuvTbl2* grid = detailGrid()) {
+    int32_t row = -1, area = -1;
+    grid->GetCurCell(&row, &area);
+    if (row >= 0 && row < GridTables::kRows) {
+      slip.hasRow = true;
+      slip.lineUsed = doc->slip().usedFlag(row) != 0;
+      slip.lineKind = doc->working().lines[static_cast<size_t>(row)].NJucdMkbn;
+    }
+    int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
+    if (grid->GetSelectRange(&c1, &c2, &r1, &r2))
+      slip.singleRowSelected = r1 == r2;
+  }
+  if (const std::optional<bool> enabled = CommandStates::Enabled(ui.m_nID, state_, slip))
+    ui.Enable(*enabled);
+}
+
+void CJ5240View::RegisterCommands() {
+  for (const ui::UINT id : CommandStates::Commands())
+    OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) { UpdateCommand(ui); });
+  // Bound by the parts of later steps: until then disabled.
+  for (const ui::UINT id : {32778u, 32787u, 32798u})
+    OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) {
+      if (!bound_.contains(ui.m_nID))
+        ui.Enable(false);
+    });
+  BindCommand(kCmdSelectAll, [this] {
+    if (nuvclient::CNuvTbl2* grid = detailGrid())
+      grid->SelectRange(-1, -1, -1, -1);
+  });
+  BindCommand(kCmdSticky, [this] { state_.stickyMode = !state_.stickyMode; });
+  BindCommand(kCmdInputConfig, [this] {
+    if (CJ5240Doc* doc = GetDocument(); doc != nullptr && doc->OpenInputConfig() == 1)
+      LoadInputConfig();
+  });
+  OnCommand(kCmdHelp, [this] {
+    ui::UserProfile::OpenHelp(GetSafeHwnd(), state_.orderReceived ? 13210001 : 14210001);
+  });
+  OnCommand(kCmdClose, [this] {
+    if (host_)
+      host_->AskToClose();
+  });
+}
+
+void CJ5240View::RegisterMessages() {
+  OnMessage(kMsgStartInput, &CJ5240View::OnStartInput);
+  OnMessage(ui::kMsgPreferredSize, [this](ui::WPARAM, ui::LPARAM l) {
+    if (auto* info = reinterpret_cast<ui::MinMaxInfo*>(l); info != nullptr && layout_)
+      layout_->PreferredSize(*info);
+    return ui::LRESULT{0};
+  });
+  OnMessage(ui::kMsgHostNotice, [](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{0}; });
+  OnMessage(ui::kMsgHostValue, [this](ui::WPARAM w, ui::LPARAM) {
+    state_.hostTag = static_cast<int32_t>(w);
+    return ui::LRESULT{0};
+  });
+  OnMessage(kMsgRegistrationDone, [this](ui::WPARAM w, ui::LPARAM) {
+    if (host_)
+      host_->ReportSlip(static_cast<int32_t>(w));
+    return ui::LRESULT{0};
+  });
+  OnMessage(kMsgSlipNumber, [this](ui::WPARAM w, ui::LPARAM) {
+    if (display_)
+      display_->ShowPreviousSlipNumber(static_cast<int32_t>(w));
+    return ui::LRESULT{0};
+  });
+  for (const ui::UINT message : {ui::UINT{ui::WM_CONTEXTMENU}, kMsgFieldMenu})
+    OnMessage(message, [this](ui::WPARAM, ui::LPARAM) {
+      return host_ ? host_->ShowContextMenu() : ui::LRESULT{0};
+    });
+  OnMessage(ui::NUVM_KEYNAVIGATE, [this](ui::WPARAM w, ui::LPARAM l) {
+    if (!walk_)
+      return ui::LRESULT{0};
+    const auto bits = static_cast<uintptr_t>(l);
+    return ui::LRESULT{
+        walk_->OnControlKey(ui::HwndFromParam(w), ui::HIWORD(bits), ui::LOWORD(bits) != 0)};
+  });
+  OnMessage(kMsgRecheckItem, [this](ui::WPARAM, ui::LPARAM) {
+    if (walk_)
+      walk_->OnRecheckItem();
+    return ui::LRESULT{0};
+  });
+  OnMessage(nuvclient::NUVM_FIELDCLICK, [this](ui::WPARAM w, ui::LPARAM) {
+    ui::CWnd* field = ui::CWnd::FromHandle(ui::HwndFromParam(w));
+    if (walk_ && field != nullptr)
+      walk_->OnFieldClick(field->GetDlgCtrlID());
+    return ui::LRESULT{0};
+  });
+}
+
+void CJ5240View::RegisterEvents() {
+  OnEventDo<ui::DateEvents::FocusGained>(ctl::kSlipDate, [this] {
+    if (walk_)
+      walk_->OnSlipDateFocus();
+  });
+  OnEventDo<ui::DateEvents::FocusGained>(ctl::kDueDate, [this] {
+    if (walk_)
+      walk_->OnDueDateFocus();
+  });
+  OnEventDo<ui::EditEvents::FocusGained>(ctl::kSlipTax, [this] {
+    if (walk_)
+      walk_->OnSlipTaxFocus();
+  });
+  OnControl(ui::CBN_SETFOCUS, ctl::kTaxRate, [this] {
+    if (walk_)
+      walk_->OnTaxRateFocus();
+  });
+  OnControl(ui::BN_CLICKED, ctl::kDueCheck, [this] {
+    if (walk_)
+      walk_->OnDueCheckClicked();
+  });
+  // Every row the grid draws shows its line number, from the form's first frame on.
+  OnEvent<ui::GridEvents::GetData>(ctl::kDetailGrid, [this](int32_t area, int32_t row) {
+    if (nuvclient::CNuvTbl2* grid = detailGrid(); grid != nullptr && row >= 0)
+      grid->SetCellValue(area, "GYONO", row, com::Variant(std::to_string(row + 1)));
+    return true;
+  });
+  OnEvent<ui::GridEvents::CellEntered>(ctl::kDetailGrid,
+                                       [this](int32_t, const std::string& key, int32_t row) {
+                                         OnDetailCellFocus(key, row);
+                                         return true;
+                                       });
+  OnEvent<ui::GridEvents::Mouse>(
+      ctl::kDetailGrid, [this](int32_t button, int32_t, int32_t, const std::string&, int32_t) {
+        if (button == ui::MK_RBUTTON && host_)
+          host_->ShowContextMenu();
+        return true;
+      });
+}
+
+// A detail cell took the input: its column is the item entered, with the column's hint.
+void CJ5240View::OnDetailCellFocus(const std::string& key, int32_t row) {
+  const int32_t item = GridTables::ItemOfColumn(key);
+  if (item == 0)
+    return;
+  if (state_.inputItem < kItemGrid && walk_)
+    walk_->CommitHeaderItem();
+  state_.inputItem = item;
+  CJ5240Doc* doc = GetDocument();
+  int32_t hint = GridTables::HintOfColumn(key, state_.orderReceived);
+  std::string text = nuvclient::CUtility::LoadHintText(hint);
+  if (key == "SURYO" && state_.orderReceived && doc != nullptr && row >= 0 &&
+      row < GridTables::kRows && doc->working().lines[static_cast<size_t>(row)].NJucdMkbn == 3)
+    text = "値引率を整数3小数1で入力します。直接値引額を入力するなら入力不要です。";
+  if (hint != 0 || !text.empty())
+    if (ui::CFrameWnd* frame = GetTopLevelFrame())
+      frame->SetPaneText(0, text);
+  state_.prevInputItem = item;
+}
+
+void CJ5240View::MeasureFont() {
+  ui::CClientDC dc(this);
+  const ui::CFont old = dc.SelectObject(font_);
+  const ui::CSize cell = dc.GetTextExtent("Ｗ");
+  dc.SelectObject(old);
+  state_.cw = cell.cx;
+  state_.ch = cell.cy;
+  state_.mx = state_.cw + state_.cw / 2;
+  state_.my = state_.ch + state_.ch / 2;
+}
+
+int32_t CJ5240View::SlipDate() const {
+  CJ5240Doc* doc = GetDocument();
+  return doc != nullptr ? doc->working().header.NJuchYmd1 : 0;
+}
+
+void CJ5240View::ChooseGridTable(bool specRow, bool extended) {
+  CJ5240Doc* doc = GetDocument();
+  if (doc == nullptr || !tables_)
+    return;
+  const ProjectClass& project = doc->lookups().projectClasses()[0];
+  const bool projectInUse = project.inUse != 0;
+  state_.gridRows = GridTables::RowsSetting(projectInUse, specRow);
+  state_.gridExtended = extended;
+  tables_->Choose(state_.gridRows, projectInUse, !state_.orderReceived, extended,
+                  project.shortName.Utf8());
+  if (extended) {
+    static constexpr const char* kHeads[] = {"H_SITEM1", "H_SITEM2", "H_SITEM3",
+                                             "H_UITEM1", "H_UITEM2", "H_UITEM3"};
+    const auto& names = doc->lookups().itemNames();
+    for (size_t i = 0; i < names.size(); ++i)
+      if (!names[i].empty())
+        detailGrid()->SetCellAttr(1, kHeads[i], 19, -1,
+                                  com::Variant(com::text::FromUtf16(names[i])));
+  }
+  for (auto& [id, control] : controls_)
+    control->SetFont(font_, false);
+  ui::CRect client;
+  GetClientRect(&client);
+  layout_->PlaceBottom(client.Height());
+  if (codes_)
+    codes_->Load(SlipDate());
+}
+
+void CJ5240View::LoadGrids() {
+  const bool order = state_.orderReceived;
+  static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kPartnerGrid).get())
+      ->LoadTable(&Resources(), order ? "IDR_TBL_AITE" : "IDR_TBL_AITE_S");
+  static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kDirectGrid).get())
+      ->LoadTable(&Resources(), "IDR_TBL_CHOK");
+  ChooseGridTable(false, false);
+}
+
+// The rates of the tax-rate table, "  10%" and the reduced "   8%※", the last one chosen.
+void CJ5240View::FillTaxRateBox() {
+  CJ5240Doc* doc = GetDocument();
+  auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(ctl::kTaxRate));
+  if (doc == nullptr || box == nullptr)
+    return;
+  box->ResetContent();
+  doc->LoadTaxRates();
+  const TaxTables& tax = doc->tax();
+  int added = 0;
+  for (int k = 1; k <= tax.count(); ++k) {
+    const TaxCodeEntry& entry = tax.entry(k);
+    if (entry.rate <= com::Currency())
+      break;
+    const auto percent = static_cast<int>((entry.rate * com::Currency::Int(100)).ToInt64());
+    char text[32];
+    std::snprintf(text, sizeof text, percent > 9 ? "  %d%%%s" : "   %d%%%s", percent,
+                  entry.reduced != 0 ? "※" : "");
+    box->AddString(text);
+    ++added;
+  }
+  if (added > 0)
+    box->SetCurSel(added - 1);
+}
+
+void CJ5240View::LoadInputConfig() {
+  state_.syncRegistration =
+      win::GetPrivateProfileInt("NInpConfig", "NSync_inp", 0, "NUVO.CFG") != 0;
 }
 
 void CJ5240View::OnInitialUpdate() {
@@ -28,12 +322,94 @@ void CJ5240View::OnInitialUpdate() {
   if (doc == nullptr)
     return;
   doc->SetView(this);
-  title_.SetWindowText(doc->caption());
-  // What the form's later layout shows: each lookup shows its own failure.
+  state_.orderReceived = doc->IsOrderReceivedMode() == 1;
+  font_ = ui::CFont(ui::UserProfile::ScreenFont());
+  SetFont(font_, false);
+  for (auto& [id, control] : controls_)
+    control->SetFont(font_, false);
+  MeasureFont();
+  layout_ = std::make_unique<FormLayout>(*this, state_);
+  tables_ = std::make_unique<GridTables>(*detailGrid(), Resources());
+  display_ = std::make_unique<DisplayStates>(*this, state_, *doc);
+  walk_ = std::make_unique<HeaderWalk>(*this, state_, *doc);
+  host_ = std::make_unique<HostLink>(*this, state_, doc->screenId());
+  codes_ = std::make_unique<CodeSettings>(state_, *doc, *detailGrid());
+  print_ = std::make_unique<PrintHooks>(*doc);
+  if (ui::CFrameWnd* frame = GetTopLevelFrame())
+    frame->CreateStatusBar({"", std::string(33, ' ')});
+  // What the form's layout shows: each lookup shows its own failure.
   doc->lookups().LoadProjectClasses();
   doc->lookups().LoadUserAuthority();
+  state_.approveRight = doc->lookups().QueryApprovalRight(ui::UserProfile::LoginUserId(), {});
+  FillTaxRateBox();
+  const auto& projects = doc->lookups().projectClasses();
+  const FormLayout::Projects inUse{projects[1].inUse != 0, projects[2].inUse != 0,
+                                   projects[1].shortName.Utf8(), projects[2].shortName.Utf8()};
+  layout_->LayoutForm(inUse);
+  slipkit::SizeFrameToForm(*this, 76 * state_.cw, 45 * state_.ch);
+  display_->HideOverlayEdits();
+  display_->SetupDateControls();
+  // A new slip starts today, never before the company's first day.
+  display_->SetDefaultDates(std::max(nuvtools::Today(), doc->companyDates().startDate));
+  display_->ApplyCaptionColours();
+  display_->SetupTopButtons();
+  display_->SetSearchMode(false);
+  display_->ShowNumberingMode(state_.numbering);
   doc->lookups().LoadSalesExpansionItems();
-  approvalRight_ = doc->lookups().QueryApprovalRight(ui::UserProfile::LoginUserId(), {});
+  LoadGrids();
+  LoadInputConfig();
+  display_->ClearHeaderControls();
+  // The new slip with its start date is the slip as it opens: nothing typed yet.
+  doc->slip().SaveSlip();
+  state_.inputItem = 0;
+  state_.prevInputItem = 0;
+  if (ui::CWnd* box = GetDlgItem(ctl::kTaxRate))
+    box->EnableWindow(false);
+  SetDlgItemText(ctl::kSlipTax, "");
+  if (ui::CWnd* tax = GetDlgItem(ctl::kSlipTax))
+    tax->EnableWindow(false);
+  PostMessage(kMsgStartInput);
+}
+
+ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
+  CJ5240Doc* doc = GetDocument();
+  if (doc == nullptr || !walk_)
+    return 0;
+  state_.inputItem = kItemSlipDate;
+  const bool editable = doc->editState() < 2 && doc->slip().IsApprovedSlip() == 0;
+  if (!state_.stops.slipDate || (state_.slipHandedOver && !editable))
+    walk_->MoveHeaderItem(1);
+  else
+    walk_->FocusSlipDate();
+  // A company without the partner, product or staff code settings cannot take a slip.
+  if (!codes_->Complete()) {
+    doc->ShowMessage(1514, kInformation);
+    host_->AskToClose();
+  }
+  return 0;
+}
+
+void CJ5240View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {
+  ui::CFormView::OnSize(type, cx, cy);
+  if (layout_)
+    layout_->PlaceBottom(cy);
+}
+
+bool CJ5240View::OnPreparePrinting(ui::CPrintInfo* info) {
+  if (!print_ || !print_->available() || info == nullptr)
+    return false;
+  print_->PreparePrintSettings(*info);
+  return DoPreparePrinting(info);
+}
+
+void CJ5240View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
+  if (print_ && dc != nullptr && info != nullptr)
+    print_->OnPrint(*dc, *info);
+}
+
+void CJ5240View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
+  if (print_ && print_->available())
+    print_->OnEndPrinting();
 }
 
 }  // namespace j5240
