@@ -4,6 +4,8 @@
 #include "client/order/FormControls.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/ApprovalStamp.h"
+#include "platform/ui/Dc.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Wnd.h"
 
@@ -17,6 +19,26 @@ void FormLayout::Place(int32_t id, int32_t x, int32_t y, int32_t width, int32_t 
 void FormLayout::Show(int32_t id, bool on) {
   if (ui::CWnd* control = form_.GetDlgItem(id))
     control->ShowWindow(on ? ui::SW_SHOW : ui::SW_HIDE);
+}
+
+// A project class's caption longer than its box gets a smaller face rather than being cut.
+void FormLayout::FitCaption(int32_t id, int32_t width) {
+  ui::CWnd* caption = form_.GetDlgItem(id);
+  if (caption == nullptr)
+    return;
+  const ui::CFont font = form_.GetFont();
+  ui::CClientDC dc(&form_);
+  const ui::CFont old = dc.SelectObject(font);
+  const ui::CSize extent = dc.GetTextExtent(caption->GetWindowText());
+  dc.SelectObject(old);
+  const int32_t room = width - 4;
+  if (extent.cx <= room || room <= 0) {
+    caption->SetFont(font);
+    return;
+  }
+  ui::LOGFONT face = font.logFont();
+  face.lfHeight = face.lfHeight * room / extent.cx;
+  caption->SetFont(ui::CFont(face));
 }
 
 void FormLayout::Hide(int32_t id) {
@@ -66,19 +88,24 @@ void FormLayout::LayoutForm(const Projects& projects) {
     Place(id, -100, -100, 1, 1);
   int p = 0;
   if (projects.project2) {
-    form_.SetDlgItemText(19021, projects.caption2);
+    if (!projects.caption2.empty())
+      form_.SetDlgItemText(19021, projects.caption2);
     trio(19021, ctl::kProject2Ref, ctl::kProject2Name, 2);
     p = 1;
     if (projects.project3) {
-      form_.SetDlgItemText(19065, projects.caption3);
+      if (!projects.caption3.empty())
+        form_.SetDlgItemText(19065, projects.caption3);
       trio(19065, ctl::kProject3Ref, ctl::kProject3Name, 3);
       p = 2;
     }
   } else if (projects.project3) {
-    form_.SetDlgItemText(19065, projects.caption3);
+    if (!projects.caption3.empty())
+      form_.SetDlgItemText(19065, projects.caption3);
     trio(19065, ctl::kProject3Ref, ctl::kProject3Name, 2);
     p = 1;
   }
+  FitCaption(19021, 5 * w);
+  FitCaption(19065, 5 * w);
   Place(19024, A, m(p + 2), 5 * w, fh);
   Place(ctl::kMemoRef, A + 35 * w, m(p + 2), 16, fh);
   Place(19010, x0, b0, 7 * w + 2 * w / 3, fh);

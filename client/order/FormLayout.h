@@ -41,6 +41,7 @@ class FormLayout {
   void Place(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height);
   void Hide(int32_t id);
   void Show(int32_t id, bool on);
+  void FitCaption(int32_t id, int32_t width);
 
   ui::CWnd& form_;
   ViewState& s_;

@@ -268,8 +268,7 @@ void CJ5240View::ChooseGridTable(bool specRow, bool extended) {
         detailGrid()->SetCellAttr(1, kHeads[i], 19, -1,
                                   com::Variant(com::text::FromUtf16(names[i])));
   }
-  for (auto& [id, control] : controls_)
-    control->SetFont(font_, false);
+  detailGrid()->SetFont(font_, false);
   ui::CRect client;
   GetClientRect(&client);
   layout_->PlaceBottom(client.Height());

@@ -60,10 +60,10 @@ def layout(rows, project, purchase, extended):
     H.append(head("H_GYONO", "No", "0", "0", "C", lines(total)))
     H.append("HEAD_COL\tCOL1\t0\t0\t22W")
     H.append(head("H_SHUKKA", "出", "0", "0", "3/2W", "L"))
-    H.append(head("H_SCODE", "商品コード", "3/2W", "0", "15/2W", "L"))
-    H.append(head("H_SOUKO", "倉庫", "9W", "0", "3W", "L"))
-    H.append(head("H_IRISU", "入数", "12W", "0", "5W", "L"))
-    H.append(head("H_HAKOSU", "箱数", "17W", "0", "5W", "L"))
+    H.append(head("H_SCODE", "商品コード", "3/2W", "0", "9W", "L"))
+    H.append(head("H_SOUKO", "倉庫", "21/2W", "0", "3W", "L"))
+    H.append(head("H_IRISU", "入数", "27/2W", "0", "4W", "L"))
+    H.append(head("H_HAKOSU", "箱数", "35/2W", "0", "9/2W", "L"))
     H.append(head("H_HINMEI", "品　　　名", "0", "L", "C", "L"))
     H.append(head("H_KIKAKU", "規格・型番", *(at(spec_row, "0", "8W") if spec else off())))
     H.append(head("H_COLOR", "色", *(at(spec_row, "8W", "7W") if spec else off())))
@@ -109,13 +109,13 @@ def layout(rows, project, purchase, extended):
     B.append("BODY_COL\tCOL1\t0\t0\t22W")
     B.append(body("SHUKKA", "string", 1, "CS_CENTER|CS_VCENTER", 0, 0, "0", "0", "3/2W", "L"))
     B.append(body("SCODE", "string", 13, "CS_EDITABLE|CS_VCENTER|CS_REFBUTTON",
-                  "CSEX_IME_OFF|CSEX_MODE_HANKAKU_ALL", 1, "3/2W", "0", "15/2W", "L"))
+                  "CSEX_IME_OFF|CSEX_MODE_HANKAKU_ALL", 1, "3/2W", "0", "9W", "L"))
     B.append(body("SOUKO", "string", 4, "CS_EDITABLE|CS_VCENTER",
-                  "CSEX_IME_OFF|CSEX_MODE_NUMBER|CSEX_FILLZERO", 7, "9W", "0", "3W", "L"))
+                  "CSEX_IME_OFF|CSEX_MODE_NUMBER|CSEX_FILLZERO", 7, "21/2W", "0", "3W", "L"))
     B.append(body("IRISU", "money", 5, ed, "CSEX_LIMITCOUNT_ABS|CSEX_GEZERO|CSEX_DIGIT_0", 8,
-                  "12W", "0", "5W", "L"))
+                  "27/2W", "0", "4W", "L"))
     B.append(body("HAKOSU", "money", 5, ed, "CSEX_LIMITCOUNT_ABS|CSEX_CALC|CSEX_ALLOWEMPTY", 9,
-                  "17W", "0", "5W", "L"))
+                  "35/2W", "0", "9/2W", "L"))
     B.append(body("HINMEI", "string", 40, "CS_EDITABLE|CS_VCENTER", "CSEX_IME_ZENHIRA", 2,
                   "0", "L", "C", "L"))
     for key, x, w, tab in (("KIKAKU", "0", "8W", 3), ("COLOR", "8W", "7W", 4),
