@@ -8,6 +8,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/StaticCaption.h"
 #include "client/order/FormControls.h"
+#include "client/order/GridTables.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/ApprovalStamp.h"
@@ -180,7 +181,7 @@ void DisplayStates::ShowPreviousSlipNumber(int32_t number) {
 void DisplayStates::ShowOrderType() {
   auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid));
   if (panel != nullptr) {
-    panel->ClearRows();
+    GridTables::EmptyPanel(*panel);
     const int16_t type = doc_.working().header.NJuchKamoku;
     const char* text = type == 1   ? "【引当発注】"
                        : type == 2 ? "【在庫補充】"
@@ -209,7 +210,7 @@ void DisplayStates::ClearHeaderControls() {
     form_.SetDlgItemText(id, "");
   for (const int32_t id : {ctl::kPartnerGrid, ctl::kDirectGrid})
     if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(id)))
-      grid->ClearRows();
+      GridTables::EmptyPanel(*grid);
   auto* check = dynamic_cast<ui::CButton*>(form_.GetDlgItem(ctl::kDueCheck));
   Enable(ctl::kDueDate, check != nullptr && check->GetCheck() == ui::BST_CHECKED);
 }

@@ -84,6 +84,11 @@ bool GridTables::Choose(int32_t rows, bool projectInUse, bool purchaseOrder, boo
   return true;
 }
 
+void GridTables::EmptyPanel(nuvclient::CNuvTbl2& panel) {
+  panel.put_RowCount(0);
+  panel.put_RowCount(1);
+}
+
 void GridTables::NumberRows() {
   for (int32_t row = 0; row < kRows; ++row)
     grid_.SetCellValue(0, "GYONO", row, com::Variant(std::to_string(row + 1)));

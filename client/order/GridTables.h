@@ -33,6 +33,9 @@ class GridTables {
   // The message whose text is the column's hint in the status bar; 0 for none.
   static int32_t HintOfColumn(std::string_view key, bool orderReceived);
 
+  // A one-row panel (partner, direct delivery) emptied, its row kept.
+  static void EmptyPanel(nuvclient::CNuvTbl2& panel);
+
   GridTables(nuvclient::CNuvTbl2& grid, const ui::ResourceModule& resources)
       : grid_(grid), resources_(resources) {}
 

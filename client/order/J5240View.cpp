@@ -17,6 +17,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/PrintHooks.h"
+#include "client/order/SlipDisplay.h"
 #include "client/slipkit/FrameSize.h"
 #include "platform/com/Text.h"
 #include "platform/tools/Dates.h"
@@ -278,10 +279,12 @@ void CJ5240View::ChooseGridTable(bool specRow, bool extended) {
 
 void CJ5240View::LoadGrids() {
   const bool order = state_.orderReceived;
-  static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kPartnerGrid).get())
-      ->LoadTable(&Resources(), order ? "IDR_TBL_AITE" : "IDR_TBL_AITE_S");
-  static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kDirectGrid).get())
-      ->LoadTable(&Resources(), "IDR_TBL_CHOK");
+  auto* partner = static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kPartnerGrid).get());
+  partner->LoadTable(&Resources(), order ? "IDR_TBL_AITE" : "IDR_TBL_AITE_S");
+  GridTables::EmptyPanel(*partner);
+  auto* direct = static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kDirectGrid).get());
+  direct->LoadTable(&Resources(), "IDR_TBL_CHOK");
+  GridTables::EmptyPanel(*direct);
   ChooseGridTable(false, false);
 }
 
@@ -334,6 +337,7 @@ void CJ5240View::OnInitialUpdate() {
   host_ = std::make_unique<HostLink>(*this, state_, doc->screenId());
   codes_ = std::make_unique<CodeSettings>(state_, *doc, *detailGrid());
   print_ = std::make_unique<PrintHooks>(*doc);
+  slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.

@@ -29,6 +29,7 @@ class GridTables;
 class HeaderWalk;
 class HostLink;
 class PrintHooks;
+class SlipDisplay;
 
 class CJ5240View : public ui::CFormView {
  public:
@@ -50,6 +51,7 @@ class CJ5240View : public ui::CFormView {
   HostLink& hostLink() { return *host_; }
   GridTables& gridTables() { return *tables_; }
   FormLayout& layout() { return *layout_; }
+  SlipDisplay& slipDisplay() { return *slipDisplay_; }
   PrintHooks* printHooks() { return print_.get(); }
   // The detail layout chosen again for the clerk's input items.
   void ChooseGridTable(bool specRow, bool extended);
@@ -89,6 +91,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<HostLink> host_;
   std::unique_ptr<CodeSettings> codes_;
   std::unique_ptr<PrintHooks> print_;
+  std::unique_ptr<SlipDisplay> slipDisplay_;
 };
 
 }  // namespace j5240

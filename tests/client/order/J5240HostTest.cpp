@@ -36,10 +36,9 @@ TEST_F(J5240HostTest, TheContextMenuRecordNamesTheScreensCommands) {
   view->SendMessage(ui::WM_CONTEXTMENU, 0, 0);
   view->SendMessage(2030, 0, 0);
   ASSERT_EQ(host_->menus.size(), 2u);
-  const std::vector<std::string> want = {"ID_FILE_REGIST", "ID_EDIT_DEFAULT", "-",
-                                         "ID_EDIT_INSERT", "ID_EDIT_DEL",     "-",
-                                         "ID_EDIT_COPY",   "ID_EDIT_PASTE",   "-",
-                                         "ID_FIND_DENP",   "-",               "ID_REM_FUSEN"};
+  const std::vector<std::string> want = {
+      "ID_FILE_REGIST", "ID_EDIT_DEFAULT", "-", "ID_EDIT_INSERT", "ID_EDIT_DEL", "-",
+      "ID_EDIT_COPY",   "ID_EDIT_PASTE",   "-", "ID_FIND_DENP",   "-",           "ID_REM_FUSEN"};
   for (const auto& menu : host_->menus) {
     std::vector<std::string> names;
     for (const auto& entry : menu) {
@@ -111,8 +110,8 @@ TEST_F(J5240HostTest, ACompanyWithoutItsCodeSettingsClosesTheScreenWith1514) {
   for (const char* group : {"110", "100"}) {
     SCOPED_TRACE(group);
     // Suppliers' settings missing close only the purchase-order screen; products' both.
-    database::Statement remove = session().Prepare(
-        "DELETE FROM HHistory WHERE HHistoryClass = ? AND HHistoryGroupCode = ?");
+    database::Statement remove =
+        session().Prepare("DELETE FROM HHistory WHERE HHistoryClass = ? AND HHistoryGroupCode = ?");
     remove.Bind(1, com::Variant(static_cast<int16_t>(std::string(group) == "110" ? 1 : 2)));
     remove.Bind(2, com::Variant(std::string(group == std::string("110") ? "110" : "100")));
     remove.Execute();
@@ -234,8 +233,7 @@ TEST_F(J5240HostTest, AnApprovedSlipShowsItsStamp) {
   view->state().slipLoaded = true;
   doc.SetEditState(5);
   for (const auto& [id, text] : std::vector<std::pair<int32_t, std::string>>{
-           {19055, "1042"}, {19056, "1001"}, {19058, "佐藤様"}, {19059, "0001"},
-           {19062, "至急"}})
+           {19055, "1042"}, {19056, "1001"}, {19058, "佐藤様"}, {19059, "0001"}, {19062, "至急"}})
     view->SetDlgItemText(id, text);
   view->displayStates().SetReadOnly(true);
   view->displayStates().DrawApprovalStamp(true, 20240516, "山田");
