@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/ControlMessages.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
@@ -314,8 +315,28 @@ void CJ5240View::FillTaxRateBox() {
 }
 
 void CJ5240View::LoadInputConfig() {
-  state_.syncRegistration =
-      win::GetPrivateProfileInt("NInpConfig", "NSync_inp", 0, "NUVO.CFG") != 0;
+  const auto read = [](const char* key) {
+    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG");
+  };
+  InputConfig& c = state_.input;
+  c.partner = read(state_.orderReceived ? "NTmsm_inp" : "NRmsm_inp");
+  c.estimate = state_.orderReceived ? read("NMit_inp") : 0;
+  c.direct = read("NNcd_inp");
+  c.staff = read("NTan_inp");
+  c.department = read("NBu_inp");
+  c.memo = read("NRem_inp");
+  c.product = read("NSmsm_inp");
+  c.warehouse = read("NSouko_inp");
+  c.tax = read("NTax_inp");
+  c.project1 = read("NPj1_inp");
+  c.project2 = read("NPj2_inp");
+  c.project3 = read("NPj3_inp");
+  c.registerWithoutAsking = read("NRegist_inp");
+  state_.syncRegistration = read("NSync_inp") != 0;
+  CJ5240Doc* doc = GetDocument();
+  const std::string section = doc != nullptr ? com::text::FromUtf16(doc->screenId()) : "J5240";
+  state_.stockQtySetting =
+      win::GetPrivateProfileInt(section, "ZAIKOSU", 0, nuvclient::LastUsedAreaFile());
 }
 
 void CJ5240View::OnInitialUpdate() {

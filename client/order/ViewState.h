@@ -54,6 +54,21 @@ struct CodeFormats {
   int32_t departmentLen = 0;
 };
 
+// The clerk's input switches (NUVO.CFG [NInpConfig]): 1 opens the item's reference at once.
+struct InputConfig {
+  int32_t partner = 0;     // NTmsm_inp (order received) or NRmsm_inp (purchase order)
+  int32_t estimate = 0;    // NMit_inp, order received only
+  int32_t direct = 0;      // NNcd_inp
+  int32_t staff = 0;       // NTan_inp
+  int32_t department = 0;  // NBu_inp
+  int32_t memo = 0;        // NRem_inp
+  int32_t product = 0;     // NSmsm_inp
+  int32_t warehouse = 0;   // NSouko_inp
+  int32_t tax = 0;         // NTax_inp
+  int32_t project1 = 0, project2 = 0, project3 = 0;  // NPj1_inp .. NPj3_inp
+  int32_t registerWithoutAsking = 0;                 // NRegist_inp
+};
+
 struct ViewState {
   // The layout unit: the full-width "Ｗ" of the form's font, and the margins.
   int32_t cw = 0, ch = 0, mx = 0, my = 0;
@@ -88,6 +103,8 @@ struct ViewState {
   int16_t numbering = 0;  // the mode's numbering setting: 0 automatic, 1 manual
   HeaderTabStops stops;
   CodeFormats codes;
+  InputConfig input;
+  int32_t stockQtySetting = 0;  // ZAIKOSU of the area's file: when the stock inquiry opens
 };
 
 }  // namespace j5240

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/common/ValueText.h"
@@ -14,9 +15,15 @@
 #include "client/order/HeaderWalk.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
+#include "client/order/PrintHooks.h"
 #include "client/slipkit/ApprovalStamp.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/PrintInterfaces.h"
 #include "platform/database/Statement.h"
+#include "platform/ui/Dc.h"
 #include "platform/ui/HostContract.h"
+#include "platform/ui/Printing.h"
+#include "platform/win/Profile.h"
 #include "tests/client/order/OrderViewFixture.h"
 
 namespace {
@@ -247,6 +254,64 @@ TEST_F(J5240HostTest, AnApprovedSlipShowsItsStamp) {
   SavePicture(*mainFrame_->widget(), "J5240-approved.png");
   view->displayStates().DrawApprovalStamp(false, 0, "");
   EXPECT_FALSE(stamp->approved());
+}
+
+// The clerk's input switches and the area's stock setting as the form reads them at the start.
+TEST_F(J5240HostTest, TheInputSwitchesAreTheModesOwn) {
+  for (const auto& [key, value] :
+       std::vector<std::pair<const char*, const char*>>{{"NTmsm_inp", "1"},
+                                                        {"NRmsm_inp", "0"},
+                                                        {"NMit_inp", "1"},
+                                                        {"NTan_inp", "1"},
+                                                        {"NSync_inp", "2"},
+                                                        {"NRegist_inp", "1"}})
+    win::WritePrivateProfileString("NInpConfig", key, value, "NUVO.CFG");
+  win::WritePrivateProfileString("P5240", "ZAIKOSU", "2", nuvclient::LastUsedAreaFile());
+  for (const char* id : {"J5240", "P5240"}) {
+    SCOPED_TRACE(id);
+    j5240::CJ5240View* view = OpenForm(id);
+    ASSERT_NE(view, nullptr);
+    const bool order = std::string(id) == "J5240";
+    const j5240::ViewState& s = view->state();
+    EXPECT_EQ(s.input.partner, order ? 1 : 0);
+    EXPECT_EQ(s.input.estimate, order ? 1 : 0);
+    EXPECT_EQ(s.input.staff, 1);
+    EXPECT_EQ(s.input.department, 0);
+    EXPECT_EQ(s.input.registerWithoutAsking, 1);
+    EXPECT_TRUE(s.syncRegistration);
+    EXPECT_EQ(s.stockQtySetting, order ? 0 : 2);
+  }
+}
+
+// The print engine's failures: a page the engine cannot draw is shown once and ends the
+// printing; a site without the engine still opens the form for entry.
+TEST_F(J5240HostTest, APrintFailureIsShownOnceAndAMissingEngineLeavesTheFormUsable) {
+  {
+    com::ClassOverride missing(components::kClsidPrintSetup,
+                               [](const com::IID&, void**) { return com::E_FAIL; });
+    j5240::CJ5240View* view = OpenForm("P5240");
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->printHooks()->available());
+    EXPECT_TRUE(TakeBoxes().empty());
+    ui::CPrintInfo info;
+    EXPECT_FALSE(view->OnPreparePrinting(&info));
+  }
+  j5240::CJ5240View* view = OpenForm("P5240");
+  ASSERT_NE(view, nullptr);
+  j5240::PrintHooks& print = *view->printHooks();
+  ASSERT_TRUE(print.available());
+  // No run was prepared: the engine names no printer (the failure is the framework's to show)
+  // and refuses the page.
+  ui::CPrintInfo info;
+  EXPECT_THROW(print.PreparePrintSettings(info), com::ComError);
+  ui::CClientDC dc(view);
+  info.m_nCurPage = 1;
+  print.OnPrint(dc, info);
+  EXPECT_TRUE(print.failed());
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+  info.m_nCurPage = 2;
+  print.OnPrint(dc, info);
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 }  // namespace
