@@ -47,22 +47,41 @@ void FormLayout::Hide(int32_t id) {
 
 void FormLayout::LayoutForm(const Projects& projects) {
   s_.layoutDone = true;
+  PlaceTop();
+  PlaceMiddle(projects);
+  PlaceTotals();
+  const int32_t w = s_.cw, h = s_.ch;
+  Place(ctl::kPartnerGrid, s_.mx, 7 * h, 23 * w + 16, 11 * h - h / 3);
+  ui::CRect client;
+  form_.GetClientRect(&client);
+  PlaceBottom(client.Height());
+  if (s_.orderReceived) {
+    if (auto* tax = dynamic_cast<nuvclient::CNuvEdit*>(form_.GetDlgItem(ctl::kSlipTax))) {
+      tax->put_Limit(4, 9);
+      tax->put_InputKind(4096);
+    }
+  } else {
+    for (const int32_t id : {ctl::kTaxCaption, ctl::kTaxRate, ctl::kSlipTax})
+      Hide(id);
+  }
+  LayoutHeaderFields(projects);
+  // The approval stamp right of the due-date group: its caption box, then the seal.
+  if (auto* stamp = dynamic_cast<slipkit::ApprovalStamp*>(form_.GetDlgItem(ctl::kStamp))) {
+    const int32_t left = s_.mx + 19 * w + 2 * (w / 2) + (s_.orderReceived ? 42 * w : 33 * w);
+    const int32_t seal = w + w / 2;
+    stamp->Place(w, h, left + (2 * w - w / 4) + 2 * (2 * seal - seal / 4));
+  }
+}
+
+// The first header row, the top buttons and the due-date group.
+void FormLayout::PlaceTop() {
   const bool order = s_.orderReceived;
-  const int32_t w = s_.cw, h = s_.ch, x0 = s_.mx, y0 = s_.my;
-  const int32_t A = order ? 29 * w + w / 2 : 26 * w + w / 4;
-  const int32_t B = order ? 38 * w + w / 2 : 48 * w + w / 4 + 16;
-  const int32_t d = order ? 0 : (-6 * h) / 7;
+  const int32_t w = s_.cw, h = s_.ch, x0 = s_.mx;
   const int32_t G = order ? x0 + 42 * w + w / 2 : x0 + 33 * w + w / 2;
   const int32_t T1 = order ? 42 * w + w / 2 : 33 * w + w / 2;
   const int32_t T2 = order ? 53 * w : 44 * w;
   const int32_t r0 = 8 * h / 3, r1 = 8 * h / 3 + 3 * h / 2;
   const int32_t fh = 5 * h / 3, ch = 3 * h / 2;
-  const auto m = [&](int k) { return 7 * h + d + 8 * h / 3 + k * fh + h / 4; };
-  const int32_t b0 = 14 * h + 7 * h / 3 + y0;
-  const int32_t row1 = 14 * h + 7 * h / 3 + 5 * h / 6 + y0;
-  const int32_t row2 = 14 * h + 7 * h / 3 + (3 * fh) / 2 + y0;
-  const int32_t row3 = 14 * h + 7 * h / 3 + (5 * fh) / 2 + y0;
-
   Place(ctl::kNumberNote, x0, r0 - 3 * h / 2, 20 * w, ch);
   form_.SetDlgItemText(ctl::kNumberNote, "");
   Place(19000, x0, r0, 10 * w, ch);
@@ -75,6 +94,25 @@ void FormLayout::LayoutForm(const Projects& projects) {
   Place(ctl::kDueGroup, G, r0 - h / 2, 19 * w, 4 * h - h / 6);
   Place(ctl::kDueCheck, G + w, r1 - 2 * h / 3, 7 * w, fh);
   Place(ctl::kDueDate, G + 8 * w, r1 - 2 * h / 3, 10 * w, fh);
+  if (order) {
+    Place(19007, 29 * w, r0, 5 * w + 16, ch);
+    Place(ctl::kEstimateRef, 34 * w, r1, 16, fh);
+  }
+  Show(19007, order);
+  Show(ctl::kEstimateRef, order);
+  form_.SetDlgItemText(19000, order ? "受　注　日" : "発　注　日");
+  form_.SetDlgItemText(19002, order ? "受注番号" : "注文番号");
+  form_.SetDlgItemText(19004, order ? "得意先コード" : "仕入先コード");
+}
+
+// The middle block (contact, staff, department, the projects in use, memo) and the
+// direct-delivery block.
+void FormLayout::PlaceMiddle(const Projects& projects) {
+  const int32_t w = s_.cw, h = s_.ch, x0 = s_.mx;
+  const int32_t A = s_.orderReceived ? 29 * w + w / 2 : 26 * w + w / 4;
+  const int32_t d = s_.orderReceived ? 0 : (-6 * h) / 7;
+  const int32_t fh = 5 * h / 3;
+  const auto m = [&](int k) { return 7 * h + d + 8 * h / 3 + k * fh + h / 4; };
   Place(19013, A, 7 * h, 7 * w, fh);
   const auto trio = [&](int32_t caption, int32_t button, int32_t name, int k) {
     Place(caption, A, m(k), 5 * w, fh);
@@ -86,85 +124,61 @@ void FormLayout::LayoutForm(const Projects& projects) {
   for (const int32_t id :
        {19021, 19065, ctl::kProject2Ref, ctl::kProject3Ref, ctl::kProject2Name, ctl::kProject3Name})
     Place(id, -100, -100, 1, 1);
+  const auto caption = [&](int32_t id, const std::string& text) {
+    if (!text.empty())
+      form_.SetDlgItemText(id, text);
+  };
   int p = 0;
   if (projects.project2) {
-    if (!projects.caption2.empty())
-      form_.SetDlgItemText(19021, projects.caption2);
+    caption(19021, projects.caption2);
     trio(19021, ctl::kProject2Ref, ctl::kProject2Name, 2);
     p = 1;
-    if (projects.project3) {
-      if (!projects.caption3.empty())
-        form_.SetDlgItemText(19065, projects.caption3);
-      trio(19065, ctl::kProject3Ref, ctl::kProject3Name, 3);
-      p = 2;
-    }
-  } else if (projects.project3) {
-    if (!projects.caption3.empty())
-      form_.SetDlgItemText(19065, projects.caption3);
-    trio(19065, ctl::kProject3Ref, ctl::kProject3Name, 2);
-    p = 1;
+  }
+  if (projects.project3) {
+    caption(19065, projects.caption3);
+    trio(19065, ctl::kProject3Ref, ctl::kProject3Name, 2 + p);
+    ++p;
   }
   FitCaption(19021, 5 * w);
   FitCaption(19065, 5 * w);
   Place(19024, A, m(p + 2), 5 * w, fh);
   Place(ctl::kMemoRef, A + 35 * w, m(p + 2), 16, fh);
+  const int32_t b0 = 14 * h + 7 * h / 3 + s_.my;
   Place(19010, x0, b0, 7 * w + 2 * w / 3, fh);
   Place(ctl::kDirectRef, 21 * w + 2 * w / 3 + x0, b0, 16, fh);
   Place(ctl::kDirectGrid, x0, b0 + fh, 23 * w + 16, 3 * h + h / 3);
+}
+
+// The line count and the totals: all six in order-received mode, the amount alone otherwise.
+void FormLayout::PlaceTotals() {
+  const bool order = s_.orderReceived;
+  const int32_t w = s_.cw, h = s_.ch, y0 = s_.my;
+  const int32_t A = order ? 29 * w + w / 2 : 26 * w + w / 4;
+  const int32_t B = order ? 38 * w + w / 2 : 48 * w + w / 4 + 16;
+  const int32_t fh = 5 * h / 3, ch = 3 * h / 2;
+  const int32_t b0 = 14 * h + 7 * h / 3 + y0;
   constexpr int32_t kTotals[] = {19034, 19035, 19036, 19037, 19038,
                                  19039, 19040, 19041, 19042, 19043};
-  if (order) {
-    Place(19007, 29 * w, r0, 5 * w + 16, ch);
-    Place(ctl::kEstimateRef, 34 * w, r1, 16, fh);
-    Show(19007, true);
-    Show(ctl::kEstimateRef, true);
-    Place(19030, A, row1, 5 * w, ch);
-    Place(ctl::kLineCount, A, row2, 5 * w, fh);
-    const int32_t rows[] = {row1, row2, row3};
-    const int32_t ids[][4] = {
-        {19032, 19033, 19038, 19039}, {19034, 19035, 19040, 19041}, {19036, 19037, 19042, 19043}};
-    for (int k = 0; k < 3; ++k)
-      for (int c = 0; c < 4; ++c)
-        Place(ids[k][c], B + 8 * w * c, rows[k], 8 * w, fh);
-    for (const int32_t id : kTotals)
-      Show(id, true);
-    form_.SetDlgItemText(19000, "受　注　日");
-    form_.SetDlgItemText(19002, "受注番号");
-    form_.SetDlgItemText(19004, "得意先コード");
-  } else {
+  for (const int32_t id : kTotals)
+    Show(id, order);
+  if (!order) {
     Place(19032, B, b0, 8 * w, ch);
     Place(ctl::kAmountTotal, B, b0 + fh, 8 * w, fh);
     Place(19030, A, b0, 5 * w, ch);
     Place(ctl::kLineCount, A, b0 + fh, 5 * w, fh);
-    Hide(19007);
-    Hide(ctl::kEstimateRef);
-    for (const int32_t id : kTotals)
-      Hide(id);
-    form_.SetDlgItemText(19000, "発　注　日");
-    form_.SetDlgItemText(19002, "注文番号");
-    form_.SetDlgItemText(19004, "仕入先コード");
     form_.SetDlgItemText(19032, "　　金額合計");
+    return;
   }
-  Place(ctl::kPartnerGrid, x0, 7 * h, 23 * w + 16, 11 * h - h / 3);
-  ui::CRect client;
-  form_.GetClientRect(&client);
-  PlaceBottom(client.Height());
-  if (order) {
-    if (auto* tax = dynamic_cast<nuvclient::CNuvEdit*>(form_.GetDlgItem(ctl::kSlipTax))) {
-      tax->put_Limit(4, 9);
-      tax->put_InputKind(4096);
-    }
-  } else {
-    for (const int32_t id : {ctl::kTaxCaption, ctl::kTaxRate, ctl::kSlipTax})
-      Hide(id);
-  }
-  LayoutHeaderFields(projects);
-  // The approval stamp right of the due-date group: its caption box, then the seal.
-  if (auto* stamp = dynamic_cast<slipkit::ApprovalStamp*>(form_.GetDlgItem(ctl::kStamp))) {
-    const int32_t left = x0 + 19 * w + 2 * (w / 2) + (order ? 42 * w : 33 * w);
-    const int32_t s = w + w / 2;
-    stamp->Place(w, h, left + (2 * w - w / 4) + 2 * (2 * s - s / 4));
-  }
+  const int32_t rows[] = {14 * h + 7 * h / 3 + 5 * h / 6 + y0,
+                          14 * h + 7 * h / 3 + (3 * fh) / 2 + y0,
+                          14 * h + 7 * h / 3 + (5 * fh) / 2 + y0};
+  Place(19030, A, rows[0], 5 * w, ch);
+  Place(ctl::kLineCount, A, rows[1], 5 * w, fh);
+  const int32_t ids[][4] = {
+      {19032, 19033, 19038, 19039}, {19034, 19035, 19040, 19041}, {19036, 19037, 19042, 19043}};
+  for (int k = 0; k < 3; ++k)
+    for (int c = 0; c < 4; ++c)
+      Place(ids[k][c], B + 8 * w * c, rows[k], 8 * w, fh);
 }
 
 void FormLayout::LayoutHeaderFields(const Projects& projects) {

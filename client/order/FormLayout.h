@@ -42,6 +42,9 @@ class FormLayout {
   void Hide(int32_t id);
   void Show(int32_t id, bool on);
   void FitCaption(int32_t id, int32_t width);
+  void PlaceTop();
+  void PlaceMiddle(const Projects& projects);
+  void PlaceTotals();
 
   ui::CWnd& form_;
   ViewState& s_;

@@ -1,6 +1,7 @@
 #include "client/order/HeaderWalk.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
@@ -116,6 +117,91 @@ void HeaderWalk::ShowHint(int32_t message) {
                        message == 0 ? std::string() : nuvclient::CUtility::LoadHintText(message));
 }
 
+namespace {
+
+void SetPlace(HeaderWalk::EditorPlace& at, int32_t x, int32_t y, int32_t width, int32_t hint) {
+  at.x = x;
+  at.y = y;
+  at.width = width;
+  at.hint = hint;
+}
+
+}  // namespace
+
+// Where item `item`'s editor lies and how it takes the item's text.
+std::optional<HeaderWalk::EditorPlace> HeaderWalk::PlaceOf(int32_t item) const {
+  const int32_t w = s_.cw, h = s_.ch, fh = 5 * h / 3, E = 8 * h / 3;
+  const int32_t C = s_.orderReceived ? 29 * w + w / 2 : 26 * w + w / 4;
+  const int32_t D = s_.orderReceived ? 0 : (-6 * h) / 7;
+  const bool p2 = doc_.lookups().projectClasses()[1].inUse != 0;
+  const bool p3 = doc_.lookups().projectClasses()[2].inUse != 0;
+  const int n = (p2 ? 1 : 0) + (p3 ? 1 : 0);
+  const CodeFormats& c = s_.codes;
+  EditorPlace at{};
+  switch (item) {
+    case kItemSlipNumber:
+      SetPlace(at, s_.mx + 10 * w, E + 3 * h / 2, 5 * w, 2412);
+      at.length = 8;
+      at.kind = 1;
+      break;
+    case kItemPartner:
+      SetPlace(at, 18 * w, E + 3 * h / 2, 8 * w, s_.orderReceived ? 2413 : 2453);
+      at.fill = c.partnerFill;
+      at.length = c.partnerLen;
+      break;
+    case kItemEstimate:
+      SetPlace(at, 29 * w, E + 3 * h / 2, 5 * w, 2396);
+      at.length = 8;
+      at.kind = 1;
+      break;
+    case kItemDirect:
+      SetPlace(at, 2 * w / 3 + 7 * w + s_.mx, 7 * h / 3 + 14 * h + s_.my, 14 * w, 2416);
+      at.fill = c.directFill;
+      at.length = c.directLen;
+      break;
+    case kItemContact:
+      SetPlace(at, C + 7 * w, 7 * h, 28 * w + 16, 2417);
+      at.length = 28;
+      at.kind = 0;
+      at.ime = 3;
+      break;
+    case kItemStaff:
+      SetPlace(at, C + 5 * w, E + D + 7 * h + h / 4, 9 * w, 2418);
+      at.fill = c.staffFill;
+      at.length = c.staffLen;
+      break;
+    case kItemDepartment:
+      SetPlace(at, C + 5 * w, E + (fh + 7 * h) + h / 4 + D, 9 * w, 2419);
+      at.fill = true;
+      at.length = c.departmentLen;
+      at.kind = 16423;
+      break;
+    case kItemProject2: {
+      const ProjectClass& project = doc_.lookups().projectClasses()[1];
+      SetPlace(at, C + 5 * w, E + 2 * fh + 7 * h + D + h / 4, 9 * w, 5634);
+      at.fill = project.fillZero != 0;
+      at.length = project.codeLength;
+      break;
+    }
+    case kItemProject3: {
+      const ProjectClass& project = doc_.lookups().projectClasses()[2];
+      SetPlace(at, C + 5 * w, 7 * h + D + (fh * (p2 ? 3 : 2) + E) + h / 4, 9 * w, 5634);
+      at.fill = project.fillZero != 0;
+      at.length = project.codeLength;
+      break;
+    }
+    case kItemMemo:
+      SetPlace(at, C + 5 * w, 7 * h + D + (fh * (n + 2) + E) + h / 4, 30 * w, 2420);
+      at.length = 34;
+      at.kind = 0;
+      at.ime = 3;
+      break;
+    default:
+      return std::nullopt;
+  }
+  return at;
+}
+
 void HeaderWalk::BeginHeaderItemEdit() {
   editors_.Prepare();
   if (!Editable())
@@ -136,67 +222,9 @@ void HeaderWalk::BeginHeaderItemEdit() {
       return;
     }
   }
-  const int32_t w = s_.cw, h = s_.ch, fh = 5 * h / 3, E = 8 * h / 3;
-  const int32_t C = s_.orderReceived ? 29 * w + w / 2 : 26 * w + w / 4;
-  const int32_t D = s_.orderReceived ? 0 : (-6 * h) / 7;
-  const bool p2 = doc_.lookups().projectClasses()[1].inUse != 0;
-  const bool p3 = doc_.lookups().projectClasses()[2].inUse != 0;
-  const int n = (p2 ? 1 : 0) + (p3 ? 1 : 0);
-  struct Place {
-    int32_t x, y, width, hint;
-  };
-  const CodeFormats& c = s_.codes;
-  Place at{};
-  bool fill = false;
-  int32_t length = 0, kind = 2048, ime = 1;
-  switch (item) {
-    case kItemSlipNumber:
-      at = {s_.mx + 10 * w, E + 3 * h / 2, 5 * w, 2412};
-      length = 8, kind = 1;
-      break;
-    case kItemPartner:
-      at = {18 * w, E + 3 * h / 2, 8 * w, s_.orderReceived ? 2413 : 2453};
-      fill = c.partnerFill, length = c.partnerLen;
-      break;
-    case kItemEstimate:
-      at = {29 * w, E + 3 * h / 2, 5 * w, 2396};
-      length = 8, kind = 1;
-      break;
-    case kItemDirect:
-      at = {2 * w / 3 + 7 * w + s_.mx, 7 * h / 3 + 14 * h + s_.my, 14 * w, 2416};
-      fill = c.directFill, length = c.directLen;
-      break;
-    case kItemContact:
-      at = {C + 7 * w, 7 * h, 28 * w + 16, 2417};
-      length = 28, kind = 0, ime = 3;
-      break;
-    case kItemStaff:
-      at = {C + 5 * w, E + D + 7 * h + h / 4, 9 * w, 2418};
-      fill = c.staffFill, length = c.staffLen;
-      break;
-    case kItemDepartment:
-      at = {C + 5 * w, E + (fh + 7 * h) + h / 4 + D, 9 * w, 2419};
-      fill = true, length = c.departmentLen, kind = 16423;
-      break;
-    case kItemProject2: {
-      const ProjectClass& project = doc_.lookups().projectClasses()[1];
-      at = {C + 5 * w, E + 2 * fh + 7 * h + D + h / 4, 9 * w, 5634};
-      fill = project.fillZero != 0, length = project.codeLength;
-      break;
-    }
-    case kItemProject3: {
-      const ProjectClass& project = doc_.lookups().projectClasses()[2];
-      at = {C + 5 * w, 7 * h + D + (fh * (p2 ? 3 : 2) + E) + h / 4, 9 * w, 5634};
-      fill = project.fillZero != 0, length = project.codeLength;
-      break;
-    }
-    case kItemMemo:
-      at = {C + 5 * w, 7 * h + D + (fh * (n + 2) + E) + h / 4, 30 * w, 2420};
-      length = 34, kind = 0, ime = 3;
-      break;
-    default:
-      return;
-  }
+  const std::optional<EditorPlace> at = PlaceOf(item);
+  if (!at)
+    return;
   const bool number = NumberItem(item);
   auto* editor = dynamic_cast<nuvclient::CNuvEdit*>(
       form_.GetDlgItem(number ? kNumberEditorId : kCodeEditorId));
@@ -205,14 +233,14 @@ void HeaderWalk::BeginHeaderItemEdit() {
     return;
   const int32_t field = FieldOf(item);
   editor->SetWindowText(form_.GetDlgItemText(field));
-  editor->put_InputKind(kind);
-  editor->put_ImeMode(ime);
-  editor->put_FillZero(fill);
-  editor->put_Limit(1, length);
+  editor->put_InputKind(at->kind);
+  editor->put_ImeMode(at->ime);
+  editor->put_FillZero(at->fill);
+  editor->put_Limit(1, at->length);
   if (number)
     editor->put_Alignment(1);
   // The editor lies over the field, as wide as the field, so a code is seen whole as typed.
-  editor->MoveWindow(at.x, at.y, at.width, fh, true);
+  editor->MoveWindow(at->x, at->y, at->width, 5 * s_.ch / 3, true);
   editor->ShowWindow(ui::SW_SHOW);
   if (ui::CWnd* shown = form_.GetDlgItem(field))
     shown->ShowWindow(ui::SW_HIDE);
@@ -220,7 +248,7 @@ void HeaderWalk::BeginHeaderItemEdit() {
   if (other != nullptr)
     other->MoveWindow(-100, -100, 0, 0, true);
   editor->SetFocus();
-  ShowHint(at.hint);
+  ShowHint(at->hint);
   editor->SetSel(0, -1);
 }
 

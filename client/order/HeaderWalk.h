@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "client/slipkit/FloatingEditors.h"
 #include "platform/ui/Types.h"
@@ -34,6 +35,13 @@ class HeaderWalk {
       : form_(form), s_(state), doc_(doc), editors_(form, kNumberEditorId, kCodeEditorId) {}
 
   Checks checks;
+
+  // An item's editor: where it lies, its hint, and how it takes the text.
+  struct EditorPlace {
+    int32_t x = 0, y = 0, width = 0, hint = 0;
+    bool fill = false;
+    int32_t length = 0, kind = 2048, ime = 1;
+  };
 
   // Lays the editor over header item inputItem (1 to 10) and shows its hint; a locked or
   // unchangeable slip gets none.
@@ -65,6 +73,7 @@ class HeaderWalk {
   static constexpr int32_t kNumberEditorId = 19054, kCodeEditorId = 19053;
 
   bool Editable() const;
+  std::optional<EditorPlace> PlaceOf(int32_t item) const;
   bool Stop(int32_t item) const;
   bool ProjectQualifies(int index) const;
   bool Check(int32_t item);

@@ -8,6 +8,7 @@
 #include "client/common/ControlMessages.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
+#include "client/order/CellFocus.h"
 #include "client/order/CodeSettings.h"
 #include "client/order/CommandStates.h"
 #include "client/order/DisplayStates.h"
@@ -41,6 +42,7 @@ namespace {
 
 constexpr ui::UINT kMsgRecheckItem = 1174;
 constexpr ui::UINT kMsgFieldMenu = 2030;
+constexpr ui::UINT kMsgEstimateButton = 1424;
 constexpr ui::UINT kCmdSelectAll = 32773, kCmdInputConfig = 32777, kCmdSticky = 32783,
                    kCmdHelp = 32793, kCmdClose = 57602;
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
@@ -167,6 +169,11 @@ void CJ5240View::RegisterMessages() {
       walk_->OnRecheckItem();
     return ui::LRESULT{0};
   });
+  OnMessage(kMsgEstimateButton, [this](ui::WPARAM w, ui::LPARAM) {
+    if (slipDisplay_)
+      slipDisplay_->OnEstimateButtonMessage(ui::CWnd::FromHandle(ui::HwndFromParam(w)));
+    return ui::LRESULT{0};
+  });
   OnMessage(nuvclient::NUVM_FIELDCLICK, [this](ui::WPARAM w, ui::LPARAM) {
     ui::CWnd* field = ui::CWnd::FromHandle(ui::HwndFromParam(w));
     if (walk_ && field != nullptr)
@@ -204,7 +211,10 @@ void CJ5240View::RegisterEvents() {
   });
   OnEvent<ui::GridEvents::CellEntered>(ctl::kDetailGrid,
                                        [this](int32_t, const std::string& key, int32_t row) {
-                                         OnDetailCellFocus(key, row);
+                                         if (state_.inputItem < kItemGrid && walk_)
+                                           walk_->CommitHeaderItem();
+                                         if (cellFocus_)
+                                           cellFocus_->OnDetailCellFocus(key, row);
                                          return true;
                                        });
   OnEvent<ui::GridEvents::Mouse>(
@@ -213,26 +223,6 @@ void CJ5240View::RegisterEvents() {
           host_->ShowContextMenu();
         return true;
       });
-}
-
-// A detail cell took the input: its column is the item entered, with the column's hint.
-void CJ5240View::OnDetailCellFocus(const std::string& key, int32_t row) {
-  const int32_t item = GridTables::ItemOfColumn(key);
-  if (item == 0)
-    return;
-  if (state_.inputItem < kItemGrid && walk_)
-    walk_->CommitHeaderItem();
-  state_.inputItem = item;
-  CJ5240Doc* doc = GetDocument();
-  int32_t hint = GridTables::HintOfColumn(key, state_.orderReceived);
-  std::string text = nuvclient::CUtility::LoadHintText(hint);
-  if (key == "SURYO" && state_.orderReceived && doc != nullptr && row >= 0 &&
-      row < GridTables::kRows && doc->working().lines[static_cast<size_t>(row)].NJucdMkbn == 3)
-    text = "値引率を整数3小数1で入力します。直接値引額を入力するなら入力不要です。";
-  if (hint != 0 || !text.empty())
-    if (ui::CFrameWnd* frame = GetTopLevelFrame())
-      frame->SetPaneText(0, text);
-  state_.prevInputItem = item;
 }
 
 void CJ5240View::MeasureFont() {
@@ -271,6 +261,8 @@ void CJ5240View::ChooseGridTable(bool specRow, bool extended) {
                                   com::Variant(com::text::FromUtf16(names[i])));
   }
   detailGrid()->SetFont(font_, false);
+  if (slipDisplay_ && doc->lookups().grossProfitRight() != 1)
+    slipDisplay_->HideCostColumns();
   ui::CRect client;
   GetClientRect(&client);
   layout_->PlaceBottom(client.Height());
@@ -358,6 +350,7 @@ void CJ5240View::OnInitialUpdate() {
   host_ = std::make_unique<HostLink>(*this, state_, doc->screenId());
   codes_ = std::make_unique<CodeSettings>(state_, *doc, *detailGrid());
   print_ = std::make_unique<PrintHooks>(*doc);
+  cellFocus_ = std::make_unique<CellFocus>(*this, state_, *doc, *detailGrid());
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});

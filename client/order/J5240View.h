@@ -22,6 +22,7 @@ class CNuvTbl2;
 namespace j5240 {
 
 class CJ5240Doc;
+class CellFocus;
 class CodeSettings;
 class DisplayStates;
 class FormLayout;
@@ -75,7 +76,6 @@ class CJ5240View : public ui::CFormView {
   void LoadGrids();
   void FillTaxRateBox();
   void LoadInputConfig();
-  void OnDetailCellFocus(const std::string& key, int32_t row);
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;
   ui::LRESULT OnStartInput(ui::WPARAM, ui::LPARAM);
@@ -92,6 +92,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<CodeSettings> codes_;
   std::unique_ptr<PrintHooks> print_;
   std::unique_ptr<SlipDisplay> slipDisplay_;
+  std::unique_ptr<CellFocus> cellFocus_;
 };
 
 }  // namespace j5240

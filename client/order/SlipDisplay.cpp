@@ -40,8 +40,8 @@ void SlipDisplay::Cell(const char* key, int32_t row, const std::string& text) {
   grid_.SetCellValue(0, key, row, com::Variant(text));
 }
 
-void SlipDisplay::ShowSlipHeader() {
-  display_.ClearHeaderControls();
+// Both dates; a slip that cannot be changed keeps them disabled.
+void SlipDisplay::ShowDates() {
   const OrderSlipHeader& h = doc_.working().header;
   const bool frozen = doc_.editState() >= 2 || doc_.slip().IsApprovedSlip() != 0;
   auto* slipDate = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kSlipDate));
@@ -66,18 +66,11 @@ void SlipDisplay::ShowSlipHeader() {
       due->EnableWindow(false);
     }
   }
-  if (!s_.autoNumber)
-    form_.SetDlgItemText(ctl::kSlipNo, Number(h.NJuchDenno));
-  form_.SetDlgItemText(ctl::kPartner, h.NJuchNTmsmTcd.Utf8());
-  form_.SetDlgItemText(ctl::kDirect, h.NJuchNTmsm3Tcd.Utf8());
-  if (h.NJuchNMithDenno != 0)
-    form_.SetDlgItemText(ctl::kEstimate, Number(h.NJuchNMithDenno));
-  if (auto* direct = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kDirectGrid))) {
-    direct->SetCellValue(0, "NAME1", 0, com::Variant(h.NJuchMatch3PersonLastName.Utf8()));
-    direct->SetCellValue(0, "NAME2", 0, com::Variant(h.NJuchMatch3Person1stName.Utf8()));
-    direct->Redraw();
-  }
-  form_.SetDlgItemText(ctl::kMemo, h.NJuchTekmei.Utf8());
+}
+
+// The partner's name, address and telephone lines, and the tax or the order type.
+void SlipDisplay::ShowPartnerPanel() {
+  const OrderSlipHeader& h = doc_.working().header;
   auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid));
   const auto put = [&](const char* key, const std::string& text) {
     if (panel != nullptr)
@@ -91,15 +84,6 @@ void SlipDisplay::ShowSlipHeader() {
   put("TELNO", h.NJuchContactTel.Utf8());
   put("FAX", "FAX：");
   put("FAXNO", h.NJuchContactFax.Utf8());
-  const auto& projects = doc_.lookups().projectClasses();
-  if (projects[1].inUse != 0) {
-    form_.SetDlgItemText(ctl::kProject2, h.NJuchPj2Code.Utf8());
-    form_.SetDlgItemText(ctl::kProject2Name, h.NJuchPj2Name.Utf8());
-  }
-  if (projects[2].inUse != 0) {
-    form_.SetDlgItemText(ctl::kProject3, h.NJuchPj3Code.Utf8());
-    form_.SetDlgItemText(ctl::kProject3Name, h.NJuchPj3Name.Utf8());
-  }
   if (s_.orderReceived) {
     put("ZEIH", "消費税：");
     static constexpr const char* kTax[] = {"免税", "請求書一括", "納品書毎", "明細単位"};
@@ -114,14 +98,55 @@ void SlipDisplay::ShowSlipHeader() {
     if (h.NJuchKamoku >= 0 && h.NJuchKamoku <= 3)
       put("HACHUTYPE", kTypes[h.NJuchKamoku]);
   }
+  if (panel != nullptr)
+    panel->Redraw();
+}
+
+void SlipDisplay::ShowSlipHeader() {
+  display_.ClearHeaderControls();
+  const OrderSlipHeader& h = doc_.working().header;
+  ShowDates();
+  if (!s_.autoNumber)
+    form_.SetDlgItemText(ctl::kSlipNo, Number(h.NJuchDenno));
+  form_.SetDlgItemText(ctl::kPartner, h.NJuchNTmsmTcd.Utf8());
+  form_.SetDlgItemText(ctl::kDirect, h.NJuchNTmsm3Tcd.Utf8());
+  if (h.NJuchNMithDenno != 0)
+    form_.SetDlgItemText(ctl::kEstimate, Number(h.NJuchNMithDenno));
+  if (auto* direct = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kDirectGrid))) {
+    direct->SetCellValue(0, "NAME1", 0, com::Variant(h.NJuchMatch3PersonLastName.Utf8()));
+    direct->SetCellValue(0, "NAME2", 0, com::Variant(h.NJuchMatch3Person1stName.Utf8()));
+    direct->Redraw();
+  }
+  form_.SetDlgItemText(ctl::kMemo, h.NJuchTekmei.Utf8());
+  const auto& projects = doc_.lookups().projectClasses();
+  if (projects[1].inUse != 0) {
+    form_.SetDlgItemText(ctl::kProject2, h.NJuchPj2Code.Utf8());
+    form_.SetDlgItemText(ctl::kProject2Name, h.NJuchPj2Name.Utf8());
+  }
+  if (projects[2].inUse != 0) {
+    form_.SetDlgItemText(ctl::kProject3, h.NJuchPj3Code.Utf8());
+    form_.SetDlgItemText(ctl::kProject3Name, h.NJuchPj3Name.Utf8());
+  }
+  ShowPartnerPanel();
   form_.SetDlgItemText(ctl::kContact, CJ5240Doc::FormatCodeText(h.NJuchTanmei.Utf8(), 28));
   form_.SetDlgItemText(ctl::kStaff, h.NJuchEmployeeCode.Utf8());
   form_.SetDlgItemText(ctl::kStaffName,
                        CJ5240Doc::FormatCodeText(h.NJuchMatch2PersonName.Utf8(), 40));
   form_.SetDlgItemText(ctl::kDepartment, h.NJuchSoshikiCode.Utf8());
   form_.SetDlgItemText(ctl::kDepartmentName, h.NJuchSoshikiName.Utf8());
-  if (panel != nullptr)
-    panel->Redraw();
+}
+
+void SlipDisplay::HideCostColumns() {
+  for (const char* key : {"GENTANKA", "GENKA", "ARARI", "RIEKIRITSU"})
+    grid_.SetCellAttr(0, key, 1, -1, com::Variant(int32_t{530}));
+  grid_.Redraw();
+}
+
+void SlipDisplay::OnEstimateButtonMessage(const ui::CWnd* button) {
+  if (button == nullptr || button != form_.GetDlgItem(ctl::kEstimateRef))
+    return;
+  s_.chosenEstimateId = 0;
+  form_.SetDlgItemText(ctl::kEstimate, Number(doc_.working().header.NJuchNMithDenno));
 }
 
 void SlipDisplay::ResetDetailGrid() {
@@ -245,15 +270,7 @@ void SlipDisplay::ShowOneLine(int32_t row) {
       Cell("ZEIKUBUN", row, l.NJucdTaxCode.Utf8());
       SetTaxCellColors(row, l.NJucdTaxCode.Utf8());
     }
-    const std::string code = l.NJucdTaxCode.Utf8();
-    std::string tax;
-    if (order && (code == "F0" || code == "H0"))
-      tax = "免税";
-    else if (order ? l.NJucdTaxRate == com::Currency() : l.NJucdTax == 0)
-      tax = "非課税";
-    else
-      tax = l.NJucdKomi == 1 ? "税込み" : "税抜き";
-    Cell("ZEI", row, tax);
+    Cell("ZEI", row, TaxText(l));
   }
   if (k0 || k1) {
     const com::Currency net = l.NJucdKingaku - l.NJucdUchizei;
@@ -263,6 +280,25 @@ void SlipDisplay::ShowOneLine(int32_t row) {
     Cell("HACHU", row, "*");
   if (l.NJucdFusenFlag == 1)
     grid_.SetCellValue(0, "FUSEN", row, com::Variant(int32_t{1}));
+  ShowProgress(row, l);
+}
+
+std::string SlipDisplay::TaxText(const OrderSlipLine& l) const {
+  const bool order = s_.orderReceived;
+  const std::string code = l.NJucdTaxCode.Utf8();
+  std::string tax;
+  if (order && (code == "F0" || code == "H0"))
+    tax = "免税";
+  else if (order ? l.NJucdTaxRate == com::Currency() : l.NJucdTax == 0)
+    tax = "非課税";
+  else
+    tax = l.NJucdKomi == 1 ? "税込み" : "税抜き";
+  return tax;
+}
+
+// How far the line was shipped (received), or that it was whole.
+void SlipDisplay::ShowProgress(int32_t row, const OrderSlipLine& l) {
+  const bool order = s_.orderReceived;
   const bool complete = l.NJucdSumiFlg != 0;
   if (!complete || l.NJucdSumiFlgType == 1) {
     const com::Currency first = l.NJucdRuikei;

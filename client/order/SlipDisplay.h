@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "client/order/OrderSlip.h"
 
 namespace nuvclient {
 class CNuvTbl2;
@@ -33,11 +36,20 @@ class SlipDisplay {
   void ShowLine(int32_t row);
   void SetLineCellFormats(int32_t row);
   void SetTaxCellColors(int32_t row, std::string_view taxCode);
+  // The cost, gross profit and profit rate columns closed, for a clerk who may not see them.
+  void HideCostColumns();
+  // Message 1424 from the estimate reference button (`button`): the slip's estimate number back
+  // in its field, the estimate chosen meanwhile dropped. From any other window nothing.
+  void OnEstimateButtonMessage(const ui::CWnd* button);
 
   bool gridReady = true;
 
  private:
   void ShowOneLine(int32_t row);
+  void ShowDates();
+  void ShowPartnerPanel();
+  std::string TaxText(const OrderSlipLine& line) const;
+  void ShowProgress(int32_t row, const OrderSlipLine& line);
   void Cell(const char* key, int32_t row, const std::string& text);
 
   ui::CWnd& form_;

@@ -87,11 +87,12 @@ struct ViewState {
   bool syncRegistration = false;
   bool registering = false;  // the form is frozen while a slip is registered
 
-  int32_t inputItem = 0;      // the item that has the input
-  int32_t prevInputItem = 0;  // the item left last (checked when the focus settled)
-  int32_t itemBeforeDue = 0;  // where the due date hands the input back
-  int32_t dateAtEntry = 0;    // the slip date when the date item was entered or checked
-  int32_t lastCellRow = 300;  // the row of the detail cell that had the focus last
+  int32_t inputItem = 0;         // the item that has the input
+  int32_t prevInputItem = 0;     // the item left last (checked when the focus settled)
+  int32_t itemBeforeDue = 0;     // where the due date hands the input back
+  int32_t dateAtEntry = 0;       // the slip date when the date item was entered or checked
+  int32_t lastCellRow = 300;     // the row of the detail cell that had the focus last
+  int32_t chosenEstimateId = 0;  // the estimate chosen through the estimate reference
 
   int32_t gridRows = 2;       // the detail layout's rows a line (2, 3 or 4)
   bool gridExtended = false;  // the expansion items have a row of their own

@@ -233,4 +233,43 @@ TEST_F(J5240SlipDisplayTest, AStoredApprovedSlipIsShownWithItsStamp) {
   SavePicture(*mainFrame_->widget(), "J5240-stored-approved.png");
 }
 
+// A quantity cell entered opens the stock inquiry once per row (setting 2); a discount line's
+// quantity shows the discount-rate hint.
+TEST_F(J5240SlipDisplayTest, EnteringAQuantityOpensTheStockInquiryOncePerRow) {
+  j5240::CJ5240View* view = OpenForm("J5240");
+  ASSERT_NE(view, nullptr);
+  j5240::CJ5240Doc& doc = *view->GetDocument();
+  int inquiries = 0;
+  view->BindCommand(32788, [&] { ++inquiries; });
+  view->state().stockQtySetting = 2;
+  Line(doc, 0, 0);
+  Line(doc, 1, 0);
+  Line(doc, 2, 3);
+  view->slipDisplay().ShowLine(-1);
+  nuvclient::CNuvTbl2& grid = *view->detailGrid();
+  grid.SetFocus();
+  // The clerk clicks the cell.
+  const auto enter = [&](const char* key, int32_t row) {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    grid.GetCellRect(0, key, row, &left, &top, &right, &bottom);
+    QTest::mouseClick(grid.widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint((left + right) / 2, (top + bottom) / 2));
+    ProcessEvents();
+  };
+  enter("SURYO", 0);
+  EXPECT_EQ(view->state().inputItem, 40);
+  EXPECT_EQ(inquiries, 1);
+  enter("SURYO", 0);
+  EXPECT_EQ(inquiries, 1);  // the same cell twice in a row
+  enter("TANKA", 0);
+  enter("SURYO", 0);
+  EXPECT_EQ(inquiries, 2);  // back from another column
+  enter("SURYO", 1);
+  EXPECT_EQ(inquiries, 3);
+  // A discount line has no stock; its quantity is the discount rate.
+  enter("SURYO", 2);
+  EXPECT_EQ(inquiries, 3);
+  EXPECT_EQ(FocusedId(*view), 19028);
+}
+
 }  // namespace
