@@ -1,29 +1,15 @@
 #include "client/order/FormControls.h"
 
-#include "client/common/NuvButton.h"
-#include "client/common/NuvDateTimeCtrl.h"
-#include "client/common/NuvEdit.h"
-#include "client/common/NuvTbl2.h"
-#include "client/common/StaticCaption.h"
-#include "client/common/StaticEx.h"
 #include "client/slipkit/ApprovalStamp.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Static.h"
+#include "client/slipkit/FormControl.h"
 
 namespace j5240 {
 namespace {
 
-enum class Kind { kStatic, kCaption, kField, kDate, kButton, kGrid, kGroup, kCheck, kCombo, kEdit };
-
-struct Control {
-  int32_t id;
-  Kind kind;
-  const char* text;
-};
+using Kind = slipkit::ControlKind;
 
 // Form 101's controls in their tab order.
-constexpr Control kControls[] = {
+constexpr slipkit::ControlSpec kControls[] = {
     {19213, Kind::kStatic, "自動付番情報"},
     {19000, Kind::kCaption, "受　注　日"},
     {19001, Kind::kDate, ""},
@@ -89,69 +75,11 @@ constexpr Control kControls[] = {
     {19053, Kind::kEdit, ""},
 };
 
-std::unique_ptr<ui::CWnd> Make(const Control& c, ui::CWnd* parent) {
-  const ui::CRect none{};
-  switch (c.kind) {
-    case Kind::kStatic: {
-      auto w = std::make_unique<ui::CStatic>();
-      w->Create(c.text, ui::SS_LEFT, none, parent, c.id);
-      return w;
-    }
-    case Kind::kCaption: {
-      auto w = std::make_unique<nuvclient::CStaticCaption>();
-      w->Create(c.text, ui::SS_LEFT, none, parent, c.id);
-      return w;
-    }
-    case Kind::kField: {
-      // Never typed into: entering a field lays a floating editor over it.
-      auto w = std::make_unique<nuvclient::CStaticEx>();
-      w->Create(ui::ES_READONLY, none, parent, c.id);
-      return w;
-    }
-    case Kind::kDate: {
-      auto w = std::make_unique<nuvclient::CNuvDateTimeCtrl>();
-      w->Create("", 0, none, parent, c.id);
-      return w;
-    }
-    case Kind::kButton: {
-      auto w = std::make_unique<nuvclient::CNuvButton>();
-      w->Create(c.text, 0, none, parent, c.id);
-      return w;
-    }
-    case Kind::kGrid: {
-      auto w = std::make_unique<nuvclient::CNuvTbl2>();
-      w->Create("", 0, none, parent, c.id);
-      return w;
-    }
-    case Kind::kGroup: {
-      auto w = std::make_unique<ui::CButton>();
-      w->Create(c.text, ui::BS_GROUPBOX, none, parent, c.id);
-      return w;
-    }
-    case Kind::kCheck: {
-      auto w = std::make_unique<ui::CButton>();
-      w->Create(c.text, ui::BS_AUTOCHECKBOX, none, parent, c.id);
-      return w;
-    }
-    case Kind::kCombo: {
-      auto w = std::make_unique<ui::CComboBox>();
-      w->Create(ui::CBS_DROPDOWNLIST, none, parent, c.id);
-      return w;
-    }
-    case Kind::kEdit: {
-      auto w = std::make_unique<nuvclient::CNuvEdit>();
-      w->Create("", 0, none, parent, c.id);
-      return w;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void FormControls::Create(ui::CWnd& form, Map& controls) {
-  for (const Control& c : kControls)
-    controls[c.id] = Make(c, &form);
+  for (const slipkit::ControlSpec& c : kControls)
+    controls[c.id] = slipkit::MakeFormControl(c, &form);
   auto stamp = std::make_unique<slipkit::ApprovalStamp>();
   stamp->Create(&form, ctl::kStamp);
   controls[ctl::kStamp] = std::move(stamp);

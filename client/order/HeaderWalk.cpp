@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "client/common/KeyNavigation.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvTbl2.h"
@@ -449,14 +450,11 @@ bool HeaderWalk::CheckDateAndPartner() {
   return true;
 }
 
-int32_t HeaderWalk::OnControlKey(ui::HWND control, uint32_t key, bool shift) {
-  ui::CWnd* window = ui::CWnd::FromHandle(control);
-  const int32_t id = window != nullptr ? window->GetDlgCtrlID() : 0;
-  const bool ends = key == ui::VK_TAB || key == ui::VK_RETURN;
-  const bool back = (ends && shift) || key == ui::VK_LEFT || key == ui::VK_UP;
-  const bool forward = (ends && !shift) || key == ui::VK_RIGHT || key == ui::VK_DOWN;
-  if (!back && !forward)
+int32_t HeaderWalk::OnControlKey(const nuvclient::KeyNavigation& keys) {
+  if (!keys.forward && !keys.backward)
     return 0;
+  const bool back = keys.backward;
+  const int32_t id = keys.controlId;
   switch (id) {
     case ctl::kSlipDate:
       if (CheckSlipDate())

@@ -12,6 +12,9 @@
 #include "client/slipkit/FloatingEditors.h"
 #include "platform/ui/Types.h"
 
+namespace nuvclient {
+struct KeyNavigation;
+}
 namespace ui {
 class CWnd;
 }
@@ -51,7 +54,7 @@ class HeaderWalk {
   // Walks one item on (+1) or back (-1) over the tab stops from the current item.
   void MoveHeaderItem(int direction);
   // A navigation key in one of the header's controls; -1 when the walk took it.
-  int32_t OnControlKey(ui::HWND control, uint32_t key, bool shift);
+  int32_t OnControlKey(const nuvclient::KeyNavigation& keys);
   // A click on a display field (its control id).
   void OnFieldClick(int32_t fieldId);
   void OnSlipDateFocus();

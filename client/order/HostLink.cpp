@@ -1,6 +1,7 @@
 #include "client/order/HostLink.h"
 
 #include "client/order/ViewState.h"
+#include "client/slipkit/ContextMenu.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/SystemMetrics.h"
@@ -8,28 +9,11 @@
 
 namespace j5240 {
 
-ui::HostMenuRecord HostLink::ContextMenuRecord() {
-  ui::HostMenuRecord record{};
-  record.AddCommand(u"ID_FILE_REGIST");
-  record.AddCommand(u"ID_EDIT_DEFAULT");
-  record.AddSeparator();
-  record.AddCommand(u"ID_EDIT_INSERT");
-  record.AddCommand(u"ID_EDIT_DEL");
-  record.AddSeparator();
-  record.AddCommand(u"ID_EDIT_COPY");
-  record.AddCommand(u"ID_EDIT_PASTE");
-  record.AddSeparator();
-  record.AddCommand(u"ID_FIND_DENP");
-  record.AddSeparator();
-  record.AddCommand(u"ID_REM_FUSEN");
-  return record;
-}
-
 ui::LRESULT HostLink::ShowContextMenu() {
   ui::CWnd* host = form_.GetTopLevelFrame();
   if (host == nullptr)
     return 0;
-  ui::HostMenuRecord record = ContextMenuRecord();
+  ui::HostMenuRecord record = slipkit::SlipContextMenu();
   ui::CPoint point;
   ui::GetCursorPos(&point);
   return host->SendMessage(ui::kMsgContextMenu, reinterpret_cast<ui::WPARAM>(&record),

@@ -21,8 +21,6 @@ class HostLink {
   HostLink(ui::CWnd& form, ViewState& state, std::u16string screenId)
       : form_(form), s_(state), screenId_(std::move(screenId)) {}
 
-  // The menu the host shows: register, reset, insert, delete, copy, paste, search, sticky note.
-  static ui::HostMenuRecord ContextMenuRecord();
   // Message 1229 to the host at the cursor; the host's answer.
   ui::LRESULT ShowContextMenu();
   // A handed-over slip `slipId` was registered or deleted: the record of 1250 for the host,

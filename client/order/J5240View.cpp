@@ -6,6 +6,7 @@
 
 #include "client/common/AreaProfile.h"
 #include "client/common/ControlMessages.h"
+#include "client/common/KeyNavigation.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/order/CellFocus.h"
@@ -158,11 +159,8 @@ void CJ5240View::RegisterMessages() {
       return host_ ? host_->ShowContextMenu() : ui::LRESULT{0};
     });
   OnMessage(ui::NUVM_KEYNAVIGATE, [this](ui::WPARAM w, ui::LPARAM l) {
-    if (!walk_)
-      return ui::LRESULT{0};
-    const auto bits = static_cast<uintptr_t>(l);
-    return ui::LRESULT{
-        walk_->OnControlKey(ui::HwndFromParam(w), ui::HIWORD(bits), ui::LOWORD(bits) != 0)};
+    return walk_ ? ui::LRESULT{walk_->OnControlKey(nuvclient::ReadKeyNavigation(w, l))}
+                 : ui::LRESULT{0};
   });
   OnMessage(kMsgRecheckItem, [this](ui::WPARAM, ui::LPARAM) {
     if (walk_)
