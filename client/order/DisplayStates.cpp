@@ -117,9 +117,18 @@ void DisplayStates::LockForm() {
 
 void DisplayStates::FreezeForRegistration(bool frozen) {
   s_.registering = frozen;
-  for (const int32_t id : {ctl::kRegister, ctl::kReset, ctl::kDetailGrid, ctl::kSlipDate,
-                           ctl::kDueDate, ctl::kDueCheck})
-    Enable(id, !frozen && !s_.inputLocked && !(s_.readOnly && id != ctl::kDetailGrid));
+  if (frozen) {
+    for (const int32_t id : {ctl::kRegister, ctl::kReset, ctl::kDetailGrid, ctl::kSlipDate,
+                             ctl::kDueDate, ctl::kDueCheck, ctl::kTaxRate, ctl::kSlipTax})
+      Enable(id, false);
+    return;
+  }
+  // Back to what the slip allows.
+  Enable(ctl::kDetailGrid, !s_.inputLocked);
+  if (s_.inputLocked)
+    LockForm();
+  else
+    SetReadOnly(s_.readOnly);
 }
 
 void DisplayStates::SetSearchMode(bool searching) {

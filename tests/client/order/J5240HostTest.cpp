@@ -175,6 +175,19 @@ TEST_F(J5240HostTest, AReadOnlySlipShowsWhyAndLocksItsControls) {
       EXPECT_TRUE(Enabled(*view, id)) << id;
     EXPECT_EQ(nuvclient::ValueText(grid.GetAreaAttr(0)), "357");
   }
+  // Frozen while a slip is registered, then back to what the slip allows.
+  display.FreezeForRegistration(true);
+  for (const int32_t id : {19048, 19049, 19028, 19001, 19046, 19045})
+    EXPECT_FALSE(Enabled(*view, id)) << id;
+  display.FreezeForRegistration(false);
+  for (const int32_t id : {19048, 19049, 19028, 19001})
+    EXPECT_TRUE(Enabled(*view, id)) << id;
+  display.SetReadOnly(true);
+  display.FreezeForRegistration(true);
+  display.FreezeForRegistration(false);
+  EXPECT_TRUE(Enabled(*view, 19028));
+  EXPECT_FALSE(Enabled(*view, 19048));
+  display.SetReadOnly(false);
   // A handed-over slip keeps its reset button while read only.
   view->state().slipHandedOver = true;
   display.SetReadOnly(true);
