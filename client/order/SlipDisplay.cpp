@@ -208,11 +208,11 @@ void SlipDisplay::SetTaxCellColors(int32_t row, std::string_view taxCode) {
     codes.push_back(doc_.GetTaxRateEntry(k));
   const bool reduced = nuvtools::IsReducedRateTaxCode(codes, taxCode);
   const int32_t index = reduced ? 36 : (row % 2 == 1 ? 8 : 7);
-  char colour[16];
-  std::snprintf(colour, sizeof colour, "%X", static_cast<unsigned>(ui::UserProfile::Color(index)));
+  // The grid takes a colour as its RGB value.
+  const auto colour = static_cast<int32_t>(ui::UserProfile::Color(index));
   const int32_t attr = row % 2 == 1 ? 13 : 10;
   for (const char* key : {"ZEIKUBUN", "ZEI", "ZEIDUMMY", "ZEIDUMMY2"})
-    grid_.SetCellAttr(0, key, attr, row, com::Variant(std::string(colour)));
+    grid_.SetCellAttr(0, key, attr, row, com::Variant(colour));
 }
 
 void SlipDisplay::ShowOneLine(int32_t row) {

@@ -12,6 +12,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
 #include "client/order/SlipDisplay.h"
+#include "platform/tools/TaxCodeRecord.h"
 #include "platform/ui/Button.h"
 #include "tests/client/order/OrderViewFixture.h"
 
@@ -270,6 +271,58 @@ TEST_F(J5240SlipDisplayTest, EnteringAQuantityOpensTheStockInquiryOncePerRow) {
   enter("SURYO", 2);
   EXPECT_EQ(inquiries, 3);
   EXPECT_EQ(FocusedId(*view), 19028);
+}
+
+// A line's number cells take the formats of its digits; a discount line only its quantity,
+// amount and profit. Its tax cells are coloured by row, a reduced rate in a colour of its own.
+TEST_F(J5240SlipDisplayTest, ALinesCellFormatsAndTaxColoursFollowTheLine) {
+  j5240::CJ5240View* view = OpenForm("J5240");
+  ASSERT_NE(view, nullptr);
+  j5240::CJ5240Doc& doc = *view->GetDocument();
+  nuvclient::CNuvTbl2& grid = *view->detailGrid();
+  const auto format = [&](const char* key, int32_t row) {
+    return nuvclient::ValueText(grid.GetCellAttr(0, key, 2, row));
+  };
+  j5240::OrderSlipLine& line = *doc.slip().GetLineRecord(0);
+  const struct {
+    int16_t kind, quantityDigits, priceDigits, taxIncluded;
+    int32_t quantity, price, standard;
+  } cases[] = {{0, 0, 0, 0, 0x05000020, 0x07000020, 0x07000020},
+               {0, 2, 1, 0, 0x05220020, 0x07210020, 0x07210020},
+               {0, 3, 2, 1, 0x05240020, 0x05220020, 0x05220020}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.quantityDigits) + "/" + std::to_string(c.priceDigits));
+    line.NJucdMkbn = c.kind;
+    line.NJucdSketa = c.quantityDigits;
+    line.NJucdTketa = c.priceDigits;
+    line.NJucdNSmsmZkbn = c.taxIncluded;
+    view->slipDisplay().SetLineCellFormats(0);
+    EXPECT_EQ(format("SURYO", 0), std::to_string(c.quantity));
+    EXPECT_EQ(format("TANKA", 0), std::to_string(c.price));
+    EXPECT_EQ(format("HKAKAKU", 0), std::to_string(c.standard));
+  }
+  // A discount line keeps the unit price's format of before.
+  const std::string before = format("TANKA", 0);
+  line.NJucdMkbn = 3;
+  view->slipDisplay().SetLineCellFormats(0);
+  EXPECT_EQ(format("SURYO", 0), std::to_string(0x05210020));
+  EXPECT_EQ(format("TANKA", 0), before);
+
+  std::string reduced, standard;
+  for (int k = 0; k < doc.GetTaxRateCount(); ++k) {
+    const nuvtools::TaxCodeRecord& code = doc.GetTaxRateEntry(k);
+    (code.TaxRateReducedFlg == 1 ? reduced : standard) = code.TaxRateCode;
+  }
+  ASSERT_FALSE(reduced.empty());
+  ASSERT_FALSE(standard.empty());
+  const auto colour = [&](const char* key, int32_t attr, int32_t row) {
+    return nuvclient::ValueText(grid.GetCellAttr(0, key, attr, row));
+  };
+  view->slipDisplay().SetTaxCellColors(4, reduced);
+  view->slipDisplay().SetTaxCellColors(5, standard);
+  EXPECT_NE(colour("ZEIKUBUN", 10, 4), colour("ZEI", 13, 5));
+  EXPECT_EQ(colour("ZEIKUBUN", 10, 4), colour("ZEIDUMMY2", 10, 4));
+  EXPECT_EQ(colour("ZEI", 13, 5), colour("ZEIDUMMY", 13, 5));
 }
 
 }  // namespace

@@ -205,4 +205,25 @@ TEST_F(J5240WalkTest, TheTypedTextIsCommittedToTheFieldLeft) {
   SavePicture(*frames_.back()->widget(), "J5240-staff-entered.png");
 }
 
+// A click on a header field enters it, except where the item may not be entered now.
+TEST_F(J5240WalkTest, AClickOnAFieldEntersItWhereTheItemMayBeEntered) {
+  const auto click = [&](int32_t id) {
+    QTest::mouseClick(view_->GetDlgItem(id)->widget(), Qt::LeftButton);
+    ProcessEvents();
+  };
+  click(19058);
+  EXPECT_EQ(view_->state().inputItem, 5);
+  EXPECT_EQ(FocusedId(*view_), 19053);
+  // The server numbers the slip: its number takes no click.
+  click(19055);
+  EXPECT_EQ(view_->state().inputItem, 5);
+  click(19056);
+  EXPECT_EQ(view_->state().inputItem, 2);
+  // A locked form takes none.
+  view_->walk().CommitHeaderItem();
+  view_->state().inputLocked = true;
+  click(19062);
+  EXPECT_EQ(view_->state().inputItem, 2);
+}
+
 }  // namespace
