@@ -70,6 +70,14 @@ TEST_F(J5240FormTest, EachModeOpensWithItsLayoutAndItsLinesNumbered) {
     EXPECT_EQ(grid.get_RowCount(), 200);
     EXPECT_EQ(Cell(grid, "GYONO", 0), "1");
     EXPECT_EQ(Cell(grid, "GYONO", 199), "200");
+    // Every caption of the middle block shows whole, the projects' long names too.
+    for (const int32_t caption : {19016, 19020, 19021, 19065, 19024}) {
+      QWidget* widget = view->GetDlgItem(caption)->widget();
+      const QFontMetrics metrics(widget->font());
+      EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(Text(*view, caption))),
+                widget->width())
+          << caption;
+    }
     // The input starts in the slip date.
     EXPECT_EQ(FocusedId(*view), 19001);
     EXPECT_EQ(view->state().inputItem, 0);
