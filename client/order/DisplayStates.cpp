@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "client/common/NuvButton.h"
 #include "client/common/NuvDateTimeCtrl.h"
@@ -15,7 +16,9 @@
 #include "platform/com/Variant.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/SysColors.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/controls/ResourceIcons.h"
 #include "platform/win/Profile.h"
@@ -97,12 +100,21 @@ void DisplayStates::SetReadOnly(bool readOnly) {
     } else {
       SetPane(1, "");
     }
+    RecolourFields();
     return;
   }
   Enable(ctl::kReset, true);
   if (grid != nullptr)
     grid->SetAreaAttr(0, com::Variant(kOpenGrid));
   SetPane(1, "");
+  RecolourFields();
+}
+
+// The header fields ask for their colours again.
+void DisplayStates::RecolourFields() {
+  for (const int32_t id : FormControls::kFields)
+    if (ui::CWnd* field = form_.GetDlgItem(id))
+      field->Invalidate();
 }
 
 void DisplayStates::LockForm() {
@@ -170,6 +182,7 @@ void DisplayStates::ShowNumberingMode(int16_t setting) {
   } else if (setting == 1) {
     s_.autoNumber = false;
   }
+  RecolourFields();
 }
 
 void DisplayStates::ShowPreviousSlipNumber(int32_t number) {
@@ -277,6 +290,27 @@ void DisplayStates::ApplyCaptionColours() {
   for (const int32_t id : FormControls::kColouredCaptions)
     if (auto* caption = dynamic_cast<nuvclient::CStaticCaption*>(form_.GetDlgItem(id)))
       caption->SetCaptionColor(text, back);
+}
+
+std::optional<ui::CBrush> DisplayStates::CtlColor(ui::CDC& dc, const ui::CWnd& control) const {
+  const int32_t id = control.GetDlgCtrlID();
+  if (std::find(std::begin(FormControls::kFields), std::end(FormControls::kFields), id) ==
+      std::end(FormControls::kFields))
+    return std::nullopt;
+  const ui::COLORREF grey = ui::GetSysColor(ui::COLOR_GRAYTEXT);
+  if (s_.readOnly) {
+    dc.SetTextColor(grey);
+    return std::nullopt;
+  }
+  const int32_t date = doc_.working().header.NJuchYmd1;
+  const auto& projects = doc_.lookups().projectClasses();
+  const bool greyed = (id == ctl::kProject2 && date < projects[1].startDate) ||
+                      (id == ctl::kProject3 && date < projects[2].startDate) ||
+                      (id == ctl::kSlipNo && s_.autoNumber);
+  // The text colour set either way, so a slip that may be changed again loses the grey.
+  dc.SetTextColor(greyed ? grey : ui::GetSysColor(ui::COLOR_WINDOWTEXT));
+  dc.SetBkMode(ui::TRANSPARENT);
+  return ui::CBrush(ui::GetSysColor(ui::COLOR_WINDOW));
 }
 
 void DisplayStates::DrawApprovalStamp(bool approved, int32_t date, const std::string& approver) {

@@ -7,9 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include <optional>
+
+#include "platform/ui/Gdi.h"
+
 namespace ui {
+class CDC;
 class CWnd;
-}
+}  // namespace ui
 
 namespace j5240 {
 
@@ -42,6 +47,10 @@ class DisplayStates {
   void SetDefaultDates(int32_t initialSlipDate);
   void ApplyCaptionColours();
   void DrawApprovalStamp(bool approved, int32_t date, const std::string& approver);
+  // The colours a header field asks for: grey text on a read-only slip, on a project not valid
+  // at the slip date and on the server's slip number, the window's face otherwise. Other
+  // controls keep their own (nullopt).
+  std::optional<ui::CBrush> CtlColor(ui::CDC& dc, const ui::CWnd& control) const;
   // The text last shown in the status bar's pane 1.
   const std::string& statusText() const { return status_; }
 
@@ -49,6 +58,7 @@ class DisplayStates {
   void Enable(int32_t id, bool on);
   void SetPane(int32_t pane, const std::string& text);
   int32_t EarliestDate() const;
+  void RecolourFields();
 
   ui::CWnd& form_;
   ViewState& s_;

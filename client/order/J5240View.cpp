@@ -410,6 +410,12 @@ void CJ5240View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {
     layout_->PlaceBottom(cy);
 }
 
+std::optional<ui::CBrush> CJ5240View::OnCtlColor(ui::CDC* dc, ui::CWnd* control, ui::UINT kind) {
+  if (display_ && dc != nullptr && control != nullptr)
+    return display_->CtlColor(*dc, *control);
+  return ui::CFormView::OnCtlColor(dc, control, kind);
+}
+
 bool CJ5240View::OnPreparePrinting(ui::CPrintInfo* info) {
   if (!print_ || !print_->available() || info == nullptr)
     return false;

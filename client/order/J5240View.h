@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "client/order/FormControls.h"
@@ -67,6 +68,7 @@ class CJ5240View : public ui::CFormView {
  protected:
   void OnCreateControls() override;
   void OnSize(ui::UINT type, int32_t cx, int32_t cy) override;
+  std::optional<ui::CBrush> OnCtlColor(ui::CDC* dc, ui::CWnd* control, ui::UINT kind) override;
 
  private:
   void RegisterCommands();

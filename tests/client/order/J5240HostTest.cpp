@@ -4,6 +4,10 @@
 // displays and the approval stamp.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -23,6 +27,7 @@
 #include "platform/ui/Dc.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Printing.h"
+#include "platform/ui/SysColors.h"
 #include "platform/win/Profile.h"
 #include "tests/client/order/OrderViewFixture.h"
 
@@ -32,6 +37,12 @@ using nuvo_test::ProcessEvents;
 
 class J5240HostTest : public order_test::OrderViewFixture {
  protected:
+  // The text colour a header field paints with.
+  static ui::COLORREF TextColour(j5240::CJ5240View& view, int32_t id) {
+    const QColor c = view.GetDlgItem(id)->widget()->palette().color(QPalette::Text);
+    return ui::RGB(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
+                   static_cast<uint8_t>(c.blue()));
+  }
   static bool Enabled(j5240::CJ5240View& view, int32_t id) {
     return view.GetDlgItem(id)->IsWindowEnabled();
   }
@@ -169,7 +180,9 @@ TEST_F(J5240HostTest, AReadOnlySlipShowsWhyAndLocksItsControls) {
                              19046, 19045, 19051, 19052})
       EXPECT_FALSE(Enabled(*view, id)) << id;
     EXPECT_EQ(nuvclient::ValueText(grid.GetAreaAttr(0)), "325");
+    EXPECT_EQ(TextColour(*view, 19056), ui::GetSysColor(ui::COLOR_GRAYTEXT));
     display.SetReadOnly(false);
+    EXPECT_NE(TextColour(*view, 19056), ui::GetSysColor(ui::COLOR_GRAYTEXT));
     EXPECT_EQ(display.statusText(), "");
     for (const int32_t id : {19006, 19048, 19049, 19001, 19046, 19045})
       EXPECT_TRUE(Enabled(*view, id)) << id;
