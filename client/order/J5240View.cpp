@@ -20,6 +20,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/PrintHooks.h"
+#include "client/order/SlipBrowsing.h"
 #include "client/order/SlipDisplay.h"
 #include "client/slipkit/FrameSize.h"
 #include "platform/com/Text.h"
@@ -373,6 +374,7 @@ void CJ5240View::OnInitialUpdate() {
   doc->lookups().LoadSalesExpansionItems();
   LoadGrids();
   LoadInputConfig();
+  MakeBrowsing();
   display_->ClearHeaderControls();
   // The new slip with its start date is the slip as it opens: nothing typed yet.
   doc->slip().SaveSlip();
@@ -384,6 +386,64 @@ void CJ5240View::OnInitialUpdate() {
   if (ui::CWnd* tax = GetDlgItem(ctl::kSlipTax))
     tax->EnableWindow(false);
   PostMessage(kMsgStartInput);
+}
+
+// The slip roads (paging, search, reset, refresh, copy, the host's slip) over the form's parts.
+void CJ5240View::MakeBrowsing() {
+  CJ5240Doc* doc = GetDocument();
+  browsing_ = std::make_unique<SlipBrowsing>(SlipBrowsing::Context{
+      *doc, *this, [this](bool locked) { ShowLoadedSlip(locked); }, [this] { ResetForNewSlip(); },
+      [this](bool toEndOfSearch) {
+        ui::CWnd* end = GetDlgItem(ctl::kEndSearch);
+        if (toEndOfSearch && end != nullptr && end->IsWindowEnabled())
+          end->SetFocus();
+        else if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
+          walk_->FocusSlipDate();
+        else
+          SetFocus();
+      },
+      [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
+      [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
+      [this] { host_->AskToClose(); }});
+  browsing_->BindCommands(
+      [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
+  OnMessage(ui::kMsgHostRequest, [this](ui::WPARAM w, ui::LPARAM l) {
+    return ui::LRESULT{
+        browsing_->OnOpenSlipRequest(reinterpret_cast<const ui::HostCallerRecord*>(w),
+                                     reinterpret_cast<const ui::HostRequestRecord*>(l))};
+  });
+}
+
+// A slip read into the document comes onto the form whole, read only when it may not be changed.
+void CJ5240View::ShowLoadedSlip(bool locked) {
+  CJ5240Doc* doc = GetDocument();
+  state_.slipLoaded = true;
+  state_.slipHandedOver = browsing_->openedByHost();
+  state_.callerId = browsing_->hostCaller();
+  state_.callerValue = browsing_->hostValue();
+  state_.autoNumber = false;
+  slipDisplay_->ShowSlipHeader();
+  slipDisplay_->ShowLine(-1);
+  display_->SetReadOnly(locked);
+  const OrderSlipHeader& h = doc->working().header;
+  const bool approved = doc->slip().IsApprovedSlip() != 0;
+  display_->DrawApprovalStamp(
+      approved, h.NJuchCheckDate,
+      approved ? doc->lookups().GetApproverName(h.NJuchCheckUserID.Utf8()) : std::string());
+}
+
+// The form emptied for a new slip, every block of it.
+void CJ5240View::ResetForNewSlip() {
+  state_.slipLoaded = false;
+  state_.slipHandedOver = false;
+  state_.inputLocked = false;
+  display_->SetReadOnly(false);
+  display_->DrawApprovalStamp(false, 0, {});
+  display_->ShowNumberingMode(state_.numbering);
+  display_->ClearHeaderControls();
+  slipDisplay_->ResetDetailGrid();
+  display_->SetDefaultDates(std::max(nuvtools::Today(), GetDocument()->companyDates().startDate));
+  GetDocument()->slip().SaveSlip();
 }
 
 ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {

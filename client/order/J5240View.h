@@ -31,6 +31,7 @@ class GridTables;
 class HeaderWalk;
 class HostLink;
 class PrintHooks;
+class SlipBrowsing;
 class SlipDisplay;
 
 class CJ5240View : public ui::CFormView {
@@ -54,6 +55,7 @@ class CJ5240View : public ui::CFormView {
   GridTables& gridTables() { return *tables_; }
   FormLayout& layout() { return *layout_; }
   SlipDisplay& slipDisplay() { return *slipDisplay_; }
+  SlipBrowsing& browsing() { return *browsing_; }
   PrintHooks* printHooks() { return print_.get(); }
   // The detail layout chosen again for the clerk's input items.
   void ChooseGridTable(bool specRow, bool extended);
@@ -78,6 +80,9 @@ class CJ5240View : public ui::CFormView {
   void LoadGrids();
   void FillTaxRateBox();
   void LoadInputConfig();
+  void MakeBrowsing();
+  void ShowLoadedSlip(bool locked);
+  void ResetForNewSlip();
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;
   ui::LRESULT OnStartInput(ui::WPARAM, ui::LPARAM);
@@ -95,6 +100,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<PrintHooks> print_;
   std::unique_ptr<SlipDisplay> slipDisplay_;
   std::unique_ptr<CellFocus> cellFocus_;
+  std::unique_ptr<SlipBrowsing> browsing_;
 };
 
 }  // namespace j5240
