@@ -99,7 +99,7 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
       EXPECT_FALSE(edits.empty());
       if (!edits.empty())
         EXPECT_EQ(focused, edits.front()) << "the focus starts in the dialog's first field";
-      sales_test::Press("OK")(modal);
+      nuvo_test::Press("OK")(modal);
     };
   }
 
