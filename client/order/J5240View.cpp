@@ -407,6 +407,16 @@ void CJ5240View::MakeBrowsing() {
       [this] { host_->AskToClose(); }});
   browsing_->BindCommands(
       [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
+  // The top buttons: the reset and the end of the search, as their commands.
+  OnEvent<ui::ButtonEvents::Click>(ctl::kReset, [this] {
+    if (GetDlgItem(ctl::kReset)->IsWindowEnabled())
+      browsing_->OnReset();
+    return true;
+  });
+  OnEvent<ui::ButtonEvents::Click>(ctl::kEndSearch, [this] {
+    browsing_->OnEndSearch();
+    return true;
+  });
   OnMessage(ui::kMsgHostRequest, [this](ui::WPARAM w, ui::LPARAM l) {
     return ui::LRESULT{
         browsing_->OnOpenSlipRequest(reinterpret_cast<const ui::HostCallerRecord*>(w),
@@ -414,8 +424,11 @@ void CJ5240View::MakeBrowsing() {
   });
 }
 
-// A slip read into the document comes onto the form whole, read only when it may not be changed.
-void CJ5240View::ShowLoadedSlip(bool locked) {
+// A slip read into the document comes onto the form whole, read only when it may not be changed
+// (held elsewhere, approved, no right, from outside); a stored slip the clerk may change is
+// changed here like a new one.
+void CJ5240View::ShowLoadedSlip(bool) {
+  const bool locked = browsing_->locked();
   CJ5240Doc* doc = GetDocument();
   state_.slipLoaded = true;
   state_.slipHandedOver = browsing_->openedByHost();

@@ -283,13 +283,15 @@ TEST_F(J5240FormTest, ACommandWithoutItsHandlerIsNotOffered) {
   j5240::CJ5240View* view = OpenForm("J5240");
   ASSERT_NE(view, nullptr);
   ui::CMDIChildWnd* frame = frames_.back();
-  for (const ui::UINT id : {32771u, 32772u, 32778u, 32779u, 32787u, 32798u, 57637u})
+  for (const ui::UINT id : {32771u, 32774u, 32778u, 32787u, 32798u, 57637u})
     EXPECT_FALSE(frame->QueryCommandState(id).enabled) << id;
-  EXPECT_TRUE(frame->QueryCommandState(32773).enabled);
+  // The slip roads the document side gives and the form's own small commands are offered.
+  for (const ui::UINT id : {32772u, 32773u, 32776u, 32779u, 32780u})
+    EXPECT_TRUE(frame->QueryCommandState(id).enabled) << id;
   int runs = 0;
-  view->BindCommand(32772, [&] { ++runs; });
-  EXPECT_TRUE(frame->QueryCommandState(32772).enabled);
-  EXPECT_TRUE(frame->ExecuteCommand(32772));
+  view->BindCommand(32771, [&] { ++runs; });
+  EXPECT_TRUE(frame->QueryCommandState(32771).enabled);
+  EXPECT_TRUE(frame->ExecuteCommand(32771));
   EXPECT_EQ(runs, 1);
 }
 
