@@ -4,6 +4,7 @@
 #include "client/transfer/JucItems.h"
 #include "client/transfer/JucSlipRows.h"
 #include "client/transfer/LineChecks.h"
+#include "client/transfer/SlipImport.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
@@ -21,66 +22,20 @@ namespace {
 using com::Currency;
 using com::Variant;
 using jucrows::Item;
+using namespace slipimport;
 
 constexpr int16_t kOrderReceived = 80;
-constexpr int16_t kVendorType = 999;
-constexpr int16_t kTaxLine = 7;
-constexpr int32_t kMaxDetails = 200;
-constexpr int32_t kNewTaxScheme = 20191001;
 constexpr std::string_view kProgramClass = "JX500";
 
-// Check codes of rejected lines.
-constexpr int32_t kCodeTaken = 1;       // "R"
-constexpr int32_t kCodeNotFound = 2;    // "D"
-constexpr int32_t kCodeFailed = 3;      // "F"
-constexpr int32_t kCodeRange = 4;       // "N"
-constexpr int32_t kCodeNotUsable = 5;   // "I"
-constexpr int32_t kCodeContradict = 6;  // "C"
-
-constexpr std::string_view kBadDate = "不正な日付が使用されています";
-constexpr std::string_view kInvalid = "有効ではない値が使用されています";
-constexpr std::string_view kEmptyValue = "値が使用されていません";
-constexpr std::string_view kBadDigits = "整数部または小数部の桁数が不正です";
-constexpr std::string_view kTooManyLines = "明細数が200超えています";
-
-int Sign(Currency value) {
-  return value > Currency() ? 1 : value < Currency() ? -1 : 0;
-}
-
-int SignOf(const std::string& text) {
-  return Sign(StrToCurrency(text));
-}
-
-int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
-  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
-}
-
-// A failed call of the front, raised with the description the front left.
-[[noreturn]] void Raise(com::HRESULT hr, std::string_view what) {
-  const auto info = com::GetErrorInfo();
-  throw com::ComError(hr,
-                      info && !info->description.empty() ? info->description : std::string(what));
-}
+constexpr GoodsItems kGoodsItems{juc::kLineKind,  juc::kWarehouse, juc::kPack,
+                                 juc::kBoxes,     juc::kQuantity,  juc::kUnitPrice,
+                                 juc::kCostPrice, juc::kAmount,    juc::kCostAmount};
 
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
   if (com::FAILED(com::CreateInstance(nuvnjucregist::kClsidNUVONJucRegistWrap, front)) || !front)
     throw com::ComError(com::E_FAIL, "The order-received slip front cannot be created");
   return front;
-}
-
-ado::RecordsetPtr EmptyLayout(std::string_view name) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(name, rows)) || !rows)
-    throw com::ComError(com::E_FAIL, "The layout " + std::string(name) + " cannot be made");
-  return rows;
-}
-
-bool TotalsInRange(Currency amounts, Currency outerTax) {
-  const Currency limit = Currency::Int(9'999'999'999);
-  Currency sum;
-  return com::SUCCEEDED(nuvtools::TryCurrencyAdd(amounts, outerTax, sum)) && sum >= -limit &&
-         sum <= limit;
 }
 
 }  // namespace
@@ -132,7 +87,6 @@ void CHanyoJuc::LoadDefaults() {
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const int16_t kind = LineKind();
   const auto fail = [&](std::string_view message) {
     error = message;
     return false;
@@ -148,62 +102,19 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
     case juc::kLineKind:
       return (number >= Currency() && number <= Currency::Int(4)) ||
              number == Currency::Int(kTaxLine) || fail(kInvalid);
-    case juc::kWarehouse:
-      return kind != 0 || !value.empty() || fail(kEmptyValue);
-    case juc::kBoxes:
-      return Sign(number) == 0 || SignOf(Value(juc::kPack)) != 0 || fail(kInvalid);
-    case juc::kQuantity:
-      if (kind == 0) {
-        if (value.empty())
-          return fail(kEmptyValue);
-        const int boxes = SignOf(Value(juc::kBoxes));
-        return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) || fail(kInvalid);
-      }
-      return kind != 3 || (number > Currency::Int(-1000) && number < Currency::Int(1000)) ||
-             fail(kInvalid);
-    case juc::kAmount: {
-      if (kind != 4 && value.empty())
-        return fail(kEmptyValue);
-      if (kind != 0)
-        return true;
-      const int price = SignOf(Value(juc::kUnitPrice)) * SignOf(Value(juc::kQuantity));
-      const int amount = Sign(number);
-      return (amount * SignOf(Value(juc::kCostAmount)) >= 0 && amount * price >= 0) ||
-             fail(kInvalid);
-    }
-    case juc::kCostAmount: {
-      const int cost = Sign(number);
-      if (cost * SignOf(Value(juc::kAmount)) < 0)
-        return fail(kInvalid);
-      const int price = SignOf(Value(juc::kCostPrice)) * SignOf(Value(juc::kQuantity));
-      return kind != 0 || cost * price >= 0 || fail(kInvalid);
-    }
     default:
       break;
   }
+  if (const auto goods = CheckGoodsValue(item.number, value, values_, kGoodsItems, error))
+    return *goods;
   if (item.number < juc::kProductItem1 || item.number > juc::kSalesItem3 || DataVersion() < 3)
     return true;
-  const std::string text = value.empty() ? "0" : value;
-  const int16_t digits = ExpansionDigits()[static_cast<size_t>(item.number - juc::kProductItem1)];
-  return (CheckNumberDigits(text, 10, 4, true) && CheckCurrencyRange(text, digits)) ||
-         fail(kBadDigits);
+  return CheckExpansionValue(
+      value, ExpansionDigits()[static_cast<size_t>(item.number - juc::kProductItem1)], error);
 }
 
 int32_t CHanyoJuc::CheckDetailCount(std::string& error) {
-  const bool taxLine = LineKind() == kTaxLine;
-  if (!SlipKeyRemembered() || !IsSameSlip()) {
-    detailCount_ = taxLine ? 0 : 1;
-    RememberSlipKey();
-    return taxLine ? 2 : 0;
-  }
-  if (taxLine)
-    return 2;
-  if (detailCount_ >= kMaxDetails) {
-    error = kTooManyLines;
-    return 1;
-  }
-  ++detailCount_;
-  return 0;
+  return CountDetailLine(*this, detailCount_, LineKind() == kTaxLine, error);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
@@ -273,50 +184,20 @@ bool CHanyoJuc::CheckOrderProduct(int32_t date, std::string_view customerCode, s
   const auto customer = Masters().CustomerRecord(customerCode, date);
   if (!customer)
     return Reject(out, line, kCodeNotFound);
-  const LookupResults& found = Lookups();
-  lineCustomer_ = {std::string(customerCode),
-                   found.customerOldId,
-                   ShortOr0(*customer, "NTmsmBno"),
-                   ShortOr0(*customer, "NTmsmKake"),
-                   ShortOr0(*customer, "NTmsmKan"),
-                   found.customerRounding,
-                   found.customerTax};
+  lineCustomer_ = slipimport::CustomerTerms(customerCode, *customer, Lookups());
   const auto answer = ProductRow(lineCustomer_, date);
   if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
     return Reject(out, line, kCodeNotUsable);
   return true;
 }
 
-ado::RecordsetPtr CHanyoJuc::ProductRow(const CustomerTerms& customer, int32_t date) {
-  ado::RecordsetPtr record = EmptyLayout("NSmsmOldID");
-  record->AddNew();
-  record->SetValue("NSmsmOldID", Variant(Lookups().productOldId));
-  record->SetValue("Name", Variant(static_cast<int16_t>(defaults_[0])));
-  record->SetValue("Tanka", Variant(static_cast<int16_t>(defaults_[1])));
-  record->SetValue("Genka", Variant(static_cast<int16_t>(defaults_[2])));
-  record->SetValue("NTmsmTcd", Variant(customer.code));
-  record->SetValue("NTmsmOldID", Variant(customer.id));
-  record->SetValue("Bno", Variant(customer.bno));
-  record->SetValue("Kake", Variant(customer.kake));
-  record->SetValue("Kan", Variant(customer.kan));
-  record->SetValue("Hasu", Variant(customer.rounding));
-  record->SetValue("NDfhTax", Variant(customer.taxKind));
-  record->SetValue("NDfhYmd1", Variant(date));
-  record->SetValue("NSetCode", Variant(int16_t{0}));
-  record->SetValue("NSetSuryo", Variant(Currency()));
-  record->SetValue("NDfhYmd3", Variant(int32_t{0}));
-  record->Update();
-  record->MoveFirst();
+ado::RecordsetPtr CHanyoJuc::ProductRow(const PartnerTerms& customer, int32_t date) {
+  const ado::RecordsetPtr record = MakeProductLookup(
+      {Lookups().productOldId, defaults_, customer, date, /*withHoho=*/false, /*withYmd3=*/true});
   const auto front = OrderFront();
   com::IDispatch* out = nullptr;
   const com::HRESULT hr = front->GetNJucdNSmsm(kOrderReceived, record.get(), date, &out);
-  if (com::FAILED(hr))
-    Raise(hr, "The product cannot be read from the order-received slip front");
-  auto answer = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
-  if (!answer || answer->RecordCount() == 0)
-    throw com::ComError(com::E_FAIL, "The order-received slip front answered no product");
-  answer->MoveFirst();
-  return answer;
+  return FirstRow(hr, out, "The product cannot be read from the order-received slip front");
 }
 
 bool CHanyoJuc::CheckProductRules(const ado::Recordset& product, std::string& out,
@@ -505,74 +386,21 @@ void CHanyoJuc::AddDetailLine() {
   found.projectIds[0] = 0;
 }
 
-Currency CHanyoJuc::PeriodRate(int16_t reduced) const {
-  for (const TaxRateRow& row : TaxRates()) {
-    if (row.startDate > slipDate_ || row.endDate <= slipDate_)
-      continue;
-    const bool useReduced = slipDate_ >= kNewTaxScheme && reduced == 1 && row.reducedFlag == 1;
-    return useReduced ? row.reducedRate : row.rate;
-  }
-  return Currency();
-}
-
 void CHanyoJuc::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable) {
-  for (const char* column : {"NJucdTaxRate", "NJucdSotozei", "NJucdUchizei", "NJucdHasu"})
-    slipDetails_.set_value(column, Variant(Currency()));
-  Currency rate;
-  if (DataVersion() >= 4) {
-    const auto row = Masters().TaxCodeRow(slipDetails_.get_trimmedstr("NJucdTaxCode"));
-    if (row && row->FieldIndex("TaxRateRate") >= 0)
-      rate = nuvtools::AmountValue(*row, "TaxRateRate");
-    slipDetails_.set_value("NJucdTaxRate", Variant(rate));
-  } else {
-    const Currency periodRate = notTaxable ? Currency() : PeriodRate(reduced);
-    if (lineTaxKind_ != 0) {
-      rate = periodRate;
-      slipDetails_.set_value("NJucdTaxRate", Variant(rate));
-    }
-    const int16_t kind = nuvtools::ShortValue(slipDetails_.get_value("NJucdMkbn"));
-    const std::string code = kind == 4 ? std::string(nuvtools::kNoTaxCode)
-                                       : nuvtools::SalesTaxCode(slipDate_, slipTaxKind_, periodRate,
-                                                                kind, reduced, productKindCode);
-    slipDetails_.set_value("NJucdTaxCode", Variant(code));
-  }
-  if (rate == Currency())
-    return;
-  const int16_t komi = nuvtools::ShortValue(slipDetails_.get_value("NJucdKomi"));
-  const jucrows::LineTax tax = jucrows::ComputeLineTax(
-      nuvtools::AmountValue(slipDetails_.get_value("NJucdKingaku")), komi, rate, lineRounding_);
-  slipDetails_.set_value("NJucdSotozei", Variant(komi == 0 ? tax.tax : Currency()));
-  slipDetails_.set_value("NJucdUchizei", Variant(komi == 1 ? tax.tax : Currency()));
-  if (komi == 0) {
-    slipDetails_.set_value("NJucdHasu", Variant(tax.remainder));
-    AddToTaxGroup(lineTaxKind_, {Lookups().productOldId, tax.tax, rate, tax.remainder,
-                                 slipDetails_.get_trimmedstr("NJucdTaxCode")});
-  } else if (komi == 1) {
-    slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.tax);
-  }
+  const LineTaxOutcome tax = slipimport::CalcLineTax(
+      slipDetails_,
+      {"NJucd", slipDate_, slipTaxKind_, lineTaxKind_, lineRounding_, DataVersion() >= 4},
+      TaxRates(), Masters(), reduced, productKindCode, notTaxable, Lookups().productOldId);
+  if (tax.grouped)
+    AddToTaxGroup(lineTaxKind_, *tax.grouped);
+  slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.included);
 }
 
 void CHanyoJuc::AddTaxLines() {
-  for (const TaxGroup& group : TaxGroups()) {
-    const Currency rounded = jucrows::RoundTax(group.taxSum, lineRounding_);
-    const Currency remainder =
-        lineTaxKind_ == 3 ? group.remainderSum : nuvtools::CurrencySubtract(group.taxSum, rounded);
-    const bool positive = group.taxSum > Currency();
-    const std::string& code = positive ? group.largestCode : group.smallestCode;
-    jucrows::AddDetailRow(slipDetails_);
-    slipDetails_.set_value("NJucdMkbn", Variant(kTaxLine));
-    slipDetails_.set_value("NJucdTaxRate", Variant(group.rate));
-    slipDetails_.set_value("NJucdSotozei", Variant(rounded));
-    slipDetails_.set_value("NJucdUchizei", Variant(Currency()));
-    slipDetails_.set_value("NJucdHasu", Variant(remainder));
-    slipDetails_.set_value("NJucdNSmsmOldID",
-                           Variant(positive ? group.largestProduct : group.smallestProduct));
-    slipDetails_.set_value("NJucdTaxCode",
-                           Variant(code.empty() ? std::string(nuvtools::kNoTaxCode) : code));
-    slipDetails_.set_value("NJucdTaxRateShi", Variant(Currency()));
-    slipDetails_.update();
-    slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], rounded);
-  }
+  const Currency tax =
+      slipimport::AddTaxLines(slipDetails_, "NJucd", TaxGroups(), lineTaxKind_, lineRounding_,
+                              [this] { jucrows::AddDetailRow(slipDetails_); });
+  slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], tax);
 }
 
 }  // namespace transfer

@@ -1,0 +1,261 @@
+#include "client/transfer/SlipImport.h"
+
+#include "client/transfer/HanyoBase.h"
+#include "client/transfer/HanyoText.h"
+#include "client/transfer/JucSlipRows.h"
+#include "client/transfer/LineChecks.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Variant.h"
+#include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/tools/TaxCodes.h"
+
+namespace transfer::slipimport {
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+
+constexpr int32_t kNewTaxScheme = 20191001;
+
+std::string Column(std::string_view prefix, std::string_view name) {
+  return std::string(prefix) + std::string(name);
+}
+
+}  // namespace
+
+int Sign(Currency value) {
+  return value > Currency() ? 1 : value < Currency() ? -1 : 0;
+}
+
+int SignOf(const std::string& text) {
+  return Sign(StrToCurrency(text));
+}
+
+int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
+  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
+}
+
+void Raise(com::HRESULT hr, std::string_view what) {
+  const auto info = com::GetErrorInfo();
+  throw com::ComError(hr,
+                      info && !info->description.empty() ? info->description : std::string(what));
+}
+
+ado::RecordsetPtr EmptyLayout(std::string_view name) {
+  ado::RecordsetPtr rows;
+  if (com::FAILED(nuvschema::MakeEmptyRecordset(name, rows)) || !rows)
+    throw com::ComError(com::E_FAIL, "The layout " + std::string(name) + " cannot be made");
+  return rows;
+}
+
+bool TotalsInRange(Currency amounts, Currency outerTax) {
+  const Currency limit = Currency::Int(9'999'999'999);
+  Currency sum;
+  return com::SUCCEEDED(nuvtools::TryCurrencyAdd(amounts, outerTax, sum)) && sum >= -limit &&
+         sum <= limit;
+}
+
+ado::RecordsetPtr FirstRow(com::HRESULT hr, com::IDispatch* out, std::string_view what) {
+  auto answer = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+  if (com::FAILED(hr))
+    Raise(hr, what);
+  if (!answer || answer->RecordCount() == 0)
+    throw com::ComError(com::E_FAIL, std::string(what) + ": the answer holds no row");
+  answer->MoveFirst();
+  return answer;
+}
+
+PartnerTerms CustomerTerms(std::string_view code, const ado::Recordset& customer,
+                           const LookupResults& found) {
+  return {std::string(code),
+          found.customerOldId,
+          ShortOr0(customer, "NTmsmBno"),
+          ShortOr0(customer, "NTmsmKake"),
+          ShortOr0(customer, "NTmsmKan"),
+          found.customerRounding,
+          found.customerTax};
+}
+
+ado::RecordsetPtr MakeProductLookup(const ProductLookup& lookup) {
+  ado::RecordsetPtr record = EmptyLayout("NSmsmOldID");
+  const PartnerTerms& partner = lookup.partner;
+  record->AddNew();
+  record->SetValue("NSmsmOldID", Variant(lookup.productId));
+  record->SetValue("Name", Variant(static_cast<int16_t>(lookup.defaults[0])));
+  record->SetValue("Tanka", Variant(static_cast<int16_t>(lookup.defaults[1])));
+  record->SetValue("Genka", Variant(static_cast<int16_t>(lookup.defaults[2])));
+  record->SetValue("NTmsmTcd", Variant(partner.code));
+  record->SetValue("NTmsmOldID", Variant(partner.id));
+  record->SetValue("Bno", Variant(partner.bno));
+  record->SetValue("Kake", Variant(partner.kake));
+  record->SetValue("Kan", Variant(partner.kan));
+  record->SetValue("Hasu", Variant(partner.rounding));
+  record->SetValue("NDfhTax", Variant(partner.taxKind));
+  record->SetValue("NDfhYmd1", Variant(lookup.date));
+  record->SetValue("NSetCode", Variant(int16_t{0}));
+  record->SetValue("NSetSuryo", Variant(Currency()));
+  if (lookup.withHoho && record->FieldIndex("Hoho") >= 0)
+    record->SetValue("Hoho", Variant(int16_t{0}));
+  if (lookup.withYmd3)
+    record->SetValue("NDfhYmd3", Variant(int32_t{0}));
+  record->Update();
+  record->MoveFirst();
+  return record;
+}
+
+std::optional<bool> CheckGoodsValue(int32_t item, const std::string& value,
+                                    const std::vector<std::string>& values, const GoodsItems& items,
+                                    std::string& error) {
+  const auto fail = [&](std::string_view message) {
+    error = message;
+    return false;
+  };
+  const auto signOf = [&](int32_t n) { return n == 0 ? 0 : SignOf(jucrows::Item(values, n)); };
+  const int16_t kind = StrToShort(jucrows::Item(values, items.kind));
+  const Currency number = StrToCurrency(value);
+  if (item == items.warehouse)
+    return kind != 0 || !value.empty() || fail(kEmptyValue);
+  if (item == items.boxes)
+    return Sign(number) == 0 || signOf(items.pack) != 0 || fail(kInvalid);
+  if (item == items.quantity) {
+    if (kind == 0) {
+      if (value.empty())
+        return fail(kEmptyValue);
+      const int boxes = signOf(items.boxes);
+      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) || fail(kInvalid);
+    }
+    return kind != 3 || (number > Currency::Int(-1000) && number < Currency::Int(1000)) ||
+           fail(kInvalid);
+  }
+  if (item == items.unitPrice)
+    return kind != 0 || Sign(number) * signOf(items.costPrice) >= 0 || fail(kInvalid);
+  if (item == items.amount) {
+    if (kind != 4 && value.empty())
+      return fail(kEmptyValue);
+    if (kind != 0)
+      return true;
+    const int price = signOf(items.unitPrice) * signOf(items.quantity);
+    const int amount = Sign(number);
+    return (amount * signOf(items.costAmount) >= 0 && amount * price >= 0) || fail(kInvalid);
+  }
+  if (items.costAmount != 0 && item == items.costAmount) {
+    const int cost = Sign(number);
+    if (cost * signOf(items.amount) < 0)
+      return fail(kInvalid);
+    const int price = signOf(items.costPrice) * signOf(items.quantity);
+    return kind != 0 || cost * price >= 0 || fail(kInvalid);
+  }
+  return std::nullopt;
+}
+
+bool CheckExpansionValue(const std::string& value, int16_t digits, std::string& error) {
+  const std::string text = value.empty() ? "0" : value;
+  if (CheckNumberDigits(text, 10, 4, true) && CheckCurrencyRange(text, digits))
+    return true;
+  error = kBadDigits;
+  return false;
+}
+
+int32_t CountDetailLine(CHanyoBase& type, int32_t& count, bool taxLine, std::string& error) {
+  if (!type.SlipKeyRemembered() || !type.IsSameSlip()) {
+    count = taxLine ? 0 : 1;
+    type.RememberSlipKey();
+    return taxLine ? 2 : 0;
+  }
+  if (taxLine)
+    return 2;
+  if (count >= kMaxDetails) {
+    error = kTooManyLines;
+    return 1;
+  }
+  ++count;
+  return 0;
+}
+
+Currency PeriodRate(std::span<const TaxRateRow> rates, int32_t date, bool useReduced) {
+  for (const TaxRateRow& row : rates) {
+    if (row.startDate > date || row.endDate <= date)
+      continue;
+    return useReduced && row.reducedFlag == 1 ? row.reducedRate : row.rate;
+  }
+  return Currency();
+}
+
+LineTaxOutcome CalcLineTax(nuvrs::CWrapRs& details, const LineTaxContext& context,
+                           std::span<const TaxRateRow> rates, MasterLookup& masters,
+                           int16_t reduced, int16_t productKindCode, bool notTaxable,
+                           int32_t productId) {
+  const auto col = [&](std::string_view name) { return Column(context.prefix, name); };
+  for (const char* name : {"TaxRate", "Sotozei", "Uchizei", "Hasu"})
+    details.set_value(col(name), Variant(Currency()));
+  Currency rate;
+  if (context.rateFromTaxCode) {
+    const auto row = masters.TaxCodeRow(details.get_trimmedstr(col("TaxCode")));
+    if (row && row->FieldIndex("TaxRateRate") >= 0)
+      rate = nuvtools::AmountValue(*row, "TaxRateRate");
+    details.set_value(col("TaxRate"), Variant(rate));
+  } else {
+    const bool useReduced = context.slipDate >= kNewTaxScheme && reduced == 1;
+    const Currency periodRate =
+        notTaxable ? Currency() : PeriodRate(rates, context.slipDate, useReduced);
+    if (context.lineTaxKind != 0) {
+      rate = periodRate;
+      details.set_value(col("TaxRate"), Variant(rate));
+    }
+    const int16_t kind = nuvtools::ShortValue(details.get_value(col("Mkbn")));
+    const std::string code =
+        kind == 4 ? std::string(nuvtools::kNoTaxCode)
+                  : nuvtools::SalesTaxCode(context.slipDate, context.slipTaxKind, periodRate, kind,
+                                           reduced, productKindCode);
+    details.set_value(col("TaxCode"), Variant(code));
+  }
+  LineTaxOutcome outcome;
+  if (rate == Currency())
+    return outcome;
+  const int16_t komi = nuvtools::ShortValue(details.get_value(col("Komi")));
+  const jucrows::LineTax tax = jucrows::ComputeLineTax(
+      nuvtools::AmountValue(details.get_value(col("Kingaku"))), komi, rate, context.lineRounding);
+  details.set_value(col("Sotozei"), Variant(komi == 0 ? tax.tax : Currency()));
+  details.set_value(col("Uchizei"), Variant(komi == 1 ? tax.tax : Currency()));
+  if (komi == 0) {
+    details.set_value(col("Hasu"), Variant(tax.remainder));
+    outcome.grouped =
+        TaxedLine{productId, tax.tax, rate, tax.remainder, details.get_trimmedstr(col("TaxCode"))};
+  } else if (komi == 1) {
+    outcome.included = tax.tax;
+  }
+  return outcome;
+}
+
+Currency AddTaxLines(nuvrs::CWrapRs& details, std::string_view prefix,
+                     const std::vector<TaxGroup>& groups, int16_t lineTaxKind, int16_t lineRounding,
+                     const std::function<void()>& addRow) {
+  const auto col = [&](std::string_view name) { return Column(prefix, name); };
+  Currency total;
+  for (const TaxGroup& group : groups) {
+    const Currency rounded = jucrows::RoundTax(group.taxSum, lineRounding);
+    const Currency remainder =
+        lineTaxKind == 3 ? group.remainderSum : nuvtools::CurrencySubtract(group.taxSum, rounded);
+    const bool positive = group.taxSum > Currency();
+    const std::string& code = positive ? group.largestCode : group.smallestCode;
+    addRow();
+    details.set_value(col("Mkbn"), Variant(kTaxLine));
+    details.set_value(col("TaxRate"), Variant(group.rate));
+    details.set_value(col("Sotozei"), Variant(rounded));
+    details.set_value(col("Uchizei"), Variant(Currency()));
+    details.set_value(col("Hasu"), Variant(remainder));
+    details.set_value(col("NSmsmOldID"),
+                      Variant(positive ? group.largestProduct : group.smallestProduct));
+    details.set_value(col("TaxCode"),
+                      Variant(code.empty() ? std::string(nuvtools::kNoTaxCode) : code));
+    details.set_value(col("TaxRateShi"), Variant(Currency()));
+    details.update();
+    total = nuvtools::CurrencyAdd(total, rounded);
+  }
+  return total;
+}
+
+}  // namespace transfer::slipimport
