@@ -295,28 +295,9 @@ void CHanyoJuc::BuildHeader() {
 }
 
 int32_t CHanyoJuc::AddLineToSlip() {
-  int32_t registered = 0;
-  if (!SlipPending()) {
-    StartSlip();
-  } else if (!IsSameSlip()) {
-    const bool accepted = PreviousResult() == 3 || CanRegisterPending();
-    if (accepted) {
-      if (detailCount_ == 0) {
-        AddFailures(1);
-        return 0;
-      }
-      registered = Send();
-      if (registered == 6)
-        AddRegistered();
-      else
-        AddFailures(1);
-    }
-    StartSlip();
-  }
-  if (ignore_)
-    return 3;
-  AddDetailLine();
-  return registered == 0 ? 1 : registered == 10 ? 9 : registered;
+  return slipimport::AddLineToSlip(*this, detailCount_, ignore_,
+                                   {[this] { return SlipPending(); }, [this] { StartSlip(); },
+                                    [this] { return Send(); }, [this] { AddDetailLine(); }});
 }
 
 int32_t CHanyoJuc::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
@@ -324,40 +305,19 @@ int32_t CHanyoJuc::RegisterSlip(std::string_view /*line*/, std::string& /*out*/)
 }
 
 int32_t CHanyoJuc::Send() {
-  if (!slipHeader_.is_record_exist())
-    return 0;
-  try {
-    const auto front = OrderFront();
-    AddTaxLines();
-    ClearTaxGroups();
-    if (!TotalsInRange(slipTotals_[0], slipTotals_[1])) {
-      slipTotals_ = {};
-      return 10;
-    }
-    slipHeader_.first();
-    for (size_t i = 0; i < slipTotals_.size(); ++i)
-      slipHeader_.set_value("NJuchKingaku" + std::to_string(i + 1), Variant(slipTotals_[i]));
-    slipHeader_.update();
-    slipTotals_ = {};
-    slipDetails_.first();
-    com::IDispatch* answer = nullptr;
-    const com::HRESULT hr =
-        front->InsertNDenpyo(kOrderReceived, slipHeader_.get(), slipDetails_.get(), 0,
-                             kProgramClass, kVendorType, "", &answer);
-    slipHeader_.init();
-    slipDetails_.init();
-    const auto rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(answer));
-    if (com::FAILED(hr)) {
-      com::GetErrorInfo();
-      return 5;
-    }
-    if (!rows || rows->RecordCount() == 0)
-      return 5;
-    rows->MoveFirst();
-    return rows->FieldIndex("NJuchID") >= 0 && nuvtools::LongValue(*rows, "NJuchID") != 0 ? 6 : 5;
-  } catch (const std::exception&) {
-    return 5;
-  }
+  com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
+  return SendSlip(slipHeader_, slipDetails_, slipTotals_,
+                  {"NJuch", "NJuchID",
+                   [&] {
+                     front = OrderFront();
+                     AddTaxLines();
+                     ClearTaxGroups();
+                   },
+                   [&](com::IDispatch** answer) {
+                     return front->InsertNDenpyo(kOrderReceived, slipHeader_.get(),
+                                                 slipDetails_.get(), 0, kProgramClass,
+                                                 kVendorType, "", answer);
+                   }});
 }
 
 void CHanyoJuc::AddDetailLine() {

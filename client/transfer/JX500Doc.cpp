@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/transfer/CompanyCodeAttributes.h"
+#include "client/transfer/HanyoHachu.h"
 #include "client/transfer/HanyoJuc.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -22,6 +23,8 @@ constexpr int32_t kOrderReceivedImport = 2;
 std::unique_ptr<CHanyoBase> CreateHanyo(int32_t functionNo) {
   if (functionNo == kOrderReceivedImport)
     return std::make_unique<CHanyoJuc>();
+  if (functionNo == 6)
+    return std::make_unique<CHanyoHachu>();
   return nullptr;
 }
 

@@ -3,19 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "client/transfer/ItemRows.h"
+
 namespace transfer {
 
 namespace {
-
-struct Row {
-  std::string_view name;
-  int32_t length;
-  bool numeric;
-  int32_t rule;
-  int32_t valueType;
-  bool minus;
-  bool decimals;
-};
 
 constexpr int32_t R = kRuleRequired;
 constexpr int32_t O = kRuleOptional;
@@ -24,7 +16,7 @@ constexpr bool T = false;  // a text item
 constexpr bool N = true;   // a number item
 
 // In item order, from item 1.
-constexpr std::array<Row, juc::kItemCount> kRows = {{
+constexpr std::array<ItemRow, juc::kItemCount> kRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"出荷済フラグ", 1, N, O, 0, false, false},
     {"受注日", 8, N, R, 2, false, false},
@@ -128,24 +120,16 @@ bool InRange(int32_t number, int32_t first, int32_t last) {
 }  // namespace
 
 void BuildJucItems(int32_t version, ItemList& items) {
-  for (size_t i = 0; i < kRows.size(); ++i) {
-    const Row& row = kRows[i];
-    ImportItem item;
-    item.number = static_cast<int32_t>(i) + 1;
-    item.name = std::string(row.name);
-    item.length = row.length;
-    item.kind = row.numeric ? kKindNumeric : kKindText;
-    item.rule = row.rule;
-    item.valueType = row.valueType;
-    item.minusAllowed = row.minus;
-    item.decimalsAllowed = row.decimals;
+  const size_t first = items.size();
+  AppendItems(kRows, items);
+  for (size_t i = first; i < items.size(); ++i) {
+    ImportItem& item = items[i];
     if (version <= 2 && InRange(item.number, juc::kProductItem1, juc::kSalesItem3))
       item.used = false;
     if (version <= 1 && (item.number == juc::kSellingPrice || item.number == juc::kListPrice))
       item.length = 9;
     if (version <= 3 && InRange(item.number, juc::kTaxCode, juc::kTaxCode + 1))
       item.used = false;
-    items.push_back(std::move(item));
   }
 }
 

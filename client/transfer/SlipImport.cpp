@@ -26,6 +26,37 @@ std::string Column(std::string_view prefix, std::string_view name) {
 
 }  // namespace
 
+Variant TextValue(const std::string& value) {
+  return Variant(value.empty() ? std::string(" ") : value);
+}
+
+Variant ItemValue(const std::string& text, ItemType type) {
+  switch (type) {
+    case ItemType::kLong:
+      return Variant(StrToLong(text));
+    case ItemType::kShort:
+      return Variant(StrToShort(text));
+    case ItemType::kAmount:
+      return Variant(StrToCurrency(text));
+    case ItemType::kText:
+      break;
+  }
+  return TextValue(text);
+}
+
+void CopyItems(nuvrs::CWrapRs& rows, const std::vector<std::string>& values,
+               std::string_view prefix, int32_t firstItem, int32_t count, ItemType type) {
+  for (int32_t i = 0; i < count; ++i)
+    rows.set_value(Column(prefix, std::to_string(i + 1)),
+                   ItemValue(jucrows::Item(values, firstItem + i), type));
+}
+
+void SetColumns(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t count,
+                const Variant& value) {
+  for (int32_t i = 0; i < count; ++i)
+    rows.set_value(Column(prefix, std::to_string(i + 1)), value);
+}
+
 int Sign(Currency value) {
   return value > Currency() ? 1 : value < Currency() ? -1 : 0;
 }
@@ -256,6 +287,70 @@ Currency AddTaxLines(nuvrs::CWrapRs& details, std::string_view prefix,
     total = nuvtools::CurrencyAdd(total, rounded);
   }
   return total;
+}
+
+int32_t SendSlip(nuvrs::CWrapRs& header, nuvrs::CWrapRs& details, std::array<Currency, 3>& totals,
+                 const SlipFront& front) {
+  if (!header.is_record_exist())
+    return 0;
+  try {
+    front.prepare();
+    if (!TotalsInRange(totals[0], totals[1])) {
+      totals = {};
+      return 10;
+    }
+    header.first();
+    for (size_t i = 0; i < totals.size(); ++i)
+      header.set_value(Column(front.headerPrefix, "Kingaku" + std::to_string(i + 1)),
+                       Variant(totals[i]));
+    header.update();
+    totals = {};
+    details.first();
+    com::IDispatch* answer = nullptr;
+    const com::HRESULT hr = front.insert(&answer);
+    header.init();
+    details.init();
+    const auto rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(answer));
+    if (com::FAILED(hr)) {
+      com::GetErrorInfo();
+      return 5;
+    }
+    if (!rows || rows->RecordCount() == 0)
+      return 5;
+    rows->MoveFirst();
+    return rows->FieldIndex(front.idColumn) >= 0 &&
+                   nuvtools::LongValue(*rows, front.idColumn) != 0
+               ? 6
+               : 5;
+  } catch (const std::exception&) {
+    return 5;
+  }
+}
+
+int32_t AddLineToSlip(CHanyoBase& type, int32_t detailCount, bool ignore, const SlipRoad& road) {
+  int32_t registered = 0;
+  if (!road.pending()) {
+    road.start();
+  } else if (!type.IsSameSlip()) {
+    if (type.PreviousResult() == 3 || type.CanRegisterPending()) {
+      if (detailCount == 0) {
+        type.AddFailures(1);
+        if (!road.dropEmptyHeader)
+          return 0;
+      } else {
+        registered = road.send();
+        if (registered == 6)
+          type.AddRegistered();
+        else
+          type.AddFailures(1);
+      }
+    }
+    road.start();
+  }
+  if (ignore)
+    return 3;
+  road.addLine();
+  return registered == 0 ? 1 : registered == 10 ? 9 : registered;
 }
 
 }  // namespace transfer::slipimport

@@ -22,6 +22,7 @@
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Unknown.h"
+#include "platform/com/Variant.h"
 #include "platform/rs/CWrapRs.h"
 
 namespace transfer {
@@ -47,6 +48,19 @@ inline constexpr std::string_view kTooManyLines = "明細数が200超えてい�
 inline constexpr int16_t kTaxLine = 7;
 inline constexpr int16_t kVendorType = 999;
 inline constexpr int32_t kMaxDetails = 200;
+
+// A text item as a column value: one blank when the item is empty (text columns the import does
+// not fill are one blank).
+com::Variant TextValue(const std::string& value);
+// Items first, first + 1, ... into the columns prefix1, prefix2, ... as 32-bit integers, currency
+// values or texts.
+enum class ItemType { kLong, kShort, kAmount, kText };
+com::Variant ItemValue(const std::string& text, ItemType type);
+void CopyItems(nuvrs::CWrapRs& rows, const std::vector<std::string>& values,
+               std::string_view prefix, int32_t firstItem, int32_t count, ItemType type);
+// Sets the columns prefix1 ... prefix<count> to the value.
+void SetColumns(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t count,
+                const com::Variant& value);
 
 // -1, 0 or 1 by the sign of the value (a text read as currency, 0 when it is no number).
 int Sign(com::Currency value);
@@ -146,5 +160,34 @@ LineTaxOutcome CalcLineTax(nuvrs::CWrapRs& details, const LineTaxContext& contex
 com::Currency AddTaxLines(nuvrs::CWrapRs& details, std::string_view prefix,
                           const std::vector<TaxGroup>& groups, int16_t lineTaxKind,
                           int16_t lineRounding, const std::function<void()>& addRow);
+
+// How a slip type registers its slip under construction through its front.
+struct SlipFront {
+  std::string_view headerPrefix;  // "NJuch", "NMith", "NSykh": the totals' columns
+  std::string_view idColumn;      // the new slip's id in the front's answer
+  // Creates the front and adds the slip's tax lines (a failure is a failed registration).
+  std::function<void()> prepare;
+  // Sends the header and detail rows (both on their first row).
+  std::function<com::HRESULT(com::IDispatch** answer)> insert;
+};
+// Registers the slip under construction (counters untouched): 0 no header row, 6 registered, 5
+// failed (nothing stored), 10 the totals out of range (nothing sent). The totals are 0 after.
+int32_t SendSlip(nuvrs::CWrapRs& header, nuvrs::CWrapRs& details,
+                 std::array<com::Currency, 3>& totals, const SlipFront& front);
+
+// The steps of a slip type that AddLineToSlip takes.
+struct SlipRoad {
+  std::function<bool()> pending;  // a slip is under construction
+  std::function<void()> start;    // drops what is pending, builds the line's header
+  std::function<int32_t()> send;  // SendSlip
+  std::function<void()> addLine;  // the line's detail row
+  // A pending header without detail rows when the next slip starts is dropped (and counted as
+  // failed) and the line starts its own slip; else the line is not taken (result 0).
+  bool dropEmptyHeader = false;
+};
+// A line that passed the transfer checks: registers the pending slip when the line starts a new
+// one, then takes the line. 1 taken, 3 ignored, 6 the previous slip registered, 5 its
+// registration failed, 9 its totals out of range, 0 it had no detail rows (the line not taken).
+int32_t AddLineToSlip(CHanyoBase& type, int32_t detailCount, bool ignore, const SlipRoad& road);
 
 }  // namespace transfer::slipimport
