@@ -71,15 +71,7 @@ int32_t CHanyoHachu::GetSlipKey() {
 }
 
 void CHanyoHachu::LoadDefaults() {
-  const char* keys[] = {"DEFAULTVAL02", "DEFAULTVAL03"};
-  defaults_ = {};
-  for (size_t i = 0; i < std::size(keys); ++i) {
-    try {
-      defaults_[i] = win::GetPrivateProfileInt(GetProgramId(), keys[i], 0, "NUVO.CFG");
-    } catch (const win::ProfileError&) {
-      defaults_[i] = 0;
-    }
-  }
+  defaults_ = ReadDefaults(GetProgramId(), 2);
 }
 
 // --- check pass ----------------------------------------------------------------------------

@@ -74,14 +74,7 @@ bool CHanyoJuc::IsIgnoredLine() {
 }
 
 void CHanyoJuc::LoadDefaults() {
-  const char* keys[] = {"DEFAULTVAL02", "DEFAULTVAL03", "DEFAULTVAL04"};
-  for (size_t i = 0; i < defaults_.size(); ++i) {
-    try {
-      defaults_[i] = win::GetPrivateProfileInt(GetProgramId(), keys[i], 0, "NUVO.CFG");
-    } catch (const win::ProfileError&) {
-      defaults_[i] = 0;
-    }
-  }
+  defaults_ = ReadDefaults(GetProgramId(), 3);
 }
 
 // --- check pass ----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
+#include "platform/win/Profile.h"
 
 namespace transfer::slipimport {
 
@@ -55,6 +56,20 @@ void SetColumns(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t count,
                 const Variant& value) {
   for (int32_t i = 0; i < count; ++i)
     rows.set_value(Column(prefix, std::to_string(i + 1)), value);
+}
+
+std::array<int32_t, 3> ReadDefaults(std::string_view section, int32_t count) {
+  const char* keys[] = {"DEFAULTVAL02", "DEFAULTVAL03", "DEFAULTVAL04"};
+  std::array<int32_t, 3> values{};
+  for (int32_t i = 0; i < count && i < 3; ++i) {
+    try {
+      values[static_cast<size_t>(i)] =
+          win::GetPrivateProfileInt(std::string(section), keys[i], 0, "NUVO.CFG");
+    } catch (const win::ProfileError&) {
+      values[static_cast<size_t>(i)] = 0;
+    }
+  }
+  return values;
 }
 
 int Sign(Currency value) {

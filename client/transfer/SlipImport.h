@@ -62,6 +62,10 @@ void CopyItems(nuvrs::CWrapRs& rows, const std::vector<std::string>& values,
 void SetColumns(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t count,
                 const com::Variant& value);
 
+// The entry screen's default values "DEFAULTVAL02" and following (`count` of them, at most 3) of
+// the section of "NUVO.CFG"; 0 for a key that is not there and for the rest.
+std::array<int32_t, 3> ReadDefaults(std::string_view section, int32_t count);
+
 // -1, 0 or 1 by the sign of the value (a text read as currency, 0 when it is no number).
 int Sign(com::Currency value);
 int SignOf(const std::string& text);
