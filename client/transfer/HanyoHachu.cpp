@@ -27,6 +27,9 @@ constexpr int16_t kTaxIncludedSupplier = 5;
 constexpr GoodsItems kGoodsItems{hachu::kLineKind, hachu::kWarehouse, hachu::kPack,
                                  hachu::kBoxes,    hachu::kQuantity,  hachu::kUnitPrice,
                                  0,                hachu::kAmount,    0};
+constexpr LineItems kLineItems{kGoodsItems,     hachu::kOrderDate, 0, 0, 0, 0, hachu::kProject1,
+                               hachu::kProject2, hachu::kProject3, hachu::kHeaderInt1,
+                               hachu::kLineInt1};
 
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
@@ -206,39 +209,16 @@ bool CHanyoHachu::CheckProductRules(const ado::Recordset& product, std::string& 
     return Reject(out, line, kCodeContradict);
   if (kind == 0 && SignOf(Value(hachu::kQuantity)) == 0)
     return Reject(out, line, kCodeRange);
-  if (!CheckQuantity(Value(hachu::kQuantity), ShortOr0(product, "NSmsmSketa"), out, line))
-    return false;
   if (kind != 4 && Value(hachu::kAmount).empty())
     return Reject(out, line, kCodeRange);
-  return CheckUnitPrice(Value(hachu::kUnitPrice), ShortOr0(product, "NSmsmTketa"), out, line) &&
-         CheckAmount(Value(hachu::kAmount), out, line);
+  return CheckPricesAndAmounts(*this, product, kLineItems, out, line);
 }
 
 bool CHanyoHachu::CheckLineRules(std::string& out, std::string_view line) {
-  LookupResults& found = Lookups();
-  if (found.productStockKind == 0 && found.productKind == 0) {
-    const int price = SignOf(Value(hachu::kUnitPrice));
-    if (price < 0)
-      return Reject(out, line, kCodeContradict);
-    if (price == 0 && SignOf(Value(hachu::kQuantity)) * SignOf(Value(hachu::kAmount)) < 0)
-      return Reject(out, line, kCodeRange);
-  }
-  if (LineKind() != 0) {
-    found.warehouseOldId = 0;
-  } else {
-    if (!CheckNEmsCode(Value(hachu::kWarehouse), StrToLong(Value(hachu::kOrderDate)), out, line))
-      return false;
-    if (SignOf(Value(hachu::kPack)) == 0 && SignOf(Value(hachu::kBoxes)) != 0)
-      return Reject(out, line, kCodeRange);
-  }
-  if (!CheckPjCode(0, Value(hachu::kProject1), out, line) ||
-      !CheckPjCode(1, Value(hachu::kProject2), out, line) ||
-      !CheckPjCode(2, Value(hachu::kProject3), out, line))
+  if (!CheckSigns(*this, kLineItems, out, line) ||
+      !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
     return false;
-  for (int32_t i = 0; i < 5; ++i) {
-    if (!IsNumberText(Value(hachu::kHeaderInt1 + i)) || !IsNumberText(Value(hachu::kLineInt1 + i)))
-      return Reject(out, line, kCodeFailed);
-  }
+  const LookupResults& found = Lookups();
   if (found.productKind != 0 && DataVersion() >= 2) {
     for (int32_t item = hachu::kProductItem1; item <= hachu::kPurchaseItem3; ++item) {
       if (SignOf(Value(item)) != 0)

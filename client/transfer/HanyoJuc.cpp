@@ -30,6 +30,10 @@ constexpr std::string_view kProgramClass = "JX500";
 constexpr GoodsItems kGoodsItems{juc::kLineKind,  juc::kWarehouse, juc::kPack,
                                  juc::kBoxes,     juc::kQuantity,  juc::kUnitPrice,
                                  juc::kCostPrice, juc::kAmount,    juc::kCostAmount};
+constexpr LineItems kLineItems{kGoodsItems,       juc::kOrderDate,      juc::kSellingPrice,
+                               juc::kSellingAmount, juc::kListPrice,    juc::kSellingPrice,
+                               juc::kProject1,    juc::kProject2,       juc::kProject3,
+                               juc::kHeaderInt1,  juc::kLineInt1};
 
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
@@ -202,52 +206,18 @@ bool CHanyoJuc::CheckProductRules(const ado::Recordset& product, std::string& ou
     return Reject(out, line, kCodeContradict);
   if (kind == 0 && SignOf(Value(juc::kQuantity)) == 0)
     return Reject(out, line, kCodeRange);
-  if (!CheckQuantity(Value(juc::kQuantity), kind == 3 ? 1 : ShortOr0(product, "NSmsmSketa"), out,
-                     line))
-    return false;
   if (kind != 4 && Value(juc::kAmount).empty())
     return Reject(out, line, kCodeRange);
-  const int32_t priceDigits = ShortOr0(product, "NSmsmTketa");
-  if (!CheckUnitPrice(Value(juc::kUnitPrice), priceDigits, out, line) ||
-      !CheckAmount(Value(juc::kAmount), out, line) ||
-      !CheckUnitPrice(Value(juc::kCostPrice), priceDigits, out, line) ||
-      !CheckAmount(Value(juc::kCostAmount), out, line) ||
-      !CheckUnitPrice(Value(juc::kSellingPrice), priceDigits, out, line) ||
-      !CheckAmount(Value(juc::kSellingAmount), out, line) ||
-      !CheckUnitPrice(Value(juc::kListPrice), priceDigits, out, line))
+  if (!CheckPricesAndAmounts(*this, product, kLineItems, out, line))
     return false;
   productKind_ = kind;
   return true;
 }
 
 bool CHanyoJuc::CheckLineRules(std::string& out, std::string_view line) {
-  LookupResults& found = Lookups();
-  if (found.productStockKind == 0 && found.productKind == 0) {
-    if (SignOf(Value(juc::kUnitPrice)) < 0 || SignOf(Value(juc::kCostPrice)) < 0 ||
-        SignOf(Value(juc::kSellingPrice)) < 0)
-      return Reject(out, line, kCodeContradict);
-    const int quantity = SignOf(Value(juc::kQuantity));
-    if ((SignOf(Value(juc::kUnitPrice)) == 0 && quantity * SignOf(Value(juc::kAmount)) < 0) ||
-        (SignOf(Value(juc::kCostPrice)) == 0 && quantity * SignOf(Value(juc::kCostAmount)) < 0))
-      return Reject(out, line, kCodeRange);
-  }
-  const int32_t date = StrToLong(Value(juc::kOrderDate));
-  if (LineKind() != 0) {
-    found.warehouseOldId = 0;
-  } else {
-    if (!CheckNEmsCode(Value(juc::kWarehouse), date, out, line))
-      return false;
-    if (SignOf(Value(juc::kPack)) == 0 && SignOf(Value(juc::kBoxes)) != 0)
-      return Reject(out, line, kCodeRange);
-  }
-  if (!CheckPjCode(0, Value(juc::kProject1), out, line) ||
-      !CheckPjCode(1, Value(juc::kProject2), out, line) ||
-      !CheckPjCode(2, Value(juc::kProject3), out, line))
+  if (!CheckSigns(*this, kLineItems, out, line) ||
+      !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
     return false;
-  for (int32_t i = 0; i < 5; ++i) {
-    if (!IsNumberText(Value(juc::kHeaderInt1 + i)) || !IsNumberText(Value(juc::kLineInt1 + i)))
-      return Reject(out, line, kCodeFailed);
-  }
   if (productKind_ != 0 && DataVersion() >= 3) {
     for (int32_t item = juc::kProductItem1; item <= juc::kSalesItem3; ++item) {
       if (SignOf(Value(item)) != 0)

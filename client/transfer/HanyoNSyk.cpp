@@ -27,6 +27,10 @@ constexpr int16_t kOtherCustomer = 3;
 constexpr GoodsItems kGoodsItems{nsyk::kLineKind,  nsyk::kWarehouse, nsyk::kPack,
                                  nsyk::kBoxes,     nsyk::kQuantity,  nsyk::kUnitPrice,
                                  nsyk::kCostPrice, nsyk::kAmount,    nsyk::kCostAmount};
+constexpr LineItems kLineItems{kGoodsItems,          nsyk::kShipDate,  nsyk::kSellingPrice,
+                               nsyk::kSellingAmount, nsyk::kListPrice, nsyk::kListPrice,
+                               nsyk::kProject1,      nsyk::kProject2,  nsyk::kProject3,
+                               nsyk::kHeaderInt1,    nsyk::kLineInt1};
 
 com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> ShipmentFront() {
   com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> front;
@@ -198,17 +202,7 @@ bool CHanyoNSyk::CheckProductRules(const ado::Recordset& product, std::string& o
     return Reject(out, line, kCodeRange);
   if (kind != 4 && Value(nsyk::kAmount).empty())
     return Reject(out, line, kCodeRange);
-  if (!CheckQuantity(Value(nsyk::kQuantity), kind == 3 ? 1 : ShortOr0(product, "NSmsmSketa"), out,
-                     line))
-    return false;
-  const int32_t priceDigits = ShortOr0(product, "NSmsmTketa");
-  if (!CheckUnitPrice(Value(nsyk::kUnitPrice), priceDigits, out, line) ||
-      !CheckAmount(Value(nsyk::kAmount), out, line) ||
-      !CheckUnitPrice(Value(nsyk::kCostPrice), priceDigits, out, line) ||
-      !CheckAmount(Value(nsyk::kCostAmount), out, line) ||
-      !CheckUnitPrice(Value(nsyk::kSellingPrice), priceDigits, out, line) ||
-      !CheckAmount(Value(nsyk::kSellingAmount), out, line) ||
-      !CheckUnitPrice(Value(nsyk::kListPrice), priceDigits, out, line))
+  if (!CheckPricesAndAmounts(*this, product, kLineItems, out, line))
     return false;
   if (ShortOr0(product, "NSmsmSyskbn") == 2)
     return Reject(out, line, kCodeNotUsable);
@@ -218,32 +212,9 @@ bool CHanyoNSyk::CheckProductRules(const ado::Recordset& product, std::string& o
 }
 
 bool CHanyoNSyk::CheckLineRules(std::string& out, std::string_view line) {
-  LookupResults& found = Lookups();
-  if (found.productStockKind == 0 && found.productKind == 0) {
-    if (SignOf(Value(nsyk::kUnitPrice)) < 0 || SignOf(Value(nsyk::kCostPrice)) < 0 ||
-        SignOf(Value(nsyk::kListPrice)) < 0)
-      return Reject(out, line, kCodeContradict);
-    const int quantity = SignOf(Value(nsyk::kQuantity));
-    if ((SignOf(Value(nsyk::kUnitPrice)) == 0 && quantity * SignOf(Value(nsyk::kAmount)) < 0) ||
-        (SignOf(Value(nsyk::kCostPrice)) == 0 && quantity * SignOf(Value(nsyk::kCostAmount)) < 0))
-      return Reject(out, line, kCodeRange);
-  }
-  if (LineKind() != 0) {
-    found.warehouseOldId = 0;
-  } else {
-    if (!CheckNEmsCode(Value(nsyk::kWarehouse), StrToLong(Value(nsyk::kShipDate)), out, line))
-      return false;
-    if (SignOf(Value(nsyk::kPack)) == 0 && SignOf(Value(nsyk::kBoxes)) != 0)
-      return Reject(out, line, kCodeRange);
-  }
-  if (!CheckPjCode(0, Value(nsyk::kProject1), out, line) ||
-      !CheckPjCode(1, Value(nsyk::kProject2), out, line) ||
-      !CheckPjCode(2, Value(nsyk::kProject3), out, line))
+  if (!CheckSigns(*this, kLineItems, out, line) ||
+      !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
     return false;
-  for (int32_t i = 0; i < 5; ++i) {
-    if (!IsNumberText(Value(nsyk::kHeaderInt1 + i)) || !IsNumberText(Value(nsyk::kLineInt1 + i)))
-      return Reject(out, line, kCodeFailed);
-  }
   if (DataVersion() >= 2 && Value(nsyk::kTaxCode) != " ")
     return CheckTaxRate(Value(nsyk::kTaxCode), out, line);
   return true;

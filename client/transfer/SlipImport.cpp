@@ -197,6 +197,79 @@ std::optional<bool> CheckGoodsValue(int32_t item, const std::string& value,
   return std::nullopt;
 }
 
+namespace {
+
+bool Rejected(const CHanyoBase& type, std::string& out, std::string_view line, int32_t code) {
+  out = type.PutCheckCode(line, code).value_or(out);
+  return false;
+}
+
+}  // namespace
+
+bool CheckPricesAndAmounts(CHanyoBase& type, const ado::Recordset& product, const LineItems& items,
+                           std::string& out, std::string_view line) {
+  const auto& values = type.Values();
+  const auto value = [&](int32_t n) { return std::string_view(jucrows::Item(values, n)); };
+  const int16_t kind = ShortOr0(product, "NSmsmMkbn");
+  if (!type.CheckQuantity(value(items.goods.quantity),
+                          kind == 3 ? 1 : ShortOr0(product, "NSmsmSketa"), out, line))
+    return false;
+  const int32_t digits = ShortOr0(product, "NSmsmTketa");
+  const std::pair<int32_t, int32_t> pairs[] = {{items.goods.unitPrice, items.goods.amount},
+                                               {items.goods.costPrice, items.goods.costAmount},
+                                               {items.sellingPrice, items.sellingAmount},
+                                               {items.listPrice, 0}};
+  for (const auto& [price, amount] : pairs) {
+    if (price != 0 && !type.CheckUnitPrice(value(price), digits, out, line))
+      return false;
+    if (amount != 0 && !type.CheckAmount(value(amount), out, line))
+      return false;
+  }
+  return true;
+}
+
+bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out,
+                std::string_view line) {
+  const LookupResults& found = type.Lookups();
+  if (found.productStockKind != 0 || found.productKind != 0)
+    return true;
+  const auto& values = type.Values();
+  const auto sign = [&](int32_t n) { return n == 0 ? 0 : SignOf(jucrows::Item(values, n)); };
+  const GoodsItems& goods = items.goods;
+  if (sign(goods.unitPrice) < 0 || sign(goods.costPrice) < 0 || sign(items.signedPrice) < 0)
+    return Rejected(type, out, line, kCodeContradict);
+  const int quantity = sign(goods.quantity);
+  if ((sign(goods.unitPrice) == 0 && quantity * sign(goods.amount) < 0) ||
+      (goods.costPrice != 0 && sign(goods.costPrice) == 0 &&
+       quantity * sign(goods.costAmount) < 0))
+    return Rejected(type, out, line, kCodeRange);
+  return true;
+}
+
+bool CheckWarehouseProjectsAndSpares(CHanyoBase& type, const LineItems& items, std::string& out,
+                                     std::string_view line) {
+  const auto& values = type.Values();
+  const auto value = [&](int32_t n) -> const std::string& { return jucrows::Item(values, n); };
+  LookupResults& found = type.Lookups();
+  if (StrToShort(value(items.goods.kind)) != 0) {
+    found.warehouseOldId = 0;
+  } else {
+    if (!type.CheckNEmsCode(value(items.goods.warehouse), StrToLong(value(items.date)), out, line))
+      return false;
+    if (SignOf(value(items.goods.pack)) == 0 && SignOf(value(items.goods.boxes)) != 0)
+      return Rejected(type, out, line, kCodeRange);
+  }
+  if (!type.CheckPjCode(0, value(items.project1), out, line) ||
+      !type.CheckPjCode(1, value(items.project2), out, line) ||
+      !type.CheckPjCode(2, value(items.project3), out, line))
+    return false;
+  for (int32_t i = 0; i < 5; ++i) {
+    if (!IsNumberText(value(items.headerInt1 + i)) || !IsNumberText(value(items.lineInt1 + i)))
+      return Rejected(type, out, line, kCodeFailed);
+  }
+  return true;
+}
+
 bool CheckExpansionValue(const std::string& value, int16_t digits, std::string& error) {
   const std::string text = value.empty() ? "0" : value;
   if (CheckNumberDigits(text, 10, 4, true) && CheckCurrencyRange(text, digits))

@@ -121,6 +121,36 @@ struct GoodsItems {
   int32_t costAmount;  // 0 when the record has none
 };
 
+// Item numbers of a slip type's record that the transfer pass's line rules read (0 when the
+// record has no such item).
+struct LineItems {
+  GoodsItems goods;
+  int32_t date;
+  int32_t sellingPrice;
+  int32_t sellingAmount;
+  int32_t listPrice;
+  int32_t signedPrice;  // the third price no goods line may carry below 0
+  int32_t project1;
+  int32_t project2;
+  int32_t project3;
+  int32_t headerInt1;  // five spare integers of the header
+  int32_t lineInt1;    // and five of the line
+};
+
+// The transfer-pass rules of a line, each putting the line with its check code into `out`:
+// the quantity with the product's decimals (1 for a discount line) and the prices with its price
+// decimals, the amounts in range;
+bool CheckPricesAndAmounts(CHanyoBase& type, const ado::Recordset& product, const LineItems& items,
+                           std::string& out, std::string_view line);
+// the signs of a goods line of a stock product ("C" for a negative price, "N" for an amount
+// against its quantity at price 0);
+bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out,
+                std::string_view line);
+// the warehouse of a goods line (and its pack for its boxes), the three projects and the spare
+// integers ("F" for one that is no number).
+bool CheckWarehouseProjectsAndSpares(CHanyoBase& type, const LineItems& items, std::string& out,
+                                     std::string_view line);
+
 // The check-pass rules of a goods line's values that every such slip type has (warehouse,
 // boxes, quantity, unit price, amount and cost amount); nullopt for any other item.
 std::optional<bool> CheckGoodsValue(int32_t item, const std::string& value,
