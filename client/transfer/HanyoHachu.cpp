@@ -201,17 +201,10 @@ ado::RecordsetPtr CHanyoHachu::ProductRow(const PartnerTerms& supplier, int32_t 
 }
 
 bool CHanyoHachu::CheckProductRules(const ado::Recordset& product, std::string& out,
-                                    std::string_view line) {
-  if (ShortOr0(product, "NSmsmSyskbn") == 1)
-    return Reject(out, line, kCodeNotUsable);
-  const int16_t kind = ShortOr0(product, "NSmsmMkbn");
-  if (kind != LineKind())
-    return Reject(out, line, kCodeContradict);
-  if (kind == 0 && SignOf(Value(hachu::kQuantity)) == 0)
-    return Reject(out, line, kCodeRange);
-  if (kind != 4 && Value(hachu::kAmount).empty())
-    return Reject(out, line, kCodeRange);
-  return CheckPricesAndAmounts(*this, product, kLineItems, out, line);
+                                     std::string_view line) {
+  if (!CheckProductRecord(*this, product, kLineItems, 1, out, line))
+    return false;
+  return true;
 }
 
 bool CHanyoHachu::CheckLineRules(std::string& out, std::string_view line) {

@@ -198,19 +198,10 @@ ado::RecordsetPtr CHanyoJuc::ProductRow(const PartnerTerms& customer, int32_t da
 }
 
 bool CHanyoJuc::CheckProductRules(const ado::Recordset& product, std::string& out,
-                                  std::string_view line) {
-  if (ShortOr0(product, "NSmsmSyskbn") == 2)
-    return Reject(out, line, kCodeNotUsable);
-  const int16_t kind = ShortOr0(product, "NSmsmMkbn");
-  if (kind != LineKind())
-    return Reject(out, line, kCodeContradict);
-  if (kind == 0 && SignOf(Value(juc::kQuantity)) == 0)
-    return Reject(out, line, kCodeRange);
-  if (kind != 4 && Value(juc::kAmount).empty())
-    return Reject(out, line, kCodeRange);
-  if (!CheckPricesAndAmounts(*this, product, kLineItems, out, line))
+                                   std::string_view line) {
+  if (!CheckProductRecord(*this, product, kLineItems, 2, out, line))
     return false;
-  productKind_ = kind;
+  productKind_ = ShortOr0(product, "NSmsmMkbn");
   return true;
 }
 

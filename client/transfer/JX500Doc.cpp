@@ -5,6 +5,8 @@
 #include "client/transfer/CompanyCodeAttributes.h"
 #include "client/transfer/HanyoHachu.h"
 #include "client/transfer/HanyoJuc.h"
+#include "client/transfer/HanyoMit.h"
+#include "client/transfer/HanyoNSyk.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -23,6 +25,10 @@ constexpr int32_t kOrderReceivedImport = 2;
 std::unique_ptr<CHanyoBase> CreateHanyo(int32_t functionNo) {
   if (functionNo == kOrderReceivedImport)
     return std::make_unique<CHanyoJuc>();
+  if (functionNo == 1)
+    return std::make_unique<CHanyoMit>();
+  if (functionNo == 3)
+    return std::make_unique<CHanyoNSyk>();
   if (functionNo == 6)
     return std::make_unique<CHanyoHachu>();
   return nullptr;

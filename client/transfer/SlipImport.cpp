@@ -228,6 +228,21 @@ bool CheckPricesAndAmounts(CHanyoBase& type, const ado::Recordset& product, cons
   return true;
 }
 
+bool CheckProductRecord(CHanyoBase& type, const ado::Recordset& product, const LineItems& items,
+                        int16_t refusedSaleKind, std::string& out, std::string_view line) {
+  const auto& values = type.Values();
+  if (ShortOr0(product, "NSmsmSyskbn") == refusedSaleKind)
+    return Rejected(type, out, line, kCodeNotUsable);
+  const int16_t kind = ShortOr0(product, "NSmsmMkbn");
+  if (kind != StrToShort(jucrows::Item(values, items.goods.kind)))
+    return Rejected(type, out, line, kCodeContradict);
+  if (kind == 0 && SignOf(jucrows::Item(values, items.goods.quantity)) == 0)
+    return Rejected(type, out, line, kCodeRange);
+  if (kind != 4 && jucrows::Item(values, items.goods.amount).empty())
+    return Rejected(type, out, line, kCodeRange);
+  return CheckPricesAndAmounts(type, product, items, out, line);
+}
+
 bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out,
                 std::string_view line) {
   const LookupResults& found = type.Lookups();

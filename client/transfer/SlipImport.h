@@ -142,6 +142,11 @@ struct LineItems {
 // decimals, the amounts in range;
 bool CheckPricesAndAmounts(CHanyoBase& type, const ado::Recordset& product, const LineItems& items,
                            std::string& out, std::string_view line);
+// the product's record against the line: a product of the refused sale kind (NSmsmSyskbn) is
+// "I", one of another master kind than the line's "C", a goods line without quantity or a line
+// that should have an amount without one "N", then CheckPricesAndAmounts;
+bool CheckProductRecord(CHanyoBase& type, const ado::Recordset& product, const LineItems& items,
+                        int16_t refusedSaleKind, std::string& out, std::string_view line);
 // the signs of a goods line of a stock product ("C" for a negative price, "N" for an amount
 // against its quantity at price 0);
 bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out,
