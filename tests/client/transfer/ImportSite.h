@@ -116,6 +116,7 @@ class ImportSite : public nuvo_test::SiteFixture {
     for (const host::BookDifference& difference : host::CheckBooks(session()))
       ADD_FAILURE() << difference.area << " " << difference.key << ": stored "
                     << difference.stored << ", recomputed " << difference.recomputed;
+    SiteFixture::TearDown();
   }
 
   struct Outcome {
