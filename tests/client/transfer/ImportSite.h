@@ -125,6 +125,7 @@ class ImportSite : public nuvo_test::SiteFixture {
     int32_t failures = 0;
     int32_t checkErrors = 0;
     std::string log;  // UTF-8, "" without a log
+    std::string errorList;  // as written, when a line had errors
   };
 
   // Both passes over the file's bytes in the separator form and char-code setting.
@@ -137,6 +138,7 @@ class ImportSite : public nuvo_test::SiteFixture {
       out << bytes;
     }
     slipType.SetCompanyInfo(companyDate);
+    slipType.SetLastAllowedDate(20241231);
     transfer::HanyoSettings settings;
     settings.importFile = file;
     settings.charCode = setting;
@@ -151,6 +153,12 @@ class ImportSite : public nuvo_test::SiteFixture {
         ++outcome.checkErrors;
     }
     slipType.CloseInput();
+    if (outcome.checkErrors != 0) {
+      std::ifstream in(slipType.ErrorListPath(), std::ios::binary);
+      const std::string bytes{std::istreambuf_iterator<char>(in),
+                              std::istreambuf_iterator<char>()};
+      outcome.errorList = com::text::FromUtf16Le(bytes);
+    }
     transfer::TransferPass pass(slipType);
     EXPECT_TRUE(pass.Start()) << pass.ErrorText();
     while (pass.Step())
