@@ -126,12 +126,14 @@ class ImportSite : public nuvo_test::SiteFixture {
     int32_t checkErrors = 0;
     std::string log;  // UTF-8, "" without a log
     std::string errorList;  // as written, when a line had errors
+    std::vector<std::string> failureMessages;
   };
 
   // Both passes over the file's bytes in the separator form and char-code setting.
   Outcome Import(transfer::CHanyoBase& slipType, const std::string& bytes,
                  int32_t form = transfer::kFormComma,
-                 int32_t setting = transfer::kSettingUtf8, int32_t companyDate = 20240201) {
+                 int32_t setting = transfer::kSettingUtf8, int32_t companyDate = 20240201,
+                 bool checkOnly = false) {
     const std::string file = home_.path() + "/import.txt";
     {
       std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -159,6 +161,8 @@ class ImportSite : public nuvo_test::SiteFixture {
                               std::istreambuf_iterator<char>()};
       outcome.errorList = com::text::FromUtf16Le(bytes);
     }
+    if (checkOnly)
+      return outcome;
     transfer::TransferPass pass(slipType);
     EXPECT_TRUE(pass.Start()) << pass.ErrorText();
     while (pass.Step())
@@ -166,12 +170,50 @@ class ImportSite : public nuvo_test::SiteFixture {
     pass.Finish(false);
     outcome.registered = slipType.Registered();
     outcome.failures = slipType.Failures();
+    outcome.failureMessages = pass.FailureMessages();
     if (pass.LogWritten()) {
       std::ifstream in(pass.LogPath(), std::ios::binary);
       const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       outcome.log = com::text::FromUtf16Le(log);
     }
     return outcome;
+  }
+
+  // One case of a slip type's rejections: after the set-up statement and the lines imported
+  // before (all of them registered), the line is rejected: in the transfer pass with the check
+  // letter, or (letter 0) in the check pass with the message in the error list.
+  struct Rejection {
+    std::string what;
+    std::string line;
+    char letter = 0;
+    std::string message;
+    std::string setup;
+    std::vector<std::string> before;
+  };
+
+  template <class SlipType>
+  void ExpectRejections(const std::vector<Rejection>& rows) {
+    for (const Rejection& row : rows) {
+      SCOPED_TRACE(row.what);
+      if (!row.setup.empty())
+        session().Execute(row.setup);
+      if (!row.before.empty()) {
+        SlipType first;
+        EXPECT_EQ(ImportLines(first, row.before).registered, 1);
+      }
+      SlipType slipType;
+      const Outcome outcome =
+          Import(slipType, Encoded({row.line}, "utf8"), transfer::kFormComma,
+                 transfer::kSettingUtf8, 20240201, row.letter == 0);
+      EXPECT_EQ(outcome.registered, 0);
+      if (row.letter != 0) {
+        EXPECT_EQ(outcome.checkErrors, 0) << outcome.errorList;
+        EXPECT_EQ(outcome.log, transfer::WithCheckLetter(row.line, 0, row.letter) + "\r\n");
+      } else {
+        EXPECT_EQ(outcome.checkErrors, 1);
+        EXPECT_NE(outcome.errorList.find(row.message), std::string::npos) << outcome.errorList;
+      }
+    }
   }
 
   Outcome ImportLines(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines,

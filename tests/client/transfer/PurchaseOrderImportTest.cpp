@@ -73,3 +73,46 @@ TEST_F(PurchaseOrderImportTest, SlipsAreStoredWithTheirRatesAndNoTaxLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PurchaseOrderImportTest, RejectionsAsATable) {
+  const std::string invalid = "有効ではない値が使用されています";
+  const std::string product = std::to_string(sample::kProductBoard);
+  ExpectRejections<transfer::CHanyoHachu>({
+      {"a number taken", OrderLine(11), 'R', "", "", {OrderLine(11)}},
+      {"an unknown supplier", OrderLine(12, {{7, "S999"}}), 'D'},
+      {"an unknown product", OrderLine(13, {{27, "P999"}}), 'D'},
+      {"a product not for sale", OrderLine(14, {{27, "P006"}}), 'I',
+       "", "UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P006'"},
+      {"a line kind not the product's", OrderLine(15, {{28, "1"}}), 'C'},
+      {"a negative price of a stock product",
+       OrderLine(16, {{27, "P008"}, {41, "-300"}, {42, "-600"}}), 'C'},
+      {"an amount against its quantity at price 0",
+       OrderLine(17, {{27, "P008"}, {41, "0"}, {42, "-600"}}), 'N'},
+      {"boxes without a count per box", OrderLine(18, {{38, "1"}}), 0, invalid},
+      {"a quantity of 0", OrderLine(19, {{39, "0"}}), 0, invalid},
+      {"an amount against quantity times price", OrderLine(20, {{42, "-600"}}), 0, invalid},
+      {"a discount line kind", OrderLine(21, {{28, "3"}}), 0, invalid},
+      {"a delivery before the order", OrderLine(22, {{5, "20240514"}}), 0,
+       "不正な日付が使用されています"},
+  });
+  EXPECT_EQ(Count("NJuch", "NJuchDkbn = 85"), 1);
+}
+
+TEST_F(PurchaseOrderImportTest, ASlipWhoseTotalLeavesTheRangeIsNotSent) {
+  // 10,000,000,000 in two lines, then an ordinary slip. (The order server refuses a line whose
+  // amount reaches 10,000,000 as its open figure, so the limit itself is shown by the quotation
+  // and shipment types.)
+  const ItemValues half = {{39, "10"}, {41, "500000000"}, {42, "5000000000"}};
+  transfer::CHanyoHachu slipType;
+  const auto outcome =
+      ImportLines(slipType, {OrderLine(31, half), OrderLine(31, half), OrderLine(32)});
+  EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 1, 9}));
+  EXPECT_EQ(outcome.log, transfer::WithCheckLetter(OrderLine(31, half), 0, 'T') + "\r\n" +
+                             transfer::WithCheckLetter(OrderLine(31, half), 0, 'T') + "\r\n");
+  EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{32}));
+
+}
+
+}  // namespace
