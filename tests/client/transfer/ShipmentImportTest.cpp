@@ -58,3 +58,51 @@ TEST_F(ShipmentImportTest, SlipsAreStoredWithOneTaxLinePerRate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShipmentImportTest, RejectionsAsATable) {
+  const std::string invalid = "有効ではない値が使用されています";
+  ExpectRejections<transfer::CHanyoNSyk>({
+      {"a number taken", ShipmentLine(11), 'R', "", "", {ShipmentLine(11)}},
+      {"an unknown customer", ShipmentLine(12, {{5, "C999"}}), 'D'},
+      {"an unknown product", ShipmentLine(13, {{31, "P999"}}), 'D'},
+      {"a customer that takes no shipment", ShipmentLine(14, {{5, "C003"}}), 'I',
+       "", "UPDATE NTmsm SET NTmsmMkbn = 2 WHERE NTmsmTcd = 'C003'"},
+      {"a product not for sale", ShipmentLine(15, {{31, "P006"}}), 'I',
+       "", "UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P006'"},
+      {"a line kind not the product's", ShipmentLine(16, {{32, "1"}}), 'C'},
+      {"a negative price of a stock product",
+       ShipmentLine(17, {{31, "P008"}, {45, "-400"}, {47, "-800"}}), 'C'},
+      {"an amount against its quantity at price 0",
+       ShipmentLine(18, {{31, "P008"}, {45, "0"}, {47, "-800"}}), 'N'},
+      {"an unknown tax code", ShipmentLine(19, {{57, "99"}}), 'D'},
+      {"a unit price against the cost price", ShipmentLine(20, {{46, "-100"}}), 0, invalid},
+      {"boxes without a count per box", ShipmentLine(21, {{42, "1"}}), 0, invalid},
+      {"a quantity of 0", ShipmentLine(22, {{43, "0"}}), 0, invalid},
+      {"a quantity against the boxes", ShipmentLine(23, {{41, "6"}, {42, "1"}, {43, "-2"}}), 0,
+       invalid},
+      {"an amount against quantity times price", ShipmentLine(24, {{47, "-800"}}), 0, invalid},
+      {"a line kind of no product", ShipmentLine(25, {{32, "5"}}), 0, invalid},
+      {"a date before the company's", ShipmentLine(26, {{2, "20240131"}}), 0,
+       "不正な日付が使用されています"},
+  });
+  EXPECT_EQ(Count("NSykh", "NSykhDkbn = 25"), 1);
+}
+
+TEST_F(ShipmentImportTest, TheTotalsMayReachTheLimitAndNotPassIt) {
+  // 9,090,909,090 with 909,090,909 outer tax is the limit; one unit more is refused with "T".
+  const ItemValues limit = {{43, "10"}, {45, "909090909"}, {47, "9090909090"}};
+  const ItemValues unit = {{43, "1"}, {45, "1"}, {47, "1"}};
+  transfer::CHanyoNSyk slipType;
+  const auto outcome =
+      ImportLines(slipType, {ShipmentLine(41, limit), ShipmentLine(42, limit),
+                             ShipmentLine(42, unit), ShipmentLine(43)});
+  EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 6, 1, 9}));
+  EXPECT_EQ(outcome.log, transfer::WithCheckLetter(ShipmentLine(42, limit), 0, 'T') + "\r\n" +
+                             transfer::WithCheckLetter(ShipmentLine(42, unit), 0, 'T') + "\r\n");
+  EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{41, 43}));
+  EXPECT_EQ(Value("SELECT NSykhKingaku2 FROM NSykh WHERE NSykhDenno = 41").ToText(), "909090909");
+}
+
+}  // namespace
