@@ -24,11 +24,25 @@ constexpr std::string_view kProgramClass = "PX500";
 // A supplier whose prices include tax may not order a product kept with tax included.
 constexpr int16_t kTaxIncludedSupplier = 5;
 
-constexpr GoodsItems kGoodsItems{hachu::kLineKind, hachu::kWarehouse, hachu::kPack,
-                                 hachu::kBoxes,    hachu::kQuantity,  hachu::kUnitPrice,
-                                 0,                hachu::kAmount,    0};
-constexpr LineItems kLineItems{kGoodsItems,     hachu::kOrderDate, 0, 0, 0, 0, hachu::kProject1,
-                               hachu::kProject2, hachu::kProject3, hachu::kHeaderInt1,
+constexpr GoodsItems kGoodsItems{hachu::kLineKind,
+                                 hachu::kWarehouse,
+                                 hachu::kPack,
+                                 hachu::kBoxes,
+                                 hachu::kQuantity,
+                                 hachu::kUnitPrice,
+                                 0,
+                                 hachu::kAmount,
+                                 0};
+constexpr LineItems kLineItems{kGoodsItems,
+                               hachu::kOrderDate,
+                               0,
+                               0,
+                               0,
+                               0,
+                               hachu::kProject1,
+                               hachu::kProject2,
+                               hachu::kProject3,
+                               hachu::kHeaderInt1,
                                hachu::kLineInt1};
 
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
@@ -179,9 +193,9 @@ bool CHanyoHachu::CheckOrderProduct(int32_t date, std::string& out, std::string_
   if (!supplier)
     return Reject(out, line, kCodeNotFound);
   const LookupResults& found = Lookups();
-  const PartnerTerms terms{Value(hachu::kSupplier),   found.supplierOldId, 0, 0,
-                           ShortOr0(*supplier, "NRmsmKan"), found.customerRounding,
-                           found.customerTax};
+  const PartnerTerms terms{
+      Value(hachu::kSupplier), found.supplierOldId, 0, 0, ShortOr0(*supplier, "NRmsmKan"),
+      found.customerRounding,  found.customerTax};
   const auto answer = ProductRow(terms, date, true);
   if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
     return Reject(out, line, kCodeNotUsable);
@@ -201,7 +215,7 @@ ado::RecordsetPtr CHanyoHachu::ProductRow(const PartnerTerms& supplier, int32_t 
 }
 
 bool CHanyoHachu::CheckProductRules(const ado::Recordset& product, std::string& out,
-                                     std::string_view line) {
+                                    std::string_view line) {
   if (!CheckProductRecord(*this, product, kLineItems, 1, out, line))
     return false;
   return true;
@@ -307,8 +321,8 @@ int32_t CHanyoHachu::Send() {
                   {"NJuch", "NJuchID", [&] { front = OrderFront(); },
                    [&](com::IDispatch** answer) {
                      return front->InsertNDenpyo(kPurchaseOrder, slipHeader_.get(),
-                                                 slipDetails_.get(), 0, kProgramClass,
-                                                 kVendorType, "", answer);
+                                                 slipDetails_.get(), 0, kProgramClass, kVendorType,
+                                                 "", answer);
                    }});
 }
 
@@ -362,8 +376,8 @@ void CHanyoHachu::AddDetailLine() {
     const bool reduced = ShortOr0(*product, "NSmsmReducedTaxShi") == 1;
     row.set_value("NJucdTaxRate", Variant(PeriodRate(TaxRates(), slipDate_, reduced)));
   }
-  slipTotals_[0] = nuvtools::CurrencyAdd(slipTotals_[0],
-                                         nuvtools::AmountValue(row.get_value("NJucdKingaku")));
+  slipTotals_[0] =
+      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NJucdKingaku")));
   row.set_value("NJucdTaxCode", Variant(std::string(" ")));
   row.set_value("NJucdTaxRateShi", Variant(Currency()));
   row.update();

@@ -30,10 +30,10 @@ constexpr std::string_view kProgramClass = "JX500";
 constexpr GoodsItems kGoodsItems{juc::kLineKind,  juc::kWarehouse, juc::kPack,
                                  juc::kBoxes,     juc::kQuantity,  juc::kUnitPrice,
                                  juc::kCostPrice, juc::kAmount,    juc::kCostAmount};
-constexpr LineItems kLineItems{kGoodsItems,       juc::kOrderDate,      juc::kSellingPrice,
-                               juc::kSellingAmount, juc::kListPrice,    juc::kSellingPrice,
-                               juc::kProject1,    juc::kProject2,       juc::kProject3,
-                               juc::kHeaderInt1,  juc::kLineInt1};
+constexpr LineItems kLineItems{kGoodsItems,         juc::kOrderDate, juc::kSellingPrice,
+                               juc::kSellingAmount, juc::kListPrice, juc::kSellingPrice,
+                               juc::kProject1,      juc::kProject2,  juc::kProject3,
+                               juc::kHeaderInt1,    juc::kLineInt1};
 
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
@@ -198,7 +198,7 @@ ado::RecordsetPtr CHanyoJuc::ProductRow(const PartnerTerms& customer, int32_t da
 }
 
 bool CHanyoJuc::CheckProductRules(const ado::Recordset& product, std::string& out,
-                                   std::string_view line) {
+                                  std::string_view line) {
   if (!CheckProductRecord(*this, product, kLineItems, 2, out, line))
     return false;
   productKind_ = ShortOr0(product, "NSmsmMkbn");
@@ -269,8 +269,8 @@ int32_t CHanyoJuc::Send() {
                    },
                    [&](com::IDispatch** answer) {
                      return front->InsertNDenpyo(kOrderReceived, slipHeader_.get(),
-                                                 slipDetails_.get(), 0, kProgramClass,
-                                                 kVendorType, "", answer);
+                                                 slipDetails_.get(), 0, kProgramClass, kVendorType,
+                                                 "", answer);
                    }});
 }
 

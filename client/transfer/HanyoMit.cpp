@@ -24,9 +24,9 @@ constexpr std::string_view kProgramClass = "JX500";
 constexpr GoodsItems kGoodsItems{mit::kLineKind,  mit::kWarehouse, mit::kPack,
                                  mit::kBoxes,     mit::kQuantity,  mit::kUnitPrice,
                                  mit::kCostPrice, mit::kAmount,    mit::kCostAmount};
-constexpr LineItems kLineItems{kGoodsItems,         mit::kQuoteDate,  mit::kSellingPrice,
-                               mit::kSellingAmount, mit::kListPrice,  mit::kListPrice,
-                               mit::kProject1,      mit::kProject2,   mit::kProject3,
+constexpr LineItems kLineItems{kGoodsItems,         mit::kQuoteDate, mit::kSellingPrice,
+                               mit::kSellingAmount, mit::kListPrice, mit::kListPrice,
+                               mit::kProject1,      mit::kProject2,  mit::kProject3,
                                mit::kHeaderInt1,    mit::kLineInt1};
 
 com::ComPtr<components::IEstimateReader> QuotationFront() {
@@ -139,10 +139,9 @@ void CHanyoMit::NormaliseCodes() {
     int32_t length;
   };
   constexpr Code kCodes[] = {
-      {mit::kCustomer, 1, 100, 3, 0},  {mit::kProduct, 2, 100, 3, 0},
-      {mit::kWarehouse, 1, 0, 3, 4},   {mit::kEmployee, 1, 130, 3, 0},
-      {mit::kDepartment, 0, 0, 4, 0},  {mit::kProject1, 0, 0, 0, 0},
-      {mit::kProject2, 0, 0, 1, 0},    {mit::kProject3, 0, 0, 2, 0},
+      {mit::kCustomer, 1, 100, 3, 0}, {mit::kProduct, 2, 100, 3, 0},  {mit::kWarehouse, 1, 0, 3, 4},
+      {mit::kEmployee, 1, 130, 3, 0}, {mit::kDepartment, 0, 0, 4, 0}, {mit::kProject1, 0, 0, 0, 0},
+      {mit::kProject2, 0, 0, 1, 0},   {mit::kProject3, 0, 0, 2, 0},
   };
   const int32_t date = StrToLong(Value(mit::kQuoteDate));
   for (const Code& code : kCodes) {
@@ -266,8 +265,8 @@ void CHanyoMit::BuildHeader() {
   header.set_value("NMithNo", item(mit::kInquiryNo, ItemType::kLong));
   header.set_value("NMithTanOldID", I4(found.employeeOldId));
   header.set_value("NMithBmnOldID", I4(found.departmentOldId));
-  for (const char* column : {"NMithTek1OldID", "NMithTek2OldID", "NMithTek3OldID",
-                             "NMithTek4OldID", "NMithTek5OldID", "NMithTekOldID"})
+  for (const char* column : {"NMithTek1OldID", "NMithTek2OldID", "NMithTek3OldID", "NMithTek4OldID",
+                             "NMithTek5OldID", "NMithTekOldID"})
     header.set_value(column, I4(0));
   CopyItems(header, values_, "NMithTekmei", mit::kRemark1, 6, ItemType::kText);
   SetColumns(header, "NMithKingaku", 4, Variant(Currency()));
@@ -321,9 +320,9 @@ int32_t CHanyoMit::Send() {
 void CHanyoMit::AddDetailRow() {
   nuvrs::CWrapRs& row = slipDetails_;
   row.addnew();
-  for (const char* column : {"NMitdID", "NMitdNMithID", "NMitdNSmsmOldID", "NMitdNEmsSoOldID",
-                             "NMitdInputDate", "NMitdPj1ID", "NMitdPj2ID", "NMitdPj3ID",
-                             "NMitdHanExphID"})
+  for (const char* column :
+       {"NMitdID", "NMitdNMithID", "NMitdNSmsmOldID", "NMitdNEmsSoOldID", "NMitdInputDate",
+        "NMitdPj1ID", "NMitdPj2ID", "NMitdPj3ID", "NMitdHanExphID"})
     row.set_value(column, I4(0));
   SetColumns(row, "NMitdInt", 5, I4(0));
   // The columns' own types: the line number, the counts per box and of boxes are 16-bit, the
@@ -359,8 +358,8 @@ void CHanyoMit::AddDetailLine() {
   const auto product = ProductRow(slipCustomer_, slipDate_, false);
   CopyLineValues(*product);
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
-  slipTotals_[0] = nuvtools::CurrencyAdd(slipTotals_[0],
-                                         nuvtools::AmountValue(row.get_value("NMitdKingaku")));
+  slipTotals_[0] =
+      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NMitdKingaku")));
   if (DataVersion() >= 4)
     row.set_value("NMitdTaxCode", ItemValue(Value(mit::kTaxCode), ItemType::kText));
   CalcLineTax(ShortOr0(*product, "NSmsmReducedTaxHan"), kind != 0 ? 9 : 0,

@@ -253,13 +253,30 @@ void CHanyoNSyk::BuildHeader() {
   header.set_value("NSykhDeleteFlg", I2(0));
   header.set_value("NSykhCloseUserID", blank);
   header.set_value("NSykhLink1OldID", I4(found.customerOldId));
-  for (const char* column :
-       {"NSykhNTmsmTcd", "NSykhMatchPersonLastName", "NSykhMatchPerson1stName",
-        "NSykhContactZipCode", "NSykhContactAddress1", "NSykhContactTav", "NSykhContactTel",
-        "NSykhContactFax", "NSykhContactEMail", "NSykhNTmsmKeisyo", "NSykhNTmsmOcd",
-        "NSykhEmployeeCode", "NSykhMatch2PersonName", "NSykhSoshikiCode", "NSykhSoshikiName",
-        "NSykhNTmsm3Tcd", "NSykhMatch3PersonLastName", "NSykhMatch3Person1stName", "NSykhPj2Code",
-        "NSykhPj2Name", "NSykhPj3Code", "NSykhPj3Name", "NSykhInputUserID", "NSykhCheckUserID"})
+  for (const char* column : {"NSykhNTmsmTcd",
+                             "NSykhMatchPersonLastName",
+                             "NSykhMatchPerson1stName",
+                             "NSykhContactZipCode",
+                             "NSykhContactAddress1",
+                             "NSykhContactTav",
+                             "NSykhContactTel",
+                             "NSykhContactFax",
+                             "NSykhContactEMail",
+                             "NSykhNTmsmKeisyo",
+                             "NSykhNTmsmOcd",
+                             "NSykhEmployeeCode",
+                             "NSykhMatch2PersonName",
+                             "NSykhSoshikiCode",
+                             "NSykhSoshikiName",
+                             "NSykhNTmsm3Tcd",
+                             "NSykhMatch3PersonLastName",
+                             "NSykhMatch3Person1stName",
+                             "NSykhPj2Code",
+                             "NSykhPj2Name",
+                             "NSykhPj3Code",
+                             "NSykhPj3Name",
+                             "NSykhInputUserID",
+                             "NSykhCheckUserID"})
     header.set_value(column, blank);
   for (const char* column :
        {"NSykhNTmsmBno", "NSykhNTmsmKake", "NSykhNTmsmKan", "NSykhNTmsmSmb", "NSykhNTmsmHasu",
@@ -311,9 +328,8 @@ int32_t CHanyoNSyk::Send() {
                      ClearTaxGroups();
                    },
                    [&](com::IDispatch** answer) {
-                     return front->InsertNDenpyo(kShipment, slipHeader_.get(),
-                                                 slipDetails_.get(), 0, kProgramClass,
-                                                 kVendorType, "", answer);
+                     return front->InsertNDenpyo(kShipment, slipHeader_.get(), slipDetails_.get(),
+                                                 0, kProgramClass, kVendorType, "", answer);
                    }});
 }
 
@@ -331,10 +347,9 @@ void CHanyoNSyk::AddDetailRow() {
         "NSykdPj2Code", "NSykdPj2Name", "NSykdPj3Code", "NSykdPj3Name"})
     row.set_value(column, TextValue(""));
   SetColumns(row, "NSykdChar", 3, TextValue(""));
-  for (const char* column :
-       {"NSykdID", "NSykdNHedID", "NSykdNSmsmOldID", "NSykdNEmsSoOldID", "NSykdEndUriDate",
-        "NSykdNJucdID", "NSykdInputDate", "NSykdPj1ID", "NSykdPj2ID", "NSykdPj3ID",
-        "NSykdHanExphID"})
+  for (const char* column : {"NSykdID", "NSykdNHedID", "NSykdNSmsmOldID", "NSykdNEmsSoOldID",
+                             "NSykdEndUriDate", "NSykdNJucdID", "NSykdInputDate", "NSykdPj1ID",
+                             "NSykdPj2ID", "NSykdPj3ID", "NSykdHanExphID"})
     row.set_value(column, I4(0));
   SetColumns(row, "NSykdInt", 5, I4(0));
   for (const char* column :
@@ -368,6 +383,29 @@ void CHanyoNSyk::AddDetailLine() {
   row.set_value("NSykdSketa", I2(ShortOr0(*product, "NSmsmSketa")));
   if (product->FieldIndex("NSmsmHyo") >= 0)
     row.set_value("NSykdHyo", Variant(nuvtools::AmountValue(*product, "NSmsmHyo")));
+  CopyLineValues(kind);
+  slipTotals_[0] =
+      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NSykdKingaku")));
+  if (DataVersion() >= 2)
+    row.set_value("NSykdTaxCode", ItemValue(Value(nsyk::kTaxCode), ItemType::kText));
+  const int16_t reduced = ShortOr0(*product, "NSmsmReducedTaxHan");
+  const int16_t productTax = ShortOr0(*product, "NSmsmTax");
+  if (DataVersion() <= 1)
+    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0);
+  else if (productTax != 0 && found.customerTax != 0)
+    CalcLineTax(reduced, kind != 0 ? 9 : 0, false);
+  if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
+    row.set_value("NSykdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
+  row.update();
+  ++detailCount_;
+  found.accountOldId = 0;
+  found.warehouseOldId = 0;
+  found.projectIds[0] = 0;
+}
+
+void CHanyoNSyk::CopyLineValues(int16_t kind) {
+  const LookupResults& found = Lookups();
+  nuvrs::CWrapRs& row = slipDetails_;
   const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
   row.set_value("NSykdMark", kind == 0 ? item(nsyk::kArrivalMark, ItemType::kShort) : I2(0));
   if (kind == 0) {
@@ -416,23 +454,6 @@ void CHanyoNSyk::AddDetailLine() {
     else if (kind == 0)
       row.set_value("NSykdTani", item(nsyk::kUnit, ItemType::kText));
   }
-  slipTotals_[0] = nuvtools::CurrencyAdd(slipTotals_[0],
-                                         nuvtools::AmountValue(row.get_value("NSykdKingaku")));
-  if (DataVersion() >= 2)
-    row.set_value("NSykdTaxCode", item(nsyk::kTaxCode, ItemType::kText));
-  const int16_t reduced = ShortOr0(*product, "NSmsmReducedTaxHan");
-  const int16_t productTax = ShortOr0(*product, "NSmsmTax");
-  if (DataVersion() <= 1)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0);
-  else if (productTax != 0 && found.customerTax != 0)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, false);
-  if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
-    row.set_value("NSykdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
-  row.update();
-  ++detailCount_;
-  found.accountOldId = 0;
-  found.warehouseOldId = 0;
-  found.projectIds[0] = 0;
 }
 
 void CHanyoNSyk::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable) {

@@ -58,6 +58,8 @@ class CHanyoNSyk : public CHanyoBase {
   void BuildHeader();
   void AddDetailRow();
   void AddDetailLine();
+  // The line's values by the product's master kind (each group reaches every smaller kind too).
+  void CopyLineValues(int16_t kind);
   void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable);
   void AddTaxLines();
 

@@ -33,8 +33,8 @@ void WriteHeader(nuvrs::CWrapRs& header, const std::vector<std::string>& values,
 
 // Adds a detail row and gives it every default: the slip kind, program class and tax code those
 // of an order-received slip unless the caller gives others.
-void AddDetailRow(nuvrs::CWrapRs& details, int16_t kind = 80, std::string_view programClass = "JX500",
-                  std::string_view taxCode = "00");
+void AddDetailRow(nuvrs::CWrapRs& details, int16_t kind = 80,
+                  std::string_view programClass = "JX500", std::string_view taxCode = "00");
 
 // Copies the product row's terms and the line's values into the current detail row.
 void CopyLineValues(nuvrs::CWrapRs& details, const ado::Recordset& product,

@@ -243,8 +243,7 @@ bool CheckProductRecord(CHanyoBase& type, const ado::Recordset& product, const L
   return CheckPricesAndAmounts(type, product, items, out, line);
 }
 
-bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out,
-                std::string_view line) {
+bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out, std::string_view line) {
   const LookupResults& found = type.Lookups();
   if (found.productStockKind != 0 || found.productKind != 0)
     return true;
@@ -255,8 +254,7 @@ bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out,
     return Rejected(type, out, line, kCodeContradict);
   const int quantity = sign(goods.quantity);
   if ((sign(goods.unitPrice) == 0 && quantity * sign(goods.amount) < 0) ||
-      (goods.costPrice != 0 && sign(goods.costPrice) == 0 &&
-       quantity * sign(goods.costAmount) < 0))
+      (goods.costPrice != 0 && sign(goods.costPrice) == 0 && quantity * sign(goods.costAmount) < 0))
     return Rejected(type, out, line, kCodeRange);
   return true;
 }
@@ -421,8 +419,7 @@ int32_t SendSlip(nuvrs::CWrapRs& header, nuvrs::CWrapRs& details, std::array<Cur
     if (!rows || rows->RecordCount() == 0)
       return 5;
     rows->MoveFirst();
-    return rows->FieldIndex(front.idColumn) >= 0 &&
-                   nuvtools::LongValue(*rows, front.idColumn) != 0
+    return rows->FieldIndex(front.idColumn) >= 0 && nuvtools::LongValue(*rows, front.idColumn) != 0
                ? 6
                : 5;
   } catch (const std::exception&) {

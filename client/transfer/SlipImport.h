@@ -149,8 +149,7 @@ bool CheckProductRecord(CHanyoBase& type, const ado::Recordset& product, const L
                         int16_t refusedSaleKind, std::string& out, std::string_view line);
 // the signs of a goods line of a stock product ("C" for a negative price, "N" for an amount
 // against its quantity at price 0);
-bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out,
-                std::string_view line);
+bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out, std::string_view line);
 // the warehouse of a goods line (and its pack for its boxes), the three projects and the spare
 // integers ("F" for one that is no number).
 bool CheckWarehouseProjectsAndSpares(CHanyoBase& type, const LineItems& items, std::string& out,

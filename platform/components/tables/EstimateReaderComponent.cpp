@@ -165,8 +165,8 @@ HRESULT EstimateReaderComponent::InsertQuotation(int16_t kind, com::IDispatch* h
     auto session = database::Database::ThreadSession();
     database::Transaction transaction(*session);
     if (NumberTaken(*session, kEstimateKind, number))
-      ThrowFailure(com::E_INVALIDARG, "The estimate number " + std::to_string(number) +
-                                          " is already used");
+      ThrowFailure(com::E_INVALIDARG,
+                   "The estimate number " + std::to_string(number) + " is already used");
     int32_t id = 0;
     ComponentCall::Check(
         writer->InsertRecords({}, database::kTableNMith, headRow.get(), 1, 1, &id));

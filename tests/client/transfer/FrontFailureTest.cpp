@@ -43,28 +43,57 @@ TEST_F(FrontFailureTest, TheLineAndItsSlipAreRejectedAndThePassGoesOn) {
       {"quotation", components::kClsidEstimateReader,
        [] { return std::make_unique<transfer::CHanyoMit>(); },
        [](int32_t n) {
-         return Line(transfer::BuildMitItems,
-                     {{1, "4"}, {2, "0"}, {3, "20240515"}, {5, std::to_string(n)}, {6, "C002"},
-                      {15, "20240510"}, {17, "0002"}, {19, "201"}, {32, "P004"}, {33, "0"},
-                      {41, "0000"}, {44, "2"}, {46, "400"}, {48, "800"}, {51, "0"}, {58, "10"}});
+         return Line(transfer::BuildMitItems, {{1, "4"},
+                                               {2, "0"},
+                                               {3, "20240515"},
+                                               {5, std::to_string(n)},
+                                               {6, "C002"},
+                                               {15, "20240510"},
+                                               {17, "0002"},
+                                               {19, "201"},
+                                               {32, "P004"},
+                                               {33, "0"},
+                                               {41, "0000"},
+                                               {44, "2"},
+                                               {46, "400"},
+                                               {48, "800"},
+                                               {51, "0"},
+                                               {58, "10"}});
        },
        "SELECT NMithDenno FROM NMith ORDER BY NMithDenno"},
       {"shipment", nuvnsykregist::kClsidNUVONSykRegistWrap,
        [] { return std::make_unique<transfer::CHanyoNSyk>(); },
        [](int32_t n) {
-         return Line(transfer::BuildNSykItems,
-                     {{1, "2"}, {2, "20240515"}, {4, std::to_string(n)}, {5, "C002"},
-                      {16, "0002"}, {18, "201"}, {31, "P004"}, {32, "0"}, {40, "0000"},
-                      {43, "2"}, {45, "400"}, {47, "800"}, {57, "10"}});
+         return Line(transfer::BuildNSykItems, {{1, "2"},
+                                                {2, "20240515"},
+                                                {4, std::to_string(n)},
+                                                {5, "C002"},
+                                                {16, "0002"},
+                                                {18, "201"},
+                                                {31, "P004"},
+                                                {32, "0"},
+                                                {40, "0000"},
+                                                {43, "2"},
+                                                {45, "400"},
+                                                {47, "800"},
+                                                {57, "10"}});
        },
        "SELECT NSykhDenno FROM NSykh WHERE NSykhDkbn = 25 ORDER BY NSykhDenno"},
       {"purchase order", nuvnjucregist::kClsidNUVONJucRegistWrap,
        [] { return std::make_unique<transfer::CHanyoHachu>(); },
        [](int32_t n) {
-         return Line(transfer::BuildHachuItems,
-                     {{1, "2"}, {4, "20240515"}, {6, std::to_string(n)}, {7, "S001"},
-                      {16, "0003"}, {18, "201"}, {27, "P004"}, {28, "0"}, {36, "0000"},
-                      {39, "2"}, {41, "300"}, {42, "600"}});
+         return Line(transfer::BuildHachuItems, {{1, "2"},
+                                                 {4, "20240515"},
+                                                 {6, std::to_string(n)},
+                                                 {7, "S001"},
+                                                 {16, "0003"},
+                                                 {18, "201"},
+                                                 {27, "P004"},
+                                                 {28, "0"},
+                                                 {36, "0000"},
+                                                 {39, "2"},
+                                                 {41, "300"},
+                                                 {42, "600"}});
        },
        "SELECT NJuchDenno FROM NJuch WHERE NJuchDkbn = 85 ORDER BY NJuchDenno"},
   };
@@ -80,8 +109,7 @@ TEST_F(FrontFailureTest, TheLineAndItsSlipAreRejectedAndThePassGoesOn) {
       return ++created == 4 ? com::E_FAIL : real->QueryInterface(iid, out);
     });
     const auto slipType = c.make();
-    const auto outcome =
-        ImportLines(*slipType, {c.line(1), c.line(2), c.line(2), c.line(3)});
+    const auto outcome = ImportLines(*slipType, {c.line(1), c.line(2), c.line(2), c.line(3)});
     EXPECT_EQ(outcome.log, transfer::WithCheckLetter(c.line(2), 0, 'F') + "\r\n" +
                                transfer::WithCheckLetter(c.line(2), 0, ' ') + "\r\n");
     std::vector<int32_t> stored;

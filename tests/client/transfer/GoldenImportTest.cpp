@@ -40,14 +40,35 @@ struct TypeFacts {
 TypeFacts FactsOf(const std::string& type) {
   if (type == "mit")
     return {[] { return std::make_unique<transfer::CHanyoMit>(); },
-            transfer::BuildMitItems, 5, "NMith", "NMitd", "NMitd", "NMithDkbn = 90", "1100",
-            "104", 2};
+            transfer::BuildMitItems,
+            5,
+            "NMith",
+            "NMitd",
+            "NMitd",
+            "NMithDkbn = 90",
+            "1100",
+            "104",
+            2};
   if (type == "nsyk")
     return {[] { return std::make_unique<transfer::CHanyoNSyk>(); },
-            transfer::BuildNSykItems, 4, "NSykh", "NSykd", "NSykd", "NSykhDkbn = 25", "1100",
-            "104", 2};
+            transfer::BuildNSykItems,
+            4,
+            "NSykh",
+            "NSykd",
+            "NSykd",
+            "NSykhDkbn = 25",
+            "1100",
+            "104",
+            2};
   return {[] { return std::make_unique<transfer::CHanyoHachu>(); },
-          transfer::BuildHachuItems, 6, "NJuch", "NJucd", "NJucd", "NJuchDkbn = 85", "900", "0",
+          transfer::BuildHachuItems,
+          6,
+          "NJuch",
+          "NJucd",
+          "NJucd",
+          "NJuchDkbn = 85",
+          "900",
+          "0",
           0};
 }
 
@@ -102,15 +123,14 @@ TEST_P(GoldenImportTest, EveryEncodingAndFormStoresTheSameSlips) {
         file.push_back(transfer_test::FormLine(facts.build, values, form));
       }
       const auto slipType = facts.make();
-      const auto outcome =
-          Import(*slipType, transfer_test::Encoded(file, encoding), form,
-                 transfer_test::SettingOf(encoding));
+      const auto outcome = Import(*slipType, transfer_test::Encoded(file, encoding), form,
+                                  transfer_test::SettingOf(encoding));
       EXPECT_EQ(outcome.checkErrors, 0) << outcome.errorList;
       EXPECT_EQ(outcome.log, "");
       EXPECT_EQ(outcome.registered, 2);
       const std::string h = facts.header;
-      const std::string where = " WHERE " + facts.kindFilter + " AND " + h + "Denno = " +
-                                std::to_string(first);
+      const std::string where =
+          " WHERE " + facts.kindFilter + " AND " + h + "Denno = " + std::to_string(first);
       EXPECT_EQ(Value("SELECT " + h + "Kingaku1 FROM " + h + where).ToText(), facts.amountTotal);
       EXPECT_EQ(Value("SELECT " + h + "Kingaku2 FROM " + h + where).ToText(), facts.taxTotal);
       const std::string id = Value("SELECT " + h + "ID FROM " + h + where).ToText();

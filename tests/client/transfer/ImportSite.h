@@ -68,8 +68,8 @@ inline std::string FormLine(const BuildItems& build, const std::vector<std::stri
         line += (i ? "\t" : "") + value;
         break;
       case transfer::kFormFixedWidth:
-        line += value + std::string(static_cast<size_t>(widths[i] - transfer::TextWidth(value)),
-                                    ' ');
+        line +=
+            value + std::string(static_cast<size_t>(widths[i] - transfer::TextWidth(value)), ' ');
         break;
       default:
         line += (i ? "," : "") + value;
@@ -114,8 +114,8 @@ class ImportSite : public nuvo_test::SiteFixture {
   // After every test that wrote slips the books add up.
   void TearDown() override {
     for (const host::BookDifference& difference : host::CheckBooks(session()))
-      ADD_FAILURE() << difference.area << " " << difference.key << ": stored "
-                    << difference.stored << ", recomputed " << difference.recomputed;
+      ADD_FAILURE() << difference.area << " " << difference.key << ": stored " << difference.stored
+                    << ", recomputed " << difference.recomputed;
     SiteFixture::TearDown();
   }
 
@@ -124,16 +124,15 @@ class ImportSite : public nuvo_test::SiteFixture {
     int32_t registered = 0;
     int32_t failures = 0;
     int32_t checkErrors = 0;
-    std::string log;  // UTF-8, "" without a log
+    std::string log;        // UTF-8, "" without a log
     std::string errorList;  // as written, when a line had errors
     std::vector<std::string> failureMessages;
   };
 
   // Both passes over the file's bytes in the separator form and char-code setting.
   Outcome Import(transfer::CHanyoBase& slipType, const std::string& bytes,
-                 int32_t form = transfer::kFormComma,
-                 int32_t setting = transfer::kSettingUtf8, int32_t companyDate = 20240201,
-                 bool checkOnly = false) {
+                 int32_t form = transfer::kFormComma, int32_t setting = transfer::kSettingUtf8,
+                 int32_t companyDate = 20240201, bool checkOnly = false) {
     const std::string file = home_.path() + "/import.txt";
     {
       std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -157,8 +156,7 @@ class ImportSite : public nuvo_test::SiteFixture {
     slipType.CloseInput();
     if (outcome.checkErrors != 0) {
       std::ifstream in(slipType.ErrorListPath(), std::ios::binary);
-      const std::string bytes{std::istreambuf_iterator<char>(in),
-                              std::istreambuf_iterator<char>()};
+      const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
       outcome.errorList = com::text::FromUtf16Le(bytes);
     }
     if (checkOnly)
@@ -202,9 +200,8 @@ class ImportSite : public nuvo_test::SiteFixture {
         EXPECT_EQ(ImportLines(first, row.before).registered, 1);
       }
       SlipType slipType;
-      const Outcome outcome =
-          Import(slipType, Encoded({row.line}, "utf8"), transfer::kFormComma,
-                 transfer::kSettingUtf8, 20240201, row.letter == 0);
+      const Outcome outcome = Import(slipType, Encoded({row.line}, "utf8"), transfer::kFormComma,
+                                     transfer::kSettingUtf8, 20240201, row.letter == 0);
       EXPECT_EQ(outcome.registered, 0);
       if (row.letter != 0) {
         EXPECT_EQ(outcome.checkErrors, 0) << outcome.errorList;
@@ -218,8 +215,8 @@ class ImportSite : public nuvo_test::SiteFixture {
 
   Outcome ImportLines(transfer::CHanyoBase& slipType, const std::vector<std::string>& lines,
                       int32_t companyDate = 20240201) {
-    return Import(slipType, Encoded(lines, "utf8"), transfer::kFormComma,
-                  transfer::kSettingUtf8, companyDate);
+    return Import(slipType, Encoded(lines, "utf8"), transfer::kFormComma, transfer::kSettingUtf8,
+                  companyDate);
   }
 };
 

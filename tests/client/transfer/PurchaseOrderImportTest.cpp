@@ -20,10 +20,10 @@ using transfer_test::ItemValues;
 // A goods line of product P004 from supplier S001 into the main warehouse, data version 2
 // unless item 1 says otherwise.
 std::string OrderLine(int32_t number, ItemValues more = {}) {
-  ItemValues items = {{1, "2"},    {4, "20240515"}, {6, std::to_string(number)},
-                      {7, "S001"}, {16, "0003"},    {18, "201"},
-                      {27, "P004"}, {28, "0"},      {32, "ティッシュ"},
-                      {36, "0000"}, {39, "2"},      {41, "300"},
+  ItemValues items = {{1, "2"},     {4, "20240515"}, {6, std::to_string(number)},
+                      {7, "S001"},  {16, "0003"},    {18, "201"},
+                      {27, "P004"}, {28, "0"},       {32, "ティッシュ"},
+                      {36, "0000"}, {39, "2"},       {41, "300"},
                       {42, "600"}};
   for (auto& [item, value] : more)
     items[item] = value;
@@ -46,8 +46,8 @@ class PurchaseOrderImportTest : public transfer_test::ImportSite {
 TEST_F(PurchaseOrderImportTest, SlipsAreStoredWithTheirRatesAndNoTaxLines) {
   transfer::CHanyoHachu slipType;
   const auto outcome = ImportLines(
-      slipType, {OrderLine(7), OrderLine(7, {{27, "P001"}, {41, "150"}, {42, "300"}}),
-                 OrderLine(8)});
+      slipType,
+      {OrderLine(7), OrderLine(7, {{27, "P001"}, {41, "150"}, {42, "300"}}), OrderLine(8)});
   EXPECT_EQ(outcome.log, "");
   EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 1, 6}));
   EXPECT_EQ(outcome.registered, 2);
@@ -57,8 +57,9 @@ TEST_F(PurchaseOrderImportTest, SlipsAreStoredWithTheirRatesAndNoTaxLines) {
             sample::kSupplierHokkaido);
   EXPECT_EQ(Count("NJucd", "NJucdMkbn = 7"), 0);
   EXPECT_EQ(Count("NJucd", "NJucdSotozei <> 0 OR NJucdUchizei <> 0"), 0);
-  EXPECT_EQ(Count("NJucd", "NJucdDkbn <> 85 OR NJucdProgramClass <> 'PX500' OR "
-                           "NJucdVendorType <> 999"),
+  EXPECT_EQ(Count("NJucd",
+                  "NJucdDkbn <> 85 OR NJucdProgramClass <> 'PX500' OR "
+                  "NJucdVendorType <> 999"),
             0);
   // The reduced rate of the juice, the standard rate of the tissue.
   EXPECT_EQ(Value("SELECT d.NJucdTaxRate FROM NJucd d JOIN NJuch h ON d.NJucdNHedID = h.NJuchID "
@@ -83,8 +84,8 @@ TEST_F(PurchaseOrderImportTest, RejectionsAsATable) {
       {"a number taken", OrderLine(11), 'R', "", "", {OrderLine(11)}},
       {"an unknown supplier", OrderLine(12, {{7, "S999"}}), 'D'},
       {"an unknown product", OrderLine(13, {{27, "P999"}}), 'D'},
-      {"a product not for sale", OrderLine(14, {{27, "P006"}}), 'I',
-       "", "UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P006'"},
+      {"a product not for sale", OrderLine(14, {{27, "P006"}}), 'I', "",
+       "UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P006'"},
       {"a line kind not the product's", OrderLine(15, {{28, "1"}}), 'C'},
       {"a negative price of a stock product",
        OrderLine(16, {{27, "P008"}, {41, "-300"}, {42, "-600"}}), 'C'},
@@ -112,7 +113,6 @@ TEST_F(PurchaseOrderImportTest, ASlipWhoseTotalLeavesTheRangeIsNotSent) {
   EXPECT_EQ(outcome.log, transfer::WithCheckLetter(OrderLine(31, half), 0, 'T') + "\r\n" +
                              transfer::WithCheckLetter(OrderLine(31, half), 0, 'T') + "\r\n");
   EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{32}));
-
 }
 
 }  // namespace

@@ -25,11 +25,12 @@ using transfer_test::ItemValues;
 // A goods line of product P004 to customer C002 from the main warehouse, data version 4 unless
 // item 1 says otherwise.
 std::string QuotationLine(int32_t number, ItemValues more = {}) {
-  ItemValues items = {{1, "4"},     {2, "0"},        {3, "20240515"}, {5, std::to_string(number)},
-                      {6, "C002"},  {15, "20240510"}, {17, "0002"},    {19, "201"},
-                      {32, "P004"}, {33, "0"},       {37, "ティッシュ"}, {41, "0000"},
-                      {44, "2"},    {46, "400"},     {48, "800"},     {51, "0"},
-                      {58, "10"}};
+  ItemValues items = {
+      {1, "4"},     {2, "0"},         {3, "20240515"},    {5, std::to_string(number)},
+      {6, "C002"},  {15, "20240510"}, {17, "0002"},       {19, "201"},
+      {32, "P004"}, {33, "0"},        {37, "ティッシュ"}, {41, "0000"},
+      {44, "2"},    {46, "400"},      {48, "800"},        {51, "0"},
+      {58, "10"}};
   for (auto& [item, value] : more)
     items[item] = value;
   return transfer_test::CommaLine(transfer::BuildMitItems, items);
@@ -51,9 +52,9 @@ class QuotationImportTest : public transfer_test::ImportSite {
 TEST_F(QuotationImportTest, EstimatesAreStoredWithTheirTaxLines) {
   transfer::CHanyoMit slipType;
   const auto outcome = ImportLines(
-      slipType, {QuotationLine(301),
-                 QuotationLine(301, {{32, "P001"}, {46, "150"}, {48, "300"}, {58, "18"}}),
-                 QuotationLine(302)});
+      slipType,
+      {QuotationLine(301), QuotationLine(301, {{32, "P001"}, {46, "150"}, {48, "300"}, {58, "18"}}),
+       QuotationLine(302)});
   EXPECT_EQ(outcome.log, "");
   EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 1, 6}));
   EXPECT_EQ(outcome.registered, 2);
@@ -75,8 +76,8 @@ TEST_F(QuotationImportTest, RejectionsAsATable) {
       {"a number taken", QuotationLine(11), 'R', "", "", {QuotationLine(11)}},
       {"an unknown customer", QuotationLine(12, {{6, "C999"}}), 'D'},
       {"an unknown product", QuotationLine(13, {{32, "P999"}}), 'D'},
-      {"a product not for sale", QuotationLine(14, {{32, "P006"}}), 'I',
-       "", "UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P006'"},
+      {"a product not for sale", QuotationLine(14, {{32, "P006"}}), 'I', "",
+       "UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P006'"},
       {"a line kind not the product's", QuotationLine(15, {{33, "1"}}), 'C'},
       {"a negative price of a stock product",
        QuotationLine(16, {{32, "P008"}, {46, "-400"}, {48, "-800"}}), 'C'},
@@ -84,13 +85,12 @@ TEST_F(QuotationImportTest, RejectionsAsATable) {
        QuotationLine(17, {{32, "P008"}, {46, "0"}, {44, "5"}, {48, "-100"}}), 'N'},
       {"an unknown tax code", QuotationLine(18, {{58, "99"}}), 'D'},
       {"an expansion item on a product without them",
-       QuotationLine(19, {{32, "P005"}, {33, "1"}, {64, "5"}}), 'C',
-       "", "UPDATE NSmsm SET NSmsmMkbn = 1 WHERE NSmsmScd = 'P005'"},
+       QuotationLine(19, {{32, "P005"}, {33, "1"}, {64, "5"}}), 'C', "",
+       "UPDATE NSmsm SET NSmsmMkbn = 1 WHERE NSmsmScd = 'P005'"},
       {"a contract kind of 3", QuotationLine(20, {{2, "3"}}), 0, invalid},
-      {"a contract without its date", QuotationLine(21, {{2, "1"}}), 0,
-       "値が使用されていません"},
-      {"a contract dated before the quotation", QuotationLine(22, {{2, "1"}, {4, "20240514"}}),
-       0, "不正な日付が使用されています"},
+      {"a contract without its date", QuotationLine(21, {{2, "1"}}), 0, "値が使用されていません"},
+      {"a contract dated before the quotation", QuotationLine(22, {{2, "1"}, {4, "20240514"}}), 0,
+       "不正な日付が使用されています"},
       {"a subtotal mark of 3", QuotationLine(23, {{51, "3"}}), 0, invalid},
       {"a unit price against the cost price", QuotationLine(24, {{47, "-100"}}), 0, invalid},
       {"boxes without a count per box", QuotationLine(25, {{43, "3"}}), 0, invalid},
@@ -109,9 +109,8 @@ TEST_F(QuotationImportTest, TheTotalsMayReachTheLimitAndNotPassIt) {
   const ItemValues limit = {{44, "10"}, {46, "909090909"}, {48, "9090909090"}};
   const ItemValues unit = {{44, "1"}, {46, "1"}, {48, "1"}};
   transfer::CHanyoMit slipType;
-  const auto outcome =
-      ImportLines(slipType, {QuotationLine(41, limit), QuotationLine(42, limit),
-                             QuotationLine(42, unit), QuotationLine(43)});
+  const auto outcome = ImportLines(slipType, {QuotationLine(41, limit), QuotationLine(42, limit),
+                                              QuotationLine(42, unit), QuotationLine(43)});
   EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 6, 1, 9}));
   EXPECT_EQ(outcome.log, transfer::WithCheckLetter(QuotationLine(42, limit), 0, 'T') + "\r\n" +
                              transfer::WithCheckLetter(QuotationLine(42, unit), 0, 'T') + "\r\n");
@@ -122,10 +121,16 @@ TEST_F(QuotationImportTest, TheTotalsMayReachTheLimitAndNotPassIt) {
 TEST_F(QuotationImportTest, QuantitiesCountsAndTheHeaderTakeTheirColumnsTypes) {
   session().Execute("UPDATE NSmsm SET NSmsmSketa = 1 WHERE NSmsmScd = 'P004'");
   transfer::CHanyoMit slipType;
-  const auto outcome = ImportLines(
-      slipType,
-      {QuotationLine(51, {{2, "1"}, {4, "20240520"}, {14, "田中様"}, {16, "123"}, {42, "6"},
-                          {43, "2"}, {44, "12.5"}, {48, "5000"}, {72, "7"}, {77, "1.5"}})});
+  const auto outcome = ImportLines(slipType, {QuotationLine(51, {{2, "1"},
+                                                                 {4, "20240520"},
+                                                                 {14, "田中様"},
+                                                                 {16, "123"},
+                                                                 {42, "6"},
+                                                                 {43, "2"},
+                                                                 {44, "12.5"},
+                                                                 {48, "5000"},
+                                                                 {72, "7"},
+                                                                 {77, "1.5"}})});
   EXPECT_EQ(outcome.log, "");
   EXPECT_EQ(Value("SELECT NMitdSuryo FROM NMitd WHERE NMitdMkbn = 0").ToText(), "12.5");
   EXPECT_EQ(Value("SELECT NMitdIri FROM NMitd WHERE NMitdMkbn = 0").ToI4(), 6);
@@ -144,14 +149,16 @@ class FailingLineWrites : public com::Object<FailingLineWrites, components::IRec
  public:
   explicit FailingLineWrites(components::RecordWriterPtr real) : real_(std::move(real)) {}
   com::HRESULT InsertRecords(const std::string& context, int32_t table, ado::Recordset* rows,
-                        int32_t mode, int32_t count, int32_t* ids) override {
+                             int32_t mode, int32_t count, int32_t* ids) override {
     const com::HRESULT hr = real_->InsertRecords(context, table, rows, mode, count, ids);
     return table == database::kTableNMitd ? com::E_FAIL : hr;
   }
-  com::HRESULT UpdateRecords(const std::string& context, int32_t table, ado::Recordset* row) override {
+  com::HRESULT UpdateRecords(const std::string& context, int32_t table,
+                             ado::Recordset* row) override {
     return real_->UpdateRecords(context, table, row);
   }
-  com::HRESULT DeleteRecords(const std::string& context, int32_t table, ado::Recordset* row) override {
+  com::HRESULT DeleteRecords(const std::string& context, int32_t table,
+                             ado::Recordset* row) override {
     return real_->DeleteRecords(context, table, row);
   }
 
@@ -164,16 +171,15 @@ TEST_F(QuotationImportTest, ARegistrationThatFailsPartWayLeavesEveryTableAsItWas
   ImportLines(first, {QuotationLine(61)});
   const int32_t lastId = Value("SELECT MAX(NMithID) FROM NMith").ToI4();
   components::RecordWriterPtr real;
-  ASSERT_TRUE(com::SUCCEEDED(
-      com::CreateInstance(components::kClsidEstimateSlipTableComponent, real)));
+  ASSERT_TRUE(
+      com::SUCCEEDED(com::CreateInstance(components::kClsidEstimateSlipTableComponent, real)));
   {
     nuvo_test::TableComparer comparer;
     const nuvo_test::TableSnapshot before = comparer.Snapshot();
-    com::ClassOverride failing(components::kClsidEstimateSlipTableComponent,
-                               [&](const com::IID& iid, void** out) {
-                                 return com::MakeObject<FailingLineWrites>(real)->QueryInterface(
-                                     iid, out);
-                               });
+    com::ClassOverride failing(
+        components::kClsidEstimateSlipTableComponent, [&](const com::IID& iid, void** out) {
+          return com::MakeObject<FailingLineWrites>(real)->QueryInterface(iid, out);
+        });
     transfer::CHanyoMit slipType;
     const auto outcome = ImportLines(slipType, {QuotationLine(62), QuotationLine(62)});
     EXPECT_EQ(outcome.registered, 0);

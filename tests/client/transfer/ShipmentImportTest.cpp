@@ -67,10 +67,10 @@ TEST_F(ShipmentImportTest, RejectionsAsATable) {
       {"a number taken", ShipmentLine(11), 'R', "", "", {ShipmentLine(11)}},
       {"an unknown customer", ShipmentLine(12, {{5, "C999"}}), 'D'},
       {"an unknown product", ShipmentLine(13, {{31, "P999"}}), 'D'},
-      {"a customer that takes no shipment", ShipmentLine(14, {{5, "C003"}}), 'I',
-       "", "UPDATE NTmsm SET NTmsmMkbn = 2 WHERE NTmsmTcd = 'C003'"},
-      {"a product not for sale", ShipmentLine(15, {{31, "P006"}}), 'I',
-       "", "UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P006'"},
+      {"a customer that takes no shipment", ShipmentLine(14, {{5, "C003"}}), 'I', "",
+       "UPDATE NTmsm SET NTmsmMkbn = 2 WHERE NTmsmTcd = 'C003'"},
+      {"a product not for sale", ShipmentLine(15, {{31, "P006"}}), 'I', "",
+       "UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P006'"},
       {"a line kind not the product's", ShipmentLine(16, {{32, "1"}}), 'C'},
       {"a negative price of a stock product",
        ShipmentLine(17, {{31, "P008"}, {45, "-400"}, {47, "-800"}}), 'C'},
@@ -95,9 +95,8 @@ TEST_F(ShipmentImportTest, TheTotalsMayReachTheLimitAndNotPassIt) {
   const ItemValues limit = {{43, "10"}, {45, "909090909"}, {47, "9090909090"}};
   const ItemValues unit = {{43, "1"}, {45, "1"}, {47, "1"}};
   transfer::CHanyoNSyk slipType;
-  const auto outcome =
-      ImportLines(slipType, {ShipmentLine(41, limit), ShipmentLine(42, limit),
-                             ShipmentLine(42, unit), ShipmentLine(43)});
+  const auto outcome = ImportLines(slipType, {ShipmentLine(41, limit), ShipmentLine(42, limit),
+                                              ShipmentLine(42, unit), ShipmentLine(43)});
   EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 6, 1, 9}));
   EXPECT_EQ(outcome.log, transfer::WithCheckLetter(ShipmentLine(42, limit), 0, 'T') + "\r\n" +
                              transfer::WithCheckLetter(ShipmentLine(42, unit), 0, 'T') + "\r\n");
