@@ -70,11 +70,6 @@ int16_t CHanyoHachu::LineKind() const {
   return StrToShort(Value(hachu::kLineKind));
 }
 
-bool CHanyoHachu::Reject(std::string& out, std::string_view line, int32_t code) const {
-  out = PutCheckCode(line, code).value_or(out);
-  return false;
-}
-
 void CHanyoHachu::BuildItemList(int32_t& version, ItemList& items) {
   BuildHachuItems(version, items);
 }
@@ -134,39 +129,21 @@ int32_t CHanyoHachu::CheckDetailCount(std::string& error) {
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoHachu::NormaliseCodes() {
-  struct Code {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-    int32_t length;
-  };
-  constexpr Code kCodes[] = {
+  constexpr CodeRule kCodes[] = {
       {hachu::kSupplier, 1, 110, 3, 0}, {hachu::kDirectDelivery, 1, 100, 3, 0},
       {hachu::kProduct, 2, 100, 3, 0},  {hachu::kWarehouse, 1, 0, 3, 4},
       {hachu::kEmployee, 1, 130, 3, 0}, {hachu::kDepartment, 0, 0, 4, 0},
       {hachu::kProject1, 0, 0, 0, 0},   {hachu::kProject2, 0, 0, 1, 0},
       {hachu::kProject3, 0, 0, 2, 0},
   };
-  const int32_t date = StrToLong(Value(hachu::kOrderDate));
-  for (const Code& code : kCodes) {
-    if (static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
-  }
+  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(hachu::kOrderDate)));
 }
 
 bool CHanyoHachu::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = OrderFront();
   Variant answer;
-  if (com::FAILED(front->CheckHanyoDenno(kPurchaseOrder, GetSlipKey(), &answer))) {
-    com::GetErrorInfo();
-    return Reject(out, line, kCodeFailed);
-  }
-  if (answer.vt() == com::VT_I4 && answer.ToI4() == 0)
-    return true;
-  return Reject(out, line, kCodeTaken);
+  const com::HRESULT hr = front->CheckHanyoDenno(kPurchaseOrder, GetSlipKey(), &answer);
+  return NumberIsFree(*this, hr, answer, out, line);
 }
 
 bool CHanyoHachu::CheckMasters(std::string_view line, std::string& out) {
@@ -184,23 +161,23 @@ bool CHanyoHachu::CheckMasters(std::string_view line, std::string& out) {
     return false;
   const auto product = Masters().ProductRecord(Value(hachu::kProduct), date);
   if (!product)
-    return Reject(out, line, kCodeNotFound);
+    return RejectWith(*this, out, line, kCodeNotFound);
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
 bool CHanyoHachu::CheckOrderProduct(int32_t date, std::string& out, std::string_view line) {
   const auto supplier = Masters().SupplierRecord(Value(hachu::kSupplier), date);
   if (!supplier)
-    return Reject(out, line, kCodeNotFound);
+    return RejectWith(*this, out, line, kCodeNotFound);
   const LookupResults& found = Lookups();
   const PartnerTerms terms{
       Value(hachu::kSupplier), found.supplierOldId, 0, 0, ShortOr0(*supplier, "NRmsmKan"),
       found.customerRounding,  found.customerTax};
   const auto answer = ProductRow(terms, date, true);
   if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
+    return RejectWith(*this, out, line, kCodeNotUsable);
   if (terms.taxKind == kTaxIncludedSupplier && ShortOr0(*answer, "NSmsmKomi") == 1)
-    return Reject(out, line, kCodeNotUsable);
+    return RejectWith(*this, out, line, kCodeNotUsable);
   return true;
 }
 
@@ -229,7 +206,7 @@ bool CHanyoHachu::CheckLineRules(std::string& out, std::string_view line) {
   if (found.productKind != 0 && DataVersion() >= 2) {
     for (int32_t item = hachu::kProductItem1; item <= hachu::kPurchaseItem3; ++item) {
       if (SignOf(Value(item)) != 0)
-        return Reject(out, line, kCodeContradict);
+        return RejectWith(*this, out, line, kCodeContradict);
     }
   }
   return true;

@@ -56,11 +56,6 @@ int16_t CHanyoJuc::LineKind() const {
   return StrToShort(Value(juc::kLineKind));
 }
 
-bool CHanyoJuc::Reject(std::string& out, std::string_view line, int32_t code) const {
-  out = PutCheckCode(line, code).value_or(out);
-  return false;
-}
-
 void CHanyoJuc::BuildItemList(int32_t& version, ItemList& items) {
   BuildJucItems(version, items);
 }
@@ -117,39 +112,21 @@ int32_t CHanyoJuc::CheckDetailCount(std::string& error) {
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoJuc::NormaliseCodes() {
-  struct Code {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-    int32_t length;
-  };
-  constexpr Code kCodes[] = {
+  constexpr CodeRule kCodes[] = {
       {juc::kCustomer, 1, 100, 3, 0}, {juc::kDirectDelivery, 1, 100, 3, 0},
       {juc::kProduct, 2, 100, 3, 0},  {juc::kWarehouse, 1, 0, 3, 4},
       {juc::kEmployee, 1, 130, 3, 0}, {juc::kDepartment, 0, 0, 4, 0},
       {juc::kProject1, 0, 0, 0, 0},   {juc::kProject2, 0, 0, 1, 0},
       {juc::kProject3, 0, 0, 2, 0},
   };
-  const int32_t date = StrToLong(Value(juc::kOrderDate));
-  for (const Code& code : kCodes) {
-    if (static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
-  }
+  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(juc::kOrderDate)));
 }
 
 bool CHanyoJuc::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = OrderFront();
   Variant answer;
-  if (com::FAILED(front->CheckHanyoDenno(kOrderReceived, GetSlipKey(), &answer))) {
-    com::GetErrorInfo();
-    return Reject(out, line, kCodeFailed);
-  }
-  if (answer.vt() == com::VT_I4 && answer.ToI4() == 0)
-    return true;
-  return Reject(out, line, kCodeTaken);
+  const com::HRESULT hr = front->CheckHanyoDenno(kOrderReceived, GetSlipKey(), &answer);
+  return NumberIsFree(*this, hr, answer, out, line);
 }
 
 bool CHanyoJuc::CheckMasters(std::string_view line, std::string& out) {
@@ -172,7 +149,7 @@ bool CHanyoJuc::CheckMasters(std::string_view line, std::string& out) {
     return false;
   const auto product = Masters().ProductRecord(Value(juc::kProduct), date);
   if (!product)
-    return Reject(out, line, kCodeNotFound);
+    return RejectWith(*this, out, line, kCodeNotFound);
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
@@ -180,11 +157,11 @@ bool CHanyoJuc::CheckOrderProduct(int32_t date, std::string_view customerCode, s
                                   std::string_view line) {
   const auto customer = Masters().CustomerRecord(customerCode, date);
   if (!customer)
-    return Reject(out, line, kCodeNotFound);
+    return RejectWith(*this, out, line, kCodeNotFound);
   lineCustomer_ = slipimport::CustomerTerms(customerCode, *customer, Lookups());
   const auto answer = ProductRow(lineCustomer_, date);
   if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
+    return RejectWith(*this, out, line, kCodeNotUsable);
   return true;
 }
 
@@ -212,7 +189,7 @@ bool CHanyoJuc::CheckLineRules(std::string& out, std::string_view line) {
   if (productKind_ != 0 && DataVersion() >= 3) {
     for (int32_t item = juc::kProductItem1; item <= juc::kSalesItem3; ++item) {
       if (SignOf(Value(item)) != 0)
-        return Reject(out, line, kCodeContradict);
+        return RejectWith(*this, out, line, kCodeContradict);
     }
   }
   if (DataVersion() >= 4 && Value(juc::kTaxCode) != " ")

@@ -67,11 +67,6 @@ int16_t CHanyoMit::LineKind() const {
   return StrToShort(Value(mit::kLineKind));
 }
 
-bool CHanyoMit::Reject(std::string& out, std::string_view line, int32_t code) const {
-  out = PutCheckCode(line, code).value_or(out);
-  return false;
-}
-
 void CHanyoMit::BuildItemList(int32_t& version, ItemList& items) {
   BuildMitItems(version, items);
 }
@@ -131,37 +126,19 @@ int32_t CHanyoMit::CheckDetailCount(std::string& error) {
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoMit::NormaliseCodes() {
-  struct Code {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-    int32_t length;
-  };
-  constexpr Code kCodes[] = {
+  constexpr CodeRule kCodes[] = {
       {mit::kCustomer, 1, 100, 3, 0}, {mit::kProduct, 2, 100, 3, 0},  {mit::kWarehouse, 1, 0, 3, 4},
       {mit::kEmployee, 1, 130, 3, 0}, {mit::kDepartment, 0, 0, 4, 0}, {mit::kProject1, 0, 0, 0, 0},
       {mit::kProject2, 0, 0, 1, 0},   {mit::kProject3, 0, 0, 2, 0},
   };
-  const int32_t date = StrToLong(Value(mit::kQuoteDate));
-  for (const Code& code : kCodes) {
-    if (static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
-  }
+  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(mit::kQuoteDate)));
 }
 
 bool CHanyoMit::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = QuotationFront();
   Variant answer;
-  if (com::FAILED(front->CheckQuotationNumber(kQuotation, GetSlipKey(), &answer))) {
-    com::GetErrorInfo();
-    return Reject(out, line, kCodeFailed);
-  }
-  if (answer.vt() == com::VT_I4 && answer.ToI4() == 0)
-    return true;
-  return Reject(out, line, kCodeTaken);
+  const com::HRESULT hr = front->CheckQuotationNumber(kQuotation, GetSlipKey(), &answer);
+  return NumberIsFree(*this, hr, answer, out, line);
 }
 
 bool CHanyoMit::CheckMasters(std::string_view line, std::string& out) {
@@ -179,18 +156,18 @@ bool CHanyoMit::CheckMasters(std::string_view line, std::string& out) {
     return false;
   const auto product = Masters().ProductRecord(Value(mit::kProduct), date);
   if (!product)
-    return Reject(out, line, kCodeNotFound);
+    return RejectWith(*this, out, line, kCodeNotFound);
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
 bool CHanyoMit::CheckQuotationProduct(int32_t date, std::string& out, std::string_view line) {
   const auto customer = Masters().CustomerRecord(Value(mit::kCustomer), date);
   if (!customer)
-    return Reject(out, line, kCodeNotFound);
+    return RejectWith(*this, out, line, kCodeNotFound);
   lineCustomer_ = slipimport::CustomerTerms(Value(mit::kCustomer), *customer, Lookups());
   const auto answer = ProductRow(lineCustomer_, date, true);
   if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
+    return RejectWith(*this, out, line, kCodeNotUsable);
   return true;
 }
 
@@ -219,7 +196,7 @@ bool CHanyoMit::CheckLineRules(std::string& out, std::string_view line) {
   if (productKind_ != 0 && DataVersion() >= 3) {
     for (int32_t item = mit::kProductItem1; item <= mit::kSalesItem3; ++item) {
       if (SignOf(Value(item)) != 0)
-        return Reject(out, line, kCodeContradict);
+        return RejectWith(*this, out, line, kCodeContradict);
     }
   }
   if (DataVersion() >= 4)

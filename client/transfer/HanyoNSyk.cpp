@@ -61,11 +61,6 @@ int16_t CHanyoNSyk::LineKind() const {
   return StrToShort(Value(nsyk::kLineKind));
 }
 
-bool CHanyoNSyk::Reject(std::string& out, std::string_view line, int32_t code) const {
-  out = PutCheckCode(line, code).value_or(out);
-  return false;
-}
-
 void CHanyoNSyk::BuildItemList(int32_t& version, ItemList& items) {
   BuildNSykItems(version, items);
 }
@@ -111,39 +106,21 @@ int32_t CHanyoNSyk::CheckDetailCount(std::string& error) {
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoNSyk::NormaliseCodes() {
-  struct Code {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-    int32_t length;
-  };
-  constexpr Code kCodes[] = {
+  constexpr CodeRule kCodes[] = {
       {nsyk::kCustomer, 1, 100, 3, 0}, {nsyk::kDirectDelivery, 1, 100, 3, 0},
       {nsyk::kProduct, 2, 100, 3, 0},  {nsyk::kWarehouse, 1, 0, 3, 4},
       {nsyk::kEmployee, 1, 130, 3, 0}, {nsyk::kDepartment, 0, 0, 4, 0},
       {nsyk::kProject1, 0, 0, 0, 0},   {nsyk::kProject2, 0, 0, 1, 0},
       {nsyk::kProject3, 0, 0, 2, 0},
   };
-  const int32_t date = StrToLong(Value(nsyk::kShipDate));
-  for (const Code& code : kCodes) {
-    if (static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
-  }
+  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(nsyk::kShipDate)));
 }
 
 bool CHanyoNSyk::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = ShipmentFront();
   Variant answer;
-  if (com::FAILED(front->CheckHanyoDenno(kShipment, GetSlipKey(), &answer))) {
-    com::GetErrorInfo();
-    return Reject(out, line, kCodeFailed);
-  }
-  if (answer.vt() == com::VT_I4 && answer.ToI4() == 0)
-    return true;
-  return Reject(out, line, kCodeTaken);
+  const com::HRESULT hr = front->CheckHanyoDenno(kShipment, GetSlipKey(), &answer);
+  return NumberIsFree(*this, hr, answer, out, line);
 }
 
 bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
@@ -152,10 +129,10 @@ bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
     return false;
   const auto customer = Masters().CustomerRecord(Value(nsyk::kCustomer), date);
   if (!customer)
-    return Reject(out, line, kCodeNotFound);
+    return RejectWith(*this, out, line, kCodeNotFound);
   const int16_t customerKind = ShortOr0(*customer, "NTmsmMkbn");
   if (customerKind == kBillingOnlyCustomer || customerKind == kOtherCustomer)
-    return Reject(out, line, kCodeNotUsable);
+    return RejectWith(*this, out, line, kCodeNotUsable);
   if (!CheckEmployeeCode(Value(nsyk::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(nsyk::kDepartment), date, out, line))
     return false;
@@ -168,18 +145,18 @@ bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
     return false;
   const auto product = Masters().ProductRecord(Value(nsyk::kProduct), date);
   if (!product)
-    return Reject(out, line, kCodeNotFound);
+    return RejectWith(*this, out, line, kCodeNotFound);
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
 bool CHanyoNSyk::CheckShipmentProduct(int32_t date, std::string& out, std::string_view line) {
   const auto customer = Masters().CustomerRecord(Value(nsyk::kCustomer), date);
   if (!customer)
-    return Reject(out, line, kCodeNotFound);
+    return RejectWith(*this, out, line, kCodeNotFound);
   lineCustomer_ = slipimport::CustomerTerms(Value(nsyk::kCustomer), *customer, Lookups());
   const auto answer = ProductRow(lineCustomer_, date, true);
   if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
+    return RejectWith(*this, out, line, kCodeNotUsable);
   return true;
 }
 
@@ -197,17 +174,17 @@ bool CHanyoNSyk::CheckProductRules(const ado::Recordset& product, std::string& o
                                    std::string_view line) {
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
   if (kind == kTaxLine)
-    return Reject(out, line, kCodeNotUsable);
+    return RejectWith(*this, out, line, kCodeNotUsable);
   if (kind == 0 && SignOf(Value(nsyk::kQuantity)) == 0)
-    return Reject(out, line, kCodeRange);
+    return RejectWith(*this, out, line, kCodeRange);
   if (kind != 4 && Value(nsyk::kAmount).empty())
-    return Reject(out, line, kCodeRange);
+    return RejectWith(*this, out, line, kCodeRange);
   if (!CheckPricesAndAmounts(*this, product, kLineItems, out, line))
     return false;
   if (ShortOr0(product, "NSmsmSyskbn") == 2)
-    return Reject(out, line, kCodeNotUsable);
+    return RejectWith(*this, out, line, kCodeNotUsable);
   if (kind != LineKind())
-    return Reject(out, line, kCodeContradict);
+    return RejectWith(*this, out, line, kCodeContradict);
   return true;
 }
 

@@ -44,7 +44,6 @@ class CHanyoNSyk : public CHanyoBase {
  private:
   const std::string& Value(int32_t item) const;
   int16_t LineKind() const;
-  bool Reject(std::string& out, std::string_view line, int32_t code) const;
   bool CheckShipmentProduct(int32_t date, std::string& out, std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);

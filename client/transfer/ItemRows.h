@@ -2,6 +2,7 @@
 // built from it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -20,7 +21,11 @@ struct ItemRow {
   bool decimals;
 };
 
-// Appends one item per row, numbered from 1, every item used.
+// Appends one item per row, numbered on from the items the list holds, every item used.
 void AppendItems(std::span<const ItemRow> rows, ItemList& items);
+
+// The last 32 items of every slip record: the codes and names of the three projects, then the
+// header's and the line's spare integers, amounts and texts.
+extern const std::array<ItemRow, 32> kProjectAndSpareRows;
 
 }  // namespace transfer

@@ -14,8 +14,8 @@ constexpr int32_t C = kRuleOptionalChecked;
 constexpr bool T = false;  // a text item
 constexpr bool N = true;   // a number item
 
-// In item order, from item 1.
-constexpr std::array<ItemRow, mit::kItemCount> kRows = {{
+// In item order, from item 1 to the projects.
+constexpr std::array<ItemRow, mit::kProject1 - 1> kRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"成約", 1, N, R, 0, false, false},
     {"見積日", 8, N, R, 2, false, false},
@@ -81,38 +81,6 @@ constexpr std::array<ItemRow, mit::kItemCount> kRows = {{
     {"売上項目１", 14, N, C, 0, true, true},
     {"売上項目２", 14, N, C, 0, true, true},
     {"売上項目３", 14, N, C, 0, true, true},
-    {"プロジェクト１コード", 16, T, O, 0, false, false},
-    {"プロジェクト１名称", 40, T, O, 0, false, false},
-    {"プロジェクト２コード", 16, T, O, 0, false, false},
-    {"プロジェクト２名称", 40, T, O, 0, false, false},
-    {"プロジェクト３コード", 16, T, O, 0, false, false},
-    {"プロジェクト３名称", 40, T, O, 0, false, false},
-    {"ヘッダ予備項目 整数1", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数2", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数3", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数4", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数5", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 金額1", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額2", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額3", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額4", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額5", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 文字列1", 64, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列2", 128, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列3", 256, T, O, 0, false, false},
-    {"予備項目 整数1", 10, N, O, 0, false, false},
-    {"予備項目 整数2", 10, N, O, 0, false, false},
-    {"予備項目 整数3", 10, N, O, 0, false, false},
-    {"予備項目 整数4", 10, N, O, 0, false, false},
-    {"予備項目 整数5", 10, N, O, 0, false, false},
-    {"予備項目 金額1", 14, N, O, 0, true, true},
-    {"予備項目 金額2", 14, N, O, 0, true, true},
-    {"予備項目 金額3", 14, N, O, 0, true, true},
-    {"予備項目 金額4", 14, N, O, 0, true, true},
-    {"予備項目 金額5", 14, N, O, 0, true, true},
-    {"予備項目 文字列1", 64, T, O, 0, false, false},
-    {"予備項目 文字列2", 128, T, O, 0, false, false},
-    {"予備項目 文字列3", 256, T, O, 0, false, false},
 }};
 
 bool InRange(int32_t number, int32_t first, int32_t last) {
@@ -124,6 +92,7 @@ bool InRange(int32_t number, int32_t first, int32_t last) {
 void BuildMitItems(int32_t version, ItemList& items) {
   const size_t first = items.size();
   AppendItems(kRows, items);
+  AppendItems(kProjectAndSpareRows, items);
   for (size_t i = first; i < items.size(); ++i) {
     ImportItem& item = items[i];
     if (version <= 2 && InRange(item.number, mit::kProductItem1, mit::kSalesItem3))

@@ -197,14 +197,31 @@ std::optional<bool> CheckGoodsValue(int32_t item, const std::string& value,
   return std::nullopt;
 }
 
-namespace {
-
-bool Rejected(const CHanyoBase& type, std::string& out, std::string_view line, int32_t code) {
+bool RejectWith(const CHanyoBase& type, std::string& out, std::string_view line, int32_t code) {
   out = type.PutCheckCode(line, code).value_or(out);
   return false;
 }
 
-}  // namespace
+void NormaliseCodes(const CHanyoBase& type, std::vector<std::string>& values,
+                    std::span<const CodeRule> rules, int32_t date) {
+  for (const CodeRule& rule : rules) {
+    if (static_cast<size_t>(rule.item) > values.size())
+      continue;
+    std::string& value = values[static_cast<size_t>(rule.item) - 1];
+    value = type.ZeroPadCode(value, rule.codeKind, rule.group, date, rule.level, rule.length);
+  }
+}
+
+bool NumberIsFree(const CHanyoBase& type, com::HRESULT hr, const Variant& answer, std::string& out,
+                  std::string_view line) {
+  if (com::FAILED(hr)) {
+    com::GetErrorInfo();
+    return RejectWith(type, out, line, kCodeFailed);
+  }
+  if (answer.vt() == com::VT_I4 && answer.ToI4() == 0)
+    return true;
+  return RejectWith(type, out, line, kCodeTaken);
+}
 
 bool CheckPricesAndAmounts(CHanyoBase& type, const ado::Recordset& product, const LineItems& items,
                            std::string& out, std::string_view line) {
@@ -232,14 +249,14 @@ bool CheckProductRecord(CHanyoBase& type, const ado::Recordset& product, const L
                         int16_t refusedSaleKind, std::string& out, std::string_view line) {
   const auto& values = type.Values();
   if (ShortOr0(product, "NSmsmSyskbn") == refusedSaleKind)
-    return Rejected(type, out, line, kCodeNotUsable);
+    return RejectWith(type, out, line, kCodeNotUsable);
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
   if (kind != StrToShort(jucrows::Item(values, items.goods.kind)))
-    return Rejected(type, out, line, kCodeContradict);
+    return RejectWith(type, out, line, kCodeContradict);
   if (kind == 0 && SignOf(jucrows::Item(values, items.goods.quantity)) == 0)
-    return Rejected(type, out, line, kCodeRange);
+    return RejectWith(type, out, line, kCodeRange);
   if (kind != 4 && jucrows::Item(values, items.goods.amount).empty())
-    return Rejected(type, out, line, kCodeRange);
+    return RejectWith(type, out, line, kCodeRange);
   return CheckPricesAndAmounts(type, product, items, out, line);
 }
 
@@ -251,11 +268,11 @@ bool CheckSigns(CHanyoBase& type, const LineItems& items, std::string& out, std:
   const auto sign = [&](int32_t n) { return n == 0 ? 0 : SignOf(jucrows::Item(values, n)); };
   const GoodsItems& goods = items.goods;
   if (sign(goods.unitPrice) < 0 || sign(goods.costPrice) < 0 || sign(items.signedPrice) < 0)
-    return Rejected(type, out, line, kCodeContradict);
+    return RejectWith(type, out, line, kCodeContradict);
   const int quantity = sign(goods.quantity);
   if ((sign(goods.unitPrice) == 0 && quantity * sign(goods.amount) < 0) ||
       (goods.costPrice != 0 && sign(goods.costPrice) == 0 && quantity * sign(goods.costAmount) < 0))
-    return Rejected(type, out, line, kCodeRange);
+    return RejectWith(type, out, line, kCodeRange);
   return true;
 }
 
@@ -270,7 +287,7 @@ bool CheckWarehouseProjectsAndSpares(CHanyoBase& type, const LineItems& items, s
     if (!type.CheckNEmsCode(value(items.goods.warehouse), StrToLong(value(items.date)), out, line))
       return false;
     if (SignOf(value(items.goods.pack)) == 0 && SignOf(value(items.goods.boxes)) != 0)
-      return Rejected(type, out, line, kCodeRange);
+      return RejectWith(type, out, line, kCodeRange);
   }
   if (!type.CheckPjCode(0, value(items.project1), out, line) ||
       !type.CheckPjCode(1, value(items.project2), out, line) ||
@@ -278,7 +295,7 @@ bool CheckWarehouseProjectsAndSpares(CHanyoBase& type, const LineItems& items, s
     return false;
   for (int32_t i = 0; i < 5; ++i) {
     if (!IsNumberText(value(items.headerInt1 + i)) || !IsNumberText(value(items.lineInt1 + i)))
-      return Rejected(type, out, line, kCodeFailed);
+      return RejectWith(type, out, line, kCodeFailed);
   }
   return true;
 }

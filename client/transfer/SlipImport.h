@@ -164,6 +164,25 @@ std::optional<bool> CheckGoodsValue(int32_t item, const std::string& value,
 // kind.
 bool CheckExpansionValue(const std::string& value, int16_t digits, std::string& error);
 
+// One code of a line brought into its master's form (CHanyoBase::ZeroPadCode's arguments).
+struct CodeRule {
+  int32_t item;
+  int32_t codeKind;
+  int32_t group;
+  int32_t level;
+  int32_t length;
+};
+// Each code of the rules, in their order, zero-filled at the date.
+void NormaliseCodes(const CHanyoBase& type, std::vector<std::string>& values,
+                    std::span<const CodeRule> rules, int32_t date);
+
+// A front's answer to a slip number check: true when the number is free (the answer the 32-bit
+// 0); else the line with "R" (taken) or "F" (the call failed) into `out`.
+bool NumberIsFree(const CHanyoBase& type, com::HRESULT hr, const com::Variant& answer,
+                  std::string& out, std::string_view line);
+// The line with its check code into `out`; false.
+bool RejectWith(const CHanyoBase& type, std::string& out, std::string_view line, int32_t code);
+
 // The check pass's count of a slip's detail lines: 0 counted, 1 too many (message in `error`),
 // 2 not a detail line (a tax line, when `taxLine`).
 int32_t CountDetailLine(CHanyoBase& type, int32_t& count, bool taxLine, std::string& error);
