@@ -174,8 +174,8 @@ bool CHanyoHachu::CheckOrderProduct(int32_t date, std::string& out, std::string_
       Value(hachu::kSupplier), found.supplierOldId, 0, 0, ShortOr0(*supplier, "NRmsmKan"),
       found.customerRounding,  found.customerTax};
   const auto answer = ProductRow(terms, date, true);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return RejectWith(*this, out, line, kCodeNotUsable);
+  if (!ProductUsable(*this, *answer, out, line))
+    return false;
   if (terms.taxKind == kTaxIncludedSupplier && ShortOr0(*answer, "NSmsmKomi") == 1)
     return RejectWith(*this, out, line, kCodeNotUsable);
   return true;

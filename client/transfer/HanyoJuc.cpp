@@ -160,9 +160,7 @@ bool CHanyoJuc::CheckOrderProduct(int32_t date, std::string_view customerCode, s
     return RejectWith(*this, out, line, kCodeNotFound);
   lineCustomer_ = slipimport::CustomerTerms(customerCode, *customer, Lookups());
   const auto answer = ProductRow(lineCustomer_, date);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return RejectWith(*this, out, line, kCodeNotUsable);
-  return true;
+  return ProductUsable(*this, *answer, out, line);
 }
 
 ado::RecordsetPtr CHanyoJuc::ProductRow(const PartnerTerms& customer, int32_t date) {

@@ -166,9 +166,7 @@ bool CHanyoMit::CheckQuotationProduct(int32_t date, std::string& out, std::strin
     return RejectWith(*this, out, line, kCodeNotFound);
   lineCustomer_ = slipimport::CustomerTerms(Value(mit::kCustomer), *customer, Lookups());
   const auto answer = ProductRow(lineCustomer_, date, true);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return RejectWith(*this, out, line, kCodeNotUsable);
-  return true;
+  return ProductUsable(*this, *answer, out, line);
 }
 
 ado::RecordsetPtr CHanyoMit::ProductRow(const PartnerTerms& customer, int32_t date,

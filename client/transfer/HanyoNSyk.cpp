@@ -155,9 +155,7 @@ bool CHanyoNSyk::CheckShipmentProduct(int32_t date, std::string& out, std::strin
     return RejectWith(*this, out, line, kCodeNotFound);
   lineCustomer_ = slipimport::CustomerTerms(Value(nsyk::kCustomer), *customer, Lookups());
   const auto answer = ProductRow(lineCustomer_, date, true);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return RejectWith(*this, out, line, kCodeNotUsable);
-  return true;
+  return ProductUsable(*this, *answer, out, line);
 }
 
 ado::RecordsetPtr CHanyoNSyk::ProductRow(const PartnerTerms& customer, int32_t date,

@@ -202,6 +202,13 @@ bool RejectWith(const CHanyoBase& type, std::string& out, std::string_view line,
   return false;
 }
 
+bool ProductUsable(const CHanyoBase& type, const ado::Recordset& answer, std::string& out,
+                   std::string_view line) {
+  if (answer.FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(answer, "NSmsmResult") != 0)
+    return RejectWith(type, out, line, kCodeNotUsable);
+  return true;
+}
+
 void NormaliseCodes(const CHanyoBase& type, std::vector<std::string>& values,
                     std::span<const CodeRule> rules, int32_t date) {
   for (const CodeRule& rule : rules) {

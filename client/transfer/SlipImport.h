@@ -180,6 +180,10 @@ void NormaliseCodes(const CHanyoBase& type, std::vector<std::string>& values,
 // 0); else the line with "R" (taken) or "F" (the call failed) into `out`.
 bool NumberIsFree(const CHanyoBase& type, com::HRESULT hr, const com::Variant& answer,
                   std::string& out, std::string_view line);
+// A front's product answer lets the line use the product (NSmsmResult 0); else the line with
+// "I" into `out`.
+bool ProductUsable(const CHanyoBase& type, const ado::Recordset& answer, std::string& out,
+                   std::string_view line);
 // The line with its check code into `out`; false.
 bool RejectWith(const CHanyoBase& type, std::string& out, std::string_view line, int32_t code);
 
