@@ -3,13 +3,16 @@
 // whose total leaves the range, the data versions.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ImportSite.h"
 #include "client/transfer/HachuItems.h"
 #include "client/transfer/HanyoHachu.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/sample/SampleCompany.h"
+#include "server/order/NJucRegistWrapInterface.h"
 
 namespace {
 
@@ -113,6 +116,61 @@ TEST_F(PurchaseOrderImportTest, ASlipWhoseTotalLeavesTheRangeIsNotSent) {
   EXPECT_EQ(outcome.log, transfer::WithCheckLetter(OrderLine(31, half), 0, 'T') + "\r\n" +
                              transfer::WithCheckLetter(OrderLine(31, half), 0, 'T') + "\r\n");
   EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{32}));
+}
+
+}  // namespace
+
+namespace {
+
+// A caller that does not drop the slip a failed line left: the header of slip 8 stands without
+// lines when slip 9 starts. It is dropped and counted as failed, and slip 9 goes on alone.
+TEST_F(PurchaseOrderImportTest, AHeaderLeftWithoutLinesIsDroppedWhenTheNextSlipStarts) {
+  const std::string file = home_.path() + "/orders.txt";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << transfer_test::Encoded({OrderLine(7), OrderLine(8), OrderLine(9)}, "utf8");
+  }
+  transfer::CHanyoHachu slipType;
+  slipType.SetCompanyInfo(20240201);
+  slipType.SetLastAllowedDate(20241231);
+  transfer::HanyoSettings settings;
+  settings.importFile = file;
+  settings.charCode = transfer::kSettingUtf8;
+  slipType.TakeScreenSettings(settings);
+  ASSERT_TRUE(slipType.CheckImportFile());
+  int32_t count = 0;
+  ASSERT_TRUE(slipType.PrepareTransfer(count));
+  while (auto line = slipType.ReadLine())
+    ASSERT_EQ(slipType.CheckLine(*line), transfer::kLineAccepted);
+  slipType.CloseInput();
+  transfer::TransferPass pass(slipType);
+  ASSERT_TRUE(pass.Start());
+
+  com::ComPtr<com::IUnknown> real;
+  ASSERT_TRUE(
+      com::SUCCEEDED(com::CreateInstance(nuvnjucregist::kClsidNUVONJucRegistWrap,
+                                         com::IUnknown::kIid, reinterpret_cast<void**>(&real))));
+  // Slip 7 makes the front three times, slip 8 three (number, product, slip 7's registration)
+  // before its detail row's product lookup, the seventh, fails.
+  int created = 0;
+  com::ClassOverride failing(nuvnjucregist::kClsidNUVONJucRegistWrap,
+                             [&](const com::IID& iid, void** out) {
+                               return ++created == 7 ? com::E_FAIL : real->QueryInterface(iid, out);
+                             });
+  std::string out;
+  std::string pending;
+  auto line = slipType.ReadLine();
+  EXPECT_EQ(slipType.ProcessLine(*line, out, pending), 1);
+  line = slipType.ReadLine();
+  EXPECT_THROW(slipType.ProcessLine(*line, out, pending), com::ComError);
+  line = slipType.ReadLine();
+  EXPECT_EQ(slipType.ProcessLine(*line, out, pending), 1);
+  EXPECT_EQ(slipType.RegisterSlip(line->text, out), 6);
+  EXPECT_EQ(slipType.Registered(), 1);
+  EXPECT_EQ(slipType.Failures(), 1);
+  slipType.EndRun();
+  EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{7, 9}));
+  EXPECT_EQ(Count("NJucd", "NJucdDkbn = 85"), 2);
 }
 
 }  // namespace
