@@ -194,3 +194,31 @@ TEST_F(QuotationImportTest, ARegistrationThatFailsPartWayLeavesEveryTableAsItWas
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuotationImportTest, TheDataVersionDecidesTheTaxAndAKindFourLineTakesItsOwnColumns) {
+  // The pen is a comment product (kind 4); the notebook is untaxed at the master but its line's
+  // tax code still taxes it in data version 4.
+  session().Execute("UPDATE NSmsm SET NSmsmMkbn = 4 WHERE NSmsmScd = 'P005'");
+  session().Execute("UPDATE NSmsm SET NSmsmTax = 0 WHERE NSmsmScd = 'P006'");
+  const ItemValues comment = {{1, "3"}, {32, "P005"}, {33, "4"}, {37, "ご挨拶"}, {41, ""},
+                              {44, ""}, {46, ""},     {48, ""},  {51, "1"},      {85, "3"}};
+  transfer::CHanyoMit slipType;
+  const auto outcome =
+      ImportLines(slipType, {QuotationLine(71, {{1, "3"}}), QuotationLine(71, comment)});
+  EXPECT_EQ(outcome.log, "");
+  EXPECT_EQ(outcome.registered, 1);
+  transfer::CHanyoMit version4;
+  EXPECT_EQ(ImportLines(version4, {QuotationLine(72, {{32, "P006"}, {41, "0001"}})}).log, "");
+  const std::string of71 = "NMitdNMithID = (SELECT NMithID FROM NMith WHERE NMithDenno = 71)";
+  EXPECT_EQ(Value("SELECT NMitdTaxCode FROM NMitd WHERE NMitdMkbn = 4 AND " + of71).ToText(), "00");
+  EXPECT_EQ(Value("SELECT NMitdMark FROM NMitd WHERE NMitdMkbn = 4 AND " + of71).ToI4(), 1);
+  EXPECT_EQ(Value("SELECT NMitdInt1 FROM NMitd WHERE NMitdMkbn = 4 AND " + of71).ToI4(), 3);
+  EXPECT_EQ(Value("SELECT NMitdKingaku FROM NMitd WHERE NMitdMkbn = 4 AND " + of71).ToText(), "0");
+  // Data version 3 derives the goods line's code from the rate of the period.
+  EXPECT_NE(Value("SELECT NMitdTaxCode FROM NMitd WHERE NMitdMkbn = 0 AND " + of71).ToText(), "00");
+  EXPECT_EQ(Value("SELECT NMithKingaku2 FROM NMith WHERE NMithDenno = 72").ToText(), "80");
+}
+
+}  // namespace
