@@ -12,8 +12,10 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/components/interfaces/EstimateInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/schema/EmptyLayouts.h"
 #include "support/TableSnapshot.h"
 
 namespace {
@@ -187,10 +189,11 @@ TEST_F(QuotationImportTest, ARegistrationThatFailsPartWayLeavesEveryTableAsItWas
                                transfer::WithCheckLetter(QuotationLine(62), 0, 'F') + "\r\n");
     EXPECT_EQ(nuvo_test::TableChanges(before, comparer.Snapshot()), "");
   }
-  // The numbering goes on from where it stood.
+  // The number the failed estimate carried is still free. (Its row id is the database's: an
+  // identity PostgreSQL handed out is not given back, SQLite's is.)
   transfer::CHanyoMit again;
   EXPECT_EQ(ImportLines(again, {QuotationLine(62)}).registered, 1);
-  EXPECT_EQ(Value("SELECT NMithID FROM NMith WHERE NMithDenno = 62").ToI4(), lastId + 1);
+  EXPECT_GT(Value("SELECT NMithID FROM NMith WHERE NMithDenno = 62").ToI4(), lastId);
 }
 
 }  // namespace
@@ -219,6 +222,50 @@ TEST_F(QuotationImportTest, TheDataVersionDecidesTheTaxAndAKindFourLineTakesItsO
   // Data version 3 derives the goods line's code from the rate of the period.
   EXPECT_NE(Value("SELECT NMitdTaxCode FROM NMitd WHERE NMitdMkbn = 0 AND " + of71).ToText(), "00");
   EXPECT_EQ(Value("SELECT NMithKingaku2 FROM NMith WHERE NMithDenno = 72").ToText(), "80");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuotationImportTest, TheEstimateReaderRefusesAnEstimateItCannotStoreAndStoresNothing) {
+  transfer::CHanyoMit slipType;
+  ImportLines(slipType, {QuotationLine(81)});
+  com::ComPtr<components::IEstimateReader> reader;
+  ASSERT_TRUE(com::SUCCEEDED(com::CreateInstance(components::kClsidEstimateReader, reader)));
+  // The stored estimate's own rows, sent again under its number, under another kind, without
+  // lines.
+  com::Variant rights, status, header, lines;
+  const int32_t id = Value("SELECT NMithID FROM NMith WHERE NMithDenno = 81").ToI4();
+  ASSERT_TRUE(com::SUCCEEDED(reader->GetEstimate(id, 90, &rights, &status, &header, &lines)));
+  const ado::RecordsetPtr head = ado::Recordset::FromVariant(header);
+  const ado::RecordsetPtr details = ado::Recordset::FromVariant(lines);
+  ado::RecordsetPtr none;
+  ASSERT_TRUE(com::SUCCEEDED(nuvschema::MakeEmptyRecordset("NMitd", none)));
+  struct Row {
+    std::string what;
+    int16_t kind;
+    ado::Recordset* lines;
+  };
+  const std::vector<Row> rows = {{"a number taken", 90, details.get()},
+                                 {"another kind", 91, details.get()},
+                                 {"no lines", 90, none.get()}};
+  nuvo_test::TableComparer comparer;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    com::IDispatch* answer = nullptr;
+    const nuvo_test::CallOutcome outcome = comparer.Run([&] {
+      return reader->InsertQuotation(row.kind, head.get(), row.lines, 0, "JX500", 999, "", &answer);
+    });
+    EXPECT_EQ(outcome.hr, com::E_INVALIDARG);
+    EXPECT_EQ(outcome.changes, "");
+    EXPECT_EQ(answer, nullptr);
+  }
+  com::Variant taken, free;
+  ASSERT_TRUE(com::SUCCEEDED(reader->CheckQuotationNumber(90, 81, &taken)));
+  ASSERT_TRUE(com::SUCCEEDED(reader->CheckQuotationNumber(90, 82, &free)));
+  EXPECT_EQ(taken.ToI4(), 1);
+  EXPECT_EQ(free.ToI4(), 0);
 }
 
 }  // namespace
