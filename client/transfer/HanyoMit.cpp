@@ -191,6 +191,9 @@ bool CHanyoMit::CheckLineRules(std::string& out, std::string_view line) {
   if (!CheckSigns(*this, kLineItems, out, line) ||
       !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
     return false;
+  // The inquiry number's column holds a number: a text that is none is refused, not stored as 0.
+  if (!IsNumberText(Value(mit::kInquiryNo)))
+    return RejectWith(*this, out, line, kCodeFailed);
   if (productKind_ != 0 && DataVersion() >= 3) {
     for (int32_t item = mit::kProductItem1; item <= mit::kSalesItem3; ++item) {
       if (SignOf(Value(item)) != 0)

@@ -86,6 +86,7 @@ TEST_F(QuotationImportTest, RejectionsAsATable) {
       {"an amount against its quantity at price 0",
        QuotationLine(17, {{32, "P008"}, {46, "0"}, {44, "5"}, {48, "-100"}}), 'N'},
       {"an unknown tax code", QuotationLine(18, {{58, "99"}}), 'D'},
+      {"an inquiry number that is no number", QuotationLine(30, {{16, "A-12"}}), 'F'},
       {"an expansion item on a product without them",
        QuotationLine(19, {{32, "P005"}, {33, "1"}, {64, "5"}}), 'C', "",
        "UPDATE NSmsm SET NSmsmMkbn = 1 WHERE NSmsmScd = 'P005'"},
