@@ -46,7 +46,9 @@ TEST_F(ShipmentImportTest, SlipsAreStoredWithOneTaxLinePerRate) {
   transfer::CHanyoNSyk slipType;
   const auto outcome = ImportLines(
       slipType,
-      {ShipmentLine(1001), ShipmentLine(1001, {{31, "P001"}, {45, "150"}, {47, "300"}, {57, "18"}}),
+      {ShipmentLine(1001, {{15, "山田様"}, {28, "A1"}, {29, "01"}, {72, "5"}, {95, "明細"}}),
+       ShipmentLine(1001,
+                    {{15, "別"}, {28, "B2"}, {31, "P001"}, {45, "150"}, {47, "300"}, {57, "18"}}),
        ShipmentLine(1002)});
   EXPECT_EQ(outcome.log, "");
   EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 1, 6}));
@@ -55,6 +57,19 @@ TEST_F(ShipmentImportTest, SlipsAreStoredWithOneTaxLinePerRate) {
   EXPECT_EQ(Value("SELECT NSykhKingaku1 FROM NSykh WHERE NSykhDenno = 1001").ToText(), "1100");
   EXPECT_EQ(Value("SELECT NSykhKingaku2 FROM NSykh WHERE NSykhDenno = 1001").ToText(), "104");
   EXPECT_EQ(Count("NSykd", "NSykdMkbn = 7"), 3);
+  // The header takes its first line's values; every line its own.
+  EXPECT_EQ(Value("SELECT NSykhTanmei || NSykhBunrui || NSykhDenkun FROM NSykh WHERE NSykhDenno = "
+                  "1001")
+                .ToText(),
+            "山田様A101");
+  EXPECT_EQ(Value("SELECT NSykhInt1 FROM NSykh WHERE NSykhDenno = 1001").ToI4(), 5);
+  EXPECT_EQ(Value("SELECT NSykhLink1OldID FROM NSykh WHERE NSykhDenno = 1001").ToI4(),
+            sample::kCustomerOsaka);
+  EXPECT_EQ(Count("NSykd", "NSykdChar1 = '明細'"), 1);
+  EXPECT_EQ(Count("NSykd",
+                  "NsykdDkbn <> 25 OR NSykdVendorType <> 999 OR "
+                  "NSykdProgramClass <> 'JX500'"),
+            0);
 }
 
 }  // namespace
@@ -67,6 +82,9 @@ TEST_F(ShipmentImportTest, RejectionsAsATable) {
       {"a number taken", ShipmentLine(11), 'R', "", "", {ShipmentLine(11)}},
       {"an unknown customer", ShipmentLine(12, {{5, "C999"}}), 'D'},
       {"an unknown product", ShipmentLine(13, {{31, "P999"}}), 'D'},
+      {"an unknown employee", ShipmentLine(91, {{16, "9999"}}), 'D'},
+      {"an unknown department", ShipmentLine(92, {{18, "999"}}), 'D'},
+      {"an unknown warehouse", ShipmentLine(93, {{40, "9999"}}), 'D'},
       {"a customer that takes no shipment", ShipmentLine(14, {{5, "C003"}}), 'I', "",
        "UPDATE NTmsm SET NTmsmMkbn = 2 WHERE NTmsmTcd = 'C003'"},
       {"a product not for sale", ShipmentLine(15, {{31, "P006"}}), 'I', "",
