@@ -21,7 +21,8 @@ const std::vector<std::string>& ModuleNames() {
   static const std::vector<std::string> names = {
       "NuvoComponents", "NuvNMon",     "NuvNDfRegist", "NuvNJucRegist", "NuvNSykRegist",
       "NuvNSstMaking",  "NuvHanTehai", "NuvQGenHan",   "J6360",         "J5240",
-      "J9460",          "J6361",       "J6390",        "JX500",         "NuvoScreenComponents"};
+      "J9460",          "J6361",       "J6390",        "JX500",         "NuvoScreenComponents",
+      "NuvHanyoExport"};
   return names;
 }
 

@@ -2,21 +2,31 @@
 
 #include <QAbstractButton>
 #include <exception>
+#include <filesystem>
+#include <utility>
 
 #include "client/common/ControlMessages.h"
 #include "client/transfer/ButtonIcons.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/JX500Doc.h"
+#include "client/transfer/PaneSwitch.h"
 #include "client/transfer/ResultDlg.h"
 #include "client/transfer/StatusDlg.h"
 #include "client/transfer/TransDlg.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/resource/MessageCatalogue.h"
+#include "platform/tools/TextNormalizer.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Static.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/controls/ButtonControl.h"
+#include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
+#include "platform/win/Registry.h"
 
 namespace transfer {
 
@@ -46,6 +56,58 @@ constexpr int32_t kMsgLog = 1690;
 constexpr int32_t kMsgFileName = 2650;
 constexpr int32_t kMsgFormat = 2651;
 constexpr int32_t kMsgCharCode = 2653;
+constexpr int32_t kMsgExport = 6;
+constexpr int32_t kMsgExportFile = 5588;
+constexpr int32_t kMsgSlipNumbers = 5589;
+constexpr int32_t kMsgDates = 5590;
+constexpr int32_t kMsgCodes = 2985;
+constexpr int32_t kMsgCloseDuringExport = 5177;
+constexpr char kScreenCaption[] = "汎用データの受入・作成";
+constexpr ui::UINT kCmdOpenRef = 32773;
+constexpr ui::UINT kMsgPaneRequest = 33424;
+
+constexpr int32_t kConditionsGroupId = 19025;
+constexpr int32_t kDateFromId = 19023;
+constexpr int32_t kDateToId = 19024;
+constexpr int32_t kSlipNumbersId = 19058;
+// Department, employee, partner, product: from and to fields, their lookup buttons, their
+// labels, and the "～" between them.
+constexpr int32_t kCodeIds[4][2] = {{19015, 19016}, {19021, 19022}, {19017, 19018}, {19019, 19020}};
+constexpr int32_t kLookupIds[4][2] = {
+    {19042, 19047}, {19043, 19048}, {19044, 19049}, {19045, 19050}};
+// Date, slip number, department, employee, partner, product.
+constexpr int32_t kLabelIds[6] = {19035, 19036, 19037, 19038, 19039, 19040};
+constexpr const char* kLabels[6] = {"年月日(&D)",       "伝票番号(&N)",     "部門コード(&B)",
+                                    "担当者コード(&T)", "相手先コード(&A)", "商品コード(&S)"};
+// Date, department, employee, partner, product.
+constexpr int32_t kTildeIds[5] = {19029, 19030, 19031, 19034, 19032};
+
+// The labels of the date, slip number and partner rows of exports 51 to 59.
+struct ExportLabels {
+  const char* date;
+  const char* number;
+  const char* partner;
+};
+constexpr ExportLabels kExportLabels[9] = {
+    {"見積伝票日付(&D)", "見積番号(&N)", "得意先コード(&A)"},
+    {"受注伝票日付(&D)", "受注番号(&N)", "得意先コード(&A)"},
+    {"販売出荷伝票日付(&D)", "伝票番号(&N)", "得意先コード(&A)"},
+    {"売上伝票日付(&D)", "伝票番号(&N)", "得意先コード(&A)"},
+    {"入金伝票日付(&D)", "伝票番号(&N)", "得意先コード(&A)"},
+    {"発注伝票日付(&D)", "注文番号(&N)", "仕入先コード(&A)"},
+    {"仕入伝票日付(&D)", "伝票番号(&N)", "仕入先コード(&A)"},
+    {"支払伝票日付(&D)", "伝票番号(&N)", "支払先コード(&A)"},
+    {"出荷伝票日付(&D)", "伝票番号(&N)", "出荷先コード(&A)"},
+};
+
+constexpr int32_t kFirstSlip = 1;
+constexpr int32_t kLastSlip = 99'999'999;
+constexpr int32_t kDepartmentEditStyle = 16423;
+constexpr size_t kDepartmentCharacters = 6;
+constexpr int32_t kLookupIcon = 143;
+constexpr uint32_t kCloseWaitMilliseconds = 500;
+constexpr char kClientKey[] = "SOFTWARE\\Nuv\\NUVO\\CLIENT";
+constexpr size_t kOutputFolderCharacters = 260;
 
 // The index of the checked radio, 0 when none.
 int32_t CheckedIndex(const nuvclient::CButtonEx (&radios)[4]) {
@@ -56,22 +118,79 @@ int32_t CheckedIndex(const nuvclient::CButtonEx (&radios)[4]) {
   return 0;
 }
 
+int32_t Scaled(com::Currency value) {
+  return static_cast<int32_t>(value.raw() / com::Currency::kScale);
+}
+
+com::Currency Unscaled(int32_t value) {
+  return com::Currency::Int(value);
+}
+
+// The last component of a path, and whether a text could name more than one component or a
+// parent folder.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name.find("..") == std::string::npos &&
+         name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
 }  // namespace
 
 CBaseView::CBaseView() : ui::CFormView(kFormId), opener_(DesktopOpener()) {
   OnEventDo<ui::ButtonEvents::Click>(kExecuteId, [this] { OnExecute(); });
   OnEventDo<ui::ButtonEvents::Click>(kLogId, [this] { OnShowLogFolder(); });
   OnMessage(nuvclient::NUVM_BUTTONFOCUS, &CBaseView::OnButtonFocus);
+  OnMessage(kMsgPaneRequest, &CBaseView::OnPaneRequest);
+  OnMessage(components::kMsgReferenceChosen, &CBaseView::OnLookupResult);
+  OnMessage(components::kMsgReferenceClosed, &CBaseView::OnLookupClosed);
+  OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) { return OnQueryClose(); });
+  OnMessage(ui::kMsgHostValue, [this](ui::WPARAM wParam, ui::LPARAM) -> ui::LRESULT {
+    if (CJX500Doc* doc = GetDocument())
+      doc->SetHostValue(static_cast<int32_t>(wParam));
+    return 0;
+  });
   OnCommand(kCmdHelp, [this] {
     const CJX500Doc* doc = GetDocument();
     ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopics[doc != nullptr ? doc->ModuleSlot() : 0]);
   });
+  // The view itself never keeps the focus: it goes back to the control that had it last.
+  OnMessage(ui::WM_SETFOCUS, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+    if (lastFocus_ != nullptr && lastFocus_->GetSafeHwnd() != ui::HWND{})
+      lastFocus_->SetFocus();
+    return 0;
+  });
+  OnCommand(kCmdOpenRef, [this] { OnOpenRef(); });
+  OnUpdateCommandUI(kCmdOpenRef, [this](ui::CCmdUI& cmd) { cmd.Enable(OnUpdateOpenRef()); });
   OnCommandRange(kFormatIds[0], kFormatIds[3], [this](ui::UINT id) {
     CheckOnly(formats_, static_cast<int32_t>(id) - kFormatIds[0]);
   });
   OnCommandRange(kCharCodeIds[0], kCharCodeIds[3], [this](ui::UINT id) {
     CheckOnly(charCodes_, static_cast<int32_t>(id) - kCharCodeIds[0]);
   });
+  for (const int32_t id : {kDateFromId, kDateToId}) {
+    OnEventDo<ui::DateEvents::FocusGained>(id, [this, id] {
+      ShowStatusText(kMsgDates);
+      lastFocus_ = GetDlgItem(id);
+    });
+    OnEventDo<ui::DateEvents::FocusLost>(id, [this] { OnDateLostFocus(); });
+  }
+  OnEventDo<ui::NumSetEvents::FocusGained>(kSlipNumbersId, [this](int32_t) {
+    ShowStatusText(kMsgSlipNumbers);
+    lastFocus_ = &slipNumbers_;
+  });
+  OnEventDo<ui::NumSetEvents::ValueChanged>(kSlipNumbersId,
+                                            [this](int32_t part) { OnSlipNumberLeft(part); });
+  for (int32_t pair = 0; pair < 4; ++pair) {
+    for (int32_t side = 0; side < 2; ++side) {
+      OnEventDo<ui::EditEvents::FocusGained>(kCodeIds[pair][side], [this, pair, side] {
+        ShowStatusText(kMsgCodes);
+        lastFocus_ = &codes_[pair][side];
+      });
+      OnEventDo<ui::EditEvents::FocusLost>(kCodeIds[pair][side],
+                                           [this, pair, side] { OnCodeLostFocus(pair, side); });
+      OnEventDo<ui::ButtonEvents::Click>(kLookupIds[pair][side],
+                                         [this, pair, side] { OnLookupClicked(pair, side); });
+    }
+  }
 }
 
 // The two radio groups lie on the same form, so each keeps its own choice rather than the
@@ -81,7 +200,14 @@ void CBaseView::CheckOnly(nuvclient::CButtonEx (&radios)[4], int32_t index) {
     radios[i].SetCheck(i == index ? 1 : 0);
 }
 
-CBaseView::~CBaseView() = default;
+CBaseView::~CBaseView() {
+  JoinCloseWait();
+}
+
+void CBaseView::JoinCloseWait() {
+  if (closeWait_.joinable())
+    closeWait_.join();
+}
 
 CJX500Doc* CBaseView::GetDocument() const {
   return dynamic_cast<CJX500Doc*>(ui::CView::GetDocument());
@@ -108,23 +234,39 @@ void CBaseView::OnCreateControls() {
                         kCharCodeGroupId);
   for (int32_t i = 0; i < 4; ++i)
     charCodes_[i].Create(kCharCodes[i], ui::BS_AUTORADIOBUTTON, none, this, kCharCodeIds[i]);
-  for (ui::CWnd* control : {static_cast<ui::CWnd*>(&fileName_), static_cast<ui::CWnd*>(&execute_),
-                            static_cast<ui::CWnd*>(&log_), static_cast<ui::CWnd*>(&formatGroup_),
-                            static_cast<ui::CWnd*>(&charCodeGroup_)})
+  conditionsGroup_.Create("作成条件", ui::BS_GROUPBOX, none, this, kConditionsGroupId);
+  for (int32_t i = 0; i < 6; ++i)
+    labels_[i].Create(kLabels[i], ui::SS_LEFT, none, this, kLabelIds[i]);
+  dateFrom_.Create("", 0, none, this, kDateFromId);
+  tildes_[0].Create("～", ui::SS_CENTER, none, this, kTildeIds[0]);
+  dateTo_.Create("", 0, none, this, kDateToId);
+  slipNumbers_.Create("", 0, none, this, kSlipNumbersId);
+  for (int32_t pair = 0; pair < 4; ++pair) {
+    codes_[pair][0].Create("", 0, none, this, kCodeIds[pair][0]);
+    lookups_[pair][0].Create("", 0, none, this, kLookupIds[pair][0]);
+    tildes_[pair + 1].Create("～", ui::SS_CENTER, none, this, kTildeIds[pair + 1]);
+    codes_[pair][1].Create("", 0, none, this, kCodeIds[pair][1]);
+    lookups_[pair][1].Create("", 0, none, this, kLookupIds[pair][1]);
+  }
+  // Every control starts hidden; the layout shows those the view's flags ask for.
+  for (ui::CWnd* control : GetChildren())
     control->ShowWindow(ui::SW_HIDE);
   for (int32_t i = 0; i < 4; ++i) {
     for (nuvclient::CButtonEx* radio : {&formats_[i], &charCodes_[i]}) {
       if (auto* button = qobject_cast<QAbstractButton*>(radio->widget()))
         button->setAutoExclusive(false);
-      radio->ShowWindow(ui::SW_HIDE);
     }
   }
 }
 
 void CBaseView::OnInitialUpdate() {
   ui::CFormView::OnInitialUpdate();
-  if (CJX500Doc* doc = GetDocument())
+  CJX500Doc* doc = GetDocument();
+  if (doc != nullptr) {
     doc->AttachView(GetFunctionNo());
+    // The pane's requests reach whichever view the screen shows.
+    doc->IndexPane().SetNotifyWnd(this);
+  }
   font_ = ui::CFont(ui::UserProfile::ScreenFont());
   SetFont(font_, false);
   for (ui::CWnd* control : GetChildren())
@@ -133,6 +275,7 @@ void CBaseView::OnInitialUpdate() {
   InitControls();
   LayoutControls(GetLayoutFlags());
   fileName_.SetFocus();
+  lastFocus_ = &fileName_;
 }
 
 void CBaseView::MeasureFont() {
@@ -153,7 +296,69 @@ void CBaseView::InitControls() {
   log_.put_Text("ログ(&W)...");
   GiveButtonIcon(log_, 214);
   CJX500Doc* doc = GetDocument();
-  ShowSettings(doc != nullptr ? doc->GetScreenSettings() : DefaultSettings());
+  const HanyoSettings settings = doc != nullptr ? doc->GetScreenSettings() : DefaultSettings();
+  ShowSettings(settings);
+  if (Direction() == kDirectionExport)
+    InitExportControls(settings);
+}
+
+void CBaseView::InitExportControls(const HanyoSettings& settings) {
+  const int32_t f = GetFunctionNo();
+  const ExportLabels& labels = kExportLabels[f - 51];
+  labels_[0].SetWindowText(labels.date);
+  labels_[1].SetWindowText(labels.number);
+  labels_[4].SetWindowText(labels.partner);
+  for (auto& pair : lookups_) {
+    for (nuvclient::CNuvButton& button : pair)
+      GiveButtonIcon(button, kLookupIcon, true);
+  }
+  CJX500Doc* doc = GetDocument();
+  CHanyoBase* slipType = doc != nullptr ? doc->SlipType() : nullptr;
+  if (slipType != nullptr && slipType->ServiceFlag() != 0) {
+    fileName_.put_Text("");
+    fileName_.EnableWindow(false);
+  }
+  CodeAttributes* attributes = doc != nullptr ? doc->Attributes() : nullptr;
+  int32_t firstDate = 0;
+  bool western = false;
+  try {
+    if (attributes != nullptr) {
+      firstDate = attributes->FirstAllowedDate();
+      western = attributes->IsWesternCalendar();
+    }
+  } catch (const std::exception& error) {
+    ShowWarning(error.what(), kScreenCaption);
+  }
+  for (nuvclient::CNuvDateTimeCtrl* date : {&dateFrom_, &dateTo_}) {
+    date->put_DateStyle(western ? ui::INuvDateControl::kWestern : ui::INuvDateControl::kEra);
+    if (firstDate > 0)
+      date->SetRange(firstDate, nuvclient::CNuvDateTimeCtrl::kHighestDate);
+  }
+  dateFrom_.SetPartner(1, dateTo_.GetSafeHwnd());
+  dateTo_.SetPartner(2, dateFrom_.GetSafeHwnd());
+  slipNumbers_.put_MinValue(Unscaled(kFirstSlip));
+  slipNumbers_.put_MaxValue(Unscaled(kLastSlip));
+  slipNumbers_.put_Setting5(1);
+  slipNumbers_.put_Setting6(1);
+  slipNumbers_.put_Digits(8);
+  UpdateCodeAttributes(settings.dateTo);
+  codes_[kDepartment][0].put_InputKind(kDepartmentEditStyle);
+  codes_[kDepartment][1].put_InputKind(kDepartmentEditStyle);
+  if (settings.dateFrom != 0)
+    dateFrom_.put_Date(settings.dateFrom);
+  if (settings.dateTo != 0)
+    dateTo_.put_Date(settings.dateTo);
+  slipNumbers_.put_Value(0, Unscaled(settings.slipFrom));
+  slipNumbers_.put_Value(1, Unscaled(settings.slipTo));
+  const std::pair<const std::string*, const std::string*> texts[4] = {
+      {&settings.departmentFrom, &settings.departmentTo},
+      {&settings.employeeFrom, &settings.employeeTo},
+      {&settings.partnerFrom, &settings.partnerTo},
+      {&settings.productFrom, &settings.productTo}};
+  for (int32_t pair = 0; pair < 4; ++pair) {
+    codes_[pair][0].put_Text(*texts[pair].first);
+    codes_[pair][1].put_Text(*texts[pair].second);
+  }
 }
 
 void CBaseView::ShowSettings(const HanyoSettings& settings) {
@@ -183,6 +388,8 @@ void CBaseView::LayoutControls(int32_t flags) {
     y = LayoutRadioGroup(formatGroup_, formats_, y);
   if (Direction() == kDirectionImport && (flags & 4) != 0)
     LayoutRadioGroup(charCodeGroup_, charCodes_, y);
+  if (Direction() == kDirectionExport && (flags & (16 | 32)) != 0)
+    LayoutConditions(flags, y);
 }
 
 int32_t CBaseView::LayoutRadioGroup(ui::CButton& group, nuvclient::CButtonEx (&radios)[4],
@@ -200,25 +407,116 @@ int32_t CBaseView::LayoutRadioGroup(ui::CButton& group, nuvclient::CButtonEx (&r
   return y + 3 * cy / 2;
 }
 
+// The condition block: a row for the dates, the slip numbers and each code pair (products only
+// with bit 16), label, from field, lookup button, "～", to field, lookup button.
+int32_t CBaseView::LayoutConditions(int32_t flags, int32_t y) {
+  const int32_t cx = cellW_;
+  const int32_t cy = cellH_;
+  const bool products = (flags & 16) != 0;
+  const int32_t rowHeight = 3 * cy / 2;
+  const int32_t step = 3 * cy / 2 + cy / 2;
+  conditionsGroup_.MoveWindow(cx, y, 35 * cx, cy + rowHeight * (products ? 9 : 8));
+  conditionsGroup_.ShowWindow(ui::SW_SHOW);
+  const int32_t h = cx + cx / 2 + 11 * cx;
+  const int32_t firstButton = h + 9 * cx;
+  const int32_t tilde = h + 9 * cx + 16 + cx / 2;
+  const int32_t second = tilde + cx + cx / 2;
+  const int32_t secondButton = second + 9 * cx;
+  const auto place = [](ui::CWnd& control, int32_t x, int32_t top, int32_t w, int32_t ht) {
+    control.MoveWindow(x, top, w, ht);
+    control.ShowWindow(ui::SW_SHOW);
+  };
+  int32_t row = y + step;
+  place(labels_[0], 2 * cx, row, 10 * cx, rowHeight);
+  place(dateFrom_, h, row, 10 * cx, rowHeight);
+  place(tildes_[0], tilde, row, cx, rowHeight);
+  place(dateTo_, second, row, 10 * cx, rowHeight);
+  row += step;
+  place(labels_[1], 2 * cx, row, 8 * cx, rowHeight);
+  place(slipNumbers_, h - cx / 2, row - cy / 2, 35 * cx + cx / 2 - h - 1, cy / 2 + 3 * cy / 2);
+  for (int32_t pair = 0; pair < (products ? 4 : 3); ++pair) {
+    row += step;
+    place(labels_[pair + 2], 2 * cx, row, 8 * cx, rowHeight);
+    place(codes_[pair][0], h, row, 9 * cx, rowHeight);
+    place(lookups_[pair][0], firstButton, row, 16, rowHeight);
+    place(tildes_[pair + 1], tilde, row, cx, rowHeight);
+    place(codes_[pair][1], second, row, 9 * cx, rowHeight);
+    place(lookups_[pair][1], secondButton, row, 16, rowHeight);
+  }
+  return row + step;
+}
+
+// The hosted site's export file: <output folder>/<area id>/<login user id>/<file name> of the
+// name the clerk gave; "" when any part would lead outside the output folder.
+std::string CBaseView::HostedExportPath() const {
+  namespace fs = std::filesystem;
+  std::string folder = com::text::Left(
+      win::Registry::GetString(win::RegistryRoot::CurrentUser, kClientKey, "OutputFolder")
+          .value_or(""),
+      kOutputFolderCharacters);
+  nuvtools::NormalizeInPlace(folder, nuvtools::kNormalizeTrim);
+  const std::string userId = ui::UserProfile::LoginUserId();
+  const std::string area = GetAreaText();
+  if (folder.empty() || !IsPlainName(userId) || !IsPlainName(area))
+    return {};
+  const fs::path base = fs::path(folder).lexically_normal();
+  const fs::path path = (base / area / userId).lexically_normal();
+  const auto [end, rest] = std::mismatch(base.begin(), base.end(), path.begin(), path.end());
+  if (end != base.end())
+    return {};
+  return path.string();
+}
+
 HanyoSettings CBaseView::GatherSettings() {
   HanyoSettings settings = DefaultSettings();
-  if (Direction() == kDirectionImport)
-    settings.importFile = fileName_.get_Text();
-  else
+  CJX500Doc* doc = GetDocument();
+  CHanyoBase* slipType = doc != nullptr ? doc->SlipType() : nullptr;
+  const bool exporting = Direction() == kDirectionExport;
+  if (exporting && slipType != nullptr && slipType->ServiceFlag() != 0)
+    settings.exportFile = HostedExportPath();
+  else if (exporting)
     settings.exportFile = fileName_.get_Text();
+  else
+    settings.importFile = fileName_.get_Text();
   settings.separatorForm = CheckedIndex(formats_);
   settings.charCode = CheckedIndex(charCodes_);
-  if (CJX500Doc* doc = GetDocument())
+  if (exporting) {
+    settings.exportSlipKind = static_cast<int16_t>(GetExportSlipKind());
+    settings.dateFrom = dateFrom_.get_Date();
+    settings.dateTo = dateTo_.get_Date();
+    settings.slipFrom = Scaled(slipNumbers_.get_Value(0));
+    settings.slipTo = Scaled(slipNumbers_.get_Value(1));
+    settings.departmentFrom = codes_[kDepartment][0].get_Text();
+    settings.departmentTo = codes_[kDepartment][1].get_Text();
+    settings.employeeFrom = codes_[kEmployee][0].get_Text();
+    settings.employeeTo = codes_[kEmployee][1].get_Text();
+    settings.partnerFrom = codes_[kPartner][0].get_Text();
+    settings.partnerTo = codes_[kPartner][1].get_Text();
+    settings.productFrom = codes_[kProduct][0].get_Text();
+    settings.productTo = codes_[kProduct][1].get_Text();
+  }
+  if (doc != nullptr)
     doc->PutScreenSettings(settings);
   return settings;
 }
 
 void CBaseView::OnExecute() {
+  ExecuteRun();
+  // The run's dialogs and messages are gone: the clerk goes on where the run was started.
+  if (lastFocus_ != nullptr && lastFocus_->GetSafeHwnd() != ui::HWND{})
+    lastFocus_->SetFocus();
+}
+
+void CBaseView::ExecuteRun() {
   const HanyoSettings settings = GatherSettings();
-  if (Direction() != kDirectionImport)
-    return;
   CJX500Doc* doc = GetDocument();
   if (doc == nullptr || doc->SlipType() == nullptr)
+    return;
+  if (Direction() == kDirectionExport) {
+    RunExport();
+    return;
+  }
+  if (Direction() != kDirectionImport)
     return;
   if (settings.importFile.empty()) {
     ShowWarning(nvoresource::MessageText(kMsgNoFileName), kImportCaption);
@@ -237,10 +535,77 @@ void CBaseView::OnExecute() {
   }
 }
 
+// A pane request that came while the export ran is carried out when it returns (the last one
+// only).
+void CBaseView::RunExport() {
+  CHanyoBase& slipType = *GetDocument()->SlipType();
+  exportState_ = 1;
+  try {
+    slipType.RunExport();
+  } catch (const std::exception& error) {
+    ShowWarning(error.what(), kScreenCaption);
+  }
+  const bool waiting = exportState_ == 2;
+  exportState_ = 0;
+  if (waiting)
+    PostMessage(kMsgPaneRequest, static_cast<ui::WPARAM>(pendingKind_), pendingItem_);
+}
+
+ui::LRESULT CBaseView::OnPaneRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
+  if (exportState_ != 0) {
+    exportState_ = 2;
+    pendingKind_ = static_cast<int32_t>(wParam);
+    pendingItem_ = static_cast<int32_t>(lParam);
+    return 0;
+  }
+  CJX500Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return 0;
+  return SwitchFunctionView(*doc, static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+}
+
+ui::LRESULT CBaseView::OnQueryClose() {
+  CJX500Doc* doc = GetDocument();
+  CHanyoBase* slipType = doc != nullptr ? doc->SlipType() : nullptr;
+  if (slipType == nullptr || !slipType->HoldsOutputObject())
+    return 0;
+  if (closeWait_.joinable())
+    return 1;  // already waiting for the output to end
+  ui::MessageBoxRequest request;
+  request.owner = GetSafeHwnd();
+  request.text = nvoresource::MessageText(kMsgCloseDuringExport);
+  request.caption = kScreenCaption;
+  request.type = ui::MB_YESNO | ui::MB_ICONQUESTION;
+  if (ui::ShowMessageBox(request) != ui::IDYES)
+    return 1;
+  slipType->AbortOutput();
+  WaitPrintThread();
+  return 1;
+}
+
+// Tells the host, once the export has let its output object go, that this screen may close: by
+// the screen's own program id and the value the host knows it by.
+void CBaseView::WaitPrintThread() {
+  CJX500Doc* doc = GetDocument();
+  const CHanyoBase* slipType = doc->SlipType();
+  static const std::u16string kSales = u"JX500";
+  static const std::u16string kPurchase = u"PX500";
+  const std::u16string& id = doc->ProgramId() == "PX500" ? kPurchase : kSales;
+  ui::CWnd* target = closeTarget_ != nullptr ? closeTarget_ : GetTopLevelFrame();
+  const auto hostValue = static_cast<ui::LPARAM>(doc->HostValue());
+  closeWait_ = std::thread([slipType, target, hostValue, &id] {
+    while (slipType->HoldsOutputObject())
+      win::Sleep(kCloseWaitMilliseconds);
+    if (target != nullptr)
+      target->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(id.c_str()), hostValue);
+  });
+}
+
 void CBaseView::RunImport() {
   CJX500Doc& doc = *GetDocument();
   CHanyoBase& slipType = *doc.SlipType();
   doc.PrepareCheckPass();
+  doc.SetComputerName();
   CheckCounts counts;
   {
     CStatusDlg status(slipType);
@@ -291,19 +656,253 @@ void CBaseView::ShowStatusText(int32_t message) {
 
 // The push buttons name themselves; the radios leave it to the focus.
 ui::LRESULT CBaseView::OnButtonFocus(ui::WPARAM wParam, ui::LPARAM) {
-  const ui::CWnd* from =
+  ui::CWnd* from =
       wParam != 0 ? ui::CWnd::FromHandle(ui::HwndFromParam(wParam)) : ui::CWnd::GetFocus();
   const int32_t id = from != nullptr ? from->GetDlgCtrlID() : 0;
+  const bool exporting = Direction() == kDirectionExport;
   if (id == kExecuteId)
-    ShowStatusText(kMsgExecute);
+    ShowStatusText(exporting ? kMsgExport : kMsgExecute);
   else if (id == kLogId)
     ShowStatusText(kMsgLog);
   else if (id == kFileNameId)
-    ShowStatusText(kMsgFileName);
+    ShowStatusText(exporting ? kMsgExportFile : kMsgFileName);
   else if (id >= kFormatIds[0] && id <= kFormatIds[3])
     ShowStatusText(kMsgFormat);
   else if (id >= kCharCodeIds[0] && id <= kCharCodeIds[3])
     ShowStatusText(kMsgCharCode);
+  if (from != nullptr && from->GetParent() == this)
+    lastFocus_ = from;
+  return 0;
+}
+
+// --- condition fields and master references ------------------------------------------------
+
+bool CBaseView::FindCodeWindow(const ui::CWnd* window, int32_t& pair, int32_t& side,
+                               bool& button) const {
+  for (pair = 0; pair < 4; ++pair) {
+    for (side = 0; side < 2; ++side) {
+      if (window == &codes_[pair][side] || window == &lookups_[pair][side]) {
+        button = window == &lookups_[pair][side];
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool CBaseView::UpdateCodeAttributes(int32_t date) {
+  CJX500Doc* doc = GetDocument();
+  CodeAttributes* attributes = doc != nullptr ? doc->Attributes() : nullptr;
+  if (attributes == nullptr)
+    return false;
+  bool changed = false;
+  try {
+    const int32_t department = attributes->DepartmentCodeLength(date);
+    for (nuvclient::CNuvEdit& field : codes_[kDepartment]) {
+      changed = changed || field.get_MaxBytes() != department;
+      field.put_MaxBytes(department);
+    }
+    const int32_t f = GetFunctionNo();
+    // The employees, the partners (customers, or suppliers on the purchase side's slips) and the
+    // products: code kind and master number.
+    const std::pair<int32_t, int32_t> kinds[3] = {
+        {1, 130}, {1, f >= 56 && f <= 58 ? 110 : 100}, {2, 100}};
+    for (int32_t pair = kEmployee; pair <= kProduct; ++pair) {
+      const auto [kind, group] = kinds[pair - kEmployee];
+      const int32_t length = attributes->CodeLength(kind, group, date);
+      const bool numeric = attributes->IsZeroFilled(kind, group, date);
+      for (nuvclient::CNuvEdit& field : codes_[pair]) {
+        changed = changed || field.get_MaxBytes() != length || field.get_FillZero() != numeric;
+        field.put_MaxBytes(length);
+        field.put_FillZero(numeric);
+      }
+    }
+  } catch (const std::exception& error) {
+    ShowWarning(error.what(), kScreenCaption);
+  }
+  return changed;
+}
+
+// The focus left to a window of the form outside the pair (not into a control's inner window,
+// not nowhere).
+bool CBaseView::IsFocusOutsidePair(std::initializer_list<const ui::CWnd*> pair) const {
+  const ui::CWnd* focus = ui::CWnd::GetFocus();
+  if (focus == nullptr || focus == this || focus->GetParent() != this)
+    return false;
+  for (const ui::CWnd* member : pair) {
+    if (member == focus)
+      return false;
+  }
+  return true;
+}
+
+void CBaseView::OnDateLostFocus() {
+  if (!IsFocusOutsidePair({&dateFrom_, &dateTo_}))
+    return;
+  const int32_t from = dateFrom_.get_Date();
+  const int32_t to = dateTo_.get_Date();
+  if (from != 0 && to != 0 && to < from) {
+    dateFrom_.put_Date(to);
+    dateTo_.put_Date(from);
+  }
+  if (UpdateCodeAttributes(dateTo_.get_Date())) {
+    for (auto& pair : codes_) {
+      for (nuvclient::CNuvEdit& field : pair)
+        field.put_Text("");
+    }
+  }
+}
+
+void CBaseView::OnCodeLostFocus(int32_t pair, int32_t side) {
+  if (pair == kDepartment) {
+    nuvclient::CNuvEdit& field = codes_[pair][side];
+    std::string text = com::text::Left(field.get_Text(), kDepartmentCharacters);
+    nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeHalfWidth);
+    nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeTrim);
+    field.put_Text(text);
+  }
+  if (!codes_[pair][0].get_Text().empty() && !codes_[pair][1].get_Text().empty() &&
+      IsFocusOutsidePair(
+          {&codes_[pair][0], &codes_[pair][1], &lookups_[pair][0], &lookups_[pair][1]}))
+    SwapIfReversed(pair);
+}
+
+void CBaseView::SwapIfReversed(int32_t pair) {
+  const std::string from = codes_[pair][0].get_Text();
+  const std::string to = codes_[pair][1].get_Text();
+  if (from.empty() || to.empty() || from <= to)
+    return;
+  codes_[pair][0].put_Text(to);
+  codes_[pair][1].put_Text(from);
+}
+
+void CBaseView::OnSlipNumberLeft(int32_t part) {
+  if (part < 0 || part > 1)
+    return;
+  if (slipNumbers_.get_Value(part) > Unscaled(kLastSlip))
+    slipNumbers_.put_Value(part, Unscaled(kLastSlip));
+}
+
+bool CBaseView::OnUpdateOpenRef() const {
+  const ui::CWnd* focus = ui::CWnd::GetFocus();
+  int32_t pair = 0, side = 0;
+  bool button = false;
+  for (const ui::CWnd* w = focus; w != nullptr && w != this; w = w->GetParent()) {
+    if (FindCodeWindow(w, pair, side, button))
+      return true;
+  }
+  return lastFocus_ == &fileName_;
+}
+
+// F8: the reference of the code field (or its button) under the cursor, else the file name's
+// browse.
+void CBaseView::OnOpenRef() {
+  int32_t pair = 0, side = 0;
+  bool button = false;
+  for (const ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr && w != this; w = w->GetParent()) {
+    if (FindCodeWindow(w, pair, side, button)) {
+      OnLookupClicked(pair, side);
+      return;
+    }
+  }
+  if (lastFocus_ == &fileName_)
+    fileName_.Browse();
+}
+
+void CBaseView::OnLookupClicked(int32_t pair, int32_t side) {
+  const int32_t dateFrom = dateFrom_.get_Date();
+  const int32_t dateTo = dateTo_.get_Date();
+  const int32_t f = GetFunctionNo();
+  int32_t kind = 0;
+  switch (pair) {
+    case kDepartment:
+      kind = 88;
+      break;
+    case kEmployee:
+      kind = 63;
+      break;
+    case kPartner:
+      if (GetPartnerKind() == 2)
+        kind = f == 58 ? 70 : 68;
+      else
+        kind = f == 55 ? 69 : 67;
+      break;
+    default:
+      kind = 62;
+      break;
+  }
+  lastFocus_ = &lookups_[pair][side];
+  try {
+    std::unique_ptr<nuvclient::CNUVOMaster2>& master = masters_[pair];
+    if (!master)
+      master = std::make_unique<nuvclient::CNUVOMaster2>("JX500");
+    master->LoadMaster(kind, dateFrom, dateTo);
+    master->ClearRefWndFilter();
+    const int32_t partner = GetPartnerKind();
+    const auto i2 = [](int16_t v) { return com::Variant(v); };
+    if (pair == kProduct) {
+      if (partner == 1) {
+        master->AddRefWndFilter("NSmsmSyskbn", 5, i2(2));
+      } else if (partner == 2) {
+        master->AddRefWndFilter("NSmsmSyskbn", 5, i2(1));
+        master->AddRefWndFilter("NSmsmMkbn", 5, i2(3));
+      } else if (partner == 3) {
+        master->AddRefWndFilter("NSmsmSyskbn", 5, i2(1));
+        master->AddRefWndFilter("NSmsmMkbn", 0, i2(0));
+        master->AddRefWndFilter("NSmsmZkbn", 0, i2(0));
+      }
+    } else if (pair == kPartner) {
+      if (partner == 1) {
+        master->AddRefWndBetweenFilter("NTmsmMkbn", i2(0), i2(1));
+      } else if (partner == 3) {
+        master->AddRefWndFilter("NTmsmMkbn", 8, i2(0));
+        master->AddRefWndFilter("NTmsmMkbn", 8, i2(2));
+      }
+    }
+    master->OpenRefWnd(2, com::Variant(codes_[pair][side].get_Text()), dateTo, GetSafeHwnd(),
+                       lookups_[pair][side].GetSafeHwnd());
+  } catch (const std::exception& error) {
+    ShowWarning(error.what(), kScreenCaption);
+    codes_[pair][side].SetFocus();
+  }
+}
+
+// The code column of a chosen master row, by the pair.
+ui::LRESULT CBaseView::OnLookupResult(ui::WPARAM wParam, ui::LPARAM lParam) {
+  const auto row = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(lParam));
+  int32_t pair = 0, side = 0;
+  bool button = false;
+  if (!FindCodeWindow(ui::CWnd::FromHandle(ui::HwndFromParam(wParam)), pair, side, button))
+    return 0;
+  const char* columns[4] = {"SoshikiCode", "EmployeeCode",
+                            GetPartnerKind() == 2 ? "NRmsmRcd" : "NTmsmTcd", "NSmsmScd"};
+  try {
+    if (row && !row->IsEOF())
+      codes_[pair][side].put_Text(
+          com::text::TrimRightBlanks(row->GetValue(columns[pair]).ToText()));
+  } catch (const std::exception& error) {
+    ShowWarning(error.what(), kScreenCaption);
+  }
+  if (side == 0) {
+    codes_[pair][1].SetFocus();
+    return 0;
+  }
+  SwapIfReversed(pair);
+  const bool products = (GetLayoutFlags() & 16) != 0;
+  if (pair < kPartner || (pair == kPartner && products))
+    codes_[pair + 1][0].SetFocus();
+  else
+    fileName_.SetFocus();
+  return 0;
+}
+
+// A reference closed without a choice: the focus back to the field it was opened for.
+ui::LRESULT CBaseView::OnLookupClosed(ui::WPARAM wParam, ui::LPARAM) {
+  int32_t pair = 0, side = 0;
+  bool button = false;
+  if (!FindCodeWindow(ui::CWnd::FromHandle(ui::HwndFromParam(wParam)), pair, side, button))
+    return 0;
+  codes_[pair][side].SetFocus();
   return 0;
 }
 

@@ -17,6 +17,8 @@ class CodeAttributes {
   virtual bool IsZeroFilled(int32_t codeKind, int32_t group, int32_t date) = 0;
   virtual int32_t CodeLength(int32_t codeKind, int32_t group, int32_t date) = 0;
   virtual int32_t DepartmentCodeLength(int32_t date) = 0;
+  // Dates show in the Western calendar (else in the Japanese era form).
+  virtual bool IsWesternCalendar() { return false; }
 };
 
 }  // namespace transfer

@@ -53,4 +53,10 @@ int32_t CompanyCodeAttributes::DepartmentCodeLength(int32_t date) {
   return length;
 }
 
+bool CompanyCodeAttributes::IsWesternCalendar() {
+  int16_t era = 0;
+  Check(info_->GetEraForm(&era));
+  return era == 0;
+}
+
 }  // namespace transfer

@@ -18,6 +18,7 @@ class CompanyCodeAttributes : public CodeAttributes {
   bool IsZeroFilled(int32_t codeKind, int32_t group, int32_t date) override;
   int32_t CodeLength(int32_t codeKind, int32_t group, int32_t date) override;
   int32_t DepartmentCodeLength(int32_t date) override;
+  bool IsWesternCalendar() override;
 
  private:
   com::ComPtr<components::IBasicInfo> info_;

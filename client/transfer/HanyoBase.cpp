@@ -18,6 +18,7 @@
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/win/Profile.h"
+#include "platform/win/Registry.h"
 
 namespace transfer {
 
@@ -75,7 +76,10 @@ bool ReadHead(const std::string& path, bool decide, std::string& head, bool& hig
 
 }  // namespace
 
-CHanyoBase::CHanyoBase() : settings_(DefaultSettings()) {}
+CHanyoBase::CHanyoBase()
+    : settings_(DefaultSettings()),
+      serviceFlag_(win::Registry::GetDwordOr(win::RegistryRoot::LocalMachine,
+                                             "SOFTWARE\\Nuv\\NUVO\\CLIENT", "Asp", 0)) {}
 
 CHanyoBase::~CHanyoBase() {
   reader_.Close();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -207,6 +208,17 @@ class CHanyoBase {
 
   // --- state the screen hands over and reads -------------------------------------------------
   void SetLastAllowedDate(int32_t date) { lastAllowedDate_ = date; }
+  // The "Asp" value of the client's machine settings (0 when absent): exports of a hosted site
+  // write into the user's output folder.
+  uint32_t ServiceFlag() const { return serviceFlag_; }
+  // The computer's name the slip server is told (set by the document before a transfer pass).
+  void SetComputerName(std::string name) { computerName_ = std::move(name); }
+  const std::string& ComputerName() const { return computerName_; }
+  // True while an export run holds its output object (from its creation until the run released
+  // it). Any thread may ask; the screen waits on it before it lets the host close.
+  bool HoldsOutputObject() const { return holdsOutput_.load(); }
+  // Asks the export under way to break off its output; false when none runs.
+  virtual bool AbortOutput() { return false; }
   const std::string& ErrorListPath() const { return runFiles_.errorList; }
   const std::string& TransferPath() const { return runFiles_.transfer; }
   int32_t CharCode() const { return charCode_; }
@@ -219,6 +231,7 @@ class CHanyoBase {
 
  protected:
   void SetErrorText(std::string text) { errorText_ = std::move(text); }
+  void SetHoldsOutputObject(bool holds) { holdsOutput_.store(holds); }
   // Removes this run's transfer copy (the error list stays for the user).
   void RemoveTransferCopy();
 
@@ -265,6 +278,9 @@ class CHanyoBase {
   std::vector<TaxGroup> taxGroups_;
   std::array<int16_t, 9> expansionDigits_{};
   bool keyRemembered_ = false;
+  uint32_t serviceFlag_ = 0;
+  std::string computerName_;
+  std::atomic<bool> holdsOutput_{false};
   RunFiles runFiles_;
   TransferReader reader_;
   ErrorList errorList_;

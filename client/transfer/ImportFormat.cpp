@@ -245,4 +245,16 @@ std::optional<std::string> PutCheckCode(std::string_view line, int32_t form, int
   return WithCheckLetter(line, form, *letter);
 }
 
+void MarkCheckCodes(std::string& lines, char letter, int32_t form) {
+  const size_t place = form == kFormQuotedComma ? 1 : 0;
+  size_t start = 0;
+  while (start < lines.size()) {
+    const size_t end = lines.find("\r\n", start);
+    const size_t stop = end == std::string::npos ? lines.size() : end;
+    if (stop - start > place)
+      lines[start + place] = letter;
+    start = end == std::string::npos ? lines.size() : end + 2;
+  }
+}
+
 }  // namespace transfer

@@ -66,4 +66,9 @@ std::string WithCheckLetter(std::string_view line, int32_t form, char letter);
 // The letter of a check code (codes 0 to 8), or none.
 std::optional<char> CheckCodeLetter(int32_t code);
 
+// Puts `letter` in the check-code place of every line of `lines` (each ending in CR LF and
+// starting with its check code in the separator form): the first character, or in the quoted
+// form the one between the first two double quotes.
+void MarkCheckCodes(std::string& lines, char letter, int32_t form);
+
 }  // namespace transfer

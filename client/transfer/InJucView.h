@@ -1,5 +1,4 @@
-// CInJucView: the import of order-received slips (function 2): file row, format and char-code
-// groups.
+// CInJucView: the import of order-received slips, function 2.
 #pragma once
 
 #include "client/transfer/BaseView.h"

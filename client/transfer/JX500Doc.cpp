@@ -7,31 +7,81 @@
 #include "client/transfer/HanyoJuc.h"
 #include "client/transfer/HanyoMit.h"
 #include "client/transfer/HanyoNSyk.h"
+#include "client/transfer/HanyoOut.h"
+#include "client/transfer/ImportFormat.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
+#include "platform/win/Folders.h"
 #include "platform/win/Profile.h"
 
 namespace transfer {
 
 namespace {
 
-constexpr int32_t kOrderReceivedImport = 2;
+using HanyoMaker = std::unique_ptr<CHanyoBase> (*)();
+
+template <class T>
+std::unique_ptr<CHanyoBase> Make() {
+  return std::make_unique<T>();
+}
+
+// An export names the entry screen whose slips it writes.
+template <const char* ProgramId>
+std::unique_ptr<CHanyoBase> MakeExport() {
+  return std::make_unique<CHanyoOut>(ProgramId);
+}
+
+constexpr char kQuotation[] = "J4720";
+constexpr char kOrderReceived[] = "J5240";
+constexpr char kSalesShipment[] = "J9460";
+constexpr char kSales[] = "J6360";
+constexpr char kReceipt[] = "J8440";
+constexpr char kPurchaseOrder[] = "P5240";
+constexpr char kPurchase[] = "P6360";
+constexpr char kPayment[] = "P8440";
+constexpr char kShipment[] = "P9460";
+
+struct HanyoType {
+  int32_t functionNo;
+  HanyoMaker make;
+};
+
+// One line a slip type: imports 1 to 9 (1 quotation, 2 order-received, 3 sales shipment,
+// 4 sales, 5 receipt, 6 purchase-order, 7 purchase, 8 payment, 9 shipment), exports 51 to 59 in
+// the same order.
+constexpr HanyoType kHanyoTypes[] = {
+    {1, Make<CHanyoMit>},
+    {2, Make<CHanyoJuc>},
+    {3, Make<CHanyoNSyk>},
+    {6, Make<CHanyoHachu>},
+    {51, MakeExport<kQuotation>},
+    {52, MakeExport<kOrderReceived>},
+    {53, MakeExport<kSalesShipment>},
+    {54, MakeExport<kSales>},
+    {55, MakeExport<kReceipt>},
+    {56, MakeExport<kPurchaseOrder>},
+    {57, MakeExport<kPurchase>},
+    {58, MakeExport<kPayment>},
+    {59, MakeExport<kShipment>},
+};
+
+constexpr size_t kComputerNameLength = 15;
 
 }  // namespace
 
 std::unique_ptr<CHanyoBase> CreateHanyo(int32_t functionNo) {
-  if (functionNo == kOrderReceivedImport)
-    return std::make_unique<CHanyoJuc>();
-  if (functionNo == 1)
-    return std::make_unique<CHanyoMit>();
-  if (functionNo == 3)
-    return std::make_unique<CHanyoNSyk>();
-  if (functionNo == 6)
-    return std::make_unique<CHanyoHachu>();
+  for (const HanyoType& type : kHanyoTypes) {
+    if (type.functionNo == functionNo)
+      return type.make();
+  }
   return nullptr;
+}
+
+void DeleteHanyo(std::unique_ptr<CHanyoBase> object, int32_t) {
+  object.reset();
 }
 
 CJX500Doc::CJX500Doc()
@@ -55,14 +105,22 @@ bool CJX500Doc::OnNewDocument() {
   return true;
 }
 
-// The company's sales introduction date (a missing row leaves 0) and its latest term end.
+// The company's sales introduction date (a missing row leaves 0).
 void CJX500Doc::ReadCompany() {
+  com::ComPtr<components::ICompanyData> company;
+  if (com::FAILED(com::CreateInstance(components::kClsidCompanyDataComponent, company)) || !company)
+    throw com::ComError(com::E_FAIL);
+  ado::RecordsetPtr row;
+  if (com::SUCCEEDED(company->GetCompanySettings(row)) && row && !row->IsEOF())
+    salesDate_ = row->GetValue("CompLastIntroduceDateHanbai").ToI4();
+  ReadLatestTermEnd();
+}
+
+// The greatest end of the company's fiscal terms; 0 when it has none.
+void CJX500Doc::ReadLatestTermEnd() {
   com::ComPtr<components::ICompanyData> terms;
   if (com::FAILED(com::CreateInstance(components::kClsidCompanyDataComponent, terms)) || !terms)
     throw com::ComError(com::E_FAIL);
-  ado::RecordsetPtr company;
-  if (com::SUCCEEDED(terms->GetCompanySettings(company)) && company && !company->IsEOF())
-    salesDate_ = company->GetValue("CompLastIntroduceDateHanbai").ToI4();
   ado::RecordsetPtr rows;
   if (com::FAILED(terms->GetTerms(0, rows)) || !rows)
     throw com::ComError(com::E_FAIL);
@@ -74,7 +132,7 @@ void CJX500Doc::ReadCompany() {
 }
 
 CHanyoBase* CJX500Doc::AttachView(int32_t functionNo) {
-  slipType_.reset();
+  DeleteSlipObject();
   functionNo_ = functionNo;
   slipType_ = CreateHanyo(functionNo);
   if (!slipType_) {
@@ -100,6 +158,34 @@ void CJX500Doc::PutScreenSettings(const HanyoSettings& settings) {
 void CJX500Doc::PrepareCheckPass() {
   if (slipType_)
     slipType_->SetCompanyInfo(salesDate_);
+}
+
+void CJX500Doc::SetProgramId(std::string_view programId) {
+  programId_ = std::string(programId);
+  views_ = ViewTable(programId);
+}
+
+void CJX500Doc::DeleteSlipObject() {
+  if (slipType_)
+    DeleteHanyo(std::move(slipType_), functionNo_);
+  functionNo_ = kNoFunction;
+}
+
+void CJX500Doc::SetComputerName() {
+  if (slipType_)
+    slipType_->SetComputerName(win::ComputerName().substr(0, kComputerNameLength));
+}
+
+std::string CJX500Doc::MarkFailedLines(std::string text, int32_t result) const {
+  char letter = 0;
+  if (result == 5 || result == 8)
+    letter = 'F';
+  else if (result == 9 || result == 10)
+    letter = 'T';
+  if (letter == 0 || !slipType_)
+    return text;
+  MarkCheckCodes(text, letter, slipType_->settings().separatorForm);
+  return text;
 }
 
 }  // namespace transfer

@@ -5,6 +5,8 @@
 #include "platform/com/HResult.h"
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/tools/NumericValues.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 
@@ -199,10 +201,26 @@ int32_t MasterLookup::Supplier(std::string_view code, int32_t date, int16_t slip
   return Partner(*suppliers_, "NRmsmOldID", code, date, slipKind, false);
 }
 
+// A destination the company has but that has no version at the date may not be used ("I"); one
+// it does not have at all is unknown ("D").
 int32_t MasterLookup::QueryCustomer(std::string_view code, int32_t date) {
+  results_.queryCustomerOldId = 0;
+  com::ComPtr<components::IMasterCodeQuery> query;
+  if (com::FAILED(com::CreateInstance(components::kClsidMasterCodeQueryComponent, query)))
+    throw com::ComError(com::E_FAIL, "The partner query cannot be created");
   return Guarded([&] {
-    const auto row = MasterRow(*customers_, code, date);
-    results_.queryCustomerOldId = row ? LongOr0(*row, "NTmsmOldID") : 0;
+    ado::RecordsetPtr rows;
+    Check(query->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery, std::string(code),
+                             date, rows));
+    if (!rows || rows->RecordCount() == 0)
+      return kLookupNotFound;
+    rows->MoveFirst();
+    const int32_t result = LongOr0(*rows, "NTmsmResult");
+    if (result == components::kCodeNoPartner)
+      return kLookupNotFound;
+    if (result != components::kCodeUsable)
+      return kLookupNotUsable;
+    results_.queryCustomerOldId = LongOr0(*rows, "NTmsmOldID");
     return results_.queryCustomerOldId == 0 ? kLookupNotFound : kLookupFound;
   });
 }

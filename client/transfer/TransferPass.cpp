@@ -137,14 +137,8 @@ void TransferPass::KeepPending(int32_t code, const RawLine& line) {
 }
 
 std::string TransferPass::Marked(char letter) const {
-  std::string text;
-  const int32_t form = slipType_.settings().separatorForm;
-  const size_t place = form == kFormQuotedComma ? 1 : 0;
-  for (std::string kept : pending_) {
-    if (kept.size() > place)
-      kept[place] = letter;
-    text += kept;
-  }
+  std::string text = Joined();
+  MarkCheckCodes(text, letter, slipType_.settings().separatorForm);
   return text;
 }
 

@@ -47,12 +47,25 @@ bool CSplitterWnd::CreateView(int32_t row, int32_t col, const ViewClass& viewCla
   return true;
 }
 
+bool CSplitterWnd::SetPaneWindow(int32_t row, int32_t col, CWnd* window) {
+  const int32_t index = Index(row, col);
+  if (index < 0 || window == nullptr || window->widget() == nullptr ||
+      panes_[static_cast<size_t>(index)] != nullptr)
+    return false;
+  static_cast<QSplitter*>(widget())->insertWidget(index, window->widget());
+  panes_[static_cast<size_t>(index)] = window;
+  return true;
+}
+
 bool CSplitterWnd::DeleteView(int32_t row, int32_t col) {
   const int32_t index = Index(row, col);
   CFrameWnd* frame = GetParentFrame();
-  if (index < 0 || frame == nullptr || panes_[static_cast<size_t>(index)] == nullptr)
+  if (index < 0 || frame == nullptr)
     return false;
-  CView* view = std::exchange(panes_[static_cast<size_t>(index)], nullptr);
+  auto* view = dynamic_cast<CView*>(panes_[static_cast<size_t>(index)]);
+  if (view == nullptr)
+    return false;
+  panes_[static_cast<size_t>(index)] = nullptr;
   return frame->DeleteView(view);
 }
 

@@ -21,6 +21,9 @@ class CSplitterWnd : public CWnd {
   // Makes pane (row, col) a view of `viewClass` for the context's document.
   bool CreateView(int32_t row, int32_t col, const ViewClass& viewClass, CSize initialSize,
                   CCreateContext* context);
+  // Makes pane (row, col) a plain window (a child of the splitter, owned by the caller), such as
+  // an index pane beside the views.
+  bool SetPaneWindow(int32_t row, int32_t col, CWnd* window);
   // Destroys the view of a pane (to put another there); the document stays.
   bool DeleteView(int32_t row, int32_t col);
   void SetRowInfo(int32_t row, int32_t ideal, int32_t minimum);
@@ -40,7 +43,7 @@ class CSplitterWnd : public CWnd {
 
   int32_t rows_ = 0;
   int32_t cols_ = 0;
-  std::vector<CView*> panes_;  // owned by the frame
+  std::vector<CWnd*> panes_;  // views owned by the frame, plain windows by their caller
   std::vector<int32_t> ideal_;
   std::vector<int32_t> minimum_;
 };

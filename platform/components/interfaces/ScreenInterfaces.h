@@ -36,7 +36,8 @@ constexpr uint32_t kMsgPendingSlipChosen = 0x052C;  // 1324
 // 31 users (SysUser), 51 warehouses (NEms 1/41), 58 honorifics (NTani), 62 products (NSmsm),
 // 67 customers (NTmsm), 68 suppliers (NRmsm), 71 accounts (Account), 74 employees (Employee),
 // 88 departments (Soshiki), 102 projects (Pj); and as the import and export screens number
-// them, 19 customers, 20 suppliers, 27 products, 63 employees, 101 projects.
+// them, 19 customers, 20 suppliers, 27 products, 63 employees, 101 projects, and for the
+// receipt and payment exports 69 customers and 70 suppliers.
 // Another kind answers E_INVALIDARG. The two values after the kind are the period the
 // reference window shows versions for (0, 0: the date given to each call).
 // Kind 56 serves the sets (NSet), one row per set code.

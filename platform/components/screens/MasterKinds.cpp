@@ -147,7 +147,7 @@ std::vector<MasterKind> MakeKinds() {
   const struct {
     int32_t kind;
     int32_t sameAs;
-  } aliases[] = {{19, 67}, {20, 68}, {27, 62}, {63, 74}, {101, 102}};
+  } aliases[] = {{19, 67}, {20, 68}, {27, 62}, {63, 74}, {101, 102}, {69, 67}, {70, 68}};
   for (const auto& alias : aliases) {
     for (const MasterKind& k : BaseKinds()) {
       if (k.kind == alias.sameAs) {

@@ -1,7 +1,11 @@
 #include "platform/components/screens/PrintSetupComponent.h"
 
+#include <limits>
+
+#include "platform/components/interfaces/ExportInterfaces.h"
 #include "platform/components/screens/FormDrawer.h"
 #include "platform/components/screens/FormFiles.h"
+#include "platform/components/screens/GeneralDataFile.h"
 #include "platform/components/screens/PageDrawer.h"
 #include "platform/components/screens/PageSetupStore.h"
 #include "platform/ui/Interaction.h"
@@ -12,6 +16,11 @@ namespace {
 
 constexpr int32_t kAssumedHeaderFields = 6;  // a slip's or a list's header block
 constexpr com::HRESULT kWrongThread = com::MakeHResult(0x8001010E);  // RPC_E_WRONG_THREAD
+
+int32_t NumberOf(const ado::Recordset& row, std::string_view column) {
+  const com::Variant value = row.GetValue(column);
+  return value.IsNull() || value.IsEmpty() ? 0 : value.ToI4();
+}
 
 HRESULT NullOutput() {
   return ComponentCall::Report(PrintSetupComponent::kInfo, IPrintSetup::kIid, com::E_POINTER,
@@ -73,12 +82,23 @@ HRESULT PrintSetupComponent::Prepare(ado::Recordset* conditions, const std::stri
     pages_.clear();
     readAll_ = false;
     aborted_ = false;
+    dataWidths_.clear();
+    if (outputKind == kFileOutput) {
+      if (conditions == nullptr || conditions->IsEOF() || conditions->IsBOF())
+        ThrowFailure(com::E_INVALIDARG, "The general data output has no output settings");
+      const com::Variant path = conditions->GetValue("s_outputpath");
+      dataPath_ = path.IsNull() || path.IsEmpty() ? std::string() : path.ToText();
+      if (dataPath_.empty())
+        ThrowFailure(com::E_INVALIDARG, "The general data output names no file");
+      dataForm_ = NumberOf(*conditions, "s_hanyomode");
+      dataCharCode_ = NumberOf(*conditions, "s_hanyooutputtype");
+    }
     return com::S_OK;
   });
 }
 
 HRESULT PrintSetupComponent::GetBodyRows(int32_t, int32_t formId, const std::string& title,
-                                         ado::Recordset*, int32_t* rows) {
+                                         ado::Recordset* format, int32_t* rows) {
   if (rows == nullptr)
     return NullOutput();
   *rows = 0;
@@ -87,6 +107,17 @@ HRESULT PrintSetupComponent::GetBodyRows(int32_t, int32_t formId, const std::str
     RequirePrepared();
     if (!title.empty())
       title_ = title;
+    if (outputKind_ == kFileOutput) {
+      // The format's items give the fixed widths; a file has no pages to fill.
+      dataWidths_.clear();
+      if (format != nullptr && !format->IsBOF() && !format->IsEOF()) {
+        for (format->MoveFirst(); !format->IsEOF(); format->MoveNext())
+          dataWidths_.push_back(NumberOf(*format, "ItemLength"));
+        format->MoveFirst();
+      }
+      *rows = std::numeric_limits<int16_t>::max();
+      return com::S_OK;
+    }
     if (const FormDescription* form = FormOf(formId)) {
       *rows = form->BodyRows();
       return com::S_OK;
@@ -136,7 +167,9 @@ HRESULT PrintSetupComponent::PrintPage(intptr_t dc, intptr_t, int32_t page, int3
     RequirePrepared();
     if (!reader_)
       ThrowFailure(com::E_FAIL, "The print run has no image");
-    if (dc == 0) {
+    if (dc == 0 && outputKind_ == kFileOutput) {
+      WriteGeneralData();
+    } else if (dc == 0) {
       PrintWhole();
     } else {
       DrawPageOn(*reinterpret_cast<ui::CDC*>(dc), page, more);
@@ -179,6 +212,23 @@ void PrintSetupComponent::PrintWhole() {
   }
   document_ = std::move(document);
   file_ = settings.outputFile;
+}
+
+// Every body row of every page, one line each, into the file at once.
+void PrintSetupComponent::WriteGeneralData() {
+  std::string text;
+  try {
+    while (auto page = reader_->NextPage()) {
+      if (aborted_)
+        ThrowFailure(com::E_ABORT, "The output was broken off");
+      for (const auto& row : page->rows)
+        text += FormatGeneralDataLine(row, dataForm_, dataWidths_) + "\r\n";
+    }
+    WriteGeneralDataFile(dataPath_, EncodeGeneralData(text, dataCharCode_));
+  } catch (const GeneralDataError& error) {
+    ThrowFailure(com::E_FAIL, error.what());
+  }
+  lastFile_ = dataPath_;
 }
 
 // Page `page` (from 1) onto a caller's context, reading the image as far as needed.

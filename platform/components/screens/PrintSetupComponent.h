@@ -7,6 +7,10 @@
 // A run: Prepare, GetBodyRows, SetImage, PrintPage (0, 0, 0) or PrintPage per page, EndDoc,
 // Close. Runs of one object follow one another.
 //
+// Output kind kFileOutput (ExportInterfaces.h) draws nothing: PrintPage (0, 0, 0) writes the
+// image's body rows as a general data file (GeneralDataFile.h) by the output settings Prepare
+// was given, whole or not at all.
+//
 // Threads: one run at a time per object, on any thread (its state is guarded by mutex_); Abort
 // may come from another thread while a run prints and takes effect before the next page.
 // PageSetup and the print dialog of output kind 2 ask the clerk and happen only on the
@@ -53,6 +57,7 @@ class PrintSetupComponent : public com::Object<PrintSetupComponent, IPrintSetup>
 
  private:
   void PrintWhole();
+  void WriteGeneralData();
   void DrawPageOn(ui::CDC& dc, int32_t page, int32_t* more);
   bool ReadUpTo(size_t count);
   void FinishDocument();
@@ -77,6 +82,11 @@ class PrintSetupComponent : public com::Object<PrintSetupComponent, IPrintSetup>
   std::unique_ptr<ui::CPrintDC> document_;  // the open document of PrintPage (0, 0, 0)
   std::string file_;
   std::string lastFile_;
+  // Output kind kFileOutput: the file, its separator form, character code and field widths.
+  std::string dataPath_;
+  int32_t dataForm_ = 0;
+  int32_t dataCharCode_ = 0;
+  std::vector<int32_t> dataWidths_;
   // Set by Abort from any thread; read between pages.
   std::atomic<bool> aborted_{false};
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ModalSteps.h"
 #include "OrderLines.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
@@ -33,35 +34,13 @@
 namespace {
 
 using nuvo_test::ProcessEvents;
+using transfer_test::FocusedDialog;
 using transfer_test::OrderLine;
+using transfer_test::WhenModal;
 
 std::string OutputFile(const std::string& name) {
   std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
   return std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name;
-}
-
-// Runs `steps` on the next modal dialog other than `previous` once it is up (the check pass
-// dispatches events before any dialog is modal); gives null after many tries.
-void WhenModal(std::function<void(QWidget*)> steps, QWidget* previous = nullptr, int tries = 5000) {
-  QTimer::singleShot(0, [steps, previous, tries] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if ((modal == nullptr || modal == previous) && tries > 0) {
-      WhenModal(steps, previous, tries - 1);
-      return;
-    }
-    ProcessEvents();
-    steps(modal == previous ? nullptr : modal);
-  });
-}
-
-// The dialog of type T that holds the focus.
-template <class T>
-T* FocusedDialog() {
-  for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
-    if (auto* dialog = dynamic_cast<T*>(w))
-      return dialog;
-  }
-  return nullptr;
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {
@@ -103,6 +82,18 @@ class ImportScreenTest : public nuvo_test::SiteFixture {
     if (frame == nullptr)
       return nullptr;
     mainFrame_->widget()->resize(900, 700);
+    ProcessEvents();
+    // The screen opens on the quotation import; the clerk picks the order-received import in
+    // the index pane by keys.
+    auto* first = dynamic_cast<transfer::CBaseView*>(frame->GetActiveView());
+    if (first == nullptr || first->GetDocument() == nullptr)
+      return nullptr;
+    QWidget* pane = first->GetDocument()->IndexPane().widget();
+    mainFrame_->widget()->activateWindow();
+    ProcessEvents();
+    pane->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+      QTest::keyClick(pane, key);
     ProcessEvents();
     auto* view = dynamic_cast<transfer::CBaseView*>(frame->GetActiveView());
     if (view != nullptr)

@@ -1,0 +1,232 @@
+// The export of order-received slips: the stored slips written in each separator form and
+// character code match the golden files, and each file imported into a new site gives the same
+// slips; a value too wide for the fixed-width form refuses the export without a file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ImportRun.h"
+#include "client/transfer/HanyoOut.h"
+#include "client/transfer/JucItems.h"
+#include "host/BookCheck.h"
+#include "platform/com/Text.h"
+#include "platform/ui/Interaction.h"
+#include "platform/win/Profile.h"
+#include "support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+constexpr const char* kForms[] = {"comma", "quoted", "tab", "fixed"};
+constexpr const char* kCodes[] = {"cp932", "utf8", "utf16", "cp932"};
+
+// The lines of the slips the tests store, in the quoted comma form: two slips, the first of two
+// lines; texts with a comma, a double quote and full-width characters.
+std::string SourceLine(int32_t number, std::map<int32_t, std::string> more) {
+  std::map<int32_t, std::string> items = {{1, "4"},
+                                          {3, "20240515"},
+                                          {4, "20240520"},
+                                          {5, std::to_string(number)},
+                                          {6, "C002"},
+                                          {15, "佐藤"},
+                                          {16, "0002"},
+                                          {18, "201"},
+                                          {23, "至急,午前着"},
+                                          {28, "P004"},
+                                          {29, "0"},
+                                          {33, "箱入り\"特選\",ティッシュ"},
+                                          {37, "0000"},
+                                          {40, "2"},
+                                          {41, "箱"},
+                                          {42, "400"},
+                                          {44, "800"},
+                                          {54, "10"},
+                                          {69, "7"},
+                                          {92, "メモ"}};
+  for (auto& [item, value] : more)
+    items[item] = value;
+  transfer::ItemList format;
+  transfer::BuildJucItems(4, format);
+  std::string line;
+  for (const transfer::ImportItem& item : format) {
+    if (item.number > 1)
+      line += ",";
+    std::string value = items.count(item.number) ? items[item.number] : "";
+    std::string quoted = "\"";
+    for (const char c : value)
+      quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    line += quoted + "\"";
+  }
+  return line;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Case {
+  int32_t form;
+  int32_t charCode;  // s_hanyooutputtype: 1 UTF-8, 2 UTF-16LE, 0 and 3 CP932
+};
+
+class ExportTest : public nuvo_test::SiteFixture, public ::testing::WithParamInterface<Case> {
+ protected:
+  ExportTest() : SiteFixture(SiteOf()) {}
+
+  static nuvo_test::Site SiteOf() {
+    return nuvo_test::Site{
+        .sampleCompany = true,
+        .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
+                    NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
+                    NUVO_HANYOEXPORT_MODULE_PATH},
+        .caller = "admin",
+        .callerIsSiteUser = false};
+  }
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+  }
+  void TearDown() override {
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  void Import(const std::string& file, int32_t form, int32_t charCode) {
+    EXPECT_EQ(transfer_test::ImportFile(file, form, charCode), 0);
+  }
+
+  void ImportSource() {
+    const std::string file = home_.file("source.txt");
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& line :
+         {SourceLine(601, {}),
+          SourceLine(601, {{33, "ポケットティッシュ"}, {40, "3"}, {44, "1200"}}),
+          SourceLine(602, {{6, "C003"}, {23, ""}, {40, "-1"}, {44, "-400"}})})
+      out << com::text::ToCp932(line) << "\r\n";
+    out.close();
+    Import(file, 1, 3);
+  }
+
+  // The export of every order-received slip of 2024 into `file`; false when it wrote none.
+  bool Export(const std::string& file, int32_t form, int32_t charCode) {
+    win::WritePrivateProfileString("HANYO", "CharCode", std::to_string(charCode), "NUVO.CFG");
+    transfer::CHanyoOut out("J5240");
+    transfer::HanyoSettings settings = transfer::DefaultSettings();
+    settings.exportSlipKind = 80;
+    settings.exportFile = file;
+    settings.separatorForm = form;
+    settings.dateFrom = 20240101;
+    settings.dateTo = 20241231;
+    settings.slipFrom = 1;
+    settings.slipTo = 99'999'999;
+    out.TakeScreenSettings(settings);
+    out.RunExport();
+    EXPECT_FALSE(out.HoldsOutputObject());
+    return std::filesystem::exists(file);
+  }
+
+  // The stored order-received slips as text, one row a line, without ids and times.
+  std::vector<std::string> StoredSlips() {
+    std::vector<std::string> rows;
+    auto query = session().Prepare(
+        "SELECT h.NJuchYmd1, h.NJuchYmd2, h.NJuchDenno, h.NJuchLink1OldID, h.NJuchTanmei, "
+        "h.NJuchTanOldID, h.NJuchBmnOldID, h.NJuchTekmei, h.NJuchKingaku1, h.NJuchKingaku2, "
+        "h.NJuchKingaku3, h.NJuchTax, h.NJuchInt1, h.NJuchChar1, d.NJucdEda, d.NJucdNSmsmOldID, "
+        "d.NJucdMkbn, d.NJucdTaxRate, d.NJucdMei, d.NJucdNEmsSoOldID, d.NJucdSuryo, d.NJucdTani, "
+        "d.NJucdTanka, d.NJucdKingaku, d.NJucdSotozei, d.NJucdUchizei, d.NJucdTaxCode, "
+        "d.NJucdZan, d.NJucdChar1 FROM NJuch h JOIN NJucd d ON d.NJucdNHedID = h.NJuchID "
+        "WHERE h.NJuchDkbn = 80 ORDER BY h.NJuchDenno, d.NJucdEda");
+    while (query.Step()) {
+      std::string row;
+      for (int i = 0; i < query.ColumnCount(); ++i)
+        row += query.Get(i).ToText() + "|";
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  void ExpectBooksAddUp() {
+    for (const host::BookDifference& difference : host::CheckBooks(session()))
+      ADD_FAILURE() << host::Describe(difference);
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+};
+
+std::string GoldenFile(const Case& c) {
+  const int32_t code = c.charCode == 0 ? 3 : c.charCode;
+  return std::string(NUVO_TRANSFER_DATA_DIR) + "/export/juc-" + kForms[c.form] + "-" +
+         kCodes[code] + ".txt";
+}
+
+TEST_P(ExportTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameSlips) {
+  const Case c = GetParam();
+  ImportSource();
+  const std::vector<std::string> stored = StoredSlips();
+  ASSERT_EQ(stored.size(), 5u);  // three lines and a tax line on each slip
+  const std::string file = home_.file("export.txt");
+  ASSERT_TRUE(Export(file, c.form, c.charCode));
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
+  const std::string bytes = ReadBytes(file);
+  if (std::getenv("NUVO_UPDATE_GOLDEN") != nullptr)
+    std::ofstream(GoldenFile(c), std::ios::binary) << bytes;
+  EXPECT_EQ(bytes, ReadBytes(GoldenFile(c))) << GoldenFile(c);
+  ExpectBooksAddUp();
+
+  // A new site, its masters and no slips: the file gives the same slips.
+  database::Database::CloseThreadSession();
+  std::optional<nuvo_test::TempHome> second;
+  second.emplace();
+  SiteFixture::SetUp();
+  ASSERT_EQ(Count("NJuch"), 0);
+  Import(file, c.form, c.charCode == 0 ? 3 : c.charCode);
+  EXPECT_EQ(StoredSlips(), stored);
+  ExpectBooksAddUp();
+  SiteFixture::TearDown();
+  second.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(FormsAndCodes, ExportTest,
+                         ::testing::Values(Case{0, 1}, Case{0, 2}, Case{0, 3}, Case{0, 0},
+                                           Case{1, 1}, Case{1, 2}, Case{1, 3}, Case{2, 1},
+                                           Case{2, 2}, Case{2, 3}, Case{3, 1}, Case{3, 2},
+                                           Case{3, 3}),
+                         [](const auto& info) {
+                           return std::string(kForms[info.param.form]) + "_" +
+                                  std::to_string(info.param.charCode);
+                         });
+
+using ExportRefusalTest = ExportTest;
+
+// A name the order screen stored longer than the import's item: the fixed-width form refuses the
+// export naming the slip and the item, and writes no file; the comma form writes it whole.
+TEST_F(ExportRefusalTest, AValueTooWideForItsFixedWidthRefusesTheExport) {
+  ImportSource();
+  session().Execute(
+      "UPDATE NJucd SET NJucdMei = 'とても長い品名の商品ですがこの長さは収まりません' "
+      "WHERE NJucdMkbn = 0 AND NJucdNHedID = (SELECT NJuchID FROM NJuch WHERE NJuchDenno = 602)");
+  const std::string fixed = home_.file("fixed.txt");
+  EXPECT_FALSE(Export(fixed, 3, 3));
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text,
+            "伝票番号 602 の「品名」は 40 桁に収まらないため、汎用データを作成できません。");
+  EXPECT_EQ(answers.boxes[0].caption, "汎用データの受入・作成");
+  const std::string comma = home_.file("comma.txt");
+  ASSERT_TRUE(Export(comma, 0, 1));
+  EXPECT_NE(ReadBytes(comma).find("とても長い品名の商品ですがこの長さは収まりません"),
+            std::string::npos);
+  EXPECT_EQ(answers.boxes.size(), 1u);
+}
+
+}  // namespace
