@@ -4,18 +4,15 @@
 #include <array>
 
 #include "client/common/Utility.h"
-#include "client/slipkit/Components.h"
+#include "client/slipkit/CompanyLookups.h"
+#include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/RecordLocks.h"
+#include "client/slipkit/ScreenBoxes.h"
 #include "client/slipkit/ToolsText.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
-#include "platform/components/interfaces/ComponentIds.h"
-#include "platform/components/interfaces/TaxRateListInterfaces.h"
 #include "platform/rs/CWrapRs.h"
-#include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
-#include "platform/tools/RegistrySettings.h"
 #include "platform/tools/TextNormalizer.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
@@ -30,19 +27,6 @@ constexpr std::array<std::u16string_view, 8> kOrderReceivedOrigins = {
     u"J5240", u"J6360", u"J9460", u"J9461", u"J5241", u"J94W0", u"J63Q0", u"JX500"};
 constexpr std::array<std::u16string_view, 9> kPurchaseOrderOrigins = {
     u"P5240", u"PX500", u"P6360", u"P6370", u"P5250", u"P5241", u"P5260", u"P63Q0", u"P5270"};
-
-// 0 when `programClass` belongs to `programId`: the program's own class, or a class the site
-// assigned to it (the switch named after the program under the class's key set to 0).
-int ProgramClassTest(std::u16string_view programClass, std::u16string_view programId) {
-  if (programClass == programId)
-    return 0;
-  if (programClass.empty())
-    return 1;
-  return nuvtools::ProgramSwitch(com::text::FromUtf16(programClass),
-                                 com::text::FromUtf16(programId), -1) == 0
-             ? 0
-             : 1;
-}
 
 constexpr int32_t kLockReleaseFailed = 353;
 
@@ -109,24 +93,13 @@ void CJ5240Doc::LoadCompanyData() {
   taxRateCodes_.clear();
   // Either may be missing: the document is made with what was read.
   try {
-    auto company =
-        slipkit::CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
-    ado::RecordsetPtr answer;
-    com::ThrowIfFailedWithInfo(company->GetCompanySettings(answer));
-    nuvrs::CWrapRs rows(answer);
-    if (rows.is_record_exist()) {
-      rows.first();
-      companyDates_.startDate = nuvtools::LongValue(rows.get_value("CompLastStartDate"));
-      companyDates_.projectStart = {
-          nuvtools::LongValue(rows.get_value("CompLastIntroduceDatePj1")),
-          nuvtools::LongValue(rows.get_value("CompLastIntroduceDatePj2")),
-          nuvtools::LongValue(rows.get_value("CompLastIntroduceDatePj3"))};
+    if (const ado::RecordsetPtr row = slipkit::ReadCompanySettings()) {
+      companyDates_.startDate = nuvtools::LongValue(*row, "CompLastStartDate");
+      companyDates_.projectStart = {nuvtools::LongValue(*row, "CompLastIntroduceDatePj1"),
+                                    nuvtools::LongValue(*row, "CompLastIntroduceDatePj2"),
+                                    nuvtools::LongValue(*row, "CompLastIntroduceDatePj3")};
     }
-    auto list = slipkit::CreateComponent<components::ITaxRateList>(components::kClsidTaxRateList);
-    ado::RecordsetPtr codes;
-    com::ThrowIfFailedWithInfo(list->GetRateList({}, {}, -1, 0, -1, -1, -1, codes));
-    if (codes)
-      taxRateCodes_ = nuvschema::ReadTaxCodeRecords(*codes);
+    taxRateCodes_ = slipkit::ReadTaxCodeList();
   } catch (const com::ComError&) {
   }
 }
@@ -134,7 +107,7 @@ void CJ5240Doc::LoadCompanyData() {
 int CJ5240Doc::IsOwnScreenSlip() const {
   const std::u16string_view programClass = slip_.working().header.NJuchProgramClass.view();
   const auto belongs = [&](std::u16string_view id) {
-    return ProgramClassTest(programClass, id) == 0;
+    return slipkit::IsProgramClassOf(programClass, id);
   };
   if (mode_.orderReceived())
     return std::ranges::any_of(kOrderReceivedOrigins, belongs) ? 1 : 0;
@@ -159,12 +132,7 @@ void CJ5240Doc::PostRegistrationDone(int32_t slipId) const {
 }
 
 int32_t CJ5240Doc::ShowMessageText(std::string_view text, uint32_t type) const {
-  ui::MessageBoxRequest request;
-  request.owner = OwnerWindow();
-  request.text = std::string(text);
-  request.caption = mode_.caption;
-  request.type = type;
-  return ui::ShowMessageBox(request);
+  return slipkit::ShowScreenText(OwnerWindow(), mode_.caption, text, type);
 }
 
 int32_t CJ5240Doc::ShowMessage(int32_t number, uint32_t type) const {
@@ -176,7 +144,7 @@ std::string CJ5240Doc::GetMessageText(int32_t number) {
 }
 
 void CJ5240Doc::ShowComError(const com::ComError& error) const {
-  ShowMessageText(error.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  slipkit::ShowComErrorBox(OwnerWindow(), mode_.caption, error);
 }
 
 bool CJ5240Doc::InsertLine(OrderSlipBlock* block, int n) {
