@@ -11,9 +11,7 @@ namespace transfer {
 namespace {
 
 using slipexport::MasterCodes;
-using slipexport::NumberOf;
 using slipexport::NumberOrEmpty;
-using slipexport::TextOf;
 
 constexpr int16_t kPurchaseOrder = 85;
 
@@ -38,45 +36,33 @@ constexpr std::string_view kSlipQuery =
 
 // The row's values in the item order of the record (item n at index n - 1).
 std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
-  std::vector<std::string> v(hachu::kItemCount);
-  int column = 0;
-  const auto next = [&]() { return row.Get(++column); };
-  const auto set = [&](int32_t item, std::string value) { v[item - 1] = std::move(value); };
-  const auto numbers = [&](std::initializer_list<int32_t> items) {
-    for (const int32_t item : items)
-      set(item, NumberOf(next()));
-  };
-  const auto texts = [&](std::initializer_list<int32_t> items) {
-    for (const int32_t item : items)
-      set(item, TextOf(next()));
-  };
-  set(1, "2");
-  numbers({hachu::kOrderDate});
-  set(hachu::kDeliveryDate, NumberOrEmpty(next()));
-  numbers({hachu::kOrderNumber});
-  set(hachu::kSupplier, codes.suppliers.Of(next().ToI4()));
-  texts({hachu::kContactName});
-  set(hachu::kEmployee, codes.employees.Of(next().ToI4()));
-  set(hachu::kDepartment, codes.departments.Of(next().ToI4()));
-  set(hachu::kDirectDelivery, codes.customers.Of(next().ToI4()));
-  texts({hachu::kRemark});
-  numbers({57, 58, 59, 60, 61, 62, 63, 64, 65, 66});
-  texts({67, 68, 69});
-  numbers({26});
-  set(hachu::kProduct, codes.products.Of(next().ToI4()));
-  numbers({hachu::kLineKind});
-  texts({hachu::kProductName, hachu::kSpec, hachu::kColor, hachu::kSize});
-  set(hachu::kWarehouse, codes.warehouses.Of(next().ToI4()));
-  numbers({hachu::kPack, hachu::kBoxes, hachu::kQuantity});
-  texts({hachu::kUnit});
-  numbers({hachu::kUnitPrice, hachu::kAmount});
-  texts({hachu::kNote});
-  numbers({45, 46, 47, 48, 49, 50});
+  slipexport::LineFill line(row, hachu::kItemCount, "2");
+  line.Numbers({hachu::kOrderDate});
+  line.Set(hachu::kDeliveryDate, NumberOrEmpty(line.Next()));
+  line.Numbers({hachu::kOrderNumber});
+  line.Code(hachu::kSupplier, codes.suppliers);
+  line.Texts({hachu::kContactName});
+  line.Code(hachu::kEmployee, codes.employees);
+  line.Code(hachu::kDepartment, codes.departments);
+  line.Code(hachu::kDirectDelivery, codes.customers);
+  line.Texts({hachu::kRemark});
+  line.Numbers({57, 58, 59, 60, 61, 62, 63, 64, 65, 66});
+  line.Texts({67, 68, 69});
+  line.Numbers({26});
+  line.Code(hachu::kProduct, codes.products);
+  line.Numbers({hachu::kLineKind});
+  line.Texts({hachu::kProductName, hachu::kSpec, hachu::kColor, hachu::kSize});
+  line.Code(hachu::kWarehouse, codes.warehouses);
+  line.Numbers({hachu::kPack, hachu::kBoxes, hachu::kQuantity});
+  line.Texts({hachu::kUnit});
+  line.Numbers({hachu::kUnitPrice, hachu::kAmount});
+  line.Texts({hachu::kNote});
+  line.Numbers({45, 46, 47, 48, 49, 50});
   for (const int32_t item : {hachu::kProject1, hachu::kProject2, hachu::kProject3})
-    set(item, codes.projects.Of(next().ToI4()));
-  numbers({70, 71, 72, 73, 74, 75, 76, 77, 78, 79});
-  texts({80, 81, 82});
-  return v;
+    line.Code(item, codes.projects);
+  line.Numbers({70, 71, 72, 73, 74, 75, 76, 77, 78, 79});
+  line.Texts({80, 81, 82});
+  return line.Take();
 }
 
 }  // namespace

@@ -11,9 +11,7 @@ namespace transfer {
 namespace {
 
 using slipexport::MasterCodes;
-using slipexport::NumberOf;
 using slipexport::NumberOrEmpty;
-using slipexport::TextOf;
 
 constexpr int16_t kQuotation = 90;
 
@@ -41,49 +39,37 @@ constexpr std::string_view kSlipQuery =
 
 // The row's values in the item order of the record (item n at index n - 1).
 std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
-  std::vector<std::string> v(mit::kItemCount);
-  int column = 0;
-  const auto next = [&]() { return row.Get(++column); };
-  const auto set = [&](int32_t item, std::string value) { v[item - 1] = std::move(value); };
-  const auto numbers = [&](std::initializer_list<int32_t> items) {
-    for (const int32_t item : items)
-      set(item, NumberOf(next()));
-  };
-  const auto texts = [&](std::initializer_list<int32_t> items) {
-    for (const int32_t item : items)
-      set(item, TextOf(next()));
-  };
-  set(1, "4");
-  numbers({mit::kContract, mit::kQuoteDate});
-  set(mit::kContractDate, NumberOrEmpty(next()));
-  numbers({mit::kQuoteNumber});
-  set(mit::kCustomer, codes.customers.Of(next().ToI4()));
-  texts({mit::kContactName});
-  set(mit::kInquiryDate, NumberOrEmpty(next()));
-  set(mit::kInquiryNo, NumberOrEmpty(next()));
-  set(mit::kEmployee, codes.employees.Of(next().ToI4()));
-  set(mit::kDepartment, codes.departments.Of(next().ToI4()));
-  texts({21, 22, 23, 24, 25, 26});
-  numbers({72, 73, 74, 75, 76, 77, 78, 79, 80, 81});
-  texts({82, 83, 84});
-  numbers({31});
-  set(mit::kProduct, codes.products.Of(next().ToI4()));
-  numbers({mit::kLineKind, 34, 35, 36});
-  texts({mit::kProductName, mit::kSpec, mit::kColor, mit::kSize});
-  set(mit::kWarehouse, codes.warehouses.Of(next().ToI4()));
-  numbers({mit::kPack, mit::kBoxes, mit::kQuantity});
-  texts({mit::kUnit});
-  numbers({mit::kUnitPrice, mit::kCostPrice, mit::kAmount, mit::kCostAmount});
-  texts({mit::kNote});
-  numbers({mit::kSubtotalMark, mit::kListPrice, mit::kMargin, 54, 55, mit::kSellingPrice,
-           mit::kSellingAmount});
-  texts({mit::kTaxCode});
-  numbers({59, 60, 61, 62, 63, 64, 65});
+  slipexport::LineFill line(row, mit::kItemCount, "4");
+  line.Numbers({mit::kContract, mit::kQuoteDate});
+  line.Set(mit::kContractDate, NumberOrEmpty(line.Next()));
+  line.Numbers({mit::kQuoteNumber});
+  line.Code(mit::kCustomer, codes.customers);
+  line.Texts({mit::kContactName});
+  line.Set(mit::kInquiryDate, NumberOrEmpty(line.Next()));
+  line.Set(mit::kInquiryNo, NumberOrEmpty(line.Next()));
+  line.Code(mit::kEmployee, codes.employees);
+  line.Code(mit::kDepartment, codes.departments);
+  line.Texts({21, 22, 23, 24, 25, 26});
+  line.Numbers({72, 73, 74, 75, 76, 77, 78, 79, 80, 81});
+  line.Texts({82, 83, 84});
+  line.Numbers({31});
+  line.Code(mit::kProduct, codes.products);
+  line.Numbers({mit::kLineKind, 34, 35, 36});
+  line.Texts({mit::kProductName, mit::kSpec, mit::kColor, mit::kSize});
+  line.Code(mit::kWarehouse, codes.warehouses);
+  line.Numbers({mit::kPack, mit::kBoxes, mit::kQuantity});
+  line.Texts({mit::kUnit});
+  line.Numbers({mit::kUnitPrice, mit::kCostPrice, mit::kAmount, mit::kCostAmount});
+  line.Texts({mit::kNote});
+  line.Numbers({mit::kSubtotalMark, mit::kListPrice, mit::kMargin, 54, 55, mit::kSellingPrice,
+                mit::kSellingAmount});
+  line.Texts({mit::kTaxCode});
+  line.Numbers({59, 60, 61, 62, 63, 64, 65});
   for (const int32_t item : {mit::kProject1, mit::kProject2, mit::kProject3})
-    set(item, codes.projects.Of(next().ToI4()));
-  numbers({85, 86, 87, 88, 89, 90, 91, 92, 93, 94});
-  texts({95, 96, 97});
-  return v;
+    line.Code(item, codes.projects);
+  line.Numbers({85, 86, 87, 88, 89, 90, 91, 92, 93, 94});
+  line.Texts({95, 96, 97});
+  return line.Take();
 }
 
 }  // namespace

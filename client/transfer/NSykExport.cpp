@@ -11,8 +11,6 @@ namespace transfer {
 namespace {
 
 using slipexport::MasterCodes;
-using slipexport::NumberOf;
-using slipexport::TextOf;
 
 constexpr int16_t kShipment = 25;
 
@@ -39,46 +37,34 @@ constexpr std::string_view kSlipQuery =
 
 // The row's values in the item order of the record (item n at index n - 1).
 std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
-  std::vector<std::string> v(nsyk::kItemCount);
-  int column = 0;
-  const auto next = [&]() { return row.Get(++column); };
-  const auto set = [&](int32_t item, std::string value) { v[item - 1] = std::move(value); };
-  const auto numbers = [&](std::initializer_list<int32_t> items) {
-    for (const int32_t item : items)
-      set(item, NumberOf(next()));
-  };
-  const auto texts = [&](std::initializer_list<int32_t> items) {
-    for (const int32_t item : items)
-      set(item, TextOf(next()));
-  };
-  set(1, "2");
-  numbers({nsyk::kShipDate, nsyk::kSlipNumber});
-  set(nsyk::kCustomer, codes.customers.Of(next().ToI4()));
-  texts({nsyk::kContactName});
-  set(nsyk::kEmployee, codes.employees.Of(next().ToI4()));
-  set(nsyk::kDepartment, codes.departments.Of(next().ToI4()));
-  set(nsyk::kDirectDelivery, codes.customers.Of(next().ToI4()));
-  texts({nsyk::kRemark, nsyk::kCategory, nsyk::kSlipClass});
-  numbers({72, 73, 74, 75, 76, 77, 78, 79, 80, 81});
-  texts({82, 83, 84});
-  numbers({30});
-  set(nsyk::kProduct, codes.products.Of(next().ToI4()));
-  numbers({nsyk::kLineKind, 33, 34, 35});
-  texts({nsyk::kProductName, nsyk::kSpec, nsyk::kColor, nsyk::kSize});
-  set(nsyk::kWarehouse, codes.warehouses.Of(next().ToI4()));
-  numbers({nsyk::kPack, nsyk::kBoxes, nsyk::kQuantity});
-  texts({nsyk::kUnit});
-  numbers({nsyk::kUnitPrice, nsyk::kCostPrice, nsyk::kAmount, nsyk::kCostAmount});
-  texts({nsyk::kNote});
-  numbers({nsyk::kSellingPrice, nsyk::kSellingAmount, nsyk::kArrivalMark, nsyk::kListPrice,
-           nsyk::kMargin, 55, 56});
-  texts({nsyk::kTaxCode});
-  numbers({58, 60, 61, 62, 63, 64, 65});
+  slipexport::LineFill line(row, nsyk::kItemCount, "2");
+  line.Numbers({nsyk::kShipDate, nsyk::kSlipNumber});
+  line.Code(nsyk::kCustomer, codes.customers);
+  line.Texts({nsyk::kContactName});
+  line.Code(nsyk::kEmployee, codes.employees);
+  line.Code(nsyk::kDepartment, codes.departments);
+  line.Code(nsyk::kDirectDelivery, codes.customers);
+  line.Texts({nsyk::kRemark, nsyk::kCategory, nsyk::kSlipClass});
+  line.Numbers({72, 73, 74, 75, 76, 77, 78, 79, 80, 81});
+  line.Texts({82, 83, 84});
+  line.Numbers({30});
+  line.Code(nsyk::kProduct, codes.products);
+  line.Numbers({nsyk::kLineKind, 33, 34, 35});
+  line.Texts({nsyk::kProductName, nsyk::kSpec, nsyk::kColor, nsyk::kSize});
+  line.Code(nsyk::kWarehouse, codes.warehouses);
+  line.Numbers({nsyk::kPack, nsyk::kBoxes, nsyk::kQuantity});
+  line.Texts({nsyk::kUnit});
+  line.Numbers({nsyk::kUnitPrice, nsyk::kCostPrice, nsyk::kAmount, nsyk::kCostAmount});
+  line.Texts({nsyk::kNote});
+  line.Numbers({nsyk::kSellingPrice, nsyk::kSellingAmount, nsyk::kArrivalMark, nsyk::kListPrice,
+                nsyk::kMargin, 55, 56});
+  line.Texts({nsyk::kTaxCode});
+  line.Numbers({58, 60, 61, 62, 63, 64, 65});
   for (const int32_t item : {nsyk::kProject1, nsyk::kProject2, nsyk::kProject3})
-    set(item, codes.projects.Of(next().ToI4()));
-  numbers({85, 86, 87, 88, 89, 90, 91, 92, 93, 94});
-  texts({95, 96, 97});
-  return v;
+    line.Code(item, codes.projects);
+  line.Numbers({85, 86, 87, 88, 89, 90, 91, 92, 93, 94});
+  line.Texts({95, 96, 97});
+  return line.Take();
 }
 
 }  // namespace

@@ -49,6 +49,29 @@ std::string Codes::Of(int32_t id) {
   return known_.emplace(id, std::move(code)).first->second;
 }
 
+LineFill::LineFill(const database::Statement& row, int32_t itemCount, std::string version)
+    : row_(row), values_(static_cast<size_t>(itemCount)) {
+  values_[0] = std::move(version);
+}
+
+com::Variant LineFill::Next() {
+  return row_.Get(++column_);
+}
+
+void LineFill::Numbers(std::initializer_list<int32_t> items) {
+  for (const int32_t item : items)
+    Set(item, NumberOf(Next()));
+}
+
+void LineFill::Texts(std::initializer_list<int32_t> items) {
+  for (const int32_t item : items)
+    Set(item, TextOf(Next()));
+}
+
+void LineFill::Code(int32_t item, Codes& codes) {
+  Set(item, codes.Of(Next().ToI4()));
+}
+
 MasterCodes::MasterCodes(database::Session& s)
     : customers(s, "SELECT NTmsmTcd FROM NTmsm WHERE NTmsmOldID = ? ORDER BY NTmsmID"),
       suppliers(s, "SELECT NRmsmRcd FROM NRmsm WHERE NRmsmOldID = ? ORDER BY NRmsmID"),

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,6 +43,27 @@ class Codes {
 struct MasterCodes {
   explicit MasterCodes(database::Session& session);
   Codes customers, suppliers, employees, departments, products, warehouses, projects;
+};
+
+// A line's values (item n at index n - 1) filled from a row's columns in their order, from
+// column 1 on.
+class LineFill {
+ public:
+  LineFill(const database::Statement& row, int32_t itemCount, std::string version);
+  com::Variant Next();
+  void Set(int32_t item, std::string value) {
+    values_[static_cast<size_t>(item) - 1] = std::move(value);
+  }
+  void Numbers(std::initializer_list<int32_t> items);
+  void Texts(std::initializer_list<int32_t> items);
+  // The code of the next column's id.
+  void Code(int32_t item, Codes& codes);
+  std::vector<std::string> Take() { return std::move(values_); }
+
+ private:
+  const database::Statement& row_;
+  int column_ = 0;
+  std::vector<std::string> values_;
 };
 
 // The query of a slip type's export and where its lines hold what the conditions compare.
