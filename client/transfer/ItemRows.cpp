@@ -40,19 +40,8 @@ const std::array<ItemRow, 32> kProjectAndSpareRows = {{
 }};
 
 void AppendItems(std::span<const ItemRow> rows, ItemList& items) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const ItemRow& row = rows[i];
-    ImportItem item;
-    item.number = static_cast<int32_t>(items.size()) + 1;
-    item.name = std::string(row.name);
-    item.length = row.length;
-    item.kind = row.numeric ? kKindNumeric : kKindText;
-    item.rule = row.rule;
-    item.valueType = row.valueType;
-    item.minusAllowed = row.minus;
-    item.decimalsAllowed = row.decimals;
-    items.push_back(std::move(item));
-  }
+  for (const ItemRow& row : rows)
+    items.push_back(MakeItem(row, static_cast<int32_t>(items.size()) + 1));
 }
 
 }  // namespace transfer

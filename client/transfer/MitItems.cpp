@@ -8,11 +8,7 @@ namespace transfer {
 
 namespace {
 
-constexpr int32_t R = kRuleRequired;
-constexpr int32_t O = kRuleOptional;
-constexpr int32_t C = kRuleOptionalChecked;
-constexpr bool T = false;  // a text item
-constexpr bool N = true;   // a number item
+using namespace itemrows;
 
 // In item order, from item 1 to the projects.
 constexpr std::array<ItemRow, mit::kProject1 - 1> kRows = {{

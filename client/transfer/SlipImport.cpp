@@ -6,7 +6,6 @@
 #include "client/transfer/LineChecks.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
-#include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/TaxCodes.h"
@@ -82,26 +81,6 @@ int SignOf(const std::string& text) {
 
 int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
   return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
-}
-
-void Raise(com::HRESULT hr, std::string_view what) {
-  const auto info = com::GetErrorInfo();
-  throw com::ComError(hr,
-                      info && !info->description.empty() ? info->description : std::string(what));
-}
-
-ado::RecordsetPtr EmptyLayout(std::string_view name) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(name, rows)) || !rows)
-    throw com::ComError(com::E_FAIL, "The layout " + std::string(name) + " cannot be made");
-  return rows;
-}
-
-bool TotalsInRange(Currency amounts, Currency outerTax) {
-  const Currency limit = Currency::Int(9'999'999'999);
-  Currency sum;
-  return com::SUCCEEDED(nuvtools::TryCurrencyAdd(amounts, outerTax, sum)) && sum >= -limit &&
-         sum <= limit;
 }
 
 ado::RecordsetPtr FirstRow(com::HRESULT hr, com::IDispatch* out, std::string_view what) {

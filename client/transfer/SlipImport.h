@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "client/transfer/MasterLookup.h"
+#include "client/transfer/SlipFront.h"
 #include "client/transfer/TaxGroups.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
@@ -71,12 +72,10 @@ int Sign(com::Currency value);
 int SignOf(const std::string& text);
 // A 16-bit column of the row, 0 when the row has no such column.
 int16_t ShortOr0(const ado::Recordset& row, std::string_view column);
-// A failed call of a front, thrown with the description the front left (else `what`).
-[[noreturn]] void Raise(com::HRESULT hr, std::string_view what);
-// A new empty recordset of the layout; ComError (E_FAIL) when it cannot be made.
-ado::RecordsetPtr EmptyLayout(std::string_view name);
-// The amounts and the outer tax of a slip add up within ±9,999,999,999.
-bool TotalsInRange(com::Currency amounts, com::Currency outerTax);
+// A front's failed call raised, an empty layout, the range of a slip's totals: SlipFront.h.
+using slipfront::EmptyLayout;
+using slipfront::Raise;
+using slipfront::TotalsInRange;
 // The first row of a front's answer (taken over from `out`); ComError when the call failed or
 // the answer holds no row.
 ado::RecordsetPtr FirstRow(com::HRESULT hr, com::IDispatch* out, std::string_view what);

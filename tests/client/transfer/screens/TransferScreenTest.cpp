@@ -181,9 +181,8 @@ TEST_P(BothSidesTest, ThePaneListsTheSidesFunctionsAndKeysPickEach) {
     const bool exporting = expected > 50;
     EXPECT_EQ(view->GetDlgItem(19025)->IsWindowVisible(), exporting);
     EXPECT_EQ(view->charCodes_[0].IsWindowVisible(), !exporting);
-    // Every export has its object; an import has one once its slip type is in the factory.
-    EXPECT_EQ(view->GetDocument()->SlipType() != nullptr,
-              exporting || transfer::CreateHanyo(expected) != nullptr);
+    // Every export has its object, and so has every import: all nine slip types are built.
+    EXPECT_NE(view->GetDocument()->SlipType(), nullptr);
   }
   // Tab from the pane hands the input to the view.
   PaneKeys(frame, {Qt::Key_Tab});
