@@ -3,24 +3,23 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "client/transfer/DepositItems.h"
-#include "client/transfer/ExportSlips.h"
 #include "client/transfer/SiireItems.h"
+#include "client/transfer/SlipExport.h"
 #include "client/transfer/SyukkaItems.h"
 #include "client/transfer/UriItems.h"
-#include "platform/database/Database.h"
-#include "platform/database/Session.h"
 #include "platform/database/Statement.h"
 
 namespace transfer {
 
 namespace {
 
-using exportslips::MasterCodes;
-using exportslips::NumberOf;
-using exportslips::OptionalNumberOf;
-using exportslips::TextOf;
+using slipexport::MasterCodes;
+using slipexport::NumberOf;
+using slipexport::NumberOrEmpty;
+using slipexport::TextOf;
 
 constexpr int16_t kSales = 50;
 constexpr int16_t kPurchase = 10;
@@ -117,9 +116,9 @@ class Line {
     v_[0] = std::to_string(version);
   }
   void Number(int32_t item, int column) { Set(item, NumberOf(row_.Get(column))); }
-  void Optional(int32_t item, int column) { Set(item, OptionalNumberOf(row_.Get(column))); }
+  void Optional(int32_t item, int column) { Set(item, NumberOrEmpty(row_.Get(column))); }
   void Text(int32_t item, int column) { Set(item, TextOf(row_.Get(column))); }
-  void Code(int32_t item, int column, exportslips::Codes& codes) {
+  void Code(int32_t item, int column, slipexport::Codes& codes) {
     Set(item, codes.Of(row_.Get(column).ToI4()));
   }
   void Numbers(int32_t item, int column, int32_t count) {
@@ -311,20 +310,17 @@ std::vector<ExportImageProducer::Slip> ReadSlips(int16_t kind,
                                                  const ExportImageProducer::Conditions& c,
                                                  int32_t departmentItem, int32_t employeeItem,
                                                  int32_t partnerItem, int32_t productItem,
-                                                 const LineOf& lineOf) {
-  database::Session& session = *database::Database::ThreadSession();
-  MasterCodes codes(session);
-  database::Statement rows = session.Prepare(kSlipQuery);
-  exportslips::BindConditions(rows, kind, c);
-  const exportslips::SlipShape shape{.departmentItem = departmentItem,
-                                     .employeeItem = employeeItem,
-                                     .partnerItem = partnerItem,
-                                     .productItem = productItem,
-                                     .idColumn = kId,
-                                     .numberColumn = kNumber,
-                                     .lineKindColumn = kLineKind};
-  return exportslips::CollectSlips(
-      rows, c, shape, [&](const database::Statement& row) { return lineOf(row, codes); });
+                                                 LineOf lineOf) {
+  return slipexport::ReadSlips({.sql = kSlipQuery,
+                                .kind = kind,
+                                .numberColumn = kNumber,
+                                .lineKindColumn = kLineKind,
+                                .department = departmentItem,
+                                .employee = employeeItem,
+                                .partner = partnerItem,
+                                .product = productItem,
+                                .lineOf = std::move(lineOf)},
+                               c);
 }
 
 // Receipt and payment slips have no products and no tax lines.

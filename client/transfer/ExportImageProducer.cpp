@@ -5,9 +5,15 @@
 
 #include "client/transfer/DepositItems.h"
 #include "client/transfer/DfExport.h"
+#include "client/transfer/HachuExport.h"
+#include "client/transfer/HachuItems.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/JucExport.h"
 #include "client/transfer/JucItems.h"
+#include "client/transfer/MitExport.h"
+#include "client/transfer/MitItems.h"
+#include "client/transfer/NSykExport.h"
+#include "client/transfer/NSykItems.h"
 #include "client/transfer/SiireItems.h"
 #include "client/transfer/SyukkaItems.h"
 #include "client/transfer/UriItems.h"
@@ -44,6 +50,9 @@ void BuildPaymentItems(int32_t, ItemList& items) {
 
 constexpr ExportRecord kRecords[] = {
     {1098, 2416, kJucExportVersion, BuildJucItems, ReadJucSlips},
+    {1091, 2316, kMitExportVersion, BuildMitItems, ReadMitSlips},
+    {1207, 4803, kNSykExportVersion, BuildNSykItems, ReadNSykSlips},
+    {1080, 7026, kHachuExportVersion, BuildHachuItems, ReadHachuSlips},
     {1038, 2931, kUriExportVersion, BuildUriItems, ReadUriSlips},
     {1039, 7316, kSiireExportVersion, BuildSiireItems, ReadSiireSlips},
     {1040, 3716, kDepositExportVersion, BuildReceiptItems, ReadNyukinSlips},

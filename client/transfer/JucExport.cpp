@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "client/transfer/ExportSlips.h"
 #include "client/transfer/JucItems.h"
+#include "client/transfer/SlipExport.h"
+#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/database/Database.h"
 #include "platform/database/Session.h"
@@ -12,6 +13,10 @@
 namespace transfer {
 
 namespace {
+
+using slipexport::MasterCodes;
+using slipexport::NumberOf;
+using slipexport::TextOf;
 
 constexpr int16_t kOrderReceived = 80;
 
@@ -36,10 +41,6 @@ constexpr std::string_view kSlipQuery =
     "WHERE h.NJuchDkbn = ? AND h.NJuchConditionClass NOT IN (9, 10) "
     "AND h.NJuchYmd1 >= ? AND h.NJuchYmd1 <= ? AND h.NJuchDenno >= ? AND h.NJuchDenno <= ? "
     "ORDER BY h.NJuchDenno, h.NJuchID, d.NJucdEda, d.NJucdID";
-
-using exportslips::MasterCodes;
-using exportslips::NumberOf;
-using exportslips::TextOf;
 
 // The row's values in the item order of the record (item n at index n - 1).
 std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
@@ -102,19 +103,9 @@ std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& cod
 }  // namespace
 
 std::vector<ExportImageProducer::Slip> ReadJucSlips(const ExportImageProducer::Conditions& c) {
-  database::Session& session = *database::Database::ThreadSession();
-  MasterCodes codes(session);
-  database::Statement rows = session.Prepare(kSlipQuery);
-  exportslips::BindConditions(rows, kOrderReceived, c);
-  const exportslips::SlipShape shape{.departmentItem = juc::kDepartment,
-                                     .employeeItem = juc::kEmployee,
-                                     .partnerItem = juc::kCustomer,
-                                     .productItem = juc::kProduct,
-                                     .idColumn = 0,
-                                     .numberColumn = 3,
-                                     .lineKindColumn = 25};
-  return exportslips::CollectSlips(
-      rows, c, shape, [&](const database::Statement& row) { return LineOf(row, codes); });
+  return slipexport::ReadSlips({kSlipQuery, kOrderReceived, 3, 25, juc::kDepartment, juc::kEmployee,
+                                juc::kCustomer, juc::kProduct, LineOf},
+                               c);
 }
 
 }  // namespace transfer

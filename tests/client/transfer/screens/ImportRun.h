@@ -1,5 +1,5 @@
-// Both passes of an import over a file, without the screen's dialogs, for tests that need slips
-// stored the way the import stores them.
+// Both passes of an import (order-received unless a slip type is given) over a file, without the
+// screen's dialogs, for tests that need slips stored the way the import stores them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,10 +12,10 @@
 namespace transfer_test {
 
 // Every line must pass the check pass; answers the slips or lines the transfer pass refused.
-inline int32_t ImportFile(transfer::CHanyoBase& slipType, const std::string& file, int32_t form,
-                          int32_t charCode) {
+inline int32_t ImportFileAs(transfer::CHanyoBase& slipType, const std::string& file, int32_t form,
+                            int32_t charCode) {
   slipType.SetCompanyInfo(20240201);
-  slipType.SetLastAllowedDate(20251231);
+  slipType.SetLastAllowedDate(20241231);
   transfer::HanyoSettings settings;
   settings.importFile = file;
   settings.separatorForm = form;
@@ -35,10 +35,9 @@ inline int32_t ImportFile(transfer::CHanyoBase& slipType, const std::string& fil
   return slipType.Failures();
 }
 
-// An order-received import.
 inline int32_t ImportFile(const std::string& file, int32_t form, int32_t charCode) {
   transfer::CHanyoJuc slipType;
-  return ImportFile(slipType, file, form, charCode);
+  return ImportFileAs(slipType, file, form, charCode);
 }
 
 }  // namespace transfer_test

@@ -108,7 +108,7 @@ class SlipExportTest : public transfer_test::ExportFixture,
  protected:
   void Import(const Kind& kind, const std::string& file, int32_t form, int32_t charCode) {
     std::unique_ptr<transfer::CHanyoBase> slipType = kind.make();
-    EXPECT_EQ(transfer_test::ImportFile(*slipType, file, form, charCode), 0);
+    EXPECT_EQ(transfer_test::ImportFileAs(*slipType, file, form, charCode), 0);
   }
 
   void ImportSource(const Kind& kind) {

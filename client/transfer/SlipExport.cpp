@@ -1,8 +1,11 @@
-#include "client/transfer/ExportSlips.h"
+#include "client/transfer/SlipExport.h"
 
 #include "platform/com/Text.h"
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Statement.h"
 
-namespace transfer::exportslips {
+namespace transfer::slipexport {
 
 namespace {
 
@@ -17,12 +20,6 @@ int32_t Bound(int32_t value, int32_t open) {
   return value > 0 ? value : open;
 }
 
-// The value of the item, "" for a record without it.
-const std::string& ItemOf(const std::vector<std::string>& line, int32_t item) {
-  static const std::string kNone;
-  return item > 0 && static_cast<size_t>(item) <= line.size() ? line[item - 1] : kNone;
-}
-
 }  // namespace
 
 std::string TextOf(const com::Variant& value) {
@@ -35,7 +32,7 @@ std::string NumberOf(const com::Variant& value) {
   return value.IsNull() || value.IsEmpty() ? std::string("0") : value.ToText();
 }
 
-std::string OptionalNumberOf(const com::Variant& value) {
+std::string NumberOrEmpty(const com::Variant& value) {
   const std::string text = NumberOf(value);
   return text == "0" ? std::string() : text;
 }
@@ -52,6 +49,29 @@ std::string Codes::Of(int32_t id) {
   return known_.emplace(id, std::move(code)).first->second;
 }
 
+LineFill::LineFill(const database::Statement& row, int32_t itemCount, std::string version)
+    : row_(row), values_(static_cast<size_t>(itemCount)) {
+  values_[0] = std::move(version);
+}
+
+com::Variant LineFill::Next() {
+  return row_.Get(++column_);
+}
+
+void LineFill::Numbers(std::initializer_list<int32_t> items) {
+  for (const int32_t item : items)
+    Set(item, NumberOf(Next()));
+}
+
+void LineFill::Texts(std::initializer_list<int32_t> items) {
+  for (const int32_t item : items)
+    Set(item, TextOf(Next()));
+}
+
+void LineFill::Code(int32_t item, Codes& codes) {
+  Set(item, codes.Of(Next().ToI4()));
+}
+
 MasterCodes::MasterCodes(database::Session& s)
     : customers(s, "SELECT NTmsmTcd FROM NTmsm WHERE NTmsmOldID = ? ORDER BY NTmsmID"),
       suppliers(s, "SELECT NRmsmRcd FROM NRmsm WHERE NRmsmOldID = ? ORDER BY NRmsmID"),
@@ -62,51 +82,53 @@ MasterCodes::MasterCodes(database::Session& s)
       projects(s, "SELECT PjCode FROM Pj WHERE PjID = ?"),
       accounts(s, "SELECT AccountCode FROM Account WHERE AccountOldID = ? ORDER BY AccountID") {}
 
-void BindConditions(database::Statement& rows, int16_t slipKind,
-                    const ExportImageProducer::Conditions& c) {
-  rows.Bind(1, com::Variant(slipKind));
+std::vector<ExportImageProducer::Slip> ReadSlips(const SlipQuery& query,
+                                                 const ExportImageProducer::Conditions& c) {
+  database::Session& session = *database::Database::ThreadSession();
+  MasterCodes codes(session);
+  database::Statement rows = session.Prepare(query.sql);
+  rows.Bind(1, com::Variant(query.kind));
   rows.Bind(2, com::Variant(Bound(c.dateFrom, 0)));
   rows.Bind(3, com::Variant(Bound(c.dateTo, 99'991'231)));
   rows.Bind(4, com::Variant(Bound(c.slipFrom, 0)));
   rows.Bind(5, com::Variant(Bound(c.slipTo, 99'999'999)));
-}
-
-std::vector<ExportImageProducer::Slip> CollectSlips(
-    database::Statement& rows, const ExportImageProducer::Conditions& c, const SlipShape& shape,
-    const std::function<std::vector<std::string>(const database::Statement&)>& lineOf) {
   std::vector<ExportImageProducer::Slip> slips;
   int32_t lastId = 0;
   bool taking = false;
   bool productMatched = false;
-  const bool productRange =
-      shape.productItem > 0 && (!c.productFrom.empty() || !c.productTo.empty());
   const auto finish = [&] {
+    const bool productRange =
+        query.product != 0 && (!c.productFrom.empty() || !c.productTo.empty());
     if (taking && (slips.back().lines.empty() || (productRange && !productMatched)))
       slips.pop_back();
   };
+  static const std::string kNoItem;
+  const auto code = [](const std::vector<std::string>& line, int32_t item) -> const std::string& {
+    return item > 0 ? line[static_cast<size_t>(item) - 1] : kNoItem;
+  };
   while (rows.Step()) {
-    if (shape.lineKindColumn >= 0 && rows.Get(shape.lineKindColumn).ToI4() == kTaxLine)
+    if (rows.Get(query.lineKindColumn).ToI4() == kTaxLine)
       continue;
-    const int32_t id = rows.Get(shape.idColumn).ToI4();
-    std::vector<std::string> line = lineOf(rows);
+    const int32_t id = rows.Get(0).ToI4();
+    std::vector<std::string> line = query.lineOf(rows, codes);
     if (id != lastId) {
       finish();
       lastId = id;
       productMatched = false;
-      taking = InRange(ItemOf(line, shape.departmentItem), c.departmentFrom, c.departmentTo) &&
-               InRange(ItemOf(line, shape.employeeItem), c.employeeFrom, c.employeeTo) &&
-               InRange(ItemOf(line, shape.partnerItem), c.partnerFrom, c.partnerTo);
+      taking = InRange(code(line, query.department), c.departmentFrom, c.departmentTo) &&
+               InRange(code(line, query.employee), c.employeeFrom, c.employeeTo) &&
+               InRange(code(line, query.partner), c.partnerFrom, c.partnerTo);
       if (taking)
-        slips.push_back({rows.Get(shape.numberColumn).ToI4(), {}});
+        slips.push_back({rows.Get(query.numberColumn).ToI4(), {}});
     }
     if (!taking)
       continue;
     productMatched =
-        productMatched || InRange(ItemOf(line, shape.productItem), c.productFrom, c.productTo);
+        productMatched || InRange(code(line, query.product), c.productFrom, c.productTo);
     slips.back().lines.push_back(std::move(line));
   }
   finish();
   return slips;
 }
 
-}  // namespace transfer::exportslips
+}  // namespace transfer::slipexport
