@@ -137,42 +137,35 @@ class Line {
   std::vector<std::string> v_;
 };
 
-// The values both records have in the same shape: spare items and projects (the import takes
-// the header's projects 2 and 3 from the line's).
-template <class Items>
-void SpareItems(Line& l, MasterCodes& codes) {
-  l.Numbers(Items::kHeaderInt1, kHeaderInt1, 5);
-  l.Numbers(Items::kHeaderMoney1, kHeaderMoney1, 5);
-  l.Texts(Items::kHeaderChar1, kHeaderChar1, 3);
-  l.Code(Items::kProject1, kPj1, codes.projects);
-  l.Code(Items::kProject2, kPj1 + 1, codes.projects);
-  l.Code(Items::kProject3, kPj1 + 2, codes.projects);
-  l.Numbers(Items::kLineInt1, kLineInt1, 5);
-  l.Numbers(Items::kLineMoney1, kLineMoney1, 5);
-  l.Texts(Items::kLineChar1, kLineChar1, 3);
-}
+// Where a record holds its spare items and projects (the import takes the header's projects 2
+// and 3 from the line's).
+struct SpareItemNumbers {
+  int32_t headerInt1, headerMoney1, headerChar1, project1, project2, project3, lineInt1, lineMoney1,
+      lineChar1;
+};
+constexpr SpareItemNumbers kUriSpares{uri::kHeaderInt1, uri::kHeaderMoney1, uri::kHeaderChar1,
+                                      uri::kProject1,   uri::kProject2,     uri::kProject3,
+                                      uri::kLineInt1,   uri::kLineMoney1,   uri::kLineChar1};
+constexpr SpareItemNumbers kSiireSpares{
+    siire::kHeaderInt1, siire::kHeaderMoney1, siire::kHeaderChar1,
+    siire::kProject1,   siire::kProject2,     siire::kProject3,
+    siire::kLineInt1,   siire::kLineMoney1,   siire::kLineChar1};
+constexpr SpareItemNumbers kSyukkaSpares{
+    syukka::kHeaderInt1, syukka::kHeaderMoney1, syukka::kHeaderChar1,
+    syukka::kProject1,   syukka::kProject2,     syukka::kProject3,
+    syukka::kLineInt1,   syukka::kLineMoney1,   syukka::kLineChar1};
 
-struct SyukkaItemNumbers {
-  static constexpr int32_t kHeaderInt1 = syukka::kHeaderInt1, kHeaderMoney1 = syukka::kHeaderMoney1,
-                           kHeaderChar1 = syukka::kHeaderChar1, kProject1 = syukka::kProject1,
-                           kProject2 = syukka::kProject2, kProject3 = syukka::kProject3,
-                           kLineInt1 = syukka::kLineInt1, kLineMoney1 = syukka::kLineMoney1,
-                           kLineChar1 = syukka::kLineChar1;
-};
-struct UriItemNumbers {
-  static constexpr int32_t kHeaderInt1 = uri::kHeaderInt1, kHeaderMoney1 = uri::kHeaderMoney1,
-                           kHeaderChar1 = uri::kHeaderChar1, kProject1 = uri::kProject1,
-                           kProject2 = uri::kProject2, kProject3 = uri::kProject3,
-                           kLineInt1 = uri::kLineInt1, kLineMoney1 = uri::kLineMoney1,
-                           kLineChar1 = uri::kLineChar1;
-};
-struct SiireItemNumbers {
-  static constexpr int32_t kHeaderInt1 = siire::kHeaderInt1, kHeaderMoney1 = siire::kHeaderMoney1,
-                           kHeaderChar1 = siire::kHeaderChar1, kProject1 = siire::kProject1,
-                           kProject2 = siire::kProject2, kProject3 = siire::kProject3,
-                           kLineInt1 = siire::kLineInt1, kLineMoney1 = siire::kLineMoney1,
-                           kLineChar1 = siire::kLineChar1;
-};
+void SpareItems(Line& l, MasterCodes& codes, const SpareItemNumbers& at) {
+  l.Numbers(at.headerInt1, kHeaderInt1, 5);
+  l.Numbers(at.headerMoney1, kHeaderMoney1, 5);
+  l.Texts(at.headerChar1, kHeaderChar1, 3);
+  l.Code(at.project1, kPj1, codes.projects);
+  l.Code(at.project2, kPj1 + 1, codes.projects);
+  l.Code(at.project3, kPj1 + 2, codes.projects);
+  l.Numbers(at.lineInt1, kLineInt1, 5);
+  l.Numbers(at.lineMoney1, kLineMoney1, 5);
+  l.Texts(at.lineChar1, kLineChar1, 3);
+}
 
 std::vector<std::string> UriLine(const database::Statement& row, MasterCodes& codes) {
   Line l(row, uri::kItemCount, kUriExportVersion);
@@ -207,7 +200,7 @@ std::vector<std::string> UriLine(const database::Statement& row, MasterCodes& co
   l.Text(uri::kTaxCode, kTaxCode);
   l.Number(uri::kCostTaxRate, kTaxRateShi);
   l.Numbers(uri::kProductItem1, kItem1, 6);
-  SpareItems<UriItemNumbers>(l, codes);
+  SpareItems(l, codes, kUriSpares);
   return l.Take();
 }
 
@@ -241,7 +234,7 @@ std::vector<std::string> SiireLine(const database::Statement& row, MasterCodes& 
   l.Number(siire::kTaxCode - 1, kUchizei);
   l.Text(siire::kTaxCode, kTaxCode);
   l.Numbers(siire::kProductItem1, kItem1, 6);
-  SpareItems<SiireItemNumbers>(l, codes);
+  SpareItems(l, codes, kSiireSpares);
   return l.Take();
 }
 
@@ -265,7 +258,7 @@ std::vector<std::string> SyukkaLine(const database::Statement& row, MasterCodes&
   l.Number(syukka::kUnitPrice, kTanka);
   l.Number(syukka::kAmount, kKingaku);
   l.Text(syukka::kNote, kBiko);
-  SpareItems<SyukkaItemNumbers>(l, codes);
+  SpareItems(l, codes, kSyukkaSpares);
   return l.Take();
 }
 
@@ -292,14 +285,10 @@ std::vector<std::string> DepositLine(const database::Statement& row, MasterCodes
   l.Text(side.taxCode, kTaxCode);
   l.Code(side.otherPartner, kLinePartner,
          side.partnerIsSupplier ? codes.customers : codes.suppliers);
-  for (int32_t i = 0; i < 3; ++i)
-    l.Code(side.project1 + 2 * i, kPj1 + i, codes.projects);
-  l.Numbers(side.headerInt1, kHeaderInt1, 5);
-  l.Numbers(side.headerMoney1, kHeaderMoney1, 5);
-  l.Texts(side.headerChar1, kHeaderChar1, 3);
-  l.Numbers(side.lineInt1, kLineInt1, 5);
-  l.Numbers(side.lineMoney1, kLineMoney1, 5);
-  l.Texts(side.lineChar1, kLineChar1, 3);
+  SpareItems(
+      l, codes,
+      {side.headerInt1, side.headerMoney1, side.headerChar1, side.project1, side.project1 + 2,
+       side.project1 + 4, side.lineInt1, side.lineMoney1, side.lineChar1});
   return l.Take();
 }
 

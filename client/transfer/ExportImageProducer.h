@@ -5,10 +5,8 @@
 // import record (that type's newest data version, its items in order), so the file imports
 // again.
 //
-// Built for order-received (output type 1098, format 2416), sales (1038, 2931), purchase
-// (1039, 7316), receipt (1040, 3716), payment (1041, 8016) and shipment slips (1042, 8716);
-// another slip type's export fails with E_NOTIMPL until its record is added to the table of
-// ExportImageProducer.cpp.
+// Built for the nine slip kinds of the import (the table of ExportImageProducer.cpp: output type,
+// format, data version, items and reader of each); another output type fails with E_NOTIMPL.
 #pragma once
 
 #include <cstdint>
