@@ -61,7 +61,9 @@ bool CNuvARDlg::OnInitDialog() {
     list_.AddString(line);
   if (!lines_.empty())
     list_.SetCurSel(0);
-  list_.SetFocus();
+  // Enter closes it, Tab reaches the list.
+  ui::CWnd::SetTabOrder({&close_, &list_});
+  close_.SetFocus();
   return false;
 }
 
