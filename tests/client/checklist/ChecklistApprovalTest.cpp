@@ -187,6 +187,7 @@ TEST_F(ChecklistApprovalTest, TheStampsDoubleClickRunsTheCommandOnlyWhereItsRule
   view->ExecuteCommand(j6361::ID_APPROVE);
   nuvo_test::ProcessEvents();
   EXPECT_EQ(StoredApprover(id), "");
+  EXPECT_TRUE(TakeBoxes().empty()) << "a disabled command does nothing, not even ask";
   // Past the screen's rule, the server checks the caller's rights itself.
   nuvclient::tagAPPROVALRESULT result;
   EXPECT_FALSE(view->ApproveSlips(true, true, true, result, 0));
@@ -318,8 +319,8 @@ TEST_F(ChecklistApprovalTest, EveryLockIsReleasedOnEveryPath) {
        },
        true, ""},
       {"a credit check that fails",
-       [&] { Execute("ALTER TABLE NTmsm RENAME TO NTmsmAway"); },
-       [&] { Execute("ALTER TABLE NTmsmAway RENAME TO NTmsm"); }, false, ""},
+       [&] { Execute("ALTER TABLE NZan RENAME TO NZanAway"); },
+       [&] { Execute("ALTER TABLE NZanAway RENAME TO NZan"); }, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
