@@ -392,8 +392,8 @@ bool CJ6361View::CheckCreditLimit() {
       return nuvclient::ValueMoney(answer->GetValue(name));
     };
     nuvclient::CLimitAmount dialog(&Resources());
-    dialog.SetAmounts({figure("LimitYosin"), figure("LimitZan"), figure("LimitSZan"),
-                       figure("LimitAmount")});
+    dialog.SetAmounts(
+        {figure("LimitYosin"), figure("LimitZan"), figure("LimitSZan"), figure("LimitAmount")});
     ui::CDlgFontInfo info;
     info.font = ui::GetDefaultGuiFont();
     dialog.SetDlgFontInfo(info);

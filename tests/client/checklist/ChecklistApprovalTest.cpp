@@ -104,10 +104,11 @@ class ChecklistApprovalTest : public ChecklistFixture {
 TEST_F(ChecklistApprovalTest, OneSlipIsApprovedAndWithdrawnByKeysOnEachScreen) {
   // yamada approves purchase and shipment slips too, as the sales slips.
   for (const int program : {21, 23}) {
-    Execute("INSERT INTO UserAuthority (UserAuthorityUserID, UserAuthorityProgram, "
-            "UserAuthorityRights) SELECT UserAuthorityUserID, ?, UserAuthorityRights FROM "
-            "UserAuthority WHERE UserAuthorityUserID = 'yamada' AND UserAuthorityProgram = 12",
-            {com::Variant(int32_t{program})});
+    Execute(
+        "INSERT INTO UserAuthority (UserAuthorityUserID, UserAuthorityProgram, "
+        "UserAuthorityRights) SELECT UserAuthorityUserID, ?, UserAuthorityRights FROM "
+        "UserAuthority WHERE UserAuthorityUserID = 'yamada' AND UserAuthorityProgram = 12",
+        {com::Variant(int32_t{program})});
   }
   for (const ScreenCase& c : kScreens) {
     SCOPED_TRACE(c.programId);
@@ -130,8 +131,8 @@ TEST_F(ChecklistApprovalTest, OneSlipIsApprovedAndWithdrawnByKeysOnEachScreen) {
     EXPECT_GT(StoredCheckDate(id), 0);
     EXPECT_TRUE(doc->IsApproved());
     EXPECT_TRUE(pane->stamp().approved());
-    EXPECT_EQ(pane->stamp().nameText(), slipkit::ApprovalStamp::DisplayName(
-                                            doc->GetStampName("yamada")));
+    EXPECT_EQ(pane->stamp().nameText(),
+              slipkit::ApprovalStamp::DisplayName(doc->GetStampName("yamada")));
     EXPECT_FALSE(pane->stamp().nameText().empty());
     EXPECT_EQ(Cell(view, "APPUSER", 0), doc->GetUserName("yamada"));
     EXPECT_TRUE(InList(view)) << "the keyboard stays in the list";
@@ -159,8 +160,8 @@ TEST_F(ChecklistApprovalTest, TheStampsDoubleClickRunsTheCommandOnlyWhereItsRule
   const auto doubleClick = [](j6361::CDownView* pane) {
     const ui::CRect seal = pane->stamp().stampRect();
     QWidget* stamp = pane->stamp().widget();
-    const QPoint inside = stamp->mapFrom(pane->widget(), QPoint((seal.left + seal.right) / 2,
-                                                                (seal.top + seal.bottom) / 2));
+    const QPoint inside = stamp->mapFrom(
+        pane->widget(), QPoint((seal.left + seal.right) / 2, (seal.top + seal.bottom) / 2));
     QTest::mouseDClick(stamp, Qt::LeftButton, Qt::NoModifier, inside);
     for (int i = 0; i < 5; ++i)
       nuvo_test::ProcessEvents();
@@ -309,17 +310,17 @@ TEST_F(ChecklistApprovalTest, EveryLockIsReleasedOnEveryPath) {
        [&] { other.reset(); }, true, j6361::kSlipInUseText},
       {"a refusal of the server",
        [&] {
-         Execute("UPDATE NDfh SET NDfhCheckDate = 20240513, NDfhCheckUserID = 'suzuki' "
-                 "WHERE NDfhID = ?",
-                 {com::Variant(held)});
+         Execute(
+             "UPDATE NDfh SET NDfhCheckDate = 20240513, NDfhCheckUserID = 'suzuki' "
+             "WHERE NDfhID = ?",
+             {com::Variant(held)});
        },
        [&] {
          Execute("UPDATE NDfh SET NDfhCheckDate = 0, NDfhCheckUserID = '' WHERE NDfhID = ?",
                  {com::Variant(held)});
        },
        true, ""},
-      {"a credit check that fails",
-       [&] { Execute("ALTER TABLE NZan RENAME TO NZanAway"); },
+      {"a credit check that fails", [&] { Execute("ALTER TABLE NZan RENAME TO NZanAway"); },
        [&] { Execute("ALTER TABLE NZanAway RENAME TO NZan"); }, false, ""},
   };
   for (const Case& c : cases) {
