@@ -36,14 +36,14 @@
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/Splitter.h"
 #include "server/sales/NDfRegistWrapInterface.h"
-#include "tests/client/sales/ModalSteps.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/ScreenHostFixture.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace checklist_test {
 
 namespace sample = components::sample;
-using sales_test::ModalSteps;
+using nuvo_test::ModalSteps;
 
 class ChecklistFixture : public nuvo_test::ScreenHostFixture {
  protected:
@@ -99,7 +99,7 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
       EXPECT_FALSE(edits.empty());
       if (!edits.empty())
         EXPECT_EQ(focused, edits.front()) << "the focus starts in the dialog's first field";
-      sales_test::Press("OK")(modal);
+      nuvo_test::Press("OK")(modal);
     };
   }
 

@@ -47,7 +47,7 @@ TEST_F(ChecklistKeyboardTest, TheDialogAndTheListAreWorkedByKeys) {
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), edits[0]) << "Shift+Tab back";
     Picture(modal, "keys-conditions.png");
-    sales_test::Press("OK")(modal);
+    nuvo_test::Press("OK")(modal);
   });
   ASSERT_NE(view, nullptr);
   j6361::CJ6361Doc* doc = view->GetDocument();
