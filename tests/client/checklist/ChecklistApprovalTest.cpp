@@ -23,6 +23,7 @@
 namespace {
 
 using checklist_test::ChecklistFixture;
+using nuvo_test::ModalSteps;
 namespace sample = components::sample;
 
 struct ScreenCase {
@@ -231,7 +232,7 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
   std::vector<std::string> lines;
   answers.answers = {ui::IDNO};
   {
-    sales_test::ModalSteps steps({ReadResults(lines)});
+    ModalSteps steps({ReadResults(lines)});
     ASSERT_NO_FATAL_FAILURE(Menu("承認"));
     EXPECT_EQ(steps.titles, std::vector<std::string>{"一括承認"});
   }
@@ -256,7 +257,7 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
   lines.clear();
   answers.answers = {ui::IDYES};
   {
-    sales_test::ModalSteps steps({ReadResults(lines)});
+    ModalSteps steps({ReadResults(lines)});
     ASSERT_NO_FATAL_FAILURE(Menu("承認"));
   }
   TakeBoxes();
@@ -270,7 +271,7 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
   lines.clear();
   answers.answers = {ui::IDYES};
   {
-    sales_test::ModalSteps steps({ReadResults(lines)});
+    ModalSteps steps({ReadResults(lines)});
     ASSERT_NO_FATAL_FAILURE(Menu("承認解除"));
     EXPECT_EQ(steps.titles, std::vector<std::string>{"一括承認解除"});
   }
