@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
+#include <utility>
 
 #include "client/common/Utility.h"
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/SlipItems.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/ProgramClass.h"
+#include "client/slipkit/RecordValues.h"
 #include "client/slipkit/ScreenBoxes.h"
+#include "client/slipkit/SlipTextFields.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/rs/CWrapRs.h"
@@ -52,9 +56,40 @@ CJ9460Doc::CJ9460Doc()
                       inUse |= 1 << k;
                   return inUse;
                 },
-                [this](const com::ComError& e) { ShowComError(e); }}) {}
+                [this](const com::ComError& e) { ShowComError(e); }}) {
+  registration_ = std::make_unique<SlipRegistration>(SlipRegistration::Context{
+      .postQueueNotice = [this](int32_t id) { PostQueueNotice(static_cast<ui::WPARAM>(id)); },
+      .postNumberNotice =
+          [this](int32_t number) { PostNumberNotice(static_cast<ui::WPARAM>(number)); },
+      .showError =
+          [this](const com::ComError& e) { OnScreenThread([this, e] { ShowComError(e); }); },
+      .showWarning =
+          [this](int32_t n) {
+            OnScreenThread([this, n] { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); });
+          },
+      .print = [this](int32_t id) { OnScreenThread([this, id] { lastRegisteredId = id; }); },
+      .unlock = [](int32_t slipLock,
+                   int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); },
+      .slipText = [](const ShipmentSlipBlock& slip) { return SlipText(slip); },
+      .calledMode = [this] { return caller == "J9461"; },
+      .markDefault = 0});
+}
 
-CJ9460Doc::~CJ9460Doc() = default;
+CJ9460Doc::~CJ9460Doc() {
+  registration_->StopRegistrationWorker();
+  *alive_ = false;
+}
+
+void CJ9460Doc::OnScreenThread(std::function<void()> task) const {
+  if (ui::IsUiThread()) {
+    task();
+    return;
+  }
+  ui::PostTask([alive = std::weak_ptr<bool>(alive_), task = std::move(task)] {
+    if (const auto live = alive.lock(); live && *live)
+      task();
+  });
+}
 
 bool CJ9460Doc::OnNewDocument() {
   if (!ui::CDocument::OnNewDocument())
@@ -77,10 +112,13 @@ bool CJ9460Doc::OnNewDocument() {
   }
   taxRates_.FillTaxLineRates(slip_.working());
   slip_.SaveSlip();
+  // Without a worker every slip is registered at once.
+  registration_->Start();
   return true;
 }
 
 void CJ9460Doc::OnCloseDocument() {
+  registration_->StopRegistrationWorker();
   open_ = false;
   ui::CDocument::OnCloseDocument();
 }
@@ -200,6 +238,82 @@ void CJ9460Doc::PostQueueNotice(ui::WPARAM wParam) const {
 void CJ9460Doc::PostNumberNotice(ui::WPARAM wParam) const {
   if (view_ != nullptr)
     ui::PostMessage(view_->GetSafeHwnd(), kMsgNumberNotice, wParam, 0);
+}
+
+}  // namespace j9460
+
+namespace j9460 {
+
+void CJ9460Doc::WriteHeaderRs(ado::Recordset& rows, const ShipmentSlipHeader& header, bool queued) {
+  SlipRecordsets::WriteHeaderRs(rows, header, markDefault);
+  printNJisya = header.NSykhNTmsmNJisya;
+  (queued ? queuedPrintNYosi2 : printNYosi2) = header.NSykhNTmsmNYosi2;
+}
+
+bool CJ9460Doc::LoadSlipRecordsets(int32_t slipId) {
+  try {
+    LoadedSlip answer = fronts::LoadSlip(slipId);
+    auto block = std::make_unique<ShipmentSlipBlock>();
+    slip_.InitSlip(block.get());
+    taxRates_.FillTaxLineRates(*block);
+    answer.header->MoveFirst();
+    SlipRecordsets::LoadHeaderRecordset(*answer.header, block->header);
+    LoadedLines lines;
+    if (answer.lines)
+      lines = SlipRecordsets::LoadDetailRecordset(*answer.lines, taxRates_, *block);
+    // The whole answer is read: only now does the slip on screen change.
+    slip_.working() = *block;
+    slip_.RecountUsedLines();
+    slip_.SaveSlip();
+    loaded_ = std::move(answer);
+    return true;
+  } catch (const UnloadableSlip& refusal) {
+    ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  } catch (const com::ComError&) {
+  } catch (const std::exception&) {
+  }
+  return false;
+}
+
+int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
+  ShipmentSlipHeader& header = slip_.header();
+  QueuedSlip item;
+  item.slip = std::make_unique<ShipmentSlipBlock>(slip_.working());
+  item.update = editMode == 1;
+  item.numberDrawn = header.NSykhDenno == drawnSlipNumber;
+  item.printAfterUpdate = printAfterUpdate == 1;
+  item.printEachTime = printEachTime == 1;
+  // The locks go with the slip: its registration releases them, the document holds none.
+  item.editOrderLock = std::exchange(editOrderLockId, 0);
+  item.editSlipLock = std::exchange(editSlipLockId, 0);
+  item.orderLock = std::exchange(orderLockId, 0);
+  return registration_->Register(std::move(item), registerNow);
+}
+
+std::u16string CJ9460Doc::SlipText(const ShipmentSlipBlock& slip) {
+  std::u16string text;
+  slipkit::SlipTextWriter writer(text);
+  const auto put = [&](std::string_view, const auto& field) {
+    using Field = std::remove_cvref_t<decltype(field)>;
+    if constexpr (slipkit::IsFixedText<Field>::value)
+      writer.Text(field);
+    else if constexpr (std::is_same_v<Field, com::Currency>)
+      writer.Money(field);
+    else if constexpr (std::is_same_v<Field, double>)
+      writer.DateTime(field);
+    else
+      writer.Int(field);
+  };
+  VisitFields(slip.header, put);
+  writer.EndLine();
+  // The lines up to the first without a product.
+  for (const ShipmentSlipLine& line : slip.lines) {
+    if (line.NSykdNSmsmOldID == 0)
+      break;
+    VisitFields(line, put);
+    writer.EndLine();
+  }
+  return text;
 }
 
 }  // namespace j9460
