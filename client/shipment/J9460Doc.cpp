@@ -71,7 +71,6 @@ CJ9460Doc::CJ9460Doc()
       .unlock = [](int32_t slipLock,
                    int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); },
       .slipText = [](const ShipmentSlipBlock& slip) { return SlipText(slip); },
-      .calledMode = [this] { return caller == "J9461"; },
       .markDefault = 0});
 }
 
@@ -283,6 +282,7 @@ int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
   item.numberDrawn = header.NSykhDenno == drawnSlipNumber;
   item.printAfterUpdate = printAfterUpdate == 1;
   item.printEachTime = printEachTime == 1;
+  item.calledMode = caller == "J9461";
   // The locks go with the slip: its registration releases them, the document holds none.
   item.editOrderLock = std::exchange(editOrderLockId, 0);
   item.editSlipLock = std::exchange(editSlipLockId, 0);

@@ -129,7 +129,7 @@ void SlipRegistration::Fail(const QueuedSlip& item, const com::ComError& error) 
   }
   // A caller waiting for the slip learns that none was registered: 0, never the id the slip
   // was queued with.
-  if (context_.calledMode && context_.calledMode())
+  if (item.calledMode)
     context_.postQueueNotice(0);
 }
 

@@ -36,6 +36,8 @@ struct QueuedSlip {
   bool numberDrawn = false;
   bool printAfterUpdate = false;
   bool printEachTime = false;
+  // The screen was opened by "J9461", which waits for the slip's id.
+  bool calledMode = false;
 };
 
 class SlipRegistration {
@@ -56,8 +58,6 @@ class SlipRegistration {
     std::function<void(int32_t slipLock, int32_t orderLock)> unlock;
     // The slip's text lines for the failure log (header line, then its lines).
     std::function<std::u16string(const ShipmentSlipBlock&)> slipText;
-    // Whether the screen was opened by "J9461", which waits for the slip's id.
-    std::function<bool()> calledMode;
     int16_t markDefault = 0;
   };
 

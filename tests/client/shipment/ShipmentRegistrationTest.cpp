@@ -145,8 +145,9 @@ TEST_F(ShipmentRegistration, EveryWrittenColumnComesBackFromTheServer) {
 }
 
 TEST_F(ShipmentRegistration, QueuedSlipsAreRegisteredInTheirOrderBeforeTheScreenCloses) {
-  j9460::CJ9460Doc* doc = OpenDocument();
-  ASSERT_NE(doc, nullptr);
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
   j9460::CJ9460Doc* second = OpenDocument();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(&doc->registration(), &second->registration());
@@ -162,6 +163,19 @@ TEST_F(ShipmentRegistration, QueuedSlipsAreRegisteredInTheirOrderBeforeTheScreen
   EXPECT_EQ(Value("SELECT NSykhTekmei FROM NSykh ORDER BY NSykhID DESC LIMIT 1").ToText(),
             "二件目");
   EXPECT_EQ(CountRows("SELECT COUNT(*) FROM NSykh"), 2);
+  nuvo_test::ProcessEvents();
+  using Notice = j9460::CJ9460View::RegistrationNotice;
+  std::vector<Notice> expected;
+  for (const int32_t id : {1, 2}) {
+    const int32_t stored =
+        Value("SELECT NSykhID FROM NSykh ORDER BY NSykhID LIMIT 1 OFFSET " + std::to_string(id - 1))
+            .ToI4();
+    const int32_t number =
+        Value("SELECT NSykhDenno FROM NSykh WHERE NSykhID = " + std::to_string(stored)).ToI4();
+    expected.push_back({j9460::kMsgNumberNotice, static_cast<ui::WPARAM>(number)});
+    expected.push_back({j9460::kMsgQueueNotice, static_cast<ui::WPARAM>(stored)});
+  }
+  EXPECT_EQ(view->registrationNotices(), expected);
   // With the worker stopped, a slip is registered at once.
   doc->Slip() = first;
   EXPECT_GT(doc->QueueRegistration(false), 0);
@@ -170,12 +184,14 @@ TEST_F(ShipmentRegistration, QueuedSlipsAreRegisteredInTheirOrderBeforeTheScreen
 }
 
 TEST_F(ShipmentRegistration, ARefusedSlipIsShownLoggedOnceAndTheNextIsRegistered) {
-  j9460::CJ9460Doc* doc = OpenDocument();
-  ASSERT_NE(doc, nullptr);
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
   const ShipmentSlipBlock good = TakenOverSlip(*doc);
   for (const bool now : {true, false}) {
     SCOPED_TRACE(now ? "at once" : "queued");
     std::filesystem::remove(j9460::SlipRegistration::LogPath());
+    const size_t noticesBefore = view->registrationNotices().size();
     const int before = CountRows("SELECT COUNT(*) FROM NSykh");
     ShipmentSlipBlock refused = good;
     refused.header.NSykhYmd1 = 99999999;  // no date of the calendar: the server refuses it
@@ -192,6 +208,13 @@ TEST_F(ShipmentRegistration, ARefusedSlipIsShownLoggedOnceAndTheNextIsRegistered
     EXPECT_EQ(CountRows("SELECT COUNT(*) FROM NSykh"), before + 1);
     if (now)
       EXPECT_GT(id, 0);
+    // Called from "J9461", the refused slip answers 0; the next one its id.
+    const auto& notices = view->registrationNotices();
+    ASSERT_EQ(notices.size(), noticesBefore + 3);
+    EXPECT_EQ(notices[noticesBefore].message, j9460::kMsgQueueNotice);
+    EXPECT_EQ(notices[noticesBefore].value, 0u);
+    EXPECT_EQ(notices[noticesBefore + 2].value,
+              static_cast<ui::WPARAM>(Value("SELECT MAX(NSykhID) FROM NSykh").ToI4()));
     EXPECT_EQ(TakeBoxes().size(), 1u);
     const std::string log = LogBytes();
     ASSERT_GE(log.size(), 2u);
