@@ -13,10 +13,12 @@
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/SlipRecordsets.h"
 #include "client/shipment/SlipRegistration.h"
+#include "client/slipkit/RecordLocks.h"
 #include "host/BookCheck.h"
 #include "host/SampleSlips.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
+#include "platform/components/interfaces/RecordLockInterfaces.h"
 #include "platform/ui/Application.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
@@ -278,6 +280,85 @@ TEST_F(ShipmentRegistration, ATaxRowOfNoListedRateIsSkipped) {
   EXPECT_EQ(loaded.taxLineSotozei[0], 80.0);
   EXPECT_FALSE(block.taxLines[1] == source.taxLines[1]);
   EXPECT_EQ(loaded.taxLineSotozei[1], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every failure road of a registration: what the clerk is shown, what the log keeps, that the
+// order the slip held is free again and that the slip queued after it is registered.
+TEST_F(ShipmentRegistration, EveryFailureRoadShowsLogsReleasesAndGoesOn) {
+  enum class Road { Refusal, NoFront, NoWorker, UnlockFails };
+  const struct {
+    const char* name;
+    Road road;
+    size_t boxes;    // shown for the failed slip
+    size_t entries;  // in the log
+    int stored;      // slips stored, the next one's included
+  } cases[] = {{"server refusal", Road::Refusal, 1, 1, 1},
+               {"front that cannot be made", Road::NoFront, 1, 1, 1},
+               {"no worker", Road::NoWorker, 1, 1, 1},
+               // The slip is stored; the lock that would not go is told (its error and 353).
+               {"lock release failure", Road::UnlockFails, 2, 0, 2}};
+  const slipkit::RecordLocks other("J9460", "PC2");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    j9460::CJ9460View* view = Open();
+    ASSERT_NE(view, nullptr);
+    j9460::CJ9460Doc* doc = view->GetDocument();
+    const ShipmentSlipBlock good = TakenOverSlip(*doc);
+    const int before = CountRows("SELECT COUNT(*) FROM NSykh");
+    std::filesystem::remove(j9460::SlipRegistration::LogPath());
+    TakeBoxes();
+    if (c.road == Road::NoWorker)
+      doc->StopRegistrationWorker();
+    const slipkit::RecordLocks screen("J9460", slipkit::RecordLocks::ScreenComputerName());
+    const int32_t orderId = good.header.NSykhNJuchID;
+    const slipkit::LockAnswer lock = screen.Lock("NJuch", orderId);
+    ASSERT_TRUE(lock.locked);
+    ShipmentSlipBlock failing = good;
+    if (c.road != Road::UnlockFails)
+      failing.header.NSykhYmd1 = c.road == Road::NoFront ? good.header.NSykhYmd1 : 99999999;
+    doc->Slip() = failing;
+    doc->orderLockId = lock.number;
+    {
+      std::unique_ptr<com::ClassOverride> noFront;
+      if (c.road == Road::NoFront || c.road == Road::UnlockFails)
+        noFront = std::make_unique<com::ClassOverride>(
+            c.road == Road::NoFront ? nuvnsykregist::kClsidNUVONSykRegistWrap
+                                    : components::kClsidRecordLock,
+            [](const com::IID&, void**) { return com::E_FAIL; });
+      // Queued, or at once without a worker (and refused then): no id to answer.
+      EXPECT_EQ(doc->QueueRegistration(false), 0);
+      EXPECT_EQ(doc->orderLockId, 0);
+      doc->registration().StopRegistrationWorker();
+    }
+    nuvo_test::ProcessEvents();
+    EXPECT_EQ(TakeBoxes().size(), c.boxes);
+    const std::string log = LogBytes();
+    size_t entries = 0;
+    if (!log.empty()) {
+      const std::u16string text(reinterpret_cast<const char16_t*>(log.data() + 2),
+                                (log.size() - 2) / 2);
+      for (size_t at = text.find(u"[日付時間]"); at != std::u16string::npos;
+           at = text.find(u"[日付時間]", at + 1))
+        ++entries;
+    }
+    EXPECT_EQ(entries, c.entries);
+    if (c.road == Road::UnlockFails)
+      screen.Unlock(lock.number);
+    // The order is free for another machine.
+    const slipkit::LockAnswer again = other.Lock("NJuch", orderId);
+    EXPECT_TRUE(again.locked);
+    other.Unlock(again.number);
+    // The next slip goes through (at once: the worker has stopped).
+    doc->Slip() = good;
+    EXPECT_GT(doc->QueueRegistration(false), 0);
+    EXPECT_EQ(CountRows("SELECT COUNT(*) FROM NSykh"), before + c.stored);
+    TakeBoxes();
+  }
+  ExpectBooksAddUp();
 }
 
 }  // namespace
