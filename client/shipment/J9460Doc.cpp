@@ -290,6 +290,45 @@ int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
   return registration_->Register(std::move(item), registerNow);
 }
 
+bool CJ9460Doc::ReloadSlip() {
+  try {
+    const ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
+    const ado::RecordsetPtr lines = SlipRecordsets::EmptyDetail();
+    WriteHeaderRs(*header, slip_.header(), false);
+    SlipRecordsets::WriteRefreshDetailRs(*lines, slip_.working(), 0, ShipmentSlipBlock::kLines);
+    SlipRecordsets::WriteRefreshTaxLineRs(*lines, slip_.working(), 0, ShipmentSlipBlock::kTaxLines);
+    header->MoveFirst();
+    if (lines->RecordCount() > 0)
+      lines->MoveFirst();
+    const BuiltSlip answer = fronts::Refresh(*header, *lines);
+    if (!answer.header || answer.header->RecordCount() == 0)
+      throw com::ComError(com::E_POINTER);
+    auto block = std::make_unique<ShipmentSlipBlock>();
+    slip_.InitSlip(block.get());
+    taxRates_.FillTaxLineRates(*block);
+    answer.header->MoveFirst();
+    SlipRecordsets::LoadHeaderRecordset(*answer.header, block->header);
+    if (answer.lines && answer.lines->RecordCount() > 0)
+      SlipRecordsets::LoadDetailRecordset(*answer.lines, taxRates_, *block);
+    // Every row read: only now is the slip replaced, its saved copy kept as it was.
+    slip_.working() = *block;
+    slip_.RecountUsedLines();
+    return true;
+  } catch (const UnloadableSlip& refusal) {
+    ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return false;
+}
+
+int32_t CJ9460Doc::TakeOverOrder(int16_t kind, int32_t /*number*/) {
+  OrderTakeOver takeOver(
+      {slip_, taxRates_, orderLockId, orderApproved, markDefault,
+       [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); }});
+  return takeOver.TakeOverOrder(kind);
+}
+
 std::u16string CJ9460Doc::SlipText(const ShipmentSlipBlock& slip) {
   std::u16string text;
   slipkit::SlipTextWriter writer(text);

@@ -18,6 +18,7 @@
 #include "client/common/NuvoHSijiIo.h"
 #include "client/shipment/LineLookups.h"
 #include "client/shipment/MasterAccess.h"
+#include "client/shipment/OrderTakeOver.h"
 #include "client/shipment/SearchCondition.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/ShipmentSlip.h"
@@ -150,6 +151,16 @@ class CJ9460Doc : public ui::CDocument {
   SlipRegistration& registration() { return *registration_; }
   // The header line and the line texts of a slip, as the failure log keeps it.
   static std::u16string SlipText(const ShipmentSlipBlock& slip);
+
+  // The slip on screen brought up to the current masters at its date (the shipment server's
+  // refresh). The answer is read into a copy: a failure is shown and leaves the slip as it was.
+  bool ReloadSlip();
+
+  // The slip on screen replaced by one built from the order (80) or estimate (90) its header
+  // names; the number typed is the view's. OrderTakeOver::Result.
+  int32_t TakeOverOrder(int16_t kind, int32_t number);
+  // The order taken over is approved.
+  bool orderApproved = false;
 
   // The record locks the slip on screen holds (0: none): a stored slip edited with its order,
   // and the order it was taken over from.
