@@ -10,6 +10,7 @@
 #include "client/shipment/SlipItems.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/ProgramClass.h"
+#include "client/slipkit/RecordLocks.h"
 #include "client/slipkit/RecordValues.h"
 #include "client/slipkit/ScreenBoxes.h"
 #include "client/slipkit/SlipTextFields.h"
@@ -288,6 +289,50 @@ int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
   item.editSlipLock = std::exchange(editSlipLockId, 0);
   item.orderLock = std::exchange(orderLockId, 0);
   return registration_->Register(std::move(item), registerNow);
+}
+
+void CJ9460Doc::DetermineEditMode() {
+  const ShipmentSlipHeader& header = slip_.header();
+  const EditModeInput input{loaded_.rights, loaded_.state, IsOwnProgramSlip(),
+                            slip_.IsSlipApproved()};
+  editMode = j9460::DetermineEditMode(
+      input, [&] { return LockSlipForEdit(header.NSykhNJuchID, header.NSykhID); },
+      [this] { ReleaseEditLocks(); });
+}
+
+bool CJ9460Doc::LockSlipForEdit(int32_t orderId, int32_t slipId) {
+  try {
+    const slipkit::RecordLocks locks(kProgramClass, slipkit::RecordLocks::ScreenComputerName());
+    slipkit::LockAnswer order;
+    if (orderId != 0) {
+      order = locks.Lock("NJuch", orderId);
+      if (!order.locked)
+        return false;
+    }
+    const slipkit::LockAnswer slip = locks.Lock("NSykh", slipId);
+    if (!slip.locked) {
+      locks.Unlock(order.locked ? order.number : 0);
+      return false;
+    }
+    editOrderLockId = order.locked ? order.number : 0;
+    editSlipLockId = slip.number;
+    return true;
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return false;
+}
+
+bool CJ9460Doc::ReleaseEditLocks() {
+  const int32_t slipLock = std::exchange(editSlipLockId, 0);
+  const int32_t orderLock = std::exchange(editOrderLockId, 0);
+  try {
+    fronts::UnlockSlipRecords(slipLock, orderLock);
+    return true;
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return false;
 }
 
 bool CJ9460Doc::ReloadSlip() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "client/common/NuvoHSijiIo.h"
+#include "client/shipment/EditMode.h"
 #include "client/shipment/LineLookups.h"
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/OrderTakeOver.h"
@@ -151,6 +152,15 @@ class CJ9460Doc : public ui::CDocument {
   SlipRegistration& registration() { return *registration_; }
   // The header line and the line texts of a slip, as the failure log keeps it.
   static std::u16string SlipText(const ShipmentSlipBlock& slip);
+
+  // After a stored slip was loaded: whether it may be changed (editMode), its edit locks taken
+  // where it needs them.
+  void DetermineEditMode();
+  // Locks the order (when there is one) and the slip for this screen; false when another holds
+  // either (nothing is kept then).
+  bool LockSlipForEdit(int32_t orderId, int32_t slipId);
+  // Releases the edit locks held; false when a release failed (shown).
+  bool ReleaseEditLocks();
 
   // The slip on screen brought up to the current masters at its date (the shipment server's
   // refresh). The answer is read into a copy: a failure is shown and leaves the slip as it was.
