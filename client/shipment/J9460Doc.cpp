@@ -71,7 +71,6 @@ CJ9460Doc::CJ9460Doc()
       .print = [this](int32_t id) { OnScreenThread([this, id] { lastRegisteredId = id; }); },
       .unlock = [](int32_t slipLock,
                    int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); },
-      .slipText = [](const ShipmentSlipBlock& slip) { return SlipText(slip); },
       .markDefault = 0});
 }
 
@@ -284,6 +283,9 @@ int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
   item.printAfterUpdate = printAfterUpdate == 1;
   item.printEachTime = printEachTime == 1;
   item.calledMode = caller == "J9461";
+  for (int i = 0; i < ShipmentSlipBlock::kLines; ++i)
+    item.products[static_cast<size_t>(i)] = LineProducts(i);
+  item.costRight = loads_.grossProfitRight() == 1;
   // The locks go with the slip: its registration releases them, the document holds none.
   item.editOrderLock = std::exchange(editOrderLockId, 0);
   item.editSlipLock = std::exchange(editSlipLockId, 0);
@@ -374,30 +376,15 @@ int32_t CJ9460Doc::TakeOverOrder(int16_t kind, int32_t /*number*/) {
   return takeOver.TakeOverOrder(kind);
 }
 
-std::u16string CJ9460Doc::SlipText(const ShipmentSlipBlock& slip) {
+std::u16string CJ9460Doc::BuildCopyText(int row) const {
   std::u16string text;
-  slipkit::SlipTextWriter writer(text);
-  const auto put = [&](std::string_view, const auto& field) {
-    using Field = std::remove_cvref_t<decltype(field)>;
-    if constexpr (slipkit::IsFixedText<Field>::value)
-      writer.Text(field);
-    else if constexpr (std::is_same_v<Field, com::Currency>)
-      writer.Money(field);
-    else if constexpr (std::is_same_v<Field, double>)
-      writer.DateTime(field);
-    else
-      writer.Int(field);
-  };
-  VisitFields(slip.header, put);
-  writer.EndLine();
-  // The lines up to the first without a product.
-  for (const ShipmentSlipLine& line : slip.lines) {
-    if (line.NSykdNSmsmOldID == 0)
-      break;
-    VisitFields(line, put);
-    writer.EndLine();
-  }
+  LineText::BuildCopyText(text, slip_.line(row), LineProducts(row), loads_.grossProfitRight() == 1);
   return text;
+}
+
+LineProductValues CJ9460Doc::LineProducts(int row) const {
+  return {slip_.GetLineKomi2(row), slip_.GetLineReducedTaxHan(row), slip_.GetLineReducedTaxShi(row),
+          slip_.GetLineTaxClass(row)};
 }
 
 }  // namespace j9460

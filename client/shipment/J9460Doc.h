@@ -150,8 +150,9 @@ class CJ9460Doc : public ui::CDocument {
   // Lets the worker register every queued slip and end, the screen handling its events.
   void StopRegistrationWorker() { registration_->StopRegistrationWorker(); }
   SlipRegistration& registration() { return *registration_; }
-  // The header line and the line texts of a slip, as the failure log keeps it.
-  static std::u16string SlipText(const ShipmentSlipBlock& slip);
+  // Line `row`'s text for the copy command (its 69 fields and the line's product settings).
+  std::u16string BuildCopyText(int row) const;
+  LineProductValues LineProducts(int row) const;
 
   // After a stored slip was loaded: whether it may be changed (editMode), its edit locks taken
   // where it needs them.

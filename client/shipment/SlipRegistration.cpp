@@ -113,7 +113,11 @@ int32_t SlipRegistration::RegistQueuedSlip(const QueuedSlip& item) {
 
 void SlipRegistration::Fail(const QueuedSlip& item, const com::ComError& error) {
   context_.showError(error);
-  const std::u16string text = context_.slipText(*item.slip);
+  // The header line, then the lines up to the first without a product.
+  std::u16string text;
+  LineText::BuildHeaderLogText(text, item.slip->header);
+  for (int i = 0; i < ShipmentSlipBlock::kLines && item.slip->lines[i].NSykdNSmsmOldID != 0; ++i)
+    LineText::BuildCopyText(text, item.slip->lines[i], item.products[i], item.costRight);
   if (!slipkit::AppendFailureLog(LogPath(),
                                  slipkit::FailureLogEntry(win::Now(), error.what(), text))) {
     context_.showError(com::ComError(

@@ -19,6 +19,9 @@
 #include <memory>
 #include <string>
 
+#include <array>
+
+#include "client/shipment/LineText.h"
 #include "client/shipment/ShipmentSlipBlock.h"
 #include "client/slipkit/RegistQueue.h"
 #include "platform/com/HResult.h"
@@ -38,6 +41,9 @@ struct QueuedSlip {
   bool printEachTime = false;
   // The screen was opened by "J9461", which waits for the slip's id.
   bool calledMode = false;
+  // What the failure log writes beside the lines.
+  std::array<LineProductValues, ShipmentSlipBlock::kLines> products{};
+  bool costRight = false;
 };
 
 class SlipRegistration {
@@ -56,8 +62,6 @@ class SlipRegistration {
     std::function<void(int32_t message)> showWarning;      // posted
     std::function<void(int32_t id)> print;                 // posted
     std::function<void(int32_t slipLock, int32_t orderLock)> unlock;
-    // The slip's text lines for the failure log (header line, then its lines).
-    std::function<std::u16string(const ShipmentSlipBlock&)> slipText;
     int16_t markDefault = 0;
   };
 
