@@ -3,8 +3,16 @@
 #include <algorithm>
 
 #include "client/transfer/CompanyCodeAttributes.h"
+#include "client/transfer/HanyoHachu.h"
 #include "client/transfer/HanyoJuc.h"
+#include "client/transfer/HanyoMit.h"
+#include "client/transfer/HanyoNSyk.h"
+#include "client/transfer/HanyoNyukin.h"
 #include "client/transfer/HanyoOut.h"
+#include "client/transfer/HanyoSiharai.h"
+#include "client/transfer/HanyoSiire.h"
+#include "client/transfer/HanyoSyukka.h"
+#include "client/transfer/HanyoUri.h"
 #include "client/transfer/ImportFormat.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -50,7 +58,15 @@ struct HanyoType {
 // 4 sales, 5 receipt, 6 purchase-order, 7 purchase, 8 payment, 9 shipment), exports 51 to 59 in
 // the same order.
 constexpr HanyoType kHanyoTypes[] = {
+    {1, Make<CHanyoMit>},
     {2, Make<CHanyoJuc>},
+    {3, Make<CHanyoNSyk>},
+    {4, Make<CHanyoUri>},
+    {5, Make<CHanyoNyukin>},
+    {6, Make<CHanyoHachu>},
+    {7, Make<CHanyoSiire>},
+    {8, Make<CHanyoSiharai>},
+    {9, Make<CHanyoSyukka>},
     {51, MakeExport<kQuotation>},
     {52, MakeExport<kOrderReceived>},
     {53, MakeExport<kSalesShipment>},
