@@ -8,7 +8,6 @@
 #include "client/shipment/ShipmentSlip.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/database/SchemaCatalogue.h"
-#include "platform/tools/TextNormalizer.h"
 
 namespace j9460 {
 namespace {
@@ -28,20 +27,6 @@ bool IsUnsentHeader(std::string_view name) {
 }
 bool IsUnsentLine(std::string_view name) {
   return name == "NSykdSekisouGaku";
-}
-
-// A column's value into a field: texts trimmed as the screen shows them and cut at their room.
-template <class Field>
-void ReadValue(const com::Variant& value, Field& field) {
-  if constexpr (slipkit::IsFixedText<Field>::value) {
-    if (value.IsNull() || value.IsEmpty())
-      return;
-    std::string text = value.ToText();
-    nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeTrim);
-    field.AssignUtf8(text);
-  } else {
-    slipkit::ReadColumnValue(value, field);
-  }
 }
 
 // The fields of a line every writer sends, each as the column of its name.
@@ -149,7 +134,7 @@ void SlipRecordsets::LoadHeaderRecordset(const ado::Recordset& rows, ShipmentSli
       return;
     if (name == "NSykhMotoDenpYmd" && rows.FieldIndex(name) < 0)
       return;
-    ReadValue(rows.GetValue(name), field);
+    slipkit::ReadTrimmedColumnValue(rows.GetValue(name), field);
   });
 }
 
@@ -173,7 +158,7 @@ LoadedLines SlipRecordsets::LoadDetailRecordset(ado::Recordset& rows, const TaxR
       VisitFields(line, [&](std::string_view name, auto& field) {
         if (name == "NSykdVendorType" || (name == "NSykdSekisouGaku" && rows.FieldIndex(name) < 0))
           return;
-        ReadValue(rows.GetValue(name), field);
+        slipkit::ReadTrimmedColumnValue(rows.GetValue(name), field);
       });
       if ((line.NSykdMkbn != 0 || !IsZero(line.NSykdSuryo)) && line.NsykdSiji != kNotInstructed) {
         loaded.used[number] = 1;
@@ -194,7 +179,7 @@ LoadedLines SlipRecordsets::LoadDetailRecordset(ado::Recordset& rows, const TaxR
       if (name == "NSykdVendorType" || IsTaxRowKept(name) || name == "NSykdTaxRateShi" ||
           (name == "NSykdSekisouGaku" && rows.FieldIndex(name) < 0))
         return;
-      ReadValue(rows.GetValue(name), field);
+      slipkit::ReadTrimmedColumnValue(rows.GetValue(name), field);
     });
     line.NSykdTaxRateShi = com::Currency();
     loaded.taxLineSotozei[k] = line.NSykdSotozei.ToDouble();
