@@ -33,7 +33,26 @@ ado::RecordsetPtr EstimateHeader(int32_t estimateId) {
   return rows;
 }
 
+bool IsApproved(const ado::Recordset& order) {
+  return nuvtools::LongValue(order, "NJuchCheckDate") > 0 &&
+         !order.GetValue("NJuchCheckUserID").ToText().empty();
+}
+
 }  // namespace
+
+bool OrderTakeOver::CheckOrderApproval(int32_t orderId) {
+  if (orderId <= 0)
+    return false;
+  try {
+    const OrderSlipAnswer order = fronts::OrderSlip(orderId);
+    if (order.header->RecordCount() == 0)
+      return false;
+    order.header->MoveFirst();
+    return IsApproved(*order.header);
+  } catch (const com::ComError&) {
+    return false;
+  }
+}
 
 OrderTakeOver::Result OrderTakeOver::CheckSource(int16_t kind) {
   const ShipmentSlipHeader& header = context_.slip.header();
@@ -54,8 +73,7 @@ OrderTakeOver::Result OrderTakeOver::CheckSource(int16_t kind) {
   order.header->MoveFirst();
   if (nuvtools::ShortValue(*order.header, "NJuchConditionClass") == 0)
     return kOrderUnreflected;
-  if (nuvtools::LongValue(*order.header, "NJuchCheckDate") > 0 &&
-      !order.header->GetValue("NJuchCheckUserID").ToText().empty())
+  if (IsApproved(*order.header))
     context_.orderApproved = true;
   return kTakenOver;
 }

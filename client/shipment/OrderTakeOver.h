@@ -43,6 +43,10 @@ class OrderTakeOver {
     std::function<void(int32_t message)> showWarning;
   };
 
+  // Whether order-received slip `orderId` is approved (an approval date and an approving user);
+  // an order that cannot be read, or none (0), counts as not approved.
+  static bool CheckOrderApproval(int32_t orderId);
+
   explicit OrderTakeOver(Context context) : context_(context) {}
 
   // Takes over the source that the header names (NSykhNJuchID for 80, NSykhMithID for 90; any

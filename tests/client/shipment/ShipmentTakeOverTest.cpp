@@ -218,4 +218,52 @@ TEST_F(ShipmentTakeOver, EveryRefusalLeavesTheSlipAsItWas) {
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
 }
 
+TEST_F(ShipmentTakeOver, AnOrderIsApprovedWithItsDateAndItsApprover) {
+  const int32_t orderId = RegisteredOrder();
+  const struct {
+    const char* name;
+    int32_t order;
+    const char* set;
+    bool noFront;
+    bool approved;
+  } cases[] = {
+      {"no order", 0, nullptr, false, false},
+      {"not approved", orderId, nullptr, false, false},
+      {"date and approver", orderId, "NJuchCheckDate = 20240516, NJuchCheckUserID = 'suzuki'",
+       false, true},
+      {"a date without approver", orderId, "NJuchCheckDate = 20240516, NJuchCheckUserID = ''",
+       false, false},
+      {"an approver without date", orderId, "NJuchCheckDate = 0, NJuchCheckUserID = 'suzuki'",
+       false, false},
+      {"a front that cannot be made", orderId,
+       "NJuchCheckDate = 20240516, NJuchCheckUserID = 'suzuki'", true, false},
+      {"no such order", 987654, nullptr, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.set != nullptr)
+      Execute(std::string("UPDATE NJuch SET ") + c.set +
+              " WHERE NJuchID = " + std::to_string(orderId));
+    std::unique_ptr<com::ClassOverride> noFront;
+    if (c.noFront)
+      noFront =
+          std::make_unique<com::ClassOverride>(nuvnjucregist::kClsidNUVONJucRegistWrap,
+                                               [](const com::IID&, void**) { return com::E_FAIL; });
+    EXPECT_EQ(OrderTakeOver::CheckOrderApproval(c.order), c.approved);
+  }
+  // An approved order taken over sets the flag; a refusal after it puts it back.
+  j9460::CJ9460Doc* doc = OpenDocument();
+  ASSERT_NE(doc, nullptr);
+  Execute("UPDATE NJuch SET NJuchCheckDate = 20240516, NJuchCheckUserID = 'suzuki'");
+  const slipkit::RecordLocks other("J9460", "PC2");
+  const slipkit::LockAnswer held = other.Lock("NJuch", orderId);
+  Typed(*doc, orderId, 0);
+  EXPECT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kOrderLocked);
+  EXPECT_FALSE(doc->orderApproved);
+  other.Unlock(held.number);
+  EXPECT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kTakenOver);
+  EXPECT_TRUE(doc->orderApproved);
+  j9460::fronts::UnlockSlipRecords(0, std::exchange(doc->orderLockId, 0));
+}
+
 }  // namespace
