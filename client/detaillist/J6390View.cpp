@@ -4,6 +4,7 @@
 #include "client/detaillist/ConditionJ6390.h"
 #include "client/detaillist/ConditionP6390.h"
 #include "client/detaillist/ConditionP9470.h"
+#include "client/detaillist/CopyHelper.h"
 #include "client/detaillist/DetailValues.h"
 #include "client/detaillist/NDfDetailThread.h"
 #include "client/detaillist/TblManagerJ6390.h"
@@ -48,7 +49,18 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()) {
   // ファイル → 閉じる closes the frame the way its close box does; 再集計 builds the list again.
   OnCommand(kCmdClose, [this] { CloseScreen(); });
   OnCommand(kCmdRecalculate, [this] { Recalculate(); });
+  OnCommand(kCmdCopy, [this] { OnEditCopy(); });
+  OnCommand(kCmdModify, [this] { OnEditModify(); });
   OnMessage(ui::kMsgHostRequest, &CJ6390View::OnHostRequest);
+  OnEvent<ui::GridEvents::GetData>(kGridId, [this](int32_t area, int32_t row) {
+    OnGetData(area, row);
+    return true;
+  });
+  OnEvent<ui::GridEvents::DblClick>(kGridId, [this](int32_t area, const std::string&, int32_t row) {
+    if (area == 0)
+      OpenSlip(row);
+    return true;
+  });
   OnMessage(ui::kMsgHostValue, [this](ui::WPARAM wParam, ui::LPARAM) -> ui::LRESULT {
     hostValue_ = static_cast<int32_t>(wParam);
     return 0;
@@ -145,9 +157,112 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
   if (doc == nullptr || !condition_)
     return 0;
   const int32_t rows = doc->GetRowCount(condition_->displayFlags());
-  if (rows >= 0)
-    grid_.put_RowCount(rows);
+  if (rows < 0)
+    return 0;
+  if (rows == 0) {
+    ui::MessageBoxRequest request;
+    request.owner = GetSafeHwnd();
+    request.text = MessageText(897);
+    request.caption = doc->title();
+    request.type = ui::MB_OK | ui::MB_ICONINFORMATION;
+    ui::ShowMessageBox(request);
+    doc->ClearRows();
+    grid_.put_RowCount(0);
+    return 0;
+  }
+  // While rows are still to come the grid shows one more: drawing it asks for the next batch.
+  grid_.put_RowCount(rows + (doc->IsEndReached() == 0 ? 1 : 0));
+  grid_.Redraw();
+  grid_.SetFocus();
   return 0;
+}
+
+void CJ6390View::OnGetData(int32_t area, int32_t gridRow) {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_ || !manager_ || area != 0 || gridRow < 0)
+    return;
+  try {
+    CNDfDetailRow row;
+    const uint32_t flags = condition_->displayFlags();
+    if (doc->GetRow(gridRow, row, flags, true) == 0)
+      return;  // the next batch is on its way; its 2126 widens the grid
+    CNDfDetailRow previous;
+    const int32_t previousSlip =
+        gridRow > 0 && doc->GetRow(gridRow - 1, previous, flags, false) != 0 ? previous.slipId : -1;
+    manager_->FillRow(gridRow, row, previousSlip, flags, condition_->GetGotoType(),
+                      condition_->GetBetumeisaiType());
+  } catch (const com::ComError& error) {
+    ShowComError(GetSafeHwnd(), doc->title(), error, true);
+  }
+}
+
+std::string CJ6390View::MakeCopyText() {
+  std::string text;
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_)
+    return text;
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  if (first < 0 || last < 0)
+    return text;
+  std::unique_ptr<CCopyHelper> helper = MakeCopyHelper(doc->screen(), doc->slipClasses());
+  if (!helper)
+    return text;
+  helper->SetProjectItems(doc->projectItemsInUse());
+  helper->AppendCopyHeader(text, condition_->displayFlags(), condition_->secondFlags(), {});
+  doc->CopyRows(first, last, text, condition_->displayFlags(), condition_->secondFlags(),
+                condition_->GetGotoType(), condition_->GetBetumeisaiType());
+  return text;
+}
+
+void CJ6390View::OnEditCopy() {
+  try {
+    const std::string text = MakeCopyText();
+    if (!text.empty())
+      ui::CurrentInteraction().SetClipboardText(text);
+  } catch (const com::ComError& error) {
+    if (CJ6390Doc* doc = GetDocument())
+      ShowComError(GetSafeHwnd(), doc->title(), error, true);
+  }
+}
+
+void CJ6390View::OnEditModify() {
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  if (first >= 0 && first == last)
+    OpenSlip(first);
+}
+
+std::string CJ6390View::EntryScreenOf(const CNDfDetailRow& row) const {
+  switch (ScreenOf(programId_)) {
+    case Screen::kSales:
+      return "J6360";
+    case Screen::kPurchase:
+      return row.settlement == 1 ? "P6370" : "P6360";
+    case Screen::kShipment:
+      return "P9460";
+    default:
+      return {};
+  }
+}
+
+bool CJ6390View::OpenSlip(int32_t gridRow) {
+  CJ6390Doc* doc = GetDocument();
+  ui::CWnd* host = GetTopLevelFrame();
+  if (doc == nullptr || host == nullptr || !condition_ || grid_.get_RowCount() <= 0)
+    return false;
+  CNDfDetailRow row;
+  if (doc->GetRow(gridRow, row, condition_->displayFlags(), false) == 0 || row.rowType != 3)
+    return false;
+  const int32_t ids[2] = {row.slipId, row.lineNumber};
+  ui::HostSlipRecord record{};
+  record.kind = ui::HostSlipRecord::kOpenSlip;
+  ui::CopyToField(record.programId, EntryScreenOf(row));
+  ui::CopyToField(record.ownProgramId, programId_);
+  record.hostValue = hostValue_;
+  record.requestKind = 1;
+  record.values = ids;
+  return host->SendMessage(ui::kMsgSlipRecord, reinterpret_cast<ui::WPARAM>(&record), 0) != 0;
 }
 
 ui::LRESULT CJ6390View::OnHostRequest(ui::WPARAM, ui::LPARAM lParam) {

@@ -27,6 +27,14 @@ class CJ6390View : public ui::CView {
 
   // Builds the list again for the stored condition (the recalculation).
   void Recalculate();
+  // The header line and the lines of the grid's selected rows, as the copy puts them on the
+  // clipboard.
+  std::string MakeCopyText();
+  // Sends the host the open request of the slip on grid row `row`; false when the row is no
+  // slip line or the host refused.
+  bool OpenSlip(int32_t row);
+  // The entry screen of a slip of this list.
+  std::string EntryScreenOf(const CNDfDetailRow& row) const;
 
   CCondition* condition() const { return condition_.get(); }
   CTblManager* tableManager() const { return manager_.get(); }
@@ -42,6 +50,9 @@ class CJ6390View : public ui::CView {
   ui::LRESULT OnFetchDone(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnHostRequest(ui::WPARAM wParam, ui::LPARAM lParam);
   void CloseScreen();
+  void OnGetData(int32_t area, int32_t row);
+  void OnEditCopy();
+  void OnEditModify();
 
   std::string programId_;
   nuvclient::CNuvTbl2 grid_;
