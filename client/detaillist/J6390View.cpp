@@ -14,11 +14,17 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/controls/MakerControls.h"
+
+#include <algorithm>
 
 namespace j6390 {
 namespace {
 
 constexpr int32_t kRecalculate = 7;
+// The character cell of the screen font ("Ｗ") the band and the grid are placed by.
+constexpr int32_t kCharWidth = 12;
+constexpr int32_t kCharHeight = 12;
 
 }  // namespace
 
@@ -52,6 +58,7 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()) {
   OnCommand(kCmdCopy, [this] { OnEditCopy(); });
   OnCommand(kCmdModify, [this] { OnEditModify(); });
   OnMessage(ui::kMsgHostRequest, &CJ6390View::OnHostRequest);
+  OnMessage(ui::NUVM_KEYNAVIGATE, &CJ6390View::OnKeyNavigate);
   OnEvent<ui::GridEvents::GetData>(kGridId, [this](int32_t area, int32_t row) {
     OnGetData(area, row);
     return true;
@@ -109,7 +116,14 @@ void CJ6390View::OnInitialUpdate() {
     CloseScreen();
     return;
   }
-  grid_.Create("", ui::WS_CHILD | ui::WS_VISIBLE, {}, this, kGridId);
+  controls_ = std::make_unique<CCtrlManager>();
+  controls_->Create(this, cache->GetEarliestDate(), cache->GetDateStyle() != 0);
+  {
+    PeriodRecord period;
+    condition_->GetPeriod(period);
+    controls_->SetRange(period);
+  }
+  grid_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, {}, this, kGridId);
   manager_ = MakeTableManager(doc->screen(), *doc);
   try {
     manager_->Attach(&grid_);
@@ -127,10 +141,55 @@ void CJ6390View::OnInitialUpdate() {
   }
   dateStyle_ = cache->GetDateStyle();
   earliestDate_ = cache->GetEarliestDate();
+  // The band of the period above the grid, in character cells of the screen font.
+  gridTop_ = controls_->Layout(kCharWidth, kCharHeight);
   ui::CRect client;
   GetClientRect(&client);
-  grid_.MoveWindow(client);
+  OnSize(0, client.Width(), client.Height());
+  controls_->startDate().SetFocus();
   Recalculate();
+}
+
+bool CJ6390View::ExecuteTotal(bool force) {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_ || !controls_)
+    return false;
+  if (!controls_->CheckRange())
+    return false;
+  try {
+    PeriodRecord period;
+    controls_->GetRange(period);
+    condition_->PutPeriod(period, 1);
+    if (!force && lastUsed_ && !condition_->IsChanged(*lastUsed_) &&
+        doc->GetRowCount(condition_->displayFlags()) > 0) {
+      // The rows held still belong to these conditions.
+      PostMessage(kMsgFetchDone, 0, 0);
+      return true;
+    }
+  } catch (const com::ComError& error) {
+    ShowComError(GetSafeHwnd(), doc->title(), error, true);
+    return false;
+  }
+  Recalculate();
+  return true;
+}
+
+ui::LRESULT CJ6390View::OnKeyNavigate(ui::WPARAM wParam, ui::LPARAM lParam) {
+  if (!controls_)
+    return 0;
+  const auto window = static_cast<ui::HWND>(wParam);
+  const auto key = static_cast<int32_t>((static_cast<uint32_t>(lParam) >> 16) & 0xFFFF);
+  const bool modifier = (static_cast<uint32_t>(lParam) & 0xFFFF) != 0;
+  bool counts = false;
+  if (window == controls_->startDate().GetSafeHwnd()) {
+    counts = (key == 0x09 && modifier) || key == 0x25;
+  } else if (window == controls_->endDate().GetSafeHwnd()) {
+    counts = ((key == 0x09 || key == 0x0D) && !modifier) || key == 0x27;
+  }
+  if (!counts)
+    return 0;
+  ExecuteTotal(false);
+  return -1;
 }
 
 void CJ6390View::Recalculate() {
@@ -147,6 +206,7 @@ void CJ6390View::Recalculate() {
     condition_->GetRecordset(main, CCondition::kMain);
     doc->conditionHolder() = main;
     doc->OpenDetailList(main.get(), programId_, GetSafeHwnd());
+    lastUsed_ = condition_->CopyRecord();
   } catch (const com::ComError& error) {
     ShowComError(GetSafeHwnd(), doc->title(), error, true);
   }
@@ -168,6 +228,10 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
     ui::ShowMessageBox(request);
     doc->ClearRows();
     grid_.put_RowCount(0);
+    if (controls_) {
+      controls_->startDate().SetFocus();
+      controls_->startDate().SetFocusPart(2);
+    }
     return 0;
   }
   // While rows are still to come the grid shows one more: drawing it asks for the next batch.
@@ -277,7 +341,8 @@ ui::LRESULT CJ6390View::OnHostRequest(ui::WPARAM, ui::LPARAM lParam) {
 void CJ6390View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {
   ui::CView::OnSize(type, cx, cy);
   if (grid_.GetSafeHwnd() != ui::HWND{})
-    grid_.MoveWindow(0, 0, cx, cy);
+    grid_.MoveWindow(kCharWidth, gridTop_, std::max(0, cx - 2 * kCharWidth),
+                     std::max(0, cy - kCharHeight - gridTop_));
 }
 
 }  // namespace j6390
