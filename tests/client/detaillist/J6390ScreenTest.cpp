@@ -3,6 +3,8 @@
 // with the company's expansion items (captions, number formats, names cut), pictured.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/detaillist/CtrlManager.h"
 #include "client/detaillist/DetailValues.h"
 #include "client/detaillist/J6390Resources.h"
 #include "client/detaillist/J6390View.h"
@@ -328,6 +331,76 @@ TEST_F(J6390ScreenTest, AListWithoutRowsSaysSoWithMessage897) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], j6390::MessageText(897));
   EXPECT_EQ(view->grid().get_RowCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool Within(QWidget* focus, nuvclient::CNuvControl& control) {
+  for (QWidget* w = focus; w != nullptr; w = w->parentWidget())
+    if (w == control.widget())
+      return true;
+  return false;
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, key, modifiers);
+  nuvo_test::ProcessEvents();
+}
+
+// A clerk by keys alone: the rows take the focus when they arrive, Shift+Tab goes back to the
+// period, a new end date ended by Return lists again, a reversed range puts the focus back on
+// the start date, and a period without slips says so and returns there too.
+TEST_F(J6390ScreenTest, KeysMoveBetweenThePeriodAndTheGrid) {
+  Register({50, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  Register({50, sample::kCustomerTokyo, 20240520, 0, {{sample::kProductPen, 101, 1, 50}}});
+  j6390::CJ6390View* view = Open("J6390");
+  ASSERT_NE(view, nullptr);
+  j6390::CCtrlManager* band = view->controlManager();
+  ASSERT_NE(band, nullptr);
+  frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+  nuvo_test::ProcessEvents();
+  const int32_t all = view->grid().get_RowCount();
+  ASSERT_GT(all, 0);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid())) << "the rows take the focus";
+
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), band->endDate()));
+  band->startDate().put_Date(20240501);
+  nuvo_test::TypeText(QApplication::focusWidget(), "20240515");
+  Press(Qt::Key_Return);
+  view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+  nuvo_test::ProcessEvents();
+  EXPECT_EQ(band->endDate().get_Date(), 20240515);
+  EXPECT_LT(view->grid().get_RowCount(), all) << "only the first slip is in the period";
+  EXPECT_GT(view->grid().get_RowCount(), 0);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+
+  // A reversed range, as a condition can leave it: the list is not run.
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), band->endDate()));
+  band->startDate().put_Date(20240601);
+  band->endDate().put_Date(20240502);
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), band->startDate()));
+
+  // No slips in the period: message 897 and the focus on the start date.
+  band->startDate().put_Date(20240601);
+  band->endDate().put_Date(20240630);
+  TakeBoxes();
+  QWidget* start = QApplication::focusWidget();
+  ASSERT_TRUE(Within(start, band->startDate()));
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+  nuvo_test::ProcessEvents();
+  const std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], j6390::MessageText(897));
+  EXPECT_TRUE(Within(QApplication::focusWidget(), band->startDate()));
+  Picture("j6390-keys");
 }
 
 }  // namespace
