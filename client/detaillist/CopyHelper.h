@@ -77,6 +77,33 @@ class CCopyHelper {
   static void FixedCell(std::string& text, com::Currency value, int32_t digits, bool zeroShown);
   static void EndLine(std::string& text);
 
+  // The cells the three lists share, each written only on slip lines (`line`) and left empty on
+  // the others: the slip's date, number and (with `kind`) line class;
+  static void SlipCells(std::string& text, const CNDfDetailRow& row, bool line, bool kind);
+  // the name (a slip total's only with `summaryBit`, none on tax rows), then the slip class
+  // and the second date under bits 0x1 and 0x2, and the linked slip number under `linkedBit`;
+  void NameCells(std::string& text, const CNDfDetailRow& row, RowKind kind, uint32_t flags,
+                 uint32_t nameBit, uint32_t summaryBit, uint32_t linkedBit,
+                 int16_t betumeisaiType) const;
+  // the tax-included mark, the tax rate and the tax amount under the second flag word;
+  static void TaxCells(std::string& text, const CNDfDetailRow& row, RowKind kind, uint32_t second);
+  // the project codes 2, 3, 1 under their switches and when their items are in use;
+  void ProjectCells(std::string& text, const CNDfDetailRow& row, bool line, uint32_t flags,
+                    uint32_t pj1, uint32_t pj2, uint32_t pj3) const;
+  // pieces per box and boxes;
+  static void PieceCells(std::string& text, const CNDfDetailRow& row, bool line);
+  // the quantity (subtotals carry it under the quantity rule) and the unit price, with the
+  // unit between them under `unitBit`;
+  static void QuantityCells(std::string& text, const CNDfDetailRow& row, RowKind kind,
+                            uint32_t flags, uint32_t unitBit, int16_t gotoType,
+                            int16_t betumeisaiType);
+  // the expansion items of the product and of the slip (empty on tax rows);
+  static void ItemCells(std::string& text, const CNDfDetailRow& row, bool tax, uint32_t flags,
+                        uint32_t productBit, uint32_t slipBit);
+  // the remarks, then the model number, colour and size.
+  static void GoodsTextCells(std::string& text, const CNDfDetailRow& row, bool line, uint32_t flags,
+                             uint32_t remarksBit, uint32_t modelBit);
+
  private:
   const SlipClassTable* slipClasses_;
   std::array<bool, 3> projectItems_{};

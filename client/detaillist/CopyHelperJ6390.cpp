@@ -88,7 +88,6 @@ void CCopyHelperJ6390::AppendRowText(std::string& text, const CNDfDetailRow& row
   }
   const bool line = kind == RowKind::kSlipLine;
   const bool tax = kind == RowKind::kTax;
-  const bool sums = !line && !tax;  // subtotal and amount rows carry the sums
   auto on = [flags](uint32_t bit) { return (flags & bit) != 0; };
   auto lineText = [&](const std::string& value) { Cell(text, line ? value : std::string()); };
   auto shownAmount = [&](int32_t column, com::Currency value) {
@@ -98,31 +97,8 @@ void CCopyHelperJ6390::AppendRowText(std::string& text, const CNDfDetailRow& row
       AmountCell(text, value);
   };
 
-  if (line) {
-    DateCell(text, row.slipDate);
-    NumberCell(text, row.slipNumber, true);
-    Cell(text, row.transactionKind == 9 ? std::string() : std::to_string(row.transactionKind));
-  } else {
-    text += "\t\t\t";
-  }
-  std::string name;
-  if (!tax && (row.rowType != 4 || on(0x800000)))
-    name = on(0x20) ? row.GetCodeNameText(13, betumeisaiType) : row.name;
-  Cell(text, name);
-  if (on(0x1))
-    lineText(line ? GetSlipClassName(row.slipClass) : std::string());
-  if (on(0x2)) {
-    if (line && row.slipClass == 0 && row.secondDate != row.slipDate)
-      DateCell(text, row.secondDate);
-    else
-      Empty(text);
-  }
-  if (on(0x4)) {
-    if (line)
-      NumberCell(text, row.linkedNumber);
-    else
-      Empty(text);
-  }
+  SlipCells(text, row, line, true);
+  NameCells(text, row, kind, flags, 0x20, 0x800000, 0x4, betumeisaiType);
   if (on(0x400000)) {
     lineText(row.classification);
     lineText(row.slipDivision);
@@ -139,41 +115,14 @@ void CCopyHelperJ6390::AppendRowText(std::string& text, const CNDfDetailRow& row
     else
       Empty(text);
   }
-  if (on(0x4000000) && ProjectItemInUse(1))
-    lineText(row.projectCodes[1]);
-  if (on(0x8000000) && ProjectItemInUse(2))
-    lineText(row.projectCodes[2]);
-  if (on(0x2000000) && ProjectItemInUse(0))
-    lineText(row.projectCodes[0]);
+  ProjectCells(text, row, line, flags, 0x2000000, 0x4000000, 0x8000000);
   if (on(0x10))
     lineText(row.warehouseCode);
-  if (on(0x40)) {
-    if (line) {
-      NumberCell(text, row.piecesPerBox);
-      NumberCell(text, row.boxes);
-    } else {
-      text += "\t\t";
-    }
-  }
-  if (line)
-    FixedCell(text, row.quantity, row.quantityDigits, false);
-  else if (kind == RowKind::kSubtotal && QuantityRule(gotoType, betumeisaiType) && row.rowType != 7)
-    FixedCell(text, row.quantity, row.quantityDigits, true);
-  else
-    Empty(text);
-  if (on(0x80))
-    lineText(row.unit);
-  if (line)
-    FixedCell(text, row.price, row.priceDigits, false);
-  else
-    Empty(text);
+  if (on(0x40))
+    PieceCells(text, row, line);
+  QuantityCells(text, row, kind, flags, 0x80, gotoType, betumeisaiType);
   shownAmount(7, row.amount);
-  if ((second & 0x4) != 0)
-    lineText(row.taxIncludedMark);
-  if ((second & 0x1) != 0)
-    Cell(text, line || kind == RowKind::kAmount ? row.taxRate : std::string());
-  if ((second & 0x2) != 0)
-    Cell(text, row.taxAmount);
+  TaxCells(text, row, kind, second);
   if (on(0x100)) {
     if (line)
       AmountCell(text, row.standardPrice, false);
@@ -206,27 +155,8 @@ void CCopyHelperJ6390::AppendRowText(std::string& text, const CNDfDetailRow& row
   }
   if (on(0x2000))
     shownAmount(13, row.sellingAmount);
-  for (int i = 0; i < 3; ++i)
-    if (on(0x4000u << i)) {
-      if (tax)
-        Empty(text);
-      else
-        AmountCell(text, row.productItems[i]);
-    }
-  for (int i = 0; i < 3; ++i)
-    if (on(0x20000u << i)) {
-      if (tax)
-        Empty(text);
-      else
-        AmountCell(text, row.slipItems[i]);
-    }
-  if (on(0x100000))
-    lineText(row.remarks);
-  if (on(0x200000)) {
-    lineText(row.modelNumber);
-    lineText(row.colour);
-    lineText(row.size);
-  }
+  ItemCells(text, row, tax, flags, 0x4000, 0x20000);
+  GoodsTextCells(text, row, line, flags, 0x100000, 0x200000);
   EndLine(text);
 }
 

@@ -64,94 +64,25 @@ void CCopyHelperP6390::AppendRowText(std::string& text, const CNDfDetailRow& row
   auto on = [flags](uint32_t bit) { return (flags & bit) != 0; };
   auto lineText = [&](const std::string& value) { Cell(text, line ? value : std::string()); };
 
-  if (line) {
-    DateCell(text, row.slipDate);
-    NumberCell(text, row.slipNumber, true);
-    Cell(text, row.transactionKind == 9 ? std::string() : std::to_string(row.transactionKind));
-  } else {
-    text += "\t\t\t";
-  }
-  std::string name;
-  if (!tax && (row.rowType != 4 || on(0x800)))
-    name = on(0x10) ? row.GetCodeNameText(13, betumeisaiType) : row.name;
-  Cell(text, name);
-  if (on(0x1))
-    lineText(line ? GetSlipClassName(row.slipClass) : std::string());
-  if (on(0x2)) {
-    if (line && row.slipClass == 0 && row.secondDate != row.slipDate)
-      DateCell(text, row.secondDate);
-    else
-      Empty(text);
-  }
-  if (on(0x100)) {
-    if (line)
-      NumberCell(text, row.linkedNumber);
-    else
-      Empty(text);
-  }
+  SlipCells(text, row, line, true);
+  NameCells(text, row, kind, flags, 0x10, 0x800, 0x100, betumeisaiType);
   if (on(0x4)) {
     lineText(row.departmentCode);
     lineText(row.staffCode);
   }
-  if (on(0x2000) && ProjectItemInUse(1))
-    lineText(row.projectCodes[1]);
-  if (on(0x4000) && ProjectItemInUse(2))
-    lineText(row.projectCodes[2]);
-  if (on(0x1000) && ProjectItemInUse(0))
-    lineText(row.projectCodes[0]);
+  ProjectCells(text, row, line, flags, 0x1000, 0x2000, 0x4000);
   if (on(0x8))
     lineText(row.warehouseCode);
-  if (on(0x20)) {
-    if (line) {
-      NumberCell(text, row.piecesPerBox);
-      NumberCell(text, row.boxes);
-    } else {
-      text += "\t\t";
-    }
-  }
-  if (line)
-    FixedCell(text, row.quantity, row.quantityDigits, false);
-  else if (kind == RowKind::kSubtotal && QuantityRule(gotoType, betumeisaiType) && row.rowType != 7)
-    FixedCell(text, row.quantity, row.quantityDigits, true);
-  else
-    Empty(text);
-  if (on(0x400))
-    lineText(row.unit);
-  if (line)
-    FixedCell(text, row.price, row.priceDigits, false);
-  else
-    Empty(text);
+  if (on(0x20))
+    PieceCells(text, row, line);
+  QuantityCells(text, row, kind, flags, 0x400, gotoType, betumeisaiType);
   if (tax || (line && GetCellCode(row.lineKind, 7, row.transactionKind) != 0))
     Empty(text);
   else
     AmountCell(text, row.amount);
-  if ((second & 0x4) != 0)
-    lineText(row.taxIncludedMark);
-  if ((second & 0x1) != 0)
-    Cell(text, line || kind == RowKind::kAmount ? row.taxRate : std::string());
-  if ((second & 0x2) != 0)
-    Cell(text, row.taxAmount);
-  for (int i = 0; i < 3; ++i)
-    if (on(0x8000u << i)) {
-      if (tax)
-        Empty(text);
-      else
-        AmountCell(text, row.productItems[i]);
-    }
-  for (int i = 0; i < 3; ++i)
-    if (on(0x40000u << i)) {
-      if (tax)
-        Empty(text);
-      else
-        AmountCell(text, row.slipItems[i]);
-    }
-  if (on(0x40))
-    lineText(row.remarks);
-  if (on(0x80)) {
-    lineText(row.modelNumber);
-    lineText(row.colour);
-    lineText(row.size);
-  }
+  TaxCells(text, row, kind, second);
+  ItemCells(text, row, tax, flags, 0x8000, 0x40000);
+  GoodsTextCells(text, row, line, flags, 0x40, 0x80);
   EndLine(text);
 }
 

@@ -38,12 +38,7 @@ void CCopyHelperP9470::AppendRowText(std::string& text, const CNDfDetailRow& row
   auto on = [flags](uint32_t bit) { return (flags & bit) != 0; };
   auto lineText = [&](const std::string& value) { Cell(text, line ? value : std::string()); };
 
-  if (line) {
-    DateCell(text, row.slipDate);
-    NumberCell(text, row.slipNumber, true);
-  } else {
-    text += "\t\t";
-  }
+  SlipCells(text, row, line, false);
   // A slip total shows its own name in the grid, and so in the copy.
   if (row.rowType == 4)
     Cell(text, row.name);
@@ -54,47 +49,19 @@ void CCopyHelperP9470::AppendRowText(std::string& text, const CNDfDetailRow& row
     lineText(row.departmentCode);
     lineText(row.staffCode);
   }
-  if (on(0x200) && ProjectItemInUse(1))
-    lineText(row.projectCodes[1]);
-  if (on(0x400) && ProjectItemInUse(2))
-    lineText(row.projectCodes[2]);
-  if (on(0x100) && ProjectItemInUse(0))
-    lineText(row.projectCodes[0]);
+  ProjectCells(text, row, line, flags, 0x100, 0x200, 0x400);
   if (on(0x2))
     lineText(row.warehouseCode);
-  if (on(0x8)) {
-    if (line) {
-      NumberCell(text, row.piecesPerBox);
-      NumberCell(text, row.boxes);
-    } else {
-      text += "\t\t";
-    }
-  }
-  if (line)
-    FixedCell(text, row.quantity, row.quantityDigits, false);
-  else if (QuantityRule(gotoType, betumeisaiType) && row.rowType != 7)
-    FixedCell(text, row.quantity, row.quantityDigits, true);
-  else
-    Empty(text);
-  if (on(0x10))
-    lineText(row.unit);
-  if (line)
-    FixedCell(text, row.price, row.priceDigits, false);
-  else
-    Empty(text);
+  if (on(0x8))
+    PieceCells(text, row, line);
+  QuantityCells(text, row, kind, flags, 0x10, gotoType, betumeisaiType);
   if (on(0x20)) {
     if (line && GetCellCode(row.lineKind, 6, row.transactionKind) != 0)
       Empty(text);
     else
       AmountCell(text, row.amount);
   }
-  if (on(0x40))
-    lineText(row.remarks);
-  if (on(0x80)) {
-    lineText(row.modelNumber);
-    lineText(row.colour);
-    lineText(row.size);
-  }
+  GoodsTextCells(text, row, line, flags, 0x40, 0x80);
   EndLine(text);
 }
 
