@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "client/detaillist/CopyHelperJ6390.h"
+#include "client/detaillist/CopyHelperP6390.h"
+#include "client/detaillist/CopyHelperP9470.h"
 #include "client/detaillist/DetailValues.h"
 #include "client/detaillist/NDfDetailThread.h"
 #include "client/detaillist/NDfDetailThreadJ6390.h"
@@ -199,6 +202,37 @@ int32_t CJ6390Doc::GetRowCount(uint32_t displayFlags) {
   if (!WaitForFetch())
     return -1;
   return CacheFor(displayFlags).Count();
+}
+
+int32_t CJ6390Doc::CopyRows(int32_t first, int32_t last, std::string& text, uint32_t displayFlags,
+                            uint32_t secondFlags, int16_t gotoType, int16_t betumeisaiType) {
+  std::unique_ptr<CCopyHelper> helper = MakeCopyHelper(screen(), slipClasses_);
+  if (!helper)
+    return 0;
+  CNDfDetailRow row;
+  int32_t written = 0;
+  for (int32_t n = first; n <= last; ++n) {
+    if (GetRow(n, row, displayFlags, false) == 0)
+      break;
+    helper->SetProjectItems(projectItems_);
+    helper->AppendRowText(text, row, displayFlags, secondFlags, gotoType, betumeisaiType);
+    ++written;
+  }
+  return written;
+}
+
+std::unique_ptr<CCopyHelper> MakeCopyHelper(Screen screen,
+                                            const CCopyHelper::SlipClassTable& slipClasses) {
+  switch (screen) {
+    case Screen::kSales:
+      return std::make_unique<CCopyHelperJ6390>(&slipClasses);
+    case Screen::kPurchase:
+      return std::make_unique<CCopyHelperP6390>(&slipClasses);
+    case Screen::kShipment:
+      return std::make_unique<CCopyHelperP9470>();
+    default:
+      return nullptr;
+  }
 }
 
 int32_t CJ6390Doc::GetRow(int32_t n, CNDfDetailRow& row, uint32_t displayFlags, bool allowFetch) {

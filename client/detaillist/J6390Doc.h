@@ -71,6 +71,10 @@ class CJ6390Doc : public ui::CDocument {
   // after starting the next fetch when `allowFetch` and more rows are to come.
   virtual int32_t GetRow(int32_t n, CNDfDetailRow& row, uint32_t displayFlags, bool allowFetch);
   virtual void ClearRows();
+  // Appends the copy text of rows `first` to `last` (inclusive) of the cache the display flags
+  // choose, without fetching; stops at the first row not held. The number of rows written.
+  int32_t CopyRows(int32_t first, int32_t last, std::string& text, uint32_t displayFlags,
+                   uint32_t secondFlags, int16_t gotoType, int16_t betumeisaiType);
   virtual bool FetchNextRows();
   int32_t IsEndReached();
   void SetTaxRows(bool on) { taxRows_ = on; }

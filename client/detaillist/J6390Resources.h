@@ -15,6 +15,8 @@ namespace j6390 {
 inline constexpr ui::UINT kMenuId = 19000;
 inline constexpr ui::UINT kCmdClose = 57602;
 inline constexpr ui::UINT kCmdRecalculate = 32775;
+inline constexpr ui::UINT kCmdCopy = 57634;
+inline constexpr ui::UINT kCmdModify = 32781;
 
 inline constexpr std::u16string_view kSalesListId = u"J6390";
 inline constexpr std::u16string_view kPurchaseListId = u"P6390";

@@ -4,6 +4,7 @@
 #include "client/detaillist/ConditionJ6390.h"
 #include "client/detaillist/ConditionP6390.h"
 #include "client/detaillist/ConditionP9470.h"
+#include "client/detaillist/CopyHelper.h"
 #include "client/detaillist/DetailValues.h"
 #include "client/detaillist/NDfDetailThread.h"
 #include "client/detaillist/TblManagerJ6390.h"
@@ -13,11 +14,17 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/controls/MakerControls.h"
+
+#include <algorithm>
 
 namespace j6390 {
 namespace {
 
 constexpr int32_t kRecalculate = 7;
+// The character cell of the screen font ("Ｗ") the band and the grid are placed by.
+constexpr int32_t kCharWidth = 12;
+constexpr int32_t kCharHeight = 12;
 
 }  // namespace
 
@@ -48,7 +55,19 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()) {
   // ファイル → 閉じる closes the frame the way its close box does; 再集計 builds the list again.
   OnCommand(kCmdClose, [this] { CloseScreen(); });
   OnCommand(kCmdRecalculate, [this] { Recalculate(); });
+  OnCommand(kCmdCopy, [this] { OnEditCopy(); });
+  OnCommand(kCmdModify, [this] { OnEditModify(); });
   OnMessage(ui::kMsgHostRequest, &CJ6390View::OnHostRequest);
+  OnMessage(ui::NUVM_KEYNAVIGATE, &CJ6390View::OnKeyNavigate);
+  OnEvent<ui::GridEvents::GetData>(kGridId, [this](int32_t area, int32_t row) {
+    OnGetData(area, row);
+    return true;
+  });
+  OnEvent<ui::GridEvents::DblClick>(kGridId, [this](int32_t area, const std::string&, int32_t row) {
+    if (area == 0)
+      OpenSlip(row);
+    return true;
+  });
   OnMessage(ui::kMsgHostValue, [this](ui::WPARAM wParam, ui::LPARAM) -> ui::LRESULT {
     hostValue_ = static_cast<int32_t>(wParam);
     return 0;
@@ -97,7 +116,14 @@ void CJ6390View::OnInitialUpdate() {
     CloseScreen();
     return;
   }
-  grid_.Create("", ui::WS_CHILD | ui::WS_VISIBLE, {}, this, kGridId);
+  controls_ = std::make_unique<CCtrlManager>();
+  controls_->Create(this, cache->GetEarliestDate(), cache->GetDateStyle() != 0);
+  {
+    PeriodRecord period;
+    condition_->GetPeriod(period);
+    controls_->SetRange(period);
+  }
+  grid_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, {}, this, kGridId);
   manager_ = MakeTableManager(doc->screen(), *doc);
   try {
     manager_->Attach(&grid_);
@@ -115,10 +141,55 @@ void CJ6390View::OnInitialUpdate() {
   }
   dateStyle_ = cache->GetDateStyle();
   earliestDate_ = cache->GetEarliestDate();
+  // The band of the period above the grid, in character cells of the screen font.
+  gridTop_ = controls_->Layout(kCharWidth, kCharHeight);
   ui::CRect client;
   GetClientRect(&client);
-  grid_.MoveWindow(client);
+  OnSize(0, client.Width(), client.Height());
+  controls_->startDate().SetFocus();
   Recalculate();
+}
+
+bool CJ6390View::ExecuteTotal(bool force) {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_ || !controls_)
+    return false;
+  if (!controls_->CheckRange())
+    return false;
+  try {
+    PeriodRecord period;
+    controls_->GetRange(period);
+    condition_->PutPeriod(period, 1);
+    if (!force && lastUsed_ && !condition_->IsChanged(*lastUsed_) &&
+        doc->GetRowCount(condition_->displayFlags()) > 0) {
+      // The rows held still belong to these conditions.
+      PostMessage(kMsgFetchDone, 0, 0);
+      return true;
+    }
+  } catch (const com::ComError& error) {
+    ShowComError(GetSafeHwnd(), doc->title(), error, true);
+    return false;
+  }
+  Recalculate();
+  return true;
+}
+
+ui::LRESULT CJ6390View::OnKeyNavigate(ui::WPARAM wParam, ui::LPARAM lParam) {
+  if (!controls_)
+    return 0;
+  const auto window = static_cast<ui::HWND>(wParam);
+  const auto key = static_cast<int32_t>((static_cast<uint32_t>(lParam) >> 16) & 0xFFFF);
+  const bool modifier = (static_cast<uint32_t>(lParam) & 0xFFFF) != 0;
+  bool counts = false;
+  if (window == controls_->startDate().GetSafeHwnd()) {
+    counts = (key == 0x09 && modifier) || key == 0x25;
+  } else if (window == controls_->endDate().GetSafeHwnd()) {
+    counts = ((key == 0x09 || key == 0x0D) && !modifier) || key == 0x27;
+  }
+  if (!counts)
+    return 0;
+  ExecuteTotal(false);
+  return -1;
 }
 
 void CJ6390View::Recalculate() {
@@ -135,6 +206,7 @@ void CJ6390View::Recalculate() {
     condition_->GetRecordset(main, CCondition::kMain);
     doc->conditionHolder() = main;
     doc->OpenDetailList(main.get(), programId_, GetSafeHwnd());
+    lastUsed_ = condition_->CopyRecord();
   } catch (const com::ComError& error) {
     ShowComError(GetSafeHwnd(), doc->title(), error, true);
   }
@@ -145,9 +217,116 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
   if (doc == nullptr || !condition_)
     return 0;
   const int32_t rows = doc->GetRowCount(condition_->displayFlags());
-  if (rows >= 0)
-    grid_.put_RowCount(rows);
+  if (rows < 0)
+    return 0;
+  if (rows == 0) {
+    ui::MessageBoxRequest request;
+    request.owner = GetSafeHwnd();
+    request.text = MessageText(897);
+    request.caption = doc->title();
+    request.type = ui::MB_OK | ui::MB_ICONINFORMATION;
+    ui::ShowMessageBox(request);
+    doc->ClearRows();
+    grid_.put_RowCount(0);
+    if (controls_) {
+      controls_->startDate().SetFocus();
+      controls_->startDate().SetFocusPart(2);
+    }
+    return 0;
+  }
+  // While rows are still to come the grid shows one more: drawing it asks for the next batch.
+  grid_.put_RowCount(rows + (doc->IsEndReached() == 0 ? 1 : 0));
+  grid_.Redraw();
+  grid_.SetFocus();
   return 0;
+}
+
+void CJ6390View::OnGetData(int32_t area, int32_t gridRow) {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_ || !manager_ || area != 0 || gridRow < 0)
+    return;
+  try {
+    CNDfDetailRow row;
+    const uint32_t flags = condition_->displayFlags();
+    if (doc->GetRow(gridRow, row, flags, true) == 0)
+      return;  // the next batch is on its way; its 2126 widens the grid
+    CNDfDetailRow previous;
+    const int32_t previousSlip =
+        gridRow > 0 && doc->GetRow(gridRow - 1, previous, flags, false) != 0 ? previous.slipId : -1;
+    manager_->FillRow(gridRow, row, previousSlip, flags, condition_->GetGotoType(),
+                      condition_->GetBetumeisaiType());
+  } catch (const com::ComError& error) {
+    ShowComError(GetSafeHwnd(), doc->title(), error, true);
+  }
+}
+
+std::string CJ6390View::MakeCopyText() {
+  std::string text;
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_)
+    return text;
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  if (first < 0 || last < 0)
+    return text;
+  std::unique_ptr<CCopyHelper> helper = MakeCopyHelper(doc->screen(), doc->slipClasses());
+  if (!helper)
+    return text;
+  helper->SetProjectItems(doc->projectItemsInUse());
+  helper->AppendCopyHeader(text, condition_->displayFlags(), condition_->secondFlags(), {});
+  doc->CopyRows(first, last, text, condition_->displayFlags(), condition_->secondFlags(),
+                condition_->GetGotoType(), condition_->GetBetumeisaiType());
+  return text;
+}
+
+void CJ6390View::OnEditCopy() {
+  try {
+    const std::string text = MakeCopyText();
+    if (!text.empty())
+      ui::CurrentInteraction().SetClipboardText(text);
+  } catch (const com::ComError& error) {
+    if (CJ6390Doc* doc = GetDocument())
+      ShowComError(GetSafeHwnd(), doc->title(), error, true);
+  }
+}
+
+void CJ6390View::OnEditModify() {
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  if (first >= 0 && first == last)
+    OpenSlip(first);
+}
+
+std::string CJ6390View::EntryScreenOf(const CNDfDetailRow& row) const {
+  switch (ScreenOf(programId_)) {
+    case Screen::kSales:
+      return "J6360";
+    case Screen::kPurchase:
+      return row.settlement == 1 ? "P6370" : "P6360";
+    case Screen::kShipment:
+      return "P9460";
+    default:
+      return {};
+  }
+}
+
+bool CJ6390View::OpenSlip(int32_t gridRow) {
+  CJ6390Doc* doc = GetDocument();
+  ui::CWnd* host = GetTopLevelFrame();
+  if (doc == nullptr || host == nullptr || !condition_ || grid_.get_RowCount() <= 0)
+    return false;
+  CNDfDetailRow row;
+  if (doc->GetRow(gridRow, row, condition_->displayFlags(), false) == 0 || row.rowType != 3)
+    return false;
+  const int32_t ids[2] = {row.slipId, row.lineNumber};
+  ui::HostSlipRecord record{};
+  record.kind = ui::HostSlipRecord::kOpenSlip;
+  ui::CopyToField(record.programId, EntryScreenOf(row));
+  ui::CopyToField(record.ownProgramId, programId_);
+  record.hostValue = hostValue_;
+  record.requestKind = 1;
+  record.values = ids;
+  return host->SendMessage(ui::kMsgSlipRecord, reinterpret_cast<ui::WPARAM>(&record), 0) != 0;
 }
 
 ui::LRESULT CJ6390View::OnHostRequest(ui::WPARAM, ui::LPARAM lParam) {
@@ -162,7 +341,8 @@ ui::LRESULT CJ6390View::OnHostRequest(ui::WPARAM, ui::LPARAM lParam) {
 void CJ6390View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {
   ui::CView::OnSize(type, cx, cy);
   if (grid_.GetSafeHwnd() != ui::HWND{})
-    grid_.MoveWindow(0, 0, cx, cy);
+    grid_.MoveWindow(kCharWidth, gridTop_, std::max(0, cx - 2 * kCharWidth),
+                     std::max(0, cy - kCharHeight - gridTop_));
 }
 
 }  // namespace j6390

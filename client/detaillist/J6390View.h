@@ -9,6 +9,7 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/detaillist/Condition.h"
+#include "client/detaillist/CtrlManager.h"
 #include "client/detaillist/J6390Doc.h"
 #include "client/detaillist/TblManager.h"
 #include "platform/ui/View.h"
@@ -27,6 +28,19 @@ class CJ6390View : public ui::CView {
 
   // Builds the list again for the stored condition (the recalculation).
   void Recalculate();
+  // Builds the list for the period of the controls; with `force` unset, rows already held for
+  // an unchanged condition are shown again without a fetch. False when the range is reversed
+  // (the focus is back on the start date).
+  bool ExecuteTotal(bool force);
+  CCtrlManager* controlManager() const { return controls_.get(); }
+  // The header line and the lines of the grid's selected rows, as the copy puts them on the
+  // clipboard.
+  std::string MakeCopyText();
+  // Sends the host the open request of the slip on grid row `row`; false when the row is no
+  // slip line or the host refused.
+  bool OpenSlip(int32_t row);
+  // The entry screen of a slip of this list.
+  std::string EntryScreenOf(const CNDfDetailRow& row) const;
 
   CCondition* condition() const { return condition_.get(); }
   CTblManager* tableManager() const { return manager_.get(); }
@@ -42,11 +56,18 @@ class CJ6390View : public ui::CView {
   ui::LRESULT OnFetchDone(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnHostRequest(ui::WPARAM wParam, ui::LPARAM lParam);
   void CloseScreen();
+  void OnGetData(int32_t area, int32_t row);
+  ui::LRESULT OnKeyNavigate(ui::WPARAM wParam, ui::LPARAM lParam);
+  void OnEditCopy();
+  void OnEditModify();
 
   std::string programId_;
   nuvclient::CNuvTbl2 grid_;
   std::unique_ptr<CCondition> condition_;
   std::unique_ptr<CTblManager> manager_;
+  std::unique_ptr<CCtrlManager> controls_;
+  std::unique_ptr<ConditionRecord> lastUsed_;
+  int32_t gridTop_ = 0;
   int32_t hostValue_ = 0;
   int16_t dateStyle_ = 0;
   int32_t earliestDate_ = 0;

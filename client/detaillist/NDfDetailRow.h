@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "client/detaillist/J6390Resources.h"
 #include "platform/com/Currency.h"
@@ -52,6 +53,22 @@ struct CNDfDetailRow {
   std::string taxRate;          // NDfTaxRate
   std::string taxAmount;        // NDfZeigaku
   std::string costTaxRate;      // NDfTaxRateShi
+
+  // The name column's text of a slip line or subtotal row: "(" + the code padded to 13
+  // characters + ")" + the first long name, or the short name when the row has no code.
+  // `width` is taken for the callers' sake; the code is always padded to 13.
+  std::string GetCodeNameText(int32_t width, int16_t betumeisaiType) const;
+  // The name column's text of a heading row (row types 1 and 2) of the report keyed by
+  // `gotoType`. Reading it never changes the row.
+  std::string GetLabelText(int32_t rowType, int16_t gotoType, int16_t betumeisaiType) const;
+  // The beginning of `text` whose CP932 byte width is at most `width`: a character that would
+  // cross the limit is left out.
+  static std::string CutToWidth(std::string_view text, size_t width);
+
+ private:
+  // "(" + padded code + ")" + the first long name, or, when the row has a second long name,
+  // the stored first long name cut to 30 bytes and the second cut to 10.
+  std::string LongNameForm(const std::string& paddedCode, const std::string& firstName) const;
 };
 
 // Fills `row` from the cache's current row as the screen of `programId` reads it.

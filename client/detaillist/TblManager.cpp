@@ -7,6 +7,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/SalesScreenInterfaces.h"
+#include "platform/tools/DateText.h"
 #include "platform/ui/controls/GridLayout.h"
 
 namespace j6390 {
@@ -113,6 +114,65 @@ std::string CTblManager::FindSlipKindName(int16_t code) const {
       name = entry.name;
   }
   return name;
+}
+
+}  // namespace j6390
+
+namespace j6390 {
+
+void CTblManager::FillRow(int32_t gridRow, const CNDfDetailRow& row, int32_t previousSlipId,
+                          uint32_t displayFlags, int16_t gotoType, int16_t betumeisaiType) {
+  nuvclient::CNuvTbl2* table = grid();
+  if (table == nullptr)
+    return;
+  auto text = [&](const char* key, const std::string& value) {
+    if (*key != '\0')
+      table->SetCellValue(0, key, gridRow, com::Variant(value));
+  };
+  auto money = [&](const char* key, com::Currency value, bool blankWhenZero) {
+    if (*key == '\0')
+      return;
+    if (blankWhenZero && value == com::Currency())
+      table->SetCellValue(0, key, gridRow, com::Variant(std::string()));
+    else
+      table->SetCellValue(0, key, gridRow, com::Variant(value));
+  };
+  for (const char* key : {DateKey(), "DENNO", "DIFFERENT", "TANI"})
+    text(key, {});
+  if (HasSlipClass())
+    text("DENKU", {});
+  money("SURYO", {}, true);
+  money(PriceKey(), {}, true);
+  money(AmountKey(), {}, true);
+
+  if (row.rowType == 1 || row.rowType == 2) {
+    text("DIFFERENT", row.GetLabelText(row.rowType, gotoType, betumeisaiType));
+    return;
+  }
+  const bool codeNames = (displayFlags & CodeNameBit()) != 0;
+  const std::string name =
+      codeNames && row.rowType != 4 ? row.GetCodeNameText(13, betumeisaiType) : row.name;
+  if (row.rowType == 3) {
+    // The slip's own cells show on its first line only.
+    if (row.slipId != previousSlipId) {
+      text(DateKey(),
+           row.slipDate == 0 ? std::string() : nuvtools::FormatDate("%Y/%02M/%02D", row.slipDate));
+      text("DENNO", std::to_string(row.slipNumber));
+      if (HasSlipClass())
+        text("DENKU", GetSlipKindName(row.slipClass));
+    }
+    text("DIFFERENT", codeNames ? row.GetCodeNameText(13, betumeisaiType) : row.name);
+    money("SURYO", row.quantity, true);
+    text("TANI", row.unit);
+    money(PriceKey(), row.price, true);
+    money(AmountKey(), row.amount, false);
+    return;
+  }
+  // Tax rows name nothing; every other total shows its name and sums.
+  const bool tax = HasSlipClass() && row.rowType >= 9 && row.rowType <= 15 && row.rowType % 2;
+  if (!tax)
+    text("DIFFERENT", name);
+  money(AmountKey(), row.amount, false);
 }
 
 }  // namespace j6390

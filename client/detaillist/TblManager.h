@@ -13,6 +13,7 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/detaillist/J6390Doc.h"
+#include "client/detaillist/NDfDetailRow.h"
 #include "platform/ui/Resources.h"
 
 namespace j6390 {
@@ -46,6 +47,12 @@ class CTblManager {
 
   // Empties the items and reads them again; false when none exists or the read failed (the
   // items read before a failure stay).
+  // Fills grid row `gridRow` from `row`: the heading rows their label across the name column,
+  // the slip lines their slip, product and figures, the totals their name and sums. The names
+  // are those of the copy text.
+  void FillRow(int32_t gridRow, const CNDfDetailRow& row, int32_t previousSlipId,
+               uint32_t displayFlags, int16_t gotoType, int16_t betumeisaiType);
+
   bool LoadExpansionItems();
   std::string GetExpansionItemName(int16_t code) const;
   int16_t GetExpansionItemDigits(int16_t code) const;
@@ -58,6 +65,13 @@ class CTblManager {
 
  protected:
   nuvclient::CNuvTbl2* grid() const { return grid_; }
+  // The keys of the date and amount cells of the screen's layout.
+  virtual const char* DateKey() const = 0;
+  virtual const char* AmountKey() const = 0;
+  virtual const char* PriceKey() const { return "TANKA"; }
+  // The display flag bit that shows names as code and name.
+  virtual uint32_t CodeNameBit() const = 0;
+  virtual bool HasSlipClass() const { return true; }
   // The captions of the items `codes` (their cells SITEMn or UITEMn) in the header.
   void SetExpansionCaptions(std::initializer_list<int16_t> codes);
 

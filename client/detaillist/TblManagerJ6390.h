@@ -12,6 +12,11 @@ class CTblManagerJ6390 : public CTblManager {
 
   bool LoadLayout(const ui::ResourceModule& module) override;
   void SetHeaderCaptions() override;
+
+ protected:
+  const char* DateKey() const override { return "URIAGEBI"; }
+  const char* AmountKey() const override { return "URIAGE"; }
+  uint32_t CodeNameBit() const override { return 0x20; }
 };
 
 }  // namespace j6390

@@ -12,6 +12,11 @@ class CTblManagerP6390 : public CTblManager {
 
   bool LoadLayout(const ui::ResourceModule& module) override;
   void SetHeaderCaptions() override;
+
+ protected:
+  const char* DateKey() const override { return "SHIIREBI"; }
+  const char* AmountKey() const override { return "KINGAKU"; }
+  uint32_t CodeNameBit() const override { return 0x10; }
 };
 
 }  // namespace j6390

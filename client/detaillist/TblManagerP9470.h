@@ -12,6 +12,13 @@ class CTblManagerP9470 : public CTblManager {
 
   bool LoadLayout(const ui::ResourceModule& module) override;
   void SetHeaderCaptions() override;
+
+ protected:
+  const char* DateKey() const override { return "SYUKKABI"; }
+  const char* AmountKey() const override { return ""; }
+  uint32_t CodeNameBit() const override { return 0x4; }
+  bool HasSlipClass() const override { return false; }
+  const char* PriceKey() const override { return ""; }
 };
 
 }  // namespace j6390

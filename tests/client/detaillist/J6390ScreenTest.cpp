@@ -3,12 +3,18 @@
 // with the company's expansion items (captions, number formats, names cut), pictured.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "client/detaillist/CtrlManager.h"
+#include "client/detaillist/DetailValues.h"
+#include "client/detaillist/J6390Resources.h"
 #include "client/detaillist/J6390View.h"
 #include "client/detaillist/TblManager.h"
 #include "client/host/HostChildFrame.h"
@@ -226,6 +232,175 @@ TEST_F(J6390ScreenTest, WithoutExpansionItemsTheGridGoesOnWithEmptyCaptions) {
   EXPECT_FALSE(view->tableManager()->LoadExpansionItems());
   EXPECT_EQ(view->grid().GetCellValue(1, "H_UITEM1", 0).ToText(), "");
   EXPECT_EQ(j6390::CTblManager::NumberFormat(-1), 0x208000);
+}
+
+}  // namespace
+
+namespace {
+
+size_t TabsOf(const std::string& line) {
+  return static_cast<size_t>(std::count(line.begin(), line.end(), '\t'));
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+  return lines;
+}
+
+class J6390ListTest : public J6390ScreenTest, public testing::WithParamInterface<const char*> {};
+
+// Each list shows its slips in the grid as the grid draws them, copies the selection with a
+// header of the same columns, and hands a slip line to the host for its entry screen.
+TEST_P(J6390ListTest, TheGridShowsTheRowsAndTheCopyHasTheHeadersColumns) {
+  const std::string id = GetParam();
+  const int16_t kind = id == "J6390" ? 50 : id == "P6390" ? 10 : 30;
+  const int32_t partner = id == "P6390" ? sample::kSupplierHokkaido : sample::kCustomerTokyo;
+  Register({kind,
+            partner,
+            20240510,
+            0,
+            {{sample::kProductTea, 101, 2, 100}, {sample::kProductPen, 101, 3, 50}}});
+  Register({kind, partner, 20240512, 0, {{sample::kProductTissue, 101, 1, 300}}});
+  j6390::CJ6390View* view = Open(id);
+  ASSERT_NE(view, nullptr);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  mainFrame_->widget()->resize(1200, 500);
+  frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+  nuvo_test::ProcessEvents();
+  nuvclient::CNuvTbl2& grid = view->grid();
+  const int32_t rows = grid.get_RowCount();
+  ASSERT_GT(rows, 3);
+  // The rows drawn are filled from the document's cache: the slip lines name their product.
+  int32_t lines = 0;
+  j6390::CNDfDetailRow cached;
+  for (int32_t r = 0; r < rows; ++r) {
+    ASSERT_EQ(view->GetDocument()->GetRow(r, cached, view->condition()->displayFlags(), false), 1);
+    const std::string shown = grid.GetCellValue(0, "DIFFERENT", r).ToText();
+    SCOPED_TRACE(testing::Message() << "row " << r << " type " << cached.rowType);
+    if (cached.rowType == 3) {
+      ++lines;
+      EXPECT_TRUE(shown == cached.name || shown == cached.GetCodeNameText(13, 0)) << shown;
+      EXPECT_FALSE(shown.empty());
+    } else if (cached.rowType == 1 || cached.rowType == 2) {
+      EXPECT_EQ(shown, cached.GetLabelText(cached.rowType, view->condition()->GetGotoType(),
+                                           view->condition()->GetBetumeisaiType()));
+    }
+  }
+  EXPECT_EQ(lines, 3) << "the three slip lines";
+  Picture("j6390-grid-" + id);
+
+  ASSERT_TRUE(grid.SelectRange(-1, -1, 0, rows - 1));
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdCopy, 0);
+  const std::vector<std::string> copied = LinesOf(answers.clipboard);
+  ASSERT_EQ(copied.size(), static_cast<size_t>(rows) + 1) << answers.clipboard;
+  for (size_t i = 1; i < copied.size(); ++i) {
+    SCOPED_TRACE(copied[i]);
+    if (copied[i].rfind("◇", 0) == 0 || copied[i].rfind("■", 0) == 0 ||
+        copied[i].rfind("◆", 0) == 0)
+      EXPECT_EQ(TabsOf(copied[i]), 0u);
+    else
+      EXPECT_EQ(TabsOf(copied[i]), TabsOf(copied[0]));
+  }
+
+  // Opening a slip line asks the host for the entry screen of the list.
+  int32_t slipRow = -1;
+  j6390::CNDfDetailRow row;
+  for (int32_t r = 0; r < rows && slipRow < 0; ++r)
+    if (view->GetDocument()->GetRow(r, row, view->condition()->displayFlags(), false) == 1 &&
+        row.rowType == 3)
+      slipRow = r;
+  ASSERT_GE(slipRow, 0);
+  view->OpenSlip(slipRow);
+  const std::string entry = id == "J6390" ? "J6360" : id == "P6390" ? "P6360" : "P9460";
+  EXPECT_NE(mainFrame_->lastError().find(entry), std::string::npos) << mainFrame_->lastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, J6390ListTest, testing::Values("J6390", "P6390", "P9470"));
+
+TEST_F(J6390ScreenTest, AListWithoutRowsSaysSoWithMessage897) {
+  j6390::CJ6390View* view = Open("J6390");
+  ASSERT_NE(view, nullptr);
+  const std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], j6390::MessageText(897));
+  EXPECT_EQ(view->grid().get_RowCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool Within(QWidget* focus, nuvclient::CNuvControl& control) {
+  for (QWidget* w = focus; w != nullptr; w = w->parentWidget())
+    if (w == control.widget())
+      return true;
+  return false;
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, key, modifiers);
+  nuvo_test::ProcessEvents();
+}
+
+// A clerk by keys alone: the rows take the focus when they arrive, Shift+Tab goes back to the
+// period, a new end date ended by Return lists again, a reversed range puts the focus back on
+// the start date, and a period without slips says so and returns there too.
+TEST_F(J6390ScreenTest, KeysMoveBetweenThePeriodAndTheGrid) {
+  Register({50, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  Register({50, sample::kCustomerTokyo, 20240520, 0, {{sample::kProductPen, 101, 1, 50}}});
+  j6390::CJ6390View* view = Open("J6390");
+  ASSERT_NE(view, nullptr);
+  j6390::CCtrlManager* band = view->controlManager();
+  ASSERT_NE(band, nullptr);
+  frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+  nuvo_test::ProcessEvents();
+  const int32_t all = view->grid().get_RowCount();
+  ASSERT_GT(all, 0);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid())) << "the rows take the focus";
+
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), band->endDate()));
+  band->startDate().put_Date(20240501);
+  nuvo_test::TypeText(QApplication::focusWidget(), "20240515");
+  Press(Qt::Key_Return);
+  view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+  nuvo_test::ProcessEvents();
+  EXPECT_EQ(band->endDate().get_Date(), 20240515);
+  EXPECT_LT(view->grid().get_RowCount(), all) << "only the first slip is in the period";
+  EXPECT_GT(view->grid().get_RowCount(), 0);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+
+  // A reversed range, as a condition can leave it: the list is not run.
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), band->endDate()));
+  band->startDate().put_Date(20240601);
+  band->endDate().put_Date(20240502);
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), band->startDate()));
+
+  // No slips in the period: message 897 and the focus on the start date.
+  band->startDate().put_Date(20240601);
+  band->endDate().put_Date(20240630);
+  TakeBoxes();
+  QWidget* start = QApplication::focusWidget();
+  ASSERT_TRUE(Within(start, band->startDate()));
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+  nuvo_test::ProcessEvents();
+  const std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], j6390::MessageText(897));
+  EXPECT_TRUE(Within(QApplication::focusWidget(), band->startDate()));
+  Picture("j6390-keys");
 }
 
 }  // namespace

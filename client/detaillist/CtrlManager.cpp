@@ -1,0 +1,43 @@
+#include "client/detaillist/CtrlManager.h"
+
+namespace j6390 {
+
+void CCtrlManager::Create(ui::CWnd* view, int32_t earliest, bool eraDates) {
+  earliest_ = earliest > 0 ? earliest : kEarliestKnownDate;
+  start_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, {}, view, kStartDateId);
+  end_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, {}, view, kEndDateId);
+  end_.SetPairWindow(2, start_.GetSafeHwnd());
+  start_.SetPairWindow(1, end_.GetSafeHwnd());
+  end_.SetOptionFlags(15);
+  start_.SetOptionFlags(7);
+  start_.put_DateStyle(eraDates ? 1 : 2);
+  start_.SetRange(earliest_, nuvclient::CNuvDateTimeCtrl::kHighestDate);
+}
+
+int32_t CCtrlManager::Layout(int32_t w, int32_t h) {
+  start_.MoveWindow(2 * w, 2 * h + h / 2, 10 * w, 5 * h / 3);
+  end_.MoveWindow(12 * w, 2 * h + h / 2, 12 * w, 5 * h / 3);
+  return 6 * h;
+}
+
+void CCtrlManager::GetRange(PeriodRecord& period) {
+  if (start_.get_Date() < earliest_)
+    start_.put_Date(earliest_);
+  period.startDate = start_.get_Date();
+  period.endDate = end_.get_Date();
+}
+
+void CCtrlManager::SetRange(const PeriodRecord& period) {
+  start_.put_Date(period.startDate);
+  end_.put_Date(period.endDate);
+}
+
+bool CCtrlManager::CheckRange() {
+  if (end_.get_Date() >= start_.get_Date())
+    return true;
+  start_.SetFocus();
+  start_.SetFocusPart(2);
+  return false;
+}
+
+}  // namespace j6390
