@@ -17,14 +17,16 @@ std::string AreaConfigFile(int32_t area) {
   return name;
 }
 
-std::string LastUsedAreaFile() {
-  int32_t area = 0;
+int32_t LastUsedAreaIdOrZero() {
   try {
-    area = LastUsedAreaId();
+    return LastUsedAreaId();
   } catch (const win::ProfileError&) {
-    area = 0;
+    return 0;
   }
-  return AreaConfigFile(std::clamp(area, 0, 9999));
+}
+
+std::string LastUsedAreaFile() {
+  return AreaConfigFile(std::clamp(LastUsedAreaIdOrZero(), 0, 9999));
 }
 
 }  // namespace nuvclient

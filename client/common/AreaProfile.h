@@ -10,6 +10,9 @@ namespace nuvclient {
 // The area id; 0 when the key is absent. win::ProfileError passes through.
 int32_t LastUsedAreaId();
 
+// The area id as the screens read it: an unreadable NUVO.CFG taken as area 0.
+int32_t LastUsedAreaIdOrZero();
+
 // The settings file of `area`: "NUVO0003.CFG" for area 3.
 std::string AreaConfigFile(int32_t area);
 

@@ -95,6 +95,11 @@ bool HSijiDialog::OnInitDialog() {
     }
     for (size_t i = 0; i < outputs_.size(); ++i)
       outputs_[i]->SetCheck(kOutputs[i].value == shown ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+    // The clerk starts typing in the first condition.
+    if (!values_.empty()) {
+      values_.front()->SetFocus();
+      return false;
+    }
   }
   return true;
 }

@@ -5,21 +5,28 @@
 // through it; it reaches the view only by posted messages.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "client/order/LineInput.h"
 #include "client/order/MasterAccess.h"
 #include "client/order/OrderLookups.h"
+#include "client/order/OrderRegistration.h"
 #include "client/order/OrderSlip.h"
+#include "client/order/OrderSlipText.h"
 #include "client/order/ScreenMode.h"
 #include "client/order/SlipArithmetic.h"
+#include "client/order/SlipSearchCondition.h"
 #include "client/order/TaxTables.h"
 #include "client/slipkit/RegistQueue.h"
+#include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
 #include "platform/ui/Document.h"
@@ -34,12 +41,26 @@ namespace j5240 {
 inline constexpr ui::UINT kMsgSlipNumber = 1184;
 inline constexpr ui::UINT kMsgRegistrationDone = 1180;
 
-// One slip waiting for background registration: the copy of the slip and the lock it holds.
-struct RegistrationQueueItem {
-  std::unique_ptr<OrderSlipBlock> block;
-  int32_t heldRecordLock = 0;
+// Message numbers of the slip roads.
+inline constexpr int32_t kMsgNothingToRegister = 1816;
+inline constexpr int32_t kMsgNothingChanged = 356;
+inline constexpr int32_t kMsgLockNotReleased = 353;
+inline constexpr int32_t kMsgNoNeighbour = 1788;
+inline constexpr int32_t kMsgSlipNotLoaded = 881;
+inline constexpr int32_t kMsgSlipNotRead = 475;
+
+// Edit states of the slip on screen.
+enum EditStateCode : int16_t {
+  kEditNew = 0,
+  kEditStored = 1,
+  kEditHeldElsewhere = 2,
+  kEditNotFound = 3,
+  kEditApproved = 5,
+  kEditNoChangeRight = 6,
+  kEditNoUseRight = 7,
+  kEditFromOutside = 8,
+  kEditCancelled = 9,
 };
-using RegistrationQueue = slipkit::RegistQueue<RegistrationQueueItem>;
 
 class CJ5240Doc : public ui::CDocument {
  public:
@@ -116,9 +137,89 @@ class CJ5240Doc : public ui::CDocument {
 
   RegistrationQueue& queue() { return queue_; }
 
+  // Registration. PrepareRegistration: true when the slip may be registered, else the text to
+  // show. QueueRegistration: the slip copied with its lock and queued (or, immediate, registered
+  // now, after the slips queued before it); 1.
+  bool PrepareRegistration(bool checkChanges, std::string& messageText);
+  int QueueRegistration(bool immediate);
+  // Ends the worker once the queued slips are registered.
+  void StopRegistrationWorker();
+  void SetApproveOnRegistration(bool approve) { approveOnRegistration_ = approve; }
+  void SetPrintAfterUpdateAnswer(bool print) { printAfterUpdateAnswer_ = print; }
+  void SetDrawnSlipNumber(int32_t number) { drawnSlipNumber_ = number; }
+  void SetIssueOrderFormOnRegistration(bool issue) { issueOrderForm_ = issue; }
+  // The purchase order print of a registered slip, run on the user-interface thread.
+  void SetPrintAfterRegistration(std::function<void(int32_t id)> print) {
+    printAfterRegistration_ = std::move(print);
+  }
+  int32_t lastRegisteredSlipId() const { return lastRegisteredSlipId_; }
+  void SetHeaderMark(int16_t mark) { headerMark_ = mark; }
+  // The registration of one queued slip (the worker's, or an immediate one's).
+  void RegistQueuedSlip(const RegistrationQueueItem& item);
+  // Appends the failure log's entry of `item`; false (and said so) when it cannot be written.
+  bool WriteFailureLog(const RegistrationQueueItem& item, const com::ComError& error);
+  RowWriting rowWriting() const;
+
+  // Loading and browsing stored slips.
+  int LoadSlipRecordsets(int32_t id);
+  void ComputeEditState();
+  // The edit state of a stored slip from the server's rights and status words, whether it was
+  // entered by one of this side's screens, approved or cancelled; `lock` takes its record lock,
+  // false when another process holds it. Asked only for a slip that may be changed.
+  static int16_t DecideEditState(int32_t rights, int32_t status, bool ownScreen, bool approved,
+                                 bool cancelled, const std::function<bool()>& lock);
+  int LoadPrevSlip(int browsing, int32_t& message) {
+    return LoadNeighbourSlip(true, browsing, message);
+  }
+  int LoadNextSlip(int browsing, int32_t& message) {
+    return LoadNeighbourSlip(false, browsing, message);
+  }
+  int RefreshFromMasters();
+  // 0 taken over; 1 refused by the server, 3 not buildable, 5 a COM error, 6 the estimate not
+  // reflected, 7 an estimate of another order class.
+  int TakeOverEstimate(int16_t estimateKind, int32_t number);
+  int32_t rightsWord() const { return rightsWord_; }
+  int32_t statusWord() const { return statusWord_; }
+
+  // Slip operations.
+  void BuildSearchCondition(const SlipSearchCondition& condition, ado::Recordset& rows);
+  // The nearest stored slip before (`previous`) or after the condition's slip that meets all of
+  // it; 0 when none. The party's and the lines' codes and names are compared with each
+  // candidate the server answers, as values.
+  int32_t FindNeighbourSlip(const SlipSearchCondition& condition, bool previous);
+  SlipSearchCondition& lastSearch() { return lastSearch_; }
+  void SetOwnSlipsOnly(bool own) { ownSlipsOnly_ = own; }
+  bool conditionSet() const { return conditionSet_; }
+  void ClearConditionSet() { conditionSet_ = false; }
+  int DeleteSlip();
+  void CopySlip();
+  void FillTaxSummaryProducts();
+  int CheckLinesDeletable(int first, int last);
+
+  // Lines as text: the copy of line n (of `item`'s copy when given), and the paste of record
+  // `record` of `text` into line `target`: 1 taken, 0 refused (the line emptied).
+  void BuildCopyText(std::u16string& out, int n, const RegistrationQueueItem* item = nullptr);
+  int PasteLines(std::u16string_view text, int target, int record);
+  TextMode textMode() const;
+  LineMemo lineMemo(int n) const;
+
  private:
   void LoadCompanyData();
   ui::HWND OwnerWindow() const;
+  void StartRegistrationWorker();
+  RegistrationQueueItem MakeQueueItem();
+  RegistrationSetting registrationSetting() const;
+  void RegistrationFailed(const RegistrationQueueItem& item, const com::ComError& error);
+  // A message box now on the user-interface thread, or posted to it from the worker.
+  void Report(std::string text, uint32_t type) const;
+  int LoadNeighbourSlip(bool previous, int browsing, int32_t& message);
+  // Reads a fetched slip into a new block; throws com::ComError, the document untouched.
+  struct ReadSlip;
+  ReadSlip ReadFetched(ado::Recordset* header, ado::Recordset* detail) const;
+  void TakeRead(ReadSlip&& read);
+  OrderCaller caller() const;
+  static void WriteConditionRow(const SlipSearchCondition& condition, ado::Recordset& rows);
+  void SetLineMemo(int n, const LineMemo& memo);
 
   ScreenMode mode_;
   ui::CView* view_ = nullptr;
@@ -137,6 +238,20 @@ class CJ5240Doc : public ui::CDocument {
   int32_t rightsWord_ = 0;
   int32_t statusWord_ = 0;
   std::string computerName_;
+  bool approveOnRegistration_ = false;
+  bool printAfterUpdateAnswer_ = false;
+  bool issueOrderForm_ = false;
+  int32_t drawnSlipNumber_ = 0;
+  std::atomic<int32_t> lastRegisteredSlipId_ = 0;
+  int16_t headerMark_ = 0;
+  std::function<void(int32_t)> printAfterRegistration_;
+  // The worker could not be started: every slip is registered at once.
+  bool registerAtOnce_ = false;
+  SlipSearchCondition lastSearch_;
+  bool ownSlipsOnly_ = false;
+  bool conditionSet_ = false;
+  // The last load was refused with its own message (a slip the screen cannot hold).
+  bool loadRefused_ = false;
   RegistrationQueue queue_;
 };
 

@@ -19,21 +19,22 @@ constexpr ui::PluginCommand kCommands[] = {
 ui::MenuResource MakeMenu() {
   using ui::MenuItem;
   return {
-      {MenuItem::Popup("ファイル",
+      {MenuItem::Popup("ファイル(&F)",
                        {MenuItem::Command(32771, "登録"), MenuItem::Command(57602, "閉じる"),
                         MenuItem::Command(32798, "印刷"), MenuItem::Command(57606, "ページ設定")}),
        MenuItem::Popup(
-           "編集", {MenuItem::Command(32772, "最新の情報に更新"),
-                    MenuItem::Command(57634, "コピー"), MenuItem::Command(32773, "全て選択"),
-                    MenuItem::Command(57637, "貼り付け"), MenuItem::Command(32774, "挿入"),
-                    MenuItem::Command(32775, "削除"), MenuItem::Command(32776, "リセット"),
-                    MenuItem::Command(32777, "入力機能の設定"), MenuItem::Command(32778, "参照")}),
+           "編集(&E)",
+           {MenuItem::Command(32772, "最新の情報に更新(&U)"), MenuItem::Command(57634, "コピー"),
+            MenuItem::Command(32773, "全て選択"), MenuItem::Command(57637, "貼り付け"),
+            MenuItem::Command(32774, "挿入"), MenuItem::Command(32775, "削除"),
+            MenuItem::Command(32776, "リセット(&R)"), MenuItem::Command(32777, "入力機能の設定"),
+            MenuItem::Command(32778, "参照")}),
        MenuItem::Popup(
-           "操作",
-           {MenuItem::Command(32779, "伝票検索"), MenuItem::Command(32780, "前伝票"),
-            MenuItem::Command(32781, "次伝票"), MenuItem::Command(32800, "承認"),
+           "操作(&O)",
+           {MenuItem::Command(32779, "伝票検索(&F)"), MenuItem::Command(32780, "前伝票(&B)"),
+            MenuItem::Command(32781, "次伝票(&N)"), MenuItem::Command(32800, "承認"),
             MenuItem::Command(32783, "フセン"), MenuItem::Command(32784, "伝票削除"),
-            MenuItem::Command(32785, "伝票複写"), MenuItem::Command(32786, "入力項目の指定"),
+            MenuItem::Command(32785, "伝票複写(&C)"), MenuItem::Command(32786, "入力項目の指定"),
             MenuItem::Command(32787, "セット商品の入力"), MenuItem::Command(32788, "在庫数の照会"),
             MenuItem::Command(32791, "単価等の掛率計算"),
             MenuItem::Command(32790, "前５回の適用売価参照"),

@@ -1,12 +1,9 @@
 #include "client/order/MasterAccess.h"
 
-#include "client/slipkit/Components.h"
+#include "client/slipkit/CompanyLookups.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
-#include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
-#include "platform/rs/CWrapRs.h"
-#include "platform/tools/NumericValues.h"
 
 namespace j5240 {
 
@@ -81,26 +78,8 @@ int MasterAccess::LoadMasters() {
 }
 
 int MasterAccess::ReadCompanyTerm() {
-  latestTermEnd_ = 0;
-  try {
-    auto company =
-        slipkit::CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
-    ado::RecordsetPtr answer;
-    com::ThrowIfFailedWithInfo(company->GetTerms(0, answer));
-    nuvrs::CWrapRs rows(answer);
-    if (!rows.is_record_exist())
-      return 1;
-    // The last of several equal end dates is the term kept.
-    for (rows.first(); !rows.is_eof(); rows.next()) {
-      const int32_t end = nuvtools::LongValue(rows.get_value("CompTermEndDate"));
-      if (end >= latestTermEnd_)
-        latestTermEnd_ = end;
-    }
-    return 0;
-  } catch (const com::ComError& error) {
-    c_.showComError(error);
-    return 2;
-  }
+  // The last of several equal end dates is the term kept.
+  return slipkit::ReadLatestTermEndDate(latestTermEnd_, c_.showComError);
 }
 
 }  // namespace j5240

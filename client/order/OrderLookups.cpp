@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "client/common/AreaProfile.h"
+#include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -16,7 +16,6 @@
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
 #include "platform/ui/UserProfile.h"
-#include "platform/win/Profile.h"
 #include "server/order/NJucRegistWrapInterface.h"
 
 namespace j5240 {
@@ -60,14 +59,6 @@ std::string TrimmedRight(std::string text) {
   return text;
 }
 
-int32_t AreaId() {
-  try {
-    return nuvclient::LastUsedAreaId();
-  } catch (const win::ProfileError&) {
-    return 0;
-  }
-}
-
 }  // namespace
 
 template <class Fn>
@@ -101,20 +92,13 @@ void OrderLookups::LoadProjectClasses() {
     projectClasses_[k].inUse = dates.projectStart[k] >= dates.startDate ? 1 : 0;
   }
   Guarded([&] {
-    auto list = CreateComponent<components::IProjectClassList>(components::kClsidProjectClassList);
-    ado::RecordsetPtr answer;
-    Check(list->GetClasses(1, 0, {}, {}, answer));
-    nuvrs::CWrapRs rows = Required(std::move(answer));
-    rows.sort("PjClassCode ASC");
-    rows.first();
     // A company with fewer classes leaves the rest as they are rather than reading past the end.
-    for (ProjectClass& c : projectClasses_) {
-      if (rows.is_eof())
-        break;
-      c.fillZero = nuvtools::LongValue(rows.get_value("PjClassFillZero"));
-      c.codeLength = nuvtools::ShortValue(rows.get_value("PjClassCodeLen"));
-      c.shortName.AssignUtf8(rows.get_trimmedstr("PjClassShortName"));
-      rows.next();
+    const std::vector<slipkit::ProjectClassRow> rows =
+        slipkit::ReadProjectClasses(projectClasses_.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+      projectClasses_[k].fillZero = rows[k].fillZero;
+      projectClasses_[k].codeLength = rows[k].codeLength;
+      projectClasses_[k].shortName.AssignUtf8(rows[k].shortName);
     }
   });
 }
@@ -123,37 +107,14 @@ void OrderLookups::LoadSalesExpansionItems() {
   const std::array<int16_t, 6> kinds = c_.mode.orderReceived()
                                            ? std::array<int16_t, 6>{11, 12, 13, 21, 22, 23}
                                            : std::array<int16_t, 6>{11, 12, 13, 31, 32, 33};
-  Guarded([&] {
-    auto items = CreateComponent<components::IExpansionItems>(components::kClsidExpansionItems);
-    ado::RecordsetPtr answer;
-    Check(items->GetItems(1, 0, 0, answer));
-    nuvrs::CWrapRs rows = Required(std::move(answer));
-    if (!rows.is_record_exist())
-      return;
-    for (rows.first(); !rows.is_eof(); rows.next()) {
-      const int16_t kind = nuvtools::ShortValue(rows.get_value("HanExpItemSkbn"));
-      for (size_t slot = 0; slot < kinds.size(); ++slot)
-        if (kinds[slot] == kind)
-          itemNames_[slot] = com::text::ToUtf16(rows.get_trimmedstr("HanExpItemName"));
-    }
-  });
+  Guarded([&] { slipkit::ReadExpansionItemNames(kinds, itemNames_); });
 }
 
 void OrderLookups::LoadUserAuthority() {
   grossProfitRight_ = 0;
-  const int32_t area = AreaId();
+  const int32_t area = slipkit::LastUsedAreaOrZero();
   const std::string user = ui::UserProfile::LoginUserId();
-  Guarded([&] {
-    auto users = CreateComponent<components::IUserMaster>(components::kClsidUserMaster);
-    ado::RecordsetPtr answer;
-    Check(users->GetUserAuthority(user, area, &answer));
-    nuvrs::CWrapRs rows = Required(std::move(answer));
-    // No row of the clerk's rights is no right: cost and profit stay hidden.
-    if (!rows.is_record_exist())
-      return;
-    rows.first();
-    grossProfitRight_ = nuvtools::ShortValue(rows.get_value("UserAuthorityArari"));
-  });
+  Guarded([&] { grossProfitRight_ = slipkit::ReadGrossProfitRight(user, area); });
 }
 
 bool OrderLookups::QueryApprovalRight(const std::string& userId, const std::string& otherUserId) {

@@ -16,6 +16,8 @@ struct OrderSlipBlock {
   static constexpr int kTaxSummaries = 10;
   // The product kind that marks a tax summary record.
   static constexpr int16_t kTaxSummaryKind = 7;
+  // Tax summary rows are numbered from here on the server.
+  static constexpr int32_t kTaxRowBase = 10001;
 
   // 1 when the block is queued to update a stored slip, 0 for a new one; never sent.
   int32_t updateFlag = 0;

@@ -1,5 +1,6 @@
 #include "client/order/SlipArithmetic.h"
 
+#include "client/slipkit/LineValueLimits.h"
 #include "client/slipkit/ToolsText.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/tools/CurrencyMath.h"
@@ -75,35 +76,7 @@ Currency SlipArithmetic::SumLineGrossProfits() const {
 void SlipArithmetic::GetLineValueLimits(int n, double& unitPriceLimit,
                                         double& quantityLimit) const {
   const OrderSlipLine& l = c_.slip.working().lines[OrderSlip::Index(n)];
-  switch (l.NJucdTketa) {
-    case 0:
-      unitPriceLimit = 1'000'000'000;
-      break;
-    case 1:
-      unitPriceLimit = 10'000'000;
-      break;
-    case 2:
-      unitPriceLimit = 1'000'000;
-      break;
-    default:
-      break;
-  }
-  switch (l.NJucdSketa) {
-    case 0:
-      quantityLimit = 10'000'000;
-      break;
-    case 1:
-      quantityLimit = 1'000'000;
-      break;
-    case 2:
-      quantityLimit = 100'000;
-      break;
-    case 3:
-      quantityLimit = 10'000;
-      break;
-    default:
-      break;
-  }
+  slipkit::LineValueLimits(l.NJucdTketa, l.NJucdSketa, unitPriceLimit, quantityLimit);
 }
 
 int SlipArithmetic::CheckProcessedQuantity(Currency quantity, int n) const {

@@ -22,6 +22,7 @@
 #include "client/sales/SlipTakeOver.h"
 #include "client/sales/ToolsText.h"
 #include "client/slipkit/RecordLocks.h"
+#include "client/slipkit/ScreenBoxes.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -759,22 +760,12 @@ ui::HWND CJ6360Doc::OwnerWindow() const {
 }
 
 void CJ6360Doc::ReportComError(const com::ComError& error) const {
-  ui::MessageBoxRequest request;
   // A failure is shown even without a view, never dropped.
-  request.owner = OwnerWindow();
-  request.text = error.what();
-  request.caption = kCaption;
-  request.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-  ui::ShowMessageBox(request);
+  slipkit::ShowComErrorBox(OwnerWindow(), kCaption, error);
 }
 
 int32_t CJ6360Doc::ShowText(std::string_view text, uint32_t type) const {
-  ui::MessageBoxRequest request;
-  request.owner = OwnerWindow();
-  request.text = std::string(text);
-  request.caption = kCaption;
-  request.type = type;
-  return ui::ShowMessageBox(request);
+  return slipkit::ShowScreenText(OwnerWindow(), kCaption, text, type);
 }
 
 int32_t CJ6360Doc::ShowMessage(int32_t number, uint32_t type) const {

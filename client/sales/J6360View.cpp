@@ -56,6 +56,7 @@
 #include "client/sales/StickyNoteTips.h"
 #include "client/sales/TaxBoxEntry.h"
 #include "client/slipkit/ApprovalStamp.h"
+#include "client/slipkit/HostEntries.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -383,19 +384,9 @@ void CJ6360View::LoadGrids() {
 // (0), else it is not used (-1).
 void CJ6360View::AskHostForStockDate() {
   CJ6360Doc* doc = GetDocument();
-  ui::CWnd* host = GetTopLevelFrame();
-  if (doc == nullptr || host == nullptr)
+  if (doc == nullptr)
     return;
-  doc->SetStockCarryOverDate(-1);
-  const auto count = static_cast<int32_t>(host->SendMessage(ui::kMsgEntryList, 0, 0));
-  if (count <= 0 || count > 4096)
-    return;
-  std::vector<ui::HostEntry> entries(static_cast<size_t>(count));
-  host->SendMessage(ui::kMsgEntryList, reinterpret_cast<ui::WPARAM>(entries.data()), 0);
-  for (const ui::HostEntry& entry : entries) {
-    if (entry.words[0] == 4 && static_cast<uint16_t>(entry.words[33]) == 0xFFFF)
-      doc->SetStockCarryOverDate(0);
-  }
+  doc->SetStockCarryOverDate(slipkit::HostAsksForClosedDate(GetTopLevelFrame()) ? 0 : -1);
 }
 
 void CJ6360View::LoadDocumentLists() {

@@ -2,17 +2,15 @@
 
 #include <charconv>
 
-#include "client/common/AreaProfile.h"
 #include "client/common/ButtonIcons.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
-#include "client/common/ValueText.h"
 #include "client/sales/J6360Doc.h"
+#include "client/slipkit/SearchDialogParts.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/ui/Interaction.h"
-#include "platform/win/Profile.h"
 
 namespace j6360 {
 namespace {
@@ -25,7 +23,6 @@ constexpr int32_t kNothingToShow = 1795;
 constexpr int32_t kUserSelectIcon = 181;
 constexpr int32_t kMastersUnavailable = 483;
 constexpr const char* kSection = "J6360";
-constexpr const char* kCheckKey = "SEARCH_CHECK";
 
 // The labels with their ids, in the order of the rows.
 constexpr struct {
@@ -35,22 +32,6 @@ constexpr struct {
                {19010, "　伝票番号(&C):"}, {19012, "　得意先コード(&D):"},
                {19141, "　得意先名(&E):"}, {19142, "　商品コード(&F):"},
                {19143, "　品　名(&G):"}};
-
-std::string Trimmed(const com::Variant& value) {
-  std::string s = nuvclient::ValueText(value);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-    s.pop_back();
-  const size_t first = s.find_first_not_of(" \t");
-  return first == std::string::npos ? std::string() : s.substr(first);
-}
-
-std::string ColumnText(ado::Recordset& record, const char* first, const char* second) {
-  if (record.FieldIndex(first) >= 0)
-    return Trimmed(record.GetValue(first));
-  if (record.FieldIndex(second) >= 0)
-    return Trimmed(record.GetValue(second));
-  return {};
-}
 
 int32_t Whole(com::Currency value) {
   return static_cast<int32_t>(value.raw() / com::Currency::kScale);
@@ -283,36 +264,25 @@ void CSearchDlg::ShowConditions() {
   arrivalFrom_.put_Date(c.NDfhYmd3F);
   arrivalTo_.put_Date(c.NDfhYmd3T);
   OnArrivalMode(mode);
-  int32_t check = 1;
-  try {
-    check = win::GetPrivateProfileInt(kSection, kCheckKey, 1, nuvclient::LastUsedAreaFile());
-  } catch (const win::ProfileError&) {
-    check = 1;
-  }
-  inputPeriod_.SetCheck(check == 1 ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+  inputPeriod_.SetCheck(slipkit::ReadSearchCheck(kSection) ? ui::BST_CHECKED : ui::BST_UNCHECKED);
   if (c.NDfhInputDateF != 0) {
     inputFrom_.put_Date(c.NDfhInputDateF);
     inputTo_.put_Date(c.NDfhInputDateT);
   }
   OnInputPeriod();
   const std::string user = c.NDfhInputUserID.Utf8();
-  allUsers_.SetCheck(user.empty() ? ui::BST_CHECKED : ui::BST_UNCHECKED);
-  chosenUserRadio_.SetCheck(user.empty() ? ui::BST_UNCHECKED : ui::BST_CHECKED);
+  SetStatusWindowText(nuvclient::CUtility::LoadMessageText(1969));
   chosenUser_ = user;
-  userName_.SetWindowText(user);
-  SelectUsers(user.empty());
-  int32_t state = kAllSlips;
-  if (c.NDfhApprovalType == 1 && c.NDfhConditionClass == 0)
-    state = kApproved;
-  else if (c.NDfhApprovalType == 2 && c.NDfhConditionClass == 0)
-    state = kNotApproved;
-  else if (c.NDfhApprovalType == 0 && c.NDfhConditionClass == 1)
-    state = kReflected;
-  else if (c.NDfhApprovalType == 0 && c.NDfhConditionClass == 2)
-    state = kNotReflected;
-  for (nuvclient::CButtonEx* radio :
-       {&allSlips_, &approved_, &notApproved_, &reflected_, &notReflected_})
-    radio->SetCheck(radio->GetDlgCtrlID() == state ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+  slipkit::ShowUserChoice(Users(), user);
+  slipkit::ShowSearchState(States(), c.NDfhConditionClass, c.NDfhApprovalType);
+}
+
+slipkit::StateRadios CSearchDlg::States() {
+  return {allSlips_, approved_, notApproved_, reflected_, notReflected_};
+}
+
+slipkit::UserChoice CSearchDlg::Users() {
+  return {allUsers_, chosenUserRadio_, userSelect_, userName_};
 }
 
 // The name of the class typed; none for an empty or unknown class.
@@ -341,12 +311,9 @@ void CSearchDlg::OnInputPeriod() {
 
 void CSearchDlg::SelectUsers(bool all) {
   SetStatusWindowText(nuvclient::CUtility::LoadMessageText(1969));
-  userSelect_.EnableWindow(!all);
-  userName_.ShowWindow(all ? ui::SW_HIDE : ui::SW_SHOW);
-  if (all) {
+  slipkit::EnableUserChoice(Users(), all);
+  if (all)
     chosenUser_.clear();
-    userName_.SetWindowText("");
-  }
 }
 
 void CSearchDlg::OpenCustomerRef() {
@@ -405,14 +372,14 @@ ui::LRESULT CSearchDlg::OnReferenceSelected(ui::WPARAM wParam, ui::LPARAM lParam
   const ui::HWND button = ui::HwndFromParam(wParam);
   try {
     if (button == userSelect_.GetSafeHwnd()) {
-      chosenUser_ = ColumnText(*record, "AreaUserID", "SysUserID");
-      userName_.SetWindowText(ColumnText(*record, "AreaUserName", "SysUserShortName"));
+      chosenUser_ = slipkit::ChosenUserId(*record);
+      userName_.SetWindowText(slipkit::ChosenUserName(*record));
       ok_.SetFocus();
     } else if (button == customerRef_.GetSafeHwnd()) {
-      customerCode_.put_Text(Trimmed(record->GetValue("NTmsmTcd")));
+      customerCode_.put_Text(slipkit::ReferenceRowText(*record, "NTmsmTcd"));
       customerName_.SetFocus();
     } else if (button == productRef_.GetSafeHwnd()) {
-      productCode_.put_Text(Trimmed(record->GetValue("NSmsmScd")));
+      productCode_.put_Text(slipkit::ReferenceRowText(*record, "NSmsmScd"));
       productName_.SetFocus();
     }
   } catch (const com::ComError& error) {
@@ -450,12 +417,7 @@ void CSearchDlg::CollectConditions() {
   c.NDfhInputDateT = period ? inputTo_.get_Date() : 0;
   c.NDfhInputUserID.AssignUtf8(allUsers_.GetCheck() == ui::BST_CHECKED ? std::string()
                                                                        : chosenUser_);
-  c.NDfhApprovalType = approved_.GetCheck() == ui::BST_CHECKED      ? int16_t{1}
-                       : notApproved_.GetCheck() == ui::BST_CHECKED ? int16_t{2}
-                                                                    : int16_t{0};
-  c.NDfhConditionClass = reflected_.GetCheck() == ui::BST_CHECKED      ? int16_t{1}
-                         : notReflected_.GetCheck() == ui::BST_CHECKED ? int16_t{2}
-                                                                       : int16_t{0};
+  slipkit::TakeSearchState(States(), c.NDfhConditionClass, c.NDfhApprovalType);
 }
 
 void CSearchDlg::OnClickOk() {
@@ -466,19 +428,12 @@ void CSearchDlg::OnClickOk() {
     return;
   }
   CollectConditions();
-  try {
-    win::WritePrivateProfileString(kSection, kCheckKey,
-                                   inputPeriod_.GetCheck() == ui::BST_CHECKED ? "1" : "0",
-                                   nuvclient::LastUsedAreaFile());
-  } catch (const win::ProfileError&) {
-    // The remembered check is a convenience; the search goes on without it.
-  }
+  slipkit::WriteSearchCheck(kSection, inputPeriod_.GetCheck() == ui::BST_CHECKED);
   EndDialog(ui::IDOK);
 }
 
 bool CSearchDlg::PreTranslateMessage(ui::MSG* msg) {
-  if (msg != nullptr && msg->message == ui::WM_KEYDOWN && msg->wParam == ui::VK_F1 + 4 &&
-      ui::GetKeyState(ui::VK_SHIFT) >= 0 && ui::GetKeyState(ui::VK_CONTROL) >= 0) {
+  if (slipkit::IsSearchOkKey(msg)) {
     OnClickOk();
     return true;
   }

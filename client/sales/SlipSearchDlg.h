@@ -25,6 +25,7 @@
 #include "client/common/RadioGroupBox.h"
 #include "client/sales/SlipDivisions.h"
 #include "client/sales/SlipSearchCondition.h"
+#include "client/slipkit/SearchDialogParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NuvoDialog.h"
 #include "platform/ui/Static.h"
@@ -88,6 +89,8 @@ class CSearchDlg : public ui::CNUVODialog {
   ui::LRESULT OnReferenceSelected(ui::WPARAM wParam, ui::LPARAM lParam);
   void ShowDivisionName();
   void Report(const std::string& text) const;
+  slipkit::StateRadios States();
+  slipkit::UserChoice Users();
 
   SlipSearchCondition condition_;
   std::string chosenUser_;

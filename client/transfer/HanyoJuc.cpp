@@ -4,6 +4,7 @@
 #include "client/transfer/JucItems.h"
 #include "client/transfer/JucSlipRows.h"
 #include "client/transfer/LineChecks.h"
+#include "client/transfer/SlipFront.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
@@ -55,13 +56,6 @@ int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
   return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
 }
 
-// A failed call of the front, raised with the description the front left.
-[[noreturn]] void Raise(com::HRESULT hr, std::string_view what) {
-  const auto info = com::GetErrorInfo();
-  throw com::ComError(hr,
-                      info && !info->description.empty() ? info->description : std::string(what));
-}
-
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
   if (com::FAILED(com::CreateInstance(nuvnjucregist::kClsidNUVONJucRegistWrap, front)) || !front)
@@ -69,19 +63,9 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   return front;
 }
 
-ado::RecordsetPtr EmptyLayout(std::string_view name) {
-  ado::RecordsetPtr rows;
-  if (com::FAILED(nuvschema::MakeEmptyRecordset(name, rows)) || !rows)
-    throw com::ComError(com::E_FAIL, "The layout " + std::string(name) + " cannot be made");
-  return rows;
-}
-
-bool TotalsInRange(Currency amounts, Currency outerTax) {
-  const Currency limit = Currency::Int(9'999'999'999);
-  Currency sum;
-  return com::SUCCEEDED(nuvtools::TryCurrencyAdd(amounts, outerTax, sum)) && sum >= -limit &&
-         sum <= limit;
-}
+using slipfront::EmptyLayout;
+using slipfront::Raise;
+using slipfront::TotalsInRange;
 
 }  // namespace
 

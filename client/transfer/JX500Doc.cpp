@@ -4,7 +4,12 @@
 
 #include "client/transfer/CompanyCodeAttributes.h"
 #include "client/transfer/HanyoJuc.h"
+#include "client/transfer/HanyoNyukin.h"
 #include "client/transfer/HanyoOut.h"
+#include "client/transfer/HanyoSiharai.h"
+#include "client/transfer/HanyoSiire.h"
+#include "client/transfer/HanyoSyukka.h"
+#include "client/transfer/HanyoUri.h"
 #include "client/transfer/ImportFormat.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -51,6 +56,11 @@ struct HanyoType {
 // the same order.
 constexpr HanyoType kHanyoTypes[] = {
     {2, Make<CHanyoJuc>},
+    {4, Make<CHanyoUri>},
+    {5, Make<CHanyoNyukin>},
+    {7, Make<CHanyoSiire>},
+    {8, Make<CHanyoSiharai>},
+    {9, Make<CHanyoSyukka>},
     {51, MakeExport<kQuotation>},
     {52, MakeExport<kOrderReceived>},
     {53, MakeExport<kSalesShipment>},

@@ -31,10 +31,12 @@ void AddToTaxGroup(std::vector<TaxGroup>& groups, int16_t taxKind,
       group.largestTax = line.tax;
       group.largestProduct = line.product;
       group.largestCode = line.taxCode;
+      group.largestKo = line.ko;
     } else if (line.tax < group.smallestTax) {
       group.smallestTax = line.tax;
       group.smallestProduct = line.product;
       group.smallestCode = line.taxCode;
+      group.smallestKo = line.ko;
     }
     return;
   }
@@ -46,6 +48,7 @@ void AddToTaxGroup(std::vector<TaxGroup>& groups, int16_t taxKind,
   group.largestTax = group.smallestTax = line.tax;
   group.largestProduct = group.smallestProduct = line.product;
   group.largestCode = group.smallestCode = line.taxCode;
+  group.largestKo = group.smallestKo = line.ko;
   groups.push_back(std::move(group));
 }
 

@@ -15,6 +15,7 @@
 //   remainderSum     tax kind 3 only: the lines' rounding remainders
 //   taxClass         the class of the tax code in the run's tax-code table (second part of the
 //                    key)
+//   largestKo        NDfKo of the line with the largest tax, smallestKo of the smallest
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,9 @@ struct TaxGroup {
   com::Currency rate;
   com::Currency remainderSum;
   int16_t taxClass = 0;
+  // NDfKo of the line with the largest and of the line with the smallest tax.
+  int16_t largestKo = 0;
+  int16_t smallestKo = 0;
 };
 
 // One taxed line of the slip: its product id, rounded tax, rate, rounding remainder and tax code.
@@ -47,6 +51,7 @@ struct TaxedLine {
   com::Currency rate;
   com::Currency remainder;
   std::string taxCode;
+  int16_t ko = 0;
 };
 
 // Files the line into the first group of its rate and tax class, or opens a new group at the end.

@@ -54,6 +54,7 @@
 #include "platform/components/stock/StockValuationComponent.h"
 #include "platform/components/tables/ArrangementTableComponent.h"
 #include "platform/components/tables/BalanceTableComponent.h"
+#include "platform/components/tables/ChecklistReaderComponent.h"
 #include "platform/components/tables/EstimateReaderComponent.h"
 #include "platform/components/tables/EstimateSlipTableComponent.h"
 #include "platform/components/tables/NMonTableComponent.h"
@@ -73,6 +74,7 @@ constexpr CatalogEntry kEntries[] = {
     EntryOf<RecordLockService>(),
     EntryOf<FormatInfoProvider>(),
     EntryOf<SalesSlipTableComponent>(),
+    EntryOf<ChecklistReaderComponent>(),
     EntryOf<OrderSlipTableComponent>(),
     EntryOf<ShipmentSlipTableComponent>(),
     EntryOf<SlipNumberTableComponent>(),

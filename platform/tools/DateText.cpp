@@ -13,9 +13,9 @@ constexpr Era kEras[] = {
     {"平成", 'H', 19890108}, {"令和", 'R', 20190501},
 };
 
-std::string Number(int32_t value, int width) {
+std::string Number(int32_t value, int width, bool blanks = false) {
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%0*d", width, static_cast<int>(value));
+  std::snprintf(buffer, sizeof buffer, blanks ? "%*d" : "%0*d", width, static_cast<int>(value));
   return buffer;
 }
 
@@ -59,28 +59,33 @@ std::string FormatDate(std::string_view pattern, int32_t yyyymmdd) {
       out += pattern[i];
       continue;
     }
-    // "%02M": a field filled with zeros to the width given.
+    // "%02M": a field filled with zeros to the width given; "%2M" with blanks.
     int width = 0;
+    bool blanks = false;
     if (pattern[i + 1] == '0' && i + 3 < pattern.size() && pattern[i + 2] >= '1' &&
         pattern[i + 2] <= '9') {
       width = pattern[i + 2] - '0';
       i += 2;
+    } else if (pattern[i + 1] >= '1' && pattern[i + 1] <= '9' && i + 2 < pattern.size()) {
+      width = pattern[i + 1] - '0';
+      blanks = true;
+      i += 1;
     }
     switch (pattern[++i]) {
       case 'Y':
-        out += Number(y, std::max(width, 4));
+        out += Number(y, std::max(width, 4), blanks);
         break;
       case 'y':
         out += Number(y % 100, 2);
         break;
       case 'M':
-        out += Number(m, width);
+        out += Number(m, width, blanks);
         break;
       case 'm':
         out += Number(m, 2);
         break;
       case 'D':
-        out += Number(d, width);
+        out += Number(d, width, blanks);
         break;
       case 'd':
         out += Number(d, 2);
@@ -94,7 +99,7 @@ std::string FormatDate(std::string_view pattern, int32_t yyyymmdd) {
           out += era->era->letter;
         break;
       case 'n':
-        out += Number(era ? era->year : y, width);
+        out += Number(era ? era->year : y, width, blanks);
         break;
       case '%':
         out += '%';

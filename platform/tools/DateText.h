@@ -7,7 +7,8 @@
 // Patterns: %Y the year (four digits), %y its last two digits, %M the month, %D the day, %m and
 // %d the same with two digits, %N the era's name, %e the era's letter, %n the year in the era,
 // %% a percent sign; a width after the percent sign and a zero ("%02M") fills a number with
-// zeros to it; everything else is copied. A date that is no calendar day formats as "".
+// zeros to it, a width alone ("%2M") with blanks; everything else is copied. A date that is no
+// calendar day formats as "".
 #pragma once
 
 #include <cstdint>

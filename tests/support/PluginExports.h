@@ -74,6 +74,26 @@ class HostPrograms {
     return RunShellCommand(env_ + "'" + client_ + "' " + arguments);
   }
 
+  // Site setup with the modules of `moduleFolder`, which must register `libraryFile`, then the
+  // client listing and opening each of `programIds`: "" when every step did, else what failed
+  // with the programs' output.
+  std::string SetUpAndOpenEach(const std::string& moduleFolder, const std::string& libraryFile,
+                               const std::vector<std::string>& programIds) const {
+    const auto [setUp, setUpOutput] = SetUp(moduleFolder);
+    if (setUp != 0 || setUpOutput.find(libraryFile) == std::string::npos)
+      return "setup: " + setUpOutput;
+    const auto [listed, listOutput] = Client("--list");
+    std::string failures;
+    for (const std::string& id : programIds) {
+      if (listOutput.find(id) == std::string::npos)
+        failures += id + " not listed: " + listOutput + "\n";
+      const auto [opened, openOutput] = Client("--open " + id + " --exit-after-open");
+      if (opened != 0 || openOutput.find("opened " + id) == std::string::npos)
+        failures += id + " not opened: " + openOutput + "\n";
+    }
+    return failures;
+  }
+
  private:
   std::string env_;
   std::string host_;

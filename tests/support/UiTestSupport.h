@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTest>
@@ -87,6 +88,19 @@ inline void TypeText(QWidget* widget, const std::string& text) {
       QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, unit, Qt::NoModifier);
     }
   }
+}
+
+// A command of the focused window's menus by their mnemonics, as a clerk runs it: Alt and the
+// menu's letter open it, the item's letter runs the command.
+inline void MenuCommand(Qt::Key menu, Qt::Key item) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr) << "menu " << menu;
+  QTest::keyClick(focus, menu, Qt::AltModifier);
+  ProcessEvents();
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr) << "menu " << menu;
+  QTest::keyClick(popup, item);
+  ProcessEvents();
 }
 
 // Answers what the screens ask and keeps what they asked.

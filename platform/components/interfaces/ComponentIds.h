@@ -23,6 +23,8 @@ constexpr CLSID kClsidCallerNumberComponent = kClsidFormatInfoProvider;
 constexpr CLSID kClsidSalesSlipTableComponent =
     MakeGuid("{6945E9CC-282D-4DC2-8187-A53E07C7547F}");  // 2004, 2005, 2030, 2031
 constexpr CLSID kClsidSlipTableComponent = kClsidSalesSlipTableComponent;
+// The checklist screens' reader of approval rows and slips (ChecklistReaderComponent).
+constexpr CLSID kClsidChecklistReader = MakeGuid("{022DDDDF-0F2F-49D9-9E78-D0BADD9754B2}");
 constexpr CLSID kClsidOrderSlipTableComponent =
     MakeGuid("{B6F84768-9C1A-4BD8-8F83-6FA065B309CB}");  // 2009, 2010
 constexpr CLSID kClsidOrderLineComponent = kClsidOrderSlipTableComponent;

@@ -28,7 +28,8 @@ constexpr Item kItems[] = {
     {"SITEM3", "SItem3"}, {"UITEM1", "UItem1"}, {"UITEM2", "UItem2"}, {"UITEM3", "UItem3"},
 };
 
-// The column prefix of a slip kind's lines: sales lines (NDfID) or order lines (NJucdID).
+// The column prefix of a slip kind's lines: sales lines (NDfID), order lines (NJucdID) or
+// shipment lines (NSykdID).
 std::string_view PrefixOf(int16_t kind) {
   switch (kind) {
     case ILineCalculator::kSalesKind:
@@ -36,6 +37,8 @@ std::string_view PrefixOf(int16_t kind) {
     case ILineCalculator::kOrderReceivedKind:
     case ILineCalculator::kPurchaseOrderKind:
       return "NJucd";
+    case ILineCalculator::kShipmentKind:
+      return "NSykd";
     default:
       ThrowFailure(com::E_INVALIDARG, "No lines of slip kind " + std::to_string(kind));
   }

@@ -1,11 +1,13 @@
 #include "platform/components/screens/ScreenComponentCatalog.h"
 
 #include "platform/components/screens/CompanyNameSourceComponent.h"
+#include "platform/components/screens/DetailRowSourceComponent.h"
 #include "platform/components/screens/InputConfigComponent.h"
 #include "platform/components/screens/MasterReaderComponent.h"
 #include "platform/components/screens/NameListComponent.h"
 #include "platform/components/screens/PendingSlipListComponent.h"
 #include "platform/components/screens/PrintSetupComponent.h"
+#include "platform/components/screens/ProjectClassesComponent.h"
 #include "platform/components/screens/SalesScreenComponents.h"
 #include "platform/components/screens/SlipPrintOutputComponent.h"
 #include "platform/components/screens/UserMasterComponent.h"
@@ -19,7 +21,8 @@ constexpr CatalogEntry kScreenEntries[] = {
     EntryOf<UserMasterComponent>(),      EntryOf<ProjectClassListComponent>(),
     EntryOf<ExpansionItemsComponent>(),  EntryOf<StockClosingComponent>(),
     EntryOf<SlipPrintOutputComponent>(), EntryOf<CompanyNameSourceComponent>(),
-    EntryOf<NameListComponent>(),
+    EntryOf<NameListComponent>(),        EntryOf<DetailRowSourceComponent>(),
+    EntryOf<ProjectClassesComponent>(),
 };
 
 }  // namespace

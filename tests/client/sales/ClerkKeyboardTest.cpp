@@ -26,8 +26,8 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Folders.h"
 #include "tests/client/sales/FormKeys.h"
-#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -75,13 +75,7 @@ class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
   std::string Current() const { return sales_test::CurrentCell(*grid_); }
   // A command of the host's menus by its mnemonics: Alt and the menu's letter open it, the
   // item's letter runs the command.
-  void Menu(Qt::Key menu, Qt::Key item) {
-    Key(menu, Qt::AltModifier);
-    QWidget* popup = QApplication::activePopupWidget();
-    ASSERT_NE(popup, nullptr) << "menu " << menu;
-    QTest::keyClick(popup, item);
-    ProcessEvents();
-  }
+  void Menu(Qt::Key menu, Qt::Key item) { nuvo_test::MenuCommand(menu, item); }
   // From the header item after the customer, Enter on to the first line; there notebooks (P006),
   // the warehouse, class, pieces and cases kept, and `quantity` of them.
   void TypeNotebooks(const std::string& quantity) {
@@ -99,7 +93,7 @@ class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
   }
   // 操作 → 伝票検索, then F5 in the search dialog: the first of all slips comes onto the form.
   void FindFirstSlip() {
-    sales_test::ModalSteps search({[](QWidget* dialog) {
+    nuvo_test::ModalSteps search({[](QWidget* dialog) {
       QWidget* focus = QApplication::focusWidget();
       QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_F5);
       nuvo_test::ProcessEvents();
@@ -183,7 +177,7 @@ TEST_F(ClerkKeyboardTest, EveryWindowAKeyOpensHandsTheKeyboardBack) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     answers.boxes.clear();
     if (std::string(c.name).rfind("stock", 0) == 0) {
-      sales_test::ModalSteps escape({[](QWidget* dialog) {
+      nuvo_test::ModalSteps escape({[](QWidget* dialog) {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_Escape);
         nuvo_test::ProcessEvents();

@@ -24,8 +24,8 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Interaction.h"
 #include "platform/win/Profile.h"
-#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesSiteFixture.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -51,7 +51,7 @@ class DialogIconsTest : public sales_test::SalesSiteFixture {
   std::map<std::string, bool> Opened(const std::function<void()>& run, const std::string& picture) {
     std::map<std::string, bool> icons;
     {
-      sales_test::ModalSteps steps({[&icons, &picture](QWidget* modal) {
+      nuvo_test::ModalSteps steps({[&icons, &picture](QWidget* modal) {
         icons = ButtonIcons(modal);
         if (!picture.empty()) {
           std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);

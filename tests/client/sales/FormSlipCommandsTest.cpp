@@ -48,10 +48,10 @@
 #include "platform/ui/MdiFrame.h"
 #include "platform/win/Profile.h"
 #include "tests/client/sales/FormKeys.h"
-#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/client/sales/SourceSlipRows.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -85,9 +85,9 @@ void Picture(QWidget* window, const std::string& name) {
                   .save(QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name)));
 }
 
-using sales_test::ModalSteps;
-using sales_test::Press;
-using sales_test::TakeFirst;
+using nuvo_test::ModalSteps;
+using nuvo_test::Press;
+using nuvo_test::TakeFirst;
 
 using sales_test::CellText;
 

@@ -20,8 +20,8 @@
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
 #include "platform/win/Profile.h"
-#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ TEST_F(InputSettingsCommandTest, TheSwitchesConfirmedInTheDialogTakeEffectOnTheF
   ASSERT_FALSE(view_->flags().inputSwitches.On(j6360::InputSwitches::kCustomer));
   std::vector<std::string> offered;
   {
-    sales_test::ModalSteps steps({[&](QWidget* dialog) {
+    nuvo_test::ModalSteps steps({[&](QWidget* dialog) {
       for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
         offered.push_back(box->text().toStdString());
         if (box->text() == QStringLiteral("得意先"))
           QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
       }
       nuvo_test::ProcessEvents();
-      sales_test::Press("OK")(dialog);
+      nuvo_test::Press("OK")(dialog);
     }});
     view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32799, 0), 0);
   }

@@ -14,9 +14,9 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/HostContract.h"
 #include "platform/win/Clock.h"
-#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/client/sales/SourceSlipRows.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_F(RequestedSlipFailureTest, AFailedSlipForTheShipmentScreenIsReportedBackAn
   {
     // Every line taken and the slip registered at once, as the clerk confirms.
     answers.answers = {ui::IDYES};
-    sales_test::ModalSteps steps({sales_test::Press("全点検収・自動")});
+    nuvo_test::ModalSteps steps({nuvo_test::Press("全点検収・自動")});
     view_->SendMessage(j6360::kMsgTakeOverRequest, reinterpret_cast<ui::WPARAM>(&caller),
                        reinterpret_cast<ui::LPARAM>(&request));
   }

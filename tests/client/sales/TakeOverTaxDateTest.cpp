@@ -9,9 +9,9 @@
 #include "client/sales/LinkedSlips.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/ComboBox.h"
-#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/client/sales/SourceSlipRows.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_F(TakeOverTaxDateTest, TheTaxBoxShowsThePeriodOfTheDateTheRatesWereTakenAt)
     ASSERT_EQ(TaxBoxText(), "  10%");
     view_->SetDlgItemText(19093, std::to_string(number));
     {
-      sales_test::ModalSteps steps({sales_test::TakeFirst, sales_test::Press("明細毎指示")});
+      nuvo_test::ModalSteps steps({nuvo_test::TakeFirst, nuvo_test::Press("明細毎指示")});
       EXPECT_EQ(view_->linkedSlips().CheckLinkedNumber(80), 1);
     }
     ASSERT_EQ(doc_->working().header.NDfhNJuchID, order);

@@ -29,9 +29,9 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/HostContract.h"
 #include "tests/client/sales/FormKeys.h"
-#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/client/sales/SourceSlipRows.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST_F(TakenOverHeaderTest, AnOrderTakenOverShowsTheHeaderItsSlipCarries) {
   sales_test::EnterHeaderItem(*view_, j6360::kItemOrder);
   view_->SetDlgItemText(19085, "801");
   {
-    sales_test::ModalSteps steps({sales_test::TakeFirst, sales_test::Press("明細毎指示")});
+    nuvo_test::ModalSteps steps({nuvo_test::TakeFirst, nuvo_test::Press("明細毎指示")});
     view_->headerNavigation().MoveHeaderItem(1);
   }
   const j6360::SalesSlipHeader& header = doc_->working().header;
@@ -140,7 +140,7 @@ TEST_F(TakenOverHeaderTest, AShipmentHandedOverIsShownWholeAndTheInputGoesIntoIt
   ui::HostRequestRecord request{1, reinterpret_cast<const int32_t*>(&record),
                                 sizeof record / sizeof(int32_t)};
   {
-    sales_test::ModalSteps steps({sales_test::Press("明細毎指示")});
+    nuvo_test::ModalSteps steps({nuvo_test::Press("明細毎指示")});
     EXPECT_EQ(view_->SendMessage(j6360::kMsgTakeOverRequest, reinterpret_cast<ui::WPARAM>(&caller),
                                  reinterpret_cast<ui::LPARAM>(&request)),
               1);

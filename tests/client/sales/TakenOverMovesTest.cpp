@@ -25,9 +25,9 @@
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
 #include "platform/sample/SampleCompany.h"
-#include "tests/client/sales/ModalSteps.h"
 #include "tests/client/sales/SalesFormFixture.h"
 #include "tests/client/sales/SourceSlipRows.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -37,9 +37,9 @@ using com::Variant;
 using nuvo_test::ProcessEvents;
 namespace sample = components::sample;
 
-using sales_test::ModalSteps;
-using sales_test::Press;
-using sales_test::TakeFirst;
+using nuvo_test::ModalSteps;
+using nuvo_test::Press;
+using nuvo_test::TakeFirst;
 
 class TakenOverMovesTest : public sales_test::SalesFormFixture<> {
  protected:

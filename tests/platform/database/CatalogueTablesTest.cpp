@@ -170,7 +170,7 @@ const std::vector<TableCase>& Cases() {
       {"HanPartsd", 0, 10, kStamp, {{"HanPartsdHanPartshID", kInt}, {"HanPartsdSuryo", kMoney}}},
       {"NTaxRate", 2021, 8, kStamp, {{"NTaxRateKbn", kSmall}, {"NTaxRateRate", kMoney}}},
       // Company settings and system tables.
-      {"CompLast", 0, 32, kStamp, {{"CompLastShimekiriDate", kSmall}}},
+      {"CompLast", 0, 33, kStamp, {{"CompLastShimekiriDate", kSmall}}},
       {"CompTerm", 0, 5, 0, {{"CompTermEndDate", kInt}}},
       {"MyComp", 0, 11, 0, {{"MyCompName1", Text(64)}}},
       {"TaxRate", 0, 8, 0, {{"TaxRateCode", Text(4)}, {"TaxRateRate", kMoney}}},

@@ -181,7 +181,11 @@ TEST_P(BothSidesTest, ThePaneListsTheSidesFunctionsAndKeysPickEach) {
     const bool exporting = expected > 50;
     EXPECT_EQ(view->GetDlgItem(19025)->IsWindowVisible(), exporting);
     EXPECT_EQ(view->charCodes_[0].IsWindowVisible(), !exporting);
-    EXPECT_EQ(view->GetDocument()->SlipType() != nullptr, exporting || expected == 2);
+    // The import types built so far: order-received, sales, receipt, purchase, payment and
+    // shipment slips.
+    const bool built = expected == 2 || expected == 4 || expected == 5 || expected == 7 ||
+                       expected == 8 || expected == 9;
+    EXPECT_EQ(view->GetDocument()->SlipType() != nullptr, exporting || built);
   }
   // Tab from the pane hands the input to the view.
   PaneKeys(frame, {Qt::Key_Tab});

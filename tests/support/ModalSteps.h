@@ -20,7 +20,7 @@
 
 #include "tests/support/UiTestSupport.h"
 
-namespace sales_test {
+namespace nuvo_test {
 
 class ModalSteps {
  public:
@@ -43,7 +43,7 @@ class ModalSteps {
     auto step = std::move(steps_.front());
     steps_.pop_front();
     modal->activateWindow();
-    nuvo_test::ProcessEvents();
+    ProcessEvents();
     step(modal);
   }
   std::deque<std::function<void(QWidget*)>> steps_;
@@ -59,7 +59,7 @@ inline void TakeFirst(QWidget* list) {
   rows->setCurrentRow(0);
   rows->setFocus();
   QTest::keyClick(rows, Qt::Key_Return);
-  nuvo_test::ProcessEvents();
+  ProcessEvents();
 }
 
 // A step pressing the window's button showing `text`.
@@ -69,7 +69,7 @@ inline std::function<void(QWidget*)> Press(const char* text) {
       const QVariant label = button->property("text");
       if (label.isValid() && label.toString() == QString::fromUtf8(text)) {
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-        nuvo_test::ProcessEvents();
+        ProcessEvents();
         return;
       }
     }
@@ -78,4 +78,4 @@ inline std::function<void(QWidget*)> Press(const char* text) {
   };
 }
 
-}  // namespace sales_test
+}  // namespace nuvo_test

@@ -1,0 +1,208 @@
+#include "client/checklist/DownView.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "client/checklist/J6361Doc.h"
+#include "client/checklist/J6361Resources.h"
+#include "client/common/Utility.h"
+#include "platform/com/Currency.h"
+#include "platform/tools/Dates.h"
+#include "platform/ui/Dc.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/Splitter.h"
+#include "platform/ui/controls/DateControl.h"
+#include "platform/ui/controls/NumSetControl.h"
+
+namespace j6361 {
+namespace {
+
+constexpr int32_t kLastSlipNumber = 99999999;
+constexpr int32_t kLatestDate = 40001231;
+constexpr int32_t kHintPeriod = 2654;
+constexpr int32_t kHintNumbers = 2655;
+
+int32_t NumberOf(const com::Currency& value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value.ToInt64(), INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+CDownView::CDownView() : ui::CFormView(kSlipFormId) {
+  Bind();
+}
+
+CJ6361Doc* CDownView::GetDocument() const {
+  return dynamic_cast<CJ6361Doc*>(ui::CFormView::GetDocument());
+}
+
+bool CDownView::OnCmdMsg(ui::UINT id, int32_t code, CmdKind kind, ui::CCmdUI* ui) {
+  if (DispatchOwnCommand(id, code, kind, ui))
+    return true;
+  if (auto* list = dynamic_cast<ui::CCmdTarget*>(List()))
+    return list->OnCmdMsg(id, code, kind, ui);
+  return ui::CFormView::OnCmdMsg(id, code, kind, ui);
+}
+
+ListPane* CDownView::List() const {
+  CJ6361Doc* doc = GetDocument();
+  return doc == nullptr ? nullptr : ListPaneOf(doc->splitter());
+}
+
+void CDownView::Bind() {
+  for (const ui::UINT message :
+       {ui::kMsgPreferredSize, ui::kMsgHostRequest, ui::kMsgHostValue, ui::kMsgCloseRequest}) {
+    OnMessage(message, [this, message](ui::WPARAM w, ui::LPARAM l) {
+      ListPane* list = List();
+      return list == nullptr ? ui::LRESULT{0} : list->HostMessage(message, w, l);
+    });
+  }
+  // A date typed into the period: the list follows when it was the start that changed.
+  OnMessage(kMsgDateChanged, [this](ui::WPARAM w, ui::LPARAM l) {
+    const bool flag = (l & 0xFF) != 0;
+    const ui::HWND window = ui::HwndFromParam(w);
+    const bool fromDate = window == periodFrom_.GetSafeHwnd();
+    const bool eitherDate = fromDate || window == periodTo_.GetSafeHwnd();
+    if (ListPane* list = List(); list != nullptr && (flag ? fromDate : !eitherDate))
+      list->ReloadIfChanged();
+    return ui::LRESULT{0};
+  });
+  // The switch goes back to the list.
+  OnCommand(ID_SWITCH, [this] {
+    if (ListPane* list = List())
+      list->TakeFocus();
+  });
+  OnUpdateCommandUI(ID_SWITCH, [](ui::CCmdUI& ui) { ui.Enable(true); });
+  OnMessage(ui::WM_SETFOCUS, [this](ui::WPARAM, ui::LPARAM) {
+    TakeFocus();
+    return ui::LRESULT{0};
+  });
+  for (const int32_t date : {kPeriodFromId, kPeriodToId}) {
+    OnEventDo<ui::DateEvents::FocusGained>(date, [this] { ShowHint(kHintPeriod); });
+    OnEventDo<ui::DateEvents::FocusLost>(date, [this] { ShowHint(0); });
+  }
+  OnEventDo<ui::NumSetEvents::FocusGained>(kNumbersId, [this](int32_t) { ShowHint(kHintNumbers); });
+  OnEventDo<ui::NumSetEvents::FocusLost>(kNumbersId, [this](int32_t) { ShowHint(0); });
+}
+
+void CDownView::OnCreateControls() {
+  periodLabel_.Create("", ui::SS_LEFT, {}, this, kPeriodLabelId);
+  periodFrom_.Create("", 0, {}, this, kPeriodFromId);
+  periodTo_.Create("", 0, {}, this, kPeriodToId);
+  numbersLabel_.Create("伝票番号(&N):", ui::SS_LEFT, {}, this, kNumbersLabelId);
+  numbers_.Create("", 0, {}, this, kNumbersId);
+  ui::CWnd::SetTabOrder({&periodFrom_, &periodTo_, &numbers_});
+}
+
+void CDownView::OnInitialUpdate() {
+  ui::CFormView::OnInitialUpdate();
+  CJ6361Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  ui::CClientDC dc(this);
+  const ui::CSize cell = dc.GetTextExtent("Ｗ");
+  if (cell.cx > 0 && cell.cy > 0) {
+    charWidth_ = cell.cx;
+    charHeight_ = cell.cy;
+  }
+  LayoutConditions();
+  InitConditionControls();
+  ShowHint(0);
+}
+
+void CDownView::LayoutConditions() {
+  CJ6361Doc* doc = GetDocument();
+  const int32_t w = charWidth_;
+  const int32_t h = charHeight_;
+  const int32_t a = w / 2;
+  const int32_t b = h / 2;
+  periodLabel_.SetWindowText(doc->program().periodLabel());
+  // Each label one line high above its controls, so that neither covers the other.
+  periodLabel_.MoveWindow(a, b, 24 * w, h);
+  const int32_t d = h + h / 2;
+  periodFrom_.MoveWindow(a + w, 2 * b + h, 10 * w, d);
+  periodTo_.MoveWindow(a + 11 * w, 2 * b + h, 12 * w, d);
+  numbersLabel_.MoveWindow(a + 25 * w, b, 17 * w, h);
+  numbers_.MoveWindow(a + 25 * w + a, 2 * b + h, 16 * w, d);
+}
+
+void CDownView::InitConditionControls() {
+  CJ6361Doc* doc = GetDocument();
+  const CompanySettings& company = doc->company();
+  periodFrom_.SetPairWindow(1, periodTo_.GetSafeHwnd());
+  periodTo_.SetPairWindow(2, periodFrom_.GetSafeHwnd());
+  // The company's date mode decides: the era form for any non-zero mode.
+  const int32_t style =
+      company.dateMode != 0 ? ui::INuvDateControl::kEra : ui::INuvDateControl::kWestern;
+  for (nuvclient::CNuvDateTimeCtrl* date : {&periodFrom_, &periodTo_}) {
+    date->put_DateStyle(style);
+    date->put_InputMode(4);
+    date->SetRange(std::max(company.earliestDate, 0), kLatestDate);
+  }
+  periodFrom_.SetOptionFlags(7);
+  periodTo_.SetOptionFlags(15);
+  const int32_t today = std::max(nuvtools::Today(), company.earliestDate);
+  periodFrom_.put_Date(today);
+  periodTo_.put_Date(today);
+  numbers_.put_Digits(8);
+  numbers_.put_Min(com::Currency::Int(1));
+  numbers_.put_Max(com::Currency::Int(kLastSlipNumber));
+  numbers_.put_Value(0, com::Currency::Int(1));
+  numbers_.put_Value(1, com::Currency::Int(kLastSlipNumber));
+  // The conditions the clerk kept last time, when the store has them, rather than today's date:
+  // the list pane carries these controls into the conditions before every search.
+  nuvrs::CWrapRs& conditions = doc->conditions();
+  if (conditions && conditions.is_record_exist()) {
+    conditions.first();
+    SetConditions({conditions.get_value("sh_proceedsstart").ToI4(),
+                   conditions.get_value("sh_proceedsend").ToI4(),
+                   conditions.get_value("sh_denpstart").ToI4(),
+                   conditions.get_value("sh_denpend").ToI4()});
+  }
+}
+
+ConditionRanges CDownView::GetConditions() {
+  int32_t from = NumberOf(numbers_.get_Value(0));
+  int32_t to = NumberOf(numbers_.get_Value(1));
+  from = std::max(from, 1);
+  to = std::max(to, 1);
+  if (from > to)
+    std::swap(from, to);
+  numbers_.put_Value(0, com::Currency::Int(from));
+  numbers_.put_Value(1, com::Currency::Int(to));
+  return {periodFrom_.get_Date(), periodTo_.get_Date(), from, to};
+}
+
+void CDownView::SetConditions(const ConditionRanges& ranges) {
+  periodFrom_.put_Date(ranges.periodFrom);
+  periodTo_.put_Date(ranges.periodTo);
+  numbers_.put_Value(0, com::Currency::Int(ranges.numberFrom));
+  numbers_.put_Value(1, com::Currency::Int(ranges.numberTo));
+}
+
+void CDownView::ShowSlip(int32_t lines) {
+  shownLines_ = std::max(lines, 0);
+}
+
+void CDownView::ClearSlip() {
+  shownLines_ = 0;
+}
+
+void CDownView::TakeFocus() {
+  CJ6361Doc* doc = GetDocument();
+  if (doc != nullptr && doc->splitter() != nullptr)
+    doc->splitter()->SetActivePane(1, 0);
+  periodFrom_.SetFocusPart(1);
+}
+
+void CDownView::ShowHint(int32_t message) {
+  ui::CFrameWnd* frame = GetTopLevelFrame();
+  if (frame == nullptr)
+    return;
+  frame->SetMessageText(message == 0 ? std::string() : nuvclient::CUtility::LoadHintText(message));
+}
+
+}  // namespace j6361

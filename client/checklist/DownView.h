@@ -1,0 +1,67 @@
+// The slip pane of a checklist screen, below the list: the search period and slip-number range
+// every search reads, and (with the slip display) the slip of the list's current row. The host's
+// messages that reach it are answered by the list pane.
+#pragma once
+
+#include <cstdint>
+
+#include "client/checklist/PaneLinks.h"
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/common/NuvNumSet.h"
+#include "platform/ui/FormView.h"
+#include "platform/ui/Static.h"
+
+namespace j6361 {
+
+class CJ6361Doc;
+
+inline constexpr int32_t kPeriodFromId = 1000;
+inline constexpr int32_t kPeriodToId = 1001;
+inline constexpr int32_t kPeriodLabelId = 1010;
+inline constexpr int32_t kNumbersId = 1012;
+inline constexpr int32_t kNumbersLabelId = 1013;
+inline constexpr ui::UINT kMsgDateChanged = 1124;
+
+class CDownView : public ui::CFormView, public SlipPane {
+ public:
+  CDownView();
+
+  void OnInitialUpdate() override;
+  // The list's commands are the list's wherever the clerk is: what this pane does not handle
+  // goes to the list pane.
+  bool OnCmdMsg(ui::UINT id, int32_t code, CmdKind kind, ui::CCmdUI* ui) override;
+  CJ6361Doc* GetDocument() const;
+
+  // SlipPane
+  ConditionRanges GetConditions() override;
+  void SetConditions(const ConditionRanges& ranges) override;
+  void ShowSlip(int32_t lines) override;
+  void ClearSlip() override;
+  void TakeFocus() override;
+
+  nuvclient::CNuvDateTimeCtrl& periodFrom() { return periodFrom_; }
+  nuvclient::CNuvDateTimeCtrl& periodTo() { return periodTo_; }
+  nuvclient::CNuvNumSet& numbers() { return numbers_; }
+  int32_t shownLines() const { return shownLines_; }
+
+ protected:
+  void OnCreateControls() override;
+
+ private:
+  void Bind();
+  void InitConditionControls();
+  void LayoutConditions();
+  void ShowHint(int32_t message);
+  ListPane* List() const;
+
+  ui::CStatic periodLabel_;
+  nuvclient::CNuvDateTimeCtrl periodFrom_;
+  nuvclient::CNuvDateTimeCtrl periodTo_;
+  ui::CStatic numbersLabel_;
+  nuvclient::CNuvNumSet numbers_;
+  int32_t charWidth_ = 8;
+  int32_t charHeight_ = 16;
+  int32_t shownLines_ = 0;
+};
+
+}  // namespace j6361

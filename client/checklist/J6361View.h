@@ -1,0 +1,121 @@
+// The list pane of a checklist screen: one grid of the slips the search conditions select, one
+// row a slip. It starts the screen (rights, grid, condition store, then the condition dialog),
+// runs the search, keeps the slip pane showing the slip of its current row, decides which
+// commands are enabled (CommandRules.h), answers the host's messages and asks before the screen
+// closes, waiting for a print that still runs.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "client/checklist/CommandRules.h"
+#include "client/checklist/PaneLinks.h"
+#include "client/common/NuvTbl2.h"
+#include "platform/components/interfaces/PrintInterfaces.h"
+#include "platform/ui/FormView.h"
+
+namespace j6361 {
+
+class CJ6361Doc;
+
+inline constexpr int32_t kListGridId = 1004;
+inline constexpr ui::UINT kMsgRestoreSelection = 1425;
+inline constexpr ui::UINT kMsgSelectColor = 1424;
+inline constexpr uint32_t kInactiveSelectColor = 0xBEBEBE;
+// The list pane's height in pixels above the slip pane.
+inline constexpr int32_t kListPaneHeight = 199;
+
+class CJ6361View : public ui::CFormView, public ListPane {
+ public:
+  CJ6361View();
+  ~CJ6361View() override;
+
+  void OnInitialUpdate() override;
+  CJ6361Doc* GetDocument() const;
+  nuvclient::CNuvTbl2& grid() { return grid_; }
+  int32_t currentRow() const { return currentRow_; }
+  int32_t hostValue() const { return hostValue_; }
+
+  // ListPane
+  int32_t ListRowCount() const override;
+  void ReloadIfChanged() override;
+  ui::LRESULT HostMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+  void TakeFocus() override;
+
+  // The search: the list read again, the row of slip `keepId` (0 the first) current.
+  void RunSearch(int32_t keepId);
+  // Copies the slip pane's ranges into the conditions; true when they or the conditions
+  // changed since the list was read (the conditions are then stored).
+  bool SyncConditions();
+  void ClearAll();
+  int32_t GetFocusRow() const;
+  ListState CurrentListState() const;
+  ApprovalState CurrentApprovalState() const;
+  bool CanChangeApproval(bool approve) const;
+  bool CanSetArrivalDate() const;
+  void SetStatusText(int32_t message);
+  // Opens the current slip at line `line` in its entry screen (through the host); true when the
+  // host did.
+  bool OpenSlip(int32_t line);
+  // The selected rows as tab-terminated lines for the clipboard, dates in copy form.
+  std::string BuildCopyText() const;
+
+  // A print run under way holds the output image until its end: a close request waits for it.
+  void SetPrintRunning(bool running);
+  bool printRunning() const { return printRunning_; }
+
+ protected:
+  void OnCreateControls() override;
+  void OnSize(ui::UINT type, int32_t cx, int32_t cy) override;
+
+ private:
+  void Bind();
+  void BindCommands();
+  void BindMessages();
+  void BindGridEvents();
+  void InitGrid();
+  void FitGrid();
+  void ClearGrid();
+  void RefreshList();
+  void FillRow(int32_t row);
+  void SelectRow(int32_t row);
+  void LoadRow(int32_t row);
+  void EnsureRowVisible(int32_t row);
+  void OnGridSelChange(int32_t firstColumn, int32_t lastColumn, int32_t firstRow, int32_t lastRow);
+  void OnGridCurCellChange(int32_t area, const std::string& key, int32_t row);
+  void OnEditSiji();
+  void OnRecalc();
+  void OnSwitch();
+  void OnContextMenu(int32_t row);
+  void PushConditions();
+  void ReadCharacterSize();
+  bool RangesTyped() const;
+  ui::LRESULT OnCloseRequest();
+  ui::LRESULT OnPreferredSize(ui::LPARAM record);
+  ui::LRESULT OnHostRefresh(ui::LPARAM record);
+  void WaitForPrintEnd(ui::CWnd* host, const char16_t* programId);
+
+  nuvclient::CNuvTbl2 grid_;
+  int32_t currentRow_ = 0;
+  int32_t charWidth_ = 8;
+  int32_t charHeight_ = 16;
+  std::atomic<int32_t> hostValue_{0};
+  components::PrintSetupPtr printSetup_;
+  uint32_t normalSelectColor_ = 0;
+  int32_t selectedFirst_ = -1;
+  int32_t selectedLast_ = -1;
+  int32_t focusRow_ = -1;
+  int32_t topRow_ = 0;
+  bool panesLaidOut_ = false;
+
+  std::mutex printMutex_;
+  std::condition_variable printEnded_;
+  std::atomic<bool> printRunning_{false};
+  std::thread printWait_;
+};
+
+}  // namespace j6361

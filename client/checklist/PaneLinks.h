@@ -1,0 +1,54 @@
+// What the checklist's two panes ask of each other, so that neither includes the other: the
+// list pane reads the slip pane's condition controls and has it show or clear the slip; the slip
+// pane hands the host's messages and its changed conditions to the list pane. Both reach the
+// other through the frame's splitter (pane 0 the list, pane 1 the slip).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/ui/Types.h"
+
+namespace ui {
+class CSplitterWnd;
+}
+
+namespace j6361 {
+
+// The search period and slip-number range the slip pane shows.
+struct ConditionRanges {
+  int32_t periodFrom = 0;
+  int32_t periodTo = 0;
+  int32_t numberFrom = 0;
+  int32_t numberTo = 0;
+  friend bool operator==(const ConditionRanges&, const ConditionRanges&) = default;
+};
+
+class SlipPane {
+ public:
+  virtual ~SlipPane() = default;
+  // The ranges for a search: a slip-number bound below 1 becomes 1 and crossed bounds are
+  // exchanged, in the control too.
+  virtual ConditionRanges GetConditions() = 0;
+  virtual void SetConditions(const ConditionRanges& ranges) = 0;
+  // Shows the document's slip (`lines` of it; 0 or less an empty slip).
+  virtual void ShowSlip(int32_t lines) = 0;
+  virtual void ClearSlip() = 0;
+  // The keyboard into the pane: the period when the list is empty.
+  virtual void TakeFocus() = 0;
+};
+
+class ListPane {
+ public:
+  virtual ~ListPane() = default;
+  virtual int32_t ListRowCount() const = 0;
+  // Reads the list again when the conditions changed, else shows it again.
+  virtual void ReloadIfChanged() = 0;
+  // The host's messages, answered as the list pane answers them.
+  virtual ui::LRESULT HostMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) = 0;
+  virtual void TakeFocus() = 0;
+};
+
+SlipPane* SlipPaneOf(ui::CSplitterWnd* splitter);
+ListPane* ListPaneOf(ui::CSplitterWnd* splitter);
+
+}  // namespace j6361

@@ -1,0 +1,49 @@
+#include "client/detaillist/ConditionP9470.h"
+
+#include "client/detaillist/ConditionItems.h"
+
+namespace j6390 {
+namespace {
+
+constexpr CCondition::FlagBit kDisplayBits[] = {
+    {"sh_item_bumon", 0x1},     {"sh_item_souko", 0x2},     {"sh_item_shohin", 0x4},
+    {"sh_item_innumber", 0x8},  {"sh_item_tani", 0x10},     {"sh_item_money", 0x20},
+    {"sh_item_biko", 0x40},     {"sh_item_size_etc", 0x80}, {"sh_item_pj1code", 0x100},
+    {"sh_item_pj2code", 0x200}, {"sh_item_pj3code", 0x400}};
+constexpr CCondition::FlagBit kNoSecondBits[] = {{nullptr, 0}};
+
+}  // namespace
+
+void CConditionP9470::ReadDisplayFlags(ado::Recordset* rows) {
+  SetFlags(rows, kDisplayBits, kNoSecondBits);
+}
+
+int32_t CConditionP9470::PutPeriod(const PeriodRecord& period, int32_t flag) {
+  nuvclient::CNuvoHSijiIo& s = *store();
+  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_startdate", period.startDate, flag);
+  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_enddate", period.endDate, flag);
+  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_denpstart", period.slipFrom, flag);
+  s.PutSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_denpend", period.slipTo, flag);
+  return Reload(kMain);
+}
+
+void CConditionP9470::GetPeriod(PeriodRecord& period) const {
+  period.startDate = record_.startDate;
+  period.endDate = record_.endDate;
+  period.slipFrom = record_.slipFrom;
+  period.slipTo = record_.slipTo;
+}
+
+void CConditionP9470::ReadRecord(ado::Recordset* rows) {
+  if (IsEmpty(rows))
+    return;
+  ado::Recordset& r = *rows;
+  ShipmentConditionRecord& c = record_;
+  c.startDate = ConditionLong(r, "sh_startdate");
+  c.endDate = ConditionLong(r, "sh_enddate");
+  c.slipFrom = ConditionLong(r, "sh_denpstart");
+  c.slipTo = ConditionLong(r, "sh_denpend");
+  ReadListItems(r, c);
+}
+
+}  // namespace j6390

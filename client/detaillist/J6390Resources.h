@@ -1,0 +1,40 @@
+// The resources of the detail list screens: their program ids and titles, menu 19000 of the
+// three templates, the command table the host learns and the grid layouts.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/PluginCommands.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Types.h"
+
+namespace j6390 {
+
+inline constexpr ui::UINT kMenuId = 19000;
+inline constexpr ui::UINT kCmdClose = 57602;
+inline constexpr ui::UINT kCmdRecalculate = 32775;
+
+inline constexpr std::u16string_view kSalesListId = u"J6390";
+inline constexpr std::u16string_view kPurchaseListId = u"P6390";
+inline constexpr std::u16string_view kShipmentListId = u"P9470";
+
+// The screens in the plug-in's order; any other program id gets the least behaviour.
+enum class Screen { kSales, kPurchase, kShipment, kOther };
+Screen ScreenOf(std::string_view programId);
+
+// "売上明細表", "仕入明細表", "出荷明細表"; "" for another id.
+std::string TitleOf(std::string_view programId);
+
+// The commands registered with the host, in the order they are registered.
+std::span<const ui::PluginCommand> Commands();
+const ui::ResourceModule& Resources();
+
+// The program id and start flag of the latest template asked for: a document and its view take
+// them when they are made, and keep their own copies.
+void SetCurrentProgram(std::string_view programId, intptr_t startFlag);
+std::string CurrentProgramId();
+intptr_t CurrentStartFlag();
+
+}  // namespace j6390

@@ -1,0 +1,17 @@
+// The grid of the shipment detail list (P9470, "出荷明細表"): its layout IDR_TABLE_P9470 and the
+// captions of its expansion items (11, 12, 13).
+#pragma once
+
+#include "client/detaillist/TblManager.h"
+
+namespace j6390 {
+
+class CTblManagerP9470 : public CTblManager {
+ public:
+  CTblManagerP9470() : CTblManager(nullptr) {}
+
+  bool LoadLayout(const ui::ResourceModule& module) override;
+  void SetHeaderCaptions() override;
+};
+
+}  // namespace j6390

@@ -1,0 +1,63 @@
+// What the order screen asks the order slip front about stored slips: a slip with its rights and
+// status words, the neighbouring slip under a condition, the slip refreshed from the masters or
+// built from an estimate, its deletion, whether lines may be deleted, and the registration of a
+// slip. Each call makes its own front (on the thread that calls it); every failure is raised as
+// com::ComError with the front's description, a front that cannot be made as E_FAIL.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "client/order/OrderRecordsets.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
+
+namespace j5240 {
+
+// A stored slip as the front answers it; either recordset may be null (no such row).
+struct FetchedSlip {
+  int32_t rights = 0;
+  int32_t status = 0;
+  ado::RecordsetPtr header;
+  ado::RecordsetPtr detail;
+};
+
+// The stored header row an insert answers.
+struct InsertedSlip {
+  int32_t id = 0;
+  int32_t number = 0;
+  int16_t condition = 0;
+  com::Variant updateTime;
+};
+
+// The calls' fixed arguments: the slip kind and the program id as program class.
+struct OrderCaller {
+  int16_t slipKind = 80;
+  std::string programId;
+};
+
+class OrderServer {
+ public:
+  static FetchedSlip Fetch(const OrderCaller& caller, int32_t id);
+  static int32_t LastId(const OrderCaller& caller);
+  // The slip before (or after) the condition row's slip; 0 when none.
+  static int32_t NeighbourId(const OrderCaller& caller, bool previous, ado::Recordset& condition);
+  // The slip sent refreshed from the masters; no detail when none was sent back.
+  static FetchedSlip LatestMasters(const SlipRecordsets& sent);
+  // The slip built from an estimate; S_FALSE is answered as `refused`.
+  static FetchedSlip FromEstimate(const OrderCaller& caller, int16_t estimateKind, int32_t number,
+                                  ado::Recordset& header, bool& refused);
+  static void Delete(const OrderCaller& caller, int32_t id);
+  // Whether lines of these ids (0 for lines never stored) may be deleted.
+  static bool LinesDeletable(const OrderCaller& caller, std::span<const int32_t> ids);
+
+  static InsertedSlip Insert(const OrderCaller& caller, const SlipRecordsets& slip,
+                             bool updateJournalNumber);
+  static void Update(const OrderCaller& caller, int32_t id, const SlipRecordsets& slip);
+  // The approval of a stored slip in the login user's name; the front's code (S_OK approved).
+  static com::HRESULT Approve(const OrderCaller& caller, int32_t id, const com::Variant& updateTime,
+                              const std::string& userId);
+};
+
+}  // namespace j5240

@@ -1,0 +1,205 @@
+#include "client/shipment/J9460Doc.h"
+
+#include <algorithm>
+#include <array>
+
+#include "client/common/Utility.h"
+#include "client/shipment/DeliveryNoteForm.h"
+#include "client/shipment/SlipItems.h"
+#include "client/slipkit/CompanyLookups.h"
+#include "client/slipkit/ProgramClass.h"
+#include "client/slipkit/ScreenBoxes.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Text.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/UserProfile.h"
+#include "platform/ui/View.h"
+#include "platform/win/Profile.h"
+#include "server/framework/PartnerRoundingCoding.h"
+
+namespace j9460 {
+namespace {
+
+// The screens whose slips this screen edits as its own.
+constexpr std::array<std::u16string_view, 5> kOwnPrograms = {u"J9460", u"J9461", u"J6360", u"J63Q0",
+                                                             u"JX500"};
+
+constexpr int32_t kClosedPeriodQuestion = 1824;
+
+}  // namespace
+
+CJ9460Doc::CJ9460Doc()
+    : arithmetic_({slip_, taxRates_,
+                   [this] { return std::span<const nuvtools::TaxCodeRecord>(codeList_); },
+                   [this] { return innerTaxRemainder_; },
+                   [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); },
+                   [this](std::string_view text) {
+                     ShowMessageText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+                   }}),
+      masters_([this](const com::ComError& e) { ShowComError(e); }),
+      loads_({taxRates_, [this] { return companyDates_; },
+              [this](const com::ComError& e) { ShowComError(e); }}),
+      lookups_({slip_, arithmetic_, masters_, product_,
+                [this] {
+                  int inUse = 0;
+                  const auto& classes = loads_.projectClasses();
+                  for (size_t k = 0; k < classes.size(); ++k)
+                    if (classes[k].CheckStart == 1)
+                      inUse |= 1 << k;
+                  return inUse;
+                },
+                [this](const com::ComError& e) { ShowComError(e); }}) {}
+
+CJ9460Doc::~CJ9460Doc() = default;
+
+bool CJ9460Doc::OnNewDocument() {
+  if (!ui::CDocument::OnNewDocument())
+    return false;
+  SetTitle(kCaption);
+  slip_.SetLoginUser(com::text::ToUtf16(ui::UserProfile::LoginUserId()));
+  ownSlipsOnly_ = win::GetPrivateProfileInt("NInpConfig", "NUser_inp", 0, "NUVO.CFG") != 0;
+  LoadCompanyInfo();
+  if (int32_t message = 0; !masters_.CreateMasterAccess(message)) {
+    // The document is not made: its box has no owner yet.
+    ShowMessageText(LoadMessageText(message), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return false;
+  }
+  slip_.InitSlip(nullptr);
+  try {
+    loads_.LoadTaxRates();
+  } catch (const TooManyTaxRates& refusal) {
+    ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return false;
+  }
+  taxRates_.FillTaxLineRates(slip_.working());
+  slip_.SaveSlip();
+  return true;
+}
+
+void CJ9460Doc::OnCloseDocument() {
+  open_ = false;
+  ui::CDocument::OnCloseDocument();
+}
+
+void CJ9460Doc::LoadCompanyInfo() {
+  companyDates_ = {};
+  amountRounding_ = framework::PartnerRoundingCoding(0);
+  innerTaxRemainder_ = 0;
+  codeList_.clear();
+  // Either may be missing: the document is made with what was read.
+  try {
+    if (const ado::RecordsetPtr row = slipkit::ReadCompanySettings()) {
+      companyDates_.earliestSlipDate = nuvtools::LongValue(*row, "CompLastStartDate");
+      for (size_t k = 0; k < companyDates_.projectStart.size(); ++k)
+        companyDates_.projectStart[k] =
+            nuvtools::LongValue(*row, "CompLastIntroduceDatePj" + std::to_string(k + 1));
+      amountRounding_ =
+          framework::PartnerRoundingCoding(nuvtools::ShortValue(*row, "CompLastHasuuWayHanbai"));
+      innerTaxRemainder_ = nuvtools::ShortValue(*row, "CompLastUriageUchizeiTax");
+    }
+    codeList_ = slipkit::ReadTaxCodeList();
+  } catch (const com::ComError&) {
+  }
+}
+
+ui::HWND CJ9460Doc::OwnerWindow() const {
+  // Once the screen began to close its boxes have no owner: the view may be gone.
+  if (view_ == nullptr || !open_ || std::ranges::find(GetViews(), view_) == GetViews().end())
+    return {};
+  return view_->GetSafeHwnd();
+}
+
+int32_t CJ9460Doc::ShowMessageText(std::string_view text, uint32_t type) const {
+  return slipkit::ShowScreenText(OwnerWindow(), kCaption, text, type);
+}
+
+int32_t CJ9460Doc::ShowMessage(int32_t number, uint32_t type) const {
+  return ShowMessageText(LoadMessageText(number), type);
+}
+
+std::string CJ9460Doc::LoadMessageText(int32_t number) {
+  return nuvclient::CUtility::LoadMessageText(number);
+}
+
+void CJ9460Doc::ShowComError(const com::ComError& error) const {
+  // A failure is shown even before the view is known, never dropped.
+  slipkit::ShowComErrorBox(OwnerWindow(), kCaption, error);
+}
+
+void CJ9460Doc::ClearSlip() {
+  editState_ = 0;
+  arithmetic_.ClearRateTaxAmounts();
+  slip_.InitSlip(nullptr);
+  taxRates_.FillTaxLineRates(slip_.working());
+  customer_ = {};
+  product_ = {};
+  slip_.ForgetLineKomi2();
+  // The new slip is what the clerk starts from: nothing of it is typed input yet, whatever slip
+  // was on screen before.
+  slip_.SaveSlip();
+}
+
+void CJ9460Doc::ClearLines(ShipmentSlipBlock* block) {
+  slip_.ClearLines(block);
+  arithmetic_.ClearRateTaxAmounts();
+  taxRates_.FillTaxLineRates(block != nullptr ? *block : slip_.working());
+}
+
+bool CJ9460Doc::IsOwnProgramSlip() const {
+  const std::u16string_view programClass = slip_.header().NSykhProgramClass.view();
+  return std::ranges::any_of(kOwnPrograms, [&](std::u16string_view id) {
+    return slipkit::IsProgramClassOf(programClass, id);
+  });
+}
+
+void CJ9460Doc::SetSlipItem(int32_t item, int32_t line, const com::Variant& value) {
+  j9460::SetSlipItem(slip_.working(), item, line, value);
+}
+
+void CJ9460Doc::ReadCustomerRecord(const nuvrs::CWrapRs& rows) {
+  j9460::ReadCustomerRecord(rows, customer_);
+}
+
+void CJ9460Doc::ReadProductRecord(const nuvrs::CWrapRs& rows) {
+  j9460::ReadProductRecord(rows, product_);
+}
+
+bool CJ9460Doc::ConfirmClosedPeriod(bool editing) const {
+  int32_t date = slip_.header().NSykhYmd1;
+  if (editing)
+    date = std::min(date, slip_.saved().header.NSykhYmd1);
+  const int32_t carriedOver = loads_.stockCarryOverDate();
+  if (carriedOver < 1 || carriedOver < date)
+    return true;
+  return ShowMessage(kClosedPeriodQuestion, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDNO;
+}
+
+int32_t CJ9460Doc::GetDeliveryNoteFormId(bool deliveryNote, bool queued) const {
+  if (!deliveryNote)
+    return kChecklistFormId;
+  const int16_t customerForm = queued && queuedPrintNYosi2 != -1 ? queuedPrintNYosi2 : printNYosi2;
+  return DeliveryNoteFormId(true, ReadDeliveryNoteKeys(), customerForm, outputSetting);
+}
+
+void CJ9460Doc::LoadPrintSettings() {
+  instructionRs_ = nullptr;
+  // A store never written loads empty; one that cannot be read leaves no instructions.
+  if (instructionIo_.LoadSijiData() == 0)
+    instructionRs_ = instructionIo_.GetHSijiData(1);
+}
+
+void CJ9460Doc::PostQueueNotice(ui::WPARAM wParam) const {
+  if (view_ != nullptr)
+    ui::PostMessage(view_->GetSafeHwnd(), kMsgQueueNotice, wParam, 0);
+}
+
+void CJ9460Doc::PostNumberNotice(ui::WPARAM wParam) const {
+  if (view_ != nullptr)
+    ui::PostMessage(view_->GetSafeHwnd(), kMsgNumberNotice, wParam, 0);
+}
+
+}  // namespace j9460

@@ -1,0 +1,160 @@
+// The document of the shipment slip screen: the slip it holds (its working block and saved copy,
+// the used lines and the products' settings beside them), the customer and product last looked
+// up, the tax rates, the arithmetic, the master access and the lookups over them, what the screen
+// loads when it opens, the navigation condition and the company's settings read at the start.
+// The view reaches the slip through it; it reaches the view only by posted messages and by the
+// owner of its message boxes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/common/NuvoHSijiIo.h"
+#include "client/shipment/LineLookups.h"
+#include "client/shipment/MasterAccess.h"
+#include "client/shipment/SearchCondition.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
+#include "client/shipment/Snapshots.h"
+#include "client/shipment/StartLoads.h"
+#include "client/shipment/TaxRates.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
+#include "platform/tools/TaxCodeRecord.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/Types.h"
+
+namespace ui {
+class CView;
+}
+
+namespace nuvrs {
+class CWrapRs;
+}
+
+namespace j9460 {
+
+// Posted to the view: a queued slip was taken off the queue (wParam 0, or its id), and the
+// number a registered slip was given.
+inline constexpr ui::UINT kMsgQueueNotice = 2025;
+inline constexpr ui::UINT kMsgNumberNotice = 2026;
+
+inline constexpr char kCaption[] = "販売出荷伝票";
+
+class CJ9460Doc : public ui::CDocument {
+ public:
+  CJ9460Doc();
+  ~CJ9460Doc() override;
+
+  // The company's settings and tax codes, the master access (a failure shows its message and
+  // the document is not made), a new slip and the tax-rate table (a table the screen cannot hold
+  // shows why and the document is not made; a failing call is shown and the screen opens).
+  bool OnNewDocument() override;
+  void OnCloseDocument() override;
+
+  void SetView(ui::CView* view) { view_ = view; }
+  ui::CView* view() const { return view_; }
+
+  // Message boxes under the caption "販売出荷伝票", owned by the view's window.
+  int32_t ShowMessage(int32_t number, uint32_t type) const;
+  int32_t ShowMessageText(std::string_view text, uint32_t type) const;
+  static std::string LoadMessageText(int32_t number);
+  // A caught COM error, as every slip screen shows one; nothing before the view is known.
+  void ShowComError(const com::ComError& error) const;
+
+  // The slip in memory.
+  ShipmentSlip& slip() { return slip_; }
+  const ShipmentSlip& slip() const { return slip_; }
+  ShipmentSlipBlock& Slip() { return slip_.working(); }
+  bool IsModified() const { return slip_.IsModified(); }
+  // Everything of the slip on screen cleared for a new slip, which becomes the saved copy too.
+  void ClearSlip();
+  // A block initialised as a new slip of this screen (null: the document's own).
+  void InitSlip(ShipmentSlipBlock* block) { slip_.InitSlip(block); }
+  // The lines emptied; the tax lines take their rates again.
+  void ClearLines(ShipmentSlipBlock* block);
+  // True when one of the screens of this side entered the slip on screen.
+  bool IsOwnProgramSlip() const;
+  void SetSlipItem(int32_t item, int32_t line, const com::Variant& value);
+
+  // The snapshots.
+  CustomerRecord& customer() { return customer_; }
+  ProductRecord& product() { return product_; }
+  void ReadCustomerRecord(const nuvrs::CWrapRs& rows);
+  void ReadProductRecord(const nuvrs::CWrapRs& rows);
+  // The current product's settings kept for line i.
+  void StoreLineKomi2(int i) { slip_.StoreLineKomi2(i, product_.NSmsmKomi2); }
+  void StoreLineTaxClass(int i) { slip_.StoreLineTaxClass(i, product_.NSmsmTax); }
+  void StoreLineReducedTax(int i) {
+    slip_.StoreLineReducedTax(i, product_.NSmsmReducedTaxHan, product_.NSmsmReducedTaxShi);
+  }
+  void SetLineKomi(int i) { slip_.SetLineKomi(i, customer_.NTmsmKan); }
+
+  TaxRates& taxRates() { return taxRates_; }
+  SlipArithmetic& arithmetic() { return arithmetic_; }
+  MasterAccess& masters() { return masters_; }
+  LineLookups& lookups() { return lookups_; }
+  StartLoads& loads() { return loads_; }
+  SlipNavigation& navigation() { return navigation_; }
+
+  // Asks before a slip dated in a period whose stock was carried over is saved (message 1824);
+  // false when the clerk answers No. `editing`: the earlier of the new and the loaded date
+  // counts.
+  bool ConfirmClosedPeriod(bool editing) const;
+  // The form of the delivery note (false: the slip list), after a registration (`queued`) by the
+  // setting of the slip registered.
+  int32_t GetDeliveryNoteFormId(bool deliveryNote, bool queued) const;
+  // The screen's stored print instructions of kind 1, read again; the view takes its print
+  // options from them.
+  void LoadPrintSettings();
+  const ado::RecordsetPtr& instructions() const { return instructionRs_; }
+  void PostQueueNotice(ui::WPARAM wParam) const;
+  void PostNumberNotice(ui::WPARAM wParam) const;
+
+  // The company's settings read at the start.
+  const CompanyDates& companyDates() const { return companyDates_; }
+  // The company's fraction setting of line amounts in the partners' coding.
+  int16_t amountRounding() const { return amountRounding_; }
+  int16_t innerTaxRemainderSetting() const { return innerTaxRemainder_; }
+  std::span<const nuvtools::TaxCodeRecord> companyCodeList() const { return codeList_; }
+  // Whether the clerk moves only among the slips entered under his own id (NUVO.CFG
+  // [NInpConfig] NUser_inp): a preference of the clerk, not a right.
+  bool ownSlipsOnly() const { return ownSlipsOnly_; }
+
+  int16_t editState() const { return editState_; }
+  int16_t printNYosi2 = 0;
+  int16_t queuedPrintNYosi2 = -1;
+  int32_t outputSetting = 3;
+  int32_t printEachTime = 0;
+
+ private:
+  void LoadCompanyInfo();
+  ui::HWND OwnerWindow() const;
+
+  ui::CView* view_ = nullptr;
+  bool open_ = true;
+  ShipmentSlip slip_;
+  CustomerRecord customer_;
+  ProductRecord product_;
+  TaxRates taxRates_;
+  std::vector<nuvtools::TaxCodeRecord> codeList_;
+  CompanyDates companyDates_;
+  int16_t amountRounding_ = 0;
+  int16_t innerTaxRemainder_ = 0;
+  bool ownSlipsOnly_ = false;
+  SlipArithmetic arithmetic_;
+  MasterAccess masters_;
+  StartLoads loads_;
+  LineLookups lookups_;
+  SlipNavigation navigation_;
+  nuvclient::CNuvoHSijiIo instructionIo_{"J9460"};
+  ado::RecordsetPtr instructionRs_;
+  int16_t editState_ = 0;
+};
+
+}  // namespace j9460

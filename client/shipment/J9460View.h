@@ -1,0 +1,39 @@
+// The form of the shipment slip screen. Until its layout is built it is a plain form over the
+// document it serves: the caption and the tax-rate box, and the loads the screen makes when it
+// is first shown, in their order.
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/FormView.h"
+#include "platform/ui/Static.h"
+
+namespace j9460 {
+
+class CJ9460Doc;
+
+class CJ9460View : public ui::CFormView {
+ public:
+  CJ9460View();
+
+  void OnInitialUpdate() override;
+  CJ9460Doc* GetDocument() const;
+
+  bool stickyNoteRight() const { return stickyNoteRight_; }
+  // The tax-rate box's entries, the selected one last.
+  const std::vector<std::string>& taxRateTexts() const { return taxRateTexts_; }
+
+ protected:
+  void OnCreateControls() override;
+
+ private:
+  // -1 when the host lists no closed stock period, else 0 (the date is then asked for).
+  void AskHostForStockDate();
+
+  ui::CStatic title_;
+  ui::CStatic taxRates_;
+  bool stickyNoteRight_ = false;
+  std::vector<std::string> taxRateTexts_;
+};
+
+}  // namespace j9460

@@ -1,0 +1,59 @@
+// The shipment screen's master access: four master reference objects and four master readers
+// that live as long as the document or until the next refresh, loaded up to the company's latest
+// accounting term, through which every code on the form is looked up.
+//
+// The objects and what each is loaded for, in the order they are loaded:
+//   master 1 kind 67, master 2 kind 74 (the other masters' references)
+//   reader 1 kind 88 (departments), reader 2 kind 6, reader 4 kind 51 (warehouses, which the
+//   line fill looks up)
+//   master 3 kind 62 (products), master 4 kind 102
+//   reader 3 (1, 0, 0) (tax codes)
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "client/common/NUVOMaster2.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/HResult.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+
+namespace j9460 {
+
+class MasterAccess {
+ public:
+  static constexpr int32_t kNoReaderMessage = 386;
+  static constexpr int32_t kNoTermMessage = 469;
+  static constexpr int32_t kNoMastersMessage = 483;
+
+  explicit MasterAccess(std::function<void(const com::ComError&)> showComError)
+      : showComError_(std::move(showComError)) {}
+
+  // Makes every object again and loads them: true, or false with the message number (386 a
+  // reader that cannot be made, 469 no term, 483 masters that cannot be loaded) for the caller to
+  // show. Objects made before a failure stay and are made again by the next call.
+  bool CreateMasterAccess(int32_t& message);
+  // 0 the latest term end read, 1 the company has no term, 2 after a shown COM error.
+  int LoadTermEndDate();
+  // 0 loaded, 2 after a shown COM error.
+  int LoadMasters();
+
+  int32_t latestTermEndDate() const { return latestTermEnd_; }
+  // Master object k and reader k (1 to 4); null until made.
+  nuvclient::CNUVOMaster2* master(int k) const {
+    return masters_.at(static_cast<size_t>(k - 1)).get();
+  }
+  components::IMasterReader* reader(int k) const {
+    return readers_.at(static_cast<size_t>(k - 1)).get();
+  }
+
+ private:
+  std::function<void(const com::ComError&)> showComError_;
+  std::array<std::unique_ptr<nuvclient::CNUVOMaster2>, 4> masters_;
+  std::array<com::ComPtr<components::IMasterReader>, 4> readers_;
+  int32_t latestTermEnd_ = 0;
+};
+
+}  // namespace j9460

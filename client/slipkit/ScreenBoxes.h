@@ -1,0 +1,38 @@
+// The message boxes of a slip screen: a text under the screen's caption, and the one way a screen
+// shows a failed call, a warning box with the error's description or, when the error has none,
+// the system's text of its code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/com/HResult.h"
+#include "platform/ui/Types.h"
+
+namespace slipkit {
+
+// `text` in a box of `type` owned by `owner` (none: unowned); the button pressed.
+int32_t ShowScreenText(ui::HWND owner, std::string_view caption, std::string_view text,
+                       uint32_t type);
+
+// The text a failed call is shown with.
+std::string ComErrorText(const com::ComError& error);
+
+// The warning box (OK) owned by `owner` (none: unowned).
+void ShowComErrorBox(ui::HWND owner, std::string_view caption, const com::ComError& error);
+
+// Runs `call`; a com::ComError it throws goes to `show` and the answer is false.
+template <class Call>
+bool ShowingComErrors(const std::function<void(const com::ComError&)>& show, Call&& call) {
+  try {
+    call();
+    return true;
+  } catch (const com::ComError& error) {
+    show(error);
+    return false;
+  }
+}
+
+}  // namespace slipkit

@@ -1,0 +1,514 @@
+#include "client/transfer/HanyoDfSlip.h"
+
+#include <vector>
+
+#include "client/transfer/GoodsLineChecks.h"
+#include "client/transfer/HanyoText.h"
+#include "client/transfer/JucSlipRows.h"
+#include "client/transfer/SlipFront.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Variant.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/win/Folders.h"
+#include "platform/win/Profile.h"
+#include "server/framework/FractionRounding.h"
+
+namespace transfer {
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+
+constexpr int16_t kVendorType = 999;
+constexpr int16_t kTaxLine = 7;
+constexpr int16_t kOpenAmountLine = 4;
+constexpr int16_t kTaxKindSeparateRemainders = 3;
+constexpr size_t kComputerNameLength = 16;
+constexpr int32_t kMaxDetails = 200;
+
+// Check codes of rejected lines.
+constexpr int32_t kCodeTaken = 1;   // "R"
+constexpr int32_t kCodeFailed = 3;  // "F"
+
+constexpr std::string_view kBlank = " ";
+
+// Columns a layout may lack are left alone: the defaults name every column the slip may carry.
+void SetIfPresent(nuvrs::CWrapRs& rows, std::string_view column, const Variant& value) {
+  if (rows.is_field_exist(column))
+    rows.set_value(column, value);
+}
+
+void SetNumbered(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t count,
+                 const Variant& value) {
+  for (int32_t i = 1; i <= count; ++i)
+    SetIfPresent(rows, std::string(prefix) + std::to_string(i), value);
+}
+
+Currency Rounded(Currency value, int16_t rounding) {
+  return framework::RoundByFraction(value, 0, rounding);
+}
+
+}  // namespace
+
+CHanyoDfSlip::CHanyoDfSlip(int16_t slipKind, std::string_view side, int32_t journalGroup)
+    : slipKind_(slipKind), programClass_(side), journalGroup_(journalGroup) {
+  sideId_ = std::string(side);
+  computerName_ = win::ComputerName().substr(0, kComputerNameLength);
+}
+
+const std::string& CHanyoDfSlip::Value(int32_t item) const {
+  return jucrows::Item(values_, item);
+}
+
+Variant CHanyoDfSlip::ValueAs(int32_t item, Form form) const {
+  const std::string& value = Value(item);
+  switch (form) {
+    case Form::kLong:
+      return Variant(StrToLong(value));
+    case Form::kShort:
+      return Variant(StrToShort(value));
+    case Form::kAmount:
+      return Variant(StrToCurrency(value));
+    case Form::kText:
+      break;
+  }
+  return Variant(value.empty() ? std::string(kBlank) : value);
+}
+
+void CHanyoDfSlip::CopyItems(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t firstItem,
+                             int32_t count, Form form) const {
+  for (int32_t i = 0; i < count; ++i)
+    rows.set_value(std::string(prefix) + std::to_string(i + 1), ValueAs(firstItem + i, form));
+}
+
+int16_t CHanyoDfSlip::ShortOr0(const ado::Recordset& row, std::string_view column) {
+  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
+}
+
+void CHanyoDfSlip::ReadDefaults(std::span<const char* const> keys) {
+  defaults_ = {};
+  for (size_t i = 0; i < keys.size() && i < defaults_.size(); ++i) {
+    try {
+      defaults_[i] = win::GetPrivateProfileInt(GetProgramId(), keys[i], 0, "NUVO.CFG");
+    } catch (const win::ProfileError&) {
+      defaults_[i] = 0;
+    }
+  }
+}
+
+void CHanyoDfSlip::PadCodes(std::span<const CodePad> codes, int32_t date) {
+  for (const CodePad& code : codes) {
+    if (code.item < 1 || static_cast<size_t>(code.item) > values_.size())
+      continue;
+    std::string& value = values_[static_cast<size_t>(code.item) - 1];
+    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
+  }
+}
+
+int32_t CHanyoDfSlip::CountDetail(bool counted, std::string& error) {
+  if (!SlipKeyRemembered() || !IsSameSlip()) {
+    detailCount_ = counted ? 1 : 0;
+    RememberSlipKey();
+    return counted ? 0 : 2;
+  }
+  if (!counted)
+    return 2;
+  if (detailCount_ >= kMaxDetails) {
+    error = kTooManyDetails;
+    return 1;
+  }
+  ++detailCount_;
+  return 0;
+}
+
+bool CHanyoDfSlip::Reject(std::string& out, std::string_view line, int32_t code) const {
+  out = PutCheckCode(line, code).value_or(out);
+  return false;
+}
+
+bool CHanyoDfSlip::CheckNumberWithFront(const SlipNumberKey& key, std::string_view line,
+                                        std::string& out) {
+  ado::RecordsetPtr row = slipfront::EmptyLayout("NDfhResult");
+  row->AddNew();
+  row->SetValue("NDfhDkbn", Variant(slipKind_));
+  row->SetValue("NDfhDenku", Variant(key.denku));
+  row->SetValue("NDfhKamoku", Variant(key.kamoku));
+  row->SetValue("NDfhYmd1", Variant(key.date));
+  row->SetValue("NDfhDenno", Variant(key.number));
+  row->SetValue("NDfhNTmsmTcd", Variant(key.partner));
+  row->Update();
+  row->MoveFirst();
+  const auto front = slipfront::SalesFront();
+  Variant answer;
+  if (com::FAILED(front->CheckHanyoDenno(slipKind_, row.get(), key.number, &answer))) {
+    com::GetErrorInfo();
+    return Reject(out, line, kCodeFailed);
+  }
+  if (answer.vt() == com::VT_I4 && answer.ToI4() == 0)
+    return true;
+  return Reject(out, line, kCodeTaken);
+}
+
+ado::RecordsetPtr CHanyoDfSlip::ProductRow(const PartnerTerms& partner, int32_t date,
+                                           int32_t headerDate3, bool withMethod) {
+  ado::RecordsetPtr condition = slipfront::EmptyLayout("NSmsmOldID");
+  condition->AddNew();
+  condition->SetValue("NSmsmOldID", Variant(Lookups().productOldId));
+  condition->SetValue("Name", Variant(defaults_[0]));
+  condition->SetValue("Tanka", Variant(defaults_[1]));
+  condition->SetValue("Genka", Variant(defaults_[2]));
+  condition->SetValue("NTmsmTcd", Variant(partner.code));
+  condition->SetValue("NTmsmOldID", Variant(partner.id));
+  condition->SetValue("Bno", Variant(partner.bno));
+  condition->SetValue("Kake", Variant(partner.kake));
+  condition->SetValue("Kan", Variant(partner.kan));
+  condition->SetValue("Hasu", Variant(partner.rounding));
+  condition->SetValue("NDfhTax", Variant(partner.taxKind));
+  condition->SetValue("NDfhYmd1", Variant(date));
+  condition->SetValue("NSetCode", Variant(int16_t{0}));
+  condition->SetValue("NSetSuryo", Variant(Currency()));
+  condition->SetValue("NDfhYmd3", Variant(headerDate3));
+  if (withMethod && condition->FieldIndex("Hoho") >= 0)
+    condition->SetValue("Hoho", Variant(int16_t{0}));
+  condition->Update();
+  condition->MoveFirst();
+  const auto front = slipfront::SalesFront();
+  com::IDispatch* out = nullptr;
+  const com::HRESULT hr = front->GetNDfNSmsm(slipKind_, condition.get(), date, &out);
+  if (com::FAILED(hr))
+    slipfront::Raise(hr, "The product cannot be read from the sales slip front");
+  auto answer = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
+  if (!answer || answer->RecordCount() == 0)
+    throw com::ComError(com::E_FAIL, "The sales slip front answered no product");
+  answer->MoveFirst();
+  return answer;
+}
+
+// --- the slip under construction -----------------------------------------------------------
+
+void CHanyoDfSlip::ResetSlip() {
+  slipHeader_.init();
+  slipDetails_.init();
+  try {
+    slipHeader_ = slipfront::EmptyLayout("NDfhResult");
+    slipDetails_ = slipfront::EmptyLayout("NDfID");
+  } catch (const com::ComError&) {
+    // Left empty: the next header row cannot be made and the line fails with "F".
+  }
+}
+
+bool CHanyoDfSlip::SlipPending() const {
+  return SlipKeyRemembered() && slipHeader_.is_record_exist();
+}
+
+bool CHanyoDfSlip::StartSlip() {
+  DropPendingSlip();
+  BuildHeaderRow();
+  RememberSlipKey();
+  return JournalLinkAccepts(true);
+}
+
+int32_t CHanyoDfSlip::RefusedResult(int32_t status) const {
+  return status == 0 ? 4 : status == 10 ? 10 : status == 6 ? 7 : 8;
+}
+
+int32_t CHanyoDfSlip::Refused(int32_t status) {
+  AddFailures(1);
+  return RefusedResult(status);
+}
+
+int32_t CHanyoDfSlip::AddLineToSlip() {
+  int32_t status = 0;
+  if (!SlipPending()) {
+    if (!StartSlip())
+      return Refused(status);
+  } else if (!IsSameSlip()) {
+    if (PreviousResult() == 3 || CanRegisterPending()) {
+      if (detailCount_ == 0) {
+        AddFailures(1);
+        return 0;
+      }
+      status = Send();
+      if (status == 6)
+        AddRegistered();
+      else
+        AddFailures(1);
+    }
+    if (!StartSlip())
+      return Refused(status);
+  }
+  if (skip_)
+    return 3;
+  AddDetailRow();
+  ++detailCount_;
+  if (!JournalLinkAccepts(false))
+    return Refused(status);
+  return status == 0 ? 1 : status == 10 ? 9 : status;
+}
+
+int32_t CHanyoDfSlip::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
+  return Send();
+}
+
+int32_t CHanyoDfSlip::Send() {
+  if (!slipHeader_.is_record_exist())
+    return 0;
+  const auto front = slipfront::SalesFront();
+  AddTaxLines();
+  ClearTaxGroups();
+  if (!slipfront::TotalsInRange(slipTotals_[0], slipTotals_[1])) {
+    slipTotals_ = {};
+    return 10;
+  }
+  slipHeader_.first();
+  for (size_t i = 0; i < slipTotals_.size(); ++i)
+    slipHeader_.set_value("NDfhKingaku" + std::to_string(i + 1), Variant(slipTotals_[i]));
+  slipHeader_.update();
+  slipTotals_ = {};
+  slipDetails_.first();
+  com::IDispatch* answer = nullptr;
+  const com::HRESULT hr =
+      withComputerName_
+          ? front->InsertNDenpyo2(slipKind_, slipHeader_.get(), slipDetails_.get(), 0,
+                                  computerName_, programClass_, kVendorType, "", &answer)
+          : front->InsertNDenpyo(slipKind_, slipHeader_.get(), slipDetails_.get(), 0, programClass_,
+                                 kVendorType, "", &answer);
+  slipHeader_.init();
+  slipDetails_.init();
+  const auto rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(answer));
+  if (com::FAILED(hr)) {
+    com::GetErrorInfo();
+    return 5;
+  }
+  if (!rows || rows->RecordCount() == 0)
+    return 5;
+  rows->MoveFirst();
+  return rows->FieldIndex("NDfhID") >= 0 && nuvtools::LongValue(*rows, "NDfhID") != 0 ? 6 : 5;
+}
+
+void CHanyoDfSlip::AddDefaultHeaderRow() {
+  slipHeader_.addnew();
+  const Variant zero2(int16_t{0});
+  const Variant zero4(int32_t{0});
+  const Variant blank{std::string(kBlank)};
+  for (const char* column :
+       {"NDfhPast", "NDfhDenku", "NDfhKamoku", "NDfhFusenFlag", "NDfhConditionClass",
+        "NDfhNTmsmKai1", "NDfhNTmsmBno", "NDfhNTmsmKake", "NDfhNTmsmKan", "NDfhNTmsmSmb",
+        "NDfhNTmsmHasu", "NDfhNTmsmKancyo", "NDfhNTmsmNJisya", "NDfhNTmsmNYosi", "NDfhYunyu",
+        "NDfhHoho", "NDfhKijun", "NDfhTax"})
+    SetIfPresent(slipHeader_, column, zero2);
+  for (const char* column :
+       {"NDfhID",       "NDfhYmd1",          "NDfhYmd2",      "NDfhDenno",       "NDfhLink1OldID",
+        "NDfhNMithID",  "NDfhNJuchID",       "NDfhTanOldID",  "NDfhBmnOldID",    "NDfhTekOldID",
+        "NDfhCykOldID", "NDfhDfhID",         "NDfhInputDate", "NDfhAccountDate", "NDfhPrevID",
+        "NDfhOldID",    "NDfhNTmsmOcdOldID", "NDfhPj2ID",     "NDfhPj3ID",       "NDfhCheckDate",
+        "NDfhNSykhID",  "NDfhYmd3",          "NDfhDfhID2"})
+    SetIfPresent(slipHeader_, column, zero4);
+  SetNumbered(slipHeader_, "NDfhInt", 5, zero4);
+  SetNumbered(slipHeader_, "NDfhKingaku", 4, Variant(Currency()));
+  SetNumbered(slipHeader_, "NDfhMoney", 5, Variant(Currency()));
+  for (const char* column : {"NDfhNTmsmTcd",
+                             "NDfhMatchPersonLastName",
+                             "NDfhMatchPerson1stName",
+                             "NDfhContactZipCode",
+                             "NDfhContactAddress1",
+                             "NDfhContactTav",
+                             "NDfhContactTel",
+                             "NDfhContactFax",
+                             "NDfhContactEMail",
+                             "NDfhTanmei",
+                             "NDfhEmployeeCode",
+                             "NDfhMatch2PersonName",
+                             "NDfhSoshikiCode",
+                             "NDfhSoshikiName",
+                             "NDfhNTmsm3Tcd",
+                             "NDfhMatch3PersonLastName",
+                             "NDfhMatch3Person1stName",
+                             "NDfhTekmei",
+                             "NDfhBunrui",
+                             "NDfhDenkun",
+                             "NDfhKoza",
+                             "NDfhInputUserID",
+                             "NDfhNTmsmKeisyo",
+                             "NDfhNTmsmOcd",
+                             "NDfhPj2Code",
+                             "NDfhPj2Name",
+                             "NDfhPj3Code",
+                             "NDfhPj3Name",
+                             "NDfhCheckUserID"})
+    SetIfPresent(slipHeader_, column, blank);
+  SetNumbered(slipHeader_, "NDfhChar", 3, blank);
+  slipHeader_.set_value("NDfhDkbn", Variant(slipKind_));
+  slipHeader_.set_value("NDfhProgramClass", Variant(programClass_));
+  SetIfPresent(slipHeader_, "NDfhVendorType", Variant(kVendorType));
+}
+
+void CHanyoDfSlip::AddDefaultDetailRow() {
+  slipDetails_.addnew();
+  const Variant zero2(int16_t{0});
+  const Variant zero4(int32_t{0});
+  const Variant blank{std::string(kBlank)};
+  for (const char* column : {"NDfID", "NDfNHedID", "NDfNSmsmOldID", "NDfNEmsSoOldID", "NDfNJucdID",
+                             "NDfDfID", "NDfAccountOldID", "NDfInputDate", "NDfLink1OldID",
+                             "NDfPj1ID", "NDfPj2ID", "NDfPj3ID", "NDfHanExphID", "NDfNSykdID"})
+    SetIfPresent(slipDetails_, column, zero4);
+  SetNumbered(slipDetails_, "NDfInt", 5, zero4);
+  for (const char* column :
+       {"NDfY", "NDfM", "NDfD", "NDfEda", "NDfIri", "NDfHako", "NDfMark", "NDfSumiFlg", "NDfKo",
+        "NDfFusenFlag", "NDfConditionClass", "NDfNSmsmZkbn", "NDfTankaFlag", "NDfSiji", "NDfTketa",
+        "NDfSketa", "NDfMkbn", "NDfTax", "NDfKomi"})
+    SetIfPresent(slipDetails_, column, zero2);
+  for (const char* column : {"NDfSuryo", "NDfTanka", "NDfGentan", "NDfKingaku", "NDfGenka",
+                             "NDfBaitan", "NDfBaika", "NDfHyo", "NDfHyo2", "NDfArari", "NDfTaxRate",
+                             "NDfSotozei", "NDfUchizei", "NDfHasu", "NDfTaxRateShi"})
+    SetIfPresent(slipDetails_, column, Variant(Currency()));
+  SetNumbered(slipDetails_, "NDfMoney", 5, Variant(Currency()));
+  SetNumbered(slipDetails_, "NDfSItem", 3, Variant(Currency()));
+  SetNumbered(slipDetails_, "NDfUItem", 3, Variant(Currency()));
+  for (const char* column :
+       {"NDfNSmsmScd",       "NDfMei",         "NDfKikaku",         "NDfColor",
+        "NDfSize",           "NDfNEmsCode",    "NDfTani",           "NDfBiko",
+        "NDfAccCode",        "NDfAccName",     "NDfFusenString",    "NDfLink1Code",
+        "NDfLink1ShortName", "NDfAccLongName", "NDfLink1LongName1", "NDfLink1LongName2",
+        "NDfPj1Code",        "NDfPj1Name",     "NDfPj2Code",        "NDfPj2Name",
+        "NDfPj3Code",        "NDfPJ3Name"})
+    SetIfPresent(slipDetails_, column, blank);
+  SetNumbered(slipDetails_, "NDfChar", 3, blank);
+  slipDetails_.set_value("NDfDkbn", Variant(slipKind_));
+  slipDetails_.set_value("NDfKu", Variant(int16_t{9}));
+  SetIfPresent(slipDetails_, "NDfVendorType", Variant(kVendorType));
+  slipDetails_.set_value("NDfTaxCode", Variant(std::string("00")));
+}
+
+// --- tax ---------------------------------------------------------------------------------------
+
+Currency CHanyoDfSlip::TaxCodeRate() {
+  const auto row = Masters().TaxCodeRow(slipDetails_.get_trimmedstr("NDfTaxCode"));
+  if (!row || row->FieldIndex("TaxRateRate") < 0)
+    return Currency();
+  return nuvtools::AmountValue(*row, "TaxRateRate");
+}
+
+void CHanyoDfSlip::CalcLineTax(const PartnerTerms& partner, bool keepIncludedFraction,
+                               bool noOuterTax) {
+  for (const char* column : {"NDfSotozei", "NDfUchizei", "NDfHasu"})
+    slipDetails_.set_value(column, Variant(Currency()));
+  const auto row = Masters().TaxCodeRow(slipDetails_.get_trimmedstr("NDfTaxCode"));
+  if (!row || row->FieldIndex("TaxRateRate") < 0)
+    return;
+  const Currency rate = nuvtools::AmountValue(*row, "TaxRateRate");
+  slipDetails_.set_value("NDfTaxRate", Variant(rate));
+  if (rate == Currency()) {
+    slipDetails_.set_value("NDfTax", Variant(int16_t{0}));
+    return;
+  }
+  const int16_t komi = nuvtools::ShortValue(slipDetails_.get_value("NDfKomi"));
+  const Currency amount = nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku"));
+  if (komi == 1) {
+    const Currency tax = IncludedTax(amount, rate, partner.rounding);
+    slipDetails_.set_value("NDfUchizei", Variant(tax));
+    if (keepIncludedFraction) {
+      const Currency raw = nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, rate),
+                                                    nuvtools::CurrencyAdd(Currency::Int(1), rate));
+      slipDetails_.set_value("NDfHasu", Variant(nuvtools::CurrencySubtract(raw, tax)));
+    }
+    slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax);
+    return;
+  }
+  const Currency onePlusRate = nuvtools::CurrencyAdd(Currency::Int(1), rate);
+  Currency raw;
+  if (komi == 0 && !noOuterTax)
+    raw = nuvtools::CurrencySubtract(nuvtools::CurrencyMultiply(amount, onePlusRate), amount);
+  // A rounding setting outside 0 to 2 rounds as the servers round it, so the imported tax is
+  // the tax the sales slip server would give the same line.
+  const Currency rounded = Rounded(raw, partner.rounding);
+  const Currency fraction = nuvtools::CurrencySubtract(raw, rounded);
+  if (komi == 0) {
+    slipDetails_.set_value("NDfSotozei", Variant(rounded));
+    slipDetails_.set_value("NDfHasu", Variant(fraction));
+    AddToTaxGroup(slipTaxKind_, {nuvtools::LongValue(slipDetails_.get_value("NDfNSmsmOldID")),
+                                 rounded, rate, fraction, slipDetails_.get_trimmedstr("NDfTaxCode"),
+                                 nuvtools::ShortValue(slipDetails_.get_value("NDfKo"))});
+  }
+}
+
+Currency CHanyoDfSlip::IncludedTax(Currency amount, Currency rate, int16_t rounding) {
+  const Currency onePlusRate = nuvtools::CurrencyAdd(Currency::Int(1), rate);
+  return Rounded(nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, rate), onePlusRate),
+                 rounding);
+}
+
+void CHanyoDfSlip::AddTaxLines() {
+  for (const TaxGroup& group : TaxGroups()) {
+    const Currency rounded = Rounded(group.taxSum, slipRounding_);
+    const Currency fraction = slipTaxKind_ == kTaxKindSeparateRemainders
+                                  ? group.remainderSum
+                                  : nuvtools::CurrencySubtract(group.taxSum, rounded);
+    const bool positive = group.taxSum > Currency();
+    const std::string& code = positive ? group.largestCode : group.smallestCode;
+    AddDefaultDetailRow();
+    slipDetails_.set_value("NDfKu", Variant(int16_t{9}));
+    slipDetails_.set_value("NDfTankaFlag", Variant(int16_t{0}));
+    slipDetails_.set_value("NDfMkbn", Variant(kTaxLine));
+    slipDetails_.set_value("NDfTaxRate", Variant(group.rate));
+    slipDetails_.set_value("NDfSotozei", Variant(rounded));
+    slipDetails_.set_value("NDfUchizei", Variant(Currency()));
+    slipDetails_.set_value("NDfHasu", Variant(fraction));
+    slipDetails_.set_value("NDfNSmsmOldID",
+                           Variant(positive ? group.largestProduct : group.smallestProduct));
+    slipDetails_.set_value("NDfTaxCode", Variant(code.empty() ? std::string("00") : code));
+    slipDetails_.set_value("NDfKo", Variant(positive ? group.largestKo : group.smallestKo));
+    slipDetails_.set_value("NDfTaxRateShi", Variant(Currency()));
+    slipDetails_.update();
+    slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], rounded);
+  }
+}
+
+// --- the journal link ----------------------------------------------------------------------
+
+std::optional<vexlink::CHKDENINFO> CHanyoDfSlip::JournalEntry(bool header) {
+  const int32_t partner = nuvtools::LongValue(slipHeader_.get_value("NDfhLink1OldID"));
+  if (header) {
+    // Purchase slips pass their account kind; a sales slip carries none.
+    const int32_t account =
+        journalGroup_ == 3 ? nuvtools::ShortValue(slipHeader_.get_value("NDfhKamoku")) : -1;
+    return vexlink::CHKDENINFO{journalGroup_,
+                               1,
+                               account,
+                               nuvtools::ShortValue(slipHeader_.get_value("NDfhDenku")),
+                               -1,
+                               -1,
+                               -1,
+                               -1,
+                               partner,
+                               0};
+  }
+  const int16_t kind = nuvtools::ShortValue(slipDetails_.get_value("NDfMkbn"));
+  if (kind == kOpenAmountLine)
+    return std::nullopt;
+  return vexlink::CHKDENINFO{journalGroup_,
+                             0,
+                             -1,
+                             -1,
+                             kind,
+                             nuvtools::ShortValue(slipDetails_.get_value("NDfKu")),
+                             -1,
+                             nuvtools::LongValue(slipDetails_.get_value("NDfNSmsmOldID")),
+                             partner,
+                             0};
+}
+
+bool CHanyoDfSlip::JournalLinkAccepts(bool header) {
+  slipHeader_.first();
+  const int32_t date = nuvtools::LongValue(slipHeader_.get_value("NDfhYmd1"));
+  const auto entry = JournalEntry(header);
+  if (!entry)
+    return true;
+  std::vector<vexlink::ChkDenResultEnum> results(1, vexlink::kUnchecked);
+  vexlink::CVexlink().CheckExistanceHKKmkEntry({*entry}, date, results);
+  return results.empty() || results.front() != vexlink::kMissing;
+}
+
+}  // namespace transfer

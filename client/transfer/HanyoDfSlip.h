@@ -1,0 +1,147 @@
+// CHanyoDfSlip: what the slip types share whose slips the sales slip front stores in NDfh and NDf
+// (sales slips of kind 50, purchase slips of kind 10): the slip under construction as a header
+// row and detail rows of the front's layouts, the slip-number check, the product row of a line,
+// the line tax and one tax line per tax group, the journal-link check of the header and of every
+// line, and the registration through InsertNDenpyo2 with the slip's totals.
+//
+// AddLineToSlip answers the engine's results (TransferPass.h): a line that starts a new slip
+// registers the pending one first when all its lines were accepted, else drops it; a line the
+// journal link refuses gives 4, 7, 8 or 10 (the engine writes it with "S").
+//
+// Totals: the amount total plus the exclusive tax total must lie within ±9,999,999,999, or the
+// slip is not sent (10). The front cannot be created, or a COM error outside the front's calls:
+// thrown (com::ComError) to the pass, which rejects the line and its slip with "F".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "client/transfer/HanyoBase.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/vexlink/Vexlink.h"
+
+namespace transfer {
+
+class CHanyoDfSlip : public CHanyoBase {
+ public:
+  // `slipKind` 50 or 10, `side` JX500 or PX500 (also the program class of registered slips),
+  // `journalGroup` the accounting link's slip group (1 sales, 3 purchase).
+  CHanyoDfSlip(int16_t slipKind, std::string_view side, int32_t journalGroup);
+
+  void ResetSlip() override;
+  int32_t RegisterSlip(std::string_view line, std::string& out) override;
+  int32_t AddLineToSlip() override;
+  int32_t GetSlipKind() const override { return slipKind_; }
+
+ protected:
+  // The key the front checks a slip number under (kamoku -1 where the slip type has none).
+  struct SlipNumberKey {
+    int16_t denku = 0;
+    int16_t kamoku = -1;
+    int32_t date = 0;
+    int32_t number = 0;
+    std::string partner;
+  };
+  // The terms of the line's partner the product row and the line tax are made under.
+  struct PartnerTerms {
+    std::string code;
+    int32_t id = 0;
+    int16_t bno = 0;
+    int16_t kake = 0;
+    int16_t kan = 0;
+    int16_t rounding = 0;
+    int16_t taxKind = 0;
+  };
+
+  // Appends the header row of the current line (the row is stored).
+  virtual void BuildHeaderRow() = 0;
+  // Appends and stores the detail row of the current line.
+  virtual void AddDetailRow() = 0;
+
+  const std::string& Value(int32_t item) const;
+  // A 16-bit column of the row, 0 where the row has no such column.
+  static int16_t ShortOr0(const ado::Recordset& row, std::string_view column);
+  // The slip screen's defaults of the keys (NUVO.CFG, the section of the program id; 0 when a
+  // key is absent or cannot be read) into defaults_, in order.
+  void ReadDefaults(std::span<const char* const> keys);
+  // A code item of the line and the code length it is padded to (ZeroPadCode's arguments).
+  struct CodePad {
+    int32_t item;
+    int32_t codeKind;
+    int32_t group;
+    int32_t level;
+    int32_t length;
+  };
+  // Pads the line's code items in their masters' form at the date.
+  void PadCodes(std::span<const CodePad> codes, int32_t date);
+  // The check pass's count of a slip's detail lines, at most 200: 0 counted, 1 one too many
+  // (the message in `error`), 2 a line that is no detail line (`counted` false, a tax line).
+  int32_t CountDetail(bool counted, std::string& error);
+  enum class Form { kLong, kShort, kAmount, kText };
+  // The item's value in the column's form (a text the file leaves empty is " ").
+  com::Variant ValueAs(int32_t item, Form form) const;
+  // Items first, first + 1, ... into the columns prefix1, prefix2, ... of the current row.
+  void CopyItems(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t firstItem, int32_t count,
+                 Form form) const;
+  bool Reject(std::string& out, std::string_view line, int32_t code) const;
+  // "R" a taken number, "F" a failed call.
+  bool CheckNumberWithFront(const SlipNumberKey& key, std::string_view line, std::string& out);
+  // The front's product row for the line's product under the partner's terms at the date.
+  ado::RecordsetPtr ProductRow(const PartnerTerms& partner, int32_t date, int32_t headerDate3,
+                               bool withMethod);
+  // A header row with every column at its empty value (" " or 0), kind and program class set.
+  void AddDefaultHeaderRow();
+  // A detail row with every column at its empty value.
+  void AddDefaultDetailRow();
+  // The tax of the current detail row by its tax code's rate: kept outside (with its fraction,
+  // filed into the slip's tax groups) or included (added to the inclusive total, its fraction
+  // kept when `keepIncludedFraction`). `noOuterTax` (a partner of tax kind 4): no outer tax.
+  void CalcLineTax(const PartnerTerms& partner, bool keepIncludedFraction, bool noOuterTax);
+  // The tax rate of the current detail row's tax code, 0 without one.
+  com::Currency TaxCodeRate();
+  // The tax held in an amount that includes it, rounded by the partner's rounding setting.
+  static com::Currency IncludedTax(com::Currency amount, com::Currency rate, int16_t rounding);
+  // The accounting link's entry for the header row or the current detail row; none when the
+  // row posts nothing the link could miss.
+  virtual std::optional<vexlink::CHKDENINFO> JournalEntry(bool header);
+  // The result of a line the journal link refused after the slip's registration gave `status`.
+  virtual int32_t RefusedResult(int32_t status) const;
+
+  // The choices of name, unit price and cost the front's product row is made under.
+  std::array<int32_t, 3> defaults_{};
+  bool skip_ = false;
+  // Shipment slips are registered through InsertNDenpyo, which takes no computer name.
+  bool withComputerName_ = true;
+  // The rounding and tax kind the slip's tax lines are made under (those of the last line).
+  int16_t slipRounding_ = 0;
+  int16_t slipTaxKind_ = 0;
+
+ private:
+  bool SlipPending() const;
+  // Drops what is pending and builds the header of the line's slip; false when the journal
+  // link refuses the header.
+  bool StartSlip();
+  int32_t Refused(int32_t status);
+  bool JournalLinkAccepts(bool header);
+  // 0 no header row, 6 registered, 5 not registered, 10 totals out of range (nothing sent).
+  int32_t Send();
+  void AddTaxLines();
+
+  int16_t slipKind_;
+  std::string programClass_;
+
+ protected:
+  int32_t journalGroup_;
+
+ private:
+  std::string computerName_;
+};
+
+}  // namespace transfer

@@ -1,0 +1,7 @@
+#include "client/transfer/HanyoSiharai.h"
+
+namespace transfer {
+
+CHanyoSiharai::CHanyoSiharai() : CHanyoNyukin(kPaymentSide) {}
+
+}  // namespace transfer

@@ -1,0 +1,371 @@
+#include "client/transfer/HanyoSiire.h"
+
+#include "client/transfer/GoodsLineChecks.h"
+#include "client/transfer/HanyoText.h"
+#include "client/transfer/SiireItems.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/NumericValues.h"
+
+namespace transfer {
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+
+constexpr int16_t kPurchase = 10;
+constexpr int32_t kPurchaseGroup = 3;
+constexpr int16_t kTaxLine = 7;
+// Tax kinds of a supplier: 4 no outer tax on a line, 5 the rate only.
+constexpr int16_t kTaxKindNoOuter = 4;
+constexpr int16_t kTaxKindRateOnly = 5;
+// Slip class 5 is not open to the purchase account kind 1.
+constexpr int16_t kAccountKindRefusingClass5 = 1;
+
+constexpr int32_t kCodeNotFound = 2;    // "D"
+constexpr int32_t kCodeFailed = 3;      // "F"
+constexpr int32_t kCodeRange = 4;       // "N"
+constexpr int32_t kCodeNotUsable = 5;   // "I"
+constexpr int32_t kCodeContradict = 6;  // "C"
+
+constexpr std::string_view kClassForAccount = "仕入科目に対して不正な伝区が使用されています";
+
+constexpr GoodsItems kGoods = {siire::kMasterKind,
+                               siire::kWarehouse,
+                               siire::kLineClass,
+                               siire::kPack,
+                               siire::kBoxes,
+                               siire::kQuantity,
+                               siire::kUnitPrice,
+                               siire::kAmount,
+                               0,
+                               0};
+
+}  // namespace
+
+CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {}
+
+int16_t CHanyoSiire::MasterKind() const {
+  return StrToShort(Value(siire::kMasterKind));
+}
+
+int32_t CHanyoSiire::ArrivalDate() const {
+  return StrToLong(Value(siire::kArrivalDate));
+}
+
+void CHanyoSiire::BuildItemList(int32_t& version, ItemList& items) {
+  BuildSiireItems(version, items);
+}
+
+void CHanyoSiire::GetDataVersions(std::vector<int32_t>& versions) {
+  versions.insert(versions.end(), {1, 2, 3});
+}
+
+void CHanyoSiire::LoadDefaults() {
+  // The name and unit price choices; the cost choice stays 0 on the purchase side.
+  static constexpr const char* kKeys[] = {"DEFAULTVAL04", "DEFAULTVAL05"};
+  ReadDefaults(kKeys);
+}
+
+// --- slip key --------------------------------------------------------------------------------
+
+int32_t CHanyoSiire::GetSlipKey() {
+  return StrToLong(Value(siire::kSlipNumber));
+}
+
+bool CHanyoSiire::IsSameSlip() {
+  return CHanyoBase::IsSameSlip() && ArrivalDate() == keyDate_ &&
+         Value(siire::kSupplier) == keySupplier_ &&
+         StrToShort(Value(siire::kSlipClass)) == keyClass_ &&
+         StrToShort(Value(siire::kAccountKind)) == keyAccount_;
+}
+
+void CHanyoSiire::RememberSlipKey() {
+  CHanyoBase::RememberSlipKey();
+  keyDate_ = ArrivalDate();
+  keyAccount_ = StrToShort(Value(siire::kAccountKind));
+  keyClass_ = StrToShort(Value(siire::kSlipClass));
+  keySupplier_ = Value(siire::kSupplier);
+}
+
+void CHanyoSiire::ResetTypeState() {
+  keyDate_ = 0;
+  keyClass_ = 0;
+  keyAccount_ = 0;
+  keySupplier_.clear();
+}
+
+bool CHanyoSiire::IsIgnoredLine() {
+  return MasterKind() == kTaxLine;
+}
+
+// --- check pass ----------------------------------------------------------------------------
+
+bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
+  const auto fail = [&](std::string_view message) {
+    error = message;
+    return false;
+  };
+  if (const auto goods = CheckGoodsItem(item.number, value, values_, kGoods))
+    return goods->empty() || fail(*goods);
+  switch (item.number) {
+    case siire::kSlipClass: {
+      const int16_t slipClass = StrToShort(value);
+      if (!IsSlipClass(slipClass))
+        return fail(kInvalidValue);
+      return slipClass != 5 ||
+             StrToShort(Value(siire::kAccountKind)) != kAccountKindRefusingClass5 ||
+             fail(kClassForAccount);
+    }
+    case siire::kAccountKind: {
+      const int16_t kind = StrToShort(value);
+      return kind == 0 || kind == 1 || fail(kInvalidValue);
+    }
+    case siire::kArrivalDate:
+      return StrToLong(value) >= baseDate_ || fail(kBadDateValue);
+    default:
+      break;
+  }
+  if (item.number < siire::kProductItem1 || item.number > siire::kPurchaseItem3 ||
+      DataVersion() < 3)
+    return true;
+  // Product items 1 to 3 take the first three digit counts, purchase items 1 to 3 the last.
+  const int32_t offset = item.number - siire::kProductItem1;
+  const size_t slot = static_cast<size_t>(offset < 3 ? offset : offset + 3);
+  return ExpansionItemFits(value, ExpansionDigits()[slot]) || fail(kBadDigitsValue);
+}
+
+int32_t CHanyoSiire::CheckDetailCount(std::string& error) {
+  return CountDetail(MasterKind() != kTaxLine, error);
+}
+
+// --- transfer pass: codes, key and masters -------------------------------------------------
+
+void CHanyoSiire::PrepareValues() {
+  const CodePad code[] = {{siire::kSupplier, 1, 110, 3, 0}};
+  PadCodes(code, ArrivalDate());
+}
+
+void CHanyoSiire::NormaliseCodes() {
+  constexpr CodePad kCodes[] = {
+      {siire::kSupplier, 1, 110, 3, 0}, {siire::kProduct, 2, 100, 3, 0},
+      {siire::kWarehouse, 1, 0, 3, 4},  {siire::kEmployee, 1, 130, 3, 0},
+      {siire::kDepartment, 0, 0, 4, 0}, {siire::kProject1, 0, 0, 0, 0},
+      {siire::kProject2, 0, 0, 1, 0},   {siire::kProject3, 0, 0, 2, 0},
+  };
+  PadCodes(kCodes, ArrivalDate());
+}
+
+bool CHanyoSiire::CheckSlipNumber(std::string_view line, std::string& out) {
+  return CheckNumberWithFront(
+      {StrToShort(Value(siire::kSlipClass)), StrToShort(Value(siire::kAccountKind)), ArrivalDate(),
+       GetSlipKey(), Value(siire::kSupplier)},
+      line, out);
+}
+
+bool CHanyoSiire::CheckMasters(std::string_view line, std::string& out) {
+  skip_ = false;
+  if (MasterKind() == kTaxLine) {
+    skip_ = true;
+    return true;
+  }
+  const int32_t date = ArrivalDate();
+  if (!CheckNRmsmCode(Value(siire::kSupplier), date, out, line) ||
+      !CheckEmployeeCode(Value(siire::kEmployee), date, out, line) ||
+      !CheckSoshikiCode(Value(siire::kDepartment), date, out, line) ||
+      !CheckNSmsmCode(Value(siire::kProduct), date, out, line) ||
+      !CheckSupplierAndProduct(date, out, line))
+    return false;
+  const auto product = Masters().ProductRecord(Value(siire::kProduct), date);
+  if (!product)
+    return Reject(out, line, kCodeNotFound);
+  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+}
+
+bool CHanyoSiire::CheckSupplierAndProduct(int32_t date, std::string& out, std::string_view line) {
+  const auto supplier = Masters().SupplierRecord(Value(siire::kSupplier), date);
+  if (!supplier)
+    return Reject(out, line, kCodeNotFound);
+  const PartnerTerms terms{Value(siire::kSupplier),
+                           Lookups().supplierOldId,
+                           0,
+                           0,
+                           ShortOr0(*supplier, "NRmsmKan"),
+                           ShortOr0(*supplier, "NRmsmHasu"),
+                           ShortOr0(*supplier, "NRmsmTax")};
+  const auto answer = ProductRow(terms, date, 0, /*withMethod=*/true);
+  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
+    return Reject(out, line, kCodeNotUsable);
+  return true;
+}
+
+bool CHanyoSiire::CheckProductRules(const ado::Recordset& product, std::string& out,
+                                    std::string_view line) {
+  const int16_t kind = ShortOr0(product, "NSmsmMkbn");
+  if (ShortOr0(product, "NSmsmSyskbn") == 1)
+    return Reject(out, line, kCodeNotUsable);
+  if (kind != MasterKind())
+    return Reject(out, line, kCodeContradict);
+  if ((kind == 0 && Sign(StrToCurrency(Value(siire::kQuantity))) == 0) ||
+      (kind != 4 && Value(siire::kAmount).empty()))
+    return Reject(out, line, kCodeRange);
+  const int32_t priceDigits = ShortOr0(product, "NSmsmTketa");
+  if (!CheckQuantity(Value(siire::kQuantity), kind == 3 ? 1 : ShortOr0(product, "NSmsmSketa"), out,
+                     line) ||
+      !CheckUnitPrice(Value(siire::kUnitPrice), priceDigits, out, line) ||
+      !CheckAmount(Value(siire::kAmount), out, line) ||
+      !CheckUnitPrice(Value(siire::kStandardCost), priceDigits, out, line))
+    return false;
+  const int16_t lineClass = StrToShort(Value(siire::kLineClass));
+  if ((lineClass >= 0 && lineClass <= 2 && kind != 0) || (lineClass == 9 && kind == 0))
+    return Reject(out, line, kCodeNotUsable);
+  const LookupResults& found = Lookups();
+  if (found.productStockKind == 0 && found.productKind == 0 && lineClass != 2) {
+    const int price = Sign(StrToCurrency(Value(siire::kUnitPrice)));
+    if (price < 0)
+      return Reject(out, line, kCodeContradict);
+    const int quantity = Sign(StrToCurrency(Value(siire::kQuantity)));
+    if (price == 0 && quantity * Sign(StrToCurrency(Value(siire::kAmount))) < 0)
+      return Reject(out, line, kCodeRange);
+  }
+  return true;
+}
+
+bool CHanyoSiire::CheckLineRules(std::string& out, std::string_view line) {
+  LookupResults& found = Lookups();
+  if (MasterKind() == 0) {
+    if (!CheckNEmsCode(Value(siire::kWarehouse), ArrivalDate(), out, line))
+      return false;
+    if (Sign(StrToCurrency(Value(siire::kPack))) == 0 &&
+        Sign(StrToCurrency(Value(siire::kBoxes))) != 0)
+      return Reject(out, line, kCodeRange);
+  } else {
+    found.warehouseOldId = 0;
+  }
+  if (!CheckPjCode(0, Value(siire::kProject1), out, line) ||
+      !CheckPjCode(1, Value(siire::kProject2), out, line) ||
+      !CheckPjCode(2, Value(siire::kProject3), out, line))
+    return false;
+  if (Value(siire::kTaxCode) != " " && !CheckTaxRate(Value(siire::kTaxCode), out, line))
+    return false;
+  for (int32_t i = 0; i < 5; ++i) {
+    if (!IsNumberText(Value(siire::kHeaderInt1 + i)) || !IsNumberText(Value(siire::kLineInt1 + i)))
+      return Reject(out, line, kCodeFailed);
+  }
+  if (DataVersion() >= 3 && MasterKind() != 0) {
+    for (int32_t item = siire::kProductItem1; item <= siire::kPurchaseItem3; ++item) {
+      if (Sign(StrToCurrency(Value(item))) != 0)
+        return Reject(out, line, kCodeContradict);
+    }
+  }
+  return true;
+}
+
+// --- transfer pass: the slip's rows --------------------------------------------------------
+
+void CHanyoSiire::BuildHeaderRow() {
+  const LookupResults& found = Lookups();
+  AddDefaultHeaderRow();
+  const int16_t slipClass = StrToShort(Value(siire::kSlipClass));
+  slipDate_ = ArrivalDate();
+  slipHeader_.set_value("NDfhDenku", Variant(slipClass));
+  slipHeader_.set_value("NDfhKamoku", ValueAs(siire::kAccountKind, Form::kShort));
+  slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
+  slipHeader_.set_value("NDfhYmd2",
+                        Variant(slipClass == 0 ? StrToLong(Value(siire::kSettlementDate)) : 0));
+  slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
+  slipHeader_.set_value("NDfhLink1OldID", Variant(found.supplierOldId));
+  slipHeader_.set_value("NDfhTanmei", ValueAs(siire::kContactName, Form::kText));
+  slipHeader_.set_value("NDfhTanOldID", Variant(found.employeeOldId));
+  slipHeader_.set_value("NDfhBmnOldID", Variant(found.departmentOldId));
+  slipHeader_.set_value("NDfhTekmei", ValueAs(siire::kRemark, Form::kText));
+  slipHeader_.set_value("NDfhPj2ID", Variant(found.projectIds[1]));
+  slipHeader_.set_value("NDfhPj3ID", Variant(found.projectIds[2]));
+  CopyItems(slipHeader_, "NDfhInt", siire::kHeaderInt1, 5, Form::kLong);
+  CopyItems(slipHeader_, "NDfhMoney", siire::kHeaderMoney1, 5, Form::kAmount);
+  CopyItems(slipHeader_, "NDfhChar", siire::kHeaderChar1, 3, Form::kText);
+  slipHeader_.set_value("NDfhTax", Variant(found.customerTax));
+  const auto supplier = Masters().SupplierRecord(Value(siire::kSupplier), slipDate_);
+  slipSupplier_ = {Value(siire::kSupplier),
+                   found.supplierOldId,
+                   0,
+                   0,
+                   supplier ? ShortOr0(*supplier, "NRmsmKan") : int16_t{0},
+                   supplier ? ShortOr0(*supplier, "NRmsmHasu") : int16_t{0},
+                   supplier ? ShortOr0(*supplier, "NRmsmTax") : int16_t{0}};
+  slipHeader_.update();
+}
+
+void CHanyoSiire::AddDetailRow() {
+  LookupResults& found = Lookups();
+  AddDefaultDetailRow();
+  slipTaxKind_ = found.customerTax;
+  slipRounding_ = found.customerRounding;
+  const auto product = ProductRow(slipSupplier_, slipDate_, 0, false);
+  CopyLineValues(*product);
+  slipTotals_[0] = nuvtools::CurrencyAdd(
+      slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku")));
+  if (ShortOr0(*product, "NSmsmTax") != 0) {
+    if (slipTaxKind_ != kTaxKindRateOnly) {
+      const PartnerTerms terms{{}, 0, 0, 0, 0, found.customerRounding, found.customerTax};
+      CalcLineTax(terms, /*keepIncludedFraction=*/false, slipTaxKind_ == kTaxKindNoOuter);
+    } else {
+      slipDetails_.set_value("NDfTaxRate", Variant(TaxCodeRate()));
+    }
+  }
+  slipDetails_.set_value("NDfTaxRateShi", Variant(Currency()));
+  slipDetails_.update();
+}
+
+void CHanyoSiire::CopyLineValues(const ado::Recordset& product) {
+  const LookupResults& found = Lookups();
+  const int16_t kind = ShortOr0(product, "NSmsmMkbn");
+  slipDetails_.set_value("NDfTketa", Variant(ShortOr0(product, "NSmsmTketa")));
+  slipDetails_.set_value("NDfSketa", Variant(ShortOr0(product, "NSmsmSketa")));
+  slipDetails_.set_value("NDfMkbn", Variant(kind));
+  slipDetails_.set_value("NDfTax", Variant(ShortOr0(product, "NSmsmTax")));
+  slipDetails_.set_value("NDfKomi", Variant(ShortOr0(product, "NSmsmKomi")));
+  slipDetails_.set_value("NDfKo", Variant(ShortOr0(product, "NSmsmKo")));
+  slipDetails_.set_value("NDfHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+  if (kind == 0) {
+    slipDetails_.set_value("NDfKikaku", ValueAs(siire::kSpec, Form::kText));
+    slipDetails_.set_value("NDfColor", ValueAs(siire::kColor, Form::kText));
+    slipDetails_.set_value("NDfSize", ValueAs(siire::kSize, Form::kText));
+    slipDetails_.set_value("NDfNEmsSoOldID", Variant(found.warehouseOldId));
+    slipDetails_.set_value("NDfKu", ValueAs(siire::kLineClass, Form::kShort));
+    slipDetails_.set_value("NDfIri", ValueAs(siire::kPack, Form::kShort));
+    slipDetails_.set_value("NDfHako", ValueAs(siire::kBoxes, Form::kShort));
+    slipDetails_.set_value("NDfTanka", ValueAs(siire::kUnitPrice, Form::kAmount));
+    if (DataVersion() >= 3) {
+      slipDetails_.set_value("NDfHanExphID", Variant(found.productExpansionS));
+      CopyItems(slipDetails_, "NDfSItem", siire::kProductItem1, 3, Form::kAmount);
+      CopyItems(slipDetails_, "NDfUItem", siire::kProductItem1 + 3, 3, Form::kAmount);
+    }
+  }
+  if (kind >= 0 && kind <= 3) {
+    slipDetails_.set_value("NDfKingaku", ValueAs(siire::kAmount, Form::kAmount));
+    slipDetails_.set_value("NDfBiko", ValueAs(siire::kNote, Form::kText));
+    slipDetails_.set_value("NDfHyo2", ValueAs(siire::kStandardCost, Form::kAmount));
+    slipDetails_.set_value("NDfTaxCode", ValueAs(siire::kTaxCode, Form::kText));
+  }
+  if (kind >= 0 && kind <= 4) {
+    slipDetails_.set_value("NDfNSmsmOldID", Variant(found.productOldId));
+    slipDetails_.set_value("NDfMei", ValueAs(siire::kProductName, Form::kText));
+    slipDetails_.set_value("NDfPj1ID", Variant(found.projectIds[0]));
+    slipDetails_.set_value("NDfPj2ID", Variant(found.projectIds[1]));
+    slipDetails_.set_value("NDfPj3ID", Variant(found.projectIds[2]));
+    CopyItems(slipDetails_, "NDfInt", siire::kLineInt1, 5, Form::kLong);
+    CopyItems(slipDetails_, "NDfMoney", siire::kLineMoney1, 5, Form::kAmount);
+    CopyItems(slipDetails_, "NDfChar", siire::kLineChar1, 3, Form::kText);
+  }
+  if (kind == 0 || kind == 3) {
+    const Currency quantity = StrToCurrency(Value(siire::kQuantity));
+    slipDetails_.set_value("NDfSuryo", Variant(quantity));
+    if (kind == 3 && quantity != Currency())
+      slipDetails_.set_value("NDfTani", Variant(std::string("％ﾚｽ")));
+    else if (kind == 0)
+      slipDetails_.set_value("NDfTani", ValueAs(siire::kUnit, Form::kText));
+  }
+}
+
+}  // namespace transfer

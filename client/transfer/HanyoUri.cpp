@@ -1,0 +1,377 @@
+#include "client/transfer/HanyoUri.h"
+
+#include "client/transfer/GoodsLineChecks.h"
+#include "client/transfer/HanyoText.h"
+#include "client/transfer/UriItems.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/NumericValues.h"
+
+namespace transfer {
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+
+constexpr int16_t kSales = 50;
+constexpr int32_t kSalesGroup = 1;
+constexpr int16_t kTaxLine = 7;
+
+constexpr int32_t kCodeNotFound = 2;    // "D"
+constexpr int32_t kCodeFailed = 3;      // "F"
+constexpr int32_t kCodeRange = 4;       // "N"
+constexpr int32_t kCodeNotUsable = 5;   // "I"
+constexpr int32_t kCodeContradict = 6;  // "C"
+
+constexpr GoodsItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLineClass, uri::kPack,
+                               uri::kBoxes,      uri::kQuantity,  uri::kUnitPrice, uri::kAmount,
+                               uri::kCostPrice,  uri::kCostAmount};
+
+}  // namespace
+
+CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {}
+
+int16_t CHanyoUri::MasterKind() const {
+  return StrToShort(Value(uri::kMasterKind));
+}
+
+int32_t CHanyoUri::SalesDate() const {
+  return StrToLong(Value(uri::kSalesDate));
+}
+
+void CHanyoUri::BuildItemList(int32_t& version, ItemList& items) {
+  BuildUriItems(version, items);
+}
+
+void CHanyoUri::GetDataVersions(std::vector<int32_t>& versions) {
+  versions.insert(versions.end(), {1, 2, 3, 4, 5});
+}
+
+void CHanyoUri::LoadDefaults() {
+  static constexpr const char* kKeys[] = {"DEFAULTVAL03", "DEFAULTVAL04", "DEFAULTVAL05"};
+  ReadDefaults(kKeys);
+}
+
+// --- slip key --------------------------------------------------------------------------------
+
+int32_t CHanyoUri::GetSlipKey() {
+  return StrToLong(Value(uri::kSlipNumber));
+}
+
+bool CHanyoUri::IsSameSlip() {
+  return CHanyoBase::IsSameSlip() && SalesDate() == keyDate_ &&
+         StrToShort(Value(uri::kSlipClass)) == keyClass_ && Value(uri::kCustomer) == keyCustomer_;
+}
+
+void CHanyoUri::RememberSlipKey() {
+  CHanyoBase::RememberSlipKey();
+  keyDate_ = SalesDate();
+  keyClass_ = StrToShort(Value(uri::kSlipClass));
+  keyCustomer_ = Value(uri::kCustomer);
+}
+
+void CHanyoUri::ResetTypeState() {
+  keyDate_ = 0;
+  keyClass_ = 0;
+  keyCustomer_.clear();
+}
+
+bool CHanyoUri::IsIgnoredLine() {
+  return MasterKind() == kTaxLine;
+}
+
+// --- check pass ----------------------------------------------------------------------------
+
+bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
+  const auto fail = [&](std::string_view message) {
+    error = message;
+    return false;
+  };
+  if (const auto goods = CheckGoodsItem(item.number, value, values_, kGoods))
+    return goods->empty() || fail(*goods);
+  switch (item.number) {
+    case uri::kSlipClass:
+      return IsSlipClass(StrToShort(value)) || fail(kInvalidValue);
+    case uri::kSalesDate:
+      return StrToLong(value) >= baseDate_ || fail(kBadDateValue);
+    default:
+      break;
+  }
+  if (item.number < uri::kProductItem1 || item.number > uri::kSalesItem3 || DataVersion() < 3)
+    return true;
+  const int16_t digits = ExpansionDigits()[static_cast<size_t>(item.number - uri::kProductItem1)];
+  return ExpansionItemFits(value, digits) || fail(kBadDigitsValue);
+}
+
+int32_t CHanyoUri::CheckDetailCount(std::string& error) {
+  return CountDetail(MasterKind() != kTaxLine, error);
+}
+
+// --- transfer pass: codes, number and masters ----------------------------------------------
+
+void CHanyoUri::PrepareValues() {
+  const CodePad code[] = {{uri::kCustomer, 1, 100, 3, 0}};
+  PadCodes(code, SalesDate());
+}
+
+void CHanyoUri::NormaliseCodes() {
+  constexpr CodePad kCodes[] = {
+      {uri::kCustomer, 1, 100, 3, 0}, {uri::kDirectDelivery, 1, 100, 3, 0},
+      {uri::kProduct, 2, 100, 3, 0},  {uri::kWarehouse, 1, 0, 3, 4},
+      {uri::kEmployee, 1, 130, 3, 0}, {uri::kDepartment, 0, 0, 4, 0},
+      {uri::kProject1, 0, 0, 0, 0},   {uri::kProject2, 0, 0, 1, 0},
+      {uri::kProject3, 0, 0, 2, 0},
+  };
+  PadCodes(kCodes, SalesDate());
+}
+
+bool CHanyoUri::CheckSlipNumber(std::string_view line, std::string& out) {
+  return CheckNumberWithFront(
+      {StrToShort(Value(uri::kSlipClass)), -1, SalesDate(), GetSlipKey(), Value(uri::kCustomer)},
+      line, out);
+}
+
+bool CHanyoUri::CheckMasters(std::string_view line, std::string& out) {
+  skip_ = false;
+  if (MasterKind() == kTaxLine) {
+    skip_ = true;
+    return true;
+  }
+  const int32_t date = SalesDate();
+  if (!CheckNTmsmCode(Value(uri::kCustomer), date, out, line))
+    return false;
+  const auto customer = Masters().CustomerRecord(Value(uri::kCustomer), date);
+  if (!customer)
+    return Reject(out, line, kCodeNotFound);
+  const int16_t customerKind = ShortOr0(*customer, "NTmsmMkbn");
+  if (customerKind == 2 || customerKind == 3)
+    return Reject(out, line, kCodeNotUsable);
+  if (!CheckEmployeeCode(Value(uri::kEmployee), date, out, line) ||
+      !CheckSoshikiCode(Value(uri::kDepartment), date, out, line))
+    return false;
+  Lookups().queryCustomerOldId = 0;
+  if (!Value(uri::kDirectDelivery).empty() &&
+      !CheckNTmsmCode2(Value(uri::kDirectDelivery), date, out, line))
+    return false;
+  if (!CheckNSmsmCode(Value(uri::kProduct), date, out, line))
+    return false;
+  const LookupResults& found = Lookups();
+  lineCustomer_ = {Value(uri::kCustomer),
+                   found.customerOldId,
+                   ShortOr0(*customer, "NTmsmBno"),
+                   ShortOr0(*customer, "NTmsmKake"),
+                   ShortOr0(*customer, "NTmsmKan"),
+                   found.customerRounding,
+                   found.customerTax};
+  lineRevenueType_ = ShortOr0(*customer, "NTmsmRevenueType");
+  const auto answer =
+      ProductRow(lineCustomer_, date, StrToLong(Value(uri::kArrivalDate)), /*withMethod=*/true);
+  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
+    return Reject(out, line, kCodeNotUsable);
+  const auto product = Masters().ProductRecord(Value(uri::kProduct), date);
+  if (!product)
+    return Reject(out, line, kCodeNotFound);
+  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+}
+
+bool CHanyoUri::CheckProductRules(const ado::Recordset& product, std::string& out,
+                                  std::string_view line) {
+  const int16_t kind = ShortOr0(product, "NSmsmMkbn");
+  if (kind == 0 && Sign(StrToCurrency(Value(uri::kQuantity))) == 0)
+    return Reject(out, line, kCodeRange);
+  if (kind == kTaxLine)
+    return Reject(out, line, kCodeNotUsable);
+  if (kind != 4 && Value(uri::kAmount).empty())
+    return Reject(out, line, kCodeRange);
+  if (!CheckQuantity(Value(uri::kQuantity), kind == 3 ? 1 : ShortOr0(product, "NSmsmSketa"), out,
+                     line))
+    return false;
+  const int32_t priceDigits = ShortOr0(product, "NSmsmTketa");
+  if (!CheckUnitPrice(Value(uri::kUnitPrice), priceDigits, out, line) ||
+      !CheckAmount(Value(uri::kAmount), out, line) ||
+      !CheckUnitPrice(Value(uri::kCostPrice), priceDigits, out, line) ||
+      !CheckAmount(Value(uri::kCostAmount), out, line) ||
+      !CheckUnitPrice(Value(uri::kSellingPrice), priceDigits, out, line) ||
+      !CheckAmount(Value(uri::kSellingAmount), out, line) ||
+      !CheckUnitPrice(Value(uri::kListPrice), priceDigits, out, line))
+    return false;
+  if (ShortOr0(product, "NSmsmSyskbn") == 2)
+    return Reject(out, line, kCodeNotUsable);
+  if (kind != MasterKind())
+    return Reject(out, line, kCodeContradict);
+  const int16_t lineClass = StrToShort(Value(uri::kLineClass));
+  if ((lineClass >= 0 && lineClass <= 2 && kind != 0) || (lineClass == 9 && kind == 0))
+    return Reject(out, line, kCodeNotUsable);
+  const LookupResults& found = Lookups();
+  if (found.productStockKind == 0 && found.productKind == 0 && lineClass != 2) {
+    const auto sign = [&](int32_t item) { return Sign(StrToCurrency(Value(item))); };
+    if (sign(uri::kUnitPrice) < 0 || sign(uri::kCostPrice) < 0 || sign(uri::kListPrice) < 0)
+      return Reject(out, line, kCodeContradict);
+    const int quantity = sign(uri::kQuantity);
+    if ((sign(uri::kUnitPrice) == 0 && quantity * sign(uri::kAmount) < 0) ||
+        (sign(uri::kCostPrice) == 0 && quantity * sign(uri::kCostAmount) < 0))
+      return Reject(out, line, kCodeRange);
+  }
+  return true;
+}
+
+bool CHanyoUri::CheckLineRules(std::string& out, std::string_view line) {
+  LookupResults& found = Lookups();
+  const int32_t date = SalesDate();
+  if (MasterKind() == 0) {
+    if (!CheckNEmsCode(Value(uri::kWarehouse), date, out, line))
+      return false;
+    if (Sign(StrToCurrency(Value(uri::kPack))) == 0 && Sign(StrToCurrency(Value(uri::kBoxes))) != 0)
+      return Reject(out, line, kCodeRange);
+  } else {
+    found.warehouseOldId = 0;
+  }
+  if (!CheckPjCode(0, Value(uri::kProject1), out, line) ||
+      !CheckPjCode(1, Value(uri::kProject2), out, line) ||
+      !CheckPjCode(2, Value(uri::kProject3), out, line))
+    return false;
+  if (Value(uri::kTaxCode) != " " && !CheckTaxRate(Value(uri::kTaxCode), out, line))
+    return false;
+  for (int32_t i = 0; i < 5; ++i) {
+    if (!IsNumberText(Value(uri::kHeaderInt1 + i)) || !IsNumberText(Value(uri::kLineInt1 + i)))
+      return Reject(out, line, kCodeFailed);
+  }
+  if (DataVersion() >= 3 && found.productKind != 0) {
+    for (int32_t item = uri::kProductItem1; item <= uri::kSalesItem3; ++item) {
+      if (Sign(StrToCurrency(Value(item))) != 0)
+        return Reject(out, line, kCodeContradict);
+    }
+  }
+  return true;
+}
+
+// --- transfer pass: the slip's rows --------------------------------------------------------
+
+void CHanyoUri::BuildHeaderRow() {
+  const LookupResults& found = Lookups();
+  AddDefaultHeaderRow();
+  slipClass_ = StrToShort(Value(uri::kSlipClass));
+  slipDate_ = SalesDate();
+  slipHeader_.set_value("NDfhDenku", Variant(slipClass_));
+  slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
+  slipHeader_.set_value("NDfhYmd2",
+                        Variant(slipClass_ == 0 ? StrToLong(Value(uri::kBillingDate)) : 0));
+  slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
+  slipHeader_.set_value("NDfhLink1OldID", Variant(found.customerOldId));
+  slipHeader_.set_value("NDfhTanmei", ValueAs(uri::kContactName, Form::kText));
+  slipHeader_.set_value("NDfhTanOldID", Variant(found.employeeOldId));
+  slipHeader_.set_value("NDfhBmnOldID", Variant(found.departmentOldId));
+  slipHeader_.set_value("NDfhCykOldID", Variant(found.queryCustomerOldId));
+  slipHeader_.set_value("NDfhTekmei", ValueAs(uri::kRemark, Form::kText));
+  slipHeader_.set_value("NDfhBunrui", ValueAs(uri::kClassCode, Form::kText));
+  slipHeader_.set_value("NDfhDenkun", ValueAs(uri::kSlipDivision, Form::kText));
+  slipHeader_.set_value("NDfhPj2ID", Variant(found.projectIds[1]));
+  slipHeader_.set_value("NDfhPj3ID", Variant(found.projectIds[2]));
+  CopyItems(slipHeader_, "NDfhInt", uri::kHeaderInt1, 5, Form::kLong);
+  CopyItems(slipHeader_, "NDfhMoney", uri::kHeaderMoney1, 5, Form::kAmount);
+  CopyItems(slipHeader_, "NDfhChar", uri::kHeaderChar1, 3, Form::kText);
+  // A customer that recognises revenue on arrival keeps the arrival date; without one the
+  // revenue waits for it.
+  const int32_t arrival = StrToLong(Value(uri::kArrivalDate));
+  slipArrivalDate_ = lineRevenueType_ != 0 ? arrival : 0;
+  slipHeader_.set_value("NDfhKijun", Variant(static_cast<int16_t>(lineRevenueType_ == 0 ? 0
+                                                                  : arrival != 0        ? 2
+                                                                                        : 1)));
+  slipHeader_.set_value("NDfhYmd3", Variant(slipArrivalDate_));
+  slipHeader_.set_value("NDfhTax", Variant(found.customerTax));
+  slipHeader_.update();
+  slipCustomer_ = lineCustomer_;
+}
+
+void CHanyoUri::AddDetailRow() {
+  LookupResults& found = Lookups();
+  AddDefaultDetailRow();
+  slipTaxKind_ = found.customerTax;
+  slipRounding_ = found.customerRounding;
+  const auto product = ProductRow(slipCustomer_, slipDate_, slipArrivalDate_, false);
+  CopyLineValues(*product);
+  slipTotals_[0] = nuvtools::CurrencyAdd(
+      slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku")));
+  if (ShortOr0(*product, "NSmsmTax") != 0 && found.customerTax != 0) {
+    CalcLineTax(lineCustomer_, /*keepIncludedFraction=*/false, /*noOuterTax=*/false);
+  } else {
+    for (const char* column : {"NDfTaxRate", "NDfSotozei", "NDfUchizei", "NDfHasu"})
+      slipDetails_.set_value(column, Variant(Currency()));
+  }
+  if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
+    slipDetails_.set_value("NDfTaxRateShi",
+                           Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
+  slipDetails_.update();
+  found.accountOldId = 0;
+  found.warehouseOldId = 0;
+  found.projectIds[0] = 0;
+}
+
+void CHanyoUri::CopyLineValues(const ado::Recordset& product) {
+  const LookupResults& found = Lookups();
+  const int16_t kind = ShortOr0(product, "NSmsmMkbn");
+  slipDetails_.set_value("NDfTketa", Variant(ShortOr0(product, "NSmsmTketa")));
+  slipDetails_.set_value("NDfSketa", Variant(ShortOr0(product, "NSmsmSketa")));
+  slipDetails_.set_value("NDfMkbn", Variant(kind));
+  slipDetails_.set_value("NDfTax", Variant(ShortOr0(product, "NSmsmTax")));
+  slipDetails_.set_value("NDfKomi", Variant(ShortOr0(product, "NSmsmKomi")));
+  slipDetails_.set_value("NDfHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+  const int16_t lineClass = StrToShort(Value(uri::kLineClass));
+  const bool marked = kind == 0 && lineClass != 2 && slipClass_ != 6;
+  slipDetails_.set_value("NDfMark",
+                         Variant(marked ? StrToShort(Value(uri::kArrivalMark)) : int16_t{0}));
+  slipDetails_.set_value("NDfNSmsmOldID", Variant(found.productOldId));
+  if (kind == 0) {
+    slipDetails_.set_value("NDfKikaku", ValueAs(uri::kSpec, Form::kText));
+    slipDetails_.set_value("NDfColor", ValueAs(uri::kColor, Form::kText));
+    slipDetails_.set_value("NDfSize", ValueAs(uri::kSize, Form::kText));
+    slipDetails_.set_value("NDfNEmsSoOldID", Variant(found.warehouseOldId));
+    slipDetails_.set_value("NDfKu", Variant(lineClass));
+    slipDetails_.set_value("NDfIri", ValueAs(uri::kPack, Form::kShort));
+    slipDetails_.set_value("NDfHako", ValueAs(uri::kBoxes, Form::kShort));
+    slipDetails_.set_value("NDfTanka", ValueAs(uri::kUnitPrice, Form::kAmount));
+    if (lineClass != 2)
+      slipDetails_.set_value("NDfGentan", ValueAs(uri::kCostPrice, Form::kAmount));
+    slipDetails_.set_value("NDfBaitan", ValueAs(uri::kSellingPrice, Form::kAmount));
+    if (DataVersion() >= 3) {
+      slipDetails_.set_value("NDfHanExphID", Variant(found.productExpansionH));
+      CopyItems(slipDetails_, "NDfSItem", uri::kProductItem1, 3, Form::kAmount);
+      CopyItems(slipDetails_, "NDfUItem", uri::kProductItem1 + 3, 3, Form::kAmount);
+    }
+  }
+  if (kind >= 0 && kind <= 1) {
+    if (!(kind == 0 && lineClass == 2))
+      slipDetails_.set_value("NDfGenka", ValueAs(uri::kCostAmount, Form::kAmount));
+    slipDetails_.set_value("NDfArari", ValueAs(uri::kMargin, Form::kAmount));
+  }
+  if (kind >= 0 && kind <= 2) {
+    slipDetails_.set_value("NDfBaika", ValueAs(uri::kSellingAmount, Form::kAmount));
+    slipDetails_.set_value("NDfHyo2", ValueAs(uri::kListPrice, Form::kAmount));
+  }
+  if (kind >= 0 && kind <= 3) {
+    slipDetails_.set_value("NDfKingaku", ValueAs(uri::kAmount, Form::kAmount));
+    slipDetails_.set_value("NDfBiko", ValueAs(uri::kNote, Form::kText));
+    slipDetails_.set_value("NDfTaxCode", ValueAs(uri::kTaxCode, Form::kText));
+  }
+  if (kind >= 0 && kind <= 4) {
+    slipDetails_.set_value("NDfMei", ValueAs(uri::kProductName, Form::kText));
+    slipDetails_.set_value("NDfPj1ID", Variant(found.projectIds[0]));
+    slipDetails_.set_value("NDfPj2ID", Variant(found.projectIds[1]));
+    slipDetails_.set_value("NDfPj3ID", Variant(found.projectIds[2]));
+    CopyItems(slipDetails_, "NDfInt", uri::kLineInt1, 5, Form::kLong);
+    CopyItems(slipDetails_, "NDfMoney", uri::kLineMoney1, 5, Form::kAmount);
+    CopyItems(slipDetails_, "NDfChar", uri::kLineChar1, 3, Form::kText);
+  }
+  if (kind == 3)
+    slipDetails_.set_value("NDfArari", ValueAs(uri::kMargin, Form::kAmount));
+  if (kind == 0 || kind == 3) {
+    const Currency quantity = StrToCurrency(Value(uri::kQuantity));
+    slipDetails_.set_value("NDfSuryo", Variant(quantity));
+    if (kind == 3 && quantity != Currency())
+      slipDetails_.set_value("NDfTani", Variant(std::string("％ﾚｽ")));
+    else if (kind == 0)
+      slipDetails_.set_value("NDfTani", ValueAs(uri::kUnit, Form::kText));
+  }
+}
+
+}  // namespace transfer

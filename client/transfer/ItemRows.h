@@ -1,0 +1,45 @@
+// The constant form of a record format: one row per item, in item order, from which a slip type
+// builds the ImportItem list of a data version.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "client/transfer/HanyoItem.h"
+
+namespace transfer {
+
+struct ItemRow {
+  std::string_view name;
+  int32_t length;
+  bool numeric;
+  int32_t rule;
+  int32_t valueType;
+  bool minus;
+  bool decimals;
+};
+
+namespace itemrows {
+inline constexpr int32_t R = kRuleRequired;
+inline constexpr int32_t O = kRuleOptional;
+inline constexpr int32_t C = kRuleOptionalChecked;
+inline constexpr bool T = false;  // a text item
+inline constexpr bool N = true;   // a number item
+}  // namespace itemrows
+
+// The item of the row, numbered `number`, in use.
+inline ImportItem MakeItem(const ItemRow& row, int32_t number) {
+  ImportItem item;
+  item.number = number;
+  item.name = std::string(row.name);
+  item.length = row.length;
+  item.kind = row.numeric ? kKindNumeric : kKindText;
+  item.rule = row.rule;
+  item.valueType = row.valueType;
+  item.minusAllowed = row.minus;
+  item.decimalsAllowed = row.decimals;
+  return item;
+}
+
+}  // namespace transfer

@@ -1,0 +1,109 @@
+// What the checklist does where the stored data or the outside components fail it: a slip with a
+// line it cannot place, an authority that cannot be read, a company without expansion items, a
+// slip-class list that cannot be read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/NameListInterfaces.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "tests/client/checklist/ChecklistFixture.h"
+
+namespace {
+
+using checklist_test::ChecklistFixture;
+
+class ChecklistFaultsTest : public ChecklistFixture {};
+
+// A slip whose goods line is numbered 250 cannot be shown in the 200 lines of the slip record:
+// the slip is refused with the message, and nothing of it is shown; a tax line so numbered is
+// skipped as tax lines are.
+TEST_F(ChecklistFaultsTest, ASlipWithALineOutsideTheRecordIsRefusedWithTheMessage) {
+  const int32_t slip = RegisterSlip(50, 20240515);
+  ASSERT_NE(slip, 0);
+  StoreConditions("J6361", 20240501, 20240531);
+  const struct {
+    const char* name;
+    int32_t number;
+    int16_t kind;
+    bool refused;
+  } cases[] = {{"goods line 250", 250, 0, true},
+               {"goods line -1", -1, 0, true},
+               {"goods line 199", 199, 0, false},
+               {"tax line 250", 250, 7, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Execute("UPDATE NDf SET NDfEda = ? WHERE NDfNHedID = ? AND NDfMkbn = ?",
+            {com::Variant(int16_t(c.number)), com::Variant(slip), com::Variant(c.kind)});
+    j6361::CJ6361View* view = Open("J6361");
+    ASSERT_NE(view, nullptr);
+    j6361::CJ6361Doc* doc = view->GetDocument();
+    ASSERT_EQ(view->grid().get_RowCount(), 1) << "the slip is still listed";
+    const std::vector<std::string> boxes = TakeBoxes();
+    if (c.refused) {
+      EXPECT_EQ(boxes, std::vector<std::string>{"伝票を読み込めませんでした。"});
+      EXPECT_EQ(doc->detailCount(), 0);
+      EXPECT_EQ(doc->slip().header.NDfhID, 0);
+    } else {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(doc->slip().header.NDfhID, slip);
+      EXPECT_GT(doc->detailCount(), 0);
+    }
+    frames_.back()->SendMessage(ui::WM_CLOSE);
+    nuvo_test::ProcessEvents();
+    // Back to the line numbers the slip was stored with.
+    Execute("UPDATE NDf SET NDfEda = ? WHERE NDfNHedID = ? AND NDfMkbn = ?",
+            {com::Variant(int16_t(c.kind == 7 ? 2 : 1)), com::Variant(slip), com::Variant(c.kind)});
+  }
+}
+
+TEST_F(ChecklistFaultsTest, AClerkWhoseAuthorityCannotBeReadSeesNoGrossProfit) {
+  StoreConditions("J6361", 20240501, 20240531);
+  ASSERT_NE(RegisterSlip(50, 20240515), 0);
+  {
+    j6361::CJ6361View* view = Open("J6361");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetDocument()->grossProfitRight()) << "yamada's own right";
+    EXPECT_TRUE(view->GetDocument()->approvalRight());
+    // suzuki has no row of the sales program's area and none that allows it.
+    EXPECT_FALSE(view->GetDocument()->LoadUserAuthority("suzuki"));
+    EXPECT_FALSE(view->GetDocument()->LoadUserAuthority("nobody")) << "no row is no right";
+    frames_.back()->SendMessage(ui::WM_CLOSE);
+    nuvo_test::ProcessEvents();
+  }
+  com::ClassOverride failing(components::kClsidUserMaster,
+                             [](const com::IID&, void**) { return com::E_FAIL; });
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->GetDocument()->grossProfitRight());
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << "the failed lookup is not shown: " << box;
+}
+
+TEST_F(ChecklistFaultsTest, ACompanyWithoutExpansionItemsOpensTheChecklist) {
+  Execute("DELETE FROM HanExpItem");
+  StoreConditions("J6361", 20240501, 20240531);
+  ASSERT_NE(RegisterSlip(50, 20240515), 0);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->grid().get_RowCount(), 1);
+  EXPECT_EQ(view->GetDocument()->GetExpansionItemName(11), "");
+  EXPECT_EQ(view->GetDocument()->GetExpansionItemDigits(11), 0);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(ChecklistFaultsTest, ASlipClassListThatCannotBeReadIsShownAndTheScreenOpens) {
+  StoreConditions("P6361", 20240501, 20240531);
+  com::ClassOverride failing(components::kClsidNameList,
+                             [](const com::IID&, void**) { return com::E_FAIL; });
+  j6361::CJ6361View* view = Open("P6361");
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->GetDocument()->slipClasses().empty());
+  const std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_FALSE(boxes.empty()) << "the failure is shown in the COM error box";
+  EXPECT_EQ(answers.boxes.size(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// The order screen's slip roads as a clerk works them by keys alone, on a real site with the
+// screen opened by the host offscreen: previous and next, the search with its condition dialog,
+// the end of the search, reset, refresh and slip copy, through the screen's menu by its
+// mnemonics. After every step a widget of the screen has the focus.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "client/order/J5240Doc.h"
+#include "client/order/J5240View.h"
+#include "client/order/SearchConditionDlg.h"
+#include "client/order/SlipBrowsing.h"
+#include "client/order/SlipReader.h"
+#include "client/slipkit/RecordLocks.h"
+#include "platform/sample/SampleCompany.h"
+#include "tests/client/order/OrderFormFixture.h"
+#include "tests/client/order/OrderSlips.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+using order_test::FillSlip;
+namespace sample = components::sample;
+
+class ClerkBrowsingTest : public order_test::OrderFormFixture {
+ protected:
+  void SetUp() override {
+    OrderFormFixture::SetUp();
+    if (HasFatalFailure())
+      return;
+    view_ = Open("J5240");
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    mainFrame_->widget()->resize(900, 500);
+    ProcessEvents();
+    answers.boxes.clear();
+  }
+  void TearDown() override {
+    if (doc_ != nullptr)
+      doc_->queue().WaitUntilEmpty();
+    if (!HasFatalFailure())
+      order_test::ExpectBooksAddUp(session());
+    OrderFormFixture::TearDown();
+  }
+
+  int32_t Store(int64_t quantity, int32_t customer = 0) {
+    FillSlip(*doc_, {{.quantity = quantity}});
+    if (customer != 0)
+      doc_->working().header.NJuchLink1OldID = customer;
+    std::string refusal;
+    EXPECT_TRUE(doc_->PrepareRegistration(false, refusal)) << refusal;
+    doc_->QueueRegistration(true);
+    const int32_t id = doc_->lastRegisteredSlipId();
+    doc_->ClearSlip();
+    return id;
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "key " << key;
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+    ProcessEvents();
+  }
+  // A command of the screen's menu by its mnemonics: Alt and the menu's letter, then the item's.
+  void Menu(Qt::Key menu, Qt::Key item) { nuvo_test::MenuCommand(menu, item); }
+  void Previous() { Menu(Qt::Key_O, Qt::Key_B); }
+  void Next() { Menu(Qt::Key_O, Qt::Key_N); }
+  // The keyboard is on the screen, not nowhere nor on the menu bar.
+  void FocusHeld(const char* step) const {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << step;
+    EXPECT_TRUE(focus == view_->widget() || view_->widget()->isAncestorOf(focus))
+        << step << ": " << focus->metaObject()->className();
+  }
+  int32_t Shown() const { return doc_->working().header.NJuchID; }
+  void Picture(const std::string& name) const { SavePicture(*mainFrame_->widget(), name); }
+  static void SavePicture(QWidget& window, const std::string& name) {
+    const char* knob = std::getenv("NUVO_TEST_PICTURES");
+    const std::filesystem::path dir = knob != nullptr && *knob != '\0'
+                                          ? std::filesystem::path(knob)
+                                          : std::filesystem::path(NUVO_TEST_OUTPUT_DIR) / "clerk";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(window.grab().save(QString::fromStdString((dir / name).string())));
+  }
+  // Tab through the dialog until control `id` has the focus.
+  static void TabTo(int32_t id) {
+    for (int i = 0; i < 30; ++i) {
+      if (ui::CWnd* focus = ui::CWnd::GetFocus(); focus != nullptr && focus->GetDlgCtrlID() == id)
+        return;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ProcessEvents();
+    }
+    ADD_FAILURE() << "control " << id << " never took the focus";
+  }
+
+  j5240::CJ5240View* view_ = nullptr;
+  j5240::CJ5240Doc* doc_ = nullptr;
+};
+
+TEST_F(ClerkBrowsingTest, PreviousNextAndTheirMessagesByKeys) {
+  const int32_t first = Store(1), second = Store(2), third = Store(3);
+  view_->SetFocus();
+  ProcessEvents();
+  FocusHeld("opened");
+  Next();
+  FocusHeld("next from a new slip");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1788)});
+  Previous();
+  FocusHeld("previous");
+  EXPECT_EQ(Shown(), third);
+  EXPECT_TRUE(view_->browsing().storedSlipShown());
+  Previous();
+  Previous();
+  FocusHeld("previous twice");
+  EXPECT_EQ(Shown(), first);
+  Previous();
+  FocusHeld("before the first");
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+  EXPECT_EQ(Shown(), first);
+  Next();
+  EXPECT_EQ(Shown(), second);
+  Picture("browse-loaded.png");
+  // A change typed on the shown slip is asked about before paging drops it; No keeps it.
+  doc_->working().header.NJuchTekmei.AssignUtf8("変更中");
+  answers.answers = {ui::IDNO};
+  Next();
+  FocusHeld("asked");
+  EXPECT_EQ(Shown(), second);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1820)});
+}
+
+TEST_F(ClerkBrowsingTest, SearchEndOfSearchResetRefreshAndCopyByKeys) {
+  // A customer whose name holds quotes and a percent sign.
+  session()
+      .Prepare("UPDATE NTmsm SET NTmsmPersonLastName = 'O''Neil \"50%\" 商事' WHERE NTmsmOldID = " +
+               std::to_string(sample::kCustomerOsaka))
+      .Execute();
+  Store(1);
+  const int32_t osaka = Store(2, sample::kCustomerOsaka);
+  Store(3);
+  view_->SetFocus();
+  ProcessEvents();
+  {
+    nuvo_test::ModalSteps search({[this](QWidget* dialog) {
+      TabTo(j5240::CSearchDlg::kPartnerName);
+      nuvo_test::TypeText(QApplication::focusWidget(), "\"50%\"");
+      ProcessEvents();
+      SavePicture(*dialog, "search-dialog.png");
+      QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : dialog,
+                      Qt::Key_F5);
+      ProcessEvents();
+    }});
+    Menu(Qt::Key_O, Qt::Key_F);
+  }
+  FocusHeld("found");
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(Shown(), osaka);
+  EXPECT_EQ(view_->browsing().searchConditions().NJuchTmei.Utf8(), "\"50%\"");
+  // Paging goes on under the search's conditions: no other slip has that customer.
+  Previous();
+  FocusHeld("previous under the conditions");
+  EXPECT_EQ(Shown(), osaka);
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+  // Refresh: the slip read again through the masters; still the same slip.
+  Menu(Qt::Key_E, Qt::Key_U);
+  FocusHeld("refreshed");
+  EXPECT_EQ(Shown(), osaka);
+  EXPECT_TRUE(TakeBoxes().empty());
+  // Reset on a stored slip: read again from the server as stored.
+  doc_->working().header.NJuchTekmei.AssignUtf8("捨てる変更");
+  answers.answers = {ui::IDYES};
+  Menu(Qt::Key_E, Qt::Key_R);
+  FocusHeld("reset");
+  EXPECT_EQ(doc_->working().header.NJuchTekmei.Utf8(), "摘要");
+  EXPECT_EQ(doc_->IsModified(), 0);
+  TakeBoxes();
+  // Copy: a new slip with the same lines, no lock left on the stored one.
+  Menu(Qt::Key_O, Qt::Key_C);
+  FocusHeld("copied");
+  EXPECT_EQ(Shown(), 0);
+  EXPECT_FALSE(view_->browsing().storedSlipShown());
+  const slipkit::LockAnswer free = slipkit::RecordLocks("J5240", "OTHERPC").Lock("NJuch", osaka);
+  EXPECT_TRUE(free.locked);
+  slipkit::RecordLocks("J5240", "OTHERPC").Unlock(free.number);
+  EXPECT_EQ(doc_->slip().CountUsedLines(), 1);
+  // Paging away from the copy asks first (its lines are typed input).
+  answers.answers = {ui::IDYES};
+  Previous();
+  FocusHeld("back on a stored slip");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1820)});
+  EXPECT_TRUE(view_->browsing().storedSlipShown());
+  Menu(Qt::Key_O, Qt::Key_F);  // on a stored slip: the end of the search
+  FocusHeld("end of search");
+  EXPECT_FALSE(view_->browsing().storedSlipShown());
+  EXPECT_EQ(Shown(), 0);
+  EXPECT_EQ(doc_->slip().CountUsedLines(), 0);
+  EXPECT_EQ(doc_->heldRecordLock(), 0);
+}
+
+TEST_F(ClerkBrowsingTest, SlipsThatMayNotBeChangedAreShownLocked) {
+  struct Case {
+    const char* name;
+    const char* sql;  // %d: the slip's id
+    int16_t state;
+  } cases[] = {
+      {"held elsewhere", nullptr, j5240::kEditHeldElsewhere},
+      {"approved",
+       "UPDATE NJuch SET NJuchCheckDate = 20240516, NJuchCheckUserID = 'suzuki' WHERE NJuchID = ",
+       j5240::kEditApproved},
+      {"no right to change", "UPDATE UserAuthority SET UserAuthorityRights = 0 WHERE 0 <> ",
+       j5240::kEditNoChangeRight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t id = Store(1);
+    slipkit::LockAnswer other;
+    if (c.sql == nullptr)
+      other = slipkit::RecordLocks("J5240", "OTHERPC").Lock("NJuch", id);
+    else
+      session().Prepare(c.sql + std::to_string(id)).Execute();
+    view_->SetFocus();
+    Previous();
+    FocusHeld(c.name);
+    EXPECT_EQ(Shown(), id);
+    EXPECT_EQ(doc_->editState(), c.state);
+    EXPECT_TRUE(view_->browsing().locked());
+    if (other.locked)
+      slipkit::RecordLocks("J5240", "OTHERPC").Unlock(other.number);
+    Menu(Qt::Key_O, Qt::Key_F);  // the end of the search
+    TakeBoxes();
+  }
+}
+
+TEST_F(ClerkBrowsingTest, ASlipStoredWithLine250IsRefusedWithTheMessage) {
+  const int32_t good = Store(1);
+  const int32_t bad = Store(2);
+  session()
+      .Prepare("UPDATE NJucd SET NJucdEda = 250 WHERE NJucdMkbn <> 7 AND NJucdNHedID = " +
+               std::to_string(bad))
+      .Execute();
+  const int32_t number =
+      Value("SELECT NJuchDenno FROM NJuch WHERE NJuchID = " + std::to_string(bad)).ToI4();
+  view_->SetFocus();
+  Previous();
+  FocusHeld("refused");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::SlipReader::LineOutsideText(number)});
+  EXPECT_EQ(Shown(), 0);
+  EXPECT_FALSE(view_->browsing().storedSlipShown());
+  (void)good;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClerkBrowsingTest, TheHostOpensASlipForACallerWhoseIdFitsItsField) {
+  const int32_t id = Store(2);
+  const int32_t values[] = {id};
+  const ui::HostRequestRecord request{1, values, 1};
+  ui::HostCallerRecord caller{};
+  ui::CopyToField(caller.programId, "J6361");
+  caller.value = 9;
+  EXPECT_EQ(view_->SendMessage(ui::kMsgHostRequest, reinterpret_cast<ui::WPARAM>(&caller),
+                               reinterpret_cast<ui::LPARAM>(&request)),
+            1);
+  FocusHeld("opened for the host");
+  EXPECT_EQ(Shown(), id);
+  EXPECT_TRUE(view_->browsing().openedByHost());
+  EXPECT_EQ(view_->browsing().hostCaller(), u"J6361");
+  EXPECT_EQ(view_->browsing().hostValue(), 9);
+  EXPECT_TRUE(TakeBoxes().empty());
+
+  // A caller id filling the whole field leaves no room for its end: it is refused, never cut
+  // into another program's id.
+  j5240::CJ5240View* other = Open("J5240");
+  ASSERT_NE(other, nullptr);
+  ui::HostCallerRecord longer{};
+  for (char16_t& unit : longer.programId)
+    unit = u'X';
+  EXPECT_EQ(other->SendMessage(ui::kMsgHostRequest, reinterpret_cast<ui::WPARAM>(&longer),
+                               reinterpret_cast<ui::LPARAM>(&request)),
+            0);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(475)});
+  EXPECT_EQ(other->GetDocument()->working().header.NJuchID, 0);
+  EXPECT_FALSE(other->browsing().openedByHost());
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The shipment screen on a real site: the sample company, the components and the slip servers,
+// the plug-in registered by program id as site setup registers it, and clerk yamada logged in to
+// the client host, which opens the screen headless (offscreen) by program id.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/host/HostMainFrame.h"
+#include "client/host/LoginUser.h"
+#include "client/shipment/J9460Doc.h"
+#include "client/shipment/J9460View.h"
+#include "host/ScreenSetup.h"
+#include "platform/database/Statement.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/MdiFrame.h"
+#include "tests/support/SiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace shipment_test {
+
+class ShipmentFormFixture : public nuvo_test::SiteFixture {
+ protected:
+  ShipmentFormFixture()
+      : SiteFixture(nuvo_test::Site{
+            .sampleCompany = true,
+            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_NMON_MODULE_PATH,
+                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
+                        NUVO_NSYKREGIST_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH},
+            .caller = "yamada",
+            .callerIsSiteUser = false}) {}
+
+  void SetUp() override {
+    SiteFixture::SetUp();
+    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
+    host::RegisterScreenLibrary("J9460", NUVO_J9460_PATH);
+    host::StartSession("yamada");
+    mainFrame_ = std::make_unique<host::HostMainFrame>();
+    ASSERT_TRUE(mainFrame_->Start());
+  }
+  void TearDown() override {
+    mainFrame_.reset();
+    nuvo_test::ProcessEvents();
+    scope_.reset();
+    SiteFixture::TearDown();
+  }
+
+  // The screen opened by the host; null (with a failure) when it did not open.
+  j9460::CJ9460View* Open() {
+    ui::CMDIChildWnd* frame = mainFrame_->OpenScreen("J9460");
+    EXPECT_NE(frame, nullptr) << mainFrame_->lastError();
+    if (frame == nullptr)
+      return nullptr;
+    nuvo_test::ProcessEvents();
+    frames_.push_back(frame);
+    return dynamic_cast<j9460::CJ9460View*>(frame->GetActiveView());
+  }
+  j9460::CJ9460Doc* OpenDocument() {
+    j9460::CJ9460View* view = Open();
+    return view == nullptr ? nullptr : view->GetDocument();
+  }
+
+  static void Execute(const std::string& sql) { session().Prepare(sql).Execute(); }
+
+  // The texts of the boxes shown since the last call.
+  std::vector<std::string> TakeBoxes() {
+    std::vector<std::string> texts;
+    for (const auto& box : answers.boxes)
+      texts.push_back(box.text);
+    answers.boxes.clear();
+    return texts;
+  }
+
+  nuvo_test::RecordingInteraction answers;
+  std::unique_ptr<ui::ScopedInteraction> scope_;
+  std::unique_ptr<host::HostMainFrame> mainFrame_;
+  std::vector<ui::CMDIChildWnd*> frames_;
+};
+
+}  // namespace shipment_test
