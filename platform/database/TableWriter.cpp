@@ -99,6 +99,33 @@ std::vector<int32_t> InsertInGroups(Session& session, const TableDefinition& tab
   return ids;
 }
 
+// The cells an insert binds in place for one row at a time: each binding's value where it is in
+// the current row (or the stamp), of its column's type.
+struct RowCells {
+  RowCells(const std::vector<Binding>& bindings, const ColumnValue& fixed)
+      : bindings(bindings), fixed(fixed), cells(bindings.size()) {
+    types.reserve(bindings.size());
+    for (size_t i = 0; i < bindings.size(); ++i) {
+      cells[i].target = bindings[i].type;
+      types.push_back(bindings[i].column->type);
+    }
+  }
+  // The cells point at the current row of `rows`, whose values stay there until it is written.
+  void Point(const ado::Recordset& rows) {
+    const std::span<const com::Variant> values = rows.RowValues();
+    for (size_t i = 0; i < bindings.size(); ++i) {
+      const Binding& b = bindings[i];
+      cells[i].value =
+          b.field == kFixedField ? &fixed.value : &values[static_cast<size_t>(b.field)];
+    }
+  }
+
+  const std::vector<Binding>& bindings;
+  const ColumnValue& fixed;
+  std::vector<CellInPlace> cells;
+  std::vector<ColumnType> types;
+};
+
 // Inserts every row of `rows` from the first, several to a statement, each row's values bound
 // where they are; the ids are the last id given and those below it, as SQLite numbers the rows
 // of one statement in turn while the transaction keeps every other writer out.
@@ -109,13 +136,7 @@ std::vector<int32_t> InsertInGroupsInPlace(Session& session, const TableDefiniti
   std::vector<int32_t> ids;
   size_t left = static_cast<size_t>(rows.RecordCount());
   ids.reserve(left);
-  std::vector<CellInPlace> cells(bindings.size());
-  std::vector<ColumnType> types;
-  types.reserve(bindings.size());
-  for (size_t i = 0; i < bindings.size(); ++i) {
-    cells[i].target = bindings[i].type;
-    types.push_back(bindings[i].column->type);
-  }
+  RowCells row(bindings, fixed);
   rows.MoveFirst();
   while (left > 0) {
     size_t group = kRowsPerInsertInPlace;
@@ -124,13 +145,8 @@ std::vector<int32_t> InsertInGroupsInPlace(Session& session, const TableDefiniti
     Statement insert = session.Prepare(session.dialect().InsertRowsFor(table, included, group));
     // The rows stay in the recordset until the statement has run.
     for (size_t r = 0; r < group; ++r, rows.MoveNext()) {
-      const std::span<const com::Variant> values = rows.RowValues();
-      for (size_t i = 0; i < bindings.size(); ++i) {
-        const Binding& b = bindings[i];
-        cells[i].value =
-            b.field == kFixedField ? &fixed.value : &values[static_cast<size_t>(b.field)];
-      }
-      insert.BindRowInPlace(static_cast<int>(r * bindings.size()) + 1, cells, types);
+      row.Point(rows);
+      insert.BindRowInPlace(static_cast<int>(r * bindings.size()) + 1, row.cells, row.types);
     }
     insert.Execute();
     if (session.ChangedRows() != static_cast<int64_t>(group))
@@ -292,22 +308,11 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids, const Co
 
   if (generate)
     newIds.reserve(static_cast<size_t>(rows.RecordCount()));
-  std::vector<CellInPlace> cells(bindings.size());
-  std::vector<ColumnType> types;
-  types.reserve(bindings.size());
-  for (size_t i = 0; i < bindings.size(); ++i) {
-    cells[i].target = bindings[i].type;
-    types.push_back(bindings[i].column->type);
-  }
+  RowCells row(bindings, fixed);
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     // The row's values stay in the recordset until the row is written.
-    const std::span<const com::Variant> values = rows.RowValues();
-    for (size_t i = 0; i < bindings.size(); ++i) {
-      const Binding& b = bindings[i];
-      cells[i].value =
-          b.field == kFixedField ? &fixed.value : &values[static_cast<size_t>(b.field)];
-    }
-    insert.BindRowInPlace(cells, types);
+    row.Point(rows);
+    insert.BindRowInPlace(row.cells, row.types);
     insert.Execute();
     if (generate) {
       newIds.push_back(NewId(session_.LastInsertId(), table_));
