@@ -1,7 +1,5 @@
 #include "client/sales/LineTaxCode.h"
 
-#include <cstdio>
-
 #include "client/common/NuvTbl2.h"
 #include "client/sales/J6360Doc.h"
 #include "platform/com/HResult.h"
@@ -119,11 +117,11 @@ LineTaxCode::Result LineTaxCode::ApplyTaxCode(int32_t row, std::string_view type
 
 void LineTaxCode::ColorTaxCells(int32_t row, std::string_view code) {
   const int32_t index = IsHighlighted(code) ? 36 : (row % 2 == 0 ? 7 : 8);
-  char text[16];
-  std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(ui::UserProfile::Color(index)));
+  // The grid takes a colour as its RGB value (a text only as one of its keywords).
+  const auto colour = static_cast<int32_t>(ui::UserProfile::Color(index));
   const int32_t attr = row % 2 == 0 ? kAttrBackEven : kAttrBackOdd;
   for (const char* key : {"ZEIKUBUN", "ZEI", "ZEIDUMMY", "ZEIDUMMY2"})
-    grid_.SetCellAttr(0, key, attr, row, com::Variant(text));
+    grid_.SetCellAttr(0, key, attr, row, com::Variant(colour));
 }
 
 }  // namespace j6360
