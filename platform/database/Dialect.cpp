@@ -104,6 +104,45 @@ const std::string& Dialect::InsertFor(const TableDefinition& table,
   return kept.back().text;
 }
 
+const std::string& Dialect::InsertRowsFor(const TableDefinition& table,
+                                          const std::vector<bool>& included, size_t rows) const {
+  const auto build = [&] {
+    std::vector<std::string> names;
+    for (size_t c = 0; c < table.columns.size() && c < included.size(); ++c) {
+      if (included[c])
+        names.push_back(table.columns[c].name);
+    }
+    return InsertValuesText(table, names, rows);
+  };
+  if (!SchemaCatalogue::Instance().Holds(table)) {
+    unkeptInsert_ = build();
+    return unkeptInsert_;
+  }
+  std::vector<KeptInsert>& kept = rowInserts_[&table];
+  for (const KeptInsert& insert : kept) {
+    if (insert.rows == rows && insert.included == included)
+      return insert.text;
+  }
+  kept.push_back({included, build(), rows});
+  return kept.back().text;
+}
+
+std::string Dialect::InsertValuesText(const TableDefinition& table,
+                                      const std::vector<std::string>& columns, size_t rows) const {
+  std::string sql = "INSERT INTO " + QuoteIdentifier(table.name) + " (";
+  for (size_t i = 0; i < columns.size(); ++i)
+    sql += (i > 0 ? ", " : "") + QuoteIdentifier(columns[i]);
+  sql += ") VALUES ";
+  int parameter = 0;
+  for (size_t r = 0; r < rows; ++r) {
+    sql += r > 0 ? ", (" : "(";
+    for (size_t i = 0; i < columns.size(); ++i)
+      sql += (i > 0 ? ", " : "") + Parameter(++parameter);
+    sql += ")";
+  }
+  return sql;
+}
+
 std::string Dialect::InsertText(const TableDefinition& table,
                                 const std::vector<std::string>& columns) const {
   std::string sql = "INSERT INTO " + QuoteIdentifier(table.name);

@@ -69,6 +69,11 @@ class Dialect {
   // row order, answered in no promised order), where InsertsRowsTogether; else rows are
   // inserted one at a time (Insert). `columns` is not empty and never holds the id column.
   virtual bool InsertsRowsTogether() const { return false; }
+  // An INSERT of `rows` rows of the table's columns marked in `included` (as InsertFor, the
+  // parameters row by row), that answers nothing; built once per table, set of columns and count
+  // of rows, the reference valid as InsertFor's. REQUIRES: some column marked.
+  const std::string& InsertRowsFor(const TableDefinition& table, const std::vector<bool>& included,
+                                   size_t rows) const;
   // Parameter `index` standing for a value of `column`, where the statement gives the database
   // nothing to infer its type from (a row of a VALUES list).
   virtual std::string ParameterOf(int index, const Column& /*column*/) const {
@@ -96,6 +101,9 @@ class Dialect {
   // DEFAULT VALUES" when there are no columns; the names quoted, the parameters as Parameter.
   std::string InsertText(const TableDefinition& table,
                          const std::vector<std::string>& columns) const;
+  // "INSERT INTO <table> (<columns>) VALUES (<1..n>), (<n+1..2n>), ..." for `rows` rows.
+  std::string InsertValuesText(const TableDefinition& table,
+                               const std::vector<std::string>& columns, size_t rows) const;
   // CREATE TABLE (the columns as ColumnDeclaration gives them, the keys as the primary key unless
   // the table has an identity column) and its CREATE INDEX statements, each a no-op when the
   // object exists.
@@ -107,8 +115,10 @@ class Dialect {
   struct KeptInsert {
     std::vector<bool> included;
     std::string text;
+    size_t rows = 1;
   };
   mutable std::unordered_map<const TableDefinition*, std::vector<KeptInsert>> inserts_;
+  mutable std::unordered_map<const TableDefinition*, std::vector<KeptInsert>> rowInserts_;
   mutable std::string unkeptInsert_;  // InsertFor's answer for a table not the catalogue's
 };
 

@@ -102,18 +102,7 @@ std::string PostgresDialect::Insert(const TableDefinition& table,
 std::string PostgresDialect::InsertRows(const TableDefinition& table,
                                         const std::vector<std::string>& columns,
                                         size_t rows) const {
-  std::string sql = "INSERT INTO " + QuoteIdentifier(table.name) + " (";
-  for (size_t i = 0; i < columns.size(); ++i)
-    sql += (i > 0 ? ", " : "") + QuoteIdentifier(columns[i]);
-  sql += ") VALUES ";
-  int parameter = 0;
-  for (size_t r = 0; r < rows; ++r) {
-    sql += r > 0 ? ", (" : "(";
-    for (size_t i = 0; i < columns.size(); ++i)
-      sql += (i > 0 ? ", " : "") + Parameter(++parameter);
-    sql += ")";
-  }
-  return sql + " RETURNING " + QuoteIdentifier(table.identity);
+  return InsertValuesText(table, columns, rows) + " RETURNING " + QuoteIdentifier(table.identity);
 }
 
 }  // namespace database

@@ -178,13 +178,18 @@ Statement& Statement::BindInPlace(int index, const com::Variant& value, ColumnTy
 
 Statement& Statement::BindRowInPlace(std::span<const CellInPlace> cells,
                                      std::span<const ColumnType> as) {
+  return BindRowInPlace(1, cells, as);
+}
+
+Statement& Statement::BindRowInPlace(int first, std::span<const CellInPlace> cells,
+                                     std::span<const ColumnType> as) {
   size_t k = 0;
   while (k < cells.size()) {
-    k += cursor_->BindCellsInPlace(static_cast<int>(k) + 1, cells.subspan(k));
+    k += cursor_->BindCellsInPlace(first + static_cast<int>(k), cells.subspan(k));
     if (k == cells.size())
       break;
     // A value the backend did not take as it is: converted to its column's type.
-    BindInPlace(static_cast<int>(k) + 1, *cells[k].value, as[k], cells[k].target);
+    BindInPlace(first + static_cast<int>(k), *cells[k].value, as[k], cells[k].target);
     ++k;
   }
   return *this;

@@ -56,6 +56,9 @@ class Statement {
   // is cells[k].target): the values already of their columns' types, nearly all of a row being
   // written, bound by the backend at once.
   Statement& BindRowInPlace(std::span<const CellInPlace> cells, std::span<const ColumnType> as);
+  // The same from parameter `first` on: one row of several a statement writes.
+  Statement& BindRowInPlace(int first, std::span<const CellInPlace> cells,
+                            std::span<const ColumnType> as);
 
   // Runs to the next row: true when a row is ready, false when done. Throws DatabaseError.
   bool Step();

@@ -43,6 +43,12 @@ struct InsertPlan {
 // (Dialect::InsertRows); each statement takes a power of two rows, so that a few texts serve
 // every count of rows.
 constexpr size_t kRowsPerInsert = 32;
+// The most rows one statement inserts where the database answers only the last id (SQLite): its
+// rows take the ids below it in turn. Measured beside one statement a row, the rows bound where
+// they are in the recordset: no dearer in time, a quarter of the statements at 64 rows a
+// statement. Fewer where the rows' values would pass the database's limit of parameters.
+constexpr size_t kRowsPerInsertInPlace = 64;
+constexpr size_t kMostParameters = 32766;
 // The most rows one UPDATE gives their own values (Dialect::UpdateRows), in powers of two as the
 // inserts.
 constexpr size_t kRowsPerUpdate = 64;
@@ -87,6 +93,67 @@ std::vector<int32_t> InsertInGroups(Session& session, const TableDefinition& tab
       throw DatabaseError(DatabaseErrorKind::Other, "An insert into " + table.name + " lost rows");
     // The sequence numbers rows in order; the answer may come in any.
     std::sort(ids.begin() + static_cast<std::ptrdiff_t>(first), ids.end());
+    left -= group;
+  }
+  rows.MoveFirst();
+  return ids;
+}
+
+// The cells an insert binds in place for one row at a time: each binding's value where it is in
+// the current row (or the stamp), of its column's type.
+struct RowCells {
+  RowCells(const std::vector<Binding>& bindings, const ColumnValue& fixed)
+      : bindings(bindings), fixed(fixed), cells(bindings.size()) {
+    types.reserve(bindings.size());
+    for (size_t i = 0; i < bindings.size(); ++i) {
+      cells[i].target = bindings[i].type;
+      types.push_back(bindings[i].column->type);
+    }
+  }
+  // The cells point at the current row of `rows`, whose values stay there until it is written.
+  void Point(const ado::Recordset& rows) {
+    const std::span<const com::Variant> values = rows.RowValues();
+    for (size_t i = 0; i < bindings.size(); ++i) {
+      const Binding& b = bindings[i];
+      cells[i].value =
+          b.field == kFixedField ? &fixed.value : &values[static_cast<size_t>(b.field)];
+    }
+  }
+
+  const std::vector<Binding>& bindings;
+  const ColumnValue& fixed;
+  std::vector<CellInPlace> cells;
+  std::vector<ColumnType> types;
+};
+
+// Inserts every row of `rows` from the first, several to a statement, each row's values bound
+// where they are; the ids are the last id given and those below it, as SQLite numbers the rows
+// of one statement in turn while the transaction keeps every other writer out.
+std::vector<int32_t> InsertInGroupsInPlace(Session& session, const TableDefinition& table,
+                                           const std::vector<bool>& included,
+                                           const std::vector<Binding>& bindings,
+                                           const ColumnValue& fixed, ado::Recordset& rows) {
+  std::vector<int32_t> ids;
+  size_t left = static_cast<size_t>(rows.RecordCount());
+  ids.reserve(left);
+  RowCells row(bindings, fixed);
+  rows.MoveFirst();
+  while (left > 0) {
+    size_t group = kRowsPerInsertInPlace;
+    while (group > left || (group > 1 && group * bindings.size() > kMostParameters))
+      group /= 2;
+    Statement insert = session.Prepare(session.dialect().InsertRowsFor(table, included, group));
+    // The rows stay in the recordset until the statement has run.
+    for (size_t r = 0; r < group; ++r, rows.MoveNext()) {
+      row.Point(rows);
+      insert.BindRowInPlace(static_cast<int>(r * bindings.size()) + 1, row.cells, row.types);
+    }
+    insert.Execute();
+    if (session.ChangedRows() != static_cast<int64_t>(group))
+      throw DatabaseError(DatabaseErrorKind::Other, "An insert into " + table.name + " lost rows");
+    const int64_t last = session.LastInsertId();
+    for (size_t r = 0; r < group; ++r)
+      ids.push_back(NewId(last - static_cast<int64_t>(group - 1 - r), table));
     left -= group;
   }
   rows.MoveFirst();
@@ -235,26 +302,17 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids, const Co
       names.push_back(b.column->name);
     return InsertInGroups(session_, table_, names, bindings, fixed, rows);
   }
+  if (generate && !bindings.empty() && rows.RecordCount() > 1)
+    return InsertInGroupsInPlace(session_, table_, included, bindings, fixed, rows);
   Statement insert = session_.Prepare(session_.dialect().InsertFor(table_, included));
 
   if (generate)
     newIds.reserve(static_cast<size_t>(rows.RecordCount()));
-  std::vector<CellInPlace> cells(bindings.size());
-  std::vector<ColumnType> types;
-  types.reserve(bindings.size());
-  for (size_t i = 0; i < bindings.size(); ++i) {
-    cells[i].target = bindings[i].type;
-    types.push_back(bindings[i].column->type);
-  }
+  RowCells row(bindings, fixed);
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     // The row's values stay in the recordset until the row is written.
-    const std::span<const com::Variant> values = rows.RowValues();
-    for (size_t i = 0; i < bindings.size(); ++i) {
-      const Binding& b = bindings[i];
-      cells[i].value =
-          b.field == kFixedField ? &fixed.value : &values[static_cast<size_t>(b.field)];
-    }
-    insert.BindRowInPlace(cells, types);
+    row.Point(rows);
+    insert.BindRowInPlace(row.cells, row.types);
     insert.Execute();
     if (generate) {
       newIds.push_back(NewId(session_.LastInsertId(), table_));

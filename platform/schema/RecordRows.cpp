@@ -62,6 +62,14 @@ void FillShipmentLineRecord(ShipmentLineRecord& record, const ado::Recordset& sh
   detail::FillFromRow(record, shipmentLineRow, Fields(detail::kShipmentLineRecordFields));
 }
 
+ShipmentLineRows::ShipmentLineRows(const ado::Recordset& lines)
+    : positions_(detail::FieldPositions(lines, Fields(detail::kShipmentLineRecordFields))) {}
+
+void ShipmentLineRows::Fill(ShipmentLineRecord& record, const ado::Recordset& lines) const {
+  detail::FillFromRow(record, lines, Fields(detail::kShipmentLineRecordFields),
+                      std::span<const int32_t>(positions_));
+}
+
 void AppendNDfRows(ado::Recordset& lines, std::span<const NDfLineRecord> records) {
   const auto fields = Fields(detail::kNDfLineRecordFields);
   const std::vector<int32_t> positions = detail::FieldPositions(lines, fields);

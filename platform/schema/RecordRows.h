@@ -52,6 +52,16 @@ class NDfLineRows {
 };
 void FillOrderLineRecord(OrderLineRecord& record, const ado::Recordset& orderLineRow);
 void FillShipmentLineRecord(ShipmentLineRecord& record, const ado::Recordset& shipmentLineRow);
+// FillShipmentLineRecord for every row of one recordset: its columns are found once, not per row.
+class ShipmentLineRows {
+ public:
+  explicit ShipmentLineRows(const ado::Recordset& lines);
+  // REQUIRES: `lines` is the recordset the reader was made for (or one of the same fields).
+  void Fill(ShipmentLineRecord& record, const ado::Recordset& lines) const;
+
+ private:
+  std::vector<int32_t> positions_;  // per field of the record, its column's place (-1: none)
+};
 
 // Sales slip line rows from line records, in their order, appended to `lines` (an NDf layout).
 // When a record fails, the rows of the records before it stay; the caller's call fails and drops

@@ -153,10 +153,10 @@ void RequireLineColumns(const ado::Recordset& layout, const ado::Recordset& line
 
 // The record of the current line row, stamped as every written line is; texts lose their
 // trailing blanks and are cut at their widths.
-LineRecord StampedLine(const ado::Recordset& line, const LineBuildInput& input,
-                       int16_t conditionClass, int32_t today) {
+LineRecord StampedLine(const nuvschema::ShipmentLineRows& reader, const ado::Recordset& line,
+                       const LineBuildInput& input, int16_t conditionClass, int32_t today) {
   LineRecord record;
-  nuvschema::FillShipmentLineRecord(record, line);
+  reader.Fill(record, line);
   for (const TextWidth& text : kTextWidths) {
     std::string& value = record.*text.member;
     value = com::text::Left(com::text::TrimRightBlanks(value), text.width);
@@ -216,10 +216,11 @@ std::vector<LineRecord> BuildLineRecords(const ShipmentCall& call, TaxRateTable&
   int16_t taxLineNumber = kFirstTaxLineNumber;
   Currency inTransitTotal;
   bool sticky = false;
+  const nuvschema::ShipmentLineRows reader(lines);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (LeftOut(lines, newSlip, groups, table))
       continue;
-    LineRecord record = StampedLine(lines, input, conditionClass, today);
+    LineRecord record = StampedLine(reader, lines, input, conditionClass, today);
     const bool taxLine = record.NSykdMkbn == kTaxLine;
     record.NSykdEda = taxLine ? taxLineNumber++ : static_cast<int16_t>(records.size());
     if (taxLine)
@@ -232,8 +233,9 @@ std::vector<LineRecord> BuildLineRecords(const ShipmentCall& call, TaxRateTable&
     records.push_back(std::move(record));
   }
   if (HasRows(*adjustments)) {
+    const nuvschema::ShipmentLineRows adjustmentReader(*adjustments);
     for (adjustments->MoveFirst(); !adjustments->IsEOF(); adjustments->MoveNext()) {
-      LineRecord record = StampedLine(*adjustments, input, conditionClass, today);
+      LineRecord record = StampedLine(adjustmentReader, *adjustments, input, conditionClass, today);
       record.NSykdEda = taxLineNumber++;
       sticky = sticky || record.NSykdFusenFlag == 1;
       records.push_back(std::move(record));

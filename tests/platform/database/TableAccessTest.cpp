@@ -87,6 +87,35 @@ TEST_F(TableAccessTest, ManyRowsEachGetTheIdThatNamesThem) {
   }
 }
 
+// More rows than one statement takes (two full statements and a short one), stamped: each row
+// keeps its own values and the stamp, and its id names it.
+TEST_F(TableAccessTest, RowsBeyondOneStatementKeepTheirIdsAndTheStamp) {
+  constexpr int kRows = 130;
+  ado::RecordsetPtr rows = catalogue().EmptyRecordset("NDf");
+  for (int i = 0; i < kRows; ++i) {
+    rows->AddNew();
+    rows->SetValue("NDfNHedID", Variant(int32_t{9}));
+    rows->SetValue("NDfEda", Variant(static_cast<int16_t>(i + 1)));
+    rows->SetValue("NDfMei", Variant(std::string(i % 3 == 0 ? "" : "line ") + std::to_string(i)));
+    rows->SetValue("NDfProgramClass", Variant(std::string("own")));
+    rows->Update();
+  }
+  const std::vector<int32_t> ids = TableWriter(session(), NDf())
+                                       .Insert(*rows, TableWriter::Ids::Generate,
+                                               {"NDfProgramClass", Variant(std::string("J9460"))});
+  ASSERT_EQ(ids.size(), static_cast<size_t>(kRows));
+  ado::RecordsetPtr stored =
+      TableQuery(NDf()).Where("NDfNHedID", Variant(int32_t{9})).OrderBy("NDfEda").Open(session());
+  ASSERT_EQ(stored->RecordCount(), kRows);
+  for (int i = 0; i < kRows; ++i, stored->MoveNext()) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(stored->GetValue("NDfID"), Variant(ids[static_cast<size_t>(i)]));
+    EXPECT_EQ(stored->GetValue("NDfMei"),
+              Variant(std::string(i % 3 == 0 ? "" : "line ") + std::to_string(i)));
+    EXPECT_EQ(stored->GetValue("NDfProgramClass"), Variant(std::string("J9460")));
+  }
+}
+
 TEST_F(TableAccessTest, IdsAreNeverHandedOutTwice) {
   TableWriter writer(session(), NDf());
   const int32_t last = writer.Insert(*Lines(1, {"1", "2"})).back();
