@@ -1,20 +1,38 @@
-// The form of the shipment slip screen. Until its layout is built it is a plain form over the
-// document it serves: the caption and the tax-rate box, and the loads the screen makes when it
-// is first shown, in their order.
+// The form of the shipment slip screen: its controls laid out on the clerk's font, the host's
+// messages and the commands with their enabling, the detail grid's display and the form after a
+// load or a reset. Each of those is a part with its own narrow context; the view owns them and
+// routes the messages.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "client/shipment/CodeFormats.h"
+#include "client/shipment/CommandStates.h"
+#include "client/shipment/FormControls.h"
+#include "client/shipment/FormLayout.h"
 #include "platform/ui/FormView.h"
-#include "platform/ui/Static.h"
+#include "platform/ui/Gdi.h"
 
 namespace j9460 {
 
 class CJ9460Doc;
+class DetailGridDisplay;
+class HostLink;
+class SlipFormDisplay;
 
 class CJ9460View : public ui::CFormView {
  public:
+  // Message 2031: the first focus once start-up is over.
+  static constexpr ui::UINT kMsgFirstFocus = 2031;
+  // Message 2025: a registration or deletion in called mode reports its result.
+  static constexpr ui::UINT kMsgCalledResult = 2025;
+  // Message 2030: a right click on a header field.
+  static constexpr ui::UINT kMsgFieldRightClick = 2030;
+
   CJ9460View();
+  ~CJ9460View() override;
 
   void OnInitialUpdate() override;
   CJ9460Doc* GetDocument() const;
@@ -23,15 +41,42 @@ class CJ9460View : public ui::CFormView {
   // The tax-rate box's entries, the selected one last.
   const std::vector<std::string>& taxRateTexts() const { return taxRateTexts_; }
 
+  FormControls& controls() { return controls_; }
+  DetailGridDisplay& grid() { return *grid_; }
+  const CodeFormats& codeFormats() const { return codeFormats_; }
+  FormState& state() { return state_; }
+  const HostLink& host() const { return *host_; }
+  int32_t gridLayout() const { return gridLayout_; }
+  // Loads detail layout 2, 3 or 4 (with or without the expansion items); false when it cannot
+  // be loaded (the grid keeps its layout).
+  bool LoadDetailLayout(int32_t lines, bool wide);
+
+  // The form after the document loaded a slip, and emptied for a new slip.
+  void ShowLoadedSlip();
+  void ResetForm();
+
  protected:
   void OnCreateControls() override;
 
  private:
-  // -1 when the host lists no closed stock period, else 0 (the date is then asked for).
   void AskHostForStockDate();
+  void RunStartLoads();
+  void MeasureFont();
+  void Relayout();
+  ui::LRESULT OnHostRequest(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnFirstFocus(ui::WPARAM, ui::LPARAM);
 
-  ui::CStatic title_;
-  ui::CStatic taxRates_;
+  FormControls controls_;
+  ui::CFont font_;
+  FormLayout::Units units_;
+  std::unique_ptr<DetailGridDisplay> grid_;
+  std::unique_ptr<SlipFormDisplay> display_;
+  std::unique_ptr<HostLink> host_;
+  CodeFormats codeFormats_;
+  FormState state_;
+  int32_t gridLayout_ = 0;
+  bool wideGrid_ = false;
+  bool laidOut_ = false;
   bool stickyNoteRight_ = false;
   std::vector<std::string> taxRateTexts_;
 };
