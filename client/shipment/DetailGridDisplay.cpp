@@ -188,12 +188,12 @@ void DetailGridDisplay::ShowLine(int32_t row) {
 }
 
 void DetailGridDisplay::ClearLineCells(int32_t row) {
+  // No layout has a display copy of the list price, so none is written.
   static constexpr const char* kKeys[] = {
-      "SHUKKA",    "SCODE",  "COLOR",  "SIZE",       "SOUKO",    "HINMEI",      "KIKAKU",
-      "IRISU",     "HAKOSU", "SURYO",  "TANI",       "BAITANKA", "GENTANKA",    "TANKA",
-      "BAIKA",     "GENKA",  "URIAGE", "RIEKIRITSU", "ARARI",    "HKAKAKU_DSP", "HKAKAKU",
-      "BIKOU_DSP", "BIKOU",  "ZEI",    "NYUKA",      "ZEIKUBUN", "MASTER",      "SITEM1",
-      "SITEM2",    "SITEM3", "UITEM1", "UITEM2",     "UITEM3"};
+      "SHUKKA",   "SCODE",      "COLOR",  "SIZE",     "SOUKO",     "HINMEI", "KIKAKU", "IRISU",
+      "HAKOSU",   "SURYO",      "TANI",   "BAITANKA", "GENTANKA",  "TANKA",  "BAIKA",  "GENKA",
+      "URIAGE",   "RIEKIRITSU", "ARARI",  "HKAKAKU",  "BIKOU_DSP", "BIKOU",  "ZEI",    "NYUKA",
+      "ZEIKUBUN", "MASTER",     "SITEM1", "SITEM2",   "SITEM3",    "UITEM1", "UITEM2", "UITEM3"};
   for (const char* key : kKeys)
     c_.grid.SetCellValue(0, key, row, Variant());
 }

@@ -185,6 +185,9 @@ void CJ9460View::OnInitialUpdate() {
       SlipFormDisplay::Context{controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); }});
   controls_.gridPartner.LoadTable(&Resources(), "IDR_TBL_AITE");
   controls_.gridDirectDest.LoadTable(&Resources(), "IDR_TBL_CHOK");
+  // The partner and direct-delivery blocks are one row each.
+  controls_.gridPartner.put_RowCount(1);
+  controls_.gridDirectDest.put_RowCount(1);
   MeasureFont();
   for (ui::CWnd* child : GetChildren())
     child->SetFont(font_, false);
