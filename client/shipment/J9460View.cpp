@@ -15,6 +15,7 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/UserProfile.h"
+#include "platform/win/Profile.h"
 
 namespace j9460 {
 namespace {
@@ -56,11 +57,15 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   });
   OnMessage(kMsgFieldRightClick,
             [this](ui::WPARAM, ui::LPARAM) { return host_->ShowContextMenu(ui::CPoint{}); });
-  OnMessage(kMsgCalledResult, [this](ui::WPARAM wParam, ui::LPARAM lParam) {
+  OnMessage(kMsgQueueNotice, [this](ui::WPARAM wParam, ui::LPARAM lParam) {
     if (state_.calledMode) {
       host_->SendResult(wParam, lParam);
       host_->PostMayClose();
     }
+    return ui::LRESULT{0};
+  });
+  OnMessage(kMsgNumberNotice, [this](ui::WPARAM wParam, ui::LPARAM) {
+    ShowPreviousSlipNumber(static_cast<int32_t>(wParam));
     return ui::LRESULT{0};
   });
   OnMessage(ui::kMsgHostRequest, &CJ9460View::OnHostRequest);
@@ -202,7 +207,29 @@ void CJ9460View::OnInitialUpdate() {
   controls_.comboTax.EnableWindow(false);
   controls_.editTaxAmount.put_Text("");
   controls_.editTaxAmount.put_Enabled(false);
+  syncRegist_ = win::GetPrivateProfileInt("NInpConfig", "NSync_inp", 0, "NUVO.CFG") != 0;
+  ShowAutoNumber(0);
   PostMessage(kMsgFirstFocus);
+}
+
+void CJ9460View::ShowAutoNumber(int32_t numberingMode) {
+  if (state_.storedSlip)
+    return;
+  autoNumber_ = numberingMode == 0;
+  if (autoNumber_)
+    controls_.editSlipNo.SetWindowText("自 動  ");
+}
+
+void CJ9460View::ShowPreviousSlipNumber(int32_t number) {
+  const CJ9460Doc* doc = GetDocument();
+  ui::CStatic& note = controls_.autoNumber;
+  if (doc != nullptr && doc->editState() == 0 && syncRegist_ && autoNumber_ && number > 0) {
+    note.SetWindowText("先ほどの伝票は、伝票番号[" + std::to_string(number) + "]です");
+    note.ShowWindow(ui::SW_SHOW);
+  } else {
+    note.SetWindowText("");
+    note.ShowWindow(ui::SW_HIDE);
+  }
 }
 
 ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM) {
@@ -234,10 +261,14 @@ ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {
 
 void CJ9460View::ShowLoadedSlip() {
   display_->ShowLoadedSlip();
+  state_.storedSlip = true;
 }
 
 void CJ9460View::ResetForm() {
   display_->ResetForm();
+  state_.storedSlip = false;
+  if (autoNumber_)
+    controls_.editSlipNo.SetWindowText("自 動  ");
 }
 
 }  // namespace j9460

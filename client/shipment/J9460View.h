@@ -26,8 +26,6 @@ class CJ9460View : public ui::CFormView {
  public:
   // Message 2031: the first focus once start-up is over.
   static constexpr ui::UINT kMsgFirstFocus = 2031;
-  // Message 2025: a registration or deletion in called mode reports its result.
-  static constexpr ui::UINT kMsgCalledResult = 2025;
   // Message 2030: a right click on a header field.
   static constexpr ui::UINT kMsgFieldRightClick = 2030;
 
@@ -50,6 +48,14 @@ class CJ9460View : public ui::CFormView {
   // Loads detail layout 2, 3 or 4 (with or without the expansion items); false when it cannot
   // be loaded (the grid keeps its layout).
   bool LoadDetailLayout(int32_t lines, bool wide);
+
+  // The numbering mode of new slips: 0 automatic (the slip number field shows "自 動  "), 1 typed.
+  void ShowAutoNumber(int32_t numberingMode);
+  bool autoNumber() const { return autoNumber_; }
+  bool syncRegist() const { return syncRegist_; }
+  // The note of the number the last registered slip was given: shown only for a slip registered
+  // synchronously under automatic numbering on a new slip; hidden and emptied otherwise.
+  void ShowPreviousSlipNumber(int32_t number);
 
   // The form after the document loaded a slip, and emptied for a new slip.
   void ShowLoadedSlip();
@@ -78,6 +84,8 @@ class CJ9460View : public ui::CFormView {
   bool wideGrid_ = false;
   bool laidOut_ = false;
   bool stickyNoteRight_ = false;
+  bool autoNumber_ = false;
+  bool syncRegist_ = false;
   std::vector<std::string> taxRateTexts_;
 };
 

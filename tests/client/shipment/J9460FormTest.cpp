@@ -25,6 +25,7 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/UserProfile.h"
+#include "platform/win/Profile.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
 
 namespace {
@@ -137,7 +138,8 @@ TEST_F(J9460FormTest, ALoadedSlipShowsEveryBlockAndTheResetEmptiesFormAndDocumen
   EXPECT_EQ(doc->Slip().lines[0].NSykdNSmsmOldID, 0);
   EXPECT_EQ(doc->Slip().header.NSykhDenno, 0);
   EXPECT_FALSE(doc->IsModified());
-  for (nuvclient::CStaticEx* edit : {&f.editSlipNo, &f.editCustomer, &f.editDirectDest})
+  EXPECT_EQ(f.editSlipNo.GetWindowText(), "自 動  ");
+  for (nuvclient::CStaticEx* edit : {&f.editCustomer, &f.editDirectDest})
     EXPECT_EQ(edit->GetWindowText(), "");
   EXPECT_EQ(f.capStaffName.GetWindowText(), "");
   EXPECT_EQ(CellText(f.gridPartner, "NAME1", 0), "");
@@ -548,6 +550,32 @@ TEST_F(J9460FormTest, MissingCodeFormatsCloseTheScreen) {
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(), j9460::CJ9460Doc::LoadMessageText(1514));
     EXPECT_TRUE(mainFrame_->screens().empty());
+  }
+}
+
+TEST_F(J9460FormTest, TheNewNumberIsToldAfterASynchronousRegistrationUnderAutomaticNumbering) {
+  const struct {
+    const char* name;
+    const char* sync;
+    int32_t numbering;
+    int32_t number;
+    const char* note;
+  } cases[] = {
+      {"synchronous, automatic", "1", 0, 1043, "先ほどの伝票は、伝票番号[1043]です"},
+      {"queued, automatic", "0", 0, 1043, ""},
+      {"synchronous, typed numbers", "1", 1, 1043, ""},
+      {"synchronous, automatic, no number", "1", 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    win::WritePrivateProfileString("NInpConfig", "NSync_inp", c.sync, "NUVO.CFG");
+    j9460::CJ9460View* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->ShowAutoNumber(c.numbering);
+    view->GetDocument()->PostNumberNotice(static_cast<ui::WPARAM>(c.number));
+    ProcessEvents();
+    EXPECT_EQ(view->controls().autoNumber.GetWindowText(), c.note);
+    EXPECT_EQ(view->controls().autoNumber.IsWindowVisible(), *c.note != '\0');
   }
 }
 
