@@ -130,6 +130,7 @@ class CJ5240Doc : public ui::CDocument {
   }
 
   int16_t editState() const { return editState_; }
+  void SetEditState(int16_t state) { editState_ = state; }
   int32_t heldRecordLock() const { return heldRecordLock_; }
   void HoldRecordLock(int32_t lock) { heldRecordLock_ = lock; }
   // Releases the held record lock (cleared whatever the answer); false after a shown failure.

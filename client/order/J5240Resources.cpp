@@ -1,6 +1,9 @@
 #include "client/order/J5240Resources.h"
 
 namespace j5240 {
+
+void AddScreenTables(ui::ResourceModule& module);
+
 namespace {
 
 constexpr ui::PluginCommand kCommands[] = {
@@ -58,6 +61,7 @@ const ui::ResourceModule& Resources() {
   static const ui::ResourceModule* const module = [] {
     auto* m = new ui::ResourceModule("J5240");
     m->AddMenu(kMenuId, MakeMenu());
+    AddScreenTables(*m);
     return m;
   }();
   return *module;

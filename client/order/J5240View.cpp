@@ -1,19 +1,61 @@
 #include "client/order/J5240View.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "client/common/AreaProfile.h"
+#include "client/common/ControlMessages.h"
+#include "client/common/KeyNavigation.h"
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/order/CellFocus.h"
+#include "client/order/CodeSettings.h"
+#include "client/order/CommandStates.h"
+#include "client/order/DisplayStates.h"
+#include "client/order/FormLayout.h"
+#include "client/order/GridTables.h"
+#include "client/order/HeaderWalk.h"
+#include "client/order/HostLink.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/PrintHooks.h"
 #include "client/order/SlipBrowsing.h"
+#include "client/order/SlipDisplay.h"
+#include "client/slipkit/FrameSize.h"
+#include "platform/com/Text.h"
+#include "platform/tools/Dates.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Printing.h"
 #include "platform/ui/UserProfile.h"
+#include "platform/ui/controls/ButtonControl.h"
+#include "platform/ui/controls/DateControl.h"
+#include "platform/ui/controls/EditControl.h"
+#include "platform/ui/controls/GridControl.h"
+#include "platform/ui/controls/MakerControls.h"
+#include "platform/win/Profile.h"
 
 namespace j5240 {
 namespace {
 
-constexpr ui::UINT kTitleId = 19002;
+constexpr ui::UINT kMsgRecheckItem = 1174;
+constexpr ui::UINT kMsgFieldMenu = 2030;
+constexpr ui::UINT kMsgEstimateButton = 1424;
+constexpr ui::UINT kCmdSelectAll = 32773, kCmdInputConfig = 32777, kCmdSticky = 32783,
+                   kCmdHelp = 32793, kCmdClose = 57602;
+constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 
 }  // namespace
 
-CJ5240View::CJ5240View() : ui::CFormView(kFormId) {}
+CJ5240View::CJ5240View() : ui::CFormView(kFormId) {
+  RegisterCommands();
+  RegisterMessages();
+  RegisterEvents();
+}
 
 CJ5240View::~CJ5240View() = default;
 
@@ -21,9 +63,271 @@ CJ5240Doc* CJ5240View::GetDocument() const {
   return dynamic_cast<CJ5240Doc*>(ui::CFormView::GetDocument());
 }
 
+nuvclient::CNuvTbl2* CJ5240View::detailGrid() const {
+  const auto it = controls_.find(ctl::kDetailGrid);
+  return it == controls_.end() ? nullptr : static_cast<nuvclient::CNuvTbl2*>(it->second.get());
+}
+
 void CJ5240View::OnCreateControls() {
-  title_.Create("", ui::SS_LEFT, {}, this, kTitleId);
-  LayoutRows({{&title_}});
+  FormControls::Create(*this, controls_);
+}
+
+void CJ5240View::BindCommand(ui::UINT id, std::function<void()> handler) {
+  bound_.insert(id);
+  OnCommand(id, std::move(handler));
+}
+
+void CJ5240View::UpdateCommand(ui::CCmdUI& ui) {
+  CJ5240Doc* doc = GetDocument();
+  if (doc == nullptr || !bound_.contains(ui.m_nID)) {
+    ui.Enable(false);
+    return;
+  }
+  const OrderSlipHeader& header = doc->working().header;
+  CommandStates::Slip slip;
+  slip.editState = doc->editState();
+  slip.partnerId = header.NJuchLink1OldID;
+  slip.conditionClass = header.NJuchConditionClass;
+  slip.orderType = header.NJuchKamoku;
+  slip.purchaseOrder = doc->IsOrderReceivedMode() == 0;
+  if (nuvclient::CNuvTbl2* grid = detailGrid()) {
+    int32_t row = -1, area = -1;
+    grid->GetCurCell(&row, &area);
+    if (row >= 0 && row < GridTables::kRows) {
+      slip.hasRow = true;
+      slip.lineUsed = doc->slip().usedFlag(row) != 0;
+      slip.lineKind = doc->working().lines[static_cast<size_t>(row)].NJucdMkbn;
+    }
+    int32_t c1 = 0, c2 = 0, r1 = 0, r2 = 0;
+    if (grid->GetSelectRange(&c1, &c2, &r1, &r2))
+      slip.singleRowSelected = r1 == r2;
+  }
+  if (const std::optional<bool> enabled = CommandStates::Enabled(ui.m_nID, state_, slip))
+    ui.Enable(*enabled);
+}
+
+void CJ5240View::RegisterCommands() {
+  for (const ui::UINT id : CommandStates::Commands())
+    OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) { UpdateCommand(ui); });
+  // Bound by the parts of later steps: until then disabled.
+  for (const ui::UINT id : {32778u, 32787u, 32798u})
+    OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) {
+      if (!bound_.contains(ui.m_nID))
+        ui.Enable(false);
+    });
+  BindCommand(kCmdSelectAll, [this] {
+    if (nuvclient::CNuvTbl2* grid = detailGrid())
+      grid->SelectRange(-1, -1, -1, -1);
+  });
+  BindCommand(kCmdSticky, [this] { state_.stickyMode = !state_.stickyMode; });
+  BindCommand(kCmdInputConfig, [this] {
+    if (CJ5240Doc* doc = GetDocument(); doc != nullptr && doc->OpenInputConfig() == 1)
+      LoadInputConfig();
+  });
+  OnCommand(kCmdHelp, [this] {
+    ui::UserProfile::OpenHelp(GetSafeHwnd(), state_.orderReceived ? 13210001 : 14210001);
+  });
+  OnCommand(kCmdClose, [this] {
+    if (host_)
+      host_->AskToClose();
+  });
+}
+
+void CJ5240View::RegisterMessages() {
+  OnMessage(kMsgStartInput, &CJ5240View::OnStartInput);
+  OnMessage(ui::kMsgPreferredSize, [this](ui::WPARAM, ui::LPARAM l) {
+    if (auto* info = reinterpret_cast<ui::MinMaxInfo*>(l); info != nullptr && layout_)
+      layout_->PreferredSize(*info);
+    return ui::LRESULT{0};
+  });
+  OnMessage(ui::kMsgHostNotice, [](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{0}; });
+  OnMessage(ui::kMsgHostValue, [this](ui::WPARAM w, ui::LPARAM) {
+    state_.hostTag = static_cast<int32_t>(w);
+    return ui::LRESULT{0};
+  });
+  OnMessage(kMsgRegistrationDone, [this](ui::WPARAM w, ui::LPARAM) {
+    if (host_)
+      host_->ReportSlip(static_cast<int32_t>(w));
+    return ui::LRESULT{0};
+  });
+  OnMessage(kMsgSlipNumber, [this](ui::WPARAM w, ui::LPARAM) {
+    if (display_)
+      display_->ShowPreviousSlipNumber(static_cast<int32_t>(w));
+    return ui::LRESULT{0};
+  });
+  for (const ui::UINT message : {ui::UINT{ui::WM_CONTEXTMENU}, kMsgFieldMenu})
+    OnMessage(message, [this](ui::WPARAM, ui::LPARAM) {
+      return host_ ? host_->ShowContextMenu() : ui::LRESULT{0};
+    });
+  OnMessage(ui::NUVM_KEYNAVIGATE, [this](ui::WPARAM w, ui::LPARAM l) {
+    return walk_ ? ui::LRESULT{walk_->OnControlKey(nuvclient::ReadKeyNavigation(w, l))}
+                 : ui::LRESULT{0};
+  });
+  OnMessage(kMsgRecheckItem, [this](ui::WPARAM, ui::LPARAM) {
+    if (walk_)
+      walk_->OnRecheckItem();
+    return ui::LRESULT{0};
+  });
+  OnMessage(kMsgEstimateButton, [this](ui::WPARAM w, ui::LPARAM) {
+    if (slipDisplay_)
+      slipDisplay_->OnEstimateButtonMessage(ui::CWnd::FromHandle(ui::HwndFromParam(w)));
+    return ui::LRESULT{0};
+  });
+  OnMessage(nuvclient::NUVM_FIELDCLICK, [this](ui::WPARAM w, ui::LPARAM) {
+    ui::CWnd* field = ui::CWnd::FromHandle(ui::HwndFromParam(w));
+    if (walk_ && field != nullptr)
+      walk_->OnFieldClick(field->GetDlgCtrlID());
+    return ui::LRESULT{0};
+  });
+}
+
+void CJ5240View::RegisterEvents() {
+  OnEventDo<ui::DateEvents::FocusGained>(ctl::kSlipDate, [this] {
+    if (walk_)
+      walk_->OnSlipDateFocus();
+  });
+  OnEventDo<ui::DateEvents::FocusGained>(ctl::kDueDate, [this] {
+    if (walk_)
+      walk_->OnDueDateFocus();
+  });
+  OnEventDo<ui::EditEvents::FocusGained>(ctl::kSlipTax, [this] {
+    if (walk_)
+      walk_->OnSlipTaxFocus();
+  });
+  OnControl(ui::CBN_SETFOCUS, ctl::kTaxRate, [this] {
+    if (walk_)
+      walk_->OnTaxRateFocus();
+  });
+  OnControl(ui::BN_CLICKED, ctl::kDueCheck, [this] {
+    if (walk_)
+      walk_->OnDueCheckClicked();
+  });
+  // Every row the grid draws shows its line number, from the form's first frame on.
+  OnEvent<ui::GridEvents::GetData>(ctl::kDetailGrid, [this](int32_t area, int32_t row) {
+    if (nuvclient::CNuvTbl2* grid = detailGrid(); grid != nullptr && row >= 0)
+      grid->SetCellValue(area, "GYONO", row, com::Variant(std::to_string(row + 1)));
+    return true;
+  });
+  OnEvent<ui::GridEvents::CellEntered>(ctl::kDetailGrid,
+                                       [this](int32_t, const std::string& key, int32_t row) {
+                                         if (state_.inputItem < kItemGrid && walk_)
+                                           walk_->CommitHeaderItem();
+                                         if (cellFocus_)
+                                           cellFocus_->OnDetailCellFocus(key, row);
+                                         return true;
+                                       });
+  OnEvent<ui::GridEvents::Mouse>(
+      ctl::kDetailGrid, [this](int32_t button, int32_t, int32_t, const std::string&, int32_t) {
+        if (button == ui::MK_RBUTTON && host_)
+          host_->ShowContextMenu();
+        return true;
+      });
+}
+
+void CJ5240View::MeasureFont() {
+  ui::CClientDC dc(this);
+  const ui::CFont old = dc.SelectObject(font_);
+  const ui::CSize cell = dc.GetTextExtent("Ｗ");
+  dc.SelectObject(old);
+  state_.cw = cell.cx;
+  state_.ch = cell.cy;
+  state_.mx = state_.cw + state_.cw / 2;
+  state_.my = state_.ch + state_.ch / 2;
+}
+
+int32_t CJ5240View::SlipDate() const {
+  CJ5240Doc* doc = GetDocument();
+  return doc != nullptr ? doc->working().header.NJuchYmd1 : 0;
+}
+
+void CJ5240View::ChooseGridTable(bool specRow, bool extended) {
+  CJ5240Doc* doc = GetDocument();
+  if (doc == nullptr || !tables_)
+    return;
+  const ProjectClass& project = doc->lookups().projectClasses()[0];
+  const bool projectInUse = project.inUse != 0;
+  state_.gridRows = GridTables::RowsSetting(projectInUse, specRow);
+  state_.gridExtended = extended;
+  tables_->Choose(state_.gridRows, projectInUse, !state_.orderReceived, extended,
+                  project.shortName.Utf8());
+  if (extended) {
+    static constexpr const char* kHeads[] = {"H_SITEM1", "H_SITEM2", "H_SITEM3",
+                                             "H_UITEM1", "H_UITEM2", "H_UITEM3"};
+    const auto& names = doc->lookups().itemNames();
+    for (size_t i = 0; i < names.size(); ++i)
+      if (!names[i].empty())
+        detailGrid()->SetCellAttr(1, kHeads[i], 19, -1,
+                                  com::Variant(com::text::FromUtf16(names[i])));
+  }
+  detailGrid()->SetFont(font_, false);
+  if (slipDisplay_ && doc->lookups().grossProfitRight() != 1)
+    slipDisplay_->HideCostColumns();
+  ui::CRect client;
+  GetClientRect(&client);
+  layout_->PlaceBottom(client.Height());
+  if (codes_)
+    codes_->Load(SlipDate());
+}
+
+void CJ5240View::LoadGrids() {
+  const bool order = state_.orderReceived;
+  auto* partner = static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kPartnerGrid).get());
+  partner->LoadTable(&Resources(), order ? "IDR_TBL_AITE" : "IDR_TBL_AITE_S");
+  GridTables::EmptyPanel(*partner);
+  auto* direct = static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kDirectGrid).get());
+  direct->LoadTable(&Resources(), "IDR_TBL_CHOK");
+  GridTables::EmptyPanel(*direct);
+  ChooseGridTable(false, false);
+}
+
+// The rates of the tax-rate table, "  10%" and the reduced "   8%※", the last one chosen.
+void CJ5240View::FillTaxRateBox() {
+  CJ5240Doc* doc = GetDocument();
+  auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(ctl::kTaxRate));
+  if (doc == nullptr || box == nullptr)
+    return;
+  box->ResetContent();
+  doc->LoadTaxRates();
+  const TaxTables& tax = doc->tax();
+  int added = 0;
+  for (int k = 1; k <= tax.count(); ++k) {
+    const TaxCodeEntry& entry = tax.entry(k);
+    if (entry.rate <= com::Currency())
+      break;
+    const auto percent = static_cast<int>((entry.rate * com::Currency::Int(100)).ToInt64());
+    char text[32];
+    std::snprintf(text, sizeof text, percent > 9 ? "  %d%%%s" : "   %d%%%s", percent,
+                  entry.reduced != 0 ? "※" : "");
+    box->AddString(text);
+    ++added;
+  }
+  if (added > 0)
+    box->SetCurSel(added - 1);
+}
+
+void CJ5240View::LoadInputConfig() {
+  const auto read = [](const char* key) {
+    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG");
+  };
+  InputConfig& c = state_.input;
+  c.partner = read(state_.orderReceived ? "NTmsm_inp" : "NRmsm_inp");
+  c.estimate = state_.orderReceived ? read("NMit_inp") : 0;
+  c.direct = read("NNcd_inp");
+  c.staff = read("NTan_inp");
+  c.department = read("NBu_inp");
+  c.memo = read("NRem_inp");
+  c.product = read("NSmsm_inp");
+  c.warehouse = read("NSouko_inp");
+  c.tax = read("NTax_inp");
+  c.project1 = read("NPj1_inp");
+  c.project2 = read("NPj2_inp");
+  c.project3 = read("NPj3_inp");
+  c.registerWithoutAsking = read("NRegist_inp");
+  state_.syncRegistration = read("NSync_inp") != 0;
+  CJ5240Doc* doc = GetDocument();
+  const std::string section = doc != nullptr ? com::text::FromUtf16(doc->screenId()) : "J5240";
+  state_.stockQtySetting =
+      win::GetPrivateProfileInt(section, "ZAIKOSU", 0, nuvclient::LastUsedAreaFile());
 }
 
 void CJ5240View::OnInitialUpdate() {
@@ -32,44 +336,174 @@ void CJ5240View::OnInitialUpdate() {
   if (doc == nullptr)
     return;
   doc->SetView(this);
-  title_.SetWindowText(doc->caption());
-  // What the form's later layout shows: each lookup shows its own failure.
+  state_.orderReceived = doc->IsOrderReceivedMode() == 1;
+  font_ = ui::CFont(ui::UserProfile::ScreenFont());
+  SetFont(font_, false);
+  for (auto& [id, control] : controls_)
+    control->SetFont(font_, false);
+  MeasureFont();
+  layout_ = std::make_unique<FormLayout>(*this, state_);
+  tables_ = std::make_unique<GridTables>(*detailGrid(), Resources());
+  display_ = std::make_unique<DisplayStates>(*this, state_, *doc);
+  walk_ = std::make_unique<HeaderWalk>(*this, state_, *doc);
+  host_ = std::make_unique<HostLink>(*this, state_, doc->screenId());
+  codes_ = std::make_unique<CodeSettings>(state_, *doc, *detailGrid());
+  print_ = std::make_unique<PrintHooks>(*doc);
+  cellFocus_ = std::make_unique<CellFocus>(*this, state_, *doc, *detailGrid());
+  slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
+  if (ui::CFrameWnd* frame = GetTopLevelFrame())
+    frame->CreateStatusBar({"", std::string(33, ' ')});
+  // What the form's layout shows: each lookup shows its own failure.
   doc->lookups().LoadProjectClasses();
   doc->lookups().LoadUserAuthority();
+  state_.approveRight = doc->lookups().QueryApprovalRight(ui::UserProfile::LoginUserId(), {});
+  FillTaxRateBox();
+  const auto& projects = doc->lookups().projectClasses();
+  const FormLayout::Projects inUse{projects[1].inUse != 0, projects[2].inUse != 0,
+                                   projects[1].shortName.Utf8(), projects[2].shortName.Utf8()};
+  layout_->LayoutForm(inUse);
+  slipkit::SizeFrameToForm(*this, 76 * state_.cw, 45 * state_.ch);
+  display_->HideOverlayEdits();
+  display_->SetupDateControls();
+  // A new slip starts today, never before the company's first day.
+  display_->SetDefaultDates(std::max(nuvtools::Today(), doc->companyDates().startDate));
+  display_->ApplyCaptionColours();
+  display_->SetupTopButtons();
+  display_->SetSearchMode(false);
+  display_->ShowNumberingMode(state_.numbering);
   doc->lookups().LoadSalesExpansionItems();
-  approvalRight_ = doc->lookups().QueryApprovalRight(ui::UserProfile::LoginUserId(), {});
+  LoadGrids();
+  LoadInputConfig();
+  MakeBrowsing();
+  display_->ClearHeaderControls();
+  // The new slip with its start date is the slip as it opens: nothing typed yet.
+  doc->slip().SaveSlip();
+  state_.inputItem = 0;
+  state_.prevInputItem = 0;
+  if (ui::CWnd* box = GetDlgItem(ctl::kTaxRate))
+    box->EnableWindow(false);
+  SetDlgItemText(ctl::kSlipTax, "");
+  if (ui::CWnd* tax = GetDlgItem(ctl::kSlipTax))
+    tax->EnableWindow(false);
+  PostMessage(kMsgStartInput);
+}
+
+// The slip roads (paging, search, reset, refresh, copy, the host's slip) over the form's parts.
+void CJ5240View::MakeBrowsing() {
+  CJ5240Doc* doc = GetDocument();
   browsing_ = std::make_unique<SlipBrowsing>(SlipBrowsing::Context{
-      *doc,
-      *this,
-      // Until the form's layout shows the slip, its title says which slip is on it.
-      [this, doc](bool locked) {
-        const auto& h = doc->working().header;
-        title_.SetWindowText(doc->caption() + "  No." + std::to_string(h.NJuchDenno) + "  " +
-                             h.NJuchMatchPersonLastName.Utf8() + "  明細" +
-                             std::to_string(doc->slip().usedCount()) + "行" +
-                             (locked ? "  （参照のみ）" : ""));
+      *doc, *this, [this](bool locked) { ShowLoadedSlip(locked); }, [this] { ResetForNewSlip(); },
+      [this](bool toEndOfSearch) {
+        ui::CWnd* end = GetDlgItem(ctl::kEndSearch);
+        if (toEndOfSearch && end != nullptr && end->IsWindowEnabled())
+          end->SetFocus();
+        else if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
+          walk_->FocusSlipDate();
+        else
+          SetFocus();
       },
-      [this, doc] { title_.SetWindowText(doc->caption()); },
-      [this](bool) { SetFocus(); },
-      [](bool) {},
-      [] {},
-      [doc] { return doc->working().header.NJuchYmd1; },
-      {},
-      [this, doc] {
-        // The host reads the id when the message runs: a text that outlives the screen.
-        static const std::u16string kIds[] = {u"J5240", u"P5240"};
-        if (ui::CWnd* host = GetTopLevelFrame())
-          host->PostMessage(
-              ui::kMsgMayClose,
-              reinterpret_cast<ui::WPARAM>(kIds[doc->IsOrderReceivedMode() ? 0 : 1].c_str()),
-              static_cast<ui::LPARAM>(browsing_->hostValue()));
-      }});
-  browsing_->BindCommands([this](ui::UINT id, std::function<void()> fn) { OnCommand(id, fn); });
+      [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
+      [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
+      [this] { host_->AskToClose(); }});
+  browsing_->BindCommands(
+      [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
+  // The top buttons: the reset and the end of the search, as their commands.
+  OnEvent<ui::ButtonEvents::Click>(ctl::kReset, [this] {
+    if (GetDlgItem(ctl::kReset)->IsWindowEnabled())
+      browsing_->OnReset();
+    return true;
+  });
+  OnEvent<ui::ButtonEvents::Click>(ctl::kEndSearch, [this] {
+    browsing_->OnEndSearch();
+    return true;
+  });
   OnMessage(ui::kMsgHostRequest, [this](ui::WPARAM w, ui::LPARAM l) {
     return ui::LRESULT{
         browsing_->OnOpenSlipRequest(reinterpret_cast<const ui::HostCallerRecord*>(w),
                                      reinterpret_cast<const ui::HostRequestRecord*>(l))};
   });
+}
+
+// A slip read into the document comes onto the form whole, read only when it may not be changed
+// (held elsewhere, approved, no right, from outside); a stored slip the clerk may change is
+// changed here like a new one.
+void CJ5240View::ShowLoadedSlip(bool) {
+  const bool locked = browsing_->locked();
+  CJ5240Doc* doc = GetDocument();
+  state_.slipLoaded = true;
+  state_.slipHandedOver = browsing_->openedByHost();
+  state_.callerId = browsing_->hostCaller();
+  state_.callerValue = browsing_->hostValue();
+  state_.autoNumber = false;
+  slipDisplay_->ShowSlipHeader();
+  slipDisplay_->ShowLine(-1);
+  display_->SetReadOnly(locked);
+  const OrderSlipHeader& h = doc->working().header;
+  const bool approved = doc->slip().IsApprovedSlip() != 0;
+  display_->DrawApprovalStamp(
+      approved, h.NJuchCheckDate,
+      approved ? doc->lookups().GetApproverName(h.NJuchCheckUserID.Utf8()) : std::string());
+}
+
+// The form emptied for a new slip, every block of it.
+void CJ5240View::ResetForNewSlip() {
+  state_.slipLoaded = false;
+  state_.slipHandedOver = false;
+  state_.inputLocked = false;
+  display_->SetReadOnly(false);
+  display_->DrawApprovalStamp(false, 0, {});
+  display_->ShowNumberingMode(state_.numbering);
+  display_->ClearHeaderControls();
+  slipDisplay_->ResetDetailGrid();
+  display_->SetDefaultDates(std::max(nuvtools::Today(), GetDocument()->companyDates().startDate));
+  GetDocument()->slip().SaveSlip();
+}
+
+ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
+  CJ5240Doc* doc = GetDocument();
+  if (doc == nullptr || !walk_)
+    return 0;
+  state_.inputItem = kItemSlipDate;
+  const bool editable = doc->editState() < 2 && doc->slip().IsApprovedSlip() == 0;
+  if (!state_.stops.slipDate || (state_.slipHandedOver && !editable))
+    walk_->MoveHeaderItem(1);
+  else
+    walk_->FocusSlipDate();
+  // A company without the partner, product or staff code settings cannot take a slip.
+  if (!codes_->Complete()) {
+    doc->ShowMessage(1514, kInformation);
+    host_->AskToClose();
+  }
+  return 0;
+}
+
+void CJ5240View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {
+  ui::CFormView::OnSize(type, cx, cy);
+  if (layout_)
+    layout_->PlaceBottom(cy);
+}
+
+std::optional<ui::CBrush> CJ5240View::OnCtlColor(ui::CDC* dc, ui::CWnd* control, ui::UINT kind) {
+  if (display_ && dc != nullptr && control != nullptr)
+    return display_->CtlColor(*dc, *control);
+  return ui::CFormView::OnCtlColor(dc, control, kind);
+}
+
+bool CJ5240View::OnPreparePrinting(ui::CPrintInfo* info) {
+  if (!print_ || !print_->available() || info == nullptr)
+    return false;
+  print_->PreparePrintSettings(*info);
+  return DoPreparePrinting(info);
+}
+
+void CJ5240View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
+  if (print_ && dc != nullptr && info != nullptr)
+    print_->OnPrint(*dc, *info);
+}
+
+void CJ5240View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
+  if (print_ && print_->available())
+    print_->OnEndPrinting();
 }
 
 }  // namespace j5240

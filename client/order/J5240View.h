@@ -1,34 +1,105 @@
-// The form of the order-received and purchase-order screen. Until its layout is built it is a
-// plain form: the screen's caption and the slip kind, over the document it serves.
+// The form of the order-received and purchase-order screen (form 101): its controls, laid out per
+// mode, and the parts that decide what the form shows and where the input goes. The view owns
+// the parts, gives each a narrow context and binds the form's commands, messages and control
+// events to them.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 
+#include "client/order/FormControls.h"
+#include "client/order/ViewState.h"
 #include "platform/ui/FormView.h"
-#include "platform/ui/Static.h"
+#include "platform/ui/Gdi.h"
+
+namespace nuvclient {
+class CNuvTbl2;
+}
 
 namespace j5240 {
 
 class CJ5240Doc;
+class CellFocus;
+class CodeSettings;
+class DisplayStates;
+class FormLayout;
+class GridTables;
+class HeaderWalk;
+class HostLink;
+class PrintHooks;
 class SlipBrowsing;
+class SlipDisplay;
 
 class CJ5240View : public ui::CFormView {
  public:
+  // Posted to the view itself at the end of the start-up: the input goes to its first item.
+  static constexpr ui::UINT kMsgStartInput = 0x92E;
+
   CJ5240View();
   ~CJ5240View() override;
 
   void OnInitialUpdate() override;
   CJ5240Doc* GetDocument() const;
   // The approval right of the clerk as read at the initial update.
-  bool approvalRight() const { return approvalRight_; }
+  bool approvalRight() const { return state_.approveRight; }
+
+  ViewState& state() { return state_; }
+  nuvclient::CNuvTbl2* detailGrid() const;
+  DisplayStates& displayStates() { return *display_; }
+  HeaderWalk& walk() { return *walk_; }
+  HostLink& hostLink() { return *host_; }
+  GridTables& gridTables() { return *tables_; }
+  FormLayout& layout() { return *layout_; }
+  SlipDisplay& slipDisplay() { return *slipDisplay_; }
   SlipBrowsing& browsing() { return *browsing_; }
+  PrintHooks* printHooks() { return print_.get(); }
+  // The detail layout chosen again for the clerk's input items.
+  void ChooseGridTable(bool specRow, bool extended);
+
+  // Gives command `id` its handler: until then the command stays disabled, whatever its rule.
+  void BindCommand(ui::UINT id, std::function<void()> handler);
+
+  bool OnPreparePrinting(ui::CPrintInfo* info) override;
+  void OnPrint(ui::CDC* dc, ui::CPrintInfo* info) override;
+  void OnEndPrinting(ui::CDC* dc, ui::CPrintInfo* info) override;
 
  protected:
   void OnCreateControls() override;
+  void OnSize(ui::UINT type, int32_t cx, int32_t cy) override;
+  std::optional<ui::CBrush> OnCtlColor(ui::CDC* dc, ui::CWnd* control, ui::UINT kind) override;
 
  private:
-  ui::CStatic title_;
-  bool approvalRight_ = false;
+  void RegisterCommands();
+  void RegisterMessages();
+  void RegisterEvents();
+  void MeasureFont();
+  void LoadGrids();
+  void FillTaxRateBox();
+  void LoadInputConfig();
+  void MakeBrowsing();
+  void ShowLoadedSlip(bool locked);
+  void ResetForNewSlip();
+  void UpdateCommand(ui::CCmdUI& ui);
+  int32_t SlipDate() const;
+  ui::LRESULT OnStartInput(ui::WPARAM, ui::LPARAM);
+
+  FormControls::Map controls_;
+  ui::CFont font_;
+  ViewState state_;
+  std::set<ui::UINT> bound_;
+  std::unique_ptr<FormLayout> layout_;
+  std::unique_ptr<GridTables> tables_;
+  std::unique_ptr<DisplayStates> display_;
+  std::unique_ptr<HeaderWalk> walk_;
+  std::unique_ptr<HostLink> host_;
+  std::unique_ptr<CodeSettings> codes_;
+  std::unique_ptr<PrintHooks> print_;
+  std::unique_ptr<SlipDisplay> slipDisplay_;
+  std::unique_ptr<CellFocus> cellFocus_;
   std::unique_ptr<SlipBrowsing> browsing_;
 };
 

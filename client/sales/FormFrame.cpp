@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "client/common/NuvButton.h"
-#include "platform/ui/MdiFrame.h"
-#include "platform/ui/SystemMetrics.h"
+#include "client/slipkit/FrameSize.h"
 #include "platform/ui/controls/ResourceIcons.h"
 #include "platform/win/Profile.h"
 
@@ -25,12 +24,7 @@ void ShowIcon(ui::CWnd& form, int32_t id, int32_t icon) {
 }  // namespace
 
 void FormFrame::SizeFrame(ui::CWnd& form, int32_t cellW, int32_t cellH) {
-  auto* frame = dynamic_cast<ui::CMDIChildWnd*>(form.GetParentFrame());
-  if (frame == nullptr || cellW <= 0 || cellH <= 0)
-    return;
-  frame->SetFrameSize(76 * cellW + ui::GetSystemMetrics(ui::SM_CXFRAME),
-                      45 * cellH + ui::GetSystemMetrics(ui::SM_CYCAPTION) +
-                          2 * ui::GetSystemMetrics(ui::SM_CYFRAME));
+  slipkit::SizeFrameToForm(form, 76 * cellW, 45 * cellH);
 }
 
 void FormFrame::ShowButtonIcons(ui::CWnd& form) {

@@ -55,6 +55,7 @@
 #include "client/sales/StickyNoteTips.h"
 #include "client/sales/TaxBoxEntry.h"
 #include "client/slipkit/ApprovalStamp.h"
+#include "client/slipkit/FormControl.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HostEntries.h"
 #include "platform/ado/Recordset.h"
@@ -91,13 +92,8 @@ std::pair<std::string, int32_t> CurrentCellOf(nuvclient::CNuvTbl2* grid) {
   return {std::move(key), row};
 }
 
-enum class Kind { kStatic, kCaption, kField, kDate, kButton, kGrid, kGroup, kCheck, kCombo, kEdit };
-
-struct ControlLayout {
-  int32_t id;
-  Kind kind;
-  const char* text;
-};
+using Kind = slipkit::ControlKind;
+using ControlLayout = slipkit::ControlSpec;
 
 // The form's controls in their tab order.
 constexpr ControlLayout kControls[] = {
@@ -194,64 +190,6 @@ constexpr int32_t kColoredCaptions[] = {
 // Kept out of sight until a later step of the form brings them over a field.
 constexpr int32_t kHidden[] = {19017, 19095, 19098, 19102, 19118, 19085, 19097, 19072};
 
-std::unique_ptr<ui::CWnd> MakeControl(const ControlLayout& control, ui::CWnd* parent) {
-  const ui::CRect none{};
-  switch (control.kind) {
-    case Kind::kStatic: {
-      auto c = std::make_unique<ui::CStatic>();
-      c->Create(control.text, ui::SS_LEFT, none, parent, control.id);
-      return c;
-    }
-    case Kind::kCaption: {
-      auto c = std::make_unique<nuvclient::CStaticCaption>();
-      c->Create(control.text, ui::SS_LEFT, none, parent, control.id);
-      return c;
-    }
-    case Kind::kField: {
-      // Header fields are never typed into: a click enters them with the floating editor.
-      auto c = std::make_unique<nuvclient::CStaticEx>();
-      c->Create(ui::ES_READONLY, none, parent, control.id);
-      return c;
-    }
-    case Kind::kDate: {
-      auto c = std::make_unique<nuvclient::CNuvDateTimeCtrl>();
-      c->Create("", 0, none, parent, control.id);
-      return c;
-    }
-    case Kind::kButton: {
-      auto c = std::make_unique<nuvclient::CNuvButton>();
-      c->Create(control.text, 0, none, parent, control.id);
-      return c;
-    }
-    case Kind::kGrid: {
-      auto c = std::make_unique<nuvclient::CNuvTbl2>();
-      c->Create("", 0, none, parent, control.id);
-      return c;
-    }
-    case Kind::kGroup: {
-      auto c = std::make_unique<ui::CButton>();
-      c->Create(control.text, ui::BS_GROUPBOX, none, parent, control.id);
-      return c;
-    }
-    case Kind::kCheck: {
-      auto c = std::make_unique<ui::CButton>();
-      c->Create(control.text, ui::BS_AUTOCHECKBOX, none, parent, control.id);
-      return c;
-    }
-    case Kind::kCombo: {
-      auto c = std::make_unique<ui::CComboBox>();
-      c->Create(ui::CBS_DROPDOWNLIST, none, parent, control.id);
-      return c;
-    }
-    case Kind::kEdit: {
-      auto c = std::make_unique<nuvclient::CNuvEdit>();
-      c->Create("", 0, none, parent, control.id);
-      return c;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 CJ6360View::CJ6360View() : J6360Form(kFormId) {
@@ -281,7 +219,7 @@ nuvclient::CNuvTbl2* CJ6360View::detailGrid() const {
 
 void CJ6360View::OnCreateControls() {
   for (const ControlLayout& control : kControls)
-    controls_[control.id] = MakeControl(control, this);
+    controls_[control.id] = slipkit::MakeFormControl(control, this);
 }
 
 void CJ6360View::OnInitialUpdate() {

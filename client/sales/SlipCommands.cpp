@@ -1,5 +1,7 @@
 #include "client/sales/SlipCommands.h"
 
+#include "client/slipkit/ContextMenu.h"
+
 namespace j6360 {
 namespace {
 
@@ -125,20 +127,7 @@ std::optional<bool> CommandEnabled(ui::UINT id, const CommandState& s) {
 }
 
 ui::HostMenuRecord ContextMenuRecord() {
-  ui::HostMenuRecord record{};
-  record.AddCommand(u"ID_FILE_REGIST");
-  record.AddCommand(u"ID_EDIT_DEFAULT");
-  record.AddSeparator();
-  record.AddCommand(u"ID_EDIT_INSERT");
-  record.AddCommand(u"ID_EDIT_DEL");
-  record.AddSeparator();
-  record.AddCommand(u"ID_EDIT_COPY");
-  record.AddCommand(u"ID_EDIT_PASTE");
-  record.AddSeparator();
-  record.AddCommand(u"ID_FIND_DENP");
-  record.AddSeparator();
-  record.AddCommand(u"ID_REM_FUSEN");
-  return record;
+  return slipkit::SlipContextMenu();
 }
 
 }  // namespace j6360

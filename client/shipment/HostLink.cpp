@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/slipkit/ContextMenu.h"
 #include "platform/ui/Wnd.h"
 
 namespace j9460 {
@@ -17,22 +18,11 @@ bool HostLink::TakeCaller(const ui::HostCallerRecord* record) {
   return true;
 }
 
-void HostLink::FillContextMenu(ui::HostMenuRecord& record) {
-  record = ui::HostMenuRecord{};
-  static constexpr const char16_t* kNames[] = {
-      u"ID_FILE_REGIST", u"ID_EDIT_DEFAULT", nullptr,          u"ID_EDIT_INSERT", u"ID_EDIT_DEL",
-      nullptr,           u"ID_EDIT_COPY",    u"ID_EDIT_PASTE", nullptr,           u"ID_FIND_DENP",
-      nullptr,           u"ID_REM_FUSEN"};
-  for (const char16_t* name : kNames)
-    name == nullptr ? record.AddSeparator() : record.AddCommand(name);
-}
-
 ui::LRESULT HostLink::ShowContextMenu(const ui::CPoint& screenPoint) const {
   ui::CWnd* host = host_ ? host_() : nullptr;
   if (host == nullptr)
     return 0;
-  ui::HostMenuRecord record;
-  FillContextMenu(record);
+  ui::HostMenuRecord record = slipkit::SlipContextMenu();
   ui::CPoint point = screenPoint;
   return host->SendMessage(ui::kMsgContextMenu, reinterpret_cast<ui::WPARAM>(&record),
                            reinterpret_cast<ui::LPARAM>(&point));

@@ -37,9 +37,7 @@ class HostLink {
   const std::u16string& caller() const { return caller_; }
   int32_t callerValue() const { return callerValue_; }
 
-  // The form's context menu: register, reset, insert, delete, copy, paste, find, sticky note,
-  // with the separators between; the host's answer is returned.
-  static void FillContextMenu(ui::HostMenuRecord& record);
+  // The slip screens' context menu at `screenPoint`; the host's answer is returned.
   ui::LRESULT ShowContextMenu(const ui::CPoint& screenPoint) const;
   // The result record of a registration or deletion for the calling program. `values` must
   // stay alive while the host reads the record.

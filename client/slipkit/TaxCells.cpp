@@ -1,7 +1,5 @@
 #include "client/slipkit/TaxCells.h"
 
-#include <cstdio>
-
 #include "client/common/NuvTbl2.h"
 #include "platform/ui/UserProfile.h"
 
@@ -13,15 +11,13 @@ constexpr int32_t kAttrBackOdd = 13;
 
 }  // namespace
 
-std::string TaxCellColour(int32_t row, bool highlighted) {
-  const int32_t index = highlighted ? 36 : (row % 2 == 0 ? 7 : 8);
-  char text[16];
-  std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(ui::UserProfile::Color(index)));
-  return text;
+int32_t TaxCellColourNumber(int32_t row, bool highlighted) {
+  return highlighted ? 36 : (row % 2 == 0 ? 7 : 8);
 }
 
 void ColourTaxCells(nuvclient::CNuvTbl2& grid, int32_t row, bool highlighted) {
-  const com::Variant colour(TaxCellColour(row, highlighted));
+  const com::Variant colour(
+      static_cast<int32_t>(ui::UserProfile::Color(TaxCellColourNumber(row, highlighted))));
   const int32_t attr = row % 2 == 0 ? kAttrBackEven : kAttrBackOdd;
   for (const char* key : {"ZEIKUBUN", "ZEI", "ZEIDUMMY", "ZEIDUMMY2"})
     grid.SetCellAttr(0, key, attr, row, colour);

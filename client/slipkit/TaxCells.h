@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace nuvclient {
 class CNuvTbl2;
@@ -12,10 +11,11 @@ class CNuvTbl2;
 
 namespace slipkit {
 
-// The profile colour the tax cells of `row` take, as the grid's colour attribute reads it
-// (lower-case hexadecimal without prefix): 36 when highlighted, else 7 for even rows, 8 for odd.
-std::string TaxCellColour(int32_t row, bool highlighted);
-// Writes that colour into the even-row (10) or odd-row (13) background attribute of the row's
+// The profile colour number the tax cells of `row` take: 36 when highlighted, else 7 for even
+// rows, 8 for odd.
+int32_t TaxCellColourNumber(int32_t row, bool highlighted);
+// Writes that colour (as its RGB value: the grid reads a text only as one of its colour
+// keywords) into the even-row (10) or odd-row (13) background attribute of the row's
 // four tax cells.
 void ColourTaxCells(nuvclient::CNuvTbl2& grid, int32_t row, bool highlighted);
 

@@ -3,9 +3,15 @@
 #include <exception>
 #include <functional>
 
+#include "client/transfer/HachuExport.h"
+#include "client/transfer/HachuItems.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/JucExport.h"
 #include "client/transfer/JucItems.h"
+#include "client/transfer/MitExport.h"
+#include "client/transfer/MitItems.h"
+#include "client/transfer/NSykExport.h"
+#include "client/transfer/NSykItems.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 
@@ -28,6 +34,9 @@ struct ExportRecord {
 constexpr int32_t kNewestVersion = 4;
 constexpr ExportRecord kRecords[] = {
     {1098, 2416, BuildJucItems, ReadJucSlips},
+    {1091, 2316, BuildMitItems, ReadMitSlips},
+    {1207, 4803, BuildNSykItems, ReadNSykSlips},
+    {1080, 7026, BuildHachuItems, ReadHachuSlips},
 };
 
 const ExportRecord* RecordOf(int32_t outputType) {

@@ -4,7 +4,7 @@
 #include "client/transfer/JucItems.h"
 #include "client/transfer/JucSlipRows.h"
 #include "client/transfer/LineChecks.h"
-#include "client/transfer/SlipFront.h"
+#include "client/transfer/SlipImport.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
@@ -22,39 +22,18 @@ namespace {
 using com::Currency;
 using com::Variant;
 using jucrows::Item;
+using namespace slipimport;
 
 constexpr int16_t kOrderReceived = 80;
-constexpr int16_t kVendorType = 999;
-constexpr int16_t kTaxLine = 7;
-constexpr int32_t kMaxDetails = 200;
-constexpr int32_t kNewTaxScheme = 20191001;
 constexpr std::string_view kProgramClass = "JX500";
 
-// Check codes of rejected lines.
-constexpr int32_t kCodeTaken = 1;       // "R"
-constexpr int32_t kCodeNotFound = 2;    // "D"
-constexpr int32_t kCodeFailed = 3;      // "F"
-constexpr int32_t kCodeRange = 4;       // "N"
-constexpr int32_t kCodeNotUsable = 5;   // "I"
-constexpr int32_t kCodeContradict = 6;  // "C"
-
-constexpr std::string_view kBadDate = "不正な日付が使用されています";
-constexpr std::string_view kInvalid = "有効ではない値が使用されています";
-constexpr std::string_view kEmptyValue = "値が使用されていません";
-constexpr std::string_view kBadDigits = "整数部または小数部の桁数が不正です";
-constexpr std::string_view kTooManyLines = "明細数が200超えています";
-
-int Sign(Currency value) {
-  return value > Currency() ? 1 : value < Currency() ? -1 : 0;
-}
-
-int SignOf(const std::string& text) {
-  return Sign(StrToCurrency(text));
-}
-
-int16_t ShortOr0(const ado::Recordset& row, std::string_view column) {
-  return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
-}
+constexpr GoodsItems kGoodsItems{juc::kLineKind,  juc::kWarehouse, juc::kPack,
+                                 juc::kBoxes,     juc::kQuantity,  juc::kUnitPrice,
+                                 juc::kCostPrice, juc::kAmount,    juc::kCostAmount};
+constexpr LineItems kLineItems{kGoodsItems,         juc::kOrderDate, juc::kSellingPrice,
+                               juc::kSellingAmount, juc::kListPrice, juc::kSellingPrice,
+                               juc::kProject1,      juc::kProject2,  juc::kProject3,
+                               juc::kHeaderInt1,    juc::kLineInt1};
 
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
@@ -62,10 +41,6 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
     throw com::ComError(com::E_FAIL, "The order-received slip front cannot be created");
   return front;
 }
-
-using slipfront::EmptyLayout;
-using slipfront::Raise;
-using slipfront::TotalsInRange;
 
 }  // namespace
 
@@ -79,11 +54,6 @@ const std::string& CHanyoJuc::Value(int32_t item) const {
 
 int16_t CHanyoJuc::LineKind() const {
   return StrToShort(Value(juc::kLineKind));
-}
-
-bool CHanyoJuc::Reject(std::string& out, std::string_view line, int32_t code) const {
-  out = PutCheckCode(line, code).value_or(out);
-  return false;
 }
 
 void CHanyoJuc::BuildItemList(int32_t& version, ItemList& items) {
@@ -103,20 +73,12 @@ bool CHanyoJuc::IsIgnoredLine() {
 }
 
 void CHanyoJuc::LoadDefaults() {
-  const char* keys[] = {"DEFAULTVAL02", "DEFAULTVAL03", "DEFAULTVAL04"};
-  for (size_t i = 0; i < defaults_.size(); ++i) {
-    try {
-      defaults_[i] = win::GetPrivateProfileInt(GetProgramId(), keys[i], 0, "NUVO.CFG");
-    } catch (const win::ProfileError&) {
-      defaults_[i] = 0;
-    }
-  }
+  defaults_ = ReadDefaults(GetProgramId(), 3);
 }
 
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const int16_t kind = LineKind();
   const auto fail = [&](std::string_view message) {
     error = message;
     return false;
@@ -132,100 +94,39 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
     case juc::kLineKind:
       return (number >= Currency() && number <= Currency::Int(4)) ||
              number == Currency::Int(kTaxLine) || fail(kInvalid);
-    case juc::kWarehouse:
-      return kind != 0 || !value.empty() || fail(kEmptyValue);
-    case juc::kBoxes:
-      return Sign(number) == 0 || SignOf(Value(juc::kPack)) != 0 || fail(kInvalid);
-    case juc::kQuantity:
-      if (kind == 0) {
-        if (value.empty())
-          return fail(kEmptyValue);
-        const int boxes = SignOf(Value(juc::kBoxes));
-        return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) || fail(kInvalid);
-      }
-      return kind != 3 || (number > Currency::Int(-1000) && number < Currency::Int(1000)) ||
-             fail(kInvalid);
-    case juc::kAmount: {
-      if (kind != 4 && value.empty())
-        return fail(kEmptyValue);
-      if (kind != 0)
-        return true;
-      const int price = SignOf(Value(juc::kUnitPrice)) * SignOf(Value(juc::kQuantity));
-      const int amount = Sign(number);
-      return (amount * SignOf(Value(juc::kCostAmount)) >= 0 && amount * price >= 0) ||
-             fail(kInvalid);
-    }
-    case juc::kCostAmount: {
-      const int cost = Sign(number);
-      if (cost * SignOf(Value(juc::kAmount)) < 0)
-        return fail(kInvalid);
-      const int price = SignOf(Value(juc::kCostPrice)) * SignOf(Value(juc::kQuantity));
-      return kind != 0 || cost * price >= 0 || fail(kInvalid);
-    }
     default:
       break;
   }
+  if (const auto goods = CheckGoodsValue(item.number, value, values_, kGoodsItems, error))
+    return *goods;
   if (item.number < juc::kProductItem1 || item.number > juc::kSalesItem3 || DataVersion() < 3)
     return true;
-  const std::string text = value.empty() ? "0" : value;
-  const int16_t digits = ExpansionDigits()[static_cast<size_t>(item.number - juc::kProductItem1)];
-  return (CheckNumberDigits(text, 10, 4, true) && CheckCurrencyRange(text, digits)) ||
-         fail(kBadDigits);
+  return CheckExpansionValue(
+      value, ExpansionDigits()[static_cast<size_t>(item.number - juc::kProductItem1)], error);
 }
 
 int32_t CHanyoJuc::CheckDetailCount(std::string& error) {
-  const bool taxLine = LineKind() == kTaxLine;
-  if (!SlipKeyRemembered() || !IsSameSlip()) {
-    detailCount_ = taxLine ? 0 : 1;
-    RememberSlipKey();
-    return taxLine ? 2 : 0;
-  }
-  if (taxLine)
-    return 2;
-  if (detailCount_ >= kMaxDetails) {
-    error = kTooManyLines;
-    return 1;
-  }
-  ++detailCount_;
-  return 0;
+  return CountDetailLine(*this, detailCount_, LineKind() == kTaxLine, error);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoJuc::NormaliseCodes() {
-  struct Code {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-    int32_t length;
-  };
-  constexpr Code kCodes[] = {
+  constexpr CodeRule kCodes[] = {
       {juc::kCustomer, 1, 100, 3, 0}, {juc::kDirectDelivery, 1, 100, 3, 0},
       {juc::kProduct, 2, 100, 3, 0},  {juc::kWarehouse, 1, 0, 3, 4},
       {juc::kEmployee, 1, 130, 3, 0}, {juc::kDepartment, 0, 0, 4, 0},
       {juc::kProject1, 0, 0, 0, 0},   {juc::kProject2, 0, 0, 1, 0},
       {juc::kProject3, 0, 0, 2, 0},
   };
-  const int32_t date = StrToLong(Value(juc::kOrderDate));
-  for (const Code& code : kCodes) {
-    if (static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
-  }
+  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(juc::kOrderDate)));
 }
 
 bool CHanyoJuc::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = OrderFront();
   Variant answer;
-  if (com::FAILED(front->CheckHanyoDenno(kOrderReceived, GetSlipKey(), &answer))) {
-    com::GetErrorInfo();
-    return Reject(out, line, kCodeFailed);
-  }
-  if (answer.vt() == com::VT_I4 && answer.ToI4() == 0)
-    return true;
-  return Reject(out, line, kCodeTaken);
+  const com::HRESULT hr = front->CheckHanyoDenno(kOrderReceived, GetSlipKey(), &answer);
+  return NumberIsFree(*this, hr, answer, out, line);
 }
 
 bool CHanyoJuc::CheckMasters(std::string_view line, std::string& out) {
@@ -248,7 +149,7 @@ bool CHanyoJuc::CheckMasters(std::string_view line, std::string& out) {
     return false;
   const auto product = Masters().ProductRecord(Value(juc::kProduct), date);
   if (!product)
-    return Reject(out, line, kCodeNotFound);
+    return RejectWith(*this, out, line, kCodeNotFound);
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
@@ -256,112 +157,37 @@ bool CHanyoJuc::CheckOrderProduct(int32_t date, std::string_view customerCode, s
                                   std::string_view line) {
   const auto customer = Masters().CustomerRecord(customerCode, date);
   if (!customer)
-    return Reject(out, line, kCodeNotFound);
-  const LookupResults& found = Lookups();
-  lineCustomer_ = {std::string(customerCode),
-                   found.customerOldId,
-                   ShortOr0(*customer, "NTmsmBno"),
-                   ShortOr0(*customer, "NTmsmKake"),
-                   ShortOr0(*customer, "NTmsmKan"),
-                   found.customerRounding,
-                   found.customerTax};
+    return RejectWith(*this, out, line, kCodeNotFound);
+  lineCustomer_ = slipimport::CustomerTerms(customerCode, *customer, Lookups());
   const auto answer = ProductRow(lineCustomer_, date);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
-  return true;
+  return ProductUsable(*this, *answer, out, line);
 }
 
-ado::RecordsetPtr CHanyoJuc::ProductRow(const CustomerTerms& customer, int32_t date) {
-  ado::RecordsetPtr record = EmptyLayout("NSmsmOldID");
-  record->AddNew();
-  record->SetValue("NSmsmOldID", Variant(Lookups().productOldId));
-  record->SetValue("Name", Variant(static_cast<int16_t>(defaults_[0])));
-  record->SetValue("Tanka", Variant(static_cast<int16_t>(defaults_[1])));
-  record->SetValue("Genka", Variant(static_cast<int16_t>(defaults_[2])));
-  record->SetValue("NTmsmTcd", Variant(customer.code));
-  record->SetValue("NTmsmOldID", Variant(customer.id));
-  record->SetValue("Bno", Variant(customer.bno));
-  record->SetValue("Kake", Variant(customer.kake));
-  record->SetValue("Kan", Variant(customer.kan));
-  record->SetValue("Hasu", Variant(customer.rounding));
-  record->SetValue("NDfhTax", Variant(customer.taxKind));
-  record->SetValue("NDfhYmd1", Variant(date));
-  record->SetValue("NSetCode", Variant(int16_t{0}));
-  record->SetValue("NSetSuryo", Variant(Currency()));
-  record->SetValue("NDfhYmd3", Variant(int32_t{0}));
-  record->Update();
-  record->MoveFirst();
+ado::RecordsetPtr CHanyoJuc::ProductRow(const PartnerTerms& customer, int32_t date) {
+  const ado::RecordsetPtr record = MakeProductLookup(
+      {Lookups().productOldId, defaults_, customer, date, /*withHoho=*/false, /*withYmd3=*/true});
   const auto front = OrderFront();
   com::IDispatch* out = nullptr;
   const com::HRESULT hr = front->GetNJucdNSmsm(kOrderReceived, record.get(), date, &out);
-  if (com::FAILED(hr))
-    Raise(hr, "The product cannot be read from the order-received slip front");
-  auto answer = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(out));
-  if (!answer || answer->RecordCount() == 0)
-    throw com::ComError(com::E_FAIL, "The order-received slip front answered no product");
-  answer->MoveFirst();
-  return answer;
+  return FirstRow(hr, out, "The product cannot be read from the order-received slip front");
 }
 
 bool CHanyoJuc::CheckProductRules(const ado::Recordset& product, std::string& out,
                                   std::string_view line) {
-  if (ShortOr0(product, "NSmsmSyskbn") == 2)
-    return Reject(out, line, kCodeNotUsable);
-  const int16_t kind = ShortOr0(product, "NSmsmMkbn");
-  if (kind != LineKind())
-    return Reject(out, line, kCodeContradict);
-  if (kind == 0 && SignOf(Value(juc::kQuantity)) == 0)
-    return Reject(out, line, kCodeRange);
-  if (!CheckQuantity(Value(juc::kQuantity), kind == 3 ? 1 : ShortOr0(product, "NSmsmSketa"), out,
-                     line))
+  if (!CheckProductRecord(*this, product, kLineItems, 2, out, line))
     return false;
-  if (kind != 4 && Value(juc::kAmount).empty())
-    return Reject(out, line, kCodeRange);
-  const int32_t priceDigits = ShortOr0(product, "NSmsmTketa");
-  if (!CheckUnitPrice(Value(juc::kUnitPrice), priceDigits, out, line) ||
-      !CheckAmount(Value(juc::kAmount), out, line) ||
-      !CheckUnitPrice(Value(juc::kCostPrice), priceDigits, out, line) ||
-      !CheckAmount(Value(juc::kCostAmount), out, line) ||
-      !CheckUnitPrice(Value(juc::kSellingPrice), priceDigits, out, line) ||
-      !CheckAmount(Value(juc::kSellingAmount), out, line) ||
-      !CheckUnitPrice(Value(juc::kListPrice), priceDigits, out, line))
-    return false;
-  productKind_ = kind;
+  productKind_ = ShortOr0(product, "NSmsmMkbn");
   return true;
 }
 
 bool CHanyoJuc::CheckLineRules(std::string& out, std::string_view line) {
-  LookupResults& found = Lookups();
-  if (found.productStockKind == 0 && found.productKind == 0) {
-    if (SignOf(Value(juc::kUnitPrice)) < 0 || SignOf(Value(juc::kCostPrice)) < 0 ||
-        SignOf(Value(juc::kSellingPrice)) < 0)
-      return Reject(out, line, kCodeContradict);
-    const int quantity = SignOf(Value(juc::kQuantity));
-    if ((SignOf(Value(juc::kUnitPrice)) == 0 && quantity * SignOf(Value(juc::kAmount)) < 0) ||
-        (SignOf(Value(juc::kCostPrice)) == 0 && quantity * SignOf(Value(juc::kCostAmount)) < 0))
-      return Reject(out, line, kCodeRange);
-  }
-  const int32_t date = StrToLong(Value(juc::kOrderDate));
-  if (LineKind() != 0) {
-    found.warehouseOldId = 0;
-  } else {
-    if (!CheckNEmsCode(Value(juc::kWarehouse), date, out, line))
-      return false;
-    if (SignOf(Value(juc::kPack)) == 0 && SignOf(Value(juc::kBoxes)) != 0)
-      return Reject(out, line, kCodeRange);
-  }
-  if (!CheckPjCode(0, Value(juc::kProject1), out, line) ||
-      !CheckPjCode(1, Value(juc::kProject2), out, line) ||
-      !CheckPjCode(2, Value(juc::kProject3), out, line))
+  if (!CheckSigns(*this, kLineItems, out, line) ||
+      !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
     return false;
-  for (int32_t i = 0; i < 5; ++i) {
-    if (!IsNumberText(Value(juc::kHeaderInt1 + i)) || !IsNumberText(Value(juc::kLineInt1 + i)))
-      return Reject(out, line, kCodeFailed);
-  }
   if (productKind_ != 0 && DataVersion() >= 3) {
     for (int32_t item = juc::kProductItem1; item <= juc::kSalesItem3; ++item) {
       if (SignOf(Value(item)) != 0)
-        return Reject(out, line, kCodeContradict);
+        return RejectWith(*this, out, line, kCodeContradict);
     }
   }
   if (DataVersion() >= 4 && Value(juc::kTaxCode) != " ")
@@ -398,28 +224,9 @@ void CHanyoJuc::BuildHeader() {
 }
 
 int32_t CHanyoJuc::AddLineToSlip() {
-  int32_t registered = 0;
-  if (!SlipPending()) {
-    StartSlip();
-  } else if (!IsSameSlip()) {
-    const bool accepted = PreviousResult() == 3 || CanRegisterPending();
-    if (accepted) {
-      if (detailCount_ == 0) {
-        AddFailures(1);
-        return 0;
-      }
-      registered = Send();
-      if (registered == 6)
-        AddRegistered();
-      else
-        AddFailures(1);
-    }
-    StartSlip();
-  }
-  if (ignore_)
-    return 3;
-  AddDetailLine();
-  return registered == 0 ? 1 : registered == 10 ? 9 : registered;
+  return slipimport::AddLineToSlip(*this, detailCount_, ignore_,
+                                   {[this] { return SlipPending(); }, [this] { StartSlip(); },
+                                    [this] { return Send(); }, [this] { AddDetailLine(); }});
 }
 
 int32_t CHanyoJuc::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
@@ -427,40 +234,19 @@ int32_t CHanyoJuc::RegisterSlip(std::string_view /*line*/, std::string& /*out*/)
 }
 
 int32_t CHanyoJuc::Send() {
-  if (!slipHeader_.is_record_exist())
-    return 0;
-  try {
-    const auto front = OrderFront();
-    AddTaxLines();
-    ClearTaxGroups();
-    if (!TotalsInRange(slipTotals_[0], slipTotals_[1])) {
-      slipTotals_ = {};
-      return 10;
-    }
-    slipHeader_.first();
-    for (size_t i = 0; i < slipTotals_.size(); ++i)
-      slipHeader_.set_value("NJuchKingaku" + std::to_string(i + 1), Variant(slipTotals_[i]));
-    slipHeader_.update();
-    slipTotals_ = {};
-    slipDetails_.first();
-    com::IDispatch* answer = nullptr;
-    const com::HRESULT hr =
-        front->InsertNDenpyo(kOrderReceived, slipHeader_.get(), slipDetails_.get(), 0,
-                             kProgramClass, kVendorType, "", &answer);
-    slipHeader_.init();
-    slipDetails_.init();
-    const auto rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(answer));
-    if (com::FAILED(hr)) {
-      com::GetErrorInfo();
-      return 5;
-    }
-    if (!rows || rows->RecordCount() == 0)
-      return 5;
-    rows->MoveFirst();
-    return rows->FieldIndex("NJuchID") >= 0 && nuvtools::LongValue(*rows, "NJuchID") != 0 ? 6 : 5;
-  } catch (const std::exception&) {
-    return 5;
-  }
+  com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
+  return SendSlip(slipHeader_, slipDetails_, slipTotals_,
+                  {"NJuch", "NJuchID",
+                   [&] {
+                     front = OrderFront();
+                     AddTaxLines();
+                     ClearTaxGroups();
+                   },
+                   [&](com::IDispatch** answer) {
+                     return front->InsertNDenpyo(kOrderReceived, slipHeader_.get(),
+                                                 slipDetails_.get(), 0, kProgramClass, kVendorType,
+                                                 "", answer);
+                   }});
 }
 
 void CHanyoJuc::AddDetailLine() {
@@ -489,74 +275,21 @@ void CHanyoJuc::AddDetailLine() {
   found.projectIds[0] = 0;
 }
 
-Currency CHanyoJuc::PeriodRate(int16_t reduced) const {
-  for (const TaxRateRow& row : TaxRates()) {
-    if (row.startDate > slipDate_ || row.endDate <= slipDate_)
-      continue;
-    const bool useReduced = slipDate_ >= kNewTaxScheme && reduced == 1 && row.reducedFlag == 1;
-    return useReduced ? row.reducedRate : row.rate;
-  }
-  return Currency();
-}
-
 void CHanyoJuc::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable) {
-  for (const char* column : {"NJucdTaxRate", "NJucdSotozei", "NJucdUchizei", "NJucdHasu"})
-    slipDetails_.set_value(column, Variant(Currency()));
-  Currency rate;
-  if (DataVersion() >= 4) {
-    const auto row = Masters().TaxCodeRow(slipDetails_.get_trimmedstr("NJucdTaxCode"));
-    if (row && row->FieldIndex("TaxRateRate") >= 0)
-      rate = nuvtools::AmountValue(*row, "TaxRateRate");
-    slipDetails_.set_value("NJucdTaxRate", Variant(rate));
-  } else {
-    const Currency periodRate = notTaxable ? Currency() : PeriodRate(reduced);
-    if (lineTaxKind_ != 0) {
-      rate = periodRate;
-      slipDetails_.set_value("NJucdTaxRate", Variant(rate));
-    }
-    const int16_t kind = nuvtools::ShortValue(slipDetails_.get_value("NJucdMkbn"));
-    const std::string code = kind == 4 ? std::string(nuvtools::kNoTaxCode)
-                                       : nuvtools::SalesTaxCode(slipDate_, slipTaxKind_, periodRate,
-                                                                kind, reduced, productKindCode);
-    slipDetails_.set_value("NJucdTaxCode", Variant(code));
-  }
-  if (rate == Currency())
-    return;
-  const int16_t komi = nuvtools::ShortValue(slipDetails_.get_value("NJucdKomi"));
-  const jucrows::LineTax tax = jucrows::ComputeLineTax(
-      nuvtools::AmountValue(slipDetails_.get_value("NJucdKingaku")), komi, rate, lineRounding_);
-  slipDetails_.set_value("NJucdSotozei", Variant(komi == 0 ? tax.tax : Currency()));
-  slipDetails_.set_value("NJucdUchizei", Variant(komi == 1 ? tax.tax : Currency()));
-  if (komi == 0) {
-    slipDetails_.set_value("NJucdHasu", Variant(tax.remainder));
-    AddToTaxGroup(lineTaxKind_, {Lookups().productOldId, tax.tax, rate, tax.remainder,
-                                 slipDetails_.get_trimmedstr("NJucdTaxCode")});
-  } else if (komi == 1) {
-    slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.tax);
-  }
+  const LineTaxOutcome tax = slipimport::CalcLineTax(
+      slipDetails_,
+      {"NJucd", slipDate_, slipTaxKind_, lineTaxKind_, lineRounding_, DataVersion() >= 4},
+      TaxRates(), Masters(), reduced, productKindCode, notTaxable, Lookups().productOldId);
+  if (tax.grouped)
+    AddToTaxGroup(lineTaxKind_, *tax.grouped);
+  slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.included);
 }
 
 void CHanyoJuc::AddTaxLines() {
-  for (const TaxGroup& group : TaxGroups()) {
-    const Currency rounded = jucrows::RoundTax(group.taxSum, lineRounding_);
-    const Currency remainder =
-        lineTaxKind_ == 3 ? group.remainderSum : nuvtools::CurrencySubtract(group.taxSum, rounded);
-    const bool positive = group.taxSum > Currency();
-    const std::string& code = positive ? group.largestCode : group.smallestCode;
-    jucrows::AddDetailRow(slipDetails_);
-    slipDetails_.set_value("NJucdMkbn", Variant(kTaxLine));
-    slipDetails_.set_value("NJucdTaxRate", Variant(group.rate));
-    slipDetails_.set_value("NJucdSotozei", Variant(rounded));
-    slipDetails_.set_value("NJucdUchizei", Variant(Currency()));
-    slipDetails_.set_value("NJucdHasu", Variant(remainder));
-    slipDetails_.set_value("NJucdNSmsmOldID",
-                           Variant(positive ? group.largestProduct : group.smallestProduct));
-    slipDetails_.set_value("NJucdTaxCode",
-                           Variant(code.empty() ? std::string(nuvtools::kNoTaxCode) : code));
-    slipDetails_.set_value("NJucdTaxRateShi", Variant(Currency()));
-    slipDetails_.update();
-    slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], rounded);
-  }
+  const Currency tax =
+      slipimport::AddTaxLines(slipDetails_, "NJucd", TaxGroups(), lineTaxKind_, lineRounding_,
+                              [this] { jucrows::AddDetailRow(slipDetails_); });
+  slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], tax);
 }
 
 }  // namespace transfer

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "client/transfer/HanyoBase.h"
+#include "client/transfer/SlipImport.h"
 #include "platform/ado/Recordset.h"
 
 namespace transfer {
@@ -46,20 +47,10 @@ class CHanyoJuc : public CHanyoBase {
   void GetDataVersions(std::vector<int32_t>& versions) override;
 
  private:
-  // The customer terms of the slip under construction, kept when its header is built.
-  struct CustomerTerms {
-    std::string code;
-    int32_t id = 0;
-    int16_t bno = 0;
-    int16_t kake = 0;
-    int16_t kan = 0;
-    int16_t rounding = 0;
-    int16_t taxKind = 0;
-  };
+  using CustomerTerms = slipimport::PartnerTerms;
 
   const std::string& Value(int32_t item) const;
   int16_t LineKind() const;
-  bool Reject(std::string& out, std::string_view line, int32_t code) const;
   bool CheckOrderProduct(int32_t date, std::string_view customerCode, std::string& out,
                          std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
@@ -75,9 +66,6 @@ class CHanyoJuc : public CHanyoBase {
   void StartSlip();
   void BuildHeader();
   void AddDetailLine();
-  // The rate of the tax-rate period holding the slip date (reduced where the product and the
-  // period have one), 0 when no period holds it.
-  com::Currency PeriodRate(int16_t reduced) const;
   void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable);
   void AddTaxLines();
 

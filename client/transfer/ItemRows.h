@@ -2,7 +2,9 @@
 // builds the ImportItem list of a data version.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,5 +43,13 @@ inline ImportItem MakeItem(const ItemRow& row, int32_t number) {
   item.decimalsAllowed = row.decimals;
   return item;
 }
+
+// Appends one item per row, numbered on from the items the list holds, every item used.
+void AppendItems(std::span<const ItemRow> rows, ItemList& items);
+
+// The last 32 items of the order-received, quotation, sales shipment and purchase-order
+// records: the codes and names of the three projects, then the header's and the line's spare
+// integers, amounts and texts.
+extern const std::array<ItemRow, 32> kProjectAndSpareRows;
 
 }  // namespace transfer

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "client/transfer/CompanyCodeAttributes.h"
+#include "client/transfer/HanyoHachu.h"
 #include "client/transfer/HanyoJuc.h"
+#include "client/transfer/HanyoMit.h"
+#include "client/transfer/HanyoNSyk.h"
 #include "client/transfer/HanyoNyukin.h"
 #include "client/transfer/HanyoOut.h"
 #include "client/transfer/HanyoSiharai.h"
@@ -55,9 +58,12 @@ struct HanyoType {
 // 4 sales, 5 receipt, 6 purchase-order, 7 purchase, 8 payment, 9 shipment), exports 51 to 59 in
 // the same order.
 constexpr HanyoType kHanyoTypes[] = {
+    {1, Make<CHanyoMit>},
     {2, Make<CHanyoJuc>},
+    {3, Make<CHanyoNSyk>},
     {4, Make<CHanyoUri>},
     {5, Make<CHanyoNyukin>},
+    {6, Make<CHanyoHachu>},
     {7, Make<CHanyoSiire>},
     {8, Make<CHanyoSiharai>},
     {9, Make<CHanyoSyukka>},

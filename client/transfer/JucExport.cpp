@@ -1,9 +1,9 @@
 #include "client/transfer/JucExport.h"
 
-#include <map>
 #include <string_view>
 
 #include "client/transfer/JucItems.h"
+#include "client/transfer/SlipExport.h"
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/database/Database.h"
@@ -14,8 +14,11 @@ namespace transfer {
 
 namespace {
 
+using slipexport::MasterCodes;
+using slipexport::NumberOf;
+using slipexport::TextOf;
+
 constexpr int16_t kOrderReceived = 80;
-constexpr int32_t kTaxLine = 7;
 constexpr int32_t kNewestVersion = 4;
 
 // Retired and replaced slips are not exported.
@@ -39,61 +42,6 @@ constexpr std::string_view kSlipQuery =
     "WHERE h.NJuchDkbn = ? AND h.NJuchConditionClass NOT IN (9, 10) "
     "AND h.NJuchYmd1 >= ? AND h.NJuchYmd1 <= ? AND h.NJuchDenno >= ? AND h.NJuchDenno <= ? "
     "ORDER BY h.NJuchDenno, h.NJuchID, d.NJucdEda, d.NJucdID";
-
-// A stored text as the file holds it: the blank of an unfilled column is no value.
-std::string TextOf(const com::Variant& value) {
-  if (value.IsNull() || value.IsEmpty())
-    return {};
-  return com::text::TrimRightBlanks(value.ToText());
-}
-
-// A number; 0 stays "0".
-std::string NumberOf(const com::Variant& value) {
-  return value.IsNull() || value.IsEmpty() ? std::string("0") : value.ToText();
-}
-
-// The code of a master row by its id, read once a run.
-class Codes {
- public:
-  Codes(database::Session& session, std::string_view sql) : session_(session), sql_(sql) {}
-  std::string Of(int32_t id) {
-    if (id == 0)
-      return {};
-    const auto found = known_.find(id);
-    if (found != known_.end())
-      return found->second;
-    database::Statement query = session_.Prepare(sql_);
-    query.Bind(1, com::Variant(id));
-    std::string code = query.Step() ? TextOf(query.Get(0)) : std::string();
-    return known_.emplace(id, std::move(code)).first->second;
-  }
-
- private:
-  database::Session& session_;
-  std::string sql_;
-  std::map<int32_t, std::string> known_;
-};
-
-struct MasterCodes {
-  explicit MasterCodes(database::Session& s)
-      : customers(s, "SELECT NTmsmTcd FROM NTmsm WHERE NTmsmOldID = ? ORDER BY NTmsmID"),
-        employees(s,
-                  "SELECT EmployeeCode FROM Employee WHERE EmployeeOldID = ? ORDER BY EmployeeID"),
-        departments(s, "SELECT SoshikiCode FROM Soshiki WHERE SoshikiOldID = ? ORDER BY SoshikiID"),
-        products(s, "SELECT NSmsmScd FROM NSmsm WHERE NSmsmOldID = ? ORDER BY NSmsmID"),
-        warehouses(s, "SELECT NEmsCode FROM NEms WHERE NEmsOldID = ? ORDER BY NEmsID"),
-        projects(s, "SELECT PjCode FROM Pj WHERE PjID = ?") {}
-  Codes customers, employees, departments, products, warehouses, projects;
-};
-
-// Within [from, to], an empty end leaving that side open.
-bool InRange(const std::string& code, const std::string& from, const std::string& to) {
-  return (from.empty() || code >= from) && (to.empty() || code <= to);
-}
-
-int32_t Bound(int32_t value, int32_t open) {
-  return value > 0 ? value : open;
-}
 
 // The row's values in the item order of the record (item n at index n - 1).
 std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
@@ -156,45 +104,9 @@ std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& cod
 }  // namespace
 
 std::vector<ExportImageProducer::Slip> ReadJucSlips(const ExportImageProducer::Conditions& c) {
-  database::Session& session = *database::Database::ThreadSession();
-  MasterCodes codes(session);
-  database::Statement rows = session.Prepare(kSlipQuery);
-  rows.Bind(1, com::Variant(kOrderReceived));
-  rows.Bind(2, com::Variant(Bound(c.dateFrom, 0)));
-  rows.Bind(3, com::Variant(Bound(c.dateTo, 99'991'231)));
-  rows.Bind(4, com::Variant(Bound(c.slipFrom, 0)));
-  rows.Bind(5, com::Variant(Bound(c.slipTo, 99'999'999)));
-  std::vector<ExportImageProducer::Slip> slips;
-  int32_t lastId = 0;
-  bool taking = false;
-  bool productMatched = false;
-  const auto finish = [&] {
-    const bool productRange = !c.productFrom.empty() || !c.productTo.empty();
-    if (taking && (slips.back().lines.empty() || (productRange && !productMatched)))
-      slips.pop_back();
-  };
-  while (rows.Step()) {
-    if (rows.Get(25).ToI4() == kTaxLine)
-      continue;
-    const int32_t id = rows.Get(0).ToI4();
-    std::vector<std::string> line = LineOf(rows, codes);
-    if (id != lastId) {
-      finish();
-      lastId = id;
-      productMatched = false;
-      taking = InRange(line[juc::kDepartment - 1], c.departmentFrom, c.departmentTo) &&
-               InRange(line[juc::kEmployee - 1], c.employeeFrom, c.employeeTo) &&
-               InRange(line[juc::kCustomer - 1], c.partnerFrom, c.partnerTo);
-      if (taking)
-        slips.push_back({rows.Get(3).ToI4(), {}});
-    }
-    if (!taking)
-      continue;
-    productMatched = productMatched || InRange(line[juc::kProduct - 1], c.productFrom, c.productTo);
-    slips.back().lines.push_back(std::move(line));
-  }
-  finish();
-  return slips;
+  return slipexport::ReadSlips({kSlipQuery, kOrderReceived, 3, 25, juc::kDepartment, juc::kEmployee,
+                                juc::kCustomer, juc::kProduct, LineOf},
+                               c);
 }
 
 }  // namespace transfer

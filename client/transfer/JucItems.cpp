@@ -3,28 +3,16 @@
 #include <array>
 #include <string_view>
 
+#include "client/transfer/ItemRows.h"
+
 namespace transfer {
 
 namespace {
 
-struct Row {
-  std::string_view name;
-  int32_t length;
-  bool numeric;
-  int32_t rule;
-  int32_t valueType;
-  bool minus;
-  bool decimals;
-};
+using namespace itemrows;
 
-constexpr int32_t R = kRuleRequired;
-constexpr int32_t O = kRuleOptional;
-constexpr int32_t C = kRuleOptionalChecked;
-constexpr bool T = false;  // a text item
-constexpr bool N = true;   // a number item
-
-// In item order, from item 1.
-constexpr std::array<Row, juc::kItemCount> kRows = {{
+// In item order, from item 1 to the projects.
+constexpr std::array<ItemRow, juc::kProject1 - 1> kRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"出荷済フラグ", 1, N, O, 0, false, false},
     {"受注日", 8, N, R, 2, false, false},
@@ -87,38 +75,6 @@ constexpr std::array<Row, juc::kItemCount> kRows = {{
     {"売上項目１", 14, N, C, 0, true, true},
     {"売上項目２", 14, N, C, 0, true, true},
     {"売上項目３", 14, N, C, 0, true, true},
-    {"プロジェクト１コード", 16, T, O, 0, false, false},
-    {"プロジェクト１名称", 40, T, O, 0, false, false},
-    {"プロジェクト２コード", 16, T, O, 0, false, false},
-    {"プロジェクト２名称", 40, T, O, 0, false, false},
-    {"プロジェクト３コード", 16, T, O, 0, false, false},
-    {"プロジェクト３名称", 40, T, O, 0, false, false},
-    {"ヘッダ予備項目 整数1", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数2", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数3", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数4", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数5", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 金額1", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額2", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額3", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額4", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額5", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 文字列1", 64, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列2", 128, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列3", 256, T, O, 0, false, false},
-    {"予備項目 整数1", 10, N, O, 0, false, false},
-    {"予備項目 整数2", 10, N, O, 0, false, false},
-    {"予備項目 整数3", 10, N, O, 0, false, false},
-    {"予備項目 整数4", 10, N, O, 0, false, false},
-    {"予備項目 整数5", 10, N, O, 0, false, false},
-    {"予備項目 金額1", 14, N, O, 0, true, true},
-    {"予備項目 金額2", 14, N, O, 0, true, true},
-    {"予備項目 金額3", 14, N, O, 0, true, true},
-    {"予備項目 金額4", 14, N, O, 0, true, true},
-    {"予備項目 金額5", 14, N, O, 0, true, true},
-    {"予備項目 文字列1", 64, T, O, 0, false, false},
-    {"予備項目 文字列2", 128, T, O, 0, false, false},
-    {"予備項目 文字列3", 256, T, O, 0, false, false},
 }};
 
 bool InRange(int32_t number, int32_t first, int32_t last) {
@@ -128,24 +84,17 @@ bool InRange(int32_t number, int32_t first, int32_t last) {
 }  // namespace
 
 void BuildJucItems(int32_t version, ItemList& items) {
-  for (size_t i = 0; i < kRows.size(); ++i) {
-    const Row& row = kRows[i];
-    ImportItem item;
-    item.number = static_cast<int32_t>(i) + 1;
-    item.name = std::string(row.name);
-    item.length = row.length;
-    item.kind = row.numeric ? kKindNumeric : kKindText;
-    item.rule = row.rule;
-    item.valueType = row.valueType;
-    item.minusAllowed = row.minus;
-    item.decimalsAllowed = row.decimals;
+  const size_t first = items.size();
+  AppendItems(kRows, items);
+  AppendItems(kProjectAndSpareRows, items);
+  for (size_t i = first; i < items.size(); ++i) {
+    ImportItem& item = items[i];
     if (version <= 2 && InRange(item.number, juc::kProductItem1, juc::kSalesItem3))
       item.used = false;
     if (version <= 1 && (item.number == juc::kSellingPrice || item.number == juc::kListPrice))
       item.length = 9;
     if (version <= 3 && InRange(item.number, juc::kTaxCode, juc::kTaxCode + 1))
       item.used = false;
-    items.push_back(std::move(item));
   }
 }
 

@@ -101,7 +101,8 @@ void WriteHeader(nuvrs::CWrapRs& header, const std::vector<std::string>& values,
   header.set_value("NJuchTax", I2(found.customerTax));
 }
 
-void AddDetailRow(nuvrs::CWrapRs& details) {
+void AddDetailRow(nuvrs::CWrapRs& details, int16_t kind, std::string_view programClass,
+                  std::string_view taxCode) {
   details.addnew();
   for (const char* column : {"NJucdID", "NJucdNHedID", "NJucdEda", "NJucdNSmsmOldID",
                              "NJucdNEmsSoOldID", "NJucdHanExphID"})
@@ -109,7 +110,7 @@ void AddDetailRow(nuvrs::CWrapRs& details) {
   for (const char* column : {"NJucdPj1ID", "NJucdPj2ID", "NJucdPj3ID"})
     details.set_value(column, I4(0));
   SetColumns(details, "NJucdInt", 1, 5, I4(0));
-  details.set_value("NJucdDkbn", I2(kOrderReceived));
+  details.set_value("NJucdDkbn", I2(kind));
   for (const char* column : {"NJucdMkbn", "NJucdTax", "NJucdKomi", "NJucdTketa", "NJucdSketa",
                              "NJucdMark", "NJucdLinkID", "NJucdSumiFlg", "NJucdFusenFlag",
                              "NJucdConditionClass", "NJucdSumiFlgType", "NJucdIri", "NJucdHako"})
@@ -127,9 +128,9 @@ void AddDetailRow(nuvrs::CWrapRs& details) {
                              "NJucdBiko", "NJucdFusenString"})
     details.set_value(column, Variant(kBlank));
   SetColumns(details, "NJucdChar", 1, 3, Variant(kBlank));
-  details.set_value("NJucdProgramClass", Variant(kProgramClass));
+  details.set_value("NJucdProgramClass", Variant(programClass));
   details.set_value("NJucdVendorType", I2(kVendorType));
-  details.set_value("NJucdTaxCode", Variant("00"));
+  details.set_value("NJucdTaxCode", Variant(taxCode));
 }
 
 namespace {

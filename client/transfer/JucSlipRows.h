@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/transfer/MasterLookup.h"
@@ -30,8 +31,10 @@ const std::string& Item(const std::vector<std::string>& values, int32_t n);
 void WriteHeader(nuvrs::CWrapRs& header, const std::vector<std::string>& values,
                  const LookupResults& found, int32_t directDelivery);
 
-// Adds a detail row and gives it every default.
-void AddDetailRow(nuvrs::CWrapRs& details);
+// Adds a detail row and gives it every default: the slip kind, program class and tax code those
+// of an order-received slip unless the caller gives others.
+void AddDetailRow(nuvrs::CWrapRs& details, int16_t kind = 80,
+                  std::string_view programClass = "JX500", std::string_view taxCode = "00");
 
 // Copies the product row's terms and the line's values into the current detail row.
 void CopyLineValues(nuvrs::CWrapRs& details, const ado::Recordset& product,

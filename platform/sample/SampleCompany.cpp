@@ -291,13 +291,13 @@ void LoadCodes(Rows& rows) {
   }
 }
 
-// The code lengths of customers (class 1, group "100"), products (2, "100") and employees
-// (1, "130"): four characters, not filled with zeros.
+// The code lengths of customers (class 1, group "100"), suppliers (1, "110"), products (2, "100")
+// and employees (1, "130"): four characters, not filled with zeros.
 void LoadCodeLengths(Rows& rows) {
   constexpr struct {
     int16_t codeClass;
     const char* group;
-  } kCodes[] = {{1, "100"}, {2, "100"}, {1, "130"}};
+  } kCodes[] = {{1, "100"}, {1, "110"}, {2, "100"}, {1, "130"}};
   for (const auto& c : kCodes) {
     rows.Add("HHistory", {{"HHistoryClass", S(c.codeClass)},
                           {"HHistoryGroupCode", T(c.group)},

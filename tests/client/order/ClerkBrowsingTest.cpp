@@ -70,6 +70,19 @@ class ClerkBrowsingTest : public order_test::OrderFormFixture {
   // A command of the screen's menu by its mnemonics: Alt and the menu's letter, then the item's.
   void Menu(Qt::Key menu, Qt::Key item) { nuvo_test::MenuCommand(menu, item); }
   void Previous() { Menu(Qt::Key_O, Qt::Key_B); }
+  // A command of 編集(&E) while a stored slip is shown: Alt+E is the shown end-of-search
+  // button's (検索終了(&E)), so the menu bar is taken with Alt alone, then the menu's letter.
+  void EditMenu(Qt::Key item) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+    ProcessEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
+    ProcessEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "編集";
+    QTest::keyClick(popup, item);
+    ProcessEvents();
+  }
   void Next() { Menu(Qt::Key_O, Qt::Key_N); }
   // The keyboard is on the screen, not nowhere nor on the menu bar.
   void FocusHeld(const char* step) const {
@@ -168,14 +181,14 @@ TEST_F(ClerkBrowsingTest, SearchEndOfSearchResetRefreshAndCopyByKeys) {
   EXPECT_EQ(Shown(), osaka);
   EXPECT_EQ(TakeBoxes().size(), 1u);
   // Refresh: the slip read again through the masters; still the same slip.
-  Menu(Qt::Key_E, Qt::Key_U);
+  EditMenu(Qt::Key_U);
   FocusHeld("refreshed");
   EXPECT_EQ(Shown(), osaka);
   EXPECT_TRUE(TakeBoxes().empty());
   // Reset on a stored slip: read again from the server as stored.
   doc_->working().header.NJuchTekmei.AssignUtf8("捨てる変更");
   answers.answers = {ui::IDYES};
-  Menu(Qt::Key_E, Qt::Key_R);
+  EditMenu(Qt::Key_R);
   FocusHeld("reset");
   EXPECT_EQ(doc_->working().header.NJuchTekmei.Utf8(), "摘要");
   EXPECT_EQ(doc_->IsModified(), 0);

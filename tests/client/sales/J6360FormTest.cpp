@@ -21,6 +21,7 @@
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
+#include "client/common/ValueText.h"
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "client/sales/FormFlags.h"
@@ -548,6 +549,11 @@ TEST_F(J6360FormTest, TypedTaxCodesAreCheckedAgainstTheMasterAndAskedWhenTheRate
     EXPECT_EQ(CellText(*grid_, "ZEIKUBUN", 0), c.code);
     EXPECT_EQ(line.NDfTaxRate, Currency::Text(c.rate));
     EXPECT_EQ(j6360::LineTaxCode::TaxText(line), c.text);
+    // The tax cells of the row take a background the grid can paint, the same in each.
+    const com::Variant back = grid_->GetCellAttr(0, "ZEIKUBUN", 10, 0);
+    EXPECT_NE(nuvclient::ValueText(back), "0");
+    EXPECT_EQ(nuvclient::ValueText(grid_->GetCellAttr(0, "ZEI", 10, 0)),
+              nuvclient::ValueText(back));
   }
 }
 

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -36,12 +35,6 @@ using nuvo_test::ProcessEvents;
 std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
   const com::Variant value = grid.GetCellValue(0, key, row);
   return value.IsEmpty() ? std::string() : value.ToText();
-}
-
-std::string Hex(ui::COLORREF colour) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(colour));
-  return text;
 }
 
 // A goods line as a load leaves it: product, code, name, quantity and prices.
@@ -316,8 +309,8 @@ TEST_F(J9460FormTest, AReducedRateLineColoursItsTaxCellsWithTheHighlight) {
     SCOPED_TRACE(std::string(c.code) + " row " + std::to_string(c.row));
     display.ColourTaxCells(c.row, c.code);
     for (const char* key : {"ZEIKUBUN", "ZEI", "ZEIDUMMY", "ZEIDUMMY2"})
-      EXPECT_EQ(grid.GetCellAttr(0, key, c.attr, c.row).ToText(),
-                Hex(ui::UserProfile::Color(c.colour)))
+      EXPECT_EQ(grid.GetCellAttr(0, key, c.attr, c.row).ToI4(),
+                static_cast<int32_t>(ui::UserProfile::Color(c.colour)))
           << key;
   }
 }

@@ -1,5 +1,5 @@
-// Both passes of an order-received import over a file, without the screen's dialogs, for tests
-// that need slips stored the way the import stores them.
+// Both passes of an import (order-received unless a slip type is given) over a file, without the
+// screen's dialogs, for tests that need slips stored the way the import stores them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,9 +12,10 @@
 namespace transfer_test {
 
 // Every line must pass the check pass; answers the slips or lines the transfer pass refused.
-inline int32_t ImportFile(const std::string& file, int32_t form, int32_t charCode) {
-  transfer::CHanyoJuc slipType;
+inline int32_t ImportFileAs(transfer::CHanyoBase& slipType, const std::string& file, int32_t form,
+                            int32_t charCode) {
   slipType.SetCompanyInfo(20240201);
+  slipType.SetLastAllowedDate(20241231);
   transfer::HanyoSettings settings;
   settings.importFile = file;
   settings.separatorForm = form;
@@ -32,6 +33,11 @@ inline int32_t ImportFile(const std::string& file, int32_t form, int32_t charCod
   }
   pass.Finish(false);
   return slipType.Failures();
+}
+
+inline int32_t ImportFile(const std::string& file, int32_t form, int32_t charCode) {
+  transfer::CHanyoJuc slipType;
+  return ImportFileAs(slipType, file, form, charCode);
 }
 
 }  // namespace transfer_test

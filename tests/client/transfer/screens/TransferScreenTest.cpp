@@ -181,11 +181,8 @@ TEST_P(BothSidesTest, ThePaneListsTheSidesFunctionsAndKeysPickEach) {
     const bool exporting = expected > 50;
     EXPECT_EQ(view->GetDlgItem(19025)->IsWindowVisible(), exporting);
     EXPECT_EQ(view->charCodes_[0].IsWindowVisible(), !exporting);
-    // The import types built so far: order-received, sales, receipt, purchase, payment and
-    // shipment slips.
-    const bool built = expected == 2 || expected == 4 || expected == 5 || expected == 7 ||
-                       expected == 8 || expected == 9;
-    EXPECT_EQ(view->GetDocument()->SlipType() != nullptr, exporting || built);
+    // Every export has its object, and so has every import: all nine slip types are built.
+    EXPECT_NE(view->GetDocument()->SlipType(), nullptr);
   }
   // Tab from the pane hands the input to the view.
   PaneKeys(frame, {Qt::Key_Tab});
@@ -244,16 +241,16 @@ TEST_F(TransferScreenTest, TheExportViewKeepsItsConditionsAcrossReopening) {
 TEST_F(TransferScreenTest, ClosingDuringAnExportTellsTheHostTheScreensOwnProgramId) {
   ui::CMDIChildWnd* frame = Open("PX500");
   ASSERT_NE(frame, nullptr);
-  transfer::CBaseView* view = Pick(frame, 6);  // the purchase-order export
-  ASSERT_EQ(view->GetFunctionNo(), 56);
+  transfer::CBaseView* view = Pick(frame, 7);  // the purchase export
+  ASSERT_EQ(view->GetFunctionNo(), 57);
   CloseRecorder recorder;
   ASSERT_TRUE(recorder.Create(mainFrame_.get(), 1, ui::CRect{}));
   view->SetCloseTarget(&recorder);
-  view->fileName_.put_Text(home_.file("purchase-orders.csv"));
+  view->fileName_.put_Text(home_.file("purchases.csv"));
   ui::LRESULT answer = -1;
   bool held = false;
   answers.answers = {ui::IDOK, ui::IDYES};
-  // The purchase-order export is not built: its failure is shown while the run holds the output.
+  // The purchase export is not built: its failure is shown while the run holds the output.
   answers.onBox = [&](const ui::MessageBoxRequest&) {
     held = view->GetDocument()->SlipType()->HoldsOutputObject();
     answer = view->SendMessage(ui::kMsgCloseRequest);

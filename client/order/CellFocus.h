@@ -1,0 +1,42 @@
+// A detail cell taking the input: its column becomes the item entered, with the column's hint in
+// the status bar; a quantity about to be typed opens the stock inquiry as the clerk's setting
+// asks, and a code column opens its reference at once when the clerk's switch is on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+
+namespace j5240 {
+
+class CJ5240Doc;
+struct ViewState;
+
+class CellFocus {
+ public:
+  // The stock inquiry's command, posted to the form.
+  static constexpr uint32_t kCmdStockInquiry = 32788;
+
+  CellFocus(ui::CWnd& form, ViewState& state, CJ5240Doc& doc, nuvclient::CNuvTbl2& grid)
+      : form_(form), s_(state), doc_(doc), grid_(grid) {}
+
+  void OnDetailCellFocus(const std::string& key, int32_t row);
+
+ private:
+  void ShowHint(const std::string& key, int32_t row);
+  bool StockInquiryOpens(int32_t row) const;
+  bool ReferenceOpens() const;
+
+  ui::CWnd& form_;
+  ViewState& s_;
+  CJ5240Doc& doc_;
+  nuvclient::CNuvTbl2& grid_;
+};
+
+}  // namespace j5240

@@ -1,0 +1,100 @@
+// The walk over the order form's header: one floating editor laid over the display field of the
+// item being entered, its text committed to the field when the item is left, the item's hint in
+// the status bar, and the forward and backward walk over the clerk's tab stops, stopped by a
+// refused item with the input left in it. The dates are entered in their own controls; the walk
+// ends in the detail grid's first product code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "client/slipkit/FloatingEditors.h"
+#include "platform/ui/Types.h"
+
+namespace nuvclient {
+struct KeyNavigation;
+}
+namespace ui {
+class CWnd;
+}
+
+namespace j5240 {
+
+class CJ5240Doc;
+struct ViewState;
+
+class HeaderWalk {
+ public:
+  // The item checks of other parts; an empty one passes.
+  struct Checks {
+    std::function<bool()> slipNumber;          // the typed number under manual numbering
+    std::function<bool()> partner;             // the partner code (always a stop)
+    std::function<bool(int32_t)> headerField;  // items 3, 4, 6, 7, 8, 9
+    std::function<void()> proposeSlipNumber;   // the next number, under manual numbering
+  };
+
+  HeaderWalk(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
+      : form_(form), s_(state), doc_(doc), editors_(form, kNumberEditorId, kCodeEditorId) {}
+
+  Checks checks;
+
+  // An item's editor: where it lies, its hint, and how it takes the text.
+  struct EditorPlace {
+    int32_t x = 0, y = 0, width = 0, hint = 0;
+    bool fill = false;
+    int32_t length = 0, kind = 2048, ime = 1;
+  };
+
+  // Lays the editor over header item inputItem (1 to 10) and shows its hint; a locked or
+  // unchangeable slip gets none.
+  void BeginHeaderItemEdit();
+  // The editor's text into the field of the item being entered; the editor put away.
+  void CommitHeaderItem();
+  // Walks one item on (+1) or back (-1) over the tab stops from the current item.
+  void MoveHeaderItem(int direction);
+  // A navigation key in one of the header's controls; -1 when the walk took it.
+  int32_t OnControlKey(const nuvclient::KeyNavigation& keys);
+  // A click on a display field (its control id).
+  void OnFieldClick(int32_t fieldId);
+  void OnSlipDateFocus();
+  void OnDueDateFocus();
+  void OnSlipTaxFocus();
+  void OnTaxRateFocus();
+  // Posted 1174: the item left is checked once the focus settled.
+  void OnRecheckItem();
+  void OnDueCheckClicked();
+
+  bool CheckSlipDate();
+  bool CheckDueDate();
+  bool CheckDateAndPartner();
+  // The input to the detail grid's product code of row 0.
+  void EnterGrid();
+  void FocusSlipDate();
+
+ private:
+  static constexpr int32_t kNumberEditorId = 19054, kCodeEditorId = 19053;
+
+  bool Editable() const;
+  std::optional<EditorPlace> PlaceOf(int32_t item) const;
+  bool Stop(int32_t item) const;
+  bool ProjectQualifies(int index) const;
+  bool Check(int32_t item);
+  bool CheckSlipNumber();
+  int32_t Refuse(int32_t item);
+  int32_t Forward(int32_t from);
+  int32_t Backward(int32_t from);
+  void ActivateItem(int32_t item);
+  void ShowHint(int32_t message);
+  int32_t SlipDate() const;
+  void FocusEditor(int32_t item);
+
+  ui::CWnd& form_;
+  ViewState& s_;
+  CJ5240Doc& doc_;
+  slipkit::FloatingEditors editors_;
+  int32_t hiddenField_ = 0;
+  int32_t pendingItem_ = -1;
+};
+
+}  // namespace j5240

@@ -1,0 +1,367 @@
+#include "client/transfer/HanyoHachu.h"
+
+#include "client/transfer/HachuItems.h"
+#include "client/transfer/HanyoText.h"
+#include "client/transfer/JucSlipRows.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Variant.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/win/Profile.h"
+#include "server/order/NJucRegistWrapInterface.h"
+
+namespace transfer {
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+using namespace slipimport;
+
+constexpr int16_t kPurchaseOrder = 85;
+constexpr std::string_view kProgramClass = "PX500";
+// A supplier whose prices include tax may not order a product kept with tax included.
+constexpr int16_t kTaxIncludedSupplier = 5;
+
+constexpr GoodsItems kGoodsItems{hachu::kLineKind,
+                                 hachu::kWarehouse,
+                                 hachu::kPack,
+                                 hachu::kBoxes,
+                                 hachu::kQuantity,
+                                 hachu::kUnitPrice,
+                                 0,
+                                 hachu::kAmount,
+                                 0};
+constexpr LineItems kLineItems{kGoodsItems,
+                               hachu::kOrderDate,
+                               0,
+                               0,
+                               0,
+                               0,
+                               hachu::kProject1,
+                               hachu::kProject2,
+                               hachu::kProject3,
+                               hachu::kHeaderInt1,
+                               hachu::kLineInt1};
+
+com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
+  com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
+  if (com::FAILED(com::CreateInstance(nuvnjucregist::kClsidNUVONJucRegistWrap, front)) || !front)
+    throw com::ComError(com::E_FAIL, "The order-received slip front cannot be created");
+  return front;
+}
+
+Variant I2(int32_t value) {
+  return Variant(static_cast<int16_t>(value));
+}
+
+}  // namespace
+
+CHanyoHachu::CHanyoHachu() {
+  sideId_ = "PX500";
+}
+
+const std::string& CHanyoHachu::Value(int32_t item) const {
+  return jucrows::Item(values_, item);
+}
+
+int16_t CHanyoHachu::LineKind() const {
+  return StrToShort(Value(hachu::kLineKind));
+}
+
+void CHanyoHachu::BuildItemList(int32_t& version, ItemList& items) {
+  BuildHachuItems(version, items);
+}
+
+void CHanyoHachu::GetDataVersions(std::vector<int32_t>& versions) {
+  versions.insert(versions.end(), {1, 2});
+}
+
+int32_t CHanyoHachu::GetSlipKey() {
+  return StrToLong(Value(hachu::kOrderNumber));
+}
+
+void CHanyoHachu::LoadDefaults() {
+  defaults_ = ReadDefaults(GetProgramId(), 2);
+}
+
+// --- check pass ----------------------------------------------------------------------------
+
+bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
+  const auto fail = [&](std::string_view message) {
+    error = message;
+    return false;
+  };
+  switch (item.number) {
+    case hachu::kOrderDate:
+      return StrToLong(value) >= companyDate_ || fail(kBadDate);
+    case hachu::kDeliveryDate: {
+      const int32_t date = StrToLong(value);
+      return date == 0 || date >= StrToLong(Value(hachu::kOrderDate)) || fail(kBadDate);
+    }
+    case hachu::kLineKind: {
+      const Currency kind = StrToCurrency(value);
+      for (const int32_t allowed : {0, 1, 2, 4}) {
+        if (kind == Currency::Int(allowed))
+          return true;
+      }
+      return fail(kInvalid);
+    }
+    default:
+      break;
+  }
+  if (const auto goods = CheckGoodsValue(item.number, value, values_, kGoodsItems, error))
+    return *goods;
+  if (item.number < hachu::kProductItem1 || item.number > hachu::kPurchaseItem3 ||
+      DataVersion() < 2)
+    return true;
+  // Product items take the digits of expansion kinds 11 to 13, purchase items those of 31 to 33.
+  const int32_t offset = item.number - hachu::kProductItem1;
+  const size_t digits = static_cast<size_t>(offset < 3 ? offset : offset + 3);
+  return CheckExpansionValue(value, ExpansionDigits()[digits], error);
+}
+
+int32_t CHanyoHachu::CheckDetailCount(std::string& error) {
+  return CountDetailLine(*this, detailCount_, false, error);
+}
+
+// --- transfer pass: codes, number and masters ----------------------------------------------
+
+void CHanyoHachu::NormaliseCodes() {
+  constexpr CodeRule kCodes[] = {
+      {hachu::kSupplier, 1, 110, 3, 0}, {hachu::kDirectDelivery, 1, 100, 3, 0},
+      {hachu::kProduct, 2, 100, 3, 0},  {hachu::kWarehouse, 1, 0, 3, 4},
+      {hachu::kEmployee, 1, 130, 3, 0}, {hachu::kDepartment, 0, 0, 4, 0},
+      {hachu::kProject1, 0, 0, 0, 0},   {hachu::kProject2, 0, 0, 1, 0},
+      {hachu::kProject3, 0, 0, 2, 0},
+  };
+  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(hachu::kOrderDate)));
+}
+
+bool CHanyoHachu::CheckSlipNumber(std::string_view line, std::string& out) {
+  const auto front = OrderFront();
+  Variant answer;
+  const com::HRESULT hr = front->CheckHanyoDenno(kPurchaseOrder, GetSlipKey(), &answer);
+  return NumberIsFree(*this, hr, answer, out, line);
+}
+
+bool CHanyoHachu::CheckMasters(std::string_view line, std::string& out) {
+  const int32_t date = StrToLong(Value(hachu::kOrderDate));
+  if (!CheckNRmsmCode(Value(hachu::kSupplier), date, out, line) ||
+      !CheckEmployeeCode(Value(hachu::kEmployee), date, out, line) ||
+      !CheckSoshikiCode(Value(hachu::kDepartment), date, out, line))
+    return false;
+  Lookups().queryCustomerOldId = 0;
+  if (!Value(hachu::kDirectDelivery).empty() &&
+      !CheckNTmsmCode2(Value(hachu::kDirectDelivery), date, out, line))
+    return false;
+  if (!CheckNSmsmCode(Value(hachu::kProduct), date, out, line) ||
+      !CheckOrderProduct(date, out, line))
+    return false;
+  const auto product = Masters().ProductRecord(Value(hachu::kProduct), date);
+  if (!product)
+    return RejectWith(*this, out, line, kCodeNotFound);
+  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+}
+
+bool CHanyoHachu::CheckOrderProduct(int32_t date, std::string& out, std::string_view line) {
+  const auto supplier = Masters().SupplierRecord(Value(hachu::kSupplier), date);
+  if (!supplier)
+    return RejectWith(*this, out, line, kCodeNotFound);
+  const LookupResults& found = Lookups();
+  const PartnerTerms terms{
+      Value(hachu::kSupplier), found.supplierOldId, 0, 0, ShortOr0(*supplier, "NRmsmKan"),
+      found.customerRounding,  found.customerTax};
+  const auto answer = ProductRow(terms, date, true);
+  if (!ProductUsable(*this, *answer, out, line))
+    return false;
+  if (terms.taxKind == kTaxIncludedSupplier && ShortOr0(*answer, "NSmsmKomi") == 1)
+    return RejectWith(*this, out, line, kCodeNotUsable);
+  return true;
+}
+
+ado::RecordsetPtr CHanyoHachu::ProductRow(const PartnerTerms& supplier, int32_t date,
+                                          bool withYmd3) {
+  const ado::RecordsetPtr record = MakeProductLookup(
+      {Lookups().productOldId, defaults_, supplier, date, /*withHoho=*/true, withYmd3});
+  const auto front = OrderFront();
+  com::IDispatch* out = nullptr;
+  const com::HRESULT hr = front->GetNJucdNSmsm(kPurchaseOrder, record.get(), date, &out);
+  return FirstRow(hr, out, "The product cannot be read from the order-received slip front");
+}
+
+bool CHanyoHachu::CheckProductRules(const ado::Recordset& product, std::string& out,
+                                    std::string_view line) {
+  if (!CheckProductRecord(*this, product, kLineItems, 1, out, line))
+    return false;
+  return true;
+}
+
+bool CHanyoHachu::CheckLineRules(std::string& out, std::string_view line) {
+  if (!CheckSigns(*this, kLineItems, out, line) ||
+      !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
+    return false;
+  const LookupResults& found = Lookups();
+  if (found.productKind != 0 && DataVersion() >= 2) {
+    for (int32_t item = hachu::kProductItem1; item <= hachu::kPurchaseItem3; ++item) {
+      if (SignOf(Value(item)) != 0)
+        return RejectWith(*this, out, line, kCodeContradict);
+    }
+  }
+  return true;
+}
+
+// --- transfer pass: the slip under construction --------------------------------------------
+
+void CHanyoHachu::ResetSlip() {
+  slipHeader_.init();
+  slipDetails_.init();
+  slipHeader_ = EmptyLayout("NJuchResult");
+  slipDetails_ = EmptyLayout("NJucdID");
+}
+
+bool CHanyoHachu::SlipPending() const {
+  return SlipKeyRemembered() && slipHeader_.is_record_exist();
+}
+
+void CHanyoHachu::StartSlip() {
+  DropPendingSlip();
+  BuildHeader();
+  RememberSlipKey();
+}
+
+void CHanyoHachu::BuildHeader() {
+  const LookupResults& found = Lookups();
+  nuvrs::CWrapRs& header = slipHeader_;
+  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
+  header.addnew();
+  header.set_value("NJuchID", Variant(int32_t{0}));
+  header.set_value("NJuchDkbn", I2(kPurchaseOrder));
+  header.set_value("NJuchDenku", I2(0));
+  header.set_value("NJuchKamoku", I2(0));
+  header.set_value("NJuchYmd1", item(hachu::kOrderDate, ItemType::kLong));
+  header.set_value("NJuchYmd2", item(hachu::kDeliveryDate, ItemType::kLong));
+  header.set_value("NJuchDenno", item(hachu::kOrderNumber, ItemType::kLong));
+  header.set_value("NJuchLink1OldID", Variant(found.supplierOldId));
+  header.set_value("NJuchNMithID", Variant(int32_t{0}));
+  header.set_value("NJuchTanmei", item(hachu::kContactName, ItemType::kText));
+  header.set_value("NJuchTanOldID", Variant(found.employeeOldId));
+  header.set_value("NJuchBmnOldID", Variant(found.departmentOldId));
+  header.set_value("NJuchTekOldID", Variant(int32_t{0}));
+  header.set_value("NJuchCykOldID", Variant(found.queryCustomerOldId));
+  header.set_value("NJuchTekmei", item(hachu::kRemark, ItemType::kText));
+  SetColumns(header, "NJuchKingaku", 4, Variant(Currency()));
+  header.set_value("NJuchFusenFlag", I2(0));
+  header.set_value("NJuchInputDate", Variant(int32_t{0}));
+  header.set_value("NJuchInputUserID", TextValue(""));
+  header.set_value("NJuchProgramClass", Variant(kProgramClass));
+  header.set_value("NJuchPj2ID", Variant(found.projectIds[1]));
+  header.set_value("NJuchPj3ID", Variant(found.projectIds[2]));
+  CopyItems(header, values_, "NJuchInt", hachu::kHeaderInt1, 5, ItemType::kLong);
+  CopyItems(header, values_, "NJuchMoney", hachu::kHeaderMoney1, 5, ItemType::kAmount);
+  CopyItems(header, values_, "NJuchChar", hachu::kHeaderChar1, 3, ItemType::kText);
+  header.set_value("NJuchVendorType", I2(kVendorType));
+  header.set_value("NJuchConditionClass", I2(0));
+  header.set_value("NJuchCheckDate", Variant(int32_t{0}));
+  header.set_value("NJuchCheckUserID", TextValue(""));
+  header.set_value("NJuchCloseDate", Variant(int32_t{0}));
+  header.set_value("NJuchCloseUserID", TextValue(""));
+  header.set_value("NJuchTax", I2(found.customerTax));
+  slipDate_ = StrToLong(Value(hachu::kOrderDate));
+  const auto supplier = Masters().SupplierRecord(Value(hachu::kSupplier), slipDate_);
+  slipSupplier_ = {Value(hachu::kSupplier),
+                   found.supplierOldId,
+                   0,
+                   0,
+                   supplier ? ShortOr0(*supplier, "NRmsmKan") : int16_t{0},
+                   found.customerRounding,
+                   found.customerTax};
+  header.update();
+}
+
+int32_t CHanyoHachu::AddLineToSlip() {
+  SlipRoad road{[this] { return SlipPending(); }, [this] { StartSlip(); },
+                [this] { return Send(); }, [this] { AddDetailLine(); }};
+  // A header left without lines by a failed line is never sent with the next slip's lines.
+  road.dropEmptyHeader = true;
+  return slipimport::AddLineToSlip(*this, detailCount_, false, road);
+}
+
+int32_t CHanyoHachu::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
+  return Send();
+}
+
+int32_t CHanyoHachu::Send() {
+  com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
+  return SendSlip(slipHeader_, slipDetails_, slipTotals_,
+                  {"NJuch", "NJuchID", [&] { front = OrderFront(); },
+                   [&](com::IDispatch** answer) {
+                     return front->InsertNDenpyo(kPurchaseOrder, slipHeader_.get(),
+                                                 slipDetails_.get(), 0, kProgramClass, kVendorType,
+                                                 "", answer);
+                   }});
+}
+
+void CHanyoHachu::AddDetailLine() {
+  LookupResults& found = Lookups();
+  nuvrs::CWrapRs& row = slipDetails_;
+  jucrows::AddDetailRow(row, kPurchaseOrder, kProgramClass, " ");
+  const auto product = ProductRow(slipSupplier_, slipDate_, false);
+  const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
+  row.set_value("NJucdMkbn", I2(kind));
+  row.set_value("NJucdTax", I2(ShortOr0(*product, "NSmsmTax")));
+  row.set_value("NJucdKomi", I2(ShortOr0(*product, "NSmsmKomi")));
+  row.set_value("NJucdTketa", I2(ShortOr0(*product, "NSmsmTketa")));
+  row.set_value("NJucdSketa", I2(ShortOr0(*product, "NSmsmSketa")));
+  if (product->FieldIndex("NSmsmHyo") >= 0)
+    row.set_value("NJucdHyo", Variant(nuvtools::AmountValue(*product, "NSmsmHyo")));
+  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
+  if (kind == 0) {
+    row.set_value("NJucdKikaku", item(hachu::kSpec, ItemType::kText));
+    row.set_value("NJucdColor", item(hachu::kColor, ItemType::kText));
+    row.set_value("NJucdSize", item(hachu::kSize, ItemType::kText));
+    row.set_value("NJucdNEmsSoOldID", Variant(found.warehouseOldId));
+    row.set_value("NJucdIri", item(hachu::kPack, ItemType::kShort));
+    row.set_value("NJucdHako", item(hachu::kBoxes, ItemType::kShort));
+    row.set_value("NJucdSuryo", item(hachu::kQuantity, ItemType::kAmount));
+    row.set_value("NJucdTani", item(hachu::kUnit, ItemType::kText));
+    row.set_value("NJucdTanka", item(hachu::kUnitPrice, ItemType::kAmount));
+    if (DataVersion() >= 2) {
+      row.set_value("NJucdHanExphID", Variant(found.productExpansionH));
+      CopyItems(row, values_, "NJucdSItem", hachu::kProductItem1, 3, ItemType::kAmount);
+      CopyItems(row, values_, "NJucdUItem", hachu::kProductItem1 + 3, 3, ItemType::kAmount);
+    }
+  }
+  if (kind >= 0 && kind <= 2) {
+    row.set_value("NJucdKingaku", item(hachu::kAmount, ItemType::kAmount));
+    row.set_value("NJucdZan", item(hachu::kAmount, ItemType::kAmount));
+    row.set_value("NJucdBiko", item(hachu::kNote, ItemType::kText));
+    row.set_value("NJucdPj1ID", Variant(found.projectIds[0]));
+  }
+  if (kind >= 0 && kind <= 4) {
+    row.set_value("NJucdNSmsmOldID", Variant(found.productOldId));
+    row.set_value("NJucdMei", item(hachu::kProductName, ItemType::kText));
+    row.set_value("NJucdPj2ID", Variant(found.projectIds[1]));
+    row.set_value("NJucdPj3ID", Variant(found.projectIds[2]));
+    CopyItems(row, values_, "NJucdInt", hachu::kLineInt1, 5, ItemType::kLong);
+    CopyItems(row, values_, "NJucdMoney", hachu::kLineMoney1, 5, ItemType::kAmount);
+    CopyItems(row, values_, "NJucdChar", hachu::kLineChar1, 3, ItemType::kText);
+  }
+  // The rate the line is taxed at when it is received; no tax is computed on the order.
+  if (ShortOr0(*product, "NSmsmTax") != 0) {
+    const bool reduced = ShortOr0(*product, "NSmsmReducedTaxShi") == 1;
+    row.set_value("NJucdTaxRate", Variant(PeriodRate(TaxRates(), slipDate_, reduced)));
+  }
+  slipTotals_[0] =
+      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NJucdKingaku")));
+  row.set_value("NJucdTaxCode", Variant(std::string(" ")));
+  row.set_value("NJucdTaxRateShi", Variant(Currency()));
+  row.update();
+  ++detailCount_;
+  found.accountOldId = 0;
+  found.warehouseOldId = 0;
+  found.projectIds[0] = 0;
+}
+
+}  // namespace transfer

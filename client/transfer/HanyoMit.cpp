@@ -1,0 +1,434 @@
+#include "client/transfer/HanyoMit.h"
+
+#include "client/transfer/HanyoText.h"
+#include "client/transfer/JucSlipRows.h"
+#include "client/transfer/MitItems.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Variant.h"
+#include "platform/components/interfaces/EstimateInterfaces.h"
+#include "platform/tools/CurrencyMath.h"
+#include "platform/tools/NumericValues.h"
+
+namespace transfer {
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+using namespace slipimport;
+
+constexpr int16_t kQuotation = 90;
+constexpr std::string_view kProgramClass = "JX500";
+
+constexpr GoodsItems kGoodsItems{mit::kLineKind,  mit::kWarehouse, mit::kPack,
+                                 mit::kBoxes,     mit::kQuantity,  mit::kUnitPrice,
+                                 mit::kCostPrice, mit::kAmount,    mit::kCostAmount};
+constexpr LineItems kLineItems{kGoodsItems,         mit::kQuoteDate, mit::kSellingPrice,
+                               mit::kSellingAmount, mit::kListPrice, mit::kListPrice,
+                               mit::kProject1,      mit::kProject2,  mit::kProject3,
+                               mit::kHeaderInt1,    mit::kLineInt1};
+
+com::ComPtr<components::IEstimateReader> QuotationFront() {
+  com::ComPtr<components::IEstimateReader> front;
+  if (com::FAILED(com::CreateInstance(components::kClsidEstimateReader, front)) || !front)
+    throw com::ComError(com::E_FAIL, "The quotation slip front cannot be created");
+  return front;
+}
+
+Variant I2(int32_t value) {
+  return Variant(static_cast<int16_t>(value));
+}
+
+Variant I4(int32_t value) {
+  return Variant(value);
+}
+
+bool OneOf(const std::string& value, std::initializer_list<int32_t> allowed) {
+  const Currency number = StrToCurrency(value);
+  for (const int32_t n : allowed) {
+    if (number == Currency::Int(n))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CHanyoMit::CHanyoMit() {
+  sideId_ = "JX500";
+}
+
+const std::string& CHanyoMit::Value(int32_t item) const {
+  return jucrows::Item(values_, item);
+}
+
+int16_t CHanyoMit::LineKind() const {
+  return StrToShort(Value(mit::kLineKind));
+}
+
+void CHanyoMit::BuildItemList(int32_t& version, ItemList& items) {
+  BuildMitItems(version, items);
+}
+
+void CHanyoMit::GetDataVersions(std::vector<int32_t>& versions) {
+  versions.insert(versions.end(), {1, 2, 3, 4});
+}
+
+int32_t CHanyoMit::GetSlipKey() {
+  return StrToLong(Value(mit::kQuoteNumber));
+}
+
+bool CHanyoMit::IsIgnoredLine() {
+  return LineKind() == kTaxLine;
+}
+
+void CHanyoMit::LoadDefaults() {
+  defaults_ = ReadDefaults(GetProgramId(), 3);
+}
+
+// --- check pass ----------------------------------------------------------------------------
+
+bool CHanyoMit::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
+  const auto fail = [&](std::string_view message) {
+    error = message;
+    return false;
+  };
+  switch (item.number) {
+    case mit::kContract:
+    case mit::kSubtotalMark:
+      return OneOf(value, {0, 1, 2}) || fail(kInvalid);
+    case mit::kQuoteDate:
+      return StrToLong(value) >= companyDate_ || fail(kBadDate);
+    case mit::kContractDate:
+      if (StrToShort(Value(mit::kContract)) == 0)
+        return true;
+      if (value.empty())
+        return fail(kEmptyValue);
+      return StrToLong(value) >= StrToLong(Value(mit::kQuoteDate)) || fail(kBadDate);
+    case mit::kLineKind:
+      return OneOf(value, {0, 1, 2, 3, 4, kTaxLine}) || fail(kInvalid);
+    default:
+      break;
+  }
+  if (const auto goods = CheckGoodsValue(item.number, value, values_, kGoodsItems, error))
+    return *goods;
+  if (item.number < mit::kProductItem1 || item.number > mit::kSalesItem3 || DataVersion() < 3)
+    return true;
+  return CheckExpansionValue(
+      value, ExpansionDigits()[static_cast<size_t>(item.number - mit::kProductItem1)], error);
+}
+
+int32_t CHanyoMit::CheckDetailCount(std::string& error) {
+  return CountDetailLine(*this, detailCount_, LineKind() == kTaxLine, error);
+}
+
+// --- transfer pass: codes, number and masters ----------------------------------------------
+
+void CHanyoMit::NormaliseCodes() {
+  constexpr CodeRule kCodes[] = {
+      {mit::kCustomer, 1, 100, 3, 0}, {mit::kProduct, 2, 100, 3, 0},  {mit::kWarehouse, 1, 0, 3, 4},
+      {mit::kEmployee, 1, 130, 3, 0}, {mit::kDepartment, 0, 0, 4, 0}, {mit::kProject1, 0, 0, 0, 0},
+      {mit::kProject2, 0, 0, 1, 0},   {mit::kProject3, 0, 0, 2, 0},
+  };
+  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(mit::kQuoteDate)));
+}
+
+bool CHanyoMit::CheckSlipNumber(std::string_view line, std::string& out) {
+  const auto front = QuotationFront();
+  Variant answer;
+  const com::HRESULT hr = front->CheckQuotationNumber(kQuotation, GetSlipKey(), &answer);
+  return NumberIsFree(*this, hr, answer, out, line);
+}
+
+bool CHanyoMit::CheckMasters(std::string_view line, std::string& out) {
+  ignore_ = false;
+  if (LineKind() == kTaxLine) {
+    ignore_ = true;
+    return true;
+  }
+  const int32_t date = StrToLong(Value(mit::kQuoteDate));
+  if (!CheckNTmsmCode(Value(mit::kCustomer), date, out, line) ||
+      !CheckEmployeeCode(Value(mit::kEmployee), date, out, line) ||
+      !CheckSoshikiCode(Value(mit::kDepartment), date, out, line) ||
+      !CheckNSmsmCode(Value(mit::kProduct), date, out, line) ||
+      !CheckQuotationProduct(date, out, line))
+    return false;
+  const auto product = Masters().ProductRecord(Value(mit::kProduct), date);
+  if (!product)
+    return RejectWith(*this, out, line, kCodeNotFound);
+  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+}
+
+bool CHanyoMit::CheckQuotationProduct(int32_t date, std::string& out, std::string_view line) {
+  const auto customer = Masters().CustomerRecord(Value(mit::kCustomer), date);
+  if (!customer)
+    return RejectWith(*this, out, line, kCodeNotFound);
+  lineCustomer_ = slipimport::CustomerTerms(Value(mit::kCustomer), *customer, Lookups());
+  const auto answer = ProductRow(lineCustomer_, date, true);
+  return ProductUsable(*this, *answer, out, line);
+}
+
+ado::RecordsetPtr CHanyoMit::ProductRow(const PartnerTerms& customer, int32_t date,
+                                        bool withHohoAndYmd3) {
+  const ado::RecordsetPtr record = MakeProductLookup(
+      {Lookups().productOldId, defaults_, customer, date, withHohoAndYmd3, withHohoAndYmd3});
+  const auto front = QuotationFront();
+  com::IDispatch* out = nullptr;
+  const com::HRESULT hr = front->GetQuotationProduct(kQuotation, record.get(), date, &out);
+  return FirstRow(hr, out, "The product cannot be read from the quotation slip front");
+}
+
+bool CHanyoMit::CheckProductRules(const ado::Recordset& product, std::string& out,
+                                  std::string_view line) {
+  if (!CheckProductRecord(*this, product, kLineItems, 2, out, line))
+    return false;
+  productKind_ = ShortOr0(product, "NSmsmMkbn");
+  return true;
+}
+
+bool CHanyoMit::CheckLineRules(std::string& out, std::string_view line) {
+  if (!CheckSigns(*this, kLineItems, out, line) ||
+      !CheckWarehouseProjectsAndSpares(*this, kLineItems, out, line))
+    return false;
+  // The inquiry number's column holds a number: a text that is none is refused, not stored as 0.
+  if (!IsNumberText(Value(mit::kInquiryNo)))
+    return RejectWith(*this, out, line, kCodeFailed);
+  if (productKind_ != 0 && DataVersion() >= 3) {
+    for (int32_t item = mit::kProductItem1; item <= mit::kSalesItem3; ++item) {
+      if (SignOf(Value(item)) != 0)
+        return RejectWith(*this, out, line, kCodeContradict);
+    }
+  }
+  if (DataVersion() >= 4)
+    return CheckTaxRate(Value(mit::kTaxCode), out, line);
+  return true;
+}
+
+// --- transfer pass: the slip under construction --------------------------------------------
+
+void CHanyoMit::ResetSlip() {
+  slipHeader_.init();
+  slipDetails_.init();
+  // Estimates travel in the rows of their own tables.
+  slipHeader_ = EmptyLayout("NMith");
+  slipDetails_ = EmptyLayout("NMitd");
+}
+
+bool CHanyoMit::SlipPending() const {
+  return SlipKeyRemembered() && slipHeader_.is_record_exist();
+}
+
+void CHanyoMit::StartSlip() {
+  DropPendingSlip();
+  BuildHeader();
+  RememberSlipKey();
+}
+
+void CHanyoMit::BuildHeader() {
+  const LookupResults& found = Lookups();
+  nuvrs::CWrapRs& header = slipHeader_;
+  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
+  header.addnew();
+  header.set_value("NMithID", I4(0));
+  header.set_value("NMithDkbn", I2(kQuotation));
+  header.set_value("NMithKamoku", item(mit::kContract, ItemType::kShort));
+  header.set_value("NMithYmd1", item(mit::kQuoteDate, ItemType::kLong));
+  header.set_value("NMithYmd2", item(mit::kContractDate, ItemType::kLong));
+  header.set_value("NMithDenno", item(mit::kQuoteNumber, ItemType::kLong));
+  header.set_value("NMithNTmsmOldID", I4(found.customerOldId));
+  header.set_value("NMithTanmei", item(mit::kContactName, ItemType::kText));
+  header.set_value("NMithYmd3", item(mit::kInquiryDate, ItemType::kLong));
+  // The inquiry number is stored as the number its column holds.
+  header.set_value("NMithNo", item(mit::kInquiryNo, ItemType::kLong));
+  header.set_value("NMithTanOldID", I4(found.employeeOldId));
+  header.set_value("NMithBmnOldID", I4(found.departmentOldId));
+  for (const char* column : {"NMithTek1OldID", "NMithTek2OldID", "NMithTek3OldID", "NMithTek4OldID",
+                             "NMithTek5OldID", "NMithTekOldID"})
+    header.set_value(column, I4(0));
+  CopyItems(header, values_, "NMithTekmei", mit::kRemark1, 6, ItemType::kText);
+  SetColumns(header, "NMithKingaku", 4, Variant(Currency()));
+  header.set_value("NMithFusenFlag", I2(0));
+  header.set_value("NMithInputDate", I4(0));
+  header.set_value("NMithInputUserID", TextValue(""));
+  header.set_value("NMithProgramClass", Variant(kProgramClass));
+  header.set_value("NMithPj2ID", I4(found.projectIds[1]));
+  header.set_value("NMithPj3ID", I4(found.projectIds[2]));
+  CopyItems(header, values_, "NMithInt", mit::kHeaderInt1, 5, ItemType::kLong);
+  CopyItems(header, values_, "NMithMoney", mit::kHeaderMoney1, 5, ItemType::kAmount);
+  CopyItems(header, values_, "NMithChar", mit::kHeaderChar1, 3, ItemType::kText);
+  header.set_value("NMithVendorType", I2(kVendorType));
+  header.set_value("NMithConditionClass", I2(0));
+  header.set_value("NMithCheckDate", I4(0));
+  header.set_value("NMithCheckUserID", TextValue(""));
+  header.set_value("NMithTax", I2(found.customerTax));
+  header.update();
+  slipCustomer_ = lineCustomer_;
+  slipDate_ = StrToLong(Value(mit::kQuoteDate));
+  slipTaxKind_ = found.customerTax;
+}
+
+int32_t CHanyoMit::AddLineToSlip() {
+  return slipimport::AddLineToSlip(*this, detailCount_, ignore_,
+                                   {[this] { return SlipPending(); }, [this] { StartSlip(); },
+                                    [this] { return Send(); }, [this] { AddDetailLine(); }});
+}
+
+int32_t CHanyoMit::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
+  return Send();
+}
+
+int32_t CHanyoMit::Send() {
+  com::ComPtr<components::IEstimateReader> front;
+  return SendSlip(slipHeader_, slipDetails_, slipTotals_,
+                  {"NMith", "NMithID",
+                   [&] {
+                     front = QuotationFront();
+                     if (slipDetails_.is_record_exist())
+                       AddTaxLines();
+                     ClearTaxGroups();
+                   },
+                   [&](com::IDispatch** answer) {
+                     return front->InsertQuotation(kQuotation, slipHeader_.get(),
+                                                   slipDetails_.get(), 0, kProgramClass,
+                                                   kVendorType, "", answer);
+                   }});
+}
+
+void CHanyoMit::AddDetailRow() {
+  nuvrs::CWrapRs& row = slipDetails_;
+  row.addnew();
+  for (const char* column :
+       {"NMitdID", "NMitdNMithID", "NMitdNSmsmOldID", "NMitdNEmsSoOldID", "NMitdInputDate",
+        "NMitdPj1ID", "NMitdPj2ID", "NMitdPj3ID", "NMitdHanExphID"})
+    row.set_value(column, I4(0));
+  SetColumns(row, "NMitdInt", 5, I4(0));
+  // The columns' own types: the line number, the counts per box and of boxes are 16-bit, the
+  // quantity a currency value like every amount.
+  for (const char* column : {"NMitdDkbn", "NMitdEda", "NMitdMkbn", "NMitdTax", "NMitdKomi",
+                             "NMitdTketa", "NMitdSketa", "NMitdIri", "NMitdHako", "NMitdMark",
+                             "NMitdFusenFlag", "NMitdSyokei", "NMitdConditionClass"})
+    row.set_value(column, I2(0));
+  row.set_value("NMitdDkbn", I2(kQuotation));
+  for (const char* column :
+       {"NMitdTaxRate", "NMitdSuryo", "NMitdTanka", "NMitdGentan", "NMitdKingaku", "NMitdGenka",
+        "NMitdHyo", "NMitdHyo2", "NMitdArari", "NMitdBaitan", "NMitdBaika", "NMitdSotozei",
+        "NMitdUchizei", "NMitdHasu", "NMitdTaxRateShi"})
+    row.set_value(column, Variant(Currency()));
+  SetColumns(row, "NMitdMoney", 5, Variant(Currency()));
+  SetColumns(row, "NMitdSItem", 3, Variant(Currency()));
+  SetColumns(row, "NMitdUItem", 3, Variant(Currency()));
+  for (const char* column : {"NMitdMei", "NMitdKikaku", "NMitdColor", "NMitdSize", "NMitdTani",
+                             "NMitdBiko", "NMitdFusenString"})
+    row.set_value(column, TextValue(""));
+  SetColumns(row, "NMitdChar", 3, TextValue(""));
+  row.set_value("NMitdProgramClass", Variant(kProgramClass));
+  row.set_value("NMitdVendorType", I2(kVendorType));
+  row.set_value("NMitdTaxCode", Variant(std::string("00")));
+}
+
+void CHanyoMit::AddDetailLine() {
+  LookupResults& found = Lookups();
+  nuvrs::CWrapRs& row = slipDetails_;
+  AddDetailRow();
+  lineTaxKind_ = found.customerTax;
+  lineRounding_ = found.customerRounding;
+  const auto product = ProductRow(slipCustomer_, slipDate_, false);
+  CopyLineValues(*product);
+  const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
+  slipTotals_[0] =
+      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NMitdKingaku")));
+  if (DataVersion() >= 4)
+    row.set_value("NMitdTaxCode", ItemValue(Value(mit::kTaxCode), ItemType::kText));
+  CalcLineTax(ShortOr0(*product, "NSmsmReducedTaxHan"), kind != 0 ? 9 : 0,
+              ShortOr0(*product, "NSmsmTax") == 0);
+  if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
+    row.set_value("NMitdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
+  row.update();
+  ++detailCount_;
+  found.accountOldId = 0;
+  found.warehouseOldId = 0;
+  found.projectIds[0] = 0;
+}
+
+void CHanyoMit::CopyLineValues(const ado::Recordset& product) {
+  const LookupResults& found = Lookups();
+  nuvrs::CWrapRs& row = slipDetails_;
+  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
+  const int16_t kind = ShortOr0(product, "NSmsmMkbn");
+  row.set_value("NMitdMkbn", I2(kind));
+  row.set_value("NMitdTax", I2(ShortOr0(product, "NSmsmTax")));
+  row.set_value("NMitdKomi", I2(ShortOr0(product, "NSmsmKomi")));
+  row.set_value("NMitdTketa", I2(ShortOr0(product, "NSmsmTketa")));
+  row.set_value("NMitdSketa", I2(ShortOr0(product, "NSmsmSketa")));
+  if (product.FieldIndex("NSmsmHyo") >= 0)
+    row.set_value("NMitdHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+  row.set_value("NMitdNSmsmOldID", I4(found.productOldId));
+  if (kind == 0) {
+    row.set_value("NMitdKikaku", item(mit::kSpec, ItemType::kText));
+    row.set_value("NMitdColor", item(mit::kColor, ItemType::kText));
+    row.set_value("NMitdSize", item(mit::kSize, ItemType::kText));
+    row.set_value("NMitdIri", item(mit::kPack, ItemType::kShort));
+    row.set_value("NMitdHako", item(mit::kBoxes, ItemType::kShort));
+    row.set_value("NMitdTanka", item(mit::kUnitPrice, ItemType::kAmount));
+    row.set_value("NMitdGentan", item(mit::kCostPrice, ItemType::kAmount));
+    row.set_value("NMitdBaitan", item(mit::kSellingPrice, ItemType::kAmount));
+    if (DataVersion() >= 3) {
+      row.set_value("NMitdHanExphID", I4(found.productExpansionH));
+      CopyItems(row, values_, "NMitdSItem", mit::kProductItem1, 3, ItemType::kAmount);
+      CopyItems(row, values_, "NMitdUItem", mit::kProductItem1 + 3, 3, ItemType::kAmount);
+    }
+  }
+  if (kind >= 0 && kind <= 1) {
+    row.set_value("NMitdGenka", item(mit::kCostAmount, ItemType::kAmount));
+    row.set_value("NMitdArari", item(mit::kMargin, ItemType::kAmount));
+  }
+  if (kind >= 0 && kind <= 2) {
+    row.set_value("NMitdHyo2", item(mit::kListPrice, ItemType::kAmount));
+    row.set_value("NMitdBaika", item(mit::kSellingAmount, ItemType::kAmount));
+  }
+  if (kind >= 0 && kind <= 3) {
+    row.set_value("NMitdKingaku", item(mit::kAmount, ItemType::kAmount));
+    row.set_value("NMitdBiko", item(mit::kNote, ItemType::kText));
+    row.set_value("NMitdPj1ID", I4(found.projectIds[0]));
+  }
+  if (kind >= 0 && kind <= 4) {
+    row.set_value("NMitdMei", item(mit::kProductName, ItemType::kText));
+    row.set_value("NMitdNEmsSoOldID", I4(found.warehouseOldId));
+    row.set_value("NMitdMark", item(mit::kSubtotalMark, ItemType::kShort));
+  }
+  if (kind == 3)
+    row.set_value("NMitdArari", item(mit::kMargin, ItemType::kAmount));
+  if (kind == 0 || kind == 3) {
+    const Currency quantity = StrToCurrency(Value(mit::kQuantity));
+    row.set_value("NMitdSuryo", Variant(quantity));
+    if (kind == 3 && quantity != Currency())
+      row.set_value("NMitdTani", Variant(std::string_view("％ﾚｽ")));
+    else if (kind == 0)
+      row.set_value("NMitdTani", item(mit::kUnit, ItemType::kText));
+  }
+  row.set_value("NMitdPj2ID", I4(found.projectIds[1]));
+  row.set_value("NMitdPj3ID", I4(found.projectIds[2]));
+  CopyItems(row, values_, "NMitdInt", mit::kLineInt1, 5, ItemType::kLong);
+  CopyItems(row, values_, "NMitdMoney", mit::kLineMoney1, 5, ItemType::kAmount);
+  CopyItems(row, values_, "NMitdChar", mit::kLineChar1, 3, ItemType::kText);
+  row.set_value("NMitdSyokei", I2(0));
+}
+
+void CHanyoMit::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable) {
+  const LineTaxOutcome tax = slipimport::CalcLineTax(
+      slipDetails_,
+      {"NMitd", slipDate_, slipTaxKind_, lineTaxKind_, lineRounding_, DataVersion() >= 4},
+      TaxRates(), Masters(), reduced, productKindCode, notTaxable, Lookups().productOldId);
+  if (tax.grouped)
+    AddToTaxGroup(lineTaxKind_, *tax.grouped);
+  slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.included);
+}
+
+void CHanyoMit::AddTaxLines() {
+  const Currency tax = slipimport::AddTaxLines(slipDetails_, "NMitd", TaxGroups(), lineTaxKind_,
+                                               lineRounding_, [this] { AddDetailRow(); });
+  slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], tax);
+}
+
+}  // namespace transfer

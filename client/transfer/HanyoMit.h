@@ -1,0 +1,75 @@
+// CHanyoMit: the slip type that imports quotation slips (kind 90) and registers them through
+// the estimate reader, which stores them into NMith and NMitd. Consecutive lines with the same
+// quotation number (item 5) form one slip; the header values are those of the slip's first line
+// (record format: MitItems.h). Each quotation gets one tax line per tax rate and tax class.
+//
+// The estimate reader cannot be created, a COM error while a detail row is built, or a recordset
+// that cannot be made: thrown to the pass (com::ComError), which rejects the line and its slip.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "client/transfer/HanyoBase.h"
+#include "client/transfer/SlipImport.h"
+#include "platform/ado/Recordset.h"
+
+namespace transfer {
+
+class CHanyoMit : public CHanyoBase {
+ public:
+  CHanyoMit();
+
+  void ResetSlip() override;
+  int32_t RegisterSlip(std::string_view line, std::string& out) override;
+  void LoadDefaults() override;
+  void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
+  std::string GetProgramId() const override { return "J4720"; }
+  int32_t GetDirection() const override { return 1; }
+  void BuildItemList(int32_t& version, ItemList& items) override;
+  int32_t CheckDetailCount(std::string& error) override;
+  std::string GetSlipTypeName() const override { return "見積伝票"; }
+  bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
+  void NormaliseCodes() override;
+  bool CheckSlipNumber(std::string_view line, std::string& out) override;
+  bool CheckMasters(std::string_view line, std::string& out) override;
+  int32_t AddLineToSlip() override;
+  int32_t GetSlipKey() override;
+  int32_t GetSlipKind() const override { return 90; }
+  bool IsIgnoredLine() override;
+  void GetDataVersions(std::vector<int32_t>& versions) override;
+
+ private:
+  const std::string& Value(int32_t item) const;
+  int16_t LineKind() const;
+  bool CheckQuotationProduct(int32_t date, std::string& out, std::string_view line);
+  bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
+  bool CheckLineRules(std::string& out, std::string_view line);
+  // The estimate reader's row of the line's product at the date. Failures are thrown.
+  ado::RecordsetPtr ProductRow(const slipimport::PartnerTerms& customer, int32_t date,
+                               bool withHohoAndYmd3);
+  bool SlipPending() const;
+  int32_t Send();
+  void StartSlip();
+  void BuildHeader();
+  void AddDetailRow();
+  void AddDetailLine();
+  void CopyLineValues(const ado::Recordset& product);
+  void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable);
+  void AddTaxLines();
+
+  std::array<int32_t, 3> defaults_{};
+  int32_t companyDate_ = 0;
+  bool ignore_ = false;
+  int16_t productKind_ = 0;
+  slipimport::PartnerTerms lineCustomer_;
+  slipimport::PartnerTerms slipCustomer_;
+  int16_t lineTaxKind_ = 0;
+  int16_t lineRounding_ = 0;
+  int32_t slipDate_ = 0;
+  int16_t slipTaxKind_ = 0;
+};
+
+}  // namespace transfer

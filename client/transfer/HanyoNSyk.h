@@ -1,0 +1,75 @@
+// CHanyoNSyk: the slip type that imports sales shipment slips (kind 25) and registers them
+// through the shipment slip front. Consecutive lines with the same slip number (item 4) form one
+// slip; the header values are those of the slip's first line (record format: NSykItems.h). Each
+// slip gets one tax line per tax rate and tax class of its lines.
+//
+// The front cannot be created, a COM error while a detail row is built, or a recordset that
+// cannot be made: thrown to the pass (com::ComError), which rejects the line and its slip.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "client/transfer/HanyoBase.h"
+#include "client/transfer/SlipImport.h"
+#include "platform/ado/Recordset.h"
+
+namespace transfer {
+
+class CHanyoNSyk : public CHanyoBase {
+ public:
+  CHanyoNSyk();
+
+  void ResetSlip() override;
+  int32_t RegisterSlip(std::string_view line, std::string& out) override;
+  void LoadDefaults() override;
+  void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
+  std::string GetProgramId() const override { return "J9461"; }
+  int32_t GetDirection() const override { return 1; }
+  void BuildItemList(int32_t& version, ItemList& items) override;
+  int32_t CheckDetailCount(std::string& error) override;
+  std::string GetSlipTypeName() const override { return "販売出荷伝票"; }
+  bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
+  void NormaliseCodes() override;
+  bool CheckSlipNumber(std::string_view line, std::string& out) override;
+  bool CheckMasters(std::string_view line, std::string& out) override;
+  int32_t AddLineToSlip() override;
+  int32_t GetSlipKey() override;
+  int32_t GetSlipKind() const override { return 25; }
+  bool IsIgnoredLine() override;
+  void GetDataVersions(std::vector<int32_t>& versions) override;
+
+ private:
+  const std::string& Value(int32_t item) const;
+  int16_t LineKind() const;
+  bool CheckShipmentProduct(int32_t date, std::string& out, std::string_view line);
+  bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
+  bool CheckLineRules(std::string& out, std::string_view line);
+  // The shipment front's row of the line's product for the customer at the date. Failures are
+  // thrown.
+  ado::RecordsetPtr ProductRow(const slipimport::PartnerTerms& customer, int32_t date,
+                               bool withHohoAndYmd3);
+  bool SlipPending() const;
+  int32_t Send();
+  void StartSlip();
+  void BuildHeader();
+  void AddDetailRow();
+  void AddDetailLine();
+  // The line's values by the product's master kind (each group reaches every smaller kind too).
+  void CopyLineValues(int16_t kind);
+  void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable);
+  void AddTaxLines();
+
+  std::array<int32_t, 3> defaults_{};
+  int32_t companyDate_ = 0;
+  slipimport::PartnerTerms lineCustomer_;
+  slipimport::PartnerTerms slipCustomer_;
+  int16_t lineTaxKind_ = 0;
+  int16_t lineRounding_ = 0;
+  int32_t slipDate_ = 0;
+  int16_t slipTaxKind_ = 0;
+};
+
+}  // namespace transfer
