@@ -85,9 +85,20 @@ void DetailGridDisplay::ShowDetailLines(int32_t row) {
 }
 
 void DetailGridDisplay::ShowLine(int32_t row) {
-  ShipmentSlipLine& line = c_.slip.line(row);
+  const ShipmentSlipLine& line = c_.slip.line(row);
   if (line.NSykdNSmsmOldID == 0)
     return;
+  ShowLineValues(row);
+  ShowLineMarks(row);
+  if (line.NSykdMkbn != 4)
+    ShowLineTax(row);
+  if (line.NSykdMkbn == 0 || line.NSykdMkbn == 1)
+    ShowLineProfitRate(row);
+  ShowInstruction(row);
+}
+
+void DetailGridDisplay::ShowLineValues(int32_t row) {
+  const ShipmentSlipLine& line = c_.slip.line(row);
   auto& g = c_.grid;
   const auto text = [&](const char* key, const auto& field) {
     g.SetCellValue(0, key, row, Variant(field.Utf8()));
@@ -152,38 +163,48 @@ void DetailGridDisplay::ShowLine(int32_t row) {
     default:
       break;
   }
+}
+
+void DetailGridDisplay::ShowLineMarks(int32_t row) {
+  const ShipmentSlipLine& line = c_.slip.line(row);
+  auto& g = c_.grid;
   g.SetCellAttr(0, "SIJI", kAttrStyle, row, Variant(kSijiButtonStyle));
   g.SetCellValue(0, "SIJI", row, Variant(AcceptanceText(line)));
-  if (kind == 0 || kind == 1 || kind == 2)
-    money("HKAKAKU", line.NSykdHyo2);
+  if (line.NSykdMkbn >= 0 && line.NSykdMkbn <= 2)
+    g.SetCellValue(0, "HKAKAKU", row, Variant(line.NSykdHyo2));
   if (line.NSykdMark == 1)
     g.SetCellValue(0, "NYUKA", row, Variant("*"));
-  if (kind != 4) {
-    money("URIAGE", line.NSykdKingaku);
-    text("BIKOU", line.NSykdBiko);
-    text("BIKOU_DSP", line.NSykdBiko);
-    text("PROJECT", line.NSykdPj1Code);
-    g.SetCellValue(0, "ZEI", row, Variant(TaxKindText(line)));
-    // The settings the line was entered with stay with the row for its later changes.
-    c_.slip.StoreLineKomi2(row, line.NSykdNSmsmKomi);
-    c_.slip.StoreLineTaxClass(row, line.NSykdTax);
-    c_.slip.StoreLineReducedTax(row, line.NSykdNSmsmReducedTaxHan, line.NSykdNSmsmReducedTaxShi);
-    const std::string code = line.NSykdTaxCode.Utf8();
-    g.SetCellValue(0, "ZEIKUBUN", row, Variant(code));
-    ColourTaxCells(row, code);
-  }
   if (line.NSykdFusenFlag == 1)
     g.SetCellValue(0, "FUSEN", row, Variant(noteIcon_));
-  if (kind == 0 || kind == 1)
-    ShowLineProfitRate(row);
+}
+
+void DetailGridDisplay::ShowLineTax(int32_t row) {
+  const ShipmentSlipLine& line = c_.slip.line(row);
+  auto& g = c_.grid;
+  g.SetCellValue(0, "URIAGE", row, Variant(line.NSykdKingaku));
+  g.SetCellValue(0, "BIKOU", row, Variant(line.NSykdBiko.Utf8()));
+  g.SetCellValue(0, "BIKOU_DSP", row, Variant(line.NSykdBiko.Utf8()));
+  g.SetCellValue(0, "PROJECT", row, Variant(line.NSykdPj1Code.Utf8()));
+  g.SetCellValue(0, "ZEI", row, Variant(TaxKindText(line)));
+  // The settings the line was entered with stay with the row for its later changes.
+  c_.slip.StoreLineKomi2(row, line.NSykdNSmsmKomi);
+  c_.slip.StoreLineTaxClass(row, line.NSykdTax);
+  c_.slip.StoreLineReducedTax(row, line.NSykdNSmsmReducedTaxHan, line.NSykdNSmsmReducedTaxShi);
+  const std::string code = line.NSykdTaxCode.Utf8();
+  g.SetCellValue(0, "ZEIKUBUN", row, Variant(code));
+  ColourTaxCells(row, code);
+}
+
+void DetailGridDisplay::ShowInstruction(int32_t row) {
+  const ShipmentSlipLine& line = c_.slip.line(row);
+  if (line.NsykdSiji == 0)
+    return;
+  c_.grid.SetCellAttr(0, "SIJI", kAttrStyle, row, Variant(int32_t{0}));
   int32_t code = 0;
-  std::string instruction;
-  if (line.NsykdSiji != 0) {
-    g.SetCellAttr(0, "SIJI", kAttrStyle, row, Variant(int32_t{0}));
-    if (InstructionCells(line.NsykdSiji, code, instruction)) {
-      g.SetCellValue(0, "SHUKKA", row, Variant(code));
-      g.SetCellValue(0, "SIJI", row, Variant(instruction));
-    }
+  std::string text;
+  if (InstructionCells(line.NsykdSiji, code, text)) {
+    c_.grid.SetCellValue(0, "SHUKKA", row, Variant(code));
+    c_.grid.SetCellValue(0, "SIJI", row, Variant(text));
   }
 }
 

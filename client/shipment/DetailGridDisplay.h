@@ -68,7 +68,13 @@ class DetailGridDisplay {
   static bool InstructionCells(int16_t instruction, int32_t& code, std::string& text);
 
  private:
+  // The stages of one line: its values by kind, its marks (acceptance, list price, arrival,
+  // sticky note), its amount and tax cells, and the shipment instruction over the acceptance.
   void ShowLine(int32_t row);
+  void ShowLineValues(int32_t row);
+  void ShowLineMarks(int32_t row);
+  void ShowLineTax(int32_t row);
+  void ShowInstruction(int32_t row);
 
   Context c_;
   bool customerValid_ = false;
