@@ -6,6 +6,7 @@
 #include "client/shipment/SlipArithmetic.h"
 #include "client/slipkit/TaxCells.h"
 #include "client/slipkit/ToolsText.h"
+#include "platform/com/Text.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/TaxCodes.h"
 
@@ -21,15 +22,10 @@ constexpr int32_t kAttrExStyle = 2;
 // SIJI is drawn as a button while it shows acceptance, as text under an instruction.
 constexpr int32_t kSijiButtonStyle = 0x00000200;
 
-std::string Trimmed(std::string_view text) {
-  const size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-}
-
 }  // namespace
 
 std::string DetailGridDisplay::TaxKindText(const ShipmentSlipLine& line) {
-  const std::string code = Trimmed(line.NSykdTaxCode.Utf8());
+  const std::string code = com::text::TrimRightBlanks(line.NSykdTaxCode.Utf8());
   if (code == "F0" || code == "H0")
     return "免税";
   if (line.NSykdTaxRate == Currency())
@@ -258,7 +254,8 @@ void DetailGridDisplay::ShowLineProfitRate(int32_t row) {
 void DetailGridDisplay::ColourTaxCells(int32_t row, std::string_view taxCode) {
   const std::span<const nuvtools::TaxCodeRecord> codes =
       c_.taxCodes ? c_.taxCodes() : std::span<const nuvtools::TaxCodeRecord>();
-  slipkit::ColourTaxCells(c_.grid, row, nuvtools::IsReducedRateTaxCode(codes, Trimmed(taxCode)));
+  slipkit::ColourTaxCells(
+      c_.grid, row, nuvtools::IsReducedRateTaxCode(codes, com::text::TrimRightBlanks(taxCode)));
 }
 
 void DetailGridDisplay::UpdateLineCount(int32_t row) {
