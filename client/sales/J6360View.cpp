@@ -28,7 +28,6 @@
 #include "client/sales/FormFrame.h"
 #include "client/sales/FormLock.h"
 #include "client/sales/FormulaRows.h"
-#include "client/sales/GridLayouts.h"
 #include "client/sales/GridRowCells.h"
 #include "client/sales/HeaderArrangement.h"
 #include "client/sales/HeaderDateChecks.h"
@@ -57,6 +56,7 @@
 #include "client/sales/TaxBoxEntry.h"
 #include "client/slipkit/ApprovalStamp.h"
 #include "client/slipkit/FormControl.h"
+#include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HostEntries.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
@@ -1108,10 +1108,11 @@ void CJ6360View::SelectGridLayout(int16_t lines, bool wide) {
   grid->put_RowCount(0);
   grid->ClearRows();
   const bool project1 = ProjectOneInUse();
-  const std::string_view name = GridLayouts::LayoutName(lines, wide, project1);
+  const std::string_view name = slipkit::GridLayouts::LayoutName(lines, wide, project1);
   const std::u16string caption(project1 ? doc->projectClasses()[0].shortName.view()
                                         : std::u16string_view());
-  if (!GridLayouts::Load(*grid, Resources(), name, caption, wide ? &doc->itemNames() : nullptr)) {
+  if (!slipkit::GridLayouts::Load(*grid, Resources(), name, caption,
+                                  wide ? &doc->itemNames() : nullptr)) {
     grid->put_RowCount(CJ6360Doc::kLines);
     return;
   }

@@ -2,18 +2,15 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/sales/J6360Doc.h"
+#include "client/slipkit/TaxCells.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodes.h"
 #include "platform/ui/Interaction.h"
-#include "platform/ui/UserProfile.h"
 
 namespace j6360 {
 namespace {
 
 using com::Currency;
-
-constexpr int32_t kAttrBackEven = 10;
-constexpr int32_t kAttrBackOdd = 13;
 
 bool IsExempt(std::string_view code) {
   return code == "F0" || code == "H0";
@@ -116,12 +113,7 @@ LineTaxCode::Result LineTaxCode::ApplyTaxCode(int32_t row, std::string_view type
 }
 
 void LineTaxCode::ColorTaxCells(int32_t row, std::string_view code) {
-  const int32_t index = IsHighlighted(code) ? 36 : (row % 2 == 0 ? 7 : 8);
-  // The grid takes a colour as its RGB value (a text only as one of its keywords).
-  const auto colour = static_cast<int32_t>(ui::UserProfile::Color(index));
-  const int32_t attr = row % 2 == 0 ? kAttrBackEven : kAttrBackOdd;
-  for (const char* key : {"ZEIKUBUN", "ZEI", "ZEIDUMMY", "ZEIDUMMY2"})
-    grid_.SetCellAttr(0, key, attr, row, com::Variant(colour));
+  slipkit::ColourTaxCells(grid_, row, IsHighlighted(code));
 }
 
 }  // namespace j6360

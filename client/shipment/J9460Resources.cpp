@@ -7,6 +7,9 @@
 #include "platform/ui/Messages.h"
 
 namespace j9460 {
+
+void AddShipmentTables(ui::ResourceModule& module);
+
 namespace {
 
 // One command: its name for the host, its id, and the menu it lies in with its label.
@@ -94,6 +97,7 @@ const ui::ResourceModule& Resources() {
     auto* m = new ui::ResourceModule("J9460");
     m->AddMenu(kMenuId, MakeMenu());
     m->AddAccelerators(kMenuId, MakeAccelerators());
+    AddShipmentTables(*m);
     return m;
   }();
   return *module;

@@ -2,23 +2,32 @@
 
 #include <cstdint>
 
+#include "client/shipment/DetailGridDisplay.h"
+#include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
+#include "client/shipment/SlipFormDisplay.h"
 #include "client/slipkit/DropInputQuestion.h"
+#include "client/slipkit/GridLayouts.h"
+#include "platform/tools/Dates.h"
+#include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/UserProfile.h"
+#include "platform/win/Profile.h"
 
 namespace j9460 {
 namespace {
 
-constexpr ui::UINT kTitleId = 9461;
-constexpr ui::UINT kTaxRatesId = 1027;
 constexpr ui::UINT kCloseCommand = 32802;
+// The table style of the editable detail grid.
+constexpr int32_t kEditableTableStyle = 357;
 
 }  // namespace
 
 CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
+  host_ = std::make_unique<HostLink>([this] { return GetTopLevelFrame(); });
   // The host asks before it closes the screen on every road; typed input is not dropped unasked.
   OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) {
     const CJ9460Doc* doc = GetDocument();
@@ -28,26 +37,67 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     });
     return ui::LRESULT{mayClose ? 0 : 1};
   });
-  for (const ui::UINT notice : {kMsgQueueNotice, kMsgNumberNotice})
-    OnMessage(notice, [this, notice](ui::WPARAM value, ui::LPARAM) {
-      notices_.push_back({notice, value});
-      return ui::LRESULT{0};
-    });
   // Closed as the close box closes it, so that the same question is asked.
   OnCommand(kCloseCommand, [this] {
     if (ui::CFrameWnd* frame = GetParentFrame())
       frame->PostMessage(ui::WM_CLOSE);
   });
+  for (const ui::PluginCommand& command : Commands()) {
+    const ui::UINT id = command.id;
+    OnUpdateCommandUI(
+        id, [this, id](ui::CCmdUI& cmd) { cmd.Enable(CommandStates::Enabled(id, state_)); });
+  }
+  OnMessage(ui::kMsgHostValue, [this](ui::WPARAM wParam, ui::LPARAM) {
+    host_->SetHostValue(static_cast<int32_t>(wParam));
+    return ui::LRESULT{0};
+  });
+  OnMessage(ui::WM_CONTEXTMENU, [this](ui::WPARAM, ui::LPARAM lParam) {
+    return host_->ShowContextMenu(ui::CPoint{static_cast<int16_t>(lParam & 0xFFFF),
+                                             static_cast<int16_t>((lParam >> 16) & 0xFFFF)});
+  });
+  OnMessage(kMsgFieldRightClick,
+            [this](ui::WPARAM, ui::LPARAM) { return host_->ShowContextMenu(ui::CPoint{}); });
+  // The registration notices are kept in the order they came, as the worker posted them.
+  OnMessage(kMsgQueueNotice, [this](ui::WPARAM wParam, ui::LPARAM lParam) {
+    notices_.push_back({kMsgQueueNotice, wParam});
+    if (state_.calledMode) {
+      host_->SendResult(wParam, lParam);
+      host_->PostMayClose();
+    }
+    return ui::LRESULT{0};
+  });
+  OnMessage(kMsgNumberNotice, [this](ui::WPARAM wParam, ui::LPARAM) {
+    notices_.push_back({kMsgNumberNotice, wParam});
+    ShowPreviousSlipNumber(static_cast<int32_t>(wParam));
+    return ui::LRESULT{0};
+  });
+  OnMessage(ui::kMsgHostRequest, &CJ9460View::OnHostRequest);
+  OnMessage(kMsgFirstFocus, &CJ9460View::OnFirstFocus);
+  OnMessage(ui::kMsgPreferredSize, [this](ui::WPARAM, ui::LPARAM lParam) {
+    if (auto* info = reinterpret_cast<ui::MinMaxInfo*>(lParam); info != nullptr && laidOut_)
+      FormLayout(controls_, units_).MinTrackSize(gridLayout_, wideGrid_, info->minTrackSize);
+    return ui::LRESULT{0};
+  });
+  OnMessage(ui::WM_SIZE, [this](ui::WPARAM, ui::LPARAM) {
+    if (laidOut_) {
+      ui::CRect client;
+      GetClientRect(&client);
+      FormLayout layout(controls_, units_);
+      layout.LayoutDetailGrid(gridLayout_, client.Height());
+      layout.LayoutBottomRow(client.Height());
+    }
+    return ui::LRESULT{0};
+  });
 }
+
+CJ9460View::~CJ9460View() = default;
 
 CJ9460Doc* CJ9460View::GetDocument() const {
   return dynamic_cast<CJ9460Doc*>(ui::CFormView::GetDocument());
 }
 
 void CJ9460View::OnCreateControls() {
-  title_.Create("", ui::SS_LEFT, {}, this, kTitleId);
-  taxRates_.Create("", ui::SS_LEFT, {}, this, kTaxRatesId);
-  LayoutRows({{&title_}, {&taxRates_}});
+  controls_.Create(this);
 }
 
 void CJ9460View::AskHostForStockDate() {
@@ -66,13 +116,52 @@ void CJ9460View::AskHostForStockDate() {
       doc->loads().SetStockCarryOverDate(0);
 }
 
-void CJ9460View::OnInitialUpdate() {
-  ui::CFormView::OnInitialUpdate();
+void CJ9460View::MeasureFont() {
+  font_ = ui::CFont(ui::UserProfile::ScreenFont());
+  SetFont(font_, false);
+  ui::CClientDC dc(this);
+  const ui::CFont old = dc.SelectObject(font_);
+  const ui::CSize cell = dc.GetTextExtent("Ｗ");
+  dc.SelectObject(old);
+  units_ = FormLayout::Units{cell.cx, cell.cy};
+}
+
+bool CJ9460View::LoadDetailLayout(int32_t lines, bool wide) {
   CJ9460Doc* doc = GetDocument();
-  if (doc == nullptr)
-    return;
-  doc->SetView(this);
-  title_.SetWindowText(kCaption);
+  const auto& classes = doc->loads().projectClasses();
+  const bool project1 = classes[0].CodeLen > 0;
+  const std::string_view name =
+      slipkit::GridLayouts::LayoutName(static_cast<int16_t>(lines), wide, project1);
+  const std::array<std::u16string, 6>& names = doc->loads().expansionItemNames();
+  if (!slipkit::GridLayouts::Load(
+          controls_.gridDetail, Resources(), name,
+          project1 ? std::u16string(classes[0].ShortName.view()) : std::u16string(),
+          wide ? &names : nullptr))
+    return false;
+  gridLayout_ = lines;
+  wideGrid_ = wide;
+  controls_.gridDetail.put_RowCount(ShipmentSlipBlock::kLines);
+  controls_.gridDetail.put_MaxRows(ShipmentSlipBlock::kLines);
+  controls_.gridDetail.SetAreaAttr(0, com::Variant(kEditableTableStyle));
+  controls_.gridDetail.SetFont(font_, false);
+  // A layout loaded afresh has empty cells: the lines are written again.
+  grid_->ShowLineNumbers();
+  grid_->ShowDetailLines(-1);
+  Relayout();
+  return true;
+}
+
+void CJ9460View::Relayout() {
+  ui::CRect client;
+  GetClientRect(&client);
+  const auto& classes = GetDocument()->loads().projectClasses();
+  FormLayout(controls_, units_)
+      .LayoutForm(classes[1].CodeLen > 0, classes[2].CodeLen > 0, gridLayout_, client.Height());
+  laidOut_ = true;
+}
+
+void CJ9460View::RunStartLoads() {
+  CJ9460Doc* doc = GetDocument();
   // Each load shows its own failure and the screen opens all the same.
   AskHostForStockDate();
   if (doc->loads().stockCarryOverDate() == 0)
@@ -80,14 +169,109 @@ void CJ9460View::OnInitialUpdate() {
   doc->loads().LoadProjectClasses();
   doc->loads().LoadUserAuthority();
   stickyNoteRight_ = doc->loads().HasStickyNoteRight();
+  state_.noteAllowed = stickyNoteRight_;
   // The rates were read with the document; the box shows them and selects the last.
   taxRateTexts_ = doc->taxRates().ListTexts();
   doc->taxRates().SetCurrentTaxPeriod(static_cast<int>(taxRateTexts_.size()) - 1);
-  std::string shown;
+  controls_.comboTax.ResetContent();
   for (const std::string& text : taxRateTexts_)
-    shown += text;
-  taxRates_.SetWindowText(shown);
+    controls_.comboTax.AddString(text);
+  controls_.comboTax.SetCurSel(static_cast<int>(taxRateTexts_.size()) - 1);
   doc->loads().LoadSalesExpansionItems();
+}
+
+void CJ9460View::OnInitialUpdate() {
+  ui::CFormView::OnInitialUpdate();
+  CJ9460Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  doc->SetView(this);
+  grid_ = std::make_unique<DetailGridDisplay>(DetailGridDisplay::Context{
+      controls_.gridDetail, doc->slip(), [doc] { return doc->companyCodeList(); },
+      [this](const std::string& count) { controls_.total(1051).SetWindowText(count); }});
+  display_ = std::make_unique<SlipFormDisplay>(
+      SlipFormDisplay::Context{controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); }});
+  controls_.gridPartner.LoadTable(&Resources(), "IDR_TBL_AITE");
+  controls_.gridDirectDest.LoadTable(&Resources(), "IDR_TBL_CHOK");
+  // The partner and direct-delivery blocks are one row each.
+  controls_.gridPartner.put_RowCount(1);
+  controls_.gridDirectDest.put_RowCount(1);
+  MeasureFont();
+  for (ui::CWnd* child : GetChildren())
+    child->SetFont(font_, false);
+  RunStartLoads();
+  LoadDetailLayout(2, false);
+  // The code settings of the shipment date; today's for a new slip without one.
+  const int32_t shipDate = doc->Slip().header.NSykhYmd1;
+  codeFormats_.Load(shipDate != 0 ? shipDate : nuvtools::Today(), controls_.gridDetail,
+                    doc->loads().projectClasses()[0],
+                    [doc](const com::ComError& error) { doc->ShowComError(error); });
+  controls_.total(1051).SetWindowText("0");
+  controls_.comboTax.EnableWindow(false);
+  controls_.editTaxAmount.put_Text("");
+  controls_.editTaxAmount.put_Enabled(false);
+  syncRegist_ = win::GetPrivateProfileInt("NInpConfig", "NSync_inp", 0, "NUVO.CFG") != 0;
+  ShowAutoNumber(0);
+  PostMessage(kMsgFirstFocus);
+}
+
+void CJ9460View::ShowAutoNumber(int32_t numberingMode) {
+  if (state_.storedSlip)
+    return;
+  autoNumber_ = numberingMode == 0;
+  if (autoNumber_)
+    controls_.editSlipNo.SetWindowText("自 動  ");
+}
+
+void CJ9460View::ShowPreviousSlipNumber(int32_t number) {
+  const CJ9460Doc* doc = GetDocument();
+  ui::CStatic& note = controls_.autoNumber;
+  if (doc != nullptr && doc->editState() == 0 && syncRegist_ && autoNumber_ && number > 0) {
+    note.SetWindowText("先ほどの伝票は、伝票番号[" + std::to_string(number) + "]です");
+    note.ShowWindow(ui::SW_SHOW);
+  } else {
+    note.SetWindowText("");
+    note.ShowWindow(ui::SW_HIDE);
+  }
+}
+
+ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM) {
+  // A caller whose id does not fit is refused rather than cut into another program's id.
+  if (!host_->TakeCaller(reinterpret_cast<const ui::HostCallerRecord*>(wParam))) {
+    if (const CJ9460Doc* doc = GetDocument())
+      doc->ShowMessage(475, ui::MB_ICONEXCLAMATION);
+    host_->PostMayClose();
+    return 0;
+  }
+  // Loading the handed-over slip is the document's; until it can, the request is refused.
+  if (const CJ9460Doc* doc = GetDocument())
+    doc->ShowMessage(475, ui::MB_ICONEXCLAMATION);
+  host_->PostMayClose();
+  return 0;
+}
+
+ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {
+  state_.currentItem = 0;
+  controls_.dateShip.SetFocus();
+  // Without the code formats no code can be typed: the screen asks to be closed.
+  if (!codeFormats_.Complete()) {
+    if (const CJ9460Doc* doc = GetDocument())
+      doc->ShowMessage(1514, ui::MB_ICONINFORMATION);
+    host_->PostMayClose();
+  }
+  return 0;
+}
+
+void CJ9460View::ShowLoadedSlip() {
+  display_->ShowLoadedSlip();
+  state_.storedSlip = true;
+}
+
+void CJ9460View::ResetForm() {
+  display_->ResetForm();
+  state_.storedSlip = false;
+  if (autoNumber_)
+    controls_.editSlipNo.SetWindowText("自 動  ");
 }
 
 }  // namespace j9460

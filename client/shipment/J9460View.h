@@ -1,20 +1,36 @@
-// The form of the shipment slip screen. Until its layout is built it is a plain form over the
-// document it serves: the caption and the tax-rate box, and the loads the screen makes when it
-// is first shown, in their order.
+// The form of the shipment slip screen: its controls laid out on the clerk's font, the host's
+// messages and the commands with their enabling, the detail grid's display and the form after a
+// load or a reset. Each of those is a part with its own narrow context; the view owns them and
+// routes the messages.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "client/shipment/CodeFormats.h"
+#include "client/shipment/CommandStates.h"
+#include "client/shipment/FormControls.h"
+#include "client/shipment/FormLayout.h"
 #include "platform/ui/FormView.h"
-#include "platform/ui/Static.h"
+#include "platform/ui/Gdi.h"
 
 namespace j9460 {
 
 class CJ9460Doc;
+class DetailGridDisplay;
+class HostLink;
+class SlipFormDisplay;
 
 class CJ9460View : public ui::CFormView {
  public:
+  // Message 2031: the first focus once start-up is over.
+  static constexpr ui::UINT kMsgFirstFocus = 2031;
+  // Message 2030: a right click on a header field.
+  static constexpr ui::UINT kMsgFieldRightClick = 2030;
+
   CJ9460View();
+  ~CJ9460View() override;
 
   void OnInitialUpdate() override;
   CJ9460Doc* GetDocument() const;
@@ -31,16 +47,53 @@ class CJ9460View : public ui::CFormView {
   };
   const std::vector<RegistrationNotice>& registrationNotices() const { return notices_; }
 
+  FormControls& controls() { return controls_; }
+  DetailGridDisplay& grid() { return *grid_; }
+  const CodeFormats& codeFormats() const { return codeFormats_; }
+  FormState& state() { return state_; }
+  const HostLink& host() const { return *host_; }
+  int32_t gridLayout() const { return gridLayout_; }
+  // Loads detail layout 2, 3 or 4 (with or without the expansion items); false when it cannot
+  // be loaded (the grid keeps its layout).
+  bool LoadDetailLayout(int32_t lines, bool wide);
+
+  // The numbering mode of new slips: 0 automatic (the slip number field shows "自 動  "), 1 typed.
+  void ShowAutoNumber(int32_t numberingMode);
+  bool autoNumber() const { return autoNumber_; }
+  bool syncRegist() const { return syncRegist_; }
+  // The note of the number the last registered slip was given: shown only for a slip registered
+  // synchronously under automatic numbering on a new slip; hidden and emptied otherwise.
+  void ShowPreviousSlipNumber(int32_t number);
+
+  // The form after the document loaded a slip, and emptied for a new slip.
+  void ShowLoadedSlip();
+  void ResetForm();
+
  protected:
   void OnCreateControls() override;
 
  private:
-  // -1 when the host lists no closed stock period, else 0 (the date is then asked for).
   void AskHostForStockDate();
+  void RunStartLoads();
+  void MeasureFont();
+  void Relayout();
+  ui::LRESULT OnHostRequest(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnFirstFocus(ui::WPARAM, ui::LPARAM);
 
-  ui::CStatic title_;
-  ui::CStatic taxRates_;
+  FormControls controls_;
+  ui::CFont font_;
+  FormLayout::Units units_;
+  std::unique_ptr<DetailGridDisplay> grid_;
+  std::unique_ptr<SlipFormDisplay> display_;
+  std::unique_ptr<HostLink> host_;
+  CodeFormats codeFormats_;
+  FormState state_;
+  int32_t gridLayout_ = 0;
+  bool wideGrid_ = false;
+  bool laidOut_ = false;
   bool stickyNoteRight_ = false;
+  bool autoNumber_ = false;
+  bool syncRegist_ = false;
   std::vector<std::string> taxRateTexts_;
   std::vector<RegistrationNotice> notices_;
 };

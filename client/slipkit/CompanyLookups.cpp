@@ -4,6 +4,7 @@
 
 #include "client/common/AreaProfile.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/RecordValues.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
@@ -117,6 +118,45 @@ std::vector<nuvtools::TaxCodeRecord> ReadTaxCodeList() {
   if (!codes)
     return {};
   return nuvschema::ReadTaxCodeRecords(*codes);
+}
+
+namespace {
+
+bool HasRow(const ado::RecordsetPtr& rows) {
+  return rows && rows->RecordCount() != 0 && !(rows->IsBOF() && rows->IsEOF());
+}
+
+int32_t IntColumn(const ado::Recordset& rows, std::string_view name) {
+  int32_t value = 0;
+  if (rows.FieldIndex(name) >= 0 && !rows.IsEOF() && !rows.IsBOF())
+    ReadColumnValue(rows.GetValue(name), value);
+  return value;
+}
+
+}  // namespace
+
+std::optional<CodeSetting> ReadCodeSetting(int32_t classNumber, const std::string& group,
+                                           int32_t date) {
+  const auto company =
+      CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
+  ado::RecordsetPtr rows;
+  com::ThrowIfFailed(company->GetCodeSettings(0, classNumber, group, date, rows));
+  if (!HasRow(rows))
+    return std::nullopt;
+  rows->MoveFirst();
+  return CodeSetting{IntColumn(*rows, "HHistoryCodeLen"),
+                     IntColumn(*rows, "HHistoryFillZero") == 1};
+}
+
+std::optional<int32_t> ReadDepartmentCodeLength(int32_t date) {
+  const auto company =
+      CreateComponent<components::ICompanyData>(components::kClsidCompanyDataComponent);
+  ado::RecordsetPtr rows;
+  com::ThrowIfFailed(company->GetSoshikiSettings(date, rows));
+  if (!HasRow(rows))
+    return std::nullopt;
+  rows->MoveFirst();
+  return IntColumn(*rows, "SHistorySoshikiCodeLen");
 }
 
 }  // namespace slipkit

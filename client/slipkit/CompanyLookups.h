@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,17 @@ struct ProjectClassRow {
   int16_t codeLength = 0;  // PjClassCodeLen
   std::string shortName;   // PjClassShortName, trimmed
 };
+
+// A code setting (HHistory) of the company valid at `date`: the length and whether codes are
+// filled with zeros; nullopt when the company has none.
+struct CodeSetting {
+  int32_t length = 0;
+  bool zeroFill = false;
+};
+std::optional<CodeSetting> ReadCodeSetting(int32_t classNumber, const std::string& group,
+                                           int32_t date);
+// The department code length (SHistorySoshikiCodeLen); nullopt when the company has none.
+std::optional<int32_t> ReadDepartmentCodeLength(int32_t date);
 
 // The company's project classes by code, at most `count` of them (fewer when it has fewer).
 std::vector<ProjectClassRow> ReadProjectClasses(size_t count);

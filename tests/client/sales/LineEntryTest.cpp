@@ -22,7 +22,6 @@
 #include "client/host/LoginUser.h"
 #include "client/sales/CellMoves.h"
 #include "client/sales/FormFlags.h"
-#include "client/sales/GridLayouts.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Form.h"
@@ -30,6 +29,7 @@
 #include "client/sales/LineEntry.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
+#include "client/slipkit/GridLayouts.h"
 #include "host/ScreenSetup.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Button.h"
@@ -558,7 +558,7 @@ TEST_F(LineEntryTest, EachGridLayoutIsChosenByItsSettingsAndKeepsTheSlipShown) {
   bool project1 = false;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.layout);
-    EXPECT_EQ(j6360::GridLayouts::LayoutName(c.lines, c.wide, c.project1), c.layout);
+    EXPECT_EQ(slipkit::GridLayouts::LayoutName(c.lines, c.wide, c.project1), c.layout);
     if (!project1 && c.project1) {
       session().Execute(
           "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "

@@ -33,6 +33,7 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
 
   void SetUp() override {
     SiteFixture::SetUp();
+    InsertCodeSettings();
     scope_ = std::make_unique<ui::ScopedInteraction>(answers);
     host::RegisterScreenLibrary("J9460", NUVO_J9460_PATH);
     host::StartSession("yamada");
@@ -62,6 +63,16 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
   }
 
   static void Execute(const std::string& sql) { session().Prepare(sql).Execute(); }
+  // The code settings a clerk's company has (without them the screen cannot take input), in
+  // place of any there were.
+  static void InsertCodeSettings() {
+    Execute("DELETE FROM HHistory");
+    Execute(
+        "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "
+        "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
+        "(1, '100', 6, 1, 20190101, 29991231), (2, '100', 10, 0, 20190101, 29991231), "
+        "(1, '130', 5, 0, 20190101, 29991231)");
+  }
 
   // The texts of the boxes shown since the last call.
   std::vector<std::string> TakeBoxes() {

@@ -1,10 +1,10 @@
-#include "client/sales/GridLayouts.h"
+#include "client/slipkit/GridLayouts.h"
 
 #include "client/common/NuvTbl2.h"
 #include "platform/com/Text.h"
 #include "platform/ui/controls/GridLayout.h"
 
-namespace j6360 {
+namespace slipkit {
 
 std::string_view GridLayouts::LayoutName(int16_t lines, bool wide, bool project1) {
   if (lines == 2)
@@ -36,4 +36,4 @@ bool GridLayouts::Load(nuvclient::CNuvTbl2& grid, const ui::ResourceModule& modu
   return true;
 }
 
-}  // namespace j6360
+}  // namespace slipkit

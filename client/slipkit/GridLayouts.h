@@ -15,7 +15,7 @@ namespace ui {
 class ResourceModule;
 }
 
-namespace j6360 {
+namespace slipkit {
 
 class GridLayouts {
  public:
@@ -30,4 +30,4 @@ class GridLayouts {
                    const std::array<std::u16string, 6>* itemNames);
 };
 
-}  // namespace j6360
+}  // namespace slipkit

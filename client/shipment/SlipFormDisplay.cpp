@@ -1,0 +1,117 @@
+#include "client/shipment/SlipFormDisplay.h"
+
+#include <string>
+
+#include "client/shipment/DetailGridDisplay.h"
+#include "client/shipment/FormControls.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/slipkit/ToolsText.h"
+
+namespace j9460 {
+namespace {
+
+std::string Number(int32_t value) {
+  return value == 0 ? std::string() : std::to_string(value);
+}
+
+std::string Amount(com::Currency value) {
+  return slipkit::ToolsText::AmountDisplayText(value.ToText());
+}
+
+// The block grids' one row: every named cell as text.
+void SetRow(nuvclient::CNuvTbl2& grid,
+            std::initializer_list<std::pair<const char*, std::string>> cells) {
+  for (const auto& [key, text] : cells)
+    grid.SetCellValue(0, key, 0, com::Variant(text));
+}
+
+}  // namespace
+
+void SlipFormDisplay::ShowLoadedSlip() {
+  ShowHeader();
+  c_.grid.SetCustomerValid(true);
+  c_.grid.ShowDetailLines(-1);
+  c_.slip.RecountUsedLines();
+  c_.controls.total(1051).SetWindowText(std::to_string(c_.slip.usedLineCount()));
+  ShowTotals();
+}
+
+void SlipFormDisplay::ShowHeader() {
+  const ShipmentSlipHeader& h = c_.slip.header();
+  FormControls& f = c_.controls;
+  f.dateShip.put_Date(h.NSykhYmd1);
+  f.editSlipNo.SetWindowText(Number(h.NSykhDenno));
+  f.editCustomer.SetWindowText(h.NSykhNTmsmTcd.Utf8());
+  f.editEstimateNo.SetWindowText(Number(h.NSykhNMithDenno));
+  f.editOrderNo.SetWindowText(Number(h.NSykhNJuchDenno));
+  f.editDirectDest.SetWindowText(h.NSykhNTmsm3Tcd.Utf8());
+  f.editContact.SetWindowText(h.NSykhMatch2PersonName.Utf8());
+  f.editStaff.SetWindowText(h.NSykhEmployeeCode.Utf8());
+  f.capStaffName.SetWindowText(h.NSykhTanmei.Utf8());
+  f.editDept.SetWindowText(h.NSykhSoshikiCode.Utf8());
+  f.capDeptName.SetWindowText(h.NSykhSoshikiName.Utf8());
+  f.editProject2.SetWindowText(h.NSykhPj2Code.Utf8());
+  f.capProject2Name.SetWindowText(h.NSykhPj2Name.Utf8());
+  f.editProject3.SetWindowText(h.NSykhPj3Code.Utf8());
+  f.capProject3Name.SetWindowText(h.NSykhPj3Name.Utf8());
+  f.editMemo.SetWindowText(h.NSykhTekmei.Utf8());
+  f.editClassCode.SetWindowText(h.NSykhBunrui.Utf8());
+  f.editSlipClass.SetWindowText(h.NSykhDenkun.Utf8());
+  SetRow(f.gridPartner, {{"NAME1", h.NSykhMatchPersonLastName.Utf8()},
+                         {"NAME2", h.NSykhMatchPerson1stName.Utf8()},
+                         {"ADRESS1", h.NSykhContactAddress1.Utf8()},
+                         {"ADRESS2", h.NSykhContactTav.Utf8()},
+                         {"TELNO", h.NSykhContactTel.Utf8()},
+                         {"FAXNO", h.NSykhContactFax.Utf8()}});
+  SetRow(f.gridDirectDest, {{"NAME1", h.NSykhMatch3PersonLastName.Utf8()},
+                            {"NAME2", h.NSykhMatch3Person1stName.Utf8()}});
+  f.gridPartner.Redraw();
+  f.gridDirectDest.Redraw();
+}
+
+void SlipFormDisplay::ShowTotals() {
+  const ShipmentSlipHeader& h = c_.slip.header();
+  FormControls& f = c_.controls;
+  f.total(1053).SetWindowText(Amount(h.NSykhKingaku1));
+  f.total(1055).SetWindowText(Amount(h.NSykhKingaku2));
+  f.total(1057).SetWindowText(Amount(h.NSykhKingaku1 + h.NSykhKingaku2));
+  f.total(1059).SetWindowText(Amount(h.NSykhKingaku3));
+  f.total(1061).SetWindowText(Amount(h.NSykhKingaku4));
+}
+
+void SlipFormDisplay::ClearBlocks() {
+  FormControls& f = c_.controls;
+  for (nuvclient::CStaticEx* edit :
+       {&f.editSlipNo, &f.editCustomer, &f.editEstimateNo, &f.editOrderNo, &f.editDirectDest,
+        &f.editContact, &f.editStaff, &f.editDept, &f.editProject2, &f.editProject3, &f.editMemo,
+        &f.editClassCode, &f.editSlipClass})
+    edit->SetWindowText("");
+  for (nuvclient::CStaticCaption* name :
+       {&f.capStaffName, &f.capDeptName, &f.capProject2Name, &f.capProject3Name})
+    name->SetWindowText("");
+  for (int32_t id = 1053; id <= 1063; id += 2)
+    f.total(id).SetWindowText("");
+  f.total(1051).SetWindowText("0");
+  f.autoNumber.SetWindowText("");
+  SetRow(f.gridPartner, {{"NAME1", ""},
+                         {"NAME2", ""},
+                         {"ADRESS1", ""},
+                         {"ADRESS2", ""},
+                         {"TELNO", ""},
+                         {"FAXNO", ""}});
+  SetRow(f.gridDirectDest, {{"NAME1", ""}, {"NAME2", ""}});
+  f.gridPartner.Redraw();
+  f.gridDirectDest.Redraw();
+}
+
+void SlipFormDisplay::ResetForm() {
+  if (c_.clearSlip)
+    c_.clearSlip();
+  ClearBlocks();
+  c_.grid.SetCustomerValid(false);
+  c_.controls.gridDetail.ClearRows();
+  c_.grid.ShowLineNumbers();
+  c_.controls.gridDetail.Redraw();
+}
+
+}  // namespace j9460

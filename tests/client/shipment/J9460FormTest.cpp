@@ -1,0 +1,575 @@
+// The shipment form as a clerk sees it: the controls on the screen font, the detail grid with
+// its 200 numbered lines in each layout, a loaded slip in every block and the form emptied for a
+// new slip, the cell texts and formats of the lines, the commands' enabling, the host records of
+// the context menu and the result, and the refusals of the host's messages.
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "client/shipment/CommandStates.h"
+#include "client/shipment/DetailGridDisplay.h"
+#include "client/shipment/HostLink.h"
+#include "client/shipment/J9460Doc.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/Text.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/ui/HostContract.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/UserProfile.h"
+#include "platform/win/Profile.h"
+#include "tests/client/shipment/ShipmentFormFixture.h"
+
+namespace {
+
+using com::Currency;
+using nuvo_test::ProcessEvents;
+
+std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
+  const com::Variant value = grid.GetCellValue(0, key, row);
+  return value.IsEmpty() ? std::string() : value.ToText();
+}
+
+// A goods line as a load leaves it: product, code, name, quantity and prices.
+void GoodsLine(j9460::ShipmentSlipLine& line, int32_t product, const char* code) {
+  line.NSykdNSmsmOldID = product;
+  line.NSykdMkbn = 0;
+  line.NSykdNSmsmScd.AssignUtf8(code);
+  line.NSykdMei.AssignUtf8("ボールペン黒");
+  line.NSykdSuryo = Currency::Text("5");
+  line.NSykdTani.AssignUtf8("本");
+  line.NSykdTanka = Currency::Text("120");
+  line.NSykdKingaku = Currency::Text("600");
+  line.NSykdGenka = Currency::Text("400");
+  line.NSykdArari = Currency::Text("200");
+  line.NSykdTaxCode.AssignUtf8("10");
+  line.NSykdTaxRate = Currency::Text("0.1");
+}
+
+class J9460FormTest : public shipment_test::ShipmentFormFixture {
+ protected:
+  void SavePicture(const std::string& name) {
+    mainFrame_->widget()->resize(1100, 760);
+    ProcessEvents();
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(mainFrame_->widget()->grab().save(
+        QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".png")));
+  }
+  // A slip as the document leaves it after loading a stored one.
+  static void FillStoredSlip(j9460::CJ9460Doc& doc) {
+    j9460::ShipmentSlipHeader& h = doc.Slip().header;
+    h.NSykhYmd1 = 20240510;
+    h.NSykhDenno = 1042;
+    h.NSykhNTmsmTcd.AssignUtf8("000123");
+    h.NSykhMatchPersonLastName.AssignUtf8("株式会社みなと商事");
+    h.NSykhContactAddress1.AssignUtf8("横浜市中区本町1-1");
+    h.NSykhContactTel.AssignUtf8("045-000-1111");
+    h.NSykhNTmsm3Tcd.AssignUtf8("000900");
+    h.NSykhMatch3PersonLastName.AssignUtf8("みなと商事 倉庫");
+    h.NSykhEmployeeCode.AssignUtf8("00007");
+    h.NSykhTanmei.AssignUtf8("山田 太郎");
+    h.NSykhTekmei.AssignUtf8("5月分");
+    h.NSykhKingaku1 = Currency::Text("1200");
+    GoodsLine(doc.Slip().lines[0], 11, "A-100");
+    GoodsLine(doc.Slip().lines[1], 12, "A-200");
+    doc.Slip().lines[1].NsykdSiji = 9;
+  }
+};
+
+TEST_F(J9460FormTest, TheFormOpensWithTwoHundredNumberedLinesAndItsControlsOnTheFont) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(TakeBoxes().empty());
+  nuvclient::CNuvTbl2& grid = view->controls().gridDetail;
+  EXPECT_EQ(grid.get_RowCount(), 200);
+  EXPECT_EQ(CellText(grid, "GYONO", 0), "1");
+  EXPECT_EQ(CellText(grid, "GYONO", 199), "200");
+  EXPECT_EQ(view->gridLayout(), 2);
+  EXPECT_EQ(view->controls().total(1051).GetWindowText(), "0");
+  EXPECT_EQ(view->controls().btnRegister.GetWindowText(), "登録(&S)");
+  // The register button lies right of the order number's reference, both on the font's grid.
+  ui::CRect registerRect;
+  ui::CRect orderRect;
+  view->controls().btnRegister.GetWindowRect(&registerRect);
+  view->controls().btnOrderRef.GetWindowRect(&orderRect);
+  EXPECT_GT(registerRect.left, orderRect.right);
+  SavePicture("j9460-form-empty");
+}
+
+TEST_F(J9460FormTest, ALoadedSlipShowsEveryBlockAndTheResetEmptiesFormAndDocument) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  FillStoredSlip(*doc);
+  doc->slip().SaveSlip();
+  view->ShowLoadedSlip();
+  j9460::FormControls& f = view->controls();
+  EXPECT_EQ(f.editSlipNo.GetWindowText(), "1042");
+  EXPECT_EQ(f.editCustomer.GetWindowText(), "000123");
+  EXPECT_EQ(f.editDirectDest.GetWindowText(), "000900");
+  EXPECT_EQ(f.capStaffName.GetWindowText(), "山田 太郎");
+  EXPECT_EQ(CellText(f.gridPartner, "NAME1", 0), "株式会社みなと商事");
+  EXPECT_EQ(CellText(f.gridPartner, "TELNO", 0), "045-000-1111");
+  EXPECT_EQ(CellText(f.gridDirectDest, "NAME1", 0), "みなと商事 倉庫");
+  EXPECT_EQ(CellText(f.gridDetail, "SCODE", 0), "A-100");
+  EXPECT_EQ(CellText(f.gridDetail, "SCODE", 1), "A-200");
+  EXPECT_EQ(CellText(f.gridDetail, "SIJI", 1), " 未");
+  EXPECT_EQ(CellText(f.gridDetail, "GYONO", 199), "200");
+  // A line not to be shipped (instruction 9) does not count.
+  EXPECT_EQ(f.total(1051).GetWindowText(), "1");
+  EXPECT_EQ(f.total(1053).GetWindowText(), "1,200");
+  SavePicture("j9460-form-loaded");
+
+  view->ResetForm();
+  EXPECT_EQ(doc->Slip().lines[0].NSykdNSmsmOldID, 0);
+  EXPECT_EQ(doc->Slip().header.NSykhDenno, 0);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(f.editSlipNo.GetWindowText(), "自 動  ");
+  for (nuvclient::CStaticEx* edit : {&f.editCustomer, &f.editDirectDest})
+    EXPECT_EQ(edit->GetWindowText(), "");
+  EXPECT_EQ(f.capStaffName.GetWindowText(), "");
+  EXPECT_EQ(CellText(f.gridPartner, "NAME1", 0), "");
+  EXPECT_EQ(CellText(f.gridDirectDest, "NAME1", 0), "");
+  EXPECT_EQ(CellText(f.gridDetail, "SCODE", 0), "");
+  EXPECT_EQ(CellText(f.gridDetail, "GYONO", 0), "1");
+  EXPECT_EQ(f.total(1051).GetWindowText(), "0");
+  EXPECT_FALSE(view->grid().customerValid());
+}
+
+TEST_F(J9460FormTest, EachDetailLayoutLoadsWithAndWithoutTheExpansionItems) {
+  const struct {
+    bool projects;
+    int32_t lines;
+    const char* name;
+  } cases[] = {{false, 2, "2"}, {false, 3, "3"}, {true, 3, "3p"}, {true, 4, "4p"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.projects)
+      Execute(
+          "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+          "SELECT '1', '案件', 8, 1 WHERE NOT EXISTS (SELECT 1 FROM PjClass WHERE "
+          "PjClassCode = '1')");
+    j9460::CJ9460View* view = Open();
+    ASSERT_NE(view, nullptr);
+    FillStoredSlip(*view->GetDocument());
+    view->ShowLoadedSlip();
+    for (const bool wide : {false, true}) {
+      ASSERT_TRUE(view->LoadDetailLayout(c.lines, wide));
+      EXPECT_EQ(CellText(view->controls().gridDetail, "GYONO", 199), "200");
+      EXPECT_EQ(CellText(view->controls().gridDetail, "SCODE", 0), "A-100");
+      SavePicture(std::string("j9460-layout-") + c.name + (wide ? "e" : ""));
+    }
+    view->GetDocument()->slip().SaveSlip();
+    frames_.back()->SendMessage(ui::WM_CLOSE);
+    ProcessEvents();
+  }
+}
+
+TEST_F(J9460FormTest, TheCellTextsOfALineFollowItsTaxInstructionAndAcceptance) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  const struct {
+    const char* name;
+    void (*setUp)(j9460::ShipmentSlipLine&);
+    const char* key;
+    const char* text;
+  } cases[] = {
+      {"exempt F0", [](auto& l) { l.NSykdTaxCode.AssignUtf8("F0"); }, "ZEI", "免税"},
+      {"exempt H0 at a rate",
+       [](auto& l) {
+         l.NSykdTaxCode.AssignUtf8("H0");
+         l.NSykdTaxRate = Currency::Text("0.1");
+       },
+       "ZEI", "免税"},
+      {"rate 0", [](auto& l) { l.NSykdTaxRate = Currency(); }, "ZEI", "非課税"},
+      {"included", [](auto& l) { l.NSykdKomi = 1; }, "ZEI", "税込み"},
+      {"on top", [](auto& l) { l.NSykdKomi = 0; }, "ZEI", "税抜き"},
+      {"arrival mark", [](auto& l) { l.NSykdMark = 1; }, "NYUKA", "*"},
+      {"no arrival mark", [](auto& l) { l.NSykdMark = 0; }, "NYUKA", ""},
+      {"discount unit",
+       [](auto& l) {
+         l.NSykdMkbn = 3;
+         l.NSykdTani.AssignUtf8("％ﾚｽ");
+       },
+       "TANI", "％ﾚｽ"},
+      {"accepted in full", [](auto& l) { l.NSykdRuikei = Currency::Text("5"); }, "SIJI", " 検収"},
+      {"accepted in part", [](auto& l) { l.NSykdRuikei = Currency::Text("2"); }, "SIJI", "2"},
+      {"not accepted", [](auto& l) { l.NSykdRuikei = Currency(); }, "SIJI", ""},
+      {"instruction all", [](auto& l) { l.NsykdSiji = 1; }, "SIJI", " 全数"},
+      {"instruction part", [](auto& l) { l.NsykdSiji = 2; }, "SHUKKA", "2"},
+      {"instruction none over acceptance",
+       [](auto& l) {
+         l.NSykdRuikei = Currency::Text("5");
+         l.NsykdSiji = 9;
+       },
+       "SIJI", " 未"},
+      {"instruction none code", [](auto& l) { l.NsykdSiji = 9; }, "SHUKKA", "0"},
+      {"amount line accepted",
+       [](auto& l) {
+         l.NSykdMkbn = 1;
+         l.NSykdSumiFlg = 1;
+       },
+       "SIJI", " 検収"},
+  };
+  view->grid().SetCustomerValid(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    j9460::ShipmentSlipLine& line = doc->Slip().lines[3];
+    line = j9460::ShipmentSlipLine{};
+    GoodsLine(line, 21, "B-1");
+    c.setUp(line);
+    view->grid().ClearLineCells(3);
+    view->controls().gridDetail.SetCellValue(0, "SIJI", 3, com::Variant());
+    view->grid().ShowDetailLines(3);
+    EXPECT_EQ(CellText(view->controls().gridDetail, c.key, 3), c.text);
+  }
+  // A line without a product keeps its cells; no valid customer shows nothing.
+  doc->Slip().lines[4] = j9460::ShipmentSlipLine{};
+  view->grid().ShowDetailLines(4);
+  EXPECT_EQ(CellText(view->controls().gridDetail, "ZEI", 4), "");
+  view->grid().SetCustomerValid(false);
+  GoodsLine(doc->Slip().lines[5], 22, "B-2");
+  view->grid().ShowDetailLines(5);
+  EXPECT_EQ(CellText(view->controls().gridDetail, "SCODE", 5), "");
+  doc->slip().SaveSlip();
+}
+
+TEST_F(J9460FormTest, CellFormatsFollowTheLinesDigitsAndCostsStayAboveZeroUnlessOutsideStock) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  using D = j9460::DetailGridDisplay;
+  const struct {
+    const char* name;
+    int16_t kind, quantityDigits, priceDigits, zkbn;
+    const char* key;
+    int32_t style;  // -1: the layout's own (unchanged)
+    const char* limit;
+  } cases[] = {
+      {"quantity 0", 0, 0, 0, 0, "SURYO", D::kAmountStyle, "9"},
+      {"quantity 1", 0, 1, 0, 0, "SURYO", D::kAmountStyle + D::kOneDecimal, "9"},
+      {"quantity 2", 0, 2, 0, 0, "SURYO", 0x05220020, "9"},
+      {"quantity 3", 0, 3, 0, 0, "SURYO", 0x05240020, "9"},
+      {"price 0", 0, 0, 0, 0, "TANKA", 0x05000020, "11"},
+      {"price 1", 0, 0, 1, 0, "BAITANKA", 0x05210020, "11"},
+      {"price 2", 0, 0, 2, 0, "TANKA", 0x05220020, "10"},
+      {"cost bound", 0, 0, 0, 0, "GENTANKA", 0x07000020, "11"},
+      {"list price bound", 0, 0, 2, 0, "HKAKAKU", 0x07220020, "9"},
+      {"outside stock cost", 0, 0, 0, 1, "GENTANKA", 0x05000020, "11"},
+      {"discount rate", 3, 2, 2, 0, "SURYO", 0x05210020, "5"},
+      {"discount amount", 3, 2, 2, 0, "URIAGE", 0x05000020, "13"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    j9460::ShipmentSlipLine& line = doc->Slip().lines[7];
+    line.NSykdMkbn = c.kind;
+    line.NSykdSketa = c.quantityDigits;
+    line.NSykdTketa = c.priceDigits;
+    line.NSykdNSmsmZkbn = c.zkbn;
+    view->grid().ApplyLineCellFormats(7);
+    nuvclient::CNuvTbl2& grid = view->controls().gridDetail;
+    EXPECT_EQ(grid.GetCellAttr(0, c.key, ui::kAttrExStyle, 7).ToI4(), c.style);
+    EXPECT_EQ(grid.GetCellAttr(0, c.key, ui::kAttrLimit, 7).ToText(), c.limit);
+  }
+  doc->slip().SaveSlip();
+}
+
+TEST_F(J9460FormTest, AReducedRateLineColoursItsTaxCellsWithTheHighlight) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  nuvtools::TaxCodeRecord reduced;
+  reduced.TaxRateCode = "18";
+  reduced.TaxRateRate = Currency::Text("0.08");
+  reduced.TaxRateReducedFlg = 1;
+  nuvtools::TaxCodeRecord standard = reduced;
+  standard.TaxRateCode = "10";
+  standard.TaxRateRate = Currency::Text("0.1");
+  standard.TaxRateReducedFlg = 0;
+  const std::vector<nuvtools::TaxCodeRecord> codes = {reduced, standard};
+  nuvclient::CNuvTbl2& grid = view->controls().gridDetail;
+  j9460::DetailGridDisplay display({grid,
+                                    view->GetDocument()->slip(),
+                                    [&] { return std::span<const nuvtools::TaxCodeRecord>(codes); },
+                                    {}});
+  const struct {
+    int32_t row;
+    const char* code;
+    int32_t attr;
+    int32_t colour;
+  } cases[] = {{0, "18", 10, 36}, {1, "18", 13, 36}, {2, "10", 10, 7}, {3, "10", 13, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " row " + std::to_string(c.row));
+    display.ColourTaxCells(c.row, c.code);
+    for (const char* key : {"ZEIKUBUN", "ZEI", "ZEIDUMMY", "ZEIDUMMY2"})
+      EXPECT_EQ(grid.GetCellAttr(0, key, c.attr, c.row).ToI4(),
+                static_cast<int32_t>(ui::UserProfile::Color(c.colour)))
+          << key;
+  }
+}
+
+TEST(ShipmentCommandStates, TheEnablingTableOverTheFormsStates) {
+  using S = j9460::FormState;
+  const auto with = [](auto change) {
+    S s;
+    change(s);
+    return s;
+  };
+  const struct {
+    const char* name;
+    S state;
+    ui::UINT command;
+    std::optional<bool> enabled;
+  } cases[] = {
+      {"register on a new slip", S{}, 32779, true},
+      {"register read-only", with([](S& s) { s.readOnly = true; }), 32779, false},
+      {"register frozen", with([](S& s) { s.frozen = true; }), 32779, false},
+      {"print a new slip", S{}, 32818, false},
+      {"print a stored slip with a condition", with([](S& s) {
+         s.storedSlip = true;
+         s.conditionClass = 1;
+       }),
+       32818, true},
+      {"print a stored slip without a condition", with([](S& s) { s.storedSlip = true; }), 32818,
+       false},
+      {"insert over rows", with([](S& s) { s.singleRowSelection = false; }), 32808, false},
+      {"find in called mode", with([](S& s) { s.calledMode = true; }), 32786, false},
+      {"next slip", S{}, 32814, true},
+      {"sticky note without a link", with([](S& s) { s.noteAllowed = true; }), 32815, false},
+      {"sticky note", with([](S& s) {
+         s.noteAllowed = true;
+         s.link1 = 5;
+         s.editMode = 6;
+       }),
+       32815, true},
+      {"sticky note while editing taken over", with([](S& s) {
+         s.noteAllowed = true;
+         s.link1 = 5;
+         s.editMode = 2;
+       }),
+       32815, false},
+      {"delete a stored slip", with([](S& s) { s.storedSlip = true; }), 32790, true},
+      {"copy a slip in called mode", with([](S& s) {
+         s.storedSlip = true;
+         s.calledMode = true;
+       }),
+       32791, false},
+      {"copy the previous slip's lines on row 0", with([](S& s) { s.currentRow = 0; }), 32795,
+       true},
+      {"copy the previous slip's lines over a used line", with([](S& s) {
+         s.currentRow = 0;
+         s.usedLineCount = 1;
+       }),
+       32795, false},
+      {"stock on the quantity", with([](S& s) {
+         s.currentItem = 40;
+         s.currentRow = 2;
+       }),
+       32796, true},
+      {"rate on the selling unit price", with([](S& s) {
+         s.currentItem = 44;
+         s.currentRow = 2;
+         s.rowUsed = true;
+       }),
+       32797, false},
+      {"rate on the unit price", with([](S& s) {
+         s.currentItem = 42;
+         s.currentRow = 2;
+         s.rowUsed = true;
+       }),
+       32799, true},
+      {"discount back-calculation", with([](S& s) {
+         s.currentItem = 45;
+         s.currentRow = 2;
+         s.rowUsed = true;
+         s.rowKind = 3;
+       }),
+       32798, true},
+      {"discount back-calculation on an amount line", with([](S& s) {
+         s.currentItem = 45;
+         s.currentRow = 2;
+         s.rowUsed = true;
+         s.rowKind = 1;
+       }),
+       32798, false},
+      {"close has no rule", S{}, 32802, std::nullopt},
+      {"select all has no rule", S{}, 32805, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(j9460::CommandStates::Rule(c.command, c.state), c.enabled);
+  }
+  // A command whose handler this screen does not have yet stays disabled.
+  EXPECT_FALSE(j9460::CommandStates::Enabled(32779, S{}));
+  EXPECT_TRUE(j9460::CommandStates::Enabled(32802, S{}));
+}
+
+// A host frame that keeps copies of the records it is sent.
+class RecordingHost : public ui::CWnd {
+ public:
+  RecordingHost() {
+    OnMessage(ui::kMsgContextMenu, [this](ui::WPARAM wParam, ui::LPARAM) -> ui::LRESULT {
+      menu = *reinterpret_cast<const ui::HostMenuRecord*>(wParam);
+      for (int32_t i = 0; i < menu.count; ++i)
+        names.push_back(menu.entries[i].name == nullptr
+                            ? std::string("-")
+                            : com::text::FromUtf16(ui::FieldText(menu.entries[i].name)));
+      return 0;
+    });
+    OnMessage(ui::kMsgSlipRecord, [this](ui::WPARAM wParam, ui::LPARAM) -> ui::LRESULT {
+      slip = *reinterpret_cast<const ui::HostSlipRecord*>(wParam);
+      values = {slip.values[0], slip.values[1]};
+      return 0;
+    });
+    OnMessage(ui::kMsgMayClose, [this](ui::WPARAM wParam, ui::LPARAM lParam) -> ui::LRESULT {
+      closes.push_back(
+          com::text::FromUtf16(ui::FieldText(reinterpret_cast<const char16_t*>(wParam))) + ":" +
+          std::to_string(lParam));
+      return 0;
+    });
+  }
+  ui::HostMenuRecord menu{};
+  std::vector<std::string> names;
+  ui::HostSlipRecord slip{};
+  std::vector<int32_t> values;
+  std::vector<std::string> closes;
+};
+
+TEST_F(J9460FormTest, TheHostReadsBackTheContextMenuAndTheResultRecords) {
+  RecordingHost host;
+  ASSERT_TRUE(host.Create(mainFrame_.get(), 1, ui::CRect{}));
+  j9460::HostLink link([&host] { return &host; });
+  link.SetHostValue(77);
+  ui::HostCallerRecord caller{};
+  ui::CopyToField(caller.programId, "J6361");
+  caller.value = 12;
+  ASSERT_TRUE(link.TakeCaller(&caller));
+
+  link.ShowContextMenu(ui::CPoint{10, 20});
+  EXPECT_EQ(host.menu.count, 12);
+  EXPECT_EQ(host.names,
+            (std::vector<std::string>{"ID_FILE_REGIST", "ID_EDIT_DEFAULT", "-", "ID_EDIT_INSERT",
+                                      "ID_EDIT_DEL", "-", "ID_EDIT_COPY", "ID_EDIT_PASTE", "-",
+                                      "ID_FIND_DENP", "-", "ID_REM_FUSEN"}));
+  EXPECT_EQ(host.menu.entries[2].separator, 1);
+  EXPECT_EQ(host.menu.entries[2].enabled, 0);
+  EXPECT_EQ(host.menu.entries[3].separator, 0);
+  EXPECT_EQ(host.menu.entries[3].enabled, 1);
+
+  link.SendResult(/*wParam=*/0, /*lParam=*/4711);
+  EXPECT_EQ(host.slip.kind, -1);
+  EXPECT_EQ(com::text::FromUtf16(ui::FieldText(host.slip.programId, 16)), "J6361");
+  EXPECT_EQ(host.slip.callerValue, 12);
+  EXPECT_EQ(com::text::FromUtf16(ui::FieldText(host.slip.ownProgramId, 16)), "J9460");
+  EXPECT_EQ(host.slip.hostValue, 77);
+  EXPECT_EQ(host.slip.requestKind, 7);
+  EXPECT_EQ(host.values, (std::vector<int32_t>{4711, 0}));
+
+  // A caller id of 16 characters is refused and the last caller kept.
+  ui::HostCallerRecord longCaller{};
+  for (char16_t& c : longCaller.programId)
+    c = u'X';
+  EXPECT_FALSE(link.TakeCaller(&longCaller));
+  EXPECT_EQ(link.caller(), u"J6361");
+  link.PostMayClose();
+  ProcessEvents();
+  EXPECT_EQ(host.closes, (std::vector<std::string>{"J9460:77"}));
+}
+
+TEST_F(J9460FormTest, TheViewsContextMenuOffersTheCommandsItCanRun) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->SendMessage(ui::WM_CONTEXTMENU, 0, 0);
+  ASSERT_EQ(answers.popups.size(), 1u);
+  std::vector<ui::UINT> ids;
+  for (const ui::PopupMenuItem& item : answers.popups[0].items) {
+    ids.push_back(item.id);
+    // None of these commands' handlers is on this screen yet.
+    EXPECT_FALSE(item.enabled) << item.id;
+  }
+  EXPECT_EQ(ids, (std::vector<ui::UINT>{32779, 32810, 0, 32808, 32809, 0, 32804, 32806, 0, 32786, 0,
+                                        32815}));
+}
+
+TEST_F(J9460FormTest, ATooLongCallerIsRefusedAndTheScreenAsksToClose) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  ui::HostCallerRecord caller{};
+  for (char16_t& c : caller.programId)
+    c = u'J';
+  const int32_t id = 5;
+  ui::HostRequestRecord request{1, &id, 1};
+  EXPECT_EQ(view->SendMessage(ui::kMsgHostRequest, reinterpret_cast<ui::WPARAM>(&caller),
+                              reinterpret_cast<ui::LPARAM>(&request)),
+            0);
+  EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(475)}));
+  EXPECT_TRUE(view->host().caller().empty());
+  ProcessEvents();
+  EXPECT_TRUE(mainFrame_->screens().empty());
+}
+
+TEST_F(J9460FormTest, MissingCodeFormatsCloseTheScreen) {
+  const struct {
+    const char* name;
+    const char* sql;
+    bool fail;
+  } cases[] = {
+      {"no customer code length",
+       "DELETE FROM HHistory WHERE HHistoryClass = 1 AND "
+       "HHistoryGroupCode = '100'",
+       false},
+      {"no staff code length", "DELETE FROM HHistory WHERE HHistoryGroupCode = '130'", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InsertCodeSettings();
+    if (*c.sql != '\0')
+      Execute(c.sql);
+    std::optional<com::ClassOverride> failing;
+    if (c.fail)
+      failing.emplace(components::kClsidCompanyDataComponent,
+                      [](const com::IID&, void**) { return com::E_FAIL; });
+    ui::CMDIChildWnd* frame = mainFrame_->OpenScreen("J9460");
+    ASSERT_NE(frame, nullptr);
+    ProcessEvents();
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), j9460::CJ9460Doc::LoadMessageText(1514));
+    EXPECT_TRUE(mainFrame_->screens().empty());
+  }
+}
+
+TEST_F(J9460FormTest, TheNewNumberIsToldAfterASynchronousRegistrationUnderAutomaticNumbering) {
+  const struct {
+    const char* name;
+    const char* sync;
+    int32_t numbering;
+    int32_t number;
+    const char* note;
+  } cases[] = {
+      {"synchronous, automatic", "1", 0, 1043, "先ほどの伝票は、伝票番号[1043]です"},
+      {"queued, automatic", "0", 0, 1043, ""},
+      {"synchronous, typed numbers", "1", 1, 1043, ""},
+      {"synchronous, automatic, no number", "1", 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    win::WritePrivateProfileString("NInpConfig", "NSync_inp", c.sync, "NUVO.CFG");
+    j9460::CJ9460View* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->ShowAutoNumber(c.numbering);
+    view->GetDocument()->PostNumberNotice(static_cast<ui::WPARAM>(c.number));
+    ProcessEvents();
+    EXPECT_EQ(view->controls().autoNumber.GetWindowText(), c.note);
+    EXPECT_EQ(view->controls().autoNumber.IsWindowVisible(), *c.note != '\0');
+  }
+}
+
+}  // namespace
