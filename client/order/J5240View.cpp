@@ -9,9 +9,11 @@
 #include "client/common/KeyNavigation.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
+#include "client/common/ValueText.h"
 #include "client/order/CellFocus.h"
 #include "client/order/CodeSettings.h"
 #include "client/order/CommandStates.h"
+#include "client/order/DetailCellCommit.h"
 #include "client/order/DisplayStates.h"
 #include "client/order/FormLayout.h"
 #include "client/order/GridTables.h"
@@ -22,6 +24,7 @@
 #include "client/order/PrintHooks.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipDisplay.h"
+#include "client/order/TotalsDisplay.h"
 #include "client/slipkit/FrameSize.h"
 #include "platform/com/Text.h"
 #include "platform/tools/Dates.h"
@@ -163,6 +166,11 @@ void CJ5240View::RegisterMessages() {
     return walk_ ? ui::LRESULT{walk_->OnControlKey(nuvclient::ReadKeyNavigation(w, l))}
                  : ui::LRESULT{0};
   });
+  OnMessage(kMsgBackToCell, [this](ui::WPARAM, ui::LPARAM) {
+    if (cellCommit_)
+      cellCommit_->OnRestoreFocus();
+    return ui::LRESULT{0};
+  });
   OnMessage(kMsgRecheckItem, [this](ui::WPARAM, ui::LPARAM) {
     if (walk_)
       walk_->OnRecheckItem();
@@ -216,6 +224,14 @@ void CJ5240View::RegisterEvents() {
                                            cellFocus_->OnDetailCellFocus(key, row);
                                          return true;
                                        });
+  OnEvent<ui::GridEvents::CellChanged>(
+      ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
+                               com::Variant* value, int32_t editKey, int32_t) {
+        if (cellCommit_ && old != nullptr && value != nullptr)
+          cellCommit_->OnDetailCellChanged(key, row, *old, *value, editKey,
+                                           ui::GetKeyState(ui::VK_SHIFT) < 0);
+        return true;
+      });
   OnEvent<ui::GridEvents::Mouse>(
       ctl::kDetailGrid, [this](int32_t button, int32_t, int32_t, const std::string&, int32_t) {
         if (button == ui::MK_RBUTTON && host_)
@@ -351,6 +367,10 @@ void CJ5240View::OnInitialUpdate() {
   print_ = std::make_unique<PrintHooks>(*doc);
   cellFocus_ = std::make_unique<CellFocus>(*this, state_, *doc, *detailGrid());
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
+  totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
+  cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
+      *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
+      [this](int32_t row) { ShowLineProfit(row); }});
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.
@@ -457,6 +477,19 @@ void CJ5240View::ResetForNewSlip() {
   slipDisplay_->ResetDetailGrid();
   display_->SetDefaultDates(std::max(nuvtools::Today(), GetDocument()->companyDates().startDate));
   GetDocument()->slip().SaveSlip();
+}
+
+// Order received: the line's gross profit and profit rate as the document works them out.
+void CJ5240View::ShowLineProfit(int32_t row) {
+  CJ5240Doc* doc = GetDocument();
+  if (!state_.orderReceived || doc == nullptr)
+    return;
+  const com::Currency rate = doc->arithmetic().CalcLineProfit(row);
+  const OrderSlipLine& line = *doc->slip().GetLineRecord(row);
+  detailGrid()->SetCellValue(0, "ARARI", row,
+                             com::Variant(nuvclient::ValueText(com::Variant(line.NJucdArari))));
+  detailGrid()->SetCellValue(0, "RIEKIRITSU", row,
+                             com::Variant(nuvclient::ValueText(com::Variant(rate))));
 }
 
 ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
