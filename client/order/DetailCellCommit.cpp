@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <iterator>
 
+#include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/J5240Doc.h"
+#include "client/order/OrderServer.h"
+#include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Text.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/tools/NumericValues.h"
 #include "platform/ui/Wnd.h"
 
 namespace j5240 {
@@ -78,7 +86,12 @@ void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
       Store(column->item, row, value);
   }
   bool refused = false;
-  if (key == "SURYO") {
+  if (key == "SCODE") {
+    // An empty code on a line without product is no change at all.
+    const bool hasProduct = c_.doc.slip().GetLineRecord(row)->NJucdNSmsmOldID != 0;
+    if (!nuvclient::ValueText(value).empty() || hasProduct)
+      refused = OnProductCodeChanged(row, value, old) == 0;
+  } else if (key == "SURYO") {
     Quantity(row, old, value, editKey, shift);
   } else if (key == "TANKA") {
     refused = OnUnitPriceChanged(row, value, old) == 0;
@@ -215,6 +228,111 @@ int DetailCellCommit::OnUnitPriceChanged(int32_t row, const com::Variant& typed,
     Store(46, row, cost);
     if (c_.showLineProfit)
       c_.showLineProfit(row);
+  }
+  c_.totals.ShowLineCount(row);
+  c_.totals.ShowTotals();
+  return 1;
+}
+
+int DetailCellCommit::ProductRefused(int32_t row, const com::Variant& old, int32_t message) {
+  if (message != 0)
+    c_.doc.ShowMessage(message, kWarning);
+  Refuse("SCODE", row, old);
+  return 0;
+}
+
+int DetailCellCommit::OnProductCodeChanged(int32_t row, const com::Variant& typed,
+                                           const com::Variant& old) {
+  const std::string code = nuvclient::ValueText(typed);
+  if (code == nuvclient::ValueText(old))
+    return 1;
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  const bool orderReceived = c_.state.orderReceived;
+  Currency processed = line.NJucdRuikei;
+  if (orderReceived)
+    processed += line.NJucdHaraiRuikei;
+  if (line.NJucdSumiFlg == 1 || processed != Currency())
+    return ProductRefused(row, old, orderReceived ? kLineCarriedOrder : kLineCarriedPurchase);
+  if (code.empty())
+    return ProductRefused(row, old, kNoProductCode);
+  const OrderSlipHeader& header = c_.doc.working().header;
+  try {
+    // The product master (kind 62) of the document.
+    nuvclient::CNUVOMaster2* products = c_.doc.masters().master(3);
+    com::Variant found;
+    if (products == nullptr ||
+        !products->GetMaster(2, com::Variant(code), header.NJuchYmd1, &found))
+      return ProductRefused(row, old, kUnknownProduct);
+    const ado::RecordsetPtr master = ado::Recordset::FromVariant(found);
+    const int32_t productId = master ? nuvtools::LongValue(master->GetValue("NSmsmOldID")) : 0;
+    // What the server needs to price the product for this slip's partner and date.
+    ado::RecordsetPtr condition =
+        database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
+    condition->AddNew();
+    const auto set = [&](std::string_view name, const com::Variant& value) {
+      if (condition->FieldIndex(name) >= 0)
+        condition->SetValue(name, value);
+    };
+    set("NSmsmOldID", com::Variant(productId));
+    set("Name", com::Variant(int16_t{1}));
+    set("Tanka", com::Variant(int16_t{1}));
+    set("Genka", com::Variant(int16_t{0}));
+    set("NTmsmTcd", com::Variant(header.NJuchNTmsmTcd.Utf8()));
+    set("NTmsmOldID", com::Variant(header.NJuchLink1OldID));
+    set("Bno", com::Variant(header.NJuchNTmsmBno));
+    set("Kake", com::Variant(header.NJuchNTmsmKake));
+    set("Kan", com::Variant(header.NJuchNTmsmKan));
+    set("Hasu", com::Variant(header.NJuchNTmsmHasu));
+    set("NDfhYmd1", com::Variant(header.NJuchYmd1));
+    set("NDfhTax", com::Variant(header.NJuchTax));
+    condition->Update();
+    const ado::RecordsetPtr product =
+        OrderServer::ProductRow(c_.doc.caller(), *condition, header.NJuchYmd1);
+    if (!product)
+      return ProductRefused(row, old, 0);
+    switch (nuvtools::LongValue(product->GetValue("NSmsmResult"))) {
+      case 0:
+        break;
+      case 100:
+        return ProductRefused(row, old, kUnknownProduct);
+      case 101:
+        return ProductRefused(row, old, kProductNotAllowed);
+      case 102:
+        return ProductRefused(row, old, orderReceived ? kProductNotOrdered : kProductNotPurchased);
+      case 105:
+        return ProductRefused(row, old, kProductOutOfTerm);
+      default:
+        return 1;
+    }
+    nuvrs::CWrapRs productRow(product);
+    LineInput& input = c_.doc.lineInput();
+    input.ReadProductRecord(productRow);
+    Store(31, row, typed);
+    input.SetLineFromProduct(row);
+    const ProductSnapshot& p = input.product();
+    line.NJucdTaxRate =
+        c_.doc.tax().GetTaxRateForDate(line.NJucdTax, header.NJuchYmd1,
+                                       orderReceived ? p.NSmsmReducedTaxHan : p.NSmsmReducedTaxShi);
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+    return ProductRefused(row, old, 0);
+  }
+  if (c_.showLine)
+    c_.showLine(row);
+  if (line.NJucdMkbn == 0 && line.NJucdSuryo != Currency()) {
+    const com::Variant quantity(line.NJucdSuryo);
+    if (c_.totals.CheckQuantityLimit(row, quantity) == 0 ||
+        OnQuantityChanged(row, quantity, com::Variant(Currency())) == 0) {
+      Store(40, row, com::Variant(Currency()));
+      if (c_.showLine)
+        c_.showLine(row);
+      c_.state.backToCell = true;
+      c_.state.backKey = "SCODE";
+      c_.state.backRow = row;
+      return 1;
+    }
+  } else if (line.NJucdMkbn == 1 || line.NJucdMkbn == 2) {
+    c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
   }
   c_.totals.ShowLineCount(row);
   c_.totals.ShowTotals();

@@ -26,6 +26,12 @@ class DetailCellCommit {
   static constexpr int32_t kZeroQuantity = 1800;
   // A line quantity below what the line has already processed (order received, purchase order).
   static constexpr int32_t kBelowProcessedOrder = 2941, kBelowProcessedPurchase = 2942;
+  // The product code refusals: none typed, unknown, not for this partner, not for this mode,
+  // not dealt in at the date, a line already carried on.
+  static constexpr int32_t kNoProductCode = 1882, kUnknownProduct = 1755;
+  static constexpr int32_t kProductNotAllowed = 2255, kProductNotOrdered = 1775,
+                           kProductNotPurchased = 1757, kProductOutOfTerm = 2183;
+  static constexpr int32_t kLineCarriedOrder = 2947, kLineCarriedPurchase = 2948;
 
   struct Context {
     CJ5240Doc& doc;
@@ -36,6 +42,8 @@ class DetailCellCommit {
     std::function<void()> postBackToCell;
     // The line's profit cells shown again.
     std::function<void(int32_t row)> showLineProfit;
+    // The line shown again from the document.
+    std::function<void(int32_t row)> showLine;
   };
 
   explicit DetailCellCommit(Context context) : c_(std::move(context)) {}
@@ -49,6 +57,8 @@ class DetailCellCommit {
   // The per-column operations: 1 taken, 0 refused (the cell holds the old value again).
   int OnQuantityChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
   int OnUnitPriceChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  // The product of the typed code into line `row`, as the order server gives it for this slip.
+  int OnProductCodeChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
 
   // The input back in the refused cell, when one is waiting.
   void OnRestoreFocus();
@@ -56,6 +66,7 @@ class DetailCellCommit {
  private:
   void Refuse(const char* key, int32_t row, const com::Variant& old);
   void Store(int item, int32_t row, const com::Variant& value);
+  int ProductRefused(int32_t row, const com::Variant& old, int32_t message);
   void Quantity(int32_t row, const com::Variant& old, const com::Variant& typed, int32_t editKey,
                 bool shift);
 

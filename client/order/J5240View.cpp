@@ -370,7 +370,8 @@ void CJ5240View::OnInitialUpdate() {
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
   cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
-      [this](int32_t row) { ShowLineProfit(row); }});
+      [this](int32_t row) { ShowLineProfit(row); },
+      [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.

@@ -115,6 +115,34 @@ TEST_P(J5240CellEntryTest, ARefusedCellComesBackWithTheInputInIt) {
   }
 }
 
+// A product code typed on an empty line brings the product as the order server prices it for
+// this slip; an unknown code is refused with the old code back and the input in the cell.
+TEST_P(J5240CellEntryTest, AProductCodeBringsTheProduct) {
+  order_test::FillSlip(*doc_, {});
+  view_->slipDisplay().ShowLine(-1);
+  TypeCell("SCODE", "ZZZZ");
+  ProcessEvents();
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1755)});
+  EXPECT_EQ(Cell("SCODE"), "");
+  EXPECT_EQ(Line().NJucdNSmsmOldID, 0);
+  EXPECT_EQ(CurrentCell(*grid_), "SCODE@0");
+  EXPECT_TRUE(FocusInGrid());
+
+  TypeCell("SCODE", "P006");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Line().NJucdNSmsmOldID, components::sample::kProductNotebook);
+  EXPECT_EQ(Cell("SCODE"), "P006");
+  EXPECT_EQ(Line().NJucdMei.Utf8(), "ノート A4");
+  EXPECT_EQ(Cell("HINMEI"), "ノート A4");
+  EXPECT_GT(Line().NJucdTaxRate, com::Currency());
+  TypeCell("SURYO", "2");
+  TypeCell("TANKA", "500");
+  EXPECT_EQ(Line().NJucdKingaku, com::Currency::Int(1000));
+  EXPECT_EQ(Text(19033), "1,000");
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, J5240CellEntryTest, ::testing::Values("J5240", "P5240"));
 
 // The amount total is capped strictly, the tax-included total inclusively.
