@@ -21,7 +21,9 @@
 #include "client/order/HostLink.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
+#include "client/order/RegisterCommand.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
@@ -48,8 +50,8 @@ namespace {
 constexpr ui::UINT kMsgRecheckItem = 1174;
 constexpr ui::UINT kMsgFieldMenu = 2030;
 constexpr ui::UINT kMsgEstimateButton = 1424;
-constexpr ui::UINT kCmdSelectAll = 32773, kCmdInputConfig = 32777, kCmdSticky = 32783,
-                   kCmdHelp = 32793, kCmdClose = 57602;
+constexpr ui::UINT kCmdRegister = 32771, kCmdSelectAll = 32773, kCmdInputConfig = 32777,
+                   kCmdSticky = 32783, kCmdHelp = 32793, kCmdClose = 57602;
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 
 }  // namespace
@@ -368,6 +370,8 @@ void CJ5240View::OnInitialUpdate() {
   cellFocus_ = std::make_unique<CellFocus>(*this, state_, *doc, *detailGrid());
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
+  partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
+  walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
   cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
       [this](int32_t row) { ShowLineProfit(row); },
@@ -426,6 +430,17 @@ void CJ5240View::MakeBrowsing() {
       [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
       [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
       [this] { host_->AskToClose(); }});
+  register_ = std::make_unique<RegisterCommand>(
+      RegisterCommand::Context{*doc, state_, *this, *walk_, *detailGrid(), [this] {
+                                 GetDocument()->ClearSlip();
+                                 ResetForNewSlip();
+                               }});
+  BindCommand(kCmdRegister, [this] { register_->RegisterSlip(); });
+  OnEvent<ui::ButtonEvents::Click>(ctl::kRegister, [this] {
+    if (GetDlgItem(ctl::kRegister)->IsWindowEnabled())
+      register_->RegisterSlip();
+    return true;
+  });
   browsing_->BindCommands(
       [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
   // The top buttons: the reset and the end of the search, as their commands.

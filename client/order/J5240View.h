@@ -31,7 +31,9 @@ class FormLayout;
 class GridTables;
 class HeaderWalk;
 class HostLink;
+class PartnerEntry;
 class PrintHooks;
+class RegisterCommand;
 class SlipBrowsing;
 class SlipDisplay;
 class TotalsDisplay;
@@ -62,6 +64,7 @@ class CJ5240View : public ui::CFormView {
   SlipBrowsing& browsing() { return *browsing_; }
   TotalsDisplay& totals() { return *totals_; }
   DetailCellCommit& cellCommit() { return *cellCommit_; }
+  RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
   // The detail layout chosen again for the clerk's input items.
   void ChooseGridTable(bool specRow, bool extended);
@@ -110,6 +113,8 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<SlipBrowsing> browsing_;
   std::unique_ptr<TotalsDisplay> totals_;
   std::unique_ptr<DetailCellCommit> cellCommit_;
+  std::unique_ptr<RegisterCommand> register_;
+  std::unique_ptr<PartnerEntry> partner_;
 };
 
 }  // namespace j5240

@@ -71,6 +71,18 @@ ado::RecordsetPtr OrderServer::ProductRow(const OrderCaller& caller, ado::Record
   return rows;
 }
 
+ado::RecordsetPtr OrderServer::PartyRow(const OrderCaller& caller, int32_t partnerId,
+                                        int32_t date) {
+  com::IDispatch* answer = nullptr;
+  Check(Front()->GetNJuchNTmsm(caller.slipKind, partnerId, 0, 0, date, &answer));
+  ado::RecordsetPtr rows =
+      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+  if (!rows || rows->RecordCount() == 0)
+    return nullptr;
+  rows->MoveFirst();
+  return rows;
+}
+
 void OrderServer::Delete(const OrderCaller& caller, int32_t id) {
   Check(Front()->DeleteNDenpyo3(id, caller.slipKind, caller.programId, OrderRecordsets::kVendorType,
                                 "", 0, 0));
