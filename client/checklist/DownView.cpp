@@ -95,6 +95,7 @@ void CDownView::OnCreateControls() {
   numbersLabel_.Create("伝票番号(&N):", ui::SS_LEFT, {}, this, kNumbersLabelId);
   numbers_.Create("", 0, {}, this, kNumbersId);
   ui::CWnd::SetTabOrder({&periodFrom_, &periodTo_, &numbers_});
+  stamp_.Create(this, kStampId);
 }
 
 void CDownView::OnInitialUpdate() {
@@ -110,7 +111,50 @@ void CDownView::OnInitialUpdate() {
   }
   LayoutConditions();
   InitConditionControls();
+  stamp_.SetEraDates(doc->company().dateMode == 1);
+  stamp_.SetFont(GetFont(), false);
+  PlaceStamp();
   ShowHint(0);
+}
+
+void CDownView::OnSize(ui::UINT type, int32_t cx, int32_t cy) {
+  ui::CFormView::OnSize(type, cx, cy);
+  if (stamp_.GetSafeHwnd() != ui::HWND{})
+    PlaceStamp();
+}
+
+void CDownView::PlaceStamp() {
+  // The stamp keeps the upper right of the pane, where the detail grid's right edge lies.
+  ui::CRect client;
+  GetClientRect(&client);
+  stamp_.Place(charWidth_, charHeight_, std::max(client.Width(), 60 * charWidth_));
+}
+
+void CDownView::DrawApprovalStamp(bool approved, int32_t date, const std::string& name) {
+  stamp_.Draw(approved, date, name);
+}
+
+bool CDownView::PreTranslateMessage(ui::MSG* msg) {
+  // A double-click inside the seal asks the host for the approval command the slip's state
+  // calls for; the command's own rule decides whether it runs.
+  if (msg->message == ui::WM_LBUTTONDBLCLK && msg->hwnd == stamp_.GetSafeHwnd()) {
+    CJ6361Doc* doc = GetDocument();
+    const ui::CRect seal = stamp_.stampRect();
+    ui::CPoint point{ui::GET_X_LPARAM(msg->lParam), ui::GET_Y_LPARAM(msg->lParam)};
+    stamp_.ClientToScreen(&point);
+    ScreenToClient(&point);
+    const int32_t x = point.x;
+    const int32_t y = point.y;
+    if (doc != nullptr && doc->detailCount() > 0 && seal.left < x && x < seal.right &&
+        seal.top < y && y < seal.bottom) {
+      if (ui::CFrameWnd* top = GetTopLevelFrame()) {
+        const char16_t* command = doc->IsApproved() ? u"ID_APPROVE_CANCEL" : u"ID_APPROVE";
+        top->SendMessage(ui::kMsgRunCommand, reinterpret_cast<ui::WPARAM>(command), 0);
+      }
+      return true;
+    }
+  }
+  return ui::CFormView::PreTranslateMessage(msg);
 }
 
 void CDownView::LayoutConditions() {
@@ -184,11 +228,21 @@ void CDownView::SetConditions(const ConditionRanges& ranges) {
 }
 
 void CDownView::ShowSlip(int32_t lines) {
+  if (paintSuppressed_)
+    return;
   shownLines_ = std::max(lines, 0);
+  CJ6361Doc* doc = GetDocument();
+  if (doc == nullptr || shownLines_ == 0 || !doc->IsApproved()) {
+    DrawApprovalStamp(false, 0, {});
+    return;
+  }
+  const ChecklistSlipHeader& h = doc->slip().header;
+  DrawApprovalStamp(true, h.NDfhCheckDate, doc->GetStampName(h.NDfhCheckUserID.Utf8()));
 }
 
 void CDownView::ClearSlip() {
   shownLines_ = 0;
+  DrawApprovalStamp(false, 0, {});
 }
 
 void CDownView::TakeFocus() {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "client/checklist/PaneLinks.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvNumSet.h"
+#include "client/slipkit/ApprovalStamp.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/Static.h"
 
@@ -21,6 +23,7 @@ inline constexpr int32_t kPeriodLabelId = 1010;
 inline constexpr int32_t kNumbersId = 1012;
 inline constexpr int32_t kNumbersLabelId = 1013;
 inline constexpr ui::UINT kMsgDateChanged = 1124;
+inline constexpr int32_t kStampId = 1020;
 
 class CDownView : public ui::CFormView, public SlipPane {
  public:
@@ -43,14 +46,22 @@ class CDownView : public ui::CFormView, public SlipPane {
   nuvclient::CNuvDateTimeCtrl& periodTo() { return periodTo_; }
   nuvclient::CNuvNumSet& numbers() { return numbers_; }
   int32_t shownLines() const { return shownLines_; }
+  slipkit::ApprovalStamp& stamp() { return stamp_; }
+  // The stamp of the shown slip: approved with its date and the approver's stamp name.
+  void DrawApprovalStamp(bool approved, int32_t date, const std::string& name);
+  // While a bulk run reads slip after slip, the pane keeps what it shows.
+  void SetPaintSuppressed(bool on) { paintSuppressed_ = on; }
+  bool PreTranslateMessage(ui::MSG* msg) override;
 
  protected:
   void OnCreateControls() override;
+  void OnSize(ui::UINT type, int32_t cx, int32_t cy) override;
 
  private:
   void Bind();
   void InitConditionControls();
   void LayoutConditions();
+  void PlaceStamp();
   void ShowHint(int32_t message);
   ListPane* List() const;
 
@@ -62,6 +73,8 @@ class CDownView : public ui::CFormView, public SlipPane {
   int32_t charWidth_ = 8;
   int32_t charHeight_ = 16;
   int32_t shownLines_ = 0;
+  bool paintSuppressed_ = false;
+  slipkit::ApprovalStamp stamp_;
 };
 
 }  // namespace j6361

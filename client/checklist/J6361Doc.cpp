@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client/checklist/SearchConditions.h"
+#include "client/checklist/SlipApproval.h"
 #include "client/checklist/SlipFigures.h"
 #include "client/checklist/SlipLoading.h"
 #include "client/common/AreaProfile.h"
@@ -352,6 +353,7 @@ int16_t CJ6361Doc::GetChohyo() const {
 
 int32_t CJ6361Doc::ReadApprovals(int32_t keepId, int32_t& currentRow) {
   list_ = nuvrs::CWrapRs();
+  ClearOverlays();
   if (program_.slipKind() == 0 || !conditions_)
     return 0;
   int32_t count = 0;
@@ -389,8 +391,15 @@ int32_t CJ6361Doc::rowCount() const {
   return HasCurrentRecord() ? list_.cnt() : 0;
 }
 
+void CJ6361Doc::ClearOverlays() {
+  rowFusen_.clear();
+  rowApprover_.clear();
+  rowArrival_.clear();
+}
+
 void CJ6361Doc::ResetList() {
   list_ = nuvrs::CWrapRs();
+  ClearOverlays();
   ClearSlip();
 }
 
@@ -402,10 +411,68 @@ int32_t CJ6361Doc::RowSlipId(int32_t row) const {
 }
 
 std::string CJ6361Doc::RowApprover(int32_t row) const {
+  return GetRowApprover(row);
+}
+
+void CJ6361Doc::SetRowFusenFlag(int32_t row, int16_t flag) {
+  if (row >= 0 && row < rowCount())
+    rowFusen_[row] = flag;
+}
+
+int16_t CJ6361Doc::GetRowFusenFlag(int32_t row) const {
+  if (row < 0 || row >= rowCount())
+    return 0;
+  if (const auto it = rowFusen_.find(row); it != rowFusen_.end())
+    return it->second;
+  list_->SetAbsolutePosition(row + 1);
+  return nuvtools::ShortValue(list_.get_value("chkh_fusenflg"));
+}
+
+void CJ6361Doc::SetRowApprover(int32_t row, std::string userId) {
+  if (row >= 0 && row < rowCount())
+    rowApprover_[row] = std::move(userId);
+}
+
+std::string CJ6361Doc::GetRowApprover(int32_t row) const {
   if (row < 0 || row >= rowCount())
     return {};
+  if (const auto it = rowApprover_.find(row); it != rowApprover_.end())
+    return it->second;
   list_->SetAbsolutePosition(row + 1);
   return TrimmedRight(list_.get_trimmedstr("chkh_approveuserid"));
+}
+
+void CJ6361Doc::SetRowArrivalDate(int32_t row, int32_t date) {
+  if (row >= 0 && row < rowCount())
+    rowArrival_[row] = date;
+}
+
+int32_t CJ6361Doc::GetRowArrivalDate(int32_t row) const {
+  if (row < 0 || row >= rowCount())
+    return 0;
+  if (const auto it = rowArrival_.find(row); it != rowArrival_.end())
+    return it->second;
+  list_->SetAbsolutePosition(row + 1);
+  return nuvtools::LongValue(list_.get_value("chkh_tyakuni"));
+}
+
+int32_t CJ6361Doc::PreCheckApproval(bool approve, std::string& message) {
+  int32_t state = PreCheckState(program_.screen, dateLimit_, slip_->header);
+  if (state == 0 && approve && program_.sales()) {
+    try {
+      ado::RecordsetPtr answer = SlipApproval::CreditLimit(*slip_, program_.programId);
+      if (answer->GetValue("LimitResult").ToI4() == 1)
+        state = 6;
+    } catch (const com::ComError& error) {
+      // A credit limit that could not be asked is no pass: the slip stays unapproved and the
+      // result says why.
+      message = error.what();
+      return kCreditCheckFailed;
+    }
+  }
+  if (state != 0)
+    message = nuvclient::CUtility::LoadMessageText(PreCheckMessage(state));
+  return state;
 }
 
 std::string CJ6361Doc::DateText(int32_t yyyymmdd, bool copyForm) const {
@@ -417,16 +484,18 @@ std::string CJ6361Doc::DateText(int32_t yyyymmdd, bool copyForm) const {
 std::optional<RowTexts> CJ6361Doc::GetRowTexts(int32_t row, bool copyForm) const {
   if (row < 0 || row >= rowCount())
     return std::nullopt;
+  const int16_t fusen = GetRowFusenFlag(row);
+  const std::string approver = GetRowApprover(row);
+  const int32_t arrival = GetRowArrivalDate(row);
   list_->SetAbsolutePosition(row + 1);
   RowTexts texts;
   texts.slipNumber = nuvtools::LongValue(list_.get_value("chkh_denno"));
   texts.slipDate = DateText(nuvtools::LongValue(list_.get_value("chkh_date")), copyForm);
   texts.inputDate = DateText(nuvtools::LongValue(list_.get_value("chkh_inputdate")), copyForm);
   texts.inputUser = GetUserName(list_.get_trimmedstr("chkh_inputuserid"));
-  texts.fusen = nuvtools::ShortValue(list_.get_value("chkh_fusenflg")) == 1 ? "あり" : "";
-  texts.approver = GetUserName(list_.get_trimmedstr("chkh_approveuserid"));
+  texts.fusen = fusen == 1 ? "あり" : "";
+  texts.approver = GetUserName(approver);
   if (program_.sales()) {
-    const int32_t arrival = nuvtools::LongValue(list_.get_value("chkh_tyakuni"));
     if (nuvtools::IsValidDate(arrival))
       texts.arrival = DateText(arrival, false);
     else if (arrival != 0)

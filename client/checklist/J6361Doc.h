@@ -150,11 +150,26 @@ class CJ6361Doc : public ui::CDocument {
   std::optional<RowTexts> GetRowTexts(int32_t row, bool copyForm) const;
   int32_t RowSlipId(int32_t row) const;
   std::string RowApprover(int32_t row) const;
+  // What the list shows of a row changed since it was read (an approval, a note, an arrival
+  // date), kept until the list is read again. Rows outside the list are neither set nor read
+  // (getters answer 0 or "").
+  void SetRowFusenFlag(int32_t row, int16_t flag);
+  int16_t GetRowFusenFlag(int32_t row) const;
+  void SetRowApprover(int32_t row, std::string userId);
+  std::string GetRowApprover(int32_t row) const;
+  void SetRowArrivalDate(int32_t row, int32_t date);
+  int32_t GetRowArrivalDate(int32_t row) const;
+
+  // The check of the shown slip before a bulk approval change: 0 when nothing stops it, else
+  // the state (below) with its text in `message`.
+  static constexpr int32_t kCreditCheckFailed = 7;
+  int32_t PreCheckApproval(bool approve, std::string& message);
 
   // The slip of a list row: read into the slip record; false after a shown failure (a COM
   // error, or a slip whose lines do not fit), with the record holding what was read.
   bool ReadRowSlip(int32_t row);
   const ChecklistSlip& slip() const { return *slip_; }
+  ChecklistSlip& slip() { return *slip_; }
   int32_t detailCount() const { return detailCount_; }
   void ClearSlip();
   bool IsApproved() const;
@@ -178,6 +193,7 @@ class CJ6361Doc : public ui::CDocument {
 
  private:
   std::string DateText(int32_t yyyymmdd, bool copyForm) const;
+  void ClearOverlays();
   ui::CWnd* DefaultOwner() const;
 
   ChecklistProgram program_;
@@ -202,6 +218,9 @@ class CJ6361Doc : public ui::CDocument {
   nuvrs::CWrapRs conditions_;
   nuvrs::CWrapRs lastApplied_;
   nuvrs::CWrapRs list_;
+  std::map<int32_t, int16_t> rowFusen_;
+  std::map<int32_t, std::string> rowApprover_;
+  std::map<int32_t, int32_t> rowArrival_;
 
   std::unique_ptr<ChecklistSlip> slip_;
   int32_t detailCount_ = 0;

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "client/checklist/DownView.h"
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361Resources.h"
 #include "client/checklist/SearchConditions.h"
+#include "client/checklist/SlipApproval.h"
+#include "client/common/LimitAmount.h"
 #include "client/common/Utility.h"
+#include "client/common/ValueText.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/HostEntries.h"
@@ -15,6 +19,7 @@
 #include "platform/com/Text.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Splitter.h"
@@ -90,8 +95,13 @@ void CJ6361View::BindCommands() {
   rule(ID_EDIT_SELECTALL, [](const ListState& s) { return CanSelectAll(s); });
   rule(ID_PREV_DENP, [](const ListState& s) { return CanPrevDenp(s); });
   rule(ID_NEXT_DENP, [](const ListState& s) { return CanNextDenp(s); });
-  // The approval and arrival-date commands keep their rules (CanChangeApproval,
-  // CanSetArrivalDate) for when they are bound; until then the host shows them disabled.
+  OnCommand(ID_APPROVE, [this] { OnApprove(true); });
+  OnCommand(ID_APPROVE_CANCEL, [this] { OnApprove(false); });
+  OnUpdateCommandUI(ID_APPROVE, [this](ui::CCmdUI& ui) { ui.Enable(CanChangeApproval(true)); });
+  OnUpdateCommandUI(ID_APPROVE_CANCEL,
+                    [this](ui::CCmdUI& ui) { ui.Enable(CanChangeApproval(false)); });
+  // The arrival-date command keeps its rule (CanSetArrivalDate) for when it is bound; until then
+  // the host shows it disabled.
   OnUpdateCommandUI(ID_EDIT_PASTE, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_EDIT_CUT, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_SWITCH, [](ui::CCmdUI& ui) { ui.Enable(true); });
@@ -309,6 +319,133 @@ void CJ6361View::LoadRow(int32_t row) {
   doc->ReadRowSlip(row);
   if (SlipPane* slip = SlipPaneOf(doc->splitter()))
     slip->ShowSlip(doc->detailCount());
+}
+
+void CJ6361View::OnApprove(bool approve) {
+  CJ6361Doc* doc = GetDocument();
+  if (doc == nullptr || !CanChangeApproval(approve))
+    return;
+  const ListState s = CurrentListState();
+  if (s.marked == 0 && doc->IsApproved() == approve)
+    return;
+  if (s.listActive && s.marked > 0) {
+    const int32_t answer = AskBulkMode(approve);
+    if (answer == ui::IDCANCEL)
+      return;
+    RunBulk(approve, answer == ui::IDYES);
+  } else {
+    nuvclient::tagAPPROVALRESULT result;
+    ApproveSlips(approve, false, true, result, -1);
+  }
+  TakeFocus();
+}
+
+int32_t CJ6361View::AskBulkMode(bool approve) {
+  CJ6361Doc* doc = GetDocument();
+  std::string text;
+  nuvclient::CUtility::CopyFirstLine(nuvclient::CUtility::LoadMessageText(approve ? 5889 : 5890),
+                                     text);
+  const int32_t base = approve ? 5929 : 5934;
+  const int32_t offset = doc->program().sales() ? 0 : doc->program().purchase() ? 1 : 2;
+  text += "\n" + nuvclient::CUtility::LoadMessageText(base + offset);
+  return doc->ShowText(text, ui::MB_YESNOCANCEL | ui::MB_ICONINFORMATION, this);
+}
+
+void CJ6361View::RunBulk(bool approve, bool skipChecks) {
+  CJ6361Doc* doc = GetDocument();
+  const int32_t count = grid_.GetSelectCount();
+  std::vector<int32_t> rows(static_cast<size_t>(std::max(count, 0)));
+  rows.resize(static_cast<size_t>(grid_.GetSelectRows(count, rows.data())));
+  auto* slipPane = dynamic_cast<CDownView*>(SlipPaneOf(doc->splitter()));
+  if (slipPane != nullptr)
+    slipPane->SetPaintSuppressed(true);
+  std::vector<nuvclient::tagAPPROVALRESULT> results(rows.size());
+  std::vector<int32_t> accepted;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    nuvclient::tagAPPROVALRESULT result;
+    if (doc->ReadRowSlip(rows[i]) && ApproveSlips(approve, true, skipChecks, result, rows[i]))
+      accepted.push_back(rows[i]);
+    const ChecklistSlipHeader& h = doc->slip().header;
+    results[i] = {h.NDfhDenno, h.NDfhYmd1, h.NDfhInputDate, std::move(result.strMessage)};
+  }
+  nuvclient::CNuvARDlg::ShowDialog(ui::GetDefaultGuiFont(), results.data(),
+                                   static_cast<int32_t>(results.size()),
+                                   approve ? "一括承認" : "一括承認解除",
+                                   nuvclient::CUtility::LoadMessageText(approve ? 5891 : 5892),
+                                   doc->company().dateMode != 0 ? 1 : 0, 0);
+  grid_.ClearSelection();
+  for (const int32_t row : accepted)
+    FillRow(row);
+  grid_.Redraw();
+  if (slipPane != nullptr)
+    slipPane->SetPaintSuppressed(false);
+  LoadRow(currentRow_);
+}
+
+bool CJ6361View::CheckCreditLimit() {
+  CJ6361Doc* doc = GetDocument();
+  try {
+    ado::RecordsetPtr answer = SlipApproval::CreditLimit(doc->slip(), doc->programId());
+    if (answer->GetValue("LimitResult").ToI4() != 1)
+      return true;
+    const auto figure = [&](const char* name) {
+      return nuvclient::ValueMoney(answer->GetValue(name));
+    };
+    nuvclient::CLimitAmount dialog(&Resources());
+    dialog.SetAmounts(
+        {figure("LimitYosin"), figure("LimitZan"), figure("LimitSZan"), figure("LimitAmount")});
+    ui::CDlgFontInfo info;
+    info.font = ui::GetDefaultGuiFont();
+    dialog.SetDlgFontInfo(info);
+    return dialog.DoModal() == ui::IDOK;
+  } catch (const com::ComError& error) {
+    doc->ShowComError(error, this);
+    return false;
+  }
+}
+
+bool CJ6361View::ApproveSlips(bool approve, bool bulk, bool skipChecks,
+                              nuvclient::tagAPPROVALRESULT& result, int32_t row) {
+  CJ6361Doc* doc = GetDocument();
+  if (!bulk) {
+    if (!doc->ConfirmClosedPeriod())
+      return false;
+    if (approve && doc->program().sales() && !CheckCreditLimit())
+      return false;
+  } else if (!skipChecks) {
+    std::string message;
+    if (doc->PreCheckApproval(approve, message) != 0) {
+      result.strMessage = message;
+      return false;
+    }
+  }
+  ApprovalAnswer answer;
+  try {
+    answer = SlipApproval(doc->program(), doc->userId(), doc->computerName())
+                 .Change(approve, doc->slip().header);
+  } catch (const com::ComError& error) {
+    if (bulk)
+      result.strMessage = error.what();
+    else
+      doc->ShowComError(error, this);
+    return false;
+  }
+  result.strMessage = answer.message;
+  if (!answer.accepted) {
+    if (!bulk)
+      doc->ShowText(answer.message, ui::MB_OK | ui::MB_ICONINFORMATION, this);
+    return false;
+  }
+  const int32_t listRow = bulk ? row : currentRow_;
+  doc->SetRowApprover(listRow, approve ? doc->userId() : std::string());
+  if (bulk) {
+    doc->ReadRowSlip(listRow);
+  } else {
+    LoadRow(listRow);
+    FillRow(listRow);
+    grid_.Redraw();
+  }
+  return true;
 }
 
 void CJ6361View::SelectRow(int32_t row) {

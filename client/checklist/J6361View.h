@@ -14,6 +14,7 @@
 
 #include "client/checklist/CommandRules.h"
 #include "client/checklist/PaneLinks.h"
+#include "client/common/NuvARDlg.h"
 #include "client/common/NuvTbl2.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
 #include "platform/ui/FormView.h"
@@ -61,6 +62,20 @@ class CJ6361View : public ui::CFormView, public ListPane {
   // Opens the current slip at line `line` in its entry screen (through the host); true when the
   // host did.
   bool OpenSlip(int32_t line);
+  // Approval (`approve`) or withdrawal: of the shown slip, or of every marked row after the bulk
+  // question when the list is active. Does nothing while the command's rule disables it, however
+  // it was reached (the menu, the host, the stamp's double-click).
+  void OnApprove(bool approve);
+  // The bulk question: IDYES runs without the checks, IDNO with them, IDCANCEL not at all.
+  int32_t AskBulkMode(bool approve);
+  // One slip: the shown one (`bulk` false, its questions and messages shown) or the one read for
+  // list row `row` (its message left in `result`). True when the server accepted the change.
+  bool ApproveSlips(bool approve, bool bulk, bool skipChecks, nuvclient::tagAPPROVALRESULT& result,
+                    int32_t row);
+  // The credit-limit question of the shown sales slip: true to go on (within the limit, or the
+  // clerk continues in the dialog); a failed check is shown and stops.
+  bool CheckCreditLimit();
+
   // The selected rows as tab-terminated lines for the clipboard, dates in copy form.
   std::string BuildCopyText() const;
 
@@ -84,6 +99,7 @@ class CJ6361View : public ui::CFormView, public ListPane {
   void FillRow(int32_t row);
   void SelectRow(int32_t row);
   void LoadRow(int32_t row);
+  void RunBulk(bool approve, bool skipChecks);
   void EnsureRowVisible(int32_t row);
   void OnGridSelChange(int32_t firstColumn, int32_t lastColumn, int32_t firstRow, int32_t lastRow);
   void OnGridCurCellChange(int32_t area, const std::string& key, int32_t row);

@@ -74,4 +74,25 @@ int32_t ClosedPeriodQuestion(Screen screen, int32_t dateLimit, const ChecklistSl
   return 0;
 }
 
+int32_t PreCheckState(Screen screen, int32_t dateLimit, const ChecklistSlipHeader& header) {
+  const bool closed = dateLimit > 0 && dateLimit >= header.NDfhYmd1;
+  const bool billed = header.NDfhDenku == 0 && header.NDfhNSstTo >= header.NDfhYmd2;
+  switch (screen) {
+    case Screen::kSales:
+      return closed ? (billed ? 1 : 3) : billed ? 4 : 0;
+    case Screen::kPurchase:
+      return closed ? (billed ? 2 : 3) : billed ? 5 : 0;
+    case Screen::kShipment:
+      return closed ? 3 : 0;
+    case Screen::kOther:
+      break;
+  }
+  return 0;
+}
+
+int32_t PreCheckMessage(int32_t state) {
+  constexpr int32_t kMessages[] = {0, 5942, 5943, 5939, 5940, 5941, 5944};
+  return state >= 0 && state < 7 ? kMessages[state] : 0;
+}
+
 }  // namespace j6361

@@ -29,4 +29,10 @@ bool HasFusenOnOtherLine(const ChecklistSlip& slip, int32_t line);
 // billed up to its billing date), or both.
 int32_t ClosedPeriodQuestion(Screen screen, int32_t dateLimit, const ChecklistSlipHeader& header);
 
+// The bulk run's check of the same two conditions, without asking: 1 to 5 when the slip is
+// closed or billed (see the cases below), 0 when neither stops it; the credit limit is the
+// caller's (state 6). `PreCheckMessage` is the text of a state (0 for none).
+int32_t PreCheckState(Screen screen, int32_t dateLimit, const ChecklistSlipHeader& header);
+int32_t PreCheckMessage(int32_t state);
+
 }  // namespace j6361

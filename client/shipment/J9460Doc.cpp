@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
+#include <utility>
 
 #include "client/common/Utility.h"
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/SlipItems.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/ProgramClass.h"
+#include "client/slipkit/RecordLocks.h"
+#include "client/slipkit/RecordValues.h"
 #include "client/slipkit/ScreenBoxes.h"
+#include "client/slipkit/SlipTextFields.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/rs/CWrapRs.h"
@@ -52,9 +57,38 @@ CJ9460Doc::CJ9460Doc()
                       inUse |= 1 << k;
                   return inUse;
                 },
-                [this](const com::ComError& e) { ShowComError(e); }}) {}
+                [this](const com::ComError& e) { ShowComError(e); }}) {
+  registration_ = std::make_unique<SlipRegistration>(SlipRegistration::Context{
+      .postQueueNotice = [this](int32_t id) { PostQueueNotice(static_cast<ui::WPARAM>(id)); },
+      .postNumberNotice =
+          [this](int32_t number) { PostNumberNotice(static_cast<ui::WPARAM>(number)); },
+      .showError =
+          [this](const com::ComError& e) { OnScreenThread([this, e] { ShowComError(e); }); },
+      .showWarning =
+          [this](int32_t n) {
+            OnScreenThread([this, n] { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); });
+          },
+      .print = [this](int32_t id) { OnScreenThread([this, id] { lastRegisteredId = id; }); },
+      .unlock = [](int32_t slipLock,
+                   int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); },
+      .markDefault = 0});
+}
 
-CJ9460Doc::~CJ9460Doc() = default;
+CJ9460Doc::~CJ9460Doc() {
+  registration_->StopRegistrationWorker();
+  *alive_ = false;
+}
+
+void CJ9460Doc::OnScreenThread(std::function<void()> task) const {
+  if (ui::IsUiThread()) {
+    task();
+    return;
+  }
+  ui::PostTask([alive = std::weak_ptr<bool>(alive_), task = std::move(task)] {
+    if (const auto live = alive.lock(); live && *live)
+      task();
+  });
+}
 
 bool CJ9460Doc::OnNewDocument() {
   if (!ui::CDocument::OnNewDocument())
@@ -77,10 +111,13 @@ bool CJ9460Doc::OnNewDocument() {
   }
   taxRates_.FillTaxLineRates(slip_.working());
   slip_.SaveSlip();
+  // Without a worker every slip is registered at once.
+  registration_->Start();
   return true;
 }
 
 void CJ9460Doc::OnCloseDocument() {
+  registration_->StopRegistrationWorker();
   open_ = false;
   ui::CDocument::OnCloseDocument();
 }
@@ -200,6 +237,154 @@ void CJ9460Doc::PostQueueNotice(ui::WPARAM wParam) const {
 void CJ9460Doc::PostNumberNotice(ui::WPARAM wParam) const {
   if (view_ != nullptr)
     ui::PostMessage(view_->GetSafeHwnd(), kMsgNumberNotice, wParam, 0);
+}
+
+}  // namespace j9460
+
+namespace j9460 {
+
+void CJ9460Doc::WriteHeaderRs(ado::Recordset& rows, const ShipmentSlipHeader& header, bool queued) {
+  SlipRecordsets::WriteHeaderRs(rows, header, markDefault);
+  printNJisya = header.NSykhNTmsmNJisya;
+  (queued ? queuedPrintNYosi2 : printNYosi2) = header.NSykhNTmsmNYosi2;
+}
+
+bool CJ9460Doc::LoadSlipRecordsets(int32_t slipId) {
+  try {
+    LoadedSlip answer = fronts::LoadSlip(slipId);
+    auto block = std::make_unique<ShipmentSlipBlock>();
+    slip_.InitSlip(block.get());
+    taxRates_.FillTaxLineRates(*block);
+    answer.header->MoveFirst();
+    SlipRecordsets::LoadHeaderRecordset(*answer.header, block->header);
+    LoadedLines lines;
+    if (answer.lines)
+      lines = SlipRecordsets::LoadDetailRecordset(*answer.lines, taxRates_, *block);
+    // The whole answer is read: only now does the slip on screen change.
+    slip_.working() = *block;
+    slip_.RecountUsedLines();
+    slip_.SaveSlip();
+    loaded_ = std::move(answer);
+    return true;
+  } catch (const UnloadableSlip& refusal) {
+    ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  } catch (const com::ComError&) {
+  } catch (const std::exception&) {
+  }
+  return false;
+}
+
+int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
+  ShipmentSlipHeader& header = slip_.header();
+  QueuedSlip item;
+  item.slip = std::make_unique<ShipmentSlipBlock>(slip_.working());
+  item.update = editMode == 1;
+  item.numberDrawn = header.NSykhDenno == drawnSlipNumber;
+  item.printAfterUpdate = printAfterUpdate == 1;
+  item.printEachTime = printEachTime == 1;
+  item.calledMode = caller == "J9461";
+  for (int i = 0; i < ShipmentSlipBlock::kLines; ++i)
+    item.products[static_cast<size_t>(i)] = LineProducts(i);
+  item.costRight = loads_.grossProfitRight() == 1;
+  // The locks go with the slip: its registration releases them, the document holds none.
+  item.editOrderLock = std::exchange(editOrderLockId, 0);
+  item.editSlipLock = std::exchange(editSlipLockId, 0);
+  item.orderLock = std::exchange(orderLockId, 0);
+  return registration_->Register(std::move(item), registerNow);
+}
+
+void CJ9460Doc::DetermineEditMode() {
+  const ShipmentSlipHeader& header = slip_.header();
+  const EditModeInput input{loaded_.rights, loaded_.state, IsOwnProgramSlip(),
+                            slip_.IsSlipApproved()};
+  editMode = j9460::DetermineEditMode(
+      input, [&] { return LockSlipForEdit(header.NSykhNJuchID, header.NSykhID); },
+      [this] { ReleaseEditLocks(); });
+}
+
+bool CJ9460Doc::LockSlipForEdit(int32_t orderId, int32_t slipId) {
+  try {
+    const slipkit::RecordLocks locks(kProgramClass, slipkit::RecordLocks::ScreenComputerName());
+    slipkit::LockAnswer order;
+    if (orderId != 0) {
+      order = locks.Lock("NJuch", orderId);
+      if (!order.locked)
+        return false;
+    }
+    const slipkit::LockAnswer slip = locks.Lock("NSykh", slipId);
+    if (!slip.locked) {
+      locks.Unlock(order.locked ? order.number : 0);
+      return false;
+    }
+    editOrderLockId = order.locked ? order.number : 0;
+    editSlipLockId = slip.number;
+    return true;
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return false;
+}
+
+bool CJ9460Doc::ReleaseEditLocks() {
+  const int32_t slipLock = std::exchange(editSlipLockId, 0);
+  const int32_t orderLock = std::exchange(editOrderLockId, 0);
+  try {
+    fronts::UnlockSlipRecords(slipLock, orderLock);
+    return true;
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return false;
+}
+
+bool CJ9460Doc::ReloadSlip() {
+  try {
+    const ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
+    const ado::RecordsetPtr lines = SlipRecordsets::EmptyDetail();
+    WriteHeaderRs(*header, slip_.header(), false);
+    SlipRecordsets::WriteRefreshDetailRs(*lines, slip_.working(), 0, ShipmentSlipBlock::kLines);
+    SlipRecordsets::WriteRefreshTaxLineRs(*lines, slip_.working(), 0, ShipmentSlipBlock::kTaxLines);
+    header->MoveFirst();
+    if (lines->RecordCount() > 0)
+      lines->MoveFirst();
+    const BuiltSlip answer = fronts::Refresh(*header, *lines);
+    if (!answer.header || answer.header->RecordCount() == 0)
+      throw com::ComError(com::E_POINTER);
+    auto block = std::make_unique<ShipmentSlipBlock>();
+    slip_.InitSlip(block.get());
+    taxRates_.FillTaxLineRates(*block);
+    answer.header->MoveFirst();
+    SlipRecordsets::LoadHeaderRecordset(*answer.header, block->header);
+    if (answer.lines && answer.lines->RecordCount() > 0)
+      SlipRecordsets::LoadDetailRecordset(*answer.lines, taxRates_, *block);
+    // Every row read: only now is the slip replaced, its saved copy kept as it was.
+    slip_.working() = *block;
+    slip_.RecountUsedLines();
+    return true;
+  } catch (const UnloadableSlip& refusal) {
+    ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return false;
+}
+
+int32_t CJ9460Doc::TakeOverOrder(int16_t kind, int32_t /*number*/) {
+  OrderTakeOver takeOver(
+      {slip_, taxRates_, orderLockId, orderApproved, markDefault,
+       [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); }});
+  return takeOver.TakeOverOrder(kind);
+}
+
+std::u16string CJ9460Doc::BuildCopyText(int row) const {
+  std::u16string text;
+  LineText::BuildCopyText(text, slip_.line(row), LineProducts(row), loads_.grossProfitRight() == 1);
+  return text;
+}
+
+LineProductValues CJ9460Doc::LineProducts(int row) const {
+  return {slip_.GetLineKomi2(row), slip_.GetLineReducedTaxHan(row), slip_.GetLineReducedTaxShi(row),
+          slip_.GetLineTaxClass(row)};
 }
 
 }  // namespace j9460

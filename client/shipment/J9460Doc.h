@@ -8,17 +8,24 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "client/common/NuvoHSijiIo.h"
+#include "client/shipment/EditMode.h"
 #include "client/shipment/LineLookups.h"
 #include "client/shipment/MasterAccess.h"
+#include "client/shipment/OrderTakeOver.h"
 #include "client/shipment/SearchCondition.h"
+#include "client/shipment/ServerCalls.h"
 #include "client/shipment/ShipmentSlip.h"
 #include "client/shipment/SlipArithmetic.h"
+#include "client/shipment/SlipRecordsets.h"
+#include "client/shipment/SlipRegistration.h"
 #include "client/shipment/Snapshots.h"
 #include "client/shipment/StartLoads.h"
 #include "client/shipment/TaxRates.h"
@@ -126,14 +133,72 @@ class CJ9460Doc : public ui::CDocument {
   // [NInpConfig] NUser_inp): a preference of the clerk, not a right.
   bool ownSlipsOnly() const { return ownSlipsOnly_; }
 
+  // The slip in the recordsets the server takes (the print options of the header written kept
+  // for the print: `queued` for a slip of the queue).
+  void WriteHeaderRs(ado::Recordset& rows, const ShipmentSlipHeader& header, bool queued);
+
+  // Loads stored slip `slipId` whole into a copy first: the slip on screen changes only when
+  // every row was read (false: the slip as it was; a slip that cannot be held is told).
+  bool LoadSlipRecordsets(int32_t slipId);
+  // The rights, state and earliest sales date of the slip loaded last.
+  const LoadedSlip& loadedState() const { return loaded_; }
+
+  // Registers the slip on screen: queued for the worker, or at once with `registerNow` (or
+  // when no worker runs). It takes the lock ids the slip holds with it. The id when registered
+  // at once, else 0.
+  int32_t QueueRegistration(bool registerNow);
+  // Lets the worker register every queued slip and end, the screen handling its events.
+  void StopRegistrationWorker() { registration_->StopRegistrationWorker(); }
+  SlipRegistration& registration() { return *registration_; }
+  // Line `row`'s text for the copy command (its 69 fields and the line's product settings).
+  std::u16string BuildCopyText(int row) const;
+  LineProductValues LineProducts(int row) const;
+
+  // After a stored slip was loaded: whether it may be changed (editMode), its edit locks taken
+  // where it needs them.
+  void DetermineEditMode();
+  // Locks the order (when there is one) and the slip for this screen; false when another holds
+  // either (nothing is kept then).
+  bool LockSlipForEdit(int32_t orderId, int32_t slipId);
+  // Releases the edit locks held; false when a release failed (shown).
+  bool ReleaseEditLocks();
+
+  // The slip on screen brought up to the current masters at its date (the shipment server's
+  // refresh). The answer is read into a copy: a failure is shown and leaves the slip as it was.
+  bool ReloadSlip();
+
+  // The slip on screen replaced by one built from the order (80) or estimate (90) its header
+  // names; the number typed is the view's. OrderTakeOver::Result.
+  int32_t TakeOverOrder(int16_t kind, int32_t number);
+  // The order taken over is approved.
+  bool orderApproved = false;
+
+  // The record locks the slip on screen holds (0: none): a stored slip edited with its order,
+  // and the order it was taken over from.
+  int32_t editOrderLockId = 0;
+  int32_t editSlipLockId = 0;
+  int32_t orderLockId = 0;
+  int16_t editMode = 0;
+  int32_t drawnSlipNumber = 0;
+  int32_t printAfterUpdate = 0;
+  int16_t markDefault = 0;
+  int16_t printNJisya = 0;
+  // The program that opened the screen ("J9461" waits for the registered slip's id).
+  std::string caller;
+
   int16_t editState() const { return editState_; }
   int16_t printNYosi2 = 0;
   int16_t queuedPrintNYosi2 = -1;
   int32_t outputSetting = 3;
   int32_t printEachTime = 0;
+  // The slip a print after registration prints.
+  int32_t lastRegisteredId = 0;
 
  private:
   void LoadCompanyInfo();
+  // Runs `task` on the screen's thread: at once there, else posted (dropped once the document
+  // is gone).
+  void OnScreenThread(std::function<void()> task) const;
   ui::HWND OwnerWindow() const;
 
   ui::CView* view_ = nullptr;
@@ -155,6 +220,10 @@ class CJ9460Doc : public ui::CDocument {
   nuvclient::CNuvoHSijiIo instructionIo_{"J9460"};
   ado::RecordsetPtr instructionRs_;
   int16_t editState_ = 0;
+  LoadedSlip loaded_;
+  // Tasks the worker posts to the screen run only while the document lives.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::unique_ptr<SlipRegistration> registration_;
 };
 
 }  // namespace j9460

@@ -28,6 +28,11 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     });
     return ui::LRESULT{mayClose ? 0 : 1};
   });
+  for (const ui::UINT notice : {kMsgQueueNotice, kMsgNumberNotice})
+    OnMessage(notice, [this, notice](ui::WPARAM value, ui::LPARAM) {
+      notices_.push_back({notice, value});
+      return ui::LRESULT{0};
+    });
   // Closed as the close box closes it, so that the same question is asked.
   OnCommand(kCloseCommand, [this] {
     if (ui::CFrameWnd* frame = GetParentFrame())

@@ -22,6 +22,14 @@ class CJ9460View : public ui::CFormView {
   bool stickyNoteRight() const { return stickyNoteRight_; }
   // The tax-rate box's entries, the selected one last.
   const std::vector<std::string>& taxRateTexts() const { return taxRateTexts_; }
+  // The registration notices received (2026 with a slip's number, 2025 with its id or 0), in
+  // their order; a caller that opened the screen reads the id it waits for from them.
+  struct RegistrationNotice {
+    ui::UINT message = 0;
+    ui::WPARAM value = 0;
+    friend bool operator==(const RegistrationNotice&, const RegistrationNotice&) = default;
+  };
+  const std::vector<RegistrationNotice>& registrationNotices() const { return notices_; }
 
  protected:
   void OnCreateControls() override;
@@ -34,6 +42,7 @@ class CJ9460View : public ui::CFormView {
   ui::CStatic taxRates_;
   bool stickyNoteRight_ = false;
   std::vector<std::string> taxRateTexts_;
+  std::vector<RegistrationNotice> notices_;
 };
 
 }  // namespace j9460

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -11,6 +12,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
+#include "platform/tools/TextNormalizer.h"
 
 namespace slipkit {
 
@@ -50,6 +52,21 @@ void ReadColumnValue(const com::Variant& value, Field& field) {
     field = value.ToCy();
   else
     field = value.ToR8();
+}
+
+// A column's value as a stored slip is read into the screen: a text trimmed as the screen shows
+// it, then as ReadColumnValue.
+template <class Field>
+void ReadTrimmedColumnValue(const com::Variant& value, Field& field) {
+  if constexpr (IsFixedText<Field>::value) {
+    if (value.IsNull() || value.IsEmpty())
+      return;
+    std::string text = value.ToText();
+    nuvtools::NormalizeInPlace(text, nuvtools::kNormalizeTrim);
+    field.AssignUtf8(text);
+  } else {
+    ReadColumnValue(value, field);
+  }
 }
 
 }  // namespace slipkit

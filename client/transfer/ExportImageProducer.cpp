@@ -3,6 +3,8 @@
 #include <exception>
 #include <functional>
 
+#include "client/transfer/DepositItems.h"
+#include "client/transfer/DfExport.h"
 #include "client/transfer/HachuExport.h"
 #include "client/transfer/HachuItems.h"
 #include "client/transfer/ImportFormat.h"
@@ -12,6 +14,9 @@
 #include "client/transfer/MitItems.h"
 #include "client/transfer/NSykExport.h"
 #include "client/transfer/NSykItems.h"
+#include "client/transfer/SiireItems.h"
+#include "client/transfer/SyukkaItems.h"
+#include "client/transfer/UriItems.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 
@@ -27,16 +32,32 @@ using components::kVariantTrue;
 struct ExportRecord {
   int32_t outputType;
   int32_t formatId;
+  int32_t version;  // the newest data version of the slip type's import
   void (*buildItems)(int32_t version, ItemList& items);
   std::vector<ExportImageProducer::Slip> (*read)(const ExportImageProducer::Conditions&);
 };
 
-constexpr int32_t kNewestVersion = 4;
+// The records of one data version.
+void BuildShipmentItems(int32_t, ItemList& items) {
+  BuildSyukkaItems(items);
+}
+void BuildReceiptItems(int32_t, ItemList& items) {
+  BuildDepositItems(kReceiptSide, items);
+}
+void BuildPaymentItems(int32_t, ItemList& items) {
+  BuildDepositItems(kPaymentSide, items);
+}
+
 constexpr ExportRecord kRecords[] = {
-    {1098, 2416, BuildJucItems, ReadJucSlips},
-    {1091, 2316, BuildMitItems, ReadMitSlips},
-    {1207, 4803, BuildNSykItems, ReadNSykSlips},
-    {1080, 7026, BuildHachuItems, ReadHachuSlips},
+    {1098, 2416, kJucExportVersion, BuildJucItems, ReadJucSlips},
+    {1091, 2316, kMitExportVersion, BuildMitItems, ReadMitSlips},
+    {1207, 4803, kNSykExportVersion, BuildNSykItems, ReadNSykSlips},
+    {1080, 7026, kHachuExportVersion, BuildHachuItems, ReadHachuSlips},
+    {1038, 2931, kUriExportVersion, BuildUriItems, ReadUriSlips},
+    {1039, 7316, kSiireExportVersion, BuildSiireItems, ReadSiireSlips},
+    {1040, 3716, kDepositExportVersion, BuildReceiptItems, ReadNyukinSlips},
+    {1041, 8016, kDepositExportVersion, BuildPaymentItems, ReadSiharaiSlips},
+    {1042, 8716, kSyukkaExportVersion, BuildShipmentItems, ReadSyukkaSlips},
 };
 
 const ExportRecord* RecordOf(int32_t outputType) {
@@ -156,7 +177,7 @@ com::HRESULT ExportImageProducer::GetFormatInfo(int32_t formatId, int32_t,
       return Fail(com::E_NOTIMPL, "この伝票の種類の汎用データはまだ作成できません。");
     formatId_ = formatId;
     items_.clear();
-    record->buildItems(kNewestVersion, items_);
+    record->buildItems(record->version, items_);
     ado::RecordsetPtr rows =
         ado::MakeRecordset(std::vector<ado::FieldInfo>{{"ItemName", ado::adVarWChar, 64},
                                                        {"ItemLength", ado::adInteger, 4},

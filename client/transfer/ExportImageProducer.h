@@ -2,10 +2,11 @@
 // It selects the stored slips of the export's slip kind by the conditions (dates and slip numbers
 // in the query as bound values, the code ranges compared with each slip's codes) and makes one
 // page a slip: the slip number in the header, one body row a detail line in the slip type's
-// import record (newest data version, its items in order), so the file imports again.
+// import record (that type's newest data version, its items in order), so the file imports
+// again.
 //
-// Built for order-received slips (output type 1098, format 2416); another slip type's export
-// fails with E_NOTIMPL until its record is added to the table of ExportImageProducer.cpp.
+// Built for the nine slip kinds of the import (the table of ExportImageProducer.cpp: output type,
+// format, data version, items and reader of each); another output type fails with E_NOTIMPL.
 #pragma once
 
 #include <cstdint>

@@ -36,7 +36,7 @@ constexpr std::string_view kSlipQuery =
 
 // The row's values in the item order of the record (item n at index n - 1).
 std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
-  slipexport::LineFill line(row, hachu::kItemCount, "2");
+  slipexport::LineFill line(row, hachu::kItemCount, std::to_string(kHachuExportVersion));
   line.Numbers({hachu::kOrderDate});
   line.Set(hachu::kDeliveryDate, NumberOrEmpty(line.Next()));
   line.Numbers({hachu::kOrderNumber});

@@ -3,11 +3,15 @@
 // codes.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "client/transfer/ExportImageProducer.h"
 
 namespace transfer {
+
+// The data version the export writes: the newest the import reads.
+inline constexpr int32_t kHachuExportVersion = 2;
 
 // The purchase orders of kind 85 within the conditions, by number (slipexport::ReadSlips).
 std::vector<ExportImageProducer::Slip> ReadHachuSlips(const ExportImageProducer::Conditions& c);

@@ -115,14 +115,16 @@ bool CJX500Doc::OnNewDocument() {
   return true;
 }
 
-// The company's sales introduction date (a missing row leaves 0).
+// The company's introduction dates of each side (a missing row leaves 0).
 void CJX500Doc::ReadCompany() {
   com::ComPtr<components::ICompanyData> company;
   if (com::FAILED(com::CreateInstance(components::kClsidCompanyDataComponent, company)) || !company)
     throw com::ComError(com::E_FAIL);
   ado::RecordsetPtr row;
-  if (com::SUCCEEDED(company->GetCompanySettings(row)) && row && !row->IsEOF())
+  if (com::SUCCEEDED(company->GetCompanySettings(row)) && row && !row->IsEOF()) {
     salesDate_ = row->GetValue("CompLastIntroduceDateHanbai").ToI4();
+    purchaseDate_ = row->GetValue("CompLastIntroduceDateShiire").ToI4();
+  }
   ReadLatestTermEnd();
 }
 
@@ -167,7 +169,7 @@ void CJX500Doc::PutScreenSettings(const HanyoSettings& settings) {
 
 void CJX500Doc::PrepareCheckPass() {
   if (slipType_)
-    slipType_->SetCompanyInfo(salesDate_);
+    slipType_->SetCompanyInfo(slipType_->GetModuleId() == "PX500" ? purchaseDate_ : salesDate_);
 }
 
 void CJX500Doc::SetProgramId(std::string_view programId) {

@@ -66,7 +66,8 @@ class CJX500Doc : public ui::CDocument {
   // The object's stored settings, reloaded from the configuration file.
   HanyoSettings GetScreenSettings();
   void PutScreenSettings(const HanyoSettings& settings);
-  // Before a check pass: the company's sales introduction date to the object.
+  // Before a check pass: the company's introduction date of the object's side to the object
+  // (purchases, payments, shipments and purchase orders go by the purchase side's date).
   void PrepareCheckPass();
 
  private:
@@ -77,6 +78,7 @@ class CJX500Doc : public ui::CDocument {
   int32_t moduleSlot_ = 0;
   int32_t latestTermEnd_ = 0;
   int32_t salesDate_ = 0;
+  int32_t purchaseDate_ = 0;
   std::shared_ptr<CodeAttributes> attributes_;
   std::unique_ptr<CHanyoBase> slipType_;
   std::string programId_;

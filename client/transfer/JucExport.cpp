@@ -19,7 +19,6 @@ using slipexport::NumberOf;
 using slipexport::TextOf;
 
 constexpr int16_t kOrderReceived = 80;
-constexpr int32_t kNewestVersion = 4;
 
 // Retired and replaced slips are not exported.
 constexpr std::string_view kSlipQuery =
@@ -49,7 +48,7 @@ std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& cod
   int column = 0;
   const auto next = [&]() { return row.Get(++column); };
   const auto set = [&](int32_t item, std::string value) { v[item - 1] = std::move(value); };
-  v[0] = std::to_string(kNewestVersion);
+  v[0] = std::to_string(kJucExportVersion);
   set(2, "0");
   set(juc::kOrderDate, NumberOf(next()));
   const int32_t delivery = next().ToI4();

@@ -3,11 +3,15 @@
 // (the import makes them again from the lines). Master ids become the masters' codes.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "client/transfer/ExportImageProducer.h"
 
 namespace transfer {
+
+// The data version the export writes: the newest the import reads.
+inline constexpr int32_t kJucExportVersion = 4;
 
 // The slips of kind 80 within the conditions, by slip number. A slip is taken whole when its
 // header's codes lie in their ranges and, with a product range, one of its lines' products does.

@@ -39,7 +39,7 @@ constexpr std::string_view kSlipQuery =
 
 // The row's values in the item order of the record (item n at index n - 1).
 std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
-  slipexport::LineFill line(row, mit::kItemCount, "4");
+  slipexport::LineFill line(row, mit::kItemCount, std::to_string(kMitExportVersion));
   line.Numbers({mit::kContract, mit::kQuoteDate});
   line.Set(mit::kContractDate, NumberOrEmpty(line.Next()));
   line.Numbers({mit::kQuoteNumber});

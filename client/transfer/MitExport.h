@@ -3,11 +3,15 @@
 // makes them again from the lines). Master ids become the masters' codes.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "client/transfer/ExportImageProducer.h"
 
 namespace transfer {
+
+// The data version the export writes: the newest the import reads.
+inline constexpr int32_t kMitExportVersion = 4;
 
 // The estimates of kind 90 within the conditions, by number (slipexport::ReadSlips).
 std::vector<ExportImageProducer::Slip> ReadMitSlips(const ExportImageProducer::Conditions& c);

@@ -37,7 +37,7 @@ constexpr std::string_view kSlipQuery =
 
 // The row's values in the item order of the record (item n at index n - 1).
 std::vector<std::string> LineOf(const database::Statement& row, MasterCodes& codes) {
-  slipexport::LineFill line(row, nsyk::kItemCount, "2");
+  slipexport::LineFill line(row, nsyk::kItemCount, std::to_string(kNSykExportVersion));
   line.Numbers({nsyk::kShipDate, nsyk::kSlipNumber});
   line.Code(nsyk::kCustomer, codes.customers);
   line.Texts({nsyk::kContactName});

@@ -3,11 +3,15 @@
 // (the import makes them again from the lines). Master ids become the masters' codes.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "client/transfer/ExportImageProducer.h"
 
 namespace transfer {
+
+// The data version the export writes: the newest the import reads.
+inline constexpr int32_t kNSykExportVersion = 2;
 
 // The shipment slips of kind 25 within the conditions, by number (slipexport::ReadSlips).
 std::vector<ExportImageProducer::Slip> ReadNSykSlips(const ExportImageProducer::Conditions& c);

@@ -79,7 +79,8 @@ MasterCodes::MasterCodes(database::Session& s)
       departments(s, "SELECT SoshikiCode FROM Soshiki WHERE SoshikiOldID = ? ORDER BY SoshikiID"),
       products(s, "SELECT NSmsmScd FROM NSmsm WHERE NSmsmOldID = ? ORDER BY NSmsmID"),
       warehouses(s, "SELECT NEmsCode FROM NEms WHERE NEmsOldID = ? ORDER BY NEmsID"),
-      projects(s, "SELECT PjCode FROM Pj WHERE PjID = ?") {}
+      projects(s, "SELECT PjCode FROM Pj WHERE PjID = ?"),
+      accounts(s, "SELECT AccountCode FROM Account WHERE AccountOldID = ? ORDER BY AccountID") {}
 
 std::vector<ExportImageProducer::Slip> ReadSlips(const SlipQuery& query,
                                                  const ExportImageProducer::Conditions& c) {
@@ -96,12 +97,14 @@ std::vector<ExportImageProducer::Slip> ReadSlips(const SlipQuery& query,
   bool taking = false;
   bool productMatched = false;
   const auto finish = [&] {
-    const bool productRange = !c.productFrom.empty() || !c.productTo.empty();
+    const bool productRange =
+        query.product != 0 && (!c.productFrom.empty() || !c.productTo.empty());
     if (taking && (slips.back().lines.empty() || (productRange && !productMatched)))
       slips.pop_back();
   };
+  static const std::string kNoItem;
   const auto code = [](const std::vector<std::string>& line, int32_t item) -> const std::string& {
-    return line[static_cast<size_t>(item) - 1];
+    return item > 0 ? line[static_cast<size_t>(item) - 1] : kNoItem;
   };
   while (rows.Step()) {
     if (rows.Get(query.lineKindColumn).ToI4() == kTaxLine)

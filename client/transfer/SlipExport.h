@@ -42,7 +42,7 @@ class Codes {
 
 struct MasterCodes {
   explicit MasterCodes(database::Session& session);
-  Codes customers, suppliers, employees, departments, products, warehouses, projects;
+  Codes customers, suppliers, employees, departments, products, warehouses, projects, accounts;
 };
 
 // A line's values (item n at index n - 1) filled from a row's columns in their order, from
@@ -74,7 +74,8 @@ struct SlipQuery {
   int16_t kind;
   int numberColumn;
   int lineKindColumn;
-  // Item numbers of the line's codes the conditions compare.
+  // Item numbers of the line's codes the conditions compare; `product` 0 for a record without
+  // products, which a product range then leaves whole.
   int32_t department, employee, partner, product;
   std::function<std::vector<std::string>(const database::Statement& row, MasterCodes& codes)>
       lineOf;

@@ -96,3 +96,40 @@ TEST(SlipFiguresTest, TheQuestionFollowsTheClosedPeriodAndTheBilling) {
 }
 
 }  // namespace
+
+// The bulk run's pre-check of the closing date and the statements, screen by screen: a slip on
+// the closing date is closed, a statement up to the billing date bills it, a cash slip is never
+// billed, and no closing date closes nothing.
+TEST(SlipFiguresTest, ThePreCheckStatesFollowTheClosingDateAndTheStatements) {
+  using j6361::Screen;
+  const struct {
+    const char* name;
+    Screen screen;
+    int32_t limit;
+    int16_t denku;
+    int32_t statementTo;
+    int32_t state;
+  } cases[] = {
+      {"sales, closed and billed", Screen::kSales, 20240513, 0, 20240531, 1},
+      {"purchase, closed and billed", Screen::kPurchase, 20240513, 0, 20240531, 2},
+      {"sales, closed on the day", Screen::kSales, 20240513, 0, 0, 3},
+      {"shipment, closed and billed", Screen::kShipment, 20240513, 0, 20240531, 3},
+      {"sales, billed", Screen::kSales, 0, 0, 20240531, 4},
+      {"purchase, billed", Screen::kPurchase, -1, 0, 20240531, 5},
+      {"shipment, billed only", Screen::kShipment, 0, 0, 20240531, 0},
+      {"sales, a cash slip", Screen::kSales, 20240512, 1, 20240531, 0},
+      {"sales, closed the day before", Screen::kSales, 20240512, 0, 20240530, 0},
+      {"another screen", Screen::kOther, 20240513, 0, 20240531, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    j6361::ChecklistSlipHeader h;
+    h.NDfhYmd1 = 20240513;
+    h.NDfhYmd2 = 20240531;
+    h.NDfhDenku = c.denku;
+    h.NDfhNSstTo = c.statementTo;
+    EXPECT_EQ(j6361::PreCheckState(c.screen, c.limit, h), c.state);
+  }
+  EXPECT_EQ(j6361::PreCheckMessage(6), 5944);
+  EXPECT_EQ(j6361::PreCheckMessage(0), 0);
+}

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ExportFixture.h"
 #include "ImportRun.h"
 #include "client/transfer/HanyoHachu.h"
 #include "client/transfer/HanyoMit.h"
@@ -62,31 +63,9 @@ const Kind kKinds[] = {
      "WHERE h.NJuchDkbn = 85 ORDER BY h.NJuchDenno, d.NJucdEda"},
 };
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class ExportKindsTest : public nuvo_test::SiteFixture, public ::testing::WithParamInterface<Kind> {
+class ExportKindsTest : public transfer_test::ExportFixture,
+                        public ::testing::WithParamInterface<Kind> {
  protected:
-  ExportKindsTest()
-      : SiteFixture(nuvo_test::Site{
-            .sampleCompany = true,
-            .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
-                        NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-                        NUVO_NSYKREGIST_MODULE_PATH, NUVO_HANYOEXPORT_MODULE_PATH},
-            .caller = "admin",
-            .callerIsSiteUser = false}) {}
-
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-  }
-  void TearDown() override {
-    scope_.reset();
-    SiteFixture::TearDown();
-  }
-
   int32_t Import(const std::string& file, int32_t charCode) {
     const auto slipType = GetParam().make();
     return transfer_test::ImportFileAs(*slipType, file, 0, charCode);
@@ -94,19 +73,7 @@ class ExportKindsTest : public nuvo_test::SiteFixture, public ::testing::WithPar
 
   // Every slip of the kind of 2024 in the comma form and CP932.
   bool Export(const std::string& file) {
-    win::WritePrivateProfileString("HANYO", "CharCode", "3", "NUVO.CFG");
-    transfer::CHanyoOut out(GetParam().programId);
-    transfer::HanyoSettings settings = transfer::DefaultSettings();
-    settings.exportSlipKind = GetParam().slipKind;
-    settings.exportFile = file;
-    settings.separatorForm = 0;
-    settings.dateFrom = 20240101;
-    settings.dateTo = 20241231;
-    settings.slipFrom = 1;
-    settings.slipTo = 99'999'999;
-    out.TakeScreenSettings(settings);
-    out.RunExport();
-    return std::filesystem::exists(file);
+    return ExportFixture::Export(GetParam().slipKind, GetParam().programId, file, 0, 3);
   }
 
   std::vector<std::string> Stored() {
@@ -120,14 +87,6 @@ class ExportKindsTest : public nuvo_test::SiteFixture, public ::testing::WithPar
     }
     return rows;
   }
-
-  void ExpectBooksAddUp() {
-    for (const host::BookDifference& difference : host::CheckBooks(session()))
-      ADD_FAILURE() << host::Describe(difference);
-  }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
 };
 
 TEST_P(ExportKindsTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameSlips) {
@@ -141,22 +100,14 @@ TEST_P(ExportKindsTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameS
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
   const std::string golden = data + "/export/" + kind.name + "-comma-cp932.txt";
-  const std::string bytes = ReadBytes(file);
-  if (std::getenv("NUVO_UPDATE_GOLDEN") != nullptr)
-    std::ofstream(golden, std::ios::binary) << bytes;
-  EXPECT_EQ(bytes, ReadBytes(golden)) << golden;
+  ExpectGolden(file, golden);
   ExpectBooksAddUp();
 
   // A new site, its masters and no slips: the file gives the same slips.
-  database::Database::CloseThreadSession();
-  std::optional<nuvo_test::TempHome> second;
-  second.emplace();
-  SiteFixture::SetUp();
-  EXPECT_EQ(Import(file, 3), 0);
-  EXPECT_EQ(Stored(), stored);
-  ExpectBooksAddUp();
-  SiteFixture::TearDown();
-  second.reset();
+  InNewSite([&] {
+    EXPECT_EQ(Import(file, 3), 0);
+    EXPECT_EQ(Stored(), stored);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExportKindsTest, ::testing::ValuesIn(kKinds),

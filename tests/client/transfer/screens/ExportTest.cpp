@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ExportFixture.h"
 #include "ImportRun.h"
 #include "client/transfer/HanyoOut.h"
 #include "client/transfer/JucItems.h"
@@ -67,39 +68,13 @@ std::string SourceLine(int32_t number, std::map<int32_t, std::string> more) {
   return line;
 }
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Case {
   int32_t form;
   int32_t charCode;  // s_hanyooutputtype: 1 UTF-8, 2 UTF-16LE, 0 and 3 CP932
 };
 
-class ExportTest : public nuvo_test::SiteFixture, public ::testing::WithParamInterface<Case> {
+class ExportTest : public transfer_test::ExportFixture, public ::testing::WithParamInterface<Case> {
  protected:
-  ExportTest() : SiteFixture(SiteOf()) {}
-
-  static nuvo_test::Site SiteOf() {
-    return nuvo_test::Site{
-        .sampleCompany = true,
-        .modules = {NUVO_COMPONENTS_MODULE_PATH, NUVO_SCREENCOMPONENTS_MODULE_PATH,
-                    NUVO_NDFREGIST_MODULE_PATH, NUVO_NJUCREGIST_MODULE_PATH,
-                    NUVO_HANYOEXPORT_MODULE_PATH},
-        .caller = "admin",
-        .callerIsSiteUser = false};
-  }
-
-  void SetUp() override {
-    SiteFixture::SetUp();
-    scope_ = std::make_unique<ui::ScopedInteraction>(answers);
-  }
-  void TearDown() override {
-    scope_.reset();
-    SiteFixture::TearDown();
-  }
-
   void Import(const std::string& file, int32_t form, int32_t charCode) {
     EXPECT_EQ(transfer_test::ImportFile(file, form, charCode), 0);
   }
@@ -118,20 +93,7 @@ class ExportTest : public nuvo_test::SiteFixture, public ::testing::WithParamInt
 
   // The export of every order-received slip of 2024 into `file`; false when it wrote none.
   bool Export(const std::string& file, int32_t form, int32_t charCode) {
-    win::WritePrivateProfileString("HANYO", "CharCode", std::to_string(charCode), "NUVO.CFG");
-    transfer::CHanyoOut out("J5240");
-    transfer::HanyoSettings settings = transfer::DefaultSettings();
-    settings.exportSlipKind = 80;
-    settings.exportFile = file;
-    settings.separatorForm = form;
-    settings.dateFrom = 20240101;
-    settings.dateTo = 20241231;
-    settings.slipFrom = 1;
-    settings.slipTo = 99'999'999;
-    out.TakeScreenSettings(settings);
-    out.RunExport();
-    EXPECT_FALSE(out.HoldsOutputObject());
-    return std::filesystem::exists(file);
+    return ExportFixture::Export(80, "J5240", file, form, charCode);
   }
 
   // The stored order-received slips as text, one row a line, without ids and times.
@@ -153,14 +115,6 @@ class ExportTest : public nuvo_test::SiteFixture, public ::testing::WithParamInt
     }
     return rows;
   }
-
-  void ExpectBooksAddUp() {
-    for (const host::BookDifference& difference : host::CheckBooks(session()))
-      ADD_FAILURE() << host::Describe(difference);
-  }
-
-  nuvo_test::RecordingInteraction answers;
-  std::unique_ptr<ui::ScopedInteraction> scope_;
 };
 
 std::string GoldenFile(const Case& c) {
@@ -178,23 +132,15 @@ TEST_P(ExportTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameSlips)
   ASSERT_TRUE(Export(file, c.form, c.charCode));
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
-  const std::string bytes = ReadBytes(file);
-  if (std::getenv("NUVO_UPDATE_GOLDEN") != nullptr)
-    std::ofstream(GoldenFile(c), std::ios::binary) << bytes;
-  EXPECT_EQ(bytes, ReadBytes(GoldenFile(c))) << GoldenFile(c);
+  ExpectGolden(file, GoldenFile(c));
   ExpectBooksAddUp();
 
   // A new site, its masters and no slips: the file gives the same slips.
-  database::Database::CloseThreadSession();
-  std::optional<nuvo_test::TempHome> second;
-  second.emplace();
-  SiteFixture::SetUp();
-  ASSERT_EQ(Count("NJuch"), 0);
-  Import(file, c.form, c.charCode == 0 ? 3 : c.charCode);
-  EXPECT_EQ(StoredSlips(), stored);
-  ExpectBooksAddUp();
-  SiteFixture::TearDown();
-  second.reset();
+  InNewSite([&] {
+    ASSERT_EQ(Count("NJuch"), 0);
+    Import(file, c.form, c.charCode == 0 ? 3 : c.charCode);
+    EXPECT_EQ(StoredSlips(), stored);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(FormsAndCodes, ExportTest,
@@ -224,8 +170,9 @@ TEST_F(ExportRefusalTest, AValueTooWideForItsFixedWidthRefusesTheExport) {
   EXPECT_EQ(answers.boxes[0].caption, "汎用データの受入・作成");
   const std::string comma = home_.file("comma.txt");
   ASSERT_TRUE(Export(comma, 0, 1));
-  EXPECT_NE(ReadBytes(comma).find("とても長い品名の商品ですがこの長さは収まりません"),
-            std::string::npos);
+  EXPECT_NE(
+      transfer_test::ReadBytes(comma).find("とても長い品名の商品ですがこの長さは収まりません"),
+      std::string::npos);
   EXPECT_EQ(answers.boxes.size(), 1u);
 }
 

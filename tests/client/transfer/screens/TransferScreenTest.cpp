@@ -246,11 +246,12 @@ TEST_F(TransferScreenTest, ClosingDuringAnExportTellsTheHostTheScreensOwnProgram
   CloseRecorder recorder;
   ASSERT_TRUE(recorder.Create(mainFrame_.get(), 1, ui::CRect{}));
   view->SetCloseTarget(&recorder);
-  view->fileName_.put_Text(home_.file("purchases.csv"));
+  // A folder that is not there: the file cannot be written, and the failure is shown while the
+  // run holds the output.
+  view->fileName_.put_Text(home_.file("missing/purchases.csv"));
   ui::LRESULT answer = -1;
   bool held = false;
   answers.answers = {ui::IDOK, ui::IDYES};
-  // The purchase export is not built: its failure is shown while the run holds the output.
   answers.onBox = [&](const ui::MessageBoxRequest&) {
     held = view->GetDocument()->SlipType()->HoldsOutputObject();
     answer = view->SendMessage(ui::kMsgCloseRequest);

@@ -1,0 +1,269 @@
+// A shipment slip taken over from an order-received slip registered through the order server,
+// or from an estimate: the lines still to ship, each linked to its order line; the order held
+// for this screen until the shipment is registered; and every refusal leaving the slip on
+// screen exactly as it was.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/shipment/J9460Doc.h"
+#include "client/shipment/OrderTakeOver.h"
+#include "client/slipkit/RecordLocks.h"
+#include "host/BookCheck.h"
+#include "host/SampleSlips.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/database/Database.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/TableWriter.h"
+#include "platform/sample/SampleCompany.h"
+#include "server/order/NuvNJucRegistInterfaces.h"
+#include "server/shipment/NuvNSykRegistInterfaces.h"
+#include "tests/client/shipment/ShipmentFormFixture.h"
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+using j9460::OrderTakeOver;
+using Columns = std::vector<std::pair<std::string, Variant>>;
+namespace sample = components::sample;
+
+int32_t InsertRow(const std::string& table, const Columns& columns) {
+  const auto& catalogue = database::SchemaCatalogue::Instance();
+  ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
+  row->AddNew();
+  for (const auto& [column, value] : columns)
+    row->SetValue(column, value);
+  row->Update();
+  const std::vector<int32_t> ids =
+      database::TableWriter(*database::Database::ThreadSession(), catalogue.Table(table))
+          .Insert(*row);
+  return ids.empty() ? 0 : ids.front();
+}
+
+struct ShipmentSlipBlockCopy {
+  j9460::ShipmentSlipBlock working;
+  j9460::ShipmentSlipBlock saved;
+};
+
+class ShipmentTakeOver : public shipment_test::ShipmentFormFixture {
+ protected:
+  // An order of 10 notebooks registered through the order server; its id.
+  int32_t RegisteredOrder() {
+    auto orders =
+        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
+    host::ClientSlip order = host::NotebookOrder(20240515, 10);
+    order.header->MoveFirst();
+    order.lines->MoveFirst();
+    com::IDispatch* stored = nullptr;
+    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
+                                    &stored),
+              com::S_OK)
+        << LastError();
+    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+    written->MoveFirst();
+    return written->GetValue("NJuchID").ToI4();
+  }
+
+  // An estimate of two packs of tissue.
+  static int32_t Estimate(int16_t conditionClass, int16_t account) {
+    const int32_t id = InsertRow("NMith", {{"NMithDkbn", Variant(int16_t{90})},
+                                           {"NMithYmd1", Variant(int32_t{20240510})},
+                                           {"NMithDenno", Variant(int32_t{501})},
+                                           {"NMithKamoku", Variant(account)},
+                                           {"NMithTanOldID", Variant(sample::kEmployeeYamada)},
+                                           {"NMithBmnOldID", Variant(sample::kDepartmentSales)},
+                                           {"NMithTax", Variant(int16_t{1})},
+                                           {"NMithConditionClass", Variant(conditionClass)},
+                                           {"NMithPj2ID", Variant(int32_t{0})},
+                                           {"NMithPj3ID", Variant(int32_t{0})}});
+    InsertRow("NMitd", {{"NMitdNMithID", Variant(id)},
+                        {"NMitdDkbn", Variant(int16_t{90})},
+                        {"NMitdEda", Variant(int16_t{0})},
+                        {"NMitdNSmsmOldID", Variant(sample::kProductTissue)},
+                        {"NMitdMkbn", Variant(int16_t{0})},
+                        {"NMitdTax", Variant(int16_t{1})},
+                        {"NMitdTaxRate", Variant(Currency::Text("0.1"))},
+                        {"NMitdTaxRateShi", Variant(Currency::Text("0.1"))},
+                        {"NMitdTaxCode", Variant("14")},
+                        {"NMitdMei", Variant("ティッシュ")},
+                        {"NMitdNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                        {"NMitdSuryo", Variant(Currency::Int(2))},
+                        {"NMitdTanka", Variant(Currency::Int(100))},
+                        {"NMitdKingaku", Variant(Currency::Int(200))}});
+    return id;
+  }
+
+  // The slip the clerk has typed so far: its date, the customer, clerk and department brought
+  // in from the masters, a memo, and the source it names.
+  static void Typed(j9460::CJ9460Doc& doc, int32_t orderId, int32_t estimateId) {
+    doc.ClearSlip();
+    auto& header = doc.Slip().header;
+    header.NSykhYmd1 = 20240520;
+    header.NSykhLink1OldID = sample::kCustomerTokyo;
+    header.NSykhTanOldID = sample::kEmployeeYamada;
+    header.NSykhBmnOldID = sample::kDepartmentSales;
+    header.NSykhConditionClass = 1;
+    ASSERT_TRUE(doc.ReloadSlip());
+    header.NSykhTekmei.AssignUtf8("入力中");
+    header.NSykhNJuchID = orderId;
+    header.NSykhNMithID = estimateId;
+  }
+
+  void ExpectBooksAddUp() {
+    for (const host::BookDifference& d : host::CheckBooks(session()))
+      ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
+  }
+};
+
+TEST_F(ShipmentTakeOver, TheOrdersOpenLinesAreTakenOverAndTheOrderHeldUntilRegistered) {
+  const int32_t orderId = RegisteredOrder();
+  j9460::CJ9460Doc* doc = OpenDocument();
+  ASSERT_NE(doc, nullptr);
+  Typed(*doc, orderId, 0);
+  ASSERT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kTakenOver) << LastError();
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(doc->Slip().header.NSykhNJuchID, orderId);
+  EXPECT_EQ(doc->Slip().header.NSykhID, 0);
+  const int32_t orderLine =
+      Value("SELECT NJucdID FROM NJucd WHERE NJucdNHedID = " + std::to_string(orderId) +
+            " AND NJucdMkbn = 0")
+          .ToI4();
+  EXPECT_EQ(doc->Slip().lines[0].NSykdNJucdID, orderLine);
+  EXPECT_EQ(doc->Slip().lines[0].NSykdNSmsmOldID, sample::kProductNotebook);
+  EXPECT_EQ(doc->Slip().lines[1].NSykdNSmsmOldID, 0);
+  // Held for this screen: another holder is refused until the shipment is registered.
+  ASSERT_NE(doc->orderLockId, 0);
+  const slipkit::RecordLocks other("J9460", "PC2");
+  EXPECT_FALSE(other.Lock("NJuch", orderId).locked);
+  doc->Slip().lines[0].NsykdSiji = 1;
+  doc->Slip().lines[0].NSykdSuryo = Currency::Int(10);
+  EXPECT_GT(doc->QueueRegistration(true), 0) << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(doc->orderLockId, 0);
+  const slipkit::LockAnswer after = other.Lock("NJuch", orderId);
+  EXPECT_TRUE(after.locked);
+  other.Unlock(after.number);
+  ExpectBooksAddUp();
+}
+
+TEST_F(ShipmentTakeOver, EveryRefusalLeavesTheSlipAsItWas) {
+  const int32_t orderId = RegisteredOrder();
+  const int32_t unreflected = RegisteredOrder();
+  Execute("UPDATE NJuch SET NJuchConditionClass = 0 WHERE NJuchID = " +
+          std::to_string(unreflected));
+  const int32_t heldOrder = RegisteredOrder();
+  const int32_t estimate = Estimate(1, 0);
+  const int32_t unreflectedEstimate = Estimate(0, 0);
+  const int32_t otherAccount = Estimate(1, 1);
+  const slipkit::RecordLocks other("J9460", "PC2");
+  const slipkit::LockAnswer held = other.Lock("NJuch", heldOrder);
+  ASSERT_TRUE(held.locked);
+  enum class Fault { None, NoFront, BadDate };
+  const struct {
+    const char* name;
+    int16_t kind;
+    int32_t order;
+    int32_t estimate;
+    Fault fault;
+    OrderTakeOver::Result expected;
+  } cases[] = {
+      {"no such order", 80, 987654, 0, Fault::None, OrderTakeOver::kNothingToBuild},
+      {"refused by the server", 80, orderId, 0, Fault::BadDate, OrderTakeOver::kRefused},
+      {"held by another", 80, heldOrder, 0, Fault::None, OrderTakeOver::kOrderLocked},
+      {"server error", 80, orderId, 0, Fault::NoFront, OrderTakeOver::kServerError},
+      {"estimate not reflected", 90, 0, unreflectedEstimate, Fault::None,
+       OrderTakeOver::kEstimateUnreflected},
+      {"order not reflected", 80, unreflected, 0, Fault::None, OrderTakeOver::kOrderUnreflected},
+      {"estimate of another account", 90, 0, otherAccount, Fault::None,
+       OrderTakeOver::kEstimateNotShipped},
+      {"estimate", 90, 0, estimate, Fault::None, OrderTakeOver::kTakenOver},
+      {"order", 80, orderId, 0, Fault::None, OrderTakeOver::kTakenOver},
+  };
+  j9460::CJ9460Doc* doc = OpenDocument();
+  ASSERT_NE(doc, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Typed(*doc, c.order, c.estimate);
+    if (c.fault == Fault::BadDate)
+      doc->Slip().header.NSykhYmd1 = 99999999;
+    doc->Slip().lines[0].NSykdMei.AssignUtf8("入力中の行");
+    doc->orderLockId = 0;
+    doc->orderApproved = false;
+    const ShipmentSlipBlockCopy before{doc->Slip(), doc->slip().saved()};
+    std::unique_ptr<com::ClassOverride> noFront;
+    if (c.fault == Fault::NoFront)
+      noFront =
+          std::make_unique<com::ClassOverride>(nuvnsykregist::kClsidNUVONSykRegistWrap,
+                                               [](const com::IID&, void**) { return com::E_FAIL; });
+    EXPECT_EQ(doc->TakeOverOrder(c.kind, 0), c.expected) << LastError();
+    if (c.expected != OrderTakeOver::kTakenOver) {
+      EXPECT_TRUE(doc->Slip() == before.working);
+      EXPECT_TRUE(doc->slip().saved() == before.saved);
+      EXPECT_EQ(doc->orderLockId, 0);
+      EXPECT_FALSE(doc->orderApproved);
+    } else {
+      EXPECT_NE(doc->Slip().lines[0].NSykdNSmsmOldID, 0);
+      EXPECT_FALSE(doc->IsModified());
+      EXPECT_EQ(doc->orderLockId != 0, c.kind == 80);
+    }
+    if (doc->orderLockId != 0) {
+      j9460::fronts::UnlockSlipRecords(0, doc->orderLockId);
+      doc->orderLockId = 0;
+    }
+  }
+  other.Unlock(held.number);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+}
+
+TEST_F(ShipmentTakeOver, AnOrderIsApprovedWithItsDateAndItsApprover) {
+  const int32_t orderId = RegisteredOrder();
+  const struct {
+    const char* name;
+    int32_t order;
+    const char* set;
+    bool noFront;
+    bool approved;
+  } cases[] = {
+      {"no order", 0, nullptr, false, false},
+      {"not approved", orderId, nullptr, false, false},
+      {"date and approver", orderId, "NJuchCheckDate = 20240516, NJuchCheckUserID = 'suzuki'",
+       false, true},
+      {"a date without approver", orderId, "NJuchCheckDate = 20240516, NJuchCheckUserID = ''",
+       false, false},
+      {"an approver without date", orderId, "NJuchCheckDate = 0, NJuchCheckUserID = 'suzuki'",
+       false, false},
+      {"a front that cannot be made", orderId,
+       "NJuchCheckDate = 20240516, NJuchCheckUserID = 'suzuki'", true, false},
+      {"no such order", 987654, nullptr, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.set != nullptr)
+      Execute(std::string("UPDATE NJuch SET ") + c.set +
+              " WHERE NJuchID = " + std::to_string(orderId));
+    std::unique_ptr<com::ClassOverride> noFront;
+    if (c.noFront)
+      noFront =
+          std::make_unique<com::ClassOverride>(nuvnjucregist::kClsidNUVONJucRegistWrap,
+                                               [](const com::IID&, void**) { return com::E_FAIL; });
+    EXPECT_EQ(OrderTakeOver::CheckOrderApproval(c.order), c.approved);
+  }
+  // An approved order taken over sets the flag; a refusal after it puts it back.
+  j9460::CJ9460Doc* doc = OpenDocument();
+  ASSERT_NE(doc, nullptr);
+  Execute("UPDATE NJuch SET NJuchCheckDate = 20240516, NJuchCheckUserID = 'suzuki'");
+  const slipkit::RecordLocks other("J9460", "PC2");
+  const slipkit::LockAnswer held = other.Lock("NJuch", orderId);
+  Typed(*doc, orderId, 0);
+  EXPECT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kOrderLocked);
+  EXPECT_FALSE(doc->orderApproved);
+  other.Unlock(held.number);
+  EXPECT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kTakenOver);
+  EXPECT_TRUE(doc->orderApproved);
+  j9460::fronts::UnlockSlipRecords(0, std::exchange(doc->orderLockId, 0));
+}
+
+}  // namespace
