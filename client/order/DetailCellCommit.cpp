@@ -47,6 +47,30 @@ com::Variant Money(Currency value) {
   return com::Variant(nuvclient::ValueText(com::Variant(value)));
 }
 
+// What the server needs to price product `productId` for this slip's partner and date.
+ado::RecordsetPtr ProductCondition(const OrderSlipHeader& header, int32_t productId) {
+  ado::RecordsetPtr condition = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
+  condition->AddNew();
+  const auto set = [&](std::string_view name, const com::Variant& value) {
+    if (condition->FieldIndex(name) >= 0)
+      condition->SetValue(name, value);
+  };
+  set("NSmsmOldID", com::Variant(productId));
+  set("Name", com::Variant(int16_t{1}));
+  set("Tanka", com::Variant(int16_t{1}));
+  set("Genka", com::Variant(int16_t{0}));
+  set("NTmsmTcd", com::Variant(header.NJuchNTmsmTcd.Utf8()));
+  set("NTmsmOldID", com::Variant(header.NJuchLink1OldID));
+  set("Bno", com::Variant(header.NJuchNTmsmBno));
+  set("Kake", com::Variant(header.NJuchNTmsmKake));
+  set("Kan", com::Variant(header.NJuchNTmsmKan));
+  set("Hasu", com::Variant(header.NJuchNTmsmHasu));
+  set("NDfhYmd1", com::Variant(header.NJuchYmd1));
+  set("NDfhTax", com::Variant(header.NJuchTax));
+  condition->Update();
+  return condition;
+}
+
 }  // namespace
 
 void DetailCellCommit::Store(int item, int32_t row, const com::Variant& value) {
@@ -265,27 +289,7 @@ int DetailCellCommit::OnProductCodeChanged(int32_t row, const com::Variant& type
       return ProductRefused(row, old, kUnknownProduct);
     const ado::RecordsetPtr master = ado::Recordset::FromVariant(found);
     const int32_t productId = master ? nuvtools::LongValue(master->GetValue("NSmsmOldID")) : 0;
-    // What the server needs to price the product for this slip's partner and date.
-    ado::RecordsetPtr condition =
-        database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
-    condition->AddNew();
-    const auto set = [&](std::string_view name, const com::Variant& value) {
-      if (condition->FieldIndex(name) >= 0)
-        condition->SetValue(name, value);
-    };
-    set("NSmsmOldID", com::Variant(productId));
-    set("Name", com::Variant(int16_t{1}));
-    set("Tanka", com::Variant(int16_t{1}));
-    set("Genka", com::Variant(int16_t{0}));
-    set("NTmsmTcd", com::Variant(header.NJuchNTmsmTcd.Utf8()));
-    set("NTmsmOldID", com::Variant(header.NJuchLink1OldID));
-    set("Bno", com::Variant(header.NJuchNTmsmBno));
-    set("Kake", com::Variant(header.NJuchNTmsmKake));
-    set("Kan", com::Variant(header.NJuchNTmsmKan));
-    set("Hasu", com::Variant(header.NJuchNTmsmHasu));
-    set("NDfhYmd1", com::Variant(header.NJuchYmd1));
-    set("NDfhTax", com::Variant(header.NJuchTax));
-    condition->Update();
+    const ado::RecordsetPtr condition = ProductCondition(header, productId);
     const ado::RecordsetPtr product =
         OrderServer::ProductRow(c_.doc.caller(), *condition, header.NJuchYmd1);
     if (!product)
