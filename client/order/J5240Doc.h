@@ -137,6 +137,8 @@ class CJ5240Doc : public ui::CDocument {
   bool ReleaseHeldRecordLock();
 
   RegistrationQueue& queue() { return queue_; }
+  // Who calls the order server: this screen's slip kind and program id.
+  OrderCaller caller() const;
 
   // Registration. PrepareRegistration: true when the slip may be registered, else the text to
   // show. QueueRegistration: the slip copied with its lock and queued (or, immediate, registered
@@ -218,7 +220,6 @@ class CJ5240Doc : public ui::CDocument {
   struct ReadSlip;
   ReadSlip ReadFetched(ado::Recordset* header, ado::Recordset* detail) const;
   void TakeRead(ReadSlip&& read);
-  OrderCaller caller() const;
   static void WriteConditionRow(const SlipSearchCondition& condition, ado::Recordset& rows);
   void SetLineMemo(int n, const LineMemo& memo);
 

@@ -9,9 +9,11 @@
 #include "client/common/KeyNavigation.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
+#include "client/common/ValueText.h"
 #include "client/order/CellFocus.h"
 #include "client/order/CodeSettings.h"
 #include "client/order/CommandStates.h"
+#include "client/order/DetailCellCommit.h"
 #include "client/order/DisplayStates.h"
 #include "client/order/FormLayout.h"
 #include "client/order/GridTables.h"
@@ -19,9 +21,12 @@
 #include "client/order/HostLink.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
+#include "client/order/RegisterCommand.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipDisplay.h"
+#include "client/order/TotalsDisplay.h"
 #include "client/slipkit/FrameSize.h"
 #include "platform/com/Text.h"
 #include "platform/tools/Dates.h"
@@ -45,8 +50,8 @@ namespace {
 constexpr ui::UINT kMsgRecheckItem = 1174;
 constexpr ui::UINT kMsgFieldMenu = 2030;
 constexpr ui::UINT kMsgEstimateButton = 1424;
-constexpr ui::UINT kCmdSelectAll = 32773, kCmdInputConfig = 32777, kCmdSticky = 32783,
-                   kCmdHelp = 32793, kCmdClose = 57602;
+constexpr ui::UINT kCmdRegister = 32771, kCmdSelectAll = 32773, kCmdInputConfig = 32777,
+                   kCmdSticky = 32783, kCmdHelp = 32793, kCmdClose = 57602;
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 
 }  // namespace
@@ -163,6 +168,11 @@ void CJ5240View::RegisterMessages() {
     return walk_ ? ui::LRESULT{walk_->OnControlKey(nuvclient::ReadKeyNavigation(w, l))}
                  : ui::LRESULT{0};
   });
+  OnMessage(kMsgBackToCell, [this](ui::WPARAM, ui::LPARAM) {
+    if (cellCommit_)
+      cellCommit_->OnRestoreFocus();
+    return ui::LRESULT{0};
+  });
   OnMessage(kMsgRecheckItem, [this](ui::WPARAM, ui::LPARAM) {
     if (walk_)
       walk_->OnRecheckItem();
@@ -216,6 +226,14 @@ void CJ5240View::RegisterEvents() {
                                            cellFocus_->OnDetailCellFocus(key, row);
                                          return true;
                                        });
+  OnEvent<ui::GridEvents::CellChanged>(
+      ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
+                               com::Variant* value, int32_t editKey, int32_t) {
+        if (cellCommit_ && old != nullptr && value != nullptr)
+          cellCommit_->OnDetailCellChanged(key, row, *old, *value, editKey,
+                                           ui::GetKeyState(ui::VK_SHIFT) < 0);
+        return true;
+      });
   OnEvent<ui::GridEvents::Mouse>(
       ctl::kDetailGrid, [this](int32_t button, int32_t, int32_t, const std::string&, int32_t) {
         if (button == ui::MK_RBUTTON && host_)
@@ -351,6 +369,13 @@ void CJ5240View::OnInitialUpdate() {
   print_ = std::make_unique<PrintHooks>(*doc);
   cellFocus_ = std::make_unique<CellFocus>(*this, state_, *doc, *detailGrid());
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
+  totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
+  partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
+  walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
+  cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
+      *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
+      [this](int32_t row) { ShowLineProfit(row); },
+      [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.
@@ -405,6 +430,17 @@ void CJ5240View::MakeBrowsing() {
       [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
       [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
       [this] { host_->AskToClose(); }});
+  register_ = std::make_unique<RegisterCommand>(
+      RegisterCommand::Context{*doc, state_, *this, *walk_, *detailGrid(), [this] {
+                                 GetDocument()->ClearSlip();
+                                 ResetForNewSlip();
+                               }});
+  BindCommand(kCmdRegister, [this] { register_->RegisterSlip(); });
+  OnEvent<ui::ButtonEvents::Click>(ctl::kRegister, [this] {
+    if (GetDlgItem(ctl::kRegister)->IsWindowEnabled())
+      register_->RegisterSlip();
+    return true;
+  });
   browsing_->BindCommands(
       [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
   // The top buttons: the reset and the end of the search, as their commands.
@@ -457,6 +493,19 @@ void CJ5240View::ResetForNewSlip() {
   slipDisplay_->ResetDetailGrid();
   display_->SetDefaultDates(std::max(nuvtools::Today(), GetDocument()->companyDates().startDate));
   GetDocument()->slip().SaveSlip();
+}
+
+// Order received: the line's gross profit and profit rate as the document works them out.
+void CJ5240View::ShowLineProfit(int32_t row) {
+  CJ5240Doc* doc = GetDocument();
+  if (!state_.orderReceived || doc == nullptr)
+    return;
+  const com::Currency rate = doc->arithmetic().CalcLineProfit(row);
+  const OrderSlipLine& line = *doc->slip().GetLineRecord(row);
+  detailGrid()->SetCellValue(0, "ARARI", row,
+                             com::Variant(nuvclient::ValueText(com::Variant(line.NJucdArari))));
+  detailGrid()->SetCellValue(0, "RIEKIRITSU", row,
+                             com::Variant(nuvclient::ValueText(com::Variant(rate))));
 }
 
 ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {

@@ -25,19 +25,25 @@ namespace j5240 {
 class CJ5240Doc;
 class CellFocus;
 class CodeSettings;
+class DetailCellCommit;
 class DisplayStates;
 class FormLayout;
 class GridTables;
 class HeaderWalk;
 class HostLink;
+class PartnerEntry;
 class PrintHooks;
+class RegisterCommand;
 class SlipBrowsing;
 class SlipDisplay;
+class TotalsDisplay;
 
 class CJ5240View : public ui::CFormView {
  public:
   // Posted to the view itself at the end of the start-up: the input goes to its first item.
   static constexpr ui::UINT kMsgStartInput = 0x92E;
+  // Posted by a refused detail cell: the input goes back to it after the grid's own move.
+  static constexpr ui::UINT kMsgBackToCell = 0x497;
 
   CJ5240View();
   ~CJ5240View() override;
@@ -56,6 +62,9 @@ class CJ5240View : public ui::CFormView {
   FormLayout& layout() { return *layout_; }
   SlipDisplay& slipDisplay() { return *slipDisplay_; }
   SlipBrowsing& browsing() { return *browsing_; }
+  TotalsDisplay& totals() { return *totals_; }
+  DetailCellCommit& cellCommit() { return *cellCommit_; }
+  RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
   // The detail layout chosen again for the clerk's input items.
   void ChooseGridTable(bool specRow, bool extended);
@@ -83,6 +92,7 @@ class CJ5240View : public ui::CFormView {
   void MakeBrowsing();
   void ShowLoadedSlip(bool locked);
   void ResetForNewSlip();
+  void ShowLineProfit(int32_t row);
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;
   ui::LRESULT OnStartInput(ui::WPARAM, ui::LPARAM);
@@ -101,6 +111,10 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<SlipDisplay> slipDisplay_;
   std::unique_ptr<CellFocus> cellFocus_;
   std::unique_ptr<SlipBrowsing> browsing_;
+  std::unique_ptr<TotalsDisplay> totals_;
+  std::unique_ptr<DetailCellCommit> cellCommit_;
+  std::unique_ptr<RegisterCommand> register_;
+  std::unique_ptr<PartnerEntry> partner_;
 };
 
 }  // namespace j5240

@@ -59,6 +59,30 @@ FetchedSlip OrderServer::FromEstimate(const OrderCaller& caller, int16_t estimat
   return FetchedSlip{0, 0, ado::Recordset::FromVariant(built), ado::Recordset::FromVariant(lines)};
 }
 
+ado::RecordsetPtr OrderServer::ProductRow(const OrderCaller& caller, ado::Recordset& condition,
+                                          int32_t date) {
+  com::IDispatch* answer = nullptr;
+  Check(Front()->GetNJucdNSmsm(caller.slipKind, &condition, date, &answer));
+  ado::RecordsetPtr rows =
+      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+  if (!rows || rows->RecordCount() == 0)
+    return nullptr;
+  rows->MoveFirst();
+  return rows;
+}
+
+ado::RecordsetPtr OrderServer::PartyRow(const OrderCaller& caller, int32_t partnerId,
+                                        int32_t date) {
+  com::IDispatch* answer = nullptr;
+  Check(Front()->GetNJuchNTmsm(caller.slipKind, partnerId, 0, 0, date, &answer));
+  ado::RecordsetPtr rows =
+      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+  if (!rows || rows->RecordCount() == 0)
+    return nullptr;
+  rows->MoveFirst();
+  return rows;
+}
+
 void OrderServer::Delete(const OrderCaller& caller, int32_t id) {
   Check(Front()->DeleteNDenpyo3(id, caller.slipKind, caller.programId, OrderRecordsets::kVendorType,
                                 "", 0, 0));

@@ -49,6 +49,12 @@ class OrderServer {
   static FetchedSlip FromEstimate(const OrderCaller& caller, int16_t estimateKind, int32_t number,
                                   ado::Recordset& header, bool& refused);
   static void Delete(const OrderCaller& caller, int32_t id);
+  // The partner `partnerId` as this slip takes it at `date`; null when no row was answered.
+  static ado::RecordsetPtr PartyRow(const OrderCaller& caller, int32_t partnerId, int32_t date);
+  // The product of the condition row as this slip takes it (the first row carries its
+  // NSmsmResult); null when the front answered no row.
+  static ado::RecordsetPtr ProductRow(const OrderCaller& caller, ado::Recordset& condition,
+                                      int32_t date);
   // Whether lines of these ids (0 for lines never stored) may be deleted.
   static bool LinesDeletable(const OrderCaller& caller, std::span<const int32_t> ids);
 

@@ -216,8 +216,11 @@ void SlipDisplay::SetTaxCellColors(int32_t row, std::string_view taxCode) {
 }
 
 void SlipDisplay::ShowOneLine(int32_t row) {
-  if (doc_.slip().usedFlag(row) == 0)
-    return;
+  if (doc_.slip().usedFlag(row) != 0)
+    ShowLineCells(row);
+}
+
+void SlipDisplay::ShowLineCells(int32_t row) {
   const OrderSlipLine& l = *doc_.slip().GetLineRecord(row);
   const int16_t kind = l.NJucdMkbn;
   const bool order = s_.orderReceived;

@@ -34,6 +34,8 @@ class SlipDisplay {
   void ResetDetailGrid();
   // Line `row` (or every line for -1) from the document into the grid; unused lines are left.
   void ShowLine(int32_t row);
+  // Every cell of line `row`, used or not (a product just set, no quantity yet).
+  void ShowLineCells(int32_t row);
   void SetLineCellFormats(int32_t row);
   void SetTaxCellColors(int32_t row, std::string_view taxCode);
   // The cost, gross profit and profit rate columns closed, for a clerk who may not see them.

@@ -86,6 +86,16 @@ struct ViewState {
   bool autoNumber = false;      // the server numbers the slip at registration
   bool syncRegistration = false;
   bool registering = false;  // the form is frozen while a slip is registered
+  bool taxEditable = false;  // the tax block takes input
+  bool keepTotals = false;   // the stored slip's own totals stay on the next refresh
+  bool cellTyped = false;    // the last detail cell change was typed by the clerk
+
+  // A refused detail cell: the input goes back to it once the grid finished its own move.
+  bool backToCell = false;
+  std::string backKey;
+  int32_t backRow = 0;
+  // The rounding of a quantity times a price (the sales tools' selector).
+  int32_t amountRounding = 1;
 
   int32_t inputItem = 0;         // the item that has the input
   int32_t prevInputItem = 0;     // the item left last (checked when the focus settled)

@@ -26,6 +26,8 @@ class J5240WalkTest : public order_test::OrderViewFixture {
     view_ = OpenForm("J5240");
     ASSERT_NE(view_, nullptr);
     ASSERT_EQ(FocusedId(*view_), 19001);
+    // A sample customer in the partner field: the walk passes the partner only with one.
+    view_->SetDlgItemText(19056, "C001");
   }
   // The control a clerk types item `item` into.
   static int32_t ControlOf(int32_t item) {
@@ -191,14 +193,15 @@ TEST_F(J5240WalkTest, ARefusedItemKeepsTheInput) {
 // What the clerk types into a header item lands in its field when the item is left.
 TEST_F(J5240WalkTest, TheTypedTextIsCommittedToTheFieldLeft) {
   view_->state().stops = j5240::HeaderTabStops{.estimate = false, .direct = false};
+  view_->SetDlgItemText(19056, "");
   Key(Qt::Key_Return);
   ASSERT_EQ(view_->state().inputItem, 2);
-  QTest::keyClicks(QApplication::focusWidget(), "1001");
+  QTest::keyClicks(QApplication::focusWidget(), "C001");
   Key(Qt::Key_Return);
   ASSERT_EQ(view_->state().inputItem, 5);
   QTest::keyClicks(QApplication::focusWidget(), "tanaka");
   Key(Qt::Key_Return);
-  EXPECT_EQ(view_->GetDlgItemText(19056), "1001");
+  EXPECT_EQ(view_->GetDlgItemText(19056), "C001");
   EXPECT_EQ(view_->GetDlgItemText(19058), "tanaka");
   EXPECT_EQ(view_->GetDocument()->working().header.NJuchTanmei.Utf8(), "tanaka");
   EXPECT_TRUE(view_->GetDlgItem(19056)->IsWindowVisible());

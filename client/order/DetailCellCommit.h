@@ -1,0 +1,76 @@
+// A detail cell the clerk changed, taken into the slip by its column: the texts stored as typed,
+// the quantity and the prices worked through the slip's arithmetic into the line's amount, cost
+// and tax, the totals shown again. A refused value is put back into its cell and the input sent
+// back to it once the grid has finished its own move.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/com/Variant.h"
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+
+namespace j5240 {
+
+class CJ5240Doc;
+class TotalsDisplay;
+struct ViewState;
+
+class DetailCellCommit {
+ public:
+  // A quantity of 0 on a product line.
+  static constexpr int32_t kZeroQuantity = 1800;
+  // A line quantity below what the line has already processed (order received, purchase order).
+  static constexpr int32_t kBelowProcessedOrder = 2941, kBelowProcessedPurchase = 2942;
+  // The product code refusals: none typed, unknown, not for this partner, not for this mode,
+  // not dealt in at the date, a line already carried on.
+  static constexpr int32_t kNoProductCode = 1882, kUnknownProduct = 1755;
+  static constexpr int32_t kProductNotAllowed = 2255, kProductNotOrdered = 1775,
+                           kProductNotPurchased = 1757, kProductOutOfTerm = 2183;
+  static constexpr int32_t kLineCarriedOrder = 2947, kLineCarriedPurchase = 2948;
+
+  struct Context {
+    CJ5240Doc& doc;
+    ViewState& state;
+    nuvclient::CNuvTbl2& grid;
+    TotalsDisplay& totals;
+    // Asks for the input to return to the refused cell once the grid's move is done.
+    std::function<void()> postBackToCell;
+    // The line's profit cells shown again.
+    std::function<void(int32_t row)> showLineProfit;
+    // The line shown again from the document.
+    std::function<void(int32_t row)> showLine;
+  };
+
+  explicit DetailCellCommit(Context context) : c_(std::move(context)) {}
+
+  // The grid's change of (`key`, `row`) from `old` to `value`; `editKey` is the key that ended
+  // the edit (0 for a program's commit), `shift` whether Shift was held. `value` leaves as the
+  // cell is to hold it: the old value when refused.
+  void OnDetailCellChanged(const std::string& key, int32_t row, const com::Variant& old,
+                           com::Variant& value, int32_t editKey, bool shift);
+
+  // The per-column operations: 1 taken, 0 refused (the cell holds the old value again).
+  int OnQuantityChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  int OnUnitPriceChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  // The product of the typed code into line `row`, as the order server gives it for this slip.
+  int OnProductCodeChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+
+  // The input back in the refused cell, when one is waiting.
+  void OnRestoreFocus();
+
+ private:
+  void Refuse(const char* key, int32_t row, const com::Variant& old);
+  void Store(int item, int32_t row, const com::Variant& value);
+  int ProductRefused(int32_t row, const com::Variant& old, int32_t message);
+  void Quantity(int32_t row, const com::Variant& old, const com::Variant& typed, int32_t editKey,
+                bool shift);
+
+  Context c_;
+};
+
+}  // namespace j5240

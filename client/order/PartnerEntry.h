@@ -1,0 +1,39 @@
+// The partner code of the order form (the customer of an order received, the supplier of a
+// purchase order): looked up in the partner master, read for this slip through the order server,
+// and applied to the slip's header. A refused code puts the slip's own code back.
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+class CWnd;
+}
+
+namespace j5240 {
+
+class CJ5240Doc;
+struct ViewState;
+
+class PartnerEntry {
+ public:
+  // No code typed (order received, purchase order); no such partner.
+  static constexpr int32_t kNoCustomer = 1791, kNoSupplier = 1888;
+  static constexpr int32_t kUnknownCustomer = 1772, kUnknownSupplier = 1773;
+
+  PartnerEntry(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
+      : form_(form), s_(state), doc_(doc) {}
+
+  // True when the field's code is the slip's partner (looked up and applied when new).
+  bool CheckPartnerCode();
+  // The message of the server's refusal `result` of a partner; 0 for none.
+  static int32_t RefusalMessage(int32_t result);
+
+ private:
+  bool Refuse(int32_t message);
+
+  ui::CWnd& form_;
+  ViewState& s_;
+  CJ5240Doc& doc_;
+};
+
+}  // namespace j5240

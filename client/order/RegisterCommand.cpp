@@ -1,0 +1,80 @@
+#include "client/order/RegisterCommand.h"
+
+#include <string>
+
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/common/NuvTbl2.h"
+#include "client/order/FormControls.h"
+#include "client/order/HeaderWalk.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/ViewState.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
+
+namespace j5240 {
+namespace {
+
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+
+}  // namespace
+
+int RegisterCommand::RegisterSlip() {
+  ViewState& s = c_.state;
+  if (s.readOnly || s.inputLocked || s.registering)
+    return 0;
+  c_.walk.CommitHeaderItem();
+  if (!c_.walk.CheckDateAndPartner())
+    return 0;
+  OrderSlipBlock& block = c_.doc.working();
+  // A line that has a product keeps its code: the server finds the product by both.
+  for (int n = 0; n < OrderSlip::kLines; ++n) {
+    const OrderSlipLine& line = block.lines[n];
+    if (line.NJucdNSmsmOldID != 0 && line.NJucdNSmsmScd.Utf8().empty()) {
+      c_.grid.SetFocus();
+      c_.doc.ShowMessage(kLineWithoutCode, kWarning);
+      c_.grid.SetCurCell(0, "SCODE", n);
+      s.inputItem = 31;
+      return 0;
+    }
+  }
+  // The delivery date never lies before the slip date: it is moved up and the clerk looks again.
+  auto* dueCheck = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(ctl::kDueCheck));
+  const bool dueOn = dueCheck != nullptr && dueCheck->GetCheck() == 1;
+  if (dueOn && block.header.NJuchYmd2 != 0 && block.header.NJuchYmd1 > block.header.NJuchYmd2) {
+    c_.doc.ShowMessage(s.orderReceived ? kDueBeforeSlipOrder : kDueBeforeSlipPurchase, kWarning);
+    block.header.NJuchYmd2 = block.header.NJuchYmd1;
+    if (auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(ctl::kDueDate)))
+      due->put_Date(block.header.NJuchYmd1);
+    s.inputItem = kItemDueDate;
+    if (ui::CWnd* due = c_.form.GetDlgItem(ctl::kDueDate))
+      due->SetFocus();
+    return 0;
+  }
+  if (!dueOn)
+    block.header.NJuchYmd2 = 0;
+  c_.form.SetFocus();
+  std::string refusal;
+  if (!c_.doc.PrepareRegistration(s.slipLoaded, refusal)) {
+    if (!refusal.empty())
+      c_.doc.ShowMessageText(refusal, kWarning);
+    s.inputItem = 0;
+    c_.walk.FocusSlipDate();
+    return 0;
+  }
+  if (s.input.registerWithoutAsking == 0 &&
+      c_.doc.ShowMessage(kRegisterQuestion, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
+    c_.walk.BeginHeaderItemEdit();
+    return 0;
+  }
+  if (c_.doc.QueueRegistration(s.syncRegistration) == 0)
+    return 0;
+  if (!s.slipLoaded && !s.slipHandedOver) {
+    c_.resetForNewSlip();
+    s.inputItem = 0;
+    c_.walk.FocusSlipDate();
+  }
+  return 1;
+}
+
+}  // namespace j5240

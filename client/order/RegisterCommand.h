@@ -1,0 +1,47 @@
+// The register command of the order form (the 登録 button, Alt+S from any field or cell): the
+// header item left, the lines and dates checked, the slip handed to the document's queue and
+// the form emptied for the next slip at once, the worker reporting the outcome later.
+#pragma once
+
+#include <functional>
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+namespace ui {
+class CWnd;
+}
+
+namespace j5240 {
+
+class CJ5240Doc;
+class HeaderWalk;
+struct ViewState;
+
+class RegisterCommand {
+ public:
+  // A line with a product and no code; the registration question.
+  static constexpr int32_t kLineWithoutCode = 1882, kRegisterQuestion = 1819;
+  // A delivery date before the slip date (order received, purchase order).
+  static constexpr int32_t kDueBeforeSlipOrder = 2253, kDueBeforeSlipPurchase = 2254;
+
+  struct Context {
+    CJ5240Doc& doc;
+    ViewState& state;
+    ui::CWnd& form;
+    HeaderWalk& walk;
+    nuvclient::CNuvTbl2& grid;
+    // The form emptied for a new slip, every block of it.
+    std::function<void()> resetForNewSlip;
+  };
+
+  explicit RegisterCommand(Context context) : c_(std::move(context)) {}
+
+  // 1 when the slip was queued (or registered), 0 when a check or the clerk stopped it.
+  int RegisterSlip();
+
+ private:
+  Context c_;
+};
+
+}  // namespace j5240

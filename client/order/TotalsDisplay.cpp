@@ -1,0 +1,149 @@
+#include "client/order/TotalsDisplay.h"
+
+#include "client/common/ValueText.h"
+#include "client/order/FormControls.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/ViewState.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Wnd.h"
+
+namespace j5240 {
+namespace {
+
+using com::Currency;
+
+constexpr int32_t kTotalsOutOfRange = 1805;
+constexpr int32_t kQuantityOverLimit = 1801;
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+
+const Currency kBound = Currency::Int(TotalsDisplay::kTotalBound);
+
+}  // namespace
+
+std::string TotalsDisplay::CappedText(Currency value, bool inclusive) {
+  const bool above = inclusive ? value >= kBound : value > kBound;
+  const bool below = inclusive ? value <= -kBound : value < -kBound;
+  if (above)
+    return kCapText;
+  if (below)
+    return kNegativeCapText;
+  return SlipArithmetic::FormatAmountText(value);
+}
+
+void TotalsDisplay::SetText(int32_t id, const std::string& text) {
+  form_.SetDlgItemText(id, text);
+}
+
+void TotalsDisplay::ShowTotals() {
+  SlipArithmetic& arithmetic = doc_.arithmetic();
+  OrderSlipHeader& header = doc_.working().header;
+  const Currency amount = arithmetic.SumLineAmounts();
+  if (amount > kBound || amount < -kBound) {
+    doc_.ShowMessage(kTotalsOutOfRange, kWarning);
+  } else {
+    header.NJuchKingaku1 = amount;
+  }
+  SetText(ctl::kAmountTotal, CappedText(amount, false));
+  if (!s_.orderReceived)
+    return;
+  const bool profitShown = doc_.lookups().grossProfitRight() == 1;
+  const Currency profit = arithmetic.SumLineGrossProfits();
+  if (profitShown) {
+    SetText(ctl::kCostTotal, CappedText(arithmetic.SumLineCostAmounts(), false));
+    SetText(ctl::kProfit, CappedText(profit, false));
+  }
+  ShowTaxTotals(s_.slipLoaded);
+  if (!profitShown)
+    return;
+  Currency base = amount - header.NJuchKingaku3;
+  for (int n = 0; n < OrderSlip::kLines; ++n) {
+    const OrderSlipLine& line = doc_.working().lines[n];
+    if (doc_.slip().usedFlag(n) == 1 && line.NJucdMkbn == 2)
+      base = base - (line.NJucdKingaku - line.NJucdUchizei);
+  }
+  const Currency rate = SlipArithmetic::CalcProfitRate(profit, base);
+  std::string text = SlipArithmetic::FormatAmountText(rate);
+  if (rate.raw() != 0 && rate.raw() % 10'000 == 0)
+    text += ".0";
+  SetText(ctl::kProfitRate, text);
+}
+
+void TotalsDisplay::DisableTaxBlock() {
+  s_.taxEditable = false;
+  if (ui::CWnd* combo = form_.GetDlgItem(ctl::kTaxRate))
+    combo->EnableWindow(false);
+  SetText(ctl::kSlipTax, "");
+  if (ui::CWnd* box = form_.GetDlgItem(ctl::kSlipTax))
+    box->EnableWindow(false);
+}
+
+void TotalsDisplay::ShowTaxTotals(bool slipLoaded) {
+  if (!(slipLoaded && (doc_.IsModified() == 0 || s_.keepTotals))) {
+    doc_.arithmetic().CalcTotals();
+    doc_.arithmetic().CalcTaxTotals();
+  }
+  s_.keepTotals = false;
+  const OrderSlipHeader& header = doc_.working().header;
+  const std::string taxText = SlipArithmetic::FormatAmountText(header.NJuchKingaku2);
+  const std::string totalText = CappedText(header.NJuchKingaku1 + header.NJuchKingaku2, true);
+  // The slip tax box: the tax total with one rate, else the tax of the rate chosen in the combo.
+  const auto boxText = [&] {
+    if (doc_.tax().count() <= 1)
+      return taxText;
+    auto* combo = dynamic_cast<ui::CComboBox*>(form_.GetDlgItem(ctl::kTaxRate));
+    const int k = combo != nullptr ? combo->GetCurSel() + 1 : 0;
+    return k >= 1 && k <= doc_.tax().count()
+               ? SlipArithmetic::FormatAmountText(doc_.tax().entryTax(k))
+               : taxText;
+  };
+  switch (header.NJuchTax) {
+    case 0:
+      SetText(ctl::kTaxTotal, "");
+      SetText(ctl::kWithTaxTotal, totalText);
+      DisableTaxBlock();
+      break;
+    case 1:
+    case 2:
+      SetText(ctl::kTaxTotal, taxText);
+      SetText(ctl::kWithTaxTotal, totalText);
+      s_.taxEditable = true;
+      for (const int32_t id : {ctl::kTaxRate, ctl::kSlipTax})
+        if (ui::CWnd* control = form_.GetDlgItem(id))
+          control->EnableWindow(true);
+      SetText(ctl::kSlipTax, boxText());
+      break;
+    case 3:
+      SetText(ctl::kTaxTotal, taxText);
+      SetText(ctl::kWithTaxTotal, totalText);
+      DisableTaxBlock();
+      SetText(ctl::kSlipTax, boxText());
+      break;
+    default:
+      break;
+  }
+  if (doc_.slip().CountUsedLines() == 0)
+    DisableTaxBlock();
+  if (s_.readOnly)
+    for (const int32_t id : {ctl::kTaxRate, ctl::kSlipTax})
+      if (ui::CWnd* control = form_.GetDlgItem(id))
+        control->EnableWindow(false);
+}
+
+void TotalsDisplay::ShowLineCount(int32_t row) {
+  const int used = doc_.slip().SetLineUsed(row);
+  SetText(ctl::kLineCount, std::to_string(used));
+}
+
+int TotalsDisplay::CheckQuantityLimit(int32_t row, const com::Variant& value) {
+  double priceLimit = 0, quantityLimit = 0;
+  doc_.arithmetic().GetLineValueLimits(row, priceLimit, quantityLimit);
+  const double quantity = nuvclient::ValueMoney(value).ToDouble();
+  if (-quantityLimit < quantity && quantity < quantityLimit)
+    return 1;
+  doc_.ShowMessage(kQuantityOverLimit, kWarning);
+  s_.backToCell = true;
+  s_.backRow = row;
+  return 0;
+}
+
+}  // namespace j5240

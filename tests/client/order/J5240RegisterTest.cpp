@@ -1,0 +1,113 @@
+// A slip typed and registered by keys alone, as a clerk does it, in both modes: the partner, a
+// product, its quantity and unit price, then Alt+S. The form is empty again at once and the rows
+// stored hold what was typed; the books add up.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/J5240View.h"
+#include "tests/client/order/OrderSlips.h"
+#include "tests/client/order/OrderViewFixture.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+class J5240RegisterTest : public order_test::OrderViewFixture,
+                          public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    OrderViewFixture::SetUp();
+    view_ = OpenForm(GetParam());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    grid_ = view_->detailGrid();
+    ASSERT_EQ(FocusedId(*view_), 19001);
+  }
+  void TearDown() override {
+    order_test::ExpectBooksAddUp(session());
+    OrderViewFixture::TearDown();
+  }
+  std::string Current() const { return CurrentCell(*grid_); }
+  void Type(const std::string& text) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "typing " << text;
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    ProcessEvents();
+  }
+  // Enter until the input reaches `cell` of the first line (a few steps at most).
+  void EnterTo(const std::string& cell) {
+    for (int i = 0; i < 14 && Current() != cell; ++i)
+      Key(Qt::Key_Return);
+    ASSERT_EQ(Current(), cell);
+    ASSERT_EQ(FocusedId(*view_), 19028);
+  }
+  static int64_t Count(const std::string& sql) { return Value(sql).ToI4(); }
+  bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
+
+  j5240::CJ5240View* view_ = nullptr;
+  j5240::CJ5240Doc* doc_ = nullptr;
+  nuvclient::CNuvTbl2* grid_ = nullptr;
+};
+
+TEST_P(J5240RegisterTest, ASlipTypedByKeysIsRegisteredAndTheFormIsEmptyAgain) {
+  const int16_t kind = doc_->slipKind();
+  const std::string ofKind = " WHERE NJuchDkbn = " + std::to_string(kind);
+  const int64_t before = Count("SELECT COUNT(*) FROM NJuch" + ofKind);
+  // The slip date as the form proposes it, then the partner.
+  Key(Qt::Key_Return);
+  ASSERT_EQ(view_->state().inputItem, 2);
+  Type(orderReceived() ? "C001" : "S001");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(doc_->working().header.NJuchNTmsmTcd.Utf8(), orderReceived() ? "C001" : "S001");
+  EnterTo("SCODE@0");
+  Type("P006");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(doc_->working().lines[0].NJucdNSmsmOldID, components::sample::kProductNotebook);
+  EnterTo("SURYO@0");
+  Type("3");
+  Key(Qt::Key_Return);
+  EnterTo("TANKA@0");
+  Type("200");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(doc_->working().lines[0].NJucdKingaku, com::Currency::Int(600));
+  EXPECT_EQ(view_->GetDlgItemText(19033), "600");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  SavePicture(*view_->GetTopLevelFrame()->widget(),
+              std::string("before-register-") + GetParam() + ".png");
+
+  answers.answers = {ui::IDYES};
+  Key(Qt::Key_S, Qt::AltModifier);
+  doc_->queue().WaitUntilEmpty();
+  ProcessEvents();
+  // The question asked, nothing refused.
+  const auto boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], j5240::CJ5240Doc::GetMessageText(1819));
+  // Empty at once, the input in the slip date.
+  EXPECT_EQ(FocusedId(*view_), 19001);
+  EXPECT_EQ(doc_->working().lines[0].NJucdNSmsmOldID, 0);
+  EXPECT_EQ(nuvclient::ValueText(grid_->GetCellValue(0, "SCODE", 0)), "");
+  EXPECT_EQ(view_->GetDlgItemText(19033), "");
+  EXPECT_TRUE(doc_->working().header.NJuchNTmsmTcd.Utf8().empty());
+
+  // The stored rows hold what was typed (money is kept in ten-thousandths).
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NJuch" + ofKind), before + 1);
+  const std::string last = " AND NJuchID = (SELECT MAX(NJuchID) FROM NJuch" + ofKind + ")";
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NJuch" + ofKind + " AND NJuchKingaku1 = 6000000" + last),
+            1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NJucd d JOIN NJuch h ON d.NJucdNHedID = h.NJuchID" +
+                  std::string(" WHERE h.NJuchDkbn = ") + std::to_string(kind) +
+                  " AND h.NJuchID = (SELECT MAX(NJuchID) FROM NJuch WHERE NJuchDkbn = " +
+                  std::to_string(kind) + ") AND d.NJucdSuryo = 30000 AND d.NJucdTanka = 2000000" +
+                  " AND d.NJucdKingaku = 6000000 AND d.NJucdNSmsmOldID = " +
+                  std::to_string(components::sample::kProductNotebook)),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, J5240RegisterTest, ::testing::Values("J5240", "P5240"));
+
+}  // namespace
