@@ -9,7 +9,7 @@ namespace {
 using Kind = slipkit::ControlKind;
 
 // Form 101's controls in their tab order.
-constexpr slipkit::ControlSpec kControls[] = {
+constexpr slipkit::ControlEntry kControls[] = {
     {19213, Kind::kStatic, "自動付番情報"},
     {19000, Kind::kCaption, "受　注　日"},
     {19001, Kind::kDate, ""},
@@ -78,7 +78,7 @@ constexpr slipkit::ControlSpec kControls[] = {
 }  // namespace
 
 void FormControls::Create(ui::CWnd& form, Map& controls) {
-  for (const slipkit::ControlSpec& c : kControls)
+  for (const slipkit::ControlEntry& c : kControls)
     controls[c.id] = slipkit::MakeFormControl(c, &form);
   auto stamp = std::make_unique<slipkit::ApprovalStamp>();
   stamp->Create(&form, ctl::kStamp);

@@ -22,7 +22,8 @@ class GridTables {
 
   // "IDR_TABLE" + rows + "P" (project row) + "S" (purchase order) + "E" (expansion items).
   static std::string TableName(int32_t rows, bool projectInUse, bool purchaseOrder, bool extended);
-  // The rows setting of the clerk's items: 2, plus the project's row, plus the spec row.
+  // The rows setting of the clerk's items: 2, plus the project's row, plus the row of the product's
+  // 規格, colour and size.
   static int32_t RowsSetting(bool projectInUse, bool specRow) {
     return 2 + (projectInUse ? 1 : 0) + (specRow ? 1 : 0);
   }

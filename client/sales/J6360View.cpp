@@ -93,7 +93,7 @@ std::pair<std::string, int32_t> CurrentCellOf(nuvclient::CNuvTbl2* grid) {
 }
 
 using Kind = slipkit::ControlKind;
-using ControlLayout = slipkit::ControlSpec;
+using ControlLayout = slipkit::ControlEntry;
 
 // The form's controls in their tab order.
 constexpr ControlLayout kControls[] = {

@@ -12,7 +12,7 @@
 
 namespace slipkit {
 
-std::unique_ptr<ui::CWnd> MakeFormControl(const ControlSpec& control, ui::CWnd* parent) {
+std::unique_ptr<ui::CWnd> MakeFormControl(const ControlEntry& control, ui::CWnd* parent) {
   const ui::CRect none{};
   switch (control.kind) {
     case ControlKind::kStatic: {

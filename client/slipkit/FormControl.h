@@ -26,12 +26,12 @@ enum class ControlKind {
   kEdit
 };
 
-struct ControlSpec {
+struct ControlEntry {
   int32_t id;
   ControlKind kind;
   const char* text;
 };
 
-std::unique_ptr<ui::CWnd> MakeFormControl(const ControlSpec& spec, ui::CWnd* parent);
+std::unique_ptr<ui::CWnd> MakeFormControl(const ControlEntry& control, ui::CWnd* parent);
 
 }  // namespace slipkit

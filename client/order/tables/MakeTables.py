@@ -25,7 +25,7 @@ def head(key, text, x, y, w, h):
 
 
 def layout(rows, project, purchase, extended):
-    spec = rows - 2 - (1 if project else 0)  # the spec, colour and size row
+    kikaku = rows - 2 - (1 if project else 0)  # the row of 規格, colour and size
     total = rows + (1 if extended else 0)
     rest = total - 1
     base_rest = rows - 1
@@ -38,8 +38,8 @@ def layout(rows, project, purchase, extended):
                f"\t0\t0\t1\t{lines(total)}\t{lines(total)}\t0")
     # Which line each optional row takes.
     r = 2
-    spec_row = r if spec else None
-    r += 1 if spec else 0
+    kikaku_row = r if kikaku else None
+    r += 1 if kikaku else 0
     project_row = r if project else None
     r += 1 if project else 0
     ext_row = r if extended else None
@@ -65,9 +65,9 @@ def layout(rows, project, purchase, extended):
     H.append(head("H_IRISU", "入数", "27/2W", "0", "4W", "L"))
     H.append(head("H_HAKOSU", "箱数", "35/2W", "0", "9/2W", "L"))
     H.append(head("H_HINMEI", "品　　　名", "0", "L", "C", "L"))
-    H.append(head("H_KIKAKU", "規格・型番", *(at(spec_row, "0", "8W") if spec else off())))
-    H.append(head("H_COLOR", "色", *(at(spec_row, "8W", "7W") if spec else off())))
-    H.append(head("H_SIZE", "サイズ", *(at(spec_row, "15W", "7W") if spec else off())))
+    H.append(head("H_KIKAKU", "規格・型番", *(at(kikaku_row, "0", "8W") if kikaku else off())))
+    H.append(head("H_COLOR", "色", *(at(kikaku_row, "8W", "7W") if kikaku else off())))
+    H.append(head("H_SIZE", "サイズ", *(at(kikaku_row, "15W", "7W") if kikaku else off())))
     H.append(head("H_PROJECT", "プロジェクト１", *(at(project_row, "0", "C") if project else off())))
     for i in range(3):
         H.append(head(f"H_SITEM{i + 1}", items[i],
@@ -121,8 +121,8 @@ def layout(rows, project, purchase, extended):
     for key, x, w, tab in (("KIKAKU", "0", "8W", 3), ("COLOR", "8W", "7W", 4),
                            ("SIZE", "15W", "7W", 5)):
         B.append(body(key, "string", 20 if key == "KIKAKU" else 10, "CS_EDITABLE|CS_VCENTER",
-                      "CSEX_IME_ZENHIRA", tab if spec else 0,
-                      *(at(spec_row, x, w) if spec else off())))
+                      "CSEX_IME_ZENHIRA", tab if kikaku else 0,
+                      *(at(kikaku_row, x, w) if kikaku else off())))
     B.append(body("PROJECT", "string", 10, "CS_EDITABLE|CS_VCENTER|CS_REFBUTTON",
                   "CSEX_IME_OFF|CSEX_MODE_HANKAKU_ALL", 6 if project else 0,
                   *(at(project_row, "0", "C") if project else off())))

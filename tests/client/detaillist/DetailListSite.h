@@ -23,7 +23,7 @@ using books_test::Goods;
 namespace sample = components::sample;
 
 // A slip as a test registers it: kind, partner, date, class and its goods lines.
-struct SlipSpec {
+struct SlipToRegister {
   int16_t kind = 50;
   int32_t partner = sample::kCustomerTokyo;
   int32_t date = books_test::kSlipDate;
@@ -47,26 +47,26 @@ class DetailListSite : public books_test::BooksSite {
   }
 
   // Registers the slip through the sales slip front; its NDfhID.
-  int32_t Register(const SlipSpec& spec) {
-    ClientSlip slip = books_test::SalesSideSlip(spec.kind, spec.partner);
+  int32_t Register(const SlipToRegister& wanted) {
+    ClientSlip slip = books_test::SalesSideSlip(wanted.kind, wanted.partner);
     slip.header->MoveFirst();
-    slip.header->SetValue("NDfhYmd1", com::Variant(spec.date));
-    slip.header->SetValue("NDfhYmd2", com::Variant(spec.date));
-    slip.header->SetValue("NDfhDenku", com::Variant(spec.slipClass));
+    slip.header->SetValue("NDfhYmd1", com::Variant(wanted.date));
+    slip.header->SetValue("NDfhYmd2", com::Variant(wanted.date));
+    slip.header->SetValue("NDfhDenku", com::Variant(wanted.slipClass));
     slip.header->Update();
     bool first = true;
-    for (const Goods& goods : spec.goods) {
+    for (const Goods& goods : wanted.goods) {
       books_test::AddGoods(slip, goods);
-      slip.lines->SetValue("NDfY", com::Variant(static_cast<int16_t>(spec.date / 10000)));
-      slip.lines->SetValue("NDfM", com::Variant(static_cast<int16_t>(spec.date / 100 % 100)));
-      slip.lines->SetValue("NDfD", com::Variant(static_cast<int16_t>(spec.date % 100)));
+      slip.lines->SetValue("NDfY", com::Variant(static_cast<int16_t>(wanted.date / 10000)));
+      slip.lines->SetValue("NDfM", com::Variant(static_cast<int16_t>(wanted.date / 100 % 100)));
+      slip.lines->SetValue("NDfD", com::Variant(static_cast<int16_t>(wanted.date % 100)));
       slip.lines->Update();
-      if (first && spec.taxIncluded)
+      if (first && wanted.taxIncluded)
         books_test::IncludeTax(slip, false);
       first = false;
     }
     int32_t id = 0;
-    EXPECT_EQ(fronts().InsertSlip(spec.kind, slip, id), com::S_OK) << LastError();
+    EXPECT_EQ(fronts().InsertSlip(wanted.kind, slip, id), com::S_OK) << LastError();
     EXPECT_NE(id, 0);
     return id;
   }

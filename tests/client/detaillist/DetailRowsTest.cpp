@@ -25,7 +25,7 @@ namespace {
 using com::Currency;
 using com::Variant;
 using components::IDetailRowSource;
-using detaillist_test::SlipSpec;
+using detaillist_test::SlipToRegister;
 namespace sample = components::sample;
 
 using Items = detaillist_test::ConditionItems;
