@@ -8,6 +8,7 @@
 #include "client/common/Utility.h"
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/SlipItems.h"
+#include "client/shipment/SlipServices.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/RecordLocks.h"
@@ -16,6 +17,7 @@
 #include "client/slipkit/SlipTextFields.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
+#include "platform/database/SchemaCatalogue.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/ui/Interaction.h"
@@ -131,6 +133,7 @@ void CJ9460Doc::LoadCompanyInfo() {
   try {
     if (const ado::RecordsetPtr row = slipkit::ReadCompanySettings()) {
       companyDates_.earliestSlipDate = nuvtools::LongValue(*row, "CompLastStartDate");
+      companyDates_.closingDate = nuvtools::LongValue(*row, "CompLastDenCloseDateUri");
       for (size_t k = 0; k < companyDates_.projectStart.size(); ++k)
         companyDates_.projectStart[k] =
             nuvtools::LongValue(*row, "CompLastIntroduceDatePj" + std::to_string(k + 1));
@@ -275,6 +278,13 @@ bool CJ9460Doc::LoadSlipRecordsets(int32_t slipId) {
 }
 
 int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
+  if (!CheckLineProjects()) {
+    if (editOrderLockId != 0 || editSlipLockId != 0)
+      ReleaseEditLocks();
+    if (orderLockId != 0 && !ReleaseOrderLock())
+      ShowMessage(SlipRegistration::kUnlockFailedMessage, ui::MB_OK);
+    return kProjectRefused;
+  }
   ShipmentSlipHeader& header = slip_.header();
   QueuedSlip item;
   item.slip = std::make_unique<ShipmentSlipBlock>(slip_.working());
@@ -385,6 +395,206 @@ std::u16string CJ9460Doc::BuildCopyText(int row) const {
 LineProductValues CJ9460Doc::LineProducts(int row) const {
   return {slip_.GetLineKomi2(row), slip_.GetLineReducedTaxHan(row), slip_.GetLineReducedTaxShi(row),
           slip_.GetLineTaxClass(row)};
+}
+
+bool CJ9460Doc::CheckLineProjects() {
+  const auto& classes = loads_.projectClasses();
+  const auto inUse = [](const ProjectClassSetting& c) {
+    return c.CodeLen > 0 && c.CheckStart == 1;
+  };
+  if (!inUse(classes[1]) && !inUse(classes[2]))
+    return true;
+  if (FindProjectMismatch(slip_.working()) < 0)
+    return true;
+  ShowMessageText(kProjectMismatchText, ui::MB_OK | ui::MB_ICONINFORMATION);
+  return false;
+}
+
+bool CJ9460Doc::CheckRegistrable(bool storedSlip, std::string& text) {
+  bool heldBack = false;
+  for (int i = 0; i < ShipmentSlip::kLines; ++i)
+    heldBack = heldBack || slip_.line(i).NsykdSiji == 9;
+  if (slip_.CountUsedLines() == 0 && !heldBack) {
+    text = LoadMessageText(1816);
+    return false;
+  }
+  if (storedSlip && !IsModified()) {
+    text = LoadMessageText(356);
+    return false;
+  }
+  if (int32_t message = 0; !arithmetic_.CheckTotalsRange(message)) {
+    text = LoadMessageText(message);
+    return false;
+  }
+  AssignTaxRowCodes();
+  return true;
+}
+
+void CJ9460Doc::AssignTaxRowCodes() {
+  j9460::AssignTaxRowCodes(slip_, taxRates_.count(), codeList_);
+}
+
+bool CJ9460Doc::ReleaseOrderLock() {
+  try {
+    fronts::UnlockSlipRecords(0, std::exchange(orderLockId, 0));
+    return true;
+  } catch (const com::ComError&) {
+  }
+  return false;
+}
+
+bool CJ9460Doc::ReleaseHeldLocks() {
+  bool released = true;
+  try {
+    fronts::UnlockSlipRecords(editSlipLockId, editOrderLockId);
+  } catch (const com::ComError&) {
+    released = false;
+  }
+  editSlipLockId = 0;
+  editOrderLockId = 0;
+  return ReleaseOrderLock() && released;
+}
+
+bool CJ9460Doc::LoadPrevSlip(bool storedSlip, int32_t& message) {
+  return LoadNeighbourSlip(storedSlip, true, message);
+}
+
+bool CJ9460Doc::LoadNextSlip(bool storedSlip, int32_t& message) {
+  return LoadNeighbourSlip(storedSlip, false, message);
+}
+
+bool CJ9460Doc::LoadNeighbourSlip(bool storedSlip, bool previous, int32_t& message) {
+  message = 0;
+  try {
+    const ado::RecordsetPtr condition =
+        database::SchemaCatalogue::Instance().EmptyRecordset("NSykhID");
+    navigation_.BuildStepCondition(*condition, storedSlip ? slip_.header().NSykhID : 0,
+                                   ownSlipsOnly_,
+                                   com::text::ToUtf16(ui::UserProfile::LoginUserId()));
+    condition->MoveFirst();
+    const int32_t id = previous ? fronts::PrevSlipId(*condition) : fronts::NextSlipId(*condition);
+    if (id == 0) {
+      message = 1788;
+      return false;
+    }
+    // The locks of the slip on screen are let go only once the next one is in.
+    if (!LoadSlipRecordsets(id)) {
+      message = 881;
+      return false;
+    }
+    if (!ReleaseHeldLocks())
+      message = SlipRegistration::kUnlockFailedMessage;
+    DetermineEditMode();
+    return true;
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return false;
+}
+
+bool CJ9460Doc::CopyPrevSlipDetails(int32_t& message) {
+  message = 0;
+  try {
+    const int32_t last = fronts::LastSlipId();
+    const ado::RecordsetPtr condition =
+        database::SchemaCatalogue::Instance().EmptyRecordset("NSykhID");
+    condition->AddNew();
+    condition->SetValue("NSykhID", com::Variant(last + 1));
+    condition->SetValue("NSykhInputUserID", com::Variant(ui::UserProfile::LoginUserId()));
+    condition->Update();
+    condition->MoveFirst();
+    const int32_t id = fronts::PrevSlipId(*condition);
+    if (id == 0) {
+      message = 1788;
+      return false;
+    }
+    if (!LoadStoredSlipLines(id)) {
+      message = 881;
+      return false;
+    }
+    // Copied lines are new lines of this slip: nothing ties them to the stored slip or to the
+    // order lines it shipped, which a registration would otherwise ship a second time.
+    for (int i = 0; i < ShipmentSlip::kLines; ++i)
+      ClearStoredLine(slip_.line(i));
+    return true;
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return false;
+}
+
+bool CJ9460Doc::LoadStoredSlipLines(int32_t slipId) {
+  try {
+    LoadedSlip answer = fronts::LoadSlip(slipId);
+    auto block = std::make_unique<ShipmentSlipBlock>(slip_.working());
+    ClearLines(block.get());
+    if (answer.lines)
+      SlipRecordsets::LoadDetailRecordset(*answer.lines, taxRates_, *block);
+    // The whole answer is read: only now do the lines on screen change.
+    slip_.working() = *block;
+    slip_.RecountUsedLines();
+    loaded_.rights = answer.rights;
+    loaded_.state = answer.state;
+    loaded_.minimumSalesDate = answer.minimumSalesDate;
+    return true;
+  } catch (const UnloadableSlip& refusal) {
+    ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return false;
+}
+
+bool CJ9460Doc::DeleteSlip() {
+  try {
+    fronts::DeleteSlip(slip_.header().NSykhID);
+    return true;
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return false;
+}
+
+void CJ9460Doc::CopySlip() {
+  const bool editLocks = editOrderLockId != 0 || editSlipLockId != 0;
+  if (editLocks) {
+    try {
+      fronts::UnlockSlipRecords(editSlipLockId, editOrderLockId);
+    } catch (const com::ComError&) {
+      ShowMessage(SlipRegistration::kUnlockFailedMessage, ui::MB_OK);
+    }
+  }
+  editSlipLockId = 0, editOrderLockId = 0;
+  if (orderLockId != 0 && !ReleaseOrderLock())
+    ShowMessage(SlipRegistration::kUnlockFailedMessage, ui::MB_OK);
+  editMode = 0;
+  loaded_.minimumSalesDate = 0;
+  MakeNewSlip(slip_, com::text::ToUtf16(ui::UserProfile::LoginUserId()));
+}
+
+int32_t CJ9460Doc::UpdateLineNote(const ShipmentSlipLine& line) {
+  try {
+    fronts::UpdateStickyNote(slip_.header().NSykhID, line.NSykdEda, line.NSykdFusenFlag,
+                             line.NSykdFusenString.Utf8());
+    return 0;
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return 2;
+}
+
+bool CJ9460Doc::CheckLinesDeletable(int first, int last) {
+  try {
+    if (fronts::MayDeleteLines(slip_.header().NSykhNJuchID,
+                               LineIdsOf(slip_.working(), first, last)))
+      return true;
+    ShowMessage(6315, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  } catch (const std::out_of_range&) {
+    ShowMessage(5406, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  }
+  return false;
 }
 
 }  // namespace j9460

@@ -1,14 +1,17 @@
 #include "client/shipment/J9460View.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
 #include "client/shipment/SlipFormDisplay.h"
+#include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
+#include "platform/com/Text.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
@@ -188,7 +191,15 @@ void CJ9460View::OnInitialUpdate() {
   doc->SetView(this);
   grid_ = std::make_unique<DetailGridDisplay>(DetailGridDisplay::Context{
       controls_.gridDetail, doc->slip(), [doc] { return doc->companyCodeList(); },
-      [this](const std::string& count) { controls_.total(1051).SetWindowText(count); }});
+      [this](const std::string& count) { controls_.total(1051).SetWindowText(count); },
+      [doc](int32_t row) { return doc->arithmetic().CalcLineProfit(row); },
+      [doc](com::Currency amount, com::Currency rate, int32_t row) {
+        doc->arithmetic().RecalcLineTax(amount, rate, row);
+      },
+      [doc](int16_t enabled, int32_t date, int16_t reduced) {
+        return doc->taxRates().GetTaxRateForDate(enabled, date, reduced);
+      },
+      [doc] { return doc->product().NSmsmSyskbn; }, [this] { return arrivalDefault_; }});
   display_ = std::make_unique<SlipFormDisplay>(
       SlipFormDisplay::Context{controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); }});
   controls_.gridPartner.LoadTable(&Resources(), "IDR_TBL_AITE");
@@ -235,19 +246,54 @@ void CJ9460View::ShowPreviousSlipNumber(int32_t number) {
   }
 }
 
-ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM) {
-  // A caller whose id does not fit is refused rather than cut into another program's id.
-  if (!host_->TakeCaller(reinterpret_cast<const ui::HostCallerRecord*>(wParam))) {
-    if (const CJ9460Doc* doc = GetDocument())
-      doc->ShowMessage(475, ui::MB_ICONEXCLAMATION);
-    host_->PostMayClose();
+ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
+  CJ9460Doc* doc = GetDocument();
+  if (doc == nullptr)
     return 0;
-  }
-  // Loading the handed-over slip is the document's; until it can, the request is refused.
-  if (const CJ9460Doc* doc = GetDocument())
+  const auto refuse = [&] {
     doc->ShowMessage(475, ui::MB_ICONEXCLAMATION);
-  host_->PostMayClose();
-  return 0;
+    host_->PostMayClose();
+    return ui::LRESULT{0};
+  };
+  // A caller whose id does not fit is refused rather than cut into another program's id.
+  if (!host_->TakeCaller(reinterpret_cast<const ui::HostCallerRecord*>(wParam)))
+    return refuse();
+  const auto* request = reinterpret_cast<const ui::HostRequestRecord*>(lParam);
+  if (request == nullptr || request->values == nullptr)
+    return refuse();
+  const int32_t slipId = request->values[0];
+  if (!doc->LoadSlipRecordsets(slipId))
+    return refuse();
+  doc->caller = com::text::FromUtf16(host_->caller());
+  state_.calledMode = true;
+  autoNumber_ = false;
+  doc->DetermineEditMode();
+  ShowLoadedSlip();
+  // A new slip handed over (id 0) is always entered, whatever its mode says.
+  if (slipId == 0)
+    SetReadOnlyMode(false);
+  if (ui::CFrameWnd* frame = GetParentFrame())
+    frame->ShowWindow(ui::SW_SHOW);
+  return 1;
+}
+
+void CJ9460View::SetReadOnlyMode(bool readOnly) {
+  state_.readOnly = readOnly;
+  state_.editMode = GetDocument() != nullptr ? GetDocument()->editMode : 0;
+  controls_.dateShip.EnableWindow(!readOnly);
+}
+
+void CJ9460View::RestoreAfterError() {
+  CJ9460Doc* doc = GetDocument();
+  if (state_.storedSlip && doc != nullptr) {
+    // The reload shows its own failure; the form shows what it left.
+    doc->LoadSlipRecordsets(doc->Slip().header.NSykhID);
+    ShowLoadedSlip();
+    controls_.editSlipNo.SetFocus();
+    state_.currentItem = 0;
+  } else {
+    ResetForm();
+  }
 }
 
 ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {
@@ -263,15 +309,57 @@ ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {
 }
 
 void CJ9460View::ShowLoadedSlip() {
+  CJ9460Doc* doc = GetDocument();
+  ShowPreviousSlipNumber(0);
+  SetReadOnlyMode(doc->editMode >= 2 || doc->slip().IsSlipApproved());
+  doc->orderApproved = OrderTakeOver::CheckOrderApproval(doc->Slip().header.NSykhNJuchID);
   display_->ShowLoadedSlip();
+  doc->taxRates().SelectTaxPeriod(doc->Slip().header.NSykhYmd1);
+  controls_.comboTax.SetCurSel(doc->taxRates().currentTaxPeriod());
   state_.storedSlip = true;
+  state_.conditionClass = doc->Slip().header.NSykhConditionClass;
+  state_.link1 = doc->Slip().header.NSykhLink1OldID;
+  loadedShipDate_ = doc->Slip().header.NSykhYmd1;
 }
 
 void CJ9460View::ResetForm() {
+  CJ9460Doc* doc = GetDocument();
+  if (doc != nullptr && doc->orderLockId != 0 && !doc->ReleaseOrderLock())
+    doc->ShowMessage(SlipRegistration::kUnlockFailedMessage, ui::MB_OK);
+  SetReadOnlyMode(false);
   display_->ResetForm();
-  state_.storedSlip = false;
+  // Called mode stays: the program that opened the screen still waits for its answer.
+  state_ = FormState{.calledMode = state_.calledMode, .noteAllowed = stickyNoteRight_};
+  if (doc != nullptr) {
+    doc->orderApproved = false;
+    doc->navigation().Reset();
+    doc->editMode = 0;
+  }
+  InitDefaultShipDate();
   if (autoNumber_)
     controls_.editSlipNo.SetWindowText("自 動  ");
+  controls_.comboTax.EnableWindow(false);
+  controls_.editTaxAmount.put_Text("");
+  controls_.editTaxAmount.put_Enabled(false);
+}
+
+void CJ9460View::InitDefaultShipDate() {
+  CJ9460Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  std::optional<int32_t> last;
+  try {
+    last = fronts::LastSlipDate();
+  } catch (const com::ComError&) {
+    // Today serves; the clerk is not troubled for a default.
+  }
+  const CompanyDates& dates = doc->companyDates();
+  const int32_t date = slipkit::DefaultSlipDate(
+      last, {dates.earliestSlipDate, dates.earliestSlipDate, dates.closingDate}, nuvtools::Today());
+  // The default is no typed input: the saved copy takes it too.
+  doc->Slip().header.NSykhYmd1 = date;
+  doc->slip().saved().header.NSykhYmd1 = date;
+  controls_.dateShip.put_Date(date);
 }
 
 }  // namespace j9460

@@ -65,9 +65,19 @@ class CJ9460View : public ui::CFormView {
   // synchronously under automatic numbering on a new slip; hidden and emptied otherwise.
   void ShowPreviousSlipNumber(int32_t number);
 
-  // The form after the document loaded a slip, and emptied for a new slip.
+  // The form after the document loaded a slip (read-only when its edit mode or its approval
+  // say so; the order's approval asked again), and emptied for a new slip: the take-over lock
+  // released (353 when it cannot be), every block and state cleared, the default ship date.
   void ShowLoadedSlip();
   void ResetForm();
+  // After a refused registration: the stored slip read again and shown, or the form emptied.
+  void RestoreAfterError();
+  // The form's read-only state (the ship date cannot be changed then).
+  void SetReadOnlyMode(bool readOnly);
+  // The ship date of a new slip: the newest slip's, within the company's period and after its
+  // closing date; into the form and the slip, not as typed input.
+  void InitDefaultShipDate();
+  int32_t loadedShipDate() const { return loadedShipDate_; }
 
  protected:
   void OnCreateControls() override;
@@ -94,6 +104,9 @@ class CJ9460View : public ui::CFormView {
   bool stickyNoteRight_ = false;
   bool autoNumber_ = false;
   bool syncRegist_ = false;
+  // The input items' arrival default (DEFAULTVAL05): 0 makes arrival marks.
+  int32_t arrivalDefault_ = 0;
+  int32_t loadedShipDate_ = 0;
   std::vector<std::string> taxRateTexts_;
   std::vector<RegistrationNotice> notices_;
 };
