@@ -324,24 +324,36 @@ void DetailGridDisplay::RedisplayLine(int32_t row) {
     default:
       break;
   }
-  if (line.NSykdMkbn != 4) {
-    const std::string code = com::text::TrimRightBlanks(line.NSykdTaxCode.Utf8());
-    std::string kindText;
-    if (code == "F0" || code == "H0") {
-      line.NSykdTax = c_.slip.GetLineTaxClass(row);
-      line.NSykdTaxRate = Currency();
-      kindText = "免税";
-    } else if (line.NSykdTaxRate == Currency()) {
-      line.NSykdTax = 0;
-      kindText = "非課税";
-    } else {
-      line.NSykdTax = 3;
-      kindText = line.NSykdKomi != 0 ? "税込み" : "税抜き";
-    }
-    g.SetCellValue(0, "ZEI", row, Variant(kindText));
-    g.SetCellValue(0, "ZEIKUBUN", row, Variant(line.NSykdTaxCode.Utf8()));
-  }
+  if (line.NSykdMkbn != 4)
+    RedisplayLineTax(row);
   ColourTaxCells(row, line.NSykdTaxCode.Utf8());
+  DecideArrivalMark(row);
+  g.Redraw();
+}
+
+void DetailGridDisplay::RedisplayLineTax(int32_t row) {
+  ShipmentSlipLine& line = c_.slip.line(row);
+  auto& g = c_.grid;
+  const std::string code = com::text::TrimRightBlanks(line.NSykdTaxCode.Utf8());
+  std::string kindText;
+  if (code == "F0" || code == "H0") {
+    line.NSykdTax = c_.slip.GetLineTaxClass(row);
+    line.NSykdTaxRate = Currency();
+    kindText = "免税";
+  } else if (line.NSykdTaxRate == Currency()) {
+    line.NSykdTax = 0;
+    kindText = "非課税";
+  } else {
+    line.NSykdTax = 3;
+    kindText = line.NSykdKomi != 0 ? "税込み" : "税抜き";
+  }
+  g.SetCellValue(0, "ZEI", row, Variant(kindText));
+  g.SetCellValue(0, "ZEIKUBUN", row, Variant(line.NSykdTaxCode.Utf8()));
+}
+
+void DetailGridDisplay::DecideArrivalMark(int32_t row) {
+  ShipmentSlipLine& line = c_.slip.line(row);
+  auto& g = c_.grid;
   // Goods kept in stock (system kinds 0 and 2) arrive with a mark unless the clerk's default
   // says no marks; every other line carries none.
   const int16_t systemKind = c_.productSystemKind ? c_.productSystemKind() : 0;
@@ -353,7 +365,6 @@ void DetailGridDisplay::RedisplayLine(int32_t row) {
   } else {
     line.NSykdMark = 0;
   }
-  g.Redraw();
 }
 
 void DetailGridDisplay::ShowLineProfit(int32_t row) {

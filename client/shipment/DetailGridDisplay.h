@@ -106,6 +106,9 @@ class DetailGridDisplay {
   void ShowLineMarks(int32_t row);
   void ShowLineTax(int32_t row);
   void ShowInstruction(int32_t row);
+  // RedisplayLine's tax fields (NSykdTax, the exempt rate, ZEI, ZEIKUBUN) and arrival mark.
+  void RedisplayLineTax(int32_t row);
+  void DecideArrivalMark(int32_t row);
 
   Context c_;
   bool customerValid_ = false;
