@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "client/common/AreaProfile.h"
+#include "client/common/NouhinDlg.h"
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
@@ -24,6 +26,9 @@ namespace j9460 {
 namespace {
 
 constexpr ui::UINT kCloseCommand = 32802;
+constexpr ui::UINT kHelpCommand = 32801;
+constexpr ui::UINT kDeliveryNoteCommand = 32794;
+constexpr int32_t kHelpTopic = 23810001;
 // The table style of the editable detail grid.
 constexpr int32_t kEditableTableStyle = 357;
 
@@ -50,6 +55,8 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     OnUpdateCommandUI(
         id, [this, id](ui::CCmdUI& cmd) { cmd.Enable(CommandStates::Enabled(id, state_)); });
   }
+  OnCommand(kHelpCommand, [this] { ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopic); });
+  OnCommand(kDeliveryNoteCommand, &CJ9460View::OnDeliveryNoteSettings);
   OnMessage(ui::kMsgHostValue, [this](ui::WPARAM wParam, ui::LPARAM) {
     host_->SetHostValue(static_cast<int32_t>(wParam));
     return ui::LRESULT{0};
@@ -222,6 +229,8 @@ void CJ9460View::OnInitialUpdate() {
   controls_.editTaxAmount.put_Text("");
   controls_.editTaxAmount.put_Enabled(false);
   syncRegist_ = win::GetPrivateProfileInt("NInpConfig", "NSync_inp", 0, "NUVO.CFG") != 0;
+  LoadPrintOptions();
+  InitDefaultShipDate();
   ShowAutoNumber(0);
   PostMessage(kMsgFirstFocus);
 }
@@ -341,6 +350,28 @@ void CJ9460View::ResetForm() {
   controls_.comboTax.EnableWindow(false);
   controls_.editTaxAmount.put_Text("");
   controls_.editTaxAmount.put_Enabled(false);
+}
+
+void CJ9460View::LoadPrintOptions() {
+  CJ9460Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  const std::string file = nuvclient::LastUsedAreaFile();
+  doc->printEachTime = win::GetPrivateProfileInt("J9460", "n_tsudo", 0, file);
+  doc->outputSetting = win::GetPrivateProfileInt("J9460", "n_output", 3, file);
+}
+
+void CJ9460View::OnDeliveryNoteSettings() {
+  nuvclient::CNouhinDlg dialog;
+  ui::CDlgFontInfo info;
+  info.dialogId = nuvclient::CNouhinDlg::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = nuvclient::CNouhinDlg::kStatusLine;
+  info.enterAsTab = 1;
+  dialog.SetDlgFontInfo(info);
+  dialog.DoModal();
+  // The dialog keeps its own settings; the print options are read again whatever was chosen.
+  LoadPrintOptions();
 }
 
 void CJ9460View::InitDefaultShipDate() {

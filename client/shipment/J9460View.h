@@ -78,12 +78,15 @@ class CJ9460View : public ui::CFormView {
   // closing date; into the form and the slip, not as typed input.
   void InitDefaultShipDate();
   int32_t loadedShipDate() const { return loadedShipDate_; }
+  // The delivery note's print options of the clerk's area (n_tsudo, n_output) into the document.
+  void LoadPrintOptions();
 
  protected:
   void OnCreateControls() override;
 
  private:
   void AskHostForStockDate();
+  void OnDeliveryNoteSettings();
   void RunStartLoads();
   void MeasureFont();
   void Relayout();

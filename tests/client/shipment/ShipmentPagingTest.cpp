@@ -207,4 +207,23 @@ TEST_F(ShipmentPaging, ASlipHandedOverByAnotherProgramIsLoadedInCalledMode) {
   EXPECT_FALSE(second->state().calledMode);
 }
 
+TEST_F(ShipmentPaging, ANewSlipIsDatedAsTheNewestSlipAfterTheResetToo) {
+  const int32_t stored = StoredShipment();
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  auto query =
+      session().Prepare("SELECT NSykhYmd1 FROM NSykh WHERE NSykhID = " + std::to_string(stored));
+  ASSERT_TRUE(query.Step());
+  const int32_t newest = query.Get(0).ToI4();
+  EXPECT_EQ(doc->Slip().header.NSykhYmd1, newest);
+  // The default is not typed input: closing asks nothing.
+  EXPECT_FALSE(doc->IsModified());
+  doc->Slip().header.NSykhYmd1 = 20240601;
+  view->ResetForm();
+  EXPECT_EQ(doc->Slip().header.NSykhYmd1, newest);
+  EXPECT_EQ(view->controls().dateShip.get_Date(), newest);
+  EXPECT_FALSE(doc->IsModified());
+}
+
 }  // namespace
