@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "client/common/AreaProfile.h"
+#include "client/common/ButtonIcons.h"
 #include "client/common/NouhinDlg.h"
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/HostLink.h"
@@ -13,8 +14,10 @@
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
+#include "client/slipkit/StickyNoteTips.h"
 #include "platform/com/Text.h"
 #include "platform/tools/Dates.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
@@ -29,6 +32,9 @@ constexpr ui::UINT kCloseCommand = 32802;
 constexpr ui::UINT kHelpCommand = 32801;
 constexpr ui::UINT kDeliveryNoteCommand = 32794;
 constexpr int32_t kHelpTopic = 23810001;
+constexpr int32_t kNoteCursor = 172;
+constexpr int32_t kResetIcon = 149;
+constexpr int32_t kEndSearchIcon = 185;
 // The table style of the editable detail grid.
 constexpr int32_t kEditableTableStyle = 357;
 
@@ -57,6 +63,13 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   }
   OnCommand(kHelpCommand, [this] { ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopic); });
   OnCommand(kDeliveryNoteCommand, &CJ9460View::OnDeliveryNoteSettings);
+  // The sticky-note mode shows its own cursor over the form.
+  OnMessage(ui::WM_SETCURSOR, [this](ui::WPARAM, ui::LPARAM) {
+    if (!noteMode_)
+      return ui::LRESULT{0};
+    ui::SetCursor(ui::LoadResourceCursor(kNoteCursor));
+    return ui::LRESULT{1};
+  });
   OnMessage(ui::kMsgHostValue, [this](ui::WPARAM wParam, ui::LPARAM) {
     host_->SetHostValue(static_cast<int32_t>(wParam));
     return ui::LRESULT{0};
@@ -124,6 +137,28 @@ void CJ9460View::AskHostForStockDate() {
   for (const ui::HostEntry& entry : entries)
     if (entry.words[0] == 4 && entry.words[33] == -1)
       doc->loads().SetStockCarryOverDate(0);
+}
+
+bool CJ9460View::PreTranslateMessage(ui::MSG* msg) {
+  // Mouse messages show or hide the sticky note under the mouse.
+  if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
+      msg->message <= ui::WM_RBUTTONUP)
+    noteTips_->Relay(*msg);
+  return ui::CFormView::PreTranslateMessage(msg);
+}
+
+void CJ9460View::SetupButtons() {
+  // The command buttons show their icons when the clerk's design asks for them; the reference
+  // buttons, which have no text to tell them by, always do.
+  const bool shown = nuvclient::ButtonIcons::Shown();
+  nuvclient::ButtonIcons::Set(controls_.btnRegister, nuvclient::ButtonIcons::kRegister, shown);
+  nuvclient::ButtonIcons::Set(controls_.btnReset, kResetIcon, shown);
+  nuvclient::ButtonIcons::Set(controls_.btnEndSearch, kEndSearchIcon, shown);
+  for (nuvclient::CNuvButton* button :
+       {&controls_.btnCustomerRef, &controls_.btnEstimateRef, &controls_.btnOrderRef,
+        &controls_.btnDirectDestRef, &controls_.btnStaffRef, &controls_.btnDeptRef,
+        &controls_.btnProject2Ref, &controls_.btnProject3Ref, &controls_.btnMemoRef})
+    nuvclient::ButtonIcons::SetReference(*button);
 }
 
 void CJ9460View::MeasureFont() {
@@ -209,6 +244,17 @@ void CJ9460View::OnInitialUpdate() {
       [doc] { return doc->product().NSmsmSyskbn; }, [this] { return arrivalDefault_; }});
   display_ = std::make_unique<SlipFormDisplay>(
       SlipFormDisplay::Context{controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); }});
+  noteTips_ = std::make_unique<slipkit::StickyNoteTips>(
+      controls_.gridDetail, ShipmentSlipBlock::kLines,
+      [doc](int32_t row) -> std::optional<std::string> {
+        const ShipmentSlipLine& line = doc->slip().line(row);
+        if (line.NSykdFusenFlag == 0)
+          return std::nullopt;
+        return line.NSykdFusenString.Utf8();
+      });
+  noteTips_->Create(this);
+  grid_->SetNoteIcon(slipkit::StickyNoteTips::MarkIcon().ToI4());
+  SetupButtons();
   controls_.gridPartner.LoadTable(&Resources(), "IDR_TBL_AITE");
   controls_.gridDirectDest.LoadTable(&Resources(), "IDR_TBL_CHOK");
   // The partner and direct-delivery blocks are one row each.

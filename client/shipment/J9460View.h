@@ -15,6 +15,10 @@
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
 
+namespace slipkit {
+class StickyNoteTips;
+}
+
 namespace j9460 {
 
 class CJ9460Doc;
@@ -78,6 +82,11 @@ class CJ9460View : public ui::CFormView {
   // closing date; into the form and the slip, not as typed input.
   void InitDefaultShipDate();
   int32_t loadedShipDate() const { return loadedShipDate_; }
+  // The sticky-note mode: the form shows the note cursor while it is on.
+  void SetNoteMode(bool on) { noteMode_ = on; }
+  bool noteMode() const { return noteMode_; }
+  slipkit::StickyNoteTips& noteTips() { return *noteTips_; }
+  bool PreTranslateMessage(ui::MSG* msg) override;
   // The delivery note's print options of the clerk's area (n_tsudo, n_output) into the document.
   void LoadPrintOptions();
 
@@ -87,6 +96,7 @@ class CJ9460View : public ui::CFormView {
  private:
   void AskHostForStockDate();
   void OnDeliveryNoteSettings();
+  void SetupButtons();
   void RunStartLoads();
   void MeasureFont();
   void Relayout();
@@ -99,6 +109,7 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<DetailGridDisplay> grid_;
   std::unique_ptr<SlipFormDisplay> display_;
   std::unique_ptr<HostLink> host_;
+  std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   CodeFormats codeFormats_;
   FormState state_;
   int32_t gridLayout_ = 0;
@@ -110,6 +121,7 @@ class CJ9460View : public ui::CFormView {
   // The input items' arrival default (DEFAULTVAL05): 0 makes arrival marks.
   int32_t arrivalDefault_ = 0;
   int32_t loadedShipDate_ = 0;
+  bool noteMode_ = false;
   std::vector<std::string> taxRateTexts_;
   std::vector<RegistrationNotice> notices_;
 };
