@@ -230,6 +230,9 @@ class CJ9460Doc : public ui::CDocument {
   int32_t printEachTime = 0;
   // The slip a print after registration prints.
   int32_t lastRegisteredId = 0;
+  // The print after a registration, on the user-interface thread with the registered slip's id
+  // (never called when the registration gave none); set by the screen's printing.
+  std::function<void(int32_t id)> printRegistered;
 
  private:
   void LoadCompanyInfo();

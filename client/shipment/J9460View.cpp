@@ -11,6 +11,7 @@
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
 #include "client/shipment/SlipFormDisplay.h"
+#include "client/shipment/SlipNumberPicks.h"
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
@@ -69,6 +70,12 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
       return ui::LRESULT{0};
     ui::SetCursor(ui::LoadResourceCursor(kNoteCursor));
     return ui::LRESULT{1};
+  });
+  OnMessage(SlipNumberPicks::kMsgPicked, [this](ui::WPARAM w, ui::LPARAM l) {
+    return picks_ ? picks_->OnPicked(w, l) : ui::LRESULT{0};
+  });
+  OnMessage(SlipNumberPicks::kMsgLeft, [this](ui::WPARAM w, ui::LPARAM) {
+    return picks_ ? picks_->OnLeft(w) : ui::LRESULT{0};
   });
   OnMessage(ui::kMsgHostValue, [this](ui::WPARAM wParam, ui::LPARAM) {
     host_->SetHostValue(static_cast<int32_t>(wParam));
@@ -255,6 +262,13 @@ void CJ9460View::OnInitialUpdate() {
   noteTips_->Create(this);
   grid_->SetNoteIcon(slipkit::StickyNoteTips::MarkIcon().ToI4());
   SetupButtons();
+  picks_ = std::make_unique<SlipNumberPicks>(
+      SlipNumberPicks::Context{controls_, state_, doc->slip(),
+                               [this](int32_t step) {
+                                 if (moveHeaderItem)
+                                   moveHeaderItem(step);
+                               },
+                               [doc](const com::ComError& error) { doc->ShowComError(error); }});
   controls_.gridPartner.LoadTable(&Resources(), "IDR_TBL_AITE");
   controls_.gridDirectDest.LoadTable(&Resources(), "IDR_TBL_CHOK");
   // The partner and direct-delivery blocks are one row each.
@@ -388,6 +402,8 @@ void CJ9460View::ResetForm() {
   if (doc != nullptr) {
     doc->orderApproved = false;
     doc->navigation().Reset();
+    if (picks_)
+      picks_->Reset();
     doc->editMode = 0;
   }
   InitDefaultShipDate();

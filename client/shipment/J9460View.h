@@ -4,6 +4,7 @@
 // routes the messages.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class CJ9460Doc;
 class DetailGridDisplay;
 class HostLink;
 class SlipFormDisplay;
+class SlipNumberPicks;
 
 class CJ9460View : public ui::CFormView {
  public:
@@ -87,6 +89,9 @@ class CJ9460View : public ui::CFormView {
   bool noteMode() const { return noteMode_; }
   slipkit::StickyNoteTips& noteTips() { return *noteTips_; }
   bool PreTranslateMessage(ui::MSG* msg) override;
+  SlipNumberPicks& picks() { return *picks_; }
+  // The header walk's step to the next (+1) or previous (-1) item; bound by the header entry.
+  std::function<void(int32_t step)> moveHeaderItem;
   // The delivery note's print options of the clerk's area (n_tsudo, n_output) into the document.
   void LoadPrintOptions();
 
@@ -110,6 +115,7 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<SlipFormDisplay> display_;
   std::unique_ptr<HostLink> host_;
   std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
+  std::unique_ptr<SlipNumberPicks> picks_;
   CodeFormats codeFormats_;
   FormState state_;
   int32_t gridLayout_ = 0;

@@ -20,7 +20,9 @@
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
+#include "client/shipment/SlipNumberPicks.h"
 #include "client/slipkit/StickyNoteTips.h"
+#include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -615,6 +617,49 @@ TEST_F(J9460FormTest, ALinesNoteShowsItsMarkAndItsTipTheNoteModeItsCursor) {
   EXPECT_TRUE(view->controls().btnCustomerRef.get_ShowIcon());
   EXPECT_TRUE(view->controls().btnMemoRef.get_ShowIcon());
   EXPECT_FALSE(view->controls().btnRegister.get_ShowIcon());
+}
+
+TEST_F(J9460FormTest, APickedOrderGoesInAsTypedAndLeavingTheListPutsTheNumberBack) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  std::vector<int32_t> steps;
+  view->moveHeaderItem = [&](int32_t step) { steps.push_back(step); };
+  const auto pick = [&](nuvclient::CNuvButton& button, int32_t id, int32_t number) {
+    ado::RecordsetPtr row = ado::MakeRecordset(
+        {ado::FieldInfo{"SlipID", ado::adInteger, 4}, ado::FieldInfo{"Denno", ado::adInteger, 4}});
+    std::vector<com::Variant> values{com::Variant(id), com::Variant(number)};
+    row->AppendRow(values);
+    return view->SendMessage(j9460::SlipNumberPicks::kMsgPicked,
+                             static_cast<ui::WPARAM>(button.GetSafeHwnd()),
+                             reinterpret_cast<ui::LPARAM>(row.Detach()));
+  };
+  j9460::FormControls& f = view->controls();
+  EXPECT_EQ(pick(f.btnOrderRef, 77, 5012), 0);
+  EXPECT_TRUE(view->picks().pickedFromRef());
+  EXPECT_EQ(view->picks().pickedSlipId(), 77);
+  EXPECT_EQ(f.editHelper1.get_Text(), "5012");
+  EXPECT_EQ(view->state().currentItem, j9460::SlipNumberPicks::kOrderItem);
+  EXPECT_EQ(steps, std::vector<int32_t>{1});
+  EXPECT_EQ(pick(f.btnEstimateRef, 12, 300), 0);
+  EXPECT_EQ(view->state().currentItem, j9460::SlipNumberPicks::kEstimateItem);
+
+  // A row without the two fields is shown and changes nothing.
+  ado::RecordsetPtr bad = ado::MakeRecordset({ado::FieldInfo{"Other", ado::adInteger, 4}});
+  std::vector<com::Variant> one{com::Variant(1)};
+  bad->AppendRow(one);
+  EXPECT_EQ(view->SendMessage(j9460::SlipNumberPicks::kMsgPicked,
+                              static_cast<ui::WPARAM>(f.btnOrderRef.GetSafeHwnd()),
+                              reinterpret_cast<ui::LPARAM>(bad.Detach())),
+            -1);
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+  EXPECT_EQ(view->picks().pickedSlipId(), 12);
+
+  view->GetDocument()->Slip().header.NSykhNJuchDenno = 4321;
+  const ui::HWND button = f.btnOrderRef.GetSafeHwnd();
+  view->SendMessage(j9460::SlipNumberPicks::kMsgLeft, reinterpret_cast<ui::WPARAM>(&button), 0);
+  EXPECT_EQ(view->picks().pickedSlipId(), 0);
+  EXPECT_EQ(f.editOrderNo.GetWindowText(), "4321");
+  view->GetDocument()->slip().SaveSlip();
 }
 
 }  // namespace
