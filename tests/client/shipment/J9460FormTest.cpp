@@ -320,6 +320,18 @@ TEST_F(J9460FormTest, AReducedRateLineColoursItsTaxCellsWithTheHighlight) {
   }
 }
 
+TEST(ShipmentCommandStates, OnlyACommandWithAHandlerIsOffered) {
+  const struct {
+    ui::UINT command;
+    bool enabled;
+  } cases[] = {{32801, true},  {32794, true},  {32802, true},
+               {57606, false}, {32784, false}, {32792, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(j9460::CommandStates::Enabled(c.command, j9460::FormState{}), c.enabled);
+  }
+}
+
 TEST(ShipmentCommandStates, TheEnablingTableOverTheFormsStates) {
   using S = j9460::FormState;
   const auto with = [](auto change) {
