@@ -25,6 +25,22 @@ void SetRow(nuvclient::CNuvTbl2& grid,
     grid.SetCellValue(0, key, 0, com::Variant(text));
 }
 
+// The slip's tax method as the partner block names it; null for a method it has no name for.
+const char* TaxMethodText(int16_t method) {
+  switch (method) {
+    case 0:
+      return "免税";
+    case 1:
+      return "請求書一括";
+    case 2:
+      return "納品書毎";
+    case 3:
+      return "明細単位";
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 void SlipFormDisplay::ShowLoadedSlip() {
@@ -45,9 +61,10 @@ void SlipFormDisplay::ShowHeader() {
   f.editEstimateNo.SetWindowText(Number(h.NSykhNMithDenno));
   f.editOrderNo.SetWindowText(Number(h.NSykhNJuchDenno));
   f.editDirectDest.SetWindowText(h.NSykhNTmsm3Tcd.Utf8());
-  f.editContact.SetWindowText(h.NSykhMatch2PersonName.Utf8());
+  // The partner's contact is the slip's NSykhTanmei; the staff's name that of the employee.
+  f.editContact.SetWindowText(h.NSykhTanmei.Utf8());
   f.editStaff.SetWindowText(h.NSykhEmployeeCode.Utf8());
-  f.capStaffName.SetWindowText(h.NSykhTanmei.Utf8());
+  f.capStaffName.SetWindowText(h.NSykhMatch2PersonName.Utf8());
   f.editDept.SetWindowText(h.NSykhSoshikiCode.Utf8());
   f.capDeptName.SetWindowText(h.NSykhSoshikiName.Utf8());
   f.editProject2.SetWindowText(h.NSykhPj2Code.Utf8());
@@ -63,6 +80,11 @@ void SlipFormDisplay::ShowHeader() {
                          {"ADRESS2", h.NSykhContactTav.Utf8()},
                          {"TELNO", h.NSykhContactTel.Utf8()},
                          {"FAXNO", h.NSykhContactFax.Utf8()}});
+  if (const char* method = TaxMethodText(h.NSykhTax))
+    SetRow(f.gridPartner, {{"ZEI", method}});
+  // The billing destination is shown only where it is another partner than the customer.
+  if (h.NSykhLink1OldID != h.NSykhNTmsmOcdOldID)
+    SetRow(f.gridPartner, {{"SEIKYU", h.NSykhNTmsmOcd.Utf8()}});
   SetRow(f.gridDirectDest, {{"NAME1", h.NSykhMatch3PersonLastName.Utf8()},
                             {"NAME2", h.NSykhMatch3Person1stName.Utf8()}});
   f.gridPartner.Redraw();
@@ -98,7 +120,9 @@ void SlipFormDisplay::ClearBlocks() {
                          {"ADRESS1", ""},
                          {"ADRESS2", ""},
                          {"TELNO", ""},
-                         {"FAXNO", ""}});
+                         {"FAXNO", ""},
+                         {"ZEI", ""},
+                         {"SEIKYU", ""}});
   SetRow(f.gridDirectDest, {{"NAME1", ""}, {"NAME2", ""}});
   f.gridPartner.Redraw();
   f.gridDirectDest.Redraw();

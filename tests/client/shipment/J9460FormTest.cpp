@@ -79,7 +79,12 @@ class J9460FormTest : public shipment_test::ShipmentFormFixture {
     h.NSykhNTmsm3Tcd.AssignUtf8("000900");
     h.NSykhMatch3PersonLastName.AssignUtf8("みなと商事 倉庫");
     h.NSykhEmployeeCode.AssignUtf8("00007");
-    h.NSykhTanmei.AssignUtf8("山田 太郎");
+    h.NSykhMatch2PersonName.AssignUtf8("山田 太郎");
+    h.NSykhTanmei.AssignUtf8("佐藤様");
+    h.NSykhTax = 2;
+    h.NSykhLink1OldID = 1001;
+    h.NSykhNTmsmOcdOldID = 1002;
+    h.NSykhNTmsmOcd.AssignUtf8("000200");
     h.NSykhTekmei.AssignUtf8("5月分");
     h.NSykhKingaku1 = Currency::Text("1200");
     GoodsLine(doc.Slip().lines[0], 11, "A-100");
@@ -120,6 +125,9 @@ TEST_F(J9460FormTest, ALoadedSlipShowsEveryBlockAndTheResetEmptiesFormAndDocumen
   EXPECT_EQ(f.editCustomer.GetWindowText(), "000123");
   EXPECT_EQ(f.editDirectDest.GetWindowText(), "000900");
   EXPECT_EQ(f.capStaffName.GetWindowText(), "山田 太郎");
+  EXPECT_EQ(f.editContact.GetWindowText(), "佐藤様");
+  EXPECT_EQ(CellText(f.gridPartner, "ZEI", 0), "納品書毎");
+  EXPECT_EQ(CellText(f.gridPartner, "SEIKYU", 0), "000200");
   EXPECT_EQ(CellText(f.gridPartner, "NAME1", 0), "株式会社みなと商事");
   EXPECT_EQ(CellText(f.gridPartner, "TELNO", 0), "045-000-1111");
   EXPECT_EQ(CellText(f.gridDirectDest, "NAME1", 0), "みなと商事 倉庫");
@@ -141,6 +149,8 @@ TEST_F(J9460FormTest, ALoadedSlipShowsEveryBlockAndTheResetEmptiesFormAndDocumen
     EXPECT_EQ(edit->GetWindowText(), "");
   EXPECT_EQ(f.capStaffName.GetWindowText(), "");
   EXPECT_EQ(CellText(f.gridPartner, "NAME1", 0), "");
+  EXPECT_EQ(CellText(f.gridPartner, "ZEI", 0), "");
+  EXPECT_EQ(f.editContact.GetWindowText(), "");
   EXPECT_EQ(CellText(f.gridDirectDest, "NAME1", 0), "");
   EXPECT_EQ(CellText(f.gridDetail, "SCODE", 0), "");
   EXPECT_EQ(CellText(f.gridDetail, "GYONO", 0), "1");
