@@ -226,4 +226,24 @@ TEST_F(ShipmentPaging, ANewSlipIsDatedAsTheNewestSlipAfterTheResetToo) {
   EXPECT_FALSE(doc->IsModified());
 }
 
+TEST_F(ShipmentPaging, TheOrdersApprovalIsAskedAfterALoadAndForgottenByTheReset) {
+  const int32_t stored = StoredShipment();
+  Execute(
+      "UPDATE NJuch SET NJuchCheckDate = 20240516, NJuchCheckUserID = 'suzuki' WHERE NJuchID = "
+      "(SELECT NSykhNJuchID FROM NSykh WHERE NSykhID = " +
+      std::to_string(stored) + ")");
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  ASSERT_TRUE(doc->LoadSlipRecordsets(stored));
+  doc->DetermineEditMode();
+  view->ShowLoadedSlip();
+  EXPECT_TRUE(doc->orderApproved);
+  EXPECT_EQ(view->loadedShipDate(), doc->Slip().header.NSykhYmd1);
+  doc->ReleaseEditLocks();
+  view->ResetForm();
+  EXPECT_FALSE(doc->orderApproved);
+  EXPECT_FALSE(view->state().storedSlip);
+}
+
 }  // namespace
