@@ -246,4 +246,38 @@ TEST_F(ShipmentPaging, TheOrdersApprovalIsAskedAfterALoadAndForgottenByTheReset)
   EXPECT_FALSE(view->state().storedSlip);
 }
 
+TEST_F(ShipmentPaging, LinesOfOtherProjectsThanTheHeaderAreNotRegisteredAndTheLocksGo) {
+  Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', '案件', 8, 1), ('2', '工事', 8, 1)");
+  const int32_t stored = StoredShipment();
+  j9460::CJ9460Doc* doc = OpenDocument();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_GT(doc->loads().projectClasses()[1].CodeLen, 0);
+  ASSERT_TRUE(doc->LoadSlipRecordsets(stored));
+  doc->DetermineEditMode();
+  ASSERT_NE(doc->editSlipLockId, 0);
+  const auto stamp = [&] {
+    auto q = session().Prepare("SELECT NSykhUpdateTime FROM NSykh WHERE NSykhID = " +
+                               std::to_string(stored));
+    EXPECT_TRUE(q.Step());
+    return q.Get(0).ToText();
+  };
+  const std::string before = stamp();
+  doc->Slip().lines[0].NSykdPj2ID = 5;
+  EXPECT_EQ(doc->QueueRegistration(true), j9460::CJ9460Doc::kProjectRefused);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::kProjectMismatchText});
+  EXPECT_EQ(stamp(), before);
+  EXPECT_EQ(doc->editSlipLockId, 0);
+  const slipkit::RecordLocks other("J9460", "PC2");
+  const slipkit::LockAnswer taken = other.Lock("NSykh", stored);
+  EXPECT_TRUE(taken.locked);
+  other.Unlock(taken.number);
+
+  // A line without a product is never checked.
+  doc->Slip().lines[0].NSykdPj2ID = 0;
+  doc->Slip().lines[3].NSykdPj3ID = 9;
+  EXPECT_TRUE(doc->CheckLineProjects());
+}
+
 }  // namespace
