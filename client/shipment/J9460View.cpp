@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "client/common/AreaProfile.h"
 #include "client/common/ButtonIcons.h"
+#include "client/common/DeliveryNoteSettings.h"
 #include "client/common/NouhinDlg.h"
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/HostLink.h"
@@ -418,13 +418,17 @@ void CJ9460View::LoadPrintOptions() {
   CJ9460Doc* doc = GetDocument();
   if (doc == nullptr)
     return;
-  const std::string file = nuvclient::LastUsedAreaFile();
-  doc->printEachTime = win::GetPrivateProfileInt("J9460", "n_tsudo", 0, file);
-  doc->outputSetting = win::GetPrivateProfileInt("J9460", "n_output", 3, file);
+  const nuvclient::DeliveryNoteSettings settings =
+      nuvclient::DeliveryNoteSettings::Load(kProgramClass);
+  doc->printEachTime = settings.issueEachTime;
+  doc->outputSetting = settings.output;
 }
 
 void CJ9460View::OnDeliveryNoteSettings() {
   nuvclient::CNouhinDlg dialog;
+  // The dialog edits this screen's keys, which the delivery notes of its slips are printed by.
+  dialog.SetProgramId(kProgramClass);
+  noteDialog_ = &dialog;
   ui::CDlgFontInfo info;
   info.dialogId = nuvclient::CNouhinDlg::kTemplateId;
   info.font = ui::GetDefaultGuiFont();
@@ -432,6 +436,7 @@ void CJ9460View::OnDeliveryNoteSettings() {
   info.enterAsTab = 1;
   dialog.SetDlgFontInfo(info);
   dialog.DoModal();
+  noteDialog_ = nullptr;
   // The dialog keeps its own settings; the print options are read again whatever was chosen.
   LoadPrintOptions();
 }

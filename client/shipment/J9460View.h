@@ -20,6 +20,10 @@ namespace slipkit {
 class StickyNoteTips;
 }
 
+namespace nuvclient {
+class CNouhinDlg;
+}
+
 namespace j9460 {
 
 class CJ9460Doc;
@@ -90,6 +94,8 @@ class CJ9460View : public ui::CFormView {
   slipkit::StickyNoteTips& noteTips() { return *noteTips_; }
   bool PreTranslateMessage(ui::MSG* msg) override;
   SlipNumberPicks& picks() { return *picks_; }
+  // The delivery-note dialog while its command runs, else null.
+  nuvclient::CNouhinDlg* deliveryNoteDialog() const { return noteDialog_; }
   // The header walk's step to the next (+1) or previous (-1) item; bound by the header entry.
   std::function<void(int32_t step)> moveHeaderItem;
   // The delivery note's print options of the clerk's area (n_tsudo, n_output) into the document.
@@ -128,6 +134,7 @@ class CJ9460View : public ui::CFormView {
   int32_t arrivalDefault_ = 0;
   int32_t loadedShipDate_ = 0;
   bool noteMode_ = false;
+  nuvclient::CNouhinDlg* noteDialog_ = nullptr;
   std::vector<std::string> taxRateTexts_;
   std::vector<RegistrationNotice> notices_;
 };

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "client/common/DeliveryNoteSettings.h"
+#include "client/common/NouhinDlg.h"
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/HostLink.h"
@@ -682,6 +685,40 @@ TEST_F(J9460FormTest, APickedOrderGoesInAsTypedAndLeavingTheListPutsTheNumberBac
   EXPECT_EQ(view->picks().pickedSlipId(), 0);
   EXPECT_EQ(f.editOrderNo.GetWindowText(), "4321");
   view->GetDocument()->slip().SaveSlip();
+}
+
+TEST_F(J9460FormTest, TheDeliveryNoteDialogEditsThisScreensKeysReadAgainWhenItCloses) {
+  using nuvclient::DeliveryNoteSettings;
+  DeliveryNoteSettings mine = DeliveryNoteSettings::Load("J9460");
+  mine.issueEachTime = 1;
+  mine.output = DeliveryNoteSettings::kCustomOutput;
+  mine.Save("J9460");
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  EXPECT_EQ(doc->printEachTime, 1);
+  EXPECT_EQ(doc->outputSetting, DeliveryNoteSettings::kCustomOutput);
+
+  // The sales screen's keys are its own: they do not decide this screen's notes.
+  DeliveryNoteSettings sales = DeliveryNoteSettings::Load();
+  sales.issueEachTime = 0;
+  sales.Save();
+  mine.issueEachTime = 0;
+  mine.output = DeliveryNoteSettings::kPrint;
+  mine.Save("J9460");
+  std::string programId;
+  QTimer::singleShot(0, [&] {
+    ASSERT_NE(view->deliveryNoteDialog(), nullptr);
+    programId = view->deliveryNoteDialog()->GetProgramId();
+    view->deliveryNoteDialog()->EndDialog(ui::IDCANCEL);
+  });
+  view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32794, 0), 0);
+  ProcessEvents();
+  EXPECT_EQ(programId, "J9460");
+  EXPECT_EQ(view->deliveryNoteDialog(), nullptr);
+  EXPECT_EQ(doc->printEachTime, 0);
+  EXPECT_EQ(doc->outputSetting, DeliveryNoteSettings::kPrint);
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 }  // namespace
