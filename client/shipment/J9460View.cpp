@@ -151,6 +151,15 @@ bool CJ9460View::PreTranslateMessage(ui::MSG* msg) {
   if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
       msg->message <= ui::WM_RBUTTONUP)
     noteTips_->Relay(*msg);
+  // In the tax-rate box Enter moves on as Tab does, and moving on empties the hint.
+  if (msg != nullptr && msg->message == ui::WM_KEYDOWN &&
+      msg->hwnd == controls_.comboTax.GetSafeHwnd()) {
+    if (msg->wParam == ui::VK_RETURN)
+      msg->wParam = ui::VK_TAB;
+    if (msg->wParam == ui::VK_TAB)
+      if (ui::CFrameWnd* frame = GetTopLevelFrame())
+        frame->SetPaneText(0, "");
+  }
   return ui::CFormView::PreTranslateMessage(msg);
 }
 

@@ -353,6 +353,24 @@ TEST_F(J9460ScreenTest, TheFormByKeysAloneNeverLosesTheFocus) {
   EXPECT_EQ(view->deliveryNoteDialog(), nullptr);
   onDate("after the delivery-note dialog");
 
+  // Enter in the tax-rate box moves on as Tab does.
+  QWidget* combo = view->controls().comboTax.widget();
+  view->controls().comboTax.EnableWindow(true);
+  view->controls().comboTax.SetFocus();
+  ProcessEvents();
+  ASSERT_TRUE(QApplication::focusWidget() == combo ||
+              combo->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ProcessEvents();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_FALSE(QApplication::focusWidget() == combo ||
+               combo->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_TRUE(view->widget()->isAncestorOf(QApplication::focusWidget()));
+  view->controls().comboTax.EnableWindow(false);
+  view->controls().dateShip.SetFocus();
+  ProcessEvents();
+  onDate("back on the date");
+
   view->GetDocument()->Slip().header.NSykhTekmei.AssignUtf8("至急");
   answers.boxes.clear();
   answers.answers = {ui::IDNO};
