@@ -11,10 +11,14 @@
 #include "client/host/LoginUser.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460View.h"
+#include "client/shipment/SlipRecordsets.h"
+#include "host/SampleSlips.h"
 #include "host/ScreenSetup.h"
 #include "platform/database/Statement.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MdiFrame.h"
+#include "server/order/NuvNJucRegistInterfaces.h"
+#include "server/shipment/NuvNSykRegistInterfaces.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -72,6 +76,38 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
         "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
         "(1, '100', 6, 1, 20190101, 29991231), (2, '100', 10, 0, 20190101, 29991231), "
         "(1, '130', 5, 0, 20190101, 29991231)");
+  }
+
+  // A stored order of 10 notebooks and a shipment of 4 of them as the server builds it, read
+  // into a block as the screen holds it.
+  j9460::ShipmentSlipBlock TakenOverSlip(j9460::CJ9460Doc& doc) {
+    auto orders =
+        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
+    host::ClientSlip order = host::NotebookOrder(20240515, 10);
+    order.header->MoveFirst();
+    order.lines->MoveFirst();
+    com::IDispatch* stored = nullptr;
+    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
+                                    &stored),
+              com::S_OK)
+        << LastError();
+    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+    written->MoveFirst();
+    auto shipments =
+        Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
+    host::ClientSlip slip;
+    EXPECT_EQ(host::TakeOverShipment(*shipments, written->GetValue("NJuchID").ToI4(),
+                                     written->GetValue("NJuchDenno").ToI4(), slip),
+              com::S_OK)
+        << LastError();
+    host::ShipPart(slip, 4);
+    j9460::ShipmentSlipBlock block;
+    doc.InitSlip(&block);
+    doc.taxRates().FillTaxLineRates(block);
+    slip.header->MoveFirst();
+    j9460::SlipRecordsets::LoadHeaderRecordset(*slip.header, block.header);
+    j9460::SlipRecordsets::LoadDetailRecordset(*slip.lines, doc.taxRates(), block);
+    return block;
   }
 
   // The texts of the boxes shown since the last call.
