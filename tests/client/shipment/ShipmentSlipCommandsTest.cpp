@@ -19,6 +19,7 @@
 #include "host/BookCheck.h"
 #include "platform/ui/Messages.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
+#include "platform/win/Profile.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TableSnapshot.h"
 
@@ -116,6 +117,95 @@ TEST_F(ShipmentSlipCommands, AltSRegistersFromAFieldAndTheFormIsEmptyAtOnce) {
   std::vector<std::string> boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], j9460::CJ9460Doc::LoadMessageText(1819));
+}
+
+// The clerk's road by keys alone, the focus checked after each step. The order's lines come onto
+// the form as the shipment server takes them over (the typed order number's road).
+TEST_F(ShipmentSlipCommands, AClerkRegistersFindsChangesAndDeletesByKeysAlone) {
+  win::WritePrivateProfileString("NInpConfig", "NSync_inp", "1", "NUVO.CFG");
+  j9460::CJ9460View* view = OpenWithNewShipment();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  ExpectFocus(view->controls().dateShip, "start");
+  answers.answers = {ui::IDYES};
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+  nuvo_test::ProcessEvents();
+  ExpectFocus(view->controls().dateShip, "registered");
+  EXPECT_EQ(doc->slip().usedLineCount(), 0);
+  EXPECT_EQ(view->controls().editCustomer.GetWindowText(), "");
+  ASSERT_EQ(Count("SELECT COUNT(*) FROM NSykh"), 1);
+  const int32_t id = Count("SELECT NSykhID FROM NSykh");
+  const int32_t number = Count("SELECT NSykhDenno FROM NSykh");
+  EXPECT_EQ(view->controls().autoNumber.GetWindowText(),
+            "先ほどの伝票は、伝票番号[" + std::to_string(number) + "]です");
+  EXPECT_EQ(Value("SELECT NJucdHaraiRuikei FROM NJucd").ToText(), "4");
+  TakeBoxes();
+
+  // 操作 → 伝票検索, F5 in the dialog: the newest slip.
+  {
+    nuvo_test::ModalSteps search({[](QWidget* dialog) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_F5);
+      nuvo_test::ProcessEvents();
+    }});
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_F);
+  }
+  ExpectFocus(view->controls().dateShip, "found");
+  ASSERT_EQ(doc->Slip().header.NSykhID, id);
+  SavePicture(*mainFrame_->widget(), "j9460-found-slip");
+
+  // A change registered by Alt+S; no older slip to page on to ends the browsing.
+  doc->Slip().header.NSykhTekmei.AssignUtf8("午前着");
+  answers.answers = {ui::IDYES};
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+  nuvo_test::ProcessEvents();
+  ExpectFocus(view->controls().dateShip, "changed");
+  EXPECT_EQ(Value("SELECT NSykhTekmei FROM NSykh").ToText(), "午前着");
+  EXPECT_FALSE(view->state().storedSlip);
+  TakeBoxes();
+
+  // 操作 → 前伝票, then 操作 → 伝票削除 answered Yes.
+  nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_B);
+  ExpectFocus(view->controls().dateShip, "previous");
+  ASSERT_EQ(doc->Slip().header.NSykhID, id);
+  answers.answers = {ui::IDYES};
+  nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_D);
+  ExpectFocus(view->controls().dateShip, "deleted");
+  EXPECT_EQ(TakeBoxes(), (std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(1818),
+                                                   j9460::CJ9460Doc::LoadMessageText(1788)}));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykh WHERE NSykhDeleteFlg = 0"), 0);
+  EXPECT_EQ(Value("SELECT NJucdHaraiRuikei FROM NJucd").ToText(), "0");
+}
+
+TEST_F(ShipmentSlipCommands, TheLinesOfTheClerksPreviousSlipComeWithoutItsIdsOrLinks) {
+  j9460::CJ9460View* view = OpenWithNewShipment();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  const ShipmentSlipBlock original = doc->Slip();
+  answers.answers = {ui::IDYES};
+  Command(view, 32779);
+  doc->StopRegistrationWorker();
+  ASSERT_EQ(Count("SELECT COUNT(*) FROM NSykh"), 1);
+  // A new slip of the same customer, its lines empty.
+  doc->Slip().header = original.header;
+  doc->Slip().header.NSykhID = 0;
+  doc->Slip().header.NSykhNJuchID = 0;
+  Command(view, 32795);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(1819)});
+  const j9460::ShipmentSlipLine& line = doc->Slip().lines[0];
+  EXPECT_EQ(line.NSykdNSmsmOldID, original.lines[0].NSykdNSmsmOldID);
+  EXPECT_EQ(line.NSykdSuryo, original.lines[0].NSykdSuryo);
+  EXPECT_EQ(line.NSykdID, 0);
+  EXPECT_EQ(line.NSykdNHedID, 0);
+  EXPECT_EQ(line.NSykdNJucdID, 0);
+  EXPECT_GT(doc->slip().usedLineCount(), 0);
+  ExpectFocus(view->controls().gridDetail, "copied");
+  // Registered, it is a second slip that ships nothing of the order.
+  answers.answers = {ui::IDYES};
+  Command(view, 32779);
+  doc->StopRegistrationWorker();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykd WHERE NSykdMkbn = 0"), 2);
+  EXPECT_EQ(Value("SELECT NJucdHaraiRuikei FROM NJucd").ToText(), "4");
 }
 
 TEST_F(ShipmentSlipCommands, AStoredSlipIsFoundChangedAndDeleted) {
