@@ -7,6 +7,7 @@
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
 #include "client/shipment/LineCommands.h"
+#include "client/shipment/LineTools.h"
 #include "client/shipment/SearchDlg.h"
 #include "client/shipment/SlipCommands.h"
 #include "client/shipment/SlipFormDisplay.h"
@@ -268,8 +269,10 @@ void CJ9460View::BindSlipCommands() {
   const auto bind = [this](ui::UINT id, std::function<void()> handler) {
     OnCommand(id, std::move(handler));
   };
+  lineTools_ = std::make_unique<LineTools>(LineTools::Context{*doc, controls_.gridDetail, *this});
   slipCommands_->BindCommands(bind);
   lineCommands_->BindCommands(bind);
+  lineTools_->BindCommands(bind);
   // The buttons above the form run their commands.
   OnEventDo<ui::ButtonEvents::Click>(1001, [this] { slipCommands_->OnEndSearch(); });
   OnEventDo<ui::ButtonEvents::Click>(1002, [this] { slipCommands_->OnRegister(); });

@@ -21,6 +21,7 @@ class CJ9460Doc;
 class DetailGridDisplay;
 class HostLink;
 class LineCommands;
+class LineTools;
 class SlipCommands;
 class SlipFormDisplay;
 class SlipServices;
@@ -94,6 +95,7 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<SlipServices> services_;
   std::unique_ptr<SlipCommands> slipCommands_;
   std::unique_ptr<LineCommands> lineCommands_;
+  std::unique_ptr<LineTools> lineTools_;
   CodeFormats codeFormats_;
   FormState state_;
   int32_t gridLayout_ = 0;

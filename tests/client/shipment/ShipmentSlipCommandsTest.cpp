@@ -18,8 +18,8 @@
 #include "client/shipment/SlipCommands.h"
 #include "host/BookCheck.h"
 #include "platform/ui/Messages.h"
-#include "tests/client/shipment/ShipmentFormFixture.h"
 #include "platform/win/Profile.h"
+#include "tests/client/shipment/ShipmentFormFixture.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TableSnapshot.h"
 
@@ -206,6 +206,36 @@ TEST_F(ShipmentSlipCommands, TheLinesOfTheClerksPreviousSlipComeWithoutItsIdsOrL
   doc->StopRegistrationWorker();
   EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykd WHERE NSykdMkbn = 0"), 2);
   EXPECT_EQ(Value("SELECT NJucdHaraiRuikei FROM NJucd").ToText(), "4");
+}
+
+TEST_F(ShipmentSlipCommands, TheLastPricesOfTheLinesProductAreShownAndTheFocusComesBack) {
+  j9460::CJ9460View* view = OpenWithNewShipment();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  const ShipmentSlipBlock original = doc->Slip();
+  answers.answers = {ui::IDYES};
+  Command(view, 32779);
+  doc->StopRegistrationWorker();
+  doc->Slip() = original;
+  doc->slip().RecountUsedLines();
+  view->ShowLoadedSlip();
+  nuvclient::CNuvTbl2& grid = view->controls().gridDetail;
+  grid.SetFocus();
+  grid.SetCurCell(0, "SCODE", 0);
+  nuvo_test::ProcessEvents();
+  bool shown = false;
+  {
+    nuvo_test::ModalSteps prices({[&](QWidget* dialog) {
+      shown = true;
+      SavePicture(*dialog, "j9460-last-prices");
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_Escape);
+      nuvo_test::ProcessEvents();
+    }});
+    Command(view, 32799);
+  }
+  EXPECT_TRUE(shown);
+  ExpectFocus(grid, "after the prices");
 }
 
 TEST_F(ShipmentSlipCommands, AStoredSlipIsFoundChangedAndDeleted) {
