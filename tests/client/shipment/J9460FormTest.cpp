@@ -494,8 +494,9 @@ TEST_F(J9460FormTest, TheViewsContextMenuOffersTheCommandsItCanRun) {
     ids.push_back(item.id);
     // Each offered as the enabling table has it for a new slip; the sticky note needs a
     // customer.
-    if (item.id != 0)
+    if (item.id != 0) {
       EXPECT_EQ(item.enabled, j9460::CommandStates::Enabled(item.id, view->state())) << item.id;
+    }
     EXPECT_EQ(item.enabled, item.id != 0 && item.id != 32815) << item.id;
   }
   EXPECT_EQ(ids, (std::vector<ui::UINT>{32779, 32810, 0, 32808, 32809, 0, 32804, 32806, 0, 32786, 0,

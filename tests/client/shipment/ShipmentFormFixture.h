@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/host/HostMainFrame.h"
@@ -78,9 +79,8 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
         "(1, '130', 5, 0, 20190101, 29991231)");
   }
 
-  // A stored order of 10 notebooks and a shipment of 4 of them as the server builds it, read
-  // into a block as the screen holds it.
-  j9460::ShipmentSlipBlock TakenOverSlip(j9460::CJ9460Doc& doc) {
+  // An order of 10 notebooks registered through the order server: its id and number.
+  std::pair<int32_t, int32_t> StoredNotebookOrder() {
     auto orders =
         Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
     host::ClientSlip order = host::NotebookOrder(20240515, 10);
@@ -93,18 +93,45 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
         << LastError();
     const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
     written->MoveFirst();
+    return {written->GetValue("NJuchID").ToI4(), written->GetValue("NJuchDenno").ToI4()};
+  }
+  int32_t RegisteredOrder() { return StoredNotebookOrder().first; }
+
+  // A shipment of 4 of a new order of 10 notebooks as the server builds it, not stored.
+  host::ClientSlip ShipmentOfNewOrder() {
+    const auto [orderId, orderNumber] = StoredNotebookOrder();
     auto shipments =
         Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
     host::ClientSlip slip;
-    EXPECT_EQ(host::TakeOverShipment(*shipments, written->GetValue("NJuchID").ToI4(),
-                                     written->GetValue("NJuchDenno").ToI4(), slip),
-              com::S_OK)
+    EXPECT_EQ(host::TakeOverShipment(*shipments, orderId, orderNumber, slip), com::S_OK)
         << LastError();
     host::ShipPart(slip, 4);
+    slip.header->MoveFirst();
+    slip.lines->MoveFirst();
+    return slip;
+  }
+
+  // That shipment stored through the shipment front; its id.
+  int32_t StoredShipment() {
+    host::ClientSlip slip = ShipmentOfNewOrder();
+    auto shipments =
+        Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
+    com::IDispatch* shipped = nullptr;
+    EXPECT_EQ(shipments->InsertNDenpyo(25, slip.header.get(), slip.lines.get(), 0, "J9460", 999, "",
+                                       &shipped),
+              com::S_OK)
+        << LastError();
+    const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(shipped));
+    result->MoveFirst();
+    return result->GetValue("NSykhID").ToI4();
+  }
+
+  // That shipment read into a block as the screen holds it.
+  j9460::ShipmentSlipBlock TakenOverSlip(j9460::CJ9460Doc& doc) {
+    host::ClientSlip slip = ShipmentOfNewOrder();
     j9460::ShipmentSlipBlock block;
     doc.InitSlip(&block);
     doc.taxRates().FillTaxLineRates(block);
-    slip.header->MoveFirst();
     j9460::SlipRecordsets::LoadHeaderRecordset(*slip.header, block.header);
     j9460::SlipRecordsets::LoadDetailRecordset(*slip.lines, doc.taxRates(), block);
     return block;

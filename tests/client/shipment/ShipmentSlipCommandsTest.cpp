@@ -53,6 +53,12 @@ class ShipmentSlipCommands : public shipment_test::ShipmentFormFixture {
     return view;
   }
 
+  // The register command answered Yes, the worker let finish what it was given.
+  void RegisterAnswered(j9460::CJ9460View* view) {
+    answers.answers = {ui::IDYES};
+    Command(view, 32779);
+    view->GetDocument()->StopRegistrationWorker();
+  }
   static void Command(j9460::CJ9460View* view, ui::UINT id) {
     view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(id, 0), 0);
     nuvo_test::ProcessEvents();
@@ -182,9 +188,7 @@ TEST_F(ShipmentSlipCommands, TheLinesOfTheClerksPreviousSlipComeWithoutItsIdsOrL
   ASSERT_NE(view, nullptr);
   j9460::CJ9460Doc* doc = view->GetDocument();
   const ShipmentSlipBlock original = doc->Slip();
-  answers.answers = {ui::IDYES};
-  Command(view, 32779);
-  doc->StopRegistrationWorker();
+  RegisterAnswered(view);
   ASSERT_EQ(Count("SELECT COUNT(*) FROM NSykh"), 1);
   // A new slip of the same customer, its lines empty.
   doc->Slip().header = original.header;
@@ -201,9 +205,7 @@ TEST_F(ShipmentSlipCommands, TheLinesOfTheClerksPreviousSlipComeWithoutItsIdsOrL
   EXPECT_GT(doc->slip().usedLineCount(), 0);
   ExpectFocus(view->controls().gridDetail, "copied");
   // Registered, it is a second slip that ships nothing of the order.
-  answers.answers = {ui::IDYES};
-  Command(view, 32779);
-  doc->StopRegistrationWorker();
+  RegisterAnswered(view);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykd WHERE NSykdMkbn = 0"), 2);
   EXPECT_EQ(Value("SELECT NJucdHaraiRuikei FROM NJucd").ToText(), "4");
 }
@@ -213,9 +215,7 @@ TEST_F(ShipmentSlipCommands, TheLastPricesOfTheLinesProductAreShownAndTheFocusCo
   ASSERT_NE(view, nullptr);
   j9460::CJ9460Doc* doc = view->GetDocument();
   const ShipmentSlipBlock original = doc->Slip();
-  answers.answers = {ui::IDYES};
-  Command(view, 32779);
-  doc->StopRegistrationWorker();
+  RegisterAnswered(view);
   doc->Slip() = original;
   doc->slip().RecountUsedLines();
   view->ShowLoadedSlip();
@@ -242,9 +242,7 @@ TEST_F(ShipmentSlipCommands, AStoredSlipIsFoundChangedAndDeleted) {
   j9460::CJ9460View* view = OpenWithNewShipment();
   ASSERT_NE(view, nullptr);
   j9460::CJ9460Doc* doc = view->GetDocument();
-  answers.answers = {ui::IDYES};
-  Command(view, 32779);
-  doc->StopRegistrationWorker();
+  RegisterAnswered(view);
   ASSERT_EQ(Count("SELECT COUNT(*) FROM NSykh"), 1) << testing::PrintToString(TakeBoxes());
   const int32_t id = Count("SELECT NSykhID FROM NSykh");
   TakeBoxes();
@@ -259,9 +257,7 @@ TEST_F(ShipmentSlipCommands, AStoredSlipIsFoundChangedAndDeleted) {
 
   // Changed and registered: stored, and the form pages on; no older slip ends the browsing.
   doc->Slip().header.NSykhTekmei.AssignUtf8("至急");
-  answers.answers = {ui::IDYES};
-  Command(view, 32779);
-  doc->StopRegistrationWorker();
+  RegisterAnswered(view);
   nuvo_test::ProcessEvents();
   EXPECT_EQ(Value("SELECT NSykhTekmei FROM NSykh WHERE NSykhID = " + std::to_string(id)).ToText(),
             "至急");
@@ -286,9 +282,7 @@ TEST_F(ShipmentSlipCommands, ACustomerNameWithQuotesAndPercentFindsOnlyItself) {
   j9460::CJ9460View* view = OpenWithNewShipment();
   ASSERT_NE(view, nullptr);
   j9460::CJ9460Doc* doc = view->GetDocument();
-  answers.answers = {ui::IDYES};
-  Command(view, 32779);
-  doc->StopRegistrationWorker();
+  RegisterAnswered(view);
   const int32_t id = Count("SELECT NSykhID FROM NSykh");
   const std::string customer = "(SELECT NSykhLink1OldID FROM NSykh)";
   Execute("UPDATE NTmsm SET NTmsmPersonLastName = 'O''Neil \"1000\" 商事' WHERE NTmsmOldID = " +
@@ -317,10 +311,7 @@ TEST_F(ShipmentSlipCommands, ACustomerNameWithQuotesAndPercentFindsOnlyItself) {
 TEST_F(ShipmentSlipCommands, ASlipASalesSlipDrawsFromIsNotDeleted) {
   j9460::CJ9460View* view = OpenWithNewShipment();
   ASSERT_NE(view, nullptr);
-  j9460::CJ9460Doc* doc = view->GetDocument();
-  answers.answers = {ui::IDYES};
-  Command(view, 32779);
-  doc->StopRegistrationWorker();
+  RegisterAnswered(view);
   // What a sales slip taking the shipment over leaves on its line.
   Execute("UPDATE NSykd SET NSykdRuikei = 4 WHERE NSykdMkbn = 0");
   TakeBoxes();
@@ -338,9 +329,7 @@ TEST_F(ShipmentSlipCommands, ACopiedSlipIsANewSlipWithoutTheOriginalsIdsOrLinks)
   j9460::CJ9460View* view = OpenWithNewShipment();
   ASSERT_NE(view, nullptr);
   j9460::CJ9460Doc* doc = view->GetDocument();
-  answers.answers = {ui::IDYES};
-  Command(view, 32779);
-  doc->StopRegistrationWorker();
+  RegisterAnswered(view);
   Command(view, 32813);
   ASSERT_TRUE(view->state().storedSlip);
   Command(view, 32791);
@@ -361,9 +350,7 @@ TEST_F(ShipmentSlipCommands, ACopiedSlipIsANewSlipWithoutTheOriginalsIdsOrLinks)
   EXPECT_EQ(doc->editSlipLockId, 0);
   EXPECT_EQ(doc->editOrderLockId, 0);
   ExpectFocus(view->controls().dateShip, "copied");
-  answers.answers = {ui::IDYES};
-  Command(view, 32779);
-  doc->StopRegistrationWorker();
+  RegisterAnswered(view);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykh"), 2);
   // The copy ships nothing of the order: its line still has the first slip's 4 shipped.
   EXPECT_EQ(Value("SELECT NJucdHaraiRuikei FROM NJucd").ToText(), "4");
