@@ -1,5 +1,6 @@
 #include "client/shipment/SlipCommands.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "client/shipment/CommandStates.h"
@@ -193,12 +194,13 @@ void SlipCommands::OnRegister() {
     doc.printAfterUpdate =
         doc.ShowMessage(kMsgPrintAfterUpdate, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
   if (s.calledMode)
-    s.frozen = true;
+    FreezeForm(true);
   const bool now = c_.syncRegist();
   const int32_t registered = doc.QueueRegistration(now);
   // Registered at once and refused: the document said why, the slip stays for the clerk.
   if (now && registered == 0) {
-    s.frozen = false;
+    if (s.calledMode)
+      FreezeForm(false);
     return;
   }
   if (s.calledMode)
@@ -209,6 +211,17 @@ void SlipCommands::OnRegister() {
     return;
   }
   PageOn(slipId);
+}
+
+void SlipCommands::FreezeForm(bool frozen) {
+  FormControls& f = c_.controls;
+  c_.state.frozen = frozen;
+  for (ui::CWnd* control : std::initializer_list<ui::CWnd*>{
+           &f.btnRegister, &f.btnReset, &f.btnCustomerRef, &f.btnEstimateRef, &f.btnOrderRef,
+           &f.btnDirectDestRef, &f.btnStaffRef, &f.btnDeptRef, &f.btnProject2Ref, &f.btnProject3Ref,
+           &f.btnMemoRef, &f.gridDetail, &f.comboTax, &f.dateShip})
+    control->EnableWindow(!frozen);
+  f.editTaxAmount.put_Enabled(!frozen);
 }
 
 void SlipCommands::PageOn(int32_t slipId) {

@@ -75,6 +75,8 @@ class SlipCommands {
   // The focus after a slip was loaded: the end-of-search button for a slip that cannot change.
   void FocusLoadedSlip();
   void FocusFirstItem();
+  // A registration in called mode holds the form until the host closes it.
+  void FreezeForm(bool frozen);
   void FocusLine(int32_t row);
   int32_t Warn(int32_t message) const;
   bool AskDropInput() const;

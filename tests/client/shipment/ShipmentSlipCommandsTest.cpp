@@ -238,6 +238,23 @@ TEST_F(ShipmentSlipCommands, TheLastPricesOfTheLinesProductAreShownAndTheFocusCo
   ExpectFocus(grid, "after the prices");
 }
 
+TEST_F(ShipmentSlipCommands, ARegistrationInCalledModeHoldsTheFormUntilTheHostClosesIt) {
+  j9460::CJ9460View* view = OpenWithNewShipment();
+  ASSERT_NE(view, nullptr);
+  view->state().calledMode = true;
+  answers.answers = {ui::IDYES};
+  Command(view, 32779);
+  EXPECT_TRUE(view->state().frozen);
+  EXPECT_FALSE(view->controls().btnRegister.IsWindowEnabled());
+  EXPECT_FALSE(view->controls().gridDetail.IsWindowEnabled());
+  EXPECT_FALSE(j9460::CommandStates::Enabled(32779, view->state()));
+  // The form is not emptied: the caller reads the registered slip's id from it.
+  EXPECT_GT(view->GetDocument()->slip().usedLineCount(), 0);
+  view->GetDocument()->StopRegistrationWorker();
+  nuvo_test::ProcessEvents();
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykh"), 1);
+}
+
 TEST_F(ShipmentSlipCommands, AStoredSlipIsFoundChangedAndDeleted) {
   j9460::CJ9460View* view = OpenWithNewShipment();
   ASSERT_NE(view, nullptr);
