@@ -101,28 +101,38 @@ class ShipmentSlipCommands : public shipment_test::ShipmentFormFixture {
   }
 };
 
-TEST_F(ShipmentSlipCommands, AltSRegistersFromAFieldAndTheFormIsEmptyAtOnce) {
-  j9460::CJ9460View* view = OpenWithNewShipment();
-  ASSERT_NE(view, nullptr);
-  j9460::CJ9460Doc* doc = view->GetDocument();
-  ExpectFocus(view->controls().dateShip, "before");
-  answers.answers = {ui::IDYES};
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-  nuvo_test::ProcessEvents();
-  // The form is empty at once, before the worker has stored the slip.
-  EXPECT_EQ(doc->slip().usedLineCount(), 0);
-  EXPECT_EQ(doc->Slip().header.NSykhLink1OldID, 0);
-  EXPECT_EQ(view->controls().editCustomer.GetWindowText(), "");
-  EXPECT_FALSE(doc->IsModified());
-  ExpectFocus(view->controls().dateShip, "after registering");
-  doc->StopRegistrationWorker();
-  nuvo_test::ProcessEvents();
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykh"), 1);
-  // The order's line shows the 4 shipped of its 10.
-  EXPECT_EQ(Value("SELECT NJucdHaraiRuikei FROM NJucd").ToText(), "4");
-  std::vector<std::string> boxes = TakeBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], j9460::CJ9460Doc::LoadMessageText(1819));
+TEST_F(ShipmentSlipCommands, AltSRegistersFromAFieldOrACellAndTheFormIsEmptyAtOnce) {
+  for (const bool inGrid : {false, true}) {
+    SCOPED_TRACE(inGrid ? "from a cell" : "from the ship date");
+    j9460::CJ9460View* view = OpenWithNewShipment();
+    ASSERT_NE(view, nullptr);
+    j9460::CJ9460Doc* doc = view->GetDocument();
+    const int before = Count("SELECT COUNT(*) FROM NSykh");
+    if (inGrid) {
+      view->controls().gridDetail.SetFocus();
+      view->controls().gridDetail.SetCurCell(0, "SURYO", 0);
+      nuvo_test::ProcessEvents();
+      ExpectFocus(view->controls().gridDetail, "before");
+    } else {
+      ExpectFocus(view->controls().dateShip, "before");
+    }
+    answers.answers = {ui::IDYES};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    nuvo_test::ProcessEvents();
+    // The form is empty at once, before the worker has stored the slip.
+    EXPECT_EQ(doc->slip().usedLineCount(), 0);
+    EXPECT_EQ(doc->Slip().header.NSykhLink1OldID, 0);
+    EXPECT_EQ(view->controls().editCustomer.GetWindowText(), "");
+    EXPECT_FALSE(doc->IsModified());
+    ExpectFocus(view->controls().dateShip, "after registering");
+    doc->StopRegistrationWorker();
+    nuvo_test::ProcessEvents();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykh"), before + 1);
+    // The order's line shows the 4 shipped of its 10.
+    EXPECT_EQ(Value("SELECT NJucdHaraiRuikei FROM NJucd ORDER BY NJucdID DESC LIMIT 1").ToText(),
+              "4");
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(1819)});
+  }
 }
 
 // The clerk's road by keys alone, the focus checked after each step. The order's lines come onto
