@@ -8,7 +8,7 @@
 #include "client/common/Utility.h"
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/SlipItems.h"
-#include "client/shipment/SlipServices.h"
+#include "client/shipment/TaxRowCodes.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/RecordLocks.h"
@@ -417,26 +417,6 @@ bool CJ9460Doc::CheckLineProjects() {
   return false;
 }
 
-bool CJ9460Doc::CheckRegistrable(bool storedSlip, std::string& text) {
-  bool heldBack = false;
-  for (int i = 0; i < ShipmentSlip::kLines; ++i)
-    heldBack = heldBack || slip_.line(i).NsykdSiji == 9;
-  if (slip_.CountUsedLines() == 0 && !heldBack) {
-    text = LoadMessageText(1816);
-    return false;
-  }
-  if (storedSlip && !IsModified()) {
-    text = LoadMessageText(356);
-    return false;
-  }
-  if (int32_t message = 0; !arithmetic_.CheckTotalsRange(message)) {
-    text = LoadMessageText(message);
-    return false;
-  }
-  AssignTaxRowCodes();
-  return true;
-}
-
 void CJ9460Doc::AssignTaxRowCodes() {
   j9460::AssignTaxRowCodes(slip_, taxRates_.count(), codeList_);
 }
@@ -448,135 +428,6 @@ bool CJ9460Doc::ReleaseOrderLock() {
   } catch (const com::ComError&) {
   }
   return false;
-}
-
-bool CJ9460Doc::ReleaseHeldLocks() {
-  bool released = true;
-  try {
-    fronts::UnlockSlipRecords(editSlipLockId, editOrderLockId);
-  } catch (const com::ComError&) {
-    released = false;
-  }
-  editSlipLockId = 0;
-  editOrderLockId = 0;
-  return ReleaseOrderLock() && released;
-}
-
-bool CJ9460Doc::LoadPrevSlip(bool storedSlip, int32_t& message) {
-  return LoadNeighbourSlip(storedSlip, true, message);
-}
-
-bool CJ9460Doc::LoadNextSlip(bool storedSlip, int32_t& message) {
-  return LoadNeighbourSlip(storedSlip, false, message);
-}
-
-bool CJ9460Doc::LoadNeighbourSlip(bool storedSlip, bool previous, int32_t& message) {
-  message = 0;
-  try {
-    const ado::RecordsetPtr condition =
-        database::SchemaCatalogue::Instance().EmptyRecordset("NSykhID");
-    navigation_.BuildStepCondition(*condition, storedSlip ? slip_.header().NSykhID : 0,
-                                   ownSlipsOnly_,
-                                   com::text::ToUtf16(ui::UserProfile::LoginUserId()));
-    condition->MoveFirst();
-    const int32_t id = previous ? fronts::PrevSlipId(*condition) : fronts::NextSlipId(*condition);
-    if (id == 0) {
-      message = 1788;
-      return false;
-    }
-    // The locks of the slip on screen are let go only once the next one is in.
-    if (!LoadSlipRecordsets(id)) {
-      message = 881;
-      return false;
-    }
-    if (!ReleaseHeldLocks())
-      message = SlipRegistration::kUnlockFailedMessage;
-    DetermineEditMode();
-    return true;
-  } catch (const com::ComError& error) {
-    ShowComError(error);
-  }
-  return false;
-}
-
-bool CJ9460Doc::CopyPrevSlipDetails(int32_t& message) {
-  message = 0;
-  try {
-    const int32_t last = fronts::LastSlipId();
-    const ado::RecordsetPtr condition =
-        database::SchemaCatalogue::Instance().EmptyRecordset("NSykhID");
-    condition->AddNew();
-    condition->SetValue("NSykhID", com::Variant(last + 1));
-    condition->SetValue("NSykhInputUserID", com::Variant(ui::UserProfile::LoginUserId()));
-    condition->Update();
-    condition->MoveFirst();
-    const int32_t id = fronts::PrevSlipId(*condition);
-    if (id == 0) {
-      message = 1788;
-      return false;
-    }
-    if (!LoadStoredSlipLines(id)) {
-      message = 881;
-      return false;
-    }
-    // Copied lines are new lines of this slip: nothing ties them to the stored slip or to the
-    // order lines it shipped, which a registration would otherwise ship a second time.
-    for (int i = 0; i < ShipmentSlip::kLines; ++i)
-      ClearStoredLine(slip_.line(i));
-    return true;
-  } catch (const com::ComError& error) {
-    ShowComError(error);
-  }
-  return false;
-}
-
-bool CJ9460Doc::LoadStoredSlipLines(int32_t slipId) {
-  try {
-    LoadedSlip answer = fronts::LoadSlip(slipId);
-    auto block = std::make_unique<ShipmentSlipBlock>(slip_.working());
-    ClearLines(block.get());
-    if (answer.lines)
-      SlipRecordsets::LoadDetailRecordset(*answer.lines, taxRates_, *block);
-    // The whole answer is read: only now do the lines on screen change.
-    slip_.working() = *block;
-    slip_.RecountUsedLines();
-    loaded_.rights = answer.rights;
-    loaded_.state = answer.state;
-    loaded_.minimumSalesDate = answer.minimumSalesDate;
-    return true;
-  } catch (const UnloadableSlip& refusal) {
-    ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  } catch (const com::ComError& error) {
-    ShowComError(error);
-  }
-  return false;
-}
-
-bool CJ9460Doc::DeleteSlip() {
-  try {
-    fronts::DeleteSlip(slip_.header().NSykhID);
-    return true;
-  } catch (const com::ComError& error) {
-    ShowComError(error);
-  }
-  return false;
-}
-
-void CJ9460Doc::CopySlip() {
-  const bool editLocks = editOrderLockId != 0 || editSlipLockId != 0;
-  if (editLocks) {
-    try {
-      fronts::UnlockSlipRecords(editSlipLockId, editOrderLockId);
-    } catch (const com::ComError&) {
-      ShowMessage(SlipRegistration::kUnlockFailedMessage, ui::MB_OK);
-    }
-  }
-  editSlipLockId = 0, editOrderLockId = 0;
-  if (orderLockId != 0 && !ReleaseOrderLock())
-    ShowMessage(SlipRegistration::kUnlockFailedMessage, ui::MB_OK);
-  editMode = 0;
-  loaded_.minimumSalesDate = 0;
-  MakeNewSlip(slip_, com::text::ToUtf16(ui::UserProfile::LoginUserId()));
 }
 
 int32_t CJ9460Doc::UpdateLineNote(const ShipmentSlipLine& line) {

@@ -177,32 +177,12 @@ class CJ9460Doc : public ui::CDocument {
   // The order taken over is approved.
   bool orderApproved = false;
 
-  // The register command's checks of the slip on screen: no used line (and none held back by
-  // instruction 9) gives message 1816, a stored slip unchanged 356, totals out of range 1805;
-  // `text` then holds the message's text and the answer is false. Else the tax rows get their
-  // product and tax code, true.
-  bool CheckRegistrable(bool storedSlip, std::string& text);
-  // The stored slip before or after the one on screen (from a new slip: the newest one, of the
-  // clerk alone when OwnSlipsOnly), loaded with its edit mode decided. False with `message`
-  // 1788 when there is none or 881 when it cannot be loaded (the slip on screen unchanged); a
-  // COM error is shown. A lock release that fails gives 353 and the step completes.
-  bool LoadPrevSlip(bool storedSlip, int32_t& message);
-  bool LoadNextSlip(bool storedSlip, int32_t& message);
-  // The lines of the clerk's newest slip copied into the slip being entered, without their ids
-  // and links; false with 1788 or 881 as the steps.
-  bool CopyPrevSlipDetails(int32_t& message);
-  // The stored slip on screen deleted on the server; the document does not change.
-  bool DeleteSlip();
-  // The loaded slip becomes a new slip of the same content; every lock it held released (353
-  // shown for a release that fails).
-  void CopySlip();
   // The line's sticky note stored: 0, or 2 after a COM error (shown).
   int32_t UpdateLineNote(const ShipmentSlipLine& line);
-  // The lines of stored slip `slipId` in place of those on screen (the header stays), read
-  // whole before any line changes.
-  bool LoadStoredSlipLines(int32_t slipId);
   // Whether the server lets line slots first to last go (6315 shown when it does not).
   bool CheckLinesDeletable(int first, int last);
+  // Each tax row in use takes the product and tax code of the line that carries most of its
+  // tax, before the slip goes to the server.
   void AssignTaxRowCodes();
   // The project ids of the lines agree with the header's (checked when project 2 or 3 is in
   // use); false with the refusal shown.
@@ -236,9 +216,6 @@ class CJ9460Doc : public ui::CDocument {
 
  private:
   void LoadCompanyInfo();
-  bool LoadNeighbourSlip(bool storedSlip, bool previous, int32_t& message);
-  // Every lock the slip on screen holds released; false when a release failed.
-  bool ReleaseHeldLocks();
   // Runs `task` on the screen's thread: at once there, else posted (dropped once the document
   // is gone).
   void OnScreenThread(std::function<void()> task) const;

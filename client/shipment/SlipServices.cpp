@@ -1,38 +1,110 @@
 #include "client/shipment/SlipServices.h"
 
-#include <stdexcept>
+#include <exception>
+#include <memory>
+#include <utility>
 
+#include "client/shipment/J9460Doc.h"
+#include "client/shipment/SearchCondition.h"
+#include "client/shipment/ServerCalls.h"
+#include "client/shipment/SlipRecordsets.h"
 #include "platform/com/Text.h"
-#include "platform/tools/TaxCodes.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/UserProfile.h"
 
 namespace j9460 {
 namespace {
 
-using com::Currency;
+constexpr int32_t kMsgNoLines = 1816;
+constexpr int32_t kMsgUnchanged = 356;
+constexpr int32_t kMsgNoFurtherSlip = 1788;
+constexpr int32_t kMsgNotLoaded = 881;
+constexpr int32_t kMsgLockNotReleased = 353;
+// The instruction of a line that is kept on the slip without being a used line.
+constexpr int16_t kKeptLineInstruction = 9;
 
-// The used line that carries most of a tax row's tax by `value`: the largest above 0 for a row
-// of 0 or more, the smallest below 0 for a negative row; -1 when none.
-int RepresentativeLine(const ShipmentSlip& slip, const ShipmentSlipLine& row,
-                       Currency ShipmentSlipLine::*value) {
-  const bool negative = row.NSykdSotozei < Currency();
-  int best = -1;
-  for (int i = 0; i < ShipmentSlip::kLines; ++i) {
-    const ShipmentSlipLine& line = slip.line(i);
-    if (!slip.IsLineUsed(i) || line.NSykdTaxRate != row.NSykdTaxRate ||
-        line.NSykdTaxCodeKbn != row.NSykdTaxCodeKbn)
-      continue;
-    const Currency v = line.*value;
-    if (negative ? v >= Currency() : v <= Currency())
-      continue;
-    if (best < 0 || (negative ? v < slip.line(best).*value : v > slip.line(best).*value))
-      best = i;
-  }
-  return best;
+ado::RecordsetPtr EmptyCondition() {
+  return database::SchemaCatalogue::Instance().EmptyRecordset("NSykhID");
+}
+
+std::u16string LoginUser() {
+  return com::text::ToUtf16(ui::UserProfile::LoginUserId());
 }
 
 }  // namespace
 
-void ClearStoredLine(ShipmentSlipLine& line) {
+bool SlipServices::CheckRegistrable(bool storedSlip, std::string& text) {
+  text.clear();
+  ShipmentSlip& slip = doc_.slip();
+  slip.RecountUsedLines();
+  bool keptLine = false;
+  for (const ShipmentSlipLine& line : slip.working().lines)
+    keptLine = keptLine || line.NsykdSiji == kKeptLineInstruction;
+  if (slip.usedLineCount() == 0 && !keptLine) {
+    text = CJ9460Doc::LoadMessageText(kMsgNoLines);
+    return false;
+  }
+  if (storedSlip && !doc_.IsModified()) {
+    text = CJ9460Doc::LoadMessageText(kMsgUnchanged);
+    return false;
+  }
+  if (int32_t message = 0; !doc_.arithmetic().CheckTotalsRange(message)) {
+    text = CJ9460Doc::LoadMessageText(message);
+    return false;
+  }
+  // The tax rows go to the server with the product and tax code of their main line.
+  doc_.AssignTaxRowCodes();
+  return true;
+}
+
+bool SlipServices::Step(bool previous, bool storedSlip, int32_t& message) {
+  message = 0;
+  try {
+    const ado::RecordsetPtr condition = EmptyCondition();
+    doc_.navigation().BuildStepCondition(*condition, storedSlip ? doc_.Slip().header.NSykhID : 0,
+                                         doc_.ownSlipsOnly(), LoginUser());
+    condition->MoveFirst();
+    const int32_t id = previous ? fronts::PrevSlipId(*condition) : fronts::NextSlipId(*condition);
+    if (id == 0) {
+      message = kMsgNoFurtherSlip;
+      return false;
+    }
+    // A slip that could not be read leaves the clerk where he was, his locks kept.
+    if (!doc_.LoadSlipRecordsets(id)) {
+      message = kMsgNotLoaded;
+      return false;
+    }
+    try {
+      fronts::UnlockSlipRecords(std::exchange(doc_.editSlipLockId, 0),
+                                std::exchange(doc_.editOrderLockId, 0));
+    } catch (const com::ComError&) {
+      message = kMsgLockNotReleased;
+    }
+    try {
+      fronts::UnlockSlipRecords(0, std::exchange(doc_.orderLockId, 0));
+    } catch (const com::ComError&) {
+      message = kMsgLockNotReleased;
+    }
+    doc_.DetermineEditMode();
+    return true;
+  } catch (const com::ComError& error) {
+    doc_.ShowComError(error);
+  }
+  return false;
+}
+
+bool SlipServices::DeleteSlip() {
+  try {
+    fronts::DeleteSlip(doc_.Slip().header.NSykhID);
+    return true;
+  } catch (const com::ComError& error) {
+    doc_.ShowComError(error);
+  }
+  return false;
+}
+
+void SlipServices::ForgetStoredLine(ShipmentSlipLine& line) {
   line.NSykdID = 0;
   line.NSykdNHedID = 0;
   line.NSykdEda = 0;
@@ -43,14 +115,26 @@ void ClearStoredLine(ShipmentSlipLine& line) {
   line.NSykdOtiFlg = 0;
   line.NSykdConditionClass = 0;
   line.NsykdSiji = 0;
-  line.NSykdRuikei = Currency();
-  line.NSykdRuikei2 = Currency();
-  line.NSykdSekisouGaku = Currency();
+  line.NSykdRuikei = {};
+  line.NSykdRuikei2 = {};
   line.NSykdUpdateTime = 0.0;
 }
 
-void MakeNewSlip(ShipmentSlip& slip, std::u16string_view loginUser) {
-  ShipmentSlipHeader& h = slip.header();
+void SlipServices::CopySlip() {
+  if ((doc_.editOrderLockId != 0 || doc_.editSlipLockId != 0) && !doc_.ReleaseEditLocks())
+    doc_.ShowMessage(kMsgLockNotReleased, ui::MB_OK);
+  doc_.editOrderLockId = doc_.editSlipLockId = 0;
+  if (const int32_t lock = std::exchange(doc_.orderLockId, 0); lock != 0) {
+    try {
+      fronts::UnlockSlipRecords(0, lock);
+    } catch (const com::ComError&) {
+      doc_.ShowMessage(kMsgLockNotReleased, ui::MB_OK);
+    }
+  }
+  doc_.editMode = 0;
+  doc_.orderApproved = false;
+  ShipmentSlipBlock& block = doc_.Slip();
+  ShipmentSlipHeader& h = block.header;
   h.NSykhID = 0;
   h.NSykhDenno = 0;
   h.NSykhInputDate = 0;
@@ -62,75 +146,65 @@ void MakeNewSlip(ShipmentSlip& slip, std::u16string_view loginUser) {
   h.NSykhCheckDate = 0;
   h.NSykhDenpEndDateFlg = 0;
   h.NSykhDeleteFlg = 0;
-  h.NSykhKingaku4 = Currency();
+  h.NSykhKingaku4 = {};
   h.NSykhUpdateTime = 0.0;
   h.NSykhCheckUserID.Assign(u"");
   h.NSykhCloseUserID.Assign(u"");
-  h.NSykhInputUserID.Assign(loginUser);
-  for (int i = 0; i < ShipmentSlip::kLines; ++i)
-    if (slip.IsLineUsed(i))
-      ClearStoredLine(slip.line(i));
-  for (int j = 0; j < ShipmentSlip::kTaxLines; ++j) {
-    ClearStoredLine(slip.taxLine(j));
-    slip.taxLine(j).NSykdTaxRateShi = Currency();
+  h.NSykhInputUserID.Assign(LoginUser());
+  for (int i = 0; i < ShipmentSlipBlock::kLines; ++i)
+    if (doc_.slip().IsLineUsed(i))
+      ForgetStoredLine(block.lines[i]);
+  for (ShipmentSlipLine& tax : block.taxLines) {
+    ForgetStoredLine(tax);
+    tax.NSykdTaxRateShi = {};
   }
 }
 
-void AssignTaxRowCodes(ShipmentSlip& slip, int taxRows,
-                       std::span<const nuvtools::TaxCodeRecord> codes) {
-  for (int k = 0; k < taxRows && k < ShipmentSlip::kTaxLines; ++k) {
-    ShipmentSlipLine& row = slip.taxLine(k);
-    int taken = RepresentativeLine(slip, row, &ShipmentSlipLine::NSykdSotozei);
-    if (taken < 0)
-      taken = RepresentativeLine(slip, row, &ShipmentSlipLine::NSykdKingaku);
-    if (taken >= 0) {
-      const ShipmentSlipLine& line = slip.line(taken);
-      row.NSykdNSmsmOldID = line.NSykdNSmsmOldID;
-      row.NSykdNSmsmScd = line.NSykdNSmsmScd;
-      row.NSykdTaxCode = line.NSykdTaxCode;
-    } else {
-      for (int i = 0; i < ShipmentSlip::kLines; ++i) {
-        const ShipmentSlipLine& line = slip.line(i);
-        if (slip.IsLineUsed(i) && line.NSykdNSmsmOldID != 0) {
-          row.NSykdNSmsmOldID = line.NSykdNSmsmOldID;
-          row.NSykdNSmsmScd = line.NSykdNSmsmScd;
-          break;
-        }
+bool SlipServices::CopyPrevSlipDetails(int32_t& message) {
+  message = 0;
+  try {
+    const ado::RecordsetPtr condition = EmptyCondition();
+    ShipmentSearchCondition own;
+    own.slipId = fronts::LastSlipId() + 1;
+    own.inputUser.Assign(LoginUser());
+    // A condition of its own: the paging keeps the one it had.
+    SlipNavigation lookup;
+    lookup.BuildSearchCondition(*condition, own);
+    condition->MoveFirst();
+    const int32_t id = fronts::PrevSlipId(*condition);
+    if (id == 0) {
+      message = kMsgNoFurtherSlip;
+      return false;
+    }
+    const LoadedSlip answer = fronts::LoadSlip(id);
+    // The lines are read into a copy that keeps the header typed; the slip changes only once
+    // every line was read.
+    auto block = std::make_unique<ShipmentSlipBlock>(doc_.Slip());
+    doc_.ClearLines(block.get());
+    if (answer.lines && answer.lines->RecordCount() > 0) {
+      answer.lines->MoveFirst();
+      SlipRecordsets::LoadDetailRecordset(*answer.lines, doc_.taxRates(), *block);
+    }
+    // The copied lines are new lines of this slip: with the other slip's ids or order links the
+    // registration would change that slip's lines or book its order twice.
+    const int32_t shipDate = block->header.NSykhYmd1;
+    for (ShipmentSlipLine& line : block->lines)
+      if (line.NSykdNSmsmOldID != 0) {
+        ForgetStoredLine(line);
+        line.NSykdEndUriDate = shipDate;
       }
-      const int16_t reduced =
-          row.NSykdTaxRate == Currency::Text("0.08") && row.NSykdTaxCodeKbn == 2 ? 1 : 0;
-      const int16_t negative = row.NSykdSotozei < Currency() ? 1 : 0;
-      row.NSykdTaxCode.AssignUtf8(nuvtools::TaxLineTaxCode(kShipmentKind, slip.header().NSykhTax,
-                                                           row.NSykdTaxRate, reduced, 0, negative));
-    }
-    if (row.NSykdNSmsmOldID < 0) {
-      row.NSykdNSmsmOldID = 0;
-      row.NSykdNSmsmScd.Assign(u"");
-    }
-    row.NSykdTaxCodeKbn =
-        nuvtools::TaxCodeKind(codes, com::text::TrimRightBlanks(row.NSykdTaxCode.Utf8()));
+    for (ShipmentSlipLine& tax : block->taxLines)
+      ForgetStoredLine(tax);
+    doc_.Slip() = *block;
+    doc_.slip().RecountUsedLines();
+    return true;
+  } catch (const UnloadableSlip& refusal) {
+    doc_.ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    message = kMsgNotLoaded;
+  } catch (const com::ComError& error) {
+    doc_.ShowComError(error);
   }
-}
-
-int FindProjectMismatch(const ShipmentSlipBlock& block) {
-  for (int i = 0; i < ShipmentSlipBlock::kLines; ++i) {
-    const ShipmentSlipLine& line = block.lines[i];
-    if (line.NSykdNSmsmOldID == 0)
-      continue;
-    if (line.NSykdPj2ID != block.header.NSykhPj2ID || line.NSykdPj3ID != block.header.NSykhPj3ID)
-      return i;
-  }
-  return -1;
-}
-
-std::array<int32_t, ShipmentSlipBlock::kLines> LineIdsOf(const ShipmentSlipBlock& block, int first,
-                                                         int last) {
-  if (first < 0 || last >= ShipmentSlipBlock::kLines || first > last)
-    throw std::out_of_range("line slots outside the slip");
-  std::array<int32_t, ShipmentSlipBlock::kLines> ids{};
-  for (int i = first; i <= last; ++i)
-    ids[static_cast<size_t>(i)] = block.lines[i].NSykdID;
-  return ids;
+  return false;
 }
 
 }  // namespace j9460

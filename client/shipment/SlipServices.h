@@ -1,47 +1,50 @@
-// What the shipment document does to its slip before or after a server call, without the call:
-// a stored slip made a new one (its ids, links and server stamps dropped), the tax rows given
-// their representative product and tax code before a registration, the project check of the
-// lines and the id array of the lines a deletion asks about.
+// What the slip commands ask of the document besides loading and registering: whether the slip
+// may be registered, paging to the previous or next stored slip, the slip's deletion on the
+// server, a stored slip turned into a new one, and the lines of the clerk's last slip copied into
+// the slip being entered. Each runs on the screen's thread; a COM error is shown through the
+// document and answers false, the slip on screen then as it was.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <span>
-#include <string_view>
-
-#include "client/shipment/ShipmentSlip.h"
-#include "platform/tools/TaxCodeRecord.h"
+#include <string>
 
 namespace j9460 {
 
-// The refusal of a slip whose lines name other projects 2 or 3 than its header.
-inline constexpr char kProjectMismatchText[] =
-    "プロジェクトコードが不正のため、登録できません。\r\n"
-    "元の状態に戻しますので、入力し直してください。";
+class CJ9460Doc;
+struct ShipmentSlipLine;
 
-// The line loses what ties it to the stored slip and the order line it came from: ids, number,
-// order link, take-over and acceptance state, input date and update stamp. Its product,
-// quantities and prices stay.
-void ClearStoredLine(ShipmentSlipLine& line);
+class SlipServices {
+ public:
+  explicit SlipServices(CJ9460Doc& doc) : doc_(doc) {}
 
-// The loaded slip becomes a new slip of the same content, entered by `loginUser`: the header's
-// id, number, links to the order and the estimate, approval, closing and server stamps dropped,
-// every used line and every tax row as ClearStoredLine (the tax rows' purchase rate too).
-void MakeNewSlip(ShipmentSlip& slip, std::u16string_view loginUser);
+  // False with the text to show (empty: nothing to show) when the slip cannot go to the server:
+  // no line to register (1816), a stored slip unchanged (356), totals out of range (1805).
+  bool CheckRegistrable(bool storedSlip, std::string& text);
 
-// Each of the first `taxRows` tax rows takes the product and tax code of the used line that
-// carries most of its tax (by NSykdSotozei, else by NSykdKingaku, in the row's direction; the
-// lower slot on a tie), else the first product line's product and a code made for the slip's
-// tax kind at the row's rate; then its code's class in `codes`.
-void AssignTaxRowCodes(ShipmentSlip& slip, int taxRows,
-                       std::span<const nuvtools::TaxCodeRecord> codes);
+  // The previous or next stored slip loaded (from a new slip: previous gives the newest).
+  // `message` is 1788 when there is none, 881 when the one found could not be loaded, 353 when a
+  // lock release failed (the slip is loaded all the same).
+  bool LoadPrevSlip(bool storedSlip, int32_t& message) { return Step(true, storedSlip, message); }
+  bool LoadNextSlip(bool storedSlip, int32_t& message) { return Step(false, storedSlip, message); }
 
-// The first line with a product whose project 2 or 3 differs from the header's; -1 when none.
-int FindProjectMismatch(const ShipmentSlipBlock& block);
+  // The slip on screen deleted on the server; the document is not changed.
+  bool DeleteSlip();
 
-// The ids of line slots first to last at their places, 0 elsewhere (a slot outside 0 to 199 is
-// refused, std::out_of_range).
-std::array<int32_t, ShipmentSlipBlock::kLines> LineIdsOf(const ShipmentSlipBlock& block, int first,
-                                                         int last);
+  // The loaded slip becomes a new slip with the same content: no ids, no number, no links to
+  // the order or the estimate, no state of the stored slip, no locks held.
+  void CopySlip();
+
+  // The lines of the clerk's newest slip copied into the slip being entered, the header kept.
+  // `message` 1788 when the clerk has no slip, 881 when it could not be read.
+  bool CopyPrevSlipDetails(int32_t& message);
+
+  // A line cut loose from the slip it was read from: no ids, links, shipped quantities or states.
+  static void ForgetStoredLine(ShipmentSlipLine& line);
+
+ private:
+  bool Step(bool previous, bool storedSlip, int32_t& message);
+
+  CJ9460Doc& doc_;
+};
 
 }  // namespace j9460

@@ -50,7 +50,7 @@ TEST(ShipmentEditMode, TheRightsAndStatusBitsInTheirOrder) {
   }
 }
 
-using ShipmentEditModeOnSite = shipment_test::ShipmentFormFixture;
+class ShipmentEditModeOnSite : public shipment_test::ShipmentFormFixture {};
 
 TEST_F(ShipmentEditModeOnSite, AStoredSlipsModeAndLocks) {
   enum class Setup { None, OtherProgram, Approved, HeldByAnother };

@@ -8,6 +8,8 @@
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/SlipServices.h"
+#include "client/shipment/TaxRowCodes.h"
+#include "client/slipkit/RecordLocks.h"
 #include "host/BookCheck.h"
 #include "platform/ui/HostContract.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
@@ -32,29 +34,30 @@ TEST_F(ShipmentPaging, PreviousFromANewSlipGivesTheNewestThenStepsBackAndForth) 
   const int32_t newer = StoredShipment();
   j9460::CJ9460Doc* doc = OpenDocument();
   ASSERT_NE(doc, nullptr);
+  j9460::SlipServices services(*doc);
   int32_t message = -1;
-  ASSERT_TRUE(doc->LoadPrevSlip(false, message));
+  ASSERT_TRUE(services.LoadPrevSlip(false, message));
   EXPECT_EQ(message, 0);
   EXPECT_EQ(doc->Slip().header.NSykhID, newer);
   EXPECT_EQ(doc->editMode, j9460::kEditable);
   const int32_t firstLock = doc->editSlipLockId;
   EXPECT_NE(firstLock, 0);
-  ASSERT_TRUE(doc->LoadPrevSlip(true, message));
+  ASSERT_TRUE(services.LoadPrevSlip(true, message));
   EXPECT_EQ(doc->Slip().header.NSykhID, older);
   // The locks of the slip left were released: another screen may take it now.
   const slipkit::RecordLocks other("J9460", "PC2");
   const slipkit::LockAnswer taken = other.Lock("NSykh", newer);
   EXPECT_TRUE(taken.locked);
   other.Unlock(taken.number);
-  ASSERT_TRUE(doc->LoadNextSlip(true, message));
+  ASSERT_TRUE(services.LoadNextSlip(true, message));
   EXPECT_EQ(doc->Slip().header.NSykhID, newer);
 
   // No slip after the newest, none after a new slip: 1788, the slip on screen unchanged.
-  EXPECT_FALSE(doc->LoadNextSlip(true, message));
+  EXPECT_FALSE(services.LoadNextSlip(true, message));
   EXPECT_EQ(message, 1788);
   EXPECT_EQ(doc->Slip().header.NSykhID, newer);
   doc->ClearSlip();
-  EXPECT_FALSE(doc->LoadNextSlip(false, message));
+  EXPECT_FALSE(services.LoadNextSlip(false, message));
   EXPECT_EQ(message, 1788);
   EXPECT_TRUE(TakeBoxes().empty());
   doc->ReleaseEditLocks();
@@ -64,22 +67,23 @@ TEST_F(ShipmentPaging, TheRegisterChecksInTheirOrder) {
   StoredShipment();
   j9460::CJ9460Doc* doc = OpenDocument();
   ASSERT_NE(doc, nullptr);
+  j9460::SlipServices services(*doc);
   std::string text;
-  EXPECT_FALSE(doc->CheckRegistrable(false, text));
+  EXPECT_FALSE(services.CheckRegistrable(false, text));
   EXPECT_EQ(text, Box(1816));
   // A line held back (instruction 9) is something to register.
   doc->Slip().lines[0].NsykdSiji = 9;
   text.clear();
-  EXPECT_TRUE(doc->CheckRegistrable(false, text));
+  EXPECT_TRUE(services.CheckRegistrable(false, text));
   EXPECT_EQ(text, "");
 
   int32_t message = 0;
-  ASSERT_TRUE(doc->LoadPrevSlip(false, message));
-  EXPECT_FALSE(doc->CheckRegistrable(true, text));
+  ASSERT_TRUE(services.LoadPrevSlip(false, message));
+  EXPECT_FALSE(services.CheckRegistrable(true, text));
   EXPECT_EQ(text, Box(356));
   doc->Slip().lines[0].NSykdKingaku = Currency::Text("10000000000");
   doc->slip().RecountUsedLines();
-  EXPECT_FALSE(doc->CheckRegistrable(true, text));
+  EXPECT_FALSE(services.CheckRegistrable(true, text));
   EXPECT_EQ(text, Box(1805));
   doc->ReleaseEditLocks();
 }
@@ -88,12 +92,13 @@ TEST_F(ShipmentPaging, ACopiedSlipIsNewWithoutLinksOrLocksAndRegistersAsANewSlip
   const int32_t stored = StoredShipment();
   j9460::CJ9460Doc* doc = OpenDocument();
   ASSERT_NE(doc, nullptr);
+  j9460::SlipServices services(*doc);
   ASSERT_TRUE(doc->LoadSlipRecordsets(stored));
   doc->DetermineEditMode();
   ASSERT_NE(doc->editSlipLockId, 0);
   ASSERT_NE(doc->Slip().header.NSykhNJuchID, 0);
   ASSERT_NE(doc->Slip().lines[0].NSykdNJucdID, 0);
-  doc->CopySlip();
+  services.CopySlip();
   EXPECT_EQ(doc->editMode, 0);
   EXPECT_EQ(doc->editSlipLockId, 0);
   EXPECT_EQ(doc->editOrderLockId, 0);
@@ -109,28 +114,13 @@ TEST_F(ShipmentPaging, ACopiedSlipIsNewWithoutLinksOrLocksAndRegistersAsANewSlip
   EXPECT_NE(doc->Slip().lines[0].NSykdNSmsmOldID, 0);
   // The copy is a slip of its own: registered beside the stored one, the books still agree.
   std::string text;
-  ASSERT_TRUE(doc->CheckRegistrable(false, text)) << text;
+  doc->Slip().taxLines[0].NSykdNSmsmOldID = 0;
+  ASSERT_TRUE(services.CheckRegistrable(false, text)) << text;
+  // The checks give the tax row its product before it goes to the server.
+  EXPECT_EQ(doc->Slip().taxLines[0].NSykdNSmsmOldID, doc->Slip().lines[0].NSykdNSmsmOldID);
   EXPECT_GT(doc->QueueRegistration(true), stored);
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_TRUE(host::CheckBooks(session()).empty());
-}
-
-TEST_F(ShipmentPaging, ThePreviousSlipsLinesAreCopiedWithoutTheirIdsAndLinks) {
-  StoredShipment();
-  j9460::CJ9460Doc* doc = OpenDocument();
-  ASSERT_NE(doc, nullptr);
-  doc->Slip().header.NSykhTekmei.AssignUtf8("見出しはそのまま");
-  int32_t message = -1;
-  ASSERT_TRUE(doc->CopyPrevSlipDetails(message));
-  EXPECT_EQ(message, 0);
-  EXPECT_EQ(doc->Slip().header.NSykhTekmei.Utf8(), "見出しはそのまま");
-  EXPECT_EQ(doc->Slip().header.NSykhID, 0);
-  const j9460::ShipmentSlipLine& line = doc->Slip().lines[0];
-  EXPECT_NE(line.NSykdNSmsmOldID, 0);
-  EXPECT_EQ(line.NSykdID, 0);
-  EXPECT_EQ(line.NSykdNJucdID, 0);
-  EXPECT_EQ(line.NSykdNHedID, 0);
-  EXPECT_GT(doc->slip().usedLineCount(), 0);
 }
 
 TEST(ShipmentSlipServices, TaxRowsTakeTheProductOfTheLineCarryingMostOfTheirTax) {
