@@ -5,6 +5,7 @@
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/ShipmentSlip.h"
+#include "client/slipkit/TaxCells.h"
 #include "client/slipkit/ToolsText.h"
 
 namespace j9460 {
@@ -23,22 +24,6 @@ void SetRow(nuvclient::CNuvTbl2& grid,
             std::initializer_list<std::pair<const char*, std::string>> cells) {
   for (const auto& [key, text] : cells)
     grid.SetCellValue(0, key, 0, com::Variant(text));
-}
-
-// The slip's tax method as the partner block names it; null for a method it has no name for.
-const char* TaxMethodText(int16_t method) {
-  switch (method) {
-    case 0:
-      return "免税";
-    case 1:
-      return "請求書一括";
-    case 2:
-      return "納品書毎";
-    case 3:
-      return "明細単位";
-    default:
-      return nullptr;
-  }
 }
 
 }  // namespace
@@ -80,7 +65,8 @@ void SlipFormDisplay::ShowHeader() {
                          {"ADRESS2", h.NSykhContactTav.Utf8()},
                          {"TELNO", h.NSykhContactTel.Utf8()},
                          {"FAXNO", h.NSykhContactFax.Utf8()}});
-  if (const char* method = TaxMethodText(h.NSykhTax))
+  // A method without a name leaves the cell as the reset left it.
+  if (const std::string method = slipkit::TaxMethodText(h.NSykhTax); !method.empty())
     SetRow(f.gridPartner, {{"ZEI", method}});
   // The billing destination is shown only where it is another partner than the customer.
   if (h.NSykhLink1OldID != h.NSykhNTmsmOcdOldID)
