@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "client/shipment/CreditLimitCheck.h"
+#include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
 #include "client/shipment/SlipFormDisplay.h"
+#include "client/shipment/SlipTotals.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
 #include "platform/tools/Dates.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr ui::UINT kCloseCommand = 32802;
 // The table style of the editable detail grid.
 constexpr int32_t kEditableTableStyle = 357;
+constexpr int32_t kDetailGridId = 1064;
 
 }  // namespace
 
@@ -57,6 +61,7 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   });
   OnMessage(kMsgFieldRightClick,
             [this](ui::WPARAM, ui::LPARAM) { return host_->ShowContextMenu(ui::CPoint{}); });
+  BindLineEntry();
   // The registration notices are kept in the order they came, as the worker posted them.
   OnMessage(kMsgQueueNotice, [this](ui::WPARAM wParam, ui::LPARAM lParam) {
     notices_.push_back({kMsgQueueNotice, wParam});
@@ -191,6 +196,7 @@ void CJ9460View::OnInitialUpdate() {
       [this](const std::string& count) { controls_.total(1051).SetWindowText(count); }});
   display_ = std::make_unique<SlipFormDisplay>(
       SlipFormDisplay::Context{controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); }});
+  MakeLineEntry(*doc);
   controls_.gridPartner.LoadTable(&Resources(), "IDR_TBL_AITE");
   controls_.gridDirectDest.LoadTable(&Resources(), "IDR_TBL_CHOK");
   // The partner and direct-delivery blocks are one row each.
@@ -248,6 +254,36 @@ ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM) {
     doc->ShowMessage(475, ui::MB_ICONEXCLAMATION);
   host_->PostMayClose();
   return 0;
+}
+
+void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
+  totals_ = std::make_unique<SlipTotals>(SlipTotals::Context{
+      doc, controls_, state_, [&doc] { return doc.loads().grossProfitRight(); }});
+  cellCommit_ = std::make_unique<DetailCellCommit>(
+      LineEntry::Context{doc, controls_.gridDetail, *grid_, [this] { totals_->ShowTotals(); },
+                         [this] { PostMessage(DetailCellCommit::kMsgReturnToCell); },
+                         [&doc] {
+                           const int32_t date = doc.Slip().header.NSykhYmd1;
+                           return date != 0 ? date : nuvtools::Today();
+                         }});
+  creditLimit_ = std::make_unique<CreditLimitCheck>(
+      CreditLimitCheck::Context{doc, [this] { state_.currentItem = -1; }});
+}
+
+void CJ9460View::BindLineEntry() {
+  OnEvent<ui::GridEvents::CellChanged>(
+      kDetailGridId, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
+                            com::Variant* value, int32_t sixth, int32_t) {
+        if (cellCommit_ && old != nullptr && value != nullptr)
+          cellCommit_->OnDetailCellCommit(key, row, *old, *value, sixth,
+                                          ui::GetKeyState(ui::VK_SHIFT) < 0);
+        return true;
+      });
+  OnMessage(DetailCellCommit::kMsgReturnToCell, [this](ui::WPARAM, ui::LPARAM) {
+    if (cellCommit_)
+      cellCommit_->OnReturnToCell();
+    return ui::LRESULT{0};
+  });
 }
 
 ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {

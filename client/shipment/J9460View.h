@@ -18,7 +18,10 @@
 namespace j9460 {
 
 class CJ9460Doc;
+class CreditLimitCheck;
+class DetailCellCommit;
 class DetailGridDisplay;
+class SlipTotals;
 class HostLink;
 class SlipFormDisplay;
 
@@ -49,6 +52,9 @@ class CJ9460View : public ui::CFormView {
 
   FormControls& controls() { return controls_; }
   DetailGridDisplay& grid() { return *grid_; }
+  DetailCellCommit& cellCommit() { return *cellCommit_; }
+  SlipTotals& totals() { return *totals_; }
+  CreditLimitCheck& creditLimit() { return *creditLimit_; }
   const CodeFormats& codeFormats() const { return codeFormats_; }
   FormState& state() { return state_; }
   const HostLink& host() const { return *host_; }
@@ -74,6 +80,9 @@ class CJ9460View : public ui::CFormView {
 
  private:
   void AskHostForStockDate();
+  // The detail cells' commits and the totals, bound to the grid's events.
+  void MakeLineEntry(CJ9460Doc& doc);
+  void BindLineEntry();
   void RunStartLoads();
   void MeasureFont();
   void Relayout();
@@ -85,6 +94,9 @@ class CJ9460View : public ui::CFormView {
   FormLayout::Units units_;
   std::unique_ptr<DetailGridDisplay> grid_;
   std::unique_ptr<SlipFormDisplay> display_;
+  std::unique_ptr<SlipTotals> totals_;
+  std::unique_ptr<DetailCellCommit> cellCommit_;
+  std::unique_ptr<CreditLimitCheck> creditLimit_;
   std::unique_ptr<HostLink> host_;
   CodeFormats codeFormats_;
   FormState state_;
