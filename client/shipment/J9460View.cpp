@@ -5,6 +5,7 @@
 #include "client/shipment/CreditLimitCheck.h"
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridDisplay.h"
+#include "client/shipment/DetailGridEvents.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
@@ -12,11 +13,14 @@
 #include "client/shipment/SlipTotals.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
+#include "client/slipkit/StickyNoteTips.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/win/Profile.h"
 
@@ -27,6 +31,7 @@ constexpr ui::UINT kCloseCommand = 32802;
 // The table style of the editable detail grid.
 constexpr int32_t kEditableTableStyle = 357;
 constexpr int32_t kDetailGridId = 1064;
+constexpr ui::UINT kReferenceCommand = 32811;
 
 }  // namespace
 
@@ -268,6 +273,37 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
                          }});
   creditLimit_ = std::make_unique<CreditLimitCheck>(
       CreditLimitCheck::Context{doc, [this] { state_.currentItem = -1; }});
+  gridEvents_ = std::make_unique<DetailGridEvents>(
+      DetailGridEvents::Context{*cellCommit_, [this] { return GetSafeHwnd(); },
+                                [this](const std::string& text) {
+                                  if (ui::CFrameWnd* frame = GetTopLevelFrame())
+                                    frame->SetPaneText(0, text);
+                                },
+                                [this](uint32_t command) { PostMessage(ui::WM_COMMAND, command); },
+                                [this] { return state_.storedSlip; }});
+  const auto setting = [](const char* key) {
+    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
+  };
+  gridEvents_->SetAutomaticReferences(setting("NSmsm_inp"), setting("NSouko_inp"),
+                                      setting("NTax_inp"), setting("NPj1_inp"));
+  noteTips_ = std::make_unique<slipkit::StickyNoteTips>(
+      [&doc](int32_t row) -> std::optional<std::string> {
+        const ShipmentSlipLine& line = doc.slip().line(row);
+        if (line.NSykdFusenFlag == 0)
+          return std::nullopt;
+        return line.NSykdFusenString.Utf8();
+      },
+      controls_.gridDetail);
+  noteTips_->Create(this);
+  grid_->SetNoteIcon(slipkit::StickyNoteTips::MarkIcon().i4());
+}
+
+bool CJ9460View::PreTranslateMessage(ui::MSG* msg) {
+  // The note of a line shows while the mouse rests on its mark.
+  if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
+      msg->message <= ui::WM_RBUTTONUP)
+    noteTips_->Relay(*msg);
+  return ui::CFormView::PreTranslateMessage(msg);
 }
 
 void CJ9460View::BindLineEntry() {
@@ -283,6 +319,46 @@ void CJ9460View::BindLineEntry() {
     if (cellCommit_)
       cellCommit_->OnReturnToCell();
     return ui::LRESULT{0};
+  });
+  OnEvent<ui::GridEvents::CellButton>(
+      kDetailGridId, [this](int32_t area, const std::string& key, int32_t row, int32_t) {
+        if (gridEvents_)
+          gridEvents_->OnCellButton(area, key, row);
+        return true;
+      });
+  OnEvent<ui::GridEvents::CellEntered>(kDetailGridId,
+                                       [this](int32_t area, const std::string& key, int32_t row) {
+                                         if (gridEvents_)
+                                           gridEvents_->OnCurrentCellChanged(area, key, row);
+                                         return true;
+                                       });
+  OnEvent<ui::GridEvents::CellMoved>(kDetailGridId,
+                                     [this](int32_t area, const std::string& key, int32_t row) {
+                                       if (gridEvents_)
+                                         gridEvents_->OnCellClick(area, key, row);
+                                       return true;
+                                     });
+  OnEvent<ui::GridEvents::Mouse>(
+      kDetailGridId, [this](int32_t button, int32_t, int32_t, const std::string&, int32_t) {
+        ui::CPoint point;
+        if (button == ui::MK_RBUTTON && ui::GetCursorPos(&point))
+          host_->ShowContextMenu(point);
+        return true;
+      });
+  OnMessage(components::kMsgReferenceChosen, [this](ui::WPARAM w, ui::LPARAM l) {
+    ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(l));
+    if (record && gridEvents_)
+      gridEvents_->OnReferenceChosen(ui::HwndFromParam(w), *record);
+    return ui::LRESULT{0};
+  });
+  // F8 in the grid: the reference of the cell under the cursor.
+  OnCommand(kReferenceCommand, [this] {
+    for (ui::CWnd* w = ui::CWnd::GetFocus(); gridEvents_ && w != nullptr; w = w->GetParent()) {
+      if (w == &controls_.gridDetail) {
+        gridEvents_->OpenCurrentCellReference();
+        break;
+      }
+    }
   });
 }
 

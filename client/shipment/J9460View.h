@@ -15,12 +15,17 @@
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
 
+namespace slipkit {
+class StickyNoteTips;
+}
+
 namespace j9460 {
 
 class CJ9460Doc;
 class CreditLimitCheck;
 class DetailCellCommit;
 class DetailGridDisplay;
+class DetailGridEvents;
 class SlipTotals;
 class HostLink;
 class SlipFormDisplay;
@@ -55,6 +60,9 @@ class CJ9460View : public ui::CFormView {
   DetailCellCommit& cellCommit() { return *cellCommit_; }
   SlipTotals& totals() { return *totals_; }
   CreditLimitCheck& creditLimit() { return *creditLimit_; }
+  DetailGridEvents& gridEvents() { return *gridEvents_; }
+  const slipkit::StickyNoteTips& noteTips() const { return *noteTips_; }
+  bool PreTranslateMessage(ui::MSG* msg) override;
   const CodeFormats& codeFormats() const { return codeFormats_; }
   FormState& state() { return state_; }
   const HostLink& host() const { return *host_; }
@@ -97,6 +105,8 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<SlipTotals> totals_;
   std::unique_ptr<DetailCellCommit> cellCommit_;
   std::unique_ptr<CreditLimitCheck> creditLimit_;
+  std::unique_ptr<DetailGridEvents> gridEvents_;
+  std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   std::unique_ptr<HostLink> host_;
   CodeFormats codeFormats_;
   FormState state_;
