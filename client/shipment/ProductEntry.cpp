@@ -49,17 +49,9 @@ bool ProductEntry::CommitProductCode(int32_t row, const Variant& typed, const Va
   }
 }
 
-bool ProductEntry::TakeProduct(int32_t row, const Variant& typed, const Variant& old) {
-  CJ9460Doc& doc = e_.doc();
-  nuvclient::CNUVOMaster2* products = doc.masters().master(kProductMaster);
-  const int32_t date = e_.shipDate();
-  Variant found;
-  if (products == nullptr || !products->GetMaster(kByCode, typed, date, &found))
-    return Refuse(kUnknownProduct, "SCODE", row, old);
-  nuvrs::CWrapRs record(found);
-  const int32_t productId = nuvtools::LongValue(record.get_value("NSmsmOldID"));
-
-  const ShipmentSlipHeader& h = doc.slip().header();
+// What the server needs to price product `productId` for the slip's customer and date.
+ado::RecordsetPtr ProductEntry::Condition(const ShipmentSlipHeader& h, int32_t productId,
+                                          int32_t date) const {
   ado::RecordsetPtr condition = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
   if (!condition)
     throw com::ComError(com::E_FAIL);
@@ -84,7 +76,19 @@ bool ProductEntry::TakeProduct(int32_t row, const Variant& typed, const Variant&
   set("NSetSuryo", Variant(int16_t{0}));
   condition->Update();
   condition->MoveFirst();
+  return condition;
+}
 
+bool ProductEntry::TakeProduct(int32_t row, const Variant& typed, const Variant& old) {
+  CJ9460Doc& doc = e_.doc();
+  nuvclient::CNUVOMaster2* products = doc.masters().master(kProductMaster);
+  const int32_t date = e_.shipDate();
+  Variant found;
+  if (products == nullptr || !products->GetMaster(kByCode, typed, date, &found))
+    return Refuse(kUnknownProduct, "SCODE", row, old);
+  nuvrs::CWrapRs record(found);
+  const int32_t productId = nuvtools::LongValue(record.get_value("NSmsmOldID"));
+  ado::RecordsetPtr condition = Condition(doc.slip().header(), productId, date);
   const ado::RecordsetPtr answer = fronts::ProductsOf(*condition, date);
   if (!answer || answer->RecordCount() == 0)
     return Refuse(0, "SCODE", row, old);
@@ -104,6 +108,12 @@ bool ProductEntry::TakeProduct(int32_t row, const Variant& typed, const Variant&
   }
 
   doc.ReadProductRecord(nuvrs::CWrapRs(answer));
+  return FillLine(row, typed);
+}
+
+// The line filled from the product just read, its quantity priced again, and shown.
+bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
+  CJ9460Doc& doc = e_.doc();
   doc.StoreLineKomi2(row);
   doc.StoreLineTaxClass(row);
   doc.StoreLineReducedTax(row);

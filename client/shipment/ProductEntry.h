@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "client/shipment/ShipmentSlipBlock.h"
+#include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 
 namespace j9460 {
@@ -39,6 +41,9 @@ class ProductEntry {
  private:
   bool Refuse(int32_t message, const char* key, int32_t row, const com::Variant& old);
   bool TakeProduct(int32_t row, const com::Variant& typed, const com::Variant& old);
+  bool FillLine(int32_t row, const com::Variant& typed);
+  ado::RecordsetPtr Condition(const ShipmentSlipHeader& header, int32_t productId,
+                              int32_t date) const;
 
   LineEntry& e_;
   QuantityCommit& quantities_;

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/common/NuvTbl2.h"
@@ -179,6 +180,8 @@ TEST_F(J9460CellEntry, CommitsOfCellsTheClerkCannotTypeWorkAndRefuseAlike) {
       // Without a unit price the profit goes into the amount.
       {"gross profit without a price", "ARARI", 300, 0, 0, 2700,
        [](j9460::ShipmentSlipLine& l) { l.NSykdTanka = Currency(); }},
+      // The selling price (a cell of the wide layouts) makes the selling amount alone.
+      {"selling unit price", "BAITANKA", 2000, 0, 1234, 3702, {}},
       {"profit rate 100", "RIEKIRITSU", 100, 1809, 1234, 3702, {}},
       {"profit over a quantity of 0", "ARARI", 500, j9460::LinePriceCommit::kZeroQuantity, 1234,
        3702, [](j9460::ShipmentSlipLine& l) { l.NSykdSuryo = Currency(); }},
@@ -214,6 +217,8 @@ TEST_F(J9460CellEntry, CommitsOfCellsTheClerkCannotTypeWorkAndRefuseAlike) {
       EXPECT_EQ(Line().NSykdTanka, Currency::Int(c.price));
       EXPECT_EQ(Line().NSykdKingaku, Currency::Int(c.amount));
       EXPECT_EQ(Line().NSykdGenka, Currency::Int(2400));
+      if (std::string_view(c.key) == "BAITANKA")
+        EXPECT_EQ(Line().NSykdBaika, Currency::Int(6000));
       continue;
     }
     if (c.message > 0)
@@ -298,6 +303,55 @@ TEST_F(J9460CellEntry, APercentageLineDiscountsTheLinesAboveIt) {
   EXPECT_EQ(Total(1053), "45,000");
   EXPECT_TRUE(TakeBoxes().empty());
   SavePicture("j9460-percentage-line.png");
+}
+
+// A product whose expansion formula works the quantity out of the pieces and the cases: the
+// formula's quantity is priced like a typed one, and one below what sales drew is undone.
+TEST_F(J9460CellEntry, AFormulaLineTakesItsQuantityFromTheLineCalculator) {
+  Execute(
+      "INSERT INTO HanExph (HanExphID, HanExphName, HanExphSuryo) VALUES (7, '箱×入数', "
+      "'IRISU * HAKOSU')");
+  FreeSlip();
+  TypeNotebook(0, "1");
+  TypeCell("TANKA", 0, "100");
+  Line().NSykdHanExphID = 7;
+  TypeCell("IRISU", 0, "12");
+  TypeCell("HAKOSU", 0, "3");
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(36));
+  EXPECT_EQ(Line().NSykdKingaku, Currency::Int(3600));
+  EXPECT_EQ(Cell("SURYO"), "36");
+  EXPECT_EQ(Total(1053), "3,600");
+  // A partial shipment cannot be asked of a formula line.
+  TypeCell("SHUKKA", 0, "2");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::DetailCellCommit::kPartialFormulaText});
+  EXPECT_EQ(Line().NsykdSiji, 0);
+  // Sales drew 30: two cases (24) would fall below it.
+  Line().NSykdRuikei = Currency::Int(30);
+  TypeCell("HAKOSU", 0, "2");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(6389)});
+  EXPECT_EQ(Line().NSykdHako, 3);
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(36));
+  EXPECT_EQ(Cell("HAKOSU"), "3");
+  EXPECT_EQ(CurrentCell(), "HAKOSU@0");
+  Line().NSykdRuikei = Currency();
+  SavePicture("j9460-formula-line.png");
+}
+
+// A quantity-only line: cases make its quantity, with no amounts.
+TEST_F(J9460CellEntry, CasesOfAQuantityOnlyLineMakeItsQuantityAlone) {
+  FreeSlip();
+  TypeNotebook(0, "1");
+  Line().NSykdMkbn = 4;
+  Line().NSykdKingaku = Currency();
+  view_->grid().ShowDetailLines(0);
+  view_->grid().ApplyLineCellFormats(0);
+  TypeCell("IRISU", 0, "12");
+  TypeCell("HAKOSU", 0, "3");
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(Line().NSykdHako, 3);
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(36));
+  EXPECT_EQ(Line().NSykdKingaku, Currency());
 }
 
 TEST_F(J9460CellEntry, TotalsBeyondTheBoundsShowTheClampedTexts) {
