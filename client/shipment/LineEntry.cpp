@@ -52,6 +52,17 @@ bool LineEntry::Store(int32_t item, int32_t row, const com::Variant& value) {
   }
 }
 
+void LineEntry::Put(std::string_view key, int32_t item, int32_t row, const com::Variant& value) {
+  SetCell(key, row, value);
+  Store(item, row, value);
+}
+
+void LineEntry::PutAmounts(int32_t row, com::Currency amount, com::Currency cost) {
+  c_.doc.arithmetic().RecalcLineTax(amount, line(row).NSykdTaxRate, row);
+  Put("URIAGE", 45, row, com::Variant(amount));
+  Put("GENKA", 46, row, com::Variant(cost));
+}
+
 void LineEntry::Refuse(std::string_view key, int32_t row, const com::Variant& old) {
   SetCell(key, row, old);
   pending_ = {true, row, std::string(key)};

@@ -62,6 +62,12 @@ class LineEntry {
   // The document's item store; false (the line unchanged) when the field cannot take the value.
   bool Store(int32_t item, int32_t row, const com::Variant& value);
 
+  // The cell shows `value` and the line stores it under `item`.
+  void Put(std::string_view key, int32_t item, int32_t row, const com::Variant& value);
+  // The line's amount (its tax worked out again at the line's rate) and cost amount, into their
+  // cells and the line.
+  void PutAmounts(int32_t row, com::Currency amount, com::Currency cost);
+
   // Puts `old` back into (`key`, `row`) and makes the cell the pending return.
   void Refuse(std::string_view key, int32_t row, const com::Variant& old);
   // The same after warning `message` (exclamation).

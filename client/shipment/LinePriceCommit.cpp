@@ -73,8 +73,7 @@ void LinePriceCommit::CommitUnitPrice(int32_t row, Currency price, const Variant
   Currency cost = e_.CellMoney("GENTANKA", row);
   if (price == Currency()) {
     // No price, no cost; the amount stays so that it can be typed directly.
-    e_.SetCell("GENTANKA", row, Variant(Currency()));
-    e_.Store(43, row, Variant(Currency()));
+    e_.Put("GENTANKA", 43, row, Variant(Currency()));
     e_.Store(42, row, Variant(Currency()));
     e_.SetCell("TANKA", row, Variant(Currency()));
     return;
@@ -93,16 +92,10 @@ void LinePriceCommit::CommitUnitPrice(int32_t row, Currency price, const Variant
   // The cost follows the price's sign only once the price is taken: a refusal changes nothing.
   if (flipped != cost) {
     cost = flipped;
-    e_.SetCell("GENTANKA", row, Variant(cost));
-    e_.Store(43, row, Variant(cost));
+    e_.Put("GENTANKA", 43, row, Variant(cost));
   }
-  arithmetic.RecalcLineTax(amount, line.NSykdTaxRate, row);
-  e_.Store(42, row, Variant(price));
-  e_.SetCell("TANKA", row, Variant(price));
-  e_.SetCell("URIAGE", row, Variant(amount));
-  e_.Store(45, row, Variant(amount));
-  e_.SetCell("GENKA", row, Variant(costAmount));
-  e_.Store(46, row, Variant(costAmount));
+  e_.Put("TANKA", 42, row, Variant(price));
+  e_.PutAmounts(row, amount, costAmount);
   e_.ShowLineProfit(row);
   e_.ShowTotals();
 }
@@ -132,13 +125,8 @@ void LinePriceCommit::CommitUnitCost(int32_t row, const Variant& typed, const Va
     e_.Refuse("GENTANKA", row, old);
     return;
   }
-  arithmetic.RecalcLineTax(amount, line.NSykdTaxRate, row);
-  e_.SetCell("GENTANKA", row, Variant(cost));
-  e_.Store(43, row, Variant(cost));
-  e_.SetCell("URIAGE", row, Variant(amount));
-  e_.Store(45, row, Variant(amount));
-  e_.SetCell("GENKA", row, Variant(costAmount));
-  e_.Store(46, row, Variant(costAmount));
+  e_.Put("GENTANKA", 43, row, Variant(cost));
+  e_.PutAmounts(row, amount, costAmount);
   e_.ShowLineProfit(row);
   e_.ShowTotals();
 }
@@ -160,12 +148,10 @@ void LinePriceCommit::CommitAmount(int32_t row, Currency amount, const Variant& 
       }
       if (amount != Currency() && OppositeSigns(amount, line.NSykdGenka)) {
         const Currency cost = -line.NSykdGenka;
-        e_.SetCell("GENKA", row, Variant(cost));
-        e_.Store(46, row, Variant(cost));
+        e_.Put("GENKA", 46, row, Variant(cost));
       }
       arithmetic.RecalcLineTax(amount, line.NSykdTaxRate, row);
-      e_.SetCell("URIAGE", row, Variant(amount));
-      e_.Store(45, row, Variant(amount));
+      e_.Put("URIAGE", 45, row, Variant(amount));
       e_.ShowLineProfit(row);
       e_.ShowTotals();
       return;
@@ -175,8 +161,7 @@ void LinePriceCommit::CommitAmount(int32_t row, Currency amount, const Variant& 
         return;
       }
       arithmetic.RecalcLineTax(amount, line.NSykdTaxRate, row);
-      e_.SetCell("URIAGE", row, Variant(amount));
-      e_.Store(45, row, Variant(amount));
+      e_.Put("URIAGE", 45, row, Variant(amount));
       e_.ShowTotals();
       return;
     case 3: {
@@ -186,11 +171,9 @@ void LinePriceCommit::CommitAmount(int32_t row, Currency amount, const Variant& 
         amount = line.NSykdKingaku;
       }
       arithmetic.RecalcLineTax(amount, line.NSykdTaxRate, row);
-      e_.SetCell("URIAGE", row, Variant(amount));
-      e_.Store(45, row, Variant(amount));
+      e_.Put("URIAGE", 45, row, Variant(amount));
       const Currency profit = line.NSykdKomi == 1 ? amount - line.NSykdUchizei : amount;
-      e_.SetCell("ARARI", row, Variant(profit));
-      e_.Store(54, row, Variant(profit));
+      e_.Put("ARARI", 54, row, Variant(profit));
       e_.ShowTotals();
       return;
     }
@@ -211,8 +194,7 @@ void LinePriceCommit::CommitCostAmount(int32_t row, const Variant& typed, const 
     return;
   }
   e_.doc().arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
-  e_.SetCell("GENKA", row, Variant(cost));
-  e_.Store(46, row, Variant(cost));
+  e_.Put("GENKA", 46, row, Variant(cost));
   e_.ShowLineProfit(row);
   e_.ShowTotals();
 }

@@ -172,8 +172,7 @@ bool ProductEntry::CommitCaseCount(int32_t row, const Variant& typed, const Vari
       return Refuse(0, "HAKOSU", row, old);
     if (!e_.Store(39, row, typed))
       return Refuse(0, "HAKOSU", row, old);
-    e_.SetCell("SURYO", row, Variant(quantity));
-    e_.Store(40, row, Variant(quantity));
+    e_.Put("SURYO", 40, row, Variant(quantity));
     return true;
   }
   if (!e_.doc().slip().IsQuantityNotBelowRuikei(quantity, row))

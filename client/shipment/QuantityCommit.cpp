@@ -43,14 +43,9 @@ bool QuantityCommit::CommitQuantity(int32_t row, Currency quantity, const Varian
     e_.Refuse("SURYO", row, old);
     return false;
   }
-  arithmetic.RecalcLineTax(amount, line.NSykdTaxRate, row);
   e_.Store(40, row, Variant(quantity));
-  e_.SetCell("URIAGE", row, Variant(amount));
-  e_.Store(45, row, Variant(amount));
-  e_.SetCell("GENKA", row, Variant(costAmount));
-  e_.Store(46, row, Variant(costAmount));
-  e_.SetCell("BAIKA", row, Variant(sellingAmount));
-  e_.Store(47, row, Variant(sellingAmount));
+  e_.PutAmounts(row, amount, costAmount);
+  e_.Put("BAIKA", 47, row, Variant(sellingAmount));
   e_.ShowLineProfit(row);
   e_.UpdateLineCount(row);
   e_.ShowTotals();

@@ -33,7 +33,17 @@ using com::Variant;
 using nuvo_test::ProcessEvents;
 namespace sample = components::sample;
 
-using J9460CellEntry = shipment_test::ShipmentEntryFixture;
+class J9460CellEntry : public shipment_test::ShipmentEntryFixture {
+ protected:
+  // A free slip's notebook line of 3 at 1,234 with a unit cost of 800.
+  void PricedNotebook() {
+    FreeSlip();
+    TypeNotebook(0, "3");
+    TypeCell("TANKA", 0, "1234");
+    TypeCell("GENTANKA", 0, "800");
+    TakeBoxes();
+  }
+};
 
 TEST_F(J9460CellEntry, ATypedProductAndItsFiguresAreStoredAsTheServerComputesThem) {
   FreeSlip();
@@ -78,11 +88,7 @@ TEST_F(J9460CellEntry, EachColumnRecomputesTheCellsThatFollowFromIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FreeSlip();
-    TypeNotebook(0, "3");
-    TypeCell("TANKA", 0, "1234");
-    TypeCell("GENTANKA", 0, "800");
-    TakeBoxes();
+    PricedNotebook();
     TypeCell(c.key, 0, c.typed);
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(Line().NSykdSuryo, Currency::Int(c.quantity));
@@ -198,11 +204,7 @@ TEST_F(J9460CellEntry, CommitsOfCellsTheClerkCannotTypeWorkAndRefuseAlike) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FreeSlip();
-    TypeNotebook(0, "3");
-    TypeCell("TANKA", 0, "1234");
-    TypeCell("GENTANKA", 0, "800");
-    TakeBoxes();
+    PricedNotebook();
     if (c.prepare)
       c.prepare(Line());
     const j9460::ShipmentSlipBlock kept = doc_->Slip();
