@@ -1,5 +1,7 @@
 #include "client/shipment/DetailGridEvents.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "client/common/NUVOMaster2.h"
@@ -39,6 +41,13 @@ constexpr ColumnGuide kGuides[] = {
     {"GENKA", 2439},   {"BAIKA", 2440}, {"ARARI", 2441},    {"RIEKIRITSU", 2442}, {"BIKOU", 2443},
     {"HKAKAKU", 2444}, {"NYUKA", 2445}, {"PROJECT", 5634},  {"ZEIKUBUN", 2446},
 };
+
+// The columns in the order Tab and Enter walk a row (items 30 to 59).
+constexpr std::string_view kWalk[] = {
+    "SHUKKA", "SCODE",      "HINMEI", "KIKAKU",  "COLOR",  "SIZE",     "PROJECT",  "SOUKO",
+    "IRISU",  "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA", "BAITANKA", "URIAGE",
+    "GENKA",  "BAIKA",      "SITEM1", "SITEM2",  "SITEM3", "UITEM1",   "UITEM2",   "UITEM3",
+    "ARARI",  "RIEKIRITSU", "BIKOU",  "HKAKAKU", "NYUKA",  "ZEIKUBUN"};
 
 // The column of the chosen record that holds the code, by the reference's item.
 const char* CodeColumn(int32_t item) {
@@ -230,6 +239,75 @@ void DetailGridEvents::OnCurrentCellChanged(int32_t area, const std::string& key
     autoActionItem_ = reference;
     OpenReference(reference, key, row);
   }
+}
+
+int32_t DetailGridEvents::LockOf(const std::string& key, int32_t row) {
+  LineEntry& entry = c_.commit.entry();
+  const int index = CellLocks::IndexOf(key);
+  if (index < 0)
+    return key == "MASTER" ? CellLocks::kLocked : CellLocks::kStop;
+  const ShipmentSlipLine& line = entry.line(row);
+  const auto zero = [&](const char* column) {
+    return entry.CellMoney(column, row) == com::Currency();
+  };
+  const CellLocks::Locks locks =
+      CellLocks::Compute(c_.lockSettings ? c_.lockSettings() : CellLocks::Settings{},
+                         entry.doc().slip().header(), line, zero("SURYO"));
+  int32_t lock = locks[static_cast<size_t>(index)];
+  const int16_t kind = line.NSykdMkbn;
+  // The cells whose value follows from others on this line.
+  if (key == "HAKOSU" && zero("IRISU"))
+    lock = CellLocks::kLocked;
+  else if (key == "SURYO" && (kind == 0 || kind == 4) && !zero("HAKOSU") &&
+           line.NSykdHanExphID == 0)
+    lock = CellLocks::kLocked;
+  else if (key == "URIAGE" && ((kind == 0 && !zero("TANKA")) || (kind == 3 && !zero("SURYO"))))
+    lock = CellLocks::kLocked;
+  else if (key == "GENKA" && kind == 0 && !(zero("TANKA") && zero("GENTANKA")))
+    lock = CellLocks::kLocked;
+  else if (key == "BAIKA" && kind == 0 && !zero("BAITANKA"))
+    lock = CellLocks::kLocked;
+  else if ((key == "ARARI" || key == "RIEKIRITSU") && (kind == 0 || kind == 1) && zero("GENKA"))
+    lock = CellLocks::kLocked;
+  return lock;
+}
+
+void DetailGridEvents::OnBeforeCellMove(int32_t area, const std::string& key, int32_t row,
+                                        bool* cancel) {
+  if (area != 0 || row < 0 || row >= ShipmentSlip::kLines || cancel == nullptr)
+    return;
+  LineEntry& entry = c_.commit.entry();
+  nuvclient::CNuvTbl2& grid = entry.grid();
+  if (entry.pending()) {
+    *cancel = true;
+    entry.TakeReturn();
+    return;
+  }
+  // A line without a product takes its code first.
+  if (key != "SCODE" && key != "SHUKKA" && nuvclient::ValueText(entry.Cell("SCODE", row)).empty()) {
+    *cancel = true;
+    grid.SetCurCell(0, "SCODE", row);
+    return;
+  }
+  if (LockOf(key, row) != CellLocks::kLocked)
+    return;
+  *cancel = true;
+  // Passed over in the direction of the move: back when it goes left on the same row.
+  int32_t fromRow = -1;
+  const std::string from = grid.GetCurCell(&fromRow, nullptr);
+  const auto order = [](const std::string& k) {
+    const auto* found = std::find(std::begin(kWalk), std::end(kWalk), k);
+    return static_cast<int>(found - std::begin(kWalk));
+  };
+  const int start = order(key);
+  const int step = fromRow == row && order(from) > start ? -1 : 1;
+  for (int i = start + step; i >= 0 && i < static_cast<int>(std::size(kWalk)); i += step) {
+    const std::string next(kWalk[static_cast<size_t>(i)]);
+    if (LockOf(next, row) != CellLocks::kLocked && grid.SetCurCell(0, next, row))
+      return;
+  }
+  if (step > 0 && row + 1 < ShipmentSlip::kLines)
+    grid.SetCurCell(0, entry.line(row + 1).NsykdSiji != 0 ? "SHUKKA" : "SCODE", row + 1);
 }
 
 void DetailGridEvents::OnCellClick(int32_t, const std::string&, int32_t row) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "client/shipment/CellLocks.h"
 #include "platform/ui/Types.h"
 
 namespace ado {
@@ -36,6 +37,8 @@ class DetailGridEvents {
     std::function<void(uint32_t command)> postCommand;
     // A registered slip is on screen.
     std::function<bool()> storedSlip;
+    // What decides which cells take input besides the line.
+    std::function<CellLocks::Settings()> lockSettings;
   };
 
   explicit DetailGridEvents(Context context);
@@ -49,6 +52,14 @@ class DetailGridEvents {
   bool OnReferenceChosen(ui::HWND requester, ado::Recordset& record);
   // The current cell moved to (`key`, `row`).
   void OnCurrentCellChanged(int32_t area, const std::string& key, int32_t row);
+  // The cursor is about to enter (`key`, `row`): a pending return goes first, a line without a
+  // product takes its code first, and a cell the row locks is passed over in the direction of
+  // the move (`*cancel` refuses the grid's own move).
+  void OnBeforeCellMove(int32_t area, const std::string& key, int32_t row, bool* cancel);
+  // The lock of (`key`, `row`) with the rules of the cell itself (a quantity that follows from
+  // the cases, an amount that follows from a price, ...).
+  int32_t LockOf(const std::string& key, int32_t row);
+
   // A click in the grid: in sticky-note mode, the note of the row.
   void OnCellClick(int32_t area, const std::string& key, int32_t row);
 

@@ -273,14 +273,24 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
                          }});
   creditLimit_ = std::make_unique<CreditLimitCheck>(
       CreditLimitCheck::Context{doc, [this] { state_.currentItem = -1; }});
-  gridEvents_ = std::make_unique<DetailGridEvents>(
-      DetailGridEvents::Context{*cellCommit_, [this] { return GetSafeHwnd(); },
-                                [this](const std::string& text) {
-                                  if (ui::CFrameWnd* frame = GetTopLevelFrame())
-                                    frame->SetPaneText(0, text);
-                                },
-                                [this](uint32_t command) { PostMessage(ui::WM_COMMAND, command); },
-                                [this] { return state_.storedSlip; }});
+  gridEvents_ = std::make_unique<DetailGridEvents>(DetailGridEvents::Context{
+      *cellCommit_, [this] { return GetSafeHwnd(); },
+      [this](const std::string& text) {
+        if (ui::CFrameWnd* frame = GetTopLevelFrame())
+          frame->SetPaneText(0, text);
+      },
+      [this](uint32_t command) { PostMessage(ui::WM_COMMAND, command); },
+      [this] { return state_.storedSlip; },
+      [this, &doc] {
+        CellLocks::Settings settings;
+        settings.customerEntered = grid_->customerValid();
+        settings.orderShipping = doc.Slip().header.NSykhNJuchID != 0;
+        settings.layout = gridLayout_;
+        settings.wide = wideGrid_;
+        settings.projectClass1 = doc.loads().projectClasses()[0].CodeLen > 0;
+        settings.grossProfitRight = doc.loads().grossProfitRight() == 1;
+        return settings;
+      }});
   const auto setting = [](const char* key) {
     return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
   };
@@ -332,6 +342,12 @@ void CJ9460View::BindLineEntry() {
                                            gridEvents_->OnCurrentCellChanged(area, key, row);
                                          return true;
                                        });
+  OnEvent<ui::GridEvents::BeforeCellMove>(
+      kDetailGridId, [this](int32_t area, const std::string& key, int32_t row, bool* cancel) {
+        if (gridEvents_)
+          gridEvents_->OnBeforeCellMove(area, key, row, cancel);
+        return true;
+      });
   OnEvent<ui::GridEvents::CellMoved>(kDetailGridId,
                                      [this](int32_t area, const std::string& key, int32_t row) {
                                        if (gridEvents_)

@@ -10,11 +10,13 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "client/common/LimitAmount.h"
 #include "client/common/NuvTbl2.h"
+#include "client/shipment/CellLocks.h"
 #include "client/shipment/CreditLimitCheck.h"
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridEvents.h"
@@ -264,3 +266,103 @@ TEST_F(J9460GridEvents, AShipmentFrontThatCannotBeMadeStopsTheCheckWithItsError)
 }
 
 }  // namespace
+
+namespace {
+
+// The locks of a row as the rules give them, case by case: the columns locked (2) listed.
+TEST(J9460CellLocks, EachRuleLocksItsColumns) {
+  using j9460::CellLocks;
+  struct Case {
+    const char* name;
+    std::function<void(CellLocks::Settings&, j9460::ShipmentSlipLine&)> prepare;
+    bool quantityZero;
+    std::vector<int> locked;
+  } cases[] = {
+      {"no customer",
+       [](CellLocks::Settings& s, j9460::ShipmentSlipLine&) { s.customerEntered = false; },
+       false,
+       {}},
+      {"a product line with a quantity", {}, false, {0}},
+      {"a product line of quantity 0",
+       {},
+       true,
+       {0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 29}},
+      {"a note line",
+       [](CellLocks::Settings&, j9460::ShipmentSlipLine& l) { l.NSykdMkbn = 1; },
+       false,
+       {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 23, 24, 25, 26, 27, 28}},
+      {"a line done",
+       [](CellLocks::Settings&, j9460::ShipmentSlipLine& l) { l.NSykdSumiFlg = 1; },
+       false,
+       {0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"no gross-profit right",
+       [](CellLocks::Settings& s, j9460::ShipmentSlipLine&) { s.grossProfitRight = false; },
+       false,
+       {0, 12, 15, 17, 18}},
+      {"an order line not shipped, shipped line by line",
+       [](CellLocks::Settings& s, j9460::ShipmentSlipLine& l) {
+         s.orderShipping = true;
+         l.NSykdNJucdID = 5;
+         l.NsykdSiji = 9;
+       },
+       false,
+       {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"an order line shipped whole",
+       [](CellLocks::Settings& s, j9460::ShipmentSlipLine& l) {
+         s.orderShipping = true;
+         l.NSykdNJucdID = 5;
+         l.NsykdSiji = 1;
+       },
+       false,
+       {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+        15, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CellLocks::Settings settings;
+    settings.customerEntered = true;
+    settings.layout = 4;
+    settings.wide = true;
+    settings.grossProfitRight = true;
+    j9460::ShipmentSlipHeader header;
+    header.NSykhConditionClass = 1;
+    j9460::ShipmentSlipLine line;
+    if (c.prepare)
+      c.prepare(settings, line);
+    const CellLocks::Locks locks = CellLocks::Compute(settings, header, line, c.quantityZero);
+    std::vector<int> locked;
+    for (int i = 0; i < CellLocks::kColumns; ++i)
+      if (locks[static_cast<size_t>(i)] == CellLocks::kLocked)
+        locked.push_back(i);
+    if (!settings.customerEntered) {
+      EXPECT_EQ(locked.size(), static_cast<size_t>(CellLocks::kColumns));
+      continue;
+    }
+    EXPECT_EQ(locked, c.locked);
+  }
+}
+
+}  // namespace
+
+TEST_F(J9460GridEvents, TheCursorGoesToTheProductCodeOfALineWithoutOne) {
+  FreeSlip();
+  TypeNotebook(0, "1");
+  TakeBoxes();
+  // Tab out of an empty line's product code: the cursor stays on it.
+  grid_->SetFocus();
+  grid_->SetCurCell(0, "SCODE", 1);
+  ProcessEvents();
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "SCODE@1");
+  // On the priced line, Enter from the unit cost passes over the amounts the price makes.
+  grid_->SetCurCell(0, "GENTANKA", 0);
+  ProcessEvents();
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_NE(CurrentCell(), "URIAGE@0");
+  EXPECT_NE(CurrentCell(), "GENKA@0");
+  EXPECT_TRUE(TakeBoxes().empty());
+}
