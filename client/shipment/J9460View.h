@@ -28,7 +28,11 @@ class DetailGridDisplay;
 class DetailGridEvents;
 class SlipTotals;
 class HostLink;
+class LineCommands;
+class LineTools;
+class SlipCommands;
 class SlipFormDisplay;
+class SlipServices;
 
 class CJ9460View : public ui::CFormView {
  public:
@@ -66,6 +70,7 @@ class CJ9460View : public ui::CFormView {
   const CodeFormats& codeFormats() const { return codeFormats_; }
   FormState& state() { return state_; }
   const HostLink& host() const { return *host_; }
+  SlipCommands& slipCommands() { return *slipCommands_; }
   int32_t gridLayout() const { return gridLayout_; }
   // Loads detail layout 2, 3 or 4 (with or without the expansion items); false when it cannot
   // be loaded (the grid keeps its layout).
@@ -91,6 +96,7 @@ class CJ9460View : public ui::CFormView {
   // The detail cells' commits and the totals, bound to the grid's events.
   void MakeLineEntry(CJ9460Doc& doc);
   void BindLineEntry();
+  void BindSlipCommands();
   void RunStartLoads();
   void MeasureFont();
   void Relayout();
@@ -108,6 +114,10 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<DetailGridEvents> gridEvents_;
   std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   std::unique_ptr<HostLink> host_;
+  std::unique_ptr<SlipServices> services_;
+  std::unique_ptr<SlipCommands> slipCommands_;
+  std::unique_ptr<LineCommands> lineCommands_;
+  std::unique_ptr<LineTools> lineTools_;
   CodeFormats codeFormats_;
   FormState state_;
   int32_t gridLayout_ = 0;
