@@ -149,6 +149,9 @@ void LineCodeCommit::CommitTaxClass(int32_t row, const Variant& typed, const Var
     }
     e_.SetCell("ZEIKUBUN", row, Variant(code));
     e_.display().ColourTaxCells(row, code);
+    // The last cell of the line: the input goes on to the next line's product code.
+    if (row + 1 < ShipmentSlip::kLines)
+      e_.pendingCell() = {true, row + 1, "SCODE"};
   } catch (const com::ComError& error) {
     doc.ShowComError(error);
     refuse();

@@ -24,7 +24,8 @@ class LineCodeCommit {
   void CommitWarehouseCode(int32_t row, const com::Variant& typed, const com::Variant& old);
   // True when taken (or nothing had to change); false when refused.
   bool CommitProjectCode(int32_t row, const com::Variant& typed, const com::Variant& old);
-  // A refusal leaves the pending return on ZEIKUBUN.
+  // A refusal leaves the pending return on ZEIKUBUN; a code taken sends the input on to the
+  // next line's product code.
   void CommitTaxClass(int32_t row, const com::Variant& typed, const com::Variant& old);
 
  private:

@@ -149,6 +149,8 @@ TEST_F(J9460GridEvents, CodeCellsRefuseWhatTheirMastersDoNotKnow) {
   EXPECT_EQ(Line().NSykdTaxRate, Currency());
   EXPECT_EQ(Line().NSykdTax, 0);
   EXPECT_EQ(Cell("ZEI"), "非課税");
+  // The last cell of the line taken: the input goes on to the next line's product code.
+  EXPECT_EQ(CurrentCell(), "SCODE@1");
 }
 
 TEST_F(J9460GridEvents, TheGuideNamesTheCellUnderTheCursor) {
