@@ -27,7 +27,11 @@ class CNouhinDlg;
 namespace j9460 {
 
 class CJ9460Doc;
+class CreditLimitCheck;
+class DetailCellCommit;
 class DetailGridDisplay;
+class DetailGridEvents;
+class SlipTotals;
 class HostLink;
 class LineCommands;
 class LineTools;
@@ -63,6 +67,12 @@ class CJ9460View : public ui::CFormView {
 
   FormControls& controls() { return controls_; }
   DetailGridDisplay& grid() { return *grid_; }
+  DetailCellCommit& cellCommit() { return *cellCommit_; }
+  SlipTotals& totals() { return *totals_; }
+  CreditLimitCheck& creditLimit() { return *creditLimit_; }
+  DetailGridEvents& gridEvents() { return *gridEvents_; }
+  const slipkit::StickyNoteTips& noteTips() const { return *noteTips_; }
+  bool PreTranslateMessage(ui::MSG* msg) override;
   const CodeFormats& codeFormats() const { return codeFormats_; }
   FormState& state() { return state_; }
   const HostLink& host() const { return *host_; }
@@ -93,11 +103,6 @@ class CJ9460View : public ui::CFormView {
   // closing date; into the form and the slip, not as typed input.
   void InitDefaultShipDate();
   int32_t loadedShipDate() const { return loadedShipDate_; }
-  // The sticky-note mode: the form shows the note cursor while it is on.
-  void SetNoteMode(bool on) { noteMode_ = on; }
-  bool noteMode() const { return noteMode_; }
-  slipkit::StickyNoteTips& noteTips() { return *noteTips_; }
-  bool PreTranslateMessage(ui::MSG* msg) override;
   SlipNumberPicks& picks() { return *picks_; }
   // The delivery-note dialog while its command runs, else null.
   nuvclient::CNouhinDlg* deliveryNoteDialog() const { return noteDialog_; }
@@ -113,6 +118,9 @@ class CJ9460View : public ui::CFormView {
   void AskHostForStockDate();
   void OnDeliveryNoteSettings();
   void SetupButtons();
+  // The detail cells' commits and the totals, bound to the grid's events.
+  void MakeLineEntry(CJ9460Doc& doc);
+  void BindLineEntry();
   void BindSlipCommands();
   void RunStartLoads();
   void MeasureFont();
@@ -125,6 +133,10 @@ class CJ9460View : public ui::CFormView {
   FormLayout::Units units_;
   std::unique_ptr<DetailGridDisplay> grid_;
   std::unique_ptr<SlipFormDisplay> display_;
+  std::unique_ptr<SlipTotals> totals_;
+  std::unique_ptr<DetailCellCommit> cellCommit_;
+  std::unique_ptr<CreditLimitCheck> creditLimit_;
+  std::unique_ptr<DetailGridEvents> gridEvents_;
   std::unique_ptr<HostLink> host_;
   std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   std::unique_ptr<SlipNumberPicks> picks_;
@@ -143,7 +155,6 @@ class CJ9460View : public ui::CFormView {
   // The input items' arrival default (DEFAULTVAL05): 0 makes arrival marks.
   int32_t arrivalDefault_ = 0;
   int32_t loadedShipDate_ = 0;
-  bool noteMode_ = false;
   nuvclient::CNouhinDlg* noteDialog_ = nullptr;
   std::vector<std::string> taxRateTexts_;
   std::vector<RegistrationNotice> notices_;

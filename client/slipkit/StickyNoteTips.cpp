@@ -1,5 +1,7 @@
 #include "client/slipkit/StickyNoteTips.h"
 
+#include <string>
+
 #include "client/common/NuvTbl2.h"
 #include "platform/ui/controls/ResourceIcons.h"
 
@@ -21,13 +23,13 @@ com::Variant StickyNoteTips::MarkIcon() {
 int32_t StickyNoteTips::FindFusenAt(const ui::MSG& msg) const {
   ui::CWnd* window = ui::CWnd::FromHandle(msg.hwnd);
   if (window == nullptr)
-    return noRow();
+    return kNoRow;
   ui::CPoint point{ui::GET_X_LPARAM(msg.lParam), ui::GET_Y_LPARAM(msg.lParam)};
   window->ClientToScreen(&point);
   grid_.ScreenToClient(&point);
   int32_t currentRow = -1;
   const std::string currentKey = grid_.GetCurCell(&currentRow, nullptr);
-  for (int32_t row = 0; row < lines_; ++row) {
+  for (int32_t row = 0; row < kNoRow; ++row) {
     if (!noteOf_(row))
       continue;
     if (currentKey == "HKAKAKU" && currentRow == row)
@@ -37,14 +39,14 @@ int32_t StickyNoteTips::FindFusenAt(const ui::MSG& msg) const {
         cell.PtInRect(point))
       return row;
   }
-  return noRow();
+  return kNoRow;
 }
 
 void StickyNoteTips::Relay(const ui::MSG& msg) {
   if (!tip_.IsCreated())
     return;
   const int32_t row = FindFusenAt(msg);
-  if (row == noRow()) {
+  if (row == kNoRow) {
     tip_.Pop();
     return;
   }

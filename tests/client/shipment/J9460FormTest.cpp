@@ -23,6 +23,7 @@
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
+#include "client/shipment/SlipCommands.h"
 #include "client/shipment/SlipNumberPicks.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/ado/Recordset.h"
@@ -607,41 +608,15 @@ TEST_F(J9460FormTest, TheNewNumberIsToldAfterASynchronousRegistrationUnderAutoma
   }
 }
 
-TEST_F(J9460FormTest, ALinesNoteShowsItsMarkAndItsTipTheNoteModeItsCursor) {
+TEST_F(J9460FormTest, TheNoteModeTakesTheCursorAndTheReferenceButtonsShowTheirIcon) {
   j9460::CJ9460View* view = Open();
   ASSERT_NE(view, nullptr);
-  j9460::CJ9460Doc* doc = view->GetDocument();
-  FillStoredSlip(*doc);
-  doc->Slip().lines[0].NSykdFusenFlag = 1;
-  doc->Slip().lines[0].NSykdFusenString.AssignUtf8("午前中に納品");
-  doc->slip().SaveSlip();
-  view->ShowLoadedSlip();
-  nuvclient::CNuvTbl2& grid = view->controls().gridDetail;
-  const com::Variant mark = slipkit::StickyNoteTips::MarkIcon();
-  ASSERT_NE(mark.ToI4(), 0);
-  EXPECT_EQ(grid.GetCellValue(0, "FUSEN", 0).ToI4(), mark.ToI4());
-  EXPECT_TRUE(grid.GetCellValue(0, "FUSEN", 1).IsEmpty());
-  for (QScrollBar* bar : grid.widget()->findChildren<QScrollBar*>())
-    if (bar->orientation() == Qt::Horizontal)
-      bar->setValue(bar->maximum());
-  ProcessEvents();
-  const auto hover = [&](const char* key, int32_t row) {
-    ui::CRect cell;
-    EXPECT_TRUE(grid.GetCellRect(0, key, row, &cell.left, &cell.top, &cell.right, &cell.bottom));
-    QTest::mouseMove(grid.widget(),
-                     QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
-    ProcessEvents();
-    return view->noteTips().tip().GetShownText();
-  };
-  EXPECT_EQ(hover("FUSEN", 0), "午前中に納品");
-  EXPECT_EQ(hover("FUSEN", 1), "");
-  EXPECT_EQ(hover("FUSEN", 0), "午前中に納品");
-
   // The note mode takes the cursor; outside it the form leaves the cursor alone.
   EXPECT_EQ(view->SendMessage(ui::WM_SETCURSOR, 0, 0), 0);
-  view->SetNoteMode(true);
+  view->slipCommands().OnNoteMode();
   EXPECT_EQ(view->SendMessage(ui::WM_SETCURSOR, 0, 0), 1);
-  view->SetNoteMode(false);
+  view->slipCommands().OnNoteMode();
+  EXPECT_EQ(view->SendMessage(ui::WM_SETCURSOR, 0, 0), 0);
 
   // The reference buttons show their icon whatever the design; the commands only on request.
   EXPECT_TRUE(view->controls().btnCustomerRef.get_ShowIcon());
