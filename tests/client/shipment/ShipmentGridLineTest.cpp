@@ -8,7 +8,7 @@
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/J9460Doc.h"
 #include "platform/com/Variant.h"
-#include "tests/client/shipment/ShipmentFormFixture.h"
+#include "tests/client/shipment/ShipmentEntryFixture.h"
 
 namespace {
 
@@ -19,20 +19,17 @@ std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
   return value.IsEmpty() ? std::string() : value.ToText();
 }
 
-class ShipmentGridLineTest : public shipment_test::ShipmentFormFixture {
+class ShipmentGridLineTest : public shipment_test::ShipmentEntryFixture {
  protected:
   void SetUp() override {
-    ShipmentFormFixture::SetUp();
-    view_ = Open();
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
+    ShipmentEntryFixture::SetUp();
     doc_->Slip().header.NSykhYmd1 = 20240510;
     view_->grid().SetCustomerValid(true);
   }
   void TearDown() override {
     // What a case typed is not the clerk's: the screen closes without asking.
     doc_->slip().SaveSlip();
-    ShipmentFormFixture::TearDown();
+    ShipmentEntryFixture::TearDown();
   }
   nuvclient::CNuvTbl2& grid() { return view_->controls().gridDetail; }
   // A goods line with a product, quantity 5 at 200, cost 120 a piece.
@@ -55,9 +52,6 @@ class ShipmentGridLineTest : public shipment_test::ShipmentFormFixture {
     line.NSykdTaxRate = Currency::Text("0.1");
     return line;
   }
-
-  j9460::CJ9460View* view_ = nullptr;
-  j9460::CJ9460Doc* doc_ = nullptr;
 };
 
 TEST_F(ShipmentGridLineTest, ALineWrittenAgainAfterItsProductShowsItsKindsCellsAndTax) {
