@@ -9,6 +9,7 @@
 
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/detaillist/Condition.h"
+#include "platform/ui/Static.h"
 #include "platform/ui/Wnd.h"
 
 namespace j6390 {
@@ -17,6 +18,7 @@ class CCtrlManager {
  public:
   static constexpr int32_t kStartDateId = 19001;
   static constexpr int32_t kEndDateId = 19002;
+  static constexpr int32_t kTitleId = 19006;
   static constexpr int32_t kEarliestKnownDate = 18680908;
 
   CCtrlManager() = default;
@@ -33,6 +35,9 @@ class CCtrlManager {
   virtual void SetRange(const PeriodRecord& period);
   // False, with the focus on the start date, when the end lies before the start.
   virtual bool CheckRange();
+  // The title band: a space and `title`, or nothing for an empty title.
+  void ShowTitle(const std::string& title);
+  std::string GetTitleText() const { return title_.GetWindowText(); }
 
   nuvclient::CNuvDateTimeCtrl& startDate() { return start_; }
   nuvclient::CNuvDateTimeCtrl& endDate() { return end_; }
@@ -40,6 +45,7 @@ class CCtrlManager {
  private:
   nuvclient::CNuvDateTimeCtrl start_;
   nuvclient::CNuvDateTimeCtrl end_;
+  ui::CStatic title_;
   int32_t earliest_ = kEarliestKnownDate;
 };
 

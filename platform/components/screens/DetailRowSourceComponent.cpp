@@ -232,6 +232,8 @@ std::string RangeColumn(const std::vector<std::string>& columns, int32_t type) {
   }
 }
 
+constexpr std::string_view kGrandTotalName = "総合計";
+
 enum class GroupKey { kNone, kPartner, kProduct, kDepartment, kStaff, kDate };
 
 bool IsProductGrouping(int32_t gotoType) {
@@ -450,7 +452,6 @@ class ListBuilder {
     Set("NDfhDenkun", Variant(Text(v[kColDenkun])));
     Set("NDfhHoho", Variant(static_cast<int16_t>(Number(v[kColHoho]))));
     Set("NDfhYmd3", Variant(Number(v[kColDate3])));
-    Set("NDfDtLongName1", Variant(Text(v[kColPartnerName])));
     Set("NDfDtSoshikiCode", Variant(Text(v[kColDepartmentCode])));
     Set("NDfDtEmpCode", Variant(Text(v[kColStaffCode])));
   }
@@ -459,6 +460,7 @@ class ListBuilder {
     Begin(rowType);
     Set("NDfDtCode", Variant(line.Code(key)));
     Set("NDfDtName", Variant(line.Name(key)));
+    Set("NDfDtLongName1", Variant(line.Name(key)));
     rows_->Update();
   }
 
@@ -469,8 +471,11 @@ class ListBuilder {
     Set("NDfMkbn", Variant(static_cast<int16_t>(Number(v[kColKind]))));
     Set("NDfEda", Variant(static_cast<int16_t>(Number(v[kColEda]))));
     Set("NDfKu", Variant(static_cast<int16_t>(Number(v[kColKu]))));
+    // A line names its product: the name column's code-and-name text pairs the product code
+    // with the product's name, never the slip's partner.
     Set("NDfDtCode", Variant(Text(v[kColProductCode])));
     Set("NDfDtName", Variant(Text(v[kColName])));
+    Set("NDfDtLongName1", Variant(Text(v[kColName])));
     Set("NDfDtSokoCode", Variant(Text(v[kColWarehouseCode])));
     Set("NDfIri", Variant(Number(v[kColIri])));
     Set("NDfHako", Variant(Number(v[kColHako])));
@@ -521,13 +526,21 @@ class ListBuilder {
   void Total(int32_t rowType, int32_t rateRow, int32_t taxRow, const Totals& totals,
              const Line* line, GroupKey key) {
     auto identify = [&] {
-      if (line == nullptr)
+      if (line == nullptr) {
+        // The grand total covers every key; it carries the caption a clerk reads it by.
+        Set("NDfDtName", Variant(std::string(kGrandTotalName)));
+        Set("NDfDtLongName1", Variant(std::string(kGrandTotalName)));
         return;
+      }
       if (rowType == 4) {
+        // A slip total is named by the slip's partner (shown when the list asks for it).
         SlipColumns(*line);
+        Set("NDfDtName", Variant(Text(line->values[kColPartnerName])));
+        Set("NDfDtLongName1", Variant(Text(line->values[kColPartnerName])));
       } else {
         Set("NDfDtCode", Variant(line->Code(key)));
         Set("NDfDtName", Variant(line->Name(key)));
+        Set("NDfDtLongName1", Variant(line->Name(key)));
       }
     };
     Begin(rowType);

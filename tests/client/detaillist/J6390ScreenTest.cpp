@@ -4,10 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +29,10 @@
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "host/ScreenSetup.h"
+#include "host/SiteSetup.h"
+#include "platform/components/interfaces/DetailListInterfaces.h"
+#include "platform/components/screens/OutputImagePages.h"
+#include "tests/platform/components/screens/FormPrinting.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/controls/GridLayout.h"
 #include "tests/client/detaillist/DetailListSite.h"
@@ -402,5 +414,261 @@ TEST_F(J6390ScreenTest, KeysMoveBetweenThePeriodAndTheGrid) {
   EXPECT_TRUE(Within(QApplication::focusWidget(), band->startDate()));
   Picture("j6390-keys");
 }
+
+}  // namespace
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+// Runs `steps` on the modal dialog about to open; one the steps leave open is cancelled.
+void WhileModal(std::function<void(QWidget*)> steps) {
+  QTimer::singleShot(0, [steps] {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    steps(modal);
+    if (modal != nullptr && modal->isVisible()) {
+      ADD_FAILURE() << "the steps left the dialog open";
+      if (auto* dialog = qobject_cast<QDialog*>(modal.data()))
+        dialog->reject();
+    }
+  });
+}
+
+class J6390DialogTest : public J6390ScreenTest, public testing::WithParamInterface<const char*> {
+ protected:
+  j6390::CJ6390View* OpenWithSlips(const std::string& id) {
+    const int16_t kind = id == "J6390" ? 50 : id == "P6390" ? 10 : 30;
+    const int32_t partner = id == "P6390" ? sample::kSupplierHokkaido : sample::kCustomerTokyo;
+    Register({kind, partner, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+    Register({kind, partner, 20240520, 0, {{sample::kProductPen, 101, 3, 50}}});
+    j6390::CJ6390View* view = Open(id);
+    if (view != nullptr) {
+      frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+      ProcessEvents();
+    }
+    return view;
+  }
+  void Settle(j6390::CJ6390View* view) {
+    ProcessEvents();
+    view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+    ProcessEvents();
+  }
+  static const char* UnitBitKey(const std::string&) { return "sh_item_tani"; }
+};
+
+// The condition dialog by keys: a new end date typed and confirmed with Return lists the
+// shorter period, the title names the list, and the rows have the focus again. The output-item
+// dialog hides the unit column and gives the focus back to the grid.
+TEST_P(J6390DialogTest, TheDialogsChangeTheListAndItsColumnsAndGiveTheFocusBack) {
+  const std::string id = GetParam();
+  j6390::CJ6390View* view = OpenWithSlips(id);
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  const int32_t all = view->grid().get_RowCount();
+  ASSERT_GT(all, 0);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+  EXPECT_EQ(view->titleText(), " " + view->condition()->GetTitle());
+
+  bool seen = false;
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    seen = true;
+    for (QLabel* label : modal->findChildren<QLabel*>()) {
+      if (label->text() != "sh_enddate")
+        continue;
+      // The edit of a condition stands beside its caption.
+      for (QLineEdit* edit : modal->findChildren<QLineEdit*>()) {
+        if (std::abs(edit->geometry().center().y() - label->geometry().center().y()) < 6) {
+          edit->setFocus();
+          edit->selectAll();
+          ProcessEvents();
+          nuvo_test::TypeText(edit, "20240515");
+        }
+      }
+    }
+    for (QPushButton* button : modal->findChildren<QPushButton*>())
+      if (button->text() == "OK") {
+        button->setFocus();
+        ProcessEvents();
+        QTest::keyClick(button, Qt::Key_Return);
+        ProcessEvents();
+      }
+  });
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdConditions, 0);
+  Settle(view);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(view->controlManager()->endDate().get_Date(), 20240515);
+  EXPECT_LT(view->grid().get_RowCount(), all) << "only the first slip is in the period";
+  EXPECT_GT(view->grid().get_RowCount(), 0);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+
+  // The unit column goes; the grid keeps the focus.
+  EXPECT_TRUE(view->grid().IsColumnVisible(0, "COL_TANI"));
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    for (QCheckBox* box : modal->findChildren<QCheckBox*>())
+      if (box->text() == UnitBitKey(id))
+        box->setChecked(false);
+    for (QPushButton* button : modal->findChildren<QPushButton*>())
+      if (button->text() == "OK")
+        QTest::keyClick(button, Qt::Key_Return);
+    ProcessEvents();
+  });
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdOutputItems, 0);
+  ProcessEvents();
+  EXPECT_FALSE(view->grid().IsColumnVisible(0, "COL_TANI"));
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+
+  // Cancelled, the dialog changes nothing.
+  const int32_t rows = view->grid().get_RowCount();
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    QTest::keyClick(modal, Qt::Key_Escape);
+    ProcessEvents();
+  });
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdConditions, 0);
+  Settle(view);
+  EXPECT_EQ(view->grid().get_RowCount(), rows);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+  Picture("j6390-after-dialogs-" + id);
+}
+
+// Select all takes the rows fetched, not the placeholder of rows still to come; the grid's
+// right button asks the host for the list's popup menu.
+TEST_P(J6390DialogTest, SelectAllTakesTheFetchedRowsAndTheRightButtonAsksForTheMenu) {
+  const std::string id = GetParam();
+  SetBatchSize(2);
+  j6390::CJ6390View* view = OpenWithSlips(id);
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  j6390::CJ6390Doc* doc = view->GetDocument();
+  const int32_t held = doc->GetRowCount(view->condition()->displayFlags());
+  ASSERT_EQ(doc->IsEndReached(), 0);
+  ASSERT_EQ(view->grid().get_RowCount(), held + 1);
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdSelectAll, 0);
+  int32_t c1 = 0, c2 = 0, first = 0, last = 0;
+  view->grid().GetSelectRange(&c1, &c2, &first, &last);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(last, held - 1);
+
+  answers.popups.clear();
+  // A right click on the first row's name.
+  QTest::mouseClick(view->grid().widget(), Qt::RightButton, Qt::NoModifier, QPoint(200, 45));
+  ProcessEvents();
+  ASSERT_EQ(answers.popups.size(), 1u);
+  std::vector<std::string> texts;
+  for (const auto& item : answers.popups[0].items)
+    texts.push_back(item.separator ? "-" : item.text);
+  const std::vector<std::string> expected = {"コピー", "修正", "再集計", "条件指示", "-",
+                                             "出力項目の選択"};
+  EXPECT_EQ(texts, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, J6390DialogTest, testing::Values("J6390", "P6390", "P9470"));
+
+}  // namespace
+
+namespace {
+
+class J6390PrintTest : public J6390ScreenTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    J6390ScreenTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    // The site's forms folder, filled as setup fills it from the forms the build ships.
+    host::InstallPrintForms(
+        std::filesystem::path(NUVO_SCREENCOMPONENTS_MODULE_PATH).parent_path().string());
+  }
+};
+
+// A print of each list writes a PDF of its rows and totals by the list's own form and says
+// where it went; the preview draws the same pages; every box of the form shows its field whole.
+TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
+  const std::string id = GetParam();
+  const int16_t kind = id == "J6390" ? 50 : id == "P6390" ? 10 : 30;
+  const int32_t partner = id == "P6390" ? sample::kSupplierHokkaido : sample::kCustomerTokyo;
+  Register({kind,
+            partner,
+            20240510,
+            0,
+            {{sample::kProductTea, 101, 2, 100}, {sample::kProductPen, 101, 3, 50}}});
+  Register({kind, partner, 20240520, 0, {{sample::kProductTissue, 101, 1, 300}}});
+  j6390::CJ6390View* view = Open(id);
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  j6390::DetailListPrint* print = view->print();
+  ASSERT_NE(print, nullptr);
+  const int32_t format = print->GetFormatId(2);
+  EXPECT_EQ(format, id == "J6390" ? 3021 : id == "P6390" ? 7401 : 8721);
+  EXPECT_EQ(print->GetFormatId(5), format + (id == "J6390" ? 20 : 30));
+  EXPECT_EQ(print->GetFormatId(7), 0);
+
+  const std::string pdf = std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-print-" + id + ".pdf";
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  std::filesystem::remove(pdf);
+  ui::PrintSettings settings;
+  settings.outputFile = pdf;
+  settings.landscape = true;
+  answers.printAnswer = settings;
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdPrint, 0);
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_FALSE(print->Busy());
+  EXPECT_EQ(print->LastFile(), pdf) << "the clerk is told where the print went";
+  const std::string text = nuvo_test::PdfText(pdf);
+  // Every slip line's product and the totals of the list are printed.
+  j6390::CJ6390Doc* doc = view->GetDocument();
+  j6390::CNDfDetailRow row;
+  const int32_t rows = doc->GetRowCount(view->condition()->displayFlags());
+  int32_t totals = 0;
+  for (int32_t r = 0; r < rows; ++r) {
+    ASSERT_EQ(doc->GetRow(r, row, view->condition()->displayFlags(), false), 1);
+    SCOPED_TRACE(testing::Message() << "row " << r << " type " << row.rowType);
+    if (row.rowType == 3)
+      EXPECT_NE(text.find(row.name), std::string::npos) << row.name;
+    if (row.rowType == 7) {
+      ++totals;
+      EXPECT_NE(text.find(components::PrintedText(com::Variant(row.amount))), std::string::npos);
+    }
+  }
+  EXPECT_EQ(totals, 1) << "the grand total";
+  EXPECT_NE(text.find(doc->title()), std::string::npos);
+  forms_test::SavePictures(pdf, "j6390-print-" + id, 1, 1);
+
+  // The pages of the image drawn by the list's form: each box shows its whole field.
+  components::OutputImagePtr image;
+  ASSERT_EQ(com::CreateInstance(components::kClsidDetailListOutput, image), com::S_OK);
+  ado::RecordsetPtr main, display;
+  view->condition()->GetRecordset(main, j6390::CCondition::kMain);
+  view->condition()->GetRecordset(display, j6390::CCondition::kDisplay);
+  ASSERT_EQ(image->SetOutputType(static_cast<components::OutputTypeEnum>(
+                id == "J6390" ? 1003 : id == "P6390" ? 1004 : 1005)),
+            com::S_OK);
+  ado::RecordsetPtr formatRows;
+  ASSERT_EQ(image->GetFormatInfo(format, 0, &formatRows), com::S_OK);
+  ASSERT_EQ(image->SetMaxBodyCount(format, 30), com::S_OK);
+  ASSERT_EQ(image->SetConditionInfo(0, main.get()), com::S_OK);
+  ASSERT_EQ(image->SetConditionInfo(2, display.get()), com::S_OK);
+  ASSERT_EQ(image->GenerateOutputImage(), com::S_OK);
+  const std::vector<components::PrintedPage> pages = forms_test::ReadPages(*image);
+  ASSERT_EQ(pages.size(), 1u);
+  const forms_test::PrintedRun run = forms_test::PrintPages(
+      pages, id, std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-form-" + id + ".pdf", doc->title());
+  for (const std::string& fault : forms_test::BoxFaults(run))
+    ADD_FAILURE() << fault;
+  int32_t names = 0;
+  for (const components::DrawnBox& box : run.boxes) {
+    if (box.source == "NDfDtName") {
+      ++names;
+      EXPECT_EQ(box.drawn, box.value);
+    }
+  }
+  EXPECT_GE(names, 4) << "three lines and the totals name themselves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, J6390PrintTest, testing::Values("J6390", "P6390", "P9470"));
 
 }  // namespace
