@@ -35,8 +35,8 @@ void CCtrlManager::SetRange(const PeriodRecord& period) {
   end_.put_Date(period.endDate);
 }
 
-void CCtrlManager::ShowTitle(const std::string& title) {
-  title_.SetWindowText(title.empty() ? std::string() : " " + title);
+void CCtrlManager::ShowTitle(const std::string& text) {
+  title_.SetWindowText(text);
 }
 
 bool CCtrlManager::CheckRange() {

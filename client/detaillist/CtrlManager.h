@@ -35,8 +35,8 @@ class CCtrlManager {
   virtual void SetRange(const PeriodRecord& period);
   // False, with the focus on the start date, when the end lies before the start.
   virtual bool CheckRange();
-  // The title band: a space and `title`, or nothing for an empty title.
-  void ShowTitle(const std::string& title);
+  // The title band's text.
+  void ShowTitle(const std::string& text);
   std::string GetTitleText() const { return title_.GetWindowText(); }
 
   nuvclient::CNuvDateTimeCtrl& startDate() { return start_; }

@@ -182,10 +182,10 @@ ui::LRESULT CJ6390View::OnStartup(ui::WPARAM, ui::LPARAM) {
   return 1;
 }
 
-void CJ6390View::ShowTitle(const std::string& title) {
-  titleText_ = title.empty() ? std::string() : " " + title;
+void CJ6390View::ShowTitle(const std::string& text) {
+  titleText_ = text;
   if (controls_)
-    controls_->ShowTitle(title);
+    controls_->ShowTitle(text);
 }
 
 void CJ6390View::ClearTbl() {
@@ -464,7 +464,7 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
     }
     return 0;
   }
-  ShowTitle(condition_->GetTitle());
+  ShowTitle(" " + condition_->GetTitle());
   // While rows are still to come the grid shows one more: drawing it asks for the next batch.
   grid_.put_RowCount(rows + (doc->IsEndReached() == 0 ? 1 : 0));
   grid_.Redraw();

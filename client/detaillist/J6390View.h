@@ -86,7 +86,7 @@ class CJ6390View : public ui::CView {
   ui::LRESULT OnQueryClose(ui::WPARAM wParam, ui::LPARAM lParam);
   // Empties the grid (the document keeps its rows until the next run) and the title.
   void ClearTbl();
-  void ShowTitle(const std::string& title);
+  void ShowTitle(const std::string& text);
 
   std::string programId_;
   nuvclient::CNuvTbl2 grid_;

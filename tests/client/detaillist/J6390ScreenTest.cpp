@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -441,6 +443,10 @@ class J6390DialogTest : public J6390ScreenTest, public testing::WithParamInterfa
     const int32_t partner = id == "P6390" ? sample::kSupplierHokkaido : sample::kCustomerTokyo;
     Register({kind, partner, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
     Register({kind, partner, 20240520, 0, {{sample::kProductPen, 101, 3, 50}}});
+    // The stored display items: the unit column shown.
+    nuvclient::CNuvoHSijiIo store(id);
+    store.LoadSijiData();
+    store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kDisplay, "sh_item_tani", 1, 1);
     j6390::CJ6390View* view = Open(id);
     if (view != nullptr) {
       frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
@@ -486,6 +492,10 @@ TEST_P(J6390DialogTest, TheDialogsChangeTheListAndItsColumnsAndGiveTheFocusBack)
         }
       }
     }
+    // The list on the screen, not a preview.
+    for (QRadioButton* radio : modal->findChildren<QRadioButton*>())
+      if (radio->text().startsWith(QStringLiteral("画面")))
+        radio->setChecked(true);
     for (QPushButton* button : modal->findChildren<QPushButton*>())
       if (button->text() == "OK") {
         button->setFocus();
@@ -538,18 +548,34 @@ TEST_P(J6390DialogTest, TheDialogsChangeTheListAndItsColumnsAndGiveTheFocusBack)
 TEST_P(J6390DialogTest, SelectAllTakesTheFetchedRowsAndTheRightButtonAsksForTheMenu) {
   const std::string id = GetParam();
   SetBatchSize(2);
+  // More rows than the first draws of the grid fetch.
+  for (int32_t day = 11; day <= 16; ++day)
+    Register({id == "J6390" ? int16_t{50} : id == "P6390" ? int16_t{10} : int16_t{30},
+              id == "P6390" ? sample::kSupplierHokkaido : sample::kCustomerOsaka,
+              20240500 + day,
+              0,
+              {{sample::kProductTissue, 101, 1, 300}, {sample::kProductTea, 101, 1, 100}}});
   j6390::CJ6390View* view = OpenWithSlips(id);
   ASSERT_NE(view, nullptr);
   TakeBoxes();
   j6390::CJ6390Doc* doc = view->GetDocument();
-  const int32_t held = doc->GetRowCount(view->condition()->displayFlags());
+  // Undrawn, the grid asks for no more rows: the batch under way is joined and shown, and the
+  // grid's last row stands for the rows still to come.
+  view->grid().widget()->hide();
+  doc->GetRowCount(view->condition()->displayFlags());
+  ProcessEvents();
   ASSERT_EQ(doc->IsEndReached(), 0);
-  ASSERT_EQ(view->grid().get_RowCount(), held + 1);
+  const int32_t shown = view->grid().get_RowCount();
+  ASSERT_GT(shown, 1);
+  j6390::CNDfDetailRow row;
+  ASSERT_EQ(doc->GetRow(shown - 1, row, view->condition()->displayFlags(), false), 0);
   view->SendMessage(ui::WM_COMMAND, j6390::kCmdSelectAll, 0);
   int32_t c1 = 0, c2 = 0, first = 0, last = 0;
   view->grid().GetSelectRange(&c1, &c2, &first, &last);
   EXPECT_EQ(first, 0);
-  EXPECT_EQ(last, held - 1);
+  EXPECT_EQ(last, shown - 2);
+  view->grid().widget()->show();
+  ProcessEvents();
 
   answers.popups.clear();
   // A right click on the first row's name.
@@ -670,5 +696,45 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, J6390PrintTest, testing::Values("J6390", "P6390", "P9470"));
+
+}  // namespace
+
+namespace {
+
+// With the product shown as code and name, a slip line reads its own product's code and name
+// (never the slip's partner); a slip total is named by its partner, the grand total as such.
+TEST_F(J6390ScreenTest, EachRowIsNamedByItsOwnKey) {
+  Register({50, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  nuvclient::CNuvoHSijiIo store("J6390");
+  store.LoadSijiData();
+  store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kDisplay, "sh_item_shohin", 1, 1);
+  store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kDisplay, "sh_item_summary", 1, 1);
+  j6390::CJ6390View* view = Open("J6390");
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  j6390::CJ6390Doc* doc = view->GetDocument();
+  const uint32_t flags = view->condition()->displayFlags();
+  ASSERT_NE(flags & 0x20, 0u);
+  std::map<int32_t, j6390::CNDfDetailRow> byType;
+  for (int32_t r = 0; r < doc->GetRowCount(flags); ++r) {
+    j6390::CNDfDetailRow row;
+    ASSERT_EQ(doc->GetRow(r, row, flags, false), 1);
+    byType.emplace(row.rowType, row);
+    if (row.rowType == 3) {
+      std::string padded = row.code;
+      padded.resize(std::max<size_t>(13, padded.size()), ' ');
+      EXPECT_EQ(view->grid().GetCellValue(0, "DIFFERENT", r).ToText(),
+                "(" + padded + ")" + row.name);
+    }
+  }
+  ASSERT_EQ(byType.count(3), 1u);
+  ASSERT_EQ(byType.count(4), 1u);
+  ASSERT_EQ(byType.count(7), 1u);
+  EXPECT_FALSE(byType[3].name.empty());
+  EXPECT_EQ(byType[3].longName1, byType[3].name) << "the product's own name";
+  EXPECT_FALSE(byType[4].name.empty()) << "the slip's partner";
+  EXPECT_NE(byType[4].name, byType[3].name);
+  EXPECT_EQ(byType[7].name, "総合計");
+}
 
 }  // namespace
