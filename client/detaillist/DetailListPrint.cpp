@@ -57,7 +57,7 @@ std::string PeriodText(int32_t start, int32_t end) {
   const auto date = [](int32_t value) {
     return value > 0 ? nuvtools::FormatDate("%Y/%02M/%02D", value) : std::string();
   };
-  return "集計期間 " + date(start) + " ～ " + date(end);
+  return "集計期間 " + date(start) + " 〜 " + date(end);
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ void DetailListPrint::MakeComponents() {
   if (!engine_)
     engine_ = slipkit::CreateComponent<components::IPrintSetup>(components::kClsidPrintSetup);
   image_ = nullptr;
-  image_ = slipkit::CreateComponent<components::INUVOOutputImage>(
-      components::kClsidDetailListOutput);
+  image_ =
+      slipkit::CreateComponent<components::INUVOOutputImage>(components::kClsidDetailListOutput);
 }
 
 void DetailListPrint::HandOver(int32_t format, int32_t kind) {
@@ -123,7 +123,8 @@ void DetailListPrint::HandOver(int32_t format, int32_t kind) {
   Check(image_->SetMaxBodyCount(format, rows));
   formatRows = nullptr;
   // The image reads the kind from the output conditions; the stored choice comes back after.
-  const bool hasOutput = !output->IsBOF() && !output->IsEOF() && output->FieldIndex("s_output") >= 0;
+  const bool hasOutput =
+      !output->IsBOF() && !output->IsEOF() && output->FieldIndex("s_output") >= 0;
   const com::Variant kept = hasOutput ? output->GetValue("s_output") : com::Variant();
   if (hasOutput) {
     output->SetValue("s_output", com::Variant(kind));
@@ -171,8 +172,8 @@ bool DetailListPrint::Output(int32_t kind) {
     HandOver(GetFormatId(kind), kind);
     ado::RecordsetPtr main;
     condition_.GetRecordset(main, CCondition::kMain);
-    Check(engine_->SetConditionText(PeriodText(ItemLong(main.get(), "sh_startdate"),
-                                               ItemLong(main.get(), "sh_enddate"))));
+    Check(engine_->SetConditionText(
+        PeriodText(ItemLong(main.get(), "sh_startdate"), ItemLong(main.get(), "sh_enddate"))));
     if (image_->GenerateOutputImage() == com::S_OK) {
       Check(engine_->SetOutputImage(image_.get()));
       int32_t more = 0;

@@ -71,11 +71,11 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()), startFlag_(CurrentSta
       print_->PageSetup();
   });
   OnMessage(kMsgStartup, &CJ6390View::OnStartup);
-  OnEvent<ui::GridEvents::Mouse>(kGridId, [this](int32_t, int32_t, int32_t,
-                                                       const std::string&, int32_t) {
-    OnGridContextMenu();
-    return true;
-  });
+  OnEvent<ui::GridEvents::Mouse>(kGridId,
+                                 [this](int32_t, int32_t, int32_t, const std::string&, int32_t) {
+                                   OnGridContextMenu();
+                                   return true;
+                                 });
   OnMessage(ui::kMsgHostRequest, &CJ6390View::OnHostRequest);
   OnMessage(ui::NUVM_KEYNAVIGATE, &CJ6390View::OnKeyNavigate);
   OnEvent<ui::GridEvents::GetData>(kGridId, [this](int32_t area, int32_t row) {
@@ -298,8 +298,7 @@ void CJ6390View::OnDispSelect() {
     const uint32_t oldFlags = condition_->displayFlags();
     const uint32_t oldSecond = condition_->secondFlags();
     if (condition_->SelectOutputItems(this) == 1)
-      ApplyDisplayFlags(oldFlags, condition_->displayFlags(), oldSecond,
-                        condition_->secondFlags());
+      ApplyDisplayFlags(oldFlags, condition_->displayFlags(), oldSecond, condition_->secondFlags());
   } catch (const com::ComError& error) {
     ShowComError(GetSafeHwnd(), doc->title(), error, true);
   }

@@ -11,8 +11,7 @@ void CTblManagerP9470::SetHeaderCaptions() {
 }
 
 std::span<const CTblManager::ColumnBit> CTblManagerP9470::ColumnBits() const {
-  static constexpr ColumnBit kColumns[] = {
-      {"COL_TANI", 0x10}};
+  static constexpr ColumnBit kColumns[] = {{"COL_TANI", 0x10}};
   return kColumns;
 }
 

@@ -11,9 +11,9 @@ namespace {
 constexpr int32_t kBatchRows = 500;
 // The body record's fields, in the order of a page's values.
 const std::vector<std::string>& BodyFields() {
-  static const std::vector<std::string> kFields{
-      "NDfDtRowType", "NDfhYmd1", "NDfhDenno",  "NDfDtName", "NDfSuryo",
-      "NDfTani",      "NDfTanka", "NDfKingaku", "NDfZeigaku"};
+  static const std::vector<std::string> kFields{"NDfDtRowType", "NDfhYmd1",   "NDfhDenno",
+                                                "NDfDtName",    "NDfSuryo",   "NDfTani",
+                                                "NDfTanka",     "NDfKingaku", "NDfZeigaku"};
   return kFields;
 }
 
@@ -159,9 +159,10 @@ HRESULT DetailListOutputObject::SetConditionInfo(int16_t type, ado::Recordset* c
 }
 
 std::string DetailListOutputObject::PeriodText() const {
+  // The wave dash (U+301C) reads back from the printed file as the same character.
   const std::string from = DateText(Item(main_.get(), "sh_startdate"));
   const std::string to = DateText(Item(main_.get(), "sh_enddate"));
-  return from.empty() && to.empty() ? std::string() : from + " ～ " + to;
+  return from.empty() && to.empty() ? std::string() : from + " 〜 " + to;
 }
 
 HRESULT DetailListOutputObject::GenerateOutputImage() {
@@ -185,7 +186,8 @@ HRESULT DetailListOutputObject::GenerateOutputImage() {
     pages_.clear();
     current_ = 0;
     // The tax rows print when the list shows them (the shipment list has none).
-    const bool taxRows = kind != IDetailRowSource::kShipmentList && Item(display_.get(), "sh_item_tax") == 1;
+    const bool taxRows =
+        kind != IDetailRowSource::kShipmentList && Item(display_.get(), "sh_item_tax") == 1;
     com::ComPtr<IDetailRowSource> source;
     ComponentCall::Check(com::CreateInstance(kClsidDetailRowSource, source));
     ComponentCall::Check(source->OpenDetails(main_.get(), kind));
@@ -216,7 +218,7 @@ HRESULT DetailListOutputObject::GenerateOutputImage() {
             line ? Value(*batch, "NDfTani") : com::Variant(),
             line ? Value(*batch, "NDfTanka") : com::Variant(),
             rowType >= 3 && !(rowType >= 9 && rowType % 2 == 1) ? Value(*batch, "NDfKingaku")
-                                                                 : com::Variant(),
+                                                                : com::Variant(),
             Value(*batch, "NDfZeigaku")};
         page.rows.push_back(std::move(values));
       }
@@ -256,8 +258,8 @@ HRESULT DetailListOutputObject::GetPageHeader(ado::RecordsetPtr* header) {
   *header = nullptr;
   return ComponentCall::Run(kInfo, kIid, [&] {
     if (Current() != nullptr) {
-      ado::RecordsetPtr record = ado::MakeRecordset(
-          std::vector<ado::FieldInfo>{{"集計期間", ado::adVarWChar, 64}});
+      ado::RecordsetPtr record =
+          ado::MakeRecordset(std::vector<ado::FieldInfo>{{"集計期間", ado::adVarWChar, 64}});
       std::vector<com::Variant> values{com::Variant(PeriodText())};
       record->AppendRow(values);
       record->MoveFirst();

@@ -525,18 +525,24 @@ class ListBuilder {
   // the first line it covers (null for the grand total); `key` the group it closes.
   void Total(int32_t rowType, int32_t rateRow, int32_t taxRow, const Totals& totals,
              const Line* line, GroupKey key) {
-    auto identify = [&] {
+    // `named`: the total row itself. A slip total and the grand total name only that row;
+    // their rate and tax rows below it stay unnamed, so no name shows twice.
+    auto identify = [&](bool named) {
       if (line == nullptr) {
         // The grand total covers every key; it carries the caption a clerk reads it by.
-        Set("NDfDtName", Variant(std::string(kGrandTotalName)));
-        Set("NDfDtLongName1", Variant(std::string(kGrandTotalName)));
+        if (named) {
+          Set("NDfDtName", Variant(std::string(kGrandTotalName)));
+          Set("NDfDtLongName1", Variant(std::string(kGrandTotalName)));
+        }
         return;
       }
       if (rowType == 4) {
         // A slip total is named by the slip's partner (shown when the list asks for it).
         SlipColumns(*line);
-        Set("NDfDtName", Variant(Text(line->values[kColPartnerName])));
-        Set("NDfDtLongName1", Variant(Text(line->values[kColPartnerName])));
+        if (named) {
+          Set("NDfDtName", Variant(Text(line->values[kColPartnerName])));
+          Set("NDfDtLongName1", Variant(Text(line->values[kColPartnerName])));
+        }
       } else {
         Set("NDfDtCode", Variant(line->Code(key)));
         Set("NDfDtName", Variant(line->Name(key)));
@@ -544,21 +550,21 @@ class ListBuilder {
       }
     };
     Begin(rowType);
-    identify();
+    identify(true);
     Figures(totals);
     rows_->Update();
     if (!kind_.taxRows)
       return;
     for (const auto& [rate, figures] : totals.byRate) {
       Begin(rateRow);
-      identify();
+      identify(false);
       Set("NDfTaxRate", Variant(rate));
       Set("NDfKingaku", Variant(figures.first));
       Set("NDfZeigaku", Variant(figures.second.ToText()));
       rows_->Update();
     }
     Begin(taxRow);
-    identify();
+    identify(false);
     Set("NDfZeigaku", Variant(totals.tax.ToText()));
     rows_->Update();
   }

@@ -34,10 +34,10 @@
 #include "host/SiteSetup.h"
 #include "platform/components/interfaces/DetailListInterfaces.h"
 #include "platform/components/screens/OutputImagePages.h"
-#include "tests/platform/components/screens/FormPrinting.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/controls/GridLayout.h"
 #include "tests/client/detaillist/DetailListSite.h"
+#include "tests/platform/components/screens/FormPrinting.h"
 #include "tests/support/PluginExports.h"
 
 namespace {
@@ -550,7 +550,9 @@ TEST_P(J6390DialogTest, SelectAllTakesTheFetchedRowsAndTheRightButtonAsksForTheM
   SetBatchSize(2);
   // More rows than the first draws of the grid fetch.
   for (int32_t day = 11; day <= 16; ++day)
-    Register({id == "J6390" ? int16_t{50} : id == "P6390" ? int16_t{10} : int16_t{30},
+    Register({id == "J6390"   ? int16_t{50}
+              : id == "P6390" ? int16_t{10}
+                              : int16_t{30},
               id == "P6390" ? sample::kSupplierHokkaido : sample::kCustomerOsaka,
               20240500 + day,
               0,
@@ -585,8 +587,8 @@ TEST_P(J6390DialogTest, SelectAllTakesTheFetchedRowsAndTheRightButtonAsksForTheM
   std::vector<std::string> texts;
   for (const auto& item : answers.popups[0].items)
     texts.push_back(item.separator ? "-" : item.text);
-  const std::vector<std::string> expected = {"コピー", "修正", "再集計", "条件指示", "-",
-                                             "出力項目の選択"};
+  const std::vector<std::string> expected = {"コピー",   "修正", "再集計",
+                                             "条件指示", "-",    "出力項目の選択"};
   EXPECT_EQ(texts, expected);
 }
 
@@ -623,6 +625,12 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
   j6390::CJ6390View* view = Open(id);
   ASSERT_NE(view, nullptr);
   TakeBoxes();
+  // The list of May, as the clerk ran it.
+  view->controlManager()->startDate().put_Date(20240501);
+  view->controlManager()->endDate().put_Date(20240531);
+  ASSERT_TRUE(view->ExecuteTotal(true));
+  view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+  ProcessEvents();
   j6390::DetailListPrint* print = view->print();
   ASSERT_NE(print, nullptr);
   const int32_t format = print->GetFormatId(2);
@@ -662,6 +670,7 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
   }
   EXPECT_EQ(totals, 1) << "the grand total";
   EXPECT_NE(text.find(doc->title()), std::string::npos);
+  EXPECT_NE(text.find("2024/05/01 〜 2024/05/31"), std::string::npos);
   forms_test::SavePictures(pdf, "j6390-print-" + id, 1, 1);
 
   // The pages of the image drawn by the list's form: each box shows its whole field.
@@ -670,8 +679,9 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
   ado::RecordsetPtr main, display;
   view->condition()->GetRecordset(main, j6390::CCondition::kMain);
   view->condition()->GetRecordset(display, j6390::CCondition::kDisplay);
-  ASSERT_EQ(image->SetOutputType(static_cast<components::OutputTypeEnum>(
-                id == "J6390" ? 1003 : id == "P6390" ? 1004 : 1005)),
+  ASSERT_EQ(image->SetOutputType(static_cast<components::OutputTypeEnum>(id == "J6390"   ? 1003
+                                                                         : id == "P6390" ? 1004
+                                                                                         : 1005)),
             com::S_OK);
   ado::RecordsetPtr formatRows;
   ASSERT_EQ(image->GetFormatInfo(format, 0, &formatRows), com::S_OK);
@@ -681,6 +691,8 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
   ASSERT_EQ(image->GenerateOutputImage(), com::S_OK);
   const std::vector<components::PrintedPage> pages = forms_test::ReadPages(*image);
   ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].header.size(), 1u);
+  EXPECT_EQ(pages[0].header[0].second, "2024/05/01 〜 2024/05/31");
   const forms_test::PrintedRun run = forms_test::PrintPages(
       pages, id, std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-form-" + id + ".pdf", doc->title());
   for (const std::string& fault : forms_test::BoxFaults(run))
