@@ -27,7 +27,7 @@ class CCtrlManager {
   CCtrlManager& operator=(const CCtrlManager&) = delete;
 
   // Makes the controls on `view`, pairs the dates and limits the start date to `earliest`.
-  void Create(ui::CWnd* view, int32_t earliest, bool eraDates);
+  virtual void Create(ui::CWnd* view, int32_t earliest, bool eraDates);
   // Places the controls by the character cell (w, h); the top of the grid.
   virtual int32_t Layout(int32_t w, int32_t h);
   // The period of the controls; a start before the earliest date is moved up to it first.
@@ -41,6 +41,11 @@ class CCtrlManager {
 
   nuvclient::CNuvDateTimeCtrl& startDate() { return start_; }
   nuvclient::CNuvDateTimeCtrl& endDate() { return end_; }
+
+ protected:
+  // The earliest date a start may be.
+  int32_t earliest() const { return earliest_; }
+  ui::CStatic& title() { return title_; }
 
  private:
   nuvclient::CNuvDateTimeCtrl start_;

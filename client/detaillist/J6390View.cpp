@@ -5,6 +5,7 @@
 #include "client/detaillist/ConditionP6390.h"
 #include "client/detaillist/ConditionP9470.h"
 #include "client/detaillist/CopyHelper.h"
+#include "client/detaillist/CtrlManagerP9470.h"
 #include "client/detaillist/DetailValues.h"
 #include "client/detaillist/NDfDetailThread.h"
 #include "client/detaillist/TblManagerJ6390.h"
@@ -135,7 +136,10 @@ void CJ6390View::OnInitialUpdate() {
     CloseScreen();
     return;
   }
-  controls_ = std::make_unique<CCtrlManager>();
+  if (doc->screen() == Screen::kShipment)
+    controls_ = std::make_unique<CCtrlManagerP9470>();
+  else
+    controls_ = std::make_unique<CCtrlManager>();
   controls_->Create(this, cache->GetEarliestDate(), cache->GetDateStyle() != 0);
   {
     PeriodRecord period;
@@ -409,11 +413,16 @@ ui::LRESULT CJ6390View::OnKeyNavigate(ui::WPARAM wParam, ui::LPARAM lParam) {
   const auto window = static_cast<ui::HWND>(wParam);
   const auto key = static_cast<int32_t>((static_cast<uint32_t>(lParam) >> 16) & 0xFFFF);
   const bool modifier = (static_cast<uint32_t>(lParam) & 0xFFFF) != 0;
+  const bool shipment = ScreenOf(programId_) == Screen::kShipment;
+  // The key that ends the period's (or on the shipment list the slip numbers') last field.
+  const bool endsInput = ((key == 0x09 || key == 0x0D) && !modifier) || key == 0x27;
   bool counts = false;
   if (window == controls_->startDate().GetSafeHwnd()) {
     counts = (key == 0x09 && modifier) || key == 0x25;
   } else if (window == controls_->endDate().GetSafeHwnd()) {
-    counts = ((key == 0x09 || key == 0x0D) && !modifier) || key == 0x27;
+    counts = !shipment && endsInput;
+  } else if (auto* band = dynamic_cast<CCtrlManagerP9470*>(controls_.get())) {
+    counts = shipment && window == band->slipNumbers().GetSafeHwnd() && endsInput;
   }
   if (!counts)
     return 0;

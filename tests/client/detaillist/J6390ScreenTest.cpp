@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "client/detaillist/CtrlManager.h"
+#include "client/detaillist/CtrlManagerP9470.h"
 #include "client/detaillist/DetailValues.h"
 #include "client/detaillist/J6390Resources.h"
 #include "client/detaillist/J6390View.h"
@@ -747,6 +748,104 @@ TEST_F(J6390ScreenTest, EachRowIsNamedByItsOwnKey) {
   EXPECT_FALSE(byType[4].name.empty()) << "the slip's partner";
   EXPECT_NE(byType[4].name, byType[3].name);
   EXPECT_EQ(byType[7].name, "総合計");
+}
+
+}  // namespace
+
+namespace {
+
+bool InControl(QWidget* focus, nuvclient::CNuvControl& control) {
+  for (QWidget* w = focus; w != nullptr; w = w->parentWidget())
+    if (w == control.widget())
+      return true;
+  return false;
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, key, modifiers);
+  nuvo_test::ProcessEvents();
+}
+
+class J6390KeysTest : public J6390ScreenTest {
+ protected:
+  void Settle(j6390::CJ6390View* view) {
+    view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+    nuvo_test::ProcessEvents();
+  }
+};
+
+// The purchase list by keys as the sales list: a new end date ended by Return lists again.
+TEST_F(J6390KeysTest, OnThePurchaseListTheEndDateEndedByReturnListsAgain) {
+  Register({10, sample::kSupplierHokkaido, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  Register({10, sample::kSupplierHokkaido, 20240520, 0, {{sample::kProductPen, 101, 1, 50}}});
+  j6390::CJ6390View* view = Open("P6390");
+  ASSERT_NE(view, nullptr);
+  frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+  nuvo_test::ProcessEvents();
+  j6390::CCtrlManager* band = view->controlManager();
+  const int32_t all = view->grid().get_RowCount();
+  ASSERT_GT(all, 0);
+  ASSERT_TRUE(InControl(QApplication::focusWidget(), view->grid()));
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(InControl(QApplication::focusWidget(), band->endDate()));
+  band->startDate().put_Date(20240501);
+  nuvo_test::TypeText(QApplication::focusWidget(), "20240515");
+  PressKey(Qt::Key_Return);
+  Settle(view);
+  EXPECT_LT(view->grid().get_RowCount(), all);
+  EXPECT_GT(view->grid().get_RowCount(), 0);
+  EXPECT_TRUE(InControl(QApplication::focusWidget(), view->grid()));
+}
+
+// The shipment list by keys: the end date's Tab goes on to the slip numbers without listing;
+// the numbers ended by Return list the slips in range; a reversed range keeps the focus there.
+TEST_F(J6390KeysTest, OnTheShipmentListTheSlipNumbersEndTheInput) {
+  const int32_t first =
+      Register({30, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  Register({30, sample::kCustomerTokyo, 20240520, 0, {{sample::kProductPen, 101, 1, 50}}});
+  ASSERT_NE(first, 0);
+  j6390::CJ6390View* view = Open("P9470");
+  ASSERT_NE(view, nullptr);
+  frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+  nuvo_test::ProcessEvents();
+  auto* band = dynamic_cast<j6390::CCtrlManagerP9470*>(view->controlManager());
+  ASSERT_NE(band, nullptr);
+  const int32_t all = view->grid().get_RowCount();
+  ASSERT_GT(all, 0);
+  ASSERT_TRUE(InControl(QApplication::focusWidget(), view->grid()));
+  Picture("j6390-keys-P9470-band");
+
+  band->startDate().put_Date(20240501);
+  band->endDate().SetFocus();
+  nuvo_test::ProcessEvents();
+  nuvo_test::TypeText(QApplication::focusWidget(), "20240531");
+  PressKey(Qt::Key_Tab);
+  EXPECT_TRUE(InControl(QApplication::focusWidget(), band->slipNumbers()))
+      << "the end date's Tab goes on to the slip numbers";
+  EXPECT_EQ(view->grid().get_RowCount(), all) << "and lists nothing yet";
+
+  // Slip numbers 2 to 2: the second slip only.
+  nuvo_test::TypeText(QApplication::focusWidget(), "2");
+  PressKey(Qt::Key_Tab);
+  ASSERT_TRUE(InControl(QApplication::focusWidget(), band->slipNumbers()));
+  nuvo_test::TypeText(QApplication::focusWidget(), "2");
+  PressKey(Qt::Key_Return);
+  Settle(view);
+  EXPECT_EQ(band->slipNumbers().get_Value(0), com::Currency::Int(2));
+  EXPECT_LT(view->grid().get_RowCount(), all) << "only the second slip is in range";
+  EXPECT_GT(view->grid().get_RowCount(), 0);
+  EXPECT_TRUE(InControl(QApplication::focusWidget(), view->grid()));
+
+  // A reversed range keeps the focus on the slip numbers.
+  band->slipNumbers().put_Value(0, com::Currency::Int(5));
+  band->slipNumbers().put_Value(1, com::Currency::Int(2));
+  band->slipNumbers().SetFocus();
+  nuvo_test::ProcessEvents();
+  PressKey(Qt::Key_Return);
+  EXPECT_TRUE(InControl(QApplication::focusWidget(), band->slipNumbers()));
+  Picture("j6390-keys-P9470");
 }
 
 }  // namespace
