@@ -150,6 +150,12 @@ void DetailListPrint::HandOver(int32_t format, int32_t kind) {
   Check(image_->SetConditionInfo(1, output.get()));
 }
 
+bool DetailListPrint::Generate() {
+  const com::HRESULT hr = image_->GenerateOutputImage();
+  Check(hr);
+  return hr == com::S_OK;
+}
+
 void DetailListPrint::ShowNothingListed() const {
   ui::MessageBoxRequest request;
   request.owner = view_.GetSafeHwnd();
@@ -174,7 +180,8 @@ bool DetailListPrint::Output(int32_t kind) {
     condition_.GetRecordset(main, CCondition::kMain);
     Check(engine_->SetConditionText(
         PeriodText(ItemLong(main.get(), "sh_startdate"), ItemLong(main.get(), "sh_enddate"))));
-    if (image_->GenerateOutputImage() == com::S_OK) {
+    // S_FALSE: the conditions list nothing; a failure is the component's.
+    if (Generate()) {
       Check(engine_->SetOutputImage(image_.get()));
       int32_t more = 0;
       Check(engine_->Output(0, 0, 0, &more));
@@ -204,7 +211,7 @@ bool DetailListPrint::PreparePreview() {
   try {
     MakeComponents();
     HandOver(GetFormatId(components::IPrintSetup::kPreview), components::IPrintSetup::kPreview);
-    if (image_->GenerateOutputImage() != com::S_OK) {
+    if (!Generate()) {
       ShowNothingListed();
       EndPreview();
       return false;

@@ -54,6 +54,8 @@ class DetailListPrint {
   // The output kind's conditions handed to the image and the engine; the format taken.
   void HandOver(int32_t format, int32_t kind);
   void ShowError(const com::ComError& error) const;
+  // Builds the image: false when the conditions list nothing; throws the image's failure.
+  bool Generate();
   // Message 897: the conditions list nothing.
   void ShowNothingListed() const;
 

@@ -33,6 +33,8 @@
 #include "client/host/LoginUser.h"
 #include "host/ScreenSetup.h"
 #include "host/SiteSetup.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/DetailListInterfaces.h"
 #include "platform/components/screens/OutputImagePages.h"
 #include "platform/ui/MdiFrame.h"
@@ -846,6 +848,103 @@ TEST_F(J6390KeysTest, OnTheShipmentListTheSlipNumbersEndTheInput) {
   PressKey(Qt::Key_Return);
   EXPECT_TRUE(InControl(QApplication::focusWidget(), band->slipNumbers()));
   Picture("j6390-keys-P9470");
+}
+
+}  // namespace
+
+namespace {
+
+// The lists' output object, whose image fails with `code` once set up: the failure a print
+// meets from the component (its set-up calls go to the real one).
+class RefusingOutput : public com::Object<RefusingOutput, components::INUVOOutputImage> {
+ public:
+  RefusingOutput(components::OutputImagePtr real, com::HRESULT code)
+      : real_(std::move(real)), code_(code) {}
+  com::HRESULT get_BeginOfPage(int16_t* v) override { return real_->get_BeginOfPage(v); }
+  com::HRESULT get_EndOfPage(int16_t* v) override { return real_->get_EndOfPage(v); }
+  com::HRESULT get_CurrentPage(int32_t* v) override { return real_->get_CurrentPage(v); }
+  com::HRESULT get_HeaderCount(int16_t* v) override { return real_->get_HeaderCount(v); }
+  com::HRESULT get_BodyCount(int16_t* v) override { return real_->get_BodyCount(v); }
+  com::HRESULT get_CurrentFormatID(int32_t* v) override { return real_->get_CurrentFormatID(v); }
+  com::HRESULT get_SendPaper(int16_t* v) override { return real_->get_SendPaper(v); }
+  com::HRESULT SetOutputType(components::OutputTypeEnum t) override {
+    return real_->SetOutputType(t);
+  }
+  com::HRESULT GetFormatInfo(int32_t f, int32_t t, ado::RecordsetPtr* r) override {
+    return real_->GetFormatInfo(f, t, r);
+  }
+  com::HRESULT SetMaxBodyCount(int32_t f, int32_t n) override {
+    return real_->SetMaxBodyCount(f, n);
+  }
+  com::HRESULT SetConditionInfo(int16_t t, ado::Recordset* c) override {
+    return real_->SetConditionInfo(t, c);
+  }
+  com::HRESULT GenerateOutputImage() override {
+    com::SetErrorInfo(com::ErrorInfo{components::INUVOOutputImage::kIid, "DetailListOutputObject",
+                                     "明細を読めません。"});
+    return code_;
+  }
+  com::HRESULT Reset() override { return real_->Reset(); }
+  com::HRESULT Next() override { return real_->Next(); }
+  com::HRESULT GetPageHeader(ado::RecordsetPtr* h) override { return real_->GetPageHeader(h); }
+  com::HRESULT GetPageBody(ado::RecordsetPtr* b) override { return real_->GetPageBody(b); }
+
+ private:
+  components::OutputImagePtr real_;
+  com::HRESULT code_;
+};
+
+// A failed print is shown (code 0x80040203 with the information icon, another with the
+// warning icon), the run is ended and the image let go; the output choice the clerk stored
+// and the screen's display items are as before the run.
+TEST_F(J6390ScreenTest, AFailedPrintIsShownByItsCodeAndLeavesTheConditionsAsTheyWere) {
+  Register({50, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  nuvclient::CNuvoHSijiIo store("J6390");
+  store.LoadSijiData();
+  for (const char* item : {"sh_item_pj1code", "sh_item_pj2code", "sh_item_pj3code"})
+    store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kDisplay, item, 1, 1);
+  j6390::CJ6390View* view = Open("J6390");
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  ado::RecordsetPtr output, display;
+  view->condition()->GetRecordset(output, j6390::CCondition::kOutput);
+  view->condition()->GetRecordset(display, j6390::CCondition::kDisplay);
+  const int32_t chosen = view->condition()->GetOutputKind();
+
+  struct Case {
+    com::HRESULT code;
+    uint32_t icon;
+  };
+  for (const Case& c : {Case{com::MakeHResult(0x80040203), ui::MB_ICONINFORMATION},
+                        Case{com::E_FAIL, ui::MB_ICONWARNING}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.code);
+    components::OutputImagePtr real;
+    ASSERT_EQ(com::CreateInstance(components::kClsidDetailListOutput, real), com::S_OK);
+    auto output = com::MakeObject<RefusingOutput>(real, c.code);
+    com::ClassOverride refusing(
+        components::kClsidDetailListOutput,
+        [&](const com::IID& iid, void** out) { return output->QueryInterface(iid, out); });
+    EXPECT_FALSE(view->OutPut(components::IPrintSetup::kPrint));
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].type & 0xF0u, c.icon);
+    EXPECT_NE(answers.boxes[0].text.find("明細を読めません。"), std::string::npos)
+        << answers.boxes[0].text;
+    answers.boxes.clear();
+    EXPECT_FALSE(view->print()->Busy());
+    EXPECT_EQ(view->condition()->GetOutputKind(), chosen) << "the stored output choice";
+  }
+  // The print was handed its own copy of the display items: the project items the company
+  // does not use are off there, and the screen's own stay on.
+  const auto& inUse = view->GetDocument()->projectItemsInUse();
+  ado::Recordset* handed = view->GetDocument()->conditionHolder().get();
+  ASSERT_NE(handed, nullptr);
+  ASSERT_NE(handed, display.get());
+  const char* items[] = {"sh_item_pj1code", "sh_item_pj2code", "sh_item_pj3code"};
+  for (size_t n = 0; n < 3; ++n) {
+    SCOPED_TRACE(items[n]);
+    EXPECT_EQ(handed->GetValue(items[n]).ToI4(), inUse[n] ? 1 : 0);
+    EXPECT_EQ(display->GetValue(items[n]).ToI4(), 1);
+  }
 }
 
 }  // namespace
