@@ -23,6 +23,11 @@ inline constexpr ui::UINT kCmdPrint = 32773;
 inline constexpr ui::UINT kCmdSelectAll = 32774;
 inline constexpr ui::UINT kCmdConditions = 32776;
 inline constexpr ui::UINT kCmdOutputItems = 32777;
+inline constexpr ui::UINT kCmdHelp = 32778;
+inline constexpr ui::UINT kCmdHelpKeyword = 32779;
+inline constexpr ui::UINT kCmdHelpSearch = 32780;
+inline constexpr ui::UINT kCmdCut = 57635;
+inline constexpr ui::UINT kCmdPaste = 57637;
 // Posted to the view once it is laid out: the start-up steps that may open a dialog.
 inline constexpr ui::UINT kMsgStartup = 2125;
 

@@ -72,6 +72,7 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()), startFlag_(CurrentSta
       print_->PageSetup();
   });
   OnMessage(kMsgStartup, &CJ6390View::OnStartup);
+  BindCommandStates();
   OnEvent<ui::GridEvents::Mouse>(kGridId,
                                  [this](int32_t, int32_t, int32_t, const std::string&, int32_t) {
                                    OnGridContextMenu();
@@ -175,6 +176,36 @@ void CJ6390View::OnInitialUpdate() {
   controls_->startDate().SetFocus();
   Recalculate();
   PostMessage(kMsgStartup, 0, 0);
+}
+
+void CJ6390View::BindCommandStates() {
+  const auto enabled = [this] { return IsWindowEnabled(); };
+  const auto hasRows = [this] { return IsWindowEnabled() && grid_.get_RowCount() > 0; };
+  for (const ui::UINT id : {kCmdClose, kCmdPrintSetup, kCmdRecalculate, kCmdConditions,
+                            kCmdOutputItems, kCmdHelp, kCmdHelpKeyword, kCmdHelpSearch})
+    OnUpdateCommandUI(id, [enabled](ui::CCmdUI& ui) { ui.Enable(enabled()); });
+  for (const ui::UINT id : {kCmdPreview, kCmdPrint})
+    OnUpdateCommandUI(id, [hasRows](ui::CCmdUI& ui) { ui.Enable(hasRows()); });
+  OnUpdateCommandUI(kCmdCopy, [this, hasRows](ui::CCmdUI& ui) {
+    int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+    grid_.GetSelectRange(&c1, &c2, &first, &last);
+    // The copy takes whole rows: a selection of all columns (-1) counts as well.
+    ui.Enable(hasRows() && first >= 0 && last >= 0);
+  });
+  OnUpdateCommandUI(kCmdModify, [this](ui::CCmdUI& ui) { ui.Enable(SelectedSlipLine()); });
+  for (const ui::UINT id : {kCmdSelectAll, kCmdCut, kCmdPaste})
+    OnUpdateCommandUI(id, [](ui::CCmdUI& ui) { ui.Enable(false); });
+}
+
+bool CJ6390View::SelectedSlipLine() {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_ || grid_.get_RowCount() <= 0)
+    return false;
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  CNDfDetailRow row;
+  return first >= 0 && first == last &&
+         doc->GetRow(first, row, condition_->displayFlags(), false) != 0 && row.rowType == 3;
 }
 
 ui::LRESULT CJ6390View::OnStartup(ui::WPARAM, ui::LPARAM) {

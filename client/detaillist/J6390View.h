@@ -82,6 +82,10 @@ class CJ6390View : public ui::CView {
   void OnEditCopy();
   void OnEditModify();
   void OnGridContextMenu();
+  // The states of the menu's commands.
+  void BindCommandStates();
+  // Exactly one grid row is selected and it is a slip line.
+  bool SelectedSlipLine();
   ui::LRESULT OnStartup(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnQueryClose(ui::WPARAM wParam, ui::LPARAM lParam);
   // Empties the grid (the document keeps its rows until the next run) and the title.

@@ -582,6 +582,19 @@ TEST_P(J6390DialogTest, SelectAllTakesTheFetchedRowsAndTheRightButtonAsksForTheM
   view->grid().widget()->show();
   ProcessEvents();
 
+  // 修正 only on one slip line; copy with a selection; the commands the list has not stay off.
+  EXPECT_FALSE(view->QueryCommandState(j6390::kCmdModify).enabled) << "many rows";
+  EXPECT_TRUE(view->QueryCommandState(j6390::kCmdCopy).enabled);
+  for (int32_t r = 0; r < shown - 1; ++r) {
+    ASSERT_EQ(doc->GetRow(r, row, view->condition()->displayFlags(), false), 1);
+    SCOPED_TRACE(testing::Message() << "row " << r << " type " << row.rowType);
+    ASSERT_TRUE(view->grid().SelectRange(-1, -1, r, r));
+    EXPECT_EQ(view->QueryCommandState(j6390::kCmdModify).enabled, row.rowType == 3);
+  }
+  for (const ui::UINT off : {j6390::kCmdCut, j6390::kCmdPaste, j6390::kCmdSelectAll})
+    EXPECT_FALSE(view->QueryCommandState(off).enabled) << off;
+  EXPECT_TRUE(view->QueryCommandState(j6390::kCmdPrint).enabled);
+
   answers.popups.clear();
   // A right click on the first row's name.
   QTest::mouseClick(view->grid().widget(), Qt::RightButton, Qt::NoModifier, QPoint(200, 45));
