@@ -689,6 +689,28 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
   EXPECT_NE(text.find("2024/05/01 〜 2024/05/31"), std::string::npos);
   forms_test::SavePictures(pdf, "j6390-print-" + id, 1, 1);
 
+  // The preview draws the same pages, page by page, into the file it shows.
+  const std::string preview = std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-preview-" + id + ".pdf";
+  std::filesystem::remove(preview);
+  settings.outputFile = preview;
+  settings.openWhenDone = true;  // as the print dialog answers a preview
+  answers.printAnswer = settings;
+  answers.opened.clear();
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdPreview, 0);
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  ASSERT_EQ(answers.opened.size(), 1u);
+  EXPECT_EQ(answers.opened[0], preview);
+  EXPECT_FALSE(print->Busy()) << "the preview let its image go";
+  const std::string shown = nuvo_test::PdfText(preview);
+  for (int32_t r = 0; r < rows; ++r) {
+    ASSERT_EQ(doc->GetRow(r, row, view->condition()->displayFlags(), false), 1);
+    if (row.rowType == 3)
+      EXPECT_NE(shown.find(row.name), std::string::npos) << row.name;
+  }
+  EXPECT_EQ(nuvo_test::PdfPageCount(preview), 1);
+
   // The pages of the image drawn by the list's form: each box shows its whole field.
   components::OutputImagePtr image;
   ASSERT_EQ(com::CreateInstance(components::kClsidDetailListOutput, image), com::S_OK);
