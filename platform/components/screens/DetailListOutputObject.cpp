@@ -185,7 +185,7 @@ HRESULT DetailListOutputObject::GenerateOutputImage() {
       ThrowFailure(com::E_FAIL, "The print conditions have no row");
     pages_.clear();
     current_ = 0;
-    // The tax rows print when the list shows them (the shipment list has none).
+    // The tax totals print when the list shows them (the shipment list has none).
     const bool taxRows =
         kind != IDetailRowSource::kShipmentList && Item(display_.get(), "sh_item_tax") == 1;
     com::ComPtr<IDetailRowSource> source;
@@ -202,7 +202,8 @@ HRESULT DetailListOutputObject::GenerateOutputImage() {
         break;
       for (batch->MoveFirst(); !batch->IsEOF(); batch->MoveNext()) {
         const int32_t rowType = Item(batch.get(), "NDfDtRowType");
-        if (rowType >= 8 && !taxRows)
+        // As the screen lists them: the rate rows always, the tax totals with the switch.
+        if (rowType >= 9 && rowType % 2 == 1 && !taxRows)
           continue;
         if (static_cast<int32_t>(page.rows.size()) == maxBody_) {
           pages_.push_back(std::move(page));

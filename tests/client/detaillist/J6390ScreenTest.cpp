@@ -638,6 +638,10 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
             0,
             {{sample::kProductTea, 101, 2, 100}, {sample::kProductPen, 101, 3, 50}}});
   Register({kind, partner, 20240520, 0, {{sample::kProductTissue, 101, 1, 300}}});
+  // Grouped by the partner: headings, lines, slip and group totals and the grand total.
+  nuvclient::CNuvoHSijiIo store(id);
+  store.LoadSijiData();
+  store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kSearch, "sh_goto_type", 1, 1);
   j6390::CJ6390View* view = Open(id);
   ASSERT_NE(view, nullptr);
   TakeBoxes();
@@ -647,6 +651,10 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
   ASSERT_TRUE(view->ExecuteTotal(true));
   view->GetDocument()->GetRowCount(view->condition()->displayFlags());
   ProcessEvents();
+  mainFrame_->widget()->resize(1200, 500);
+  frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+  ProcessEvents();
+  Picture("j6390-grouped-" + id);
   j6390::DetailListPrint* print = view->print();
   ASSERT_NE(print, nullptr);
   const int32_t format = print->GetFormatId(2);
@@ -673,20 +681,25 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
   j6390::CJ6390Doc* doc = view->GetDocument();
   j6390::CNDfDetailRow row;
   const int32_t rows = doc->GetRowCount(view->condition()->displayFlags());
-  int32_t totals = 0;
+  int32_t totals = 0, headings = 0;
   for (int32_t r = 0; r < rows; ++r) {
     ASSERT_EQ(doc->GetRow(r, row, view->condition()->displayFlags(), false), 1);
     SCOPED_TRACE(testing::Message() << "row " << r << " type " << row.rowType);
     if (row.rowType == 3)
       EXPECT_NE(text.find(row.name), std::string::npos) << row.name;
+    if (row.rowType == 1)
+      ++headings;
     if (row.rowType == 7) {
       ++totals;
       EXPECT_NE(text.find(components::PrintedText(com::Variant(row.amount))), std::string::npos);
     }
   }
   EXPECT_EQ(totals, 1) << "the grand total";
+  EXPECT_GT(headings, 0);
   EXPECT_NE(text.find(doc->title()), std::string::npos);
   EXPECT_NE(text.find("2024/05/01 〜 2024/05/31"), std::string::npos);
+  // The rate rows the list shows are printed too (the shipment list has none).
+  EXPECT_EQ(text.find("税率") != std::string::npos, id != "P9470");
   forms_test::SavePictures(pdf, "j6390-print-" + id, 1, 1);
 
   // The preview draws the same pages, page by page, into the file it shows.
@@ -979,6 +992,49 @@ TEST_F(J6390ScreenTest, AFailedPrintIsShownByItsCodeAndLeavesTheConditionsAsThey
     SCOPED_TRACE(items[n]);
     EXPECT_EQ(handed->GetValue(items[n]).ToI4(), inUse[n] ? 1 : 0);
     EXPECT_EQ(display->GetValue(items[n]).ToI4(), 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each list's form at its widest values: amounts at the edge of the currency's range, the
+// longest slip number and the longest names; every number is drawn whole.
+TEST_F(J6390ScreenTest, EachListsFormDrawsItsWidestValuesWhole) {
+  host::InstallPrintForms(
+      std::filesystem::path(NUVO_SCREENCOMPONENTS_MODULE_PATH).parent_path().string());
+  const com::Currency widest = com::Currency::Text("-922337203685477.5807");
+  std::string longName;
+  for (int i = 0; i < 40; ++i)
+    longName += "Ｗ";
+  for (const auto& [program, format] : std::vector<std::pair<std::string, int32_t>>{
+           {"J6390", 3021}, {"P6390", 7401}, {"P9470", 8721}}) {
+    SCOPED_TRACE(program);
+    components::PrintedPage page;
+    page.number = 1;
+    page.first = page.last = true;
+    page.formatId = format;
+    page.headerRecord.names = {"集計期間"};
+    page.headerRecord.rows = {{com::Variant(std::string("2024/05/01 〜 2024/05/31"))}};
+    page.bodyRecord.names = {"NDfDtRowType", "NDfhYmd1", "NDfhDenno",  "NDfDtName", "NDfSuryo",
+                             "NDfTani",      "NDfTanka", "NDfKingaku", "NDfZeigaku"};
+    for (const int32_t type : {1, 3, 4, 7, 8, 9}) {
+      page.bodyRecord.rows.push_back({com::Variant(type), com::Variant(std::string("2024/12/31")),
+                                      com::Variant(int32_t{99999999}), com::Variant(longName),
+                                      com::Variant(widest), com::Variant(std::string("ＷＷ")),
+                                      com::Variant(widest), com::Variant(widest),
+                                      com::Variant(widest.ToText())});
+    }
+    const forms_test::PrintedRun run = forms_test::PrintPages(
+        {page}, program,
+        std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-form-widest-" + program + ".pdf", "売上明細表");
+    EXPECT_GT(run.boxes.size(), 10u);
+    for (const std::string& fault : forms_test::BoxFaults(run))
+      ADD_FAILURE() << fault;
+    for (const components::DrawnBox& box : run.boxes)
+      EXPECT_EQ(box.drawn, box.value) << box.source << ": the longest name is not cut either";
+    forms_test::SavePictures(run.pdf, "j6390-form-widest-" + program, 1, 1);
   }
 }
 
