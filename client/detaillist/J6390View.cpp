@@ -174,8 +174,9 @@ void CJ6390View::OnInitialUpdate() {
   if (manager_)
     manager_->ShowColumns(condition_->displayFlags(), condition_->secondFlags());
   controls_->startDate().SetFocus();
-  Recalculate();
+  // Queued before the list's first rows can be: the rows arriving take the focus after it.
   PostMessage(kMsgStartup, 0, 0);
+  Recalculate();
 }
 
 void CJ6390View::BindCommandStates() {

@@ -1,5 +1,6 @@
 #include "platform/components/screens/DetailListOutputObject.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/classes/ClassRegistry.h"
@@ -15,20 +16,6 @@ const std::vector<std::string>& BodyFields() {
                                                 "NDfDtName",    "NDfSuryo",   "NDfTani",
                                                 "NDfTanka",     "NDfKingaku", "NDfZeigaku"};
   return kFields;
-}
-
-HRESULT Put16(int16_t* out, int16_t value) {
-  if (out == nullptr)
-    return com::E_POINTER;
-  *out = value;
-  return com::S_OK;
-}
-
-HRESULT Put32(int32_t* out, int32_t value) {
-  if (out == nullptr)
-    return com::E_POINTER;
-  *out = value;
-  return com::S_OK;
 }
 
 // A copy of the current row of `rows`, which the caller may go on changing.
@@ -91,59 +78,9 @@ std::string NameText(ado::Recordset& rows, int32_t rowType) {
 
 }  // namespace
 
-HRESULT DetailListOutputObject::get_BeginOfPage(int16_t* value) {
-  return Put16(value, current_ == 1 ? kVariantTrue : kVariantFalse);
-}
-
-HRESULT DetailListOutputObject::get_EndOfPage(int16_t* value) {
-  const bool end = current_ >= static_cast<int32_t>(pages_.size());
-  return Put16(value, end ? kVariantTrue : kVariantFalse);
-}
-
-HRESULT DetailListOutputObject::get_CurrentPage(int32_t* value) {
-  return Put32(value, current_);
-}
-
-HRESULT DetailListOutputObject::get_HeaderCount(int16_t* value) {
-  return Put16(value, Current() != nullptr ? 1 : 0);
-}
-
-HRESULT DetailListOutputObject::get_BodyCount(int16_t* value) {
-  const Page* page = Current();
-  return Put16(value, page != nullptr ? static_cast<int16_t>(page->rows.size()) : 0);
-}
-
-HRESULT DetailListOutputObject::get_CurrentFormatID(int32_t* value) {
-  return Put32(value, formatId_);
-}
-
-HRESULT DetailListOutputObject::get_SendPaper(int16_t* value) {
-  return Put16(value, kVariantFalse);
-}
-
 HRESULT DetailListOutputObject::SetOutputType(OutputTypeEnum outputType) {
   outputType_ = outputType;
   return com::S_OK;
-}
-
-HRESULT DetailListOutputObject::GetFormatInfo(int32_t formatId, int32_t,
-                                              ado::RecordsetPtr* format) {
-  if (format == nullptr)
-    return com::E_POINTER;
-  *format = nullptr;  // the forms are the print engine's; no format record travels
-  formatId_ = formatId;
-  return com::S_OK;
-}
-
-HRESULT DetailListOutputObject::SetMaxBodyCount(int32_t formatId, int32_t maxBodyCount) {
-  return ComponentCall::Run(kInfo, kIid, [&] {
-    // A page without rows would never end a run.
-    if (maxBodyCount < 1)
-      ThrowFailure(com::E_INVALIDARG, "A page must hold at least one body row");
-    formatId_ = formatId;
-    maxBody_ = maxBodyCount;
-    return com::S_OK;
-  });
 }
 
 HRESULT DetailListOutputObject::SetConditionInfo(int16_t type, ado::Recordset* condition) {
@@ -191,7 +128,9 @@ HRESULT DetailListOutputObject::GenerateOutputImage() {
     com::ComPtr<IDetailRowSource> source;
     ComponentCall::Check(com::CreateInstance(kClsidDetailRowSource, source));
     ComponentCall::Check(source->OpenDetails(main_.get(), kind));
-    Page page;
+    // Without a page size every row goes on one page.
+    const size_t perPage = maxBody_ > 0 ? static_cast<size_t>(maxBody_) : SIZE_MAX;
+    DetailListPage page;
     for (;;) {
       com::ComPtr<com::IUnknown> unknown;
       ComponentCall::Check(source->GetNextRows(kBatchRows, unknown));
@@ -205,9 +144,9 @@ HRESULT DetailListOutputObject::GenerateOutputImage() {
         // As the screen lists them: the rate rows always, the tax totals with the switch.
         if (rowType >= 9 && rowType % 2 == 1 && !taxRows)
           continue;
-        if (static_cast<int32_t>(page.rows.size()) == maxBody_) {
+        if (page.rows.size() == perPage) {
           pages_.push_back(std::move(page));
-          page = Page();
+          page = DetailListPage();
         }
         const bool line = rowType == 3;
         std::vector<com::Variant> values{
@@ -234,25 +173,6 @@ HRESULT DetailListOutputObject::GenerateOutputImage() {
   });
 }
 
-HRESULT DetailListOutputObject::Reset() {
-  current_ = 0;
-  pages_.clear();
-  return com::S_OK;
-}
-
-HRESULT DetailListOutputObject::Next() {
-  if (current_ >= static_cast<int32_t>(pages_.size()))
-    return com::E_FAIL;
-  ++current_;
-  return com::S_OK;
-}
-
-const DetailListOutputObject::Page* DetailListOutputObject::Current() const {
-  if (current_ < 1 || current_ > static_cast<int32_t>(pages_.size()))
-    return nullptr;
-  return &pages_[static_cast<size_t>(current_) - 1];
-}
-
 HRESULT DetailListOutputObject::GetPageHeader(ado::RecordsetPtr* header) {
   if (header == nullptr)
     return com::E_POINTER;
@@ -275,7 +195,7 @@ HRESULT DetailListOutputObject::GetPageBody(ado::RecordsetPtr* body) {
     return com::E_POINTER;
   *body = nullptr;
   return ComponentCall::Run(kInfo, kIid, [&] {
-    const Page* page = Current();
+    const DetailListPage* page = Current();
     if (page == nullptr || page->rows.empty())
       return com::S_OK;
     std::vector<ado::FieldInfo> fields;

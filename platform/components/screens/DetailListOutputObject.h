@@ -18,43 +18,34 @@
 #include "platform/components/ComponentCall.h"
 #include "platform/components/interfaces/DetailListInterfaces.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
+#include "platform/components/screens/PagedOutputImage.h"
 
 namespace components {
 
-class DetailListOutputObject : public com::Object<DetailListOutputObject, INUVOOutputImage> {
+// A page of a detail list: its body rows, each a row of typed values.
+struct DetailListPage {
+  std::vector<std::vector<com::Variant>> rows;
+};
+
+class DetailListOutputObject
+    : public com::Object<DetailListOutputObject, PagedOutputImage<DetailListPage>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidDetailListOutput, "DetailListOutputObject"};
 
-  HRESULT get_BeginOfPage(int16_t* value) override;
-  HRESULT get_EndOfPage(int16_t* value) override;
-  HRESULT get_CurrentPage(int32_t* value) override;
-  HRESULT get_HeaderCount(int16_t* value) override;
-  HRESULT get_BodyCount(int16_t* value) override;
-  HRESULT get_CurrentFormatID(int32_t* value) override;
-  HRESULT get_SendPaper(int16_t* value) override;
   HRESULT SetOutputType(OutputTypeEnum outputType) override;
-  HRESULT GetFormatInfo(int32_t formatId, int32_t formatType, ado::RecordsetPtr* format) override;
-  HRESULT SetMaxBodyCount(int32_t formatId, int32_t maxBodyCount) override;
   HRESULT SetConditionInfo(int16_t type, ado::Recordset* condition) override;
   HRESULT GenerateOutputImage() override;
-  HRESULT Reset() override;
-  HRESULT Next() override;
   HRESULT GetPageHeader(ado::RecordsetPtr* header) override;
   HRESULT GetPageBody(ado::RecordsetPtr* body) override;
 
+ protected:
+  const ComponentInfo& Info() const override { return kInfo; }
+
  private:
-  struct Page {
-    std::vector<std::vector<com::Variant>> rows;
-  };
-  const Page* Current() const;
   std::string PeriodText() const;
 
   OutputTypeEnum outputType_ = OUTPUT_TYPE_NONE;
-  int32_t formatId_ = 0;
-  int32_t maxBody_ = 40;
   ado::RecordsetPtr main_, display_;
-  std::vector<Page> pages_;
-  int32_t current_ = 0;  // 0 before the first page
 };
 
 }  // namespace components
