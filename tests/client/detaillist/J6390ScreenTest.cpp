@@ -544,6 +544,30 @@ TEST_P(J6390DialogTest, TheDialogsChangeTheListAndItsColumnsAndGiveTheFocusBack)
   EXPECT_EQ(view->grid().get_RowCount(), rows);
   EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
   Picture("j6390-after-dialogs-" + id);
+
+  // The print chosen in the dialog prints the list; the focus comes back to the grid.
+  const std::string pdf = std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-dialog-print-" + id + ".pdf";
+  std::filesystem::remove(pdf);
+  ui::PrintSettings settings;
+  settings.outputFile = pdf;
+  answers.printAnswer = settings;
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    for (QRadioButton* radio : modal->findChildren<QRadioButton*>())
+      if (radio->text().startsWith(QStringLiteral("印刷")))
+        radio->setChecked(true);
+    for (QPushButton* button : modal->findChildren<QPushButton*>())
+      if (button->text() == "OK")
+        QTest::keyClick(button, Qt::Key_Return);
+    ProcessEvents();
+  });
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdConditions, 0);
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(view->condition()->GetOutputKind(), 2) << "the clerk's choice is kept";
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
 }
 
 // Select all takes the rows fetched, not the placeholder of rows still to come; the grid's
