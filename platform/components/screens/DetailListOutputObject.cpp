@@ -78,11 +78,6 @@ std::string NameText(ado::Recordset& rows, int32_t rowType) {
 
 }  // namespace
 
-HRESULT DetailListOutputObject::SetOutputType(OutputTypeEnum outputType) {
-  outputType_ = outputType;
-  return com::S_OK;
-}
-
 HRESULT DetailListOutputObject::SetConditionInfo(int16_t type, ado::Recordset* condition) {
   return ComponentCall::Run(kInfo, kIid, [&] {
     if (condition == nullptr || condition->IsEOF() || condition->IsBOF())

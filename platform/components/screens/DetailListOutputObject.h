@@ -32,7 +32,6 @@ class DetailListOutputObject
  public:
   static constexpr ComponentInfo kInfo{kClsidDetailListOutput, "DetailListOutputObject"};
 
-  HRESULT SetOutputType(OutputTypeEnum outputType) override;
   HRESULT SetConditionInfo(int16_t type, ado::Recordset* condition) override;
   HRESULT GenerateOutputImage() override;
   HRESULT GetPageHeader(ado::RecordsetPtr* header) override;
@@ -44,7 +43,6 @@ class DetailListOutputObject
  private:
   std::string PeriodText() const;
 
-  OutputTypeEnum outputType_ = OUTPUT_TYPE_NONE;
   ado::RecordsetPtr main_, display_;
 };
 

@@ -1,7 +1,7 @@
 // PagedOutputImage: what the screens' print output objects share (PrintInterfaces.h): an image
 // made whole as a list of pages, read one page at a time. Page 1 becomes current on the first
 // Next; a page is anything with a `rows` list (the body rows it holds). The deriving object
-// makes the pages, and answers the format, the conditions and the records of a page.
+// makes the pages by the output type, and answers the conditions and the records of a page.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,10 @@ class PagedOutputImage : public INUVOOutputImage {
   }
   HRESULT get_CurrentFormatID(int32_t* value) override { return Put(value, formatId_); }
   HRESULT get_SendPaper(int16_t* value) override { return Put(value, kVariantFalse); }
+  HRESULT SetOutputType(OutputTypeEnum outputType) override {
+    outputType_ = outputType;
+    return com::S_OK;
+  }
   HRESULT GetFormatInfo(int32_t formatId, int32_t, ado::RecordsetPtr* format) override {
     if (format == nullptr)
       return com::E_POINTER;
@@ -71,6 +75,7 @@ class PagedOutputImage : public INUVOOutputImage {
     return &pages_[static_cast<size_t>(current_) - 1];
   }
 
+  OutputTypeEnum outputType_ = OUTPUT_TYPE_NONE;
   std::vector<Page> pages_;
   int32_t current_ = 0;  // 0 before the first page
   int32_t formatId_ = 0;

@@ -168,11 +168,6 @@ ado::RecordsetPtr TextRecord(const std::vector<std::string>& names,
 
 }  // namespace
 
-HRESULT SlipPrintOutputComponent::SetOutputType(OutputTypeEnum outputType) {
-  outputType_ = outputType;
-  return com::S_OK;
-}
-
 HRESULT SlipPrintOutputComponent::SetConditionInfo(int16_t type, ado::Recordset* condition) {
   return ComponentCall::Run(kInfo, kIid, [&] {
     if (condition == nullptr || condition->IsEOF() || condition->IsBOF())

@@ -35,7 +35,6 @@ class SlipPrintOutputComponent
 
   using Page = SlipPrintPage;
 
-  HRESULT SetOutputType(OutputTypeEnum outputType) override;
   HRESULT SetConditionInfo(int16_t type, ado::Recordset* condition) override;
   HRESULT GenerateOutputImage() override;
   HRESULT GetPageHeader(ado::RecordsetPtr* header) override;
@@ -50,7 +49,6 @@ class SlipPrintOutputComponent
   void MakeSlipPages();
   void MakeCheckListPages();
 
-  OutputTypeEnum outputType_ = OUTPUT_TYPE_NONE;
   int16_t conditionType_ = 0;
   std::map<std::string, com::Variant> condition_;
 };

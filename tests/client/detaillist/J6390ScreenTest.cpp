@@ -828,20 +828,6 @@ TEST_F(J6390ScreenTest, EachRowIsNamedByItsOwnKey) {
 
 namespace {
 
-bool InControl(QWidget* focus, nuvclient::CNuvControl& control) {
-  for (QWidget* w = focus; w != nullptr; w = w->parentWidget())
-    if (w == control.widget())
-      return true;
-  return false;
-}
-
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* focus = QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr);
-  QTest::keyClick(focus, key, modifiers);
-  nuvo_test::ProcessEvents();
-}
-
 class J6390KeysTest : public J6390ScreenTest {
  protected:
   void Settle(j6390::CJ6390View* view) {
@@ -861,16 +847,16 @@ TEST_F(J6390KeysTest, OnThePurchaseListTheEndDateEndedByReturnListsAgain) {
   j6390::CCtrlManager* band = view->controlManager();
   const int32_t all = view->grid().get_RowCount();
   ASSERT_GT(all, 0);
-  ASSERT_TRUE(InControl(QApplication::focusWidget(), view->grid()));
-  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  ASSERT_TRUE(InControl(QApplication::focusWidget(), band->endDate()));
+  ASSERT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), band->endDate()));
   band->startDate().put_Date(20240501);
   nuvo_test::TypeText(QApplication::focusWidget(), "20240515");
-  PressKey(Qt::Key_Return);
+  Press(Qt::Key_Return);
   Settle(view);
   EXPECT_LT(view->grid().get_RowCount(), all);
   EXPECT_GT(view->grid().get_RowCount(), 0);
-  EXPECT_TRUE(InControl(QApplication::focusWidget(), view->grid()));
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
 }
 
 // The shipment list by keys: the end date's Tab goes on to the slip numbers without listing;
@@ -888,37 +874,37 @@ TEST_F(J6390KeysTest, OnTheShipmentListTheSlipNumbersEndTheInput) {
   ASSERT_NE(band, nullptr);
   const int32_t all = view->grid().get_RowCount();
   ASSERT_GT(all, 0);
-  ASSERT_TRUE(InControl(QApplication::focusWidget(), view->grid()));
+  ASSERT_TRUE(Within(QApplication::focusWidget(), view->grid()));
   Picture("j6390-keys-P9470-band");
 
   band->startDate().put_Date(20240501);
   band->endDate().SetFocus();
   nuvo_test::ProcessEvents();
   nuvo_test::TypeText(QApplication::focusWidget(), "20240531");
-  PressKey(Qt::Key_Tab);
-  EXPECT_TRUE(InControl(QApplication::focusWidget(), band->slipNumbers()))
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), band->slipNumbers()))
       << "the end date's Tab goes on to the slip numbers";
   EXPECT_EQ(view->grid().get_RowCount(), all) << "and lists nothing yet";
 
   // Slip numbers 2 to 2: the second slip only.
   nuvo_test::TypeText(QApplication::focusWidget(), "2");
-  PressKey(Qt::Key_Tab);
-  ASSERT_TRUE(InControl(QApplication::focusWidget(), band->slipNumbers()));
+  Press(Qt::Key_Tab);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), band->slipNumbers()));
   nuvo_test::TypeText(QApplication::focusWidget(), "2");
-  PressKey(Qt::Key_Return);
+  Press(Qt::Key_Return);
   Settle(view);
   EXPECT_EQ(band->slipNumbers().get_Value(0), com::Currency::Int(2));
   EXPECT_LT(view->grid().get_RowCount(), all) << "only the second slip is in range";
   EXPECT_GT(view->grid().get_RowCount(), 0);
-  EXPECT_TRUE(InControl(QApplication::focusWidget(), view->grid()));
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
 
   // A reversed range keeps the focus on the slip numbers.
   band->slipNumbers().put_Value(0, com::Currency::Int(5));
   band->slipNumbers().put_Value(1, com::Currency::Int(2));
   band->slipNumbers().SetFocus();
   nuvo_test::ProcessEvents();
-  PressKey(Qt::Key_Return);
-  EXPECT_TRUE(InControl(QApplication::focusWidget(), band->slipNumbers()));
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), band->slipNumbers()));
   Picture("j6390-keys-P9470");
 }
 
