@@ -961,6 +961,8 @@ TEST_F(J6390ScreenTest, AFailedPrintIsShownByItsCodeAndLeavesTheConditionsAsThey
   store.LoadSijiData();
   for (const char* item : {"sh_item_pj1code", "sh_item_pj2code", "sh_item_pj3code"})
     store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kDisplay, item, 1, 1);
+  // The company does not use the second project item.
+  Execute("UPDATE CompLast SET CompLastIntroduceDatePj2 = 0");
   j6390::CJ6390View* view = Open("J6390");
   ASSERT_NE(view, nullptr);
   TakeBoxes();
@@ -994,6 +996,7 @@ TEST_F(J6390ScreenTest, AFailedPrintIsShownByItsCodeAndLeavesTheConditionsAsThey
   // The print was handed its own copy of the display items: the project items the company
   // does not use are off there, and the screen's own stay on.
   const auto& inUse = view->GetDocument()->projectItemsInUse();
+  ASSERT_FALSE(inUse[1]);
   ado::Recordset* handed = view->GetDocument()->conditionHolder().get();
   ASSERT_NE(handed, nullptr);
   ASSERT_NE(handed, display.get());
