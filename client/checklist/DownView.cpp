@@ -1,9 +1,11 @@
 #include "client/checklist/DownView.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361Resources.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Splitter.h"
 #include "platform/ui/controls/DateControl.h"
+#include "platform/ui/controls/GridControl.h"
 #include "platform/ui/controls/NumSetControl.h"
 
 namespace j6361 {
@@ -84,6 +87,12 @@ void CDownView::Bind() {
     OnEventDo<ui::DateEvents::FocusGained>(date, [this] { ShowHint(kHintPeriod); });
     OnEventDo<ui::DateEvents::FocusLost>(date, [this] { ShowHint(0); });
   }
+  // A double-click on a detail line opens the slip at that line.
+  OnEventDo<ui::GridEvents::DblClick>(
+      kDetailGridId, [this](int32_t area, const std::string&, int32_t row) {
+        if (ListPane* list = List(); list != nullptr && area == 0 && row >= 0)
+          list->OpenSlip(row);
+      });
   OnEventDo<ui::NumSetEvents::FocusGained>(kNumbersId, [this](int32_t) { ShowHint(kHintNumbers); });
   OnEventDo<ui::NumSetEvents::FocusLost>(kNumbersId, [this](int32_t) { ShowHint(0); });
 }
@@ -94,7 +103,8 @@ void CDownView::OnCreateControls() {
   periodTo_.Create("", 0, {}, this, kPeriodToId);
   numbersLabel_.Create("伝票番号(&N):", ui::SS_LEFT, {}, this, kNumbersLabelId);
   numbers_.Create("", 0, {}, this, kNumbersId);
-  ui::CWnd::SetTabOrder({&periodFrom_, &periodTo_, &numbers_});
+  grid_.Create("", 0, {}, this, kDetailGridId);
+  ui::CWnd::SetTabOrder({&periodFrom_, &periodTo_, &numbers_, &grid_});
   stamp_.Create(this, kStampId);
 }
 
@@ -109,8 +119,10 @@ void CDownView::OnInitialUpdate() {
     charWidth_ = cell.cx;
     charHeight_ = cell.cy;
   }
+  MakeSlipParts();
   LayoutConditions();
   InitConditionControls();
+  details_->InitTable();
   stamp_.SetEraDates(doc->company().dateMode == 1);
   stamp_.SetFont(GetFont(), false);
   PlaceStamp();
@@ -119,15 +131,88 @@ void CDownView::OnInitialUpdate() {
 
 void CDownView::OnSize(ui::UINT type, int32_t cx, int32_t cy) {
   ui::CFormView::OnSize(type, cx, cy);
+  LayoutGrid();
   if (stamp_.GetSafeHwnd() != ui::HWND{})
     PlaceStamp();
+}
+
+void CDownView::MakeSlipParts() {
+  CJ6361Doc* doc = GetDocument();
+  const CompanySettings& company = doc->company();
+  // A project class is shown when the company's settings use it.
+  std::array<bool, 3> inUse{};
+  std::array<std::string, 3> names{};
+  static constexpr const char* kClassCodes[] = {"100", "200", "300"};
+  for (size_t i = 0; i < 3; ++i) {
+    inUse[i] = company.projectStart[i] > 0;
+    if (inUse[i])
+      names[i] = doc->GetPjClassShortName(kClassCodes[i]);
+  }
+  const Screen screen = doc->program().screen;
+  SlipHeaderDisplay::Context header;
+  header.parent = this;
+  header.screen = screen;
+  header.eraDates = company.dateMode == 1;
+  header.grossProfitRight = doc->grossProfitRight();
+  header.charWidth = charWidth_;
+  header.charHeight = charHeight_;
+  header.projectInUse = {inUse[1], inUse[2]};
+  header.projectNames = {names[1], names[2]};
+  header.slipClassName = [doc](int16_t value) {
+    const SlipClass* found = doc->FindSlipClass(value);
+    return found == nullptr ? std::string() : found->name;
+  };
+  header_ = std::make_unique<SlipHeaderDisplay>(std::move(header));
+  header_->Create();
+  SlipDetailGrid::Context details;
+  details.screen = screen;
+  details.project1InUse = inUse[0];
+  details.project1Name = names[0];
+  details.grossProfitRight = doc->grossProfitRight();
+  details.itemName = [doc](int16_t item) { return doc->GetExpansionItemName(item); };
+  details.itemDigits = [doc](int16_t item) { return doc->GetExpansionItemDigits(item); };
+  details_ = std::make_unique<SlipDetailGrid>(grid_, std::move(details));
+}
+
+void CDownView::LayoutGrid() {
+  if (grid_.GetSafeHwnd() == ui::HWND{} || header_ == nullptr)
+    return;
+  CJ6361Doc* doc = GetDocument();
+  ui::CRect client;
+  GetClientRect(&client);
+  const int32_t w = charWidth_;
+  int32_t right = client.Width();
+  switch (doc->program().screen) {
+    case Screen::kSales:
+      right = 141 * w / 2 + w / 2;
+      break;
+    case Screen::kPurchase:
+      right = 121 * w / 2 + w / 2;
+      break;
+    case Screen::kShipment:
+      right = 62 * w + w / 2;
+      break;
+    default:
+      break;
+  }
+  const int32_t left = w / 2;
+  grid_.MoveWindow(left, gridTop_, std::max(right - left, 0),
+                   std::max(client.Height() - gridTop_, 0));
 }
 
 void CDownView::PlaceStamp() {
   // The stamp keeps the upper right of the pane, where the detail grid's right edge lies.
   ui::CRect client;
   GetClientRect(&client);
-  stamp_.Place(charWidth_, charHeight_, std::max(client.Width(), 60 * charWidth_));
+  int32_t right = std::max(client.Width(), 60 * charWidth_);
+  if (grid_.GetSafeHwnd() != ui::HWND{}) {
+    ui::CRect grid;
+    grid_.GetWindowRect(&grid);
+    ScreenToClient(&grid);
+    if (grid.Width() > 0)
+      right = grid.right;
+  }
+  stamp_.Place(charWidth_, charHeight_, right);
 }
 
 void CDownView::DrawApprovalStamp(bool approved, int32_t date, const std::string& name) {
@@ -171,6 +256,8 @@ void CDownView::LayoutConditions() {
   periodTo_.MoveWindow(a + 11 * w, 2 * b + h, 12 * w, d);
   numbersLabel_.MoveWindow(a + 25 * w, b, 17 * w, h);
   numbers_.MoveWindow(a + 25 * w + a, 2 * b + h, 16 * w, d);
+  gridTop_ = b + header_->ResetHeader();
+  LayoutGrid();
 }
 
 void CDownView::InitConditionControls() {
@@ -232,7 +319,20 @@ void CDownView::ShowSlip(int32_t lines) {
     return;
   shownLines_ = std::max(lines, 0);
   CJ6361Doc* doc = GetDocument();
-  if (doc == nullptr || shownLines_ == 0 || !doc->IsApproved()) {
+  if (doc == nullptr || header_ == nullptr)
+    return;
+  grid_.put_RowCount(0);
+  grid_.ClearRows();
+  if (shownLines_ > 0) {
+    header_->ShowHeader(doc->slip());
+    grid_.put_RowCount(shownLines_);
+    details_->FillRows(doc->slip(), shownLines_);
+    grid_.Redraw();
+  } else {
+    header_->ResetHeader();
+    details_->InitTable();
+  }
+  if (shownLines_ == 0 || !doc->IsApproved()) {
     DrawApprovalStamp(false, 0, {});
     return;
   }
@@ -242,7 +342,11 @@ void CDownView::ShowSlip(int32_t lines) {
 
 void CDownView::ClearSlip() {
   shownLines_ = 0;
+  if (header_ != nullptr)
+    header_->ResetHeader();
   DrawApprovalStamp(false, 0, {});
+  grid_.put_RowCount(0);
+  grid_.ClearRows();
 }
 
 void CDownView::TakeFocus() {

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "client/checklist/PaneLinks.h"
+#include "client/checklist/SlipDetailGrid.h"
+#include "client/checklist/SlipHeaderDisplay.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvNumSet.h"
+#include "client/common/NuvTbl2.h"
 #include "client/slipkit/ApprovalStamp.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/Static.h"
@@ -23,7 +27,8 @@ inline constexpr int32_t kPeriodLabelId = 1010;
 inline constexpr int32_t kNumbersId = 1012;
 inline constexpr int32_t kNumbersLabelId = 1013;
 inline constexpr ui::UINT kMsgDateChanged = 1124;
-inline constexpr int32_t kStampId = 1020;
+inline constexpr int32_t kStampId = 1090;
+inline constexpr int32_t kDetailGridId = 1005;
 
 class CDownView : public ui::CFormView, public SlipPane {
  public:
@@ -47,6 +52,8 @@ class CDownView : public ui::CFormView, public SlipPane {
   nuvclient::CNuvNumSet& numbers() { return numbers_; }
   int32_t shownLines() const { return shownLines_; }
   slipkit::ApprovalStamp& stamp() { return stamp_; }
+  nuvclient::CNuvTbl2& detailGrid() { return grid_; }
+  const SlipHeaderDisplay* header() const { return header_.get(); }
   // The stamp of the shown slip: approved with its date and the approver's stamp name.
   void DrawApprovalStamp(bool approved, int32_t date, const std::string& name);
   // While a bulk run reads slip after slip, the pane keeps what it shows.
@@ -62,6 +69,8 @@ class CDownView : public ui::CFormView, public SlipPane {
   void InitConditionControls();
   void LayoutConditions();
   void PlaceStamp();
+  void LayoutGrid();
+  void MakeSlipParts();
   void ShowHint(int32_t message);
   ListPane* List() const;
 
@@ -70,6 +79,10 @@ class CDownView : public ui::CFormView, public SlipPane {
   nuvclient::CNuvDateTimeCtrl periodTo_;
   ui::CStatic numbersLabel_;
   nuvclient::CNuvNumSet numbers_;
+  nuvclient::CNuvTbl2 grid_;
+  std::unique_ptr<SlipHeaderDisplay> header_;
+  std::unique_ptr<SlipDetailGrid> details_;
+  int32_t gridTop_ = 0;
   int32_t charWidth_ = 8;
   int32_t charHeight_ = 16;
   int32_t shownLines_ = 0;

@@ -28,6 +28,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Splitter.h"
 #include "platform/ui/UserProfile.h"
+#include "server/sales/NDfRegistWrapInterface.h"
 
 namespace j6361 {
 namespace {
@@ -514,25 +515,24 @@ bool CJ6361Doc::ReadRowSlip(int32_t row) {
   if (program_.slipKind() == 0)
     return false;
   const int32_t slipId = RowSlipId(row);
-  const int32_t date = conditions_ && conditions_.is_field_exist("sh_proceedsend")
-                           ? nuvtools::LongValue(conditions_.get_value("sh_proceedsend"))
-                           : 0;
   try {
-    auto reader = CreateComponent<components::IChecklistReader>(components::kClsidChecklistReader);
-    ado::RecordsetPtr condition;
-    Check(nuvschema::MakeEmptyRecordset("sh_id", condition));
-    condition->AddNew();
-    condition->SetValue("sh_id", com::Variant(slipId));
-    condition->SetValue("sh_date", com::Variant(date));
-    condition->Update();
-    condition->MoveFirst();
-    int32_t right = 0, status = 0, journal = 0;
-    ado::RecordsetPtr header, lines;
-    Check(reader->GetSlip(program_.slipKind(), condition.get(), right, status, journal, header,
-                          lines));
+    // The slip is read as the entry screens read it, through the sales slip front: the header
+    // with its party, billing party and statement end, projects and linked slip numbers looked
+    // up, and the rights and states of this clerk over it. The bulk check of a billed slip and
+    // the header display need those looked-up columns, which the slip tables do not hold.
+    com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+    Check(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front));
+    com::Variant rights, status, journalStatus, headerRows, lineRows;
+    Check(front->GetNDenpyo(0, slipId, program_.slipKind(), &rights, &status, &journalStatus,
+                            &headerRows, &lineRows));
+    ado::RecordsetPtr header = ado::Recordset::FromVariant(headerRows);
+    ado::RecordsetPtr lines = ado::Recordset::FromVariant(lineRows);
     if (!header || !lines)
       throw com::ComError(com::E_POINTER);
-    SetSlipStates(right, status, journal);
+    const int32_t right = rights.ToI4();
+    const int32_t state = status.ToI4();
+    const int32_t journal = journalStatus.ToI4();
+    SetSlipStates(right, state, journal);
     header->MoveFirst();
     ReadHeaderRs(*header, *slip_);
     detailCount_ = ReadDetailRs(*lines, *slip_);

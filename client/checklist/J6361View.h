@@ -61,7 +61,7 @@ class CJ6361View : public ui::CFormView, public ListPane {
   void SetStatusText(int32_t message);
   // Opens the current slip at line `line` in its entry screen (through the host); true when the
   // host did.
-  bool OpenSlip(int32_t line);
+  bool OpenSlip(int32_t line) override;
   // Approval (`approve`) or withdrawal: of the shown slip, or of every marked row after the bulk
   // question when the list is active. Does nothing while the command's rule disables it, however
   // it was reached (the menu, the host, the stamp's double-click).

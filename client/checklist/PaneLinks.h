@@ -46,6 +46,8 @@ class ListPane {
   // The host's messages, answered as the list pane answers them.
   virtual ui::LRESULT HostMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) = 0;
   virtual void TakeFocus() = 0;
+  // Opens the current slip at detail line `line` in its entry screen.
+  virtual bool OpenSlip(int32_t line) = 0;
 };
 
 SlipPane* SlipPaneOf(ui::CSplitterWnd* splitter);

@@ -200,9 +200,20 @@ TEST_F(ChecklistApprovalTest, TheStampsDoubleClickRunsTheCommandOnlyWhereItsRule
 }
 
 TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
+  // Osaka's first slip lies in the closed period; Tokyo's two are billed and over the credit
+  // limit; Osaka's second passes every check.
   std::vector<int32_t> ids;
-  for (const int32_t date : {20240510, 20240513, 20240514, 20240515})
+  ids.push_back(RegisterSlip(50, 20240510, sample::kCustomerOsaka));
+  for (const int32_t date : {20240513, 20240514})
     ids.push_back(RegisterSlip(50, date));
+  ids.push_back(RegisterSlip(50, 20240515, sample::kCustomerOsaka));
+  // Tokyo owes far more than its limit of 1 yen by its statement up to 2024-05-13.
+  Execute("UPDATE NTmsm SET NTmsmYosin = 1 WHERE NTmsmOldID = ?",
+          {com::Variant(sample::kCustomerTokyo)});
+  Execute(
+      "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstUri, "
+      "NSstMiuri, NSstGonyu) VALUES (2, ?, 20240401, 20240513, 100000, 0, 0, 0, 0)",
+      {com::Variant(sample::kCustomerTokyo)});
   StoreConditions("J6361", 20240501, 20240531);
   j6361::CJ6361View* view = Open("J6361");
   ASSERT_NE(view, nullptr);
@@ -226,7 +237,8 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
   ASSERT_EQ(TakeBoxes().size(), 1u);
   EXPECT_EQ(approvedRows(), 0);
 
-  // No: the checks stop the slip in the closed period (the first); the others go through.
+  // No: the checks stop the slip in the closed period, the billed one and the one over the
+  // credit limit; the last goes through.
   doc->SetDateLimit(20240510);
   markAll();
   std::vector<std::string> lines;
@@ -242,13 +254,15 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
             std::string::npos)
       << boxes[0];
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_NE(lines[0].find(nuvclient::CUtility::LoadMessageText(5939)), std::string::npos)
-      << lines[0];
-  for (size_t i = 1; i < 4; ++i)
-    EXPECT_EQ(lines[i].find("できません"), std::string::npos) << lines[i];
-  EXPECT_EQ(StoredApprover(ids[0]), "");
-  EXPECT_EQ(Cell(view, "APPUSER", 0), "");
-  EXPECT_EQ(approvedRows(), 3);
+  const int messages[] = {5939, 5940, 5944};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(lines[i].find(nuvclient::CUtility::LoadMessageText(messages[i])), std::string::npos)
+        << lines[i];
+    EXPECT_EQ(StoredApprover(ids[i]), "") << i;
+    EXPECT_EQ(Cell(view, "APPUSER", static_cast<int32_t>(i)), "") << i;
+  }
+  EXPECT_EQ(lines[3].find("できません"), std::string::npos) << lines[3];
+  EXPECT_EQ(approvedRows(), 1);
   EXPECT_TRUE(InList(view));
   EXPECT_TRUE(InList(view));
 

@@ -60,7 +60,8 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
 
   // A slip of kind `kind` (50 sales, 10 purchase, 30 shipment) dated `date` through the sales
   // slip server: the sample slip, for a supplier on the purchase side. Its NDfhID.
-  int32_t RegisterSlip(int16_t kind, int32_t date) {
+  // `customer` other than 0 sells to that customer in place of the sample slip's.
+  int32_t RegisterSlip(int16_t kind, int32_t date, int32_t customer = 0) {
     com::ComPtr<nuvndfregist::INUVONDfRegistWrap> slips;
     EXPECT_TRUE(com::SUCCEEDED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, slips)));
     if (!slips)
@@ -74,6 +75,8 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
     slip.header->SetValue("NDfhDkbn", com::Variant(kind));
     if (kind == 10)
       slip.header->SetValue("NDfhLink1OldID", com::Variant(sample::kSupplierHokkaido));
+    else if (customer != 0)
+      slip.header->SetValue("NDfhLink1OldID", com::Variant(customer));
     slip.header->Update();
     for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
       slip.lines->SetValue("NDfDkbn", com::Variant(kind));
