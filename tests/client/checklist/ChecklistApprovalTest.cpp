@@ -4,7 +4,9 @@
 // path (a slip held by another process, a refusal of the server, a failing credit check).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -57,6 +59,10 @@ class ChecklistApprovalTest : public ChecklistFixture {
     QTest::keyClick(popup, Qt::Key_Return);
     for (int i = 0; i < 5; ++i)
       nuvo_test::ProcessEvents();
+  }
+  static bool FocusedButtonReads(const char* text) {
+    const auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    return button != nullptr && button->text().toStdString() == text;
   }
   static bool InList(j6361::CJ6361View* view) {
     QWidget* focus = QApplication::focusWidget();
@@ -208,12 +214,14 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
     ids.push_back(RegisterSlip(50, date));
   ids.push_back(RegisterSlip(50, 20240515, sample::kCustomerOsaka));
   // Tokyo owes far more than its limit of 1 yen by its statement up to 2024-05-13.
-  Execute("UPDATE NTmsm SET NTmsmYosin = 1 WHERE NTmsmOldID = ?",
-          {com::Variant(sample::kCustomerTokyo)});
+  Execute("UPDATE NTmsm SET NTmsmYosin = ? WHERE NTmsmOldID = ?",
+          {com::Variant(com::Currency::Int(1)), com::Variant(sample::kCustomerTokyo)});
   Execute(
       "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstUri, "
-      "NSstMiuri, NSstGonyu) VALUES (2, ?, 20240401, 20240513, 100000, 0, 0, 0, 0)",
-      {com::Variant(sample::kCustomerTokyo)});
+      "NSstMiuri, NSstGonyu) VALUES (2, ?, 20240401, 20240513, ?, ?, ?, ?, ?)",
+      {com::Variant(sample::kCustomerTokyo), com::Variant(com::Currency::Int(100000)),
+       com::Variant(com::Currency()), com::Variant(com::Currency()), com::Variant(com::Currency()),
+       com::Variant(com::Currency())});
   StoreConditions("J6361", 20240501, 20240531);
   j6361::CJ6361View* view = Open("J6361");
   ASSERT_NE(view, nullptr);
@@ -293,6 +301,56 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
   EXPECT_EQ(approvedRows(), 0);
   for (const int32_t id : ids)
     EXPECT_TRUE(LockableByAnotherProcess(id));
+  EXPECT_TRUE(host::CheckBooks(session()).empty());
+}
+
+// A single sales slip over its customer's credit limit: the credit-limit dialog shows the
+// server's figures; going back leaves the slip as it was, continuing approves it.
+TEST_F(ChecklistApprovalTest, TheCreditLimitDialogBeforeASingleApproval) {
+  const int32_t id = RegisterSlip(50, 20240513);
+  ASSERT_NE(id, 0);
+  // Tokyo owes 100,000 yen by its statement up to 2024-05-01, far over its limit of 1 yen.
+  Execute("UPDATE NTmsm SET NTmsmYosin = ? WHERE NTmsmOldID = ?",
+          {com::Variant(com::Currency::Int(1)), com::Variant(sample::kCustomerTokyo)});
+  Execute(
+      "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstUri, "
+      "NSstMiuri, NSstGonyu) VALUES (2, ?, 20240401, 20240501, ?, ?, ?, ?, ?)",
+      {com::Variant(sample::kCustomerTokyo), com::Variant(com::Currency::Int(100000)),
+       com::Variant(com::Currency()), com::Variant(com::Currency()), com::Variant(com::Currency()),
+       com::Variant(com::Currency())});
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+
+  struct Case {
+    Qt::Key key;
+    bool approved;
+  };
+  for (const Case& c : {Case{Qt::Key_Escape, false}, Case{Qt::Key_Space, true}}) {
+    SCOPED_TRACE(c.approved ? "continue" : "back");
+    ModalSteps steps({[&](QWidget* dialog) {
+      EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget())) << "the dialog has the keys";
+      std::string message;
+      for (const QLabel* label : dialog->findChildren<QLabel*>())
+        message += label->text().toStdString();
+      EXPECT_NE(message.find("売上額が取引限度額を超えました。"), std::string::npos);
+      Picture(dialog, "checklist-credit-limit.png");
+      // The clerk goes back with Escape, or tabs to 続行する and presses Space.
+      if (c.approved) {
+        for (int i = 0; i < 6 && !FocusedButtonReads("続行する"); ++i)
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(FocusedButtonReads("続行する"));
+      }
+      QTest::keyClick(QApplication::focusWidget(), c.key);
+      nuvo_test::ProcessEvents();
+    }});
+    ASSERT_NO_FATAL_FAILURE(Menu("承認"));
+    ASSERT_EQ(steps.titles.size(), 1u) << "the credit-limit dialog";
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(StoredApprover(id), c.approved ? "yamada" : "");
+    EXPECT_TRUE(InList(view)) << "the keyboard back in the list";
+  }
+  EXPECT_TRUE(LockableByAnotherProcess(id));
   EXPECT_TRUE(host::CheckBooks(session()).empty());
 }
 
