@@ -37,6 +37,9 @@ using slipkit::CreateComponent;
 
 constexpr int32_t kApprovalRightFlag = 2;
 constexpr size_t kSlipClassEntries = 9;
+// The master reader prepared for the arrival-date run, and its department key.
+constexpr int32_t kDepartmentMasters = 88;
+constexpr int32_t kDepartmentKey = 2;
 // The programs whose slips count as entered on this system's own entry screens.
 constexpr std::array<std::string_view, 4> kEntryPrograms = {"J6360", "J6380", "J7420", "JX500"};
 
@@ -176,6 +179,7 @@ int32_t CJ6361Doc::LoadCompanyInfo() {
       };
       company_.dateMode = shortOf("CompLastDateMode");
       company_.earliestDate = longOf("CompLastStartDate");
+      company_.closingDate = longOf("CompLastDenCloseDateUri");
       company_.approvalOverride = shortOf("CompLastApproveUserMode");
       company_.projectStart = {longOf("CompLastIntroduceDatePj1"),
                                longOf("CompLastIntroduceDatePj2"),
@@ -563,6 +567,18 @@ bool CJ6361Doc::IsApproved() const {
 bool CJ6361Doc::HasArrivalDate() const {
   const ChecklistSlipHeader& h = slip_->header;
   return detailCount_ > 0 && h.NDfhYmd3 != 0 && (h.NDfhKijun == 1 || h.NDfhKijun == 2);
+}
+
+bool CJ6361Doc::IsDepartmentLocked() const {
+  const std::string code = TrimmedRight(slip_->header.NDfhSoshikiCode.Utf8());
+  if (code.empty())
+    return false;
+  auto reader = CreateComponent<components::IMasterReader>(components::kClsidMasterReader);
+  Check(reader->LoadMaster(kDepartmentMasters, std::max(company_.earliestDate, 0), 40001231));
+  ado::RecordsetPtr rows;
+  Check(reader->GetMasterRecords(kDepartmentKey, com::Variant(code), slip_->header.NDfhYmd1,
+                                 com::Variant(), &rows));
+  return !rows || rows->RecordCount() == 0;
 }
 
 bool CJ6361Doc::IsEntryProgramSlip() const {

@@ -8,6 +8,7 @@
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361Resources.h"
 #include "client/checklist/SearchConditions.h"
+#include "client/checklist/SetTyakunibi.h"
 #include "client/checklist/SlipApproval.h"
 #include "client/common/LimitAmount.h"
 #include "client/common/Utility.h"
@@ -100,8 +101,8 @@ void CJ6361View::BindCommands() {
   OnUpdateCommandUI(ID_APPROVE, [this](ui::CCmdUI& ui) { ui.Enable(CanChangeApproval(true)); });
   OnUpdateCommandUI(ID_APPROVE_CANCEL,
                     [this](ui::CCmdUI& ui) { ui.Enable(CanChangeApproval(false)); });
-  // The arrival-date command keeps its rule (CanSetArrivalDate) for when it is bound; until then
-  // the host shows it disabled.
+  OnCommand(ID_SET_ARRIVALDATE, [this] { OnSetArrivalDate(); });
+  OnUpdateCommandUI(ID_SET_ARRIVALDATE, [this](ui::CCmdUI& ui) { ui.Enable(CanSetArrivalDate()); });
   OnUpdateCommandUI(ID_EDIT_PASTE, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_EDIT_CUT, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_SWITCH, [](ui::CCmdUI& ui) { ui.Enable(true); });
@@ -440,6 +441,112 @@ bool CJ6361View::ApproveSlips(bool approve, bool bulk, bool skipChecks,
   doc->SetRowApprover(listRow, approve ? doc->userId() : std::string());
   if (bulk) {
     doc->ReadRowSlip(listRow);
+  } else {
+    LoadRow(listRow);
+    FillRow(listRow);
+    grid_.Redraw();
+  }
+  return true;
+}
+
+void CJ6361View::OnSetArrivalDate() {
+  CJ6361Doc* doc = GetDocument();
+  if (doc == nullptr || !CanSetArrivalDate())
+    return;
+  const ListState s = CurrentListState();
+  if (s.marked == 0 && doc->HasArrivalDate())
+    return;
+  const CompanySettings& company = doc->company();
+  CSetTyakunibi::Context context;
+  context.limits = {company.earliestDate, company.earliestDate, company.closingDate, 0, false};
+  context.eraDates = company.dateMode != 0;
+  context.initialDate = doc->slip().header.NDfhYmd1;
+  context.warn = [doc, this](int32_t message, const std::string& text) {
+    if (message != 0)
+      doc->ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION, this);
+    else
+      doc->ShowText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION, this);
+  };
+  CSetTyakunibi dialog(std::move(context));
+  ui::CDlgFontInfo info;
+  info.dialogId = CSetTyakunibi::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  dialog.SetDlgFontInfo(info);
+  if (dialog.DoModal() != ui::IDOK) {
+    TakeFocus();
+    return;
+  }
+  const int32_t date = dialog.acceptedDate();
+  if (s.listActive && s.marked > 0) {
+    RunArrivalBulk(date);
+  } else {
+    nuvclient::tagAPPROVALRESULT result;
+    SetArrivalDate(date, false, result, -1);
+  }
+  TakeFocus();
+}
+
+void CJ6361View::RunArrivalBulk(int32_t date) {
+  CJ6361Doc* doc = GetDocument();
+  const int32_t count = grid_.GetSelectCount();
+  std::vector<int32_t> rows(static_cast<size_t>(std::max(count, 0)));
+  rows.resize(static_cast<size_t>(grid_.GetSelectRows(count, rows.data())));
+  auto* slipPane = dynamic_cast<CDownView*>(SlipPaneOf(doc->splitter()));
+  if (slipPane != nullptr)
+    slipPane->SetPaintSuppressed(true);
+  std::vector<nuvclient::tagAPPROVALRESULT> results(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    nuvclient::tagAPPROVALRESULT result;
+    if (doc->ReadRowSlip(rows[i]))
+      SetArrivalDate(date, true, result, rows[i]);
+    const ChecklistSlipHeader& h = doc->slip().header;
+    results[i] = {h.NDfhDenno, h.NDfhYmd1, h.NDfhInputDate, std::move(result.strMessage)};
+  }
+  nuvclient::CNuvARDlg::ShowDialog(
+      ui::GetDefaultGuiFont(), results.data(), static_cast<int32_t>(results.size()), "着荷日の設定",
+      nuvclient::CUtility::LoadMessageText(6515), doc->company().dateMode != 0 ? 1 : 0, 0);
+  grid_.ClearSelection();
+  grid_.Redraw();
+  if (slipPane != nullptr)
+    slipPane->SetPaintSuppressed(false);
+  LoadRow(currentRow_);
+}
+
+bool CJ6361View::SetArrivalDate(int32_t date, bool bulk, nuvclient::tagAPPROVALRESULT& result,
+                                int32_t row) {
+  CJ6361Doc* doc = GetDocument();
+  if (!doc->program().sales())
+    return false;
+  const auto report = [&](const std::string& text) {
+    result.strMessage = text;
+    if (!bulk)
+      doc->ShowText(text, ui::MB_OK | ui::MB_ICONINFORMATION, this);
+  };
+  ApprovalAnswer answer;
+  try {
+    if (doc->IsDepartmentLocked()) {
+      report(kDepartmentLockedText);
+      return false;
+    }
+    answer = SlipApproval(doc->program(), doc->userId(), doc->computerName())
+                 .SetArrivalDate(doc->slip().header, date);
+  } catch (const com::ComError& error) {
+    if (bulk)
+      result.strMessage = error.what();
+    else
+      doc->ShowComError(error, this);
+    return false;
+  }
+  if (!answer.accepted) {
+    report(answer.message);
+    return false;
+  }
+  result.strMessage = answer.message;
+  const int32_t listRow = bulk ? row : currentRow_;
+  doc->SetRowArrivalDate(listRow, date);
+  if (bulk) {
+    doc->ReadRowSlip(listRow);
+    FillRow(listRow);
   } else {
     LoadRow(listRow);
     FillRow(listRow);

@@ -72,6 +72,11 @@ class CJ6361View : public ui::CFormView, public ListPane {
   // list row `row` (its message left in `result`). True when the server accepted the change.
   bool ApproveSlips(bool approve, bool bulk, bool skipChecks, nuvclient::tagAPPROVALRESULT& result,
                     int32_t row);
+  // The arrival date: asked in the dialog, then written into the shown slip, or into every
+  // marked row when the list is active (sales slips only).
+  void OnSetArrivalDate();
+  // One slip: as ApproveSlips. True when the server wrote the date.
+  bool SetArrivalDate(int32_t date, bool bulk, nuvclient::tagAPPROVALRESULT& result, int32_t row);
   // The credit-limit question of the shown sales slip: true to go on (within the limit, or the
   // clerk continues in the dialog); a failed check is shown and stops.
   bool CheckCreditLimit();
@@ -100,6 +105,7 @@ class CJ6361View : public ui::CFormView, public ListPane {
   void SelectRow(int32_t row);
   void LoadRow(int32_t row);
   void RunBulk(bool approve, bool skipChecks);
+  void RunArrivalBulk(int32_t date);
   void EnsureRowVisible(int32_t row);
   void OnGridSelChange(int32_t firstColumn, int32_t lastColumn, int32_t firstRow, int32_t lastRow);
   void OnGridCurCellChange(int32_t area, const std::string& key, int32_t row);

@@ -1,6 +1,8 @@
 #include "client/checklist/SlipApproval.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "client/checklist/SlipTransfer.h"
@@ -74,6 +76,26 @@ class HeldLocks {
 }  // namespace
 
 ApprovalAnswer SlipApproval::Change(bool approve, const ChecklistSlipHeader& header) const {
+  return UnderLocks(header, kSlipInUseText, [&](const Front& front) {
+    com::IDispatch* result = nullptr;
+    Check(front->ApproveDenpyo3("", program_.slipKind(), approve ? -1 : 0, header.NDfhID, userId_,
+                                computerName_, program_.programIdUtf8(), kVendorType, &result));
+    return Rows(result);
+  });
+}
+
+ApprovalAnswer SlipApproval::SetArrivalDate(const ChecklistSlipHeader& header, int32_t date) const {
+  return UnderLocks(header, kArrivalInUseText, [&](const Front& front) {
+    com::IDispatch* result = nullptr;
+    Check(front->UpdateArrivalDate(kSalesKind, header.NDfhID, date, computerName_,
+                                   program_.programIdUtf8(), kVendorType, "", &result));
+    return Rows(result);
+  });
+}
+
+ApprovalAnswer SlipApproval::UnderLocks(
+    const ChecklistSlipHeader& header, std::string_view inUseText,
+    const std::function<ado::RecordsetPtr(const Front&)>& write) const {
   Front front = CreateFront();
   const std::string programId = program_.programIdUtf8();
   slipkit::RecordLocks records(programId, computerName_);
@@ -86,7 +108,7 @@ ApprovalAnswer SlipApproval::Change(bool approve, const ChecklistSlipHeader& hea
                               &orderLock, &slipLock, &slipLock2, &locked));
   if (locked.ToI4() != 0) {
     answer.inUse = true;
-    answer.message = kSlipInUseText;
+    answer.message = inUseText;
     return answer;
   }
   held.order = orderLock.ToI4();
@@ -97,16 +119,13 @@ ApprovalAnswer SlipApproval::Change(bool approve, const ChecklistSlipHeader& hea
     if (!shipment.locked) {
       held.Release();
       answer.inUse = true;
-      answer.message = kSlipInUseText;
+      answer.message = inUseText;
       return answer;
     }
     held.shipment = shipment.number;
   }
 
-  com::IDispatch* result = nullptr;
-  Check(front->ApproveDenpyo3("", program_.slipKind(), approve ? -1 : 0, header.NDfhID, userId_,
-                              computerName_, programId, kVendorType, &result));
-  ado::RecordsetPtr rows = Rows(result);
+  ado::RecordsetPtr rows = write(front);
   held.Release();
   if (rows->RecordCount() == 0)
     throw com::ComError(com::E_FAIL);

@@ -36,38 +36,9 @@ constexpr ScreenCase kScreens[] = {{"J6361", 50}, {"P6361", 10}, {"P9461", 30}};
 
 class ChecklistApprovalTest : public ChecklistFixture {
  protected:
-  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr) << "the keyboard has no owner";
-    QTest::keyClick(focused, key, modifiers);
-    for (int i = 0; i < 5; ++i)
-      nuvo_test::ProcessEvents();
-  }
-  // 操作 opened with Alt+O, the arrows down to `item`, Enter.
-  static void Menu(const char* item) {
-    Key(Qt::Key_O, Qt::AltModifier);
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr) << "the menu 操作";
-    for (int i = 0; i < 12; ++i) {
-      if (popup->activeAction() != nullptr &&
-          popup->activeAction()->text() == QString::fromUtf8(item))
-        break;
-      QTest::keyClick(popup, Qt::Key_Down);
-    }
-    ASSERT_NE(popup->activeAction(), nullptr);
-    ASSERT_EQ(popup->activeAction()->text().toStdString(), item) << "the item is enabled";
-    QTest::keyClick(popup, Qt::Key_Return);
-    for (int i = 0; i < 5; ++i)
-      nuvo_test::ProcessEvents();
-  }
   static bool FocusedButtonReads(const char* text) {
     const auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     return button != nullptr && button->text().toStdString() == text;
-  }
-  static bool InList(j6361::CJ6361View* view) {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr &&
-           (focus == view->grid().widget() || view->grid().widget()->isAncestorOf(focus));
   }
   static std::string StoredApprover(int32_t id) {
     return Value("SELECT COALESCE(NDfhCheckUserID, '') FROM NDfh WHERE NDfhID = " +
