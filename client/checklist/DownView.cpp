@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "client/checklist/DetailCopyText.h"
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361Resources.h"
 #include "client/common/Utility.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/Splitter.h"
 #include "platform/ui/controls/DateControl.h"
 #include "platform/ui/controls/GridControl.h"
@@ -72,6 +74,20 @@ void CDownView::Bind() {
     if (ListPane* list = List(); list != nullptr && (flag ? fromDate : !eitherDate))
       list->ReloadIfChanged();
     return ui::LRESULT{0};
+  });
+  // Copy and select all of the detail lines, while this pane has the keyboard.
+  OnCommand(ID_EDIT_COPY, [this] { ui::CurrentInteraction().SetClipboardText(GetCopyText()); });
+  OnUpdateCommandUI(ID_EDIT_COPY, [this](ui::CCmdUI& ui) {
+    int32_t firstColumn = 0, lastColumn = 0, first = -1, last = -1;
+    const bool selected =
+        grid_.get_RowCount() > 0 && grid_.GetSelectRange(&firstColumn, &lastColumn, &first, &last);
+    ui.Enable(selected && first >= 0 && last >= 0 && first <= last);
+  });
+  OnCommand(ID_EDIT_SELECTALL,
+            [this] { grid_.SelectRange(-1, -1, 0, std::max(grid_.get_RowCount() - 1, 0)); });
+  OnUpdateCommandUI(ID_EDIT_SELECTALL, [this](ui::CCmdUI& ui) {
+    CJ6361Doc* doc = GetDocument();
+    ui.Enable(doc != nullptr && doc->detailCount() > 0 && grid_.get_RowCount() > 0);
   });
   // The switch goes back to the list.
   OnCommand(ID_SWITCH, [this] {
@@ -338,6 +354,15 @@ void CDownView::ShowSlip(int32_t lines) {
   }
   const ChecklistSlipHeader& h = doc->slip().header;
   DrawApprovalStamp(true, h.NDfhCheckDate, doc->GetStampName(h.NDfhCheckUserID.Utf8()));
+}
+
+std::string CDownView::GetCopyText() {
+  CJ6361Doc* doc = GetDocument();
+  int32_t firstColumn = 0, lastColumn = 0, first = -1, last = -1;
+  if (doc == nullptr || doc->detailCount() <= 0 ||
+      !grid_.GetSelectRange(&firstColumn, &lastColumn, &first, &last))
+    return {};
+  return DetailCopyText(doc->slip(), doc->program().screen, first, last);
 }
 
 void CDownView::ClearSlip() {

@@ -59,6 +59,8 @@ class CDownView : public ui::CFormView, public SlipPane {
   // While a bulk run reads slip after slip, the pane keeps what it shows.
   void SetPaintSuppressed(bool on) { paintSuppressed_ = on; }
   bool PreTranslateMessage(ui::MSG* msg) override;
+  // The selected detail lines as the copy command puts them on the clipboard.
+  std::string GetCopyText();
 
  protected:
   void OnCreateControls() override;

@@ -9,10 +9,10 @@
 namespace j6361 {
 namespace {
 
-constexpr ui::UINT kMsgDateChanged = 1124;
+constexpr ui::UINT kDateChangedNotice = 1124;
 constexpr int32_t kHint = 6309;
-constexpr int32_t kFirstDate = 18680908;
-constexpr int32_t kLastDate = 40001231;
+constexpr int32_t kControlFirstDate = 18680908;
+constexpr int32_t kControlLastDate = 40001231;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ CSetTyakunibi::CSetTyakunibi(Context context)
   OnEventDo<ui::ButtonEvents::Click>(kOkId, [this] { OnOk(); });
   OnEventDo<ui::ButtonEvents::Click>(kCancelId, [this] { EndDialog(ui::IDCANCEL); });
   // A date typed and left is checked at once, once for each new date.
-  OnMessage(kMsgDateChanged, [this](ui::WPARAM w, ui::LPARAM) {
+  OnMessage(kDateChangedNotice, [this](ui::WPARAM w, ui::LPARAM) {
     if (ui::HwndFromParam(w) != date_.GetSafeHwnd())
       return ui::LRESULT{0};
     const int32_t date = date_.get_Date();
@@ -50,7 +50,7 @@ bool CSetTyakunibi::OnInitDialog() {
   cancel_.put_Text("キャンセル(ESC)");
   date_.put_DateStyle(context_.eraDates ? ui::INuvDateControl::kEra
                                         : ui::INuvDateControl::kWestern);
-  date_.SetRange(kFirstDate, kLastDate);
+  date_.SetRange(kControlFirstDate, kControlLastDate);
   date_.put_InputMode(4);
   if (context_.readTermEnd) {
     int32_t latest = 0;

@@ -3,8 +3,10 @@
 // through the sales slip server; and the header's and grid's texts as tables of cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "client/checklist/DetailCopyText.h"
 #include "client/checklist/SlipDetailGrid.h"
 #include "client/checklist/SlipHeaderDisplay.h"
 #include "tests/client/checklist/ChecklistFixture.h"
@@ -178,6 +180,75 @@ TEST(ChecklistSlipTexts, TheTaxTextOfALine) {
     line.NDfKomi = c.komi;
     EXPECT_EQ(SlipDetailGrid::TaxText(line), c.text);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A detail line with a value in every member the copy text reads.
+j6361::ChecklistSlip CopySlip() {
+  j6361::ChecklistSlip slip;
+  j6361::ChecklistSlipLine& d = slip.lines[0];
+  d.NDfID = 11;
+  d.NDfDkbn = 50;
+  d.NDfNHedID = 7;
+  d.NDfY = 2024;
+  d.NDfM = 1;
+  d.NDfD = 5;
+  d.NDfNSmsmOldID = 3002;
+  d.NDfNSmsmScd.AssignUtf8("P002");
+  d.NDfMkbn = 0;
+  d.NDfNSmsmZkbn = 1;
+  d.NDfTax = 2;
+  d.NDfTaxRate = com::Currency::Text("0.08");
+  d.NDfKomi = 0;
+  d.NDfTketa = 1;
+  d.NDfSketa = 2;
+  d.NDfMei.AssignUtf8("緑茶");
+  d.NDfKikaku.AssignUtf8("500ml");
+  d.NDfNEmsSoOldID = 101;
+  d.NDfNEmsCode.AssignUtf8("0000");
+  d.NDfIri = 24;
+  d.NDfSuryo = com::Currency::Int(3);
+  d.NDfTani.AssignUtf8("本");
+  d.NDfTanka = com::Currency::Text("1234.5");
+  d.NDfKingaku = com::Currency::Int(3704);
+  d.NDfInputDate = 20240105;
+  d.NDfUpdateTime = 45296.5;
+  d.NDfFusenFlag = 0;
+  return slip;
+}
+
+int FieldCount(const std::string& line) {
+  return static_cast<int>(std::count(line.begin(), line.end(), '\t'));
+}
+
+TEST(ChecklistSlipTexts, TheCopyTextOfADetailLineByProgram) {
+  const j6361::ChecklistSlip slip = CopySlip();
+  struct Case {
+    j6361::Screen screen;
+    int fields;
+  };
+  for (const Case& c : {Case{j6361::Screen::kSales, 71}, Case{j6361::Screen::kPurchase, 60},
+                        Case{j6361::Screen::kShipment, 35}}) {
+    SCOPED_TRACE(c.fields);
+    const std::string text = j6361::DetailCopyText(slip, c.screen, 0, 0);
+    ASSERT_GE(text.size(), 3u);
+    EXPECT_EQ(text.substr(text.size() - 3), "\t\r\n");
+    EXPECT_EQ(FieldCount(text), c.fields);
+    EXPECT_NE(text.find("\t2024/01/05\t"), std::string::npos) << "the input date";
+    EXPECT_NE(text.find("\t1234.5\t"), std::string::npos) << "an amount without grouping";
+    EXPECT_NE(text.find("\t0\t\t"), std::string::npos) << "no note: the flag, an empty text";
+  }
+  // The shipment line in full.
+  EXPECT_EQ(j6361::DetailCopyText(slip, j6361::Screen::kShipment, 0, 0),
+            "11\t50\t7\t3002\tP002\t0\t1\t2\t0\t1\t2\t緑茶\t500ml\t\t\t101\t0000\t0\t24\t0\t3\t本\t"
+            "1234.5\t3704\t\t0\t\t0\t\t0\t\t0\t\t2024/01/05\t45296.5\t\r\n");
+  // A selection of two lines gives two lines; a crossed one nothing.
+  const std::string two = j6361::DetailCopyText(slip, j6361::Screen::kSales, 0, 1);
+  EXPECT_EQ(std::count(two.begin(), two.end(), '\n'), 2);
+  EXPECT_EQ(j6361::DetailCopyText(slip, j6361::Screen::kSales, 1, 0), "");
 }
 
 }  // namespace
