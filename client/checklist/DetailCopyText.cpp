@@ -6,7 +6,8 @@
 namespace j6361 {
 namespace {
 
-void WriteLine(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, Screen screen) {
+// The keys, the product and the quantities up to the remark.
+void WriteHead(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, Screen screen) {
   const bool sales = screen == Screen::kSales;
   const bool purchase = screen == Screen::kPurchase;
   const bool salesOrPurchase = sales || purchase;
@@ -46,6 +47,13 @@ void WriteLine(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, Screen 
   if (sales)
     out.Money(d.NDfGenka);
   out.Text(d.NDfBiko);
+}
+
+// The prices, taxes, links, note, items, projects and times after the remark.
+void WriteTail(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, Screen screen) {
+  const bool sales = screen == Screen::kSales;
+  const bool purchase = screen == Screen::kPurchase;
+  const bool salesOrPurchase = sales || purchase;
   if (sales) {
     out.Money(d.NDfBaitan);
     out.Money(d.NDfBaika);
@@ -113,7 +121,8 @@ std::string DetailCopyText(const ChecklistSlip& slip, Screen screen, int32_t fir
   std::u16string text;
   slipkit::SlipTextWriter out(text);
   for (int32_t row = std::max(first, 0); row <= last && row < ChecklistSlip::kLines; ++row) {
-    WriteLine(out, slip.lines[row], screen);
+    WriteHead(out, slip.lines[row], screen);
+    WriteTail(out, slip.lines[row], screen);
     out.EndLine();
   }
   return com::text::FromUtf16(text);

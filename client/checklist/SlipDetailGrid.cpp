@@ -152,26 +152,30 @@ void SlipDetailGrid::SetTaxCellColour(int32_t row, const ChecklistSlipLine& line
       nuvtools::IsReducedRateTaxCode({}, com::text::TrimRightBlanks(line.NDfTaxCode.Utf8())));
 }
 
+void SlipDetailGrid::FillShipmentRow(int32_t row, const ChecklistSlipLine& line) {
+  SetLineNumberFormats(row, line);
+  Set("SCODE", row, Variant(line.NDfNSmsmScd.Utf8()));
+  Set("SOUKO", row, Variant(line.NDfNEmsCode.Utf8()));
+  Set("IRISU", row, Variant(line.NDfIri));
+  Set("HAKOSU", row, Variant(line.NDfHako));
+  Set("HINMEI", row, Variant(line.NDfMei.Utf8()));
+  Set("KIKAKU", row, Variant(line.NDfKikaku.Utf8()));
+  Set("COLOR", row, Variant(line.NDfColor.Utf8()));
+  Set("SIZE", row, Variant(line.NDfSize.Utf8()));
+  Set("PROJECT", row, Variant(line.NDfPj1Code.Utf8()));
+  Set("SURYO", row, Variant(line.NDfSuryo));
+  Set("TANI", row, Variant(line.NDfTani.Utf8()));
+  Set("TANKA", row, Variant(line.NDfTanka));
+  Set("URIAGE", row, Variant(line.NDfKingaku));
+  Set("BIKOU", row, Variant(line.NDfBiko.Utf8()));
+  Set("BIKOU_DSP", row, Variant(line.NDfBiko.Utf8()));
+}
+
 void SlipDetailGrid::FillRow(int32_t row, const ChecklistSlipLine& line) {
   const Screen screen = context_.screen;
   Set("GYONO", row, Variant(std::to_string(row + 1)));
   if (screen == Screen::kShipment) {
-    SetLineNumberFormats(row, line);
-    Set("SCODE", row, Variant(line.NDfNSmsmScd.Utf8()));
-    Set("SOUKO", row, Variant(line.NDfNEmsCode.Utf8()));
-    Set("IRISU", row, Variant(line.NDfIri));
-    Set("HAKOSU", row, Variant(line.NDfHako));
-    Set("HINMEI", row, Variant(line.NDfMei.Utf8()));
-    Set("KIKAKU", row, Variant(line.NDfKikaku.Utf8()));
-    Set("COLOR", row, Variant(line.NDfColor.Utf8()));
-    Set("SIZE", row, Variant(line.NDfSize.Utf8()));
-    Set("PROJECT", row, Variant(line.NDfPj1Code.Utf8()));
-    Set("SURYO", row, Variant(line.NDfSuryo));
-    Set("TANI", row, Variant(line.NDfTani.Utf8()));
-    Set("TANKA", row, Variant(line.NDfTanka));
-    Set("URIAGE", row, Variant(line.NDfKingaku));
-    Set("BIKOU", row, Variant(line.NDfBiko.Utf8()));
-    Set("BIKOU_DSP", row, Variant(line.NDfBiko.Utf8()));
+    FillShipmentRow(row, line);
     return;
   }
   if (screen != Screen::kSales && screen != Screen::kPurchase)

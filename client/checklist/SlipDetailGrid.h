@@ -47,6 +47,7 @@ class SlipDetailGrid {
 
  private:
   void FillRow(int32_t row, const ChecklistSlipLine& line);
+  void FillShipmentRow(int32_t row, const ChecklistSlipLine& line);
   void SetLineNumberFormats(int32_t row, const ChecklistSlipLine& line);
   void SetItemFormat(int16_t item, int32_t row);
   void SetTaxCellColour(int32_t row, const ChecklistSlipLine& line);

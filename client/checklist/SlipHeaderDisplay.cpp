@@ -169,47 +169,38 @@ int32_t SlipHeaderDisplay::ResetHeader() {
   if (class2 || class3)
     bottom = y + h;
 
-  // The totals.
-  y = next(y);
-  x = x0;
-  run(1016, 5 * w);
-  run(1019, 7 * w);
-  run(1020, w / 2);
-  x += w;
-  run(1021, 5 * w);
-  run(1022, 7 * w);
-  run(1023, w / 2);
-  x += w;
-  run(1024, 5 * w);
-  run(1026, 7 * w);
-  run(1027, w / 2);
+  bottom = LayoutTotals(next(y));
+  for (const int32_t id : {1038, 1040, 1042, 1043, 1019, 1022, 1026, 1029, 1032, 1035})
+    Set(id, "");
+  return bottom;
+}
+
+int32_t SlipHeaderDisplay::LayoutTotals(int32_t y) {
+  const int32_t w = context_.charWidth;
+  const int32_t h = context_.charHeight;
+  const Screen screen = context_.screen;
+  const bool sales = screen == Screen::kSales;
+  // Three figures a line, each a caption, its value and a bracket, one W apart.
+  const auto line = [&](const std::array<int32_t, 9>& ids) {
+    int32_t x = w / 2;
+    for (size_t i = 0; i < ids.size(); i += 3) {
+      Place(ids[i], x, y, 5 * w);
+      Place(ids[i + 1], x + 5 * w, y, 7 * w);
+      Place(ids[i + 2], x + 12 * w, y, w / 2);
+      x += 12 * w + w / 2 + w;
+    }
+  };
+  line({1016, 1019, 1020, 1021, 1022, 1023, 1024, 1026, 1027});
   for (const int32_t id : {1021, 1022, 1023, 1024, 1026, 1027})
     Show(id, screen != Screen::kShipment);
-  bottom = y + h;
-
   // Cost and gross profit, on the sales checklist only.
   for (const int32_t id : {1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036})
     Show(id, sales);
   if (sales) {
-    y = next(y);
-    x = x0;
-    run(1028, 5 * w);
-    run(1029, 7 * w);
-    run(1030, w / 2);
-    x += w;
-    run(1031, 5 * w);
-    run(1032, 7 * w);
-    run(1033, w / 2);
-    x += w;
-    run(1034, 5 * w);
-    run(1035, 7 * w);
-    run(1036, w / 2);
-    bottom = y + h;
+    y += h + h / 2;
+    line({1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036});
   }
-
-  for (const int32_t id : {1038, 1040, 1042, 1043, 1019, 1022, 1026, 1029, 1032, 1035})
-    Set(id, "");
-  return bottom;
+  return y + h;
 }
 
 std::string SlipHeaderDisplay::KindText(const ChecklistSlipHeader& header) const {

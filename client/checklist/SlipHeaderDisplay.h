@@ -67,6 +67,8 @@ class SlipHeaderDisplay {
 
  private:
   ui::CStatic& Item(int32_t id) const;
+  // The totals line (and the cost line of the sales checklist) from `y`; the bottom laid out.
+  int32_t LayoutTotals(int32_t y);
   void Place(int32_t id, int32_t x, int32_t y, int32_t width);
   void Show(int32_t id, bool shown);
   void Set(int32_t id, const std::string& text);
