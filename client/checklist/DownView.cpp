@@ -4,12 +4,16 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "client/checklist/DetailCopyText.h"
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361Resources.h"
+#include "client/checklist/SlipApproval.h"
+#include "client/checklist/SlipFigures.h"
+#include "client/common/NuvFUDlg.h"
 #include "client/common/Utility.h"
 #include "platform/com/Currency.h"
 #include "platform/tools/Dates.h"
@@ -29,6 +33,7 @@ constexpr int32_t kLastSlipNumber = 99999999;
 constexpr int32_t kLatestDate = 40001231;
 constexpr int32_t kHintPeriod = 2654;
 constexpr int32_t kHintNumbers = 2655;
+constexpr int32_t kNoteNotWritten = 446;
 
 int32_t NumberOf(const com::Currency& value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value.ToInt64(), INT32_MIN, INT32_MAX));
@@ -75,6 +80,26 @@ void CDownView::Bind() {
       list->ReloadIfChanged();
     return ui::LRESULT{0};
   });
+  OnCommand(ID_REM_FUSEN, [this] { OnRemFusen(); });
+  OnUpdateCommandUI(ID_REM_FUSEN, [this](ui::CCmdUI& ui) {
+    CJ6361Doc* doc = GetDocument();
+    ListPane* list = List();
+    int32_t firstColumn = 0, lastColumn = 0, first = -1, last = -1;
+    grid_.GetSelectRange(&firstColumn, &lastColumn, &first, &last);
+    ui.Enable(doc != nullptr && !doc->program().shipment() && list != nullptr &&
+              list->ListRowCount() > 0 && grid_.get_RowCount() > 0 && first >= 0 && first == last);
+  });
+  // While the sticky-note command waits, the line the clerk picks is the one.
+  OnEventDo<ui::GridEvents::CellMoved>(kDetailGridId,
+                                       [this](int32_t, const std::string&, int32_t row) {
+                                         if (!noteMode_)
+                                           return;
+                                         if (row >= grid_.get_RowCount())
+                                           return;
+                                         noteMode_ = false;
+                                         if (row >= 0)
+                                           EditLineFusen(row);
+                                       });
   // Copy and select all of the detail lines, while this pane has the keyboard.
   OnCommand(ID_EDIT_COPY, [this] { ui::CurrentInteraction().SetClipboardText(GetCopyText()); });
   OnUpdateCommandUI(ID_EDIT_COPY, [this](ui::CCmdUI& ui) {
@@ -141,6 +166,13 @@ void CDownView::OnInitialUpdate() {
   details_->InitTable();
   stamp_.SetEraDates(doc->company().dateMode == 1);
   stamp_.SetFont(GetFont(), false);
+  noteTips_ = std::make_unique<slipkit::StickyNoteTips>(
+      grid_, [doc](int32_t row) -> std::optional<std::string> {
+        if (row < 0 || row >= doc->detailCount() || doc->slip().lines[row].NDfFusenFlag == 0)
+          return std::nullopt;
+        return doc->slip().lines[row].NDfFusenString.Utf8();
+      });
+  noteTips_->Create(this);
   PlaceStamp();
   ShowHint(0);
 }
@@ -236,6 +268,9 @@ void CDownView::DrawApprovalStamp(bool approved, int32_t date, const std::string
 }
 
 bool CDownView::PreTranslateMessage(ui::MSG* msg) {
+  // A mouse resting on a note's mark shows the note.
+  if (noteTips_ && msg->message == ui::WM_MOUSEMOVE)
+    noteTips_->Relay(*msg);
   // A double-click inside the seal asks the host for the approval command the slip's state
   // calls for; the command's own rule decides whether it runs.
   if (msg->message == ui::WM_LBUTTONDBLCLK && msg->hwnd == stamp_.GetSafeHwnd()) {
@@ -354,6 +389,65 @@ void CDownView::ShowSlip(int32_t lines) {
   }
   const ChecklistSlipHeader& h = doc->slip().header;
   DrawApprovalStamp(true, h.NDfhCheckDate, doc->GetStampName(h.NDfhCheckUserID.Utf8()));
+}
+
+void CDownView::OnRemFusen() {
+  if (noteMode_) {
+    noteMode_ = false;
+    return;
+  }
+  noteMode_ = true;
+  int32_t firstColumn = 0, lastColumn = 0, first = -1, last = -1;
+  grid_.GetSelectRange(&firstColumn, &lastColumn, &first, &last);
+  if (first >= 0 && first == last) {
+    noteMode_ = false;
+    EditLineFusen(first);
+  }
+}
+
+void CDownView::EditLineFusen(int32_t row) {
+  CJ6361Doc* doc = GetDocument();
+  if (doc == nullptr || row < 0 || row >= ChecklistSlip::kLines || row >= doc->detailCount())
+    return;
+  ChecklistSlipLine& line = doc->slip().lines[row];
+  nuvclient::CNuvFUDlg dialog(line.NDfFusenFlag != 0 ? 1 : 0);
+  dialog.SetFusen(com::Variant(line.NDfFusenString.Utf8()));
+  const int32_t answer = dialog.ShowDialog(GetFont());
+  if (answer == nuvclient::CNuvFUDlg::kCancelled) {
+    grid_.SetFocus();
+    return;
+  }
+  const std::string text = dialog.GetFusen().ToText();
+  ListPane* list = List();
+  const int32_t listRow = list != nullptr ? list->CurrentRow() : -1;
+  if (answer == nuvclient::CNuvFUDlg::kSet) {
+    line.NDfFusenFlag = 1;
+    line.NDfFusenString.AssignUtf8(text);
+    grid_.SetCellValue(0, "FUSEN", row, slipkit::StickyNoteTips::MarkIcon());
+    doc->SetRowFusenFlag(listRow, 1);
+  } else if (answer == nuvclient::CNuvFUDlg::kRemoved) {
+    if (!HasFusenOnOtherLine(doc->slip(), row))
+      doc->SetRowFusenFlag(listRow, 0);
+    grid_.SetCellValue(0, "FUSEN", row, com::Variant());
+    line.NDfFusenFlag = 0;
+    line.NDfFusenString.AssignUtf8(text);
+  }
+  if (list != nullptr)
+    list->RefreshRow(listRow);
+  grid_.Redraw();
+  // Every stored line's note is written, whatever its flags said before the edit.
+  if (line.NDfID != 0) {
+    try {
+      const ApprovalAnswer written =
+          SlipApproval(doc->program(), doc->userId(), doc->computerName())
+              .SetNote(doc->slip().header, line);
+      if (!written.accepted)
+        doc->ShowMessage(kNoteNotWritten, ui::MB_OK | ui::MB_ICONEXCLAMATION, this);
+    } catch (const com::ComError&) {
+      doc->ShowMessage(kNoteNotWritten, ui::MB_OK | ui::MB_ICONEXCLAMATION, this);
+    }
+  }
+  grid_.SetFocus();
 }
 
 std::string CDownView::GetCopyText() {

@@ -14,6 +14,7 @@
 #include "client/common/NuvNumSet.h"
 #include "client/common/NuvTbl2.h"
 #include "client/slipkit/ApprovalStamp.h"
+#include "client/slipkit/StickyNoteTips.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/Static.h"
 
@@ -59,6 +60,13 @@ class CDownView : public ui::CFormView, public SlipPane {
   // While a bulk run reads slip after slip, the pane keeps what it shows.
   void SetPaintSuppressed(bool on) { paintSuppressed_ = on; }
   bool PreTranslateMessage(ui::MSG* msg) override;
+  // The sticky-note command: the note of the selected detail line edited at once, or (with no
+  // single line selected) of the next line the clerk picks; a second command stops the waiting.
+  void OnRemFusen() override;
+  bool noteMode() const { return noteMode_; }
+  // The note of detail line `row` edited in the sticky-note dialog and written.
+  void EditLineFusen(int32_t row);
+  const slipkit::StickyNoteTips* noteTips() const { return noteTips_.get(); }
   // The selected detail lines as the copy command puts them on the clipboard.
   std::string GetCopyText();
 
@@ -85,6 +93,8 @@ class CDownView : public ui::CFormView, public SlipPane {
   std::unique_ptr<SlipHeaderDisplay> header_;
   std::unique_ptr<SlipDetailGrid> details_;
   int32_t gridTop_ = 0;
+  bool noteMode_ = false;
+  std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   int32_t charWidth_ = 8;
   int32_t charHeight_ = 16;
   int32_t shownLines_ = 0;

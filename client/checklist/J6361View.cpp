@@ -102,6 +102,16 @@ void CJ6361View::BindCommands() {
   OnUpdateCommandUI(ID_APPROVE_CANCEL,
                     [this](ui::CCmdUI& ui) { ui.Enable(CanChangeApproval(false)); });
   OnCommand(ID_SET_ARRIVALDATE, [this] { OnSetArrivalDate(); });
+  // The sticky notes belong to the detail lines of the slip pane.
+  OnCommand(ID_REM_FUSEN, [this] {
+    if (SlipPane* slip = SlipPaneOf(GetDocument()->splitter()))
+      slip->OnRemFusen();
+  });
+  OnUpdateCommandUI(ID_REM_FUSEN, [this](ui::CCmdUI& ui) {
+    CJ6361Doc* doc = GetDocument();
+    ui.Enable(doc != nullptr && !doc->program().shipment() && grid_.get_RowCount() > 0 &&
+              doc->detailCount() > 0);
+  });
   OnUpdateCommandUI(ID_SET_ARRIVALDATE, [this](ui::CCmdUI& ui) { ui.Enable(CanSetArrivalDate()); });
   OnUpdateCommandUI(ID_EDIT_PASTE, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_EDIT_CUT, [](ui::CCmdUI& ui) { ui.Enable(false); });
@@ -553,6 +563,13 @@ bool CJ6361View::SetArrivalDate(int32_t date, bool bulk, nuvclient::tagAPPROVALR
     grid_.Redraw();
   }
   return true;
+}
+
+void CJ6361View::RefreshRow(int32_t row) {
+  if (row < 0 || row >= grid_.get_RowCount())
+    return;
+  FillRow(row);
+  grid_.Redraw();
 }
 
 void CJ6361View::SelectRow(int32_t row) {

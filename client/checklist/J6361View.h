@@ -62,6 +62,8 @@ class CJ6361View : public ui::CFormView, public ListPane {
   // Opens the current slip at line `line` in its entry screen (through the host); true when the
   // host did.
   bool OpenSlip(int32_t line) override;
+  int32_t CurrentRow() const override { return currentRow_; }
+  void RefreshRow(int32_t row) override;
   // Approval (`approve`) or withdrawal: of the shown slip, or of every marked row after the bulk
   // question when the list is active. Does nothing while the command's rule disables it, however
   // it was reached (the menu, the host, the stamp's double-click).

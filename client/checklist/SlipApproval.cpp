@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "client/checklist/SlipTransfer.h"
 #include "client/slipkit/Components.h"
@@ -90,6 +91,21 @@ ApprovalAnswer SlipApproval::SetArrivalDate(const ChecklistSlipHeader& header, i
     Check(front->UpdateArrivalDate(kSalesKind, header.NDfhID, date, computerName_,
                                    program_.programIdUtf8(), kVendorType, "", &result));
     return Rows(result);
+  });
+}
+
+ApprovalAnswer SlipApproval::SetNote(const ChecklistSlipHeader& header,
+                                     const ChecklistSlipLine& line) const {
+  return UnderLocks(header, kSlipInUseText, [&](const Front& front) {
+    Check(front->UpdateNFusen(header.NDfhID, program_.slipKind(), line.NDfEda,
+                              line.NDfFusenFlag != 0 ? 1 : 0, line.NDfFusenString.Utf8(),
+                              program_.programIdUtf8(), kVendorType, ""));
+    // The note's write answers no business result: done is a row that says so.
+    ado::RecordsetPtr done =
+        ado::MakeRecordset({{"HResult", ado::adInteger, 4}, {"Message", ado::adVarWChar, 2}});
+    std::vector<com::Variant> values = {com::Variant(int32_t{0}), com::Variant(std::string())};
+    done->AppendRow(values);
+    return done;
   });
 }
 

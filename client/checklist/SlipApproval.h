@@ -43,6 +43,9 @@ class SlipApproval {
   // Approves (`approve`) or withdraws the approval of `header`'s slip. A failing component or
   // call throws com::ComError after every lock taken is released.
   ApprovalAnswer Change(bool approve, const ChecklistSlipHeader& header) const;
+  // Writes the sticky note of detail line `line` (its flag and text), under the same locks.
+  // Throws com::ComError when the server refuses it; `inUse` when another user holds the slip.
+  ApprovalAnswer SetNote(const ChecklistSlipHeader& header, const ChecklistSlipLine& line) const;
   // Writes `date` as the arrival date of `header`'s sales slip, under the same locks.
   ApprovalAnswer SetArrivalDate(const ChecklistSlipHeader& header, int32_t date) const;
 

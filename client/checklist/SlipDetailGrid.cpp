@@ -5,10 +5,10 @@
 #include "client/checklist/J6361Resources.h"
 #include "client/checklist/SlipFigures.h"
 #include "client/common/NuvTbl2.h"
+#include "client/slipkit/StickyNoteTips.h"
 #include "client/slipkit/TaxCells.h"
 #include "platform/com/Text.h"
 #include "platform/tools/TaxCodes.h"
-#include "platform/ui/controls/ResourceIcons.h"
 
 namespace j6361 {
 namespace {
@@ -19,7 +19,6 @@ constexpr int32_t kAttrLimit = 0;
 constexpr int32_t kAttrExStyle = 2;
 constexpr int32_t kAttrFixedText = 19;
 constexpr int32_t kMaxRows = 200;
-constexpr int32_t kNoteMarkIcon = 142;
 
 // Line kinds (NDfMkbn).
 constexpr int16_t kGoods = 0;
@@ -78,10 +77,6 @@ std::string SlipDetailGrid::TaxText(const ChecklistSlipLine& line) {
   if (line.NDfTaxRate == com::Currency())
     return "非課税";
   return line.NDfKomi != 0 ? "税込み" : "税抜き";
-}
-
-com::Variant SlipDetailGrid::NoteMark() {
-  return Variant(static_cast<int32_t>(ui::LoadResourceIcon(kNoteMarkIcon)));
 }
 
 void SlipDetailGrid::Set(std::string_view key, int32_t row, const com::Variant& value) {
@@ -251,7 +246,7 @@ void SlipDetailGrid::FillRow(int32_t row, const ChecklistSlipLine& line) {
     SetTaxCellColour(row, line);
   }
   if (line.NDfFusenFlag == 1)
-    Set("FUSEN", row, NoteMark());
+    Set("FUSEN", row, slipkit::StickyNoteTips::MarkIcon());
   if (profit && (kind == kGoods || kind == kDiscount)) {
     com::Currency net;
     if (com::SUCCEEDED(com::Currency::Subtract(line.NDfKingaku, line.NDfUchizei, net)))

@@ -37,8 +37,6 @@ class SlipDetailGrid {
   static std::string_view LayoutName(Screen screen, bool project1);
   // The tax text of a line: 免税, 非課税, 税込み or 税抜き.
   static std::string TaxText(const ChecklistSlipLine& line);
-  // The value of a FUSEN cell of a line with a note: the note mark.
-  static com::Variant NoteMark();
 
   // Loads the layout with its captions; an empty grid of at most 200 rows.
   void InitTable();

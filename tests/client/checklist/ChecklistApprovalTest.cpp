@@ -36,10 +36,6 @@ constexpr ScreenCase kScreens[] = {{"J6361", 50}, {"P6361", 10}, {"P9461", 30}};
 
 class ChecklistApprovalTest : public ChecklistFixture {
  protected:
-  static bool FocusedButtonReads(const char* text) {
-    const auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-    return button != nullptr && button->text().toStdString() == text;
-  }
   static std::string StoredApprover(int32_t id) {
     return Value("SELECT COALESCE(NDfhCheckUserID, '') FROM NDfh WHERE NDfhID = " +
                  std::to_string(id))

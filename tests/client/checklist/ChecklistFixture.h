@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -191,6 +192,10 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
     QWidget* focus = QApplication::focusWidget();
     return focus != nullptr &&
            (focus == view->grid().widget() || view->grid().widget()->isAncestorOf(focus));
+  }
+  static bool FocusedButtonReads(const char* text) {
+    const auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    return button != nullptr && button->text().toStdString() == text;
   }
   // `widget` saved as a picture for a person to look at ($NUVO_TEST_PICTURES, or the build's
   // test output).
