@@ -167,11 +167,12 @@ void CDownView::OnInitialUpdate() {
   stamp_.SetEraDates(doc->company().dateMode == 1);
   stamp_.SetFont(GetFont(), false);
   noteTips_ = std::make_unique<slipkit::StickyNoteTips>(
-      grid_, [doc](int32_t row) -> std::optional<std::string> {
+      [doc](int32_t row) -> std::optional<std::string> {
         if (row < 0 || row >= doc->detailCount() || doc->slip().lines[row].NDfFusenFlag == 0)
           return std::nullopt;
         return doc->slip().lines[row].NDfFusenString.Utf8();
-      });
+      },
+      grid_);
   noteTips_->Create(this);
   PlaceStamp();
   ShowHint(0);
