@@ -362,11 +362,16 @@ int32_t CJ6361View::AskBulkMode(bool approve) {
   return doc->ShowText(text, ui::MB_YESNOCANCEL | ui::MB_ICONINFORMATION, this);
 }
 
-void CJ6361View::RunBulk(bool approve, bool skipChecks) {
-  CJ6361Doc* doc = GetDocument();
+std::vector<int32_t> CJ6361View::MarkedRows() const {
   const int32_t count = grid_.GetSelectCount();
   std::vector<int32_t> rows(static_cast<size_t>(std::max(count, 0)));
   rows.resize(static_cast<size_t>(grid_.GetSelectRows(count, rows.data())));
+  return rows;
+}
+
+void CJ6361View::RunBulk(bool approve, bool skipChecks) {
+  CJ6361Doc* doc = GetDocument();
+  const std::vector<int32_t> rows = MarkedRows();
   auto* slipPane = dynamic_cast<CDownView*>(SlipPaneOf(doc->splitter()));
   if (slipPane != nullptr)
     slipPane->SetPaintSuppressed(true);
@@ -498,9 +503,7 @@ void CJ6361View::OnSetArrivalDate() {
 
 void CJ6361View::RunArrivalBulk(int32_t date) {
   CJ6361Doc* doc = GetDocument();
-  const int32_t count = grid_.GetSelectCount();
-  std::vector<int32_t> rows(static_cast<size_t>(std::max(count, 0)));
-  rows.resize(static_cast<size_t>(grid_.GetSelectRows(count, rows.data())));
+  const std::vector<int32_t> rows = MarkedRows();
   auto* slipPane = dynamic_cast<CDownView*>(SlipPaneOf(doc->splitter()));
   if (slipPane != nullptr)
     slipPane->SetPaintSuppressed(true);

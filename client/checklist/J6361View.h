@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "client/checklist/CommandRules.h"
 #include "client/checklist/PaneLinks.h"
@@ -106,6 +107,8 @@ class CJ6361View : public ui::CFormView, public ListPane {
   void FillRow(int32_t row);
   void SelectRow(int32_t row);
   void LoadRow(int32_t row);
+  // The marked rows in the grid's order.
+  std::vector<int32_t> MarkedRows() const;
   void RunBulk(bool approve, bool skipChecks);
   void RunArrivalBulk(int32_t date);
   void EnsureRowVisible(int32_t row);

@@ -36,6 +36,18 @@ constexpr ScreenCase kScreens[] = {{"J6361", 50}, {"P6361", 10}, {"P9461", 30}};
 
 class ChecklistApprovalTest : public ChecklistFixture {
  protected:
+  // Tokyo's credit limit of 1 yen, and a statement up to `statementEnd` that leaves it owing
+  // 100,000 yen.
+  static void TokyoOwesOverItsLimit(int32_t statementEnd) {
+    Execute("UPDATE NTmsm SET NTmsmYosin = ? WHERE NTmsmOldID = ?",
+            {com::Variant(com::Currency::Int(1)), com::Variant(sample::kCustomerTokyo)});
+    const com::Variant none(com::Currency{});
+    Execute(
+        "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstUri, "
+        "NSstMiuri, NSstGonyu) VALUES (2, ?, 20240401, ?, ?, ?, ?, ?, ?)",
+        {com::Variant(sample::kCustomerTokyo), com::Variant(statementEnd),
+         com::Variant(com::Currency::Int(100000)), none, none, none, none});
+  }
   static std::string StoredApprover(int32_t id) {
     return Value("SELECT COALESCE(NDfhCheckUserID, '') FROM NDfh WHERE NDfhID = " +
                  std::to_string(id))
@@ -181,14 +193,7 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
     ids.push_back(RegisterSlip(50, date));
   ids.push_back(RegisterSlip(50, 20240515, sample::kCustomerOsaka));
   // Tokyo owes far more than its limit of 1 yen by its statement up to 2024-05-13.
-  Execute("UPDATE NTmsm SET NTmsmYosin = ? WHERE NTmsmOldID = ?",
-          {com::Variant(com::Currency::Int(1)), com::Variant(sample::kCustomerTokyo)});
-  Execute(
-      "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstUri, "
-      "NSstMiuri, NSstGonyu) VALUES (2, ?, 20240401, 20240513, ?, ?, ?, ?, ?)",
-      {com::Variant(sample::kCustomerTokyo), com::Variant(com::Currency::Int(100000)),
-       com::Variant(com::Currency()), com::Variant(com::Currency()), com::Variant(com::Currency()),
-       com::Variant(com::Currency())});
+  TokyoOwesOverItsLimit(20240513);
   StoreConditions("J6361", 20240501, 20240531);
   j6361::CJ6361View* view = Open("J6361");
   ASSERT_NE(view, nullptr);
@@ -277,14 +282,7 @@ TEST_F(ChecklistApprovalTest, TheCreditLimitDialogBeforeASingleApproval) {
   const int32_t id = RegisterSlip(50, 20240513);
   ASSERT_NE(id, 0);
   // Tokyo owes 100,000 yen by its statement up to 2024-05-01, far over its limit of 1 yen.
-  Execute("UPDATE NTmsm SET NTmsmYosin = ? WHERE NTmsmOldID = ?",
-          {com::Variant(com::Currency::Int(1)), com::Variant(sample::kCustomerTokyo)});
-  Execute(
-      "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstUri, "
-      "NSstMiuri, NSstGonyu) VALUES (2, ?, 20240401, 20240501, ?, ?, ?, ?, ?)",
-      {com::Variant(sample::kCustomerTokyo), com::Variant(com::Currency::Int(100000)),
-       com::Variant(com::Currency()), com::Variant(com::Currency()), com::Variant(com::Currency()),
-       com::Variant(com::Currency())});
+  TokyoOwesOverItsLimit(20240501);
   StoreConditions("J6361", 20240501, 20240531);
   j6361::CJ6361View* view = Open("J6361");
   ASSERT_NE(view, nullptr);
