@@ -41,11 +41,15 @@ class ChecklistNoteTest : public ChecklistFixture {
 TEST_F(ChecklistNoteTest, ANoteIsWrittenShownAsATipAndRemoved) {
   const int32_t id = RegisterSlip(50, 20240513);
   ASSERT_NE(id, 0);
+  // A line the slip only carries (direction 9 "未") counts as no used line, and its note is
+  // written all the same.
+  Execute("UPDATE NDf SET NDfSiji = 9 WHERE NDfNHedID = ? AND NDfMkbn <> 7", {com::Variant(id)});
   StoreConditions("J6361", 20240501, 20240531);
   j6361::CJ6361View* view = Open("J6361");
   ASSERT_NE(view, nullptr);
   j6361::CDownView* pane = SlipPaneOf(view);
   ASSERT_EQ(StoredNote(id), "0:");
+  ASSERT_EQ(view->GetDocument()->slip().lineFlags[0], 0);
   // The line picked in the slip pane (as a click picks it), the command from the list.
   pane->detailGrid().SelectRange(-1, -1, 0, 0);
   nuvo_test::ProcessEvents();
