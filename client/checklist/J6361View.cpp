@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "client/checklist/DownView.h"
@@ -369,7 +371,8 @@ std::vector<int32_t> CJ6361View::MarkedRows() const {
   return rows;
 }
 
-void CJ6361View::RunBulk(bool approve, bool skipChecks) {
+void CJ6361View::RunMarked(const std::function<bool(int32_t, nuvclient::tagAPPROVALRESULT&)>& write,
+                           std::string_view title, int32_t message) {
   CJ6361Doc* doc = GetDocument();
   const std::vector<int32_t> rows = MarkedRows();
   auto* slipPane = dynamic_cast<CDownView*>(SlipPaneOf(doc->splitter()));
@@ -379,23 +382,30 @@ void CJ6361View::RunBulk(bool approve, bool skipChecks) {
   std::vector<int32_t> accepted;
   for (size_t i = 0; i < rows.size(); ++i) {
     nuvclient::tagAPPROVALRESULT result;
-    if (doc->ReadRowSlip(rows[i]) && ApproveSlips(approve, true, skipChecks, result, rows[i]))
+    if (doc->ReadRowSlip(rows[i]) && write(rows[i], result))
       accepted.push_back(rows[i]);
     const ChecklistSlipHeader& h = doc->slip().header;
     results[i] = {h.NDfhDenno, h.NDfhYmd1, h.NDfhInputDate, std::move(result.strMessage)};
   }
-  nuvclient::CNuvARDlg::ShowDialog(ui::GetDefaultGuiFont(), results.data(),
-                                   static_cast<int32_t>(results.size()),
-                                   approve ? "一括承認" : "一括承認解除",
-                                   nuvclient::CUtility::LoadMessageText(approve ? 5891 : 5892),
-                                   doc->company().dateMode != 0 ? 1 : 0, 0);
+  nuvclient::CNuvARDlg::ShowDialog(
+      ui::GetDefaultGuiFont(), results.data(), static_cast<int32_t>(results.size()), title,
+      nuvclient::CUtility::LoadMessageText(message), doc->company().dateMode != 0 ? 1 : 0, 0);
   grid_.ClearSelection();
+  // Only the rows the server changed show anything new.
   for (const int32_t row : accepted)
     FillRow(row);
   grid_.Redraw();
   if (slipPane != nullptr)
     slipPane->SetPaintSuppressed(false);
   LoadRow(currentRow_);
+}
+
+void CJ6361View::RunBulk(bool approve, bool skipChecks) {
+  RunMarked(
+      [&](int32_t row, nuvclient::tagAPPROVALRESULT& result) {
+        return ApproveSlips(approve, true, skipChecks, result, row);
+      },
+      approve ? "一括承認" : "一括承認解除", approve ? 5891 : 5892);
 }
 
 bool CJ6361View::CheckCreditLimit() {
@@ -502,27 +512,11 @@ void CJ6361View::OnSetArrivalDate() {
 }
 
 void CJ6361View::RunArrivalBulk(int32_t date) {
-  CJ6361Doc* doc = GetDocument();
-  const std::vector<int32_t> rows = MarkedRows();
-  auto* slipPane = dynamic_cast<CDownView*>(SlipPaneOf(doc->splitter()));
-  if (slipPane != nullptr)
-    slipPane->SetPaintSuppressed(true);
-  std::vector<nuvclient::tagAPPROVALRESULT> results(rows.size());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    nuvclient::tagAPPROVALRESULT result;
-    if (doc->ReadRowSlip(rows[i]))
-      SetArrivalDate(date, true, result, rows[i]);
-    const ChecklistSlipHeader& h = doc->slip().header;
-    results[i] = {h.NDfhDenno, h.NDfhYmd1, h.NDfhInputDate, std::move(result.strMessage)};
-  }
-  nuvclient::CNuvARDlg::ShowDialog(
-      ui::GetDefaultGuiFont(), results.data(), static_cast<int32_t>(results.size()), "着荷日の設定",
-      nuvclient::CUtility::LoadMessageText(6515), doc->company().dateMode != 0 ? 1 : 0, 0);
-  grid_.ClearSelection();
-  grid_.Redraw();
-  if (slipPane != nullptr)
-    slipPane->SetPaintSuppressed(false);
-  LoadRow(currentRow_);
+  RunMarked(
+      [&](int32_t row, nuvclient::tagAPPROVALRESULT& result) {
+        return SetArrivalDate(date, true, result, row);
+      },
+      "着荷日の設定", 6515);
 }
 
 bool CJ6361View::SetArrivalDate(int32_t date, bool bulk, nuvclient::tagAPPROVALRESULT& result,

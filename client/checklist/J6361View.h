@@ -8,8 +8,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -109,6 +111,10 @@ class CJ6361View : public ui::CFormView, public ListPane {
   void LoadRow(int32_t row);
   // The marked rows in the grid's order.
   std::vector<int32_t> MarkedRows() const;
+  // Each marked row's slip read and written by `write` (true when the server changed it), the
+  // result dialog with `title` and message `message`, then the changed rows drawn again.
+  void RunMarked(const std::function<bool(int32_t, nuvclient::tagAPPROVALRESULT&)>& write,
+                 std::string_view title, int32_t message);
   void RunBulk(bool approve, bool skipChecks);
   void RunArrivalBulk(int32_t date);
   void EnsureRowVisible(int32_t row);
