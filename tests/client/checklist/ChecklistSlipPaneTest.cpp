@@ -77,6 +77,56 @@ TEST_F(ChecklistSlipPaneTest, TheShownSlipsHeaderAndLinesOnEachScreen) {
   }
 }
 
+// Each of the six layouts loads, and a line of every kind fills its cells (a cell the layout
+// lacks would throw), with and without the gross-profit right.
+TEST_F(ChecklistSlipPaneTest, EveryLayoutTakesLinesOfEveryKind) {
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  nuvclient::CNuvTbl2& grid = SlipPaneOf(view)->detailGrid();
+  j6361::ChecklistSlip slip;
+  for (int16_t kind = 0; kind <= 4; ++kind) {
+    j6361::ChecklistSlipLine& line = slip.lines[kind];
+    line.NDfMkbn = kind;
+    line.NDfNSmsmScd.AssignUtf8("P00" + std::to_string(kind));
+    line.NDfMei.AssignUtf8("品名");
+    line.NDfSuryo = com::Currency::Int(2);
+    line.NDfTanka = com::Currency::Int(100);
+    line.NDfKingaku = com::Currency::Int(200);
+    line.NDfArari = com::Currency::Int(50);
+    line.NDfIri = kind == 4 ? 0 : 6;
+    line.NDfTaxCode.AssignUtf8("10");
+    line.NDfTaxRate = com::Currency::Text("0.1");
+    line.NDfFusenFlag = kind == 1 ? 1 : 0;
+    line.NDfSiji = kind == 2 ? 1 : 0;
+    line.NDfSketa = 2;
+    line.NDfTketa = kind % 3;
+  }
+  for (const j6361::Screen screen :
+       {j6361::Screen::kSales, j6361::Screen::kPurchase, j6361::Screen::kShipment}) {
+    for (const bool project : {false, true}) {
+      for (const bool profit : {false, true}) {
+        SCOPED_TRACE(std::string(SlipDetailGrid::LayoutName(screen, project)) +
+                     (profit ? " profit" : ""));
+        SlipDetailGrid details(grid, {screen, project, "案件", profit, nullptr, nullptr});
+        details.InitTable();
+        grid.put_RowCount(5);
+        EXPECT_NO_THROW(details.FillRows(slip, 5));
+        EXPECT_EQ(GridText(SlipPaneOf(view), "GYONO", 4), "5");
+        EXPECT_EQ(GridText(SlipPaneOf(view), "URIAGE", 4).empty(),
+                  screen != j6361::Screen::kShipment)
+            << "a note line has no amount";
+        if (screen == j6361::Screen::kSales)
+          EXPECT_EQ(GridText(SlipPaneOf(view), "ARARI", 0).empty(), !profit);
+        if (profit)
+          Picture(grid.widget(), "checklist-layout-" +
+                                     std::string(SlipDetailGrid::LayoutName(screen, project)) +
+                                     ".png");
+      }
+    }
+  }
+}
+
 TEST(ChecklistSlipTexts, AmountsAndRatesAsTheHeaderShowsThem) {
   struct Case {
     com::Currency value;
