@@ -16,6 +16,7 @@
 #include "client/order/DetailCellCommit.h"
 #include "client/order/DisplayStates.h"
 #include "client/order/FormLayout.h"
+#include "client/order/GridEntryEvents.h"
 #include "client/order/GridTables.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/HostLink.h"
@@ -226,6 +227,18 @@ void CJ5240View::RegisterEvents() {
                                            cellFocus_->OnDetailCellFocus(key, row);
                                          return true;
                                        });
+  OnEvent<ui::GridEvents::BeforeCellMove>(
+      ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
+        if (gridEntry_ && cancel != nullptr && !gridEntry_->OnDetailCellEnter(key, row))
+          *cancel = true;
+        return true;
+      });
+  OnEvent<ui::GridEvents::KeyDown>(
+      ctl::kDetailGrid, [this](int32_t key, int32_t shift, int32_t, bool* go) {
+        if (gridEntry_ && go != nullptr && !gridEntry_->OnDetailKey(key, shift))
+          *go = false;
+        return true;
+      });
   OnEvent<ui::GridEvents::CellChanged>(
       ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
                                com::Variant* value, int32_t editKey, int32_t) {
@@ -376,6 +389,19 @@ void CJ5240View::OnInitialUpdate() {
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
       [this](int32_t row) { ShowLineProfit(row); },
       [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
+  gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
+      *doc, state_, *detailGrid(),
+      [this](const std::string& key, int32_t row) {
+        state_.backToCell = true;
+        state_.backKey = key;
+        state_.backRow = row;
+        PostMessage(kMsgBackToCell);
+      },
+      [this] { walk_->MoveHeaderItem(-1); },
+      [this](int32_t row) {
+        if (nuvclient::CNuvTbl2* grid = detailGrid(); grid->get_TopRow() > row)
+          grid->put_TopRow(row);
+      }});
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.

@@ -26,6 +26,7 @@ class CJ5240Doc;
 class CellFocus;
 class CodeSettings;
 class DetailCellCommit;
+class GridEntryEvents;
 class DisplayStates;
 class FormLayout;
 class GridTables;
@@ -64,6 +65,7 @@ class CJ5240View : public ui::CFormView {
   SlipBrowsing& browsing() { return *browsing_; }
   TotalsDisplay& totals() { return *totals_; }
   DetailCellCommit& cellCommit() { return *cellCommit_; }
+  GridEntryEvents& gridEntry() { return *gridEntry_; }
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
   // The detail layout chosen again for the clerk's input items.
@@ -113,6 +115,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<SlipBrowsing> browsing_;
   std::unique_ptr<TotalsDisplay> totals_;
   std::unique_ptr<DetailCellCommit> cellCommit_;
+  std::unique_ptr<GridEntryEvents> gridEntry_;
   std::unique_ptr<RegisterCommand> register_;
   std::unique_ptr<PartnerEntry> partner_;
 };
