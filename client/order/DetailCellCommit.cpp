@@ -35,13 +35,36 @@ struct ColumnItem {
   bool storedAtOnce;
 };
 constexpr ColumnItem kColumns[] = {
-    {"SCODE", 31, false},    {"HINMEI", 32, true},  {"KIKAKU", 33, true}, {"COLOR", 34, true},
-    {"SIZE", 35, true},      {"SOUKO", 37, false},  {"IRISU", 38, false}, {"HAKOSU", 39, false},
-    {"SURYO", 40, false},    {"TANI", 41, true},    {"TANKA", 42, false}, {"GENTANKA", 43, false},
-    {"BAITANKA", 44, false}, {"URIAGE", 45, false}, {"GENKA", 46, false}, {"BAIKA", 47, true},
-    {"SITEM1", 48, true},    {"SITEM2", 49, true},  {"SITEM3", 50, true}, {"UITEM1", 51, true},
-    {"UITEM2", 52, true},    {"UITEM3", 53, true},  {"ARARI", 54, false}, {"RIEKIRITSU", 55, false},
-    {"BIKOU", 56, true},     {"HKAKAKU", 57, true}, {"HACHU", 58, true},  {"ZEIKUBUN", 59, false},
+    {"SCODE", 31, false},
+    {"HINMEI", 32, true},
+    {"KIKAKU", 33, true},
+    {"COLOR", 34, true},
+    {"SIZE", 35, true},
+    {"SOUKO", 37, false},
+    {"IRISU", 38, false},
+    {"HAKOSU", 39, false},
+    {"SURYO", 40, false},
+    {"TANI", 41, true},
+    {"TANKA", 42, false},
+    {"GENTANKA", 43, false},
+    {"BAITANKA", 44, false},
+    {"URIAGE", 45, false},
+    {"GENKA", 46, false},
+    {"BAIKA", 47, true},
+    {"SITEM1", 48, true},
+    {"SITEM2", 49, true},
+    {"SITEM3", 50, true},
+    {"UITEM1", 51, true},
+    {"UITEM2", 52, true},
+    {"UITEM3", 53, true},
+    {"ARARI", 54, false},
+    {"RIEKIRITSU", 55, false},
+    {"BIKOU", 56, true},
+    {"HKAKAKU", 57, true},
+    {"HACHU", 58, true},
+    {"ZEIKUBUN", 59, false},
+    // The line's project leaves the item where it was.
+    {"PROJECT", 0, false},
 };
 
 com::Variant Money(Currency value) {
@@ -125,7 +148,8 @@ void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
       std::ranges::find_if(kColumns, [&](const ColumnItem& c) { return key == c.key; });
   if (column == std::end(kColumns))
     return;
-  s.inputItem = column->item;
+  if (column->item != 0)
+    s.inputItem = column->item;
   if (column->storedAtOnce) {
     if (key == "HACHU")
       Store(58, row,

@@ -30,6 +30,8 @@ class J5240LineCellsTest : public order_test::OrderViewFixture,
  protected:
   void SetUp() override {
     OrderViewFixture::SetUp();
+    // The line project's class as the screens ask for it.
+    session().Execute("UPDATE Pj SET PjPjClassCode = '100' WHERE PjCode = 'PJ-001'");
     view_ = OpenForm(GetParam());
     ASSERT_NE(view_, nullptr);
     doc_ = view_->GetDocument();
@@ -145,6 +147,13 @@ const std::vector<CellCase>& CellCases() {
       {"warehouse of a line carried on", false,
        [](OrderSlipLine& l) { l.NJucdRuikei = Currency::Int(1); }, "SOUKO", "0001", -1,
        [](const OrderSlipLine& l) { EXPECT_EQ(l.NJucdNEmsCode.Utf8(), "0000"); }},
+      {"unknown project", false, nullptr, "PROJECT", "PJ-999", 5367,
+       [](const OrderSlipLine& l) { EXPECT_EQ(l.NJucdPj1ID, 0); }},
+      {"project", false, nullptr, "PROJECT", "PJ-001", 0,
+       [](const OrderSlipLine& l) {
+         EXPECT_EQ(l.NJucdPj1ID, components::sample::kProjectNewShop);
+         EXPECT_EQ(l.NJucdPj1Name.Utf8(), "新店舗開設");
+       }},
       {"profit rate of 100", true, WithCost, "RIEKIRITSU", "100", 1809,
        [](const OrderSlipLine& l) { EXPECT_EQ(l.NJucdTanka, Currency::Int(450)); }},
       {"profit rate", true, WithCost, "RIEKIRITSU", "20", 0,
