@@ -385,6 +385,8 @@ void CJ5240View::OnInitialUpdate() {
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
   partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
   walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
+  partner_->hooks = {[this] { slipDisplay_->ShowPartnerPanel(); },
+                     [this] { cellCommit_->lineCells().RecalcAllLines(); }};
   cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
       [this](int32_t row) { ShowLineProfit(row); },

@@ -349,7 +349,8 @@ void LineCellHandlers::SetLineDefaultTaxClass(int32_t row) {
 
 void LineCellHandlers::RecalcLine(int32_t row) {
   OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
-  if (c_.doc.slip().usedFlag(row) != 1 || line.NJucdMkbn == 4)
+  // A line holding a product, whether or not it has a quantity yet.
+  if (line.NJucdNSmsmOldID == 0 || line.NJucdMkbn == 4)
     return;
   SetLineDefaultTaxClass(row);
   c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
