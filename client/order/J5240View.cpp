@@ -17,6 +17,8 @@
 #include "client/order/DisplayStates.h"
 #include "client/order/FormLayout.h"
 #include "client/order/GridEntryEvents.h"
+#include "client/order/SlipCommands.h"
+#include "client/order/SlipNumberCheck.h"
 #include "client/order/GridTables.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/HostLink.h"
@@ -51,6 +53,7 @@ namespace {
 constexpr ui::UINT kMsgRecheckItem = 1174;
 constexpr ui::UINT kMsgFieldMenu = 2030;
 constexpr ui::UINT kMsgEstimateButton = 1424;
+constexpr ui::UINT kCmdApprove = 32800, kCmdDeleteSlip = 32784;
 constexpr ui::UINT kCmdRegister = 32771, kCmdSelectAll = 32773, kCmdInputConfig = 32777,
                    kCmdSticky = 32783, kCmdHelp = 32793, kCmdClose = 57602;
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
@@ -385,6 +388,8 @@ void CJ5240View::OnInitialUpdate() {
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
   partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
   walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
+  slipNumber_ = std::make_unique<SlipNumberCheck>(state_, *doc);
+  walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
   partner_->hooks = {[this] { slipDisplay_->ShowPartnerPanel(); },
                      [this] { cellCommit_->lineCells().RecalcAllLines(); }};
   cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
@@ -462,8 +467,25 @@ void CJ5240View::MakeBrowsing() {
       RegisterCommand::Context{*doc, state_, *this, *walk_, *detailGrid(), [this] {
                                  GetDocument()->ClearSlip();
                                  ResetForNewSlip();
-                               }});
+                               },
+                               [this] { return slipNumber_->CheckRegistrable(); }});
   BindCommand(kCmdRegister, [this] { register_->RegisterSlip(); });
+  slipCommands_ = std::make_unique<SlipCommands>(SlipCommands::Context{
+      *doc, state_, [this] { return register_->RegisterSlip(); },
+      [this] {
+        walk_->CommitHeaderItem();
+        return walk_->CheckDateAndPartner();
+      },
+      [this](int32_t id) {
+        CJ5240Doc* d = GetDocument();
+        if (d->LoadSlipRecordsets(id) != 1)
+          return;
+        d->ComputeEditState();
+        ShowLoadedSlip(false);
+      },
+      [this] { ResetForNewSlip(); }});
+  BindCommand(kCmdApprove, [this] { slipCommands_->OnApprove(); });
+  BindCommand(kCmdDeleteSlip, [this] { slipCommands_->OnDeleteSlip(); });
   OnEvent<ui::ButtonEvents::Click>(ctl::kRegister, [this] {
     if (GetDlgItem(ctl::kRegister)->IsWindowEnabled())
       register_->RegisterSlip();

@@ -27,6 +27,8 @@ class CellFocus;
 class CodeSettings;
 class DetailCellCommit;
 class GridEntryEvents;
+class SlipCommands;
+class SlipNumberCheck;
 class DisplayStates;
 class FormLayout;
 class GridTables;
@@ -66,6 +68,7 @@ class CJ5240View : public ui::CFormView {
   TotalsDisplay& totals() { return *totals_; }
   DetailCellCommit& cellCommit() { return *cellCommit_; }
   GridEntryEvents& gridEntry() { return *gridEntry_; }
+  SlipCommands& slipCommands() { return *slipCommands_; }
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
   // The detail layout chosen again for the clerk's input items.
@@ -116,6 +119,8 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<TotalsDisplay> totals_;
   std::unique_ptr<DetailCellCommit> cellCommit_;
   std::unique_ptr<GridEntryEvents> gridEntry_;
+  std::unique_ptr<SlipCommands> slipCommands_;
+  std::unique_ptr<SlipNumberCheck> slipNumber_;
   std::unique_ptr<RegisterCommand> register_;
   std::unique_ptr<PartnerEntry> partner_;
 };

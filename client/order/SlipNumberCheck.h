@@ -1,0 +1,29 @@
+// The slip number typed under manual numbering: there must be one, and a new slip may not take
+// a number a stored slip of the same kind already carries (the server never checks a typed
+// number itself, so two slips would share it).
+#pragma once
+
+#include <cstdint>
+
+namespace j5240 {
+
+class CJ5240Doc;
+struct ViewState;
+
+class SlipNumberCheck {
+ public:
+  static constexpr int32_t kNoNumber = 1789, kNumberInUse = 1834;
+
+  SlipNumberCheck(ViewState& state, CJ5240Doc& doc) : s_(state), doc_(doc) {}
+
+  // True when the header's number (none yet passes) may be the slip's; else the message was shown.
+  bool Check();
+  // As Check, and under manual numbering a number is required.
+  bool CheckRegistrable();
+
+ private:
+  ViewState& s_;
+  CJ5240Doc& doc_;
+};
+
+}  // namespace j5240
