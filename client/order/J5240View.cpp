@@ -17,8 +17,6 @@
 #include "client/order/DisplayStates.h"
 #include "client/order/FormLayout.h"
 #include "client/order/GridEntryEvents.h"
-#include "client/order/SlipCommands.h"
-#include "client/order/SlipNumberCheck.h"
 #include "client/order/GridTables.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/HostLink.h"
@@ -28,7 +26,9 @@
 #include "client/order/PrintHooks.h"
 #include "client/order/RegisterCommand.h"
 #include "client/order/SlipBrowsing.h"
+#include "client/order/SlipCommands.h"
 #include "client/order/SlipDisplay.h"
+#include "client/order/SlipNumberCheck.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/slipkit/FrameSize.h"
 #include "platform/com/Text.h"
@@ -388,7 +388,7 @@ void CJ5240View::OnInitialUpdate() {
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
   partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
   walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
-  slipNumber_ = std::make_unique<SlipNumberCheck>(state_, *doc);
+  slipNumber_ = std::make_unique<SlipNumberCheck>(*this, state_, *doc);
   walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
   partner_->hooks = {[this] { slipDisplay_->ShowPartnerPanel(); },
                      [this] { cellCommit_->lineCells().RecalcAllLines(); }};
@@ -464,26 +464,27 @@ void CJ5240View::MakeBrowsing() {
       [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
       [this] { host_->AskToClose(); }});
   register_ = std::make_unique<RegisterCommand>(
-      RegisterCommand::Context{*doc, state_, *this, *walk_, *detailGrid(), [this] {
+      RegisterCommand::Context{*doc, state_, *this, *walk_, *detailGrid(),
+                               [this] {
                                  GetDocument()->ClearSlip();
                                  ResetForNewSlip();
                                },
                                [this] { return slipNumber_->CheckRegistrable(); }});
   BindCommand(kCmdRegister, [this] { register_->RegisterSlip(); });
-  slipCommands_ = std::make_unique<SlipCommands>(SlipCommands::Context{
-      *doc, state_, [this] { return register_->RegisterSlip(); },
-      [this] {
-        walk_->CommitHeaderItem();
-        return walk_->CheckDateAndPartner();
-      },
-      [this](int32_t id) {
-        CJ5240Doc* d = GetDocument();
-        if (d->LoadSlipRecordsets(id) != 1)
-          return;
-        d->ComputeEditState();
-        ShowLoadedSlip(false);
-      },
-      [this] { ResetForNewSlip(); }});
+  slipCommands_ = std::make_unique<SlipCommands>(
+      SlipCommands::Context{*doc, state_, [this] { return register_->RegisterSlip(); },
+                            [this] {
+                              walk_->CommitHeaderItem();
+                              return walk_->CheckDateAndPartner();
+                            },
+                            [this](int32_t id) {
+                              CJ5240Doc* d = GetDocument();
+                              if (d->LoadSlipRecordsets(id) != 1)
+                                return;
+                              d->ComputeEditState();
+                              ShowLoadedSlip(false);
+                            },
+                            [this] { ResetForNewSlip(); }});
   BindCommand(kCmdApprove, [this] { slipCommands_->OnApprove(); });
   BindCommand(kCmdDeleteSlip, [this] { slipCommands_->OnDeleteSlip(); });
   OnEvent<ui::ButtonEvents::Click>(ctl::kRegister, [this] {

@@ -69,6 +69,9 @@ class CJ5240View : public ui::CFormView {
   DetailCellCommit& cellCommit() { return *cellCommit_; }
   GridEntryEvents& gridEntry() { return *gridEntry_; }
   SlipCommands& slipCommands() { return *slipCommands_; }
+  // The slip the document read shown with its stamp; the form emptied for a new slip.
+  void ShowLoadedSlip(bool locked);
+  void ResetForNewSlip();
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
   // The detail layout chosen again for the clerk's input items.
@@ -95,8 +98,6 @@ class CJ5240View : public ui::CFormView {
   void FillTaxRateBox();
   void LoadInputConfig();
   void MakeBrowsing();
-  void ShowLoadedSlip(bool locked);
-  void ResetForNewSlip();
   void ShowLineProfit(int32_t row);
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;

@@ -25,7 +25,7 @@ void SlipCommands::OnApprove() {
       ui::CWaitCursor wait;
       const com::HRESULT hr =
           OrderServer::Approve(doc.caller(), id, com::Variant::Date(header.NJuchUpdateTime),
-                               std::string(), approve);
+                               ui::UserProfile::LoginUserId(), approve);
       if (hr == com::S_OK)
         c_.reloadSlip(id);
     } catch (const com::ComError& error) {

@@ -1,9 +1,14 @@
-// The slip number typed under manual numbering: there must be one, and a new slip may not take
+// The slip number typed under manual numbering, taken from its field into the slip: there must
+// be one at registration, and a new slip may not take
 // a number a stored slip of the same kind already carries (the server never checks a typed
 // number itself, so two slips would share it).
 #pragma once
 
 #include <cstdint>
+
+namespace ui {
+class CWnd;
+}
 
 namespace j5240 {
 
@@ -14,7 +19,8 @@ class SlipNumberCheck {
  public:
   static constexpr int32_t kNoNumber = 1789, kNumberInUse = 1834;
 
-  SlipNumberCheck(ViewState& state, CJ5240Doc& doc) : s_(state), doc_(doc) {}
+  SlipNumberCheck(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
+      : form_(form), s_(state), doc_(doc) {}
 
   // True when the header's number (none yet passes) may be the slip's; else the message was shown.
   bool Check();
@@ -22,6 +28,7 @@ class SlipNumberCheck {
   bool CheckRegistrable();
 
  private:
+  ui::CWnd& form_;
   ViewState& s_;
   CJ5240Doc& doc_;
 };
