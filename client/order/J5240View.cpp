@@ -18,6 +18,7 @@
 #include "client/order/FormLayout.h"
 #include "client/order/GridEntryEvents.h"
 #include "client/order/GridTables.h"
+#include "client/order/HeaderCodeEntry.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/HostLink.h"
 #include "client/order/J5240Doc.h"
@@ -390,6 +391,14 @@ void CJ5240View::OnInitialUpdate() {
   walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
   slipNumber_ = std::make_unique<SlipNumberCheck>(*this, state_, *doc);
   walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
+  headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, *doc);
+  walk_->checks.headerField = [this](int32_t item) {
+    if (item == kItemDepartment)
+      return headerCodes_->CommitDepartmentCode();
+    if (item == kItemProject2 || item == kItemProject3)
+      return headerCodes_->CommitHeaderProjectCode(item);
+    return true;
+  };
   partner_->hooks = {[this] { slipDisplay_->ShowPartnerPanel(); },
                      [this] { cellCommit_->lineCells().RecalcAllLines(); }};
   cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{

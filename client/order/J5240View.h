@@ -29,6 +29,7 @@ class DetailCellCommit;
 class GridEntryEvents;
 class SlipCommands;
 class SlipNumberCheck;
+class HeaderCodeEntry;
 class DisplayStates;
 class FormLayout;
 class GridTables;
@@ -122,6 +123,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<GridEntryEvents> gridEntry_;
   std::unique_ptr<SlipCommands> slipCommands_;
   std::unique_ptr<SlipNumberCheck> slipNumber_;
+  std::unique_ptr<HeaderCodeEntry> headerCodes_;
   std::unique_ptr<RegisterCommand> register_;
   std::unique_ptr<PartnerEntry> partner_;
 };
