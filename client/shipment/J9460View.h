@@ -15,12 +15,24 @@
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
 
+namespace slipkit {
+class StickyNoteTips;
+}
+
 namespace j9460 {
 
 class CJ9460Doc;
+class CreditLimitCheck;
+class DetailCellCommit;
 class DetailGridDisplay;
+class DetailGridEvents;
+class SlipTotals;
 class HostLink;
+class LineCommands;
+class LineTools;
+class SlipCommands;
 class SlipFormDisplay;
+class SlipServices;
 
 class CJ9460View : public ui::CFormView {
  public:
@@ -49,9 +61,16 @@ class CJ9460View : public ui::CFormView {
 
   FormControls& controls() { return controls_; }
   DetailGridDisplay& grid() { return *grid_; }
+  DetailCellCommit& cellCommit() { return *cellCommit_; }
+  SlipTotals& totals() { return *totals_; }
+  CreditLimitCheck& creditLimit() { return *creditLimit_; }
+  DetailGridEvents& gridEvents() { return *gridEvents_; }
+  const slipkit::StickyNoteTips& noteTips() const { return *noteTips_; }
+  bool PreTranslateMessage(ui::MSG* msg) override;
   const CodeFormats& codeFormats() const { return codeFormats_; }
   FormState& state() { return state_; }
   const HostLink& host() const { return *host_; }
+  SlipCommands& slipCommands() { return *slipCommands_; }
   int32_t gridLayout() const { return gridLayout_; }
   // Loads detail layout 2, 3 or 4 (with or without the expansion items); false when it cannot
   // be loaded (the grid keeps its layout).
@@ -74,6 +93,10 @@ class CJ9460View : public ui::CFormView {
 
  private:
   void AskHostForStockDate();
+  // The detail cells' commits and the totals, bound to the grid's events.
+  void MakeLineEntry(CJ9460Doc& doc);
+  void BindLineEntry();
+  void BindSlipCommands();
   void RunStartLoads();
   void MeasureFont();
   void Relayout();
@@ -85,7 +108,16 @@ class CJ9460View : public ui::CFormView {
   FormLayout::Units units_;
   std::unique_ptr<DetailGridDisplay> grid_;
   std::unique_ptr<SlipFormDisplay> display_;
+  std::unique_ptr<SlipTotals> totals_;
+  std::unique_ptr<DetailCellCommit> cellCommit_;
+  std::unique_ptr<CreditLimitCheck> creditLimit_;
+  std::unique_ptr<DetailGridEvents> gridEvents_;
+  std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   std::unique_ptr<HostLink> host_;
+  std::unique_ptr<SlipServices> services_;
+  std::unique_ptr<SlipCommands> slipCommands_;
+  std::unique_ptr<LineCommands> lineCommands_;
+  std::unique_ptr<LineTools> lineTools_;
   CodeFormats codeFormats_;
   FormState state_;
   int32_t gridLayout_ = 0;
