@@ -387,37 +387,7 @@ void CJ5240View::OnInitialUpdate() {
   cellFocus_ = std::make_unique<CellFocus>(*this, state_, *doc, *detailGrid());
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
-  partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
-  walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
-  slipNumber_ = std::make_unique<SlipNumberCheck>(*this, state_, *doc);
-  walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
-  headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, *doc);
-  walk_->checks.headerField = [this](int32_t item) {
-    if (item == kItemDepartment)
-      return headerCodes_->CommitDepartmentCode();
-    if (item == kItemProject2 || item == kItemProject3)
-      return headerCodes_->CommitHeaderProjectCode(item);
-    return true;
-  };
-  partner_->hooks = {[this] { slipDisplay_->ShowPartnerPanel(); },
-                     [this] { cellCommit_->lineCells().RecalcAllLines(); }};
-  cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
-      *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
-      [this](int32_t row) { ShowLineProfit(row); },
-      [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
-  gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
-      *doc, state_, *detailGrid(),
-      [this](const std::string& key, int32_t row) {
-        state_.backToCell = true;
-        state_.backKey = key;
-        state_.backRow = row;
-        PostMessage(kMsgBackToCell);
-      },
-      [this] { walk_->MoveHeaderItem(-1); },
-      [this](int32_t row) {
-        if (nuvclient::CNuvTbl2* grid = detailGrid(); grid->get_TopRow() > row)
-          grid->put_TopRow(row);
-      }});
+  MakeEntryParts();
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.
@@ -453,6 +423,42 @@ void CJ5240View::OnInitialUpdate() {
   if (ui::CWnd* tax = GetDlgItem(ctl::kSlipTax))
     tax->EnableWindow(false);
   PostMessage(kMsgStartInput);
+}
+
+// The parts that take the clerk's entry: partner, slip number, header codes, cells, grid moves.
+void CJ5240View::MakeEntryParts() {
+  CJ5240Doc* doc = GetDocument();
+  partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
+  walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
+  slipNumber_ = std::make_unique<SlipNumberCheck>(*this, state_, *doc);
+  walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
+  headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, *doc);
+  walk_->checks.headerField = [this](int32_t item) {
+    if (item == kItemDepartment)
+      return headerCodes_->CommitDepartmentCode();
+    if (item == kItemProject2 || item == kItemProject3)
+      return headerCodes_->CommitHeaderProjectCode(item);
+    return true;
+  };
+  partner_->hooks = {[this] { slipDisplay_->ShowPartnerPanel(); },
+                     [this] { cellCommit_->lineCells().RecalcAllLines(); }};
+  cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
+      *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
+      [this](int32_t row) { ShowLineProfit(row); },
+      [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
+  gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
+      *doc, state_, *detailGrid(),
+      [this](const std::string& key, int32_t row) {
+        state_.backToCell = true;
+        state_.backKey = key;
+        state_.backRow = row;
+        PostMessage(kMsgBackToCell);
+      },
+      [this] { walk_->MoveHeaderItem(-1); },
+      [this](int32_t row) {
+        if (nuvclient::CNuvTbl2* grid = detailGrid(); grid->get_TopRow() > row)
+          grid->put_TopRow(row);
+      }});
 }
 
 // The slip roads (paging, search, reset, refresh, copy, the host's slip) over the form's parts.

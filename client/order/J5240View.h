@@ -99,6 +99,7 @@ class CJ5240View : public ui::CFormView {
   void FillTaxRateBox();
   void LoadInputConfig();
   void MakeBrowsing();
+  void MakeEntryParts();
   void ShowLineProfit(int32_t row);
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;

@@ -41,14 +41,10 @@ bool RegisterCommand::DepartmentKnown() const {
   }
 }
 
-int RegisterCommand::RegisterSlip() {
+// The lines as the server takes them; false after the message, the caret on the line.
+bool RegisterCommand::CheckLines() {
   ViewState& s = c_.state;
-  if (s.readOnly || s.inputLocked || s.registering)
-    return 0;
-  c_.walk.CommitHeaderItem();
-  if (!c_.walk.CheckDateAndPartner())
-    return 0;
-  OrderSlipBlock& block = c_.doc.working();
+  const OrderSlipBlock& block = c_.doc.working();
   // A line that has a product keeps its code: the server finds the product by both.
   for (int n = 0; n < OrderSlip::kLines; ++n) {
     const OrderSlipLine& line = block.lines[n];
@@ -57,7 +53,7 @@ int RegisterCommand::RegisterSlip() {
       c_.doc.ShowMessage(kLineWithoutCode, kWarning);
       c_.grid.SetCurCell(0, "SCODE", n);
       s.inputItem = 31;
-      return 0;
+      return false;
     }
   }
   // A supplier whose tax is worked per slip takes no line with the tax in its price.
@@ -69,10 +65,23 @@ int RegisterCommand::RegisterSlip() {
         c_.doc.ShowMessage(kIncludedLineForSlipTax, kWarning);
         c_.grid.SetCurCell(0, "SCODE", n);
         s.inputItem = 31;
-        return 0;
+        return false;
       }
     }
   }
+  return true;
+}
+
+int RegisterCommand::RegisterSlip() {
+  ViewState& s = c_.state;
+  if (s.readOnly || s.inputLocked || s.registering)
+    return 0;
+  c_.walk.CommitHeaderItem();
+  if (!c_.walk.CheckDateAndPartner())
+    return 0;
+  OrderSlipBlock& block = c_.doc.working();
+  if (!CheckLines())
+    return 0;
   if (!DepartmentKnown()) {
     c_.doc.ShowMessage(kUnknownDepartment, kWarning);
     return 0;

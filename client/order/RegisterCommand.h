@@ -47,6 +47,7 @@ class RegisterCommand {
 
  private:
   bool DepartmentKnown() const;
+  bool CheckLines();
 
   Context c_;
 };
