@@ -24,6 +24,35 @@ constexpr int kProjectMaster = 4;
 
 }  // namespace
 
+std::optional<HeaderCodeEntry::ProjectRow> HeaderCodeEntry::LookUpProject(CJ5240Doc& doc,
+                                                                          const std::string& code,
+                                                                          const char* group,
+                                                                          int32_t date) {
+  nuvclient::CNUVOMaster2* projects = doc.masters().master(kProjectMaster);
+  if (projects == nullptr)
+    throw com::ComError(com::E_POINTER);
+  projects->ClearRefWndFilter();
+  const ado::RecordsetPtr rows = projects->GetMasterByGroupCode(2, com::Variant(code), group, -1);
+  if (!rows || rows->RecordCount() == 0) {
+    doc.ShowMessage(kUnknownProject, kWarning);
+    return std::nullopt;
+  }
+  rows->MoveFirst();
+  const int32_t start = nuvtools::LongValue(rows->GetValue("PjStartDate"));
+  const int32_t end = nuvtools::LongValue(rows->GetValue("PjEndDate"));
+  if (date < start) {
+    doc.ShowMessage(kProjectNotStarted, kWarning);
+    return std::nullopt;
+  }
+  // An ended project is kept only when the clerk says so.
+  if (end != 0 && date >= end &&
+      doc.ShowMessage(kProjectEnded, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+    return std::nullopt;
+  const nuvrs::CWrapRs row(rows);
+  return ProjectRow{nuvtools::LongValue(rows->GetValue("PjID")), row.get_trimmedstr("PjCode"),
+                    row.get_trimmedstr("PjName")};
+}
+
 bool HeaderCodeEntry::CommitDepartmentCode() {
   OrderSlipHeader& header = doc_.working().header;
   const std::string code = form_.GetDlgItemText(ctl::kDepartment);
@@ -99,34 +128,15 @@ bool HeaderCodeEntry::CommitHeaderProjectCode(int32_t item) {
     return true;
   }
   try {
-    nuvclient::CNUVOMaster2* projects = doc_.masters().master(kProjectMaster);
-    if (projects == nullptr)
-      throw com::ComError(com::E_POINTER);
-    projects->ClearRefWndFilter();
-    const ado::RecordsetPtr rows =
-        projects->GetMasterByGroupCode(2, com::Variant(code), second ? "200" : "300", -1);
-    if (!rows || rows->RecordCount() == 0) {
-      doc_.ShowMessage(kUnknownProject, kWarning);
+    const std::optional<ProjectRow> project =
+        LookUpProject(doc_, code, second ? "200" : "300", header.NJuchYmd1);
+    if (!project) {
       restore();
       return false;
     }
-    rows->MoveFirst();
-    const int32_t start = nuvtools::LongValue(rows->GetValue("PjStartDate"));
-    const int32_t end = nuvtools::LongValue(rows->GetValue("PjEndDate"));
-    if (header.NJuchYmd1 < start) {
-      doc_.ShowMessage(kProjectNotStarted, kWarning);
-      restore();
-      return false;
-    }
-    if (end != 0 && header.NJuchYmd1 >= end &&
-        doc_.ShowMessage(kProjectEnded, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
-      restore();
-      return false;
-    }
-    const nuvrs::CWrapRs row(rows);
-    id = nuvtools::LongValue(rows->GetValue("PjID"));
-    storedCode.AssignUtf8(row.get_trimmedstr("PjCode"));
-    storedName.AssignUtf8(row.get_trimmedstr("PjName"));
+    id = project->id;
+    storedCode.AssignUtf8(project->code);
+    storedName.AssignUtf8(project->name);
     restore();
     return true;
   } catch (const com::ComError& error) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace ui {
 class CWnd;
@@ -21,6 +23,16 @@ class HeaderCodeEntry {
                            kProjectNotStarted = 5415, kProjectEnded = 5416;
   static constexpr const char* kBulkOrderDepartment = "一括発注伝票は部門の変更はできません。";
   static constexpr const char* kBulkOrderProject = "一括発注伝票はプロジェクトの変更はできません。";
+
+  struct ProjectRow {
+    int32_t id = 0;
+    std::string code, name;
+  };
+  // Project `code` of class `group` ("100" the line's, "200", "300") for a slip dated `date`;
+  // nullopt after the refusal was said (unknown, not started, ended and not kept). Throws
+  // com::ComError.
+  static std::optional<ProjectRow> LookUpProject(CJ5240Doc& doc, const std::string& code,
+                                                 const char* group, int32_t date);
 
   HeaderCodeEntry(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
       : form_(form), s_(state), doc_(doc) {}

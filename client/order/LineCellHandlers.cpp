@@ -1,10 +1,11 @@
 #include "client/order/LineCellHandlers.h"
 
+#include <optional>
 #include <vector>
 
-#include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
+#include "client/order/HeaderCodeEntry.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
@@ -33,7 +34,6 @@ constexpr int16_t kRateOnlySlipKind = 85;
 // The project master's group of the line project.
 constexpr const char* kLineProjectGroup = "100";
 constexpr int kTaxRateReader = 3;
-constexpr int kProjectMaster = 4;
 
 bool IsExempt(const std::string& code) {
   return code == "F0" || code == "H0";
@@ -50,12 +50,15 @@ com::Variant Money(Currency value) {
 
 }  // namespace
 
+std::span<const nuvtools::TaxCodeRecord> LineCellHandlers::TaxCodes() const {
+  const int count = c_.doc.GetTaxRateCount();
+  if (count == 0)
+    return {};
+  return {&c_.doc.GetTaxRateEntry(0), static_cast<size_t>(count)};
+}
+
 int LineCellHandlers::TaxCodeIndex(const std::string& code) const {
-  return nuvtools::TaxCodeKind(
-      std::span<const nuvtools::TaxCodeRecord>(
-          c_.doc.GetTaxRateCount() > 0 ? &c_.doc.GetTaxRateEntry(0) : nullptr,
-          static_cast<size_t>(c_.doc.GetTaxRateCount())),
-      code);
+  return nuvtools::TaxCodeKind(TaxCodes(), code);
 }
 
 std::string LineCellHandlers::TaxText(int32_t row) const {
@@ -71,7 +74,7 @@ std::string LineCellHandlers::TaxText(int32_t row) const {
 void LineCellHandlers::ShowTaxClass(int32_t row, const std::string& code) {
   c_.grid.SetCellValue(0, "ZEIKUBUN", row, com::Variant(code));
   // A reduced-rate code stands out in the grid.
-  slipkit::ColourTaxCells(c_.grid, row, code.size() == 2 && code[1] == '5');
+  slipkit::ColourTaxCells(c_.grid, row, nuvtools::IsReducedRateTaxCode(TaxCodes(), code));
 }
 
 int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& typed,
@@ -83,7 +86,7 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
   const int32_t date = c_.doc.working().header.NJuchYmd1;
   // A bulk order's lines keep the projects of the orders they gather.
   if (c_.doc.working().header.NJuchKamoku == kBulkOrder) {
-    c_.doc.ShowMessageText(kBulkOrderProject, ui::MB_OK | ui::MB_ICONINFORMATION);
+    c_.doc.ShowMessageText(HeaderCodeEntry::kBulkOrderProject, ui::MB_OK | ui::MB_ICONINFORMATION);
     c_.refuse("PROJECT", row, old);
     return 0;
   }
@@ -95,33 +98,15 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
     return 1;
   }
   try {
-    nuvclient::CNUVOMaster2* projects = c_.doc.masters().master(kProjectMaster);
-    if (projects == nullptr)
-      throw com::ComError(com::E_POINTER);
-    projects->ClearRefWndFilter();
-    const ado::RecordsetPtr rows =
-        projects->GetMasterByGroupCode(2, com::Variant(code), kLineProjectGroup, -1);
-    if (!rows || rows->RecordCount() == 0) {
-      c_.doc.ShowMessage(kUnknownProject, kWarning);
+    const std::optional<HeaderCodeEntry::ProjectRow> project =
+        HeaderCodeEntry::LookUpProject(c_.doc, code, kLineProjectGroup, date);
+    if (!project) {
       c_.refuse("PROJECT", row, old);
       return 0;
     }
-    rows->MoveFirst();
-    nuvrs::CWrapRs project(rows);
-    const int32_t start = nuvtools::LongValue(rows->GetValue("PjStartDate"));
-    const int32_t end = nuvtools::LongValue(rows->GetValue("PjEndDate"));
-    if (date < start) {
-      c_.doc.ShowMessage(kProjectNotStarted, kWarning);
-      c_.refuse("PROJECT", row, old);
-      return 0;
-    }
-    if (end != 0 && date >= end && c_.doc.ShowMessage(kProjectEnded, kQuestion) != ui::IDYES) {
-      c_.refuse("PROJECT", row, old);
-      return 0;
-    }
-    line.NJucdPj1ID = nuvtools::LongValue(rows->GetValue("PjID"));
-    line.NJucdPj1Code.AssignUtf8(project.get_trimmedstr("PjCode"));
-    line.NJucdPj1Name.AssignUtf8(project.get_trimmedstr("PjName"));
+    line.NJucdPj1ID = project->id;
+    line.NJucdPj1Code.AssignUtf8(project->code);
+    line.NJucdPj1Name.AssignUtf8(project->name);
     c_.grid.SetCellValue(0, "PROJECT", row, com::Variant(line.NJucdPj1Code.Utf8()));
     return 1;
   } catch (const com::ComError& error) {

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
+#include "platform/tools/TaxCodeRecord.h"
 
 namespace nuvclient {
 class CNuvTbl2;
@@ -68,6 +70,7 @@ class LineCellHandlers {
   std::string TaxText(int32_t row) const;
 
  private:
+  std::span<const nuvtools::TaxCodeRecord> TaxCodes() const;
   int TaxCodeIndex(const std::string& code) const;
   void ShowTaxClass(int32_t row, const std::string& code);
 
