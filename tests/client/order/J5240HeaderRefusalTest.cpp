@@ -15,17 +15,12 @@ namespace {
 
 using nuvo_test::ProcessEvents;
 
-class J5240HeaderRefusalTest : public order_test::OrderViewFixture,
-                               public ::testing::WithParamInterface<const char*> {
+class J5240HeaderRefusalTest : public order_test::OrderFormTest {
  protected:
   void SetUp() override {
-    OrderViewFixture::SetUp();
-    view_ = OpenForm(GetParam());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
+    OrderFormTest::SetUp();
     ASSERT_EQ(FocusedId(*view_), 19001);
   }
-  bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
   void TypeOver(const std::string& text) {
     Key(Qt::Key_A, Qt::ControlModifier);
     nuvo_test::TypeText(QApplication::focusWidget(), text);
@@ -38,9 +33,6 @@ class J5240HeaderRefusalTest : public order_test::OrderViewFixture,
       Key(Qt::Key_Return);
     ASSERT_EQ(view_->state().inputItem, item);
   }
-
-  j5240::CJ5240View* view_ = nullptr;
-  j5240::CJ5240Doc* doc_ = nullptr;
 };
 
 TEST_P(J5240HeaderRefusalTest, ARefusedCodeComesBackWithTheInputInItsField) {

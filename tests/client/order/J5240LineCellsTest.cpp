@@ -25,12 +25,11 @@ using com::Currency;
 using j5240::OrderSlipLine;
 using nuvo_test::ProcessEvents;
 
-class J5240LineCellsTest : public order_test::OrderViewFixture,
-                           public ::testing::WithParamInterface<const char*> {
+class J5240LineCellsTest : public order_test::OrderFormTest {
  protected:
   void SetUp() override {
-    OrderViewFixture::SetUp();
     // The line project's class as the screens ask for it.
+    OrderViewFixture::SetUp();
     session().Execute("UPDATE Pj SET PjPjClassCode = '100' WHERE PjCode = 'PJ-001'");
     view_ = OpenForm(GetParam());
     ASSERT_NE(view_, nullptr);
@@ -38,7 +37,6 @@ class J5240LineCellsTest : public order_test::OrderViewFixture,
     grid_ = view_->detailGrid();
     TakeBoxes();
   }
-  bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
   bool GridHasFocus() const {
     QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && (focus == grid_->widget() || grid_->widget()->isAncestorOf(focus));
@@ -67,8 +65,6 @@ class J5240LineCellsTest : public order_test::OrderViewFixture,
   }
   const OrderSlipLine& Line(int row = 0) const { return doc_->working().lines[row]; }
 
-  j5240::CJ5240View* view_ = nullptr;
-  j5240::CJ5240Doc* doc_ = nullptr;
   nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 

@@ -16,19 +16,14 @@ namespace {
 using com::Currency;
 using nuvo_test::ProcessEvents;
 
-class J5240PartnerTest : public order_test::OrderViewFixture,
-                         public ::testing::WithParamInterface<const char*> {
+class J5240PartnerTest : public order_test::OrderFormTest {
  protected:
   void SetUp() override {
-    OrderViewFixture::SetUp();
-    view_ = OpenForm(GetParam());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
+    OrderFormTest::SetUp();
     panel_ = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19027));
     ASSERT_NE(panel_, nullptr);
     ASSERT_EQ(FocusedId(*view_), 19001);
   }
-  bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
   std::string Panel(const char* key) const {
     return nuvclient::ValueText(panel_->GetCellValue(0, key, 0));
   }
@@ -46,8 +41,6 @@ class J5240PartnerTest : public order_test::OrderViewFixture,
     Key(Qt::Key_Return);
   }
 
-  j5240::CJ5240View* view_ = nullptr;
-  j5240::CJ5240Doc* doc_ = nullptr;
   nuvclient::CNuvTbl2* panel_ = nullptr;
 };
 

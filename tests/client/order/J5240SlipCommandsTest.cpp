@@ -19,31 +19,24 @@ namespace {
 
 using nuvo_test::ProcessEvents;
 
-class J5240SlipCommandsTest : public order_test::OrderViewFixture,
-                              public ::testing::WithParamInterface<const char*> {
+class J5240SlipCommandsTest : public order_test::OrderFormTest {
  protected:
-  void SetUp() override {
-    OrderViewFixture::SetUp();
-    Reopen("yamada");
-  }
   void TearDown() override {
     if (doc_ != nullptr)
       doc_->queue().WaitUntilEmpty();
     if (!HasFatalFailure())
       order_test::ExpectBooksAddUp(session());
-    OrderViewFixture::TearDown();
+    OrderFormTest::TearDown();
   }
+  // The screen opened again by `user`.
   void Reopen(const std::string& user) {
-    if (user != "yamada") {
-      LogIn(user);
-      frames_.clear();
-    }
+    LogIn(user);
+    frames_.clear();
     view_ = OpenForm(GetParam());
     ASSERT_NE(view_, nullptr);
     doc_ = view_->GetDocument();
     TakeBoxes();
   }
-  bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
   // A slip of one line registered at once; its id.
   int32_t RegisterOne(int32_t number = 0) {
     order_test::FillSlip(*doc_, {{}}, number);
@@ -74,9 +67,6 @@ class J5240SlipCommandsTest : public order_test::OrderViewFixture,
                  std::to_string(id))
         .ToText();
   }
-
-  j5240::CJ5240View* view_ = nullptr;
-  j5240::CJ5240Doc* doc_ = nullptr;
 };
 
 TEST_P(J5240SlipCommandsTest, ApprovalAndWithdrawalOfAStoredSlip) {
