@@ -21,6 +21,7 @@
 #include "client/order/HostLink.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/LineCommands.h"
 #include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
 #include "client/order/RegisterCommand.h"
@@ -376,6 +377,11 @@ void CJ5240View::OnInitialUpdate() {
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
       [this](int32_t row) { ShowLineProfit(row); },
       [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
+  lines_ = std::make_unique<LineCommands>(
+      LineCommands::Context{*doc, state_, *this, *detailGrid(), *totals_, *cellCommit_,
+                            [this](int32_t row) { slipDisplay_->ShowLine(row); }});
+  lines_->BindCommands(
+      [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.
@@ -453,6 +459,9 @@ void CJ5240View::MakeBrowsing() {
     browsing_->OnEndSearch();
     return true;
   });
+  // The host asks before it closes the screen: typed input goes only after the clerk's Yes.
+  OnMessage(ui::kMsgCloseRequest,
+            [this](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{browsing_->MayLeave() ? 0 : 1}; });
   OnMessage(ui::kMsgHostRequest, [this](ui::WPARAM w, ui::LPARAM l) {
     return ui::LRESULT{
         browsing_->OnOpenSlipRequest(reinterpret_cast<const ui::HostCallerRecord*>(w),

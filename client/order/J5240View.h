@@ -31,6 +31,7 @@ class FormLayout;
 class GridTables;
 class HeaderWalk;
 class HostLink;
+class LineCommands;
 class PartnerEntry;
 class PrintHooks;
 class RegisterCommand;
@@ -115,6 +116,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<DetailCellCommit> cellCommit_;
   std::unique_ptr<RegisterCommand> register_;
   std::unique_ptr<PartnerEntry> partner_;
+  std::unique_ptr<LineCommands> lines_;
 };
 
 }  // namespace j5240

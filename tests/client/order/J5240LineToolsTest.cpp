@@ -1,0 +1,441 @@
+// The line tools of the order form as a clerk uses them, by keys alone: the menu opened with its
+// mnemonic and walked with the arrow keys, the dialogs answered by keys, the focused widget and
+// the current cell checked after each step.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+
+#include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
+#include "client/order/GridTables.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/J5240View.h"
+#include "client/order/LineCommands.h"
+#include "client/order/SlipDisplay.h"
+#include "client/order/TotalsDisplay.h"
+#include "platform/sample/SampleCompany.h"
+#include "tests/client/order/OrderSlips.h"
+#include "tests/client/order/OrderViewFixture.h"
+#include "tests/support/ModalSteps.h"
+
+namespace {
+
+using com::Currency;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+class J5240LineToolsTest : public order_test::OrderViewFixture,
+                           public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    OrderViewFixture::SetUp();
+    view_ = OpenForm(GetParam());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    grid_ = view_->detailGrid();
+  }
+  bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
+  void Show() {
+    view_->slipDisplay().ShowLine(-1);
+    view_->totals().ShowTotals();
+    TakeBoxes();
+  }
+  bool FocusInGrid() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == grid_->widget() || grid_->widget()->isAncestorOf(focus));
+  }
+  // The clerk's cursor on (`key`, `row`) of the grid. A program's SetCurCell fires no enter
+  // event, so the item the cursor entered is set as the event would.
+  void OnCell(const char* key, int32_t row) {
+    grid_->SetFocus();
+    grid_->SetCurCell(0, key, row);
+    ProcessEvents();
+    view_->state().inputItem = j5240::GridTables::ItemOfColumn(key);
+    ASSERT_TRUE(FocusInGrid());
+  }
+  // The menu item showing `text` of the menu opened by Alt+`menu`, reached with the arrow keys
+  // and taken with Enter (disabled items are passed over, so a disabled one is never reached).
+  static void MenuByKeys(Qt::Key menu, const char* text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, menu, Qt::AltModifier);
+    ProcessEvents();
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr) << text;
+    for (int step = 0; step < 40; ++step) {
+      QAction* action = popup->activeAction();
+      if (action != nullptr && action->text() == QString::fromUtf8(text)) {
+        QTest::keyClick(popup, Qt::Key_Return);
+        ProcessEvents();
+        return;
+      }
+      QTest::keyClick(popup, Qt::Key_Down);
+      ProcessEvents();
+    }
+    QTest::keyClick(popup, Qt::Key_Escape);
+    ProcessEvents();
+    FAIL() << "no enabled menu item " << text;
+  }
+  std::string Code(int row) const {
+    return doc_->working().lines[static_cast<size_t>(row)].NJucdNSmsmScd.Utf8();
+  }
+  const j5240::OrderSlipLine& Line(int row) const {
+    return doc_->working().lines[static_cast<size_t>(row)];
+  }
+  std::string Cell(const char* key, int row) const {
+    return nuvclient::ValueText(grid_->GetCellValue(0, key, row));
+  }
+  static void TypeInto(QWidget* edit, const std::string& text) {
+    ASSERT_NE(edit, nullptr);
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+      line->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    nuvo_test::TypeText(edit, text);
+    ProcessEvents();
+  }
+  // A step that failed leaves no dialog behind to hang the test.
+  static void CloseIfOpen(QWidget* modal) {
+    if (QApplication::activeModalWidget() == modal) {
+      ADD_FAILURE() << "the dialog stayed open";
+      QTest::keyClick(modal, Qt::Key_Escape);
+      ProcessEvents();
+    }
+  }
+  static void KeyOnFocus(Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+      target = QApplication::activeModalWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key);
+    ProcessEvents();
+  }
+
+  j5240::CJ5240View* view_ = nullptr;
+  j5240::CJ5240Doc* doc_ = nullptr;
+  nuvclient::CNuvTbl2* grid_ = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothModes, J5240LineToolsTest, ::testing::Values("J5240", "P5240"));
+
+TEST_P(J5240LineToolsTest, InsertAndDeleteLinesByKeys) {
+  order_test::FillSlip(*doc_, {{}, {.product = sample::kProductBoard, .code = "P008"}, {}});
+  Show();
+  OnCell("SCODE", 1);
+  MenuByKeys(Qt::Key_E, "挿入");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "SCODE@1");
+  EXPECT_EQ(Code(1), "");
+  EXPECT_EQ(Code(2), "P008");
+  EXPECT_EQ(Code(3), "P006");
+  EXPECT_EQ(view_->GetDlgItemText(19031), "3");
+
+  // The empty line goes without a question; a used one after Yes.
+  MenuByKeys(Qt::Key_E, "削除");
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(Code(1), "P008");
+  EXPECT_EQ(CurrentCell(*grid_), "SCODE@1");
+  answers.answers.push_back(ui::IDNO);
+  MenuByKeys(Qt::Key_E, "削除");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1817)});
+  EXPECT_EQ(Code(1), "P008");
+  EXPECT_TRUE(FocusInGrid());
+  answers.answers.push_back(ui::IDYES);
+  MenuByKeys(Qt::Key_E, "削除");
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+  EXPECT_EQ(Code(1), "P006");
+  EXPECT_EQ(Code(2), "");
+  EXPECT_EQ(view_->GetDlgItemText(19031), "2");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "SCODE@1");
+}
+
+TEST_P(J5240LineToolsTest, ALineInProgressIsNeverDeleted) {
+  struct Case {
+    const char* name;
+    std::function<void(j5240::OrderSlipLine&)> progress;
+    bool orderReceivedOnly;
+  } cases[] = {
+      {"sold or received", [](j5240::OrderSlipLine& l) { l.NJucdRuikei = Currency::Int(1); }},
+      {"shipped", [](j5240::OrderSlipLine& l) { l.NJucdHaraiRuikei = Currency::Int(1); }, true},
+      {"completed", [](j5240::OrderSlipLine& l) { l.NJucdSumiFlg = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.orderReceivedOnly && !orderReceived())
+      continue;
+    order_test::FillSlip(*doc_, {{}, {.product = sample::kProductBoard, .code = "P008"}, {}});
+    c.progress(doc_->working().lines[1]);
+    Show();
+    // Rows 0 to 2 selected: the one line in progress keeps them all.
+    OnCell("SCODE", 0);
+    grid_->SelectRange(0, 0, 0, 2);
+    MenuByKeys(Qt::Key_E, "削除");
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
+                               j5240::CJ5240Doc::GetMessageText(orderReceived() ? 2943 : 2944)});
+    EXPECT_EQ(Code(0), "P006");
+    EXPECT_EQ(Code(1), "P008");
+    EXPECT_EQ(Code(2), "P006");
+    EXPECT_TRUE(FocusInGrid());
+    EXPECT_EQ(CurrentCell(*grid_), "SCODE@0");
+  }
+}
+
+TEST_P(J5240LineToolsTest, AFullSlipTakesNoInsertedLine) {
+  order_test::FillSlip(*doc_, {{}});
+  j5240::OrderSlipLine& last = doc_->working().lines[199];
+  last = doc_->working().lines[0];
+  doc_->slip().SetLineUsed(199);
+  Show();
+  OnCell("SCODE", 0);
+  MenuByKeys(Qt::Key_E, "挿入");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1810)});
+  EXPECT_EQ(Code(0), "P006");
+  EXPECT_EQ(Code(199), "P006");
+  EXPECT_TRUE(FocusInGrid());
+}
+
+// Lines copied from one slip go into another slip of the same mode from the selected row on;
+// the other mode's lines have another record and are refused whole.
+TEST_P(J5240LineToolsTest, CopiedLinesPasteIntoAnotherSlipOfTheSameMode) {
+  order_test::FillSlip(
+      *doc_, {{.quantity = 2},
+              {.product = sample::kProductBoard, .code = "P008", .quantity = 3, .price = 500}});
+  Show();
+  OnCell("SCODE", 0);
+  grid_->SelectRange(0, 0, 0, 1);
+  MenuByKeys(Qt::Key_E, "コピー");
+  const std::string copied = answers.clipboard;
+  ASSERT_FALSE(copied.empty());
+
+  order_test::FillSlip(*doc_, {});
+  Show();
+  OnCell("SCODE", 3);
+  MenuByKeys(Qt::Key_E, "貼り付け");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Code(3), "P006");
+  EXPECT_EQ(Code(4), "P008");
+  EXPECT_EQ(Code(5), "");
+  EXPECT_EQ(Line(4).NJucdSuryo, Currency::Int(3));
+  EXPECT_EQ(view_->GetDlgItemText(19031), "2");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "SCODE@3");
+
+  // The same text in the other mode's screen: nothing is taken.
+  j5240::CJ5240View* other = OpenForm(orderReceived() ? "P5240" : "J5240");
+  ASSERT_NE(other, nullptr);
+  order_test::FillSlip(*other->GetDocument(), {});
+  other->slipDisplay().ShowLine(-1);
+  answers.clipboard = copied;
+  other->detailGrid()->SetFocus();
+  other->detailGrid()->SetCurCell(0, "SCODE", 0);
+  ProcessEvents();
+  MenuByKeys(Qt::Key_E, "貼り付け");
+  EXPECT_EQ(other->GetDocument()->working().lines[0].NJucdNSmsmOldID, 0);
+  EXPECT_EQ(other->GetDocument()->slip().CountUsedLines(), 0);
+}
+
+// A clipboard line longer than any copied line is refused whole, never cut into a line.
+TEST_P(J5240LineToolsTest, AnOverlongClipboardLineIsRefusedWhole) {
+  order_test::FillSlip(*doc_, {{}});
+  Show();
+  OnCell("SCODE", 0);
+  grid_->SelectRange(0, 0, 0, 0);
+  MenuByKeys(Qt::Key_E, "コピー");
+  std::string line = answers.clipboard.substr(0, answers.clipboard.find('\r'));
+  // The remark, the record's last text, made long: the first 512 characters look like a line.
+  answers.clipboard = line + std::string(600, 'x') + "\r\n";
+  order_test::FillSlip(*doc_, {});
+  Show();
+  OnCell("SCODE", 0);
+  MenuByKeys(Qt::Key_E, "貼り付け");
+  EXPECT_EQ(Line(0).NJucdNSmsmOldID, 0);
+  EXPECT_TRUE(FocusInGrid());
+}
+
+TEST(J5240LineText, LinesAreCountedToTheFirstEmptyOne) {
+  EXPECT_EQ(j5240::LineCommands::CountTextLines(u""), 0);
+  EXPECT_EQ(j5240::LineCommands::CountTextLines(u"\r\na\r\n"), 0);
+  EXPECT_EQ(j5240::LineCommands::CountTextLines(u"a\r\nb\r\n\r\nc\r\n"), 2);
+  EXPECT_EQ(j5240::LineCommands::CountTextLines(u"a\nb"), 2);
+}
+
+// The rate of a price, taken by OK, is the unit price the clerk would have typed.
+TEST_P(J5240LineToolsTest, TheRateCalculationEqualsTypingThePrice) {
+  order_test::FillSlip(*doc_, {{.quantity = 4}});
+  Show();
+  OnCell("TANKA", 0);
+  nuvo_test::ModalSteps steps({[](QWidget* modal) {
+    QLineEdit* rate = modal->findChild<QLineEdit*>();
+    if (rate == nullptr)
+      return CloseIfOpen(modal);
+    rate->setFocus();
+    TypeInto(rate, "50");
+    KeyOnFocus(Qt::Key_Tab);
+    KeyOnFocus(Qt::Key_Space);
+    CloseIfOpen(modal);
+  }});
+  MenuByKeys(Qt::Key_O, "単価等の掛率計算");
+  ASSERT_EQ(steps.titles.size(), 1u);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "TANKA@0");
+  const j5240::OrderSlipLine byRate = Line(0);
+  EXPECT_NE(byRate.NJucdTanka, Currency::Int(150));
+  EXPECT_EQ(byRate.NJucdKingaku, byRate.NJucdTanka * Currency::Int(4));
+
+  // The same price typed into the cell gives the same line.
+  order_test::FillSlip(*doc_, {{.quantity = 4}});
+  Show();
+  OnCell("TANKA", 0);
+  nuvo_test::TypeText(QApplication::focusWidget(),
+                      nuvclient::ValueText(com::Variant(byRate.NJucdTanka)));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Line(0).NJucdTanka, byRate.NJucdTanka);
+  EXPECT_EQ(Line(0).NJucdKingaku, byRate.NJucdKingaku);
+  EXPECT_EQ(Line(0).NJucdSotozei, byRate.NJucdSotozei);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+}
+
+// A discount line brought by its back-calculation to an amount total of 11,106 under a line of
+// 12,340 is the amount -1,234 the clerk would have typed.
+TEST_P(J5240LineToolsTest, TheDiscountBackCalculationEqualsTypingTheAmount) {
+  const auto discountSlip = [this] {
+    order_test::FillSlip(*doc_, {{.quantity = 1, .price = 12340}, {}});
+    j5240::OrderSlipLine& discount = doc_->working().lines[1];
+    discount.NJucdMkbn = 3;
+    discount.NJucdSuryo = Currency();
+    discount.NJucdTanka = Currency();
+    discount.NJucdKingaku = Currency();
+    doc_->slip().SetLineUsed(1);
+    doc_->arithmetic().CalcTotals();
+    Show();
+  };
+  discountSlip();
+  OnCell("URIAGE", 1);
+  view_->state().inputItem = 45;
+  nuvo_test::ModalSteps steps({[](QWidget* modal) {
+    // The amount total is the first choice: its value typed, then OK.
+    QLineEdit* edit = modal->findChild<QLineEdit*>();
+    if (edit != nullptr) {
+      edit->setFocus();
+      TypeInto(edit, "11106");
+      nuvo_test::Press("OK")(modal);
+    }
+    CloseIfOpen(modal);
+  }});
+  MenuByKeys(Qt::Key_O, "値引額の逆算");
+  ASSERT_EQ(steps.titles.size(), 1u);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "URIAGE@1");
+  EXPECT_EQ(Cell("URIAGE", 1), "-1234");
+  const j5240::OrderSlipLine byDialog = Line(1);
+  const Currency total = doc_->working().header.NJuchKingaku1;
+
+  discountSlip();
+  OnCell("URIAGE", 1);
+  nuvo_test::TypeText(QApplication::focusWidget(), "-1234");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Line(1).NJucdKingaku, byDialog.NJucdKingaku);
+  EXPECT_EQ(Line(1).NJucdSotozei, byDialog.NJucdSotozei);
+  EXPECT_EQ(doc_->working().header.NJuchKingaku1, total);
+}
+
+TEST_P(J5240LineToolsTest, TheStockInquiryTakesWarehouseCasesAndQuantity) {
+  Insert("NZms", {{"NZmsNSmsmOldID", com::Variant(sample::kProductBoard)},
+                  {"NZmsNEmsSoOldID", com::Variant(sample::kWarehouseMain)},
+                  {"NZmsZai", com::Variant(Currency::Int(100))},
+                  {"NZmsHzan", com::Variant(Currency())},
+                  {"NZmsKzan", com::Variant(Currency())},
+                  {"NZmsJzan", com::Variant(Currency())},
+                  {"NZmsShip", com::Variant(Currency())},
+                  {"NZmsZai2", com::Variant(Currency())},
+                  {"NZmsHzan2", com::Variant(Currency())}});
+  order_test::FillSlip(*doc_,
+                       {{.product = sample::kProductBoard, .code = "P008", .price = 500}, {}});
+  Show();
+  OnCell("SURYO", 0);
+  view_->state().inputItem = 40;
+  nuvo_test::ModalSteps steps({[](QWidget* modal) {
+    QWidget* quantity = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit*>(quantity) == nullptr)
+      return CloseIfOpen(modal);
+    TypeInto(quantity, "12");
+    nuvo_test::Press("OK")(modal);
+    CloseIfOpen(modal);
+  }});
+  MenuByKeys(Qt::Key_O, "在庫数の照会");
+  ASSERT_EQ(steps.titles.size(), 1u);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Line(0).NJucdSuryo, Currency::Int(12));
+  EXPECT_EQ(Line(0).NJucdKingaku, Currency::Int(6000));
+  EXPECT_EQ(Line(0).NJucdNEmsSoOldID, sample::kWarehouseMain);
+  EXPECT_EQ(Cell("SURYO", 0), "12");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "TANI@0");
+
+  // The notebook's stock is not kept: its message, no dialog, the input where it was.
+  order_test::FillSlip(*doc_, {{}});
+  Show();
+  OnCell("SURYO", 0);
+  view_->state().inputItem = 40;
+  MenuByKeys(Qt::Key_O, "在庫数の照会");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1813)});
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "SURYO@0");
+}
+
+TEST_P(J5240LineToolsTest, TheLastPricesShowAndHandTheInputBack) {
+  order_test::FillSlip(*doc_, {{}});
+  Show();
+  OnCell("TANKA", 0);
+  nuvo_test::ModalSteps steps({[this](QWidget* modal) {
+    SavePicture(*modal, std::string("last-prices-") + GetParam() + ".png");
+    KeyOnFocus(Qt::Key_Return);
+    CloseIfOpen(modal);
+  }});
+  MenuByKeys(Qt::Key_O, orderReceived() ? "前５回の適用売価参照" : "前５回の仕入単価参照");
+  ASSERT_EQ(steps.titles.size(), 1u);
+  EXPECT_EQ(steps.titles[0], orderReceived() ? "前５回の適用売価参照" : "前５回の仕入単価参照");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "TANKA@0");
+}
+
+}  // namespace
+
+namespace {
+
+class J5240ClosingTest : public order_test::OrderViewFixture {};
+
+// Closing the screen over typed, unregistered lines asks first, as the reset does: No keeps the
+// screen and its lines, Yes lets it close.
+TEST_F(J5240ClosingTest, ClosingWithUnsavedInputAsks) {
+  j5240::CJ5240View* view = OpenForm("J5240");
+  ASSERT_NE(view, nullptr);
+  order_test::FillSlip(*view->GetDocument(), {{}});
+  view->slipDisplay().ShowLine(-1);
+  TakeBoxes();
+  answers.answers.push_back(ui::IDNO);
+  EXPECT_EQ(view->SendMessage(ui::kMsgCloseRequest), 1);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1820)});
+  EXPECT_EQ(view->GetDocument()->working().lines[0].NJucdNSmsmScd.Utf8(), "P006");
+  answers.answers.push_back(ui::IDYES);
+  EXPECT_EQ(view->SendMessage(ui::kMsgCloseRequest), 0);
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+
+  // Nothing typed: no question.
+  view->GetDocument()->ClearSlip();
+  EXPECT_EQ(view->SendMessage(ui::kMsgCloseRequest), 0);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace
