@@ -24,12 +24,15 @@
 #include "client/order/LineCommands.h"
 #include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
+#include "client/order/ReferenceWindows.h"
 #include "client/order/RegisterCommand.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/slipkit/FrameSize.h"
+#include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dc.h"
@@ -382,6 +385,7 @@ void CJ5240View::OnInitialUpdate() {
                             [this](int32_t row) { slipDisplay_->ShowLine(row); }});
   lines_->BindCommands(
       [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
+  BindReferences();
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.
@@ -417,6 +421,39 @@ void CJ5240View::OnInitialUpdate() {
   if (ui::CWnd* tax = GetDlgItem(ctl::kSlipTax))
     tax->EnableWindow(false);
   PostMessage(kMsgStartInput);
+}
+
+// The reference command (F8), the header items' reference buttons and the picks they bring.
+void CJ5240View::BindReferences() {
+  references_ = std::make_unique<ReferenceWindows>(
+      ReferenceWindows::Context{*GetDocument(), state_, *this, *detailGrid(), *walk_, *cellCommit_,
+                                *totals_, [this](int32_t row) {
+                                  slipDisplay_->ShowLine(row);
+                                  ShowLineProfit(row);
+                                }});
+  BindCommand(ReferenceWindows::kCmdReference, [this] { references_->OnReference(); });
+  for (const int32_t button : {ctl::kEstimateRef, ctl::kDepartmentRef, ctl::kMemoRef})
+    OnEvent<ui::ButtonEvents::Click>(button, [this, button] {
+      references_->OpenHeaderReference(button);
+      return true;
+    });
+  OnEvent<ui::GridEvents::CellButton>(
+      ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, int32_t) {
+        references_->OpenCellReference(key, row);
+        return true;
+      });
+  const auto chosen = [this](auto take) {
+    return [this, take](ui::WPARAM w, ui::LPARAM l) {
+      ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(l));
+      return record ? take(ui::HwndFromParam(w), *record) : ui::LRESULT{0};
+    };
+  };
+  OnMessage(components::kMsgReferenceChosen, chosen([this](ui::HWND from, ado::Recordset& r) {
+              return references_->OnReferenceChosen(from, r);
+            }));
+  OnMessage(components::kMsgPendingSlipChosen, chosen([this](ui::HWND from, ado::Recordset& r) {
+              return references_->OnEstimateChosen(from, r);
+            }));
 }
 
 // The slip roads (paging, search, reset, refresh, copy, the host's slip) over the form's parts.

@@ -34,6 +34,7 @@ class HostLink;
 class LineCommands;
 class PartnerEntry;
 class PrintHooks;
+class ReferenceWindows;
 class RegisterCommand;
 class SlipBrowsing;
 class SlipDisplay;
@@ -86,6 +87,7 @@ class CJ5240View : public ui::CFormView {
   void RegisterCommands();
   void RegisterMessages();
   void RegisterEvents();
+  void BindReferences();
   void MeasureFont();
   void LoadGrids();
   void FillTaxRateBox();
@@ -117,6 +119,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<RegisterCommand> register_;
   std::unique_ptr<PartnerEntry> partner_;
   std::unique_ptr<LineCommands> lines_;
+  std::unique_ptr<ReferenceWindows> references_;
 };
 
 }  // namespace j5240

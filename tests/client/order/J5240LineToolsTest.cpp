@@ -439,3 +439,131 @@ TEST_F(J5240ClosingTest, ClosingWithUnsavedInputAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+QWidget* ReferenceWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+      return w;
+  return nullptr;
+}
+
+// The record the open reference window stands on, taken by Enter.
+void TakeReference() {
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : window, Qt::Key_Return);
+  ProcessEvents();
+  ASSERT_EQ(ReferenceWindow(), nullptr);
+}
+
+class J5240ReferenceTest : public order_test::OrderViewFixture,
+                           public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    OrderViewFixture::SetUp();
+    view_ = OpenForm(GetParam());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    grid_ = view_->detailGrid();
+    order_test::FillSlip(*doc_, {{}, {}});
+    view_->slipDisplay().ShowSlipHeader();
+    view_->slipDisplay().ShowLine(-1);
+    TakeBoxes();
+  }
+  bool FocusInGrid() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == grid_->widget() || grid_->widget()->isAncestorOf(focus));
+  }
+  void OnCell(const char* key, int32_t row) {
+    grid_->SetFocus();
+    grid_->SetCurCell(0, key, row);
+    ProcessEvents();
+    view_->state().inputItem = j5240::GridTables::ItemOfColumn(key);
+  }
+
+  j5240::CJ5240View* view_ = nullptr;
+  j5240::CJ5240Doc* doc_ = nullptr;
+  nuvclient::CNuvTbl2* grid_ = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothModes, J5240ReferenceTest, ::testing::Values("J5240", "P5240"));
+
+// F8 on the department opens its window; the pick goes into the field and the input on to the
+// next item, in its editor.
+TEST_P(J5240ReferenceTest, F8PicksADepartmentAndTheInputMovesOn) {
+  view_->state().inputItem = j5240::kItemDepartment;
+  view_->walk().BeginHeaderItemEdit();
+  ProcessEvents();
+  Key(Qt::Key_F8);
+  for (const std::string& box : answers.boxes.empty() ? std::vector<std::string>{} : TakeBoxes())
+    ADD_FAILURE() << box;
+  ASSERT_NE(ReferenceWindow(), nullptr) << view_->state().inputItem;
+  SavePicture(*ReferenceWindow(), std::string("reference-department-") + GetParam() + ".png");
+  TakeReference();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_FALSE(view_->GetDlgItemText(19060).empty());
+  EXPECT_FALSE(view_->GetDlgItemText(19023).empty());
+  EXPECT_GT(view_->state().inputItem, j5240::kItemDepartment);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  // The walk's editor of the next item, or the grid after the last header item.
+  const QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == view_->GetDlgItem(19053)->widget() || FocusInGrid());
+}
+
+TEST_P(J5240ReferenceTest, F8PicksAWarehouseIntoItsCell) {
+  OnCell("SOUKO", 0);
+  Key(Qt::Key_F8);
+  ASSERT_NE(ReferenceWindow(), nullptr);
+  TakeReference();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_FALSE(doc_->working().lines[0].NJucdNEmsCode.Utf8().empty());
+  EXPECT_NE(doc_->working().lines[0].NJucdNEmsSoOldID, 0);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "IRISU@0");
+  // The next key lands in the cell the pick made current.
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(FocusInGrid());
+}
+
+// A tax code of another rate asks first; Yes takes it and the input goes to the next line's
+// product code.
+TEST_P(J5240ReferenceTest, F8PicksATaxClassAndTheInputGoesToTheNextLine) {
+  if (std::string(GetParam()) != "J5240")
+    GTEST_SKIP() << "the purchase-order lines have no tax-class cell";
+  OnCell("ZEIKUBUN", 0);
+  Key(Qt::Key_F8);
+  ASSERT_NE(ReferenceWindow(), nullptr);
+  answers.answers.push_back(ui::IDYES);
+  TakeReference();
+  const j5240::OrderSlipLine& line = doc_->working().lines[0];
+  const auto boxes = TakeBoxes();
+  EXPECT_LE(boxes.size(), 1u);
+  EXPECT_EQ(nuvclient::ValueText(grid_->GetCellValue(0, "ZEIKUBUN", 0)), line.NJucdTaxCode.Utf8());
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "SCODE@1");
+}
+
+// The estimate list of a customer without open estimates shows nothing: 1795, and the input
+// stays in the estimate number.
+TEST_P(J5240ReferenceTest, F8OnTheEstimateWithoutEstimatesSaysSoAndKeepsTheInput) {
+  if (std::string(GetParam()) != "J5240")
+    GTEST_SKIP() << "purchase orders take over no estimate";
+  view_->state().inputItem = j5240::kItemEstimate;
+  view_->walk().BeginHeaderItemEdit();
+  ProcessEvents();
+  Key(Qt::Key_F8);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1795)});
+  EXPECT_EQ(view_->state().inputItem, j5240::kItemEstimate);
+  EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19054)->widget());
+}
+
+}  // namespace
