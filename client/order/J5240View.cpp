@@ -19,6 +19,7 @@
 #include "client/order/GridTables.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/HostLink.h"
+#include "client/order/InputItemSettings.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/LineCommands.h"
@@ -408,6 +409,11 @@ void CJ5240View::OnInitialUpdate() {
   display_->ShowNumberingMode(state_.numbering);
   doc->lookups().LoadSalesExpansionItems();
   LoadGrids();
+  inputItems_ = std::make_unique<InputItemSettings>(InputItemSettings::Context{
+      *doc, state_, *this, *detailGrid(), *walk_,
+      [this](bool specRow, bool extended) { ChooseGridTable(specRow, extended); }});
+  inputItems_->Apply();
+  BindCommand(InputItemSettings::kCmdInputItems, [this] { inputItems_->OnInputItems(); });
   LoadInputConfig();
   MakeBrowsing();
   display_->ClearHeaderControls();

@@ -31,6 +31,7 @@ class FormLayout;
 class GridTables;
 class HeaderWalk;
 class HostLink;
+class InputItemSettings;
 class LineCommands;
 class PartnerEntry;
 class PrintHooks;
@@ -68,6 +69,7 @@ class CJ5240View : public ui::CFormView {
   DetailCellCommit& cellCommit() { return *cellCommit_; }
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
+  InputItemSettings& inputItems() { return *inputItems_; }
   // The detail layout chosen again for the clerk's input items.
   void ChooseGridTable(bool specRow, bool extended);
 
@@ -120,6 +122,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<PartnerEntry> partner_;
   std::unique_ptr<LineCommands> lines_;
   std::unique_ptr<ReferenceWindows> references_;
+  std::unique_ptr<InputItemSettings> inputItems_;
 };
 
 }  // namespace j5240

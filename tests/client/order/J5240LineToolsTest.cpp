@@ -5,23 +5,30 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/GridTables.h"
+#include "client/order/InputItemSettings.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
 #include "client/order/LineCommands.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/win/Profile.h"
 #include "tests/client/order/OrderSlips.h"
 #include "tests/client/order/OrderViewFixture.h"
 #include "tests/support/ModalSteps.h"
@@ -564,6 +571,92 @@ TEST_P(J5240ReferenceTest, F8OnTheEstimateWithoutEstimatesSaysSoAndKeepsTheInput
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1795)});
   EXPECT_EQ(view_->state().inputItem, j5240::kItemEstimate);
   EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19054)->widget());
+}
+
+}  // namespace
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+class J5240InputItemsTest : public order_test::OrderViewFixture,
+                            public ::testing::WithParamInterface<const char*> {
+ protected:
+  // The section as "key=value" lines, in the file's order.
+  static std::string Section(const std::string& section, const std::string& file) {
+    std::string text;
+    for (const std::string& key : win::GetPrivateProfileKeys(section, file))
+      text += key + "=" + win::GetPrivateProfileString(section, key, "", file) + "\n";
+    return text;
+  }
+  static std::string Golden(const std::string& name) {
+    std::ifstream in(std::string(NUVO_ORDER_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothModes, J5240InputItemsTest, ::testing::Values("J5240", "P5240"));
+
+// The clerk takes the slip date out of the walk and the master's product names for new lines:
+// the area's file holds the mode's section as the golden file has it, the form's walk follows
+// at once and after the screen is opened again, and the sales slip's settings stay as they were.
+TEST_P(J5240InputItemsTest, TheDialogWritesTheModesSectionAndTheWalkFollows) {
+  const std::string mode = GetParam();
+  win::WritePrivateProfileString("J6360", "TABSTOP00", "1", "NUVO.CFG");
+  const std::string salesBefore = Section("J6360", "NUVO.CFG");
+  j5240::CJ5240View* view = OpenForm(mode);
+  ASSERT_NE(view, nullptr);
+  ProcessEvents();
+  EXPECT_TRUE(view->state().stops.slipDate);
+  nuvo_test::ModalSteps steps({[this, mode](QWidget* modal) {
+    // The first item of the list (the slip date) has the keyboard: Space takes it out.
+    QWidget* list = QApplication::focusWidget();
+    if (list != nullptr) {
+      QTest::keyClick(list, Qt::Key_Space);
+      ProcessEvents();
+    }
+    for (QComboBox* box : modal->findChildren<QComboBox*>()) {
+      // The product name choice: the master's name.
+      if (box->count() == 2 && box->itemText(1) == QString::fromUtf8("マスター品名")) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        ProcessEvents();
+      }
+    }
+    SavePicture(*modal, "input-items-" + mode + ".png");
+    nuvo_test::Press("OK")(modal);
+  }});
+  Key(Qt::Key_O, Qt::AltModifier);
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  for (int i = 0; i < 40 && (popup->activeAction() == nullptr ||
+                             popup->activeAction()->text() != QString::fromUtf8("入力項目の指定"));
+       ++i) {
+    QTest::keyClick(popup, Qt::Key_Down);
+    ProcessEvents();
+  }
+  QTest::keyClick(popup, Qt::Key_Return);
+  ProcessEvents();
+  ASSERT_EQ(steps.titles.size(), 1u);
+  EXPECT_EQ(steps.titles[0], "入力項目の指定");
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+
+  const std::string written = Section(mode, nuvclient::LastUsedAreaFile());
+  const std::string golden = Golden("input-items-" + mode + ".txt");
+  if (written != golden) {
+    std::ofstream out(std::string(NUVO_TEST_OUTPUT_DIR) + "/input-items-" + mode + ".txt");
+    out << written;
+  }
+  EXPECT_EQ(written, golden);
+  EXPECT_FALSE(view->state().stops.slipDate);
+  EXPECT_EQ(Section("J6360", "NUVO.CFG"), salesBefore);
+
+  // Opened again, the screen reads the same.
+  j5240::CJ5240View* again = OpenForm(mode);
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->state().stops.slipDate);
+  EXPECT_EQ(again->inputItems().defaults()[2], 1);
+  EXPECT_EQ(again->inputItems().tabStops(), view->inputItems().tabStops());
 }
 
 }  // namespace
