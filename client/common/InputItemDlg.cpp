@@ -199,7 +199,44 @@ const CInputItemDlg::Table& CInputItemDlg::PurchaseTable() {
   return kTable;
 }
 
+const CInputItemDlg::Table& CInputItemDlg::ShipmentTable() {
+  static const Table kTable = [] {
+    Table t;
+    t.section = "J9460";
+    t.areaFile = true;
+    t.defaultStops = StopsBut(39, Joined({KeyRange(22, 26), KeyRange(31, 38)}));
+    t.mainTexts = {"出荷日", "伝票番号",   "見積番号", "受注番号",       "直送先",   "先方担当者名",
+                   "担当",   "部門",       "摘要",     "分類",           "伝票区分", "品名",
+                   "倉庫",   "入数／箱数", "単位",     "単価",           "原価",     "原価の表示",
+                   "粗利益", "備考",       "標準価格", "＊(入荷マーク)", "税区分",   "値引率",
+                   "",       "",           ""};
+    t.mainKeys = Joined({KeyRange(0, 21), {38}, {27}, KeyRange(28, 30)});
+    t.group1Caption = "以下の項目を表示(&B)";
+    t.group1Key = 22;
+    t.group1Texts = {"規格・型番", "色", "サイズ", "売単価"};
+    t.group1Keys = KeyRange(23, 26);
+    t.group2Caption = "以下の項目を表示(&C)";
+    t.group2Key = 31;
+    t.group2Keys = KeyRange(32, 37);
+    t.costEntries = {16, 17, 18};
+    t.costChoice = 4;
+    t.choices = {
+        {1038, 1039, "担当(&D):", {"主担当者", "共通担当者"}, 2010},
+        {1040, 1041, "部門(&E):", {"主部門", "共通部門"}, 2011},
+        {1042, 1043, "品名(&F):", {"前回品名", "マスター品名"}, 2012},
+        {1044, 1045, "単価(&G):", {"前回売価", "適用売価"}, 2013},
+        {1046, 1047, "原価(&H):", {"前回原価", "標準原価", "仕入単価", "評価単価"}, 2014},
+        {1048, 1049, "入荷(&I):", {"作成する", "作成不要"}, 2015},
+    };
+    t.writeOrder = Joined({KeyRange(0, 38), {-1}});
+    return t;
+  }();
+  return kTable;
+}
+
 const CInputItemDlg::Table& CInputItemDlg::TableOf(std::string_view programId) {
+  if (programId == "J9460")
+    return ShipmentTable();
   if (programId == "J5240")
     return OrderTable();
   if (programId == "P5240")

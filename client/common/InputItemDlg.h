@@ -6,6 +6,7 @@
 //   sales slip J6360      NUVO.CFG, TABSTOP00 to TABSTOP41, DEFAULTVAL00 to DEFAULTVAL06
 //   order received J5240  NUVO%04d.CFG of the area, TABSTOP00 to TABSTOP35, DEFAULTVAL00 to 05
 //   purchase order P5240  NUVO%04d.CFG of the area, TABSTOP00 to TABSTOP26, DEFAULTVAL00 to 03
+//   shipment J9460        NUVO%04d.CFG of the area, TABSTOP00 to TABSTOP38, DEFAULTVAL00 to 05
 //
 //   CInputItemDlg dialog(CInputItemDlg::OrderTable());    the sales slip's without an argument
 //   dialog.SetCostFlag(...); dialog.SetOptionalItems(...); dialog.SetFurtherItems(...);
@@ -71,7 +72,8 @@ class CInputItemDlg : public ui::CNUVODialog {
   static const Table& SalesTable();
   static const Table& OrderTable();
   static const Table& PurchaseTable();
-  // The table of `programId` ("J6360", "J5240", "P5240"); the sales slip's for another.
+  static const Table& ShipmentTable();
+  // The table of `programId` ("J6360", "J5240", "P5240", "J9460"); the sales slip's for another.
   static const Table& TableOf(std::string_view programId);
 
   explicit CInputItemDlg(const Table& table = SalesTable());

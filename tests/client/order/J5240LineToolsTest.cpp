@@ -660,3 +660,39 @@ TEST_P(J5240InputItemsTest, TheDialogWritesTheModesSectionAndTheWalkFollows) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShipmentInputItemsTest : public order_test::OrderViewFixture {};
+
+// The shipment screen's table: nothing stored gives its defaults; OK writes its 39 tab stops and
+// six choices into section J9460 of the area's file, and they read back.
+TEST_F(ShipmentInputItemsTest, TheShipmentTableKeepsItsKeysInTheAreasFile) {
+  const auto& table = nuvclient::CInputItemDlg::ShipmentTable();
+  nuvclient::CInputItemDlg::TabStops stops{};
+  nuvclient::CInputItemDlg::Defaults defaults{};
+  nuvclient::CInputItemDlg::LoadConfig("J9460", stops, defaults);
+  for (int32_t k = 0; k < 39; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(stops[static_cast<size_t>(k)], k <= 21 || (k >= 27 && k <= 30) ? 1 : 0);
+  }
+  nuvo_test::ModalSteps steps({[](QWidget* modal) {
+    QWidget* list = QApplication::focusWidget();
+    if (list != nullptr)
+      QTest::keyClick(list, Qt::Key_Space);
+    ProcessEvents();
+    nuvo_test::Press("OK")(modal);
+  }});
+  nuvclient::CInputItemDlg dialog(table);
+  EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+  const std::string file = nuvclient::LastUsedAreaFile();
+  EXPECT_EQ(win::GetPrivateProfileKeys("J9460", file).size(), 45u);
+  EXPECT_EQ(win::GetPrivateProfileInt("J9460", "TABSTOP00", -1, file), 0);
+  EXPECT_EQ(win::GetPrivateProfileInt("J9460", "TABSTOP38", -1, file), 0);
+  EXPECT_EQ(win::GetPrivateProfileInt("J9460", "DEFAULTVAL05", -1, file), 0);
+  nuvclient::CInputItemDlg::LoadConfig(table, stops, defaults);
+  EXPECT_EQ(stops[0], 0);
+  EXPECT_EQ(stops[1], 1);
+}
+
+}  // namespace
