@@ -5,16 +5,21 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460View.h"
+#include "client/shipment/SlipRecordsets.h"
+#include "host/SampleSlips.h"
 #include "host/ScreenSetup.h"
 #include "platform/database/Statement.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MdiFrame.h"
+#include "server/order/NuvNJucRegistInterfaces.h"
+#include "server/shipment/NuvNSykRegistInterfaces.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -72,6 +77,64 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
         "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
         "(1, '100', 6, 1, 20190101, 29991231), (2, '100', 10, 0, 20190101, 29991231), "
         "(1, '130', 5, 0, 20190101, 29991231)");
+  }
+
+  // An order of 10 notebooks registered through the order server: its id and number.
+  std::pair<int32_t, int32_t> StoredNotebookOrder() {
+    auto orders =
+        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
+    host::ClientSlip order = host::NotebookOrder(20240515, 10);
+    order.header->MoveFirst();
+    order.lines->MoveFirst();
+    com::IDispatch* stored = nullptr;
+    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
+                                    &stored),
+              com::S_OK)
+        << LastError();
+    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+    written->MoveFirst();
+    return {written->GetValue("NJuchID").ToI4(), written->GetValue("NJuchDenno").ToI4()};
+  }
+  int32_t RegisteredOrder() { return StoredNotebookOrder().first; }
+
+  // A shipment of 4 of a new order of 10 notebooks as the server builds it, not stored.
+  host::ClientSlip ShipmentOfNewOrder() {
+    const auto [orderId, orderNumber] = StoredNotebookOrder();
+    auto shipments =
+        Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
+    host::ClientSlip slip;
+    EXPECT_EQ(host::TakeOverShipment(*shipments, orderId, orderNumber, slip), com::S_OK)
+        << LastError();
+    host::ShipPart(slip, 4);
+    slip.header->MoveFirst();
+    slip.lines->MoveFirst();
+    return slip;
+  }
+
+  // That shipment stored through the shipment front; its id.
+  int32_t StoredShipment() {
+    host::ClientSlip slip = ShipmentOfNewOrder();
+    auto shipments =
+        Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
+    com::IDispatch* shipped = nullptr;
+    EXPECT_EQ(shipments->InsertNDenpyo(25, slip.header.get(), slip.lines.get(), 0, "J9460", 999, "",
+                                       &shipped),
+              com::S_OK)
+        << LastError();
+    const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(shipped));
+    result->MoveFirst();
+    return result->GetValue("NSykhID").ToI4();
+  }
+
+  // That shipment read into a block as the screen holds it.
+  j9460::ShipmentSlipBlock TakenOverSlip(j9460::CJ9460Doc& doc) {
+    host::ClientSlip slip = ShipmentOfNewOrder();
+    j9460::ShipmentSlipBlock block;
+    doc.InitSlip(&block);
+    doc.taxRates().FillTaxLineRates(block);
+    j9460::SlipRecordsets::LoadHeaderRecordset(*slip.header, block.header);
+    j9460::SlipRecordsets::LoadDetailRecordset(*slip.lines, doc.taxRates(), block);
+    return block;
   }
 
   // The texts of the boxes shown since the last call.

@@ -31,38 +31,6 @@ using j9460::SlipRecordsets;
 
 class ShipmentRegistration : public shipment_test::ShipmentFormFixture {
  protected:
-  // A stored order of 10 notebooks and a shipment of 4 of them as the server builds it, read
-  // into a block as the screen holds it.
-  ShipmentSlipBlock TakenOverSlip(j9460::CJ9460Doc& doc) {
-    auto orders =
-        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
-    host::ClientSlip order = host::NotebookOrder(20240515, 10);
-    order.header->MoveFirst();
-    order.lines->MoveFirst();
-    com::IDispatch* stored = nullptr;
-    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
-                                    &stored),
-              com::S_OK)
-        << LastError();
-    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
-    written->MoveFirst();
-    auto shipments =
-        Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
-    host::ClientSlip slip;
-    EXPECT_EQ(host::TakeOverShipment(*shipments, written->GetValue("NJuchID").ToI4(),
-                                     written->GetValue("NJuchDenno").ToI4(), slip),
-              com::S_OK)
-        << LastError();
-    host::ShipPart(slip, 4);
-    ShipmentSlipBlock block;
-    doc.InitSlip(&block);
-    doc.taxRates().FillTaxLineRates(block);
-    slip.header->MoveFirst();
-    SlipRecordsets::LoadHeaderRecordset(*slip.header, block.header);
-    SlipRecordsets::LoadDetailRecordset(*slip.lines, doc.taxRates(), block);
-    return block;
-  }
-
   // The names of the fields that differ between two blocks ("lines[0].NSykdID" ...).
   static std::set<std::string> Differences(const ShipmentSlipBlock& a, const ShipmentSlipBlock& b) {
     std::set<std::string> names;

@@ -16,39 +16,7 @@
 
 namespace {
 
-class ShipmentSlipLoad : public shipment_test::ShipmentFormFixture {
- protected:
-  // A stored shipment of 4 notebooks; its id.
-  int32_t StoredShipment() {
-    auto orders =
-        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
-    host::ClientSlip order = host::NotebookOrder(20240515, 10);
-    order.header->MoveFirst();
-    order.lines->MoveFirst();
-    com::IDispatch* stored = nullptr;
-    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
-                                    &stored),
-              com::S_OK);
-    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
-    written->MoveFirst();
-    auto shipments =
-        Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
-    host::ClientSlip slip;
-    EXPECT_EQ(host::TakeOverShipment(*shipments, written->GetValue("NJuchID").ToI4(),
-                                     written->GetValue("NJuchDenno").ToI4(), slip),
-              com::S_OK);
-    host::ShipPart(slip, 4);
-    slip.header->MoveFirst();
-    slip.lines->MoveFirst();
-    com::IDispatch* shipped = nullptr;
-    EXPECT_EQ(shipments->InsertNDenpyo(25, slip.header.get(), slip.lines.get(), 0, "J9460", 999, "",
-                                       &shipped),
-              com::S_OK);
-    const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(shipped));
-    result->MoveFirst();
-    return result->GetValue("NSykhID").ToI4();
-  }
-};
+class ShipmentSlipLoad : public shipment_test::ShipmentFormFixture {};
 
 TEST_F(ShipmentSlipLoad, ALineNumberOutsideTheSlotsRefusesTheLoadAndKeepsTheTypedSlip) {
   const int32_t id = StoredShipment();
