@@ -470,34 +470,18 @@ void TakeReference() {
   ASSERT_EQ(ReferenceWindow(), nullptr);
 }
 
-class J5240ReferenceTest : public order_test::OrderViewFixture,
-                           public ::testing::WithParamInterface<const char*> {
+// The line tools' form with a slip of two lines whose header is shown.
+class J5240ReferenceTest : public J5240LineToolsTest {
  protected:
   void SetUp() override {
-    OrderViewFixture::SetUp();
-    view_ = OpenForm(GetParam());
-    ASSERT_NE(view_, nullptr);
-    doc_ = view_->GetDocument();
-    grid_ = view_->detailGrid();
+    J5240LineToolsTest::SetUp();
+    if (HasFatalFailure())
+      return;
     order_test::FillSlip(*doc_, {{}, {}});
     view_->slipDisplay().ShowSlipHeader();
     view_->slipDisplay().ShowLine(-1);
     TakeBoxes();
   }
-  bool FocusInGrid() const {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == grid_->widget() || grid_->widget()->isAncestorOf(focus));
-  }
-  void OnCell(const char* key, int32_t row) {
-    grid_->SetFocus();
-    grid_->SetCurCell(0, key, row);
-    ProcessEvents();
-    view_->state().inputItem = j5240::GridTables::ItemOfColumn(key);
-  }
-
-  j5240::CJ5240View* view_ = nullptr;
-  j5240::CJ5240Doc* doc_ = nullptr;
-  nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothModes, J5240ReferenceTest, ::testing::Values("J5240", "P5240"));
