@@ -23,7 +23,7 @@ constexpr Keys kOrderKeys{0, 1, 2, 3, 4, 5, 6, 7, 14, 20, 26, 27, 28};
 constexpr Keys kPurchaseKeys{0, 1, -1, 26, 2, 3, 4, 5, -1, 12, 17, 18, 19};
 // The cost columns' styles with the cost shown or only kept.
 constexpr int32_t kCostShownStyle = 529, kCostHiddenStyle = 530;
-constexpr int32_t kOrderMarkChoice = 5;
+constexpr int32_t kDepartmentChoice = 1, kOrderMarkChoice = 5;
 
 }  // namespace
 
@@ -61,6 +61,8 @@ void InputItemSettings::Apply() {
     c_.grid.SetCellAttr(0, "GENKA", 1, -1, style);
     c_.grid.Redraw();
   }
+  // The common department chosen: a staff change leaves the slip's department alone.
+  c_.state.keepDepartment = defaults_[kDepartmentChoice] != 0;
   // The order mark of new lines: made (0) or not (1); another value keeps the document's.
   if (c_.state.orderReceived &&
       (defaults_[kOrderMarkChoice] == 0 || defaults_[kOrderMarkChoice] == 1))

@@ -17,6 +17,7 @@
 #include "client/order/DisplayStates.h"
 #include "client/order/FormLayout.h"
 #include "client/order/GridTables.h"
+#include "client/order/HeaderMasterEntry.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/HostLink.h"
 #include "client/order/InputItemSettings.h"
@@ -377,6 +378,15 @@ void CJ5240View::OnInitialUpdate() {
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
   partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
   walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
+  masterEntry_ =
+      std::make_unique<HeaderMasterEntry>(HeaderMasterEntry::Context{*doc, state_, *this, *walk_});
+  walk_->checks.headerField = [this, other = walk_->checks.headerField](int32_t item) {
+    if (item == kItemDirect)
+      return masterEntry_->CommitDirectDeliveryCode();
+    if (item == kItemStaff)
+      return masterEntry_->CommitStaffCode();
+    return !other || other(item);
+  };
   cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
       [this](int32_t row) { ShowLineProfit(row); },

@@ -30,6 +30,7 @@ class DisplayStates;
 class FormLayout;
 class GridTables;
 class HeaderWalk;
+class HeaderMasterEntry;
 class HostLink;
 class InputItemSettings;
 class LineCommands;
@@ -70,6 +71,7 @@ class CJ5240View : public ui::CFormView {
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
   InputItemSettings& inputItems() { return *inputItems_; }
+  HeaderMasterEntry& masterEntry() { return *masterEntry_; }
   // The detail layout chosen again for the clerk's input items.
   void ChooseGridTable(bool specRow, bool extended);
 
@@ -123,6 +125,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<LineCommands> lines_;
   std::unique_ptr<ReferenceWindows> references_;
   std::unique_ptr<InputItemSettings> inputItems_;
+  std::unique_ptr<HeaderMasterEntry> masterEntry_;
 };
 
 }  // namespace j5240

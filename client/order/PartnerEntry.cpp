@@ -91,6 +91,10 @@ bool PartnerEntry::CheckPartnerCode() {
     header.NJuchSoshikiName = p.SoshikiName.view();
   }
   form_.SetDlgItemText(ctl::kPartner, p.NTmsmTcd.Utf8());
+  // The fields show what the slip now carries: leaving them unchanged keeps it.
+  form_.SetDlgItemText(ctl::kStaff, header.NJuchEmployeeCode.Utf8());
+  form_.SetDlgItemText(ctl::kDepartment, header.NJuchSoshikiCode.Utf8());
+  form_.SetDlgItemText(ctl::kDepartmentName, header.NJuchSoshikiName.Utf8());
   return true;
 }
 

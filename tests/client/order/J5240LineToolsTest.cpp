@@ -18,9 +18,11 @@
 #include <string>
 
 #include "client/common/AreaProfile.h"
+#include "client/common/InputChokDlg.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/GridTables.h"
+#include "client/order/HeaderMasterEntry.h"
 #include "client/order/InputItemSettings.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
@@ -677,6 +679,99 @@ TEST_F(ShipmentInputItemsTest, TheShipmentTableKeepsItsKeysInTheAreasFile) {
   nuvclient::CInputItemDlg::LoadConfig(table, stops, defaults);
   EXPECT_EQ(stops[0], 0);
   EXPECT_EQ(stops[1], 1);
+}
+
+}  // namespace
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+class J5240HeaderMasterTest : public J5240ReferenceTest {
+ protected:
+  // `code` typed into header item `item` and the item left with Enter.
+  void TypeItem(int32_t item, const std::string& code) {
+    view_->state().inputItem = item;
+    view_->walk().BeginHeaderItemEdit();
+    ProcessEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+      line->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    nuvo_test::TypeText(editor, code);
+    ProcessEvents();
+    Key(Qt::Key_Return);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothModes, J5240HeaderMasterTest, ::testing::Values("J5240", "P5240"));
+
+// A staff code brings the staff member and the department; a bulk purchase order keeps both.
+TEST_P(J5240HeaderMasterTest, AStaffCodeBringsItsDepartment) {
+  TypeItem(j5240::kItemStaff, "0003");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  const j5240::OrderSlipHeader& h = doc_->working().header;
+  EXPECT_EQ(h.NJuchTanOldID, sample::kEmployeeSato);
+  EXPECT_EQ(h.NJuchEmployeeCode.Utf8(), "0003");
+  EXPECT_EQ(h.NJuchBmnOldID, sample::kDepartmentPurchase);
+  EXPECT_EQ(h.NJuchSoshikiCode.Utf8(), "201");
+  EXPECT_EQ(view_->GetDlgItemText(19060), "201");
+  EXPECT_GT(view_->state().inputItem, j5240::kItemStaff);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+
+  if (orderReceived())
+    return;
+  doc_->working().header.NJuchKamoku = 3;
+  TypeItem(j5240::kItemStaff, "0001");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::HeaderMasterEntry::kBulkStaffText});
+  EXPECT_EQ(h.NJuchTanOldID, sample::kEmployeeSato);
+  EXPECT_EQ(h.NJuchBmnOldID, sample::kDepartmentPurchase);
+  EXPECT_EQ(view_->GetDlgItemText(19059), "0003");
+}
+
+// A direct-delivery code the master holds is taken; an unknown one offers its registration:
+// No leaves the slip without destination, Yes opens the registration, and the destination
+// registered there is stored in the customer master and taken into the slip.
+TEST_P(J5240HeaderMasterTest, AnUnknownDestinationIsRegisteredAndTaken) {
+  j5240::HeaderMasterEntry& entry = view_->masterEntry();
+  const j5240::OrderSlipHeader& h = doc_->working().header;
+  view_->SetDlgItemText(19063, "C002");
+  EXPECT_TRUE(entry.CommitDirectDeliveryCode());
+  EXPECT_EQ(h.NJuchCykOldID, sample::kCustomerOsaka);
+  EXPECT_TRUE(TakeBoxes().empty());
+
+  answers.answers = {ui::IDNO};
+  view_->SetDlgItemText(19063, "D100");
+  EXPECT_FALSE(entry.CommitDirectDeliveryCode());
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(5419)});
+  EXPECT_EQ(h.NJuchCykOldID, sample::kCustomerOsaka);
+
+  answers.answers = {ui::IDYES};
+  QTimer::singleShot(0, [&] {
+    nuvclient::CInputChokDlg* dialog = entry.openDialog();
+    ASSERT_NE(dialog, nullptr);
+    QApplication::activeModalWidget()->activateWindow();
+    ProcessEvents();
+    SavePicture(*QApplication::activeModalWidget(),
+                std::string("direct-delivery-registration-") + GetParam() + ".png");
+    dialog->MoveFocus(-1, 1);  // the company name; the abbreviation follows it
+    ProcessEvents();
+    nuvo_test::TypeText(QApplication::focusWidget(), "しんじゅくや");
+    ProcessEvents();
+    Key(Qt::Key_Tab);
+    if (!dialog->OnRegister()) {
+      ADD_FAILURE() << "not registered";
+      dialog->EndDialog(ui::IDCANCEL);
+    }
+  });
+  view_->SetDlgItemText(19063, "D100");
+  EXPECT_TRUE(entry.CommitDirectDeliveryCode());
+  EXPECT_EQ(h.NJuchNTmsm3Tcd.Utf8(), "D100");
+  EXPECT_GT(h.NJuchCykOldID, 0);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NTmsm WHERE NTmsmTcd = 'D100'").ToI4(), 1);
+  EXPECT_EQ(view_->GetDlgItemText(19063), "D100");
 }
 
 }  // namespace
