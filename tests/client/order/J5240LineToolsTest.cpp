@@ -282,7 +282,8 @@ TEST_P(J5240LineToolsTest, TheRateCalculationEqualsTypingThePrice) {
   order_test::FillSlip(*doc_, {{.quantity = 4}});
   Show();
   OnCell("TANKA", 0);
-  nuvo_test::ModalSteps steps({[](QWidget* modal) {
+  nuvo_test::ModalSteps steps({[this](QWidget* modal) {
+    SavePicture(*modal, std::string("rate-calculation-") + GetParam() + ".png");
     QLineEdit* rate = modal->findChild<QLineEdit*>();
     if (rate == nullptr)
       return CloseIfOpen(modal);
@@ -331,7 +332,8 @@ TEST_P(J5240LineToolsTest, TheDiscountBackCalculationEqualsTypingTheAmount) {
   discountSlip();
   OnCell("URIAGE", 1);
   view_->state().inputItem = 45;
-  nuvo_test::ModalSteps steps({[](QWidget* modal) {
+  nuvo_test::ModalSteps steps({[this](QWidget* modal) {
+    SavePicture(*modal, std::string("discount-back-calculation-") + GetParam() + ".png");
     // The amount total is the first choice: its value typed, then OK.
     QLineEdit* edit = modal->findChild<QLineEdit*>();
     if (edit != nullptr) {
@@ -373,7 +375,8 @@ TEST_P(J5240LineToolsTest, TheStockInquiryTakesWarehouseCasesAndQuantity) {
   Show();
   OnCell("SURYO", 0);
   view_->state().inputItem = 40;
-  nuvo_test::ModalSteps steps({[](QWidget* modal) {
+  nuvo_test::ModalSteps steps({[this](QWidget* modal) {
+    SavePicture(*modal, std::string("stock-inquiry-") + GetParam() + ".png");
     QWidget* quantity = QApplication::focusWidget();
     if (qobject_cast<QLineEdit*>(quantity) == nullptr)
       return CloseIfOpen(modal);
