@@ -293,6 +293,15 @@ void CJ5240View::ChooseGridTable(bool specRow, bool extended) {
     codes_->Load(SlipDate());
 }
 
+// The clerk's input items choose the detail layout, so they follow the grids' first load.
+void CJ5240View::ApplyInputItems() {
+  inputItems_ = std::make_unique<InputItemSettings>(InputItemSettings::Context{
+      *GetDocument(), state_, *this, *detailGrid(), *walk_,
+      [this](bool specRow, bool extended) { ChooseGridTable(specRow, extended); }});
+  inputItems_->Apply();
+  BindCommand(InputItemSettings::kCmdInputItems, [this] { inputItems_->OnInputItems(); });
+}
+
 void CJ5240View::LoadGrids() {
   const bool order = state_.orderReceived;
   auto* partner = static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kPartnerGrid).get());
@@ -378,25 +387,11 @@ void CJ5240View::OnInitialUpdate() {
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
   partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
   walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
-  masterEntry_ =
-      std::make_unique<HeaderMasterEntry>(HeaderMasterEntry::Context{*doc, state_, *this, *walk_});
-  walk_->checks.headerField = [this, other = walk_->checks.headerField](int32_t item) {
-    if (item == kItemDirect)
-      return masterEntry_->CommitDirectDeliveryCode();
-    if (item == kItemStaff)
-      return masterEntry_->CommitStaffCode();
-    return !other || other(item);
-  };
   cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
       [this](int32_t row) { ShowLineProfit(row); },
       [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
-  lines_ = std::make_unique<LineCommands>(
-      LineCommands::Context{*doc, state_, *this, *detailGrid(), *totals_, *cellCommit_,
-                            [this](int32_t row) { slipDisplay_->ShowLine(row); }});
-  lines_->BindCommands(
-      [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
-  BindReferences();
+  MakeToolParts();
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.
@@ -419,11 +414,7 @@ void CJ5240View::OnInitialUpdate() {
   display_->ShowNumberingMode(state_.numbering);
   doc->lookups().LoadSalesExpansionItems();
   LoadGrids();
-  inputItems_ = std::make_unique<InputItemSettings>(InputItemSettings::Context{
-      *doc, state_, *this, *detailGrid(), *walk_,
-      [this](bool specRow, bool extended) { ChooseGridTable(specRow, extended); }});
-  inputItems_->Apply();
-  BindCommand(InputItemSettings::kCmdInputItems, [this] { inputItems_->OnInputItems(); });
+  ApplyInputItems();
   LoadInputConfig();
   MakeBrowsing();
   display_->ClearHeaderControls();
@@ -437,6 +428,26 @@ void CJ5240View::OnInitialUpdate() {
   if (ui::CWnd* tax = GetDlgItem(ctl::kSlipTax))
     tax->EnableWindow(false);
   PostMessage(kMsgStartInput);
+}
+
+// The line tools, the header items' own lookups and the reference windows.
+void CJ5240View::MakeToolParts() {
+  CJ5240Doc* doc = GetDocument();
+  masterEntry_ =
+      std::make_unique<HeaderMasterEntry>(HeaderMasterEntry::Context{*doc, state_, *this, *walk_});
+  walk_->checks.headerField = [this, other = walk_->checks.headerField](int32_t item) {
+    if (item == kItemDirect)
+      return masterEntry_->CommitDirectDeliveryCode();
+    if (item == kItemStaff)
+      return masterEntry_->CommitStaffCode();
+    return !other || other(item);
+  };
+  lines_ = std::make_unique<LineCommands>(
+      LineCommands::Context{*doc, state_, *this, *detailGrid(), *totals_, *cellCommit_,
+                            [this](int32_t row) { slipDisplay_->ShowLine(row); }});
+  lines_->BindCommands(
+      [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
+  BindReferences();
 }
 
 // The reference command (F8), the header items' reference buttons and the picks they bring.

@@ -91,9 +91,11 @@ class CJ5240View : public ui::CFormView {
   void RegisterCommands();
   void RegisterMessages();
   void RegisterEvents();
+  void MakeToolParts();
   void BindReferences();
   void MeasureFont();
   void LoadGrids();
+  void ApplyInputItems();
   void FillTaxRateBox();
   void LoadInputConfig();
   void MakeBrowsing();
