@@ -2,19 +2,17 @@
 
 #include "client/common/InputChokDlg.h"
 #include "client/common/NuvTbl2.h"
-#include "client/common/Utility.h"
 #include "client/order/FormControls.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/DestinationCode.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
-#include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/rs/CWrapRs.h"
-#include "platform/tools/DateText.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
@@ -98,18 +96,8 @@ bool HeaderMasterEntry::CommitDirectDeliveryCode() {
       c_.form.SetDlgItemText(ctl::kDirect, "");
       return RefuseDirect(0);
     }
-    auto registration = slipkit::CreateComponent<components::IMasterRegistration>(
-        components::kClsidMasterRegistration);
-    com::Variant next;
-    int16_t free = 0;
-    com::ThrowIfFailedWithInfo(registration->CheckCodePeriod(text, SlipDate(), &next, &free));
-    // A code never used, or whose last period of use ended by the slip date, may start anew.
-    const bool mayRegister = free != 0 || (next.vt() == com::VT_I4 && next.ToI4() <= SlipDate());
-    if (!mayRegister) {
-      std::string message = nuvclient::CUtility::LoadMessageText(kMsgCodeInUse);
-      if (const size_t at = message.find("%s"); at != std::string::npos)
-        message.replace(at, 2, nuvtools::FormatDate("%Y年%M月%D日", SlipDate()));
-      c_.doc.ShowMessageText(message, kWarning);
+    if (!slipkit::DestinationCodeFree(text, SlipDate())) {
+      c_.doc.ShowMessageText(slipkit::DestinationCodeInUseText(SlipDate()), kWarning);
       c_.form.SetDlgItemText(ctl::kDirect, h.NJuchNTmsm3Tcd.Utf8());
       c_.state.inputItem = kItemDirect;
       c_.walk.BeginHeaderItemEdit();
