@@ -25,7 +25,7 @@ bool OnPriceCell(const FormState& s) {
 }
 
 // The commands whose handlers the view has; every other command waits for its handler.
-constexpr ui::UINT kHandled[] = {57606, 32802, 32784, 32792, 32794, 32801};
+constexpr ui::UINT kHandled[] = {57606, 32802, 32784, 32792, 32794, 32801, 32811};
 
 }  // namespace
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "client/shipment/DetailGridDisplay.h"
+#include "client/shipment/HeaderParts.h"
+#include "client/shipment/HeaderReferences.h"
+#include "client/shipment/HeaderWalk.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
@@ -15,12 +18,17 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/UserProfile.h"
+#include "platform/ui/controls/ButtonControl.h"
+#include "platform/ui/controls/DateControl.h"
+#include "platform/ui/controls/EditControl.h"
 #include "platform/win/Profile.h"
 
 namespace j9460 {
 namespace {
 
 constexpr ui::UINT kCloseCommand = 32802;
+constexpr ui::UINT kOpenReferenceCommand = 32811;
+constexpr ui::UINT kRegisterCommand = 32779;
 // The table style of the editable detail grid.
 constexpr int32_t kEditableTableStyle = 357;
 
@@ -70,6 +78,28 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     notices_.push_back({kMsgNumberNotice, wParam});
     ShowPreviousSlipNumber(static_cast<int32_t>(wParam));
     return ui::LRESULT{0};
+  });
+  // The header's keys, clicks, rechecks and reference results; its buttons and date.
+  for (const ui::UINT message : HeaderParts::Messages())
+    OnMessage(message, [this, message](ui::WPARAM w, ui::LPARAM l) {
+      return header_ ? header_->OnMessage(message, w, l).value_or(0) : ui::LRESULT{0};
+    });
+  for (const int32_t button : {1010, 1013, 1016, 1021, 1026, 1033, 1037, 1041, 1045})
+    OnEventDo<ui::ButtonEvents::Click>(button, [this, button] {
+      if (header_)
+        header_->references().OnButton(button);
+    });
+  OnEventDo<ui::DateEvents::FocusGained>(1005, [this] {
+    if (header_)
+      header_->walk().OnShipDateEnter();
+  });
+  OnEventDo<ui::EditEvents::FocusGained>(1028, [this] {
+    if (header_)
+      header_->walk().OnTaxAmountEnter();
+  });
+  OnCommand(kOpenReferenceCommand, [this] {
+    if (header_)
+      header_->references().OpenForCurrentItem();
   });
   OnMessage(ui::kMsgHostRequest, &CJ9460View::OnHostRequest);
   OnMessage(kMsgFirstFocus, &CJ9460View::OnFirstFocus);
@@ -206,6 +236,21 @@ void CJ9460View::OnInitialUpdate() {
   codeFormats_.Load(shipDate != 0 ? shipDate : nuvtools::Today(), controls_.gridDetail,
                     doc->loads().projectClasses()[0],
                     [doc](const com::ComError& error) { doc->ShowComError(error); });
+  header_ = std::make_unique<HeaderParts>(
+      *this, controls_, *doc, state_, codeFormats_,
+      HeaderParts::ViewServices{
+          [this] { return autoNumber_; },
+          [this](int32_t row) {
+            grid_->ShowDetailLines(row);
+            display_->ShowTotals();
+          },
+          [this, doc](int32_t date) {
+            codeFormats_.Load(date, controls_.gridDetail, doc->loads().projectClasses()[0],
+                              [doc](const com::ComError& error) { doc->ShowComError(error); });
+          },
+          [this] { display_->ShowLoadedSlip(); },
+          [this] { SendMessage(ui::WM_COMMAND, kRegisterCommand, 0); }});
+  header_->Start();
   controls_.total(1051).SetWindowText("0");
   controls_.comboTax.EnableWindow(false);
   controls_.editTaxAmount.put_Text("");

@@ -19,6 +19,7 @@ namespace j9460 {
 
 class CJ9460Doc;
 class DetailGridDisplay;
+class HeaderParts;
 class HostLink;
 class SlipFormDisplay;
 
@@ -52,6 +53,7 @@ class CJ9460View : public ui::CFormView {
   const CodeFormats& codeFormats() const { return codeFormats_; }
   FormState& state() { return state_; }
   const HostLink& host() const { return *host_; }
+  HeaderParts& header() { return *header_; }
   int32_t gridLayout() const { return gridLayout_; }
   // Loads detail layout 2, 3 or 4 (with or without the expansion items); false when it cannot
   // be loaded (the grid keeps its layout).
@@ -86,6 +88,7 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<DetailGridDisplay> grid_;
   std::unique_ptr<SlipFormDisplay> display_;
   std::unique_ptr<HostLink> host_;
+  std::unique_ptr<HeaderParts> header_;
   CodeFormats codeFormats_;
   FormState state_;
   int32_t gridLayout_ = 0;

@@ -29,10 +29,11 @@ class SlipFormDisplay {
   // The document's slip cleared and every field, block and line emptied; the lines keep their
   // numbers.
   void ResetForm();
+  // The totals of the slip's lines (amount, tax, total with tax, cost, profit, rate).
+  void ShowTotals();
 
  private:
   void ShowHeader();
-  void ShowTotals();
   void ClearBlocks();
 
   Context c_;

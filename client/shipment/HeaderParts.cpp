@@ -1,0 +1,146 @@
+#include "client/shipment/HeaderParts.h"
+
+#include <cstdio>
+
+#include "client/common/AreaProfile.h"
+#include "client/common/ControlMessages.h"
+#include "client/common/KeyNavigation.h"
+#include "client/shipment/CommandStates.h"
+#include "client/shipment/CustomerBlock.h"
+#include "client/shipment/FormControls.h"
+#include "client/shipment/HeaderChecks.h"
+#include "client/shipment/HeaderReferences.h"
+#include "client/shipment/HeaderWalk.h"
+#include "client/shipment/J9460Doc.h"
+#include "client/shipment/SourceSlipEntry.h"
+#include "platform/ado/Recordset.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/tools/Dates.h"
+#include "platform/ui/controls/MakerControls.h"
+#include "platform/win/Profile.h"
+
+namespace j9460 {
+namespace {
+
+// A TABSTOPnn flag of the clerk's input items (section J9460 of the area's settings): on unless
+// set to 0.
+bool TabStop(const std::string& file, int index) {
+  char key[16];
+  std::snprintf(key, sizeof key, "TABSTOP%02d", index);
+  return win::GetPrivateProfileInt("J9460", key, 1, file) != 0;
+}
+
+bool InputSwitch(const char* key) {
+  return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
+}
+
+}  // namespace
+
+HeaderParts::HeaderParts(ui::CWnd& form, FormControls& controls, CJ9460Doc& doc, FormState& flags,
+                         const CodeFormats& codes, ViewServices services)
+    : context_{form,
+               controls,
+               doc,
+               flags,
+               codes,
+               state_,
+               std::move(services.autoNumber),
+               std::move(services.showLines),
+               std::move(services.reloadCodeFormats)} {
+  customer_ = std::make_unique<CustomerBlock>(
+      context_, [this](const std::string& code) { return checks_->CheckDepartment(code); });
+  checks_ = std::make_unique<HeaderChecks>(
+      context_, *customer_,
+      HeaderChecks::Callbacks{
+          [this](int32_t item) { walk_->ReturnTo(item); },
+          [this](int16_t kind) { return source_->CommitSourceSlipNumber(kind); }});
+  walk_ = std::make_unique<HeaderWalk>(context_, *checks_);
+  source_ = std::make_unique<SourceSlipEntry>(
+      context_, SourceSlipEntry::Callbacks{[this](int32_t item) { walk_->ReturnTo(item); },
+                                           std::move(services.showLoadedSlip),
+                                           std::move(services.registerSlip)});
+  references_ = std::make_unique<HeaderReferences>(context_, *walk_, *checks_);
+  walk_->openReference = [this](int32_t item) { references_->OpenOnEnter(item); };
+}
+
+HeaderParts::~HeaderParts() = default;
+
+void HeaderParts::Start() {
+  const std::string file = nuvclient::LastUsedAreaFile();
+  HeaderTabStops& t = state_.stops;
+  t.shipDate = TabStop(file, 0);
+  t.slipNumber = TabStop(file, 1);
+  t.estimate = TabStop(file, 2);
+  t.order = TabStop(file, 3);
+  t.directDest = TabStop(file, 4);
+  t.contact = TabStop(file, 5);
+  t.staff = TabStop(file, 6);
+  t.dept = TabStop(file, 7);
+  t.memo = TabStop(file, 8);
+  t.classCode = TabStop(file, 9);
+  t.slipClass = TabStop(file, 10);
+  t.project2 = TabStop(file, 29);
+  t.project3 = TabStop(file, 30);
+  HeaderInputSwitches& sw = state_.switches;
+  sw.customer = InputSwitch("NTmsm_inp");
+  sw.estimate = InputSwitch("NMit_inp");
+  sw.order = InputSwitch("NJuc_inp");
+  sw.directDest = InputSwitch("NNcd_inp");
+  sw.staff = InputSwitch("NTan_inp");
+  sw.dept = InputSwitch("NBu_inp");
+  sw.memo = InputSwitch("NRem_inp");
+  sw.project2 = InputSwitch("NPj2_inp");
+  sw.project3 = InputSwitch("NPj3_inp");
+  // A new slip is shipped today unless it carries a date of its own.
+  ShipmentSlipHeader& header = context_.doc.Slip().header;
+  if (header.NSykhYmd1 == 0)
+    header.NSykhYmd1 = nuvtools::Today();
+  context_.controls.dateShip.put_Date(header.NSykhYmd1);
+  state_.loadedShipDate = header.NSykhYmd1;
+  // The date a new slip starts with is no typed input.
+  context_.doc.slip().SaveSlip();
+}
+
+const std::vector<ui::UINT>& HeaderParts::Messages() {
+  static const std::vector<ui::UINT> messages = {ui::NUVM_KEYNAVIGATE,
+                                                 nuvclient::NUVM_FIELDCLICK,
+                                                 HeaderWalk::kMsgRecheckItem,
+                                                 components::kMsgReferenceChosen,
+                                                 components::kMsgReferenceClosed,
+                                                 components::kMsgPendingSlipChosen};
+  return messages;
+}
+
+std::optional<ui::LRESULT> HeaderParts::OnMessage(ui::UINT message, ui::WPARAM wParam,
+                                                  ui::LPARAM lParam) {
+  switch (message) {
+    case ui::NUVM_KEYNAVIGATE:
+      return walk_->OnControlKey(nuvclient::ReadKeyNavigation(wParam, lParam));
+    case nuvclient::NUVM_FIELDCLICK:
+      if (ui::CWnd* field = ui::CWnd::FromHandle(ui::HwndFromParam(wParam)))
+        walk_->OnFieldClick(field->GetDlgCtrlID());
+      return 0;
+    case HeaderWalk::kMsgRecheckItem:
+      walk_->OnRecheckItem();
+      return 0;
+    case components::kMsgReferenceChosen:
+    case components::kMsgPendingSlipChosen: {
+      // The receiver takes the row's one reference over and releases it.
+      ado::RecordsetPtr row = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(lParam));
+      if (!row)
+        return 0;
+      if (message == components::kMsgPendingSlipChosen) {
+        references_->OnPendingSlipChosen(ui::HwndFromParam(wParam), *row);
+        return 0;
+      }
+      return references_->OnChosen(ui::HwndFromParam(wParam), *row);
+    }
+    case components::kMsgReferenceClosed:
+      references_->OnClosed();
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace j9460

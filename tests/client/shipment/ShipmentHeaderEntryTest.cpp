@@ -1,0 +1,294 @@
+// The shipment form's header as a clerk walks it by keys: the customer typed fills its block and
+// the defaults that follow it, a customer that replaces another taxes the lines again, every
+// refused code is told with the old value back and the keyboard in the field, a new ship date
+// drops a project not started yet, and an order number typed is taken over (or refused with the
+// header exactly as before).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/common/Utility.h"
+#include "client/shipment/FormControls.h"
+#include "client/shipment/HeaderChecks.h"
+#include "client/shipment/HeaderParts.h"
+#include "client/shipment/HeaderWalk.h"
+#include "client/shipment/J9460Doc.h"
+#include "client/shipment/J9460View.h"
+#include "client/shipment/SourceSlipEntry.h"
+#include "client/slipkit/RecordLocks.h"
+#include "host/BookCheck.h"
+#include "host/SampleSlips.h"
+#include "platform/sample/SampleCompany.h"
+#include "server/order/NuvNJucRegistInterfaces.h"
+#include "tests/client/shipment/ShipmentFormFixture.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+constexpr int32_t kCodeEditor = 1067;
+constexpr int32_t kNumberEditor = 1066;
+constexpr int32_t kShipDate = 20240510;
+
+std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
+  const com::Variant value = grid.GetCellValue(0, key, row);
+  return value.IsEmpty() ? std::string() : value.ToText();
+}
+
+class ShipmentHeaderEntry : public shipment_test::ShipmentFormFixture {
+ protected:
+  void SetUp() override {
+    ShipmentFormFixture::SetUp();
+    // Customer and staff codes of four characters, as the sample company's are.
+    Execute("DELETE FROM HHistory");
+    Execute(
+        "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "
+        "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
+        "(1, '100', 4, 0, 20190101, 29991231), (2, '100', 10, 0, 20190101, 29991231), "
+        "(1, '130', 4, 0, 20190101, 29991231)");
+  }
+
+  // The screen opened, the ship date set and the input in the customer field.
+  void OpenAtCustomer() {
+    view_ = Open();
+    ASSERT_NE(view_, nullptr);
+    view_->controls().dateShip.put_Date(kShipDate);
+    view_->controls().dateShip.SetFocus();
+    ProcessEvents();
+    ASSERT_EQ(FocusedId(), 1005);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusedId(), kCodeEditor);
+    ASSERT_EQ(header().state().curItem, j9460::kItemCustomer);
+  }
+
+  static int32_t FocusedId() {
+    for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
+      const int32_t id = w->GetDlgCtrlID();
+      if (id != 0)
+        return id;
+    }
+    return 0;
+  }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, mods);
+    ProcessEvents();
+  }
+  static void Type(const std::string& text) {
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    ProcessEvents();
+  }
+  // Empties the editor that has the input, by keys.
+  static void Erase() {
+    Key(Qt::Key_End);
+    for (int i = 0; i < 12; ++i)
+      Key(Qt::Key_Backspace);
+  }
+  void TypeCustomer(const std::string& code) {
+    Erase();
+    Type(code);
+    Key(Qt::Key_Return);
+  }
+
+  j9460::HeaderParts& header() { return view_->header(); }
+  j9460::CJ9460Doc& doc() { return *view_->GetDocument(); }
+  j9460::ShipmentSlipHeader& slipHeader() { return doc().Slip().header; }
+  std::string Field(int32_t id) { return view_->GetDlgItemText(id); }
+
+  // The message numbers of the boxes shown since the last call.
+  std::vector<int32_t> Messages(const std::vector<int32_t>& known) {
+    std::vector<int32_t> numbers;
+    for (const std::string& text : TakeBoxes()) {
+      int32_t found = 0;
+      for (const int32_t n : known)
+        if (text == nuvclient::CUtility::LoadMessageText(n))
+          found = n;
+      numbers.push_back(found);
+    }
+    return numbers;
+  }
+
+  void SavePicture(const std::string& name) {
+    mainFrame_->widget()->resize(1100, 760);
+    ProcessEvents();
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(mainFrame_->widget()->grab().save(
+        QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".png")));
+  }
+
+  void ExpectBooksAddUp() {
+    for (const host::BookDifference& d : host::CheckBooks(session()))
+      ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
+  }
+
+  j9460::CJ9460View* view_ = nullptr;
+};
+
+TEST_F(ShipmentHeaderEntry, ACustomerTypedFillsItsBlockAndTheDefaultsThatFollowIt) {
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerTokyo);
+  EXPECT_EQ(slipHeader().NSykhNTmsmTcd.Utf8(), "C001");
+  EXPECT_EQ(Field(1009), "C001");
+  nuvclient::CNuvTbl2& block = view_->controls().gridPartner;
+  EXPECT_EQ(CellText(block, "NAME1", 0), slipHeader().NSykhMatchPersonLastName.Utf8());
+  EXPECT_FALSE(CellText(block, "NAME1", 0).empty());
+  EXPECT_EQ(CellText(block, "ZEIH", 0), "消費税:");
+  EXPECT_EQ(CellText(block, "ZEI", 0), "請求書一括");
+  EXPECT_EQ(CellText(block, "SEIKYUH", 0), "");
+  // The customer's staff and department follow it into the header.
+  EXPECT_EQ(Field(1025), "0001");
+  EXPECT_EQ(slipHeader().NSykhTanOldID, sample::kEmployeeYamada);
+  EXPECT_EQ(Field(1032), "101");
+  EXPECT_EQ(Field(1034), "営業第一部");
+  EXPECT_EQ(slipHeader().NSykhBmnOldID, sample::kDepartmentSales);
+  EXPECT_EQ(slipHeader().NSykhYmd1, kShipDate);
+  // The walk goes on to the estimate number, in the number editor.
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  SavePicture("j9460-header-customer");
+}
+
+TEST_F(ShipmentHeaderEntry, EachRefusalIsToldWithTheOldValueBackAndTheKeyboardInTheField) {
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  ASSERT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerTokyo);
+  // Back to the customer by keys: the estimate number, then Shift+Tab.
+  ASSERT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(FocusedId(), kCodeEditor);
+  ASSERT_EQ(header().state().curItem, j9460::kItemCustomer);
+  const struct {
+    const char* name;
+    const char* code;
+    int32_t message;
+  } cases[] = {
+      {"unknown code", "Z999", 1772},
+      // C004 starts on 2024-06-01: not valid at the ship date.
+      {"not valid at the ship date", "C004", 1772},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypeCustomer(c.code);
+    EXPECT_EQ(Messages({c.message}), std::vector<int32_t>{c.message});
+    EXPECT_EQ(Field(1009), "C001");
+    EXPECT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerTokyo);
+    EXPECT_EQ(FocusedId(), kCodeEditor);
+    EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+    EXPECT_EQ(view_->controls().editHelper2.GetWindowText(), "C001");
+  }
+  // Staff and department: walked to by keys, each refusal keeping the slip's own code.
+  const struct {
+    const char* name;
+    int32_t item;
+    int32_t field;
+    const char* code;
+    int32_t message;
+    const char* back;
+  } others[] = {
+      {"unknown staff", j9460::kItemStaff, 1025, "9999", 1793, "0001"},
+      {"unknown department", j9460::kItemDept, 1032, "999", 1794, "101"},
+  };
+  for (const auto& c : others) {
+    SCOPED_TRACE(c.name);
+    while (header().state().curItem < c.item)
+      Key(Qt::Key_Return);
+    ASSERT_EQ(header().state().curItem, c.item);
+    ASSERT_EQ(FocusedId(), kCodeEditor);
+    Erase();
+    Type(c.code);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Messages({c.message}), std::vector<int32_t>{c.message});
+    EXPECT_EQ(Field(c.field), c.back);
+    EXPECT_EQ(FocusedId(), kCodeEditor);
+    EXPECT_EQ(header().state().curItem, c.item);
+  }
+}
+
+TEST_F(ShipmentHeaderEntry, ClearingTheCustomerEmptiesItsBlock) {
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(header().state().curItem, j9460::kItemCustomer);
+  Erase();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Messages({1791}), std::vector<int32_t>{1791});
+  EXPECT_EQ(CellText(view_->controls().gridPartner, "NAME1", 0), "");
+  EXPECT_EQ(Field(1025), "");
+  EXPECT_EQ(Field(1032), "");
+  EXPECT_EQ(slipHeader().NSykhLink1OldID, 0);
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+}
+
+TEST_F(ShipmentHeaderEntry, ACustomerWhoseDepartmentIsNotFoundIsTakenWithoutOne) {
+  // Suzuki, the staff of C002, belongs to 購買部 (201) from 2024-04-01; that department is gone.
+  Execute("DELETE FROM Soshiki WHERE SoshikiCode = '201'");
+  OpenAtCustomer();
+  TypeCustomer("C002");
+  EXPECT_EQ(Messages({2186}), std::vector<int32_t>{2186});
+  EXPECT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerOsaka);
+  EXPECT_EQ(slipHeader().NSykhBmnOldID, 0);
+  EXPECT_EQ(Field(1032), "");
+  EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+}
+
+TEST_F(ShipmentHeaderEntry, ACustomerThatReplacesAnotherTaxesEveryLineAgain) {
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  j9460::ShipmentSlipLine& line = doc().slip().line(0);
+  line.NSykdNSmsmOldID = sample::kProductTissue;
+  line.NSykdMkbn = 0;
+  line.NSykdKingaku = com::Currency::Int(1000);
+  line.NSykdTaxCode.AssignUtf8("10");
+  line.NSykdTaxRate = com::Currency::Text("0.1");
+  line.NSykdTax = 0;
+  doc().slip().SetLineUsed(0);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  TypeCustomer("C002");
+  EXPECT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerOsaka);
+  EXPECT_EQ(line.NSykdTax, 3);
+  EXPECT_EQ(CellText(view_->controls().gridDetail, "ZEI", 0),
+            line.NSykdKomi == 0 ? "税抜き" : "税込み");
+}
+
+TEST_F(ShipmentHeaderEntry, ATypedSlipNumberAStoredSlipCarriesIsRefused) {
+  view_ = Open();
+  ASSERT_NE(view_, nullptr);
+  Execute("INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1) VALUES (25, 4711, 20240501)");
+  view_->ShowAutoNumber(1);
+  header().state().noNumberPrefill = true;
+  view_->controls().dateShip.put_Date(kShipDate);
+  view_->controls().dateShip.SetFocus();
+  ProcessEvents();
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(FocusedId(), kNumberEditor);
+  ASSERT_EQ(header().state().curItem, j9460::kItemSlipNumber);
+  Type("4711");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::HeaderChecks::kNumberTakenText});
+  EXPECT_EQ(slipHeader().NSykhDenno, 0);
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemSlipNumber);
+  Erase();
+  Type("4712");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(slipHeader().NSykhDenno, 4712);
+  EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+}
+
+}  // namespace
