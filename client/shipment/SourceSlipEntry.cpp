@@ -65,6 +65,10 @@ int32_t SourceSlipEntry::FindSourceId(int16_t kind, int32_t number, int32_t oldN
     int32_t answer = 0;
     com::ThrowIfFailedWithInfo(list->ShowSlipList(
         ui::ToWParam(c_.form.GetSafeHwnd()), ui::ToWParam(button.GetSafeHwnd()), &answer, &result));
+    // The list also sends its pick to the form, as for a pick by the button: the number typed
+    // is taken by the answer here, never by that pick.
+    c_.s.pickedFromRef = false;
+    c_.s.pickedSlipId = 0;
     if (result != 1) {
       Refuse(kind, oldNumber, 0, nullptr, kWarning);
       return 0;

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,51 @@ class ShipmentHeaderEntry : public shipment_test::ShipmentFormFixture {
   void ExpectBooksAddUp() {
     for (const host::BookDifference& d : host::CheckBooks(session()))
       ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
+  }
+
+
+  // An order of 10 notebooks for C001 registered through the order server: its id and number.
+  std::pair<int32_t, int32_t> RegisteredOrder() {
+    auto orders =
+        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
+    host::ClientSlip order = host::NotebookOrder(20240515, 10);
+    order.header->MoveFirst();
+    order.lines->MoveFirst();
+    com::IDispatch* stored = nullptr;
+    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
+                                    &stored),
+              com::S_OK)
+        << LastError();
+    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+    written->MoveFirst();
+    return {written->GetValue("NJuchID").ToI4(), written->GetValue("NJuchDenno").ToI4()};
+  }
+
+  // Answers the modal windows as they come up, one step each, by keys on the window.
+  struct ModalSteps {
+    std::vector<std::function<void(QWidget*)>> steps;
+    size_t next = 0;
+    QWidget* last = nullptr;
+  };
+  static void AnswerModals(ModalSteps& m) {
+    QTimer::singleShot(0, [&m] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal != m.last && m.next < m.steps.size()) {
+        m.last = modal;
+        modal->activateWindow();
+        ProcessEvents();
+        m.steps[m.next++](modal);
+      }
+      if (m.next < m.steps.size())
+        AnswerModals(m);
+    });
+  }
+  // Tab through the dialog until control `id` has the focus, then press Space.
+  static void PressButtonByKeys(int32_t id) {
+    for (int i = 0; i < 8 && FocusedId() != id; ++i)
+      Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusedId(), id);
+    Key(Qt::Key_Space);
   }
 
   j9460::CJ9460View* view_ = nullptr;
@@ -289,6 +335,109 @@ TEST_F(ShipmentHeaderEntry, ATypedSlipNumberAStoredSlipCarriesIsRefused) {
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
   EXPECT_EQ(slipHeader().NSykhDenno, 4712);
   EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+}
+
+
+TEST_F(ShipmentHeaderEntry, AnOrderNumberTypedIsTakenOverAndEveryLineShipsWhole) {
+  const auto [orderId, orderNumber] = RegisteredOrder();
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  ASSERT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  ASSERT_EQ(FocusedId(), kNumberEditor);
+  Type(std::to_string(orderNumber));
+  ModalSteps modals{{[](QWidget*) { Key(Qt::Key_Return); },  // the one slip of the number
+                     [](QWidget*) { PressButtonByKeys(19106); }}};  // 全点出荷・自動
+  AnswerModals(modals);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(modals.next, 2u);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(slipHeader().NSykhNJuchID, orderId);
+  EXPECT_EQ(slipHeader().NSykhNJuchDenno, orderNumber);
+  EXPECT_TRUE(header().state().orderShipping);
+  int lines = 0;
+  for (int i = 0; i < j9460::ShipmentSlipBlock::kLines; ++i) {
+    const j9460::ShipmentSlipLine& line = doc().slip().line(i);
+    if (line.NSykdNSmsmOldID == 0)
+      continue;
+    ++lines;
+    EXPECT_EQ(line.NsykdSiji, 1) << i;
+    EXPECT_EQ(CellText(view_->controls().gridDetail, "SIJI", i), " 全数") << i;
+  }
+  EXPECT_GT(lines, 0);
+  // The estimate number is covered while the order number is in use.
+  EXPECT_FALSE(view_->controls().editEstimateNo.IsWindowVisible());
+  EXPECT_TRUE(header().state().orderEntered);
+  if (doc().orderLockId != 0)
+    j9460::fronts::UnlockSlipRecords(0, doc().orderLockId);
+  doc().orderLockId = 0;
+}
+
+TEST_F(ShipmentHeaderEntry, ARefusedOrderNumberLeavesTheHeaderExactlyAsItWas) {
+  const auto [shipped, shippedNumber] = RegisteredOrder();
+  Execute("UPDATE NJuch SET NJuchCloseDate = 20240516 WHERE NJuchID = " + std::to_string(shipped));
+  const auto [held, heldNumber] = RegisteredOrder();
+  const auto [unreflected, unreflectedNumber] = RegisteredOrder();
+  Execute("UPDATE NJuch SET NJuchConditionClass = 0 WHERE NJuchID = " +
+          std::to_string(unreflected));
+  const slipkit::RecordLocks other("J9460", "PC2");
+  const slipkit::LockAnswer lock = other.Lock("NJuch", held);
+  ASSERT_TRUE(lock.locked);
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  const struct {
+    const char* name;
+    int32_t number;
+    bool listed;  // the pending list shows the slip, to be taken with Enter
+    std::string message;
+  } cases[] = {
+      {"no slip of the number", 987654, false, nuvclient::CUtility::LoadMessageText(2920)},
+      {"fully shipped", shippedNumber, true, j9460::SourceSlipEntry::kOrderShippedText},
+      {"held by another process", heldNumber, true, nuvclient::CUtility::LoadMessageText(2949)},
+      {"not reflected", unreflectedNumber, true,
+       "選択した受注伝票は未反映であるため使用できません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const j9460::ShipmentSlipBlock before = doc().Slip();
+    const bool approved = doc().orderApproved;
+    Erase();
+    Type(std::to_string(c.number));
+    ModalSteps modals;
+    if (c.listed)
+      modals.steps.push_back([](QWidget*) { Key(Qt::Key_Return); });
+    AnswerModals(modals);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(modals.next, modals.steps.size());
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(doc().Slip() == before);
+    EXPECT_EQ(doc().orderApproved, approved);
+    EXPECT_EQ(doc().orderLockId, 0);
+    EXPECT_EQ(Field(1015), "");
+    EXPECT_EQ(FocusedId(), kNumberEditor);
+    EXPECT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  }
+  other.Unlock(lock.number);
+}
+
+TEST_F(ShipmentHeaderEntry, F8OnTheOrderNumberOpensThePendingListAndThePickLandsInTheField) {
+  const auto [orderId, orderNumber] = RegisteredOrder();
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  ModalSteps modals{{[](QWidget*) { Key(Qt::Key_Return); }}};
+  AnswerModals(modals);
+  Key(Qt::Key_F8);
+  EXPECT_EQ(modals.next, 1u);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  EXPECT_EQ(view_->controls().editHelper1.GetWindowText(), std::to_string(orderNumber));
+  EXPECT_EQ(header().state().pickedSlipId, orderId);
 }
 
 }  // namespace
