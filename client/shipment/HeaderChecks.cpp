@@ -32,7 +32,8 @@ constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr uint32_t kQuestion = ui::MB_YESNO | ui::MB_ICONQUESTION;
 constexpr int16_t kEmployeeByCode = 4;
 constexpr int32_t kByCode = 2;
-constexpr int32_t kById = 1;
+// Projects have no history: the reader finds one by its row id (PjID).
+constexpr int32_t kByProjectId = 3;
 // The masters of the document (MasterAccess): customers, employees and projects; the
 // department reader.
 constexpr int kCustomerMaster = 1;
@@ -168,7 +169,7 @@ void HeaderChecks::DropProjectsNotStarted() {
   // Whether project `id` starts after the date (a project not found stays).
   const auto startsLater = [&](int32_t id) {
     com::Variant record;
-    if (!master->GetMaster(kById, com::Variant(id), 0, &record))
+    if (!master->GetMaster(kByProjectId, com::Variant(id), 0, &record))
       return false;
     const ado::RecordsetPtr row = ado::Recordset::FromVariant(record);
     return row && !NoRow(*row) && date < ColumnInt(*row, "PjStartDate");
@@ -442,7 +443,10 @@ bool HeaderChecks::RegisterDirectDest(const std::string& code) {
   info.dialogId = nuvclient::CInputChokDlg::kTemplateId;
   info.font = ui::GetDefaultGuiFont();
   dialog.SetDlgFontInfo(info);
-  if (dialog.DoModal() != ui::IDOK) {
+  openDialog_ = &dialog;
+  const auto answer = dialog.DoModal();
+  openDialog_ = nullptr;
+  if (answer != ui::IDOK) {
     c_.controls.editDirectDest.SetWindowText("");
     return false;
   }

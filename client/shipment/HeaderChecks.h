@@ -14,6 +14,10 @@
 #include "client/shipment/HeaderEntryState.h"
 #include "platform/com/HResult.h"
 
+namespace nuvclient {
+class CInputChokDlg;
+}
+
 namespace j9460 {
 
 class CustomerBlock;
@@ -47,6 +51,8 @@ class HeaderChecks {
   bool CheckDepartment(const std::string& code = {});
   bool CheckProject(int32_t item);
   void DropProjectsNotStarted();
+  // The registration dialog while it is up (a clerk's test reaches it there), else null.
+  nuvclient::CInputChokDlg* openDialog() const { return openDialog_; }
 
   // A message of its own: a typed number that a stored shipment slip already carries.
   static constexpr char kNumberTakenText[] =
@@ -62,6 +68,7 @@ class HeaderChecks {
   HeaderContext& c_;
   CustomerBlock& customer_;
   Callbacks cb_;
+  nuvclient::CInputChokDlg* openDialog_ = nullptr;
 };
 
 }  // namespace j9460

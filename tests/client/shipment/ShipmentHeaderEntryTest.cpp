@@ -14,10 +14,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "client/common/InputChokDlg.h"
+#include "client/common/MatchDlg.h"
+#include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/HeaderChecks.h"
@@ -133,7 +136,6 @@ class ShipmentHeaderEntry : public shipment_test::ShipmentFormFixture {
     for (const host::BookDifference& d : host::CheckBooks(session()))
       ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
   }
-
 
   // An order of 10 notebooks for C001 registered through the order server: its id and number.
   std::pair<int32_t, int32_t> RegisteredOrder() {
@@ -337,7 +339,6 @@ TEST_F(ShipmentHeaderEntry, ATypedSlipNumberAStoredSlipCarriesIsRefused) {
   EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
 }
 
-
 TEST_F(ShipmentHeaderEntry, AnOrderNumberTypedIsTakenOverAndEveryLineShipsWhole) {
   const auto [orderId, orderNumber] = RegisteredOrder();
   OpenAtCustomer();
@@ -347,7 +348,7 @@ TEST_F(ShipmentHeaderEntry, AnOrderNumberTypedIsTakenOverAndEveryLineShipsWhole)
   ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
   ASSERT_EQ(FocusedId(), kNumberEditor);
   Type(std::to_string(orderNumber));
-  ModalSteps modals{{[](QWidget*) { Key(Qt::Key_Return); },  // the one slip of the number
+  ModalSteps modals{{[](QWidget*) { Key(Qt::Key_Return); },         // the one slip of the number
                      [](QWidget*) { PressButtonByKeys(19106); }}};  // 全点出荷・自動
   AnswerModals(modals);
   Key(Qt::Key_Return);
@@ -438,6 +439,133 @@ TEST_F(ShipmentHeaderEntry, F8OnTheOrderNumberOpensThePendingListAndThePickLands
   EXPECT_EQ(header().state().curItem, j9460::kItemOrderNumber);
   EXPECT_EQ(view_->controls().editHelper1.GetWindowText(), std::to_string(orderNumber));
   EXPECT_EQ(header().state().pickedSlipId, orderId);
+}
+
+// A partner of the partner master that a destination may take over: an individual.
+void AddSharedPartner() {
+  nuvo_test::SiteFixture::session().Execute(
+      "INSERT INTO Contact (ContactID, ContactZipCode, ContactAdoj, ContactTav, ContactAddress, "
+      "ContactTel, ContactEMail) VALUES (900, '530-0001', '大阪府', '大阪市北区梅田', '1-1', "
+      "'06-1111-2222', 'yamada@example.jp')");
+  nuvo_test::SiteFixture::session().Execute(
+      "INSERT INTO Match (MatchID, MatchOldID, MatchPersonLastName, MatchPerson1stName, "
+      "MatchPersonLastNameKana, MatchPerson1stNameKana, MatchPersonality, MatchMainGroupCode, "
+      "MatchContactID, MatchRealStartDate, MatchRealEndDate) VALUES "
+      "(900, 900, '山田', '太郎', 'ﾔﾏﾀﾞ', 'ﾀﾛｳ', 1, '100', 900, 20190401, 99991231)");
+}
+
+QWidget* TopLevel(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == title)
+      return w;
+  return nullptr;
+}
+
+std::string PictureOf(QWidget* window, const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  const std::string path = std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".png";
+  window->grab().save(QString::fromStdString(path));
+  return path;
+}
+
+TEST_F(ShipmentHeaderEntry, AnUnknownDestinationIsRegisteredInTheDialogAndTakenIntoTheSlip) {
+  AddSharedPartner();
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  while (header().state().curItem < j9460::kItemDirectDest)
+    Key(Qt::Key_Tab);
+  ASSERT_EQ(header().state().curItem, j9460::kItemDirectDest);
+  ASSERT_EQ(FocusedId(), kCodeEditor);
+  Type("D100");
+  answers.answers = {ui::IDYES};
+  std::vector<std::string> facts;
+  ModalSteps modals{{[&](QWidget* modal) {
+    nuvclient::CInputChokDlg* dialog = header().checks().openDialog();
+    ASSERT_NE(dialog, nullptr);
+    facts.push_back("code:" + dialog->GetDlgItemText(nuvclient::chokid::kCode));
+    nuvclient::CMatchDlg& partner = *dialog->MatchPage();
+    // The postal code: one that no address has, then the Ginza code of the sample rows.
+    dialog->MoveFocus(5, 1);
+    ProcessEvents();
+    Type("999-9999");
+    Key(Qt::Key_Tab);
+    facts.push_back("no hit:" + CellText(partner.Address(), "NAME1", 0));
+    dialog->MoveFocus(5, 1);
+    ProcessEvents();
+    Erase();
+    Type("104-0061");
+    Key(Qt::Key_Tab);
+    facts.push_back("hit:" + CellText(partner.Address(), "NAME1", 0));
+    dialog->ShowPage(0);
+    ProcessEvents();
+    PictureOf(modal, "j9460-destination-partner-page");
+    dialog->ShowPage(1);
+    ProcessEvents();
+    PictureOf(modal, "j9460-destination-contact-page");
+    dialog->ShowPage(0);
+    // An individual, taking the shared partner over: the page locks.
+    dialog->Selector().SetCurSel(0);
+    dialog->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(19108, ui::CBN_SELCHANGE), 0);
+    ProcessEvents();
+    QTest::mouseClick(partner.SharedPartnerButton().widget(), Qt::LeftButton);
+    ProcessEvents();
+    if (TopLevel(QStringLiteral("取引先の参照")) != nullptr)
+      Key(Qt::Key_Return);
+    facts.push_back("name:" + CellText(partner.Names(), "NAME0", 0));
+    facts.push_back("postal enabled:" + std::to_string(partner.PostalCode().get_Enabled()));
+    PictureOf(modal, "j9460-destination-shared-partner");
+    if (!dialog->OnRegister())
+      dialog->EndDialog(ui::IDCANCEL);
+  }}};
+  AnswerModals(modals);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(modals.next, 1u);
+  EXPECT_EQ(facts, (std::vector<std::string>{"code:D100", "no hit:", "hit:中央区銀座", "name:山田",
+                                             "postal enabled:0"}));
+  // The question, and the postal code that no address has.
+  EXPECT_EQ(Messages({5419, 1795}), (std::vector<int32_t>{5419, 1795}));
+  // Stored in the customer master, linked to the shared partner, and taken into the slip.
+  const std::string customer = " FROM NTmsm WHERE NTmsmTcd = 'D100'";
+  EXPECT_EQ(Value("SELECT COUNT(*)" + customer).ToI4(), 1);
+  EXPECT_EQ(Value("SELECT Hojo1MatchOldID FROM Hojo1 WHERE Hojo1MasterOldID = (SELECT "
+                  "NTmsmOldID" +
+                  customer + ")")
+                .ToI4(),
+            900);
+  EXPECT_EQ(slipHeader().NSykhNTmsm3Tcd.Utf8(), "D100");
+  EXPECT_NE(slipHeader().NSykhCykOldID, 0);
+  EXPECT_EQ(CellText(view_->controls().gridDirectDest, "NAME1", 0),
+            slipHeader().NSykhMatch3PersonLastName.Utf8());
+  EXPECT_EQ(Field(1020), "D100");
+  EXPECT_EQ(header().state().curItem, j9460::kItemContact);
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  SavePicture("j9460-header-destination");
+}
+
+TEST_F(ShipmentHeaderEntry, ANewShipDateDropsAProjectNotStartedAndReselectsTheTaxPeriod) {
+  Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', '案件', 6, 0), ('2', '部署別', 6, 0), ('3', '工事', 6, 0)");
+  view_ = Open();
+  ASSERT_NE(view_, nullptr);
+  // 秋の展示会 (project class 2) starts on 2024-04-01.
+  slipHeader().NSykhPj2ID = sample::kProjectFair;
+  slipHeader().NSykhPj2Code.AssignUtf8("PJ-002");
+  view_->controls().editProject2.SetWindowText("PJ-002");
+  view_->controls().dateShip.put_Date(20190901);
+  view_->controls().dateShip.SetFocus();
+  ProcessEvents();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(slipHeader().NSykhPj2ID, 0);
+  EXPECT_EQ(slipHeader().NSykhPj2Code.Utf8(), "");
+  EXPECT_EQ(Field(1036), "");
+  EXPECT_EQ(slipHeader().NSykhYmd1, 20190901);
+  // Before the 10 % rate: the 8 % period.
+  EXPECT_EQ(doc().taxRates().currentTaxPeriod(), 0);
+  EXPECT_EQ(view_->controls().comboTax.GetCurSel(), 0);
+  EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+  EXPECT_EQ(FocusedId(), kCodeEditor);
 }
 
 }  // namespace
