@@ -331,8 +331,12 @@ bool HeaderWalk::Stop(int32_t item) const {
   }
 }
 
+// A refused item has the input back, whether its check put it there or only said No.
 bool HeaderWalk::Check(int32_t item) {
-  return checks_.CheckHeaderItem(item);
+  if (checks_.CheckHeaderItem(item))
+    return true;
+  ReturnTo(item);
+  return false;
 }
 
 // Where the input goes from `from` forward: the next stop, or -1 when a check kept it.
@@ -561,7 +565,7 @@ void HeaderWalk::OnRecheckItem() {
     default:
       break;
   }
-  if (!passed && item != kItemCustomer && item < kItemEstimateNumber)
+  if (!passed && item < kItemCustomer)
     ReturnTo(item);
 }
 

@@ -32,6 +32,9 @@
 #include "client/slipkit/RecordLocks.h"
 #include "host/BookCheck.h"
 #include "host/SampleSlips.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/RegistrationInterfaces.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
@@ -211,6 +214,12 @@ TEST_F(ShipmentHeaderEntry, ACustomerTypedFillsItsBlockAndTheDefaultsThatFollowI
 }
 
 TEST_F(ShipmentHeaderEntry, EachRefusalIsToldWithTheOldValueBackAndTheKeyboardInTheField) {
+  Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', '案件', 6, 0), ('2', '部署別', 6, 0), ('3', '工事', 6, 0)");
+  Execute(
+      "INSERT INTO Pj (PjID, PjCode, PjName, PjPjClassCode, PjStartDate, PjEndDate) VALUES "
+      "(200, 'P200', '春の催事', '200', 20240101, 20240510)");
   OpenAtCustomer();
   TypeCustomer("C001");
   ASSERT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerTokyo);
@@ -249,6 +258,8 @@ TEST_F(ShipmentHeaderEntry, EachRefusalIsToldWithTheOldValueBackAndTheKeyboardIn
   } others[] = {
       {"unknown staff", j9460::kItemStaff, 1025, "9999", 1793, "0001"},
       {"unknown department", j9460::kItemDept, 1032, "999", 1794, "101"},
+      // P200 ends on the ship date: asked, answered No.
+      {"project past its end", j9460::kItemProject2, 1036, "P200", 5416, ""},
   };
   for (const auto& c : others) {
     SCOPED_TRACE(c.name);
@@ -258,6 +269,7 @@ TEST_F(ShipmentHeaderEntry, EachRefusalIsToldWithTheOldValueBackAndTheKeyboardIn
     ASSERT_EQ(FocusedId(), kCodeEditor);
     Erase();
     Type(c.code);
+    answers.answers = {ui::IDNO};
     Key(Qt::Key_Return);
     EXPECT_EQ(Messages({c.message}), std::vector<int32_t>{c.message});
     EXPECT_EQ(Field(c.field), c.back);
@@ -566,6 +578,44 @@ TEST_F(ShipmentHeaderEntry, ANewShipDateDropsAProjectNotStartedAndReselectsTheTa
   EXPECT_EQ(view_->controls().comboTax.GetCurSel(), 0);
   EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
   EXPECT_EQ(FocusedId(), kCodeEditor);
+}
+
+TEST_F(ShipmentHeaderEntry, AListThatCannotBeMadeIsShownAsAComErrorAndTheInputStays) {
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  const com::ClassOverride noList(components::kClsidPendingSlipList,
+                                  [](const com::IID&, void**) { return com::E_FAIL; });
+  Key(Qt::Key_F8);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "販売出荷伝票");
+  EXPECT_EQ(answers.boxes[0].text, com::ComError::DescribeHResult(com::E_FAIL));
+  answers.boxes.clear();
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+}
+
+TEST_F(ShipmentHeaderEntry, TheDialogsFailingPagesAreShownByTheScreenAndNothingIsRegistered) {
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  while (header().state().curItem < j9460::kItemDirectDest)
+    Key(Qt::Key_Tab);
+  Type("D100");
+  answers.answers = {ui::IDYES};
+  const com::ClassOverride noBasicInfo(components::kClsidBasicInfo,
+                                       [](const com::IID&, void**) { return com::E_FAIL; });
+  // Without its pages the dialog ends as cancelled at once: nothing to register.
+  Key(Qt::Key_Return);
+  ASSERT_EQ(answers.boxes.size(), 2u);
+  EXPECT_EQ(answers.boxes[1].caption, "販売出荷伝票");
+  EXPECT_EQ(answers.boxes[1].text, "基本情報管理コンポーネントのインスタンス生成に失敗しました。");
+  answers.boxes.clear();
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NTmsm WHERE NTmsmTcd = 'D100'").ToI4(), 0);
+  EXPECT_EQ(slipHeader().NSykhNTmsm3Tcd.Utf8(), "");
+  EXPECT_EQ(Field(1020), "");
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemDirectDest);
 }
 
 }  // namespace
