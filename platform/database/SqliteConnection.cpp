@@ -226,18 +226,20 @@ const DatabaseError* SqliteConnection::LostRace() const {
   return transaction_->lostRace();
 }
 
-// Outside a transaction SAVEPOINT would begin a new one of its own, so the transaction is
-// started first, and one SQLite has dropped is refused.
+// Sent with the first statement inside it (SqliteTransactionState), the transaction started
+// first: outside one SAVEPOINT would begin a new one of its own.
 void SqliteConnection::BeginSavepoint(int level) {
-  transaction_->BeforeStatement();
-  ExecSavepointStatement(savepoints_, "SAVEPOINT ", level);
-  transaction_->SavepointOpened();
+  if (level <= 0)
+    throw DatabaseError(DatabaseErrorKind::Misuse, "A savepoint is opened inside a transaction");
+  transaction_->OpenSavepointLater();
 }
 
 void SqliteConnection::ReleaseSavepoint(int level) {
+  if (transaction_->ForgetUnsentSavepoint(level))
+    return;
   transaction_->BeforeStatement();
   ExecSavepointStatement(releases_, "RELEASE ", level);
-  transaction_->SavepointClosed();
+  transaction_->SavepointClosed(level);
 }
 
 void SqliteConnection::ExecSavepointStatement(std::vector<PreparedStatement>& prepared,
@@ -266,12 +268,13 @@ void SqliteConnection::ExecSavepointStatement(std::vector<PreparedStatement>& pr
 }
 
 void SqliteConnection::RollbackToSavepoint(int level) {
-  if (sqlite3_get_autocommit(db_.get()) != 0)
+  // One never sent has nothing to undo.
+  if (transaction_->ForgetUnsentSavepoint(level) || sqlite3_get_autocommit(db_.get()) != 0)
     return;
   const std::string name = SqliteTransactionState::SavepointName(level);
   Exec("ROLLBACK TO " + name);
   Exec("RELEASE " + name);
-  transaction_->SavepointClosed();
+  transaction_->SavepointClosed(level);
 }
 
 void SqliteConnection::SetDurability(Durability durability) {

@@ -112,8 +112,7 @@ class SqliteConnection : public Connection {
 
   std::unique_ptr<sqlite3, Close> db_;
   std::string path_;
-  std::vector<PreparedStatement> savepoints_;  // SAVEPOINT s<level>, by level
-  std::vector<PreparedStatement> releases_;    // RELEASE s<level>, by level
+  std::vector<PreparedStatement> releases_;  // RELEASE s<level>, by level
   // The open transaction, shared with this connection's cursors, which start it at their first
   // step and refuse to run once SQLite has rolled it back on its own.
   std::shared_ptr<SqliteTransactionState> transaction_;

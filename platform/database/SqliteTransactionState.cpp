@@ -40,6 +40,7 @@ void SqliteTransactionState::Open(TransactionMode mode) {
   onSnapshot_.reset();
   waited_.reset();
   savepoints_ = 0;
+  unsent_ = 0;
   lostRace_.reset();
   lockWait_.reset();
 }
@@ -197,12 +198,56 @@ void SqliteTransactionState::BeforeStatement(bool writes, bool onSnapshot) {
     throw *lostRace_;
   if (phase_ == Phase::Pending) {
     BeginOrThrow(writes);
-    return;
+  } else {
+    if (phase_ == Phase::Open && sqlite3_get_autocommit(db_) != 0)
+      ThrowRolledBack();
+    if (writes && readingAhead_)
+      TakeWriteLock(onSnapshot);
   }
+  if (unsent_ > 0)
+    SendSavepoints();
+}
+
+void SqliteTransactionState::OpenSavepointLater() {
+  if (lostRace_)
+    throw *lostRace_;
   if (phase_ == Phase::Open && sqlite3_get_autocommit(db_) != 0)
     ThrowRolledBack();
-  if (writes && readingAhead_)
-    TakeWriteLock(onSnapshot);
+  ++unsent_;
+}
+
+void SqliteTransactionState::SendSavepoints() {
+  for (; unsent_ > 0; --unsent_) {
+    const int level = savepoints_ + 1;
+    const auto at = static_cast<size_t>(level);
+    if (savepointStatements_.size() <= at)
+      savepointStatements_.resize(at + 1);
+    if (!savepointStatements_[at]) {
+      const std::string sql = "SAVEPOINT " + SavepointName(level);
+      sqlite3_stmt* statement = nullptr;
+      const int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
+      if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        SqliteConnection::Throw(db_, rc, sql);
+      }
+      savepointStatements_[at].reset(statement);
+    }
+    sqlite3_stmt* statement = savepointStatements_[at].get();
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE)
+      SqliteConnection::Throw(db_, rc, sqlite3_sql(statement));
+    savepoints_ = level;
+  }
+}
+
+bool SqliteTransactionState::ForgetUnsentSavepoint(int level) {
+  if (level <= savepoints_) {
+    unsent_ = 0;  // those above a sent one go with it
+    return false;
+  }
+  unsent_ = std::min(unsent_, level - savepoints_ - 1);
+  return true;
 }
 
 int SqliteTransactionState::OnLogCommitted(void* state, sqlite3* db, const char* name, int frames) {
@@ -285,6 +330,7 @@ void SqliteTransactionState::Commit() {
   const TurnEnd turnEnd{*this};
   const Phase phase = std::exchange(phase_, Phase::None);
   savepoints_ = 0;
+  unsent_ = 0;
   onSnapshot_.reset();
   if (std::optional<DatabaseError> lost = std::exchange(lostRace_, std::nullopt)) {
     if (phase == Phase::Open && sqlite3_get_autocommit(db_) == 0)
@@ -311,6 +357,7 @@ void SqliteTransactionState::Rollback() {
   const TurnEnd turnEnd{*this};
   const Phase phase = std::exchange(phase_, Phase::None);
   savepoints_ = 0;
+  unsent_ = 0;
   readingAhead_ = false;
   onSnapshot_.reset();
   lostRace_.reset();

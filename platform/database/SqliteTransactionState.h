@@ -40,6 +40,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -47,6 +48,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SqliteWriterFigures.h"
@@ -93,9 +95,15 @@ class SqliteTransactionState {
   void LockForWrites();
   // A statement of the connection holding the write lock ran (for SqliteWriterFigures).
   void RanHoldingLock(bool writes) { ++(writes ? held_.writes : held_.reads); }
-  // Savepoints opened and closed inside the transaction, kept across the taking of the lock.
-  void SavepointOpened() { ++savepoints_; }
-  void SavepointClosed() { savepoints_ = savepoints_ > 0 ? savepoints_ - 1 : 0; }
+  // Savepoints inside the transaction, kept across the taking of the lock. A savepoint is sent
+  // with the first statement that runs inside it: one that nothing ran in costs no statement,
+  // and releasing or rolling it back costs none either.
+  // Refuses, as a statement would, in a transaction SQLite has rolled back on its own.
+  void OpenSavepointLater();
+  // Forgets savepoint `level` (and those above it) when it was never sent, and tells whether it
+  // was; one that was sent is closed by the connection's statement, then SavepointClosed.
+  bool ForgetUnsentSavepoint(int level);
+  void SavepointClosed(int level) { savepoints_ = std::clamp(level - 1, 0, savepoints_); }
   // Ends the transaction: a pending one ends with nothing to do. Throws DatabaseError when the
   // commit fails, or the transaction lost a race (it is then rolled back and ended).
   void Commit();
@@ -199,7 +207,14 @@ class SqliteTransactionState {
   bool waits_ = true;
   bool waitsForDisk_ = true;
   bool readingAhead_ = false;
-  int savepoints_ = 0;
+  int savepoints_ = 0;  // sent: levels 1 to savepoints_
+  int unsent_ = 0;      // opened, not sent yet: the levels above them
+  // SAVEPOINT s<level>, by level, prepared once per connection, not parsed on every write.
+  struct Finalize {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+  };
+  std::vector<std::unique_ptr<sqlite3_stmt, Finalize>> savepointStatements_;
+  void SendSavepoints();
   std::optional<DatabaseError> lostRace_;
   std::optional<uint32_t> turn_;  // the ticket whose turn this transaction holds
   // The one wait for the write lock of a writer, from its arrival: its turn in the line and
@@ -219,9 +234,6 @@ class SqliteTransactionState {
   // Those times kept when that lock was not to be had, for the BEGIN IMMEDIATE that follows.
   std::optional<std::pair<int64_t, int64_t>> waited_;
   int64_t logCommitted_ = 0;  // when the last commit reached the log hook, 0 when it did not
-  struct Finalize {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-  };
   std::array<std::unique_ptr<sqlite3_stmt, Finalize>, 4> controls_;
 };
 

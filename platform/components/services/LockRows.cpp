@@ -135,12 +135,25 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
   }
   database::TableQuery lock(table);
   lock.Where(idColumn, com::Variant(number));
+  // The common case, a lock this process holds, in one statement; the row is read only when it
+  // is gone or another's.
+  const ProcessIdentity self = ProcessIdentity::Current();
+  database::TableQuery own(table);
+  own.Where(idColumn, com::Variant(number))
+      .Where(columns.host, com::Variant(self.host))
+      .Where(columns.bootId, com::Variant(self.bootId))
+      .Where(columns.processId, com::Variant(self.processId))
+      .Where(columns.startToken, com::Variant(self.startToken));
+  if (own.Delete(*store) > 0) {
+    transaction.Commit();
+    return com::S_OK;
+  }
   ado::RecordsetPtr rows = Read(*store, lock);
   if (rows->IsBOF() && rows->IsEOF())
     return com::S_FALSE;
   rows->MoveFirst();
   const ProcessIdentity holder = HolderOf(*rows, columns);
-  if (!holder.SameProcess(ProcessIdentity::Current()) && !HolderIsGone(*store, *rows, columns)) {
+  if (!holder.SameProcess(self) && !HolderIsGone(*store, *rows, columns)) {
     ThrowFailure(com::E_ACCESSDENIED, what + " " + std::to_string(number) + " is held by process " +
                                           std::to_string(holder.processId) + " on " + holder.host);
   }
