@@ -1,5 +1,7 @@
 #include "client/sales/CustomerEntry.h"
 
+#include "client/slipkit/HeaderValues.h"
+
 #include <cstdio>
 
 #include "client/common/NUVOMaster2.h"
@@ -21,22 +23,6 @@ namespace {
 constexpr int32_t kCustomerField = 19099;
 constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kCustomerGrid = 19177;
-
-// The tax calculation mode as the customer grid names it; empty for a mode without a name.
-const char* TaxModeText(int32_t mode) {
-  switch (mode) {
-    case 0:
-      return "免税";
-    case 1:
-      return "請求書一括";
-    case 2:
-      return "納品書毎";
-    case 3:
-      return "明細単位";
-    default:
-      return "";
-  }
-}
 
 int32_t DateOf(const ui::CWnd& form, int32_t id) {
   auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form.GetDlgItem(id));
@@ -169,7 +155,7 @@ void CustomerEntry::FillCustomerGrid(const ado::Recordset& answer) {
   put("FAX", "FAX：");
   put("FAXNO", ColumnText(answer, "ContactFax"));
   put("ZEIH", "消費税：");
-  if (const char* mode = TaxModeText(ColumnInt(answer, "NTmsmTax")); *mode != '\0')
+  if (const char* mode = slipkit::CustomerTaxUnitText(ColumnInt(answer, "NTmsmTax")); *mode != '\0')
     put("ZEI", mode);
   // A customer billed through no other has no billing destination of its own in the answer.
   const int32_t billing = ColumnInt(answer, "NTmsmOcdOldID");

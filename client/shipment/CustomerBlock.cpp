@@ -18,18 +18,7 @@ void SetCell(nuvclient::CNuvTbl2& grid, const char* key, const std::string& text
 }  // namespace
 
 std::string CustomerBlock::TaxUnitText(int16_t tax) {
-  switch (tax) {
-    case 0:
-      return "免税";
-    case 1:
-      return "請求書一括";
-    case 2:
-      return "納品書毎";
-    case 3:
-      return "明細単位";
-    default:
-      return {};
-  }
+  return slipkit::CustomerTaxUnitText(tax);
 }
 
 void CustomerBlock::ClearCustomerInfo() {

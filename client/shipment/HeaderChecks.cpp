@@ -13,12 +13,12 @@
 #include "client/shipment/J9460Resources.h"
 #include "client/shipment/SlipItems.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/DestinationCode.h"
 #include "client/slipkit/HeaderValues.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/rs/CWrapRs.h"
-#include "platform/tools/DateText.h"
 #include "platform/ui/Gdi.h"
 
 namespace j9460 {
@@ -412,16 +412,8 @@ bool HeaderChecks::CheckDirectDest() {
     }
     auto registration = slipkit::CreateComponent<components::IMasterRegistration>(
         components::kClsidMasterRegistration);
-    com::Variant next;
-    int16_t free = 0;
-    Check(registration->CheckCodePeriod(text, Date(), &next, &free));
-    // A code never used, or whose last usage period ended by the date, may start anew.
-    const bool mayRegister = free != 0 || (next.vt() == com::VT_I4 && next.ToI4() <= Date());
-    if (!mayRegister) {
-      std::string message = nuvclient::CUtility::LoadMessageText(737);
-      if (const size_t at = message.find("%s"); at != std::string::npos)
-        message.replace(at, 2, nuvtools::FormatDate("%Y年%M月%D日", Date()));
-      c_.doc.ShowMessageText(message, kWarning);
+    if (const auto refusal = slipkit::RefuseNewDestinationCode(*registration, text, Date())) {
+      c_.doc.ShowMessageText(*refusal, kWarning);
       c_.controls.editDirectDest.SetWindowText("");
       return false;
     }

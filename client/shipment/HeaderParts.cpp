@@ -1,6 +1,7 @@
 #include "client/shipment/HeaderParts.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "client/common/AreaProfile.h"
 #include "client/common/ControlMessages.h"
@@ -67,30 +68,21 @@ HeaderParts::~HeaderParts() = default;
 
 void HeaderParts::Start() {
   const std::string file = nuvclient::LastUsedAreaFile();
+  // The flags by their number, and the switches by their key.
   HeaderTabStops& t = state_.stops;
-  t.shipDate = TabStop(file, 0);
-  t.slipNumber = TabStop(file, 1);
-  t.estimate = TabStop(file, 2);
-  t.order = TabStop(file, 3);
-  t.directDest = TabStop(file, 4);
-  t.contact = TabStop(file, 5);
-  t.staff = TabStop(file, 6);
-  t.dept = TabStop(file, 7);
-  t.memo = TabStop(file, 8);
-  t.classCode = TabStop(file, 9);
-  t.slipClass = TabStop(file, 10);
-  t.project2 = TabStop(file, 29);
-  t.project3 = TabStop(file, 30);
+  const std::pair<bool*, int> stops[] = {
+      {&t.shipDate, 0},   {&t.slipNumber, 1}, {&t.estimate, 2}, {&t.order, 3}, {&t.directDest, 4},
+      {&t.contact, 5},    {&t.staff, 6},      {&t.dept, 7},     {&t.memo, 8},  {&t.classCode, 9},
+      {&t.slipClass, 10}, {&t.project2, 29},  {&t.project3, 30}};
+  for (const auto& [flag, index] : stops)
+    *flag = TabStop(file, index);
   HeaderInputSwitches& sw = state_.switches;
-  sw.customer = InputSwitch("NTmsm_inp");
-  sw.estimate = InputSwitch("NMit_inp");
-  sw.order = InputSwitch("NJuc_inp");
-  sw.directDest = InputSwitch("NNcd_inp");
-  sw.staff = InputSwitch("NTan_inp");
-  sw.dept = InputSwitch("NBu_inp");
-  sw.memo = InputSwitch("NRem_inp");
-  sw.project2 = InputSwitch("NPj2_inp");
-  sw.project3 = InputSwitch("NPj3_inp");
+  const std::pair<bool*, const char*> switches[] = {
+      {&sw.customer, "NTmsm_inp"},  {&sw.estimate, "NMit_inp"}, {&sw.order, "NJuc_inp"},
+      {&sw.directDest, "NNcd_inp"}, {&sw.staff, "NTan_inp"},    {&sw.dept, "NBu_inp"},
+      {&sw.memo, "NRem_inp"},       {&sw.project2, "NPj2_inp"}, {&sw.project3, "NPj3_inp"}};
+  for (const auto& [flag, key] : switches)
+    *flag = InputSwitch(key);
   // A new slip is shipped today unless it carries a date of its own.
   ShipmentSlipHeader& header = context_.doc.Slip().header;
   if (header.NSykhYmd1 == 0)

@@ -3,18 +3,26 @@
 // the client host, which opens the screen headless (offscreen) by program id.
 #pragma once
 
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460View.h"
+#include "host/SampleSlips.h"
 #include "host/ScreenSetup.h"
 #include "platform/database/Statement.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MdiFrame.h"
+#include "server/order/NuvNJucRegistInterfaces.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -81,6 +89,32 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
       texts.push_back(box.text);
     answers.boxes.clear();
     return texts;
+  }
+
+  // An order of 10 notebooks for C001 registered through the order server: its id and number.
+  std::pair<int32_t, int32_t> RegisterNotebookOrder() {
+    auto orders =
+        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
+    host::ClientSlip order = host::NotebookOrder(20240515, 10);
+    order.header->MoveFirst();
+    order.lines->MoveFirst();
+    com::IDispatch* stored = nullptr;
+    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
+                                    &stored),
+              com::S_OK)
+        << LastError();
+    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
+    written->MoveFirst();
+    return {written->GetValue("NJuchID").ToI4(), written->GetValue("NJuchDenno").ToI4()};
+  }
+
+  // A picture of the host's window, for a person to look at.
+  void SavePicture(const std::string& name) {
+    mainFrame_->widget()->resize(1100, 760);
+    nuvo_test::ProcessEvents();
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(mainFrame_->widget()->grab().save(
+        QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".png")));
   }
 
   nuvo_test::RecordingInteraction answers;

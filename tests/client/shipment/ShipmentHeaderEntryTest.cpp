@@ -127,34 +127,9 @@ class ShipmentHeaderEntry : public shipment_test::ShipmentFormFixture {
     return numbers;
   }
 
-  void SavePicture(const std::string& name) {
-    mainFrame_->widget()->resize(1100, 760);
-    ProcessEvents();
-    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(mainFrame_->widget()->grab().save(
-        QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".png")));
-  }
-
   void ExpectBooksAddUp() {
     for (const host::BookDifference& d : host::CheckBooks(session()))
       ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
-  }
-
-  // An order of 10 notebooks for C001 registered through the order server: its id and number.
-  std::pair<int32_t, int32_t> RegisteredOrder() {
-    auto orders =
-        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
-    host::ClientSlip order = host::NotebookOrder(20240515, 10);
-    order.header->MoveFirst();
-    order.lines->MoveFirst();
-    com::IDispatch* stored = nullptr;
-    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
-                                    &stored),
-              com::S_OK)
-        << LastError();
-    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
-    written->MoveFirst();
-    return {written->GetValue("NJuchID").ToI4(), written->GetValue("NJuchDenno").ToI4()};
   }
 
   // Answers the modal windows as they come up, one step each, by keys on the window.
@@ -352,7 +327,7 @@ TEST_F(ShipmentHeaderEntry, ATypedSlipNumberAStoredSlipCarriesIsRefused) {
 }
 
 TEST_F(ShipmentHeaderEntry, AnOrderNumberTypedIsTakenOverAndEveryLineShipsWhole) {
-  const auto [orderId, orderNumber] = RegisteredOrder();
+  const auto [orderId, orderNumber] = RegisterNotebookOrder();
   OpenAtCustomer();
   TypeCustomer("C001");
   ASSERT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
@@ -385,13 +360,14 @@ TEST_F(ShipmentHeaderEntry, AnOrderNumberTypedIsTakenOverAndEveryLineShipsWhole)
   if (doc().orderLockId != 0)
     j9460::fronts::UnlockSlipRecords(0, doc().orderLockId);
   doc().orderLockId = 0;
+  ExpectBooksAddUp();
 }
 
 TEST_F(ShipmentHeaderEntry, ARefusedOrderNumberLeavesTheHeaderExactlyAsItWas) {
-  const auto [shipped, shippedNumber] = RegisteredOrder();
+  const auto [shipped, shippedNumber] = RegisterNotebookOrder();
   Execute("UPDATE NJuch SET NJuchCloseDate = 20240516 WHERE NJuchID = " + std::to_string(shipped));
-  const auto [held, heldNumber] = RegisteredOrder();
-  const auto [unreflected, unreflectedNumber] = RegisteredOrder();
+  const auto [held, heldNumber] = RegisterNotebookOrder();
+  const auto [unreflected, unreflectedNumber] = RegisterNotebookOrder();
   Execute("UPDATE NJuch SET NJuchConditionClass = 0 WHERE NJuchID = " +
           std::to_string(unreflected));
   const slipkit::RecordLocks other("J9460", "PC2");
@@ -434,10 +410,15 @@ TEST_F(ShipmentHeaderEntry, ARefusedOrderNumberLeavesTheHeaderExactlyAsItWas) {
     EXPECT_EQ(header().state().curItem, j9460::kItemOrderNumber);
   }
   other.Unlock(lock.number);
+  // The states set by hand put back: the refusals wrote nothing, so the books add up.
+  Execute("UPDATE NJuch SET NJuchCloseDate = 0 WHERE NJuchID = " + std::to_string(shipped));
+  Execute("UPDATE NJuch SET NJuchConditionClass = 1 WHERE NJuchID = " +
+          std::to_string(unreflected));
+  ExpectBooksAddUp();
 }
 
 TEST_F(ShipmentHeaderEntry, F8OnTheOrderNumberOpensThePendingListAndThePickLandsInTheField) {
-  const auto [orderId, orderNumber] = RegisteredOrder();
+  const auto [orderId, orderNumber] = RegisterNotebookOrder();
   OpenAtCustomer();
   TypeCustomer("C001");
   Key(Qt::Key_Tab);
