@@ -34,24 +34,11 @@ class ShipmentRegistration : public shipment_test::ShipmentFormFixture {
   // A stored order of 10 notebooks and a shipment of 4 of them as the server builds it, read
   // into a block as the screen holds it.
   ShipmentSlipBlock TakenOverSlip(j9460::CJ9460Doc& doc) {
-    auto orders =
-        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
-    host::ClientSlip order = host::NotebookOrder(20240515, 10);
-    order.header->MoveFirst();
-    order.lines->MoveFirst();
-    com::IDispatch* stored = nullptr;
-    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
-                                    &stored),
-              com::S_OK)
-        << LastError();
-    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
-    written->MoveFirst();
+    const auto [orderId, orderNumber] = RegisterNotebookOrder();
     auto shipments =
         Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
     host::ClientSlip slip;
-    EXPECT_EQ(host::TakeOverShipment(*shipments, written->GetValue("NJuchID").ToI4(),
-                                     written->GetValue("NJuchDenno").ToI4(), slip),
-              com::S_OK)
+    EXPECT_EQ(host::TakeOverShipment(*shipments, orderId, orderNumber, slip), com::S_OK)
         << LastError();
     host::ShipPart(slip, 4);
     ShipmentSlipBlock block;

@@ -20,23 +20,11 @@ class ShipmentSlipLoad : public shipment_test::ShipmentFormFixture {
  protected:
   // A stored shipment of 4 notebooks; its id.
   int32_t StoredShipment() {
-    auto orders =
-        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
-    host::ClientSlip order = host::NotebookOrder(20240515, 10);
-    order.header->MoveFirst();
-    order.lines->MoveFirst();
-    com::IDispatch* stored = nullptr;
-    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
-                                    &stored),
-              com::S_OK);
-    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
-    written->MoveFirst();
+    const auto [orderId, orderNumber] = RegisterNotebookOrder();
     auto shipments =
         Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
     host::ClientSlip slip;
-    EXPECT_EQ(host::TakeOverShipment(*shipments, written->GetValue("NJuchID").ToI4(),
-                                     written->GetValue("NJuchDenno").ToI4(), slip),
-              com::S_OK);
+    EXPECT_EQ(host::TakeOverShipment(*shipments, orderId, orderNumber, slip), com::S_OK);
     host::ShipPart(slip, 4);
     slip.header->MoveFirst();
     slip.lines->MoveFirst();

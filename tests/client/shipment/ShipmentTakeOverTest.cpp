@@ -52,21 +52,7 @@ struct ShipmentSlipBlockCopy {
 class ShipmentTakeOver : public shipment_test::ShipmentFormFixture {
  protected:
   // An order of 10 notebooks registered through the order server; its id.
-  int32_t RegisteredOrder() {
-    auto orders =
-        Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
-    host::ClientSlip order = host::NotebookOrder(20240515, 10);
-    order.header->MoveFirst();
-    order.lines->MoveFirst();
-    com::IDispatch* stored = nullptr;
-    EXPECT_EQ(orders->InsertNDenpyo(80, order.header.get(), order.lines.get(), 0, "J5240", 0, "",
-                                    &stored),
-              com::S_OK)
-        << LastError();
-    const auto written = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(stored));
-    written->MoveFirst();
-    return written->GetValue("NJuchID").ToI4();
-  }
+  int32_t RegisteredOrder() { return RegisterNotebookOrder().first; }
 
   // An estimate of two packs of tissue.
   static int32_t Estimate(int16_t conditionClass, int16_t account) {
