@@ -318,17 +318,8 @@ bool HeaderFieldChecks::LeaveDirectDelivery() {
 }
 
 bool HeaderFieldChecks::RegisterDirectDelivery(const std::string& code) {
-  nuvclient::CInputChokDlg dialog(&s_.form, &Resources());
-  dialog.SetCaption(kCaption);
-  dialog.SetCode(code);
-  dialog.SetReferenceDate(SalesDate());
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CInputChokDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  dialog.SetDlgFontInfo(info);
-  openDialog_ = &dialog;
-  const auto answer = dialog.DoModal();
-  openDialog_ = nullptr;
+  const int32_t answer = slipkit::RunDestinationDialog(s_.form, Resources(), kCaption, code,
+                                                       SalesDate(), {}, openDialog_);
   if (answer == ui::IDOK)
     return LeaveDirectDelivery();
   s_.form.SetDlgItemText(kDirectField, "");

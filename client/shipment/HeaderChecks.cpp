@@ -425,19 +425,10 @@ bool HeaderChecks::CheckDirectDest() {
 }
 
 bool HeaderChecks::RegisterDirectDest(const std::string& code) {
-  nuvclient::CInputChokDlg dialog(&c_.form, &Resources());
-  dialog.SetCaption(kCaption);
-  dialog.SetCode(code);
-  dialog.SetReferenceDate(Date());
-  // The pages' company settings failing is shown through the screen's own COM error box.
-  dialog.SetComErrorHandler([this](const com::ComError& error) { ShowError(error); });
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CInputChokDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  dialog.SetDlgFontInfo(info);
-  openDialog_ = &dialog;
-  const auto answer = dialog.DoModal();
-  openDialog_ = nullptr;
+  // The pages' failures are shown through the screen's own COM error box.
+  const int32_t answer = slipkit::RunDestinationDialog(
+      c_.form, Resources(), kCaption, code, Date(),
+      [this](const com::ComError& error) { ShowError(error); }, openDialog_);
   if (answer != ui::IDOK) {
     c_.controls.editDirectDest.SetWindowText("");
     return false;

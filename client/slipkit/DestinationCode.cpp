@@ -1,10 +1,12 @@
 #include "client/slipkit/DestinationCode.h"
 
+#include "client/common/InputChokDlg.h"
 #include "client/common/Utility.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/tools/DateText.h"
+#include "platform/ui/Gdi.h"
 
 namespace slipkit {
 
@@ -19,6 +21,26 @@ std::optional<std::string> RefuseNewDestinationCode(components::IMasterRegistrat
   if (const size_t at = message.find("%s"); at != std::string::npos)
     message.replace(at, 2, nuvtools::FormatDate("%Y年%M月%D日", date));
   return message;
+}
+
+int32_t RunDestinationDialog(ui::CWnd& form, const ui::ResourceModule& resources,
+                             std::string_view caption, const std::string& code, int32_t date,
+                             std::function<void(const com::ComError&)> onError,
+                             nuvclient::CInputChokDlg*& opened) {
+  nuvclient::CInputChokDlg dialog(&form, &resources);
+  dialog.SetCaption(caption);
+  dialog.SetCode(code);
+  dialog.SetReferenceDate(date);
+  if (onError)
+    dialog.SetComErrorHandler(std::move(onError));
+  ui::CDlgFontInfo info;
+  info.dialogId = nuvclient::CInputChokDlg::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  dialog.SetDlgFontInfo(info);
+  opened = &dialog;
+  const int32_t answer = dialog.DoModal();
+  opened = nullptr;
+  return answer;
 }
 
 }  // namespace slipkit
