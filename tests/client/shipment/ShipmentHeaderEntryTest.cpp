@@ -255,6 +255,11 @@ TEST_F(ShipmentHeaderEntry, EachRefusalIsToldWithTheOldValueBackAndTheKeyboardIn
 
 TEST_F(ShipmentHeaderEntry, ClearingTheCustomerEmptiesItsBlock) {
   OpenAtCustomer();
+  // A refused code on a new slip leaves the block empty.
+  TypeCustomer("Z999");
+  EXPECT_EQ(Messages({1772}), std::vector<int32_t>{1772});
+  EXPECT_EQ(CellText(view_->controls().gridPartner, "NAME1", 0), "");
+  EXPECT_EQ(Field(1009), "");
   TypeCustomer("C001");
   Key(Qt::Key_Tab, Qt::ShiftModifier);
   ASSERT_EQ(header().state().curItem, j9460::kItemCustomer);
@@ -335,11 +340,19 @@ TEST_F(ShipmentHeaderEntry, AnOrderNumberTypedIsTakenOverAndEveryLineShipsWhole)
   ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
   ASSERT_EQ(FocusedId(), kNumberEditor);
   Type(std::to_string(orderNumber));
-  ModalSteps modals{{[](QWidget*) { Key(Qt::Key_Return); },         // the one slip of the number
-                     [](QWidget*) { PressButtonByKeys(19106); }}};  // 全点出荷・自動
+  std::vector<std::string> buttons;
+  ModalSteps modals{{[](QWidget*) { Key(Qt::Key_Return); },  // the one slip of the number
+                     [&buttons](QWidget*) {
+                       ui::CWnd* dialog = ui::CWnd::GetFocus()->GetParent();
+                       for (const int32_t id : {19106, 19107, 19108, 19109})
+                         if (ui::CWnd* button = dialog->GetDlgItem(id))
+                           buttons.push_back(button->GetWindowText());
+                       PressButtonByKeys(19106);  // 全点出荷・自動
+                     }}};
   AnswerModals(modals);
   Key(Qt::Key_Return);
   EXPECT_EQ(modals.next, 2u);
+  EXPECT_EQ(buttons.size(), 4u) << ::testing::PrintToString(buttons);
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
   EXPECT_EQ(slipHeader().NSykhNJuchID, orderId);
   EXPECT_EQ(slipHeader().NSykhNJuchDenno, orderNumber);
@@ -409,6 +422,25 @@ TEST_F(ShipmentHeaderEntry, ARefusedOrderNumberLeavesTheHeaderExactlyAsItWas) {
     EXPECT_EQ(FocusedId(), kNumberEditor);
     EXPECT_EQ(header().state().curItem, j9460::kItemOrderNumber);
   }
+  // An estimate not yet reflected, by the estimate number.
+  Execute(
+      "INSERT INTO NMith (NMithDkbn, NMithYmd1, NMithDenno, NMithNTmsmOldID, NMithKamoku, "
+      "NMithConditionClass) VALUES (90, 20240510, 501, " +
+      std::to_string(sample::kCustomerTokyo) + ", 0, 0)");
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  const j9460::ShipmentSlipBlock before = doc().Slip();
+  Type("501");
+  ModalSteps modals{{[](QWidget*) { Key(Qt::Key_Return); }}};
+  AnswerModals(modals);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(modals.next, 1u);
+  EXPECT_EQ(TakeBoxes(),
+            std::vector<std::string>{"選択した見積伝票は未反映であるため使用できません。"});
+  EXPECT_TRUE(doc().Slip() == before);
+  EXPECT_EQ(Field(1012), "");
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
   other.Unlock(lock.number);
   // The states set by hand put back: the refusals wrote nothing, so the books add up.
   Execute("UPDATE NJuch SET NJuchCloseDate = 0 WHERE NJuchID = " + std::to_string(shipped));
