@@ -93,6 +93,16 @@ void HeaderParts::Start() {
   context_.doc.slip().SaveSlip();
 }
 
+void HeaderParts::Reset() {
+  const HeaderTabStops stops = state_.stops;
+  const HeaderInputSwitches switches = state_.switches;
+  state_ = HeaderEntryState{};
+  state_.stops = stops;
+  state_.switches = switches;
+  walk_->LeaveHeaderItem(kItemShipDate);
+  source_->ShowSourceNumberField();
+}
+
 const std::vector<ui::UINT>& HeaderParts::Messages() {
   static const std::vector<ui::UINT> messages = {ui::NUVM_KEYNAVIGATE,
                                                  nuvclient::NUVM_FIELDCLICK,

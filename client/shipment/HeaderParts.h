@@ -38,6 +38,9 @@ class HeaderParts {
   // The clerk's settings read (tab stops, input switches), the shipment date of a new slip set
   // and the input on it.
   void Start();
+  // After the form was emptied for a new slip: nothing of the last slip's entry is kept (the
+  // clerk's settings stay).
+  void Reset();
   // A message of the header (keys, clicks, the recheck, reference results); nullopt when it is
   // not one of them.
   std::optional<ui::LRESULT> OnMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);

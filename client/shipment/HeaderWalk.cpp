@@ -27,15 +27,6 @@ constexpr int32_t kDatePart = 4;
 constexpr int32_t kShipDateHint = 2459;
 constexpr int32_t kTaxAmountHint = 2448;
 
-// How an item's editor takes its text.
-struct EditorSettings {
-  int32_t kind = 0;
-  int32_t length = 0;
-  bool fill = false;
-  int32_t ime = 0;
-  int32_t hint = 0;
-};
-
 }  // namespace
 
 HeaderWalk::HeaderWalk(HeaderContext& context, HeaderChecks& checks)
@@ -93,36 +84,8 @@ void HeaderWalk::ReturnTo(int32_t item) {
   EnterHeaderItem();
 }
 
-void HeaderWalk::EnterHeaderItem() {
-  // A field an editor still covers is shown again before another editor is laid anywhere.
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
-  editors_.Prepare();
-  HeaderEntryState& s = c_.s;
-  c_.flags.currentItem = s.curItem;
-  if (!Editable())
-    return;
-  const int32_t item = s.curItem;
-  if (item < 1 || item > 13)
-    return;
-  if (item == kItemProject2 || item == kItemProject3) {
-    const int index = item == kItemProject2 ? 1 : 2;
-    const ProjectClassSetting& project =
-        c_.doc.loads().projectClasses()[static_cast<size_t>(index)];
-    if (project.CodeLen <= 0)
-      return;
-    // A class that does not apply yet at the date is passed over to the item before.
-    if (DateValue() < project.StartDate) {
-      if (s.prevItem == item)
-        return;
-      s.curItem = s.prevItem;
-      EnterHeaderItem();
-      return;
-    }
-  }
+// How the editor of item `item` takes its text.
+HeaderWalk::EditorSettings HeaderWalk::SettingsOf(int32_t item) const {
   const CodeFormats& f = c_.codes;
   const auto& classes = c_.doc.loads().projectClasses();
   EditorSettings at;
@@ -167,6 +130,50 @@ void HeaderWalk::EnterHeaderItem() {
       at = {2048, 2, false, 1, 2422};
       break;
   }
+  return at;
+}
+
+// Whether entering `item` opens its reference by the clerk's switch.
+bool HeaderWalk::OpensReference(int32_t item) const {
+  const HeaderInputSwitches& sw = c_.s.switches;
+  return (item == kItemCustomer && sw.customer) || (item == kItemDirectDest && sw.directDest) ||
+         (item == kItemStaff && sw.staff) || (item == kItemDept && sw.dept) ||
+         (item == kItemMemo && sw.memo) || (item == kItemProject2 && sw.project2) ||
+         (item == kItemProject3 && sw.project3) || (item == kItemEstimateNumber && sw.estimate) ||
+         (item == kItemOrderNumber && sw.order);
+}
+
+void HeaderWalk::EnterHeaderItem() {
+  // A field an editor still covers is shown again before another editor is laid anywhere.
+  if (hiddenField_ != 0) {
+    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
+      field->ShowWindow(ui::SW_SHOW);
+    hiddenField_ = 0;
+  }
+  editors_.Prepare();
+  HeaderEntryState& s = c_.s;
+  c_.flags.currentItem = s.curItem;
+  if (!Editable())
+    return;
+  const int32_t item = s.curItem;
+  if (item < 1 || item > 13)
+    return;
+  if (item == kItemProject2 || item == kItemProject3) {
+    const int index = item == kItemProject2 ? 1 : 2;
+    const ProjectClassSetting& project =
+        c_.doc.loads().projectClasses()[static_cast<size_t>(index)];
+    if (project.CodeLen <= 0)
+      return;
+    // A class that does not apply yet at the date is passed over to the item before.
+    if (DateValue() < project.StartDate) {
+      if (s.prevItem == item)
+        return;
+      s.curItem = s.prevItem;
+      EnterHeaderItem();
+      return;
+    }
+  }
+  const EditorSettings at = SettingsOf(item);
   const bool number = NumberItem(item);
   nuvclient::CNuvEdit& editor = number ? c_.controls.editHelper1 : c_.controls.editHelper2;
   nuvclient::CNuvEdit& other = number ? c_.controls.editHelper2 : c_.controls.editHelper1;
@@ -192,14 +199,7 @@ void HeaderWalk::EnterHeaderItem() {
   }
   other.MoveWindow(-100, -100, 0, 0, true);
   ShowHint(at.hint);
-  const HeaderInputSwitches& sw = s.switches;
-  const bool automatic =
-      (item == kItemCustomer && sw.customer) || (item == kItemDirectDest && sw.directDest) ||
-      (item == kItemStaff && sw.staff) || (item == kItemDept && sw.dept) ||
-      (item == kItemMemo && sw.memo) || (item == kItemProject2 && sw.project2) ||
-      (item == kItemProject3 && sw.project3) || (item == kItemEstimateNumber && sw.estimate) ||
-      (item == kItemOrderNumber && sw.order);
-  if (automatic && s.prevItem != item && openReference) {
+  if (OpensReference(item) && s.prevItem != item && openReference) {
     s.itemText = editor.GetWindowText();
     openReference(item);
     return;

@@ -67,6 +67,15 @@ class HeaderWalk {
   bool ProjectApplies(int index) const;
 
  private:
+  struct EditorSettings {
+    int32_t kind = 0;
+    int32_t length = 0;
+    bool fill = false;
+    int32_t ime = 0;
+    int32_t hint = 0;
+  };
+  EditorSettings SettingsOf(int32_t item) const;
+  bool OpensReference(int32_t item) const;
   bool Stop(int32_t item) const;
   bool Check(int32_t item);
   int32_t Forward(int32_t from);

@@ -315,6 +315,8 @@ void CJ9460View::ShowLoadedSlip() {
 void CJ9460View::ResetForm() {
   display_->ResetForm();
   state_.storedSlip = false;
+  if (header_)
+    header_->Reset();
   if (autoNumber_)
     controls_.editSlipNo.SetWindowText("自 動  ");
 }

@@ -148,23 +148,7 @@ bool SourceSlipEntry::CommitSourceSlipNumber(int16_t kind) {
     back.NSykhNMithID = oldEstimate;
     back.NSykhNJuchID = oldOrder;
     c_.doc.orderApproved = approvedBefore;
-    const int32_t notFound = estimate ? 4042 : 2920;
-    switch (result) {
-      case OrderTakeOver::kRefused:
-        return Refuse(kind, oldNumber, estimate ? 6292 : 6293, nullptr, kWarning);
-      case OrderTakeOver::kOrderLocked:
-        return Refuse(kind, oldNumber, estimate ? notFound : 2949, nullptr, kWarning);
-      case OrderTakeOver::kServerError:
-        return Refuse(kind, oldNumber, 475, nullptr, kWarning);
-      case OrderTakeOver::kEstimateUnreflected:
-        return Refuse(kind, oldNumber, 0, OrderTakeOver::kEstimateUnreflectedText, kInformation);
-      case OrderTakeOver::kOrderUnreflected:
-        return Refuse(kind, oldNumber, 0, OrderTakeOver::kOrderUnreflectedText, kInformation);
-      case OrderTakeOver::kEstimateNotShipped:
-        return Refuse(kind, oldNumber, 6336, nullptr, kInformation);
-      default:
-        return Refuse(kind, oldNumber, notFound, nullptr, kWarning);
-    }
+    return RefuseTakeOver(kind, oldNumber, result);
   }
   (estimate ? c_.doc.Slip().header.NSykhNMithDenno : c_.doc.Slip().header.NSykhNJuchDenno) = number;
   if (cb_.showLoadedSlip)
@@ -175,7 +159,36 @@ bool SourceSlipEntry::CommitSourceSlipNumber(int16_t kind) {
     s.curItem = kItemProductCell;
     return true;
   }
-  switch (AskShipmentChoice()) {
+  return FollowShipmentChoice(AskShipmentChoice());
+}
+
+// The message of a refused take-over (the slip is as it was before the number).
+bool SourceSlipEntry::RefuseTakeOver(int16_t kind, int32_t oldNumber, int32_t result) {
+  const bool estimate = kind == kEstimateKind;
+  const int32_t notFound = estimate ? 4042 : 2920;
+  switch (result) {
+    case OrderTakeOver::kRefused:
+      return Refuse(kind, oldNumber, estimate ? 6292 : 6293, nullptr, kWarning);
+    case OrderTakeOver::kOrderLocked:
+      return Refuse(kind, oldNumber, estimate ? notFound : 2949, nullptr, kWarning);
+    case OrderTakeOver::kServerError:
+      return Refuse(kind, oldNumber, 475, nullptr, kWarning);
+    case OrderTakeOver::kEstimateUnreflected:
+      return Refuse(kind, oldNumber, 0, OrderTakeOver::kEstimateUnreflectedText, kInformation);
+    case OrderTakeOver::kOrderUnreflected:
+      return Refuse(kind, oldNumber, 0, OrderTakeOver::kOrderUnreflectedText, kInformation);
+    case OrderTakeOver::kEstimateNotShipped:
+      return Refuse(kind, oldNumber, 6336, nullptr, kInformation);
+    default:
+      return Refuse(kind, oldNumber, notFound, nullptr, kWarning);
+  }
+}
+
+// How the lines of the order taken over ship, by the clerk's choice: false when the input does
+// not go on from the number (registered at once, or the order unlinked again).
+bool SourceSlipEntry::FollowShipmentChoice(int32_t choice) {
+  HeaderEntryState& s = c_.s;
+  switch (choice) {
     case nuvclient::CShukkaDlg::kAllAndRegister:
       s.orderShipping = true;
       SetShipInstructionAll(1);

@@ -50,6 +50,8 @@ class SourceSlipEntry {
 
  private:
   bool Refuse(int16_t kind, int32_t oldNumber, int32_t message, const char* text, uint32_t type);
+  bool RefuseTakeOver(int16_t kind, int32_t oldNumber, int32_t result);
+  bool FollowShipmentChoice(int32_t choice);
   void ReselectTaxPeriod();
   // The slip id of `number` in the pending list; 0 after a refusal (told), -1 after a COM error
   // (shown).

@@ -631,4 +631,39 @@ TEST_F(ShipmentHeaderEntry, TheDialogsFailingPagesAreShownByTheScreenAndNothingI
   EXPECT_EQ(header().state().curItem, j9460::kItemDirectDest);
 }
 
+// The master reference window open now (its title names 参照), or null.
+QWidget* ReferenceWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+      return w;
+  return nullptr;
+}
+
+TEST_F(ShipmentHeaderEntry, F8OnTheCustomerOpensItsWindowAndTheKeyboardComesBackEitherWay) {
+  OpenAtCustomer();
+  // Left with Escape: the keyboard back in the customer's editor.
+  Key(Qt::Key_F8);
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+  // Chosen with Enter: the customer taken as if typed, and the walk on at the estimate number.
+  Key(Qt::Key_F8);
+  window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_NE(slipHeader().NSykhLink1OldID, 0);
+  EXPECT_EQ(Field(1009), slipHeader().NSykhNTmsmTcd.Utf8());
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+}
+
 }  // namespace
