@@ -9,7 +9,12 @@
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
+#include "client/shipment/LineCommands.h"
+#include "client/shipment/LineTools.h"
+#include "client/shipment/SearchDlg.h"
+#include "client/shipment/SlipCommands.h"
 #include "client/shipment/SlipFormDisplay.h"
+#include "client/shipment/SlipServices.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
 #include "platform/tools/Dates.h"
@@ -230,6 +235,7 @@ void CJ9460View::OnInitialUpdate() {
   for (ui::CWnd* child : GetChildren())
     child->SetFont(font_, false);
   RunStartLoads();
+  BindSlipCommands();
   LoadDetailLayout(2, false);
   // The code settings of the shipment date; today's for a new slip without one.
   const int32_t shipDate = doc->Slip().header.NSykhYmd1;
@@ -278,6 +284,44 @@ void CJ9460View::ShowPreviousSlipNumber(int32_t number) {
     note.SetWindowText("");
     note.ShowWindow(ui::SW_HIDE);
   }
+}
+
+void CJ9460View::BindSlipCommands() {
+  CJ9460Doc* doc = GetDocument();
+  services_ = std::make_unique<SlipServices>(*doc);
+  slipCommands_ = std::make_unique<SlipCommands>(SlipCommands::Context{
+      *doc, *services_, controls_, state_, [this] { ShowLoadedSlip(); }, [this] { ResetForm(); },
+      [this] { return syncRegist_; }, [this] { host_->PostMayClose(); },
+      [this](CSearchDlg& dialog) {
+        dialog.m_partnerCodeLength = codeFormats_.custCodeLen;
+        dialog.m_partnerFillZero = codeFormats_.custZeroFill;
+        dialog.m_productCodeLength = codeFormats_.prodCodeLen;
+        dialog.m_productFillZero = codeFormats_.prodZeroFill;
+      }});
+  lineCommands_ = std::make_unique<LineCommands>(LineCommands::Context{
+      *doc, controls_.gridDetail, state_,
+      [this, doc] {
+        doc->arithmetic().CalcTotals();
+        grid_->ShowDetailLines(-1);
+        display_->ShowTotals();
+        controls_.total(1051).SetWindowText(std::to_string(doc->slip().usedLineCount()));
+      },
+      [this] {
+        controls_.comboTax.EnableWindow(false);
+        controls_.editTaxAmount.put_Text("");
+        controls_.editTaxAmount.put_Enabled(false);
+      }});
+  const auto bind = [this](ui::UINT id, std::function<void()> handler) {
+    OnCommand(id, std::move(handler));
+  };
+  lineTools_ = std::make_unique<LineTools>(LineTools::Context{*doc, controls_.gridDetail, *this});
+  slipCommands_->BindCommands(bind);
+  lineCommands_->BindCommands(bind);
+  lineTools_->BindCommands(bind);
+  // The buttons above the form run their commands.
+  OnEventDo<ui::ButtonEvents::Click>(1001, [this] { slipCommands_->OnEndSearch(); });
+  OnEventDo<ui::ButtonEvents::Click>(1002, [this] { slipCommands_->OnRegister(); });
+  OnEventDo<ui::ButtonEvents::Click>(1003, [this] { slipCommands_->OnReset(); });
 }
 
 ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM) {

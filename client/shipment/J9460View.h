@@ -21,7 +21,11 @@ class CJ9460Doc;
 class DetailGridDisplay;
 class HeaderParts;
 class HostLink;
+class LineCommands;
+class LineTools;
+class SlipCommands;
 class SlipFormDisplay;
+class SlipServices;
 
 class CJ9460View : public ui::CFormView {
  public:
@@ -54,6 +58,7 @@ class CJ9460View : public ui::CFormView {
   FormState& state() { return state_; }
   const HostLink& host() const { return *host_; }
   HeaderParts& header() { return *header_; }
+  SlipCommands& slipCommands() { return *slipCommands_; }
   int32_t gridLayout() const { return gridLayout_; }
   // Loads detail layout 2, 3 or 4 (with or without the expansion items); false when it cannot
   // be loaded (the grid keeps its layout).
@@ -76,6 +81,7 @@ class CJ9460View : public ui::CFormView {
 
  private:
   void AskHostForStockDate();
+  void BindSlipCommands();
   void RunStartLoads();
   void MeasureFont();
   void Relayout();
@@ -89,6 +95,10 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<SlipFormDisplay> display_;
   std::unique_ptr<HostLink> host_;
   std::unique_ptr<HeaderParts> header_;
+  std::unique_ptr<SlipServices> services_;
+  std::unique_ptr<SlipCommands> slipCommands_;
+  std::unique_ptr<LineCommands> lineCommands_;
+  std::unique_ptr<LineTools> lineTools_;
   CodeFormats codeFormats_;
   FormState state_;
   int32_t gridLayout_ = 0;

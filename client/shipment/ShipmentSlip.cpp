@@ -96,6 +96,12 @@ void ShipmentSlip::InsertLine(ShipmentSlipBlock* block, int i) {
   std::move_backward(b.lines + at, b.lines + kLines - 1, b.lines + kLines);
   std::move_backward(used_.begin() + at, used_.end() - 1, used_.end());
   std::move_backward(komi2_.begin() + at, komi2_.end() - 1, komi2_.end());
+  // The product's settings kept beside a line go with it, or the line below would register
+  // with the tax settings of the line above.
+  for (auto* kept : {&productTax_, &reducedHan_, &reducedShi_}) {
+    std::move_backward(kept->begin() + at, kept->end() - 1, kept->end());
+    (*kept)[at] = 0;
+  }
   StampLine(b.lines[at]);
   b.lines[at].NSykdProgramClass.Assign(u"");
   used_[at] = 0;
@@ -109,6 +115,10 @@ void ShipmentSlip::DeleteLine(ShipmentSlipBlock* block, int i) {
   std::move(used_.begin() + at + 1, used_.end(), used_.begin() + at);
   // The last entry of the kept NSmsmKomi2 keeps its value: nothing moved into it.
   std::move(komi2_.begin() + at + 1, komi2_.end(), komi2_.begin() + at);
+  for (auto* kept : {&productTax_, &reducedHan_, &reducedShi_}) {
+    std::move(kept->begin() + at + 1, kept->end(), kept->begin() + at);
+    kept->back() = 0;
+  }
   StampLine(b.lines[kLines - 1]);
   b.lines[kLines - 1].NSykdProgramClass.Assign(u"");
   used_[kLines - 1] = 0;

@@ -29,7 +29,7 @@ class SlipFormDisplay {
   // The document's slip cleared and every field, block and line emptied; the lines keep their
   // numbers.
   void ResetForm();
-  // The totals of the slip's lines (amount, tax, total with tax, cost, profit, rate).
+  // The totals captions from the slip's header.
   void ShowTotals();
 
  private:

@@ -400,7 +400,8 @@ TEST(ShipmentCommandStates, TheEnablingTableOverTheFormsStates) {
     EXPECT_EQ(j9460::CommandStates::Rule(c.command, c.state), c.enabled);
   }
   // A command whose handler this screen does not have yet stays disabled.
-  EXPECT_FALSE(j9460::CommandStates::Enabled(32779, S{}));
+  EXPECT_FALSE(j9460::CommandStates::Enabled(32796, S{}));
+  EXPECT_TRUE(j9460::CommandStates::Enabled(32779, S{}));
   EXPECT_TRUE(j9460::CommandStates::Enabled(32802, S{}));
 }
 
@@ -484,8 +485,12 @@ TEST_F(J9460FormTest, TheViewsContextMenuOffersTheCommandsItCanRun) {
   std::vector<ui::UINT> ids;
   for (const ui::PopupMenuItem& item : answers.popups[0].items) {
     ids.push_back(item.id);
-    // None of these commands' handlers is on this screen yet.
-    EXPECT_FALSE(item.enabled) << item.id;
+    // Each offered as the enabling table has it for a new slip; the sticky note needs a
+    // customer.
+    if (item.id != 0) {
+      EXPECT_EQ(item.enabled, j9460::CommandStates::Enabled(item.id, view->state())) << item.id;
+    }
+    EXPECT_EQ(item.enabled, item.id != 0 && item.id != 32815) << item.id;
   }
   EXPECT_EQ(ids, (std::vector<ui::UINT>{32779, 32810, 0, 32808, 32809, 0, 32804, 32806, 0, 32786, 0,
                                         32815}));

@@ -17,12 +17,14 @@
 #include "client/host/LoginUser.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460View.h"
+#include "client/shipment/SlipRecordsets.h"
 #include "host/SampleSlips.h"
 #include "host/ScreenSetup.h"
 #include "platform/database/Statement.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MdiFrame.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
+#include "server/shipment/NuvNSykRegistInterfaces.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -82,17 +84,8 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
         "(1, '130', 5, 0, 20190101, 29991231)");
   }
 
-  // The texts of the boxes shown since the last call.
-  std::vector<std::string> TakeBoxes() {
-    std::vector<std::string> texts;
-    for (const auto& box : answers.boxes)
-      texts.push_back(box.text);
-    answers.boxes.clear();
-    return texts;
-  }
-
-  // An order of 10 notebooks for C001 registered through the order server: its id and number.
-  std::pair<int32_t, int32_t> RegisterNotebookOrder() {
+  // An order of 10 notebooks registered through the order server: its id and number.
+  std::pair<int32_t, int32_t> StoredNotebookOrder() {
     auto orders =
         Create<nuvnjucregist::INUVONJucRegistWrap>(nuvnjucregist::kProgIdNUVONJucRegistWrap);
     host::ClientSlip order = host::NotebookOrder(20240515, 10);
@@ -107,6 +100,47 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
     written->MoveFirst();
     return {written->GetValue("NJuchID").ToI4(), written->GetValue("NJuchDenno").ToI4()};
   }
+  int32_t RegisteredOrder() { return StoredNotebookOrder().first; }
+
+  // A shipment of 4 of a new order of 10 notebooks as the server builds it, not stored.
+  host::ClientSlip ShipmentOfNewOrder() {
+    const auto [orderId, orderNumber] = StoredNotebookOrder();
+    auto shipments =
+        Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
+    host::ClientSlip slip;
+    EXPECT_EQ(host::TakeOverShipment(*shipments, orderId, orderNumber, slip), com::S_OK)
+        << LastError();
+    host::ShipPart(slip, 4);
+    slip.header->MoveFirst();
+    slip.lines->MoveFirst();
+    return slip;
+  }
+
+  // That shipment stored through the shipment front; its id.
+  int32_t StoredShipment() {
+    host::ClientSlip slip = ShipmentOfNewOrder();
+    auto shipments =
+        Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
+    com::IDispatch* shipped = nullptr;
+    EXPECT_EQ(shipments->InsertNDenpyo(25, slip.header.get(), slip.lines.get(), 0, "J9460", 999, "",
+                                       &shipped),
+              com::S_OK)
+        << LastError();
+    const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(shipped));
+    result->MoveFirst();
+    return result->GetValue("NSykhID").ToI4();
+  }
+
+  // That shipment read into a block as the screen holds it.
+  j9460::ShipmentSlipBlock TakenOverSlip(j9460::CJ9460Doc& doc) {
+    host::ClientSlip slip = ShipmentOfNewOrder();
+    j9460::ShipmentSlipBlock block;
+    doc.InitSlip(&block);
+    doc.taxRates().FillTaxLineRates(block);
+    j9460::SlipRecordsets::LoadHeaderRecordset(*slip.header, block.header);
+    j9460::SlipRecordsets::LoadDetailRecordset(*slip.lines, doc.taxRates(), block);
+    return block;
+  }
 
   // A picture of the host's window, for a person to look at.
   void SavePicture(const std::string& name) {
@@ -115,6 +149,15 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
     std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
     EXPECT_TRUE(mainFrame_->widget()->grab().save(
         QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".png")));
+  }
+
+  // The texts of the boxes shown since the last call.
+  std::vector<std::string> TakeBoxes() {
+    std::vector<std::string> texts;
+    for (const auto& box : answers.boxes)
+      texts.push_back(box.text);
+    answers.boxes.clear();
+    return texts;
   }
 
   nuvo_test::RecordingInteraction answers;

@@ -332,7 +332,7 @@ TEST_F(ShipmentHeaderEntry, ATypedSlipNumberAStoredSlipCarriesIsRefused) {
 }
 
 TEST_F(ShipmentHeaderEntry, AnOrderNumberTypedIsTakenOverAndEveryLineShipsWhole) {
-  const auto [orderId, orderNumber] = RegisterNotebookOrder();
+  const auto [orderId, orderNumber] = StoredNotebookOrder();
   OpenAtCustomer();
   TypeCustomer("C001");
   ASSERT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
@@ -349,38 +349,33 @@ TEST_F(ShipmentHeaderEntry, AnOrderNumberTypedIsTakenOverAndEveryLineShipsWhole)
                            buttons.push_back(button->GetWindowText());
                        PressButtonByKeys(19106);  // 全点出荷・自動
                      }}};
+  // The choice registers the slip at once: asked, answered Yes.
+  answers.answers = {ui::IDYES};
   AnswerModals(modals);
   Key(Qt::Key_Return);
   EXPECT_EQ(modals.next, 2u);
-  EXPECT_EQ(buttons.size(), 4u) << ::testing::PrintToString(buttons);
-  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
-  EXPECT_EQ(slipHeader().NSykhNJuchID, orderId);
-  EXPECT_EQ(slipHeader().NSykhNJuchDenno, orderNumber);
-  EXPECT_TRUE(header().state().orderShipping);
-  int lines = 0;
-  for (int i = 0; i < j9460::ShipmentSlipBlock::kLines; ++i) {
-    const j9460::ShipmentSlipLine& line = doc().slip().line(i);
-    if (line.NSykdNSmsmOldID == 0)
-      continue;
-    ++lines;
-    EXPECT_EQ(line.NsykdSiji, 1) << i;
-    EXPECT_EQ(CellText(view_->controls().gridDetail, "SIJI", i), " 全数") << i;
-  }
-  EXPECT_GT(lines, 0);
-  // The estimate number is covered while the order number is in use.
-  EXPECT_FALSE(view_->controls().editEstimateNo.IsWindowVisible());
-  EXPECT_TRUE(header().state().orderEntered);
-  if (doc().orderLockId != 0)
-    j9460::fronts::UnlockSlipRecords(0, doc().orderLockId);
-  doc().orderLockId = 0;
+  EXPECT_EQ(buttons, (std::vector<std::string>{"全点出荷・自動", "全点出荷・入力", "明細毎指示",
+                                               "受注番号再入力"}));
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"伝票を登録します。よろしいですか？"});
+  doc().StopRegistrationWorker();
+  // One shipment of the order, every line of it shipped whole.
+  const std::string slip =
+      "(SELECT NSykhID FROM NSykh WHERE NSykhNJuchID = " + std::to_string(orderId) + ")";
+  EXPECT_EQ(
+      Value("SELECT COUNT(*) FROM NSykh WHERE NSykhNJuchID = " + std::to_string(orderId)).ToI4(),
+      1);
+  EXPECT_EQ(
+      Value("SELECT SUM(NSykdSuryo) FROM NSykd WHERE NSykdNHedID = " + slip).ToText(),
+      Value("SELECT SUM(NJucdSuryo) FROM NJucd WHERE NJucdNHedID = " + std::to_string(orderId))
+          .ToText());
   ExpectBooksAddUp();
 }
 
 TEST_F(ShipmentHeaderEntry, ARefusedOrderNumberLeavesTheHeaderExactlyAsItWas) {
-  const auto [shipped, shippedNumber] = RegisterNotebookOrder();
+  const auto [shipped, shippedNumber] = StoredNotebookOrder();
   Execute("UPDATE NJuch SET NJuchCloseDate = 20240516 WHERE NJuchID = " + std::to_string(shipped));
-  const auto [held, heldNumber] = RegisterNotebookOrder();
-  const auto [unreflected, unreflectedNumber] = RegisterNotebookOrder();
+  const auto [held, heldNumber] = StoredNotebookOrder();
+  const auto [unreflected, unreflectedNumber] = StoredNotebookOrder();
   Execute("UPDATE NJuch SET NJuchConditionClass = 0 WHERE NJuchID = " +
           std::to_string(unreflected));
   const slipkit::RecordLocks other("J9460", "PC2");
@@ -450,7 +445,7 @@ TEST_F(ShipmentHeaderEntry, ARefusedOrderNumberLeavesTheHeaderExactlyAsItWas) {
 }
 
 TEST_F(ShipmentHeaderEntry, F8OnTheOrderNumberOpensThePendingListAndThePickLandsInTheField) {
-  const auto [orderId, orderNumber] = RegisterNotebookOrder();
+  const auto [orderId, orderNumber] = StoredNotebookOrder();
   OpenAtCustomer();
   TypeCustomer("C001");
   Key(Qt::Key_Tab);

@@ -31,25 +31,6 @@ using j9460::SlipRecordsets;
 
 class ShipmentRegistration : public shipment_test::ShipmentFormFixture {
  protected:
-  // A stored order of 10 notebooks and a shipment of 4 of them as the server builds it, read
-  // into a block as the screen holds it.
-  ShipmentSlipBlock TakenOverSlip(j9460::CJ9460Doc& doc) {
-    const auto [orderId, orderNumber] = RegisterNotebookOrder();
-    auto shipments =
-        Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
-    host::ClientSlip slip;
-    EXPECT_EQ(host::TakeOverShipment(*shipments, orderId, orderNumber, slip), com::S_OK)
-        << LastError();
-    host::ShipPart(slip, 4);
-    ShipmentSlipBlock block;
-    doc.InitSlip(&block);
-    doc.taxRates().FillTaxLineRates(block);
-    slip.header->MoveFirst();
-    SlipRecordsets::LoadHeaderRecordset(*slip.header, block.header);
-    SlipRecordsets::LoadDetailRecordset(*slip.lines, doc.taxRates(), block);
-    return block;
-  }
-
   // The names of the fields that differ between two blocks ("lines[0].NSykdID" ...).
   static std::set<std::string> Differences(const ShipmentSlipBlock& a, const ShipmentSlipBlock& b) {
     std::set<std::string> names;

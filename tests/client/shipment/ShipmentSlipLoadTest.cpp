@@ -16,27 +16,7 @@
 
 namespace {
 
-class ShipmentSlipLoad : public shipment_test::ShipmentFormFixture {
- protected:
-  // A stored shipment of 4 notebooks; its id.
-  int32_t StoredShipment() {
-    const auto [orderId, orderNumber] = RegisterNotebookOrder();
-    auto shipments =
-        Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
-    host::ClientSlip slip;
-    EXPECT_EQ(host::TakeOverShipment(*shipments, orderId, orderNumber, slip), com::S_OK);
-    host::ShipPart(slip, 4);
-    slip.header->MoveFirst();
-    slip.lines->MoveFirst();
-    com::IDispatch* shipped = nullptr;
-    EXPECT_EQ(shipments->InsertNDenpyo(25, slip.header.get(), slip.lines.get(), 0, "J9460", 999, "",
-                                       &shipped),
-              com::S_OK);
-    const auto result = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(shipped));
-    result->MoveFirst();
-    return result->GetValue("NSykhID").ToI4();
-  }
-};
+class ShipmentSlipLoad : public shipment_test::ShipmentFormFixture {};
 
 TEST_F(ShipmentSlipLoad, ALineNumberOutsideTheSlotsRefusesTheLoadAndKeepsTheTypedSlip) {
   const int32_t id = StoredShipment();

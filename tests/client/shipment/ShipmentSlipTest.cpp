@@ -161,8 +161,19 @@ TEST(ShipmentSlipLines, UsedLinesAndTheirFlagsFollowInsertAndDelete) {
   slip.line(3).NSykdNJucdID = 44;
   slip.SetLineUsed(3);
   slip.StoreLineKomi2(3, 1);
+  slip.StoreLineTaxClass(3, 2);
+  slip.StoreLineReducedTax(3, 1, 1);
   slip.InsertLine(nullptr, 3);
   EXPECT_EQ(slip.line(4).NSykdNJucdID, 44);
+  // The product's tax settings kept beside the line move with it.
+  EXPECT_EQ(slip.GetLineTaxClass(4), 2);
+  EXPECT_EQ(slip.GetLineReducedTaxHan(4), 1);
+  EXPECT_EQ(slip.GetLineReducedTaxShi(4), 1);
+  EXPECT_EQ(slip.GetLineTaxClass(3), 0);
+  slip.DeleteLine(nullptr, 3);
+  EXPECT_EQ(slip.GetLineTaxClass(3), 2);
+  EXPECT_EQ(slip.GetLineReducedTaxHan(3), 1);
+  slip.InsertLine(nullptr, 3);
   EXPECT_TRUE(slip.IsLineUsed(4));
   EXPECT_FALSE(slip.IsLineUsed(3));
   EXPECT_EQ(slip.GetLineKomi2(4), 1);

@@ -51,9 +51,6 @@ struct ShipmentSlipBlockCopy {
 
 class ShipmentTakeOver : public shipment_test::ShipmentFormFixture {
  protected:
-  // An order of 10 notebooks registered through the order server; its id.
-  int32_t RegisteredOrder() { return RegisterNotebookOrder().first; }
-
   // An estimate of two packs of tissue.
   static int32_t Estimate(int16_t conditionClass, int16_t account) {
     const int32_t id = InsertRow("NMith", {{"NMithDkbn", Variant(int16_t{90})},
