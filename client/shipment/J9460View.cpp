@@ -84,7 +84,30 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     ShowPreviousSlipNumber(static_cast<int32_t>(wParam));
     return ui::LRESULT{0};
   });
-  // The header's keys, clicks, rechecks and reference results; its buttons and date.
+  BindHeader();
+  OnMessage(ui::kMsgHostRequest, &CJ9460View::OnHostRequest);
+  OnMessage(kMsgFirstFocus, &CJ9460View::OnFirstFocus);
+  OnMessage(ui::kMsgPreferredSize, [this](ui::WPARAM, ui::LPARAM lParam) {
+    if (auto* info = reinterpret_cast<ui::MinMaxInfo*>(lParam); info != nullptr && laidOut_)
+      FormLayout(controls_, units_).MinTrackSize(gridLayout_, wideGrid_, info->minTrackSize);
+    return ui::LRESULT{0};
+  });
+  OnMessage(ui::WM_SIZE, [this](ui::WPARAM, ui::LPARAM) {
+    if (laidOut_) {
+      ui::CRect client;
+      GetClientRect(&client);
+      FormLayout layout(controls_, units_);
+      layout.LayoutDetailGrid(gridLayout_, client.Height());
+      layout.LayoutBottomRow(client.Height());
+    }
+    return ui::LRESULT{0};
+  });
+}
+
+CJ9460View::~CJ9460View() = default;
+
+// The header's keys, clicks, rechecks and reference results; its buttons and date.
+void CJ9460View::BindHeader() {
   for (const ui::UINT message : HeaderParts::Messages())
     OnMessage(message, [this, message](ui::WPARAM w, ui::LPARAM l) {
       return header_ ? header_->OnMessage(message, w, l).value_or(0) : ui::LRESULT{0};
@@ -106,26 +129,7 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     if (header_)
       header_->references().OpenForCurrentItem();
   });
-  OnMessage(ui::kMsgHostRequest, &CJ9460View::OnHostRequest);
-  OnMessage(kMsgFirstFocus, &CJ9460View::OnFirstFocus);
-  OnMessage(ui::kMsgPreferredSize, [this](ui::WPARAM, ui::LPARAM lParam) {
-    if (auto* info = reinterpret_cast<ui::MinMaxInfo*>(lParam); info != nullptr && laidOut_)
-      FormLayout(controls_, units_).MinTrackSize(gridLayout_, wideGrid_, info->minTrackSize);
-    return ui::LRESULT{0};
-  });
-  OnMessage(ui::WM_SIZE, [this](ui::WPARAM, ui::LPARAM) {
-    if (laidOut_) {
-      ui::CRect client;
-      GetClientRect(&client);
-      FormLayout layout(controls_, units_);
-      layout.LayoutDetailGrid(gridLayout_, client.Height());
-      layout.LayoutBottomRow(client.Height());
-    }
-    return ui::LRESULT{0};
-  });
 }
-
-CJ9460View::~CJ9460View() = default;
 
 CJ9460Doc* CJ9460View::GetDocument() const {
   return dynamic_cast<CJ9460Doc*>(ui::CFormView::GetDocument());

@@ -80,6 +80,7 @@ class CJ9460View : public ui::CFormView {
   void OnCreateControls() override;
 
  private:
+  void BindHeader();
   void AskHostForStockDate();
   void BindSlipCommands();
   void RunStartLoads();
