@@ -104,12 +104,9 @@ void HeaderParts::Reset() {
 }
 
 const std::vector<ui::UINT>& HeaderParts::Messages() {
-  static const std::vector<ui::UINT> messages = {ui::NUVM_KEYNAVIGATE,
-                                                 nuvclient::NUVM_FIELDCLICK,
-                                                 HeaderWalk::kMsgRecheckItem,
-                                                 components::kMsgReferenceChosen,
-                                                 components::kMsgReferenceClosed,
-                                                 components::kMsgPendingSlipChosen};
+  static const std::vector<ui::UINT> messages = {
+      ui::NUVM_KEYNAVIGATE, nuvclient::NUVM_FIELDCLICK, HeaderWalk::kMsgRecheckItem,
+      components::kMsgReferenceClosed, components::kMsgPendingSlipChosen};
   return messages;
 }
 

@@ -44,7 +44,8 @@ class HeaderParts {
   // A message of the header (keys, clicks, the recheck, reference results); nullopt when it is
   // not one of them.
   std::optional<ui::LRESULT> OnMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
-  // The messages OnMessage answers.
+  // The messages OnMessage answers for the form (a reference's choice, 0x466, the view hands
+  // on itself when a header button asked for it).
   static const std::vector<ui::UINT>& Messages();
 
   HeaderEntryState& state() { return state_; }
