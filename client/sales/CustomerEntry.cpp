@@ -14,6 +14,7 @@
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/SlipServer.h"
+#include "client/slipkit/TaxCells.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Wnd.h"
 
@@ -155,7 +156,7 @@ void CustomerEntry::FillCustomerGrid(const ado::Recordset& answer) {
   put("FAX", "FAX：");
   put("FAXNO", ColumnText(answer, "ContactFax"));
   put("ZEIH", "消費税：");
-  if (const char* mode = slipkit::CustomerTaxUnitText(ColumnInt(answer, "NTmsmTax")); *mode != '\0')
+  if (const char* mode = slipkit::TaxMethodText(ColumnInt(answer, "NTmsmTax")); *mode != '\0')
     put("ZEI", mode);
   // A customer billed through no other has no billing destination of its own in the answer.
   const int32_t billing = ColumnInt(answer, "NTmsmOcdOldID");

@@ -8,7 +8,6 @@ namespace j6360 {
 
 using slipkit::ColumnInt;
 using slipkit::ColumnText;
-using slipkit::CustomerTaxUnitText;
 using slipkit::EmptyHeaderGrid;
 using slipkit::FitText;
 using slipkit::KeepHeaderGridRow;

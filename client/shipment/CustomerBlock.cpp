@@ -5,6 +5,7 @@
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/SlipItems.h"
 #include "client/slipkit/HeaderValues.h"
+#include "client/slipkit/TaxCells.h"
 
 namespace j9460 {
 namespace {
@@ -18,7 +19,7 @@ void SetCell(nuvclient::CNuvTbl2& grid, const char* key, const std::string& text
 }  // namespace
 
 std::string CustomerBlock::TaxUnitText(int16_t tax) {
-  return slipkit::CustomerTaxUnitText(tax);
+  return slipkit::TaxMethodText(tax);
 }
 
 void CustomerBlock::ClearCustomerInfo() {

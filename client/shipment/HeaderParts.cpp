@@ -104,9 +104,9 @@ void HeaderParts::Reset() {
 }
 
 const std::vector<ui::UINT>& HeaderParts::Messages() {
-  static const std::vector<ui::UINT> messages = {
-      ui::NUVM_KEYNAVIGATE, nuvclient::NUVM_FIELDCLICK, HeaderWalk::kMsgRecheckItem,
-      components::kMsgReferenceClosed, components::kMsgPendingSlipChosen};
+  static const std::vector<ui::UINT> messages = {ui::NUVM_KEYNAVIGATE, nuvclient::NUVM_FIELDCLICK,
+                                                 HeaderWalk::kMsgRecheckItem,
+                                                 components::kMsgReferenceClosed};
   return messages;
 }
 
@@ -122,17 +122,10 @@ std::optional<ui::LRESULT> HeaderParts::OnMessage(ui::UINT message, ui::WPARAM w
     case HeaderWalk::kMsgRecheckItem:
       walk_->OnRecheckItem();
       return 0;
-    case components::kMsgReferenceChosen:
-    case components::kMsgPendingSlipChosen: {
+    case components::kMsgReferenceChosen: {
       // The receiver takes the row's one reference over and releases it.
       ado::RecordsetPtr row = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(lParam));
-      if (!row)
-        return 0;
-      if (message == components::kMsgPendingSlipChosen) {
-        references_->OnPendingSlipChosen(ui::HwndFromParam(wParam), *row);
-        return 0;
-      }
-      return references_->OnChosen(ui::HwndFromParam(wParam), *row);
+      return row ? references_->OnChosen(ui::HwndFromParam(wParam), *row) : ui::LRESULT{0};
     }
     case components::kMsgReferenceClosed:
       references_->OnClosed();

@@ -233,19 +233,11 @@ void HeaderReferences::OpenPendingList(int32_t item, bool automatic) {
   } catch (const com::ComError& error) {
     c_.doc.ShowComError(error);
   }
-  // The pick (if any) is in the field's editor; the keyboard is back there.
-  walk_.FocusEditor(true);
-}
-
-void HeaderReferences::OnPendingSlipChosen(ui::HWND requester, ado::Recordset& row) {
-  ui::CWnd* button = ui::CWnd::FromHandle(requester);
-  const int32_t item = button != nullptr ? ItemOfButton(button->GetDlgCtrlID()) : -1;
-  if (item != kItemEstimateNumber && item != kItemOrderNumber)
-    return;
-  row.MoveFirst();
-  c_.s.pickedFromRef = true;
-  c_.s.pickedSlipId = slipkit::ColumnInt(row, "SlipID");
-  c_.controls.editHelper1.SetWindowText(std::to_string(slipkit::ColumnInt(row, "Denno")));
+  // The keyboard back where the input is: the number field, or the item a pick taken over
+  // moved on to.
+  const int32_t now = c_.s.curItem;
+  if (now >= 1 && now <= 13)
+    walk_.FocusEditor(HeaderWalk::NumberItem(now));
 }
 
 void HeaderReferences::OnClosed() {

@@ -5,7 +5,7 @@
 // have started). A row chosen there (message 0x466) goes into the field as if typed, is
 // checked, and the input moves on; a window closed without a choice gives the keyboard back to
 // the field. The estimate and order buttons open the pending list of the customer's slips,
-// whose pick (message 0x52C) puts the slip's number into the field, to be taken over by its id.
+// whose pick (message 0x52C, SlipNumberPicks) goes in as typed and is taken over by its id.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +36,6 @@ class HeaderReferences {
   // Message 0x466: the row chosen in the window opened for `requester`. 0 taken (or not ours),
   // -1 when a check refused it.
   ui::LRESULT OnChosen(ui::HWND requester, ado::Recordset& row);
-  // Message 0x52C: the slip picked in the pending list.
-  void OnPendingSlipChosen(ui::HWND requester, ado::Recordset& row);
   // A window closed without a choice: the keyboard back to the field.
   void OnClosed();
 

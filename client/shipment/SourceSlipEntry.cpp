@@ -63,12 +63,10 @@ int32_t SourceSlipEntry::FindSourceId(int16_t kind, int32_t number, int32_t oldN
     }
     nuvclient::CNuvButton& button = estimate ? c_.controls.btnEstimateRef : c_.controls.btnOrderRef;
     int32_t answer = 0;
-    com::ThrowIfFailedWithInfo(list->ShowSlipList(
-        ui::ToWParam(c_.form.GetSafeHwnd()), ui::ToWParam(button.GetSafeHwnd()), &answer, &result));
-    // The list also sends its pick to the form, as for a pick by the button: the number typed
-    // is taken by the answer here, never by that pick.
-    c_.s.pickedFromRef = false;
-    c_.s.pickedSlipId = 0;
+    // No owner: the list's answer is the id taken over here; a pick sent to the form as well
+    // would go in as a pick by the button does and be taken over a second time.
+    com::ThrowIfFailedWithInfo(
+        list->ShowSlipList(0, ui::ToWParam(button.GetSafeHwnd()), &answer, &result));
     if (result != 1) {
       Refuse(kind, oldNumber, 0, nullptr, kWarning);
       return 0;

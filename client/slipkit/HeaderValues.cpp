@@ -51,19 +51,4 @@ bool NoRow(const ado::Recordset& rows) {
   return rows.RecordCount() == 0 || (rows.IsBOF() && rows.IsEOF());
 }
 
-const char* CustomerTaxUnitText(int32_t unit) {
-  switch (unit) {
-    case 0:
-      return "免税";
-    case 1:
-      return "請求書一括";
-    case 2:
-      return "納品書毎";
-    case 3:
-      return "明細単位";
-    default:
-      return "";
-  }
-}
-
 }  // namespace slipkit

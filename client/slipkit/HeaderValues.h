@@ -28,8 +28,5 @@ void EmptyHeaderGrid(nuvclient::CNuvTbl2& grid);
 void KeepHeaderGridRow(nuvclient::CNuvTbl2& grid);
 // Whether the answer holds no row.
 bool NoRow(const ado::Recordset& rows);
-// The customer's tax unit (NTmsmTax) as the partner block names it; "" for a unit without a
-// name.
-const char* CustomerTaxUnitText(int32_t unit);
 
 }  // namespace slipkit

@@ -444,21 +444,30 @@ TEST_F(ShipmentHeaderEntry, ARefusedOrderNumberLeavesTheHeaderExactlyAsItWas) {
   ExpectBooksAddUp();
 }
 
-TEST_F(ShipmentHeaderEntry, F8OnTheOrderNumberOpensThePendingListAndThePickLandsInTheField) {
+TEST_F(ShipmentHeaderEntry, F8OnTheOrderNumberOpensThePendingListAndThePickIsTakenOver) {
   const auto [orderId, orderNumber] = StoredNotebookOrder();
   OpenAtCustomer();
   TypeCustomer("C001");
   Key(Qt::Key_Tab);
   ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
-  ModalSteps modals{{[](QWidget*) { Key(Qt::Key_Return); }}};
+  // The pick goes in as typed: taken over by its id, then 全点出荷・入力 goes on typing.
+  ModalSteps modals{
+      {[](QWidget*) { Key(Qt::Key_Return); }, [](QWidget*) { PressButtonByKeys(19107); }}};
   AnswerModals(modals);
   Key(Qt::Key_F8);
-  EXPECT_EQ(modals.next, 1u);
+  EXPECT_EQ(modals.next, 2u);
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
-  EXPECT_EQ(FocusedId(), kNumberEditor);
-  EXPECT_EQ(header().state().curItem, j9460::kItemOrderNumber);
-  EXPECT_EQ(view_->controls().editHelper1.GetWindowText(), std::to_string(orderNumber));
-  EXPECT_EQ(header().state().pickedSlipId, orderId);
+  EXPECT_EQ(slipHeader().NSykhNJuchID, orderId);
+  EXPECT_EQ(slipHeader().NSykhNJuchDenno, orderNumber);
+  EXPECT_EQ(Field(1015), std::to_string(orderNumber));
+  EXPECT_EQ(header().state().curItem, j9460::kItemDirectDest);
+  // Offscreen, the host's window is not made active again after two nested modal windows.
+  mainFrame_->widget()->activateWindow();
+  ProcessEvents();
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  if (doc().orderLockId != 0)
+    j9460::fronts::UnlockSlipRecords(0, doc().orderLockId);
+  doc().orderLockId = 0;
 }
 
 // A partner of the partner master that a destination may take over: an individual.
