@@ -12,6 +12,7 @@
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
+#include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
@@ -96,8 +97,10 @@ bool HeaderMasterEntry::CommitDirectDeliveryCode() {
       c_.form.SetDlgItemText(ctl::kDirect, "");
       return RefuseDirect(0);
     }
-    if (!slipkit::DestinationCodeFree(text, SlipDate())) {
-      c_.doc.ShowMessageText(slipkit::DestinationCodeInUseText(SlipDate()), kWarning);
+    auto registration = slipkit::CreateComponent<components::IMasterRegistration>(
+        components::kClsidMasterRegistration);
+    if (const auto refusal = slipkit::RefuseNewDestinationCode(*registration, text, SlipDate())) {
+      c_.doc.ShowMessageText(*refusal, kWarning);
       c_.form.SetDlgItemText(ctl::kDirect, h.NJuchNTmsm3Tcd.Utf8());
       c_.state.inputItem = kItemDirect;
       c_.walk.BeginHeaderItemEdit();
@@ -113,17 +116,9 @@ bool HeaderMasterEntry::CommitDirectDeliveryCode() {
 // The dialog takes its layouts from this plug-in's own resources, never from a library found
 // by name on a search path.
 bool HeaderMasterEntry::RegisterDestination(const std::string& code) {
-  nuvclient::CInputChokDlg dialog(&c_.form, &Resources());
-  dialog.SetCaption(c_.doc.caption());
-  dialog.SetCode(code);
-  dialog.SetReferenceDate(SlipDate());
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CInputChokDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  dialog.SetDlgFontInfo(info);
-  openDialog_ = &dialog;
-  const auto answer = dialog.DoModal();
-  openDialog_ = nullptr;
+  const int32_t answer = slipkit::RunDestinationDialog(
+      c_.form, Resources(), c_.doc.caption(), code, SlipDate(),
+      [this](const com::ComError& error) { c_.doc.ShowComError(error); }, openDialog_);
   if (answer == ui::IDOK)
     return CommitDirectDeliveryCode();
   c_.form.SetDlgItemText(ctl::kDirect, "");

@@ -18,7 +18,6 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
-#include "platform/tools/DateText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Wnd.h"
@@ -269,6 +268,8 @@ void HeaderFieldChecks::FollowDestinationArrival() {
 bool HeaderFieldChecks::LeaveDirectDelivery() {
   SalesSlipHeader& header = s_.doc.working().header;
   try {
+    auto checker =
+        CreateComponent<components::IMasterRegistration>(components::kClsidMasterRegistration);
     const std::string text = s_.form.GetDlgItemText(kDirectField);
     if (text == header.NDfhNTmsm3Tcd.Utf8())
       return true;
@@ -304,8 +305,8 @@ bool HeaderFieldChecks::LeaveDirectDelivery() {
       s_.form.SetDlgItemText(kDirectField, "");
       return false;
     }
-    if (!slipkit::DestinationCodeFree(text, SalesDate())) {
-      s_.doc.ShowText(slipkit::DestinationCodeInUseText(SalesDate()), kWarning);
+    if (const auto refusal = slipkit::RefuseNewDestinationCode(*checker, text, SalesDate())) {
+      s_.doc.ShowText(*refusal, kWarning);
       s_.form.SetDlgItemText(kDirectField, "");
       return false;
     }
@@ -317,17 +318,8 @@ bool HeaderFieldChecks::LeaveDirectDelivery() {
 }
 
 bool HeaderFieldChecks::RegisterDirectDelivery(const std::string& code) {
-  nuvclient::CInputChokDlg dialog(&s_.form, &Resources());
-  dialog.SetCaption(kCaption);
-  dialog.SetCode(code);
-  dialog.SetReferenceDate(SalesDate());
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CInputChokDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  dialog.SetDlgFontInfo(info);
-  openDialog_ = &dialog;
-  const auto answer = dialog.DoModal();
-  openDialog_ = nullptr;
+  const int32_t answer = slipkit::RunDestinationDialog(s_.form, Resources(), kCaption, code,
+                                                       SalesDate(), {}, openDialog_);
   if (answer == ui::IDOK)
     return LeaveDirectDelivery();
   s_.form.SetDlgItemText(kDirectField, "");
