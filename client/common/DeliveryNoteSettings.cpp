@@ -17,7 +17,13 @@ std::string DeliveryNoteSettings::AreaFile() {
 }
 
 DeliveryNoteSettings DeliveryNoteSettings::Load() {
-  DeliveryNoteSettings s;
+  return Load(kSection, DeliveryNoteSettings{});
+}
+
+DeliveryNoteSettings DeliveryNoteSettings::Load(const char* section,
+                                                DeliveryNoteSettings defaults) {
+  const char* const kSection = section;
+  DeliveryNoteSettings s = defaults;
   try {
     const std::string file = AreaFile();
     const auto read = [&](const char* key, int32_t& value) {
@@ -37,8 +43,9 @@ DeliveryNoteSettings DeliveryNoteSettings::Load() {
     read("n_cmb_meibikou", s.lineRemark);
     read("n_cmb_meibikoun", s.lineRemarkNew);
     read("n_cmb_denban", s.slipNumber);
+    read("n_kingaku", s.amounts);
   } catch (const win::ProfileError&) {
-    return DeliveryNoteSettings{};
+    return defaults;
   }
   return s;
 }

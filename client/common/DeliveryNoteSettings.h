@@ -32,12 +32,15 @@ struct DeliveryNoteSettings {
   int32_t lineRemark = 0;     // n_cmb_meibikou
   int32_t lineRemarkNew = 0;  // n_cmb_meibikoun
   int32_t slipNumber = 0;     // n_cmb_denban (0 without, 1 with leading zeros)
+  int32_t amounts = 1;        // n_kingaku: prices and amounts printed (the shipment slip's)
 
   // The area file of the area the clerk used last.
   static std::string AreaFile();
   // The stored settings; an absent key keeps its default. A file that cannot be read gives the
   // defaults.
   static DeliveryNoteSettings Load();
+  // The same keys of another screen's section, over that screen's defaults.
+  static DeliveryNoteSettings Load(const char* section, DeliveryNoteSettings defaults);
   // Writes every key, in the order the screens have always written them. Throws
   // win::ProfileError when the file cannot be written.
   void Save() const;

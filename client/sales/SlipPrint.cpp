@@ -3,6 +3,7 @@
 #include "client/common/NuvoHSijiIo.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/J6360Doc.h"
+#include "client/slipkit/PrintConditions.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Frame.h"
@@ -26,18 +27,6 @@ constexpr int32_t kAskAbortAndClose = 5177;
 
 void Check(com::HRESULT hr) {
   com::ThrowIfFailedWithInfo(hr);
-}
-
-ado::RecordsetPtr OneRow(const std::vector<ado::FieldInfo>& fields,
-                         std::vector<com::Variant> values) {
-  ado::RecordsetPtr record = ado::MakeRecordset(fields);
-  record->AppendRow(values);
-  record->MoveFirst();
-  return record;
-}
-
-ado::FieldInfo Int(const char* name) {
-  return {name, ado::adInteger, 4};
 }
 
 }  // namespace
@@ -101,12 +90,8 @@ int32_t SlipPrint::RegisteredPrepareKind(int32_t setting) {
 
 int32_t SlipPrint::FormIndex(const DeliveryNoteSettings& settings, const Slip& slip,
                              bool useOverride) {
-  if (settings.style != 0)
-    return settings.style - 1;
-  if (useOverride && slip.formOverride != -1)
-    return slip.formOverride;
-  const int32_t form = slip.customerForm;
-  return form >= 11 && form <= 14 ? form + 2 : form;
+  return slipkit::DeliveryNoteFormIndex(settings.style, useOverride ? slip.formOverride : -1,
+                                        slip.customerForm);
 }
 
 int32_t SlipPrint::FormId(const DeliveryNoteSettings& settings, const Slip& slip, int32_t mode,
@@ -128,68 +113,10 @@ int32_t SlipPrint::FormId(const DeliveryNoteSettings& settings, const Slip& slip
 SlipPrint::Conditions SlipPrint::BuildPrintConditions(const DeliveryNoteSettings& s,
                                                       const Slip& slip, bool afterRegist,
                                                       int32_t runKind) {
-  Conditions built;
   // Western years: the screen keeps no era setting.
-  built.output =
-      OneRow({Int("s_output"), Int("s_reki")}, {com::Variant(runKind), com::Variant(int32_t{1})});
-  const int32_t index = FormIndex(s, slip, afterRegist);
-  const auto item = [&](int32_t i) { return com::Variant(s.items[static_cast<size_t>(i)]); };
-  built.slip =
-      OneRow({Int("sh_ndfhid"),
-              Int("s_output"),
-              Int("sh_selectform1"),
-              Int("sh_selectform2"),
-              Int("sh_selectform2tan"),
-              Int("sh_owncompanyprint"),
-              Int("sh_direct"),
-              {"sh_coment1", ado::adVarWChar, 1024},
-              Int("sh_shohincodeprintmode"),
-              Int("sh_meisaibiko"),
-              Int("sh_printdirect"),
-              Int("sh_printchargename"),
-              Int("sh_printcharge"),
-              Int("sh_printbum"),
-              Int("sh_printtekiyo"),
-              Int("sh_printshohincode"),
-              Int("sh_printinnumber"),
-              Int("sh_printtaxmeisai"),
-              Int("sh_printtitle"),
-              Int("sh_printmeisaibiko"),
-              Int("sh_printcompanyname"),
-              Int("sh_printdenpno"),
-              {"sh_denpprint", ado::adSmallInt, 2},
-              Int("sh_printtaxrate"),
-              Int("sh_printtaxbreakdown"),
-              Int("sh_printregistrationno"),
-              Int("sh_meisaibiko2")},
-             {com::Variant(slip.id),
-              com::Variant(runKind),
-              com::Variant(index),
-              com::Variant(index == 0 ? (s.continuousLines != 0 ? 12 : 11) : s.continuousLines),
-              com::Variant(s.sheetLines != 0 ? 12 : 11),
-              com::Variant(s.companyName),
-              com::Variant(s.toDirectDelivery),
-              com::Variant(s.comment),
-              com::Variant(s.productCode),
-              com::Variant(s.lineRemark),
-              item(0),
-              item(1),
-              item(2),
-              item(3),
-              item(4),
-              item(5),
-              item(6),
-              item(8),
-              item(9),
-              item(7),
-              item(10),
-              item(11),
-              com::Variant(static_cast<int16_t>(s.slipNumber == 0 ? 1 : 0)),
-              item(12),
-              item(13),
-              item(14),
-              com::Variant(s.lineRemarkNew)});
-  return built;
+  slipkit::PrintConditions built = slipkit::BuildPrintConditions(
+      s, {.slipId = slip.id, .runKind = runKind, .formIndex = FormIndex(s, slip, afterRegist)});
+  return Conditions{std::move(built.output), std::move(built.slip)};
 }
 
 void SlipPrint::OnFilePrint() {

@@ -68,7 +68,14 @@ CJ9460Doc::CJ9460Doc()
           [this](int32_t n) {
             OnScreenThread([this, n] { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); });
           },
-      .print = [this](int32_t id) { OnScreenThread([this, id] { lastRegisteredId = id; }); },
+      .print =
+          [this](int32_t id, int16_t noteStyle) {
+            OnScreenThread([this, id, noteStyle] {
+              lastRegisteredId = id;
+              if (printRegistered)
+                printRegistered(id, noteStyle);
+            });
+          },
       .unlock = [](int32_t slipLock,
                    int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); },
       .markDefault = 0});

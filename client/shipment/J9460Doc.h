@@ -193,6 +193,8 @@ class CJ9460Doc : public ui::CDocument {
   int32_t printEachTime = 0;
   // The slip a print after registration prints.
   int32_t lastRegisteredId = 0;
+  // The view's print of a slip just registered, on the user-interface thread.
+  std::function<void(int32_t id, int16_t noteStyle)> printRegistered;
 
  private:
   void LoadCompanyInfo();

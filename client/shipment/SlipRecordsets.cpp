@@ -12,7 +12,7 @@
 namespace j9460 {
 namespace {
 
-constexpr int16_t kVendorType = 999;
+constexpr int16_t kHeaderVendorType = 999;
 constexpr int16_t kNotInstructed = 9;
 constexpr char kProgramText[] = "J9460";
 
@@ -36,7 +36,7 @@ void PutLine(ado::Recordset& rows, const ShipmentSlipLine& line) {
     if (!IsUnsentLine(name))
       rows.SetValue(name, slipkit::FieldValue(field));
   });
-  rows.SetValue("NSykdVendorType", com::Variant(kVendorType));
+  rows.SetValue("NSykdVendorType", com::Variant(kHeaderVendorType));
 }
 
 bool IsSent(const ShipmentSlipLine& line) {
@@ -73,7 +73,7 @@ void SlipRecordsets::WriteHeaderRs(ado::Recordset& rows, const ShipmentSlipHeade
   });
   rows.SetValue("NSykhProgramClass", com::Variant(kProgramText));
   rows.SetValue("NSykhMark", com::Variant(int16_t{markDefault != 0 ? int16_t{1} : int16_t{0}}));
-  rows.SetValue("NSykhVendorType", com::Variant(kVendorType));
+  rows.SetValue("NSykhVendorType", com::Variant(kHeaderVendorType));
   rows.Update();
 }
 

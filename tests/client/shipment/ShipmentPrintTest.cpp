@@ -1,0 +1,197 @@
+// The shipment screen's prints: a stored shipment as a delivery note by each form the settings
+// may choose and the check list of the stored print instructions, written as PDF files by the
+// print engine's forms; the print command and the print after a registration, each printing
+// the slip it names.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "client/shipment/DeliveryNoteForm.h"
+#include "client/shipment/SlipPrint.h"
+#include "client/slipkit/PrintConditions.h"
+#include "host/SiteSetup.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/win/Folders.h"
+#include "tests/client/shipment/ShipmentFormFixture.h"
+#include "tests/platform/components/screens/FormPrinting.h"
+
+namespace {
+
+using shipment_test::ShipmentFormFixture;
+
+class ShipmentPrintTest : public ShipmentFormFixture {
+ protected:
+  void SetUp() override {
+    ShipmentFormFixture::SetUp();
+    host::InstallPrintForms(NUVO_SHIPPED_MODULE_DIR);
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  }
+
+  // Whether the note's text shows slip number `number` as its number (eight digits, as the
+  // default settings print it).
+  static bool ShowsSlipNumber(const std::string& text, int32_t number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08d", number);
+    return text.find("伝票番号：" + std::string(digits)) != std::string::npos;
+  }
+
+  static std::vector<std::string> PrintedFiles() {
+    std::vector<std::string> files;
+    const auto folder = std::filesystem::path(win::DocumentsFolder()) / "Nuv" / "NUVO" / "Print";
+    if (std::filesystem::exists(folder)) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  static std::string NewFile(const std::vector<std::string>& before) {
+    std::vector<std::string> added;
+    for (const std::string& file : PrintedFiles()) {
+      if (std::find(before.begin(), before.end(), file) == before.end())
+        added.push_back(file);
+    }
+    EXPECT_EQ(added.size(), 1u);
+    return added.size() == 1 ? added[0] : std::string();
+  }
+  static int32_t SlipNumber(int32_t id) {
+    return Value("SELECT NSykhDenno FROM NSykh WHERE NSykhID = " + std::to_string(id)).ToI4();
+  }
+
+  // The pages of `conditions` as the screen's output object builds them for `program`.
+  static std::vector<components::PrintedPage> Pages(int32_t program, int16_t type, int32_t format,
+                                                    ado::Recordset& conditions) {
+    components::OutputProgramImagePtr image;
+    EXPECT_EQ(com::CreateInstance(components::kClsidPrintOutput, image), com::S_OK);
+    if (!image)
+      return {};
+    EXPECT_EQ(image->SetOutputProgram(program), com::S_OK);
+    ado::RecordsetPtr formatRows;
+    EXPECT_EQ(image->GetFormatInfo(format, 0, &formatRows), com::S_OK);
+    EXPECT_EQ(image->SetMaxBodyCount(format, 15), com::S_OK);
+    EXPECT_EQ(image->SetConditionInfo(type, &conditions), com::S_OK);
+    EXPECT_EQ(image->GenerateOutputImage(), com::S_OK);
+    return forms_test::ReadPages(*image);
+  }
+
+  // Each box of the run shows its whole field: the faults named, and every field of the pages
+  // found drawn in full.
+  static void ExpectWholeBoxes(const forms_test::PrintedRun& run,
+                               const std::vector<components::PrintedPage>& pages) {
+    for (const std::string& fault : forms_test::BoxFaults(run))
+      ADD_FAILURE() << fault;
+    for (const auto& [field, value] : pages[0].header) {
+      if (value.empty())
+        continue;
+      const auto drawn = std::find_if(run.boxes.begin(), run.boxes.end(),
+                                      [&](const auto& box) { return box.source == field; });
+      ASSERT_NE(drawn, run.boxes.end()) << field << " is drawn";
+      // Drawn whole, between the texts its box puts around it.
+      EXPECT_EQ(drawn->drawn, drawn->value) << field;
+      EXPECT_NE(drawn->value.find(value), std::string::npos) << field << ": " << drawn->value;
+    }
+  }
+};
+
+// The output object of the screens answers the shipment screen's interface beside the print
+// image interface: one object, and an output program it has no print of is refused.
+TEST_F(ShipmentPrintTest, TheOutputObjectAnswersBothInterfaces) {
+  components::OutputProgramImagePtr image;
+  ASSERT_EQ(com::CreateInstance(components::kClsidPrintOutput, image), com::S_OK);
+  components::OutputImagePtr plain;
+  ASSERT_EQ(image->QueryInterface(components::INUVOOutputImage::kIid, plain.put_void()), com::S_OK);
+  com::ComPtr<com::IUnknown> a, b;
+  image->QueryInterface(com::IUnknown::kIid, a.put_void());
+  plain->QueryInterface(com::IUnknown::kIid, b.put_void());
+  EXPECT_EQ(a.get(), b.get());
+  EXPECT_EQ(image->SetOutputProgram(1209), com::E_INVALIDARG);
+}
+
+// A delivery note of the stored shipment by every form the settings choose, and the check list
+// by its form: each box's drawn text is its field's whole value.
+TEST_F(ShipmentPrintTest, EachFormDrawsEveryFieldWhole) {
+  const int32_t id = StoredShipment();
+  nuvclient::DeliveryNoteSettings settings = j9460::SlipPrint::PrintSettings();
+  const slipkit::PrintConditions conditions =
+      slipkit::BuildPrintConditions(settings, {.slipId = id, .runKind = 3, .amounts = 1});
+  std::vector<int32_t> formats{2902, 2903, 2932};
+  for (int32_t f = 2904; f <= 2921; ++f)
+    formats.push_back(f);
+  for (const int32_t format : formats) {
+    SCOPED_TRACE(format);
+    const auto pages = Pages(components::kShipmentSlipProgram, 100, format, *conditions.slip);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string pdf =
+        std::string(NUVO_TEST_OUTPUT_DIR) + "/j9460-note-" + std::to_string(format) + ".pdf";
+    const forms_test::PrintedRun run = forms_test::PrintPages(pages, "J9460", pdf, "販売出荷伝票");
+    ExpectWholeBoxes(run, pages);
+    const std::string text = forms_test::DrawnText(run, 1);
+    EXPECT_TRUE(ShowsSlipNumber(text, SlipNumber(id))) << text;
+    EXPECT_NE(text.find("納　品　書"), std::string::npos) << "drawn by the form, not the table";
+    EXPECT_NE(text.find("※明細金額:税抜きです。"), std::string::npos);
+    if (format == 2902)
+      forms_test::SavePictures(pdf, "j9460-note-2902", 1, 1);
+  }
+
+  // The check list of May by number.
+  nuvclient::CNuvoHSijiIo store("J9460");
+  store.LoadSijiData();
+  store.PutSijiItemlong(0, "sh_proceedsstart", 20240501, 1);
+  store.PutSijiItemlong(0, "sh_proceedsend", 20240531, 1);
+  store.PutSijiItemlong(0, "sh_dispmode", 1, 1);
+  const ado::RecordsetPtr list = store.GetHSijiData(0);
+  const auto pages = Pages(components::kShipmentCheckListProgram, 101, 2901, *list);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::string pdf = std::string(NUVO_TEST_OUTPUT_DIR) + "/j9460-checklist.pdf";
+  const forms_test::PrintedRun run =
+      forms_test::PrintPages(pages, "J9460", pdf, "販売出荷伝票チェックリスト");
+  ExpectWholeBoxes(run, pages);
+  const std::string text = forms_test::DrawnText(run, 1);
+  EXPECT_NE(text.find(std::to_string(SlipNumber(id))), std::string::npos);
+  EXPECT_NE(text.find("販売出荷伝票チェックリスト"), std::string::npos);
+  forms_test::SavePictures(pdf, "j9460-checklist", 1, 1);
+}
+
+// The print command prints the slip on screen and says where it went; the print after a
+// registration prints the slip it is given, on an engine of its own, while the form shows
+// another.
+TEST_F(ShipmentPrintTest, ThePrintCommandAndThePrintAfterRegistrationPrintTheirOwnSlip) {
+  const int32_t shown = StoredShipment();
+  const int32_t registered = StoredShipment();
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  ASSERT_TRUE(doc->LoadSlipRecordsets(shown));
+  view->ShowLoadedSlip();
+  nuvo_test::ProcessEvents();
+
+  std::vector<std::string> before = PrintedFiles();
+  view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32818, 0), 0);
+  nuvo_test::ProcessEvents();
+  std::string file = NewFile(before);
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(view->GetTopLevelFrame()->GetPaneText(0), "印刷しました：" + file);
+  std::string text = nuvo_test::PdfText(file);
+  EXPECT_TRUE(ShowsSlipNumber(text, SlipNumber(shown))) << text;
+  forms_test::SavePictures(file, "j9460-print-command", 1, 1);
+
+  // As the worker hands it over: posted to the screen's thread with the registered slip.
+  before = PrintedFiles();
+  ASSERT_TRUE(doc->printRegistered);
+  doc->printRegistered(registered, 0);
+  nuvo_test::ProcessEvents();
+  file = NewFile(before);
+  ASSERT_FALSE(file.empty());
+  text = nuvo_test::PdfText(file);
+  EXPECT_TRUE(ShowsSlipNumber(text, SlipNumber(registered))) << text;
+  EXPECT_FALSE(ShowsSlipNumber(text, SlipNumber(shown))) << "never the slip on the form";
+  EXPECT_EQ(doc->Slip().header.NSykhID, shown) << "the form keeps its slip";
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace
