@@ -10,13 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include "client/common/AreaProfile.h"
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/SlipPrint.h"
 #include "client/slipkit/PrintConditions.h"
+#include "host/BookCheck.h"
 #include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Frame.h"
 #include "platform/win/Folders.h"
+#include "platform/win/Profile.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
 #include "tests/platform/components/screens/FormPrinting.h"
 
@@ -191,6 +194,126 @@ TEST_F(ShipmentPrintTest, ThePrintCommandAndThePrintAfterRegistrationPrintTheirO
   EXPECT_TRUE(ShowsSlipNumber(text, SlipNumber(registered))) << text;
   EXPECT_FALSE(ShowsSlipNumber(text, SlipNumber(shown))) << "never the slip on the form";
   EXPECT_EQ(doc->Slip().header.NSykhID, shown) << "the form keeps its slip";
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// The slip's conditions from the area's keys of the screen, as the print output object reads
+// them: the form chosen or the customer's, the variants, the slip number and the comment's
+// default.
+TEST_F(ShipmentPrintTest, TheSlipConditionsFollowTheAreaKeys) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> keys;
+    int16_t noteStyle;
+    int32_t selectForm1, selectForm2, denpPrint;
+  };
+  const Case cases[] = {
+      {"customer style 12", {}, 12, 14, 0, 0},
+      {"chosen form 3", {{"n_cmb_yousiki", "3"}}, 12, 2, 0, 0},
+      {"form 0, variant", {{"n_cmb_yousiki", "1"}, {"n_cmb_yousiki2", "1"}}, 0, 0, 12, 0},
+      {"form 0, plain", {{"n_cmb_yousiki", "1"}}, 0, 0, 11, 0},
+      {"other form passes the variant", {{"n_cmb_yousiki2", "1"}}, 5, 5, 1, 0},
+      {"numbers without zeros", {{"n_cmb_denban", "0"}}, 0, 0, 11, 1},
+  };
+  const std::string file = nuvclient::LastUsedAreaFile();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The keys of the case over the defaults of the others.
+    for (const char* key : {"n_cmb_yousiki", "n_cmb_yousiki2"})
+      win::WritePrivateProfileString("J9460", key, "0", file);
+    win::WritePrivateProfileString("J9460", "n_cmb_denban", "1", file);
+    for (const auto& [key, value] : c.keys)
+      win::WritePrivateProfileString("J9460", key, value, file);
+    const nuvclient::DeliveryNoteSettings settings = j9460::SlipPrint::PrintSettings();
+    const slipkit::PrintConditions built = slipkit::BuildPrintConditions(
+        settings, {.slipId = 7,
+                   .runKind = 3,
+                   .formIndex = slipkit::DeliveryNoteFormIndex(settings.style, -1, c.noteStyle),
+                   .amounts = settings.amounts});
+    EXPECT_EQ(built.slip->GetValue("sh_ndfhid").ToI4(), 7);
+    EXPECT_EQ(built.slip->GetValue("sh_selectform1").ToI4(), c.selectForm1);
+    EXPECT_EQ(built.slip->GetValue("sh_selectform2").ToI4(), c.selectForm2);
+    EXPECT_EQ(built.slip->GetValue("sh_denpprint").ToI4(), c.denpPrint);
+    EXPECT_EQ(built.slip->GetValue("sh_coment1").ToText(), "※明細金額:税抜きです。");
+    EXPECT_EQ(built.slip->GetValue("sh_outkingaku").ToI4(), 1);
+    EXPECT_EQ(built.output->GetValue("s_output").ToI4(), 3);
+  }
+}
+
+// A slip registered in the background with a note at each registration: the worker hands the
+// registered slip's id to the screen's thread, which prints that slip while the form is
+// already empty for the next one; the books add up.
+TEST_F(ShipmentPrintTest, ThePrintAfterABackgroundRegistrationPrintsTheRegisteredSlip) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  doc->Slip() = TakenOverSlip(*doc);
+  doc->printEachTime = 1;
+  const std::vector<std::string> before = PrintedFiles();
+  EXPECT_EQ(doc->QueueRegistration(false), 0) << "queued for the worker";
+  doc->StopRegistrationWorker();
+  nuvo_test::ProcessEvents();
+  const int32_t id = Value("SELECT MAX(NSykhID) FROM NSykh").ToI4();
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(doc->lastRegisteredId, id);
+  const std::string file = NewFile(before);
+  ASSERT_FALSE(file.empty());
+  EXPECT_TRUE(ShowsSlipNumber(nuvo_test::PdfText(file), SlipNumber(id)));
+  EXPECT_EQ(view->GetTopLevelFrame()->GetPaneText(0), "印刷しました：" + file);
+  EXPECT_TRUE(TakeBoxes().empty());
+  for (const host::BookDifference& d : host::CheckBooks(session()))
+    ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
+}
+
+// The host's print command prints the check list of the stored instructions, its preview shows
+// the same list, and a month without slips previews as message 1795; printer setup takes the
+// clerk's paper for the screen's next prints.
+TEST_F(ShipmentPrintTest, TheHostsPrintAndPreviewGiveTheCheckList) {
+  const int32_t id = StoredShipment();
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  nuvclient::CNuvoHSijiIo store("J9460");
+  store.LoadSijiData();
+  store.PutSijiItemlong(0, "sh_proceedsstart", 20240501, 1);
+  store.PutSijiItemlong(0, "sh_proceedsend", 20240531, 1);
+  const auto command = [&](ui::UINT id) {
+    view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(id, 0), 0);
+    nuvo_test::ProcessEvents();
+  };
+  // The clerk places the print in the print dialog.
+  const std::string file = std::string(NUVO_TEST_OUTPUT_DIR) + "/j9460-host-checklist.pdf";
+  std::filesystem::remove(file);
+  answers.printAnswer = ui::PrintSettings{.outputFile = file};
+  command(ui::ID_FILE_PRINT);
+  ASSERT_EQ(answers.printRequests.size(), 1u);
+  EXPECT_EQ(answers.printRequests[0].documentName, "販売出荷伝票チェックリスト");
+  EXPECT_EQ(view->GetTopLevelFrame()->GetPaneText(0), "印刷しました：" + file);
+  std::string text = nuvo_test::PdfText(file);
+  EXPECT_NE(text.find("販売出荷伝票チェックリスト"), std::string::npos) << text;
+  EXPECT_NE(text.find("株式会社東京商店 本店"), std::string::npos);
+  // The preview draws the list page by page into the file it shows.
+  const std::string preview = std::string(NUVO_TEST_OUTPUT_DIR) + "/j9460-preview.pdf";
+  std::filesystem::remove(preview);
+  answers.printAnswer = ui::PrintSettings{.outputFile = preview, .openWhenDone = true};
+  command(ui::ID_FILE_PRINT_PREVIEW);
+  ASSERT_EQ(answers.opened.size(), 1u);
+  EXPECT_EQ(answers.opened[0], preview);
+  text = nuvo_test::PdfText(answers.opened[0]);
+  EXPECT_NE(text.find("販売出荷伝票チェックリスト"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::to_string(SlipNumber(id))), std::string::npos);
+  EXPECT_FALSE(view->print().Running()) << "the preview let its image go";
+  EXPECT_TRUE(TakeBoxes().empty());
+
+  store.PutSijiItemlong(0, "sh_proceedsstart", 20240601, 1);
+  store.PutSijiItemlong(0, "sh_proceedsend", 20240630, 1);
+  command(ui::ID_FILE_PRINT_PREVIEW);
+  EXPECT_EQ(answers.opened.size(), 1u) << "nothing to show";
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, j9460::CJ9460Doc::LoadMessageText(1795));
+  answers.boxes.clear();
+
+  answers.pageSetupAnswer = ui::PrintSettings{.outputFile = {}, .landscape = true, .paper = "B5"};
+  command(57606);
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
