@@ -21,6 +21,10 @@ class CNouhinDlg;
 class CNuvTbl2;
 }  // namespace nuvclient
 
+namespace slipkit {
+class StickyNoteTips;
+}
+
 namespace j6360 {
 
 class CellCommit;
@@ -58,7 +62,6 @@ class ArrivalDateField;
 class HeaderDateChecks;
 class SlipNumberProposal;
 class HeaderArrangement;
-class StickyNoteTips;
 class TaxBoxEntry;
 
 struct CommandState;
@@ -121,7 +124,7 @@ class J6360Form : public ui::CFormView {
   virtual RowToolCommands& rowTools() = 0;
   // What entering a detail cell shows and opens.
   virtual CellGuidance& cellGuidance() = 0;
-  virtual StickyNoteTips* noteTips() const = 0;
+  virtual slipkit::StickyNoteTips* noteTips() const = 0;
   virtual InputItemCommand& inputItems() = 0;
   virtual SetProductCommand& setProducts() = 0;
   virtual RowCommands& rowCommands() = 0;

@@ -52,12 +52,12 @@
 #include "client/sales/SlipNumberProposal.h"
 #include "client/sales/SlipPrint.h"
 #include "client/sales/SlipReferences.h"
-#include "client/sales/StickyNoteTips.h"
 #include "client/sales/TaxBoxEntry.h"
 #include "client/slipkit/ApprovalStamp.h"
 #include "client/slipkit/FormControl.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HostEntries.h"
+#include "client/slipkit/StickyNoteTips.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -242,7 +242,15 @@ void CJ6360View::OnInitialUpdate() {
   LoadGrids();
   MakeEntryHelpers();
   if (nuvclient::CNuvTbl2* grid = detailGrid(); grid != nullptr && GetDocument() != nullptr) {
-    noteTips_ = std::make_unique<StickyNoteTips>(*GetDocument(), *grid);
+    CJ6360Doc* doc = GetDocument();
+    noteTips_ = std::make_unique<slipkit::StickyNoteTips>(
+        [doc](int32_t row) -> std::optional<std::string> {
+          const SalesSlipLine& line = *doc->GetRowPtr(row);
+          if (line.NDfFusenFlag == 0)
+            return std::nullopt;
+          return line.NDfFusenString.Utf8();
+        },
+        *grid);
     noteTips_->Create(this);
   }
   print_ = std::make_unique<SlipPrint>(

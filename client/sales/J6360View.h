@@ -63,7 +63,7 @@ class CJ6360View : public J6360Form {
   nuvclient::CNouhinDlg* deliveryNoteDialog() const override { return deliveryNoteDialog_.get(); }
   RowToolCommands& rowTools() override { return *rowTools_; }
   CellGuidance& cellGuidance() override { return *guidance_; }
-  StickyNoteTips* noteTips() const override { return noteTips_.get(); }
+  slipkit::StickyNoteTips* noteTips() const override { return noteTips_.get(); }
   InputItemCommand& inputItems() override { return *inputItems_; }
   SetProductCommand& setProducts() override { return *setProducts_; }
   RowCommands& rowCommands() override { return *rowCommands_; }
@@ -182,7 +182,7 @@ class CJ6360View : public J6360Form {
   std::unique_ptr<nuvclient::CNouhinDlg> deliveryNoteDialog_;
   std::unique_ptr<RowToolCommands> rowTools_;
   std::unique_ptr<CellGuidance> guidance_;
-  std::unique_ptr<StickyNoteTips> noteTips_;
+  std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   std::unique_ptr<InputItemCommand> inputItems_;
   std::unique_ptr<SetProductCommand> setProducts_;
   std::unique_ptr<RowCommands> rowCommands_;

@@ -6,7 +6,7 @@
 #include "client/sales/ExtraItems.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineTaxCode.h"
-#include "client/sales/StickyNoteTips.h"
+#include "client/slipkit/StickyNoteTips.h"
 #include "platform/ui/controls/GridStyles.h"
 
 namespace j6360 {
@@ -176,7 +176,7 @@ void RowDisplay::ShowRow(int32_t row) {
   if (line.NDfMark == 1)
     grid_.SetCellValue(0, "NYUKA", row, com::Variant("*"));
   if (line.NDfFusenFlag == 1)
-    grid_.SetCellValue(0, "FUSEN", row, StickyNoteTips::MarkIcon());
+    grid_.SetCellValue(0, "FUSEN", row, slipkit::StickyNoteTips::MarkIcon());
   if (k != 4) {
     grid_.SetCellValue(0, "URIAGE", row, com::Variant(line.NDfKingaku));
     grid_.SetCellValue(0, "BIKOU", row, Text(line.NDfBiko));

@@ -23,7 +23,7 @@
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/SlipTotals.h"
-#include "client/sales/StickyNoteTips.h"
+#include "client/slipkit/StickyNoteTips.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -400,7 +400,7 @@ void RowToolCommands::EditFusen(int32_t row) {
     line.NDfFusenFlag = 1;
     line.NDfFusenString.AssignUtf8(text);
     if (grid != nullptr)
-      grid->SetCellValue(0, "FUSEN", row, StickyNoteTips::MarkIcon());
+      grid->SetCellValue(0, "FUSEN", row, slipkit::StickyNoteTips::MarkIcon());
   } else if (answer == nuvclient::CNuvFUDlg::kRemoved) {
     line.NDfFusenFlag = 0;
     line.NDfFusenString.AssignUtf8(text);

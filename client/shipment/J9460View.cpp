@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include "client/shipment/CreditLimitCheck.h"
+#include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridDisplay.h"
+#include "client/shipment/DetailGridEvents.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
@@ -13,13 +16,17 @@
 #include "client/shipment/SlipFormDisplay.h"
 #include "client/shipment/SlipPrint.h"
 #include "client/shipment/SlipServices.h"
+#include "client/shipment/SlipTotals.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
+#include "client/slipkit/StickyNoteTips.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/win/Profile.h"
 
@@ -29,6 +36,8 @@ namespace {
 constexpr ui::UINT kCloseCommand = 32802;
 // The table style of the editable detail grid.
 constexpr int32_t kEditableTableStyle = 357;
+constexpr int32_t kDetailGridId = 1064;
+constexpr ui::UINT kReferenceCommand = 32811;
 
 }  // namespace
 
@@ -63,6 +72,7 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   });
   OnMessage(kMsgFieldRightClick,
             [this](ui::WPARAM, ui::LPARAM) { return host_->ShowContextMenu(ui::CPoint{}); });
+  BindLineEntry();
   // The registration notices are kept in the order they came, as the worker posted them.
   OnMessage(kMsgQueueNotice, [this](ui::WPARAM wParam, ui::LPARAM lParam) {
     notices_.push_back({kMsgQueueNotice, wParam});
@@ -197,6 +207,7 @@ void CJ9460View::OnInitialUpdate() {
       [this](const std::string& count) { controls_.total(1051).SetWindowText(count); }});
   display_ = std::make_unique<SlipFormDisplay>(
       SlipFormDisplay::Context{controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); }});
+  MakeLineEntry(*doc);
   controls_.gridPartner.LoadTable(&Resources(), "IDR_TBL_AITE");
   controls_.gridDirectDest.LoadTable(&Resources(), "IDR_TBL_CHOK");
   // The partner and direct-delivery blocks are one row each.
@@ -253,7 +264,8 @@ void CJ9460View::BindSlipCommands() {
         dialog.m_partnerFillZero = codeFormats_.custZeroFill;
         dialog.m_productCodeLength = codeFormats_.prodCodeLen;
         dialog.m_productFillZero = codeFormats_.prodZeroFill;
-      }});
+      },
+      [this] { return !creditLimit_ || creditLimit_->CheckCreditLimit(); }});
   lineCommands_ = std::make_unique<LineCommands>(LineCommands::Context{
       *doc, controls_.gridDetail, state_,
       [this, doc] {
@@ -300,6 +312,130 @@ ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM) {
     doc->ShowMessage(475, ui::MB_ICONEXCLAMATION);
   host_->PostMayClose();
   return 0;
+}
+
+void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
+  totals_ = std::make_unique<SlipTotals>(SlipTotals::Context{
+      doc, controls_, state_, [&doc] { return doc.loads().grossProfitRight(); }});
+  cellCommit_ = std::make_unique<DetailCellCommit>(
+      LineEntry::Context{doc, controls_.gridDetail, *grid_, [this] { totals_->ShowTotals(); },
+                         [this] { PostMessage(DetailCellCommit::kMsgReturnToCell); },
+                         [&doc] {
+                           const int32_t date = doc.Slip().header.NSykhYmd1;
+                           return date != 0 ? date : nuvtools::Today();
+                         }});
+  creditLimit_ = std::make_unique<CreditLimitCheck>(
+      CreditLimitCheck::Context{doc, [this] { state_.currentItem = -1; }});
+  gridEvents_ = std::make_unique<DetailGridEvents>(DetailGridEvents::Context{
+      *cellCommit_, [this] { return GetSafeHwnd(); },
+      [this](const std::string& text) {
+        if (ui::CFrameWnd* frame = GetTopLevelFrame())
+          frame->SetPaneText(0, text);
+      },
+      [this](uint32_t command) { PostMessage(ui::WM_COMMAND, command); },
+      [this] { return state_.storedSlip; },
+      [this, &doc] {
+        CellLocks::Settings settings;
+        settings.customerEntered = grid_->customerValid();
+        settings.orderShipping = doc.Slip().header.NSykhNJuchID != 0;
+        settings.layout = gridLayout_;
+        settings.wide = wideGrid_;
+        settings.projectClass1 = doc.loads().projectClasses()[0].CodeLen > 0;
+        settings.grossProfitRight = doc.loads().grossProfitRight() == 1;
+        return settings;
+      }});
+  const auto setting = [](const char* key) {
+    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
+  };
+  gridEvents_->SetAutomaticReferences(setting("NSmsm_inp"), setting("NSouko_inp"),
+                                      setting("NTax_inp"), setting("NPj1_inp"));
+  noteTips_ = std::make_unique<slipkit::StickyNoteTips>(
+      [&doc](int32_t row) -> std::optional<std::string> {
+        const ShipmentSlipLine& line = doc.slip().line(row);
+        if (line.NSykdFusenFlag == 0)
+          return std::nullopt;
+        return line.NSykdFusenString.Utf8();
+      },
+      controls_.gridDetail);
+  noteTips_->Create(this);
+  grid_->SetNoteIcon(slipkit::StickyNoteTips::MarkIcon().i4());
+}
+
+bool CJ9460View::PreTranslateMessage(ui::MSG* msg) {
+  // The note of a line shows while the mouse rests on its mark.
+  if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
+      msg->message <= ui::WM_RBUTTONUP)
+    noteTips_->Relay(*msg);
+  return ui::CFormView::PreTranslateMessage(msg);
+}
+
+void CJ9460View::BindLineEntry() {
+  OnEvent<ui::GridEvents::CellChanged>(
+      kDetailGridId, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
+                            com::Variant* value, int32_t sixth, int32_t) {
+        if (cellCommit_ && old != nullptr && value != nullptr)
+          cellCommit_->OnDetailCellCommit(key, row, *old, *value, sixth,
+                                          ui::GetKeyState(ui::VK_SHIFT) < 0);
+        return true;
+      });
+  OnMessage(DetailCellCommit::kMsgReturnToCell, [this](ui::WPARAM, ui::LPARAM) {
+    if (cellCommit_)
+      cellCommit_->OnReturnToCell();
+    return ui::LRESULT{0};
+  });
+  OnEvent<ui::GridEvents::CellButton>(
+      kDetailGridId, [this](int32_t area, const std::string& key, int32_t row, int32_t) {
+        if (gridEvents_)
+          gridEvents_->OnCellButton(area, key, row);
+        return true;
+      });
+  OnEvent<ui::GridEvents::CellEntered>(kDetailGridId,
+                                       [this](int32_t area, const std::string& key, int32_t row) {
+                                         if (gridEvents_)
+                                           gridEvents_->OnCurrentCellChanged(area, key, row);
+                                         return true;
+                                       });
+  OnEvent<ui::GridEvents::BeforeCellMove>(
+      kDetailGridId, [this](int32_t area, const std::string& key, int32_t row, bool* cancel) {
+        if (gridEvents_)
+          gridEvents_->OnBeforeCellMove(area, key, row, cancel);
+        return true;
+      });
+  OnEvent<ui::GridEvents::CellMoved>(kDetailGridId,
+                                     [this](int32_t area, const std::string& key, int32_t row) {
+                                       if (!gridEvents_)
+                                         return true;
+                                       // The sticky-note command's mode places one note
+                                       // with the next click.
+                                       if (slipCommands_ && slipCommands_->noteMode()) {
+                                         slipCommands_->OnNoteMode();
+                                         gridEvents_->SetNoteMode(true);
+                                       }
+                                       gridEvents_->OnCellClick(area, key, row);
+                                       return true;
+                                     });
+  OnEvent<ui::GridEvents::Mouse>(
+      kDetailGridId, [this](int32_t button, int32_t, int32_t, const std::string&, int32_t) {
+        ui::CPoint point;
+        if (button == ui::MK_RBUTTON && ui::GetCursorPos(&point))
+          host_->ShowContextMenu(point);
+        return true;
+      });
+  OnMessage(components::kMsgReferenceChosen, [this](ui::WPARAM w, ui::LPARAM l) {
+    ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(l));
+    if (record && gridEvents_)
+      gridEvents_->OnReferenceChosen(ui::HwndFromParam(w), *record);
+    return ui::LRESULT{0};
+  });
+  // F8 in the grid: the reference of the cell under the cursor.
+  OnCommand(kReferenceCommand, [this] {
+    for (ui::CWnd* w = ui::CWnd::GetFocus(); gridEvents_ && w != nullptr; w = w->GetParent()) {
+      if (w == &controls_.gridDetail) {
+        gridEvents_->OpenCurrentCellReference();
+        break;
+      }
+    }
+  });
 }
 
 ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {

@@ -15,10 +15,18 @@
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
 
+namespace slipkit {
+class StickyNoteTips;
+}
+
 namespace j9460 {
 
 class CJ9460Doc;
+class CreditLimitCheck;
+class DetailCellCommit;
 class DetailGridDisplay;
+class DetailGridEvents;
+class SlipTotals;
 class HostLink;
 class LineCommands;
 class LineTools;
@@ -54,6 +62,12 @@ class CJ9460View : public ui::CFormView {
 
   FormControls& controls() { return controls_; }
   DetailGridDisplay& grid() { return *grid_; }
+  DetailCellCommit& cellCommit() { return *cellCommit_; }
+  SlipTotals& totals() { return *totals_; }
+  CreditLimitCheck& creditLimit() { return *creditLimit_; }
+  DetailGridEvents& gridEvents() { return *gridEvents_; }
+  const slipkit::StickyNoteTips& noteTips() const { return *noteTips_; }
+  bool PreTranslateMessage(ui::MSG* msg) override;
   const CodeFormats& codeFormats() const { return codeFormats_; }
   FormState& state() { return state_; }
   const HostLink& host() const { return *host_; }
@@ -85,6 +99,9 @@ class CJ9460View : public ui::CFormView {
 
  private:
   void AskHostForStockDate();
+  // The detail cells' commits and the totals, bound to the grid's events.
+  void MakeLineEntry(CJ9460Doc& doc);
+  void BindLineEntry();
   void BindSlipCommands();
   void RunStartLoads();
   void MeasureFont();
@@ -97,6 +114,11 @@ class CJ9460View : public ui::CFormView {
   FormLayout::Units units_;
   std::unique_ptr<DetailGridDisplay> grid_;
   std::unique_ptr<SlipFormDisplay> display_;
+  std::unique_ptr<SlipTotals> totals_;
+  std::unique_ptr<DetailCellCommit> cellCommit_;
+  std::unique_ptr<CreditLimitCheck> creditLimit_;
+  std::unique_ptr<DetailGridEvents> gridEvents_;
+  std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   std::unique_ptr<HostLink> host_;
   std::unique_ptr<SlipServices> services_;
   std::unique_ptr<SlipCommands> slipCommands_;

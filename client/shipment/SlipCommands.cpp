@@ -185,6 +185,8 @@ void SlipCommands::OnRegister() {
   }
   if (!doc.ConfirmClosedPeriod(s.storedSlip || s.calledMode))
     return;
+  if (c_.checkCreditLimit && !c_.checkCreditLimit())
+    return;
   const bool registering =
       RegisterWithoutAsking() ||
       doc.ShowMessage(kMsgConfirmRegister, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;

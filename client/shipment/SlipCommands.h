@@ -34,6 +34,8 @@ class SlipCommands {
     std::function<void()> postMayClose;
     // The search dialog given the form's code formats before it opens.
     std::function<void(CSearchDlg&)> prepareSearch;
+    // The customer's transaction limit: false stops the registration.
+    std::function<bool()> checkCreditLimit;
   };
 
   explicit SlipCommands(Context context) : c_(std::move(context)) {}

@@ -28,7 +28,7 @@
 #include "client/sales/SlipDisplay.h"
 #include "client/sales/SlipSearchDlg.h"
 #include "client/sales/SlipTotals.h"
-#include "client/sales/StickyNoteTips.h"
+#include "client/slipkit/StickyNoteTips.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/NameListInterfaces.h"
 #include "platform/sample/SampleCompany.h"
@@ -101,7 +101,7 @@ TEST_F(FormDetailsTest, ALinesNoteShowsAsItsMarkAndAsATipOverTheMark) {
   Line(1, "");
   Line(2, "色違いに注意");
   view_->ShowRows(-1);
-  const com::Variant mark = j6360::StickyNoteTips::MarkIcon();
+  const com::Variant mark = slipkit::StickyNoteTips::MarkIcon();
   ASSERT_NE(mark.ToI4(), 0);
   EXPECT_EQ(mark.ToI4(), static_cast<int32_t>(ui::LoadResourceIcon(142)));
   EXPECT_EQ(grid_->GetCellValue(0, "FUSEN", 0).ToI4(), mark.ToI4());
@@ -141,7 +141,7 @@ TEST_F(FormDetailsTest, ALinesNoteShowsAsItsMarkAndAsATipOverTheMark) {
   EXPECT_EQ(HoverOver("FUSEN", 0), "");
   EXPECT_EQ(view_->noteTips()->FindFusenAt(
                 {grid_->GetSafeHwnd(), ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(0, 0)}),
-            j6360::StickyNoteTips::kNoRow);
+            slipkit::StickyNoteTips::kNoRow);
   EXPECT_TRUE(answers.boxes.empty());
 }
 

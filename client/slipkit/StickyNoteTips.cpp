@@ -1,12 +1,11 @@
-#include "client/sales/StickyNoteTips.h"
+#include "client/slipkit/StickyNoteTips.h"
 
 #include <string>
 
 #include "client/common/NuvTbl2.h"
-#include "client/sales/J6360Doc.h"
 #include "platform/ui/controls/ResourceIcons.h"
 
-namespace j6360 {
+namespace slipkit {
 namespace {
 
 constexpr int32_t kMarkIcon = 142;
@@ -30,8 +29,8 @@ int32_t StickyNoteTips::FindFusenAt(const ui::MSG& msg) const {
   grid_.ScreenToClient(&point);
   int32_t currentRow = -1;
   const std::string currentKey = grid_.GetCurCell(&currentRow, nullptr);
-  for (int32_t row = 0; row < CJ6360Doc::kLines; ++row) {
-    if (doc_.GetRowPtr(row)->NDfFusenFlag == 0)
+  for (int32_t row = 0; row < kNoRow; ++row) {
+    if (!noteOf_(row))
       continue;
     if (currentKey == "HKAKAKU" && currentRow == row)
       continue;
@@ -51,7 +50,7 @@ void StickyNoteTips::Relay(const ui::MSG& msg) {
     tip_.Pop();
     return;
   }
-  const std::string note = doc_.GetRowPtr(row)->NDfFusenString.Utf8();
+  const std::string note = noteOf_(row).value_or(std::string());
   const std::string shown = tip_.GetText(&grid_);
   if (shown.empty())
     tip_.AddTool(&grid_, note);
@@ -60,4 +59,4 @@ void StickyNoteTips::Relay(const ui::MSG& msg) {
   tip_.RelayEvent(&msg);
 }
 
-}  // namespace j6360
+}  // namespace slipkit

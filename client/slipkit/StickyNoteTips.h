@@ -1,11 +1,15 @@
 // The sticky notes of the detail lines as the mouse finds them: a line with a note shows its
 // mark in the "FUSEN" cell, and the note itself as a tooltip while the mouse rests on the mark.
-// The view hands its mouse messages over before they are delivered.
+// The view hands its mouse messages over before they are delivered; the screen tells which
+// lines have a note and what it says.
 //
 // User-interface thread.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/com/Variant.h"
 #include "platform/ui/ToolTipCtrl.h"
@@ -15,15 +19,16 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
-namespace j6360 {
-
-class CJ6360Doc;
+namespace slipkit {
 
 class StickyNoteTips {
  public:
   static constexpr int32_t kNoRow = 200;
+  // The note of line `row` when it has one.
+  using NoteOf = std::function<std::optional<std::string>(int32_t row)>;
 
-  StickyNoteTips(CJ6360Doc& doc, nuvclient::CNuvTbl2& grid) : doc_(doc), grid_(grid) {}
+  StickyNoteTips(NoteOf noteOf, nuvclient::CNuvTbl2& grid)
+      : noteOf_(std::move(noteOf)), grid_(grid) {}
 
   // The tooltip, made on `owner` (the view) as the form starts.
   void Create(ui::CWnd* owner);
@@ -37,9 +42,9 @@ class StickyNoteTips {
   const ui::CToolTipCtrl& tip() const { return tip_; }
 
  private:
-  CJ6360Doc& doc_;
+  NoteOf noteOf_;
   nuvclient::CNuvTbl2& grid_;
   ui::CToolTipCtrl tip_;
 };
 
-}  // namespace j6360
+}  // namespace slipkit

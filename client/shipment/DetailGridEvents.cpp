@@ -1,0 +1,354 @@
+#include "client/shipment/DetailGridEvents.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "client/common/NUVOMaster2.h"
+#include "client/common/NuvFUDlg.h"
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/common/ValueText.h"
+#include "client/shipment/DetailCellCommit.h"
+#include "client/shipment/J9460Doc.h"
+#include "client/shipment/ServerCalls.h"
+#include "client/slipkit/StickyNoteTips.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
+
+namespace j9460 {
+namespace {
+
+using com::Variant;
+
+constexpr int32_t kByCode = 2;
+constexpr int32_t kSymbolEqual = 0, kSymbolAbove = 4, kSymbolOneOf = 5;
+constexpr int kProductMaster = 3, kProjectMaster = 4, kTaxReader = 3, kWarehouseReader = 4;
+constexpr int32_t kProductItem = 31, kProjectItem = 36, kWarehouseItem = 37, kTaxItem = 59;
+constexpr int32_t kCasesItem = 39, kQuantityItem = 40;
+
+struct ColumnGuide {
+  std::string_view key;
+  int32_t message;
+};
+constexpr ColumnGuide kGuides[] = {
+    {"SHUKKA", 2423},  {"SCODE", 2424}, {"HINMEI", 2425},   {"KIKAKU", 2426},     {"COLOR", 2427},
+    {"SIZE", 2428},    {"SOUKO", 2429}, {"IRISU", 2431},    {"HAKOSU", 2432},     {"SURYO", 2433},
+    {"TANI", 2434},    {"TANKA", 2435}, {"GENTANKA", 2436}, {"BAITANKA", 2437},   {"URIAGE", 2438},
+    {"GENKA", 2439},   {"BAIKA", 2440}, {"ARARI", 2441},    {"RIEKIRITSU", 2442}, {"BIKOU", 2443},
+    {"HKAKAKU", 2444}, {"NYUKA", 2445}, {"PROJECT", 5634},  {"ZEIKUBUN", 2446},
+};
+
+// The columns in the order Tab and Enter walk a row (items 30 to 59).
+constexpr std::string_view kWalk[] = {
+    "SHUKKA", "SCODE",      "HINMEI", "KIKAKU",  "COLOR",  "SIZE",     "PROJECT",  "SOUKO",
+    "IRISU",  "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA", "BAITANKA", "URIAGE",
+    "GENKA",  "BAIKA",      "SITEM1", "SITEM2",  "SITEM3", "UITEM1",   "UITEM2",   "UITEM3",
+    "ARARI",  "RIEKIRITSU", "BIKOU",  "HKAKAKU", "NYUKA",  "ZEIKUBUN"};
+
+// The column of the chosen record that holds the code, by the reference's item.
+const char* CodeColumn(int32_t item) {
+  switch (item) {
+    case kProductItem:
+      return "NSmsmScd";
+    case kProjectItem:
+      return "PjCode";
+    case kWarehouseItem:
+      return "NEmsCode";
+    default:
+      return "TaxRateCode";
+  }
+}
+
+const char* KeyOfItem(int32_t item) {
+  switch (item) {
+    case kProductItem:
+      return "SCODE";
+    case kProjectItem:
+      return "PROJECT";
+    case kWarehouseItem:
+      return "SOUKO";
+    default:
+      return "ZEIKUBUN";
+  }
+}
+
+}  // namespace
+
+DetailGridEvents::DetailGridEvents(Context context) : c_(std::move(context)) {}
+
+void DetailGridEvents::SetAutomaticReferences(bool product, bool warehouse, bool tax,
+                                              bool project) {
+  autoProduct_ = product;
+  autoWarehouse_ = warehouse;
+  autoTax_ = tax;
+  autoProject_ = project;
+}
+
+int32_t DetailGridEvents::ReferenceItem(const std::string& key) {
+  if (key == "SCODE")
+    return kProductItem;
+  if (key == "PROJECT")
+    return kProjectItem;
+  if (key == "SOUKO")
+    return kWarehouseItem;
+  if (key == "ZEIKUBUN")
+    return kTaxItem;
+  return 0;
+}
+
+std::string DetailGridEvents::GuideText(const std::string& key, int16_t lineKind) {
+  if (key == "SURYO" && lineKind == 3)
+    return kDiscountRateHint;
+  for (const ColumnGuide& guide : kGuides)
+    if (guide.key == key)
+      return nuvclient::CUtility::LoadHintText(guide.message);
+  return {};
+}
+
+void DetailGridEvents::OpenCurrentCellReference() {
+  // The grid commits the cell being edited and then presses its reference button; a refused
+  // code returns the input at once, so that the window opens over the right cell.
+  nuvclient::CNuvTbl2& grid = c_.commit.entry().grid();
+  buttonPressed_ = false;
+  c_.commit.SetReferenceCommit(true);
+  grid.PressCellButton();
+  c_.commit.SetReferenceCommit(false);
+  // A code cell the layout draws without a button opens its reference all the same.
+  if (!buttonPressed_) {
+    int32_t row = -1;
+    const std::string key = grid.GetCurCell(&row, nullptr);
+    OnCellButton(0, key, row);
+  }
+}
+
+void DetailGridEvents::OnCellButton(int32_t area, const std::string& key, int32_t row) {
+  const int32_t item = ReferenceItem(key);
+  buttonPressed_ = true;
+  if (area != 0 || item == 0 || row < 0 || row >= ShipmentSlip::kLines)
+    return;
+  c_.commit.entry().ClearReturn();
+  OpenReference(item, key, row);
+}
+
+void DetailGridEvents::OpenReference(int32_t item, const std::string& key, int32_t row) {
+  LineEntry& entry = c_.commit.entry();
+  CJ9460Doc& doc = entry.doc();
+  MasterAccess& masters = doc.masters();
+  nuvclient::CNUVOMaster2* master = item == kProductItem   ? masters.master(kProductMaster)
+                                    : item == kProjectItem ? masters.master(kProjectMaster)
+                                                           : nullptr;
+  components::IMasterReader* reader = item == kWarehouseItem ? masters.reader(kWarehouseReader)
+                                      : item == kTaxItem     ? masters.reader(kTaxReader)
+                                                             : nullptr;
+  if (master == nullptr && reader == nullptr) {
+    doc.ShowMessage(kNoMaster, ui::MB_OK | ui::MB_ICONINFORMATION);
+    return;
+  }
+  referenceItem_ = item;
+  const Variant text(nuvclient::ValueText(entry.Cell(key, row)));
+  // Tax codes hold no versions: their window opens without a date.
+  const int32_t date = item == kTaxItem ? 0 : entry.shipDate();
+  const ui::HWND owner = c_.owner ? c_.owner() : ui::HWND{};
+  const ui::HWND requester = entry.grid().GetSafeHwnd();
+  try {
+    int32_t answer = 0;
+    if (master != nullptr) {
+      master->ClearRefWndFilter();
+      if (item == kProductItem) {
+        // The products a shipment line takes: system kinds 0 and 1 (the server refuses 2 on
+        // this side), each call adding to the list.
+        master->AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, Variant(int16_t{0}));
+        master->AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, Variant(int16_t{1}));
+      } else {
+        master->AddRefWndFilter("PjPjClassCode", kSymbolEqual, Variant("100"));
+        master->AddRefWndFilter("PjStartDate", kSymbolAbove,
+                                Variant(doc.slip().header().NSykhYmd1));
+      }
+      answer = master->OpenRefWnd(kByCode, text, date, owner, requester);
+    } else {
+      com::ThrowIfFailedWithInfo(reader->OpenRef(kByCode, text, date, ui::ToWParam(owner),
+                                                 ui::ToWParam(requester), &answer));
+    }
+    if (answer == 1)
+      doc.ShowMessage(kNothingToShow, ui::MB_OK | ui::MB_ICONINFORMATION);
+  } catch (const com::ComError& error) {
+    doc.ShowComError(error);
+  }
+}
+
+bool DetailGridEvents::OnReferenceChosen(ui::HWND requester, ado::Recordset& record) {
+  LineEntry& entry = c_.commit.entry();
+  nuvclient::CNuvTbl2& grid = entry.grid();
+  if (requester != grid.GetSafeHwnd() || referenceItem_ == 0)
+    return false;
+  int32_t row = -1;
+  grid.GetCurCell(&row, nullptr);
+  const int32_t item = referenceItem_;
+  referenceItem_ = 0;
+  if (row < 0 || row >= ShipmentSlip::kLines)
+    return true;
+  try {
+    if (record.RecordCount() != 0 && record.IsEOF())
+      record.MoveFirst();
+    const char* key = KeyOfItem(item);
+    const Variant old = grid.GetCellValue(0, key, row);
+    Variant chosen(nuvclient::ValueText(record.GetValue(CodeColumn(item))));
+    // The choice is committed as if the clerk had typed it; a refusal puts the old code back.
+    c_.commit.OnDetailCellCommit(key, row, old, chosen, 1, false);
+    grid.SetCellValue(0, key, row, chosen);
+    grid.SetFocus();
+    if (!entry.pending())
+      grid.SetCurCell(0, key, row);
+  } catch (const com::ComError& error) {
+    entry.doc().ShowComError(error);
+  }
+  return true;
+}
+
+void DetailGridEvents::OnCurrentCellChanged(int32_t area, const std::string& key, int32_t row) {
+  if (area != 0 || row < 0 || row >= ShipmentSlip::kLines)
+    return;
+  LineEntry& entry = c_.commit.entry();
+  const ShipmentSlipLine& line = entry.line(row);
+  const std::string guide = GuideText(key, line.NSykdMkbn);
+  if (!guide.empty() && c_.showGuide)
+    c_.showGuide(guide);
+  const int32_t item = key == "HAKOSU" ? kCasesItem : key == "SURYO" ? kQuantityItem : 0;
+  const int32_t reference = ReferenceItem(key);
+  // Each automatic action runs once for a cell entered, not again while the cell stays.
+  const bool sameCell = autoActionRow_ == row && autoActionItem_ == (item != 0 ? item : reference);
+  // The stock of the line's product, once for each cell entered, as the clerk asked for it.
+  if (item != 0 && !sameCell && line.NSykdMkbn == 0) {
+    autoActionRow_ = row;
+    autoActionItem_ = item;
+    const bool none =
+        line.NSykdSuryo == com::Currency() && (item == kQuantityItem || line.NSykdHako == 0);
+    if ((stockQuantityMode_ == 2 || (stockQuantityMode_ == 1 && none)) && c_.postCommand)
+      c_.postCommand(kStockInquiryCommand);
+  }
+  const bool automatic = (reference == kProductItem && autoProduct_) ||
+                         (reference == kWarehouseItem && autoWarehouse_) ||
+                         (reference == kTaxItem && autoTax_) ||
+                         (reference == kProjectItem && autoProject_);
+  if (automatic && !sameCell) {
+    autoActionRow_ = row;
+    autoActionItem_ = reference;
+    OpenReference(reference, key, row);
+  }
+}
+
+int32_t DetailGridEvents::LockOf(const std::string& key, int32_t row) {
+  LineEntry& entry = c_.commit.entry();
+  const int index = CellLocks::IndexOf(key);
+  if (index < 0)
+    return key == "MASTER" ? CellLocks::kLocked : CellLocks::kStop;
+  const ShipmentSlipLine& line = entry.line(row);
+  const auto zero = [&](const char* column) {
+    return entry.CellMoney(column, row) == com::Currency();
+  };
+  const CellLocks::Locks locks =
+      CellLocks::Compute(c_.lockSettings ? c_.lockSettings() : CellLocks::Settings{},
+                         entry.doc().slip().header(), line, zero("SURYO"));
+  int32_t lock = locks[static_cast<size_t>(index)];
+  const int16_t kind = line.NSykdMkbn;
+  // The cells whose value follows from others on this line.
+  if (key == "HAKOSU" && zero("IRISU"))
+    lock = CellLocks::kLocked;
+  else if (key == "SURYO" && (kind == 0 || kind == 4) && !zero("HAKOSU") &&
+           line.NSykdHanExphID == 0)
+    lock = CellLocks::kLocked;
+  else if (key == "URIAGE" && ((kind == 0 && !zero("TANKA")) || (kind == 3 && !zero("SURYO"))))
+    lock = CellLocks::kLocked;
+  else if (key == "GENKA" && kind == 0 && !(zero("TANKA") && zero("GENTANKA")))
+    lock = CellLocks::kLocked;
+  else if (key == "BAIKA" && kind == 0 && !zero("BAITANKA"))
+    lock = CellLocks::kLocked;
+  else if ((key == "ARARI" || key == "RIEKIRITSU") && (kind == 0 || kind == 1) && zero("GENKA"))
+    lock = CellLocks::kLocked;
+  return lock;
+}
+
+void DetailGridEvents::OnBeforeCellMove(int32_t area, const std::string& key, int32_t row,
+                                        bool* cancel) {
+  if (area != 0 || row < 0 || row >= ShipmentSlip::kLines || cancel == nullptr)
+    return;
+  LineEntry& entry = c_.commit.entry();
+  nuvclient::CNuvTbl2& grid = entry.grid();
+  if (entry.pending()) {
+    *cancel = true;
+    entry.TakeReturn();
+    return;
+  }
+  // A line without a product takes its code first.
+  if (key != "SCODE" && key != "SHUKKA" && nuvclient::ValueText(entry.Cell("SCODE", row)).empty()) {
+    *cancel = true;
+    grid.SetCurCell(0, "SCODE", row);
+    return;
+  }
+  if (LockOf(key, row) != CellLocks::kLocked)
+    return;
+  *cancel = true;
+  // Passed over in the direction of the move: back when it goes left on the same row.
+  int32_t fromRow = -1;
+  const std::string from = grid.GetCurCell(&fromRow, nullptr);
+  const auto order = [](const std::string& k) {
+    const auto* found = std::find(std::begin(kWalk), std::end(kWalk), k);
+    return static_cast<int>(found - std::begin(kWalk));
+  };
+  const int start = order(key);
+  const int step = fromRow == row && order(from) > start ? -1 : 1;
+  for (int i = start + step; i >= 0 && i < static_cast<int>(std::size(kWalk)); i += step) {
+    const std::string next(kWalk[static_cast<size_t>(i)]);
+    if (LockOf(next, row) != CellLocks::kLocked && grid.SetCurCell(0, next, row))
+      return;
+  }
+  if (step > 0 && row + 1 < ShipmentSlip::kLines)
+    grid.SetCurCell(0, entry.line(row + 1).NsykdSiji != 0 ? "SHUKKA" : "SCODE", row + 1);
+}
+
+void DetailGridEvents::OnCellClick(int32_t, const std::string&, int32_t row) {
+  const bool placing = noteMode_;
+  // One click places one note, whatever the dialog's answer.
+  noteMode_ = false;
+  if (placing && row >= 0 && row < ShipmentSlip::kLines)
+    EditLineStickyNote(row);
+}
+
+void DetailGridEvents::EditLineStickyNote(int32_t row) {
+  LineEntry& entry = c_.commit.entry();
+  CJ9460Doc& doc = entry.doc();
+  ShipmentSlipLine& line = entry.line(row);
+  nuvclient::CNuvFUDlg dialog(line.NSykdFusenFlag != 0 ? 1 : 0);
+  dialog.SetFusen(Variant(line.NSykdFusenString.Utf8()));
+  const int32_t answer = dialog.ShowDialog(ui::CFont());
+  if (answer != nuvclient::CNuvFUDlg::kSet && answer != nuvclient::CNuvFUDlg::kRemoved)
+    return;
+  const std::string text = nuvclient::ValueText(dialog.GetFusen());
+  nuvclient::CNuvTbl2& grid = entry.grid();
+  if (answer == nuvclient::CNuvFUDlg::kSet) {
+    line.NSykdFusenFlag = 1;
+    grid.SetCellValue(0, "FUSEN", row, slipkit::StickyNoteTips::MarkIcon());
+  } else {
+    line.NSykdFusenFlag = 0;
+    grid.SetCellValue(0, "FUSEN", row, Variant(""));
+  }
+  line.NSykdFusenString.AssignUtf8(text);
+  grid.Redraw();
+  grid.SetFocus();
+  // A registered slip's note is stored at once; the line keeps it whatever the server says.
+  if (!(c_.storedSlip && c_.storedSlip()) || !doc.slip().IsLineUsed(row))
+    return;
+  try {
+    fronts::UpdateStickyNote(doc.slip().header().NSykhID, static_cast<int16_t>(row),
+                             line.NSykdFusenFlag, line.NSykdFusenString.Utf8());
+  } catch (const com::ComError&) {
+    doc.ShowMessage(kNoteNotStored, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    grid.SetFocus();
+  }
+}
+
+}  // namespace j9460

@@ -1,0 +1,96 @@
+// What every commit of a detail cell shares: the document and the grid it works on, the line
+// display it asks to redraw, the totals it asks to show, and the pending return of the input to a
+// refused cell. A refused value is put back into its cell and the return is posted, so that the
+// grid finishes its own move first and the return then wins.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
+
+namespace nuvclient {
+class CNuvTbl2;
+}
+
+namespace j9460 {
+
+class CJ9460Doc;
+class DetailGridDisplay;
+struct ShipmentSlipLine;
+
+class LineEntry {
+ public:
+  struct Context {
+    CJ9460Doc& doc;
+    nuvclient::CNuvTbl2& grid;
+    DetailGridDisplay& display;
+    // The slip's totals shown again (the totals part, bound by the view).
+    std::function<void()> showTotals;
+    // Posts the view's own message 0x7F1: the pending return is taken once the grid's move is
+    // done.
+    std::function<void()> postReturn;
+    // The shipment date on the form (yyyymmdd).
+    std::function<int32_t()> shipDate;
+  };
+
+  // The return of the input to a refused cell, pending until the posted message takes it.
+  struct PendingCell {
+    bool pending = false;
+    int32_t row = 0;
+    std::string key;
+  };
+
+  explicit LineEntry(Context context) : c_(std::move(context)) {}
+
+  CJ9460Doc& doc() { return c_.doc; }
+  nuvclient::CNuvTbl2& grid() { return c_.grid; }
+  DetailGridDisplay& display() { return c_.display; }
+  ShipmentSlipLine& line(int32_t row);
+  int32_t shipDate() const { return c_.shipDate ? c_.shipDate() : 0; }
+  PendingCell& pendingCell() { return pending_; }
+  bool pending() const { return pending_.pending; }
+
+  // The cell's value, and as a number: empty is 0; false when the value is no number.
+  com::Variant Cell(std::string_view key, int32_t row);
+  com::Currency CellMoney(std::string_view key, int32_t row);
+  static bool ToNumber(const com::Variant& value, com::Currency& out);
+  void SetCell(std::string_view key, int32_t row, const com::Variant& value);
+  // The document's item store; false (the line unchanged) when the field cannot take the value.
+  bool Store(int32_t item, int32_t row, const com::Variant& value);
+
+  // The cell shows `value` and the line stores it under `item`.
+  void Put(std::string_view key, int32_t item, int32_t row, const com::Variant& value);
+  // The line's amount (its tax worked out again at the line's rate) and cost amount, into their
+  // cells and the line.
+  void PutAmounts(int32_t row, com::Currency amount, com::Currency cost);
+
+  // Puts `old` back into (`key`, `row`) and makes the cell the pending return.
+  void Refuse(std::string_view key, int32_t row, const com::Variant& old);
+  // The same after warning `message` (exclamation).
+  void RefuseWith(int32_t message, std::string_view key, int32_t row, const com::Variant& old);
+  void PostReturn();
+  // The pending return taken (message 0x7F1): true when there was one; the grid then has the
+  // focus on the refused cell.
+  bool TakeReturn();
+  void ClearReturn() { pending_ = {}; }
+
+  void Warn(int32_t message);
+  void Inform(std::string_view text);
+  // A question answered Yes.
+  bool AskYes(int32_t message);
+
+  // The line's gross profit and profit rate worked out and shown; the used flag and line count.
+  void ShowLineProfit(int32_t row);
+  void UpdateLineCount(int32_t row);
+  void ShowTotals();
+
+ private:
+  Context c_;
+  PendingCell pending_;
+};
+
+}  // namespace j9460

@@ -1,0 +1,194 @@
+#include "client/shipment/ProductEntry.h"
+
+#include "client/common/NUVOMaster2.h"
+#include "client/common/ValueText.h"
+#include "client/shipment/DetailGridDisplay.h"
+#include "client/shipment/J9460Doc.h"
+#include "client/shipment/LineEntry.h"
+#include "client/shipment/QuantityCommit.h"
+#include "client/shipment/ServerCalls.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/tools/NumericValues.h"
+
+namespace j9460 {
+namespace {
+
+using com::Currency;
+using com::Variant;
+
+// The product master's object, and its key kind of a code.
+constexpr int kProductMaster = 3;
+constexpr int32_t kByCode = 2;
+constexpr int16_t kQuantityOnlyLine = 4;
+
+}  // namespace
+
+bool ProductEntry::Refuse(int32_t message, const char* key, int32_t row, const Variant& old) {
+  if (message != 0)
+    e_.Warn(message);
+  e_.Refuse(key, row, old);
+  return false;
+}
+
+bool ProductEntry::CommitProductCode(int32_t row, const Variant& typed, const Variant& old) {
+  if (nuvclient::ValueText(typed) == nuvclient::ValueText(old))
+    return true;
+  const ShipmentSlipLine& line = e_.line(row);
+  if (line.NSykdSumiFlg == 1 || line.NSykdRuikei != Currency())
+    return Refuse(kLineDrawnFrom, "SCODE", row, old);
+  if (nuvclient::ValueText(typed).empty())
+    return Refuse(kNoProductCode, "SCODE", row, old);
+  try {
+    return TakeProduct(row, typed, old);
+  } catch (const com::ComError& error) {
+    e_.doc().ShowComError(error);
+    return Refuse(0, "SCODE", row, old);
+  }
+}
+
+// What the server needs to price product `productId` for the slip's customer and date.
+ado::RecordsetPtr ProductEntry::Condition(const ShipmentSlipHeader& h, int32_t productId,
+                                          int32_t date) const {
+  ado::RecordsetPtr condition = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
+  if (!condition)
+    throw com::ComError(com::E_FAIL);
+  condition->AddNew();
+  const auto set = [&](std::string_view name, const Variant& value) {
+    if (condition->FieldIndex(name) >= 0)
+      condition->SetValue(name, value);
+  };
+  set("NSmsmOldID", Variant(productId));
+  set("Name", Variant(nameSource_));
+  set("Tanka", Variant(priceSource_));
+  set("Genka", Variant(costSource_));
+  set("NTmsmTcd", Variant(h.NSykhNTmsmTcd.Utf8()));
+  set("NTmsmOldID", Variant(h.NSykhLink1OldID));
+  set("Bno", Variant(h.NSykhNTmsmBno));
+  set("Kake", Variant(h.NSykhNTmsmKake));
+  set("Kan", Variant(h.NSykhNTmsmKan));
+  set("Hasu", Variant(h.NSykhNTmsmHasu));
+  set("NDfhTax", Variant(h.NSykhTax));
+  set("NDfhYmd1", Variant(date));
+  set("NSetCode", Variant(int16_t{0}));
+  set("NSetSuryo", Variant(int16_t{0}));
+  condition->Update();
+  condition->MoveFirst();
+  return condition;
+}
+
+bool ProductEntry::TakeProduct(int32_t row, const Variant& typed, const Variant& old) {
+  CJ9460Doc& doc = e_.doc();
+  nuvclient::CNUVOMaster2* products = doc.masters().master(kProductMaster);
+  const int32_t date = e_.shipDate();
+  Variant found;
+  if (products == nullptr || !products->GetMaster(kByCode, typed, date, &found))
+    return Refuse(kUnknownProduct, "SCODE", row, old);
+  nuvrs::CWrapRs record(found);
+  const int32_t productId = nuvtools::LongValue(record.get_value("NSmsmOldID"));
+  ado::RecordsetPtr condition = Condition(doc.slip().header(), productId, date);
+  const ado::RecordsetPtr answer = fronts::ProductsOf(*condition, date);
+  if (!answer || answer->RecordCount() == 0)
+    return Refuse(0, "SCODE", row, old);
+  answer->MoveFirst();
+  switch (nuvtools::ShortValue(answer->GetValue("NSmsmResult"))) {
+    case kTaken:
+      break;
+    case kNoProduct:
+      return Refuse(kUnknownProduct, "SCODE", row, old);
+    case kSideRefused:
+      return Refuse(kNotForSale, "SCODE", row, old);
+    case kClassExpired:
+      return Refuse(kClassOutOfTerm, "SCODE", row, old);
+    default:
+      // An answer this screen does not know changes nothing.
+      return true;
+  }
+
+  doc.ReadProductRecord(nuvrs::CWrapRs(answer));
+  return FillLine(row, typed);
+}
+
+// The line filled from the product just read, its quantity priced again, and shown.
+bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
+  CJ9460Doc& doc = e_.doc();
+  doc.StoreLineKomi2(row);
+  doc.StoreLineTaxClass(row);
+  doc.StoreLineReducedTax(row);
+  e_.Store(31, row, typed);
+  doc.lookups().SetLineFromProduct(row);
+  ShipmentSlipLine& line = e_.line(row);
+  line.NSykdPj1ID = 0;
+  line.NSykdPj1Code.Assign(u"");
+  line.NSykdPj1Name.Assign(u"");
+  DetailGridDisplay& display = e_.display();
+  display.ApplyLineCellFormats(row);
+  if (line.NSykdHanExphID > 0)
+    doc.lookups().EvaluateLineFormula(row, "IRISU", true);
+  if (line.NSykdSuryo != Currency() && quantities_.CheckLineQuantityLimit(row, line.NSykdSuryo)) {
+    display.ShowDetailLines(row);
+    if (!quantities_.CommitQuantity(row, line.NSykdSuryo, Variant(Currency()))) {
+      // The product stays; the clerk types a quantity it can take.
+      e_.Store(40, row, Variant(Currency()));
+      display.ShowDetailLines(row);
+      e_.pendingCell() = {true, row, "SURYO"};
+      e_.PostReturn();
+      return true;
+    }
+  } else if (line.NSykdSuryo != Currency()) {
+    e_.pendingCell().key = "SURYO";
+  }
+  display.ShowDetailLines(row);
+  if (line.NSykdMkbn == 1 || line.NSykdMkbn == 2) {
+    doc.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
+    if (line.NSykdMkbn == 1)
+      e_.ShowLineProfit(row);
+  }
+  e_.UpdateLineCount(row);
+  e_.ShowTotals();
+  line.NSykdProgramClass.Assign(u"J9460");
+  return true;
+}
+
+bool ProductEntry::CommitCaseCount(int32_t row, const Variant& typed, const Variant& old) {
+  Currency cases;
+  if (!LineEntry::ToNumber(typed, cases))
+    return Refuse(0, "HAKOSU", row, old);
+  const Currency pieces = e_.CellMoney("IRISU", row);
+  const Variant oldQuantity = e_.Cell("SURYO", row);
+  if (cases == Currency())
+    return e_.Store(39, row, Variant(int16_t{0})) || Refuse(0, "HAKOSU", row, old);
+  Currency quantity;
+  try {
+    quantity = pieces * cases;
+  } catch (const com::ComError&) {
+    quantity = Currency::Int(SlipArithmetic::kAmountBound);
+  }
+  const ShipmentSlipLine& line = e_.line(row);
+  if (line.NSykdMkbn == kQuantityOnlyLine) {
+    if (!quantities_.CheckLineQuantityLimit(row, quantity))
+      return Refuse(0, "HAKOSU", row, old);
+    if (!e_.Store(39, row, typed))
+      return Refuse(0, "HAKOSU", row, old);
+    e_.Put("SURYO", 40, row, Variant(quantity));
+    return true;
+  }
+  if (!e_.doc().slip().IsQuantityNotBelowRuikei(quantity, row))
+    return Refuse(kBelowDrawn, "HAKOSU", row, old);
+  int16_t caseCount = 0;
+  try {
+    caseCount = nuvtools::ShortValue(typed);
+  } catch (const com::ComError&) {
+    return Refuse(0, "HAKOSU", row, old);
+  }
+  if (!quantities_.CheckLineQuantityLimit(row, quantity) ||
+      !quantities_.CommitQuantity(row, quantity, oldQuantity))
+    return Refuse(0, "HAKOSU", row, old);
+  e_.SetCell("SURYO", row, Variant(quantity));
+  e_.Store(39, row, Variant(caseCount));
+  return true;
+}
+
+}  // namespace j9460

@@ -1,0 +1,52 @@
+// The totals block below the detail grid: amount total, consumption tax, tax-included total,
+// cost total, gross profit and profit rate, worked out again from the slip after every change;
+// and whether the slip's tax kind and tax amount can be typed. Totals beyond ±10,000,000,000
+// show the clamped texts, the amount total with message 1805, and are not stored.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/com/Currency.h"
+
+namespace j9460 {
+
+class CJ9460Doc;
+struct FormControls;
+struct FormState;
+
+class SlipTotals {
+ public:
+  static constexpr int32_t kTotalsRange = 1805;
+  static constexpr char kTopText[] = "9,999,999,999";
+  static constexpr char kBottomText[] = "-9,999,999,999";
+
+  struct Context {
+    CJ9460Doc& doc;
+    FormControls& controls;
+    FormState& state;
+    // 1 when the clerk sees costs and gross profit.
+    std::function<int16_t()> grossProfitRight;
+  };
+
+  explicit SlipTotals(Context context) : c_(std::move(context)) {}
+
+  void ShowTotals();
+  void ShowTaxTotals(bool onlyWhenModified);
+  // After an order or estimate was taken over: the tax period of the source slip's date.
+  void ReselectTaxPeriod();
+  // The next run of ShowTaxTotals keeps the loaded tax (a slip just read from the database).
+  void SetRefreshing(bool on) { refreshing_ = on; }
+  bool slipTaxEntry() const { return slipTaxEntry_; }
+
+  // The text of a total: clamped beyond the bounds, else grouped by thousands ("" for 0).
+  static std::string TotalText(com::Currency total, bool& clamped);
+
+ private:
+  Context c_;
+  bool refreshing_ = false;
+  bool slipTaxEntry_ = false;
+};
+
+}  // namespace j9460

@@ -1,0 +1,370 @@
+// The detail grid's events as a clerk meets them: F8 on a code cell opens its master's reference
+// and the pick fills the line with the next key in the grid; the code cells refuse what their
+// masters do not know; the guide of the cell under the cursor; a line's sticky note edited, shown
+// as a tooltip and written at once for a registered slip (446 when it cannot be, the note kept);
+// and the credit-limit check with its dialog answered both ways.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/common/LimitAmount.h"
+#include "client/common/NuvTbl2.h"
+#include "client/shipment/CellLocks.h"
+#include "client/shipment/CreditLimitCheck.h"
+#include "client/shipment/DetailCellCommit.h"
+#include "client/shipment/DetailGridEvents.h"
+#include "client/shipment/LineCodeCommit.h"
+#include "client/slipkit/StickyNoteTips.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/ui/Messages.h"
+#include "server/shipment/NSykRegistWrapInterface.h"
+#include "tests/client/shipment/ShipmentEntryFixture.h"
+#include "tests/support/ModalSteps.h"
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+class J9460GridEvents : public shipment_test::ShipmentEntryFixture {
+ protected:
+  // The master reference window open now (its title names 参照), or null.
+  static QWidget* ReferenceWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+        return w;
+    return nullptr;
+  }
+  // F8 on (`key`, `row`), the record the window stands on taken with Enter.
+  void PickByF8(const char* key, int32_t row) {
+    grid_->SetFocus();
+    grid_->SetCurCell(0, key, row);
+    ProcessEvents();
+    ASSERT_TRUE(FocusInGrid());
+    Key(Qt::Key_F8);
+    QWidget* window = ReferenceWindow();
+    ASSERT_NE(window, nullptr) << key << " " << testing::PrintToString(TakeBoxes());
+    window->activateWindow();
+    ProcessEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ProcessEvents();
+    ASSERT_EQ(ReferenceWindow(), nullptr);
+  }
+};
+
+TEST_F(J9460GridEvents, F8OnACodeCellPicksFromItsMasterAndTheNextKeyLandsInTheGrid) {
+  FreeSlip();
+  PickByF8("SCODE", 0);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_NE(Line().NSykdNSmsmOldID, 0);
+  EXPECT_EQ(Cell("SCODE"), Line().NSykdNSmsmScd.Utf8());
+  EXPECT_EQ(CurrentCell(), "SCODE@0");
+  // The next key the clerk types goes into the grid.
+  TypeCell("SURYO", 0, "2");
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(2));
+
+  PickByF8("SOUKO", 0);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_NE(Line().NSykdNEmsSoOldID, 0);
+  EXPECT_EQ(Cell("SOUKO"), Line().NSykdNEmsCode.Utf8());
+
+  // A tax code of another rate is asked about; Yes takes it.
+  answers.answers.push_back(ui::IDYES);
+  PickByF8("ZEIKUBUN", 0);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(Cell("ZEIKUBUN"), Line().NSykdTaxCode.Utf8());
+  answers.answers.clear();
+  SavePicture("j9460-references.png");
+}
+
+TEST_F(J9460GridEvents, TheProjectCellTakesAKnownProjectWithinItsTerm) {
+  // The line's projects are those of project class "100".
+  Execute("UPDATE Pj SET PjPjClassCode = '100' WHERE PjCode IN ('PJ-001', 'PJ-002')");
+  FreeSlip();
+  TypeNotebook(0, "1");
+  TakeBoxes();
+  j9460::LineCodeCommit& codes = view_->cellCommit().codes();
+  // Unknown, then a known one of the slip's date; clearing forgets it without a lookup.
+  EXPECT_FALSE(codes.CommitProjectCode(0, Variant("PJ-999"), Variant("")));
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(5367)});
+  EXPECT_EQ(Line().NSykdPj1ID, 0);
+  EXPECT_TRUE(codes.CommitProjectCode(0, Variant("PJ-001"), Variant("")));
+  EXPECT_EQ(Line().NSykdPj1ID, sample::kProjectNewShop);
+  EXPECT_EQ(Line().NSykdPj1Code.Utf8(), "PJ-001");
+  EXPECT_TRUE(codes.CommitProjectCode(0, Variant(""), Variant("PJ-001")));
+  EXPECT_EQ(Line().NSykdPj1ID, 0);
+  EXPECT_EQ(Line().NSykdPj1Name.Utf8(), "");
+  EXPECT_TRUE(TakeBoxes().empty());
+  // A project whose term starts after the slip's date, and one that ended before it (asked;
+  // No refuses).
+  Execute("UPDATE Pj SET PjStartDate = 20240601 WHERE PjCode = 'PJ-001'");
+  EXPECT_FALSE(codes.CommitProjectCode(0, Variant("PJ-001"), Variant("")));
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(5415)});
+  Execute("UPDATE Pj SET PjEndDate = 20240520 WHERE PjCode = 'PJ-002'");
+  answers.answers.push_back(ui::IDNO);
+  EXPECT_FALSE(codes.CommitProjectCode(0, Variant("PJ-002"), Variant("")));
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(5416)});
+  EXPECT_EQ(Line().NSykdPj1ID, 0);
+  answers.answers.push_back(ui::IDYES);
+  EXPECT_TRUE(codes.CommitProjectCode(0, Variant("PJ-002"), Variant("")));
+  EXPECT_EQ(Line().NSykdPj1ID, sample::kProjectFair);
+}
+
+TEST_F(J9460GridEvents, CodeCellsRefuseWhatTheirMastersDoNotKnow) {
+  FreeSlip();
+  TypeNotebook(0, "1");
+  TakeBoxes();
+  // The line under the 10 % code.
+  Line().NSykdTaxCode.AssignUtf8("10");
+  Line().NSykdTaxCodeKbn = 2;
+  Line().NSykdTaxRate = Currency::Text("0.1");
+  view_->grid().ShowDetailLines(0);
+  const j9460::ShipmentSlipBlock kept = doc_->Slip();
+  const std::string warehouse = Cell("SOUKO");
+  TypeCell("SOUKO", 0, "9999");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(1756)});
+  EXPECT_EQ(Cell("SOUKO"), warehouse);
+  EXPECT_EQ(CurrentCell(), "SOUKO@0");
+  // A tax code of another rate, not confirmed: the old code stays.
+  answers.answers.push_back(ui::IDNO);
+  const std::string tax = Cell("ZEIKUBUN");
+  TypeCell("ZEIKUBUN", 0, "00");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(1815)});
+  EXPECT_EQ(Cell("ZEIKUBUN"), tax);
+  EXPECT_EQ(CurrentCell(), "ZEIKUBUN@0");
+  EXPECT_TRUE(doc_->Slip() == kept);
+  // Confirmed: a code of rate 0 makes the line not taxed.
+  answers.answers.push_back(ui::IDYES);
+  TypeCell("ZEIKUBUN", 0, "00");
+  EXPECT_EQ(Line().NSykdTaxCode.Utf8(), "00");
+  EXPECT_EQ(Line().NSykdTaxRate, Currency());
+  EXPECT_EQ(Line().NSykdTax, 0);
+  EXPECT_EQ(Cell("ZEI"), "非課税");
+  // The last cell of the line taken: the input goes on to the next line's product code.
+  EXPECT_EQ(CurrentCell(), "SCODE@1");
+}
+
+TEST_F(J9460GridEvents, TheGuideNamesTheCellUnderTheCursor) {
+  FreeSlip();
+  TypeNotebook(0, "1");
+  ui::CFrameWnd* frame = view_->GetTopLevelFrame();
+  ASSERT_NE(frame, nullptr);
+  for (const char* key : {"SCODE", "SURYO", "TANKA", "ZEIKUBUN"}) {
+    SCOPED_TRACE(key);
+    grid_->SetFocus();
+    grid_->SetCurCell(0, key, 0);
+    view_->gridEvents().OnCurrentCellChanged(0, key, 0);
+    EXPECT_EQ(j9460::DetailGridEvents::GuideText(key, 0).empty(), false);
+  }
+  EXPECT_EQ(j9460::DetailGridEvents::GuideText("SURYO", 3),
+            j9460::DetailGridEvents::kDiscountRateHint);
+  EXPECT_EQ(j9460::DetailGridEvents::GuideText("GYONO", 0), "");
+}
+
+TEST_F(J9460GridEvents, AStickyNoteIsEditedShownAndWrittenAtOnceForARegisteredSlip) {
+  FreeSlip();
+  TypeNotebook(0, "2");
+  TakeBoxes();
+  const int32_t id = doc_->QueueRegistration(true);
+  ASSERT_GT(id, 0) << testing::PrintToString(TakeBoxes());
+  ASSERT_TRUE(doc_->LoadSlipRecordsets(id));
+  view_->ShowLoadedSlip();
+  view_->grid().ShowDetailLines(-1);
+  doc_->slip().RecountUsedLines();
+  ASSERT_TRUE(doc_->slip().IsLineUsed(0));
+  const auto note = [&](const char* text) {
+    nuvo_test::ModalSteps steps({[text](QWidget* dialog) {
+      QWidget* edit = QApplication::focusWidget();
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      nuvo_test::TypeText(edit, text);
+      ProcessEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      (void)dialog;
+    }});
+    view_->gridEvents().SetNoteMode(true);
+    view_->gridEvents().OnCellClick(0, "FUSEN", 0);
+    ProcessEvents();
+  };
+  note("至急");
+  EXPECT_EQ(Line().NSykdFusenFlag, 1);
+  EXPECT_EQ(Line().NSykdFusenString.Utf8(), "至急");
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(Value("SELECT NSykdFusenString FROM NSykd WHERE NSykdNHedID = " + std::to_string(id) +
+                  " AND NSykdEda = 0")
+                .ToText(),
+            "至急");
+  // The tooltip over the mark says the note.
+  ui::CRect mark;
+  ASSERT_TRUE(grid_->GetCellRect(0, "FUSEN", 0, &mark.left, &mark.top, &mark.right, &mark.bottom));
+  ui::MSG move{};
+  move.hwnd = grid_->GetSafeHwnd();
+  move.message = ui::WM_MOUSEMOVE;
+  move.lParam = ui::MAKELPARAM((mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2);
+  EXPECT_EQ(view_->noteTips().FindFusenAt(move), 0);
+  // A front that cannot store the note: 446, and the note stays on the line.
+  const com::ClassOverride noFront(nuvnsykregist::kClsidNUVONSykRegistWrap,
+                                   [](const com::IID&, void**) { return com::E_FAIL; });
+  answers.boxes.clear();
+  note("再送");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(446)});
+  EXPECT_EQ(Line().NSykdFusenString.Utf8(), "再送");
+  EXPECT_EQ(Line().NSykdFusenFlag, 1);
+  EXPECT_TRUE(FocusInGrid());
+}
+
+TEST_F(J9460GridEvents, OverTheCreditLimitTheDialogShowsTheFourFiguresAndAsks) {
+  FreeSlip();
+  TypeNotebook(0, "3");
+  TypeCell("TANKA", 0, "4000");
+  TakeBoxes();
+  // Within the limit (none set): no dialog.
+  EXPECT_TRUE(view_->creditLimit().CheckCreditLimit());
+  // A credit limit of 5,000 (amounts are stored in ten-thousandths) against 12,000.
+  Execute("UPDATE NTmsm SET NTmsmYosin = 50000000");
+  const struct {
+    const char* button;
+    bool goesOn;
+  } cases[] = {{"続行する", true}, {"入力に戻る", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    view_->state().currentItem = 40;
+    nuvo_test::ModalSteps steps({[&](QWidget* dialog) {
+      if (c.goesOn) {
+        std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+        ProcessEvents();
+        EXPECT_TRUE(dialog->grab().save(
+            QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/j9460-credit-limit.png")));
+      }
+      nuvo_test::Press(c.button)(dialog);
+    }});
+    EXPECT_EQ(view_->creditLimit().CheckCreditLimit(), c.goesOn);
+    EXPECT_EQ(steps.titles, std::vector<std::string>{"取引限度額チェック"});
+    EXPECT_EQ(view_->state().currentItem, c.goesOn ? 40 : -1);
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
+  // "続行する" registers the slip.
+  EXPECT_GT(doc_->QueueRegistration(true), 0);
+  ExpectBooksAddUp();
+}
+
+TEST_F(J9460GridEvents, AShipmentFrontThatCannotBeMadeStopsTheCheckWithItsError) {
+  FreeSlip();
+  TypeNotebook(0, "3");
+  TakeBoxes();
+  const com::ClassOverride noFront(nuvnsykregist::kClsidNUVONSykRegistWrap,
+                                   [](const com::IID&, void**) { return com::E_FAIL; });
+  EXPECT_FALSE(view_->creditLimit().CheckCreditLimit());
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The locks of a row as the rules give them, case by case: the columns locked (2) listed.
+TEST(J9460CellLocks, EachRuleLocksItsColumns) {
+  using j9460::CellLocks;
+  struct Case {
+    const char* name;
+    std::function<void(CellLocks::Settings&, j9460::ShipmentSlipLine&)> prepare;
+    bool quantityZero;
+    std::vector<int> locked;
+  } cases[] = {
+      {"no customer",
+       [](CellLocks::Settings& s, j9460::ShipmentSlipLine&) { s.customerEntered = false; },
+       false,
+       {}},
+      {"a product line with a quantity", {}, false, {0}},
+      {"a product line of quantity 0",
+       {},
+       true,
+       {0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 29}},
+      {"a note line",
+       [](CellLocks::Settings&, j9460::ShipmentSlipLine& l) { l.NSykdMkbn = 1; },
+       false,
+       {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 21, 23, 24, 25, 26, 27, 28}},
+      {"a line done",
+       [](CellLocks::Settings&, j9460::ShipmentSlipLine& l) { l.NSykdSumiFlg = 1; },
+       false,
+       {0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"no gross-profit right",
+       [](CellLocks::Settings& s, j9460::ShipmentSlipLine&) { s.grossProfitRight = false; },
+       false,
+       {0, 12, 15, 17, 18}},
+      {"an order line not shipped, shipped line by line",
+       [](CellLocks::Settings& s, j9460::ShipmentSlipLine& l) {
+         s.orderShipping = true;
+         l.NSykdNJucdID = 5;
+         l.NsykdSiji = 9;
+       },
+       false,
+       {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}},
+      {"an order line shipped whole",
+       [](CellLocks::Settings& s, j9460::ShipmentSlipLine& l) {
+         s.orderShipping = true;
+         l.NSykdNJucdID = 5;
+         l.NsykdSiji = 1;
+       },
+       false,
+       {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+        15, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CellLocks::Settings settings;
+    settings.customerEntered = true;
+    settings.layout = 4;
+    settings.wide = true;
+    settings.grossProfitRight = true;
+    j9460::ShipmentSlipHeader header;
+    header.NSykhConditionClass = 1;
+    j9460::ShipmentSlipLine line;
+    if (c.prepare)
+      c.prepare(settings, line);
+    const CellLocks::Locks locks = CellLocks::Compute(settings, header, line, c.quantityZero);
+    std::vector<int> locked;
+    for (int i = 0; i < CellLocks::kColumns; ++i)
+      if (locks[static_cast<size_t>(i)] == CellLocks::kLocked)
+        locked.push_back(i);
+    if (!settings.customerEntered) {
+      EXPECT_EQ(locked.size(), static_cast<size_t>(CellLocks::kColumns));
+      continue;
+    }
+    EXPECT_EQ(locked, c.locked);
+  }
+}
+
+}  // namespace
+
+TEST_F(J9460GridEvents, TheCursorGoesToTheProductCodeOfALineWithoutOne) {
+  FreeSlip();
+  TypeNotebook(0, "1");
+  TakeBoxes();
+  // Tab out of an empty line's product code: the cursor stays on it.
+  grid_->SetFocus();
+  grid_->SetCurCell(0, "SCODE", 1);
+  ProcessEvents();
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "SCODE@1");
+  // On the priced line, Enter from the unit cost passes over the amounts the price makes.
+  grid_->SetCurCell(0, "GENTANKA", 0);
+  ProcessEvents();
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_NE(CurrentCell(), "URIAGE@0");
+  EXPECT_NE(CurrentCell(), "GENKA@0");
+  EXPECT_TRUE(TakeBoxes().empty());
+}
