@@ -4,6 +4,7 @@
 #include "client/sales/FormFlags.h"
 #include "client/sales/J6360Doc.h"
 #include "client/slipkit/PrintConditions.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Frame.h"
@@ -21,8 +22,6 @@ constexpr int16_t kCheckListConditions = 101;
 constexpr int32_t kCheckListKind = 0;
 constexpr int32_t kSlipMode = 1;
 constexpr int32_t kNothingFound = 1795;
-// Followed by the printed file's path.
-constexpr std::string_view kPrintedIntoText = "印刷しました：";
 constexpr int32_t kAskAbortAndClose = 5177;
 
 void Check(com::HRESULT hr) {
@@ -172,26 +171,9 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
 // there was nothing to print or the clerk broke the print off.
 bool SlipPrint::RunOn(components::IPrintSetup& engine, components::INUVOOutputImage& image,
                       int32_t mode, ado::Recordset* conditions, int32_t formId) {
-  ado::RecordsetPtr format;
-  Check(image.GetFormatInfo(formId, 0, &format));
-  int32_t rows = 0;
-  Check(engine.GetBodyRows(1, formId, mode == kSlipMode ? "売上伝票" : "売上伝票チェックリスト",
-                           format.get(), &rows));
-  Check(image.SetMaxBodyCount(formId, rows));
-  format = nullptr;
-  // Anything but 0 from the conditions or the image: nothing to print, and nothing is said.
-  if (image.SetConditionInfo(mode == kSlipMode ? kSlipConditions : kCheckListConditions,
-                             conditions) != com::S_OK ||
-      image.GenerateOutputImage() != com::S_OK)
-    return false;
-  Check(engine.SetImage(&image));
-  int32_t more = 0;
-  const com::HRESULT printed = engine.PrintPage(0, 0, 0, &more);
-  if (printed == com::E_ABORT)
-    return false;  // broken off at the clerk's request
-  Check(printed);
-  Check(engine.EndDoc());
-  return true;
+  return slipkit::PrintImage(
+      engine, image, formId, mode == kSlipMode ? "売上伝票" : "売上伝票チェックリスト",
+      mode == kSlipMode ? kSlipConditions : kCheckListConditions, conditions);
 }
 
 void SlipPrint::OnCheckList() {
@@ -244,14 +226,12 @@ bool SlipPrint::PreparePreview() {
 }
 
 bool SlipPrint::PreviewPage(ui::CDC& dc, int32_t page) {
-  int32_t more = 0;
   try {
-    Check(engine_->PrintPage(reinterpret_cast<intptr_t>(&dc), 0, page, &more));
+    return slipkit::PreviewPage(*engine_, dc, page);
   } catch (const com::ComError& error) {
     ReportFailure(error);
     return false;
   }
-  return more != 0;
 }
 
 void SlipPrint::EndPreview() {
@@ -324,11 +304,7 @@ int32_t SlipPrint::OnCloseRequest() {
 }
 
 void SlipPrint::TellWhereItWent(components::IPrintSetup& engine) const {
-  std::string file;
-  ui::CFrameWnd* frame = c_.form.GetTopLevelFrame();
-  if (frame == nullptr || com::FAILED(engine.GetLastFile(&file)) || file.empty())
-    return;
-  frame->SetPaneText(0, std::string(kPrintedIntoText) + file);
+  slipkit::TellWhereItWent(c_.form, engine);
 }
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {

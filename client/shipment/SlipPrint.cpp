@@ -5,9 +5,9 @@
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/slipkit/PrintConditions.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
-#include "platform/ui/Frame.h"
 #include "platform/ui/Interaction.h"
 
 namespace j9460 {
@@ -22,19 +22,9 @@ constexpr int16_t kCheckListConditions = 101;
 constexpr int32_t kNothingFound = 1795;
 constexpr int32_t kPrintOutput = 3;
 constexpr int32_t kRegisteredOutput = 11;
-// Followed by the printed file's path.
-constexpr std::string_view kPrintedIntoText = "印刷しました：";
 
 void Check(com::HRESULT hr) {
   com::ThrowIfFailedWithInfo(hr);
-}
-
-// The format a producer answers is released through its own interface; one that is an open
-// stream is closed first, so that no file stays held after the print.
-void ReleaseFormat(ado::RecordsetPtr& format) {
-  if (format && format->IsOpen())
-    format->Close();
-  format = nullptr;
 }
 
 // The slip's conditions of a delivery note of the screen's settings.
@@ -104,8 +94,11 @@ void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
     Check(engine_->Prepare(conditions.output.get(), std::string(kProgram), prepareKind));
     const int32_t formId = DeliveryNoteFormId(slipPrint, ReadDeliveryNoteKeys(),
                                               header.NSykhNTmsmNYosi2, settings.output);
-    if (RunOn(*engine_, *output_, slipPrint, conditions.slip.get(), formId))
-      TellWhereItWent(*engine_);
+    if (formId != 0 &&
+        slipkit::PrintImage(*engine_, *output_, formId, slipPrint ? kSlipTitle : kCheckListTitle,
+                            slipPrint ? kSlipConditions : kCheckListConditions,
+                            conditions.slip.get()))
+      slipkit::TellWhereItWent(c_.form, *engine_);
   } catch (const com::ComError& error) {
     ReportFailure(error);
     if (engine_)
@@ -117,42 +110,10 @@ void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
   running_ = false;
 }
 
-bool SlipPrint::RunOn(components::IPrintSetup& engine, components::IOutputProgramImage& image,
-                      bool slipPrint, ado::Recordset* conditions, int32_t formId) {
-  if (formId == 0)
-    return false;  // no form fits the slip's setting
-  ado::RecordsetPtr format;
-  try {
-    Check(image.GetFormatInfo(formId, 0, &format));
-    int32_t rows = 0;
-    Check(engine.GetBodyRows(1, formId, slipPrint ? kSlipTitle : kCheckListTitle, format.get(),
-                             &rows));
-    Check(image.SetMaxBodyCount(formId, rows));
-  } catch (const com::ComError&) {
-    ReleaseFormat(format);
-    throw;
-  }
-  ReleaseFormat(format);
-  // Anything but 0 from the conditions or the image: nothing to print, and nothing is said.
-  if (image.SetConditionInfo(slipPrint ? kSlipConditions : kCheckListConditions, conditions) !=
-          com::S_OK ||
-      image.GenerateOutputImage() != com::S_OK)
-    return false;
-  Check(engine.SetImage(&image));
-  int32_t more = 0;
-  const com::HRESULT printed = engine.PrintPage(0, 0, 0, &more);
-  if (printed == com::E_ABORT)
-    return false;  // broken off at the clerk's request
-  Check(printed);
-  Check(engine.EndDoc());
-  return true;
-}
-
 void SlipPrint::PrintRegistered(int32_t id, int16_t noteStyle) {
   CJ9460Doc& doc = c_.doc;
-  // A slip the worker could not name is printed as the one the form last asked for.
-  if (id < 1)
-    id = doc.lastRegisteredId;
+  // Only the slip just registered is printed: without its id nothing is, never the slip a
+  // print of the form named last.
   if (id < 1)
     return;
   const DeliveryNoteSettings settings = PrintSettings();
@@ -170,8 +131,10 @@ void SlipPrint::PrintRegistered(int32_t id, int16_t noteStyle) {
                           settings.output == kPrintOutput ? kRegisteredOutput : 15));
     const int32_t formId =
         DeliveryNoteFormId(true, ReadDeliveryNoteKeys(), noteStyle, settings.output);
-    if (RunOn(*engine, *image, true, conditions.slip.get(), formId))
-      TellWhereItWent(*engine);
+    // Form 0: no form fits the slip's setting, nothing is printed.
+    if (formId != 0 && slipkit::PrintImage(*engine, *image, formId, kSlipTitle, kSlipConditions,
+                                           conditions.slip.get()))
+      slipkit::TellWhereItWent(c_.form, *engine);
   } catch (const com::ComError& error) {
     ReportFailure(error);
     engine->EndDoc();
@@ -212,7 +175,7 @@ bool SlipPrint::PreparePreview() {
     // Titled as the check list it shows, as its print is.
     Check(engine_->GetBodyRows(1, kChecklistFormId, kCheckListTitle, format.get(), &rows));
     Check(output_->SetMaxBodyCount(kChecklistFormId, rows));
-    ReleaseFormat(format);
+    slipkit::ReleaseFormat(format);
     // The list's pages are the check list's whatever the preview's output program says.
     Check(output_->SetOutputProgram(components::kShipmentCheckListProgram));
     const ado::RecordsetPtr conditions = store_.GetHSijiData(0);
@@ -223,7 +186,7 @@ bool SlipPrint::PreparePreview() {
     }
     c_.doc.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
   } catch (const com::ComError& error) {
-    ReleaseFormat(format);
+    slipkit::ReleaseFormat(format);
     ReportFailure(error);
   }
   EndPreview();
@@ -231,14 +194,12 @@ bool SlipPrint::PreparePreview() {
 }
 
 bool SlipPrint::PreviewPage(ui::CDC& dc, int32_t page) {
-  int32_t more = 0;
   try {
-    Check(engine_->PrintPage(reinterpret_cast<intptr_t>(&dc), 0, page, &more));
+    return slipkit::PreviewPage(*engine_, dc, page);
   } catch (const com::ComError& error) {
     ReportFailure(error);
     return false;
   }
-  return more != 0;
 }
 
 void SlipPrint::EndPreview() {
@@ -248,14 +209,6 @@ void SlipPrint::EndPreview() {
   }
   output_ = nullptr;
   running_ = false;
-}
-
-void SlipPrint::TellWhereItWent(components::IPrintSetup& engine) const {
-  std::string file;
-  ui::CFrameWnd* frame = c_.form.GetTopLevelFrame();
-  if (frame == nullptr || com::FAILED(engine.GetLastFile(&file)) || file.empty())
-    return;
-  frame->SetPaneText(0, std::string(kPrintedIntoText) + file);
 }
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {

@@ -53,7 +53,7 @@ class SlipPrint {
   // The host's print command: the check list on the printer the clerk places.
   void PrintCheckList();
   // The slip `id` just registered, with the customer form `noteStyle` it was registered with,
-  // printed by an engine and an output object of its own.
+  // printed by an engine and an output object of its own; nothing for an id below 1.
   void PrintRegistered(int32_t id, int16_t noteStyle);
   // Printer setup (57606) of the screen's prints; a missing engine is told as E_POINTER.
   void OnFilePageSetup();
@@ -69,10 +69,6 @@ class SlipPrint {
  private:
   // One delivery note or check list on the form's engine.
   void RunPrint(int32_t type, bool slipPrint);
-  // Steps from the format to the printed document: false when nothing was printed.
-  bool RunOn(components::IPrintSetup& engine, components::IOutputProgramImage& image,
-             bool slipPrint, ado::Recordset* conditions, int32_t formId);
-  void TellWhereItWent(components::IPrintSetup& engine) const;
   void ReportFailure(const com::ComError& error) const;
 
   Context c_;

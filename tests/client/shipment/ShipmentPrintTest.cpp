@@ -14,6 +14,7 @@
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/SlipPrint.h"
 #include "client/slipkit/PrintConditions.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "host/BookCheck.h"
 #include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
@@ -43,25 +44,6 @@ class ShipmentPrintTest : public ShipmentFormFixture {
     return text.find("伝票番号：" + std::string(digits)) != std::string::npos;
   }
 
-  static std::vector<std::string> PrintedFiles() {
-    std::vector<std::string> files;
-    const auto folder = std::filesystem::path(win::DocumentsFolder()) / "Nuv" / "NUVO" / "Print";
-    if (std::filesystem::exists(folder)) {
-      for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files.push_back(entry.path().string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-  }
-  static std::string NewFile(const std::vector<std::string>& before) {
-    std::vector<std::string> added;
-    for (const std::string& file : PrintedFiles()) {
-      if (std::find(before.begin(), before.end(), file) == before.end())
-        added.push_back(file);
-    }
-    EXPECT_EQ(added.size(), 1u);
-    return added.size() == 1 ? added[0] : std::string();
-  }
   static int32_t SlipNumber(int32_t id) {
     return Value("SELECT NSykhDenno FROM NSykh WHERE NSykhID = " + std::to_string(id)).ToI4();
   }
@@ -173,10 +155,10 @@ TEST_F(ShipmentPrintTest, ThePrintCommandAndThePrintAfterRegistrationPrintTheirO
   view->ShowLoadedSlip();
   nuvo_test::ProcessEvents();
 
-  std::vector<std::string> before = PrintedFiles();
+  std::vector<std::string> before = nuvo_test::PrintedFiles();
   view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32818, 0), 0);
   nuvo_test::ProcessEvents();
-  std::string file = NewFile(before);
+  std::string file = nuvo_test::NewPrintedFile(before);
   ASSERT_FALSE(file.empty());
   EXPECT_EQ(view->GetTopLevelFrame()->GetPaneText(0), "印刷しました：" + file);
   std::string text = nuvo_test::PdfText(file);
@@ -184,11 +166,11 @@ TEST_F(ShipmentPrintTest, ThePrintCommandAndThePrintAfterRegistrationPrintTheirO
   forms_test::SavePictures(file, "j9460-print-command", 1, 1);
 
   // As the worker hands it over: posted to the screen's thread with the registered slip.
-  before = PrintedFiles();
+  before = nuvo_test::PrintedFiles();
   ASSERT_TRUE(doc->printRegistered);
   doc->printRegistered(registered, 0);
   nuvo_test::ProcessEvents();
-  file = NewFile(before);
+  file = nuvo_test::NewPrintedFile(before);
   ASSERT_FALSE(file.empty());
   text = nuvo_test::PdfText(file);
   EXPECT_TRUE(ShowsSlipNumber(text, SlipNumber(registered))) << text;
@@ -249,14 +231,14 @@ TEST_F(ShipmentPrintTest, ThePrintAfterABackgroundRegistrationPrintsTheRegistere
   j9460::CJ9460Doc* doc = view->GetDocument();
   doc->Slip() = TakenOverSlip(*doc);
   doc->printEachTime = 1;
-  const std::vector<std::string> before = PrintedFiles();
+  const std::vector<std::string> before = nuvo_test::PrintedFiles();
   EXPECT_EQ(doc->QueueRegistration(false), 0) << "queued for the worker";
   doc->StopRegistrationWorker();
   nuvo_test::ProcessEvents();
   const int32_t id = Value("SELECT MAX(NSykhID) FROM NSykh").ToI4();
   ASSERT_GT(id, 0);
   EXPECT_EQ(doc->lastRegisteredId, id);
-  const std::string file = NewFile(before);
+  const std::string file = nuvo_test::NewPrintedFile(before);
   ASSERT_FALSE(file.empty());
   EXPECT_TRUE(ShowsSlipNumber(nuvo_test::PdfText(file), SlipNumber(id)));
   EXPECT_EQ(view->GetTopLevelFrame()->GetPaneText(0), "印刷しました：" + file);
@@ -315,6 +297,18 @@ TEST_F(ShipmentPrintTest, TheHostsPrintAndPreviewGiveTheCheckList) {
   answers.pageSetupAnswer = ui::PrintSettings{.outputFile = {}, .landscape = true, .paper = "B5"};
   command(57606);
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// The format a producer answers is let go through its own interface, and closed first when it
+// is an open stream, so that a print holds no file after it.
+TEST_F(ShipmentPrintTest, TheFormatIsClosedAndReleased) {
+  ado::RecordsetPtr format = ado::MakeRecordset({{"f", ado::adInteger, 4}});
+  const ado::RecordsetPtr kept = format;
+  ASSERT_TRUE(kept->IsOpen());
+  slipkit::ReleaseFormat(format);
+  EXPECT_FALSE(format);
+  EXPECT_FALSE(kept->IsOpen());
+  slipkit::ReleaseFormat(format);  // none: nothing to do
 }
 
 }  // namespace
