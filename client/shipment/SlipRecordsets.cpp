@@ -36,7 +36,7 @@ void PutLine(ado::Recordset& rows, const ShipmentSlipLine& line) {
     if (!IsUnsentLine(name))
       rows.SetValue(name, slipkit::FieldValue(field));
   });
-  rows.SetValue("NSykdVendorType", com::Variant(kHeaderVendorType));
+  rows.SetValue("NSykdVendorType", com::Variant(kVendorType));
 }
 
 bool IsSent(const ShipmentSlipLine& line) {
@@ -73,7 +73,7 @@ void SlipRecordsets::WriteHeaderRs(ado::Recordset& rows, const ShipmentSlipHeade
   });
   rows.SetValue("NSykhProgramClass", com::Variant(kProgramText));
   rows.SetValue("NSykhMark", com::Variant(int16_t{markDefault != 0 ? int16_t{1} : int16_t{0}}));
-  rows.SetValue("NSykhVendorType", com::Variant(kHeaderVendorType));
+  rows.SetValue("NSykhVendorType", com::Variant(kVendorType));
   rows.Update();
 }
 
