@@ -16,7 +16,9 @@
 #include "client/order/DetailCellCommit.h"
 #include "client/order/DisplayStates.h"
 #include "client/order/FormLayout.h"
+#include "client/order/GridEntryEvents.h"
 #include "client/order/GridTables.h"
+#include "client/order/HeaderCodeEntry.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/HostLink.h"
 #include "client/order/J5240Doc.h"
@@ -25,7 +27,9 @@
 #include "client/order/PrintHooks.h"
 #include "client/order/RegisterCommand.h"
 #include "client/order/SlipBrowsing.h"
+#include "client/order/SlipCommands.h"
 #include "client/order/SlipDisplay.h"
+#include "client/order/SlipNumberCheck.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/slipkit/FrameSize.h"
 #include "platform/com/Text.h"
@@ -50,6 +54,7 @@ namespace {
 constexpr ui::UINT kMsgRecheckItem = 1174;
 constexpr ui::UINT kMsgFieldMenu = 2030;
 constexpr ui::UINT kMsgEstimateButton = 1424;
+constexpr ui::UINT kCmdApprove = 32800, kCmdDeleteSlip = 32784;
 constexpr ui::UINT kCmdRegister = 32771, kCmdSelectAll = 32773, kCmdInputConfig = 32777,
                    kCmdSticky = 32783, kCmdHelp = 32793, kCmdClose = 57602;
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
@@ -226,6 +231,18 @@ void CJ5240View::RegisterEvents() {
                                            cellFocus_->OnDetailCellFocus(key, row);
                                          return true;
                                        });
+  OnEvent<ui::GridEvents::BeforeCellMove>(
+      ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
+        if (gridEntry_ && cancel != nullptr && !gridEntry_->OnDetailCellEnter(key, row))
+          *cancel = true;
+        return true;
+      });
+  OnEvent<ui::GridEvents::KeyDown>(
+      ctl::kDetailGrid, [this](int32_t key, int32_t shift, int32_t, bool* go) {
+        if (gridEntry_ && go != nullptr && !gridEntry_->OnDetailKey(key, shift))
+          *go = false;
+        return true;
+      });
   OnEvent<ui::GridEvents::CellChanged>(
       ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
                                com::Variant* value, int32_t editKey, int32_t) {
@@ -370,12 +387,7 @@ void CJ5240View::OnInitialUpdate() {
   cellFocus_ = std::make_unique<CellFocus>(*this, state_, *doc, *detailGrid());
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
-  partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
-  walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
-  cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
-      *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
-      [this](int32_t row) { ShowLineProfit(row); },
-      [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
+  MakeEntryParts();
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.
@@ -413,6 +425,42 @@ void CJ5240View::OnInitialUpdate() {
   PostMessage(kMsgStartInput);
 }
 
+// The parts that take the clerk's entry: partner, slip number, header codes, cells, grid moves.
+void CJ5240View::MakeEntryParts() {
+  CJ5240Doc* doc = GetDocument();
+  partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
+  walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
+  slipNumber_ = std::make_unique<SlipNumberCheck>(*this, state_, *doc);
+  walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
+  headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, *doc);
+  walk_->checks.headerField = [this](int32_t item) {
+    if (item == kItemDepartment)
+      return headerCodes_->CommitDepartmentCode();
+    if (item == kItemProject2 || item == kItemProject3)
+      return headerCodes_->CommitHeaderProjectCode(item);
+    return true;
+  };
+  partner_->hooks = {[this] { slipDisplay_->ShowPartnerPanel(); },
+                     [this] { cellCommit_->lineCells().RecalcAllLines(); }};
+  cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
+      *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
+      [this](int32_t row) { ShowLineProfit(row); },
+      [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
+  gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
+      *doc, state_, *detailGrid(),
+      [this](const std::string& key, int32_t row) {
+        state_.backToCell = true;
+        state_.backKey = key;
+        state_.backRow = row;
+        PostMessage(kMsgBackToCell);
+      },
+      [this] { walk_->MoveHeaderItem(-1); },
+      [this](int32_t row) {
+        if (nuvclient::CNuvTbl2* grid = detailGrid(); grid->get_TopRow() > row)
+          grid->put_TopRow(row);
+      }});
+}
+
 // The slip roads (paging, search, reset, refresh, copy, the host's slip) over the form's parts.
 void CJ5240View::MakeBrowsing() {
   CJ5240Doc* doc = GetDocument();
@@ -431,11 +479,29 @@ void CJ5240View::MakeBrowsing() {
       [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
       [this] { host_->AskToClose(); }});
   register_ = std::make_unique<RegisterCommand>(
-      RegisterCommand::Context{*doc, state_, *this, *walk_, *detailGrid(), [this] {
+      RegisterCommand::Context{*doc, state_, *this, *walk_, *detailGrid(),
+                               [this] {
                                  GetDocument()->ClearSlip();
                                  ResetForNewSlip();
-                               }});
+                               },
+                               [this] { return slipNumber_->CheckRegistrable(); }});
   BindCommand(kCmdRegister, [this] { register_->RegisterSlip(); });
+  slipCommands_ = std::make_unique<SlipCommands>(
+      SlipCommands::Context{*doc, state_, [this] { return register_->RegisterSlip(); },
+                            [this] {
+                              walk_->CommitHeaderItem();
+                              return walk_->CheckDateAndPartner();
+                            },
+                            [this](int32_t id) {
+                              CJ5240Doc* d = GetDocument();
+                              if (d->LoadSlipRecordsets(id) != 1)
+                                return;
+                              d->ComputeEditState();
+                              ShowLoadedSlip(false);
+                            },
+                            [this] { ResetForNewSlip(); }});
+  BindCommand(kCmdApprove, [this] { slipCommands_->OnApprove(); });
+  BindCommand(kCmdDeleteSlip, [this] { slipCommands_->OnDeleteSlip(); });
   OnEvent<ui::ButtonEvents::Click>(ctl::kRegister, [this] {
     if (GetDlgItem(ctl::kRegister)->IsWindowEnabled())
       register_->RegisterSlip();

@@ -26,6 +26,10 @@ class CJ5240Doc;
 class CellFocus;
 class CodeSettings;
 class DetailCellCommit;
+class GridEntryEvents;
+class SlipCommands;
+class SlipNumberCheck;
+class HeaderCodeEntry;
 class DisplayStates;
 class FormLayout;
 class GridTables;
@@ -64,6 +68,11 @@ class CJ5240View : public ui::CFormView {
   SlipBrowsing& browsing() { return *browsing_; }
   TotalsDisplay& totals() { return *totals_; }
   DetailCellCommit& cellCommit() { return *cellCommit_; }
+  GridEntryEvents& gridEntry() { return *gridEntry_; }
+  SlipCommands& slipCommands() { return *slipCommands_; }
+  // The slip the document read shown with its stamp; the form emptied for a new slip.
+  void ShowLoadedSlip(bool locked);
+  void ResetForNewSlip();
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
   // The detail layout chosen again for the clerk's input items.
@@ -90,8 +99,7 @@ class CJ5240View : public ui::CFormView {
   void FillTaxRateBox();
   void LoadInputConfig();
   void MakeBrowsing();
-  void ShowLoadedSlip(bool locked);
-  void ResetForNewSlip();
+  void MakeEntryParts();
   void ShowLineProfit(int32_t row);
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;
@@ -113,6 +121,10 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<SlipBrowsing> browsing_;
   std::unique_ptr<TotalsDisplay> totals_;
   std::unique_ptr<DetailCellCommit> cellCommit_;
+  std::unique_ptr<GridEntryEvents> gridEntry_;
+  std::unique_ptr<SlipCommands> slipCommands_;
+  std::unique_ptr<SlipNumberCheck> slipNumber_;
+  std::unique_ptr<HeaderCodeEntry> headerCodes_;
   std::unique_ptr<RegisterCommand> register_;
   std::unique_ptr<PartnerEntry> partner_;
 };
