@@ -26,7 +26,7 @@ namespace {
 using com::Variant;
 
 constexpr int32_t kByCode = 2;
-constexpr int32_t kSymbolEqual = 0, kSymbolAbove = 4, kSymbolOneOf = 5;
+constexpr int32_t kSymbolEqual = 0, kSymbolAtMost = 2, kSymbolOneOf = 5;
 constexpr int kProductMaster = 3, kProjectMaster = 4, kTaxReader = 3, kWarehouseReader = 4;
 constexpr int32_t kProductItem = 31, kProjectItem = 36, kWarehouseItem = 37, kTaxItem = 59;
 constexpr int32_t kCasesItem = 39, kQuantityItem = 40;
@@ -166,7 +166,8 @@ void DetailGridEvents::OpenReference(int32_t item, const std::string& key, int32
         master->AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, Variant(int16_t{1}));
       } else {
         master->AddRefWndFilter("PjPjClassCode", kSymbolEqual, Variant("100"));
-        master->AddRefWndFilter("PjStartDate", kSymbolAbove,
+        // The projects that have started by the ship date: the line refuses a later one.
+        master->AddRefWndFilter("PjStartDate", kSymbolAtMost,
                                 Variant(doc.slip().header().NSykhYmd1));
       }
       answer = master->OpenRefWnd(kByCode, text, date, owner, requester);

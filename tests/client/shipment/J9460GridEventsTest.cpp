@@ -106,7 +106,7 @@ TEST_F(J9460GridEvents, TheProjectCellTakesAKnownProjectWithinItsTerm) {
   EXPECT_TRUE(TakeBoxes().empty());
   // A project whose term starts after the slip's date, and one that ended before it (asked;
   // No refuses).
-  Execute("UPDATE Pj SET PjStartDate = 20240601 WHERE PjCode = 'PJ-001'");
+  Execute("UPDATE Pj SET PjStartDate = 20240520 WHERE PjCode = 'PJ-001'");
   EXPECT_FALSE(codes.CommitProjectCode(0, Variant("PJ-001"), Variant("")));
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(5415)});
   Execute("UPDATE Pj SET PjEndDate = 20240520 WHERE PjCode = 'PJ-002'");
@@ -451,4 +451,28 @@ TEST_F(J9460GridEvents, TheRowStartCellIsCrossedInBothDirections) {
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(Line(0).NSykdSuryo, Currency::Int(1));
   EXPECT_EQ(Line(1).NSykdSuryo, Currency::Int(1));
+}
+
+// Layout 4 of a company with project class 1 has a project cell on each line: F8 there picks a
+// project of class "100" and the next key lands in the grid.
+TEST_F(J9460GridEvents, F8OnTheProjectCellOfALayoutThatHasOnePicksAProject) {
+  // The reference lists the projects of class "100" that have started by the ship date, those
+  // the line takes: one starting on the ship date among them.
+  Execute("UPDATE Pj SET PjPjClassCode = '100', PjStartDate = 20240520 WHERE PjCode = 'PJ-001'");
+  // The screen's masters read their rows when made: made again over the changed projects.
+  int32_t message = 0;
+  ASSERT_TRUE(doc_->masters().CreateMasterAccess(message)) << message;
+  ASSERT_TRUE(view_->LoadDetailLayout(4, false));
+  FreeSlip();
+  TypeNotebook(0, "1");
+  TakeBoxes();
+  PickByF8("PROJECT", 0);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "PROJECT@0");
+  EXPECT_EQ(Line().NSykdPj1ID, sample::kProjectNewShop) << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(Cell("PROJECT"), Line().NSykdPj1Code.Utf8());
+  TypeCell("SURYO", 0, "3");
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(3));
+  EXPECT_TRUE(TakeBoxes().empty());
+  SavePicture("j9460-project-reference.png");
 }
