@@ -6,22 +6,16 @@
 #include "platform/win/Profile.h"
 
 namespace nuvclient {
-namespace {
-
-constexpr const char* kSection = "J6360";
-
-}  // namespace
-
 std::string DeliveryNoteSettings::AreaFile() {
   return LastUsedAreaFile();
 }
 
-DeliveryNoteSettings DeliveryNoteSettings::Load() {
+DeliveryNoteSettings DeliveryNoteSettings::Load(std::string_view section) {
   DeliveryNoteSettings s;
   try {
     const std::string file = AreaFile();
     const auto read = [&](const char* key, int32_t& value) {
-      value = win::GetPrivateProfileInt(kSection, key, value, file);
+      value = win::GetPrivateProfileInt(section, key, value, file);
     };
     read("n_tsudo", s.issueEachTime);
     read("n_output", s.output);
@@ -30,7 +24,7 @@ DeliveryNoteSettings DeliveryNoteSettings::Load() {
     read("n_cmb_yousiki2n", s.sheetLines);
     read("n_cmb_shamei", s.companyName);
     read("n_atesaki", s.toDirectDelivery);
-    s.comment = win::GetPrivateProfileString(kSection, "n_bikouran", s.comment, file);
+    s.comment = win::GetPrivateProfileString(section, "n_bikouran", s.comment, file);
     for (int32_t i = 0; i < kItems; ++i)
       read(kItemKeys[i], s.items[i]);
     read("n_cmb_scode", s.productCode);
@@ -43,10 +37,10 @@ DeliveryNoteSettings DeliveryNoteSettings::Load() {
   return s;
 }
 
-void DeliveryNoteSettings::Save() const {
+void DeliveryNoteSettings::Save(std::string_view section) const {
   const std::string file = AreaFile();
   const auto write = [&](const char* key, int32_t value) {
-    win::WritePrivateProfileString(kSection, key, std::to_string(value), file);
+    win::WritePrivateProfileString(section, key, std::to_string(value), file);
   };
   write("n_atesaki", toDirectDelivery);
   write("n_cmb_yousiki", style);
@@ -63,7 +57,7 @@ void DeliveryNoteSettings::Save() const {
   write("n_cmb_meibikoun", lineRemarkNew);
   for (int32_t i = 12; i < kItems; ++i)
     write(kItemKeys[i], items[i]);
-  win::WritePrivateProfileString(kSection, "n_bikouran", comment, file);
+  win::WritePrivateProfileString(section, "n_bikouran", comment, file);
 }
 
 }  // namespace nuvclient

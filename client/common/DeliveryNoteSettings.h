@@ -1,11 +1,13 @@
-// How delivery notes are issued in the clerk's area: the keys of section "J6360" of the area's
-// "NUVO%04d.CFG" (area id: "LastUsedAreaID" of section "AREA" of "NUVO.CFG"). The delivery-note
-// settings dialog edits them; the sales slip screen prints with them.
+// How delivery notes are issued in the clerk's area: the keys of a screen's section ("J6360" for
+// the sales slip screen, "J9460" for the shipment screen) of the area's "NUVO%04d.CFG" (area id:
+// "LastUsedAreaID" of section "AREA" of "NUVO.CFG"). The delivery-note settings dialog edits
+// them; the screen prints with them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace nuvclient {
 
@@ -37,10 +39,12 @@ struct DeliveryNoteSettings {
   static std::string AreaFile();
   // The stored settings; an absent key keeps its default. A file that cannot be read gives the
   // defaults.
-  static DeliveryNoteSettings Load();
+  static constexpr char kSalesSection[] = "J6360";
+
+  static DeliveryNoteSettings Load(std::string_view section = kSalesSection);
   // Writes every key, in the order the screens have always written them. Throws
   // win::ProfileError when the file cannot be written.
-  void Save() const;
+  void Save(std::string_view section = kSalesSection) const;
 };
 
 }  // namespace nuvclient

@@ -236,7 +236,7 @@ bool CNouhinDlg::OnInitDialog() {
   comment_.put_Limit(ui::INuvEditControl::kLimitLength, kCommentLimit);
   LayOut();
   FillLists();
-  settings_ = DeliveryNoteSettings::Load();
+  settings_ = DeliveryNoteSettings::Load(GetProgramId());
   ShowSettings();
   ApplyStyleFlags(GetStyleFlags());
   return true;
@@ -511,7 +511,7 @@ void CNouhinDlg::ReadControls() {
 void CNouhinDlg::OnClickOk() {
   ReadControls();
   try {
-    settings_.Save();
+    settings_.Save(GetProgramId());
   } catch (const win::ProfileError& error) {
     // The clerk keeps the dialog and what was chosen.
     MessageBox(error.what(), kCaption, ui::MB_OK | ui::MB_ICONWARNING);
@@ -521,7 +521,7 @@ void CNouhinDlg::OnClickOk() {
 }
 
 void CNouhinDlg::OnClickPageSetup() {
-  const com::HRESULT hr = printSetup_ ? printSetup_->PageSetup(kProgramId) : com::E_POINTER;
+  const com::HRESULT hr = printSetup_ ? printSetup_->PageSetup(GetProgramId()) : com::E_POINTER;
   if (com::SUCCEEDED(hr))
     return;
   const auto info = com::GetErrorInfo();

@@ -1,9 +1,10 @@
 // CNouhinDlg: 納品書の発行方法. How delivery notes are issued in the clerk's area: each time a
 // slip is registered or not, to the printer or to custom output, the form style and its line
 // counts, the company name, the direct-delivery address, the remarks comment, fifteen
-// print-or-not items and four code or remark choices. It reads DeliveryNoteSettings when it
-// opens and writes every key on OK; cancel writes nothing. The page-setup button asks the print
-// engine's page setup of the sales slip screen.
+// print-or-not items and four code or remark choices. It reads DeliveryNoteSettings of its
+// program id (SetProgramId; the sales slip screen's "J6360" when none is given) when it opens and
+// writes every key on OK; cancel writes nothing. The page-setup button asks the print engine's
+// page setup of that screen.
 //
 // User-interface thread.
 #pragma once

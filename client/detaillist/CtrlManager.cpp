@@ -6,6 +6,8 @@ void CCtrlManager::Create(ui::CWnd* view, int32_t earliest, bool eraDates) {
   earliest_ = earliest > 0 ? earliest : kEarliestKnownDate;
   start_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, {}, view, kStartDateId);
   end_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, {}, view, kEndDateId);
+  title_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::SS_LEFT | ui::SS_NOPREFIX, {}, view,
+                kTitleId);
   end_.SetPairWindow(2, start_.GetSafeHwnd());
   start_.SetPairWindow(1, end_.GetSafeHwnd());
   end_.SetOptionFlags(15);
@@ -17,6 +19,7 @@ void CCtrlManager::Create(ui::CWnd* view, int32_t earliest, bool eraDates) {
 int32_t CCtrlManager::Layout(int32_t w, int32_t h) {
   start_.MoveWindow(2 * w, 2 * h + h / 2, 10 * w, 5 * h / 3);
   end_.MoveWindow(12 * w, 2 * h + h / 2, 12 * w, 5 * h / 3);
+  title_.MoveWindow(26 * w, 2 * h + h / 2, 30 * w, 5 * h / 3);
   return 6 * h;
 }
 
@@ -30,6 +33,10 @@ void CCtrlManager::GetRange(PeriodRecord& period) {
 void CCtrlManager::SetRange(const PeriodRecord& period) {
   start_.put_Date(period.startDate);
   end_.put_Date(period.endDate);
+}
+
+void CCtrlManager::ShowTitle(const std::string& text) {
+  title_.SetWindowText(text);
 }
 
 bool CCtrlManager::CheckRange() {

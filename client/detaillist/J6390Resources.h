@@ -17,6 +17,19 @@ inline constexpr ui::UINT kCmdClose = 57602;
 inline constexpr ui::UINT kCmdRecalculate = 32775;
 inline constexpr ui::UINT kCmdCopy = 57634;
 inline constexpr ui::UINT kCmdModify = 32781;
+inline constexpr ui::UINT kCmdPrintSetup = 57606;
+inline constexpr ui::UINT kCmdPreview = 32772;
+inline constexpr ui::UINT kCmdPrint = 32773;
+inline constexpr ui::UINT kCmdSelectAll = 32774;
+inline constexpr ui::UINT kCmdConditions = 32776;
+inline constexpr ui::UINT kCmdOutputItems = 32777;
+inline constexpr ui::UINT kCmdHelp = 32778;
+inline constexpr ui::UINT kCmdHelpKeyword = 32779;
+inline constexpr ui::UINT kCmdHelpSearch = 32780;
+inline constexpr ui::UINT kCmdCut = 57635;
+inline constexpr ui::UINT kCmdPaste = 57637;
+// Posted to the view once it is laid out: the start-up steps that may open a dialog.
+inline constexpr ui::UINT kMsgStartup = 2125;
 
 inline constexpr std::u16string_view kSalesListId = u"J6390";
 inline constexpr std::u16string_view kPurchaseListId = u"P6390";

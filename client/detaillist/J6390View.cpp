@@ -5,6 +5,7 @@
 #include "client/detaillist/ConditionP6390.h"
 #include "client/detaillist/ConditionP9470.h"
 #include "client/detaillist/CopyHelper.h"
+#include "client/detaillist/CtrlManagerP9470.h"
 #include "client/detaillist/DetailValues.h"
 #include "client/detaillist/NDfDetailThread.h"
 #include "client/detaillist/TblManagerJ6390.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/controls/MakerControls.h"
 
 #include <algorithm>
@@ -50,13 +52,32 @@ std::unique_ptr<CTblManager> MakeTableManager(Screen screen, const CJ6390Doc& do
   }
 }
 
-CJ6390View::CJ6390View() : programId_(CurrentProgramId()) {
+CJ6390View::CJ6390View() : programId_(CurrentProgramId()), startFlag_(CurrentStartFlag()) {
   OnMessage(kMsgFetchDone, &CJ6390View::OnFetchDone);
   // ファイル → 閉じる closes the frame the way its close box does; 再集計 builds the list again.
   OnCommand(kCmdClose, [this] { CloseScreen(); });
   OnCommand(kCmdRecalculate, [this] { Recalculate(); });
   OnCommand(kCmdCopy, [this] { OnEditCopy(); });
   OnCommand(kCmdModify, [this] { OnEditModify(); });
+  OnCommand(kCmdConditions, [this] { OnEditSiji(); });
+  OnCommand(kCmdOutputItems, [this] { OnDispSelect(); });
+  OnCommand(kCmdSelectAll, [this] { OnEditSelectAll(); });
+  OnCommand(kCmdPrint, [this] { OutPut(components::IPrintSetup::kPrint); });
+  OnCommand(kCmdPreview, [this] {
+    if (!print_ || !print_->Busy())
+      OnFilePrintPreview();
+  });
+  OnCommand(kCmdPrintSetup, [this] {
+    if (print_)
+      print_->PageSetup();
+  });
+  OnMessage(kMsgStartup, &CJ6390View::OnStartup);
+  BindCommandStates();
+  OnEvent<ui::GridEvents::Mouse>(kGridId,
+                                 [this](int32_t, int32_t, int32_t, const std::string&, int32_t) {
+                                   OnGridContextMenu();
+                                   return true;
+                                 });
   OnMessage(ui::kMsgHostRequest, &CJ6390View::OnHostRequest);
   OnMessage(ui::NUVM_KEYNAVIGATE, &CJ6390View::OnKeyNavigate);
   OnEvent<ui::GridEvents::GetData>(kGridId, [this](int32_t area, int32_t row) {
@@ -74,7 +95,7 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()) {
   });
   OnMessage(ui::kMsgHostNotice, [](ui::WPARAM, ui::LPARAM) -> ui::LRESULT { return 0; });
   OnMessage(ui::kMsgPreferredSize, [](ui::WPARAM, ui::LPARAM) -> ui::LRESULT { return 0; });
-  OnMessage(ui::kMsgCloseRequest, [](ui::WPARAM, ui::LPARAM) -> ui::LRESULT { return 0; });
+  OnMessage(ui::kMsgCloseRequest, &CJ6390View::OnQueryClose);
 }
 
 CJ6390View::~CJ6390View() {
@@ -116,7 +137,10 @@ void CJ6390View::OnInitialUpdate() {
     CloseScreen();
     return;
   }
-  controls_ = std::make_unique<CCtrlManager>();
+  if (doc->screen() == Screen::kShipment)
+    controls_ = std::make_unique<CCtrlManagerP9470>();
+  else
+    controls_ = std::make_unique<CCtrlManager>();
   controls_->Create(this, cache->GetEarliestDate(), cache->GetDateStyle() != 0);
   {
     PeriodRecord period;
@@ -146,8 +170,249 @@ void CJ6390View::OnInitialUpdate() {
   ui::CRect client;
   GetClientRect(&client);
   OnSize(0, client.Width(), client.Height());
+  print_ = std::make_unique<DetailListPrint>(*this, *doc, *condition_);
+  if (manager_)
+    manager_->ShowColumns(condition_->displayFlags(), condition_->secondFlags());
   controls_->startDate().SetFocus();
+  // Queued before the list's first rows can be: the rows arriving take the focus after it.
+  PostMessage(kMsgStartup, 0, 0);
   Recalculate();
+}
+
+void CJ6390View::BindCommandStates() {
+  const auto enabled = [this] { return IsWindowEnabled(); };
+  const auto hasRows = [this] { return IsWindowEnabled() && grid_.get_RowCount() > 0; };
+  for (const ui::UINT id : {kCmdClose, kCmdPrintSetup, kCmdRecalculate, kCmdConditions,
+                            kCmdOutputItems, kCmdHelp, kCmdHelpKeyword, kCmdHelpSearch})
+    OnUpdateCommandUI(id, [enabled](ui::CCmdUI& ui) { ui.Enable(enabled()); });
+  for (const ui::UINT id : {kCmdPreview, kCmdPrint})
+    OnUpdateCommandUI(id, [hasRows](ui::CCmdUI& ui) { ui.Enable(hasRows()); });
+  OnUpdateCommandUI(kCmdCopy, [this, hasRows](ui::CCmdUI& ui) {
+    int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+    grid_.GetSelectRange(&c1, &c2, &first, &last);
+    // The copy takes whole rows: a selection of all columns (-1) counts as well.
+    ui.Enable(hasRows() && first >= 0 && last >= 0);
+  });
+  OnUpdateCommandUI(kCmdModify, [this](ui::CCmdUI& ui) { ui.Enable(SelectedSlipLine()); });
+  for (const ui::UINT id : {kCmdSelectAll, kCmdCut, kCmdPaste})
+    OnUpdateCommandUI(id, [](ui::CCmdUI& ui) { ui.Enable(false); });
+}
+
+bool CJ6390View::SelectedSlipLine() {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_ || grid_.get_RowCount() <= 0)
+    return false;
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  CNDfDetailRow row;
+  return first >= 0 && first == last &&
+         doc->GetRow(first, row, condition_->displayFlags(), false) != 0 && row.rowType == 3;
+}
+
+ui::LRESULT CJ6390View::OnStartup(ui::WPARAM, ui::LPARAM) {
+  if (controls_)
+    controls_->startDate().SetFocusPart(2);
+  // A list opened on its own (not for another screen) may start with its conditions.
+  if (startFlag_ == 0 && condition_ && condition_->GetStartupSwitch() == 1)
+    OnEditSiji();
+  return 1;
+}
+
+void CJ6390View::ShowTitle(const std::string& text) {
+  titleText_ = text;
+  if (controls_)
+    controls_->ShowTitle(text);
+}
+
+void CJ6390View::ClearTbl() {
+  ShowTitle({});
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_)
+    return;
+  try {
+    if (doc->GetRowCount(condition_->displayFlags()) > 0) {
+      grid_.put_RowCount(0);
+      grid_.ClearRows();
+    }
+  } catch (const com::ComError& error) {
+    ShowComError(GetSafeHwnd(), doc->title(), error, true);
+  }
+}
+
+void CJ6390View::ApplyDisplayFlags(uint32_t oldFlags, uint32_t newFlags, uint32_t oldSecond,
+                                   uint32_t newSecond) {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !manager_)
+    return;
+  doc->SetTaxRows((newSecond & 0x2) != 0);
+  if (oldFlags == newFlags && oldSecond == newSecond)
+    return;
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  grid_.GetSelectRange(&c1, &c2, &first, &last);
+  manager_->ShowColumns(newFlags, newSecond);
+  const uint32_t d = oldFlags ^ newFlags;
+  const uint32_t t = oldSecond ^ newSecond;
+  bool recount = false;
+  switch (doc->screen()) {
+    case Screen::kSales:
+    case Screen::kPurchase: {
+      const bool sales = doc->screen() == Screen::kSales;
+      recount = (d & (sales ? 0x20u : 0x10u)) != 0 || (d & (sales ? 0x800000u : 0x800u)) != 0;
+      if ((t & 0xA) != 0) {
+        // The tax rows come with the fetch: the rows are fetched again.
+        ExecuteTotal(true);
+        recount = true;
+      }
+      recount = recount || (t & 0x4) != 0;
+      break;
+    }
+    case Screen::kShipment:
+      recount = (d & 0x24) != 0;
+      break;
+    default:
+      break;
+  }
+  if (recount) {
+    const int32_t shown = grid_.get_RowCount();
+    for (int32_t row = 0; row < shown; ++row)
+      grid_.ResetRow(0, row);
+    const int32_t rows = doc->GetRowCount(newFlags);
+    if (rows > 0)
+      grid_.put_RowCount(rows + (doc->IsEndReached() == 0 ? 1 : 0));
+  }
+  if (first >= 0 || last >= 0)
+    grid_.SelectRange(-1, -1, first, last);
+  grid_.Redraw();
+}
+
+void CJ6390View::OnEditSiji() {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_ || !controls_)
+    return;
+  ui::CWnd* back = ui::CWnd::GetFocus();
+  try {
+    PeriodRecord period;
+    controls_->GetRange(period);
+    condition_->PutPeriod(period, 0);
+    const uint32_t oldFlags = condition_->displayFlags();
+    const uint32_t oldSecond = condition_->secondFlags();
+    const int32_t answer = condition_->EditConditions(this);
+    ApplyDisplayFlags(oldFlags, condition_->displayFlags(), oldSecond, condition_->secondFlags());
+    if (answer == 1) {
+      PeriodRecord chosen;
+      condition_->GetPeriod(chosen);
+      controls_->SetRange(chosen);
+      const int32_t kind = condition_->GetOutputKind();
+      if (kind == 0) {
+        ClearTbl();
+        ExecuteTotal(true);
+        return;  // the rows take the focus when they arrive
+      }
+      if (lastUsed_ && condition_->IsChanged(*lastUsed_))
+        ClearTbl();
+      if (!print_ || !print_->Busy()) {
+        if (kind == components::IPrintSetup::kPreview)
+          OnFilePrintPreview();
+        else
+          OutPut(kind);
+      }
+    }
+  } catch (const com::ComError& error) {
+    ShowComError(GetSafeHwnd(), doc->title(), error, true);
+  }
+  // The clerk goes on where the dialog was opened from.
+  if (back != nullptr && back->GetSafeHwnd() != ui::HWND{})
+    back->SetFocus();
+}
+
+void CJ6390View::OnDispSelect() {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_)
+    return;
+  ui::CWnd* back = ui::CWnd::GetFocus();
+  try {
+    const uint32_t oldFlags = condition_->displayFlags();
+    const uint32_t oldSecond = condition_->secondFlags();
+    if (condition_->SelectOutputItems(this) == 1)
+      ApplyDisplayFlags(oldFlags, condition_->displayFlags(), oldSecond, condition_->secondFlags());
+  } catch (const com::ComError& error) {
+    ShowComError(GetSafeHwnd(), doc->title(), error, true);
+  }
+  if (back != nullptr && back->GetSafeHwnd() != ui::HWND{})
+    back->SetFocus();
+}
+
+void CJ6390View::OnEditSelectAll() {
+  CJ6390Doc* doc = GetDocument();
+  const int32_t rows = grid_.get_RowCount();
+  if (doc == nullptr || !condition_ || rows <= 0)
+    return;
+  CNDfDetailRow row;
+  if (doc->GetRow(rows - 1, row, condition_->displayFlags(), false) != 0)
+    grid_.SelectRange(-1, -1, -1, -1);
+  else if (rows > 1)
+    grid_.SelectRange(-1, -1, 0, rows - 2);  // the last row stands for rows still to come
+}
+
+void CJ6390View::OnGridContextMenu() {
+  ui::CWnd* host = GetTopLevelFrame();
+  if (host == nullptr)
+    return;
+  ui::HostMenuRecord record{};
+  record.AddCommand(u"ID_EDIT_COPY");
+  record.AddCommand(u"ID_EDIT_MODIFY");
+  record.AddCommand(u"ID_EDIT_RECALC");
+  record.AddCommand(u"ID_EDIT_SIJI");
+  record.AddSeparator();
+  record.AddCommand(u"ID_DISP_SELECT");
+  ui::CPoint cursor;
+  ui::GetCursorPos(&cursor);
+  host->SendMessage(ui::kMsgContextMenu, reinterpret_cast<ui::WPARAM>(&record),
+                    reinterpret_cast<ui::LPARAM>(&cursor));
+}
+
+bool CJ6390View::OutPut(int32_t kind) {
+  return print_ && print_->Output(kind);
+}
+
+bool CJ6390View::OnPreparePrinting(ui::CPrintInfo* info) {
+  if (!print_)
+    return false;
+  if (!info->m_bPreview) {
+    OutPut(components::IPrintSetup::kPrint);
+    return false;  // the engine printed; the framework prints nothing itself
+  }
+  if (print_->Busy() || !print_->PreparePreview())
+    return false;
+  info->SetMaxPage(1);  // raised while the engine says more pages follow
+  if (DoPreparePrinting(info))
+    return true;
+  print_->EndPreview();
+  return false;
+}
+
+void CJ6390View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
+  if (print_ && print_->Busy() && print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
+    info->SetMaxPage(info->m_nCurPage + 1);
+}
+
+void CJ6390View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
+  if (print_)
+    print_->EndPreview();
+}
+
+ui::LRESULT CJ6390View::OnQueryClose(ui::WPARAM, ui::LPARAM) {
+  if (!print_ || !print_->Busy())
+    return 0;
+  CJ6390Doc* doc = GetDocument();
+  ui::MessageBoxRequest request;
+  request.owner = GetSafeHwnd();
+  request.text = MessageText(5177);
+  request.caption = doc != nullptr ? doc->title() : std::string();
+  request.type = ui::MB_YESNO | ui::MB_ICONQUESTION;
+  if (ui::ShowMessageBox(request) == ui::IDYES)
+    print_->Abort();
+  return 1;
 }
 
 bool CJ6390View::ExecuteTotal(bool force) {
@@ -180,11 +445,16 @@ ui::LRESULT CJ6390View::OnKeyNavigate(ui::WPARAM wParam, ui::LPARAM lParam) {
   const auto window = static_cast<ui::HWND>(wParam);
   const auto key = static_cast<int32_t>((static_cast<uint32_t>(lParam) >> 16) & 0xFFFF);
   const bool modifier = (static_cast<uint32_t>(lParam) & 0xFFFF) != 0;
+  const bool shipment = ScreenOf(programId_) == Screen::kShipment;
+  // The key that ends the period's (or on the shipment list the slip numbers') last field.
+  const bool endsInput = ((key == 0x09 || key == 0x0D) && !modifier) || key == 0x27;
   bool counts = false;
   if (window == controls_->startDate().GetSafeHwnd()) {
     counts = (key == 0x09 && modifier) || key == 0x25;
   } else if (window == controls_->endDate().GetSafeHwnd()) {
-    counts = ((key == 0x09 || key == 0x0D) && !modifier) || key == 0x27;
+    counts = !shipment && endsInput;
+  } else if (auto* band = dynamic_cast<CCtrlManagerP9470*>(controls_.get())) {
+    counts = shipment && window == band->slipNumbers().GetSafeHwnd() && endsInput;
   }
   if (!counts)
     return 0;
@@ -234,6 +504,7 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
     }
     return 0;
   }
+  ShowTitle(" " + condition_->GetTitle());
   // While rows are still to come the grid shows one more: drawing it asks for the next batch.
   grid_.put_RowCount(rows + (doc->IsEndReached() == 0 ? 1 : 0));
   grid_.Redraw();

@@ -10,6 +10,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/detaillist/Condition.h"
 #include "client/detaillist/CtrlManager.h"
+#include "client/detaillist/DetailListPrint.h"
 #include "client/detaillist/J6390Doc.h"
 #include "client/detaillist/TblManager.h"
 #include "platform/ui/View.h"
@@ -42,6 +43,26 @@ class CJ6390View : public ui::CView {
   // The entry screen of a slip of this list.
   std::string EntryScreenOf(const CNDfDetailRow& row) const;
 
+  // The condition dialog: the period and conditions, then the list or the output the clerk
+  // chose. The output-item dialog: the columns shown.
+  void OnEditSiji();
+  void OnDispSelect();
+  // Carries a change of the display option words to the grid: its columns, and its rows
+  // counted again (or fetched again) when the change alters which rows there are.
+  void ApplyDisplayFlags(uint32_t oldFlags, uint32_t newFlags, uint32_t oldSecond,
+                         uint32_t newSecond);
+  // Selects every row fetched (the placeholder of rows still to come is left out).
+  void OnEditSelectAll();
+  // A whole output run of kind `kind` (2 a print); false when none ran.
+  bool OutPut(int32_t kind);
+  DetailListPrint* print() const { return print_.get(); }
+  // The title band's text: a space and the report title once a list is shown.
+  std::string titleText() const { return titleText_; }
+
+  bool OnPreparePrinting(ui::CPrintInfo* info) override;
+  void OnPrint(ui::CDC* dc, ui::CPrintInfo* info) override;
+  void OnEndPrinting(ui::CDC* dc, ui::CPrintInfo* info) override;
+
   CCondition* condition() const { return condition_.get(); }
   CTblManager* tableManager() const { return manager_.get(); }
   nuvclient::CNuvTbl2& grid() { return grid_; }
@@ -60,6 +81,16 @@ class CJ6390View : public ui::CView {
   ui::LRESULT OnKeyNavigate(ui::WPARAM wParam, ui::LPARAM lParam);
   void OnEditCopy();
   void OnEditModify();
+  void OnGridContextMenu();
+  // The states of the menu's commands.
+  void BindCommandStates();
+  // Exactly one grid row is selected and it is a slip line.
+  bool SelectedSlipLine();
+  ui::LRESULT OnStartup(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnQueryClose(ui::WPARAM wParam, ui::LPARAM lParam);
+  // Empties the grid (the document keeps its rows until the next run) and the title.
+  void ClearTbl();
+  void ShowTitle(const std::string& text);
 
   std::string programId_;
   nuvclient::CNuvTbl2 grid_;
@@ -67,6 +98,9 @@ class CJ6390View : public ui::CView {
   std::unique_ptr<CTblManager> manager_;
   std::unique_ptr<CCtrlManager> controls_;
   std::unique_ptr<ConditionRecord> lastUsed_;
+  std::unique_ptr<DetailListPrint> print_;
+  std::string titleText_;
+  intptr_t startFlag_ = 0;
   int32_t gridTop_ = 0;
   int32_t hostValue_ = 0;
   int16_t dateStyle_ = 0;

@@ -105,6 +105,13 @@ void CTblManager::SetExpansionCaptions(std::initializer_list<int16_t> codes) {
   }
 }
 
+void CTblManager::ShowColumns(uint32_t displayFlags, uint32_t) {
+  if (grid_ == nullptr)
+    return;
+  for (const ColumnBit& column : ColumnBits())
+    grid_->SetColumnVisible(-1, column.column, (displayFlags & column.bit) != 0);
+}
+
 std::string CTblManager::FindSlipKindName(int16_t code) const {
   if (code == 0 || code == 7 || slipClasses_ == nullptr)
     return {};

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 
 #include "client/common/NuvTbl2.h"
@@ -53,6 +54,10 @@ class CTblManager {
   void FillRow(int32_t gridRow, const CNDfDetailRow& row, int32_t previousSlipId,
                uint32_t displayFlags, int16_t gotoType, int16_t betumeisaiType);
 
+  // Shows the columns the display option words ask for and hides the others; the columns
+  // without an option bit always show.
+  void ShowColumns(uint32_t displayFlags, uint32_t secondFlags);
+
   bool LoadExpansionItems();
   std::string GetExpansionItemName(int16_t code) const;
   int16_t GetExpansionItemDigits(int16_t code) const;
@@ -64,6 +69,12 @@ class CTblManager {
   static int32_t NumberFormat(int16_t digits);
 
  protected:
+  // A column of the layout shown by a bit of the first option word.
+  struct ColumnBit {
+    const char* column;
+    uint32_t bit;
+  };
+  virtual std::span<const ColumnBit> ColumnBits() const = 0;
   nuvclient::CNuvTbl2* grid() const { return grid_; }
   // The keys of the date and amount cells of the screen's layout.
   virtual const char* DateKey() const = 0;

@@ -14,6 +14,7 @@ class CTblManagerJ6390 : public CTblManager {
   void SetHeaderCaptions() override;
 
  protected:
+  std::span<const ColumnBit> ColumnBits() const override;
   const char* DateKey() const override { return "URIAGEBI"; }
   const char* AmountKey() const override { return "URIAGE"; }
   uint32_t CodeNameBit() const override { return 0x20; }

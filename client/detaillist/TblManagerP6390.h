@@ -14,6 +14,7 @@ class CTblManagerP6390 : public CTblManager {
   void SetHeaderCaptions() override;
 
  protected:
+  std::span<const ColumnBit> ColumnBits() const override;
   const char* DateKey() const override { return "SHIIREBI"; }
   const char* AmountKey() const override { return "KINGAKU"; }
   uint32_t CodeNameBit() const override { return 0x10; }

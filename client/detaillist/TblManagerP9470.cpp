@@ -10,4 +10,9 @@ void CTblManagerP9470::SetHeaderCaptions() {
   SetExpansionCaptions({11, 12, 13});
 }
 
+std::span<const CTblManager::ColumnBit> CTblManagerP9470::ColumnBits() const {
+  static constexpr ColumnBit kColumns[] = {{"COL_TANI", 0x10}};
+  return kColumns;
+}
+
 }  // namespace j6390

@@ -14,6 +14,7 @@ class CTblManagerP9470 : public CTblManager {
   void SetHeaderCaptions() override;
 
  protected:
+  std::span<const ColumnBit> ColumnBits() const override;
   const char* DateKey() const override { return "SYUKKABI"; }
   const char* AmountKey() const override { return ""; }
   uint32_t CodeNameBit() const override { return 0x4; }

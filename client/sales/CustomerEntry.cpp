@@ -12,6 +12,7 @@
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/SlipServer.h"
+#include "client/slipkit/TaxCells.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Wnd.h"
 
@@ -21,22 +22,6 @@ namespace {
 constexpr int32_t kCustomerField = 19099;
 constexpr int32_t kCodeEditor = 19097;
 constexpr int32_t kCustomerGrid = 19177;
-
-// The tax calculation mode as the customer grid names it; empty for a mode without a name.
-const char* TaxModeText(int32_t mode) {
-  switch (mode) {
-    case 0:
-      return "免税";
-    case 1:
-      return "請求書一括";
-    case 2:
-      return "納品書毎";
-    case 3:
-      return "明細単位";
-    default:
-      return "";
-  }
-}
 
 int32_t DateOf(const ui::CWnd& form, int32_t id) {
   auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form.GetDlgItem(id));
@@ -169,7 +154,7 @@ void CustomerEntry::FillCustomerGrid(const ado::Recordset& answer) {
   put("FAX", "FAX：");
   put("FAXNO", ColumnText(answer, "ContactFax"));
   put("ZEIH", "消費税：");
-  if (const char* mode = TaxModeText(ColumnInt(answer, "NTmsmTax")); *mode != '\0')
+  if (const char* mode = slipkit::TaxMethodText(ColumnInt(answer, "NTmsmTax")); *mode != '\0')
     put("ZEI", mode);
   // A customer billed through no other has no billing destination of its own in the answer.
   const int32_t billing = ColumnInt(answer, "NTmsmOcdOldID");

@@ -1,6 +1,7 @@
 #include "client/sales/DefaultSlipDate.h"
 
 #include "client/sales/SlipServer.h"
+#include "client/slipkit/DefaultSlipDate.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/Dates.h"
 
@@ -8,18 +9,8 @@ namespace j6360 {
 
 int32_t DefaultSlipDate(std::optional<int32_t> lastSlipDate, const SlipDateBounds& bounds,
                         int32_t today) {
-  int32_t date = 0;
-  if (!lastSlipDate)
-    date = bounds.lowest >= today ? bounds.lowest : today;
-  else if (*lastSlipDate == -1)
-    date = today < bounds.lowest ? bounds.lowest : today;
-  else
-    date = *lastSlipDate;
-  if (date < bounds.first)
-    date = bounds.first;
-  if (date <= bounds.closing)
-    date = nuvtools::AddDays(bounds.closing, 1);
-  return date;
+  return slipkit::DefaultSlipDate(lastSlipDate, {bounds.lowest, bounds.first, bounds.closing},
+                                  today);
 }
 
 int32_t InitDefaultDate(const SlipDateBounds& bounds) {

@@ -25,7 +25,7 @@ bool OnPriceCell(const FormState& s) {
 }
 
 // The commands whose handlers the view has; every other command waits for its handler.
-constexpr ui::UINT kHandled[] = {57606, 32802, 32784, 32792, 32794, 32801,
+constexpr ui::UINT kHandled[] = {32802, 32794, 32801,
                                  // the slip commands and the line commands
                                  32779, 32790, 32791, 32813, 32814, 32786, 32803, 32810, 32795,
                                  32815, 32805, 32804, 32806, 32808, 32809, 32799,

@@ -93,6 +93,20 @@ void DetailGridDisplay::ShowLine(int32_t row) {
   ShowInstruction(row);
 }
 
+void DetailGridDisplay::ShowLineHead(int32_t row) {
+  const ShipmentSlipLine& line = c_.slip.line(row);
+  auto& g = c_.grid;
+  static constexpr const char* kItems[6] = {"SITEM1", "SITEM2", "SITEM3",
+                                            "UITEM1", "UITEM2", "UITEM3"};
+  const Currency items[6] = {line.NSykdSItem1, line.NSykdSItem2, line.NSykdSItem3,
+                             line.NSykdUItem1, line.NSykdUItem2, line.NSykdUItem3};
+  for (int i = 0; i < 6; ++i)
+    g.SetCellValue(0, kItems[i], row, line.NSykdMkbn == 0 ? Variant(items[i]) : Variant());
+  g.SetCellValue(0, "MASTER", row, Variant(line.NSykdMkbn));
+  g.SetCellValue(0, "SCODE", row, Variant(line.NSykdNSmsmScd.Utf8()));
+  g.SetCellValue(0, "HINMEI", row, Variant(line.NSykdMei.Utf8()));
+}
+
 void DetailGridDisplay::ShowLineValues(int32_t row) {
   const ShipmentSlipLine& line = c_.slip.line(row);
   auto& g = c_.grid;
@@ -103,15 +117,7 @@ void DetailGridDisplay::ShowLineValues(int32_t row) {
     g.SetCellValue(0, key, row, Variant(value));
   };
   const int16_t kind = line.NSykdMkbn;
-  static constexpr const char* kItems[6] = {"SITEM1", "SITEM2", "SITEM3",
-                                            "UITEM1", "UITEM2", "UITEM3"};
-  const Currency items[6] = {line.NSykdSItem1, line.NSykdSItem2, line.NSykdSItem3,
-                             line.NSykdUItem1, line.NSykdUItem2, line.NSykdUItem3};
-  for (int i = 0; i < 6; ++i)
-    g.SetCellValue(0, kItems[i], row, kind == 0 ? Variant(items[i]) : Variant());
-  g.SetCellValue(0, "MASTER", row, Variant(kind));
-  text("SCODE", line.NSykdNSmsmScd);
-  text("HINMEI", line.NSykdMei);
+  ShowLineHead(row);
   switch (kind) {
     case 0:
       ApplyLineCellFormats(row);
@@ -262,6 +268,176 @@ void DetailGridDisplay::UpdateLineCount(int32_t row) {
   const int count = c_.slip.SetLineUsed(row);
   if (c_.showLineCount)
     c_.showLineCount(std::to_string(count));
+}
+
+void DetailGridDisplay::RedisplayLine(int32_t row) {
+  ShipmentSlipLine& line = c_.slip.line(row);
+  auto& g = c_.grid;
+  const auto text = [&](const char* key, const auto& field) {
+    g.SetCellValue(0, key, row, Variant(field.Utf8()));
+  };
+  const auto money = [&](const char* key, Currency value) {
+    g.SetCellValue(0, key, row, Variant(value));
+  };
+  ClearLineCells(row);
+  ShowLineHead(row);
+  const Currency rate = c_.lineProfit ? c_.lineProfit(row) : Currency();
+  switch (line.NSykdMkbn) {
+    case 0: {
+      text("KIKAKU", line.NSykdKikaku);
+      text("COLOR", line.NSykdColor);
+      text("SIZE", line.NSykdSize);
+      g.SetCellValue(0, "IRISU", row, Variant(line.NSykdIri));
+      text("TANI", line.NSykdTani);
+      text("SOUKO", line.NSykdNEmsCode);
+      money("TANKA", line.NSykdTanka);
+      money("GENTANKA", line.NSykdGentan);
+      money("BAITANKA", line.NSykdBaitan);
+      money("HKAKAKU", line.NSykdHyo2);
+      // A line without a quantity has no figures yet: its cells show 0, not the old ones.
+      const bool none = line.NSykdSuryo == Currency();
+      money("ARARI", none ? Currency() : line.NSykdArari);
+      money("RIEKIRITSU", none ? Currency() : rate);
+      money("URIAGE", none ? Currency() : line.NSykdKingaku);
+      money("GENKA", none ? Currency() : line.NSykdGenka);
+      money("BAIKA", none ? Currency() : line.NSykdBaika);
+      g.SetCellValue(0, "HAKOSU", row, Variant(line.NSykdHako));
+      money("SURYO", line.NSykdSuryo);
+      break;
+    }
+    case 1:
+      money("URIAGE", line.NSykdKingaku);
+      money("GENKA", line.NSykdGenka);
+      money("BAIKA", line.NSykdBaika);
+      money("HKAKAKU", line.NSykdHyo2);
+      break;
+    case 2:
+      money("URIAGE", line.NSykdKingaku);
+      money("BAIKA", line.NSykdBaika);
+      // An amount line without a cost shows the first list price.
+      money("HKAKAKU", line.NSykdHyo);
+      break;
+    case 3:
+      money("URIAGE", Currency());
+      money("ARARI", Currency());
+      break;
+    default:
+      break;
+  }
+  if (line.NSykdMkbn != 4)
+    RedisplayLineTax(row);
+  ColourTaxCells(row, line.NSykdTaxCode.Utf8());
+  DecideArrivalMark(row);
+  g.Redraw();
+}
+
+void DetailGridDisplay::RedisplayLineTax(int32_t row) {
+  ShipmentSlipLine& line = c_.slip.line(row);
+  auto& g = c_.grid;
+  const std::string code = com::text::TrimRightBlanks(line.NSykdTaxCode.Utf8());
+  std::string kindText;
+  if (code == "F0" || code == "H0") {
+    line.NSykdTax = c_.slip.GetLineTaxClass(row);
+    line.NSykdTaxRate = Currency();
+    kindText = "免税";
+  } else if (line.NSykdTaxRate == Currency()) {
+    line.NSykdTax = 0;
+    kindText = "非課税";
+  } else {
+    line.NSykdTax = 3;
+    kindText = line.NSykdKomi != 0 ? "税込み" : "税抜き";
+  }
+  g.SetCellValue(0, "ZEI", row, Variant(kindText));
+  g.SetCellValue(0, "ZEIKUBUN", row, Variant(line.NSykdTaxCode.Utf8()));
+}
+
+void DetailGridDisplay::DecideArrivalMark(int32_t row) {
+  ShipmentSlipLine& line = c_.slip.line(row);
+  auto& g = c_.grid;
+  // Goods kept in stock (system kinds 0 and 2) arrive with a mark unless the clerk's default
+  // says no marks; every other line carries none.
+  const int16_t systemKind = c_.productSystemKind ? c_.productSystemKind() : 0;
+  if (line.NSykdMkbn == 0 && (systemKind == 0 || systemKind == 2)) {
+    if (!c_.arrivalDefault || c_.arrivalDefault() == 0) {
+      line.NSykdMark = 1;
+      g.SetCellValue(0, "NYUKA", row, Variant("*"));
+    }
+  } else {
+    line.NSykdMark = 0;
+  }
+}
+
+void DetailGridDisplay::ShowLineProfit(int32_t row) {
+  const ShipmentSlipLine& line = c_.slip.line(row);
+  const Currency rate = c_.lineProfit ? c_.lineProfit(row) : Currency();
+  if (line.NSykdMkbn == 0 || line.NSykdMkbn == 1) {
+    c_.grid.SetCellValue(0, "ARARI", row, Variant(line.NSykdArari));
+    c_.grid.SetCellValue(0, "RIEKIRITSU", row, Variant(rate));
+  } else if (line.NSykdMkbn == 3) {
+    c_.grid.SetCellValue(0, "ARARI", row, Variant(line.NSykdArari));
+  }
+}
+
+int16_t DetailGridDisplay::TaxCodeClass(std::string_view code) const {
+  const std::span<const nuvtools::TaxCodeRecord> codes =
+      c_.taxCodes ? c_.taxCodes() : std::span<const nuvtools::TaxCodeRecord>();
+  // Without a list no code can be classed: the line counts as one without tax.
+  return nuvtools::TaxCodeKind(
+      codes, codes.empty() ? nuvtools::kNoTaxCode : com::text::TrimRightBlanks(code));
+}
+
+void DetailGridDisplay::RefreshLineTaxCode(int32_t row) {
+  ShipmentSlipLine& line = c_.slip.line(row);
+  if (line.NSykdMkbn == 4) {
+    line.NSykdTaxCode.AssignUtf8(nuvtools::kNoTaxCode);
+    line.NSykdTaxRate = Currency();
+    line.NSykdTaxCodeKbn = TaxCodeClass(nuvtools::kNoTaxCode);
+    return;
+  }
+  const int32_t date = c_.slip.header().NSykhYmd1;
+  const int16_t taxClass = c_.slip.GetLineTaxClass(row);
+  const int16_t reduced = c_.slip.GetLineReducedTaxHan(row);
+  const auto rateOf = [&](int16_t flag) {
+    return c_.taxRateForDate ? c_.taxRateForDate(taxClass, date, flag) : Currency();
+  };
+  const Currency rate = rateOf(reduced);
+  // Lines other than goods are never returns: they take the sales side of the rate.
+  const std::string code = nuvtools::SalesTaxCode(
+      date, c_.slip.header().NSykhTax, rate, line.NSykdMkbn, reduced, line.NSykdMkbn != 0 ? 9 : 0);
+  c_.grid.SetCellValue(0, "ZEIKUBUN", row, Variant(code));
+  ColourTaxCells(row, code);
+  line.NSykdTaxRate = rate;
+  line.NSykdTaxCode.AssignUtf8(code);
+  line.NSykdTaxCodeKbn = TaxCodeClass(code);
+  line.NSykdTaxRateShi = rateOf(c_.slip.GetLineReducedTaxShi(row));
+}
+
+void DetailGridDisplay::RefreshLineAfterAmountChange(int32_t row) {
+  const ShipmentSlipLine& line = c_.slip.line(row);
+  if (line.NSykdNSmsmOldID <= 0 || line.NSykdMkbn == 4)
+    return;
+  RefreshLineTaxCode(row);
+  if (c_.recalcLineTax)
+    c_.recalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
+  ShowLineProfit(row);
+  ShowDetailLines(row);
+}
+
+void DetailGridDisplay::ClearLineProject(int32_t row) {
+  ShipmentSlipLine& line = c_.slip.line(row);
+  c_.grid.SetCellValue(0, "PROJECT", row, Variant(std::string()));
+  line.NSykdPj1ID = 0;
+  line.NSykdPj1Code.AssignUtf8("");
+  line.NSykdPj1Name.AssignUtf8("");
+}
+
+Variant DetailGridDisplay::GetCellValueOrEmpty(std::string_view key, int32_t row) {
+  Variant value = c_.grid.GetCellValue(0, key, row);
+  if (value.IsEmpty()) {
+    c_.grid.SetCellValue(0, key, row, Variant(std::string()));
+    value = c_.grid.GetCellValue(0, key, row);
+  }
+  return value;
 }
 
 }  // namespace j9460

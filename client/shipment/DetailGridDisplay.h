@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "client/shipment/ShipmentSlip.h"
+#include "platform/com/Currency.h"
+#include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
 
 namespace nuvclient {
@@ -22,12 +24,21 @@ namespace j9460 {
 class DetailGridDisplay {
  public:
   // What the display reads and writes: the grid, the slip on screen, the company's tax codes
-  // (a reduced-rate code colours its cells) and the line count beside the grid.
+  // (a reduced-rate code colours its cells; the list gives a code its class) and the line count
+  // beside the grid. The line operations after an entry reach the document's arithmetic and
+  // rates through the rest: a line's profit (stored in NSykdArari, the rate returned), its tax
+  // from an amount and a rate, the rate of a date, the system kind of the product last read and
+  // the arrival default of the input items (0: arrival marks are made).
   struct Context {
     nuvclient::CNuvTbl2& grid;
     ShipmentSlip& slip;
     std::function<std::span<const nuvtools::TaxCodeRecord>()> taxCodes;
     std::function<void(const std::string&)> showLineCount;
+    std::function<com::Currency(int32_t row)> lineProfit;
+    std::function<void(com::Currency amount, com::Currency rate, int32_t row)> recalcLineTax;
+    std::function<com::Currency(int16_t enabled, int32_t date, int16_t reduced)> taxRateForDate;
+    std::function<int16_t()> productSystemKind;
+    std::function<int32_t()> arrivalDefault;
   };
 
   // Extended cell styles of amount cells: the base, the decimal counts and the lower bound.
@@ -60,6 +71,24 @@ class DetailGridDisplay {
   // Lets the slip re-decide the row's used flag and shows the used-line count.
   void UpdateLineCount(int32_t row);
 
+  // The row emptied and written again after a product was set on the line: lines without a
+  // product too, the tax fields and the arrival mark of the line decided again.
+  void RedisplayLine(int32_t row);
+  // The line's gross profit recomputed; ARARI and RIEKIRITSU of kinds 0 and 1, ARARI of kind 3.
+  void ShowLineProfit(int32_t row);
+  // The line's tax code, rates and code class from its product's kept settings at the slip
+  // date; ZEIKUBUN shows the code (kind 4 takes "00" and writes no cell).
+  void RefreshLineTaxCode(int32_t row);
+  // After an amount changed: tax code, line tax, profit and the row's cells; nothing for a line
+  // without a product or of kind 4.
+  void RefreshLineAfterAmountChange(int32_t row);
+  // The line's project 1 removed and its cell emptied.
+  void ClearLineProject(int32_t row);
+  // The cell's value; a cell holding nothing is given an empty text first, which is returned.
+  com::Variant GetCellValueOrEmpty(std::string_view key, int32_t row);
+  // The class a tax code has in the company's list; with an empty list, that of "no tax code".
+  int16_t TaxCodeClass(std::string_view code) const;
+
   // "免税" for the exempt codes, "非課税" for a rate of 0, else "税込み" or "税抜き".
   static std::string TaxKindText(const ShipmentSlipLine& line);
   // The acceptance text of SIJI before an instruction overrides it.
@@ -71,10 +100,15 @@ class DetailGridDisplay {
   // The stages of one line: its values by kind, its marks (acceptance, list price, arrival,
   // sticky note), its amount and tax cells, and the shipment instruction over the acceptance.
   void ShowLine(int32_t row);
+  // MASTER, SCODE, HINMEI and the six expansion cells (empty for kinds other than 0).
+  void ShowLineHead(int32_t row);
   void ShowLineValues(int32_t row);
   void ShowLineMarks(int32_t row);
   void ShowLineTax(int32_t row);
   void ShowInstruction(int32_t row);
+  // RedisplayLine's tax fields (NSykdTax, the exempt rate, ZEI, ZEIKUBUN) and arrival mark.
+  void RedisplayLineTax(int32_t row);
+  void DecideArrivalMark(int32_t row);
 
   Context c_;
   bool customerValid_ = false;

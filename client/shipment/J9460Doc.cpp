@@ -8,6 +8,7 @@
 #include "client/common/Utility.h"
 #include "client/shipment/DeliveryNoteForm.h"
 #include "client/shipment/SlipItems.h"
+#include "client/shipment/TaxRowCodes.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/RecordLocks.h"
@@ -16,6 +17,7 @@
 #include "client/slipkit/SlipTextFields.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
+#include "platform/database/SchemaCatalogue.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/ui/Interaction.h"
@@ -68,7 +70,14 @@ CJ9460Doc::CJ9460Doc()
           [this](int32_t n) {
             OnScreenThread([this, n] { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); });
           },
-      .print = [this](int32_t id) { OnScreenThread([this, id] { lastRegisteredId = id; }); },
+      .print =
+          [this](int32_t id) {
+            OnScreenThread([this, id] {
+              lastRegisteredId = id;
+              if (printRegistered)
+                printRegistered(id);
+            });
+          },
       .unlock = [](int32_t slipLock,
                    int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); },
       .markDefault = 0});
@@ -131,6 +140,7 @@ void CJ9460Doc::LoadCompanyInfo() {
   try {
     if (const ado::RecordsetPtr row = slipkit::ReadCompanySettings()) {
       companyDates_.earliestSlipDate = nuvtools::LongValue(*row, "CompLastStartDate");
+      companyDates_.closingDate = nuvtools::LongValue(*row, "CompLastDenCloseDateUri");
       for (size_t k = 0; k < companyDates_.projectStart.size(); ++k)
         companyDates_.projectStart[k] =
             nuvtools::LongValue(*row, "CompLastIntroduceDatePj" + std::to_string(k + 1));
@@ -275,6 +285,13 @@ bool CJ9460Doc::LoadSlipRecordsets(int32_t slipId) {
 }
 
 int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
+  if (!CheckLineProjects()) {
+    if (editOrderLockId != 0 || editSlipLockId != 0)
+      ReleaseEditLocks();
+    if (orderLockId != 0 && !ReleaseOrderLock())
+      ShowMessage(SlipRegistration::kUnlockFailedMessage, ui::MB_OK);
+    return kProjectRefused;
+  }
   ShipmentSlipHeader& header = slip_.header();
   QueuedSlip item;
   item.slip = std::make_unique<ShipmentSlipBlock>(slip_.working());
@@ -385,6 +402,57 @@ std::u16string CJ9460Doc::BuildCopyText(int row) const {
 LineProductValues CJ9460Doc::LineProducts(int row) const {
   return {slip_.GetLineKomi2(row), slip_.GetLineReducedTaxHan(row), slip_.GetLineReducedTaxShi(row),
           slip_.GetLineTaxClass(row)};
+}
+
+bool CJ9460Doc::CheckLineProjects() {
+  const auto& classes = loads_.projectClasses();
+  const auto inUse = [](const ProjectClassSetting& c) {
+    return c.CodeLen > 0 && c.CheckStart == 1;
+  };
+  if (!inUse(classes[1]) && !inUse(classes[2]))
+    return true;
+  if (FindProjectMismatch(slip_.working()) < 0)
+    return true;
+  ShowMessageText(kProjectMismatchText, ui::MB_OK | ui::MB_ICONINFORMATION);
+  return false;
+}
+
+void CJ9460Doc::AssignTaxRowCodes() {
+  j9460::AssignTaxRowCodes(slip_, taxRates_.count(), codeList_);
+}
+
+bool CJ9460Doc::ReleaseOrderLock() {
+  try {
+    fronts::UnlockSlipRecords(0, std::exchange(orderLockId, 0));
+    return true;
+  } catch (const com::ComError&) {
+  }
+  return false;
+}
+
+int32_t CJ9460Doc::UpdateLineNote(const ShipmentSlipLine& line) {
+  try {
+    fronts::UpdateStickyNote(slip_.header().NSykhID, line.NSykdEda, line.NSykdFusenFlag,
+                             line.NSykdFusenString.Utf8());
+    return 0;
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+  return 2;
+}
+
+bool CJ9460Doc::CheckLinesDeletable(int first, int last) {
+  try {
+    if (fronts::MayDeleteLines(slip_.header().NSykhNJuchID,
+                               LineIdsOf(slip_.working(), first, last)))
+      return true;
+    ShowMessage(6315, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  } catch (const std::out_of_range&) {
+    ShowMessage(5406, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  }
+  return false;
 }
 
 }  // namespace j9460

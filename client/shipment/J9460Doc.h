@@ -145,7 +145,8 @@ class CJ9460Doc : public ui::CDocument {
 
   // Registers the slip on screen: queued for the worker, or at once with `registerNow` (or
   // when no worker runs). It takes the lock ids the slip holds with it. The id when registered
-  // at once, else 0.
+  // at once, else 0; kProjectRefused when the lines' projects disagree with the header's (the
+  // refusal shown, every lock released, nothing queued).
   int32_t QueueRegistration(bool registerNow);
   // Lets the worker register every queued slip and end, the screen handling its events.
   void StopRegistrationWorker() { registration_->StopRegistrationWorker(); }
@@ -162,6 +163,9 @@ class CJ9460Doc : public ui::CDocument {
   bool LockSlipForEdit(int32_t orderId, int32_t slipId);
   // Releases the edit locks held; false when a release failed (shown).
   bool ReleaseEditLocks();
+  // Releases the take-over lock of the order; false when the release failed (the id is cleared
+  // all the same, nothing shown).
+  bool ReleaseOrderLock();
 
   // The slip on screen brought up to the current masters at its date (the shipment server's
   // refresh). The answer is read into a copy: a failure is shown and leaves the slip as it was.
@@ -172,6 +176,19 @@ class CJ9460Doc : public ui::CDocument {
   int32_t TakeOverOrder(int16_t kind, int32_t number);
   // The order taken over is approved.
   bool orderApproved = false;
+
+  // The line's sticky note stored: 0, or 2 after a COM error (shown).
+  int32_t UpdateLineNote(const ShipmentSlipLine& line);
+  // Whether the server lets line slots first to last go (6315 shown when it does not).
+  bool CheckLinesDeletable(int first, int last);
+  // Each tax row in use takes the product and tax code of the line that carries most of its
+  // tax, before the slip goes to the server.
+  void AssignTaxRowCodes();
+  // The project ids of the lines agree with the header's (checked when project 2 or 3 is in
+  // use); false with the refusal shown.
+  bool CheckLineProjects();
+  // The value QueueRegistration answers for a slip refused by the project check.
+  static constexpr int32_t kProjectRefused = -1;
 
   // The record locks the slip on screen holds (0: none): a stored slip edited with its order,
   // and the order it was taken over from.
@@ -193,6 +210,9 @@ class CJ9460Doc : public ui::CDocument {
   int32_t printEachTime = 0;
   // The slip a print after registration prints.
   int32_t lastRegisteredId = 0;
+  // The print after a registration, on the user-interface thread with the registered slip's id
+  // (never called when the registration gave none); set by the screen's printing.
+  std::function<void(int32_t id)> printRegistered;
 
  private:
   void LoadCompanyInfo();

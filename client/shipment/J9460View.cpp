@@ -1,7 +1,11 @@
 #include "client/shipment/J9460View.h"
 
 #include <cstdint>
+#include <optional>
 
+#include "client/common/ButtonIcons.h"
+#include "client/common/DeliveryNoteSettings.h"
+#include "client/common/NouhinDlg.h"
 #include "client/shipment/CreditLimitCheck.h"
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridDisplay.h"
@@ -14,13 +18,17 @@
 #include "client/shipment/SearchDlg.h"
 #include "client/shipment/SlipCommands.h"
 #include "client/shipment/SlipFormDisplay.h"
+#include "client/shipment/SlipNumberPicks.h"
 #include "client/shipment/SlipServices.h"
 #include "client/shipment/SlipTotals.h"
+#include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/StickyNoteTips.h"
+#include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/tools/Dates.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
@@ -33,6 +41,12 @@ namespace j9460 {
 namespace {
 
 constexpr ui::UINT kCloseCommand = 32802;
+constexpr ui::UINT kHelpCommand = 32801;
+constexpr ui::UINT kDeliveryNoteCommand = 32794;
+constexpr int32_t kHelpTopic = 23810001;
+constexpr int32_t kNoteCursor = 172;
+constexpr int32_t kResetIcon = 149;
+constexpr int32_t kEndSearchIcon = 185;
 // The table style of the editable detail grid.
 constexpr int32_t kEditableTableStyle = 357;
 constexpr int32_t kDetailGridId = 1064;
@@ -61,6 +75,21 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     OnUpdateCommandUI(
         id, [this, id](ui::CCmdUI& cmd) { cmd.Enable(CommandStates::Enabled(id, state_)); });
   }
+  OnCommand(kHelpCommand, [this] { ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopic); });
+  OnCommand(kDeliveryNoteCommand, &CJ9460View::OnDeliveryNoteSettings);
+  // The sticky-note mode shows its own cursor over the form.
+  OnMessage(ui::WM_SETCURSOR, [this](ui::WPARAM, ui::LPARAM) {
+    if (!slipCommands_ || !slipCommands_->noteMode())
+      return ui::LRESULT{0};
+    ui::SetCursor(ui::LoadResourceCursor(kNoteCursor));
+    return ui::LRESULT{1};
+  });
+  OnMessage(SlipNumberPicks::kMsgPicked, [this](ui::WPARAM w, ui::LPARAM l) {
+    return picks_ ? picks_->OnPicked(w, l) : ui::LRESULT{0};
+  });
+  OnMessage(SlipNumberPicks::kMsgLeft, [this](ui::WPARAM w, ui::LPARAM) {
+    return picks_ ? picks_->OnLeft(w) : ui::LRESULT{0};
+  });
   OnMessage(ui::kMsgHostValue, [this](ui::WPARAM wParam, ui::LPARAM) {
     host_->SetHostValue(static_cast<int32_t>(wParam));
     return ui::LRESULT{0};
@@ -129,6 +158,37 @@ void CJ9460View::AskHostForStockDate() {
   for (const ui::HostEntry& entry : entries)
     if (entry.words[0] == 4 && entry.words[33] == -1)
       doc->loads().SetStockCarryOverDate(0);
+}
+
+bool CJ9460View::PreTranslateMessage(ui::MSG* msg) {
+  // Mouse messages show or hide the sticky note under the mouse.
+  if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
+      msg->message <= ui::WM_RBUTTONUP)
+    noteTips_->Relay(*msg);
+  // In the tax-rate box Enter moves on as Tab does, and moving on empties the hint.
+  if (msg != nullptr && msg->message == ui::WM_KEYDOWN &&
+      msg->hwnd == controls_.comboTax.GetSafeHwnd()) {
+    if (msg->wParam == ui::VK_RETURN)
+      msg->wParam = ui::VK_TAB;
+    if (msg->wParam == ui::VK_TAB)
+      if (ui::CFrameWnd* frame = GetTopLevelFrame())
+        frame->SetPaneText(0, "");
+  }
+  return ui::CFormView::PreTranslateMessage(msg);
+}
+
+void CJ9460View::SetupButtons() {
+  // The command buttons show their icons when the clerk's design asks for them; the reference
+  // buttons, which have no text to tell them by, always do.
+  const bool shown = nuvclient::ButtonIcons::Shown();
+  nuvclient::ButtonIcons::Set(controls_.btnRegister, nuvclient::ButtonIcons::kRegister, shown);
+  nuvclient::ButtonIcons::Set(controls_.btnReset, kResetIcon, shown);
+  nuvclient::ButtonIcons::Set(controls_.btnEndSearch, kEndSearchIcon, shown);
+  for (nuvclient::CNuvButton* button :
+       {&controls_.btnCustomerRef, &controls_.btnEstimateRef, &controls_.btnOrderRef,
+        &controls_.btnDirectDestRef, &controls_.btnStaffRef, &controls_.btnDeptRef,
+        &controls_.btnProject2Ref, &controls_.btnProject3Ref, &controls_.btnMemoRef})
+    nuvclient::ButtonIcons::SetReference(*button);
 }
 
 void CJ9460View::MeasureFont() {
@@ -203,9 +263,25 @@ void CJ9460View::OnInitialUpdate() {
   doc->SetView(this);
   grid_ = std::make_unique<DetailGridDisplay>(DetailGridDisplay::Context{
       controls_.gridDetail, doc->slip(), [doc] { return doc->companyCodeList(); },
-      [this](const std::string& count) { controls_.total(1051).SetWindowText(count); }});
+      [this](const std::string& count) { controls_.total(1051).SetWindowText(count); },
+      [doc](int32_t row) { return doc->arithmetic().CalcLineProfit(row); },
+      [doc](com::Currency amount, com::Currency rate, int32_t row) {
+        doc->arithmetic().RecalcLineTax(amount, rate, row);
+      },
+      [doc](int16_t enabled, int32_t date, int16_t reduced) {
+        return doc->taxRates().GetTaxRateForDate(enabled, date, reduced);
+      },
+      [doc] { return doc->product().NSmsmSyskbn; }, [this] { return arrivalDefault_; }});
   display_ = std::make_unique<SlipFormDisplay>(
       SlipFormDisplay::Context{controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); }});
+  SetupButtons();
+  picks_ = std::make_unique<SlipNumberPicks>(
+      SlipNumberPicks::Context{controls_, state_, doc->slip(),
+                               [this](int32_t step) {
+                                 if (moveHeaderItem)
+                                   moveHeaderItem(step);
+                               },
+                               [doc](const com::ComError& error) { doc->ShowComError(error); }});
   MakeLineEntry(*doc);
   controls_.gridPartner.LoadTable(&Resources(), "IDR_TBL_AITE");
   controls_.gridDirectDest.LoadTable(&Resources(), "IDR_TBL_CHOK");
@@ -228,6 +304,8 @@ void CJ9460View::OnInitialUpdate() {
   controls_.editTaxAmount.put_Text("");
   controls_.editTaxAmount.put_Enabled(false);
   syncRegist_ = win::GetPrivateProfileInt("NInpConfig", "NSync_inp", 0, "NUVO.CFG") != 0;
+  LoadPrintOptions();
+  InitDefaultShipDate();
   ShowAutoNumber(0);
   PostMessage(kMsgFirstFocus);
 }
@@ -291,19 +369,54 @@ void CJ9460View::BindSlipCommands() {
   OnEventDo<ui::ButtonEvents::Click>(1003, [this] { slipCommands_->OnReset(); });
 }
 
-ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM) {
-  // A caller whose id does not fit is refused rather than cut into another program's id.
-  if (!host_->TakeCaller(reinterpret_cast<const ui::HostCallerRecord*>(wParam))) {
-    if (const CJ9460Doc* doc = GetDocument())
-      doc->ShowMessage(475, ui::MB_ICONEXCLAMATION);
-    host_->PostMayClose();
+ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
+  CJ9460Doc* doc = GetDocument();
+  if (doc == nullptr)
     return 0;
-  }
-  // Loading the handed-over slip is the document's; until it can, the request is refused.
-  if (const CJ9460Doc* doc = GetDocument())
+  const auto refuse = [&] {
     doc->ShowMessage(475, ui::MB_ICONEXCLAMATION);
-  host_->PostMayClose();
-  return 0;
+    host_->PostMayClose();
+    return ui::LRESULT{0};
+  };
+  // A caller whose id does not fit is refused rather than cut into another program's id.
+  if (!host_->TakeCaller(reinterpret_cast<const ui::HostCallerRecord*>(wParam)))
+    return refuse();
+  const auto* request = reinterpret_cast<const ui::HostRequestRecord*>(lParam);
+  if (request == nullptr || request->values == nullptr)
+    return refuse();
+  const int32_t slipId = request->values[0];
+  if (!doc->LoadSlipRecordsets(slipId))
+    return refuse();
+  doc->caller = com::text::FromUtf16(host_->caller());
+  state_.calledMode = true;
+  autoNumber_ = false;
+  doc->DetermineEditMode();
+  ShowLoadedSlip();
+  // A new slip handed over (id 0) is always entered, whatever its mode says.
+  if (slipId == 0)
+    SetReadOnlyMode(false);
+  if (ui::CFrameWnd* frame = GetParentFrame())
+    frame->ShowWindow(ui::SW_SHOW);
+  return 1;
+}
+
+void CJ9460View::SetReadOnlyMode(bool readOnly) {
+  state_.readOnly = readOnly;
+  state_.editMode = GetDocument() != nullptr ? GetDocument()->editMode : 0;
+  controls_.dateShip.EnableWindow(!readOnly);
+}
+
+void CJ9460View::RestoreAfterError() {
+  CJ9460Doc* doc = GetDocument();
+  if (state_.storedSlip && doc != nullptr) {
+    // The reload shows its own failure; the form shows what it left.
+    doc->LoadSlipRecordsets(doc->Slip().header.NSykhID);
+    ShowLoadedSlip();
+    controls_.editSlipNo.SetFocus();
+    state_.currentItem = 0;
+  } else {
+    ResetForm();
+  }
 }
 
 void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
@@ -357,14 +470,6 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
       controls_.gridDetail);
   noteTips_->Create(this);
   grid_->SetNoteIcon(slipkit::StickyNoteTips::MarkIcon().i4());
-}
-
-bool CJ9460View::PreTranslateMessage(ui::MSG* msg) {
-  // The note of a line shows while the mouse rests on its mark.
-  if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
-      msg->message <= ui::WM_RBUTTONUP)
-    noteTips_->Relay(*msg);
-  return ui::CFormView::PreTranslateMessage(msg);
 }
 
 void CJ9460View::BindLineEntry() {
@@ -455,15 +560,86 @@ ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {
 }
 
 void CJ9460View::ShowLoadedSlip() {
+  CJ9460Doc* doc = GetDocument();
+  ShowPreviousSlipNumber(0);
+  SetReadOnlyMode(doc->editMode >= 2 || doc->slip().IsSlipApproved());
+  doc->orderApproved = OrderTakeOver::CheckOrderApproval(doc->Slip().header.NSykhNJuchID);
   display_->ShowLoadedSlip();
+  doc->taxRates().SelectTaxPeriod(doc->Slip().header.NSykhYmd1);
+  controls_.comboTax.SetCurSel(doc->taxRates().currentTaxPeriod());
   state_.storedSlip = true;
+  state_.conditionClass = doc->Slip().header.NSykhConditionClass;
+  state_.link1 = doc->Slip().header.NSykhLink1OldID;
+  loadedShipDate_ = doc->Slip().header.NSykhYmd1;
 }
 
 void CJ9460View::ResetForm() {
+  CJ9460Doc* doc = GetDocument();
+  if (doc != nullptr && doc->orderLockId != 0 && !doc->ReleaseOrderLock())
+    doc->ShowMessage(SlipRegistration::kUnlockFailedMessage, ui::MB_OK);
+  SetReadOnlyMode(false);
   display_->ResetForm();
-  state_.storedSlip = false;
+  // Called mode stays: the program that opened the screen still waits for its answer.
+  state_ = FormState{.calledMode = state_.calledMode, .noteAllowed = stickyNoteRight_};
+  if (doc != nullptr) {
+    doc->orderApproved = false;
+    doc->navigation().Reset();
+    if (picks_)
+      picks_->Reset();
+    doc->editMode = 0;
+  }
+  InitDefaultShipDate();
   if (autoNumber_)
     controls_.editSlipNo.SetWindowText("自 動  ");
+  controls_.comboTax.EnableWindow(false);
+  controls_.editTaxAmount.put_Text("");
+  controls_.editTaxAmount.put_Enabled(false);
+}
+
+void CJ9460View::LoadPrintOptions() {
+  CJ9460Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  const nuvclient::DeliveryNoteSettings settings =
+      nuvclient::DeliveryNoteSettings::Load(kProgramClass);
+  doc->printEachTime = settings.issueEachTime;
+  doc->outputSetting = settings.output;
+}
+
+void CJ9460View::OnDeliveryNoteSettings() {
+  nuvclient::CNouhinDlg dialog;
+  // The dialog edits this screen's keys, which the delivery notes of its slips are printed by.
+  dialog.SetProgramId(kProgramClass);
+  noteDialog_ = &dialog;
+  ui::CDlgFontInfo info;
+  info.dialogId = nuvclient::CNouhinDlg::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = nuvclient::CNouhinDlg::kStatusLine;
+  info.enterAsTab = 1;
+  dialog.SetDlgFontInfo(info);
+  dialog.DoModal();
+  noteDialog_ = nullptr;
+  // The dialog keeps its own settings; the print options are read again whatever was chosen.
+  LoadPrintOptions();
+}
+
+void CJ9460View::InitDefaultShipDate() {
+  CJ9460Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  std::optional<int32_t> last;
+  try {
+    last = fronts::LastSlipDate();
+  } catch (const com::ComError&) {
+    // Today serves; the clerk is not troubled for a default.
+  }
+  const CompanyDates& dates = doc->companyDates();
+  const int32_t date = slipkit::DefaultSlipDate(
+      last, {dates.earliestSlipDate, dates.earliestSlipDate, dates.closingDate}, nuvtools::Today());
+  // The default is no typed input: the saved copy takes it too.
+  doc->Slip().header.NSykhYmd1 = date;
+  doc->slip().saved().header.NSykhYmd1 = date;
+  controls_.dateShip.put_Date(date);
 }
 
 }  // namespace j9460

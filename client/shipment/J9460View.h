@@ -4,6 +4,7 @@
 // routes the messages.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ namespace slipkit {
 class StickyNoteTips;
 }
 
+namespace nuvclient {
+class CNouhinDlg;
+}
+
 namespace j9460 {
 
 class CJ9460Doc;
@@ -32,6 +37,7 @@ class LineCommands;
 class LineTools;
 class SlipCommands;
 class SlipFormDisplay;
+class SlipNumberPicks;
 class SlipServices;
 
 class CJ9460View : public ui::CFormView {
@@ -84,15 +90,34 @@ class CJ9460View : public ui::CFormView {
   // synchronously under automatic numbering on a new slip; hidden and emptied otherwise.
   void ShowPreviousSlipNumber(int32_t number);
 
-  // The form after the document loaded a slip, and emptied for a new slip.
+  // The form after the document loaded a slip (read-only when its edit mode or its approval
+  // say so; the order's approval asked again), and emptied for a new slip: the take-over lock
+  // released (353 when it cannot be), every block and state cleared, the default ship date.
   void ShowLoadedSlip();
   void ResetForm();
+  // After a refused registration: the stored slip read again and shown, or the form emptied.
+  void RestoreAfterError();
+  // The form's read-only state (the ship date cannot be changed then).
+  void SetReadOnlyMode(bool readOnly);
+  // The ship date of a new slip: the newest slip's, within the company's period and after its
+  // closing date; into the form and the slip, not as typed input.
+  void InitDefaultShipDate();
+  int32_t loadedShipDate() const { return loadedShipDate_; }
+  SlipNumberPicks& picks() { return *picks_; }
+  // The delivery-note dialog while its command runs, else null.
+  nuvclient::CNouhinDlg* deliveryNoteDialog() const { return noteDialog_; }
+  // The header walk's step to the next (+1) or previous (-1) item; bound by the header entry.
+  std::function<void(int32_t step)> moveHeaderItem;
+  // The delivery note's print options of the clerk's area (n_tsudo, n_output) into the document.
+  void LoadPrintOptions();
 
  protected:
   void OnCreateControls() override;
 
  private:
   void AskHostForStockDate();
+  void OnDeliveryNoteSettings();
+  void SetupButtons();
   // The detail cells' commits and the totals, bound to the grid's events.
   void MakeLineEntry(CJ9460Doc& doc);
   void BindLineEntry();
@@ -112,8 +137,9 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<DetailCellCommit> cellCommit_;
   std::unique_ptr<CreditLimitCheck> creditLimit_;
   std::unique_ptr<DetailGridEvents> gridEvents_;
-  std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   std::unique_ptr<HostLink> host_;
+  std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
+  std::unique_ptr<SlipNumberPicks> picks_;
   std::unique_ptr<SlipServices> services_;
   std::unique_ptr<SlipCommands> slipCommands_;
   std::unique_ptr<LineCommands> lineCommands_;
@@ -126,6 +152,10 @@ class CJ9460View : public ui::CFormView {
   bool stickyNoteRight_ = false;
   bool autoNumber_ = false;
   bool syncRegist_ = false;
+  // The input items' arrival default (DEFAULTVAL05): 0 makes arrival marks.
+  int32_t arrivalDefault_ = 0;
+  int32_t loadedShipDate_ = 0;
+  nuvclient::CNouhinDlg* noteDialog_ = nullptr;
   std::vector<std::string> taxRateTexts_;
   std::vector<RegistrationNotice> notices_;
 };

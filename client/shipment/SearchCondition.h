@@ -54,6 +54,11 @@ class SlipNavigation {
                           const std::u16string& loginUser);
   // After a search found a slip: the steps keep the search's condition.
   void MarkSearched() { plainNavigation_ = false; }
+  // A new slip: the next step starts from the plain condition again.
+  void Reset() {
+    last_ = {};
+    plainNavigation_ = true;
+  }
 
   const ShipmentSearchCondition& lastCondition() const { return last_; }
   bool plainNavigation() const { return plainNavigation_; }

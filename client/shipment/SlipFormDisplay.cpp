@@ -5,6 +5,7 @@
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/ShipmentSlip.h"
+#include "client/slipkit/TaxCells.h"
 #include "client/slipkit/ToolsText.h"
 
 namespace j9460 {
@@ -45,9 +46,10 @@ void SlipFormDisplay::ShowHeader() {
   f.editEstimateNo.SetWindowText(Number(h.NSykhNMithDenno));
   f.editOrderNo.SetWindowText(Number(h.NSykhNJuchDenno));
   f.editDirectDest.SetWindowText(h.NSykhNTmsm3Tcd.Utf8());
-  f.editContact.SetWindowText(h.NSykhMatch2PersonName.Utf8());
+  // The partner's contact is the slip's NSykhTanmei; the staff's name that of the employee.
+  f.editContact.SetWindowText(h.NSykhTanmei.Utf8());
   f.editStaff.SetWindowText(h.NSykhEmployeeCode.Utf8());
-  f.capStaffName.SetWindowText(h.NSykhTanmei.Utf8());
+  f.capStaffName.SetWindowText(h.NSykhMatch2PersonName.Utf8());
   f.editDept.SetWindowText(h.NSykhSoshikiCode.Utf8());
   f.capDeptName.SetWindowText(h.NSykhSoshikiName.Utf8());
   f.editProject2.SetWindowText(h.NSykhPj2Code.Utf8());
@@ -63,6 +65,12 @@ void SlipFormDisplay::ShowHeader() {
                          {"ADRESS2", h.NSykhContactTav.Utf8()},
                          {"TELNO", h.NSykhContactTel.Utf8()},
                          {"FAXNO", h.NSykhContactFax.Utf8()}});
+  // A method without a name leaves the cell as the reset left it.
+  if (const std::string method = slipkit::TaxMethodText(h.NSykhTax); !method.empty())
+    SetRow(f.gridPartner, {{"ZEI", method}});
+  // The billing destination is shown only where it is another partner than the customer.
+  if (h.NSykhLink1OldID != h.NSykhNTmsmOcdOldID)
+    SetRow(f.gridPartner, {{"SEIKYU", h.NSykhNTmsmOcd.Utf8()}});
   SetRow(f.gridDirectDest, {{"NAME1", h.NSykhMatch3PersonLastName.Utf8()},
                             {"NAME2", h.NSykhMatch3Person1stName.Utf8()}});
   f.gridPartner.Redraw();
@@ -98,7 +106,9 @@ void SlipFormDisplay::ClearBlocks() {
                          {"ADRESS1", ""},
                          {"ADRESS2", ""},
                          {"TELNO", ""},
-                         {"FAXNO", ""}});
+                         {"FAXNO", ""},
+                         {"ZEI", ""},
+                         {"SEIKYU", ""}});
   SetRow(f.gridDirectDest, {{"NAME1", ""}, {"NAME2", ""}});
   f.gridPartner.Redraw();
   f.gridDirectDest.Redraw();

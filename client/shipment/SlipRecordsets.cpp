@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "client/shipment/ServerCalls.h"
 #include "client/shipment/ShipmentSlip.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -12,7 +13,6 @@
 namespace j9460 {
 namespace {
 
-constexpr int16_t kVendorType = 999;
 constexpr int16_t kNotInstructed = 9;
 constexpr char kProgramText[] = "J9460";
 

@@ -53,6 +53,8 @@ bool SlipServices::CheckRegistrable(bool storedSlip, std::string& text) {
     text = CJ9460Doc::LoadMessageText(message);
     return false;
   }
+  // The tax rows go to the server with the product and tax code of their main line.
+  doc_.AssignTaxRowCodes();
   return true;
 }
 

@@ -29,6 +29,7 @@ struct ProjectClassSetting {
 // The company's dates the project classes are checked against.
 struct CompanyDates {
   int32_t earliestSlipDate = 0;
+  int32_t closingDate = 0;  // the slip closing date (CompLastDenCloseDateUri)
   std::array<int32_t, 3> projectStart{};
 };
 

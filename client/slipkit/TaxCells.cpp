@@ -23,4 +23,19 @@ void ColourTaxCells(nuvclient::CNuvTbl2& grid, int32_t row, bool highlighted) {
     grid.SetCellAttr(0, key, attr, row, colour);
 }
 
+const char* TaxMethodText(int32_t method) {
+  switch (method) {
+    case 0:
+      return "免税";
+    case 1:
+      return "請求書一括";
+    case 2:
+      return "納品書毎";
+    case 3:
+      return "明細単位";
+    default:
+      return "";
+  }
+}
+
 }  // namespace slipkit

@@ -19,4 +19,8 @@ int32_t TaxCellColourNumber(int32_t row, bool highlighted);
 // four tax cells.
 void ColourTaxCells(nuvclient::CNuvTbl2& grid, int32_t row, bool highlighted);
 
+// A slip's tax method (its header's tax kind) as the partner block names it: 0 "免税",
+// 1 "請求書一括", 2 "納品書毎", 3 "明細単位"; "" for a method without a name.
+const char* TaxMethodText(int32_t method);
+
 }  // namespace slipkit

@@ -56,4 +56,9 @@ class IOutsideProjectClasses : public com::IDispatch {
 constexpr com::CLSID kClsidOutsideProjectClasses =
     com::MakeGuid("{DAFD85A7-B275-4E91-A0AB-9E9334D092EE}");
 
+// The detail lists' print output object (INUVOOutputImage): the pages of a list built from the
+// rows the row source gives for the list's main conditions.
+constexpr com::CLSID kClsidDetailListOutput =
+    com::MakeGuid("{3283715C-802F-4480-BE17-6BFCA709B291}");
+
 }  // namespace components

@@ -232,6 +232,8 @@ std::string RangeColumn(const std::vector<std::string>& columns, int32_t type) {
   }
 }
 
+constexpr std::string_view kGrandTotalName = "総合計";
+
 enum class GroupKey { kNone, kPartner, kProduct, kDepartment, kStaff, kDate };
 
 bool IsProductGrouping(int32_t gotoType) {
@@ -450,7 +452,6 @@ class ListBuilder {
     Set("NDfhDenkun", Variant(Text(v[kColDenkun])));
     Set("NDfhHoho", Variant(static_cast<int16_t>(Number(v[kColHoho]))));
     Set("NDfhYmd3", Variant(Number(v[kColDate3])));
-    Set("NDfDtLongName1", Variant(Text(v[kColPartnerName])));
     Set("NDfDtSoshikiCode", Variant(Text(v[kColDepartmentCode])));
     Set("NDfDtEmpCode", Variant(Text(v[kColStaffCode])));
   }
@@ -459,6 +460,7 @@ class ListBuilder {
     Begin(rowType);
     Set("NDfDtCode", Variant(line.Code(key)));
     Set("NDfDtName", Variant(line.Name(key)));
+    Set("NDfDtLongName1", Variant(line.Name(key)));
     rows_->Update();
   }
 
@@ -469,8 +471,11 @@ class ListBuilder {
     Set("NDfMkbn", Variant(static_cast<int16_t>(Number(v[kColKind]))));
     Set("NDfEda", Variant(static_cast<int16_t>(Number(v[kColEda]))));
     Set("NDfKu", Variant(static_cast<int16_t>(Number(v[kColKu]))));
+    // A line names its product: the name column's code-and-name text pairs the product code
+    // with the product's name, never the slip's partner.
     Set("NDfDtCode", Variant(Text(v[kColProductCode])));
     Set("NDfDtName", Variant(Text(v[kColName])));
+    Set("NDfDtLongName1", Variant(Text(v[kColName])));
     Set("NDfDtSokoCode", Variant(Text(v[kColWarehouseCode])));
     Set("NDfIri", Variant(Number(v[kColIri])));
     Set("NDfHako", Variant(Number(v[kColHako])));
@@ -520,32 +525,46 @@ class ListBuilder {
   // the first line it covers (null for the grand total); `key` the group it closes.
   void Total(int32_t rowType, int32_t rateRow, int32_t taxRow, const Totals& totals,
              const Line* line, GroupKey key) {
-    auto identify = [&] {
-      if (line == nullptr)
+    // `named`: the total row itself. A slip total and the grand total name only that row;
+    // their rate and tax rows below it stay unnamed, so no name shows twice.
+    auto identify = [&](bool named) {
+      if (line == nullptr) {
+        // The grand total covers every key; it carries the caption a clerk reads it by.
+        if (named) {
+          Set("NDfDtName", Variant(std::string(kGrandTotalName)));
+          Set("NDfDtLongName1", Variant(std::string(kGrandTotalName)));
+        }
         return;
+      }
       if (rowType == 4) {
+        // A slip total is named by the slip's partner (shown when the list asks for it).
         SlipColumns(*line);
+        if (named) {
+          Set("NDfDtName", Variant(Text(line->values[kColPartnerName])));
+          Set("NDfDtLongName1", Variant(Text(line->values[kColPartnerName])));
+        }
       } else {
         Set("NDfDtCode", Variant(line->Code(key)));
         Set("NDfDtName", Variant(line->Name(key)));
+        Set("NDfDtLongName1", Variant(line->Name(key)));
       }
     };
     Begin(rowType);
-    identify();
+    identify(true);
     Figures(totals);
     rows_->Update();
     if (!kind_.taxRows)
       return;
     for (const auto& [rate, figures] : totals.byRate) {
       Begin(rateRow);
-      identify();
+      identify(false);
       Set("NDfTaxRate", Variant(rate));
       Set("NDfKingaku", Variant(figures.first));
       Set("NDfZeigaku", Variant(figures.second.ToText()));
       rows_->Update();
     }
     Begin(taxRow);
-    identify();
+    identify(false);
     Set("NDfZeigaku", Variant(totals.tax.ToText()));
     rows_->Update();
   }

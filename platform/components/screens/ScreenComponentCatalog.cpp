@@ -1,6 +1,7 @@
 #include "platform/components/screens/ScreenComponentCatalog.h"
 
 #include "platform/components/screens/CompanyNameSourceComponent.h"
+#include "platform/components/screens/DetailListOutputObject.h"
 #include "platform/components/screens/DetailRowSourceComponent.h"
 #include "platform/components/screens/InputConfigComponent.h"
 #include "platform/components/screens/MasterReaderComponent.h"
@@ -22,7 +23,7 @@ constexpr CatalogEntry kScreenEntries[] = {
     EntryOf<ExpansionItemsComponent>(),  EntryOf<StockClosingComponent>(),
     EntryOf<SlipPrintOutputComponent>(), EntryOf<CompanyNameSourceComponent>(),
     EntryOf<NameListComponent>(),        EntryOf<DetailRowSourceComponent>(),
-    EntryOf<ProjectClassesComponent>(),
+    EntryOf<ProjectClassesComponent>(),  EntryOf<DetailListOutputObject>(),
 };
 
 }  // namespace

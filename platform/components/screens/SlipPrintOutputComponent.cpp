@@ -20,20 +20,6 @@ constexpr int16_t kCheckListConditions = 101;
 constexpr int32_t kLastDetailEda = 10000;  // tax lines are numbered after it
 constexpr int16_t kTaxLineKind = 7;
 
-HRESULT Put16(int16_t* out, int16_t value) {
-  if (out == nullptr)
-    return com::E_POINTER;
-  *out = value;
-  return com::S_OK;
-}
-
-HRESULT Put32(int32_t* out, int32_t value) {
-  if (out == nullptr)
-    return com::E_POINTER;
-  *out = value;
-  return com::S_OK;
-}
-
 std::string DateText(int32_t yyyymmdd) {
   if (yyyymmdd <= 0)
     return {};
@@ -181,61 +167,6 @@ ado::RecordsetPtr TextRecord(const std::vector<std::string>& names,
 }
 
 }  // namespace
-
-HRESULT SlipPrintOutputComponent::get_BeginOfPage(int16_t* value) {
-  return Put16(value, current_ == 1 ? kVariantTrue : kVariantFalse);
-}
-
-HRESULT SlipPrintOutputComponent::get_EndOfPage(int16_t* value) {
-  const bool end = current_ >= static_cast<int32_t>(pages_.size());
-  return Put16(value, end ? kVariantTrue : kVariantFalse);
-}
-
-HRESULT SlipPrintOutputComponent::get_CurrentPage(int32_t* value) {
-  return Put32(value, current_);
-}
-
-HRESULT SlipPrintOutputComponent::get_HeaderCount(int16_t* value) {
-  return Put16(value, Current() != nullptr ? 1 : 0);
-}
-
-HRESULT SlipPrintOutputComponent::get_BodyCount(int16_t* value) {
-  const Page* page = Current();
-  return Put16(value, page != nullptr ? static_cast<int16_t>(page->rows.size()) : 0);
-}
-
-HRESULT SlipPrintOutputComponent::get_CurrentFormatID(int32_t* value) {
-  return Put32(value, formatId_);
-}
-
-HRESULT SlipPrintOutputComponent::get_SendPaper(int16_t* value) {
-  return Put16(value, kVariantFalse);
-}
-
-HRESULT SlipPrintOutputComponent::SetOutputType(OutputTypeEnum outputType) {
-  outputType_ = outputType;
-  return com::S_OK;
-}
-
-HRESULT SlipPrintOutputComponent::GetFormatInfo(int32_t formatId, int32_t,
-                                                ado::RecordsetPtr* format) {
-  if (format == nullptr)
-    return com::E_POINTER;
-  *format = nullptr;  // the forms keep no format records of their own
-  formatId_ = formatId;
-  return com::S_OK;
-}
-
-HRESULT SlipPrintOutputComponent::SetMaxBodyCount(int32_t formatId, int32_t maxBodyCount) {
-  return ComponentCall::Run(kInfo, kIid, [&] {
-    // A page without rows would never end a run.
-    if (maxBodyCount < 1)
-      ThrowFailure(com::E_INVALIDARG, "A page must hold at least one body row");
-    formatId_ = formatId;
-    maxBody_ = maxBodyCount;
-    return com::S_OK;
-  });
-}
 
 HRESULT SlipPrintOutputComponent::SetConditionInfo(int16_t type, ado::Recordset* condition) {
   return ComponentCall::Run(kInfo, kIid, [&] {
@@ -387,25 +318,6 @@ void SlipPrintOutputComponent::MakeCheckListPages() {
   }
   if (!page.rows.empty())
     pages_.push_back(std::move(page));
-}
-
-HRESULT SlipPrintOutputComponent::Reset() {
-  current_ = 0;
-  pages_.clear();
-  return com::S_OK;
-}
-
-HRESULT SlipPrintOutputComponent::Next() {
-  if (current_ >= static_cast<int32_t>(pages_.size()))
-    return com::E_FAIL;
-  ++current_;
-  return com::S_OK;
-}
-
-const SlipPrintOutputComponent::Page* SlipPrintOutputComponent::Current() const {
-  if (current_ < 1 || current_ > static_cast<int32_t>(pages_.size()))
-    return nullptr;
-  return &pages_[static_cast<size_t>(current_) - 1];
 }
 
 HRESULT SlipPrintOutputComponent::GetPageHeader(ado::RecordsetPtr* header) {

@@ -17,51 +17,40 @@
 
 #include "platform/components/ComponentCall.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
+#include "platform/components/screens/PagedOutputImage.h"
 
 namespace components {
 
-class SlipPrintOutputComponent : public com::Object<SlipPrintOutputComponent, INUVOOutputImage> {
+// One page of the slip print's image: header fields (name, text) and body rows under `columns`.
+struct SlipPrintPage {
+  std::vector<std::pair<std::string, std::string>> header;
+  std::vector<std::string> columns;
+  std::vector<std::vector<std::string>> rows;
+};
+
+class SlipPrintOutputComponent
+    : public com::Object<SlipPrintOutputComponent, PagedOutputImage<SlipPrintPage>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidPrintOutput, "PrintOutputObject"};
 
-  // One page of the image: header fields (name, text) and body rows under `columns`.
-  struct Page {
-    std::vector<std::pair<std::string, std::string>> header;
-    std::vector<std::string> columns;
-    std::vector<std::vector<std::string>> rows;
-  };
+  using Page = SlipPrintPage;
 
-  HRESULT get_BeginOfPage(int16_t* value) override;
-  HRESULT get_EndOfPage(int16_t* value) override;
-  HRESULT get_CurrentPage(int32_t* value) override;
-  HRESULT get_HeaderCount(int16_t* value) override;
-  HRESULT get_BodyCount(int16_t* value) override;
-  HRESULT get_CurrentFormatID(int32_t* value) override;
-  HRESULT get_SendPaper(int16_t* value) override;
-  HRESULT SetOutputType(OutputTypeEnum outputType) override;
-  HRESULT GetFormatInfo(int32_t formatId, int32_t formatType, ado::RecordsetPtr* format) override;
-  HRESULT SetMaxBodyCount(int32_t formatId, int32_t maxBodyCount) override;
   HRESULT SetConditionInfo(int16_t type, ado::Recordset* condition) override;
   HRESULT GenerateOutputImage() override;
-  HRESULT Reset() override;
-  HRESULT Next() override;
   HRESULT GetPageHeader(ado::RecordsetPtr* header) override;
   HRESULT GetPageBody(ado::RecordsetPtr* body) override;
+
+ protected:
+  const ComponentInfo& Info() const override { return kInfo; }
 
  private:
   int32_t Number(const std::string& key, int32_t fallback) const;
   std::string Text(const std::string& key, const std::string& fallback) const;
   void MakeSlipPages();
   void MakeCheckListPages();
-  const Page* Current() const;
 
-  OutputTypeEnum outputType_ = OUTPUT_TYPE_NONE;
-  int32_t formatId_ = 0;
-  int32_t maxBody_ = 0;
   int16_t conditionType_ = 0;
   std::map<std::string, com::Variant> condition_;
-  std::vector<Page> pages_;
-  int32_t current_ = 0;  // 0 before the first page
 };
 
 }  // namespace components

@@ -4,15 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "client/detaillist/CtrlManager.h"
+#include "client/detaillist/CtrlManagerP9470.h"
 #include "client/detaillist/DetailValues.h"
 #include "client/detaillist/J6390Resources.h"
 #include "client/detaillist/J6390View.h"
@@ -21,9 +32,15 @@
 #include "client/host/HostMainFrame.h"
 #include "client/host/LoginUser.h"
 #include "host/ScreenSetup.h"
+#include "host/SiteSetup.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/components/interfaces/DetailListInterfaces.h"
+#include "platform/components/screens/OutputImagePages.h"
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/controls/GridLayout.h"
 #include "tests/client/detaillist/DetailListSite.h"
+#include "tests/platform/components/screens/FormPrinting.h"
 #include "tests/support/PluginExports.h"
 
 namespace {
@@ -401,6 +418,637 @@ TEST_F(J6390ScreenTest, KeysMoveBetweenThePeriodAndTheGrid) {
   EXPECT_EQ(boxes[0], j6390::MessageText(897));
   EXPECT_TRUE(Within(QApplication::focusWidget(), band->startDate()));
   Picture("j6390-keys");
+}
+
+}  // namespace
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+// Runs `steps` on the modal dialog about to open; one the steps leave open is cancelled.
+void WhileModal(std::function<void(QWidget*)> steps) {
+  QTimer::singleShot(0, [steps] {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    steps(modal);
+    if (modal != nullptr && modal->isVisible()) {
+      ADD_FAILURE() << "the steps left the dialog open";
+      if (auto* dialog = qobject_cast<QDialog*>(modal.data()))
+        dialog->reject();
+    }
+  });
+}
+
+class J6390DialogTest : public J6390ScreenTest, public testing::WithParamInterface<const char*> {
+ protected:
+  j6390::CJ6390View* OpenWithSlips(const std::string& id) {
+    const int16_t kind = id == "J6390" ? 50 : id == "P6390" ? 10 : 30;
+    const int32_t partner = id == "P6390" ? sample::kSupplierHokkaido : sample::kCustomerTokyo;
+    Register({kind, partner, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+    Register({kind, partner, 20240520, 0, {{sample::kProductPen, 101, 3, 50}}});
+    // The stored display items: the unit column shown.
+    nuvclient::CNuvoHSijiIo store(id);
+    store.LoadSijiData();
+    store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kDisplay, "sh_item_tani", 1, 1);
+    j6390::CJ6390View* view = Open(id);
+    if (view != nullptr) {
+      frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+      ProcessEvents();
+    }
+    return view;
+  }
+  void Settle(j6390::CJ6390View* view) {
+    ProcessEvents();
+    view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+    ProcessEvents();
+  }
+  static const char* UnitBitKey(const std::string&) { return "sh_item_tani"; }
+};
+
+// The condition dialog by keys: a new end date typed and confirmed with Return lists the
+// shorter period, the title names the list, and the rows have the focus again. The output-item
+// dialog hides the unit column and gives the focus back to the grid.
+TEST_P(J6390DialogTest, TheDialogsChangeTheListAndItsColumnsAndGiveTheFocusBack) {
+  const std::string id = GetParam();
+  j6390::CJ6390View* view = OpenWithSlips(id);
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  const int32_t all = view->grid().get_RowCount();
+  ASSERT_GT(all, 0);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+  EXPECT_EQ(view->titleText(), " " + view->condition()->GetTitle());
+
+  bool seen = false;
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    seen = true;
+    for (QLabel* label : modal->findChildren<QLabel*>()) {
+      if (label->text() != "sh_enddate")
+        continue;
+      // The edit of a condition stands beside its caption.
+      for (QLineEdit* edit : modal->findChildren<QLineEdit*>()) {
+        if (std::abs(edit->geometry().center().y() - label->geometry().center().y()) < 6) {
+          edit->setFocus();
+          edit->selectAll();
+          ProcessEvents();
+          nuvo_test::TypeText(edit, "20240515");
+        }
+      }
+    }
+    // The list on the screen, not a preview.
+    for (QRadioButton* radio : modal->findChildren<QRadioButton*>())
+      if (radio->text().startsWith(QStringLiteral("画面")))
+        radio->setChecked(true);
+    for (QPushButton* button : modal->findChildren<QPushButton*>())
+      if (button->text() == "OK") {
+        button->setFocus();
+        ProcessEvents();
+        QTest::keyClick(button, Qt::Key_Return);
+        ProcessEvents();
+      }
+  });
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdConditions, 0);
+  Settle(view);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(view->controlManager()->endDate().get_Date(), 20240515);
+  EXPECT_LT(view->grid().get_RowCount(), all) << "only the first slip is in the period";
+  EXPECT_GT(view->grid().get_RowCount(), 0);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+
+  // The unit column goes; the grid keeps the focus.
+  EXPECT_TRUE(view->grid().IsColumnVisible(0, "COL_TANI"));
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    for (QCheckBox* box : modal->findChildren<QCheckBox*>())
+      if (box->text() == UnitBitKey(id))
+        box->setChecked(false);
+    for (QPushButton* button : modal->findChildren<QPushButton*>())
+      if (button->text() == "OK")
+        QTest::keyClick(button, Qt::Key_Return);
+    ProcessEvents();
+  });
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdOutputItems, 0);
+  ProcessEvents();
+  EXPECT_FALSE(view->grid().IsColumnVisible(0, "COL_TANI"));
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+
+  // Cancelled, the dialog changes nothing.
+  const int32_t rows = view->grid().get_RowCount();
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    QTest::keyClick(modal, Qt::Key_Escape);
+    ProcessEvents();
+  });
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdConditions, 0);
+  Settle(view);
+  EXPECT_EQ(view->grid().get_RowCount(), rows);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+  Picture("j6390-after-dialogs-" + id);
+
+  // The print chosen in the dialog prints the list; the focus comes back to the grid.
+  const std::string pdf = std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-dialog-print-" + id + ".pdf";
+  std::filesystem::remove(pdf);
+  ui::PrintSettings settings;
+  settings.outputFile = pdf;
+  answers.printAnswer = settings;
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    for (QRadioButton* radio : modal->findChildren<QRadioButton*>())
+      if (radio->text().startsWith(QStringLiteral("印刷")))
+        radio->setChecked(true);
+    for (QPushButton* button : modal->findChildren<QPushButton*>())
+      if (button->text() == "OK")
+        QTest::keyClick(button, Qt::Key_Return);
+    ProcessEvents();
+  });
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdConditions, 0);
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(view->condition()->GetOutputKind(), 2) << "the clerk's choice is kept";
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+}
+
+// Select all takes the rows fetched, not the placeholder of rows still to come; the grid's
+// right button asks the host for the list's popup menu.
+TEST_P(J6390DialogTest, SelectAllTakesTheFetchedRowsAndTheRightButtonAsksForTheMenu) {
+  const std::string id = GetParam();
+  SetBatchSize(2);
+  // More rows than the first draws of the grid fetch.
+  for (int32_t day = 11; day <= 16; ++day)
+    Register({id == "J6390"   ? int16_t{50}
+              : id == "P6390" ? int16_t{10}
+                              : int16_t{30},
+              id == "P6390" ? sample::kSupplierHokkaido : sample::kCustomerOsaka,
+              20240500 + day,
+              0,
+              {{sample::kProductTissue, 101, 1, 300}, {sample::kProductTea, 101, 1, 100}}});
+  j6390::CJ6390View* view = OpenWithSlips(id);
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  j6390::CJ6390Doc* doc = view->GetDocument();
+  // Undrawn, the grid asks for no more rows: the batch under way is joined and shown, and the
+  // grid's last row stands for the rows still to come.
+  view->grid().widget()->hide();
+  doc->GetRowCount(view->condition()->displayFlags());
+  ProcessEvents();
+  ASSERT_EQ(doc->IsEndReached(), 0);
+  const int32_t shown = view->grid().get_RowCount();
+  ASSERT_GT(shown, 1);
+  j6390::CNDfDetailRow row;
+  ASSERT_EQ(doc->GetRow(shown - 1, row, view->condition()->displayFlags(), false), 0);
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdSelectAll, 0);
+  int32_t c1 = 0, c2 = 0, first = 0, last = 0;
+  view->grid().GetSelectRange(&c1, &c2, &first, &last);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(last, shown - 2);
+  view->grid().widget()->show();
+  ProcessEvents();
+
+  // 修正 only on one slip line; copy with a selection; the commands the list has not stay off.
+  EXPECT_FALSE(view->QueryCommandState(j6390::kCmdModify).enabled) << "many rows";
+  EXPECT_TRUE(view->QueryCommandState(j6390::kCmdCopy).enabled);
+  for (int32_t r = 0; r < shown - 1; ++r) {
+    ASSERT_EQ(doc->GetRow(r, row, view->condition()->displayFlags(), false), 1);
+    SCOPED_TRACE(testing::Message() << "row " << r << " type " << row.rowType);
+    ASSERT_TRUE(view->grid().SelectRange(-1, -1, r, r));
+    EXPECT_EQ(view->QueryCommandState(j6390::kCmdModify).enabled, row.rowType == 3);
+  }
+  for (const ui::UINT off : {j6390::kCmdCut, j6390::kCmdPaste, j6390::kCmdSelectAll})
+    EXPECT_FALSE(view->QueryCommandState(off).enabled) << off;
+  EXPECT_TRUE(view->QueryCommandState(j6390::kCmdPrint).enabled);
+
+  answers.popups.clear();
+  // A right click on the first row's name.
+  QTest::mouseClick(view->grid().widget(), Qt::RightButton, Qt::NoModifier, QPoint(200, 45));
+  ProcessEvents();
+  ASSERT_EQ(answers.popups.size(), 1u);
+  std::vector<std::string> texts;
+  for (const auto& item : answers.popups[0].items)
+    texts.push_back(item.separator ? "-" : item.text);
+  const std::vector<std::string> expected = {"コピー",   "修正", "再集計",
+                                             "条件指示", "-",    "出力項目の選択"};
+  EXPECT_EQ(texts, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, J6390DialogTest, testing::Values("J6390", "P6390", "P9470"));
+
+}  // namespace
+
+namespace {
+
+class J6390PrintTest : public J6390ScreenTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    J6390ScreenTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    // The site's forms folder, filled as setup fills it from the forms the build ships.
+    host::InstallPrintForms(
+        std::filesystem::path(NUVO_SCREENCOMPONENTS_MODULE_PATH).parent_path().string());
+  }
+};
+
+// A print of each list writes a PDF of its rows and totals by the list's own form and says
+// where it went; the preview draws the same pages; every box of the form shows its field whole.
+TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
+  const std::string id = GetParam();
+  const int16_t kind = id == "J6390" ? 50 : id == "P6390" ? 10 : 30;
+  const int32_t partner = id == "P6390" ? sample::kSupplierHokkaido : sample::kCustomerTokyo;
+  Register({kind,
+            partner,
+            20240510,
+            0,
+            {{sample::kProductTea, 101, 2, 100}, {sample::kProductPen, 101, 3, 50}}});
+  Register({kind, partner, 20240520, 0, {{sample::kProductTissue, 101, 1, 300}}});
+  // Grouped by the partner: headings, lines, slip and group totals and the grand total.
+  nuvclient::CNuvoHSijiIo store(id);
+  store.LoadSijiData();
+  store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kSearch, "sh_goto_type", 1, 1);
+  j6390::CJ6390View* view = Open(id);
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  // The list of May, as the clerk ran it.
+  view->controlManager()->startDate().put_Date(20240501);
+  view->controlManager()->endDate().put_Date(20240531);
+  ASSERT_TRUE(view->ExecuteTotal(true));
+  view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+  ProcessEvents();
+  mainFrame_->widget()->resize(1200, 500);
+  frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+  ProcessEvents();
+  Picture("j6390-grouped-" + id);
+  j6390::DetailListPrint* print = view->print();
+  ASSERT_NE(print, nullptr);
+  const int32_t format = print->GetFormatId(2);
+  EXPECT_EQ(format, id == "J6390" ? 3021 : id == "P6390" ? 7401 : 8721);
+  EXPECT_EQ(print->GetFormatId(5), format + (id == "J6390" ? 20 : 30));
+  EXPECT_EQ(print->GetFormatId(7), 0);
+
+  const std::string pdf = std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-print-" + id + ".pdf";
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  std::filesystem::remove(pdf);
+  ui::PrintSettings settings;
+  settings.outputFile = pdf;
+  settings.landscape = true;
+  answers.printAnswer = settings;
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdPrint, 0);
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_FALSE(print->Busy());
+  EXPECT_EQ(print->LastFile(), pdf) << "the clerk is told where the print went";
+  const std::string text = nuvo_test::PdfText(pdf);
+  // Every slip line's product and the totals of the list are printed.
+  j6390::CJ6390Doc* doc = view->GetDocument();
+  j6390::CNDfDetailRow row;
+  const int32_t rows = doc->GetRowCount(view->condition()->displayFlags());
+  int32_t totals = 0, headings = 0;
+  for (int32_t r = 0; r < rows; ++r) {
+    ASSERT_EQ(doc->GetRow(r, row, view->condition()->displayFlags(), false), 1);
+    SCOPED_TRACE(testing::Message() << "row " << r << " type " << row.rowType);
+    if (row.rowType == 3)
+      EXPECT_NE(text.find(row.name), std::string::npos) << row.name;
+    if (row.rowType == 1)
+      ++headings;
+    if (row.rowType == 7) {
+      ++totals;
+      EXPECT_NE(text.find(components::PrintedText(com::Variant(row.amount))), std::string::npos);
+    }
+  }
+  EXPECT_EQ(totals, 1) << "the grand total";
+  EXPECT_GT(headings, 0);
+  EXPECT_NE(text.find(doc->title()), std::string::npos);
+  EXPECT_NE(text.find("2024/05/01 〜 2024/05/31"), std::string::npos);
+  // The rate rows the list shows are printed too (the shipment list has none).
+  EXPECT_EQ(text.find("税率") != std::string::npos, id != "P9470");
+  forms_test::SavePictures(pdf, "j6390-print-" + id, 1, 1);
+
+  // The preview draws the same pages, page by page, into the file it shows.
+  const std::string preview = std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-preview-" + id + ".pdf";
+  std::filesystem::remove(preview);
+  settings.outputFile = preview;
+  settings.openWhenDone = true;  // as the print dialog answers a preview
+  answers.printAnswer = settings;
+  answers.opened.clear();
+  view->SendMessage(ui::WM_COMMAND, j6390::kCmdPreview, 0);
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  ASSERT_EQ(answers.opened.size(), 1u);
+  EXPECT_EQ(answers.opened[0], preview);
+  EXPECT_FALSE(print->Busy()) << "the preview let its image go";
+  const std::string shown = nuvo_test::PdfText(preview);
+  for (int32_t r = 0; r < rows; ++r) {
+    ASSERT_EQ(doc->GetRow(r, row, view->condition()->displayFlags(), false), 1);
+    if (row.rowType == 3)
+      EXPECT_NE(shown.find(row.name), std::string::npos) << row.name;
+  }
+  EXPECT_EQ(nuvo_test::PdfPageCount(preview), 1);
+
+  // The pages of the image drawn by the list's form: each box shows its whole field.
+  components::OutputImagePtr image;
+  ASSERT_EQ(com::CreateInstance(components::kClsidDetailListOutput, image), com::S_OK);
+  ado::RecordsetPtr main, display;
+  view->condition()->GetRecordset(main, j6390::CCondition::kMain);
+  view->condition()->GetRecordset(display, j6390::CCondition::kDisplay);
+  ASSERT_EQ(image->SetOutputType(static_cast<components::OutputTypeEnum>(id == "J6390"   ? 1003
+                                                                         : id == "P6390" ? 1004
+                                                                                         : 1005)),
+            com::S_OK);
+  ado::RecordsetPtr formatRows;
+  ASSERT_EQ(image->GetFormatInfo(format, 0, &formatRows), com::S_OK);
+  ASSERT_EQ(image->SetMaxBodyCount(format, 30), com::S_OK);
+  ASSERT_EQ(image->SetConditionInfo(0, main.get()), com::S_OK);
+  ASSERT_EQ(image->SetConditionInfo(2, display.get()), com::S_OK);
+  ASSERT_EQ(image->GenerateOutputImage(), com::S_OK);
+  const std::vector<components::PrintedPage> pages = forms_test::ReadPages(*image);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].header.size(), 1u);
+  EXPECT_EQ(pages[0].header[0].second, "2024/05/01 〜 2024/05/31");
+  const forms_test::PrintedRun run = forms_test::PrintPages(
+      pages, id, std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-form-" + id + ".pdf", doc->title());
+  for (const std::string& fault : forms_test::BoxFaults(run))
+    ADD_FAILURE() << fault;
+  int32_t names = 0;
+  for (const components::DrawnBox& box : run.boxes) {
+    if (box.source == "NDfDtName") {
+      ++names;
+      EXPECT_EQ(box.drawn, box.value);
+    }
+  }
+  EXPECT_GE(names, 4) << "three lines and the totals name themselves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, J6390PrintTest, testing::Values("J6390", "P6390", "P9470"));
+
+}  // namespace
+
+namespace {
+
+// With the product shown as code and name, a slip line reads its own product's code and name
+// (never the slip's partner); a slip total is named by its partner, the grand total as such.
+TEST_F(J6390ScreenTest, EachRowIsNamedByItsOwnKey) {
+  Register({50, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  nuvclient::CNuvoHSijiIo store("J6390");
+  store.LoadSijiData();
+  store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kDisplay, "sh_item_shohin", 1, 1);
+  store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kDisplay, "sh_item_summary", 1, 1);
+  j6390::CJ6390View* view = Open("J6390");
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  j6390::CJ6390Doc* doc = view->GetDocument();
+  const uint32_t flags = view->condition()->displayFlags();
+  ASSERT_NE(flags & 0x20, 0u);
+  std::map<int32_t, j6390::CNDfDetailRow> byType;
+  for (int32_t r = 0; r < doc->GetRowCount(flags); ++r) {
+    j6390::CNDfDetailRow row;
+    ASSERT_EQ(doc->GetRow(r, row, flags, false), 1);
+    byType.emplace(row.rowType, row);
+    if (row.rowType == 3) {
+      std::string padded = row.code;
+      padded.resize(std::max<size_t>(13, padded.size()), ' ');
+      EXPECT_EQ(view->grid().GetCellValue(0, "DIFFERENT", r).ToText(),
+                "(" + padded + ")" + row.name);
+    }
+  }
+  ASSERT_EQ(byType.count(3), 1u);
+  ASSERT_EQ(byType.count(4), 1u);
+  ASSERT_EQ(byType.count(7), 1u);
+  EXPECT_FALSE(byType[3].name.empty());
+  EXPECT_EQ(byType[3].longName1, byType[3].name) << "the product's own name";
+  EXPECT_FALSE(byType[4].name.empty()) << "the slip's partner";
+  EXPECT_NE(byType[4].name, byType[3].name);
+  EXPECT_EQ(byType[7].name, "総合計");
+}
+
+}  // namespace
+
+namespace {
+
+class J6390KeysTest : public J6390ScreenTest {
+ protected:
+  void Settle(j6390::CJ6390View* view) {
+    view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+    nuvo_test::ProcessEvents();
+  }
+};
+
+// The purchase list by keys as the sales list: a new end date ended by Return lists again.
+TEST_F(J6390KeysTest, OnThePurchaseListTheEndDateEndedByReturnListsAgain) {
+  Register({10, sample::kSupplierHokkaido, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  Register({10, sample::kSupplierHokkaido, 20240520, 0, {{sample::kProductPen, 101, 1, 50}}});
+  j6390::CJ6390View* view = Open("P6390");
+  ASSERT_NE(view, nullptr);
+  frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+  nuvo_test::ProcessEvents();
+  j6390::CCtrlManager* band = view->controlManager();
+  const int32_t all = view->grid().get_RowCount();
+  ASSERT_GT(all, 0);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), band->endDate()));
+  band->startDate().put_Date(20240501);
+  nuvo_test::TypeText(QApplication::focusWidget(), "20240515");
+  Press(Qt::Key_Return);
+  Settle(view);
+  EXPECT_LT(view->grid().get_RowCount(), all);
+  EXPECT_GT(view->grid().get_RowCount(), 0);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+}
+
+// The shipment list by keys: the end date's Tab goes on to the slip numbers without listing;
+// the numbers ended by Return list the slips in range; a reversed range keeps the focus there.
+TEST_F(J6390KeysTest, OnTheShipmentListTheSlipNumbersEndTheInput) {
+  const int32_t first =
+      Register({30, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  Register({30, sample::kCustomerTokyo, 20240520, 0, {{sample::kProductPen, 101, 1, 50}}});
+  ASSERT_NE(first, 0);
+  j6390::CJ6390View* view = Open("P9470");
+  ASSERT_NE(view, nullptr);
+  frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+  nuvo_test::ProcessEvents();
+  auto* band = dynamic_cast<j6390::CCtrlManagerP9470*>(view->controlManager());
+  ASSERT_NE(band, nullptr);
+  const int32_t all = view->grid().get_RowCount();
+  ASSERT_GT(all, 0);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+  Picture("j6390-keys-P9470-band");
+
+  band->startDate().put_Date(20240501);
+  band->endDate().SetFocus();
+  nuvo_test::ProcessEvents();
+  nuvo_test::TypeText(QApplication::focusWidget(), "20240531");
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), band->slipNumbers()))
+      << "the end date's Tab goes on to the slip numbers";
+  EXPECT_EQ(view->grid().get_RowCount(), all) << "and lists nothing yet";
+
+  // Slip numbers 2 to 2: the second slip only.
+  nuvo_test::TypeText(QApplication::focusWidget(), "2");
+  Press(Qt::Key_Tab);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), band->slipNumbers()));
+  nuvo_test::TypeText(QApplication::focusWidget(), "2");
+  Press(Qt::Key_Return);
+  Settle(view);
+  EXPECT_EQ(band->slipNumbers().get_Value(0), com::Currency::Int(2));
+  EXPECT_LT(view->grid().get_RowCount(), all) << "only the second slip is in range";
+  EXPECT_GT(view->grid().get_RowCount(), 0);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+
+  // A reversed range keeps the focus on the slip numbers.
+  band->slipNumbers().put_Value(0, com::Currency::Int(5));
+  band->slipNumbers().put_Value(1, com::Currency::Int(2));
+  band->slipNumbers().SetFocus();
+  nuvo_test::ProcessEvents();
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), band->slipNumbers()));
+  Picture("j6390-keys-P9470");
+}
+
+}  // namespace
+
+namespace {
+
+// The lists' output object, whose image fails with `code` once set up: the failure a print
+// meets from the component (its set-up calls go to the real one).
+class RefusingOutput : public com::Object<RefusingOutput, components::INUVOOutputImage> {
+ public:
+  RefusingOutput(components::OutputImagePtr real, com::HRESULT code)
+      : real_(std::move(real)), code_(code) {}
+  com::HRESULT get_BeginOfPage(int16_t* v) override { return real_->get_BeginOfPage(v); }
+  com::HRESULT get_EndOfPage(int16_t* v) override { return real_->get_EndOfPage(v); }
+  com::HRESULT get_CurrentPage(int32_t* v) override { return real_->get_CurrentPage(v); }
+  com::HRESULT get_HeaderCount(int16_t* v) override { return real_->get_HeaderCount(v); }
+  com::HRESULT get_BodyCount(int16_t* v) override { return real_->get_BodyCount(v); }
+  com::HRESULT get_CurrentFormatID(int32_t* v) override { return real_->get_CurrentFormatID(v); }
+  com::HRESULT get_SendPaper(int16_t* v) override { return real_->get_SendPaper(v); }
+  com::HRESULT SetOutputType(components::OutputTypeEnum t) override {
+    return real_->SetOutputType(t);
+  }
+  com::HRESULT GetFormatInfo(int32_t f, int32_t t, ado::RecordsetPtr* r) override {
+    return real_->GetFormatInfo(f, t, r);
+  }
+  com::HRESULT SetMaxBodyCount(int32_t f, int32_t n) override {
+    return real_->SetMaxBodyCount(f, n);
+  }
+  com::HRESULT SetConditionInfo(int16_t t, ado::Recordset* c) override {
+    return real_->SetConditionInfo(t, c);
+  }
+  com::HRESULT GenerateOutputImage() override {
+    com::SetErrorInfo(com::ErrorInfo{components::INUVOOutputImage::kIid, "DetailListOutputObject",
+                                     "明細を読めません。"});
+    return code_;
+  }
+  com::HRESULT Reset() override { return real_->Reset(); }
+  com::HRESULT Next() override { return real_->Next(); }
+  com::HRESULT GetPageHeader(ado::RecordsetPtr* h) override { return real_->GetPageHeader(h); }
+  com::HRESULT GetPageBody(ado::RecordsetPtr* b) override { return real_->GetPageBody(b); }
+
+ private:
+  components::OutputImagePtr real_;
+  com::HRESULT code_;
+};
+
+// A failed print is shown (code 0x80040203 with the information icon, another with the
+// warning icon), the run is ended and the image let go; the output choice the clerk stored
+// and the screen's display items are as before the run.
+TEST_F(J6390ScreenTest, AFailedPrintIsShownByItsCodeAndLeavesTheConditionsAsTheyWere) {
+  Register({50, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  nuvclient::CNuvoHSijiIo store("J6390");
+  store.LoadSijiData();
+  for (const char* item : {"sh_item_pj1code", "sh_item_pj2code", "sh_item_pj3code"})
+    store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kDisplay, item, 1, 1);
+  // The company does not use the second project item.
+  Execute("UPDATE CompLast SET CompLastIntroduceDatePj2 = 0");
+  j6390::CJ6390View* view = Open("J6390");
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  ado::RecordsetPtr output, display;
+  view->condition()->GetRecordset(output, j6390::CCondition::kOutput);
+  view->condition()->GetRecordset(display, j6390::CCondition::kDisplay);
+  const int32_t chosen = view->condition()->GetOutputKind();
+
+  struct Case {
+    com::HRESULT code;
+    uint32_t icon;
+  };
+  for (const Case& c : {Case{com::MakeHResult(0x80040203), ui::MB_ICONINFORMATION},
+                        Case{com::E_FAIL, ui::MB_ICONWARNING}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.code);
+    components::OutputImagePtr real;
+    ASSERT_EQ(com::CreateInstance(components::kClsidDetailListOutput, real), com::S_OK);
+    auto output = com::MakeObject<RefusingOutput>(real, c.code);
+    com::ClassOverride refusing(
+        components::kClsidDetailListOutput,
+        [&](const com::IID& iid, void** out) { return output->QueryInterface(iid, out); });
+    EXPECT_FALSE(view->OutPut(components::IPrintSetup::kPrint));
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].type & 0xF0u, c.icon);
+    EXPECT_NE(answers.boxes[0].text.find("明細を読めません。"), std::string::npos)
+        << answers.boxes[0].text;
+    answers.boxes.clear();
+    EXPECT_FALSE(view->print()->Busy());
+    EXPECT_EQ(view->condition()->GetOutputKind(), chosen) << "the stored output choice";
+  }
+  // The print was handed its own copy of the display items: the project items the company
+  // does not use are off there, and the screen's own stay on.
+  const auto& inUse = view->GetDocument()->projectItemsInUse();
+  ASSERT_FALSE(inUse[1]);
+  ado::Recordset* handed = view->GetDocument()->conditionHolder().get();
+  ASSERT_NE(handed, nullptr);
+  ASSERT_NE(handed, display.get());
+  const char* items[] = {"sh_item_pj1code", "sh_item_pj2code", "sh_item_pj3code"};
+  for (size_t n = 0; n < 3; ++n) {
+    SCOPED_TRACE(items[n]);
+    EXPECT_EQ(handed->GetValue(items[n]).ToI4(), inUse[n] ? 1 : 0);
+    EXPECT_EQ(display->GetValue(items[n]).ToI4(), 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each list's form at its widest values: amounts at the edge of the currency's range, the
+// longest slip number and the longest names; every number is drawn whole.
+TEST_F(J6390ScreenTest, EachListsFormDrawsItsWidestValuesWhole) {
+  host::InstallPrintForms(
+      std::filesystem::path(NUVO_SCREENCOMPONENTS_MODULE_PATH).parent_path().string());
+  const com::Currency widest = com::Currency::Text("-922337203685477.5807");
+  std::string longName;
+  for (int i = 0; i < 40; ++i)
+    longName += "Ｗ";
+  for (const auto& [program, format] : std::vector<std::pair<std::string, int32_t>>{
+           {"J6390", 3021}, {"P6390", 7401}, {"P9470", 8721}}) {
+    SCOPED_TRACE(program);
+    components::PrintedPage page;
+    page.number = 1;
+    page.first = page.last = true;
+    page.formatId = format;
+    page.headerRecord.names = {"集計期間"};
+    page.headerRecord.rows = {{com::Variant(std::string("2024/05/01 〜 2024/05/31"))}};
+    page.bodyRecord.names = {"NDfDtRowType", "NDfhYmd1", "NDfhDenno",  "NDfDtName", "NDfSuryo",
+                             "NDfTani",      "NDfTanka", "NDfKingaku", "NDfZeigaku"};
+    for (const int32_t type : {1, 3, 4, 7, 8, 9}) {
+      page.bodyRecord.rows.push_back({com::Variant(type), com::Variant(std::string("2024/12/31")),
+                                      com::Variant(int32_t{99999999}), com::Variant(longName),
+                                      com::Variant(widest), com::Variant(std::string("ＷＷ")),
+                                      com::Variant(widest), com::Variant(widest),
+                                      com::Variant(widest.ToText())});
+    }
+    const forms_test::PrintedRun run = forms_test::PrintPages(
+        {page}, program,
+        std::string(NUVO_TEST_OUTPUT_DIR) + "/j6390-form-widest-" + program + ".pdf", "売上明細表");
+    EXPECT_GT(run.boxes.size(), 10u);
+    for (const std::string& fault : forms_test::BoxFaults(run))
+      ADD_FAILURE() << fault;
+    for (const components::DrawnBox& box : run.boxes)
+      EXPECT_EQ(box.drawn, box.value) << box.source << ": the longest name is not cut either";
+    forms_test::SavePictures(run.pdf, "j6390-form-widest-" + program, 1, 1);
+  }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <QScrollBar>
 #include <QString>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <filesystem>
@@ -14,10 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "client/common/DeliveryNoteSettings.h"
+#include "client/common/NouhinDlg.h"
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
+#include "client/shipment/SlipCommands.h"
+#include "client/shipment/SlipNumberPicks.h"
+#include "client/slipkit/StickyNoteTips.h"
+#include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -74,7 +83,12 @@ class J9460FormTest : public shipment_test::ShipmentFormFixture {
     h.NSykhNTmsm3Tcd.AssignUtf8("000900");
     h.NSykhMatch3PersonLastName.AssignUtf8("みなと商事 倉庫");
     h.NSykhEmployeeCode.AssignUtf8("00007");
-    h.NSykhTanmei.AssignUtf8("山田 太郎");
+    h.NSykhMatch2PersonName.AssignUtf8("山田 太郎");
+    h.NSykhTanmei.AssignUtf8("佐藤様");
+    h.NSykhTax = 2;
+    h.NSykhLink1OldID = 1001;
+    h.NSykhNTmsmOcdOldID = 1002;
+    h.NSykhNTmsmOcd.AssignUtf8("000200");
     h.NSykhTekmei.AssignUtf8("5月分");
     h.NSykhKingaku1 = Currency::Text("1200");
     GoodsLine(doc.Slip().lines[0], 11, "A-100");
@@ -115,6 +129,9 @@ TEST_F(J9460FormTest, ALoadedSlipShowsEveryBlockAndTheResetEmptiesFormAndDocumen
   EXPECT_EQ(f.editCustomer.GetWindowText(), "000123");
   EXPECT_EQ(f.editDirectDest.GetWindowText(), "000900");
   EXPECT_EQ(f.capStaffName.GetWindowText(), "山田 太郎");
+  EXPECT_EQ(f.editContact.GetWindowText(), "佐藤様");
+  EXPECT_EQ(CellText(f.gridPartner, "ZEI", 0), "納品書毎");
+  EXPECT_EQ(CellText(f.gridPartner, "SEIKYU", 0), "000200");
   EXPECT_EQ(CellText(f.gridPartner, "NAME1", 0), "株式会社みなと商事");
   EXPECT_EQ(CellText(f.gridPartner, "TELNO", 0), "045-000-1111");
   EXPECT_EQ(CellText(f.gridDirectDest, "NAME1", 0), "みなと商事 倉庫");
@@ -136,6 +153,8 @@ TEST_F(J9460FormTest, ALoadedSlipShowsEveryBlockAndTheResetEmptiesFormAndDocumen
     EXPECT_EQ(edit->GetWindowText(), "");
   EXPECT_EQ(f.capStaffName.GetWindowText(), "");
   EXPECT_EQ(CellText(f.gridPartner, "NAME1", 0), "");
+  EXPECT_EQ(CellText(f.gridPartner, "ZEI", 0), "");
+  EXPECT_EQ(f.editContact.GetWindowText(), "");
   EXPECT_EQ(CellText(f.gridDirectDest, "NAME1", 0), "");
   EXPECT_EQ(CellText(f.gridDetail, "SCODE", 0), "");
   EXPECT_EQ(CellText(f.gridDetail, "GYONO", 0), "1");
@@ -312,6 +331,18 @@ TEST_F(J9460FormTest, AReducedRateLineColoursItsTaxCellsWithTheHighlight) {
       EXPECT_EQ(grid.GetCellAttr(0, key, c.attr, c.row).ToI4(),
                 static_cast<int32_t>(ui::UserProfile::Color(c.colour)))
           << key;
+  }
+}
+
+TEST(ShipmentCommandStates, OnlyACommandWithAHandlerIsOffered) {
+  const struct {
+    ui::UINT command;
+    bool enabled;
+  } cases[] = {{32801, true},  {32794, true},  {32802, true},
+               {57606, false}, {32784, false}, {32792, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    EXPECT_EQ(j9460::CommandStates::Enabled(c.command, j9460::FormState{}), c.enabled);
   }
 }
 
@@ -575,6 +606,99 @@ TEST_F(J9460FormTest, TheNewNumberIsToldAfterASynchronousRegistrationUnderAutoma
     EXPECT_EQ(view->controls().autoNumber.GetWindowText(), c.note);
     EXPECT_EQ(view->controls().autoNumber.IsWindowVisible(), *c.note != '\0');
   }
+}
+
+TEST_F(J9460FormTest, TheNoteModeTakesTheCursorAndTheReferenceButtonsShowTheirIcon) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  // The note mode takes the cursor; outside it the form leaves the cursor alone.
+  EXPECT_EQ(view->SendMessage(ui::WM_SETCURSOR, 0, 0), 0);
+  view->slipCommands().OnNoteMode();
+  EXPECT_EQ(view->SendMessage(ui::WM_SETCURSOR, 0, 0), 1);
+  view->slipCommands().OnNoteMode();
+  EXPECT_EQ(view->SendMessage(ui::WM_SETCURSOR, 0, 0), 0);
+
+  // The reference buttons show their icon whatever the design; the commands only on request.
+  EXPECT_TRUE(view->controls().btnCustomerRef.get_ShowIcon());
+  EXPECT_TRUE(view->controls().btnMemoRef.get_ShowIcon());
+  EXPECT_FALSE(view->controls().btnRegister.get_ShowIcon());
+}
+
+TEST_F(J9460FormTest, APickedOrderGoesInAsTypedAndLeavingTheListPutsTheNumberBack) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  std::vector<int32_t> steps;
+  view->moveHeaderItem = [&](int32_t step) { steps.push_back(step); };
+  const auto pick = [&](nuvclient::CNuvButton& button, int32_t id, int32_t number) {
+    ado::RecordsetPtr row = ado::MakeRecordset(
+        {ado::FieldInfo{"SlipID", ado::adInteger, 4}, ado::FieldInfo{"Denno", ado::adInteger, 4}});
+    std::vector<com::Variant> values{com::Variant(id), com::Variant(number)};
+    row->AppendRow(values);
+    return view->SendMessage(j9460::SlipNumberPicks::kMsgPicked,
+                             static_cast<ui::WPARAM>(button.GetSafeHwnd()),
+                             reinterpret_cast<ui::LPARAM>(row.Detach()));
+  };
+  j9460::FormControls& f = view->controls();
+  EXPECT_EQ(pick(f.btnOrderRef, 77, 5012), 0);
+  EXPECT_TRUE(view->picks().pickedFromRef());
+  EXPECT_EQ(view->picks().pickedSlipId(), 77);
+  EXPECT_EQ(f.editHelper1.get_Text(), "5012");
+  EXPECT_EQ(view->state().currentItem, j9460::SlipNumberPicks::kOrderItem);
+  EXPECT_EQ(steps, std::vector<int32_t>{1});
+  EXPECT_EQ(pick(f.btnEstimateRef, 12, 300), 0);
+  EXPECT_EQ(view->state().currentItem, j9460::SlipNumberPicks::kEstimateItem);
+
+  // A row without the two fields is shown and changes nothing.
+  ado::RecordsetPtr bad = ado::MakeRecordset({ado::FieldInfo{"Other", ado::adInteger, 4}});
+  std::vector<com::Variant> one{com::Variant(1)};
+  bad->AppendRow(one);
+  EXPECT_EQ(view->SendMessage(j9460::SlipNumberPicks::kMsgPicked,
+                              static_cast<ui::WPARAM>(f.btnOrderRef.GetSafeHwnd()),
+                              reinterpret_cast<ui::LPARAM>(bad.Detach())),
+            -1);
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+  EXPECT_EQ(view->picks().pickedSlipId(), 12);
+
+  view->GetDocument()->Slip().header.NSykhNJuchDenno = 4321;
+  const ui::HWND button = f.btnOrderRef.GetSafeHwnd();
+  view->SendMessage(j9460::SlipNumberPicks::kMsgLeft, reinterpret_cast<ui::WPARAM>(&button), 0);
+  EXPECT_EQ(view->picks().pickedSlipId(), 0);
+  EXPECT_EQ(f.editOrderNo.GetWindowText(), "4321");
+  view->GetDocument()->slip().SaveSlip();
+}
+
+TEST_F(J9460FormTest, TheDeliveryNoteDialogEditsThisScreensKeysReadAgainWhenItCloses) {
+  using nuvclient::DeliveryNoteSettings;
+  DeliveryNoteSettings mine = DeliveryNoteSettings::Load("J9460");
+  mine.issueEachTime = 1;
+  mine.output = DeliveryNoteSettings::kCustomOutput;
+  mine.Save("J9460");
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  EXPECT_EQ(doc->printEachTime, 1);
+  EXPECT_EQ(doc->outputSetting, DeliveryNoteSettings::kCustomOutput);
+
+  // The sales screen's keys are its own: they do not decide this screen's notes.
+  DeliveryNoteSettings sales = DeliveryNoteSettings::Load();
+  sales.issueEachTime = 0;
+  sales.Save();
+  mine.issueEachTime = 0;
+  mine.output = DeliveryNoteSettings::kPrint;
+  mine.Save("J9460");
+  std::string programId;
+  QTimer::singleShot(0, [&] {
+    ASSERT_NE(view->deliveryNoteDialog(), nullptr);
+    programId = view->deliveryNoteDialog()->GetProgramId();
+    view->deliveryNoteDialog()->EndDialog(ui::IDCANCEL);
+  });
+  view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32794, 0), 0);
+  ProcessEvents();
+  EXPECT_EQ(programId, "J9460");
+  EXPECT_EQ(view->deliveryNoteDialog(), nullptr);
+  EXPECT_EQ(doc->printEachTime, 0);
+  EXPECT_EQ(doc->outputSetting, DeliveryNoteSettings::kPrint);
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // opening it by program id.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <dlfcn.h>
 
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include "platform/win/Profile.h"
 #include "server/sales/NDfRegistWrapInterface.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/PluginExports.h"
 
 namespace {
@@ -320,6 +323,64 @@ TEST_F(J9460ScreenTest, ClosingWithTypedInputAsksFirstOnEveryRoad) {
   ProcessEvents();
   EXPECT_TRUE(answers.boxes.empty());
   EXPECT_TRUE(mainFrame_->screens().empty());
+}
+
+// The form walked by keys alone, the focus checked after each step: the start puts it on the
+// ship date, a dialog opened from the menu and closed with Escape hands it back, and closing
+// with typed input asks, the answer No keeping the keyboard on the date.
+TEST_F(J9460ScreenTest, TheFormByKeysAloneNeverLosesTheFocus) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  ProcessEvents();
+  QWidget* date = view->controls().dateShip.widget();
+  const auto onDate = [&](const char* step) {
+    SCOPED_TRACE(step);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == date || date->isAncestorOf(focus));
+  };
+  onDate("start");
+
+  {
+    nuvo_test::ModalSteps steps({[](QWidget* dialog) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+                      Qt::Key_Escape);
+    }});
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_H);
+    ProcessEvents();
+    EXPECT_EQ(steps.titles, std::vector<std::string>{"納品書の発行方法"});
+  }
+  EXPECT_EQ(view->deliveryNoteDialog(), nullptr);
+  onDate("after the delivery-note dialog");
+
+  // Enter in the tax-rate box moves on as Tab does.
+  QWidget* combo = view->controls().comboTax.widget();
+  view->controls().comboTax.EnableWindow(true);
+  view->controls().comboTax.SetFocus();
+  ProcessEvents();
+  ASSERT_TRUE(QApplication::focusWidget() == combo ||
+              combo->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ProcessEvents();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_FALSE(QApplication::focusWidget() == combo ||
+               combo->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_TRUE(view->widget()->isAncestorOf(QApplication::focusWidget()));
+  view->controls().comboTax.EnableWindow(false);
+  view->controls().dateShip.SetFocus();
+  ProcessEvents();
+  onDate("back on the date");
+
+  view->GetDocument()->Slip().header.NSykhTekmei.AssignUtf8("至急");
+  answers.boxes.clear();
+  answers.answers = {ui::IDNO};
+  nuvo_test::MenuCommand(Qt::Key_F, Qt::Key_C);
+  ProcessEvents();
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, nuvclient::CUtility::LoadMessageText(1820));
+  ASSERT_EQ(mainFrame_->screens().size(), 1u);
+  onDate("after the close question");
+  view->GetDocument()->slip().SaveSlip();
 }
 
 TEST_F(J9460ScreenTest, SiteSetupRegistersTheScreenAndTheClientOpensIt) {

@@ -8,9 +8,6 @@
 #include "client/shipment/EditMode.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/slipkit/RecordLocks.h"
-#include "host/SampleSlips.h"
-#include "server/order/NuvNJucRegistInterfaces.h"
-#include "server/shipment/NuvNSykRegistInterfaces.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
 
 namespace {

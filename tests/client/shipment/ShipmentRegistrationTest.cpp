@@ -3,6 +3,7 @@
 // back whole; the failure road's message, log entry and released locks; the readers' refusals.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/RecordLockInterfaces.h"
 #include "platform/ui/Application.h"
+#include "platform/win/Clock.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
@@ -200,6 +202,36 @@ TEST_F(ShipmentRegistration, ARefusedSlipIsShownLoggedOnceAndTheNextIsRegistered
     EXPECT_NE(text.find(u"\t4711\t"), std::u16string::npos);
   }
   ExpectBooksAddUp();
+}
+
+TEST_F(ShipmentRegistration, TheFailureLogMatchesItsGoldenFile) {
+  // The entry's time stamp comes from the clock: a fixed one makes the file repeatable.
+  const auto clock = std::make_shared<win::FakeClock>(win::LocalTime{2024, 5, 15, 9, 30, 5, 0});
+  win::SetClock(clock);
+  j9460::CJ9460Doc* doc = OpenDocument();
+  ASSERT_NE(doc, nullptr);
+  std::filesystem::remove(j9460::SlipRegistration::LogPath());
+  ShipmentSlipBlock refused = TakenOverSlip(*doc);
+  refused.header.NSykhYmd1 = 99999999;  // no date of the calendar: the server refuses it
+  refused.header.NSykhDenno = 4711;
+  for (const bool now : {true, false}) {
+    doc->Slip() = refused;
+    EXPECT_EQ(doc->QueueRegistration(now), 0);
+  }
+  doc->StopRegistrationWorker();
+  nuvo_test::ProcessEvents();
+  EXPECT_EQ(TakeBoxes().size(), 2u);
+  win::SetClock(nullptr);
+  const std::string bytes = LogBytes();
+  const std::string golden = std::string(NUVO_SHIPMENT_GOLDEN_DIR) + "/J9460.log";
+  if (std::getenv("NUVO_WRITE_GOLDEN") != nullptr)
+    std::ofstream(golden, std::ios::binary) << bytes;
+  std::ifstream in(golden, std::ios::binary);
+  EXPECT_EQ(bytes, std::string(std::istreambuf_iterator<char>(in), {}));
+  // The byte-order mark starts the file once, however many entries follow.
+  EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(bytes.find("\xFF\xFE", 2), std::string::npos);
+  doc->slip().SaveSlip();
 }
 
 TEST_F(ShipmentRegistration, ALineNumberOutsideTheSlotsRefusesTheLoadAndLeavesTheBlock) {

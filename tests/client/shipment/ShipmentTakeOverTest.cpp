@@ -102,6 +102,24 @@ class ShipmentTakeOver : public shipment_test::ShipmentFormFixture {
   }
 };
 
+TEST_F(ShipmentTakeOver, TheResetOfTheFormLetsTheOrderTakenOverGo) {
+  const int32_t orderId = RegisteredOrder();
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  Typed(*doc, orderId, 0);
+  ASSERT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kTakenOver) << LastError();
+  ASSERT_NE(doc->orderLockId, 0);
+  view->ResetForm();
+  EXPECT_EQ(doc->orderLockId, 0);
+  EXPECT_EQ(doc->Slip().header.NSykhNJuchID, 0);
+  const slipkit::RecordLocks other("J9460", "PC2");
+  const slipkit::LockAnswer after = other.Lock("NJuch", orderId);
+  EXPECT_TRUE(after.locked);
+  other.Unlock(after.number);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
 TEST_F(ShipmentTakeOver, TheOrdersOpenLinesAreTakenOverAndTheOrderHeldUntilRegistered) {
   const int32_t orderId = RegisteredOrder();
   j9460::CJ9460Doc* doc = OpenDocument();
