@@ -106,7 +106,7 @@ TEST_F(J9460GridEvents, TheProjectCellTakesAKnownProjectWithinItsTerm) {
   EXPECT_TRUE(TakeBoxes().empty());
   // A project whose term starts after the slip's date, and one that ended before it (asked;
   // No refuses).
-  Execute("UPDATE Pj SET PjStartDate = 20240520 WHERE PjCode = 'PJ-001'");
+  Execute("UPDATE Pj SET PjStartDate = 20240601 WHERE PjCode = 'PJ-001'");
   EXPECT_FALSE(codes.CommitProjectCode(0, Variant("PJ-001"), Variant("")));
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(5415)});
   Execute("UPDATE Pj SET PjEndDate = 20240520 WHERE PjCode = 'PJ-002'");
