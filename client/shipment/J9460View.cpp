@@ -509,6 +509,12 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
         settings.projectClass1 = doc.loads().projectClasses()[0].CodeLen > 0;
         settings.grossProfitRight = doc.loads().grossProfitRight() == 1;
         return settings;
+      },
+      // Back from the grid's first cell: the header's walk takes the input from item 14 (the
+      // mark of the way back); until it does, the ship date has it.
+      [this] {
+        state_.currentItem = 14;
+        controls_.dateShip.SetFocus();
       }});
   const auto setting = [](const char* key) {
     return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
@@ -559,6 +565,12 @@ void CJ9460View::BindLineEntry() {
           gridEvents_->OnBeforeCellMove(area, key, row, cancel);
         return true;
       });
+  OnEvent<ui::GridEvents::KeyDown>(kDetailGridId,
+                                   [this](int32_t key, int32_t shift, int32_t, bool* go) {
+                                     if (gridEvents_)
+                                       gridEvents_->OnKeyDown(key, shift, go);
+                                     return true;
+                                   });
   OnEvent<ui::GridEvents::CellMoved>(kDetailGridId,
                                      [this](int32_t area, const std::string& key, int32_t row) {
                                        if (!gridEvents_)
