@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/LimitAmount.h"
 #include "client/common/NuvTbl2.h"
 #include "client/shipment/CellLocks.h"
@@ -24,6 +25,7 @@
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Messages.h"
+#include "platform/win/Profile.h"
 #include "server/shipment/NSykRegistWrapInterface.h"
 #include "tests/client/shipment/ShipmentEntryFixture.h"
 #include "tests/support/ModalSteps.h"
@@ -476,3 +478,91 @@ TEST_F(J9460GridEvents, F8OnTheProjectCellOfALayoutThatHasOnePicksAProject) {
   EXPECT_TRUE(TakeBoxes().empty());
   SavePicture("j9460-project-reference.png");
 }
+
+namespace {
+
+class J9460StockInquiry : public shipment_test::ShipmentEntryFixture {
+ protected:
+  // The stock master's row of the board in the main warehouse: 100 on hand, 30 on order.
+  static void BoardStock() {
+    database::Statement insert = session().Prepare(
+        "INSERT INTO NZms (NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsKzan, "
+        "NZmsJzan, NZmsShip, NZmsZai2, NZmsHzan2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const Currency zero;
+    const std::vector<Variant> values = {Variant(sample::kProductBoard),
+                                         Variant(sample::kWarehouseMain),
+                                         Variant(Currency::Int(100)),
+                                         Variant(Currency::Int(30)),
+                                         Variant(zero),
+                                         Variant(zero),
+                                         Variant(zero),
+                                         Variant(zero),
+                                         Variant(zero)};
+    for (size_t k = 0; k < values.size(); ++k)
+      insert.Bind(static_cast<int>(k) + 1, values[k]);
+    insert.Execute();
+  }
+  // The dialog's answer: the quantity `quantity` typed into the focused edit and OK pressed.
+  std::function<void(QWidget*)> TypeQuantity(const char* quantity, const char* picture) {
+    return [this, quantity, picture](QWidget* dialog) {
+      if (picture != nullptr)
+        SavePicture(*dialog, picture);
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_TRUE(dialog->isAncestorOf(focus));
+      nuvo_test::TypeText(focus, quantity);
+      QTest::keyClick(focus, Qt::Key_Tab);
+      ProcessEvents();
+      nuvo_test::Press("OK")(dialog);
+    };
+  }
+  void SavePicture(QWidget& dialog, const std::string& name) {
+    const char* knob = std::getenv("NUVO_TEST_PICTURES");
+    const std::filesystem::path dir = knob != nullptr && *knob != '\0'
+                                          ? std::filesystem::path(knob)
+                                          : std::filesystem::path(NUVO_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(dialog.grab().save(QString::fromStdString((dir / (name + ".png")).string())));
+  }
+};
+
+// The clerk asks for the stock by the menu, types the quantity in the dialog and confirms: the
+// line takes it through the quantity's own commit (amount worked out), the input stands past the
+// quantity; the switch the dialog leaves opens it by itself on the next line's quantity.
+TEST_F(J9460StockInquiry, TheDialogsQuantityGoesIntoTheLineAndTheSwitchOpensItByItself) {
+  BoardStock();
+  win::WritePrivateProfileString("J9460", "ZAIKOSU", "1", nuvclient::LastUsedAreaFile());
+  FreeSlip();
+  TypeCell("SCODE", 0, "P008");
+  ASSERT_EQ(Line(0).NSykdNSmsmOldID, sample::kProductBoard) << testing::PrintToString(TakeBoxes());
+  grid_->SetFocus();
+  grid_->SetCurCell(0, "SURYO", 0);
+  ProcessEvents();
+  {
+    nuvo_test::ModalSteps steps({TypeQuantity("12", "j9460-stock")});
+    view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32796, 0), 0);
+    ProcessEvents();
+  }
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Line(0).NSykdSuryo, Currency::Int(12));
+  EXPECT_EQ(Cell("SURYO", 0), "12");
+  EXPECT_NE(Line(0).NSykdKingaku, Currency());
+  EXPECT_EQ(Line(0).NSykdNEmsSoOldID, sample::kWarehouseMain);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "TANI@0");
+
+  // The next line's empty quantity opens the inquiry at once.
+  TypeCell("SCODE", 1, "P008");
+  {
+    nuvo_test::ModalSteps steps({TypeQuantity("3", nullptr)});
+    grid_->SetCurCell(0, "SURYO", 1);
+    ProcessEvents();
+  }
+  EXPECT_EQ(Line(1).NSykdSuryo, Currency::Int(3));
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "TANI@1");
+  EXPECT_EQ(win::GetPrivateProfileInt("J9460", "ZAIKOSU", 0, nuvclient::LastUsedAreaFile()), 1);
+}
+
+}  // namespace
