@@ -535,12 +535,12 @@ TEST_F(J9460StockInquiry, TheDialogsQuantityGoesIntoTheLineAndTheSwitchOpensItBy
   FreeSlip();
   TypeCell("SCODE", 0, "P008");
   ASSERT_EQ(Line(0).NSykdNSmsmOldID, sample::kProductBoard) << testing::PrintToString(TakeBoxes());
-  grid_->SetFocus();
-  grid_->SetCurCell(0, "SURYO", 0);
-  ProcessEvents();
+  for (int k = 0; k < 12 && CurrentCell() != "SURYO@0"; ++k)
+    Key(Qt::Key_Tab);
+  ASSERT_EQ(CurrentCell(), "SURYO@0");
   {
     nuvo_test::ModalSteps steps({TypeQuantity("12", "j9460-stock")});
-    view_->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32796, 0), 0);
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_Z);
     ProcessEvents();
   }
   for (const std::string& box : TakeBoxes())
@@ -552,12 +552,14 @@ TEST_F(J9460StockInquiry, TheDialogsQuantityGoesIntoTheLineAndTheSwitchOpensItBy
   EXPECT_TRUE(FocusInGrid());
   EXPECT_EQ(CurrentCell(), "TANI@0");
 
-  // The next line's empty quantity opens the inquiry at once.
+  // Walking into the next line's empty quantity opens the inquiry at once.
   TypeCell("SCODE", 1, "P008");
   {
     nuvo_test::ModalSteps steps({TypeQuantity("3", nullptr)});
-    grid_->SetCurCell(0, "SURYO", 1);
-    ProcessEvents();
+    for (int k = 0; k < 12 && CurrentCell() != "TANI@1"; ++k) {
+      Key(Qt::Key_Tab);
+      ASSERT_TRUE(FocusInGrid()) << CurrentCell();
+    }
   }
   EXPECT_EQ(Line(1).NSykdSuryo, Currency::Int(3));
   EXPECT_TRUE(FocusInGrid());
