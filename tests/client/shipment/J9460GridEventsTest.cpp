@@ -567,4 +567,40 @@ TEST_F(J9460StockInquiry, TheDialogsQuantityGoesIntoTheLineAndTheSwitchOpensItBy
   EXPECT_EQ(win::GetPrivateProfileInt("J9460", "ZAIKOSU", 0, nuvclient::LastUsedAreaFile()), 1);
 }
 
+// The correction mode stores the reserved stock the clerk typed and comes back to the normal mode
+// with the figures read again; cancelling then leaves the line as it was.
+TEST_F(J9460StockInquiry, TheCorrectionModeStoresTheReservedStock) {
+  BoardStock();
+  FreeSlip();
+  TypeCell("SCODE", 0, "P008");
+  for (int k = 0; k < 12 && CurrentCell() != "SURYO@0"; ++k)
+    Key(Qt::Key_Tab);
+  ASSERT_EQ(CurrentCell(), "SURYO@0");
+  const j9460::ShipmentSlipLine before = Line(0);
+  {
+    nuvo_test::ModalSteps steps({[this](QWidget* dialog) {
+      nuvo_test::Press("修正")(dialog);
+      for (const char* digit : {"2", "5"})  // the first key opens the cell's editor
+        nuvo_test::TypeText(QApplication::focusWidget(), digit);
+      Key(Qt::Key_Return);
+      SavePicture(*dialog, "j9460-stock-correction");
+      nuvo_test::Press("登録(&S)")(dialog);
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+      Key(Qt::Key_Escape);
+    }});
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_Z);
+  }
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  const std::string where =
+      " FROM NZms WHERE NZmsNSmsmOldID = " + std::to_string(sample::kProductBoard) +
+      " AND NZmsNEmsSoOldID = " + std::to_string(sample::kWarehouseMain);
+  EXPECT_EQ(Value("SELECT NZmsZai2" + where).ToCy(), Currency::Int(25));
+  EXPECT_EQ(Value("SELECT NZmsZai" + where).ToCy(), Currency::Int(100));
+  EXPECT_EQ(Line(0).NSykdSuryo, before.NSykdSuryo);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "SURYO@0");
+}
+
 }  // namespace
