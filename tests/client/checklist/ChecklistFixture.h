@@ -171,11 +171,12 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
     for (int i = 0; i < 5; ++i)
       nuvo_test::ProcessEvents();
   }
-  // 操作 opened with Alt+O, the arrows down to `item`, Enter.
-  static void Menu(const char* item) {
-    Key(Qt::Key_O, Qt::AltModifier);
+  // 操作 (or the menu of `menu`: Qt::Key_F ファイル) opened with Alt, the arrows down to
+  // `item`, Enter.
+  static void Menu(const char* item, Qt::Key menu = Qt::Key_O) {
+    Key(menu, Qt::AltModifier);
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr) << "the menu 操作";
+    ASSERT_NE(popup, nullptr) << "the menu of Alt+" << static_cast<char>(menu);
     for (int i = 0; i < 12; ++i) {
       if (popup->activeAction() != nullptr &&
           popup->activeAction()->text() == QString::fromUtf8(item))
