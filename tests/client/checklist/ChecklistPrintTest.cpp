@@ -189,7 +189,7 @@ class RecordingHost : public host::HostMainFrame {
 TEST_F(ChecklistPrintTest, ModifyFromTheListOpensTheCurrentSlipAtItsFirstLine) {
   RegisterSlip(50, 20240510);
   RegisterSlip(50, 20240511);
-  const int32_t third = RegisterSlip(50, 20240512);
+  const int32_t third = RegisterSlip(50, 20240512, 0, 3);
   StoreConditions("J6361", 20240501, 20240531);
   host::RegisterScreenLibrary("J6360", NUVO_J6360_PATH);
   mainFrame_.reset();
@@ -212,9 +212,10 @@ TEST_F(ChecklistPrintTest, ModifyFromTheListOpensTheCurrentSlipAtItsFirstLine) {
   EXPECT_EQ(hostFrame->requests[0].slipId, third);
   EXPECT_EQ(hostFrame->requests[0].line, view->GetDocument()->slip().lines[0].NDfEda)
       << "line 0 of the slip, not the list's row";
-  EXPECT_NE(hostFrame->requests[0].line, 2);
+  EXPECT_NE(hostFrame->requests[0].line, view->GetDocument()->slip().lines[2].NDfEda);
   for (const std::string& box : TakeBoxes())
     ADD_FAILURE() << box;
+  EXPECT_TRUE(host::CheckBooks(session()).empty());
 }
 
 }  // namespace
