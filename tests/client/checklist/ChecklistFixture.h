@@ -69,8 +69,8 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
     EXPECT_TRUE(com::SUCCEEDED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, slips)));
     if (!slips)
       return 0;
-    constexpr sample::SalesSlipLine kLine{sample::kProductTea, "緑茶 500ml", "本",
-                                          sample::kWarehouseMain, 24, 110, 60, "18", "0.08"};
+    constexpr sample::SalesSlipLine kLine{
+        sample::kProductTea, "緑茶 500ml", "本", sample::kWarehouseMain, 24, 110, 60, "18", "0.08"};
     const std::vector<sample::SalesSlipLine> lines(static_cast<size_t>(lineCount), kLine);
     // 8% of 2,640 yen a line, rounded up.
     const sample::SalesTaxLine tax[] = {{"18", "0.08", (lineCount * 2640 * 8 + 99) / 100}};
