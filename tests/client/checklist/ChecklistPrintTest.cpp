@@ -3,6 +3,9 @@
 // of the modify command.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -161,6 +164,53 @@ TEST_F(ChecklistPrintTest, EveryBoxOfEachFormShowsItsField) {
     TakeBoxes();
     frames_.clear();
   }
+}
+
+// The clerk's boxes answered as in the tests, but the page setup: Qt's own dialog, as a clerk
+// sees it.
+class RealPageSetup : public nuvo_test::RecordingInteraction {
+ public:
+  bool PageSetupDialog(ui::HWND owner, ui::PrintSettings& settings) override {
+    return ui::Interaction::PageSetupDialog(owner, settings);
+  }
+};
+
+// プリンタの設定 by keys opens the page setup in Japanese; Escape closes it and the keyboard is
+// back in the list.
+TEST_F(ChecklistPrintTest, ThePageSetupIsJapanese) {
+  RegisterSlip(50, 20240513);
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(InList(view));
+  RealPageSetup real;
+  const ui::ScopedInteraction scope(real);
+  std::vector<std::string> texts;
+  {
+    ModalSteps steps({[&](QWidget* dialog) {
+      for (const QLabel* label : dialog->findChildren<QLabel*>())
+        texts.push_back(label->text().toStdString());
+      for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        texts.push_back(button->text().toStdString());
+      Picture(dialog, "checklist-page-setup.png");
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_Escape);
+      nuvo_test::ProcessEvents();
+    }});
+    ASSERT_NO_FATAL_FAILURE(Menu("プリンタの設定", Qt::Key_F));
+    ASSERT_EQ(steps.titles.size(), 1u);
+    EXPECT_EQ(steps.titles[0], "ページ設定");
+  }
+  const auto has = [&](const char* text) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("用紙")) << testing::PrintToString(texts);
+  EXPECT_TRUE(has("キャンセル")) << testing::PrintToString(texts);
+  EXPECT_TRUE(real.boxes.empty());
+  mainFrame_->widget()->activateWindow();
+  nuvo_test::ProcessEvents();
+  EXPECT_TRUE(InList(view)) << "the keyboard back in the list";
 }
 
 // The host the record of an open request reaches: what each one asked, then opened as the
