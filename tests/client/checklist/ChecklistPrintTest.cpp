@@ -12,6 +12,7 @@
 
 #include "client/checklist/ChecklistPrint.h"
 #include "client/checklist/J6361Resources.h"
+#include "client/common/Utility.h"
 #include "client/host/HostMainFrame.h"
 #include "host/SiteSetup.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -164,6 +165,41 @@ TEST_F(ChecklistPrintTest, EveryBoxOfEachFormShowsItsField) {
     TakeBoxes();
     frames_.clear();
   }
+}
+
+// Conditions that list no slip: the print ends silently and writes nothing, the preview says so
+// (message 1795); neither leaves an image held, and the keyboard stays in the list.
+TEST_F(ChecklistPrintTest, NothingListedPrintsNothing) {
+  RegisterSlip(50, 20240513);
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  // The period moved past every slip.
+  view->GetDocument()->conditions().first();
+  view->GetDocument()->conditions().get()->SetValue("sh_proceedsstart",
+                                                    com::Variant(int32_t{20300101}));
+  view->GetDocument()->conditions().get()->SetValue("sh_proceedsend",
+                                                    com::Variant(int32_t{20301231}));
+  const std::string pdf = OutputFile("checklist-print-nothing.pdf");
+  ui::PrintSettings settings;
+  settings.outputFile = pdf;
+  answers.printAnswer = settings;
+  ASSERT_NO_FATAL_FAILURE(Menu("印刷", Qt::Key_F));
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_FALSE(view->print()->Busy());
+  EXPECT_TRUE(InList(view));
+
+  settings.openWhenDone = true;
+  answers.printAnswer = settings;
+  answers.opened.clear();
+  ASSERT_NO_FATAL_FAILURE(Menu("印刷プレビュー", Qt::Key_F));
+  const std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], nuvclient::CUtility::LoadMessageText(1795));
+  EXPECT_TRUE(answers.opened.empty());
+  EXPECT_FALSE(view->print()->Busy());
+  EXPECT_TRUE(InList(view));
 }
 
 // The clerk's boxes answered as in the tests, but the page setup: Qt's own dialog, as a clerk
