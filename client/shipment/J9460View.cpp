@@ -10,6 +10,9 @@
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/DetailGridEvents.h"
+#include "client/shipment/HeaderParts.h"
+#include "client/shipment/HeaderReferences.h"
+#include "client/shipment/HeaderWalk.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
@@ -19,6 +22,7 @@
 #include "client/shipment/SlipCommands.h"
 #include "client/shipment/SlipFormDisplay.h"
 #include "client/shipment/SlipNumberPicks.h"
+#include "client/shipment/SlipPrint.h"
 #include "client/shipment/SlipServices.h"
 #include "client/shipment/SlipTotals.h"
 #include "client/slipkit/DefaultSlipDate.h"
@@ -35,12 +39,16 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UserProfile.h"
+#include "platform/ui/controls/ButtonControl.h"
+#include "platform/ui/controls/DateControl.h"
+#include "platform/ui/controls/EditControl.h"
 #include "platform/win/Profile.h"
 
 namespace j9460 {
 namespace {
 
 constexpr ui::UINT kCloseCommand = 32802;
+constexpr ui::UINT kRegisterCommand = 32779;
 constexpr ui::UINT kHelpCommand = 32801;
 constexpr ui::UINT kDeliveryNoteCommand = 32794;
 constexpr int32_t kHelpTopic = 23810001;
@@ -115,6 +123,7 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     ShowPreviousSlipNumber(static_cast<int32_t>(wParam));
     return ui::LRESULT{0};
   });
+  BindHeader();
   OnMessage(ui::kMsgHostRequest, &CJ9460View::OnHostRequest);
   OnMessage(kMsgFirstFocus, &CJ9460View::OnFirstFocus);
   OnMessage(ui::kMsgPreferredSize, [this](ui::WPARAM, ui::LPARAM lParam) {
@@ -135,6 +144,27 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
 }
 
 CJ9460View::~CJ9460View() = default;
+
+// The header's keys, clicks, rechecks and reference results; its buttons and date.
+void CJ9460View::BindHeader() {
+  for (const ui::UINT message : HeaderParts::Messages())
+    OnMessage(message, [this, message](ui::WPARAM w, ui::LPARAM l) {
+      return header_ ? header_->OnMessage(message, w, l).value_or(0) : ui::LRESULT{0};
+    });
+  for (const int32_t button : {1010, 1013, 1016, 1021, 1026, 1033, 1037, 1041, 1045})
+    OnEventDo<ui::ButtonEvents::Click>(button, [this, button] {
+      if (header_)
+        header_->references().OnButton(button);
+    });
+  OnEventDo<ui::DateEvents::FocusGained>(1005, [this] {
+    if (header_)
+      header_->walk().OnShipDateEnter();
+  });
+  OnEventDo<ui::EditEvents::FocusGained>(1028, [this] {
+    if (header_)
+      header_->walk().OnTaxAmountEnter();
+  });
+}
 
 CJ9460Doc* CJ9460View::GetDocument() const {
   return dynamic_cast<CJ9460Doc*>(ui::CFormView::GetDocument());
@@ -299,6 +329,30 @@ void CJ9460View::OnInitialUpdate() {
   codeFormats_.Load(shipDate != 0 ? shipDate : nuvtools::Today(), controls_.gridDetail,
                     doc->loads().projectClasses()[0],
                     [doc](const com::ComError& error) { doc->ShowComError(error); });
+  header_ = std::make_unique<HeaderParts>(
+      *this, controls_, *doc, state_, codeFormats_,
+      HeaderParts::ViewServices{
+          [this] { return autoNumber_; },
+          [this](int32_t row) {
+            grid_->ShowDetailLines(row);
+            display_->ShowTotals();
+          },
+          [this, doc](int32_t date) {
+            codeFormats_.Load(date, controls_.gridDetail, doc->loads().projectClasses()[0],
+                              [doc](const com::ComError& error) { doc->ShowComError(error); });
+          },
+          [this] { display_->ShowLoadedSlip(); },
+          [this] { SendMessage(ui::WM_COMMAND, kRegisterCommand, 0); }});
+  header_->Start();
+  // A slip picked in the pending list goes in as typed: its id is taken over, not looked up.
+  moveHeaderItem = [this](int32_t step) {
+    if (picks_ && picks_->pickedFromRef()) {
+      header_->state().pickedFromRef = true;
+      header_->state().pickedSlipId = picks_->pickedSlipId();
+      picks_->Reset();
+    }
+    header_->walk().MoveHeaderItem(step);
+  };
   controls_.total(1051).SetWindowText("0");
   controls_.comboTax.EnableWindow(false);
   controls_.editTaxAmount.put_Text("");
@@ -363,6 +417,13 @@ void CJ9460View::BindSlipCommands() {
   slipCommands_->BindCommands(bind);
   lineCommands_->BindCommands(bind);
   lineTools_->BindCommands(bind);
+  print_ = std::make_shared<SlipPrint>(SlipPrint::Context{*this, *doc});
+  bind(32818, [this] { print_->OnFilePrint(); });
+  bind(57606, [this] { print_->OnFilePageSetup(); });
+  doc->printRegistered = [print = std::weak_ptr<SlipPrint>(print_)](int32_t id, int16_t noteStyle) {
+    if (const auto live = print.lock())
+      live->PrintRegistered(id, noteStyle);
+  };
   // The buttons above the form run their commands.
   OnEventDo<ui::ButtonEvents::Click>(1001, [this] { slipCommands_->OnEndSearch(); });
   OnEventDo<ui::ButtonEvents::Click>(1002, [this] { slipCommands_->OnRegister(); });
@@ -448,6 +509,12 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
         settings.projectClass1 = doc.loads().projectClasses()[0].CodeLen > 0;
         settings.grossProfitRight = doc.loads().grossProfitRight() == 1;
         return settings;
+      },
+      // Back from the grid's first cell: the header's walk takes the input from item 14 (the
+      // mark of the way back); until it does, the ship date has it.
+      [this] {
+        state_.currentItem = 14;
+        controls_.dateShip.SetFocus();
       }});
   const auto setting = [](const char* key) {
     return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
@@ -498,6 +565,12 @@ void CJ9460View::BindLineEntry() {
           gridEvents_->OnBeforeCellMove(area, key, row, cancel);
         return true;
       });
+  OnEvent<ui::GridEvents::KeyDown>(kDetailGridId,
+                                   [this](int32_t key, int32_t shift, int32_t, bool* go) {
+                                     if (gridEvents_)
+                                       gridEvents_->OnKeyDown(key, shift, go);
+                                     return true;
+                                   });
   OnEvent<ui::GridEvents::CellMoved>(kDetailGridId,
                                      [this](int32_t area, const std::string& key, int32_t row) {
                                        if (!gridEvents_)
@@ -519,19 +592,28 @@ void CJ9460View::BindLineEntry() {
         return true;
       });
   OnMessage(components::kMsgReferenceChosen, [this](ui::WPARAM w, ui::LPARAM l) {
+    // The requester says who asked: a window of the detail grid, or a header button.
+    bool fromGrid = false;
+    for (ui::CWnd* r = ui::CWnd::FromHandle(ui::HwndFromParam(w)); r != nullptr; r = r->GetParent())
+      fromGrid = fromGrid || r == &controls_.gridDetail;
+    if (!fromGrid && header_)
+      return header_->OnMessage(components::kMsgReferenceChosen, w, l).value_or(0);
     ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(l));
     if (record && gridEvents_)
       gridEvents_->OnReferenceChosen(ui::HwndFromParam(w), *record);
     return ui::LRESULT{0};
   });
-  // F8 in the grid: the reference of the cell under the cursor.
+  // F8: the reference of the cell under the cursor in the grid, else of the header field.
   OnCommand(kReferenceCommand, [this] {
-    for (ui::CWnd* w = ui::CWnd::GetFocus(); gridEvents_ && w != nullptr; w = w->GetParent()) {
+    for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
       if (w == &controls_.gridDetail) {
-        gridEvents_->OpenCurrentCellReference();
-        break;
+        if (gridEvents_)
+          gridEvents_->OpenCurrentCellReference();
+        return;
       }
     }
+    if (header_)
+      header_->references().OpenForCurrentItem();
   });
 }
 
@@ -577,6 +659,8 @@ void CJ9460View::ResetForm() {
     doc->editMode = 0;
   }
   InitDefaultShipDate();
+  if (header_)
+    header_->Reset();
   if (autoNumber_)
     controls_.editSlipNo.SetWindowText("自 動  ");
   controls_.comboTax.EnableWindow(false);
@@ -628,6 +712,33 @@ void CJ9460View::InitDefaultShipDate() {
   doc->Slip().header.NSykhYmd1 = date;
   doc->slip().saved().header.NSykhYmd1 = date;
   controls_.dateShip.put_Date(date);
+}
+
+bool CJ9460View::OnPreparePrinting(ui::CPrintInfo* info) {
+  if (!print_)
+    return false;
+  if (!info->m_bPreview) {
+    print_->PrintCheckList();
+    return false;  // the engine printed it: the framework's own loop does not run
+  }
+  if (!print_->PreparePreview())
+    return false;
+  info->SetMaxPage(1);  // raised while the engine says more pages follow
+  if (DoPreparePrinting(info))
+    return true;
+  print_->EndPreview();
+  return false;
+}
+
+void CJ9460View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
+  if (print_ && print_->Running() &&
+      print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
+    info->SetMaxPage(info->m_nCurPage + 1);
+}
+
+void CJ9460View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
+  if (print_)
+    print_->EndPreview();
 }
 
 }  // namespace j9460

@@ -31,12 +31,14 @@ class CreditLimitCheck;
 class DetailCellCommit;
 class DetailGridDisplay;
 class DetailGridEvents;
+class HeaderParts;
 class SlipTotals;
 class HostLink;
 class LineCommands;
 class LineTools;
 class SlipCommands;
 class SlipFormDisplay;
+class SlipPrint;
 class SlipNumberPicks;
 class SlipServices;
 
@@ -76,7 +78,9 @@ class CJ9460View : public ui::CFormView {
   const CodeFormats& codeFormats() const { return codeFormats_; }
   FormState& state() { return state_; }
   const HostLink& host() const { return *host_; }
+  HeaderParts& header() { return *header_; }
   SlipCommands& slipCommands() { return *slipCommands_; }
+  SlipPrint& print() { return *print_; }
   int32_t gridLayout() const { return gridLayout_; }
   // Loads detail layout 2, 3 or 4 (with or without the expansion items); false when it cannot
   // be loaded (the grid keeps its layout).
@@ -113,8 +117,13 @@ class CJ9460View : public ui::CFormView {
 
  protected:
   void OnCreateControls() override;
+  // The host's print commands: the check list printed, or previewed page by page.
+  bool OnPreparePrinting(ui::CPrintInfo* info) override;
+  void OnPrint(ui::CDC* dc, ui::CPrintInfo* info) override;
+  void OnEndPrinting(ui::CDC* dc, ui::CPrintInfo* info) override;
 
  private:
+  void BindHeader();
   void AskHostForStockDate();
   void OnDeliveryNoteSettings();
   void SetupButtons();
@@ -138,12 +147,15 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<CreditLimitCheck> creditLimit_;
   std::unique_ptr<DetailGridEvents> gridEvents_;
   std::unique_ptr<HostLink> host_;
+  std::unique_ptr<HeaderParts> header_;
   std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   std::unique_ptr<SlipNumberPicks> picks_;
   std::unique_ptr<SlipServices> services_;
   std::unique_ptr<SlipCommands> slipCommands_;
   std::unique_ptr<LineCommands> lineCommands_;
   std::unique_ptr<LineTools> lineTools_;
+  // Shared with the document's print after a registration, which outlives no view.
+  std::shared_ptr<SlipPrint> print_;
   CodeFormats codeFormats_;
   FormState state_;
   int32_t gridLayout_ = 0;
