@@ -2,15 +2,14 @@
 
 #include "client/checklist/J6361Doc.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "platform/tools/DateText.h"
-#include "platform/ui/Frame.h"
 
 namespace j6361 {
 namespace {
 
 constexpr int16_t kSearchConditions = 101;
 constexpr int32_t kMsgNothingToPreview = 1795;
-constexpr std::string_view kPrintedIntoText = "印刷しました：";
 
 void Check(com::HRESULT hr) {
   com::ThrowIfFailedWithInfo(hr);
@@ -75,11 +74,16 @@ bool ChecklistPrint::HandOver(int32_t kind, const ChecklistReportForm& form) {
   const ado::RecordsetPtr output = store->GetHSijiData(nuvclient::CNuvoHSijiIo::kOutput);
   Check(engine_->SetPrintConditions(output.get(), document_.program().programIdUtf8(), kind));
   ado::RecordsetPtr format;
-  Check(image_->GetFormatInfo(form.formatId, 0, &format));
-  int32_t rows = 0;
-  Check(engine_->GetBodyLineCount(1, form.formatId, form.title, format.get(), &rows));
-  Check(image_->SetMaxBodyCount(form.formatId, rows));
-  format = nullptr;
+  try {
+    Check(image_->GetFormatInfo(form.formatId, 0, &format));
+    int32_t rows = 0;
+    Check(engine_->GetBodyLineCount(1, form.formatId, form.title, format.get(), &rows));
+    Check(image_->SetMaxBodyCount(form.formatId, rows));
+  } catch (const com::ComError&) {
+    slipkit::ReleaseFormat(format);
+    throw;
+  }
+  slipkit::ReleaseFormat(format);
   // The search conditions as the list was read with them (the stored ones, every key present).
   nuvrs::CWrapRs& conditions = document_.conditions();
   conditions.first();
@@ -99,8 +103,12 @@ bool ChecklistPrint::Print(int32_t kind, int16_t layout) {
     if (HandOver(kind, ChecklistReportForm::Of(document_.program().screen, layout))) {
       Check(engine_->SetOutputImage(image_.get()));
       int32_t more = 0;
-      Check(engine_->Output(0, 0, 0, &more));
-      done = true;
+      const com::HRESULT printed = engine_->Output(0, 0, 0, &more);
+      // Broken off at the clerk's request (a close while it printed): nothing to say.
+      if (printed != com::E_ABORT) {
+        Check(printed);
+        done = true;
+      }
     }
   } catch (const com::ComError& error) {
     document_.ShowComError(error, &view_);
@@ -109,11 +117,8 @@ bool ChecklistPrint::Print(int32_t kind, int16_t layout) {
   engine_->EndOutput();
   engine_->EndPrint();
   image_ = nullptr;
-  if (done) {
-    if (const std::string file = LastFile(); !file.empty())
-      if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
-        frame->SetPaneText(0, std::string(kPrintedIntoText) + file);
-  }
+  if (done)
+    slipkit::TellWhereItWent(view_, *engine_);
   return done;
 }
 
@@ -139,9 +144,7 @@ bool ChecklistPrint::PreviewPage(ui::CDC& dc, int32_t page) {
   if (pageFailed_ || !engine_ || !Busy())
     return false;
   try {
-    int32_t more = 0;
-    Check(engine_->Output(reinterpret_cast<intptr_t>(&dc), 0, page, &more));
-    return more != 0;
+    return slipkit::PreviewPage(*engine_, dc, page);
   } catch (const com::ComError& error) {
     pageFailed_ = true;
     document_.ShowComError(error, &view_);
@@ -158,10 +161,7 @@ void ChecklistPrint::EndPreview() {
 }
 
 std::string ChecklistPrint::LastFile() const {
-  std::string file;
-  if (!engine_ || com::FAILED(engine_->GetLastFile(&file)))
-    return {};
-  return file;
+  return engine_ ? slipkit::LastPrintedFile(*engine_) : std::string();
 }
 
 }  // namespace j6361

@@ -55,10 +55,17 @@ bool PreviewPage(components::IPrintSetup& engine, ui::CDC& dc, int32_t page) {
   return more != 0;
 }
 
-void TellWhereItWent(ui::CWnd& form, components::IPrintSetup& engine) {
+std::string LastPrintedFile(components::IPrintSetup& engine) {
   std::string file;
+  if (com::FAILED(engine.GetLastFile(&file)))
+    return {};
+  return file;
+}
+
+void TellWhereItWent(ui::CWnd& form, components::IPrintSetup& engine) {
   ui::CFrameWnd* frame = form.GetTopLevelFrame();
-  if (frame == nullptr || com::FAILED(engine.GetLastFile(&file)) || file.empty())
+  const std::string file = LastPrintedFile(engine);
+  if (frame == nullptr || file.empty())
     return;
   frame->SetPaneText(0, std::string(kPrintedIntoText) + file);
 }

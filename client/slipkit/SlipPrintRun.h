@@ -32,6 +32,9 @@ void ReleaseFormat(ado::RecordsetPtr& format);
 // pages follow. Throws com::ComError.
 bool PreviewPage(components::IPrintSetup& engine, ui::CDC& dc, int32_t page);
 
+// The file the engine's last print went to; "" before one, or when the engine cannot say.
+std::string LastPrintedFile(components::IPrintSetup& engine);
+
 // The status pane of `form`'s frame says which file the engine's last print went to; no window
 // that would take the keys of a clerk typing the next slip meanwhile.
 void TellWhereItWent(ui::CWnd& form, components::IPrintSetup& engine);

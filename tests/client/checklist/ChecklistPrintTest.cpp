@@ -76,7 +76,9 @@ TEST_F(ChecklistPrintTest, PrintAndPreviewByKeysWriteTheChecklistOfEachScreen) {
     for (const std::string& box : TakeBoxes())
       ADD_FAILURE() << box;
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_EQ(view->print()->LastFile(), pdf) << "the clerk is told where the print went";
+    EXPECT_EQ(view->print()->LastFile(), pdf);
+    EXPECT_EQ(view->GetTopLevelFrame()->GetPaneText(0), "印刷しました：" + pdf)
+        << "the clerk is told where the print went";
     EXPECT_FALSE(view->print()->Busy());
     EXPECT_FALSE(view->printRunning());
     EXPECT_EQ(doc->GetChohyo(), 1) << "the stored layout stays";
