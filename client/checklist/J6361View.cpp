@@ -18,6 +18,7 @@
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/HostEntries.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Dc.h"
@@ -928,18 +929,13 @@ bool CJ6361View::OnPreparePrinting(ui::CPrintInfo* info) {
     print_->EndPreview();
   const bool prepared = print_->PreparePreview(layout);
   restore();
-  if (!prepared)
-    return false;
-  info->SetMaxPage(1);  // raised while the engine says more pages follow
-  if (DoPreparePrinting(info))
-    return true;
-  print_->EndPreview();
-  return false;
+  return prepared && slipkit::StartPreview(*this, *info, [this] { print_->EndPreview(); });
 }
 
 void CJ6361View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
-  if (print_ && print_->Busy() && print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
-    info->SetMaxPage(info->m_nCurPage + 1);
+  if (print_ && print_->Busy())
+    slipkit::NextPreviewPage(*info,
+                             print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)));
 }
 
 void CJ6361View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {

@@ -2,6 +2,7 @@
 
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/View.h"
 
 namespace slipkit {
 namespace {
@@ -53,6 +54,19 @@ bool PreviewPage(components::IPrintSetup& engine, ui::CDC& dc, int32_t page) {
   int32_t more = 0;
   Check(engine.PrintPage(reinterpret_cast<intptr_t>(&dc), 0, page, &more));
   return more != 0;
+}
+
+bool StartPreview(ui::CView& view, ui::CPrintInfo& info, const std::function<void()>& end) {
+  info.SetMaxPage(1);  // raised while the engine says more pages follow
+  if (view.DoPreparePrinting(&info))
+    return true;
+  end();
+  return false;
+}
+
+void NextPreviewPage(ui::CPrintInfo& info, bool more) {
+  if (more)
+    info.SetMaxPage(info.m_nCurPage + 1);
 }
 
 std::string LastPrintedFile(components::IPrintSetup& engine) {

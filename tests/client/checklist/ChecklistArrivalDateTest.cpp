@@ -87,6 +87,17 @@ class ChecklistArrivalDateTest : public ChecklistFixture {
     Execute("UPDATE NDfh SET NDfhKijun = 1, NDfhYmd3 = 0 WHERE NDfhID = ?", {com::Variant(id)});
     return id;
   }
+  // The bulk result dialog: its lines kept in `lines`, then closed with Enter.
+  static std::function<void(QWidget*)> ReadResults(std::vector<std::string>& lines) {
+    return [&lines](QWidget* dialog) {
+      auto* list = dialog->findChild<QListWidget*>();
+      ASSERT_NE(list, nullptr);
+      for (int i = 0; i < list->count(); ++i)
+        lines.push_back(list->item(i)->text().toStdString());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      nuvo_test::ProcessEvents();
+    };
+  }
   static int32_t StoredArrival(int32_t id) {
     return Value("SELECT NDfhYmd3 FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
   }
@@ -185,14 +196,7 @@ TEST_F(ChecklistArrivalDateTest, TheMarkedRowsInOneRun) {
   ASSERT_EQ(view->grid().GetSelectCount(), 2);
   std::vector<std::string> lines;
   {
-    ModalSteps steps({TypeDate("20240601", 1), [&](QWidget* dialog) {
-                        auto* list = dialog->findChild<QListWidget*>();
-                        ASSERT_NE(list, nullptr);
-                        for (int i = 0; i < list->count(); ++i)
-                          lines.push_back(list->item(i)->text().toStdString());
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                        nuvo_test::ProcessEvents();
-                      }});
+    ModalSteps steps({TypeDate("20240601", 1), ReadResults(lines)});
     ASSERT_NO_FATAL_FAILURE(Menu("着荷日の設定"));
     EXPECT_EQ(steps.titles, (std::vector<std::string>{"着荷日の設定", "着荷日の設定"}));
   }
@@ -249,14 +253,7 @@ TEST_F(ChecklistArrivalDateTest, ASlipOfALockedDepartmentIsRefused) {
   nuvo_test::ProcessEvents();
   std::vector<std::string> lines;
   {
-    ModalSteps steps({TypeDate("20240601", 1), [&](QWidget* dialog) {
-                        auto* list = dialog->findChild<QListWidget*>();
-                        ASSERT_NE(list, nullptr);
-                        for (int i = 0; i < list->count(); ++i)
-                          lines.push_back(list->item(i)->text().toStdString());
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                        nuvo_test::ProcessEvents();
-                      }});
+    ModalSteps steps({TypeDate("20240601", 1), ReadResults(lines)});
     ASSERT_NO_FATAL_FAILURE(Menu("着荷日の設定"));
   }
   EXPECT_TRUE(TakeBoxes().empty());
