@@ -153,7 +153,7 @@ void CJ6390View::OnInitialUpdate() {
     manager_->Attach(&grid_);
     if (!manager_->LoadLayout(Resources()))
       throw com::ComError(com::E_FAIL, "CTblManager::LoadLayout");
-    manager_->SetHeaderCaptions();
+    SetHeaderCaptions();
   } catch (const std::exception& error) {
     // The grid stays as far as it was made; the clerk is told which step failed.
     ui::MessageBoxRequest request;
@@ -172,7 +172,8 @@ void CJ6390View::OnInitialUpdate() {
   OnSize(0, client.Width(), client.Height());
   print_ = std::make_unique<DetailListPrint>(*this, *doc, *condition_);
   if (manager_)
-    manager_->ShowColumns(condition_->displayFlags(), condition_->secondFlags());
+    manager_->ShowColumns(condition_->displayFlags(), condition_->secondFlags(),
+                          doc->projectItemsInUse());
   controls_->startDate().SetFocus();
   // Queued before the list's first rows can be: the rows arriving take the focus after it.
   PostMessage(kMsgStartup, 0, 0);
@@ -249,7 +250,7 @@ void CJ6390View::ApplyDisplayFlags(uint32_t oldFlags, uint32_t newFlags, uint32_
     return;
   int32_t c1 = -1, c2 = -1, first = -1, last = -1;
   grid_.GetSelectRange(&c1, &c2, &first, &last);
-  manager_->ShowColumns(newFlags, newSecond);
+  manager_->ShowColumns(newFlags, newSecond, doc->projectItemsInUse());
   const uint32_t d = oldFlags ^ newFlags;
   const uint32_t t = oldSecond ^ newSecond;
   bool recount = false;
@@ -467,8 +468,10 @@ void CJ6390View::Recalculate() {
   if (doc == nullptr || !condition_)
     return;
   try {
-    if (manager_)
+    if (manager_) {
       manager_->LoadExpansionItems();
+      SetHeaderCaptions();
+    }
     doc->SetTaxRows((condition_->secondFlags() & 0x2) != 0);
     doc->ClearRows();
     grid_.put_RowCount(0);
@@ -514,7 +517,13 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
 
 void CJ6390View::OnGetData(int32_t area, int32_t gridRow) {
   CJ6390Doc* doc = GetDocument();
-  if (doc == nullptr || !condition_ || !manager_ || area != 0 || gridRow < 0)
+  if (doc == nullptr || !condition_ || !manager_ || gridRow < 0)
+    return;
+  if (area == 1) {
+    SetHeaderCaptions();
+    return;
+  }
+  if (area != 0)
     return;
   try {
     CNDfDetailRow row;
@@ -524,11 +533,21 @@ void CJ6390View::OnGetData(int32_t area, int32_t gridRow) {
     CNDfDetailRow previous;
     const int32_t previousSlip =
         gridRow > 0 && doc->GetRow(gridRow - 1, previous, flags, false) != 0 ? previous.slipId : -1;
-    manager_->FillRow(gridRow, row, previousSlip, flags, condition_->GetGotoType(),
-                      condition_->GetBetumeisaiType());
+    manager_->SetRow(gridRow, row, previousSlip, flags, condition_->secondFlags(),
+                     condition_->GetGotoType(), condition_->GetBetumeisaiType());
   } catch (const com::ComError& error) {
     ShowComError(GetSafeHwnd(), doc->title(), error, true);
   }
+}
+
+void CJ6390View::SetHeaderCaptions() {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_ || !manager_)
+    return;
+  std::array<std::string, 3> names;
+  for (size_t level = 0; level < names.size(); ++level)
+    names[level] = doc->projectClasses()[level].name;
+  manager_->SetHeaderCaptions(condition_->GetBetumeisaiType(), names);
 }
 
 std::string CJ6390View::MakeCopyText() {

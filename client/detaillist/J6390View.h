@@ -78,6 +78,8 @@ class CJ6390View : public ui::CView {
   ui::LRESULT OnHostRequest(ui::WPARAM wParam, ui::LPARAM lParam);
   void CloseScreen();
   void OnGetData(int32_t area, int32_t row);
+  // The header's run-time captions: the name column by the name kind, the project levels.
+  void SetHeaderCaptions();
   ui::LRESULT OnKeyNavigate(ui::WPARAM wParam, ui::LPARAM lParam);
   void OnEditCopy();
   void OnEditModify();

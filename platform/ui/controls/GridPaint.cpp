@@ -84,21 +84,36 @@ void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHe
   for (int32_t i = 0; i < rows; ++i) {
     const int32_t row = firstRow + i;
     const int32_t rowTop = top + i * rowHeight;
-    for (const GridCellRef& ref : cells) {
-      const GridColumnSpan& span = spans[static_cast<size_t>(ref.column)];
-      if (!span.visible)
-        continue;
-      CRect cell = model_.CellRectInRow(ref, row, Metrics(), spans);
+    // A cell reaching past its column's right edge (a heading across the first columns) is
+    // drawn over the cells it spans, after them, and only on a row where it shows a text:
+    // elsewhere the spanned cells show their own.
+    std::vector<GridCellRef> across;
+    const auto paint = [&](const GridCellRef& ref, const CRect& inRow) {
+      CRect cell = inRow;
       cell.OffsetRect(0, rowTop);
       if (!ToQRect(cell).intersects(clip))
-        continue;
+        return;
       QRect area_clip = clip;
       if (ref.column >= lockedColumns)
         area_clip.setLeft(std::max(clip.left(), locked));
       p.setClipRect(area_clip);
       PaintCell(p, ref, row, ToQRect(cell), BoxesOf(ref, row, cell, spans),
                 cell.bottom >= rowTop + rowHeight);
+    };
+    for (const GridCellRef& ref : cells) {
+      const GridColumnSpan& span = spans[static_cast<size_t>(ref.column)];
+      if (!span.visible)
+        continue;
+      const CRect cell = model_.CellRectInRow(ref, row, Metrics(), spans);
+      if (area == kAreaBody && cell.right > span.x + span.width) {
+        if (!ShownText(ref, row).empty())
+          across.push_back(ref);
+        continue;
+      }
+      paint(ref, cell);
     }
+    for (const GridCellRef& ref : across)
+      paint(ref, model_.CellRectInRow(ref, row, Metrics(), spans));
     // The current cell.
     const auto& current = model_.Current();
     if (area == kAreaBody && current && current->row == row) {

@@ -222,7 +222,7 @@ TEST_F(J6390ScreenTest, TheTableManagerShowsTheExpansionItemsWithTheirDecimals) 
   grid.put_RowCount(2);
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.cell);
-    EXPECT_EQ(grid.GetCellValue(1, std::string("H_") + e.cell, 0).ToText(), e.caption);
+    EXPECT_EQ(grid.GetCellValue(1, e.cell, 0).ToText(), e.caption);
     EXPECT_EQ(manager->GetExpansionItemName(e.code), e.caption);
     EXPECT_EQ(manager->GetExpansionItemOutput(e.code), 1);
     manager->SetExpansionItemFormat(e.code, 1);
@@ -247,7 +247,7 @@ TEST_F(J6390ScreenTest, WithoutExpansionItemsTheGridGoesOnWithEmptyCaptions) {
   j6390::CJ6390View* view = Open("P6390");
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->tableManager()->LoadExpansionItems());
-  EXPECT_EQ(view->grid().GetCellValue(1, "H_UITEM1", 0).ToText(), "");
+  EXPECT_EQ(view->grid().GetCellValue(1, "UITEM1", 0).ToText(), "");
   EXPECT_EQ(j6390::CTblManager::NumberFormat(-1), 0x208000);
 }
 
@@ -299,7 +299,8 @@ TEST_P(J6390ListTest, TheGridShowsTheRowsAndTheCopyHasTheHeadersColumns) {
   j6390::CNDfDetailRow cached;
   for (int32_t r = 0; r < rows; ++r) {
     ASSERT_EQ(view->GetDocument()->GetRow(r, cached, view->condition()->displayFlags(), false), 1);
-    const std::string shown = grid.GetCellValue(0, "DIFFERENT", r).ToText();
+    const std::string shown =
+        grid.GetCellValue(0, cached.rowType == 3 ? "NAME" : "DIFFERENT", r).ToText();
     SCOPED_TRACE(testing::Message() << "row " << r << " type " << cached.rowType);
     if (cached.rowType == 3) {
       ++lines;
@@ -810,8 +811,7 @@ TEST_F(J6390ScreenTest, EachRowIsNamedByItsOwnKey) {
     if (row.rowType == 3) {
       std::string padded = row.code;
       padded.resize(std::max<size_t>(13, padded.size()), ' ');
-      EXPECT_EQ(view->grid().GetCellValue(0, "DIFFERENT", r).ToText(),
-                "(" + padded + ")" + row.name);
+      EXPECT_EQ(view->grid().GetCellValue(0, "NAME", r).ToText(), "(" + padded + ")" + row.name);
     }
   }
   ASSERT_EQ(byType.count(3), 1u);
