@@ -158,10 +158,12 @@ def head(key, caption):
 
 
 def layout(title, locked, columns):
+    # A list shows the rows it holds: no row is added by moving down past the last (no
+    # TS_AUTOROWCOUNT), and there is no footer.
     out = [f"// {title}", "// テーブル情報",
            "// テーブルスタイル\t表示行数\tロックカラム数\t垂直スクロールバー\tヘッダ行高さ\t"
            "ボディ行高さ\tフッタ行高さ",
-           f"TS_AUTOROWCOUNT | TS_ROWCOLORMARBLE | TS_FULLROWSELECT | TS_NOFOOT\t0\t{locked}\t1\t"
+           f"TS_ROWCOLORMARBLE | TS_FULLROWSELECT | TS_NOFOOT\t0\t{locked}\t1\t"
            "L\tL\t0",
            "// ヘッダ情報"]
     for key, width, caption, _ in columns:

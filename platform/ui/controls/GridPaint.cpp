@@ -2,6 +2,7 @@
 // text or icon and reference button, the selected rows and the current cell.
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/ui/controls/GridWidget.h"
 
@@ -105,6 +106,8 @@ void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHe
       if (!span.visible)
         continue;
       const CRect cell = model_.CellRectInRow(ref, row, Metrics(), spans);
+      if (area == kAreaBody && YieldsToOther(ref, row, spans))
+        continue;
       if (area == kAreaBody && cell.right > span.x + span.width) {
         if (!ShownText(ref, row).empty())
           across.push_back(ref);
@@ -148,7 +151,8 @@ GridWidget::CellBoxes GridWidget::BoxesOf(const GridCellRef& ref, int32_t row, c
     CRect over = model_.CellRectInRow({ref.area, ref.column, i}, row, Metrics(), spans);
     over.OffsetRect(0, dy);
     if (over.IsRectEmpty() || over.left > cell.left || over.right < cell.right ||
-        over.bottom <= text.top || over.top >= text.bottom)
+        over.bottom <= text.top || over.top >= text.bottom ||
+        (ref.area == kAreaBody && YieldsToOther({ref.area, ref.column, i}, row, spans)))
       continue;
     if (over.top > cell.top) {
       text.bottom = std::min(text.bottom, over.top);
@@ -170,6 +174,26 @@ GridWidget::CellBoxes GridWidget::BoxesOf(const GridCellRef& ref, int32_t row, c
   }
   boxes.text = text;
   return boxes;
+}
+
+bool GridWidget::YieldsToOther(const GridCellRef& ref, int32_t row,
+                               const std::vector<GridColumnSpan>& spans) const {
+  if (ref.area != kAreaBody || !ShownText(ref, row).empty())
+    return false;
+  const CRect mine = model_.CellRectInRow(ref, row, Metrics(), spans);
+  const auto& cells =
+      model_.table().areas[static_cast<size_t>(ref.area)][static_cast<size_t>(ref.column)].cells;
+  for (int32_t i = 0; i < static_cast<int32_t>(cells.size()); ++i) {
+    if (i == ref.cell)
+      continue;
+    const GridCellRef other{ref.area, ref.column, i};
+    const CRect theirs = model_.CellRectInRow(other, row, Metrics(), spans);
+    const bool overlaps = std::max(mine.left, theirs.left) < std::min(mine.right, theirs.right) &&
+                          std::max(mine.top, theirs.top) < std::min(mine.bottom, theirs.bottom);
+    if (overlaps && !ShownText(other, row).empty())
+      return true;
+  }
+  return false;
 }
 
 std::string GridWidget::ShownText(const GridCellRef& ref, int32_t row) const {

@@ -201,6 +201,11 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
                  const CellBoxes& boxes, bool atRowBottom);
   // The text a cell shows (its fixed text or its value).
   std::string ShownText(const GridCellRef& ref, int32_t row) const;
+  // A body cell with nothing to show that lies on another cell of its column showing a text
+  // on this row (a detail line's name under the same row's total caption cell): it is not
+  // drawn, so the other shows.
+  bool YieldsToOther(const GridCellRef& ref, int32_t row,
+                     const std::vector<GridColumnSpan>& spans) const;
 
   GridModel model_;
   QScrollBar* vbar_;
