@@ -16,7 +16,10 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/UserProfile.h"
+#include "platform/ui/controls/DateControl.h"
 #include "platform/ui/controls/MakerControls.h"
+#include "platform/ui/controls/NumSetControl.h"
 
 #include <algorithm>
 
@@ -24,6 +27,21 @@ namespace j6390 {
 namespace {
 
 constexpr int32_t kRecalculate = 7;
+// The status texts of the condition controls.
+constexpr int32_t kPeriodHint = 2618;
+constexpr int32_t kSlipNumberHint = 2619;
+
+// The help topic of each list.
+int32_t HelpTopicOf(Screen screen) {
+  switch (screen) {
+    case Screen::kPurchase:
+      return 16390001;
+    case Screen::kShipment:
+      return 19470001;
+    default:
+      return 13390001;
+  }
+}
 // The character cell of the screen font ("Ｗ") the band and the grid are placed by.
 constexpr int32_t kCharWidth = 12;
 constexpr int32_t kCharHeight = 12;
@@ -72,6 +90,15 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()), startFlag_(CurrentSta
       print_->PageSetup();
   });
   OnMessage(kMsgStartup, &CJ6390View::OnStartup);
+  OnCommand(kCmdHelp, [this] {
+    ui::UserProfile::OpenHelp(GetSafeHwnd(), HelpTopicOf(ScreenOf(programId_)));
+  });
+  // A clerk back in a condition control is changing the conditions: the list shown no longer
+  // answers them.
+  for (const int32_t id : {CCtrlManager::kStartDateId, CCtrlManager::kEndDateId})
+    OnEventDo<ui::DateEvents::FocusGained>(id, [this] { OnConditionFocus(kPeriodHint); });
+  OnEventDo<ui::NumSetEvents::FocusGained>(CCtrlManagerP9470::kSlipNumbersId,
+                                           [this](int32_t) { OnConditionFocus(kSlipNumberHint); });
   BindCommandStates();
   OnEvent<ui::GridEvents::Mouse>(kGridId,
                                  [this](int32_t, int32_t, int32_t, const std::string&, int32_t) {
@@ -213,10 +240,22 @@ bool CJ6390View::SelectedSlipLine() {
 ui::LRESULT CJ6390View::OnStartup(ui::WPARAM, ui::LPARAM) {
   if (controls_)
     controls_->startDate().SetFocusPart(2);
+  ShowStatusText(kPeriodHint);
   // A list opened on its own (not for another screen) may start with its conditions.
   if (startFlag_ == 0 && condition_ && condition_->GetStartupSwitch() == 1)
     OnEditSiji();
   return 1;
+}
+
+void CJ6390View::OnConditionFocus(int32_t hint) {
+  ClearTbl();
+  ShowStatusText(hint);
+}
+
+void CJ6390View::ShowStatusText(int32_t message) {
+  statusText_ = message == 0 ? std::string() : nuvclient::CUtility::LoadHintText(message);
+  if (ui::CFrameWnd* frame = GetParentFrame())
+    frame->SetMessageText(statusText_);
 }
 
 void CJ6390View::ShowTitle(const std::string& text) {
@@ -422,6 +461,7 @@ bool CJ6390View::ExecuteTotal(bool force) {
     return false;
   if (!controls_->CheckRange())
     return false;
+  ShowStatusText(0);
   try {
     PeriodRecord period;
     controls_->GetRange(period);

@@ -109,8 +109,7 @@ void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHe
       if (area == kAreaBody && YieldsToOther(ref, row, spans))
         continue;
       if (area == kAreaBody && cell.right > span.x + span.width) {
-        if (!ShownText(ref, row).empty())
-          across.push_back(ref);
+        across.push_back(ref);  // it shows a text: drawn over the cells it spans
         continue;
       }
       paint(ref, cell);
@@ -181,16 +180,15 @@ bool GridWidget::YieldsToOther(const GridCellRef& ref, int32_t row,
   if (ref.area != kAreaBody || !ShownText(ref, row).empty())
     return false;
   const CRect mine = model_.CellRectInRow(ref, row, Metrics(), spans);
+  const GridColumnSpan& span = spans[static_cast<size_t>(ref.column)];
+  if (mine.right > span.x + span.width)
+    return true;  // an empty heading across the columns
   const auto& cells =
       model_.table().areas[static_cast<size_t>(ref.area)][static_cast<size_t>(ref.column)].cells;
   for (int32_t i = 0; i < static_cast<int32_t>(cells.size()); ++i) {
-    if (i == ref.cell)
-      continue;
     const GridCellRef other{ref.area, ref.column, i};
-    const CRect theirs = model_.CellRectInRow(other, row, Metrics(), spans);
-    const bool overlaps = std::max(mine.left, theirs.left) < std::min(mine.right, theirs.right) &&
-                          std::max(mine.top, theirs.top) < std::min(mine.bottom, theirs.bottom);
-    if (overlaps && !ShownText(other, row).empty())
+    if (i != ref.cell && model_.CellRectInRow(other, row, Metrics(), spans) == mine &&
+        !ShownText(other, row).empty())
       return true;
   }
   return false;

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/common/Utility.h"
 #include "client/detaillist/CtrlManager.h"
 #include "client/detaillist/CtrlManagerP9470.h"
 #include "client/detaillist/DetailValues.h"
@@ -883,11 +884,15 @@ TEST_F(J6390KeysTest, OnTheShipmentListTheSlipNumbersEndTheInput) {
   band->startDate().put_Date(20240501);
   band->endDate().SetFocus();
   nuvo_test::ProcessEvents();
+  EXPECT_EQ(view->statusText(), nuvclient::CUtility::LoadHintText(2618));
   nuvo_test::TypeText(QApplication::focusWidget(), "20240531");
   Press(Qt::Key_Tab);
   EXPECT_TRUE(Within(QApplication::focusWidget(), band->slipNumbers()))
       << "the end date's Tab goes on to the slip numbers";
-  EXPECT_EQ(view->grid().get_RowCount(), all) << "and lists nothing yet";
+  // Back in the conditions the list shown is emptied (its rows kept by the document), and
+  // nothing is listed before the input ends.
+  EXPECT_EQ(view->grid().get_RowCount(), 0) << "and lists nothing yet";
+  EXPECT_EQ(view->statusText(), nuvclient::CUtility::LoadHintText(2619));
 
   // Slip numbers 2 to 2: the second slip only.
   nuvo_test::TypeText(QApplication::focusWidget(), "2");
