@@ -28,6 +28,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Splitter.h"
 #include "platform/ui/UserProfile.h"
+#include "server/sales/NDfRegistWrapInterface.h"
 
 namespace j6361 {
 namespace {
@@ -36,6 +37,9 @@ using slipkit::CreateComponent;
 
 constexpr int32_t kApprovalRightFlag = 2;
 constexpr size_t kSlipClassEntries = 9;
+// The master reader prepared for the arrival-date run, and its department key.
+constexpr int32_t kDepartmentMasters = 88;
+constexpr int32_t kDepartmentKey = 2;
 // The programs whose slips count as entered on this system's own entry screens.
 constexpr std::array<std::string_view, 4> kEntryPrograms = {"J6360", "J6380", "J7420", "JX500"};
 
@@ -175,6 +179,7 @@ int32_t CJ6361Doc::LoadCompanyInfo() {
       };
       company_.dateMode = shortOf("CompLastDateMode");
       company_.earliestDate = longOf("CompLastStartDate");
+      company_.closingDate = longOf("CompLastDenCloseDateUri");
       company_.approvalOverride = shortOf("CompLastApproveUserMode");
       company_.projectStart = {longOf("CompLastIntroduceDatePj1"),
                                longOf("CompLastIntroduceDatePj2"),
@@ -514,25 +519,24 @@ bool CJ6361Doc::ReadRowSlip(int32_t row) {
   if (program_.slipKind() == 0)
     return false;
   const int32_t slipId = RowSlipId(row);
-  const int32_t date = conditions_ && conditions_.is_field_exist("sh_proceedsend")
-                           ? nuvtools::LongValue(conditions_.get_value("sh_proceedsend"))
-                           : 0;
   try {
-    auto reader = CreateComponent<components::IChecklistReader>(components::kClsidChecklistReader);
-    ado::RecordsetPtr condition;
-    Check(nuvschema::MakeEmptyRecordset("sh_id", condition));
-    condition->AddNew();
-    condition->SetValue("sh_id", com::Variant(slipId));
-    condition->SetValue("sh_date", com::Variant(date));
-    condition->Update();
-    condition->MoveFirst();
-    int32_t right = 0, status = 0, journal = 0;
-    ado::RecordsetPtr header, lines;
-    Check(reader->GetSlip(program_.slipKind(), condition.get(), right, status, journal, header,
-                          lines));
+    // The slip is read as the entry screens read it, through the sales slip front: the header
+    // with its party, billing party and statement end, projects and linked slip numbers looked
+    // up, and the rights and states of this clerk over it. The bulk check of a billed slip and
+    // the header display need those looked-up columns, which the slip tables do not hold.
+    com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+    Check(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front));
+    com::Variant rights, status, journalStatus, headerRows, lineRows;
+    Check(front->GetNDenpyo(0, slipId, program_.slipKind(), &rights, &status, &journalStatus,
+                            &headerRows, &lineRows));
+    ado::RecordsetPtr header = ado::Recordset::FromVariant(headerRows);
+    ado::RecordsetPtr lines = ado::Recordset::FromVariant(lineRows);
     if (!header || !lines)
       throw com::ComError(com::E_POINTER);
-    SetSlipStates(right, status, journal);
+    const int32_t right = rights.ToI4();
+    const int32_t state = status.ToI4();
+    const int32_t journal = journalStatus.ToI4();
+    SetSlipStates(right, state, journal);
     header->MoveFirst();
     ReadHeaderRs(*header, *slip_);
     detailCount_ = ReadDetailRs(*lines, *slip_);
@@ -563,6 +567,18 @@ bool CJ6361Doc::IsApproved() const {
 bool CJ6361Doc::HasArrivalDate() const {
   const ChecklistSlipHeader& h = slip_->header;
   return detailCount_ > 0 && h.NDfhYmd3 != 0 && (h.NDfhKijun == 1 || h.NDfhKijun == 2);
+}
+
+bool CJ6361Doc::IsDepartmentLocked() const {
+  const std::string code = TrimmedRight(slip_->header.NDfhSoshikiCode.Utf8());
+  if (code.empty())
+    return false;
+  auto reader = CreateComponent<components::IMasterReader>(components::kClsidMasterReader);
+  Check(reader->LoadMaster(kDepartmentMasters, std::max(company_.earliestDate, 0), 40001231));
+  ado::RecordsetPtr rows;
+  Check(reader->GetMasterRecords(kDepartmentKey, com::Variant(code), slip_->header.NDfhYmd1,
+                                 com::Variant(), &rows));
+  return !rows || rows->RecordCount() == 0;
 }
 
 bool CJ6361Doc::IsEntryProgramSlip() const {

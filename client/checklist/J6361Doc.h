@@ -34,6 +34,7 @@ namespace j6361 {
 struct CompanySettings {
   int16_t dateMode = 0;      // 0 Western years, any other value the Japanese eras
   int32_t earliestDate = 0;  // the first date a clerk may enter (yyyymmdd, 0 none)
+  int32_t closingDate = 0;   // the sales slips' closing date (yyyymmdd, 0 none)
   int32_t latestDate = 40001231;
   int16_t approvalOverride = 0;  // 1: the approval of any slip may be changed
   std::array<int32_t, 3> projectStart{};
@@ -177,6 +178,9 @@ class CJ6361Doc : public ui::CDocument {
   // billed; false only when the clerk answers No.
   bool ConfirmClosedPeriod() const;
   bool HasArrivalDate() const;
+  // Whether the shown slip's department is locked (the master gives no row of its code at the
+  // slip date). Throws com::ComError.
+  bool IsDepartmentLocked() const;
   bool IsEntryProgramSlip() const;
   void UpdateEditState();
   int16_t editState() const { return editState_; }

@@ -1,6 +1,7 @@
 #include "client/checklist/J6361Resources.h"
 
 #include "client/checklist/ChecklistProgram.h"
+#include "platform/ui/Messages.h"
 
 namespace j6361 {
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "client/checklist/DownView.h"
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361Resources.h"
 #include "client/checklist/SearchConditions.h"
+#include "client/checklist/SetTyakunibi.h"
 #include "client/checklist/SlipApproval.h"
 #include "client/common/LimitAmount.h"
 #include "client/common/Utility.h"
@@ -100,8 +103,18 @@ void CJ6361View::BindCommands() {
   OnUpdateCommandUI(ID_APPROVE, [this](ui::CCmdUI& ui) { ui.Enable(CanChangeApproval(true)); });
   OnUpdateCommandUI(ID_APPROVE_CANCEL,
                     [this](ui::CCmdUI& ui) { ui.Enable(CanChangeApproval(false)); });
-  // The arrival-date command keeps its rule (CanSetArrivalDate) for when it is bound; until then
-  // the host shows it disabled.
+  OnCommand(ID_SET_ARRIVALDATE, [this] { OnSetArrivalDate(); });
+  // The sticky notes belong to the detail lines of the slip pane.
+  OnCommand(ID_REM_FUSEN, [this] {
+    if (SlipPane* slip = SlipPaneOf(GetDocument()->splitter()))
+      slip->OnRemFusen();
+  });
+  OnUpdateCommandUI(ID_REM_FUSEN, [this](ui::CCmdUI& ui) {
+    CJ6361Doc* doc = GetDocument();
+    ui.Enable(doc != nullptr && !doc->program().shipment() && grid_.get_RowCount() > 0 &&
+              doc->detailCount() > 0);
+  });
+  OnUpdateCommandUI(ID_SET_ARRIVALDATE, [this](ui::CCmdUI& ui) { ui.Enable(CanSetArrivalDate()); });
   OnUpdateCommandUI(ID_EDIT_PASTE, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_EDIT_CUT, [](ui::CCmdUI& ui) { ui.Enable(false); });
   OnUpdateCommandUI(ID_SWITCH, [](ui::CCmdUI& ui) { ui.Enable(true); });
@@ -351,11 +364,17 @@ int32_t CJ6361View::AskBulkMode(bool approve) {
   return doc->ShowText(text, ui::MB_YESNOCANCEL | ui::MB_ICONINFORMATION, this);
 }
 
-void CJ6361View::RunBulk(bool approve, bool skipChecks) {
-  CJ6361Doc* doc = GetDocument();
+std::vector<int32_t> CJ6361View::MarkedRows() const {
   const int32_t count = grid_.GetSelectCount();
   std::vector<int32_t> rows(static_cast<size_t>(std::max(count, 0)));
   rows.resize(static_cast<size_t>(grid_.GetSelectRows(count, rows.data())));
+  return rows;
+}
+
+void CJ6361View::RunMarked(const std::function<bool(int32_t, nuvclient::tagAPPROVALRESULT&)>& write,
+                           std::string_view title, int32_t message) {
+  CJ6361Doc* doc = GetDocument();
+  const std::vector<int32_t> rows = MarkedRows();
   auto* slipPane = dynamic_cast<CDownView*>(SlipPaneOf(doc->splitter()));
   if (slipPane != nullptr)
     slipPane->SetPaintSuppressed(true);
@@ -363,23 +382,30 @@ void CJ6361View::RunBulk(bool approve, bool skipChecks) {
   std::vector<int32_t> accepted;
   for (size_t i = 0; i < rows.size(); ++i) {
     nuvclient::tagAPPROVALRESULT result;
-    if (doc->ReadRowSlip(rows[i]) && ApproveSlips(approve, true, skipChecks, result, rows[i]))
+    if (doc->ReadRowSlip(rows[i]) && write(rows[i], result))
       accepted.push_back(rows[i]);
     const ChecklistSlipHeader& h = doc->slip().header;
     results[i] = {h.NDfhDenno, h.NDfhYmd1, h.NDfhInputDate, std::move(result.strMessage)};
   }
-  nuvclient::CNuvARDlg::ShowDialog(ui::GetDefaultGuiFont(), results.data(),
-                                   static_cast<int32_t>(results.size()),
-                                   approve ? "一括承認" : "一括承認解除",
-                                   nuvclient::CUtility::LoadMessageText(approve ? 5891 : 5892),
-                                   doc->company().dateMode != 0 ? 1 : 0, 0);
+  nuvclient::CNuvARDlg::ShowDialog(
+      ui::GetDefaultGuiFont(), results.data(), static_cast<int32_t>(results.size()), title,
+      nuvclient::CUtility::LoadMessageText(message), doc->company().dateMode != 0 ? 1 : 0, 0);
   grid_.ClearSelection();
+  // Only the rows the server changed show anything new.
   for (const int32_t row : accepted)
     FillRow(row);
   grid_.Redraw();
   if (slipPane != nullptr)
     slipPane->SetPaintSuppressed(false);
   LoadRow(currentRow_);
+}
+
+void CJ6361View::RunBulk(bool approve, bool skipChecks) {
+  RunMarked(
+      [&](int32_t row, nuvclient::tagAPPROVALRESULT& result) {
+        return ApproveSlips(approve, true, skipChecks, result, row);
+      },
+      approve ? "一括承認" : "一括承認解除", approve ? 5891 : 5892);
 }
 
 bool CJ6361View::CheckCreditLimit() {
@@ -446,6 +472,101 @@ bool CJ6361View::ApproveSlips(bool approve, bool bulk, bool skipChecks,
     grid_.Redraw();
   }
   return true;
+}
+
+void CJ6361View::OnSetArrivalDate() {
+  CJ6361Doc* doc = GetDocument();
+  if (doc == nullptr || !CanSetArrivalDate())
+    return;
+  const ListState s = CurrentListState();
+  if (s.marked == 0 && doc->HasArrivalDate())
+    return;
+  const CompanySettings& company = doc->company();
+  CSetTyakunibi::Context context;
+  context.limits = {company.earliestDate, company.earliestDate, company.closingDate, 0, false};
+  context.eraDates = company.dateMode != 0;
+  context.initialDate = doc->slip().header.NDfhYmd1;
+  context.warn = [doc, this](int32_t message, const std::string& text) {
+    if (message != 0)
+      doc->ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION, this);
+    else
+      doc->ShowText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION, this);
+  };
+  CSetTyakunibi dialog(std::move(context));
+  ui::CDlgFontInfo info;
+  info.dialogId = CSetTyakunibi::kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  dialog.SetDlgFontInfo(info);
+  if (dialog.DoModal() != ui::IDOK) {
+    TakeFocus();
+    return;
+  }
+  const int32_t date = dialog.acceptedDate();
+  if (s.listActive && s.marked > 0) {
+    RunArrivalBulk(date);
+  } else {
+    nuvclient::tagAPPROVALRESULT result;
+    SetArrivalDate(date, false, result, -1);
+  }
+  TakeFocus();
+}
+
+void CJ6361View::RunArrivalBulk(int32_t date) {
+  RunMarked(
+      [&](int32_t row, nuvclient::tagAPPROVALRESULT& result) {
+        return SetArrivalDate(date, true, result, row);
+      },
+      "着荷日の設定", 6515);
+}
+
+bool CJ6361View::SetArrivalDate(int32_t date, bool bulk, nuvclient::tagAPPROVALRESULT& result,
+                                int32_t row) {
+  CJ6361Doc* doc = GetDocument();
+  if (!doc->program().sales())
+    return false;
+  const auto report = [&](const std::string& text) {
+    result.strMessage = text;
+    if (!bulk)
+      doc->ShowText(text, ui::MB_OK | ui::MB_ICONINFORMATION, this);
+  };
+  ApprovalAnswer answer;
+  try {
+    if (doc->IsDepartmentLocked()) {
+      report(kDepartmentLockedText);
+      return false;
+    }
+    answer = SlipApproval(doc->program(), doc->userId(), doc->computerName())
+                 .SetArrivalDate(doc->slip().header, date);
+  } catch (const com::ComError& error) {
+    if (bulk)
+      result.strMessage = error.what();
+    else
+      doc->ShowComError(error, this);
+    return false;
+  }
+  if (!answer.accepted) {
+    report(answer.message);
+    return false;
+  }
+  result.strMessage = answer.message;
+  const int32_t listRow = bulk ? row : currentRow_;
+  doc->SetRowArrivalDate(listRow, date);
+  if (bulk) {
+    doc->ReadRowSlip(listRow);
+    FillRow(listRow);
+  } else {
+    LoadRow(listRow);
+    FillRow(listRow);
+    grid_.Redraw();
+  }
+  return true;
+}
+
+void CJ6361View::RefreshRow(int32_t row) {
+  if (row < 0 || row >= grid_.get_RowCount())
+    return;
+  FillRow(row);
+  grid_.Redraw();
 }
 
 void CJ6361View::SelectRow(int32_t row) {

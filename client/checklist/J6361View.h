@@ -8,9 +8,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "client/checklist/CommandRules.h"
 #include "client/checklist/PaneLinks.h"
@@ -61,7 +64,9 @@ class CJ6361View : public ui::CFormView, public ListPane {
   void SetStatusText(int32_t message);
   // Opens the current slip at line `line` in its entry screen (through the host); true when the
   // host did.
-  bool OpenSlip(int32_t line);
+  bool OpenSlip(int32_t line) override;
+  int32_t CurrentRow() const override { return currentRow_; }
+  void RefreshRow(int32_t row) override;
   // Approval (`approve`) or withdrawal: of the shown slip, or of every marked row after the bulk
   // question when the list is active. Does nothing while the command's rule disables it, however
   // it was reached (the menu, the host, the stamp's double-click).
@@ -72,6 +77,11 @@ class CJ6361View : public ui::CFormView, public ListPane {
   // list row `row` (its message left in `result`). True when the server accepted the change.
   bool ApproveSlips(bool approve, bool bulk, bool skipChecks, nuvclient::tagAPPROVALRESULT& result,
                     int32_t row);
+  // The arrival date: asked in the dialog, then written into the shown slip, or into every
+  // marked row when the list is active (sales slips only).
+  void OnSetArrivalDate();
+  // One slip: as ApproveSlips. True when the server wrote the date.
+  bool SetArrivalDate(int32_t date, bool bulk, nuvclient::tagAPPROVALRESULT& result, int32_t row);
   // The credit-limit question of the shown sales slip: true to go on (within the limit, or the
   // clerk continues in the dialog); a failed check is shown and stops.
   bool CheckCreditLimit();
@@ -99,7 +109,14 @@ class CJ6361View : public ui::CFormView, public ListPane {
   void FillRow(int32_t row);
   void SelectRow(int32_t row);
   void LoadRow(int32_t row);
+  // The marked rows in the grid's order.
+  std::vector<int32_t> MarkedRows() const;
+  // Each marked row's slip read and written by `write` (true when the server changed it), the
+  // result dialog with `title` and message `message`, then the changed rows drawn again.
+  void RunMarked(const std::function<bool(int32_t, nuvclient::tagAPPROVALRESULT&)>& write,
+                 std::string_view title, int32_t message);
   void RunBulk(bool approve, bool skipChecks);
+  void RunArrivalBulk(int32_t date);
   void EnsureRowVisible(int32_t row);
   void OnGridSelChange(int32_t firstColumn, int32_t lastColumn, int32_t firstRow, int32_t lastRow);
   void OnGridCurCellChange(int32_t area, const std::string& key, int32_t row);

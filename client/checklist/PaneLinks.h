@@ -35,6 +35,8 @@ class SlipPane {
   virtual void ClearSlip() = 0;
   // The keyboard into the pane: the period when the list is empty.
   virtual void TakeFocus() = 0;
+  // The sticky-note command of the shown slip's detail lines.
+  virtual void OnRemFusen() = 0;
 };
 
 class ListPane {
@@ -46,6 +48,11 @@ class ListPane {
   // The host's messages, answered as the list pane answers them.
   virtual ui::LRESULT HostMessage(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) = 0;
   virtual void TakeFocus() = 0;
+  // Opens the current slip at detail line `line` in its entry screen.
+  virtual bool OpenSlip(int32_t line) = 0;
+  // The list row of the shown slip, and that row drawn again from the document.
+  virtual int32_t CurrentRow() const = 0;
+  virtual void RefreshRow(int32_t row) = 0;
 };
 
 SlipPane* SlipPaneOf(ui::CSplitterWnd* splitter);

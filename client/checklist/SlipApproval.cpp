@@ -1,7 +1,10 @@
 #include "client/checklist/SlipApproval.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "client/checklist/SlipTransfer.h"
 #include "client/slipkit/Components.h"
@@ -74,6 +77,41 @@ class HeldLocks {
 }  // namespace
 
 ApprovalAnswer SlipApproval::Change(bool approve, const ChecklistSlipHeader& header) const {
+  return UnderLocks(header, kSlipInUseText, [&](const Front& front) {
+    com::IDispatch* result = nullptr;
+    Check(front->ApproveDenpyo3("", program_.slipKind(), approve ? -1 : 0, header.NDfhID, userId_,
+                                computerName_, program_.programIdUtf8(), kVendorType, &result));
+    return Rows(result);
+  });
+}
+
+ApprovalAnswer SlipApproval::SetArrivalDate(const ChecklistSlipHeader& header, int32_t date) const {
+  return UnderLocks(header, kArrivalInUseText, [&](const Front& front) {
+    com::IDispatch* result = nullptr;
+    Check(front->UpdateArrivalDate(kSalesKind, header.NDfhID, date, computerName_,
+                                   program_.programIdUtf8(), kVendorType, "", &result));
+    return Rows(result);
+  });
+}
+
+ApprovalAnswer SlipApproval::SetNote(const ChecklistSlipHeader& header,
+                                     const ChecklistSlipLine& line) const {
+  return UnderLocks(header, kSlipInUseText, [&](const Front& front) {
+    Check(front->UpdateNFusen(header.NDfhID, program_.slipKind(), line.NDfEda,
+                              line.NDfFusenFlag != 0 ? 1 : 0, line.NDfFusenString.Utf8(),
+                              program_.programIdUtf8(), kVendorType, ""));
+    // The note's write answers no business result: done is a row that says so.
+    ado::RecordsetPtr done =
+        ado::MakeRecordset({{"HResult", ado::adInteger, 4}, {"Message", ado::adVarWChar, 2}});
+    std::vector<com::Variant> values = {com::Variant(int32_t{0}), com::Variant(std::string())};
+    done->AppendRow(values);
+    return done;
+  });
+}
+
+ApprovalAnswer SlipApproval::UnderLocks(
+    const ChecklistSlipHeader& header, std::string_view inUseText,
+    const std::function<ado::RecordsetPtr(const Front&)>& write) const {
   Front front = CreateFront();
   const std::string programId = program_.programIdUtf8();
   slipkit::RecordLocks records(programId, computerName_);
@@ -86,7 +124,7 @@ ApprovalAnswer SlipApproval::Change(bool approve, const ChecklistSlipHeader& hea
                               &orderLock, &slipLock, &slipLock2, &locked));
   if (locked.ToI4() != 0) {
     answer.inUse = true;
-    answer.message = kSlipInUseText;
+    answer.message = inUseText;
     return answer;
   }
   held.order = orderLock.ToI4();
@@ -97,16 +135,13 @@ ApprovalAnswer SlipApproval::Change(bool approve, const ChecklistSlipHeader& hea
     if (!shipment.locked) {
       held.Release();
       answer.inUse = true;
-      answer.message = kSlipInUseText;
+      answer.message = inUseText;
       return answer;
     }
     held.shipment = shipment.number;
   }
 
-  com::IDispatch* result = nullptr;
-  Check(front->ApproveDenpyo3("", program_.slipKind(), approve ? -1 : 0, header.NDfhID, userId_,
-                              computerName_, programId, kVendorType, &result));
-  ado::RecordsetPtr rows = Rows(result);
+  ado::RecordsetPtr rows = write(front);
   held.Release();
   if (rows->RecordCount() == 0)
     throw com::ComError(com::E_FAIL);

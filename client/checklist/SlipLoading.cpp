@@ -66,11 +66,12 @@ void ReadHeaderRs(ado::Recordset& header, ChecklistSlip& slip) {
     if (!Skipped(kHeaderNotRead, name))
       ReadMember(header, name, field);
   });
-  // The project short names are answered only where the company names its projects.
-  if (HasColumn(header, "NDfhPj2SName"))
-    ReadMember(header, "NDfhPj2SName", slip.NDfhPj2SName);
-  if (HasColumn(header, "NDfhPj3SName"))
-    ReadMember(header, "NDfhPj3SName", slip.NDfhPj3SName);
+  // The project short names where the answer carries them, else the projects' names as far as
+  // the short name holds them (the slip front's header answers the names only).
+  ReadMember(header, HasColumn(header, "NDfhPj2SName") ? "NDfhPj2SName" : "NDfhPj2Name",
+             slip.NDfhPj2SName);
+  ReadMember(header, HasColumn(header, "NDfhPj3SName") ? "NDfhPj3SName" : "NDfhPj3Name",
+             slip.NDfhPj3SName);
 }
 
 int32_t ReadDetailRs(ado::Recordset& lines, ChecklistSlip& slip) {

@@ -12,6 +12,7 @@
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
 #include "platform/com/ErrorInfo.h"
+#include "platform/com/HResult.h"
 #include "platform/com/Text.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/rs/CWrapRs.h"
@@ -34,13 +35,36 @@ struct ColumnItem {
   bool storedAtOnce;
 };
 constexpr ColumnItem kColumns[] = {
-    {"SCODE", 31, false},    {"HINMEI", 32, true},  {"KIKAKU", 33, true}, {"COLOR", 34, true},
-    {"SIZE", 35, true},      {"SOUKO", 37, false},  {"IRISU", 38, false}, {"HAKOSU", 39, false},
-    {"SURYO", 40, false},    {"TANI", 41, true},    {"TANKA", 42, false}, {"GENTANKA", 43, false},
-    {"BAITANKA", 44, false}, {"URIAGE", 45, false}, {"GENKA", 46, false}, {"BAIKA", 47, true},
-    {"SITEM1", 48, true},    {"SITEM2", 49, true},  {"SITEM3", 50, true}, {"UITEM1", 51, true},
-    {"UITEM2", 52, true},    {"UITEM3", 53, true},  {"ARARI", 54, false}, {"RIEKIRITSU", 55, false},
-    {"BIKOU", 56, true},     {"HKAKAKU", 57, true}, {"HACHU", 58, true},  {"ZEIKUBUN", 59, false},
+    {"SCODE", 31, false},
+    {"HINMEI", 32, true},
+    {"KIKAKU", 33, true},
+    {"COLOR", 34, true},
+    {"SIZE", 35, true},
+    {"SOUKO", 37, false},
+    {"IRISU", 38, false},
+    {"HAKOSU", 39, false},
+    {"SURYO", 40, false},
+    {"TANI", 41, true},
+    {"TANKA", 42, false},
+    {"GENTANKA", 43, false},
+    {"BAITANKA", 44, false},
+    {"URIAGE", 45, false},
+    {"GENKA", 46, false},
+    {"BAIKA", 47, true},
+    {"SITEM1", 48, true},
+    {"SITEM2", 49, true},
+    {"SITEM3", 50, true},
+    {"UITEM1", 51, true},
+    {"UITEM2", 52, true},
+    {"UITEM3", 53, true},
+    {"ARARI", 54, false},
+    {"RIEKIRITSU", 55, false},
+    {"BIKOU", 56, true},
+    {"HKAKAKU", 57, true},
+    {"HACHU", 58, true},
+    {"ZEIKUBUN", 59, false},
+    // The line's project leaves the item where it was.
+    {"PROJECT", 0, false},
 };
 
 com::Variant Money(Currency value) {
@@ -73,6 +97,31 @@ ado::RecordsetPtr ProductCondition(const OrderSlipHeader& header, int32_t produc
 
 }  // namespace
 
+DetailCellCommit::DetailCellCommit(Context context)
+    : c_(std::move(context)),
+      lineCells_(LineCellHandlers::Context{
+          c_.doc, c_.state, c_.grid, c_.totals,
+          [this](const char* key, int32_t row, const com::Variant& old) { Refuse(key, row, old); },
+          [this](int32_t row) {
+            if (c_.showLineProfit)
+              c_.showLineProfit(row);
+          },
+          [this](int32_t row, const com::Variant& typed, const com::Variant& old) {
+            return OnAmountChanged(row, typed, old);
+          },
+          [this](int32_t row, const com::Variant& typed, const com::Variant& old) {
+            return OnUnitPriceChanged(row, typed, old);
+          },
+          [this](const char* key, int32_t row) {
+            c_.state.backToCell = true;
+            c_.state.backKey = key;
+            c_.state.backRow = row;
+          }}) {}
+
+void DetailCellCommit::ShowMoney(const char* key, int32_t row, Currency value) {
+  c_.grid.SetCellValue(0, key, row, Money(value));
+}
+
 void DetailCellCommit::Store(int item, int32_t row, const com::Variant& value) {
   c_.doc.lineInput().SetHeaderItem(item, row, value);
 }
@@ -99,7 +148,8 @@ void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
       std::ranges::find_if(kColumns, [&](const ColumnItem& c) { return key == c.key; });
   if (column == std::end(kColumns))
     return;
-  s.inputItem = column->item;
+  if (column->item != 0)
+    s.inputItem = column->item;
   if (column->storedAtOnce) {
     if (key == "HACHU")
       Store(58, row,
@@ -119,6 +169,34 @@ void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
     Quantity(row, old, value, editKey, shift);
   } else if (key == "TANKA") {
     refused = OnUnitPriceChanged(row, value, old) == 0;
+  } else if (key == "GENTANKA") {
+    OnUnitCostChanged(row, value, old);
+  } else if (key == "URIAGE") {
+    OnAmountChanged(row, value, old);
+  } else if (key == "GENKA") {
+    OnCostAmountChanged(row, value, old);
+  } else if (key == "BAITANKA") {
+    OnSellingPriceChanged(row, value, old);
+  } else if (key == "ARARI" || key == "RIEKIRITSU") {
+    lineCells_.OnProfitCellChanged(key == "ARARI" ? 0 : 1, row, value, old);
+  } else if (key == "SOUKO") {
+    OnWarehouseChanged(row, value, old, true);
+  } else if (key == "ZEIKUBUN") {
+    lineCells_.OnTaxClassCellChanged(row, value, old);
+  } else if (key == "PROJECT") {
+    const bool hasProject = c_.doc.slip().GetLineRecord(row)->NJucdPj1ID != 0;
+    if (!nuvclient::ValueText(value).empty() || hasProject)
+      refused = lineCells_.OnProjectCellChanged(row, value, old) == 0;
+  } else if (key == "IRISU") {
+    if (c_.doc.slip().GetLineRecord(row)->NJucdHanExphID > 0)
+      Store(38, row, value);
+    else
+      OnCaseSizeChanged(row, value, old);
+  } else if (key == "HAKOSU") {
+    if (c_.doc.slip().GetLineRecord(row)->NJucdHanExphID > 0)
+      Store(39, row, value);
+    else
+      OnCasesChanged(row, value, old);
   }
   if (refused || s.backToCell)
     c_.postBackToCell();
@@ -164,6 +242,9 @@ void DetailCellCommit::Quantity(int32_t row, const com::Variant& old, const com:
         return;
       }
       OnQuantityChanged(row, typed, old);
+      return;
+    case 3:
+      lineCells_.OnPercentLineQuantityChanged(row, typed, old);
       return;
     default:
       return;
@@ -313,10 +394,11 @@ int DetailCellCommit::OnProductCodeChanged(int32_t row, const com::Variant& type
     input.ReadProductRecord(productRow);
     Store(31, row, typed);
     input.SetLineFromProduct(row);
-    const ProductSnapshot& p = input.product();
-    line.NJucdTaxRate =
-        c_.doc.tax().GetTaxRateForDate(line.NJucdTax, header.NJuchYmd1,
-                                       orderReceived ? p.NSmsmReducedTaxHan : p.NSmsmReducedTaxShi);
+    // The product's tax class and reduced-rate flags stay with the line: a new date or partner
+    // works its tax class again from them.
+    c_.doc.slip().StoreLineTaxClass(row);
+    c_.doc.slip().StoreLineReducedTaxFlags(row);
+    lineCells_.SetLineDefaultTaxClass(row);
   } catch (const com::ComError& error) {
     c_.doc.ShowComError(error);
     return ProductRefused(row, old, 0);
@@ -340,6 +422,258 @@ int DetailCellCommit::OnProductCodeChanged(int32_t row, const com::Variant& type
   }
   c_.totals.ShowLineCount(row);
   c_.totals.ShowTotals();
+  return 1;
+}
+
+int DetailCellCommit::OnWarehouseChanged(int32_t row, const com::Variant& typed,
+                                         const com::Variant& old, bool refocus) {
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  const std::string code = nuvclient::ValueText(typed);
+  try {
+    components::IMasterReader* reader = c_.doc.masters().reader(4);
+    if (reader == nullptr)
+      throw com::ComError(com::E_POINTER);
+    ado::RecordsetPtr rows;
+    com::ThrowIfFailedWithInfo(
+        reader->GetMasterRs(2, com::Variant(code), c_.doc.working().header.NJuchYmd1, &rows));
+    if (!rows || rows->RecordCount() == 0) {
+      Refuse("SOUKO", row, old);
+      c_.doc.ShowMessage(kUnknownWarehouse, kWarning);
+      return 0;
+    }
+    if (code != nuvclient::ValueText(old)) {
+      // Stock already moved from the old warehouse for this line stays where it was moved.
+      Currency processed = line.NJucdRuikei;
+      if (c_.state.orderReceived)
+        processed += line.NJucdHaraiRuikei;
+      if (processed != Currency()) {
+        c_.grid.SetCellValue(0, "SOUKO", row, old);
+        c_.doc.ShowMessage(
+            c_.state.orderReceived ? kWarehouseCarriedOrder : kWarehouseCarriedPurchase, kWarning);
+        if (refocus)
+          Refuse("SOUKO", row, old);
+        return 0;
+      }
+    }
+    rows->MoveFirst();
+    c_.grid.SetCellValue(0, "SOUKO", row, typed);
+    line.NJucdNEmsSoOldID = nuvtools::LongValue(rows->GetValue("NEmsOldID"));
+    line.NJucdNEmsCode.AssignUtf8(code);
+    return 1;
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+    Refuse("SOUKO", row, old);
+    return 0;
+  }
+}
+
+int DetailCellCommit::OnCostAmountChanged(int32_t row, const com::Variant& typed,
+                                          const com::Variant& old) {
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  const Currency cost = ValueMoney(typed);
+  const Currency amount = line.NJucdKingaku;
+  if (line.NJucdNSmsmZkbn != 1 && amount > Currency() && cost < Currency()) {
+    c_.doc.ShowMessage(kCostSign, kWarning);
+    Refuse("GENKA", row, old);
+    return 0;
+  }
+  c_.doc.arithmetic().RecalcLineTax(amount, line.NJucdTaxRate, row);
+  ShowMoney("GENKA", row, cost);
+  Store(46, row, com::Variant(cost));
+  if (c_.showLineProfit)
+    c_.showLineProfit(row);
+  c_.totals.ShowTotals();
+  return 1;
+}
+
+int DetailCellCommit::OnUnitCostChanged(int32_t row, const com::Variant& typed,
+                                        const com::Variant& old) {
+  SlipArithmetic& arithmetic = c_.doc.arithmetic();
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  const Currency unitCost = ValueMoney(typed);
+  const com::Variant priceCell = c_.grid.GetCellValue(0, "TANKA", row);
+  const Currency price = ValueMoney(priceCell);
+  if (unitCost == Currency() && price != Currency())
+    c_.grid.SetCellValue(0, "GENKA", row, com::Variant(int16_t{0}));
+  const Currency quantity = ValueMoney(c_.grid.GetCellValue(0, "SURYO", row));
+  const int32_t rounding = c_.state.amountRounding;
+  com::Variant amount(line.NJucdKingaku), cost;
+  bool accepted = true;
+  if (price != Currency())
+    accepted = arithmetic.CheckLineAmountRange(quantity, price, rounding, amount) != 0;
+  double priceLimit = 0, quantityLimit = 0;
+  arithmetic.GetLineValueLimits(row, priceLimit, quantityLimit);
+  const double u = unitCost.ToDouble();
+  accepted = accepted && arithmetic.CheckCostAmountRange(quantity, unitCost, rounding, cost) != 0 &&
+             -priceLimit < u && u < priceLimit;
+  if (!accepted) {
+    Refuse("GENTANKA", row, old);
+    return 0;
+  }
+  arithmetic.RecalcLineTax(amount.ToCy(), line.NJucdTaxRate, row);
+  ShowMoney("GENTANKA", row, unitCost);
+  Store(43, row, com::Variant(unitCost));
+  ShowMoney("URIAGE", row, amount.ToCy());
+  Store(45, row, amount);
+  ShowMoney("GENKA", row, cost.ToCy());
+  Store(46, row, cost);
+  if (c_.showLineProfit)
+    c_.showLineProfit(row);
+  c_.totals.ShowTotals();
+  return 1;
+}
+
+int DetailCellCommit::CheckDerivedQuantity(int32_t row, Currency quantity) {
+  const OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  if (c_.doc.CheckBulkOrderQuantity(quantity, line.NJucdSuryo2) == 0)
+    return 0;
+  if (c_.doc.arithmetic().CheckProcessedQuantity(quantity, row) == 0) {
+    c_.doc.ShowMessage(c_.state.orderReceived ? kBelowProcessedOrder : kBelowProcessedPurchase,
+                       kWarning);
+    return 0;
+  }
+  return c_.totals.CheckQuantityLimit(row, com::Variant(quantity));
+}
+
+int DetailCellCommit::OnCasesChanged(int32_t row, const com::Variant& typed,
+                                     const com::Variant& old) {
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  const Currency pieces = ValueMoney(c_.grid.GetCellValue(0, "IRISU", row));
+  const int32_t cases = nuvtools::LongValue(typed);
+  const com::Variant casesValue(static_cast<int16_t>(cases));
+  if (cases == 0) {
+    Store(39, row, casesValue);
+    return 1;
+  }
+  Currency quantity;
+  try {
+    quantity = Currency::Int(cases) * pieces;
+  } catch (const com::ComError&) {
+    c_.totals.CheckQuantityLimit(row, com::Variant(Currency::Int(SlipArithmetic::kAmountBound)));
+    Refuse("HAKOSU", row, old);
+    return 0;
+  }
+  if (line.NJucdMkbn == 4) {
+    if (c_.totals.CheckQuantityLimit(row, com::Variant(quantity)) == 0) {
+      Refuse("HAKOSU", row, old);
+      return 0;
+    }
+    Store(39, row, casesValue);
+    ShowMoney("SURYO", row, quantity);
+    Store(40, row, com::Variant(quantity));
+    return 1;
+  }
+  if (CheckDerivedQuantity(row, quantity) == 0) {
+    Refuse("HAKOSU", row, old);
+    return 0;
+  }
+  OnQuantityChanged(row, com::Variant(quantity), c_.grid.GetCellValue(0, "SURYO", row));
+  if (c_.state.backToCell) {
+    c_.grid.SetCellValue(0, "HAKOSU", row, old);
+    c_.state.backKey = "HAKOSU";
+    return 0;
+  }
+  ShowMoney("SURYO", row, quantity);
+  Store(39, row, casesValue);
+  return 1;
+}
+
+int DetailCellCommit::OnCaseSizeChanged(int32_t row, const com::Variant& typed,
+                                        const com::Variant& old) {
+  const int32_t pieces = nuvtools::LongValue(typed);
+  const com::Variant piecesValue(static_cast<int16_t>(pieces));
+  const int32_t cases = nuvtools::LongValue(c_.grid.GetCellValue(0, "HAKOSU", row));
+  if (pieces == 0 || cases == 0) {
+    Store(38, row, piecesValue);
+    Store(39, row, com::Variant(int16_t{0}));
+    c_.grid.SetCellValue(0, "HAKOSU", row, com::Variant(std::string()));
+    return 1;
+  }
+  const Currency quantity = Currency::Int(static_cast<int64_t>(pieces) * cases);
+  if (CheckDerivedQuantity(row, quantity) == 0 ||
+      OnQuantityChanged(row, com::Variant(quantity), c_.grid.GetCellValue(0, "SURYO", row)) == 0) {
+    Refuse("IRISU", row, old);
+    return 0;
+  }
+  ShowMoney("SURYO", row, quantity);
+  Store(38, row, piecesValue);
+  return 1;
+}
+
+int DetailCellCommit::OnAmountChanged(int32_t row, const com::Variant& typed,
+                                      const com::Variant& old) {
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  Currency amount = ValueMoney(typed);
+  const Currency zero;
+  const auto opposite = [&](Currency a, Currency b) {
+    return (a > zero && b < zero) || (a < zero && b > zero);
+  };
+  switch (line.NJucdMkbn) {
+    case 0:
+      if (opposite(line.NJucdSuryo, amount) && line.NJucdNSmsmZkbn == 0) {
+        c_.doc.ShowMessage(kAmountSign, kWarning);
+        Refuse("URIAGE", row, old);
+        return 0;
+      }
+      [[fallthrough]];
+    case 1:
+      if (amount != zero && opposite(amount, line.NJucdGenka)) {
+        const Currency cost = zero - line.NJucdGenka;
+        ShowMoney("GENKA", row, cost);
+        Store(46, row, com::Variant(cost));
+      }
+      c_.doc.arithmetic().RecalcLineTax(amount, line.NJucdTaxRate, row);
+      Store(45, row, com::Variant(amount));
+      ShowMoney("URIAGE", row, amount);
+      if (c_.showLineProfit)
+        c_.showLineProfit(row);
+      break;
+    case 2:
+      c_.doc.arithmetic().RecalcLineTax(amount, line.NJucdTaxRate, row);
+      Store(45, row, com::Variant(amount));
+      ShowMoney("URIAGE", row, amount);
+      break;
+    case 3: {
+      const Currency bound = Currency::Int(SlipArithmetic::kAmountBound);
+      if (amount > bound || amount < zero - bound) {
+        c_.doc.ShowMessage(LineCellHandlers::kOutOfRange, kWarning);
+        amount = line.NJucdKingaku;
+      }
+      c_.doc.arithmetic().RecalcLineTax(amount, line.NJucdTaxRate, row);
+      Store(45, row, com::Variant(amount));
+      ShowMoney("URIAGE", row, amount);
+      Currency profit = amount;
+      if (line.NJucdKomi == 1)
+        profit -= line.NJucdUchizei;
+      Store(54, row, com::Variant(profit));
+      ShowMoney("ARARI", row, profit);
+      break;
+    }
+    default:
+      return 1;
+  }
+  c_.totals.ShowTotals();
+  return 1;
+}
+
+int DetailCellCommit::OnSellingPriceChanged(int32_t row, const com::Variant& typed,
+                                            const com::Variant& old) {
+  const Currency price = ValueMoney(typed);
+  if (price == Currency()) {
+    Store(44, row, com::Variant(price));
+    return 1;
+  }
+  // The range check of the arithmetic says 1804 itself.
+  com::Variant selling;
+  if (c_.doc.arithmetic().CheckSellingAmountRange(price,
+                                                  ValueMoney(c_.grid.GetCellValue(0, "SURYO", row)),
+                                                  c_.state.amountRounding, selling) == 0) {
+    Refuse("BAITANKA", row, old);
+    return 0;
+  }
+  ShowMoney("BAIKA", row, selling.ToCy());
+  Store(44, row, com::Variant(price));
+  Store(47, row, selling);
   return 1;
 }
 

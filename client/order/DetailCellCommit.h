@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "client/order/LineCellHandlers.h"
 #include "platform/com/Variant.h"
 
 namespace nuvclient {
@@ -32,6 +33,11 @@ class DetailCellCommit {
   static constexpr int32_t kProductNotAllowed = 2255, kProductNotOrdered = 1775,
                            kProductNotPurchased = 1757, kProductOutOfTerm = 2183;
   static constexpr int32_t kLineCarriedOrder = 2947, kLineCarriedPurchase = 2948;
+  // A warehouse the master does not hold; a warehouse change on a line already carried on.
+  static constexpr int32_t kUnknownWarehouse = 1756;
+  static constexpr int32_t kWarehouseCarriedOrder = 3438, kWarehouseCarriedPurchase = 3439;
+  // An amount or cost of the opposite sign to the line; a selling amount out of its bounds.
+  static constexpr int32_t kAmountSign = 1807, kCostSign = 1808, kSellingOutOfRange = 1804;
 
   struct Context {
     CJ5240Doc& doc;
@@ -46,7 +52,7 @@ class DetailCellCommit {
     std::function<void(int32_t row)> showLine;
   };
 
-  explicit DetailCellCommit(Context context) : c_(std::move(context)) {}
+  explicit DetailCellCommit(Context context);
 
   // The grid's change of (`key`, `row`) from `old` to `value`; `editKey` is the key that ended
   // the edit (0 for a program's commit), `shift` whether Shift was held. `value` leaves as the
@@ -59,6 +65,18 @@ class DetailCellCommit {
   int OnUnitPriceChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
   // The product of the typed code into line `row`, as the order server gives it for this slip.
   int OnProductCodeChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  // `refocus` false leaves the input where it is after a refusal of a carried-on line.
+  int OnWarehouseChanged(int32_t row, const com::Variant& typed, const com::Variant& old,
+                         bool refocus);
+  int OnCostAmountChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  int OnUnitCostChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  int OnCasesChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  int OnAmountChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  int OnSellingPriceChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  // Pieces per case: the quantity of the line's cases worked again.
+  int OnCaseSizeChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  // The column operations of the project, tax class, profit and percent-line cells.
+  LineCellHandlers& lineCells() { return lineCells_; }
 
   // The input back in the refused cell, when one is waiting.
   void OnRestoreFocus();
@@ -69,8 +87,12 @@ class DetailCellCommit {
   int ProductRefused(int32_t row, const com::Variant& old, int32_t message);
   void Quantity(int32_t row, const com::Variant& old, const com::Variant& typed, int32_t editKey,
                 bool shift);
+  // The checks a quantity worked from cases passes before it becomes the line's: 1 accepted.
+  int CheckDerivedQuantity(int32_t row, com::Currency quantity);
+  void ShowMoney(const char* key, int32_t row, com::Currency value);
 
   Context c_;
+  LineCellHandlers lineCells_;
 };
 
 }  // namespace j5240

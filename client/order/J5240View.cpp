@@ -16,19 +16,29 @@
 #include "client/order/DetailCellCommit.h"
 #include "client/order/DisplayStates.h"
 #include "client/order/FormLayout.h"
+#include "client/order/GridEntryEvents.h"
 #include "client/order/GridTables.h"
+#include "client/order/HeaderCodeEntry.h"
+#include "client/order/HeaderMasterEntry.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/HostLink.h"
+#include "client/order/InputItemSettings.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/LineCommands.h"
 #include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
+#include "client/order/ReferenceWindows.h"
 #include "client/order/RegisterCommand.h"
 #include "client/order/SlipBrowsing.h"
+#include "client/order/SlipCommands.h"
 #include "client/order/SlipDisplay.h"
+#include "client/order/SlipNumberCheck.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/slipkit/FrameSize.h"
+#include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dc.h"
@@ -50,6 +60,7 @@ namespace {
 constexpr ui::UINT kMsgRecheckItem = 1174;
 constexpr ui::UINT kMsgFieldMenu = 2030;
 constexpr ui::UINT kMsgEstimateButton = 1424;
+constexpr ui::UINT kCmdApprove = 32800, kCmdDeleteSlip = 32784;
 constexpr ui::UINT kCmdRegister = 32771, kCmdSelectAll = 32773, kCmdInputConfig = 32777,
                    kCmdSticky = 32783, kCmdHelp = 32793, kCmdClose = 57602;
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
@@ -226,6 +237,18 @@ void CJ5240View::RegisterEvents() {
                                            cellFocus_->OnDetailCellFocus(key, row);
                                          return true;
                                        });
+  OnEvent<ui::GridEvents::BeforeCellMove>(
+      ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
+        if (gridEntry_ && cancel != nullptr && !gridEntry_->OnDetailCellEnter(key, row))
+          *cancel = true;
+        return true;
+      });
+  OnEvent<ui::GridEvents::KeyDown>(
+      ctl::kDetailGrid, [this](int32_t key, int32_t shift, int32_t, bool* go) {
+        if (gridEntry_ && go != nullptr && !gridEntry_->OnDetailKey(key, shift))
+          *go = false;
+        return true;
+      });
   OnEvent<ui::GridEvents::CellChanged>(
       ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
                                com::Variant* value, int32_t editKey, int32_t) {
@@ -285,6 +308,15 @@ void CJ5240View::ChooseGridTable(bool specRow, bool extended) {
   layout_->PlaceBottom(client.Height());
   if (codes_)
     codes_->Load(SlipDate());
+}
+
+// The clerk's input items choose the detail layout, so they follow the grids' first load.
+void CJ5240View::ApplyInputItems() {
+  inputItems_ = std::make_unique<InputItemSettings>(InputItemSettings::Context{
+      *GetDocument(), state_, *this, *detailGrid(), *walk_,
+      [this](bool specRow, bool extended) { ChooseGridTable(specRow, extended); }});
+  inputItems_->Apply();
+  BindCommand(InputItemSettings::kCmdInputItems, [this] { inputItems_->OnInputItems(); });
 }
 
 void CJ5240View::LoadGrids() {
@@ -370,12 +402,8 @@ void CJ5240View::OnInitialUpdate() {
   cellFocus_ = std::make_unique<CellFocus>(*this, state_, *doc, *detailGrid());
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
-  partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
-  walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
-  cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
-      *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
-      [this](int32_t row) { ShowLineProfit(row); },
-      [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
+  MakeEntryParts();
+  MakeToolParts();
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.
@@ -398,6 +426,7 @@ void CJ5240View::OnInitialUpdate() {
   display_->ShowNumberingMode(state_.numbering);
   doc->lookups().LoadSalesExpansionItems();
   LoadGrids();
+  ApplyInputItems();
   LoadInputConfig();
   MakeBrowsing();
   display_->ClearHeaderControls();
@@ -411,6 +440,95 @@ void CJ5240View::OnInitialUpdate() {
   if (ui::CWnd* tax = GetDlgItem(ctl::kSlipTax))
     tax->EnableWindow(false);
   PostMessage(kMsgStartInput);
+}
+
+// The parts that take the clerk's entry: partner, slip number, header codes, cells, grid moves.
+void CJ5240View::MakeEntryParts() {
+  CJ5240Doc* doc = GetDocument();
+  partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
+  walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
+  slipNumber_ = std::make_unique<SlipNumberCheck>(*this, state_, *doc);
+  walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
+  headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, *doc);
+  walk_->checks.headerField = [this](int32_t item) {
+    if (item == kItemDepartment)
+      return headerCodes_->CommitDepartmentCode();
+    if (item == kItemProject2 || item == kItemProject3)
+      return headerCodes_->CommitHeaderProjectCode(item);
+    return true;
+  };
+  partner_->hooks = {[this] { slipDisplay_->ShowPartnerPanel(); },
+                     [this] { cellCommit_->lineCells().RecalcAllLines(); }};
+  cellCommit_ = std::make_unique<DetailCellCommit>(DetailCellCommit::Context{
+      *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
+      [this](int32_t row) { ShowLineProfit(row); },
+      [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
+  gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
+      *doc, state_, *detailGrid(),
+      [this](const std::string& key, int32_t row) {
+        state_.backToCell = true;
+        state_.backKey = key;
+        state_.backRow = row;
+        PostMessage(kMsgBackToCell);
+      },
+      [this] { walk_->MoveHeaderItem(-1); },
+      [this](int32_t row) {
+        if (nuvclient::CNuvTbl2* grid = detailGrid(); grid->get_TopRow() > row)
+          grid->put_TopRow(row);
+      }});
+}
+
+// The line tools, the header items' own lookups and the reference windows.
+void CJ5240View::MakeToolParts() {
+  CJ5240Doc* doc = GetDocument();
+  masterEntry_ =
+      std::make_unique<HeaderMasterEntry>(HeaderMasterEntry::Context{*doc, state_, *this, *walk_});
+  walk_->checks.headerField = [this, other = walk_->checks.headerField](int32_t item) {
+    if (item == kItemDirect)
+      return masterEntry_->CommitDirectDeliveryCode();
+    if (item == kItemStaff)
+      return masterEntry_->CommitStaffCode();
+    return !other || other(item);
+  };
+  lines_ = std::make_unique<LineCommands>(
+      LineCommands::Context{*doc, state_, *this, *detailGrid(), *totals_, *cellCommit_,
+                            [this](int32_t row) { slipDisplay_->ShowLine(row); }});
+  lines_->BindCommands(
+      [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
+  BindReferences();
+}
+
+// The reference command (F8), the header items' reference buttons and the picks they bring.
+void CJ5240View::BindReferences() {
+  references_ = std::make_unique<ReferenceWindows>(
+      ReferenceWindows::Context{*GetDocument(), state_, *this, *detailGrid(), *walk_, *cellCommit_,
+                                *totals_, [this](int32_t row) {
+                                  slipDisplay_->ShowLine(row);
+                                  ShowLineProfit(row);
+                                }});
+  BindCommand(ReferenceWindows::kCmdReference, [this] { references_->OnReference(); });
+  for (const int32_t button : {ctl::kEstimateRef, ctl::kDepartmentRef, ctl::kMemoRef})
+    OnEvent<ui::ButtonEvents::Click>(button, [this, button] {
+      references_->OpenHeaderReference(button);
+      return true;
+    });
+  OnEvent<ui::GridEvents::CellButton>(
+      ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, int32_t) {
+        references_->OpenCellReference(key, row);
+        return true;
+      });
+  const auto chosen = [this](auto take) {
+    return [this, take](ui::WPARAM w, ui::LPARAM l) {
+      ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(l));
+      return record ? take(ui::HwndFromParam(w), *record) : ui::LRESULT{0};
+    };
+  };
+  OnMessage(components::kMsgReferenceChosen, chosen([this](ui::HWND from, ado::Recordset& r) {
+              return references_->OnReferenceChosen(from, r);
+            }));
+  OnMessage(components::kMsgPendingSlipChosen, chosen([this](ui::HWND from, ado::Recordset& r) {
+              return references_->OnEstimateChosen(from, r);
+            }));
 }
 
 // The slip roads (paging, search, reset, refresh, copy, the host's slip) over the form's parts.
@@ -431,11 +549,29 @@ void CJ5240View::MakeBrowsing() {
       [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
       [this] { host_->AskToClose(); }});
   register_ = std::make_unique<RegisterCommand>(
-      RegisterCommand::Context{*doc, state_, *this, *walk_, *detailGrid(), [this] {
+      RegisterCommand::Context{*doc, state_, *this, *walk_, *detailGrid(),
+                               [this] {
                                  GetDocument()->ClearSlip();
                                  ResetForNewSlip();
-                               }});
+                               },
+                               [this] { return slipNumber_->CheckRegistrable(); }});
   BindCommand(kCmdRegister, [this] { register_->RegisterSlip(); });
+  slipCommands_ = std::make_unique<SlipCommands>(
+      SlipCommands::Context{*doc, state_, [this] { return register_->RegisterSlip(); },
+                            [this] {
+                              walk_->CommitHeaderItem();
+                              return walk_->CheckDateAndPartner();
+                            },
+                            [this](int32_t id) {
+                              CJ5240Doc* d = GetDocument();
+                              if (d->LoadSlipRecordsets(id) != 1)
+                                return;
+                              d->ComputeEditState();
+                              ShowLoadedSlip(false);
+                            },
+                            [this] { ResetForNewSlip(); }});
+  BindCommand(kCmdApprove, [this] { slipCommands_->OnApprove(); });
+  BindCommand(kCmdDeleteSlip, [this] { slipCommands_->OnDeleteSlip(); });
   OnEvent<ui::ButtonEvents::Click>(ctl::kRegister, [this] {
     if (GetDlgItem(ctl::kRegister)->IsWindowEnabled())
       register_->RegisterSlip();
@@ -453,6 +589,9 @@ void CJ5240View::MakeBrowsing() {
     browsing_->OnEndSearch();
     return true;
   });
+  // The host asks before it closes the screen: typed input goes only after the clerk's Yes.
+  OnMessage(ui::kMsgCloseRequest,
+            [this](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{browsing_->MayLeave() ? 0 : 1}; });
   OnMessage(ui::kMsgHostRequest, [this](ui::WPARAM w, ui::LPARAM l) {
     return ui::LRESULT{
         browsing_->OnOpenSlipRequest(reinterpret_cast<const ui::HostCallerRecord*>(w),

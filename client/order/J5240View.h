@@ -26,13 +26,21 @@ class CJ5240Doc;
 class CellFocus;
 class CodeSettings;
 class DetailCellCommit;
+class GridEntryEvents;
+class SlipCommands;
+class SlipNumberCheck;
+class HeaderCodeEntry;
 class DisplayStates;
 class FormLayout;
 class GridTables;
 class HeaderWalk;
+class HeaderMasterEntry;
 class HostLink;
+class InputItemSettings;
+class LineCommands;
 class PartnerEntry;
 class PrintHooks;
+class ReferenceWindows;
 class RegisterCommand;
 class SlipBrowsing;
 class SlipDisplay;
@@ -64,8 +72,15 @@ class CJ5240View : public ui::CFormView {
   SlipBrowsing& browsing() { return *browsing_; }
   TotalsDisplay& totals() { return *totals_; }
   DetailCellCommit& cellCommit() { return *cellCommit_; }
+  GridEntryEvents& gridEntry() { return *gridEntry_; }
+  SlipCommands& slipCommands() { return *slipCommands_; }
+  // The slip the document read shown with its stamp; the form emptied for a new slip.
+  void ShowLoadedSlip(bool locked);
+  void ResetForNewSlip();
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
+  InputItemSettings& inputItems() { return *inputItems_; }
+  HeaderMasterEntry& masterEntry() { return *masterEntry_; }
   // The detail layout chosen again for the clerk's input items.
   void ChooseGridTable(bool specRow, bool extended);
 
@@ -85,13 +100,15 @@ class CJ5240View : public ui::CFormView {
   void RegisterCommands();
   void RegisterMessages();
   void RegisterEvents();
+  void MakeToolParts();
+  void BindReferences();
   void MeasureFont();
   void LoadGrids();
+  void ApplyInputItems();
   void FillTaxRateBox();
   void LoadInputConfig();
   void MakeBrowsing();
-  void ShowLoadedSlip(bool locked);
-  void ResetForNewSlip();
+  void MakeEntryParts();
   void ShowLineProfit(int32_t row);
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;
@@ -113,8 +130,16 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<SlipBrowsing> browsing_;
   std::unique_ptr<TotalsDisplay> totals_;
   std::unique_ptr<DetailCellCommit> cellCommit_;
+  std::unique_ptr<GridEntryEvents> gridEntry_;
+  std::unique_ptr<SlipCommands> slipCommands_;
+  std::unique_ptr<SlipNumberCheck> slipNumber_;
+  std::unique_ptr<HeaderCodeEntry> headerCodes_;
   std::unique_ptr<RegisterCommand> register_;
   std::unique_ptr<PartnerEntry> partner_;
+  std::unique_ptr<LineCommands> lines_;
+  std::unique_ptr<ReferenceWindows> references_;
+  std::unique_ptr<InputItemSettings> inputItems_;
+  std::unique_ptr<HeaderMasterEntry> masterEntry_;
 };
 
 }  // namespace j5240

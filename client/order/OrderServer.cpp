@@ -119,11 +119,18 @@ void OrderServer::Update(const OrderCaller& caller, int32_t id, const SlipRecord
 }
 
 com::HRESULT OrderServer::Approve(const OrderCaller& caller, int32_t id,
-                                  const com::Variant& updateTime, const std::string& userId) {
-  const com::HRESULT hr =
-      Front()->ApproveDenpyo("", caller.slipKind, kTrue, id, updateTime, userId);
+                                  const com::Variant& updateTime, const std::string& userId,
+                                  bool approve) {
+  const com::HRESULT hr = Front()->ApproveDenpyo("", caller.slipKind, approve ? kTrue : int16_t{0},
+                                                 id, updateTime, userId);
   Check(hr);
   return hr;
+}
+
+bool OrderServer::NumberTaken(const OrderCaller& caller, int32_t number) {
+  com::Variant taken;
+  Check(Front()->CheckHanyoDenno(caller.slipKind, number, &taken));
+  return !taken.IsEmpty() && taken.ToI4() != 0;
 }
 
 }  // namespace j5240

@@ -61,9 +61,12 @@ class OrderServer {
   static InsertedSlip Insert(const OrderCaller& caller, const SlipRecordsets& slip,
                              bool updateJournalNumber);
   static void Update(const OrderCaller& caller, int32_t id, const SlipRecordsets& slip);
-  // The approval of a stored slip in the login user's name; the front's code (S_OK approved).
+  // The approval (or, `approve` false, its withdrawal) of a stored slip in the login user's name;
+  // the front's code (S_OK done).
   static com::HRESULT Approve(const OrderCaller& caller, int32_t id, const com::Variant& updateTime,
-                              const std::string& userId);
+                              const std::string& userId, bool approve = true);
+  // Whether a stored slip of the caller's kind carries slip number `number`.
+  static bool NumberTaken(const OrderCaller& caller, int32_t number);
 };
 
 }  // namespace j5240

@@ -9,6 +9,7 @@
 #include "client/order/OrderServer.h"
 #include "client/order/ViewState.h"
 #include "platform/com/ErrorInfo.h"
+#include "platform/com/HResult.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/ui/Messages.h"
@@ -72,26 +73,76 @@ bool PartnerEntry::CheckPartnerCode() {
     doc_.ShowComError(error);
     return Refuse(0);
   }
-  // The partner's own settings go with the slip: the server prices and rounds by them.
+  ApplyPartnerToHeader();
+  return true;
+}
+
+void PartnerEntry::ApplyPartnerToHeader() {
+  OrderSlipHeader& header = doc_.working().header;
   const PartySnapshot& p = doc_.lineInput().party();
+  const bool order = s_.orderReceived;
+  const bool hadPartner = header.NJuchLink1OldID != 0;
+  // The partner's own settings go with the slip: the server prices and rounds by them.
   header.NJuchLink1OldID = p.NTmsmOldID;
   header.NJuchNTmsmTcd = p.NTmsmTcd.view();
-  header.NJuchNTmsmBno = p.NTmsmBno;
+  header.NJuchMatchPersonLastName = p.MatchPersonLastName.view();
+  header.NJuchMatchPerson1stName = p.MatchPerson1stName.view();
+  header.NJuchContactAddress1 = p.ContactAddress1.view();
+  header.NJuchContactTav = p.ContactAddress2.view();
+  header.NJuchContactTel = p.ContactTel.view();
+  header.NJuchContactFax = p.ContactFax.view();
+  header.NJuchContactEMail = p.ContactEMail.view();
+  if (order) {
+    header.NJuchNTmsmBno = p.NTmsmBno;
+  } else {
+    header.NJuchContactZipCode = p.ContactZipCode.view();
+    header.NJuchNTmsmKeisyo = p.NTmsmKeisyo.view();
+  }
   header.NJuchNTmsmKake = p.NTmsmKake;
   header.NJuchNTmsmKan = p.NTmsmKan;
   header.NJuchNTmsmHasu = p.NTmsmHasu;
-  // The partner's staff and department, when it has them, until the clerk types others.
-  if (p.EmployeeOldID != 0) {
-    header.NJuchTanOldID = p.EmployeeOldID;
-    header.NJuchEmployeeCode = p.EmployeeCode.view();
-  }
+  header.NJuchNTmsmOcdOldID = p.NTmsmOcdOldID;
+  header.NJuchNTmsmOcd = p.NTmsmOcd.view();
+  header.NJuchTax = p.NTmsmTax;
+  header.NJuchTanmei = p.Match2PersonName.view();
+  header.NJuchTanOldID = p.EmployeeOldID;
+  header.NJuchEmployeeCode = p.EmployeeCode.view();
+  header.NJuchMatch2PersonName = p.Match3PersonName.view();
+  // The staff's department, when the master still holds it at the slip date.
+  bool departmentKnown = false;
   if (p.SoshikiOldID != 0) {
+    try {
+      if (components::IMasterReader* departments = doc_.masters().reader(1)) {
+        ado::RecordsetPtr rows;
+        com::ThrowIfFailedWithInfo(departments->GetMasterRs(2, com::Variant(p.SoshikiCode.Utf8()),
+                                                            header.NJuchYmd1, &rows));
+        departmentKnown = rows && rows->RecordCount() > 0;
+      }
+    } catch (const com::ComError& error) {
+      doc_.ShowComError(error);
+    }
+  }
+  if (departmentKnown) {
     header.NJuchBmnOldID = p.SoshikiOldID;
     header.NJuchSoshikiCode = p.SoshikiCode.view();
     header.NJuchSoshikiName = p.SoshikiName.view();
+  } else {
+    if (p.SoshikiOldID != 0 || p.EmployeeOldID != 0)
+      doc_.ShowMessage(order ? kNoCustomerDepartment : kNoSupplierDepartment, kWarning);
+    header.NJuchBmnOldID = 0;
+    header.NJuchSoshikiCode.AssignUtf8("");
+    header.NJuchSoshikiName.AssignUtf8("");
   }
   form_.SetDlgItemText(ctl::kPartner, p.NTmsmTcd.Utf8());
-  return true;
+  form_.SetDlgItemText(ctl::kContact, header.NJuchTanmei.Utf8());
+  form_.SetDlgItemText(ctl::kStaff, header.NJuchEmployeeCode.Utf8());
+  form_.SetDlgItemText(ctl::kStaffName, header.NJuchMatch2PersonName.Utf8());
+  form_.SetDlgItemText(ctl::kDepartment, header.NJuchSoshikiCode.Utf8());
+  form_.SetDlgItemText(ctl::kDepartmentName, header.NJuchSoshikiName.Utf8());
+  if (hooks.showPartnerPanel)
+    hooks.showPartnerPanel();
+  if (hadPartner && hooks.recalcAllLines)
+    hooks.recalcAllLines();
 }
 
 }  // namespace j5240

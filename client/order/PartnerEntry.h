@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace ui {
 class CWnd;
@@ -19,6 +20,16 @@ class PartnerEntry {
   // No code typed (order received, purchase order); no such partner.
   static constexpr int32_t kNoCustomer = 1791, kNoSupplier = 1888;
   static constexpr int32_t kUnknownCustomer = 1772, kUnknownSupplier = 1773;
+  // The partner's staff belongs to no department the master holds.
+  static constexpr int32_t kNoCustomerDepartment = 2186, kNoSupplierDepartment = 2192;
+
+  // What applying a partner asks of the form's other parts.
+  struct Hooks {
+    std::function<void()> showPartnerPanel;
+    // Every line's tax class and tax worked again (for a new partner), the totals shown.
+    std::function<void()> recalcAllLines;
+  };
+  Hooks hooks;
 
   PartnerEntry(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
       : form_(form), s_(state), doc_(doc) {}
@@ -27,6 +38,9 @@ class PartnerEntry {
   bool CheckPartnerCode();
   // The message of the server's refusal `result` of a partner; 0 for none.
   static int32_t RefusalMessage(int32_t result);
+  // The partner just read into the header, the partner panel, staff and department; the lines of
+  // a slip that had another partner worked again for this one.
+  void ApplyPartnerToHeader();
 
  private:
   bool Refuse(int32_t message);

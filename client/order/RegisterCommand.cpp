@@ -8,6 +8,8 @@
 #include "client/order/HeaderWalk.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/ViewState.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/HResult.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
@@ -19,14 +21,30 @@ constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 
 }  // namespace
 
-int RegisterCommand::RegisterSlip() {
+bool RegisterCommand::DepartmentKnown() const {
+  const OrderSlipHeader& header = c_.doc.working().header;
+  const std::string code = header.NJuchSoshikiCode.Utf8();
+  // No department is the slip's choice; a code must be one the master holds at the slip date.
+  if (code.empty())
+    return true;
+  try {
+    components::IMasterReader* departments = c_.doc.masters().reader(1);
+    if (departments == nullptr)
+      return true;
+    ado::RecordsetPtr rows;
+    com::ThrowIfFailedWithInfo(
+        departments->GetMasterRs(2, com::Variant(code), header.NJuchYmd1, &rows));
+    return rows && rows->RecordCount() > 0;
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+    return false;
+  }
+}
+
+// The lines as the server takes them; false after the message, the caret on the line.
+bool RegisterCommand::CheckLines() {
   ViewState& s = c_.state;
-  if (s.readOnly || s.inputLocked || s.registering)
-    return 0;
-  c_.walk.CommitHeaderItem();
-  if (!c_.walk.CheckDateAndPartner())
-    return 0;
-  OrderSlipBlock& block = c_.doc.working();
+  const OrderSlipBlock& block = c_.doc.working();
   // A line that has a product keeps its code: the server finds the product by both.
   for (int n = 0; n < OrderSlip::kLines; ++n) {
     const OrderSlipLine& line = block.lines[n];
@@ -35,8 +53,38 @@ int RegisterCommand::RegisterSlip() {
       c_.doc.ShowMessage(kLineWithoutCode, kWarning);
       c_.grid.SetCurCell(0, "SCODE", n);
       s.inputItem = 31;
-      return 0;
+      return false;
     }
+  }
+  // A supplier whose tax is worked per slip takes no line with the tax in its price.
+  if (!s.orderReceived && c_.doc.party().NTmsmTax == 5) {
+    for (int n = 0; n < OrderSlip::kLines; ++n) {
+      const OrderSlipLine& line = block.lines[n];
+      if (line.NJucdNSmsmOldID != 0 && line.NJucdKomi == 1) {
+        c_.grid.SetFocus();
+        c_.doc.ShowMessage(kIncludedLineForSlipTax, kWarning);
+        c_.grid.SetCurCell(0, "SCODE", n);
+        s.inputItem = 31;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+int RegisterCommand::RegisterSlip() {
+  ViewState& s = c_.state;
+  if (s.readOnly || s.inputLocked || s.registering)
+    return 0;
+  c_.walk.CommitHeaderItem();
+  if (!c_.walk.CheckDateAndPartner())
+    return 0;
+  OrderSlipBlock& block = c_.doc.working();
+  if (!CheckLines())
+    return 0;
+  if (!DepartmentKnown()) {
+    c_.doc.ShowMessage(kUnknownDepartment, kWarning);
+    return 0;
   }
   // The delivery date never lies before the slip date: it is moved up and the clerk looks again.
   auto* dueCheck = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(ctl::kDueCheck));
@@ -53,6 +101,22 @@ int RegisterCommand::RegisterSlip() {
   }
   if (!dueOn)
     block.header.NJuchYmd2 = 0;
+  // The header's projects 2 and 3 are every line's.
+  const auto& projects = c_.doc.lookups().projectClasses();
+  if (projects[1].inUse != 0 || projects[2].inUse != 0) {
+    for (int n = 0; n < OrderSlip::kLines; ++n) {
+      OrderSlipLine& line = block.lines[n];
+      if (line.NJucdNSmsmOldID == 0)
+        continue;
+      line.NJucdPj2ID = block.header.NJuchPj2ID;
+      line.NJucdPj3ID = block.header.NJuchPj3ID;
+    }
+  }
+  if (c_.checkSlipNumber && !c_.checkSlipNumber()) {
+    s.inputItem = kItemSlipNumber;
+    c_.walk.BeginHeaderItemEdit();
+    return 0;
+  }
   c_.form.SetFocus();
   std::string refusal;
   if (!c_.doc.PrepareRegistration(s.slipLoaded, refusal)) {

@@ -3,6 +3,7 @@
 // the form emptied for the next slip at once, the worker reporting the outcome later.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace nuvclient {
@@ -24,6 +25,8 @@ class RegisterCommand {
   static constexpr int32_t kLineWithoutCode = 1882, kRegisterQuestion = 1819;
   // A delivery date before the slip date (order received, purchase order).
   static constexpr int32_t kDueBeforeSlipOrder = 2253, kDueBeforeSlipPurchase = 2254;
+  // A tax-included line for a supplier taxed by the slip; a department the master lacks.
+  static constexpr int32_t kIncludedLineForSlipTax = 1903, kUnknownDepartment = 5138;
 
   struct Context {
     CJ5240Doc& doc;
@@ -33,6 +36,8 @@ class RegisterCommand {
     nuvclient::CNuvTbl2& grid;
     // The form emptied for a new slip, every block of it.
     std::function<void()> resetForNewSlip;
+    // The slip number under manual numbering: typed, and no stored slip's.
+    std::function<bool()> checkSlipNumber;
   };
 
   explicit RegisterCommand(Context context) : c_(std::move(context)) {}
@@ -41,6 +46,9 @@ class RegisterCommand {
   int RegisterSlip();
 
  private:
+  bool DepartmentKnown() const;
+  bool CheckLines();
+
   Context c_;
 };
 

@@ -72,6 +72,9 @@ void SlipDisplay::ShowDates() {
 void SlipDisplay::ShowPartnerPanel() {
   const OrderSlipHeader& h = doc_.working().header;
   auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid));
+  // Nothing of a partner shown before stays (a billing row this partner does not have).
+  if (panel != nullptr)
+    GridTables::EmptyPanel(*panel);
   const auto put = [&](const char* key, const std::string& text) {
     if (panel != nullptr)
       panel->SetCellValue(0, key, 0, com::Variant(text));

@@ -44,12 +44,14 @@ class SlipDisplay {
   // in its field, the estimate chosen meanwhile dropped. From any other window nothing.
   void OnEstimateButtonMessage(const ui::CWnd* button);
 
+  // The partner panel from the header's partner (names, address, telephone, tax mode, billing).
+  void ShowPartnerPanel();
+
   bool gridReady = true;
 
  private:
   void ShowOneLine(int32_t row);
   void ShowDates();
-  void ShowPartnerPanel();
   std::string TaxText(const OrderSlipLine& line) const;
   void ShowProgress(int32_t row, const OrderSlipLine& line);
   void Cell(const char* key, int32_t row, const std::string& text);

@@ -60,6 +60,26 @@ size_t ToolsText::DisplayWidth(std::string_view text) {
   return width;
 }
 
+std::string ToolsText::CutToDisplayWidth(std::string_view text, size_t columns) {
+  const std::u16string wide = com::text::ToUtf16(text);
+  size_t width = 0;
+  size_t end = 0;
+  while (end < wide.size()) {
+    char32_t c = wide[end];
+    size_t units = 1;
+    if (c >= 0xD800 && c <= 0xDBFF && end + 1 < wide.size()) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (wide[end + 1] - 0xDC00);
+      units = 2;
+    }
+    const size_t next = width + (IsFullWidth(c) ? 2 : 1);
+    if (next > columns)
+      break;
+    width = next;
+    end += units;
+  }
+  return com::text::FromUtf16(std::u16string_view(wide).substr(0, end));
+}
+
 size_t ToolsText::Cp932ByteLength(std::string_view text) {
   return com::text::Cp932Length(text);
 }

@@ -23,6 +23,8 @@ class ToolsText {
 
   // The columns a text takes on the screen: 2 for a full-width character, 1 for any other.
   static size_t DisplayWidth(std::string_view text);
+  // The text cut to at most `columns` display columns, never inside a character.
+  static std::string CutToDisplayWidth(std::string_view text, size_t columns);
   // The bytes the text takes in CP932 (a full-width character counts 2). Throws
   // com::text::TextError for a character CP932 cannot hold.
   static size_t Cp932ByteLength(std::string_view text);

@@ -4,7 +4,9 @@
 // path (a slip held by another process, a refusal of the server, a failing credit check).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
@@ -34,34 +36,17 @@ constexpr ScreenCase kScreens[] = {{"J6361", 50}, {"P6361", 10}, {"P9461", 30}};
 
 class ChecklistApprovalTest : public ChecklistFixture {
  protected:
-  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr) << "the keyboard has no owner";
-    QTest::keyClick(focused, key, modifiers);
-    for (int i = 0; i < 5; ++i)
-      nuvo_test::ProcessEvents();
-  }
-  // 操作 opened with Alt+O, the arrows down to `item`, Enter.
-  static void Menu(const char* item) {
-    Key(Qt::Key_O, Qt::AltModifier);
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr) << "the menu 操作";
-    for (int i = 0; i < 12; ++i) {
-      if (popup->activeAction() != nullptr &&
-          popup->activeAction()->text() == QString::fromUtf8(item))
-        break;
-      QTest::keyClick(popup, Qt::Key_Down);
-    }
-    ASSERT_NE(popup->activeAction(), nullptr);
-    ASSERT_EQ(popup->activeAction()->text().toStdString(), item) << "the item is enabled";
-    QTest::keyClick(popup, Qt::Key_Return);
-    for (int i = 0; i < 5; ++i)
-      nuvo_test::ProcessEvents();
-  }
-  static bool InList(j6361::CJ6361View* view) {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr &&
-           (focus == view->grid().widget() || view->grid().widget()->isAncestorOf(focus));
+  // Tokyo's credit limit of 1 yen, and a statement up to `statementEnd` that leaves it owing
+  // 100,000 yen.
+  static void TokyoOwesOverItsLimit(int32_t statementEnd) {
+    Execute("UPDATE NTmsm SET NTmsmYosin = ? WHERE NTmsmOldID = ?",
+            {com::Variant(com::Currency::Int(1)), com::Variant(sample::kCustomerTokyo)});
+    const com::Variant none(com::Currency{});
+    Execute(
+        "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstUri, "
+        "NSstMiuri, NSstGonyu) VALUES (2, ?, 20240401, ?, ?, ?, ?, ?, ?)",
+        {com::Variant(sample::kCustomerTokyo), com::Variant(statementEnd),
+         com::Variant(com::Currency::Int(100000)), none, none, none, none});
   }
   static std::string StoredApprover(int32_t id) {
     return Value("SELECT COALESCE(NDfhCheckUserID, '') FROM NDfh WHERE NDfhID = " +
@@ -200,9 +185,15 @@ TEST_F(ChecklistApprovalTest, TheStampsDoubleClickRunsTheCommandOnlyWhereItsRule
 }
 
 TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
+  // Osaka's first slip lies in the closed period; Tokyo's two are billed and over the credit
+  // limit; Osaka's second passes every check.
   std::vector<int32_t> ids;
-  for (const int32_t date : {20240510, 20240513, 20240514, 20240515})
+  ids.push_back(RegisterSlip(50, 20240510, sample::kCustomerOsaka));
+  for (const int32_t date : {20240513, 20240514})
     ids.push_back(RegisterSlip(50, date));
+  ids.push_back(RegisterSlip(50, 20240515, sample::kCustomerOsaka));
+  // Tokyo owes far more than its limit of 1 yen by its statement up to 2024-05-13.
+  TokyoOwesOverItsLimit(20240513);
   StoreConditions("J6361", 20240501, 20240531);
   j6361::CJ6361View* view = Open("J6361");
   ASSERT_NE(view, nullptr);
@@ -226,7 +217,8 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
   ASSERT_EQ(TakeBoxes().size(), 1u);
   EXPECT_EQ(approvedRows(), 0);
 
-  // No: the checks stop the slip in the closed period (the first); the others go through.
+  // No: the checks stop the slip in the closed period, the billed one and the one over the
+  // credit limit; the last goes through.
   doc->SetDateLimit(20240510);
   markAll();
   std::vector<std::string> lines;
@@ -242,13 +234,15 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
             std::string::npos)
       << boxes[0];
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_NE(lines[0].find(nuvclient::CUtility::LoadMessageText(5939)), std::string::npos)
-      << lines[0];
-  for (size_t i = 1; i < 4; ++i)
-    EXPECT_EQ(lines[i].find("できません"), std::string::npos) << lines[i];
-  EXPECT_EQ(StoredApprover(ids[0]), "");
-  EXPECT_EQ(Cell(view, "APPUSER", 0), "");
-  EXPECT_EQ(approvedRows(), 3);
+  const int messages[] = {5939, 5940, 5944};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NE(lines[i].find(nuvclient::CUtility::LoadMessageText(messages[i])), std::string::npos)
+        << lines[i];
+    EXPECT_EQ(StoredApprover(ids[i]), "") << i;
+    EXPECT_EQ(Cell(view, "APPUSER", static_cast<int32_t>(i)), "") << i;
+  }
+  EXPECT_EQ(lines[3].find("できません"), std::string::npos) << lines[3];
+  EXPECT_EQ(approvedRows(), 1);
   EXPECT_TRUE(InList(view));
   EXPECT_TRUE(InList(view));
 
@@ -279,6 +273,49 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
   EXPECT_EQ(approvedRows(), 0);
   for (const int32_t id : ids)
     EXPECT_TRUE(LockableByAnotherProcess(id));
+  EXPECT_TRUE(host::CheckBooks(session()).empty());
+}
+
+// A single sales slip over its customer's credit limit: the credit-limit dialog shows the
+// server's figures; going back leaves the slip as it was, continuing approves it.
+TEST_F(ChecklistApprovalTest, TheCreditLimitDialogBeforeASingleApproval) {
+  const int32_t id = RegisterSlip(50, 20240513);
+  ASSERT_NE(id, 0);
+  // Tokyo owes 100,000 yen by its statement up to 2024-05-01, far over its limit of 1 yen.
+  TokyoOwesOverItsLimit(20240501);
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+
+  struct Case {
+    Qt::Key key;
+    bool approved;
+  };
+  for (const Case& c : {Case{Qt::Key_Escape, false}, Case{Qt::Key_Space, true}}) {
+    SCOPED_TRACE(c.approved ? "continue" : "back");
+    ModalSteps steps({[&](QWidget* dialog) {
+      EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget())) << "the dialog has the keys";
+      std::string message;
+      for (const QLabel* label : dialog->findChildren<QLabel*>())
+        message += label->text().toStdString();
+      EXPECT_NE(message.find("売上額が取引限度額を超えました。"), std::string::npos);
+      Picture(dialog, "checklist-credit-limit.png");
+      // The clerk goes back with Escape, or tabs to 続行する and presses Space.
+      if (c.approved) {
+        for (int i = 0; i < 6 && !FocusedButtonReads("続行する"); ++i)
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(FocusedButtonReads("続行する"));
+      }
+      QTest::keyClick(QApplication::focusWidget(), c.key);
+      nuvo_test::ProcessEvents();
+    }});
+    ASSERT_NO_FATAL_FAILURE(Menu("承認"));
+    ASSERT_EQ(steps.titles.size(), 1u) << "the credit-limit dialog";
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(StoredApprover(id), c.approved ? "yamada" : "");
+    EXPECT_TRUE(InList(view)) << "the keyboard back in the list";
+  }
+  EXPECT_TRUE(LockableByAnotherProcess(id));
   EXPECT_TRUE(host::CheckBooks(session()).empty());
 }
 

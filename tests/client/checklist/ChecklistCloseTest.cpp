@@ -129,6 +129,9 @@ TEST_F(ChecklistCloseTest, TheMenuFollowsTheListFromEitherPane) {
     j6361::CJ6361View* view = Open("J6361");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetDocument()->approvalRight(), std::string(user) == "yamada");
+    // The slip pane copies its own detail lines: one of them selected.
+    SlipPaneOf(view)->detailGrid().SelectRange(-1, -1, 0, 0);
+    nuvo_test::ProcessEvents();
     for (ui::CView* pane :
          {static_cast<ui::CView*>(view), static_cast<ui::CView*>(SlipPaneOf(view))}) {
       EXPECT_TRUE(pane->QueryCommandState(j6361::ID_EDIT_COPY).enabled);

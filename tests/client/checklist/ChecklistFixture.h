@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QString>
 #include <QTest>
@@ -60,7 +62,8 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
 
   // A slip of kind `kind` (50 sales, 10 purchase, 30 shipment) dated `date` through the sales
   // slip server: the sample slip, for a supplier on the purchase side. Its NDfhID.
-  int32_t RegisterSlip(int16_t kind, int32_t date) {
+  // `customer` other than 0 sells to that customer in place of the sample slip's.
+  int32_t RegisterSlip(int16_t kind, int32_t date, int32_t customer = 0) {
     com::ComPtr<nuvndfregist::INUVONDfRegistWrap> slips;
     EXPECT_TRUE(com::SUCCEEDED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, slips)));
     if (!slips)
@@ -74,6 +77,8 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
     slip.header->SetValue("NDfhDkbn", com::Variant(kind));
     if (kind == 10)
       slip.header->SetValue("NDfhLink1OldID", com::Variant(sample::kSupplierHokkaido));
+    else if (customer != 0)
+      slip.header->SetValue("NDfhLink1OldID", com::Variant(customer));
     slip.header->Update();
     for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
       slip.lines->SetValue("NDfDkbn", com::Variant(kind));
@@ -159,6 +164,39 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
     return value.IsEmpty() || value.IsNull() ? std::string() : value.ToText();
   }
 
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "the keyboard has no owner";
+    QTest::keyClick(focused, key, modifiers);
+    for (int i = 0; i < 5; ++i)
+      nuvo_test::ProcessEvents();
+  }
+  // 操作 opened with Alt+O, the arrows down to `item`, Enter.
+  static void Menu(const char* item) {
+    Key(Qt::Key_O, Qt::AltModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr) << "the menu 操作";
+    for (int i = 0; i < 12; ++i) {
+      if (popup->activeAction() != nullptr &&
+          popup->activeAction()->text() == QString::fromUtf8(item))
+        break;
+      QTest::keyClick(popup, Qt::Key_Down);
+    }
+    ASSERT_NE(popup->activeAction(), nullptr);
+    ASSERT_EQ(popup->activeAction()->text().toStdString(), item) << "the item is enabled";
+    QTest::keyClick(popup, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i)
+      nuvo_test::ProcessEvents();
+  }
+  static bool InList(j6361::CJ6361View* view) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr &&
+           (focus == view->grid().widget() || view->grid().widget()->isAncestorOf(focus));
+  }
+  static bool FocusedButtonReads(const char* text) {
+    const auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    return button != nullptr && button->text().toStdString() == text;
+  }
   // `widget` saved as a picture for a person to look at ($NUVO_TEST_PICTURES, or the build's
   // test output).
   static void Picture(QWidget* widget, const std::string& name) {

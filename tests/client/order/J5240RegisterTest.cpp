@@ -108,6 +108,53 @@ TEST_P(J5240RegisterTest, ASlipTypedByKeysIsRegisteredAndTheFormIsEmptyAgain) {
             1);
 }
 
+// Registered at once (NSync_inp) with the server's numbering: the form says the new slip's number
+// and the stored slip has its tax line beside the goods line.
+TEST_P(J5240RegisterTest, ASynchronousRegistrationNamesTheNewNumber) {
+  view_->state().syncRegistration = true;
+  view_->state().input.registerWithoutAsking = 1;
+  ASSERT_TRUE(view_->state().autoNumber);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(view_->state().inputItem, 2);
+  Type(orderReceived() ? "C001" : "S001");
+  Key(Qt::Key_Return);
+  EnterTo("SCODE@0");
+  Type("P006");
+  Key(Qt::Key_Return);
+  EnterTo("SURYO@0");
+  Type("4");
+  Key(Qt::Key_Return);
+  EnterTo("TANKA@0");
+  Type("250");
+  Key(Qt::Key_Return);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  Key(Qt::Key_S, Qt::AltModifier);
+  ProcessEvents();
+  EXPECT_TRUE(TakeBoxes().empty()) << "no question under NRegist_inp";
+  EXPECT_EQ(FocusedId(*view_), 19001);
+  const int16_t kind = doc_->slipKind();
+  const std::string ofKind = " WHERE NJuchDkbn = " + std::to_string(kind);
+  const int32_t id = Count("SELECT MAX(NJuchID) FROM NJuch" + ofKind);
+  const int64_t number =
+      Count("SELECT NJuchDenno FROM NJuch WHERE NJuchID = " + std::to_string(id));
+  ASSERT_GT(number, 0);
+  EXPECT_EQ(view_->GetDlgItemText(19213),
+            "先ほどの伝票は、伝票番号[" + std::to_string(number) + "]です");
+  const std::string lines = "SELECT COUNT(*) FROM NJucd WHERE NJucdNHedID = " + std::to_string(id);
+  EXPECT_EQ(Count(lines + " AND NJucdMkbn = 0 AND NJucdKingaku = 10000000"), 1);
+  if (orderReceived()) {
+    // 10 % outside the price (money is kept in ten-thousandths), on the line, in the slip's
+    // total, and the slip's tax line of that rate.
+    EXPECT_EQ(Count(lines + " AND NJucdMkbn = 0 AND NJucdSotozei = 1000000"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM NJuch WHERE NJuchKingaku2 = 1000000 AND NJuchID = " +
+                    std::to_string(id)),
+              1);
+    EXPECT_EQ(Count(lines + " AND NJucdMkbn = 7"), 1);
+  }
+  EXPECT_EQ(doc_->working().lines[0].NJucdNSmsmOldID, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, J5240RegisterTest, ::testing::Values("J5240", "P5240"));
 
 }  // namespace

@@ -246,6 +246,9 @@ TEST_F(J5240SlipDisplayTest, EnteringAQuantityOpensTheStockInquiryOncePerRow) {
   Line(doc, 0, 0);
   Line(doc, 1, 0);
   Line(doc, 2, 3);
+  // Lines counted in pieces: a quantity worked from cases is not typed into.
+  for (int32_t row : {0, 1})
+    doc.slip().GetLineRecord(row)->NJucdHako = 0;
   view->slipDisplay().ShowLine(-1);
   nuvclient::CNuvTbl2& grid = *view->detailGrid();
   grid.SetFocus();

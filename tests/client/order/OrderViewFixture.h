@@ -147,4 +147,20 @@ class OrderViewFixture : public OrderFormFixture {
   RecordingHost* host_ = nullptr;
 };
 
+// One screen of either mode (the parameter: "J5240" or "P5240") open on a new slip.
+class OrderFormTest : public OrderViewFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    OrderViewFixture::SetUp();
+    view_ = OpenForm(GetParam());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    TakeBoxes();
+  }
+  bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
+
+  j5240::CJ5240View* view_ = nullptr;
+  j5240::CJ5240Doc* doc_ = nullptr;
+};
+
 }  // namespace order_test

@@ -1,0 +1,149 @@
+#include "client/order/HeaderCodeEntry.h"
+
+#include <string>
+
+#include "client/common/NUVOMaster2.h"
+#include "client/order/FormControls.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/ViewState.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/HResult.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/tools/NumericValues.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
+
+namespace j5240 {
+namespace {
+
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
+constexpr int16_t kBulkOrder = 3;
+constexpr int kDepartmentReader = 1;
+constexpr int kProjectMaster = 4;
+
+}  // namespace
+
+std::optional<HeaderCodeEntry::ProjectRow> HeaderCodeEntry::LookUpProject(CJ5240Doc& doc,
+                                                                          const std::string& code,
+                                                                          const char* group,
+                                                                          int32_t date) {
+  nuvclient::CNUVOMaster2* projects = doc.masters().master(kProjectMaster);
+  if (projects == nullptr)
+    throw com::ComError(com::E_POINTER);
+  projects->ClearRefWndFilter();
+  const ado::RecordsetPtr rows = projects->GetMasterByGroupCode(2, com::Variant(code), group, -1);
+  if (!rows || rows->RecordCount() == 0) {
+    doc.ShowMessage(kUnknownProject, kWarning);
+    return std::nullopt;
+  }
+  rows->MoveFirst();
+  const int32_t start = nuvtools::LongValue(rows->GetValue("PjStartDate"));
+  const int32_t end = nuvtools::LongValue(rows->GetValue("PjEndDate"));
+  if (date < start) {
+    doc.ShowMessage(kProjectNotStarted, kWarning);
+    return std::nullopt;
+  }
+  // An ended project is kept only when the clerk says so.
+  if (end != 0 && date >= end &&
+      doc.ShowMessage(kProjectEnded, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+    return std::nullopt;
+  const nuvrs::CWrapRs row(rows);
+  return ProjectRow{nuvtools::LongValue(rows->GetValue("PjID")), row.get_trimmedstr("PjCode"),
+                    row.get_trimmedstr("PjName")};
+}
+
+bool HeaderCodeEntry::CommitDepartmentCode() {
+  OrderSlipHeader& header = doc_.working().header;
+  const std::string code = form_.GetDlgItemText(ctl::kDepartment);
+  if (code == header.NJuchSoshikiCode.Utf8())
+    return true;
+  const auto restore = [&] {
+    form_.SetDlgItemText(ctl::kDepartment, header.NJuchSoshikiCode.Utf8());
+    form_.SetDlgItemText(ctl::kDepartmentName, header.NJuchSoshikiName.Utf8());
+  };
+  if (header.NJuchKamoku == kBulkOrder) {
+    doc_.ShowMessageText(kBulkOrderDepartment, kInformation);
+    restore();
+    return true;
+  }
+  if (code.empty()) {
+    form_.SetDlgItemText(ctl::kDepartmentName, "");
+    header.NJuchBmnOldID = 0;
+    header.NJuchSoshikiCode.AssignUtf8("");
+    header.NJuchSoshikiName.AssignUtf8("");
+    return true;
+  }
+  try {
+    components::IMasterReader* departments = doc_.masters().reader(kDepartmentReader);
+    if (departments == nullptr)
+      throw com::ComError(com::E_POINTER);
+    ado::RecordsetPtr rows;
+    com::ThrowIfFailedWithInfo(
+        departments->GetMasterRs(2, com::Variant(code), header.NJuchYmd1, &rows));
+    if (!rows || rows->RecordCount() == 0) {
+      restore();
+      doc_.ShowMessage(kUnknownDepartment, kWarning);
+      return false;
+    }
+    rows->MoveFirst();
+    const nuvrs::CWrapRs row(rows);
+    header.NJuchSoshikiCode.AssignUtf8(row.get_trimmedstr("SoshikiCode"));
+    header.NJuchSoshikiName.AssignUtf8(row.get_trimmedstr("SoshikiName"));
+    header.NJuchBmnOldID = nuvtools::LongValue(rows->GetValue("SoshikiOldID"));
+    restore();
+    return true;
+  } catch (const com::ComError& error) {
+    doc_.ShowComError(error);
+    restore();
+    return false;
+  }
+}
+
+bool HeaderCodeEntry::CommitHeaderProjectCode(int32_t item) {
+  OrderSlipHeader& header = doc_.working().header;
+  const bool second = item == kItemProject2;
+  const int32_t field = second ? ctl::kProject2 : ctl::kProject3;
+  const int32_t label = second ? ctl::kProject2Name : ctl::kProject3Name;
+  int32_t& id = second ? header.NJuchPj2ID : header.NJuchPj3ID;
+  auto& storedCode = second ? header.NJuchPj2Code : header.NJuchPj3Code;
+  auto& storedName = second ? header.NJuchPj2Name : header.NJuchPj3Name;
+  const std::string code = form_.GetDlgItemText(field);
+  if (code == storedCode.Utf8())
+    return true;
+  const auto restore = [&] {
+    form_.SetDlgItemText(field, storedCode.Utf8());
+    form_.SetDlgItemText(label, storedName.Utf8());
+  };
+  if (header.NJuchKamoku == kBulkOrder) {
+    doc_.ShowMessageText(kBulkOrderProject, kInformation);
+    restore();
+    return true;
+  }
+  if (code.empty()) {
+    id = 0;
+    storedCode.AssignUtf8("");
+    storedName.AssignUtf8("");
+    form_.SetDlgItemText(label, "");
+    return true;
+  }
+  try {
+    const std::optional<ProjectRow> project =
+        LookUpProject(doc_, code, second ? "200" : "300", header.NJuchYmd1);
+    if (!project) {
+      restore();
+      return false;
+    }
+    id = project->id;
+    storedCode.AssignUtf8(project->code);
+    storedName.AssignUtf8(project->name);
+    restore();
+    return true;
+  } catch (const com::ComError& error) {
+    doc_.ShowComError(error);
+    restore();
+    return false;
+  }
+}
+
+}  // namespace j5240

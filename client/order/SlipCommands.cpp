@@ -1,0 +1,78 @@
+#include "client/order/SlipCommands.h"
+
+#include "client/order/J5240Doc.h"
+#include "client/order/OrderServer.h"
+#include "client/order/ViewState.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/UserProfile.h"
+
+namespace j5240 {
+namespace {
+
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+
+}  // namespace
+
+void SlipCommands::OnApprove() {
+  CJ5240Doc& doc = c_.doc;
+  const bool approved = doc.slip().IsApprovedSlip() == 1;
+  const OrderSlipHeader& header = doc.working().header;
+  const int32_t id = header.NJuchID;
+  const auto callServer = [&](bool approve) {
+    try {
+      ui::CWaitCursor wait;
+      const com::HRESULT hr =
+          OrderServer::Approve(doc.caller(), id, com::Variant::Date(header.NJuchUpdateTime),
+                               ui::UserProfile::LoginUserId(), approve);
+      if (hr == com::S_OK)
+        c_.reloadSlip(id);
+    } catch (const com::ComError& error) {
+      doc.ShowComError(error);
+    }
+  };
+  if (approved) {
+    callServer(false);
+    return;
+  }
+  if (!c_.commitAndCheck())
+    return;
+  // A slip the server has not seen as it is now is registered first; the worker approves it.
+  if (doc.editState() == kEditNew || doc.IsModified() != 0) {
+    doc.SetApproveOnRegistration(true);
+    c_.registerSlip();
+    doc.SetApproveOnRegistration(false);
+    return;
+  }
+  callServer(true);
+}
+
+int SlipCommands::OnDeleteSlip() {
+  CJ5240Doc& doc = c_.doc;
+  const bool orderReceived = c_.state.orderReceived;
+  ui::CWaitCursor wait;
+  for (const OrderSlipLine& line : doc.working().lines) {
+    com::Currency processed = line.NJucdRuikei;
+    if (orderReceived)
+      processed += line.NJucdHaraiRuikei;
+    if (processed != com::Currency() || line.NJucdSumiFlg == 1) {
+      doc.ShowMessage(orderReceived ? kLineCarriedOrder : kLineCarriedPurchase, kWarning);
+      return 0;
+    }
+  }
+  if (doc.ShowMessage(kDeleteQuestion, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+    return 0;
+  if (doc.DeleteSlip() == 0) {
+    doc.ShowMessage(kDeleteFailed, kWarning);
+    return 0;
+  }
+  // The slip is gone whatever the lock's answer: a lock left over is said, not undone.
+  if (doc.heldRecordLock() != 0 && !doc.ReleaseHeldRecordLock())
+    doc.ShowMessage(kMsgLockNotReleased, kWarning);
+  doc.ClearSlip();
+  c_.resetForNewSlip();
+  return 1;
+}
+
+}  // namespace j5240

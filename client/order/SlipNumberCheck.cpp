@@ -1,0 +1,57 @@
+#include "client/order/SlipNumberCheck.h"
+
+#include <charconv>
+#include <string>
+
+#include "client/order/FormControls.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/OrderServer.h"
+#include "client/order/ViewState.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
+
+namespace j5240 {
+namespace {
+
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+
+}  // namespace
+
+bool SlipNumberCheck::Check() {
+  // A stored slip keeps the number it was stored with.
+  if (s_.autoNumber || s_.slipLoaded || s_.slipHandedOver)
+    return true;
+  // The number field's text is the slip's number from here on.
+  const std::string text = form_.GetDlgItemText(ctl::kSlipNo);
+  int32_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < 0)
+    number = 0;
+  doc_.working().header.NJuchDenno = number;
+  // Passing over an empty number is no refusal; registering without one is (CheckRegistrable).
+  if (number <= 0)
+    return true;
+  try {
+    if (OrderServer::NumberTaken(doc_.caller(), number)) {
+      doc_.ShowMessage(kNumberInUse, kWarning);
+      return false;
+    }
+  } catch (const com::ComError& error) {
+    doc_.ShowComError(error);
+    return false;
+  }
+  return true;
+}
+
+bool SlipNumberCheck::CheckRegistrable() {
+  if (!Check())
+    return false;
+  if (!s_.autoNumber && doc_.working().header.NJuchDenno <= 0) {
+    doc_.ShowMessage(kNoNumber, kWarning);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace j5240

@@ -1,0 +1,36 @@
+// The slip number typed under manual numbering, taken from its field into the slip: there must
+// be one at registration, and a new slip may not take
+// a number a stored slip of the same kind already carries (the server never checks a typed
+// number itself, so two slips would share it).
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+class CWnd;
+}
+
+namespace j5240 {
+
+class CJ5240Doc;
+struct ViewState;
+
+class SlipNumberCheck {
+ public:
+  static constexpr int32_t kNoNumber = 1789, kNumberInUse = 1834;
+
+  SlipNumberCheck(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
+      : form_(form), s_(state), doc_(doc) {}
+
+  // True when the header's number (none yet passes) may be the slip's; else the message was shown.
+  bool Check();
+  // As Check, and under manual numbering a number is required.
+  bool CheckRegistrable();
+
+ private:
+  ui::CWnd& form_;
+  ViewState& s_;
+  CJ5240Doc& doc_;
+};
+
+}  // namespace j5240

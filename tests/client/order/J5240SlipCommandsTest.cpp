@@ -1,0 +1,176 @@
+// The commands that change a stored slip, and the slip number a clerk types: approval and its
+// withdrawal by a clerk with the right and refused to one without; deletion refused while a line
+// has been carried on, done after the question otherwise; a typed number a stored slip carries
+// refused with the input kept in the number.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/order/FormControls.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/J5240View.h"
+#include "client/order/SlipCommands.h"
+#include "client/order/SlipDisplay.h"
+#include "client/slipkit/ApprovalStamp.h"
+#include "tests/client/order/OrderSlips.h"
+#include "tests/client/order/OrderViewFixture.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+class J5240SlipCommandsTest : public order_test::OrderFormTest {
+ protected:
+  void TearDown() override {
+    if (doc_ != nullptr)
+      doc_->queue().WaitUntilEmpty();
+    if (!HasFatalFailure())
+      order_test::ExpectBooksAddUp(session());
+    OrderFormTest::TearDown();
+  }
+  // The screen opened again by `user`.
+  void Reopen(const std::string& user) {
+    LogIn(user);
+    frames_.clear();
+    view_ = OpenForm(GetParam());
+    ASSERT_NE(view_, nullptr);
+    doc_ = view_->GetDocument();
+    TakeBoxes();
+  }
+  // A slip of one line registered at once; its id.
+  int32_t RegisterOne(int32_t number = 0) {
+    order_test::FillSlip(*doc_, {{}}, number);
+    std::string refusal;
+    EXPECT_TRUE(doc_->PrepareRegistration(false, refusal)) << refusal;
+    EXPECT_EQ(doc_->QueueRegistration(true), 1);
+    doc_->queue().WaitUntilEmpty();
+    ProcessEvents();
+    const int32_t id = doc_->lastRegisteredSlipId();
+    doc_->ClearSlip();
+    view_->ResetForNewSlip();
+    TakeBoxes();
+    return id;
+  }
+  // Slip `id` read and shown as paging shows it.
+  void Show(int32_t id) {
+    ASSERT_EQ(doc_->LoadSlipRecordsets(id), 1);
+    doc_->ComputeEditState();
+    view_->ShowLoadedSlip(false);
+    ProcessEvents();
+  }
+  slipkit::ApprovalStamp& Stamp() const {
+    return *dynamic_cast<slipkit::ApprovalStamp*>(view_->GetDlgItem(j5240::ctl::kStamp));
+  }
+  static int32_t Int(const std::string& sql) { return Value(sql).ToI4(); }
+  static std::string Approver(int32_t id) {
+    return Value("SELECT COALESCE(NJuchCheckUserID, '') FROM NJuch WHERE NJuchID = " +
+                 std::to_string(id))
+        .ToText();
+  }
+};
+
+TEST_P(J5240SlipCommandsTest, ApprovalAndWithdrawalOfAStoredSlip) {
+  // The sample's yamada approves sales slips only: the site gives the order slips' right too.
+  for (const int32_t program : {11, 20})
+    Insert("UserAuthority", {{"UserAuthorityUserID", com::Variant(std::string("yamada"))},
+                             {"UserAuthorityProgram", com::Variant(program)},
+                             {"UserAuthorityRights", com::Variant(int32_t{3})},
+                             {"UserAuthorityArari", com::Variant(int16_t{1})}});
+  const int32_t id = RegisterOne();
+  ASSERT_NE(id, 0);
+  Show(id);
+  view_->slipCommands().OnApprove();
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Approver(id), "yamada");
+  EXPECT_EQ(doc_->slip().IsApprovedSlip(), 1);
+  EXPECT_TRUE(Stamp().approved());
+  SavePicture(*view_->GetTopLevelFrame()->widget(), std::string("approved-") + GetParam() + ".png");
+
+  view_->slipCommands().OnApprove();
+  ProcessEvents();
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(Approver(id), "");
+  EXPECT_EQ(doc_->slip().IsApprovedSlip(), 0);
+  EXPECT_FALSE(Stamp().approved());
+}
+
+// Past the form's command rule, the server checks the caller's right itself.
+TEST_P(J5240SlipCommandsTest, AClerkWithoutTheRightCannotApprove) {
+  const int32_t id = RegisterOne();
+  Reopen("suzuki");
+  Show(id);
+  EXPECT_FALSE(view_->state().approveRight);
+  view_->slipCommands().OnApprove();
+  ProcessEvents();
+  EXPECT_FALSE(TakeBoxes().empty());
+  EXPECT_EQ(Approver(id), "");
+}
+
+TEST_P(J5240SlipCommandsTest, ASlipWithACarriedLineIsNotDeletedACleanOneIs) {
+  const int32_t id = RegisterOne();
+  Show(id);
+  j5240::OrderSlipLine& line = doc_->working().lines[0];
+  line.NJucdRuikei = com::Currency::Int(1);
+  EXPECT_EQ(view_->slipCommands().OnDeleteSlip(), 0);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
+                             j5240::CJ5240Doc::GetMessageText(orderReceived() ? 2945 : 2946)});
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM NJuch WHERE NJuchID = " + std::to_string(id)), 1);
+  // Shipped 5 and taken back 5: nothing carried on an order received; a purchase order counts
+  // only what was received.
+  line.NJucdRuikei = com::Currency::Int(5);
+  line.NJucdHaraiRuikei = com::Currency::Int(-5);
+  answers.answers = {ui::IDNO};
+  EXPECT_EQ(view_->slipCommands().OnDeleteSlip(), 0);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
+                             j5240::CJ5240Doc::GetMessageText(orderReceived() ? 1818 : 2946)});
+  line.NJucdRuikei = line.NJucdHaraiRuikei = com::Currency();
+
+  answers.answers = {ui::IDYES};
+  EXPECT_EQ(view_->slipCommands().OnDeleteSlip(), 1);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1818)});
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM NJuch WHERE NJuchID = " + std::to_string(id)), 0);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM NJucd WHERE NJucdNHedID = " + std::to_string(id)), 0);
+  EXPECT_EQ(doc_->working().header.NJuchID, 0);
+  EXPECT_FALSE(view_->state().slipLoaded);
+}
+
+// Manual numbering: a number a stored slip of the kind carries is refused as it is typed and
+// at registration; the input stays in the number.
+TEST_P(J5240SlipCommandsTest, ATypedNumberInUseIsRefused) {
+  RegisterOne(777);
+  view_->state().autoNumber = false;
+  view_->state().stops.slipNumber = true;
+  view_->ResetForNewSlip();
+  view_->state().autoNumber = false;
+  ProcessEvents();
+  ASSERT_EQ(FocusedId(*view_), 19001);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(view_->state().inputItem, 1);
+  nuvo_test::TypeText(QApplication::focusWidget(), "777");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1834)});
+  EXPECT_EQ(view_->state().inputItem, 1);
+  EXPECT_EQ(FocusedId(*view_), 19054);
+  // Registration refuses it too, before anything is queued.
+  const int32_t stored = Int("SELECT COUNT(*) FROM NJuch");
+  Key(Qt::Key_S, Qt::AltModifier);
+  doc_->queue().WaitUntilEmpty();
+  ProcessEvents();
+  const std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), j5240::CJ5240Doc::GetMessageText(1834));
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM NJuch"), stored);
+  EXPECT_EQ(view_->state().inputItem, 1);
+  // Another number goes on to the partner.
+  Key(Qt::Key_A, Qt::ControlModifier);
+  nuvo_test::TypeText(QApplication::focusWidget(), "778");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(view_->state().inputItem, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, J5240SlipCommandsTest, ::testing::Values("J5240", "P5240"));
+
+}  // namespace
