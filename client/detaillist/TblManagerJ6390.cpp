@@ -114,70 +114,7 @@ void CTblManagerJ6390::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
     return;
   }
   if (row.rowType == 3) {
-    const bool newSlip = row.slipId != previousSlipId;
-    if (!slipWise || newSlip) {
-      c.Date("URIAGEBI", row.slipDate);
-      c.Number("DENBAN", row.slipNumber, false);
-      c.Text("DENKU", GetSlipKindName(row.slipClass));
-      if (row.slipClass == 0 && row.secondDate != row.slipDate)
-        c.Date("SEIKYUBI", row.secondDate);
-      c.Number("JUCHU", row.linkedNumber, true);
-      c.Text("BUMON", row.departmentCode);
-      c.Text("TANTO", row.staffCode);
-      c.Date("TYAKUNIBI", row.arrivalDate);
-      c.Text("PJ2CODE", row.projectCodes[1]);
-      c.Text("PJ3CODE", row.projectCodes[2]);
-    }
-    if (slipWise && newSlip) {
-      c.Text("BUNRUI", row.classification);
-      c.Text("DENKUN", row.slipDivision);
-      c.Text("CYKCODE", row.directCode);
-    }
-    const int16_t kind = row.lineKind;
-    const auto shown = [&](Item item) { return IsItemBlank(kind, item, row.transactionKind) == 0; };
-    if (row.transactionKind != 9)
-      c.Number("KUBUN", row.transactionKind, false);
-    c.Text("NAME", (flags & 0x20) != 0 ? row.GetCodeNameText(13, nameKind) : row.name);
-    c.Text("PJ1CODE", row.projectCodes[0]);
-    if (shown(kSouko))
-      c.Text("SOUKO", row.warehouseCode);
-    c.Number("NYUSU", row.piecesPerBox, true);
-    c.Number("HAKOSU", row.boxes, true);
-    c.Amount("SURYO", row.quantity, true);
-    if (shown(kTani))
-      c.Text("TANI", row.unit);
-    c.Amount("TANKA", row.price, true);
-    if (shown(kUriage))
-      c.Amount("URIAGE", row.amount);
-    c.Amount("KAKAKU", row.standardPrice, true);
-    if (shown(kGenka))
-      c.Amount("GENKA", row.cost);
-    if (shown(kArarieki))
-      c.Amount("ARARIEKI", row.grossProfit);
-    c.Amount("URITANKA", row.sellingPrice, true);
-    if (shown(kUrikingaku))
-      c.Amount("URIKINGAKU", row.sellingAmount);
-    for (int i = 0; i < 3; ++i) {
-      c.Amount(("SITEM" + std::to_string(i + 1)).c_str(), row.productItems[i]);
-      c.Amount(("UITEM" + std::to_string(i + 1)).c_str(), row.slipItems[i]);
-    }
-    c.Text("BIKOU", row.remarks);
-    c.Text("KIKAKU", row.modelNumber);
-    c.Text("COLOR", row.colour);
-    c.Text("SIZE", row.size);
-    // The profit rate of a plain sale (and of kind 1) reads 0 when it is 0.
-    const bool rateZeroShown = (kind == 0 && row.transactionKind != 2) || kind == 1;
-    c.Amount("RIEKI", row.profitRate, !rateZeroShown);
-    if ((second & 0x4) != 0) {
-      c.Text("URIAGE_KOMI", row.taxIncludedMark);
-      if (kind != 2 && kind != 3)
-        c.Text("GENKA_KOMI", row.taxIncludedMark);
-    }
-    c.Text("ZEIRITSU", row.taxRate);
-    if (kind != 4)
-      c.Text("ZEI", row.taxAmount);
-    if (kind != 2 && kind != 3)
-      c.Text("GENKAZEIRITSU", row.costTaxRate);
+    DetailLine(c, row, previousSlipId, flags, second, slipWise, nameKind);
     return;
   }
   if (row.rowType >= 8 && row.rowType <= 15) {
@@ -230,6 +167,75 @@ void CTblManagerJ6390::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
   c.Amount("RIEKI_TOTAL", row.profitRate, true);
   c.Amount("URIKINGAKU_TOTAL", row.sellingAmount);
   ItemTotals(gridRow, row, {11, 12, 13, 21, 22, 23}, "_TOTAL");
+}
+
+void CTblManagerJ6390::DetailLine(RowCells& c, const CNDfDetailRow& row, int32_t previousSlipId,
+                                  uint32_t flags, uint32_t second, bool slipWise,
+                                  int16_t nameKind) const {
+  const bool newSlip = row.slipId != previousSlipId;
+  if (!slipWise || newSlip) {
+    c.Date("URIAGEBI", row.slipDate);
+    c.Number("DENBAN", row.slipNumber, false);
+    c.Text("DENKU", GetSlipKindName(row.slipClass));
+    if (row.slipClass == 0 && row.secondDate != row.slipDate)
+      c.Date("SEIKYUBI", row.secondDate);
+    c.Number("JUCHU", row.linkedNumber, true);
+    c.Text("BUMON", row.departmentCode);
+    c.Text("TANTO", row.staffCode);
+    c.Date("TYAKUNIBI", row.arrivalDate);
+    c.Text("PJ2CODE", row.projectCodes[1]);
+    c.Text("PJ3CODE", row.projectCodes[2]);
+  }
+  if (slipWise && newSlip) {
+    c.Text("BUNRUI", row.classification);
+    c.Text("DENKUN", row.slipDivision);
+    c.Text("CYKCODE", row.directCode);
+  }
+  const int16_t kind = row.lineKind;
+  const auto shown = [&](Item item) { return IsItemBlank(kind, item, row.transactionKind) == 0; };
+  if (row.transactionKind != 9)
+    c.Number("KUBUN", row.transactionKind, false);
+  c.Text("NAME", (flags & 0x20) != 0 ? row.GetCodeNameText(13, nameKind) : row.name);
+  c.Text("PJ1CODE", row.projectCodes[0]);
+  if (shown(kSouko))
+    c.Text("SOUKO", row.warehouseCode);
+  c.Number("NYUSU", row.piecesPerBox, true);
+  c.Number("HAKOSU", row.boxes, true);
+  c.Amount("SURYO", row.quantity, true);
+  if (shown(kTani))
+    c.Text("TANI", row.unit);
+  c.Amount("TANKA", row.price, true);
+  if (shown(kUriage))
+    c.Amount("URIAGE", row.amount);
+  c.Amount("KAKAKU", row.standardPrice, true);
+  if (shown(kGenka))
+    c.Amount("GENKA", row.cost);
+  if (shown(kArarieki))
+    c.Amount("ARARIEKI", row.grossProfit);
+  c.Amount("URITANKA", row.sellingPrice, true);
+  if (shown(kUrikingaku))
+    c.Amount("URIKINGAKU", row.sellingAmount);
+  for (int i = 0; i < 3; ++i) {
+    c.Amount(("SITEM" + std::to_string(i + 1)).c_str(), row.productItems[i]);
+    c.Amount(("UITEM" + std::to_string(i + 1)).c_str(), row.slipItems[i]);
+  }
+  c.Text("BIKOU", row.remarks);
+  c.Text("KIKAKU", row.modelNumber);
+  c.Text("COLOR", row.colour);
+  c.Text("SIZE", row.size);
+  // The profit rate of a plain sale (and of kind 1) reads 0 when it is 0.
+  const bool rateZeroShown = (kind == 0 && row.transactionKind != 2) || kind == 1;
+  c.Amount("RIEKI", row.profitRate, !rateZeroShown);
+  if ((second & 0x4) != 0) {
+    c.Text("URIAGE_KOMI", row.taxIncludedMark);
+    if (kind != 2 && kind != 3)
+      c.Text("GENKA_KOMI", row.taxIncludedMark);
+  }
+  c.Text("ZEIRITSU", row.taxRate);
+  if (kind != 4)
+    c.Text("ZEI", row.taxAmount);
+  if (kind != 2 && kind != 3)
+    c.Text("GENKAZEIRITSU", row.costTaxRate);
 }
 
 }  // namespace j6390

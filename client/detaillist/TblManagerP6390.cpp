@@ -76,47 +76,7 @@ void CTblManagerP6390::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
     return;
   }
   if (row.rowType == 3) {
-    if (!slipWise || row.slipId != previousSlipId) {
-      c.Date("SHIIREBI", row.slipDate);
-      c.Number("DENBAN", row.slipNumber, false);
-      c.Text("DENKU", GetSlipKindName(row.slipClass));
-      if (row.slipClass == 0 && row.secondDate != row.slipDate)
-        c.Date("SEISANBI", row.secondDate);
-      c.Number("CHUMON", row.linkedNumber, true);
-      c.Text("BUMON", row.departmentCode);
-      c.Text("TANTO", row.staffCode);
-      c.Text("PJ2CODE", row.projectCodes[1]);
-      c.Text("PJ3CODE", row.projectCodes[2]);
-    }
-    const int16_t kind = row.lineKind;
-    const auto shown = [&](Item item) { return IsItemBlank(kind, item, row.transactionKind) == 0; };
-    if (row.transactionKind != 9)
-      c.Number("KUBUN", row.transactionKind, false);
-    c.Text("NAME", (flags & 0x10) != 0 ? row.GetCodeNameText(13, nameKind) : row.name);
-    c.Text("PJ1CODE", row.projectCodes[0]);
-    if (shown(kSouko))
-      c.Text("SOUKO", row.warehouseCode);
-    c.Number("NYUSU", row.piecesPerBox, true);
-    c.Number("HAKOSU", row.boxes, true);
-    c.Amount("SURYO", row.quantity, true);
-    if (shown(kTani))
-      c.Text("TANI", row.unit);
-    c.Amount("TANKA", row.price, true);
-    if (shown(kKingaku))
-      c.Amount("KINGAKU", row.amount);
-    for (int i = 0; i < 3; ++i) {
-      c.Amount(("SITEM" + std::to_string(i + 1)).c_str(), row.productItems[i]);
-      c.Amount(("UITEM" + std::to_string(i + 1)).c_str(), row.slipItems[i]);
-    }
-    c.Text("BIKOU", row.remarks);
-    c.Text("KIKAKU", row.modelNumber);
-    c.Text("COLOR", row.colour);
-    c.Text("SIZE", row.size);
-    if ((second & 0x4) != 0)
-      c.Text("KINGAKU_KOMI", row.taxIncludedMark);
-    c.Text("ZEIRITSU", row.taxRate);
-    if (kind != 4)
-      c.Text("ZEI", row.taxAmount);
+    DetailLine(c, row, previousSlipId, flags, second, slipWise, nameKind);
     return;
   }
   if (row.rowType >= 8 && row.rowType <= 15) {
@@ -155,6 +115,52 @@ void CTblManagerP6390::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
   if (quantityShown)
     c.Amount("SURYO_TOTAL", row.quantity);
   ItemTotals(gridRow, row, {11, 12, 13, 31, 32, 33}, "_TOTAL");
+}
+
+void CTblManagerP6390::DetailLine(RowCells& c, const CNDfDetailRow& row, int32_t previousSlipId,
+                                  uint32_t flags, uint32_t second, bool slipWise,
+                                  int16_t nameKind) const {
+  if (!slipWise || row.slipId != previousSlipId) {
+    c.Date("SHIIREBI", row.slipDate);
+    c.Number("DENBAN", row.slipNumber, false);
+    c.Text("DENKU", GetSlipKindName(row.slipClass));
+    if (row.slipClass == 0 && row.secondDate != row.slipDate)
+      c.Date("SEISANBI", row.secondDate);
+    c.Number("CHUMON", row.linkedNumber, true);
+    c.Text("BUMON", row.departmentCode);
+    c.Text("TANTO", row.staffCode);
+    c.Text("PJ2CODE", row.projectCodes[1]);
+    c.Text("PJ3CODE", row.projectCodes[2]);
+  }
+  const int16_t kind = row.lineKind;
+  const auto shown = [&](Item item) { return IsItemBlank(kind, item, row.transactionKind) == 0; };
+  if (row.transactionKind != 9)
+    c.Number("KUBUN", row.transactionKind, false);
+  c.Text("NAME", (flags & 0x10) != 0 ? row.GetCodeNameText(13, nameKind) : row.name);
+  c.Text("PJ1CODE", row.projectCodes[0]);
+  if (shown(kSouko))
+    c.Text("SOUKO", row.warehouseCode);
+  c.Number("NYUSU", row.piecesPerBox, true);
+  c.Number("HAKOSU", row.boxes, true);
+  c.Amount("SURYO", row.quantity, true);
+  if (shown(kTani))
+    c.Text("TANI", row.unit);
+  c.Amount("TANKA", row.price, true);
+  if (shown(kKingaku))
+    c.Amount("KINGAKU", row.amount);
+  for (int i = 0; i < 3; ++i) {
+    c.Amount(("SITEM" + std::to_string(i + 1)).c_str(), row.productItems[i]);
+    c.Amount(("UITEM" + std::to_string(i + 1)).c_str(), row.slipItems[i]);
+  }
+  c.Text("BIKOU", row.remarks);
+  c.Text("KIKAKU", row.modelNumber);
+  c.Text("COLOR", row.colour);
+  c.Text("SIZE", row.size);
+  if ((second & 0x4) != 0)
+    c.Text("KINGAKU_KOMI", row.taxIncludedMark);
+  c.Text("ZEIRITSU", row.taxRate);
+  if (kind != 4)
+    c.Text("ZEI", row.taxAmount);
 }
 
 }  // namespace j6390

@@ -23,6 +23,12 @@ class CTblManagerP6390 : public CTblManager {
 
  protected:
   std::span<const ColumnBit> ColumnBits() const override;
+
+ private:
+  // The cells of a detail line: its slip's columns unless an earlier line of the slip showed
+  // them (slip-wise grouping), its own, the figures its detail kind leaves.
+  void DetailLine(RowCells& c, const CNDfDetailRow& row, int32_t previousSlipId, uint32_t flags,
+                  uint32_t second, bool slipWise, int16_t nameKind) const;
 };
 
 }  // namespace j6390
