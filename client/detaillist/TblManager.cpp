@@ -178,6 +178,29 @@ int32_t CTblManager::QuantityFormat(int16_t digits) {
   return NumberFormat(digits >= 1 && digits <= 3 ? digits : int16_t{0});
 }
 
+void CTblManager::LineCells(RowCells& c, const CNDfDetailRow& row, const std::string& name,
+                            bool warehouse, bool unit, bool items) {
+  c.Text("NAME", name);
+  c.Text("PJ1CODE", row.projectCodes[0]);
+  if (warehouse)
+    c.Text("SOUKO", row.warehouseCode);
+  c.Number("NYUSU", row.piecesPerBox, true);
+  c.Number("HAKOSU", row.boxes, true);
+  c.Amount("SURYO", row.quantity, true);
+  if (unit)
+    c.Text("TANI", row.unit);
+  c.Amount("TANKA", row.price, true);
+  if (items)
+    for (int i = 0; i < 3; ++i) {
+      c.Amount(("SITEM" + std::to_string(i + 1)).c_str(), row.productItems[i]);
+      c.Amount(("UITEM" + std::to_string(i + 1)).c_str(), row.slipItems[i]);
+    }
+  c.Text("BIKOU", row.remarks);
+  c.Text("KIKAKU", row.modelNumber);
+  c.Text("COLOR", row.colour);
+  c.Text("SIZE", row.size);
+}
+
 std::optional<CTblManager::RowCells> CTblManager::BeginRow(int32_t gridRow) {
   CCompDataCache* cache = CCompDataCache::GetInstance();
   if (grid_ == nullptr || cache == nullptr)

@@ -123,6 +123,11 @@ class CTblManager {
     int32_t row_;
     int16_t dateStyle_;
   };
+  // The cells every list's detail line has: the name, project 1, warehouse (with
+  // `warehouse`), pieces, boxes, quantity, unit (with `unit`), price, the goods texts, and with
+  // `items` the expansion items' values.
+  static void LineCells(RowCells& c, const CNDfDetailRow& row, const std::string& name,
+                        bool warehouse, bool unit, bool items);
   // The writers of `gridRow`, emptied; null when there is no grid or no company data.
   std::optional<RowCells> BeginRow(int32_t gridRow);
   // The colour of a row kind as the user's profile gives it; 0 for none.

@@ -195,16 +195,8 @@ void CTblManagerJ6390::DetailLine(RowCells& c, const CNDfDetailRow& row, int32_t
   const auto shown = [&](Item item) { return IsItemBlank(kind, item, row.transactionKind) == 0; };
   if (row.transactionKind != 9)
     c.Number("KUBUN", row.transactionKind, false);
-  c.Text("NAME", (flags & 0x20) != 0 ? row.GetCodeNameText(13, nameKind) : row.name);
-  c.Text("PJ1CODE", row.projectCodes[0]);
-  if (shown(kSouko))
-    c.Text("SOUKO", row.warehouseCode);
-  c.Number("NYUSU", row.piecesPerBox, true);
-  c.Number("HAKOSU", row.boxes, true);
-  c.Amount("SURYO", row.quantity, true);
-  if (shown(kTani))
-    c.Text("TANI", row.unit);
-  c.Amount("TANKA", row.price, true);
+  LineCells(c, row, (flags & 0x20) != 0 ? row.GetCodeNameText(13, nameKind) : row.name,
+            shown(kSouko), shown(kTani), true);
   if (shown(kUriage))
     c.Amount("URIAGE", row.amount);
   c.Amount("KAKAKU", row.standardPrice, true);
@@ -215,14 +207,6 @@ void CTblManagerJ6390::DetailLine(RowCells& c, const CNDfDetailRow& row, int32_t
   c.Amount("URITANKA", row.sellingPrice, true);
   if (shown(kUrikingaku))
     c.Amount("URIKINGAKU", row.sellingAmount);
-  for (int i = 0; i < 3; ++i) {
-    c.Amount(("SITEM" + std::to_string(i + 1)).c_str(), row.productItems[i]);
-    c.Amount(("UITEM" + std::to_string(i + 1)).c_str(), row.slipItems[i]);
-  }
-  c.Text("BIKOU", row.remarks);
-  c.Text("KIKAKU", row.modelNumber);
-  c.Text("COLOR", row.colour);
-  c.Text("SIZE", row.size);
   // The profit rate of a plain sale (and of kind 1) reads 0 when it is 0.
   const bool rateZeroShown = (kind == 0 && row.transactionKind != 2) || kind == 1;
   c.Amount("RIEKI", row.profitRate, !rateZeroShown);

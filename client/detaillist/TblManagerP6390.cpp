@@ -136,26 +136,10 @@ void CTblManagerP6390::DetailLine(RowCells& c, const CNDfDetailRow& row, int32_t
   const auto shown = [&](Item item) { return IsItemBlank(kind, item, row.transactionKind) == 0; };
   if (row.transactionKind != 9)
     c.Number("KUBUN", row.transactionKind, false);
-  c.Text("NAME", (flags & 0x10) != 0 ? row.GetCodeNameText(13, nameKind) : row.name);
-  c.Text("PJ1CODE", row.projectCodes[0]);
-  if (shown(kSouko))
-    c.Text("SOUKO", row.warehouseCode);
-  c.Number("NYUSU", row.piecesPerBox, true);
-  c.Number("HAKOSU", row.boxes, true);
-  c.Amount("SURYO", row.quantity, true);
-  if (shown(kTani))
-    c.Text("TANI", row.unit);
-  c.Amount("TANKA", row.price, true);
+  LineCells(c, row, (flags & 0x10) != 0 ? row.GetCodeNameText(13, nameKind) : row.name,
+            shown(kSouko), shown(kTani), true);
   if (shown(kKingaku))
     c.Amount("KINGAKU", row.amount);
-  for (int i = 0; i < 3; ++i) {
-    c.Amount(("SITEM" + std::to_string(i + 1)).c_str(), row.productItems[i]);
-    c.Amount(("UITEM" + std::to_string(i + 1)).c_str(), row.slipItems[i]);
-  }
-  c.Text("BIKOU", row.remarks);
-  c.Text("KIKAKU", row.modelNumber);
-  c.Text("COLOR", row.colour);
-  c.Text("SIZE", row.size);
   if ((second & 0x4) != 0)
     c.Text("KINGAKU_KOMI", row.taxIncludedMark);
   c.Text("ZEIRITSU", row.taxRate);

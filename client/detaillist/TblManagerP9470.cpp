@@ -52,19 +52,9 @@ void CTblManagerP9470::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
       c.Text("PJ2CODE", row.projectCodes[1]);
       c.Text("PJ3CODE", row.projectCodes[2]);
     }
-    c.Text("NAME", (flags & 0x4) != 0 ? row.GetCodeNameText(13, nameKind) : row.name);
-    c.Text("PJ1CODE", row.projectCodes[0]);
-    c.Text("SOUKO", row.warehouseCode);
-    c.Number("NYUSU", row.piecesPerBox, true);
-    c.Number("HAKOSU", row.boxes, true);
-    c.Amount("SURYO", row.quantity, true);
-    c.Text("TANI", row.unit);
-    c.Amount("TANKA", row.price, true);
+    LineCells(c, row, (flags & 0x4) != 0 ? row.GetCodeNameText(13, nameKind) : row.name, true, true,
+              false);
     c.Amount("KINGAKU", row.amount);
-    c.Text("BIKOU", row.remarks);
-    c.Text("KIKAKU", row.modelNumber);
-    c.Text("COLOR", row.colour);
-    c.Text("SIZE", row.size);
     return;
   }
   const bool quantityShown = !slipWise && row.rowType != 7;
