@@ -201,6 +201,20 @@ void CTblManager::LineCells(RowCells& c, const CNDfDetailRow& row, const std::st
   c.Text("SIZE", row.size);
 }
 
+void CTblManager::Heading(RowCells& c, const CNDfDetailRow& row, int16_t gotoType, int16_t nameKind,
+                          int32_t colour, std::initializer_list<const char*> spanned) {
+  c.Colour({"DIFFERENT"}, colour);
+  c.Unruled(spanned, true);
+  c.Unruled({"NAME", "TOTAL"}, false);
+  c.Text("DIFFERENT", row.GetLabelText(row.rowType, gotoType, nameKind));
+}
+
+void CTblManager::PriceAndQuantityFormats(RowCells& c, const CNDfDetailRow& row) {
+  c.Format("TANKA", PriceFormat(row.priceDigits));
+  c.Format("SURYO", QuantityFormat(row.quantityDigits));
+  c.Format("SURYO_TOTAL", QuantityFormat(row.quantityDigits));
+}
+
 std::optional<CTblManager::RowCells> CTblManager::BeginRow(int32_t gridRow) {
   CCompDataCache* cache = CCompDataCache::GetInstance();
   if (grid_ == nullptr || cache == nullptr)

@@ -128,6 +128,12 @@ class CTblManager {
   // `items` the expansion items' values.
   static void LineCells(RowCells& c, const CNDfDetailRow& row, const std::string& name,
                         bool warehouse, bool unit, bool items);
+  // A heading row: its label across the first columns (`spanned` unruled under it), in the
+  // row's colour.
+  static void Heading(RowCells& c, const CNDfDetailRow& row, int16_t gotoType, int16_t nameKind,
+                      int32_t colour, std::initializer_list<const char*> spanned);
+  // The number formats of the unit price and of the quantity cells by the row's decimals.
+  static void PriceAndQuantityFormats(RowCells& c, const CNDfDetailRow& row);
   // The writers of `gridRow`, emptied; null when there is no grid or no company data.
   std::optional<RowCells> BeginRow(int32_t gridRow);
   // The colour of a row kind as the user's profile gives it; 0 for none.

@@ -60,19 +60,14 @@ void CTblManagerP6390::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
     return;
   RowCells& c = *cells;
   c.Format("ZEIRITSU", NumberFormat(1));
-  c.Format("TANKA", PriceFormat(row.priceDigits));
-  c.Format("SURYO", QuantityFormat(row.quantityDigits));
-  c.Format("SURYO_TOTAL", QuantityFormat(row.quantityDigits));
+  PriceAndQuantityFormats(c, row);
   for (const int16_t code : {11, 12, 13, 31, 32, 33})
     SetExpansionItemFormat(code, gridRow);
   const int32_t colour = RowColour(row.rowType, gotoType, true);
   const bool slipWise = IsSlipWise(gotoType, nameKind);
 
   if (row.rowType == 1 || row.rowType == 2) {
-    c.Colour({"DIFFERENT"}, colour);
-    c.Unruled({"SHIIREBI", "DENBAN", "KUBUN"}, true);
-    c.Unruled({"NAME", "TOTAL"}, false);
-    c.Text("DIFFERENT", row.GetLabelText(row.rowType, gotoType, nameKind));
+    Heading(c, row, gotoType, nameKind, colour, {"SHIIREBI", "DENBAN", "KUBUN"});
     return;
   }
   if (row.rowType == 3) {

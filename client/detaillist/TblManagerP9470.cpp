@@ -30,17 +30,12 @@ void CTblManagerP9470::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
   if (!cells)
     return;
   RowCells& c = *cells;
-  c.Format("TANKA", PriceFormat(row.priceDigits));
-  c.Format("SURYO", QuantityFormat(row.quantityDigits));
-  c.Format("SURYO_TOTAL", QuantityFormat(row.quantityDigits));
+  PriceAndQuantityFormats(c, row);
   const int32_t colour = RowColour(row.rowType, gotoType, false);
   const bool slipWise = IsSlipWise(gotoType, nameKind);
 
   if (row.rowType == 1 || row.rowType == 2) {
-    c.Colour({"DIFFERENT"}, colour);
-    c.Unruled({"SYUKKABI", "DENBAN"}, true);
-    c.Unruled({"NAME", "TOTAL"}, false);
-    c.Text("DIFFERENT", row.GetLabelText(row.rowType, gotoType, nameKind));
+    Heading(c, row, gotoType, nameKind, colour, {"SYUKKABI", "DENBAN"});
     return;
   }
   if (row.rowType == 3) {
