@@ -540,6 +540,9 @@ void CJ5240View::ShowLoadedSlip(bool) {
   slipDisplay_->ShowSlipHeader();
   slipDisplay_->ShowLine(-1);
   display_->SetReadOnly(locked);
+  // The totals as the slip was stored: nothing typed yet, so the totals are not worked again.
+  SetDlgItemText(ctl::kLineCount, std::to_string(doc->slip().CountUsedLines()));
+  totals_->ShowTotals();
   const OrderSlipHeader& h = doc->working().header;
   const bool approved = doc->slip().IsApprovedSlip() != 0;
   display_->DrawApprovalStamp(

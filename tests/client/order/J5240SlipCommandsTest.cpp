@@ -4,8 +4,13 @@
 // refused with the input kept in the number.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
+#include <algorithm>
 #include <string>
 
+#include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
 #include "client/order/FormControls.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
@@ -68,6 +73,45 @@ class J5240SlipCommandsTest : public order_test::OrderFormTest {
         .ToText();
   }
 };
+
+// A stored slip read back shows what it holds: each line's amount and the slip's totals.
+TEST_P(J5240SlipCommandsTest, AStoredSlipShowsItsAmountsAndTotals) {
+  order_test::FillSlip(*doc_, {{.quantity = 3, .price = 150}, {.quantity = 2, .price = 1000}});
+  std::string refusal;
+  ASSERT_TRUE(doc_->PrepareRegistration(false, refusal)) << refusal;
+  ASSERT_EQ(doc_->QueueRegistration(true), 1);
+  doc_->queue().WaitUntilEmpty();
+  ProcessEvents();
+  const int32_t id = doc_->lastRegisteredSlipId();
+  doc_->ClearSlip();
+  view_->ResetForNewSlip();
+  TakeBoxes();
+  Show(id);
+  nuvclient::CNuvTbl2& grid = *view_->detailGrid();
+  EXPECT_EQ(nuvclient::ValueText(grid.GetCellValue(0, "URIAGE", 0)), "450");
+  EXPECT_EQ(nuvclient::ValueText(grid.GetCellValue(0, "URIAGE", 1)), "2000");
+  EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kLineCount), "2");
+  EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kAmountTotal), "2,450");
+  if (orderReceived()) {
+    EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kTaxTotal), "245");
+    EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kWithTaxTotal), "2,695");
+  }
+  // The columns the form shows at once lie whole left of the grid's scroll bar: the amount, and
+  // on an order received the profit rate.
+  int32_t barLeft = grid.widget()->width();
+  for (const QScrollBar* bar : grid.widget()->findChildren<QScrollBar*>())
+    if (bar->orientation() == Qt::Vertical && bar->isVisible())
+      barLeft = std::min(barLeft, bar->geometry().left());
+  for (const char* key : {"URIAGE", "RIEKIRITSU"}) {
+    if (!orderReceived() && std::string(key) == "RIEKIRITSU")
+      continue;
+    SCOPED_TRACE(key);
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(grid.GetCellRect(0, key, 0, &left, &top, &right, &bottom));
+    EXPECT_LE(right, barLeft);
+  }
+  SavePicture(*view_->GetTopLevelFrame()->widget(), std::string("stored-") + GetParam() + ".png");
+}
 
 TEST_P(J5240SlipCommandsTest, ApprovalAndWithdrawalOfAStoredSlip) {
   // The sample's yamada approves sales slips only: the site gives the order slips' right too.
