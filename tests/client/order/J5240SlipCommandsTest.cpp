@@ -4,8 +4,11 @@
 // refused with the input kept in the number.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <string>
@@ -20,6 +23,7 @@
 #include "client/order/SlipCommands.h"
 #include "client/order/SlipDisplay.h"
 #include "client/slipkit/ApprovalStamp.h"
+#include "platform/ui/Interaction.h"
 #include "tests/client/order/OrderSlips.h"
 #include "tests/client/order/OrderViewFixture.h"
 
@@ -338,6 +342,44 @@ TEST_P(J5240SlipCommandsTest, AnUpdateAsksWhetherToPrintThePurchaseOrderAgain) {
     EXPECT_EQ(Value("SELECT NJuchTekmei FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToText(),
               c.name);
     EXPECT_EQ(Approver(id), c.approving ? "yamada" : "");
+  }
+}
+
+// The questions of these commands as the clerk sees them: the screen's caption, the text, and
+// the buttons はい and いいえ. Each is saved as a picture.
+TEST_P(J5240SlipCommandsTest, TheQuestionsReadInJapanese) {
+  for (const int32_t message : {1819, 1818, 2256, 1820}) {
+    SCOPED_TRACE(message);
+    std::vector<QString> buttons;
+    QString title;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      for (auto* button : box->findChildren<QAbstractButton*>())
+        if (button->isVisible())
+          buttons.push_back(button->text().remove('&'));
+      SavePicture(*box,
+                  std::string("question-") + GetParam() + "-" + std::to_string(message) + ".png");
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const std::string text = j5240::CJ5240Doc::GetMessageText(message);
+    ASSERT_FALSE(text.empty());
+    ui::MessageBoxRequest request{};
+    request.text = text;
+    request.caption = orderReceived() ? "受注伝票" : "発注伝票";
+    request.type = ui::MB_YESNO | ui::MB_ICONQUESTION;
+    ui::Interaction shown;
+    shown.MessageBox(request);
+    const auto has = [&buttons](const char* text) {
+      return std::any_of(buttons.begin(), buttons.end(), [text](const QString& b) {
+        return b.startsWith(QString::fromUtf8(text));
+      });
+    };
+    EXPECT_EQ(buttons.size(), 2u);
+    EXPECT_TRUE(has("はい"));
+    EXPECT_TRUE(has("いいえ"));
+    EXPECT_EQ(title.toStdString(), request.caption);
   }
 }
 
