@@ -56,17 +56,27 @@ void CDispPrice::OnCreateControls() {
 
 bool CDispPrice::OnInitDialog() {
   ui::CNUVODialog::OnInitDialog();
-  SetWindowText("前５回の適用売価参照");
-  grid_.LoadTable(tables_, "IDR_TBL_DISPPRICE");
+  const bool purchase = m_purchase != 0;
+  SetWindowText(purchase ? "前５回の仕入単価参照" : "前５回の適用売価参照");
+  grid_.LoadTable(tables_, purchase ? "IDR_TBL_DISPPRICE_S" : "IDR_TBL_DISPPRICE");
   const ui::CSize cell = GetCharCell();
   const int32_t w = cell.cx, h = cell.cy;
+  if (purchase) {
+    // The purchase prices have no cost column: the dialog is narrower by it.
+    ui::CRect shown;
+    GetClientRect(&shown);
+    SetDialogSize(46 * w, shown.Height());
+  }
   ui::CRect client;
   GetClientRect(&client);
-  grid_.MoveWindow(w, h, 40 * w, 6 * h + h / 5);
+  grid_.MoveWindow(w, h, purchase ? 36 * w - w / 2 : 40 * w, 6 * h + h / 5);
   // Rows taller than the font would hide the last prices (the grid has no vertical scroll
   // bar): the grid takes the height of its five rows.
   grid_.put_VisibleRows(static_cast<int32_t>(kMaxRows));
-  ok_.MoveWindow(42 * w, h, client.Width() - 43 * w, 6 * h / 5);
+  if (purchase)
+    ok_.MoveWindow(38 * w - w / 2, h, 7 * w, 6 * h / 5);
+  else
+    ok_.MoveWindow(42 * w, h, client.Width() - 43 * w, 6 * h / 5);
   ok_.put_Text("OK");
   SetColumnFormats();
   ShowRows();
@@ -82,7 +92,8 @@ void CDispPrice::SetColumnFormats() {
     return;
   const auto d = static_cast<size_t>(m_priceDecimals);
   grid_.SetCellAttr(0, "BAIKA", kAttrFormat, -1, com::Variant(kPriceFormats[d]));
-  grid_.SetCellAttr(0, "GENKA", kAttrFormat, -1, com::Variant(kPriceFormats[d]));
+  if (m_purchase == 0)
+    grid_.SetCellAttr(0, "GENKA", kAttrFormat, -1, com::Variant(kPriceFormats[d]));
   grid_.SetCellAttr(0, "HKAKAKU", kAttrFormat, -1, com::Variant(kListFormats[d]));
 }
 
@@ -95,7 +106,8 @@ void CDispPrice::ShowRows() {
     grid_.SetCellValue(0, "URIBI", i, com::Variant(row.date));
     grid_.SetCellValue(0, "BAIKA", i, com::Variant(row.price));
     grid_.SetCellValue(0, "ZEI", i, com::Variant(com::text::FromUtf16(row.Mark())));
-    grid_.SetCellValue(0, "GENKA", i, com::Variant(m_showCost != 0 ? row.cost : com::Currency()));
+    if (m_purchase == 0)
+      grid_.SetCellValue(0, "GENKA", i, com::Variant(m_showCost != 0 ? row.cost : com::Currency()));
     grid_.SetCellValue(0, "HKAKAKU", i, com::Variant(row.listPrice));
     grid_.SetCellValue(0, "HINMEI", i, com::Variant(com::text::FromUtf16(row.Name())));
   }

@@ -43,7 +43,8 @@ class CDispPrice : public ui::CNUVODialog {
   static constexpr ui::UINT kTemplateId = 19025;
   static constexpr size_t kMaxRows = 5;
 
-  // `tables`: the module holding the grid layout "IDR_TBL_DISPPRICE".
+  // `tables`: the module holding the grid layout "IDR_TBL_DISPPRICE" (and, for purchase
+  // prices, "IDR_TBL_DISPPRICE_S").
   CDispPrice(const ui::ResourceModule* tables, ui::CWnd* parent = nullptr);
 
   // Empties the rows; AddRow appends one while fewer than five are held (false when full).
@@ -55,6 +56,8 @@ class CDispPrice : public ui::CNUVODialog {
   int16_t m_eraDates = 0;       // not 0: dates in the Japanese era form
   int16_t m_priceDecimals = 0;  // 0, 1 or 2; other values keep the layout's formats
   int16_t m_showCost = 0;       // not 0: the cost column shows the cost
+  // Not 0: the purchase unit prices of a supplier ("IDR_TBL_DISPPRICE_S", no cost column).
+  int16_t m_purchase = 0;
 
   CNuvTbl2& grid() { return grid_; }
   CNuvButton& okButton() { return ok_; }

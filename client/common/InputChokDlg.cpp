@@ -172,14 +172,26 @@ void CInputChokDlg::ReadSettings() {
 
 bool CInputChokDlg::StartPages() {
   const std::string caption = GetProgramId();
-  if (com::FAILED(com::CreateInstance(components::kClsidBasicInfo, basicInfo_))) {
+  if (const com::HRESULT hr = com::CreateInstance(components::kClsidBasicInfo, basicInfo_);
+      com::FAILED(hr)) {
+    if (comErrorHandler_) {
+      comErrorHandler_(
+          com::ComError(hr, "基本情報管理コンポーネントのインスタンス生成に失敗しました。"));
+      return false;
+    }
     MessageBox("基本情報管理コンポーネントのインスタンス生成に失敗しました。", caption,
                ui::MB_OK | ui::MB_ICONWARNING);
     return false;
   }
   try {
     Check(basicInfo_->Prepare(48));
-    Check(basicInfo_->GetReadingMode(&readingMode_));
+    // Without the company's reading style the readings are kept in half-width katakana (style
+    // 0); the pages still open, the failure told.
+    if (const com::HRESULT hr = basicInfo_->GetReadingMode(&readingMode_); com::FAILED(hr)) {
+      readingMode_ = 0;
+      const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
+      ShowComError(hr, info ? info->description : std::string());
+    }
     tabs_.InsertItem(0, "相手先情報");
     tabs_.InsertItem(1, "先方担当者情報");
     tabs_.InsertItem(2, "販売情報");
@@ -201,6 +213,10 @@ bool CInputChokDlg::StartPages() {
   } catch (const com::ComError& e) {
     std::string text;
     basicInfo_->GetLastErrorText(&text);
+    if (comErrorHandler_) {
+      comErrorHandler_(com::ComError(e.hr(), text.empty() ? std::string(e.what()) : text));
+      return false;
+    }
     MessageBox(text.empty() ? std::string(e.what()) : text, caption,
                ui::MB_OK | ui::MB_ICONWARNING);
     return false;
@@ -487,6 +503,10 @@ bool CInputChokDlg::OpenReference(components::IMasterReader& reader, ui::CWnd& b
 }
 
 void CInputChokDlg::ShowComError(com::HRESULT hr, const std::string& description) {
+  if (comErrorHandler_) {
+    comErrorHandler_(description.empty() ? com::ComError(hr) : com::ComError(hr, description));
+    return;
+  }
   MessageBox(description.empty() ? com::ComError::DescribeHResult(hr) : description, caption_,
              ui::MB_OK | ui::MB_ICONWARNING);
 }

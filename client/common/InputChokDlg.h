@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ class CInputChokDlg : public ui::CNUVODialog {
   void SetCaption(std::string_view caption) { caption_ = caption; }
   void SetCode(std::string_view code) { code_ = code; }
   void SetReferenceDate(int32_t yyyymmdd) { referenceDate_ = yyyymmdd; }
+  // The opener's display of a COM error; without one the dialog shows it in its own box.
+  void SetComErrorHandler(std::function<void(const com::ComError&)> handler) {
+    comErrorHandler_ = std::move(handler);
+  }
 
   // The register command: true when the rows were stored and the dialog ends (IDOK); false
   // when the dialog stays open (a check failed, the clerk declined, a failure was shown) or
@@ -162,6 +167,7 @@ class CInputChokDlg : public ui::CNUVODialog {
   std::string honorificDefault_;
   bool showIcons_ = false;
   int16_t readingMode_ = 0;
+  std::function<void(const com::ComError&)> comErrorHandler_;
   ChokFocusSettings focus_;
   int32_t focusPosition_ = chokfocus::kSelector;
   std::string computerName_;

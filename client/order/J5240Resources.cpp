@@ -50,6 +50,11 @@ ui::MenuResource MakeMenu() {
                                   MenuItem::Command(32795, "検索")})}};
 }
 
+// F8 opens the reference of the item or cell under the cursor, as the form's hints say.
+ui::AcceleratorTable MakeAccelerators() {
+  return {{ui::VK_F1 + 7, 0, 32778}};
+}
+
 }  // namespace
 
 std::span<const ui::PluginCommand> Commands() {
@@ -61,6 +66,7 @@ const ui::ResourceModule& Resources() {
   static const ui::ResourceModule* const module = [] {
     auto* m = new ui::ResourceModule("J5240");
     m->AddMenu(kMenuId, MakeMenu());
+    m->AddAccelerators(kMenuId, MakeAccelerators());
     AddScreenTables(*m);
     return m;
   }();

@@ -19,12 +19,16 @@
 #include "client/order/GridEntryEvents.h"
 #include "client/order/GridTables.h"
 #include "client/order/HeaderCodeEntry.h"
+#include "client/order/HeaderMasterEntry.h"
 #include "client/order/HeaderWalk.h"
 #include "client/order/HostLink.h"
+#include "client/order/InputItemSettings.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/LineCommands.h"
 #include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
+#include "client/order/ReferenceWindows.h"
 #include "client/order/RegisterCommand.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipCommands.h"
@@ -32,7 +36,9 @@
 #include "client/order/SlipNumberCheck.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/slipkit/FrameSize.h"
+#include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dc.h"
@@ -304,6 +310,15 @@ void CJ5240View::ChooseGridTable(bool specRow, bool extended) {
     codes_->Load(SlipDate());
 }
 
+// The clerk's input items choose the detail layout, so they follow the grids' first load.
+void CJ5240View::ApplyInputItems() {
+  inputItems_ = std::make_unique<InputItemSettings>(InputItemSettings::Context{
+      *GetDocument(), state_, *this, *detailGrid(), *walk_,
+      [this](bool specRow, bool extended) { ChooseGridTable(specRow, extended); }});
+  inputItems_->Apply();
+  BindCommand(InputItemSettings::kCmdInputItems, [this] { inputItems_->OnInputItems(); });
+}
+
 void CJ5240View::LoadGrids() {
   const bool order = state_.orderReceived;
   auto* partner = static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kPartnerGrid).get());
@@ -388,6 +403,7 @@ void CJ5240View::OnInitialUpdate() {
   slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
   MakeEntryParts();
+  MakeToolParts();
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->CreateStatusBar({"", std::string(33, ' ')});
   // What the form's layout shows: each lookup shows its own failure.
@@ -410,6 +426,7 @@ void CJ5240View::OnInitialUpdate() {
   display_->ShowNumberingMode(state_.numbering);
   doc->lookups().LoadSalesExpansionItems();
   LoadGrids();
+  ApplyInputItems();
   LoadInputConfig();
   MakeBrowsing();
   display_->ClearHeaderControls();
@@ -459,6 +476,59 @@ void CJ5240View::MakeEntryParts() {
         if (nuvclient::CNuvTbl2* grid = detailGrid(); grid->get_TopRow() > row)
           grid->put_TopRow(row);
       }});
+}
+
+// The line tools, the header items' own lookups and the reference windows.
+void CJ5240View::MakeToolParts() {
+  CJ5240Doc* doc = GetDocument();
+  masterEntry_ =
+      std::make_unique<HeaderMasterEntry>(HeaderMasterEntry::Context{*doc, state_, *this, *walk_});
+  walk_->checks.headerField = [this, other = walk_->checks.headerField](int32_t item) {
+    if (item == kItemDirect)
+      return masterEntry_->CommitDirectDeliveryCode();
+    if (item == kItemStaff)
+      return masterEntry_->CommitStaffCode();
+    return !other || other(item);
+  };
+  lines_ = std::make_unique<LineCommands>(
+      LineCommands::Context{*doc, state_, *this, *detailGrid(), *totals_, *cellCommit_,
+                            [this](int32_t row) { slipDisplay_->ShowLine(row); }});
+  lines_->BindCommands(
+      [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
+  BindReferences();
+}
+
+// The reference command (F8), the header items' reference buttons and the picks they bring.
+void CJ5240View::BindReferences() {
+  references_ = std::make_unique<ReferenceWindows>(
+      ReferenceWindows::Context{*GetDocument(), state_, *this, *detailGrid(), *walk_, *cellCommit_,
+                                *totals_, [this](int32_t row) {
+                                  slipDisplay_->ShowLine(row);
+                                  ShowLineProfit(row);
+                                }});
+  BindCommand(ReferenceWindows::kCmdReference, [this] { references_->OnReference(); });
+  for (const int32_t button : {ctl::kEstimateRef, ctl::kDepartmentRef, ctl::kMemoRef})
+    OnEvent<ui::ButtonEvents::Click>(button, [this, button] {
+      references_->OpenHeaderReference(button);
+      return true;
+    });
+  OnEvent<ui::GridEvents::CellButton>(
+      ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, int32_t) {
+        references_->OpenCellReference(key, row);
+        return true;
+      });
+  const auto chosen = [this](auto take) {
+    return [this, take](ui::WPARAM w, ui::LPARAM l) {
+      ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(l));
+      return record ? take(ui::HwndFromParam(w), *record) : ui::LRESULT{0};
+    };
+  };
+  OnMessage(components::kMsgReferenceChosen, chosen([this](ui::HWND from, ado::Recordset& r) {
+              return references_->OnReferenceChosen(from, r);
+            }));
+  OnMessage(components::kMsgPendingSlipChosen, chosen([this](ui::HWND from, ado::Recordset& r) {
+              return references_->OnEstimateChosen(from, r);
+            }));
 }
 
 // The slip roads (paging, search, reset, refresh, copy, the host's slip) over the form's parts.
@@ -520,6 +590,9 @@ void CJ5240View::MakeBrowsing() {
     browsing_->OnEndSearch();
     return true;
   });
+  // The host asks before it closes the screen: typed input goes only after the clerk's Yes.
+  OnMessage(ui::kMsgCloseRequest,
+            [this](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{browsing_->MayLeave() ? 0 : 1}; });
   OnMessage(ui::kMsgHostRequest, [this](ui::WPARAM w, ui::LPARAM l) {
     return ui::LRESULT{
         browsing_->OnOpenSlipRequest(reinterpret_cast<const ui::HostCallerRecord*>(w),

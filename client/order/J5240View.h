@@ -34,9 +34,13 @@ class DisplayStates;
 class FormLayout;
 class GridTables;
 class HeaderWalk;
+class HeaderMasterEntry;
 class HostLink;
+class InputItemSettings;
+class LineCommands;
 class PartnerEntry;
 class PrintHooks;
+class ReferenceWindows;
 class RegisterCommand;
 class SlipBrowsing;
 class SlipDisplay;
@@ -76,6 +80,8 @@ class CJ5240View : public ui::CFormView {
   void ResetForNewSlip();
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
+  InputItemSettings& inputItems() { return *inputItems_; }
+  HeaderMasterEntry& masterEntry() { return *masterEntry_; }
   // The detail layout chosen again for the clerk's input items.
   void ChooseGridTable(bool specRow, bool extended);
 
@@ -95,8 +101,11 @@ class CJ5240View : public ui::CFormView {
   void RegisterCommands();
   void RegisterMessages();
   void RegisterEvents();
+  void MakeToolParts();
+  void BindReferences();
   void MeasureFont();
   void LoadGrids();
+  void ApplyInputItems();
   void FillTaxRateBox();
   void LoadInputConfig();
   void MakeBrowsing();
@@ -128,6 +137,10 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<HeaderCodeEntry> headerCodes_;
   std::unique_ptr<RegisterCommand> register_;
   std::unique_ptr<PartnerEntry> partner_;
+  std::unique_ptr<LineCommands> lines_;
+  std::unique_ptr<ReferenceWindows> references_;
+  std::unique_ptr<InputItemSettings> inputItems_;
+  std::unique_ptr<HeaderMasterEntry> masterEntry_;
 };
 
 }  // namespace j5240

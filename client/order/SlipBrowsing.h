@@ -94,11 +94,11 @@ class SlipBrowsing {
   // The slip on the form may not be changed: another process holds it, it is approved, the
   // clerk lacks the right, or it came from outside.
   bool locked() const;
+  // Whether typed input may be dropped (asks 1820 when there is any): paging, reset, closing.
+  bool MayLeave() const;
 
  private:
   void Browse(bool previous);
-  // Whether typed input may be dropped (asks 1820 when there is any).
-  bool MayLeave() const;
   bool RunSearchDialog(SlipSearchCondition& condition);
   void ShowLoaded();
   void ReleaseLock(bool okOnly);

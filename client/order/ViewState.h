@@ -85,10 +85,11 @@ struct ViewState {
   bool unapproveRight = false;  // the clerk may withdraw the approval of the slip on the form
   bool autoNumber = false;      // the server numbers the slip at registration
   bool syncRegistration = false;
-  bool registering = false;  // the form is frozen while a slip is registered
-  bool taxEditable = false;  // the tax block takes input
-  bool keepTotals = false;   // the stored slip's own totals stay on the next refresh
-  bool cellTyped = false;    // the last detail cell change was typed by the clerk
+  bool registering = false;     // the form is frozen while a slip is registered
+  bool taxEditable = false;     // the tax block takes input
+  bool keepTotals = false;      // the stored slip's own totals stay on the next refresh
+  bool cellTyped = false;       // the last detail cell change was typed by the clerk
+  bool keepDepartment = false;  // a staff change leaves the slip's department (input items)
 
   // A refused detail cell: the input goes back to it once the grid finished its own move.
   bool backToCell = false;

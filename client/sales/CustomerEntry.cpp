@@ -1,5 +1,7 @@
 #include "client/sales/CustomerEntry.h"
 
+#include "client/slipkit/HeaderValues.h"
+
 #include <cstdio>
 
 #include "client/common/NUVOMaster2.h"

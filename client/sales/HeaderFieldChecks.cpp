@@ -12,12 +12,12 @@
 #include "client/sales/J6360Resources.h"
 #include "client/sales/SlipReferences.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/DestinationCode.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
 #include "platform/components/interfaces/RegistrationInterfaces.h"
-#include "platform/tools/DateText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Wnd.h"
@@ -305,16 +305,8 @@ bool HeaderFieldChecks::LeaveDirectDelivery() {
       s_.form.SetDlgItemText(kDirectField, "");
       return false;
     }
-    com::Variant next;
-    int16_t free = 0;
-    Check(checker->CheckCodePeriod(text, SalesDate(), &next, &free));
-    // A code never used, or whose last usage period ended by the sales date, may start anew.
-    const bool mayRegister = free != 0 || (next.vt() == com::VT_I4 && next.ToI4() <= SalesDate());
-    if (!mayRegister) {
-      std::string message = nuvclient::CUtility::LoadMessageText(737);
-      if (const size_t at = message.find("%s"); at != std::string::npos)
-        message.replace(at, 2, nuvtools::FormatDate("%Y年%M月%D日", SalesDate()));
-      s_.doc.ShowText(message, kWarning);
+    if (const auto refusal = slipkit::RefuseNewDestinationCode(*checker, text, SalesDate())) {
+      s_.doc.ShowText(*refusal, kWarning);
       s_.form.SetDlgItemText(kDirectField, "");
       return false;
     }
@@ -326,17 +318,8 @@ bool HeaderFieldChecks::LeaveDirectDelivery() {
 }
 
 bool HeaderFieldChecks::RegisterDirectDelivery(const std::string& code) {
-  nuvclient::CInputChokDlg dialog(&s_.form, &Resources());
-  dialog.SetCaption(kCaption);
-  dialog.SetCode(code);
-  dialog.SetReferenceDate(SalesDate());
-  ui::CDlgFontInfo info;
-  info.dialogId = nuvclient::CInputChokDlg::kTemplateId;
-  info.font = ui::GetDefaultGuiFont();
-  dialog.SetDlgFontInfo(info);
-  openDialog_ = &dialog;
-  const auto answer = dialog.DoModal();
-  openDialog_ = nullptr;
+  const int32_t answer = slipkit::RunDestinationDialog(s_.form, Resources(), kCaption, code,
+                                                       SalesDate(), {}, openDialog_);
   if (answer == ui::IDOK)
     return LeaveDirectDelivery();
   s_.form.SetDlgItemText(kDirectField, "");

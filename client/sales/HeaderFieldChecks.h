@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-namespace ui {
-class CDialog;
+namespace nuvclient {
+class CInputChokDlg;
 }
 
 namespace j6360 {
@@ -28,7 +28,7 @@ class HeaderFieldChecks {
   bool LeaveDirectDelivery();
 
   // The destination dialog while it is open (the form's open dialog), else null.
-  ui::CDialog* openDialog() const { return openDialog_; }
+  nuvclient::CInputChokDlg* openDialog() const { return openDialog_; }
 
  private:
   bool RefuseCode(int32_t field, const std::string& code, int32_t message, int32_t item);
@@ -41,7 +41,7 @@ class HeaderFieldChecks {
   int32_t SalesDate() const;
 
   HeaderState& s_;
-  ui::CDialog* openDialog_ = nullptr;
+  nuvclient::CInputChokDlg* openDialog_ = nullptr;
 };
 
 }  // namespace j6360

@@ -25,12 +25,13 @@ bool OnPriceCell(const FormState& s) {
 }
 
 // The commands whose handlers the view has; every other command waits for its handler.
-constexpr ui::UINT kHandled[] = {32802, 32794, 32801,
-                                 // the slip commands and the line commands
-                                 32779, 32790, 32791, 32813, 32814, 32786, 32803, 32810, 32795,
-                                 32815, 32805, 32804, 32806, 32808, 32809, 32799,
-                                 // the reference of a detail cell
-                                 32811};
+constexpr ui::UINT kHandled[] = {
+    32802, 32794, 32801,
+    // the slip commands and the line commands
+    32779, 32790, 32791, 32813, 32814, 32786, 32803, 32810, 32795, 32815, 32805, 32804, 32806,
+    32808, 32809, 32799,
+    // the reference of the header field or detail cell under the cursor
+    32811};
 
 }  // namespace
 

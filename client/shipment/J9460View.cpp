@@ -10,6 +10,9 @@
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/DetailGridEvents.h"
+#include "client/shipment/HeaderParts.h"
+#include "client/shipment/HeaderReferences.h"
+#include "client/shipment/HeaderWalk.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
@@ -35,12 +38,16 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UserProfile.h"
+#include "platform/ui/controls/ButtonControl.h"
+#include "platform/ui/controls/DateControl.h"
+#include "platform/ui/controls/EditControl.h"
 #include "platform/win/Profile.h"
 
 namespace j9460 {
 namespace {
 
 constexpr ui::UINT kCloseCommand = 32802;
+constexpr ui::UINT kRegisterCommand = 32779;
 constexpr ui::UINT kHelpCommand = 32801;
 constexpr ui::UINT kDeliveryNoteCommand = 32794;
 constexpr int32_t kHelpTopic = 23810001;
@@ -115,6 +122,7 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     ShowPreviousSlipNumber(static_cast<int32_t>(wParam));
     return ui::LRESULT{0};
   });
+  BindHeader();
   OnMessage(ui::kMsgHostRequest, &CJ9460View::OnHostRequest);
   OnMessage(kMsgFirstFocus, &CJ9460View::OnFirstFocus);
   OnMessage(ui::kMsgPreferredSize, [this](ui::WPARAM, ui::LPARAM lParam) {
@@ -135,6 +143,27 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
 }
 
 CJ9460View::~CJ9460View() = default;
+
+// The header's keys, clicks, rechecks and reference results; its buttons and date.
+void CJ9460View::BindHeader() {
+  for (const ui::UINT message : HeaderParts::Messages())
+    OnMessage(message, [this, message](ui::WPARAM w, ui::LPARAM l) {
+      return header_ ? header_->OnMessage(message, w, l).value_or(0) : ui::LRESULT{0};
+    });
+  for (const int32_t button : {1010, 1013, 1016, 1021, 1026, 1033, 1037, 1041, 1045})
+    OnEventDo<ui::ButtonEvents::Click>(button, [this, button] {
+      if (header_)
+        header_->references().OnButton(button);
+    });
+  OnEventDo<ui::DateEvents::FocusGained>(1005, [this] {
+    if (header_)
+      header_->walk().OnShipDateEnter();
+  });
+  OnEventDo<ui::EditEvents::FocusGained>(1028, [this] {
+    if (header_)
+      header_->walk().OnTaxAmountEnter();
+  });
+}
 
 CJ9460Doc* CJ9460View::GetDocument() const {
   return dynamic_cast<CJ9460Doc*>(ui::CFormView::GetDocument());
@@ -299,6 +328,30 @@ void CJ9460View::OnInitialUpdate() {
   codeFormats_.Load(shipDate != 0 ? shipDate : nuvtools::Today(), controls_.gridDetail,
                     doc->loads().projectClasses()[0],
                     [doc](const com::ComError& error) { doc->ShowComError(error); });
+  header_ = std::make_unique<HeaderParts>(
+      *this, controls_, *doc, state_, codeFormats_,
+      HeaderParts::ViewServices{
+          [this] { return autoNumber_; },
+          [this](int32_t row) {
+            grid_->ShowDetailLines(row);
+            display_->ShowTotals();
+          },
+          [this, doc](int32_t date) {
+            codeFormats_.Load(date, controls_.gridDetail, doc->loads().projectClasses()[0],
+                              [doc](const com::ComError& error) { doc->ShowComError(error); });
+          },
+          [this] { display_->ShowLoadedSlip(); },
+          [this] { SendMessage(ui::WM_COMMAND, kRegisterCommand, 0); }});
+  header_->Start();
+  // A slip picked in the pending list goes in as typed: its id is taken over, not looked up.
+  moveHeaderItem = [this](int32_t step) {
+    if (picks_ && picks_->pickedFromRef()) {
+      header_->state().pickedFromRef = true;
+      header_->state().pickedSlipId = picks_->pickedSlipId();
+      picks_->Reset();
+    }
+    header_->walk().MoveHeaderItem(step);
+  };
   controls_.total(1051).SetWindowText("0");
   controls_.comboTax.EnableWindow(false);
   controls_.editTaxAmount.put_Text("");
@@ -519,19 +572,28 @@ void CJ9460View::BindLineEntry() {
         return true;
       });
   OnMessage(components::kMsgReferenceChosen, [this](ui::WPARAM w, ui::LPARAM l) {
+    // The requester says who asked: a window of the detail grid, or a header button.
+    bool fromGrid = false;
+    for (ui::CWnd* r = ui::CWnd::FromHandle(ui::HwndFromParam(w)); r != nullptr; r = r->GetParent())
+      fromGrid = fromGrid || r == &controls_.gridDetail;
+    if (!fromGrid && header_)
+      return header_->OnMessage(components::kMsgReferenceChosen, w, l).value_or(0);
     ado::RecordsetPtr record = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(l));
     if (record && gridEvents_)
       gridEvents_->OnReferenceChosen(ui::HwndFromParam(w), *record);
     return ui::LRESULT{0};
   });
-  // F8 in the grid: the reference of the cell under the cursor.
+  // F8: the reference of the cell under the cursor in the grid, else of the header field.
   OnCommand(kReferenceCommand, [this] {
-    for (ui::CWnd* w = ui::CWnd::GetFocus(); gridEvents_ && w != nullptr; w = w->GetParent()) {
+    for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
       if (w == &controls_.gridDetail) {
-        gridEvents_->OpenCurrentCellReference();
-        break;
+        if (gridEvents_)
+          gridEvents_->OpenCurrentCellReference();
+        return;
       }
     }
+    if (header_)
+      header_->references().OpenForCurrentItem();
   });
 }
 
@@ -577,6 +639,8 @@ void CJ9460View::ResetForm() {
     doc->editMode = 0;
   }
   InitDefaultShipDate();
+  if (header_)
+    header_->Reset();
   if (autoNumber_)
     controls_.editSlipNo.SetWindowText("自 動  ");
   controls_.comboTax.EnableWindow(false);

@@ -31,6 +31,7 @@ class CreditLimitCheck;
 class DetailCellCommit;
 class DetailGridDisplay;
 class DetailGridEvents;
+class HeaderParts;
 class SlipTotals;
 class HostLink;
 class LineCommands;
@@ -76,6 +77,7 @@ class CJ9460View : public ui::CFormView {
   const CodeFormats& codeFormats() const { return codeFormats_; }
   FormState& state() { return state_; }
   const HostLink& host() const { return *host_; }
+  HeaderParts& header() { return *header_; }
   SlipCommands& slipCommands() { return *slipCommands_; }
   int32_t gridLayout() const { return gridLayout_; }
   // Loads detail layout 2, 3 or 4 (with or without the expansion items); false when it cannot
@@ -115,6 +117,7 @@ class CJ9460View : public ui::CFormView {
   void OnCreateControls() override;
 
  private:
+  void BindHeader();
   void AskHostForStockDate();
   void OnDeliveryNoteSettings();
   void SetupButtons();
@@ -138,6 +141,7 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<CreditLimitCheck> creditLimit_;
   std::unique_ptr<DetailGridEvents> gridEvents_;
   std::unique_ptr<HostLink> host_;
+  std::unique_ptr<HeaderParts> header_;
   std::unique_ptr<slipkit::StickyNoteTips> noteTips_;
   std::unique_ptr<SlipNumberPicks> picks_;
   std::unique_ptr<SlipServices> services_;

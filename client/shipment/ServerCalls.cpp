@@ -71,6 +71,12 @@ int32_t TakeSlipNumber() {
   return number;
 }
 
+bool SlipNumberTaken(int32_t number) {
+  com::Variant answer;
+  Check(Front()->CheckHanyoDenno(kShipment, number, &answer));
+  return !answer.IsEmpty() && answer.ToI4() != 0;
+}
+
 LoadedSlip LoadSlip(int32_t slipId) {
   com::Variant minimum, rights, state, header, lines;
   Check(Front()->GetNDenpyo(slipId, kShipment, &minimum, &rights, &state, &header, &lines));

@@ -57,6 +57,8 @@ void UpdateSlip(int32_t slipId, ado::Recordset& header, ado::Recordset& lines);
 void DeleteSlip(int32_t slipId);
 void UpdateStickyNote(int32_t slipId, int16_t lineNumber, int16_t flag, const std::string& text);
 int32_t TakeSlipNumber();
+// Whether a stored shipment slip already carries slip number `number`.
+bool SlipNumberTaken(int32_t number);
 LoadedSlip LoadSlip(int32_t slipId);
 ado::RecordsetPtr CustomerOf(int32_t customerId, int16_t staff, int16_t department, int32_t date);
 ado::RecordsetPtr ProductsOf(ado::Recordset& instruction, int32_t date);

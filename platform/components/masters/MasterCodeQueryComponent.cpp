@@ -127,7 +127,9 @@ HRESULT MasterCodeQueryComponent::Open(int16_t kind, int32_t query, const std::s
                                        int32_t date, ado::RecordsetPtr& rows) {
   rows = nullptr;
   return ComponentCall::Run(kInfo, IMasterCodeQuery::kIid, [&] {
-    if (kind == kProductKind && query == kProductPriceQuery) {
+    // The prices of a product, asked for a sale's rate (kind 1) or a purchase's (kind 2): the
+    // one product row holds both.
+    if ((kind == kProductKind || kind == kCheckKind) && query == kProductPriceQuery) {
       rows = VersionAt("NSmsm", "NSmsmScd", "NSmsmOldID", code, date);
     } else if (kind == kCheckKind && query == kStockCheckQuery) {
       rows = StockCheck(code, date);

@@ -283,16 +283,17 @@ TEST_F(J5240FormTest, ACommandWithoutItsHandlerIsNotOffered) {
   j5240::CJ5240View* view = OpenForm("J5240");
   ASSERT_NE(view, nullptr);
   ui::CMDIChildWnd* frame = frames_.back();
-  for (const ui::UINT id : {32774u, 32778u, 32787u, 32798u, 57637u})
+  // The set products and the print have no handler yet.
+  for (const ui::UINT id : {32787u, 32798u})
     EXPECT_FALSE(frame->QueryCommandState(id).enabled) << id;
   // The slip roads the document side gives, the register command and the form's own small
   // commands are offered.
   for (const ui::UINT id : {32771u, 32772u, 32773u, 32776u, 32779u, 32780u})
     EXPECT_TRUE(frame->QueryCommandState(id).enabled) << id;
   int runs = 0;
-  view->BindCommand(32774, [&] { ++runs; });
-  EXPECT_TRUE(frame->QueryCommandState(32774).enabled);
-  EXPECT_TRUE(frame->ExecuteCommand(32774));
+  view->BindCommand(32798, [&] { ++runs; });
+  EXPECT_TRUE(frame->QueryCommandState(32798).enabled);
+  EXPECT_TRUE(frame->ExecuteCommand(32798));
   EXPECT_EQ(runs, 1);
 }
 

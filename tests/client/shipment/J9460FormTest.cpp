@@ -64,13 +64,6 @@ void GoodsLine(j9460::ShipmentSlipLine& line, int32_t product, const char* code)
 
 class J9460FormTest : public shipment_test::ShipmentFormFixture {
  protected:
-  void SavePicture(const std::string& name) {
-    mainFrame_->widget()->resize(1100, 760);
-    ProcessEvents();
-    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(mainFrame_->widget()->grab().save(
-        QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".png")));
-  }
   // A slip as the document leaves it after loading a stored one.
   static void FillStoredSlip(j9460::CJ9460Doc& doc) {
     j9460::ShipmentSlipHeader& h = doc.Slip().header;

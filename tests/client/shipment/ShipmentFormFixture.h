@@ -3,6 +3,11 @@
 // the client host, which opens the screen headless (offscreen) by program id.
 #pragma once
 
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -135,6 +140,15 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
     j9460::SlipRecordsets::LoadHeaderRecordset(*slip.header, block.header);
     j9460::SlipRecordsets::LoadDetailRecordset(*slip.lines, doc.taxRates(), block);
     return block;
+  }
+
+  // A picture of the host's window, for a person to look at.
+  void SavePicture(const std::string& name) {
+    mainFrame_->widget()->resize(1100, 760);
+    nuvo_test::ProcessEvents();
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(mainFrame_->widget()->grab().save(
+        QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".png")));
   }
 
   // The texts of the boxes shown since the last call.

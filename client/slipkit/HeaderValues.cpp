@@ -1,4 +1,4 @@
-#include "client/sales/HeaderValues.h"
+#include "client/slipkit/HeaderValues.h"
 
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
@@ -6,7 +6,7 @@
 #include "platform/com/Text.h"
 #include "platform/tools/TextNormalizer.h"
 
-namespace j6360 {
+namespace slipkit {
 
 std::string ColumnText(const ado::Recordset& rows, std::string_view name) {
   if (rows.FieldIndex(name) < 0 || rows.IsEOF() || rows.IsBOF())
@@ -51,4 +51,4 @@ bool NoRow(const ado::Recordset& rows) {
   return rows.RecordCount() == 0 || (rows.IsBOF() && rows.IsEOF());
 }
 
-}  // namespace j6360
+}  // namespace slipkit

@@ -1,0 +1,116 @@
+#include "client/order/InputItemSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "client/common/NuvTbl2.h"
+#include "client/order/HeaderWalk.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/ViewState.h"
+#include "platform/com/Text.h"
+#include "platform/ui/Gdi.h"
+
+namespace j5240 {
+namespace {
+
+// Where each setting is kept in each mode (the TABSTOPnn key).
+struct Keys {
+  int32_t slipDate, slipNumber, estimate, direct, contact, staff, department, memo;
+  int32_t costShown, specRow, project2, project3, extended;
+};
+constexpr Keys kOrderKeys{0, 1, 2, 3, 4, 5, 6, 7, 14, 20, 26, 27, 28};
+constexpr Keys kPurchaseKeys{0, 1, -1, 26, 2, 3, 4, 5, -1, 12, 17, 18, 19};
+// The cost columns' styles with the cost shown or only kept.
+constexpr int32_t kCostShownStyle = 529, kCostHiddenStyle = 530;
+constexpr int32_t kDepartmentChoice = 1, kOrderMarkChoice = 5;
+
+}  // namespace
+
+const nuvclient::CInputItemDlg::Table& InputItemSettings::table() const {
+  return c_.state.orderReceived ? nuvclient::CInputItemDlg::OrderTable()
+                                : nuvclient::CInputItemDlg::PurchaseTable();
+}
+
+void InputItemSettings::Apply() {
+  nuvclient::CInputItemDlg::LoadConfig(table(), tabStops_, defaults_);
+  const Keys& k = c_.state.orderReceived ? kOrderKeys : kPurchaseKeys;
+  const auto on = [this](int32_t key) {
+    return key >= 0 && tabStops_[static_cast<size_t>(key)] == 1;
+  };
+  HeaderTabStops& stops = c_.state.stops;
+  stops.slipDate = on(k.slipDate);
+  stops.slipNumber = on(k.slipNumber);
+  stops.estimate = on(k.estimate);
+  stops.direct = on(k.direct);
+  stops.contact = on(k.contact);
+  stops.staff = on(k.staff);
+  stops.department = on(k.department);
+  stops.memo = on(k.memo);
+  stops.project2 = on(k.project2);
+  stops.project3 = on(k.project3);
+  const bool specRow = on(k.specRow);
+  const bool extended = on(k.extended);
+  const bool projectInUse = c_.doc.lookups().projectClasses()[0].inUse != 0;
+  const int32_t rows = 2 + (specRow ? 1 : 0) + (projectInUse ? 1 : 0);
+  if (rows != c_.state.gridRows || extended != c_.state.gridExtended)
+    c_.chooseGridTable(specRow, extended);
+  if (c_.state.orderReceived && c_.doc.lookups().grossProfitRight() == 1) {
+    const com::Variant style(on(k.costShown) ? kCostShownStyle : kCostHiddenStyle);
+    c_.grid.SetCellAttr(0, "GENTANKA", 1, -1, style);
+    c_.grid.SetCellAttr(0, "GENKA", 1, -1, style);
+    c_.grid.Redraw();
+  }
+  // The common department chosen: a staff change leaves the slip's department alone.
+  c_.state.keepDepartment = defaults_[kDepartmentChoice] != 0;
+  // The order mark of new lines: made (0) or not (1); another value keeps the document's.
+  if (c_.state.orderReceived &&
+      (defaults_[kOrderMarkChoice] == 0 || defaults_[kOrderMarkChoice] == 1))
+    c_.doc.SetHeaderMark(static_cast<int16_t>(defaults_[kOrderMarkChoice]));
+}
+
+void InputItemSettings::OnInputItems() {
+  ViewState& s = c_.state;
+  int32_t row = 0;
+  const bool inGrid = s.inputItem >= kItemGrid;
+  if (inGrid) {
+    c_.grid.GetCurCell(&row, nullptr);
+    row = std::max(row, 0);
+  } else {
+    c_.walk.CommitHeaderItem();
+  }
+  {
+    nuvclient::CInputItemDlg dialog(table());
+    dialog.SetCostFlag(c_.doc.lookups().grossProfitRight() == 1 ? 1 : 0);
+    const auto& projects = c_.doc.lookups().projectClasses();
+    std::array<std::string, 3> names;
+    std::array<bool, 3> used{};
+    for (size_t i = 0; i < projects.size(); ++i) {
+      names[i] = projects[i].shortName.Utf8();
+      used[i] = projects[i].inUse != 0;
+    }
+    dialog.SetOptionalItems(names, used);
+    std::array<std::string, 6> further;
+    const auto& items = c_.doc.lookups().itemNames();
+    for (size_t i = 0; i < items.size() && i < further.size(); ++i)
+      further[i] = com::text::FromUtf16(items[i]);
+    dialog.SetFurtherItems(further);
+    ui::CDlgFontInfo info;
+    info.dialogId = nuvclient::CInputItemDlg::kTemplateId;
+    info.font = ui::GetDefaultGuiFont();
+    info.statusId = 19000;
+    dialog.SetDlgFontInfo(info);
+    dialog.DoModal();
+  }
+  Apply();
+  if (inGrid) {
+    c_.grid.SetFocus();
+    c_.grid.SetCurCell(0, "SCODE", row);
+  } else if (s.inputItem == kItemSlipDate) {
+    c_.walk.FocusSlipDate();
+  } else {
+    c_.walk.BeginHeaderItemEdit();
+  }
+}
+
+}  // namespace j5240

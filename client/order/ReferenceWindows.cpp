@@ -1,0 +1,310 @@
+#include "client/order/ReferenceWindows.h"
+
+#include <vector>
+
+#include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
+#include "client/order/DetailCellCommit.h"
+#include "client/order/FormControls.h"
+#include "client/order/GridTables.h"
+#include "client/order/HeaderWalk.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/TotalsDisplay.h"
+#include "client/order/ViewState.h"
+#include "client/slipkit/Components.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/com/Text.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/tools/TaxCodes.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
+
+namespace j5240 {
+namespace {
+
+using com::Currency;
+
+constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
+constexpr int32_t kCodeEditor = 19053, kNumberEditor = 19054;
+constexpr int32_t kRefType = 2;
+// The document's readers: departments, memo texts, tax codes, warehouses.
+constexpr int kDepartmentReader = 1, kMemoReader = 2, kTaxReader = 3, kWarehouseReader = 4;
+constexpr int16_t kDiscountLine = 3;
+// The reader's "one of the values" comparison.
+constexpr int32_t kOneOf = 8;
+
+components::WindowHandle Handle(const ui::CWnd& window) {
+  return ui::ToWParam(window.GetSafeHwnd());
+}
+
+std::string Text(const ado::Recordset& record, std::string_view column) {
+  if (record.FieldIndex(column) < 0)
+    return {};
+  return com::text::TrimRightBlanks(nuvclient::ValueText(record.GetValue(column)));
+}
+
+}  // namespace
+
+int32_t ReferenceWindows::SlipDate() const {
+  return c_.doc.working().header.NJuchYmd1;
+}
+
+void ReferenceWindows::OnReference() {
+  if (c_.state.inputLocked)
+    return;
+  switch (c_.state.inputItem) {
+    case kItemEstimate:
+      OpenHeaderReference(ctl::kEstimateRef);
+      return;
+    case kItemDepartment:
+      OpenHeaderReference(ctl::kDepartmentRef);
+      return;
+    case kItemMemo:
+      OpenHeaderReference(ctl::kMemoRef);
+      return;
+    default:
+      break;
+  }
+  if (c_.state.inputItem < kItemGrid)
+    return;
+  int32_t row = -1;
+  const std::string key = c_.grid.GetCurCell(&row, nullptr);
+  if (row < 0 || key.empty())
+    return;
+  // The cell's typed text is committed first: the window searches what the cell holds.
+  c_.grid.EndEdit();
+  OpenCellReference(key, row);
+}
+
+void ReferenceWindows::OpenHeaderReference(int32_t button) {
+  ui::CWnd* opener = c_.form.GetDlgItem(button);
+  if (opener == nullptr)
+    return;
+  const std::string text = c_.form.GetDlgItemText(kCodeEditor);
+  c_.walk.CommitHeaderItem();
+  if (!c_.walk.CheckDateAndPartner())
+    return;
+  if (button == ctl::kEstimateRef) {
+    OpenEstimateList();
+    return;
+  }
+  const bool memo = button == ctl::kMemoRef;
+  c_.state.inputItem = memo ? kItemMemo : kItemDepartment;
+  c_.walk.BeginHeaderItemEdit();
+  components::IMasterReader* reader =
+      c_.doc.masters().reader(memo ? kMemoReader : kDepartmentReader);
+  if (reader == nullptr) {
+    if (!memo)
+      c_.doc.ShowMessage(kMsgNoDepartments, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return;
+  }
+  try {
+    int32_t result = 0;
+    com::ThrowIfFailedWithInfo(reader->ClearFilter());
+    if (memo)
+      com::ThrowIfFailedWithInfo(reader->OpenRefWithOptions(
+          kRefType, com::Variant(text), c_.doc.IsOrderReceivedMode() == 1 ? 1 : 2, 0, 0, SlipDate(),
+          Handle(c_.form), Handle(*opener), &result));
+    else
+      com::ThrowIfFailedWithInfo(reader->OpenRef(kRefType, com::Variant(text), SlipDate(),
+                                                 Handle(c_.form), Handle(*opener), &result));
+    if (result == 1) {
+      c_.doc.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.walk.BeginHeaderItemEdit();
+    }
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+  }
+}
+
+void ReferenceWindows::OpenEstimateList() {
+  c_.state.inputItem = kItemEstimate;
+  c_.walk.BeginHeaderItemEdit();
+  ui::CWnd* button = c_.form.GetDlgItem(ctl::kEstimateRef);
+  try {
+    auto list =
+        slipkit::CreateComponent<components::IPendingSlipList>(components::kClsidPendingSlipList);
+    int32_t result = 0;
+    com::ThrowIfFailedWithInfo(
+        list->FindSlips("J5240", 1, 2, c_.doc.working().header.NJuchLink1OldID, 0, &result));
+    if (result == 1) {
+      c_.doc.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.walk.BeginHeaderItemEdit();
+      return;
+    }
+    int32_t chosen = 0;
+    com::ThrowIfFailedWithInfo(
+        list->ShowSlipList(Handle(c_.form), Handle(*button), &chosen, &result));
+    if (result == 1 && chosen == 0) {
+      c_.doc.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.walk.BeginHeaderItemEdit();
+    } else if (chosen == 0) {
+      // Closed without a pick: the input stays in the estimate number.
+      c_.walk.BeginHeaderItemEdit();
+    }
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+    c_.walk.BeginHeaderItemEdit();
+  }
+}
+
+void ReferenceWindows::OpenCellReference(const std::string& key, int32_t row) {
+  if (c_.state.readOnly || row < 0 || row >= OrderSlip::kLines)
+    return;
+  const bool tax = key == "ZEIKUBUN";
+  if (!tax && key != "SOUKO")
+    return;
+  c_.state.inputItem = GridTables::ItemOfColumn(key);
+  components::IMasterReader* reader = c_.doc.masters().reader(tax ? kTaxReader : kWarehouseReader);
+  if (reader == nullptr)
+    return;
+  const std::string text = nuvclient::ValueText(c_.grid.GetCellValue(0, key, row));
+  try {
+    com::ThrowIfFailedWithInfo(reader->ClearFilter());
+    if (tax) {
+      // The codes offered for the line's kind: the discount's, or the goods'; and the common.
+      const int16_t kind = c_.doc.working().lines[static_cast<size_t>(row)].NJucdMkbn;
+      com::ThrowIfFailedWithInfo(reader->SetFilter(
+          "TaxRateWindowClass", kOneOf, com::Variant(int16_t{kind == kDiscountLine ? 4 : 3})));
+      com::ThrowIfFailedWithInfo(
+          reader->SetFilter("TaxRateWindowClass", kOneOf, com::Variant(int16_t{0})));
+    }
+    int32_t result = 0;
+    // Tax codes hold no versions: their window is opened without a date.
+    com::ThrowIfFailedWithInfo(reader->OpenRef(kRefType, com::Variant(text), tax ? 0 : SlipDate(),
+                                               Handle(c_.form), Handle(c_.grid), &result));
+    if (result == 1) {
+      c_.doc.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.grid.SetFocus();
+      return;
+    }
+    cellKey_ = key;
+    cellRow_ = row;
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+    c_.grid.SetFocus();
+  }
+}
+
+ui::LRESULT ReferenceWindows::OnReferenceChosen(ui::HWND requester, ado::Recordset& record) {
+  try {
+    if (record.RecordCount() != 0 && record.IsEOF())
+      record.MoveFirst();
+    for (const int32_t button : {ctl::kDepartmentRef, ctl::kMemoRef}) {
+      ui::CWnd* opener = c_.form.GetDlgItem(button);
+      if (opener != nullptr && opener->GetSafeHwnd() == requester)
+        return HeaderChoice(button, record);
+    }
+    if (requester == c_.grid.GetSafeHwnd())
+      return CellChoice(record);
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+  }
+  return -1;
+}
+
+// The picked code into the item's editor, as if typed; the walk then takes it on.
+ui::LRESULT ReferenceWindows::HeaderChoice(int32_t button, ado::Recordset& record) {
+  const bool memo = button == ctl::kMemoRef;
+  c_.state.inputItem = memo ? kItemMemo : kItemDepartment;
+  c_.walk.BeginHeaderItemEdit();
+  if (memo) {
+    c_.form.SetDlgItemText(kCodeEditor, Text(record, "RemString"));
+  } else {
+    c_.form.SetDlgItemText(kCodeEditor, Text(record, "SoshikiCode"));
+    c_.form.SetDlgItemText(ctl::kDepartmentName, Text(record, "SoshikiName"));
+  }
+  c_.walk.MoveHeaderItem(1);
+  return 0;
+}
+
+void ReferenceWindows::MoveToCell(const char* key, int32_t row, int32_t item) {
+  c_.grid.SetFocus();
+  if (c_.grid.SetCurCell(0, key, row))
+    c_.state.inputItem = item;
+  c_.grid.Redraw();
+}
+
+ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
+  int32_t row = -1;
+  const std::string key = c_.grid.GetCurCell(&row, nullptr);
+  if (row < 0 || row >= OrderSlip::kLines || key != cellKey_ || row != cellRow_)
+    return -1;
+  cellKey_.clear();
+  if (key == "ZEIKUBUN")
+    return TaxCodeChoice(row, record);
+  // The warehouse: the code as if typed, the line's warehouse from the record picked.
+  const std::string code = Text(record, "NEmsCode");
+  const com::Variant old = c_.grid.GetCellValue(0, key, row);
+  com::Variant value(code);
+  c_.cells.OnDetailCellChanged(key, row, old, value, 0, false);
+  c_.grid.SetCellValue(0, key, row, value);
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  if (record.FieldIndex("NEmsOldID") >= 0)
+    line.NJucdNEmsSoOldID = record.GetValue("NEmsOldID").ToI4();
+  line.NJucdNEmsCode.AssignUtf8(code);
+  MoveToCell("IRISU", row, GridTables::ItemOfColumn("IRISU"));
+  return 0;
+}
+
+ui::LRESULT ReferenceWindows::TaxCodeChoice(int32_t row, ado::Recordset& record) {
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  const std::string code = Text(record, "TaxRateCode");
+  const Currency rate = record.GetValue("TaxRateRate").ToCy();
+  if ((rate != line.NJucdTaxRate || code != line.NJucdTaxCode.Utf8()) &&
+      c_.doc.ShowMessage(kMsgTaxCodeChanges, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
+    MoveToCell("ZEIKUBUN", row, GridTables::ItemOfColumn("ZEIKUBUN"));
+    return -1;
+  }
+  if (code != line.NJucdTaxCode.Utf8()) {
+    const bool exempt = code == "F0" || code == "H0";
+    line.NJucdTaxRate = exempt ? Currency() : rate;
+    std::string mark;
+    if (exempt) {
+      line.NJucdTax = c_.doc.slip().GetLineTaxClass(row);
+      mark = "免税";
+    } else if (rate == Currency()) {
+      line.NJucdTax = 0;
+      mark = "非課税";
+    } else {
+      line.NJucdTax = 3;
+      mark = line.NJucdKomi != 0 ? "税込み" : "税抜き";
+    }
+    c_.grid.SetCellValue(0, "ZEI", row, com::Variant(mark));
+    line.NJucdTaxCode.AssignUtf8(code);
+    std::vector<nuvtools::TaxCodeRecord> codes;
+    for (int i = 0; i < c_.doc.GetTaxRateCount(); ++i)
+      codes.push_back(c_.doc.GetTaxRateEntry(i));
+    line.NJucdTaxCodeKbn = nuvtools::TaxCodeKind(codes, code);
+    c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
+    c_.doc.arithmetic().CalcTotals();
+    c_.showLine(row);
+    c_.totals.ShowTotals();
+  }
+  c_.grid.SetCellValue(0, "ZEIKUBUN", row, com::Variant(code));
+  // The input goes on to the next line's product code.
+  MoveToCell("SCODE", row + 1 < OrderSlip::kLines ? row + 1 : row, kItemFirstCell);
+  return 0;
+}
+
+ui::LRESULT ReferenceWindows::OnEstimateChosen(ui::HWND requester, ado::Recordset& record) {
+  ui::CWnd* button = c_.form.GetDlgItem(ctl::kEstimateRef);
+  if (button == nullptr || button->GetSafeHwnd() != requester)
+    return 0;
+  try {
+    if (record.RecordCount() != 0 && record.IsEOF())
+      record.MoveFirst();
+    c_.state.chosenEstimateId = record.GetValue("SlipID").ToI4();
+    c_.state.inputItem = kItemEstimate;
+    c_.walk.BeginHeaderItemEdit();
+    c_.form.SetDlgItemText(kNumberEditor, std::to_string(record.GetValue("Denno").ToI4()));
+    c_.walk.MoveHeaderItem(1);
+    return 0;
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+    return -1;
+  }
+}
+
+}  // namespace j5240

@@ -1,0 +1,572 @@
+#include "client/shipment/HeaderWalk.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "client/common/KeyNavigation.h"
+#include "client/common/NuvDateTimeCtrl.h"
+#include "client/common/NuvEdit.h"
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/shipment/CodeFormats.h"
+#include "client/shipment/CommandStates.h"
+#include "client/shipment/FormControls.h"
+#include "client/shipment/HeaderChecks.h"
+#include "client/shipment/J9460Doc.h"
+#include "platform/com/Text.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Wnd.h"
+
+namespace j9460 {
+namespace {
+
+constexpr std::array<int32_t, 13> kFields = {1007, 1009, 1012, 1015, 1020, 1023, 1025,
+                                             1032, 1036, 1040, 1044, 1047, 1049};
+constexpr int32_t kDatePart = 4;
+constexpr int32_t kShipDateHint = 2459;
+constexpr int32_t kTaxAmountHint = 2448;
+
+}  // namespace
+
+HeaderWalk::HeaderWalk(HeaderContext& context, HeaderChecks& checks)
+    : c_(context), checks_(checks), editors_(context.form, kNumberEditorId, kCodeEditorId) {}
+
+int32_t HeaderWalk::FieldOf(int32_t item) {
+  return item >= 1 && item <= 13 ? kFields[static_cast<size_t>(item - 1)] : 0;
+}
+
+int32_t HeaderWalk::ItemOfField(int32_t field) {
+  for (int32_t item = 1; item <= 13; ++item)
+    if (FieldOf(item) == field)
+      return item;
+  return -1;
+}
+
+bool HeaderWalk::Editable() const {
+  return !c_.flags.frozen && c_.doc.editMode < 2 && !c_.doc.slip().IsSlipApproved();
+}
+
+int32_t HeaderWalk::DateValue() const {
+  return c_.controls.dateShip.get_Date();
+}
+
+// Project class 2 (index 1) or 3 (index 2) is in use and applies at the date in the control.
+bool HeaderWalk::ProjectApplies(int index) const {
+  const ProjectClassSetting& project = c_.doc.loads().projectClasses()[static_cast<size_t>(index)];
+  return project.CodeLen > 0 && DateValue() >= project.StartDate;
+}
+
+void HeaderWalk::ShowHint(int32_t message) {
+  if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
+    frame->SetPaneText(0,
+                       message == 0 ? std::string() : nuvclient::CUtility::LoadHintText(message));
+}
+
+void HeaderWalk::FocusEditor(bool number) {
+  if (ui::CWnd* editor = c_.form.GetDlgItem(number ? kNumberEditorId : kCodeEditorId))
+    editor->SetFocus();
+}
+
+void HeaderWalk::FocusDate() {
+  c_.controls.dateShip.SetFocus();
+  c_.controls.dateShip.SetFocusPart(kDatePart);
+}
+
+void HeaderWalk::ReturnTo(int32_t item) {
+  if (item == kItemShipDate) {
+    c_.s.curItem = kItemShipDate;
+    FocusDate();
+    return;
+  }
+  FocusEditor(NumberItem(item));
+  c_.s.curItem = item;
+  EnterHeaderItem();
+}
+
+// How the editor of item `item` takes its text.
+HeaderWalk::EditorSettings HeaderWalk::SettingsOf(int32_t item) const {
+  const CodeFormats& f = c_.codes;
+  const auto& classes = c_.doc.loads().projectClasses();
+  EditorSettings at;
+  switch (item) {
+    case kItemSlipNumber:
+      at = {1, 8, false, 1, 2412};
+      break;
+    case kItemCustomer:
+      at = {2048, f.custCodeLen, f.custZeroFill, 1, 2413};
+      break;
+    case kItemEstimateNumber:
+      at = {1, 8, false, 1, 6518};
+      break;
+    case kItemOrderNumber:
+      at = {1, 8, false, 1, 6519};
+      break;
+    case kItemDirectDest:
+      at = {2048, f.custCodeLen, f.custZeroFill, 1, 2416};
+      break;
+    case kItemContact:
+      at = {0, 28, false, 3, 2417};
+      break;
+    case kItemStaff:
+      at = {2048, f.staffCodeLen, f.staffZeroFill, 1, 2418};
+      break;
+    case kItemDept:
+      at = {16423, f.deptCodeLen, true, 1, 2419};
+      break;
+    case kItemProject2:
+    case kItemProject3: {
+      const ProjectClassSetting& p = classes[item == kItemProject2 ? 1 : 2];
+      at = {2048, p.CodeLen, p.FillZero != 0, 1, 5634};
+      break;
+    }
+    case kItemMemo:
+      at = {0, 34, false, 3, 2420};
+      break;
+    case kItemClassCode:
+      at = {2048, 4, false, 1, 2421};
+      break;
+    default:
+      at = {2048, 2, false, 1, 2422};
+      break;
+  }
+  return at;
+}
+
+// Whether entering `item` opens its reference by the clerk's switch.
+bool HeaderWalk::OpensReference(int32_t item) const {
+  const HeaderInputSwitches& sw = c_.s.switches;
+  return (item == kItemCustomer && sw.customer) || (item == kItemDirectDest && sw.directDest) ||
+         (item == kItemStaff && sw.staff) || (item == kItemDept && sw.dept) ||
+         (item == kItemMemo && sw.memo) || (item == kItemProject2 && sw.project2) ||
+         (item == kItemProject3 && sw.project3) || (item == kItemEstimateNumber && sw.estimate) ||
+         (item == kItemOrderNumber && sw.order);
+}
+
+void HeaderWalk::EnterHeaderItem() {
+  // A field an editor still covers is shown again before another editor is laid anywhere.
+  if (hiddenField_ != 0) {
+    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
+      field->ShowWindow(ui::SW_SHOW);
+    hiddenField_ = 0;
+  }
+  editors_.Prepare();
+  HeaderEntryState& s = c_.s;
+  c_.flags.currentItem = s.curItem;
+  if (!Editable())
+    return;
+  const int32_t item = s.curItem;
+  if (item < 1 || item > 13)
+    return;
+  if (item == kItemProject2 || item == kItemProject3) {
+    const int index = item == kItemProject2 ? 1 : 2;
+    const ProjectClassSetting& project =
+        c_.doc.loads().projectClasses()[static_cast<size_t>(index)];
+    if (project.CodeLen <= 0)
+      return;
+    // A class that does not apply yet at the date is passed over to the item before.
+    if (DateValue() < project.StartDate) {
+      if (s.prevItem == item)
+        return;
+      s.curItem = s.prevItem;
+      EnterHeaderItem();
+      return;
+    }
+  }
+  const EditorSettings at = SettingsOf(item);
+  const bool number = NumberItem(item);
+  nuvclient::CNuvEdit& editor = number ? c_.controls.editHelper1 : c_.controls.editHelper2;
+  nuvclient::CNuvEdit& other = number ? c_.controls.editHelper2 : c_.controls.editHelper1;
+  const int32_t field = FieldOf(item);
+  const std::string text = c_.form.GetDlgItemText(field);
+  editor.SetFocus();
+  editor.SetWindowText(text);
+  if (item != kItemContact && item != kItemClassCode && item != kItemSlipClass)
+    s.prevText = text;
+  editor.put_InputKind(at.kind);
+  editor.put_FillZero(at.fill);
+  editor.put_Limit(1, at.length);
+  editor.put_ImeMode(at.ime);
+  // The editor lies where the field lies, as wide, so a code is seen whole as it is typed.
+  if (ui::CWnd* shown = c_.form.GetDlgItem(field)) {
+    ui::CRect place;
+    shown->GetWindowRect(&place);
+    c_.form.ScreenToClient(&place);
+    editor.MoveWindow(place, true);
+    editor.ShowWindow(ui::SW_SHOW);
+    shown->ShowWindow(ui::SW_HIDE);
+    hiddenField_ = field;
+  }
+  other.MoveWindow(-100, -100, 0, 0, true);
+  ShowHint(at.hint);
+  if (OpensReference(item) && s.prevItem != item && openReference) {
+    s.itemText = editor.GetWindowText();
+    openReference(item);
+    return;
+  }
+  editor.SetSel(0, -1);
+}
+
+// Estimate and order numbers exclude each other: a number in one hides the other.
+void HeaderWalk::ShowSourceFields(int32_t item, bool entered) {
+  FormControls& k = c_.controls;
+  const bool estimate = item == kItemEstimateNumber;
+  (estimate ? c_.s.estimateEntered : c_.s.orderEntered) = entered;
+  nuvclient::CStaticEx& otherField = estimate ? k.editOrderNo : k.editEstimateNo;
+  nuvclient::CNuvButton& otherButton = estimate ? k.btnOrderRef : k.btnEstimateRef;
+  if (entered) {
+    otherField.ShowWindow(ui::SW_HIDE);
+    ui::CRect place;
+    otherField.GetWindowRect(&place);
+    c_.form.ScreenToClient(&place);
+    k.editSpare.MoveWindow(place, true);
+    k.editSpare.ShowWindow(ui::SW_SHOW);
+    otherButton.EnableWindow(false);
+  } else {
+    c_.form.SetDlgItemText(FieldOf(item), "");
+    otherField.ShowWindow(ui::SW_SHOW);
+    k.editSpare.MoveWindow(-100, -100, 0, 0, true);
+    otherButton.EnableWindow(true);
+  }
+}
+
+void HeaderWalk::LeaveHeaderItem(int32_t item) {
+  HeaderEntryState& s = c_.s;
+  c_.controls.autoNumber.SetWindowText("");
+  c_.controls.autoNumber.ShowWindow(ui::SW_HIDE);
+  if (s.curItem < kItemBackFromGrid)
+    s.prevItem = s.curItem;
+  // Only an item the editor lies over takes its text: an item left twice keeps what it took.
+  if (item >= 1 && item <= 13 && Editable() && hiddenField_ == FieldOf(item)) {
+    std::string text = NumberItem(item) ? editors_.NumberText() : editors_.CodeText();
+    const CodeFormats& f = c_.codes;
+    const auto fill = [](std::string code, int32_t length) {
+      return static_cast<int32_t>(code.size()) < length
+                 ? std::string(static_cast<size_t>(length) - code.size(), '0') + code
+                 : code;
+    };
+    switch (item) {
+      case kItemCustomer:
+      case kItemDirectDest:
+        if (f.custZeroFill && !text.empty())
+          text = fill(text, f.custCodeLen);
+        break;
+      case kItemStaff:
+        // An emptied staff code is the code of nobody: zeros of the code's length.
+        if (text.empty() || f.staffZeroFill)
+          text = fill(text.empty() ? "0" : text, f.staffCodeLen);
+        break;
+      case kItemDept:
+        text = fill(com::text::Left(text.empty() ? "0" : text, 6), f.deptCodeLen);
+        break;
+      case kItemProject2:
+      case kItemProject3: {
+        const ProjectClassSetting& p =
+            c_.doc.loads().projectClasses()[item == kItemProject2 ? 1 : 2];
+        if (p.FillZero != 0 && !text.empty())
+          text = fill(text, p.CodeLen);
+        break;
+      }
+      default:
+        break;
+    }
+    if (item == kItemEstimateNumber || item == kItemOrderNumber) {
+      const int64_t number = text.empty() ? 0 : std::stoll("0" + text);
+      if (number != 0) {
+        c_.form.SetDlgItemText(FieldOf(item), text);
+        ShowSourceFields(item, true);
+      } else {
+        ShowSourceFields(item, false);
+      }
+    } else {
+      c_.form.SetDlgItemText(FieldOf(item), text);
+    }
+    if (item == kItemContact || item == kItemMemo || item == kItemClassCode ||
+        item == kItemSlipClass)
+      c_.doc.SetSlipItem(item, -1, com::Variant(text));
+  }
+  if (hiddenField_ != 0) {
+    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
+      field->ShowWindow(ui::SW_SHOW);
+    hiddenField_ = 0;
+  }
+  editors_.PutAway();
+  s.prevText.clear();
+}
+
+bool HeaderWalk::Stop(int32_t item) const {
+  const HeaderTabStops& t = c_.s.stops;
+  const bool sourceFree = !c_.flags.storedSlip && !c_.flags.calledMode;
+  switch (item) {
+    case kItemShipDate:
+      return t.shipDate;
+    case kItemSlipNumber:
+      return t.slipNumber && !c_.autoNumber();
+    case kItemCustomer:
+      return true;
+    case kItemEstimateNumber:
+      return t.estimate && !c_.s.orderEntered && sourceFree;
+    case kItemOrderNumber:
+      return t.order && !c_.s.estimateEntered && sourceFree;
+    case kItemDirectDest:
+      return t.directDest;
+    case kItemContact:
+      return t.contact;
+    case kItemStaff:
+      return t.staff;
+    case kItemDept:
+      return t.dept;
+    case kItemProject2:
+      return t.project2 && ProjectApplies(1);
+    case kItemProject3:
+      return t.project3 && ProjectApplies(2);
+    case kItemMemo:
+      return t.memo;
+    case kItemClassCode:
+      return t.classCode;
+    case kItemSlipClass:
+      return t.slipClass;
+    default:
+      return item >= kItemBackFromGrid;
+  }
+}
+
+// A refused item has the input back, whether its check put it there or only said No.
+bool HeaderWalk::Check(int32_t item) {
+  if (checks_.CheckHeaderItem(item))
+    return true;
+  ReturnTo(item);
+  return false;
+}
+
+// Where the input goes from `from` forward: the next stop, or -1 when a check kept it.
+int32_t HeaderWalk::Forward(int32_t from) {
+  int32_t item = from;
+  switch (from) {
+    case kItemShipDate:
+      checks_.FillSlipNumber();
+      if (Stop(kItemSlipNumber))
+        return kItemSlipNumber;
+      return checks_.CheckSlipNumberOnMove() ? kItemCustomer : kItemShipDate;
+    case kItemSlipNumber:
+      return checks_.CheckSlipNumberOnMove() ? kItemCustomer : -2;
+    case kItemCustomer:
+      if (!checks_.CheckSlipKey())
+        return -1;
+      item = kItemCustomer;
+      break;
+    default:
+      break;
+  }
+  for (; item < kItemBackFromGrid; ++item) {
+    if (item != kItemCustomer && !Check(item))
+      return -1;
+    if (Stop(item + 1))
+      return item + 1;
+  }
+  return kItemBackFromGrid;
+}
+
+int32_t HeaderWalk::Backward(int32_t from) {
+  const auto toDate = [&]() -> int32_t {
+    if (!checks_.CheckSlipNumberOnMove())
+      return -2;
+    return Stop(kItemShipDate) ? kItemShipDate : from;
+  };
+  switch (from) {
+    case kItemShipDate:
+      return from;
+    case kItemSlipNumber:
+      return toDate();
+    case kItemCustomer: {
+      const bool customer = c_.doc.Slip().header.NSykhLink1OldID != 0 ||
+                            !c_.form.GetDlgItemText(FieldOf(kItemCustomer)).empty();
+      if (customer && !checks_.CheckSlipKey())
+        return -1;
+      if (Stop(kItemSlipNumber))
+        return kItemSlipNumber;
+      return toDate();
+    }
+    default:
+      break;
+  }
+  for (int32_t item = std::min<int32_t>(from, kItemBackFromGrid); item > kItemCustomer; --item) {
+    if (item < kItemBackFromGrid && !Check(item))
+      return -1;
+    if (item - 1 == kItemCustomer || Stop(item - 1))
+      return item - 1;
+  }
+  return kItemCustomer;
+}
+
+void HeaderWalk::Activate(int32_t item) {
+  HeaderEntryState& s = c_.s;
+  if (item >= kItemBackFromGrid) {
+    EnterGrid();
+  } else if (item == kItemShipDate) {
+    s.restoreItem = s.prevItem;
+    s.curItem = kItemShipDate;
+    c_.flags.currentItem = kItemShipDate;
+    s.loadedShipDate = DateValue();
+    FocusDate();
+    ShowHint(kShipDateHint);
+  } else {
+    s.curItem = item;
+    EnterHeaderItem();
+  }
+}
+
+void HeaderWalk::EnterGrid() {
+  c_.s.curItem = kItemFirstCell;
+  c_.flags.currentItem = kItemFirstCell;
+  c_.controls.gridDetail.SetFocus();
+  c_.controls.gridDetail.SetCurCell(0, "SHUKKA", 0);
+}
+
+void HeaderWalk::MoveHeaderItem(int32_t direction) {
+  HeaderEntryState& s = c_.s;
+  const int32_t from = s.curItem >= kItemBackFromGrid ? kItemBackFromGrid : s.curItem;
+  LeaveHeaderItem(from);
+  const int32_t target = direction > 0 ? Forward(from) : Backward(from);
+  if (target == -1)
+    return;  // the refused item's check has put the input back where it belongs
+  if (target == -2 || target == from) {
+    // The number refused (or nowhere to go): the input stays on the item left.
+    Activate(from);
+    return;
+  }
+  s.prevItem = from;
+  Activate(target);
+}
+
+ui::LRESULT HeaderWalk::OnControlKey(const nuvclient::KeyNavigation& keys) {
+  if (!keys.forward && !keys.backward)
+    return 0;
+  const int32_t direction = keys.backward ? -1 : 1;
+  switch (keys.controlId) {
+    case 1005:
+      if (checks_.CheckShipDate())
+        MoveHeaderItem(direction);
+      else
+        FocusDate();
+      return -1;
+    case kNumberEditorId:
+    case kCodeEditorId:
+      MoveHeaderItem(direction);
+      return -1;
+    case 1028:
+      if (direction > 0) {
+        ShowHint(0);
+        c_.controls.btnRegister.SetFocus();
+      } else {
+        c_.controls.comboTax.SetFocus();
+      }
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+void HeaderWalk::OnFieldClick(int32_t field) {
+  const int32_t item = ItemOfField(field);
+  if (item < 0 || c_.flags.readOnly || c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved())
+    return;
+  HeaderEntryState& s = c_.s;
+  const bool sourceFree = !c_.flags.storedSlip && !c_.flags.calledMode;
+  if (item == kItemSlipNumber && c_.autoNumber())
+    return;
+  if ((item == kItemEstimateNumber || item == kItemOrderNumber) && !sourceFree)
+    return;
+  if (item == kItemEstimateNumber && !c_.controls.editOrderNo.GetWindowText().empty())
+    return;
+  if (item == kItemOrderNumber && !c_.controls.editEstimateNo.GetWindowText().empty())
+    return;
+  if ((item == kItemProject2 && !ProjectApplies(1)) ||
+      (item == kItemProject3 && !ProjectApplies(2)))
+    return;
+  const int32_t current = s.curItem;
+  LeaveHeaderItem(current);
+  bool passed = true;
+  if (item == kItemSlipNumber) {
+    if (current == kItemShipDate && !checks_.CheckShipDate()) {
+      ReturnTo(kItemShipDate);
+      return;
+    }
+    checks_.FillSlipNumber();
+    passed = current == kItemCustomer ? checks_.CheckSlipKey() : Check(current);
+  } else if (item == kItemCustomer) {
+    if ((current == kItemShipDate || c_.doc.Slip().header.NSykhLink1OldID == 0) &&
+        !checks_.CheckShipDate()) {
+      ReturnTo(kItemShipDate);
+      return;
+    }
+    if (!checks_.CheckSlipNumber()) {
+      ReturnTo(kItemSlipNumber);
+      return;
+    }
+    passed = Check(current);
+  } else if (item == kItemEstimateNumber) {
+    passed = checks_.CheckSlipKey() && Check(current);
+  } else {
+    passed = current <= kItemCustomer ? checks_.CheckSlipKey() : Check(current);
+  }
+  if (!passed)
+    return;
+  ReturnTo(item);
+}
+
+void HeaderWalk::OnShipDateEnter() {
+  HeaderEntryState& s = c_.s;
+  s.loadedShipDate = DateValue();
+  ShowHint(kShipDateHint);
+  if (s.curItem == kItemShipDate)
+    return;
+  LeaveHeaderItem(s.curItem);
+  if (s.restoreItem >= 0)
+    s.prevItem = s.restoreItem;
+  s.curItem = kItemShipDate;
+  c_.flags.currentItem = kItemShipDate;
+  s.restoreItem = -1;
+  c_.form.PostMessage(kMsgRecheckItem);
+}
+
+void HeaderWalk::OnTaxAmountEnter() {
+  LeaveHeaderItem(c_.s.curItem);
+  c_.s.curItem = kItemTaxAmount;
+  c_.flags.currentItem = kItemTaxAmount;
+  ShowHint(kTaxAmountHint);
+  c_.form.PostMessage(kMsgRecheckItem);
+}
+
+// The item left when the focus went to the date or the tax amount is checked now; a refusal
+// gives the input back to it.
+void HeaderWalk::OnRecheckItem() {
+  const int32_t item = c_.s.prevItem;
+  bool passed = true;
+  switch (item) {
+    case kItemShipDate:
+      passed = checks_.CheckShipDate();
+      break;
+    case kItemSlipNumber:
+      passed = checks_.CheckSlipNumberOnMove();
+      break;
+    case kItemCustomer:
+      passed = (c_.doc.Slip().header.NSykhLink1OldID == 0 &&
+                c_.form.GetDlgItemText(FieldOf(kItemCustomer)).empty()) ||
+               checks_.CheckCustomer();
+      break;
+    case kItemEstimateNumber:
+    case kItemOrderNumber:
+    case kItemDirectDest:
+    case kItemStaff:
+    case kItemDept:
+      passed = Check(item);
+      break;
+    default:
+      break;
+  }
+  if (!passed && item < kItemCustomer)
+    ReturnTo(item);
+}
+
+}  // namespace j9460

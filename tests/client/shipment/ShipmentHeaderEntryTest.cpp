@@ -1,0 +1,673 @@
+// The shipment form's header as a clerk walks it by keys: the customer typed fills its block and
+// the defaults that follow it, a customer that replaces another taxes the lines again, every
+// refused code is told with the old value back and the keyboard in the field, a new ship date
+// drops a project not started yet, and an order number typed is taken over (or refused with the
+// header exactly as before).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "client/common/InputChokDlg.h"
+#include "client/common/MatchDlg.h"
+#include "client/common/NuvTbl2.h"
+#include "client/common/Utility.h"
+#include "client/shipment/FormControls.h"
+#include "client/shipment/HeaderChecks.h"
+#include "client/shipment/HeaderParts.h"
+#include "client/shipment/HeaderWalk.h"
+#include "client/shipment/J9460Doc.h"
+#include "client/shipment/J9460View.h"
+#include "client/shipment/SourceSlipEntry.h"
+#include "client/slipkit/RecordLocks.h"
+#include "host/BookCheck.h"
+#include "host/SampleSlips.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/RegistrationInterfaces.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/sample/SampleCompany.h"
+#include "server/order/NuvNJucRegistInterfaces.h"
+#include "tests/client/shipment/ShipmentFormFixture.h"
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+constexpr int32_t kCodeEditor = 1067;
+constexpr int32_t kNumberEditor = 1066;
+constexpr int32_t kShipDate = 20240510;
+
+std::string CellText(nuvclient::CNuvTbl2& grid, const char* key, int32_t row) {
+  const com::Variant value = grid.GetCellValue(0, key, row);
+  return value.IsEmpty() ? std::string() : value.ToText();
+}
+
+class ShipmentHeaderEntry : public shipment_test::ShipmentFormFixture {
+ protected:
+  void SetUp() override {
+    ShipmentFormFixture::SetUp();
+    // Customer and staff codes of four characters, as the sample company's are.
+    Execute("DELETE FROM HHistory");
+    Execute(
+        "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "
+        "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
+        "(1, '100', 4, 0, 20190101, 29991231), (2, '100', 10, 0, 20190101, 29991231), "
+        "(1, '130', 4, 0, 20190101, 29991231)");
+  }
+
+  // The screen opened, the ship date set and the input in the customer field.
+  void OpenAtCustomer() {
+    view_ = Open();
+    ASSERT_NE(view_, nullptr);
+    view_->controls().dateShip.put_Date(kShipDate);
+    view_->controls().dateShip.SetFocus();
+    ProcessEvents();
+    ASSERT_EQ(FocusedId(), 1005);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusedId(), kCodeEditor);
+    ASSERT_EQ(header().state().curItem, j9460::kItemCustomer);
+  }
+
+  static int32_t FocusedId() {
+    for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
+      const int32_t id = w->GetDlgCtrlID();
+      if (id != 0)
+        return id;
+    }
+    return 0;
+  }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, mods);
+    ProcessEvents();
+  }
+  static void Type(const std::string& text) {
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    ProcessEvents();
+  }
+  // Empties the editor that has the input, by keys.
+  static void Erase() {
+    Key(Qt::Key_End);
+    for (int i = 0; i < 12; ++i)
+      Key(Qt::Key_Backspace);
+  }
+  void TypeCustomer(const std::string& code) {
+    Erase();
+    Type(code);
+    Key(Qt::Key_Return);
+  }
+
+  j9460::HeaderParts& header() { return view_->header(); }
+  j9460::CJ9460Doc& doc() { return *view_->GetDocument(); }
+  j9460::ShipmentSlipHeader& slipHeader() { return doc().Slip().header; }
+  std::string Field(int32_t id) { return view_->GetDlgItemText(id); }
+
+  // The message numbers of the boxes shown since the last call.
+  std::vector<int32_t> Messages(const std::vector<int32_t>& known) {
+    std::vector<int32_t> numbers;
+    for (const std::string& text : TakeBoxes()) {
+      int32_t found = 0;
+      for (const int32_t n : known)
+        if (text == nuvclient::CUtility::LoadMessageText(n))
+          found = n;
+      numbers.push_back(found);
+    }
+    return numbers;
+  }
+
+  void ExpectBooksAddUp() {
+    for (const host::BookDifference& d : host::CheckBooks(session()))
+      ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
+  }
+
+  // Answers the modal windows as they come up, one step each, by keys on the window.
+  struct ModalSteps {
+    std::vector<std::function<void(QWidget*)>> steps;
+    size_t next = 0;
+    QWidget* last = nullptr;
+  };
+  static void AnswerModals(ModalSteps& m) {
+    QTimer::singleShot(0, [&m] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal != nullptr && modal != m.last && m.next < m.steps.size()) {
+        m.last = modal;
+        modal->activateWindow();
+        ProcessEvents();
+        m.steps[m.next++](modal);
+      }
+      if (m.next < m.steps.size())
+        AnswerModals(m);
+    });
+  }
+  // Tab through the dialog until control `id` has the focus, then press Space.
+  static void PressButtonByKeys(int32_t id) {
+    for (int i = 0; i < 8 && FocusedId() != id; ++i)
+      Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusedId(), id);
+    Key(Qt::Key_Space);
+  }
+
+  j9460::CJ9460View* view_ = nullptr;
+};
+
+TEST_F(ShipmentHeaderEntry, ACustomerTypedFillsItsBlockAndTheDefaultsThatFollowIt) {
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerTokyo);
+  EXPECT_EQ(slipHeader().NSykhNTmsmTcd.Utf8(), "C001");
+  EXPECT_EQ(Field(1009), "C001");
+  nuvclient::CNuvTbl2& block = view_->controls().gridPartner;
+  EXPECT_EQ(CellText(block, "NAME1", 0), slipHeader().NSykhMatchPersonLastName.Utf8());
+  EXPECT_FALSE(CellText(block, "NAME1", 0).empty());
+  EXPECT_EQ(CellText(block, "ZEIH", 0), "消費税:");
+  EXPECT_EQ(CellText(block, "ZEI", 0), "請求書一括");
+  EXPECT_EQ(CellText(block, "SEIKYUH", 0), "");
+  // The customer's staff and department follow it into the header.
+  EXPECT_EQ(Field(1025), "0001");
+  EXPECT_EQ(slipHeader().NSykhTanOldID, sample::kEmployeeYamada);
+  EXPECT_EQ(Field(1032), "101");
+  EXPECT_EQ(Field(1034), "営業第一部");
+  EXPECT_EQ(slipHeader().NSykhBmnOldID, sample::kDepartmentSales);
+  EXPECT_EQ(slipHeader().NSykhYmd1, kShipDate);
+  // The walk goes on to the estimate number, in the number editor.
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  SavePicture("j9460-header-customer");
+}
+
+TEST_F(ShipmentHeaderEntry, EachRefusalIsToldWithTheOldValueBackAndTheKeyboardInTheField) {
+  Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', '案件', 6, 0), ('2', '部署別', 6, 0), ('3', '工事', 6, 0)");
+  Execute(
+      "INSERT INTO Pj (PjID, PjCode, PjName, PjPjClassCode, PjStartDate, PjEndDate) VALUES "
+      "(200, 'P200', '春の催事', '200', 20240101, 20240510)");
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  ASSERT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerTokyo);
+  // Back to the customer by keys: the estimate number, then Shift+Tab.
+  ASSERT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(FocusedId(), kCodeEditor);
+  ASSERT_EQ(header().state().curItem, j9460::kItemCustomer);
+  const struct {
+    const char* name;
+    const char* code;
+    int32_t message;
+  } cases[] = {
+      {"unknown code", "Z999", 1772},
+      // C004 starts on 2024-06-01: not valid at the ship date.
+      {"not valid at the ship date", "C004", 1772},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypeCustomer(c.code);
+    EXPECT_EQ(Messages({c.message}), std::vector<int32_t>{c.message});
+    EXPECT_EQ(Field(1009), "C001");
+    EXPECT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerTokyo);
+    EXPECT_EQ(FocusedId(), kCodeEditor);
+    EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+    EXPECT_EQ(view_->controls().editHelper2.GetWindowText(), "C001");
+  }
+  // Staff and department: walked to by keys, each refusal keeping the slip's own code.
+  const struct {
+    const char* name;
+    int32_t item;
+    int32_t field;
+    const char* code;
+    int32_t message;
+    const char* back;
+  } others[] = {
+      {"unknown staff", j9460::kItemStaff, 1025, "9999", 1793, "0001"},
+      {"unknown department", j9460::kItemDept, 1032, "999", 1794, "101"},
+      // P200 ends on the ship date: asked, answered No.
+      {"project past its end", j9460::kItemProject2, 1036, "P200", 5416, ""},
+  };
+  for (const auto& c : others) {
+    SCOPED_TRACE(c.name);
+    while (header().state().curItem < c.item)
+      Key(Qt::Key_Return);
+    ASSERT_EQ(header().state().curItem, c.item);
+    ASSERT_EQ(FocusedId(), kCodeEditor);
+    Erase();
+    Type(c.code);
+    answers.answers = {ui::IDNO};
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Messages({c.message}), std::vector<int32_t>{c.message});
+    EXPECT_EQ(Field(c.field), c.back);
+    EXPECT_EQ(FocusedId(), kCodeEditor);
+    EXPECT_EQ(header().state().curItem, c.item);
+  }
+}
+
+TEST_F(ShipmentHeaderEntry, ClearingTheCustomerEmptiesItsBlock) {
+  OpenAtCustomer();
+  // A refused code on a new slip leaves the block empty.
+  TypeCustomer("Z999");
+  EXPECT_EQ(Messages({1772}), std::vector<int32_t>{1772});
+  EXPECT_EQ(CellText(view_->controls().gridPartner, "NAME1", 0), "");
+  EXPECT_EQ(Field(1009), "");
+  TypeCustomer("C001");
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(header().state().curItem, j9460::kItemCustomer);
+  Erase();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Messages({1791}), std::vector<int32_t>{1791});
+  EXPECT_EQ(CellText(view_->controls().gridPartner, "NAME1", 0), "");
+  EXPECT_EQ(Field(1025), "");
+  EXPECT_EQ(Field(1032), "");
+  EXPECT_EQ(slipHeader().NSykhLink1OldID, 0);
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+}
+
+TEST_F(ShipmentHeaderEntry, ACustomerWhoseDepartmentIsNotFoundIsTakenWithoutOne) {
+  // Suzuki, the staff of C002, belongs to 購買部 (201) from 2024-04-01; that department is gone.
+  Execute("DELETE FROM Soshiki WHERE SoshikiCode = '201'");
+  OpenAtCustomer();
+  TypeCustomer("C002");
+  EXPECT_EQ(Messages({2186}), std::vector<int32_t>{2186});
+  EXPECT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerOsaka);
+  EXPECT_EQ(slipHeader().NSykhBmnOldID, 0);
+  EXPECT_EQ(Field(1032), "");
+  EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+}
+
+TEST_F(ShipmentHeaderEntry, ACustomerThatReplacesAnotherTaxesEveryLineAgain) {
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  j9460::ShipmentSlipLine& line = doc().slip().line(0);
+  line.NSykdNSmsmOldID = sample::kProductTissue;
+  line.NSykdMkbn = 0;
+  line.NSykdKingaku = com::Currency::Int(1000);
+  line.NSykdTaxCode.AssignUtf8("10");
+  line.NSykdTaxRate = com::Currency::Text("0.1");
+  line.NSykdTax = 0;
+  doc().slip().SetLineUsed(0);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  TypeCustomer("C002");
+  EXPECT_EQ(slipHeader().NSykhLink1OldID, sample::kCustomerOsaka);
+  EXPECT_EQ(line.NSykdTax, 3);
+  EXPECT_EQ(CellText(view_->controls().gridDetail, "ZEI", 0),
+            line.NSykdKomi == 0 ? "税抜き" : "税込み");
+}
+
+TEST_F(ShipmentHeaderEntry, ATypedSlipNumberAStoredSlipCarriesIsRefused) {
+  view_ = Open();
+  ASSERT_NE(view_, nullptr);
+  Execute("INSERT INTO NSykh (NSykhDkbn, NSykhDenno, NSykhYmd1) VALUES (25, 4711, 20240501)");
+  view_->ShowAutoNumber(1);
+  header().state().noNumberPrefill = true;
+  view_->controls().dateShip.put_Date(kShipDate);
+  view_->controls().dateShip.SetFocus();
+  ProcessEvents();
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(FocusedId(), kNumberEditor);
+  ASSERT_EQ(header().state().curItem, j9460::kItemSlipNumber);
+  Type("4711");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::HeaderChecks::kNumberTakenText});
+  EXPECT_EQ(slipHeader().NSykhDenno, 0);
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemSlipNumber);
+  Erase();
+  Type("4712");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(slipHeader().NSykhDenno, 4712);
+  EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+}
+
+TEST_F(ShipmentHeaderEntry, AnOrderNumberTypedIsTakenOverAndEveryLineShipsWhole) {
+  const auto [orderId, orderNumber] = StoredNotebookOrder();
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  ASSERT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  ASSERT_EQ(FocusedId(), kNumberEditor);
+  Type(std::to_string(orderNumber));
+  std::vector<std::string> buttons;
+  ModalSteps modals{{[](QWidget*) { Key(Qt::Key_Return); },  // the one slip of the number
+                     [&buttons](QWidget*) {
+                       ui::CWnd* dialog = ui::CWnd::GetFocus()->GetParent();
+                       for (const int32_t id : {19106, 19107, 19108, 19109})
+                         if (ui::CWnd* button = dialog->GetDlgItem(id))
+                           buttons.push_back(button->GetWindowText());
+                       PressButtonByKeys(19106);  // 全点出荷・自動
+                     }}};
+  // The choice registers the slip at once: asked, answered Yes.
+  answers.answers = {ui::IDYES};
+  AnswerModals(modals);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(modals.next, 2u);
+  EXPECT_EQ(buttons, (std::vector<std::string>{"全点出荷・自動", "全点出荷・入力", "明細毎指示",
+                                               "受注番号再入力"}));
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"伝票を登録します。よろしいですか？"});
+  doc().StopRegistrationWorker();
+  // One shipment of the order, every line of it shipped whole.
+  const std::string slip =
+      "(SELECT NSykhID FROM NSykh WHERE NSykhNJuchID = " + std::to_string(orderId) + ")";
+  EXPECT_EQ(
+      Value("SELECT COUNT(*) FROM NSykh WHERE NSykhNJuchID = " + std::to_string(orderId)).ToI4(),
+      1);
+  EXPECT_EQ(
+      Value("SELECT SUM(NSykdSuryo) FROM NSykd WHERE NSykdNHedID = " + slip).ToText(),
+      Value("SELECT SUM(NJucdSuryo) FROM NJucd WHERE NJucdNHedID = " + std::to_string(orderId))
+          .ToText());
+  ExpectBooksAddUp();
+}
+
+TEST_F(ShipmentHeaderEntry, ARefusedOrderNumberLeavesTheHeaderExactlyAsItWas) {
+  const auto [shipped, shippedNumber] = StoredNotebookOrder();
+  Execute("UPDATE NJuch SET NJuchCloseDate = 20240516 WHERE NJuchID = " + std::to_string(shipped));
+  const auto [held, heldNumber] = StoredNotebookOrder();
+  const auto [unreflected, unreflectedNumber] = StoredNotebookOrder();
+  Execute("UPDATE NJuch SET NJuchConditionClass = 0 WHERE NJuchID = " +
+          std::to_string(unreflected));
+  const slipkit::RecordLocks other("J9460", "PC2");
+  const slipkit::LockAnswer lock = other.Lock("NJuch", held);
+  ASSERT_TRUE(lock.locked);
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  const struct {
+    const char* name;
+    int32_t number;
+    bool listed;  // the pending list shows the slip, to be taken with Enter
+    std::string message;
+  } cases[] = {
+      {"no slip of the number", 987654, false, nuvclient::CUtility::LoadMessageText(2920)},
+      {"fully shipped", shippedNumber, true, j9460::SourceSlipEntry::kOrderShippedText},
+      {"held by another process", heldNumber, true, nuvclient::CUtility::LoadMessageText(2949)},
+      {"not reflected", unreflectedNumber, true,
+       "選択した受注伝票は未反映であるため使用できません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const j9460::ShipmentSlipBlock before = doc().Slip();
+    const bool approved = doc().orderApproved;
+    Erase();
+    Type(std::to_string(c.number));
+    ModalSteps modals;
+    if (c.listed)
+      modals.steps.push_back([](QWidget*) { Key(Qt::Key_Return); });
+    AnswerModals(modals);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(modals.next, modals.steps.size());
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{c.message});
+    EXPECT_TRUE(doc().Slip() == before);
+    EXPECT_EQ(doc().orderApproved, approved);
+    EXPECT_EQ(doc().orderLockId, 0);
+    EXPECT_EQ(Field(1015), "");
+    EXPECT_EQ(FocusedId(), kNumberEditor);
+    EXPECT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  }
+  // An estimate not yet reflected, by the estimate number.
+  Execute(
+      "INSERT INTO NMith (NMithDkbn, NMithYmd1, NMithDenno, NMithNTmsmOldID, NMithKamoku, "
+      "NMithConditionClass) VALUES (90, 20240510, 501, " +
+      std::to_string(sample::kCustomerTokyo) + ", 0, 0)");
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  const j9460::ShipmentSlipBlock before = doc().Slip();
+  Type("501");
+  ModalSteps modals{{[](QWidget*) { Key(Qt::Key_Return); }}};
+  AnswerModals(modals);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(modals.next, 1u);
+  EXPECT_EQ(TakeBoxes(),
+            std::vector<std::string>{"選択した見積伝票は未反映であるため使用できません。"});
+  EXPECT_TRUE(doc().Slip() == before);
+  EXPECT_EQ(Field(1012), "");
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  other.Unlock(lock.number);
+  // The states set by hand put back: the refusals wrote nothing, so the books add up.
+  Execute("UPDATE NJuch SET NJuchCloseDate = 0 WHERE NJuchID = " + std::to_string(shipped));
+  Execute("UPDATE NJuch SET NJuchConditionClass = 1 WHERE NJuchID = " +
+          std::to_string(unreflected));
+  ExpectBooksAddUp();
+}
+
+TEST_F(ShipmentHeaderEntry, F8OnTheOrderNumberOpensThePendingListAndThePickIsTakenOver) {
+  const auto [orderId, orderNumber] = StoredNotebookOrder();
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  // The pick goes in as typed: taken over by its id, then 全点出荷・入力 goes on typing.
+  ModalSteps modals{
+      {[](QWidget*) { Key(Qt::Key_Return); }, [](QWidget*) { PressButtonByKeys(19107); }}};
+  AnswerModals(modals);
+  Key(Qt::Key_F8);
+  EXPECT_EQ(modals.next, 2u);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(slipHeader().NSykhNJuchID, orderId);
+  EXPECT_EQ(slipHeader().NSykhNJuchDenno, orderNumber);
+  EXPECT_EQ(Field(1015), std::to_string(orderNumber));
+  EXPECT_EQ(header().state().curItem, j9460::kItemDirectDest);
+  // Offscreen, the host's window is not made active again after two nested modal windows.
+  mainFrame_->widget()->activateWindow();
+  ProcessEvents();
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  if (doc().orderLockId != 0)
+    j9460::fronts::UnlockSlipRecords(0, doc().orderLockId);
+  doc().orderLockId = 0;
+}
+
+// A partner of the partner master that a destination may take over: an individual.
+void AddSharedPartner() {
+  nuvo_test::SiteFixture::session().Execute(
+      "INSERT INTO Contact (ContactID, ContactZipCode, ContactAdoj, ContactTav, ContactAddress, "
+      "ContactTel, ContactEMail) VALUES (900, '530-0001', '大阪府', '大阪市北区梅田', '1-1', "
+      "'06-1111-2222', 'yamada@example.jp')");
+  nuvo_test::SiteFixture::session().Execute(
+      "INSERT INTO Match (MatchID, MatchOldID, MatchPersonLastName, MatchPerson1stName, "
+      "MatchPersonLastNameKana, MatchPerson1stNameKana, MatchPersonality, MatchMainGroupCode, "
+      "MatchContactID, MatchRealStartDate, MatchRealEndDate) VALUES "
+      "(900, 900, '山田', '太郎', 'ﾔﾏﾀﾞ', 'ﾀﾛｳ', 1, '100', 900, 20190401, 99991231)");
+}
+
+QWidget* TopLevel(const QString& title) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == title)
+      return w;
+  return nullptr;
+}
+
+std::string PictureOf(QWidget* window, const std::string& name) {
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  const std::string path = std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".png";
+  window->grab().save(QString::fromStdString(path));
+  return path;
+}
+
+TEST_F(ShipmentHeaderEntry, AnUnknownDestinationIsRegisteredInTheDialogAndTakenIntoTheSlip) {
+  AddSharedPartner();
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  while (header().state().curItem < j9460::kItemDirectDest)
+    Key(Qt::Key_Tab);
+  ASSERT_EQ(header().state().curItem, j9460::kItemDirectDest);
+  ASSERT_EQ(FocusedId(), kCodeEditor);
+  Type("D100");
+  answers.answers = {ui::IDYES};
+  std::vector<std::string> facts;
+  ModalSteps modals{{[&](QWidget* modal) {
+    nuvclient::CInputChokDlg* dialog = header().checks().openDialog();
+    ASSERT_NE(dialog, nullptr);
+    facts.push_back("code:" + dialog->GetDlgItemText(nuvclient::chokid::kCode));
+    nuvclient::CMatchDlg& partner = *dialog->MatchPage();
+    // The postal code: one that no address has, then the Ginza code of the sample rows.
+    dialog->MoveFocus(5, 1);
+    ProcessEvents();
+    Type("999-9999");
+    Key(Qt::Key_Tab);
+    facts.push_back("no hit:" + CellText(partner.Address(), "NAME1", 0));
+    dialog->MoveFocus(5, 1);
+    ProcessEvents();
+    Erase();
+    Type("104-0061");
+    Key(Qt::Key_Tab);
+    facts.push_back("hit:" + CellText(partner.Address(), "NAME1", 0));
+    dialog->ShowPage(0);
+    ProcessEvents();
+    PictureOf(modal, "j9460-destination-partner-page");
+    dialog->ShowPage(1);
+    ProcessEvents();
+    PictureOf(modal, "j9460-destination-contact-page");
+    dialog->ShowPage(0);
+    // An individual, taking the shared partner over: the page locks.
+    dialog->Selector().SetCurSel(0);
+    dialog->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(19108, ui::CBN_SELCHANGE), 0);
+    ProcessEvents();
+    QTest::mouseClick(partner.SharedPartnerButton().widget(), Qt::LeftButton);
+    ProcessEvents();
+    if (TopLevel(QStringLiteral("取引先の参照")) != nullptr)
+      Key(Qt::Key_Return);
+    facts.push_back("name:" + CellText(partner.Names(), "NAME0", 0));
+    facts.push_back("postal enabled:" + std::to_string(partner.PostalCode().get_Enabled()));
+    PictureOf(modal, "j9460-destination-shared-partner");
+    if (!dialog->OnRegister())
+      dialog->EndDialog(ui::IDCANCEL);
+  }}};
+  AnswerModals(modals);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(modals.next, 1u);
+  EXPECT_EQ(facts, (std::vector<std::string>{"code:D100", "no hit:", "hit:中央区銀座", "name:山田",
+                                             "postal enabled:0"}));
+  // The question, and the postal code that no address has.
+  EXPECT_EQ(Messages({5419, 1795}), (std::vector<int32_t>{5419, 1795}));
+  // Stored in the customer master, linked to the shared partner, and taken into the slip.
+  const std::string customer = " FROM NTmsm WHERE NTmsmTcd = 'D100'";
+  EXPECT_EQ(Value("SELECT COUNT(*)" + customer).ToI4(), 1);
+  EXPECT_EQ(Value("SELECT Hojo1MatchOldID FROM Hojo1 WHERE Hojo1MasterOldID = (SELECT "
+                  "NTmsmOldID" +
+                  customer + ")")
+                .ToI4(),
+            900);
+  EXPECT_EQ(slipHeader().NSykhNTmsm3Tcd.Utf8(), "D100");
+  EXPECT_NE(slipHeader().NSykhCykOldID, 0);
+  EXPECT_EQ(CellText(view_->controls().gridDirectDest, "NAME1", 0),
+            slipHeader().NSykhMatch3PersonLastName.Utf8());
+  EXPECT_EQ(Field(1020), "D100");
+  EXPECT_EQ(header().state().curItem, j9460::kItemContact);
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  SavePicture("j9460-header-destination");
+}
+
+TEST_F(ShipmentHeaderEntry, ANewShipDateDropsAProjectNotStartedAndReselectsTheTaxPeriod) {
+  Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', '案件', 6, 0), ('2', '部署別', 6, 0), ('3', '工事', 6, 0)");
+  view_ = Open();
+  ASSERT_NE(view_, nullptr);
+  // 秋の展示会 (project class 2) starts on 2024-04-01.
+  slipHeader().NSykhPj2ID = sample::kProjectFair;
+  slipHeader().NSykhPj2Code.AssignUtf8("PJ-002");
+  view_->controls().editProject2.SetWindowText("PJ-002");
+  view_->controls().dateShip.put_Date(20190901);
+  view_->controls().dateShip.SetFocus();
+  ProcessEvents();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(slipHeader().NSykhPj2ID, 0);
+  EXPECT_EQ(slipHeader().NSykhPj2Code.Utf8(), "");
+  EXPECT_EQ(Field(1036), "");
+  EXPECT_EQ(slipHeader().NSykhYmd1, 20190901);
+  // Before the 10 % rate: the 8 % period.
+  EXPECT_EQ(doc().taxRates().currentTaxPeriod(), 0);
+  EXPECT_EQ(view_->controls().comboTax.GetCurSel(), 0);
+  EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+}
+
+TEST_F(ShipmentHeaderEntry, AListThatCannotBeMadeIsShownAsAComErrorAndTheInputStays) {
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+  const com::ClassOverride noList(components::kClsidPendingSlipList,
+                                  [](const com::IID&, void**) { return com::E_FAIL; });
+  Key(Qt::Key_F8);
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].caption, "販売出荷伝票");
+  EXPECT_EQ(answers.boxes[0].text, com::ComError::DescribeHResult(com::E_FAIL));
+  answers.boxes.clear();
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemOrderNumber);
+}
+
+TEST_F(ShipmentHeaderEntry, TheDialogsFailingPagesAreShownByTheScreenAndNothingIsRegistered) {
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  while (header().state().curItem < j9460::kItemDirectDest)
+    Key(Qt::Key_Tab);
+  Type("D100");
+  answers.answers = {ui::IDYES};
+  const com::ClassOverride noBasicInfo(components::kClsidBasicInfo,
+                                       [](const com::IID&, void**) { return com::E_FAIL; });
+  // Without its pages the dialog ends as cancelled at once: nothing to register.
+  Key(Qt::Key_Return);
+  ASSERT_EQ(answers.boxes.size(), 2u);
+  EXPECT_EQ(answers.boxes[1].caption, "販売出荷伝票");
+  EXPECT_EQ(answers.boxes[1].text, "基本情報管理コンポーネントのインスタンス生成に失敗しました。");
+  answers.boxes.clear();
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NTmsm WHERE NTmsmTcd = 'D100'").ToI4(), 0);
+  EXPECT_EQ(slipHeader().NSykhNTmsm3Tcd.Utf8(), "");
+  EXPECT_EQ(Field(1020), "");
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemDirectDest);
+}
+
+// The master reference window open now (its title names 参照), or null.
+QWidget* ReferenceWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
+      return w;
+  return nullptr;
+}
+
+TEST_F(ShipmentHeaderEntry, F8OnTheCustomerOpensItsWindowAndTheKeyboardComesBackEitherWay) {
+  OpenAtCustomer();
+  // Left with Escape: the keyboard back in the customer's editor.
+  Key(Qt::Key_F8);
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+  // Chosen with Enter: the customer taken as if typed, and the walk on at the estimate number.
+  Key(Qt::Key_F8);
+  window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_NE(slipHeader().NSykhLink1OldID, 0);
+  EXPECT_EQ(Field(1009), slipHeader().NSykhNTmsmTcd.Utf8());
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+}
+
+}  // namespace
