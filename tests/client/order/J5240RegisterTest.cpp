@@ -209,11 +209,7 @@ TEST_P(J5240RegisterTest, ADeliveryDateBeforeTheSlipDateIsRefused) {
 // The approve command on a new slip registers it and the registration approves it: stored with
 // its approver, the form empty for the next slip.
 TEST_P(J5240RegisterTest, ApprovingANewSlipRegistersAndApprovesIt) {
-  for (const int32_t program : {11, 20})
-    Insert("UserAuthority", {{"UserAuthorityUserID", com::Variant(std::string("yamada"))},
-                             {"UserAuthorityProgram", com::Variant(program)},
-                             {"UserAuthorityRights", com::Variant(int32_t{3})},
-                             {"UserAuthorityArari", com::Variant(int16_t{1})}});
+  GrantOrderApproval();
   view_->state().syncRegistration = true;
   view_->state().input.registerWithoutAsking = 1;
   Key(Qt::Key_Return);

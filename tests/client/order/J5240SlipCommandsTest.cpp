@@ -121,12 +121,7 @@ TEST_P(J5240SlipCommandsTest, AStoredSlipShowsItsAmountsAndTotals) {
 }
 
 TEST_P(J5240SlipCommandsTest, ApprovalAndWithdrawalOfAStoredSlip) {
-  // The sample's yamada approves sales slips only: the site gives the order slips' right too.
-  for (const int32_t program : {11, 20})
-    Insert("UserAuthority", {{"UserAuthorityUserID", com::Variant(std::string("yamada"))},
-                             {"UserAuthorityProgram", com::Variant(program)},
-                             {"UserAuthorityRights", com::Variant(int32_t{3})},
-                             {"UserAuthorityArari", com::Variant(int16_t{1})}});
+  GrantOrderApproval();
   const int32_t id = RegisterOne();
   ASSERT_NE(id, 0);
   Show(id);
@@ -302,11 +297,7 @@ TEST_P(J5240SlipCommandsTest, ADeletedHandedOverSlipIsReportedToTheHost) {
 // An update of a stored purchase order printed at every registration asks whether to print it
 // again, unless the company prints only approved orders and this update does not approve it.
 TEST_P(J5240SlipCommandsTest, AnUpdateAsksWhetherToPrintThePurchaseOrderAgain) {
-  for (const int32_t program : {11, 20})
-    Insert("UserAuthority", {{"UserAuthorityUserID", com::Variant(std::string("yamada"))},
-                             {"UserAuthorityProgram", com::Variant(program)},
-                             {"UserAuthorityRights", com::Variant(int32_t{3})},
-                             {"UserAuthorityArari", com::Variant(int16_t{1})}});
+  GrantOrderApproval();
   struct Case {
     const char* name;
     bool issue;
