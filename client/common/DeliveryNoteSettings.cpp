@@ -11,7 +11,12 @@ std::string DeliveryNoteSettings::AreaFile() {
 }
 
 DeliveryNoteSettings DeliveryNoteSettings::Load(std::string_view section) {
-  DeliveryNoteSettings s;
+  return Load(section, DeliveryNoteSettings{});
+}
+
+DeliveryNoteSettings DeliveryNoteSettings::Load(std::string_view section,
+                                                DeliveryNoteSettings defaults) {
+  DeliveryNoteSettings s = defaults;
   try {
     const std::string file = AreaFile();
     const auto read = [&](const char* key, int32_t& value) {
@@ -31,8 +36,9 @@ DeliveryNoteSettings DeliveryNoteSettings::Load(std::string_view section) {
     read("n_cmb_meibikou", s.lineRemark);
     read("n_cmb_meibikoun", s.lineRemarkNew);
     read("n_cmb_denban", s.slipNumber);
+    read("n_kingaku", s.amounts);
   } catch (const win::ProfileError&) {
-    return DeliveryNoteSettings{};
+    return defaults;
   }
   return s;
 }

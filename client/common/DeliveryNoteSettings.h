@@ -34,6 +34,7 @@ struct DeliveryNoteSettings {
   int32_t lineRemark = 0;     // n_cmb_meibikou
   int32_t lineRemarkNew = 0;  // n_cmb_meibikoun
   int32_t slipNumber = 0;     // n_cmb_denban (0 without, 1 with leading zeros)
+  int32_t amounts = 1;        // n_kingaku: prices and amounts printed (the shipment slip's)
 
   // The area file of the area the clerk used last.
   static std::string AreaFile();
@@ -42,6 +43,8 @@ struct DeliveryNoteSettings {
   static constexpr char kSalesSection[] = "J6360";
 
   static DeliveryNoteSettings Load(std::string_view section = kSalesSection);
+  // The same over a screen's own defaults of the keys its section lacks.
+  static DeliveryNoteSettings Load(std::string_view section, DeliveryNoteSettings defaults);
   // Writes every key, in the order the screens have always written them. Throws
   // win::ProfileError when the file cannot be written.
   void Save(std::string_view section = kSalesSection) const;

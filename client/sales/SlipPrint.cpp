@@ -3,6 +3,8 @@
 #include "client/common/NuvoHSijiIo.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/J6360Doc.h"
+#include "client/slipkit/PrintConditions.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Frame.h"
@@ -20,24 +22,10 @@ constexpr int16_t kCheckListConditions = 101;
 constexpr int32_t kCheckListKind = 0;
 constexpr int32_t kSlipMode = 1;
 constexpr int32_t kNothingFound = 1795;
-// Followed by the printed file's path.
-constexpr std::string_view kPrintedIntoText = "印刷しました：";
 constexpr int32_t kAskAbortAndClose = 5177;
 
 void Check(com::HRESULT hr) {
   com::ThrowIfFailedWithInfo(hr);
-}
-
-ado::RecordsetPtr OneRow(const std::vector<ado::FieldInfo>& fields,
-                         std::vector<com::Variant> values) {
-  ado::RecordsetPtr record = ado::MakeRecordset(fields);
-  record->AppendRow(values);
-  record->MoveFirst();
-  return record;
-}
-
-ado::FieldInfo Int(const char* name) {
-  return {name, ado::adInteger, 4};
 }
 
 }  // namespace
@@ -101,12 +89,8 @@ int32_t SlipPrint::RegisteredPrepareKind(int32_t setting) {
 
 int32_t SlipPrint::FormIndex(const DeliveryNoteSettings& settings, const Slip& slip,
                              bool useOverride) {
-  if (settings.style != 0)
-    return settings.style - 1;
-  if (useOverride && slip.formOverride != -1)
-    return slip.formOverride;
-  const int32_t form = slip.customerForm;
-  return form >= 11 && form <= 14 ? form + 2 : form;
+  return slipkit::DeliveryNoteFormIndex(settings.style, useOverride ? slip.formOverride : -1,
+                                        slip.customerForm);
 }
 
 int32_t SlipPrint::FormId(const DeliveryNoteSettings& settings, const Slip& slip, int32_t mode,
@@ -128,68 +112,10 @@ int32_t SlipPrint::FormId(const DeliveryNoteSettings& settings, const Slip& slip
 SlipPrint::Conditions SlipPrint::BuildPrintConditions(const DeliveryNoteSettings& s,
                                                       const Slip& slip, bool afterRegist,
                                                       int32_t runKind) {
-  Conditions built;
   // Western years: the screen keeps no era setting.
-  built.output =
-      OneRow({Int("s_output"), Int("s_reki")}, {com::Variant(runKind), com::Variant(int32_t{1})});
-  const int32_t index = FormIndex(s, slip, afterRegist);
-  const auto item = [&](int32_t i) { return com::Variant(s.items[static_cast<size_t>(i)]); };
-  built.slip =
-      OneRow({Int("sh_ndfhid"),
-              Int("s_output"),
-              Int("sh_selectform1"),
-              Int("sh_selectform2"),
-              Int("sh_selectform2tan"),
-              Int("sh_owncompanyprint"),
-              Int("sh_direct"),
-              {"sh_coment1", ado::adVarWChar, 1024},
-              Int("sh_shohincodeprintmode"),
-              Int("sh_meisaibiko"),
-              Int("sh_printdirect"),
-              Int("sh_printchargename"),
-              Int("sh_printcharge"),
-              Int("sh_printbum"),
-              Int("sh_printtekiyo"),
-              Int("sh_printshohincode"),
-              Int("sh_printinnumber"),
-              Int("sh_printtaxmeisai"),
-              Int("sh_printtitle"),
-              Int("sh_printmeisaibiko"),
-              Int("sh_printcompanyname"),
-              Int("sh_printdenpno"),
-              {"sh_denpprint", ado::adSmallInt, 2},
-              Int("sh_printtaxrate"),
-              Int("sh_printtaxbreakdown"),
-              Int("sh_printregistrationno"),
-              Int("sh_meisaibiko2")},
-             {com::Variant(slip.id),
-              com::Variant(runKind),
-              com::Variant(index),
-              com::Variant(index == 0 ? (s.continuousLines != 0 ? 12 : 11) : s.continuousLines),
-              com::Variant(s.sheetLines != 0 ? 12 : 11),
-              com::Variant(s.companyName),
-              com::Variant(s.toDirectDelivery),
-              com::Variant(s.comment),
-              com::Variant(s.productCode),
-              com::Variant(s.lineRemark),
-              item(0),
-              item(1),
-              item(2),
-              item(3),
-              item(4),
-              item(5),
-              item(6),
-              item(8),
-              item(9),
-              item(7),
-              item(10),
-              item(11),
-              com::Variant(static_cast<int16_t>(s.slipNumber == 0 ? 1 : 0)),
-              item(12),
-              item(13),
-              item(14),
-              com::Variant(s.lineRemarkNew)});
-  return built;
+  slipkit::PrintConditions built = slipkit::BuildPrintConditions(
+      s, {.slipId = slip.id, .runKind = runKind, .formIndex = FormIndex(s, slip, afterRegist)});
+  return Conditions{std::move(built.output), std::move(built.slip)};
 }
 
 void SlipPrint::OnFilePrint() {
@@ -245,26 +171,9 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
 // there was nothing to print or the clerk broke the print off.
 bool SlipPrint::RunOn(components::IPrintSetup& engine, components::INUVOOutputImage& image,
                       int32_t mode, ado::Recordset* conditions, int32_t formId) {
-  ado::RecordsetPtr format;
-  Check(image.GetFormatInfo(formId, 0, &format));
-  int32_t rows = 0;
-  Check(engine.GetBodyRows(1, formId, mode == kSlipMode ? "売上伝票" : "売上伝票チェックリスト",
-                           format.get(), &rows));
-  Check(image.SetMaxBodyCount(formId, rows));
-  format = nullptr;
-  // Anything but 0 from the conditions or the image: nothing to print, and nothing is said.
-  if (image.SetConditionInfo(mode == kSlipMode ? kSlipConditions : kCheckListConditions,
-                             conditions) != com::S_OK ||
-      image.GenerateOutputImage() != com::S_OK)
-    return false;
-  Check(engine.SetImage(&image));
-  int32_t more = 0;
-  const com::HRESULT printed = engine.PrintPage(0, 0, 0, &more);
-  if (printed == com::E_ABORT)
-    return false;  // broken off at the clerk's request
-  Check(printed);
-  Check(engine.EndDoc());
-  return true;
+  return slipkit::PrintImage(
+      engine, image, formId, mode == kSlipMode ? "売上伝票" : "売上伝票チェックリスト",
+      mode == kSlipMode ? kSlipConditions : kCheckListConditions, conditions);
 }
 
 void SlipPrint::OnCheckList() {
@@ -317,14 +226,12 @@ bool SlipPrint::PreparePreview() {
 }
 
 bool SlipPrint::PreviewPage(ui::CDC& dc, int32_t page) {
-  int32_t more = 0;
   try {
-    Check(engine_->PrintPage(reinterpret_cast<intptr_t>(&dc), 0, page, &more));
+    return slipkit::PreviewPage(*engine_, dc, page);
   } catch (const com::ComError& error) {
     ReportFailure(error);
     return false;
   }
-  return more != 0;
 }
 
 void SlipPrint::EndPreview() {
@@ -397,11 +304,7 @@ int32_t SlipPrint::OnCloseRequest() {
 }
 
 void SlipPrint::TellWhereItWent(components::IPrintSetup& engine) const {
-  std::string file;
-  ui::CFrameWnd* frame = c_.form.GetTopLevelFrame();
-  if (frame == nullptr || com::FAILED(engine.GetLastFile(&file)) || file.empty())
-    return;
-  frame->SetPaneText(0, std::string(kPrintedIntoText) + file);
+  slipkit::TellWhereItWent(c_.form, engine);
 }
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {

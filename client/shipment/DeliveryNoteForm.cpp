@@ -1,6 +1,7 @@
 #include "client/shipment/DeliveryNoteForm.h"
 
 #include "client/common/AreaProfile.h"
+#include "client/slipkit/PrintConditions.h"
 #include "platform/win/Profile.h"
 
 namespace j9460 {
@@ -9,13 +10,7 @@ int32_t DeliveryNoteFormId(bool deliveryNote, const DeliveryNoteKeys& keys, int1
                            int32_t outputSetting) {
   if (!deliveryNote)
     return kChecklistFormId;
-  int32_t form = 0;
-  if (keys.chosenForm != 0) {
-    form = keys.chosenForm - 1;
-  } else {
-    // The customer's settings 11 to 14 name the forms 13 to 16.
-    form = customerForm >= 11 && customerForm <= 14 ? customerForm + 2 : customerForm;
-  }
+  const int32_t form = slipkit::DeliveryNoteFormIndex(keys.chosenForm, -1, customerForm);
   if (outputSetting == kSpecialOutputSetting)
     return kSpecialFormId;
   if (form == 0)

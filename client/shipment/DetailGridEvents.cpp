@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvFUDlg.h"
@@ -25,7 +26,7 @@ namespace {
 using com::Variant;
 
 constexpr int32_t kByCode = 2;
-constexpr int32_t kSymbolEqual = 0, kSymbolAbove = 4, kSymbolOneOf = 5;
+constexpr int32_t kSymbolEqual = 0, kSymbolAtMost = 2, kSymbolOneOf = 5;
 constexpr int kProductMaster = 3, kProjectMaster = 4, kTaxReader = 3, kWarehouseReader = 4;
 constexpr int32_t kProductItem = 31, kProjectItem = 36, kWarehouseItem = 37, kTaxItem = 59;
 constexpr int32_t kCasesItem = 39, kQuantityItem = 40;
@@ -165,7 +166,8 @@ void DetailGridEvents::OpenReference(int32_t item, const std::string& key, int32
         master->AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, Variant(int16_t{1}));
       } else {
         master->AddRefWndFilter("PjPjClassCode", kSymbolEqual, Variant("100"));
-        master->AddRefWndFilter("PjStartDate", kSymbolAbove,
+        // The projects that have started by the ship date: the line refuses a later one.
+        master->AddRefWndFilter("PjStartDate", kSymbolAtMost,
                                 Variant(doc.slip().header().NSykhYmd1));
       }
       answer = master->OpenRefWnd(kByCode, text, date, owner, requester);
@@ -272,8 +274,95 @@ int32_t DetailGridEvents::LockOf(const std::string& key, int32_t row) {
   return lock;
 }
 
+void DetailGridEvents::OnKeyDown(int32_t key, int32_t shiftState, bool* go) {
+  LineEntry& entry = c_.commit.entry();
+  nuvclient::CNuvTbl2& grid = entry.grid();
+  keyStep_ = false;
+  int32_t row = -1;
+  const std::string column = grid.GetCurCell(&row, nullptr);
+  if (row < 0 || row >= ShipmentSlip::kLines || go == nullptr)
+    return;
+  keyColumn_ = column;
+  if (c_.commit.commitNoMove()) {
+    keyColumn_.clear();
+    c_.commit.ClearCommitNoMove();
+  }
+  const auto vk = static_cast<uint32_t>(key);
+  if (vk == ui::VK_UP || vk == ui::VK_DOWN)
+    return;
+  const bool shift = (shiftState & 1) != 0;
+  const bool leaving = vk == ui::VK_RETURN || vk == ui::VK_TAB;
+  backward_ = shift && leaving;
+  keyStep_ = leaving;
+  // A refused value returns the input to its cell first.
+  if (entry.pending())
+    return;
+  const auto locked = [&](const char* k) { return LockOf(k, row) == CellLocks::kLocked; };
+  // Shift+Tab from the grid's first cell goes back into the header.
+  if (shift && leaving && row == 0 &&
+      (column == "SHUKKA" || (column == "SCODE" && locked("SHUKKA")) ||
+       (column == "SOUKO" && locked("SHUKKA") && locked("SCODE")) ||
+       (column == "NYUKA" && locked("SHUKKA") && locked("SCODE") && locked("SOUKO")))) {
+    *go = false;
+    keyStep_ = false;
+    if (c_.backToHeader)
+      c_.backToHeader();
+    return;
+  }
+  // A goods line is not left forward with a quantity of 0. Right is a key of the cell's editor
+  // while the clerk types, so only Enter and Tab, which have taken the typed value, are checked.
+  if (!shift && leaving && column == "SURYO" && entry.line(row).NSykdMkbn == 0 &&
+      entry.CellMoney("SURYO", row) == com::Currency()) {
+    *go = false;
+    keyStep_ = false;
+    entry.doc().ShowMessage(DetailCellCommit::kZeroQuantity, ui::MB_ICONWARNING);
+    grid.SetFocus();
+    grid.SetCurCell(0, "SURYO", row);
+  }
+}
+
+bool DetailGridEvents::MoveToStop(int32_t row, int from, int step, bool passOver) {
+  nuvclient::CNuvTbl2& grid = c_.commit.entry().grid();
+  for (int i = from; i >= 0 && i < static_cast<int>(std::size(kWalk)); i += step) {
+    const std::string next(kWalk[static_cast<size_t>(i)]);
+    const int32_t lock = LockOf(next, row);
+    if (lock == CellLocks::kLocked || (passOver && lock == CellLocks::kPass))
+      continue;
+    if (grid.SetCurCell(0, next, row))
+      return true;
+  }
+  return false;
+}
+
+void DetailGridEvents::EnterRowStart(int32_t row) {
+  nuvclient::CNuvTbl2& grid = c_.commit.entry().grid();
+  // Rows of a slip that ships an order line by line start at the instruction.
+  const bool orderShipping = c_.lockSettings && c_.lockSettings().orderShipping;
+  const char* first = orderShipping ? "SHUKKA" : "SCODE";
+  const std::string came = std::exchange(keyColumn_, "MASTER");
+  // Forward from the previous row (or by the program): on to the row's first cell; backwards
+  // out of it: the previous row's last cell that takes input.
+  if (came != first) {
+    grid.SetCurCell(0, first, row);
+    return;
+  }
+  BackToPreviousRow(row);
+}
+
+void DetailGridEvents::BackToPreviousRow(int32_t row) {
+  nuvclient::CNuvTbl2& grid = c_.commit.entry().grid();
+  if (row == 0)
+    return;
+  if (grid.get_TopRow() == row)
+    grid.put_TopRow(row - 1);
+  MoveToStop(row - 1, static_cast<int>(std::size(kWalk)) - 1, -1, true);
+}
+
 void DetailGridEvents::OnBeforeCellMove(int32_t area, const std::string& key, int32_t row,
                                         bool* cancel) {
+  // A key's one-cell step is spent on the first move it makes; the moves this handler makes
+  // itself are the program's.
+  const bool stepping = std::exchange(keyStep_, false);
   if (area != 0 || row < 0 || row >= ShipmentSlip::kLines || cancel == nullptr)
     return;
   LineEntry& entry = c_.commit.entry();
@@ -283,13 +372,19 @@ void DetailGridEvents::OnBeforeCellMove(int32_t area, const std::string& key, in
     entry.TakeReturn();
     return;
   }
+  if (key == "MASTER") {
+    *cancel = true;
+    EnterRowStart(row);
+    return;
+  }
   // A line without a product takes its code first.
   if (key != "SCODE" && key != "SHUKKA" && nuvclient::ValueText(entry.Cell("SCODE", row)).empty()) {
     *cancel = true;
     grid.SetCurCell(0, "SCODE", row);
     return;
   }
-  if (LockOf(key, row) != CellLocks::kLocked)
+  const int32_t lock = LockOf(key, row);
+  if (lock == CellLocks::kStop || (lock == CellLocks::kPass && !stepping))
     return;
   *cancel = true;
   // Passed over in the direction of the move: back when it goes left on the same row.
@@ -300,14 +395,13 @@ void DetailGridEvents::OnBeforeCellMove(int32_t area, const std::string& key, in
     return static_cast<int>(found - std::begin(kWalk));
   };
   const int start = order(key);
-  const int step = fromRow == row && order(from) > start ? -1 : 1;
-  for (int i = start + step; i >= 0 && i < static_cast<int>(std::size(kWalk)); i += step) {
-    const std::string next(kWalk[static_cast<size_t>(i)]);
-    if (LockOf(next, row) != CellLocks::kLocked && grid.SetCurCell(0, next, row))
-      return;
-  }
+  const int step = (fromRow == row && order(from) > start) || (stepping && backward_) ? -1 : 1;
+  if (MoveToStop(row, start + step, step, stepping))
+    return;
   if (step > 0 && row + 1 < ShipmentSlip::kLines)
     grid.SetCurCell(0, entry.line(row + 1).NsykdSiji != 0 ? "SHUKKA" : "SCODE", row + 1);
+  else if (step < 0)
+    BackToPreviousRow(row);
 }
 
 void DetailGridEvents::OnCellClick(int32_t, const std::string&, int32_t row) {

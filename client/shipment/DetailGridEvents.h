@@ -39,6 +39,8 @@ class DetailGridEvents {
     std::function<bool()> storedSlip;
     // What decides which cells take input besides the line.
     std::function<CellLocks::Settings()> lockSettings;
+    // Shift+Tab from the first cell of the grid: the input goes back to the header's last item.
+    std::function<void()> backToHeader;
   };
 
   explicit DetailGridEvents(Context context);
@@ -56,6 +58,9 @@ class DetailGridEvents {
   // product takes its code first, and a cell the row locks is passed over in the direction of
   // the move (`*cancel` refuses the grid's own move).
   void OnBeforeCellMove(int32_t area, const std::string& key, int32_t row, bool* cancel);
+  // A key went down in the grid (`shiftState` 1 Shift); `*go` false swallows it. The grid has
+  // taken the value of a cell being left into it before.
+  void OnKeyDown(int32_t key, int32_t shiftState, bool* go);
   // The lock of (`key`, `row`) with the rules of the cell itself (a quantity that follows from
   // the cases, an amount that follows from a price, ...).
   int32_t LockOf(const std::string& key, int32_t row);
@@ -80,6 +85,14 @@ class DetailGridEvents {
   // 0 for another cell.
   static int32_t ReferenceItem(const std::string& key);
   void OpenReference(int32_t item, const std::string& key, int32_t row);
+  // The row-start cell entered (`cancel` is set): on to the row's first cell, or back to the
+  // previous row's last one.
+  void EnterRowStart(int32_t row);
+  // Backwards past the first cell of `row`: the previous row's last cell that takes input.
+  void BackToPreviousRow(int32_t row);
+  // The cursor put on the first cell of `row` from walk position `from` on (`step` +1) or back
+  // (-1) that takes it (with `passOver`, not the cells Tab passes over); false when none does.
+  bool MoveToStop(int32_t row, int from, int step, bool passOver);
 
   Context c_;
   // The item whose reference window is open, and the last cell an automatic action ran for.
@@ -87,6 +100,12 @@ class DetailGridEvents {
   int32_t autoActionRow_ = 300;
   int32_t autoActionItem_ = 0;
   bool noteMode_ = false;
+  // The column the last key press found current ("" after a commit that keeps the cursor,
+  // "MASTER" once a row start was crossed), and whether that key steps the cursor by one cell
+  // (Tab and Enter: the cells Tab passes over are passed) and backwards.
+  std::string keyColumn_;
+  bool keyStep_ = false;
+  bool backward_ = false;
   // The grid raised the button event of the cell F8 pressed.
   bool buttonPressed_ = false;
   int stockQuantityMode_ = 0;

@@ -71,11 +71,11 @@ CJ9460Doc::CJ9460Doc()
             OnScreenThread([this, n] { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); });
           },
       .print =
-          [this](int32_t id) {
-            OnScreenThread([this, id] {
+          [this](int32_t id, int16_t noteStyle) {
+            OnScreenThread([this, id, noteStyle] {
               lastRegisteredId = id;
               if (printRegistered)
-                printRegistered(id);
+                printRegistered(id, noteStyle);
             });
           },
       .unlock = [](int32_t slipLock,

@@ -211,8 +211,9 @@ class CJ9460Doc : public ui::CDocument {
   // The slip a print after registration prints.
   int32_t lastRegisteredId = 0;
   // The print after a registration, on the user-interface thread with the registered slip's id
-  // (never called when the registration gave none); set by the screen's printing.
-  std::function<void(int32_t id)> printRegistered;
+  // (never called when the registration gave none) and the customer form it was registered
+  // with; set by the screen's printing.
+  std::function<void(int32_t id, int16_t noteStyle)> printRegistered;
 
  private:
   void LoadCompanyInfo();

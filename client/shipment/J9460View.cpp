@@ -22,6 +22,7 @@
 #include "client/shipment/SlipCommands.h"
 #include "client/shipment/SlipFormDisplay.h"
 #include "client/shipment/SlipNumberPicks.h"
+#include "client/shipment/SlipPrint.h"
 #include "client/shipment/SlipServices.h"
 #include "client/shipment/SlipTotals.h"
 #include "client/slipkit/DefaultSlipDate.h"
@@ -416,6 +417,13 @@ void CJ9460View::BindSlipCommands() {
   slipCommands_->BindCommands(bind);
   lineCommands_->BindCommands(bind);
   lineTools_->BindCommands(bind);
+  print_ = std::make_shared<SlipPrint>(SlipPrint::Context{*this, *doc});
+  bind(32818, [this] { print_->OnFilePrint(); });
+  bind(57606, [this] { print_->OnFilePageSetup(); });
+  doc->printRegistered = [print = std::weak_ptr<SlipPrint>(print_)](int32_t id, int16_t noteStyle) {
+    if (const auto live = print.lock())
+      live->PrintRegistered(id, noteStyle);
+  };
   // The buttons above the form run their commands.
   OnEventDo<ui::ButtonEvents::Click>(1001, [this] { slipCommands_->OnEndSearch(); });
   OnEventDo<ui::ButtonEvents::Click>(1002, [this] { slipCommands_->OnRegister(); });
@@ -501,6 +509,12 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
         settings.projectClass1 = doc.loads().projectClasses()[0].CodeLen > 0;
         settings.grossProfitRight = doc.loads().grossProfitRight() == 1;
         return settings;
+      },
+      // Back from the grid's first cell: the header's walk takes the input from item 14 (the
+      // mark of the way back); until it does, the ship date has it.
+      [this] {
+        state_.currentItem = 14;
+        controls_.dateShip.SetFocus();
       }});
   const auto setting = [](const char* key) {
     return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
@@ -551,6 +565,12 @@ void CJ9460View::BindLineEntry() {
           gridEvents_->OnBeforeCellMove(area, key, row, cancel);
         return true;
       });
+  OnEvent<ui::GridEvents::KeyDown>(kDetailGridId,
+                                   [this](int32_t key, int32_t shift, int32_t, bool* go) {
+                                     if (gridEvents_)
+                                       gridEvents_->OnKeyDown(key, shift, go);
+                                     return true;
+                                   });
   OnEvent<ui::GridEvents::CellMoved>(kDetailGridId,
                                      [this](int32_t area, const std::string& key, int32_t row) {
                                        if (!gridEvents_)
@@ -692,6 +712,33 @@ void CJ9460View::InitDefaultShipDate() {
   doc->Slip().header.NSykhYmd1 = date;
   doc->slip().saved().header.NSykhYmd1 = date;
   controls_.dateShip.put_Date(date);
+}
+
+bool CJ9460View::OnPreparePrinting(ui::CPrintInfo* info) {
+  if (!print_)
+    return false;
+  if (!info->m_bPreview) {
+    print_->PrintCheckList();
+    return false;  // the engine printed it: the framework's own loop does not run
+  }
+  if (!print_->PreparePreview())
+    return false;
+  info->SetMaxPage(1);  // raised while the engine says more pages follow
+  if (DoPreparePrinting(info))
+    return true;
+  print_->EndPreview();
+  return false;
+}
+
+void CJ9460View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
+  if (print_ && print_->Running() &&
+      print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
+    info->SetMaxPage(info->m_nCurPage + 1);
+}
+
+void CJ9460View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
+  if (print_)
+    print_->EndPreview();
 }
 
 }  // namespace j9460

@@ -38,6 +38,7 @@ class LineCommands;
 class LineTools;
 class SlipCommands;
 class SlipFormDisplay;
+class SlipPrint;
 class SlipNumberPicks;
 class SlipServices;
 
@@ -79,6 +80,7 @@ class CJ9460View : public ui::CFormView {
   const HostLink& host() const { return *host_; }
   HeaderParts& header() { return *header_; }
   SlipCommands& slipCommands() { return *slipCommands_; }
+  SlipPrint& print() { return *print_; }
   int32_t gridLayout() const { return gridLayout_; }
   // Loads detail layout 2, 3 or 4 (with or without the expansion items); false when it cannot
   // be loaded (the grid keeps its layout).
@@ -115,6 +117,10 @@ class CJ9460View : public ui::CFormView {
 
  protected:
   void OnCreateControls() override;
+  // The host's print commands: the check list printed, or previewed page by page.
+  bool OnPreparePrinting(ui::CPrintInfo* info) override;
+  void OnPrint(ui::CDC* dc, ui::CPrintInfo* info) override;
+  void OnEndPrinting(ui::CDC* dc, ui::CPrintInfo* info) override;
 
  private:
   void BindHeader();
@@ -148,6 +154,8 @@ class CJ9460View : public ui::CFormView {
   std::unique_ptr<SlipCommands> slipCommands_;
   std::unique_ptr<LineCommands> lineCommands_;
   std::unique_ptr<LineTools> lineTools_;
+  // Shared with the document's print after a registration, which outlives no view.
+  std::shared_ptr<SlipPrint> print_;
   CodeFormats codeFormats_;
   FormState state_;
   int32_t gridLayout_ = 0;

@@ -81,7 +81,7 @@ int32_t SlipRegistration::RegistQueuedSlip(const QueuedSlip& item) {
         context_.showWarning(kUnlockFailedMessage);
       }
       if (item.printAfterUpdate)
-        context_.print(id);
+        context_.print(id, slip.header.NSykhNTmsmNYosi2);
       context_.postQueueNotice(id);
       return id;
     }
@@ -99,7 +99,7 @@ int32_t SlipRegistration::RegistQueuedSlip(const QueuedSlip& item) {
     written->MoveFirst();
     const int32_t id = written->GetValue("NSykhID").ToI4();
     if (item.printEachTime && written->GetValue("NSykhConditionClass").ToI2() == 1)
-      context_.print(id);
+      context_.print(id, slip.header.NSykhNTmsmNYosi2);
     context_.postNumberNotice(written->GetValue("NSykhDenno").ToI4());
     context_.postQueueNotice(id);
     return id;

@@ -60,7 +60,8 @@ class SlipRegistration {
     std::function<void(int32_t number)> postNumberNotice;  // 2026, posted
     std::function<void(const com::ComError&)> showError;   // posted
     std::function<void(int32_t message)> showWarning;      // posted
-    std::function<void(int32_t id)> print;                 // posted
+    // The registered slip `id` to be printed, with the customer form it was registered with.
+    std::function<void(int32_t id, int16_t noteStyle)> print;  // posted
     std::function<void(int32_t slipLock, int32_t orderLock)> unlock;
     int16_t markDefault = 0;
   };

@@ -1,8 +1,11 @@
 #include "tests/support/UiTestSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
+
+#include "platform/win/Folders.h"
 
 namespace nuvo_test {
 namespace {
@@ -37,6 +40,27 @@ std::string RunCommand(const std::string& command) {
 
 std::string PdfText(const std::string& path) {
   return RunCommand("pdftotext -enc UTF-8 " + QuoteForShell(path) + " - 2>/dev/null");
+}
+
+std::vector<std::string> PrintedFiles() {
+  std::vector<std::string> files;
+  const auto folder = std::filesystem::path(win::DocumentsFolder()) / "Nuv" / "NUVO" / "Print";
+  if (std::filesystem::exists(folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string NewPrintedFile(const std::vector<std::string>& before) {
+  std::vector<std::string> added;
+  for (const std::string& file : PrintedFiles()) {
+    if (std::find(before.begin(), before.end(), file) == before.end())
+      added.push_back(file);
+  }
+  EXPECT_EQ(added.size(), 1u);
+  return added.size() == 1 ? added[0] : std::string();
 }
 
 std::string PdfWordBoxes(const std::string& path) {

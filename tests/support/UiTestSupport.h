@@ -158,6 +158,12 @@ class RecordingInteraction : public ui::Interaction {
 
 // The text of a PDF file as pdftotext reads it (poppler-utils); throws when it cannot be read.
 std::string PdfText(const std::string& path);
+
+// The files the print engine wrote into the site's print folder (Documents/Nuv/NUVO/Print),
+// sorted; and the one file among them that was not in `before` ("" with a failure when not
+// exactly one).
+std::vector<std::string> PrintedFiles();
+std::string NewPrintedFile(const std::vector<std::string>& before);
 // The number of pages of a PDF file (pdfinfo).
 int PdfPageCount(const std::string& path);
 // The words of a PDF file with their boxes, as pdftotext -bbox writes them (XHTML).

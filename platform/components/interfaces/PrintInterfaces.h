@@ -97,6 +97,22 @@ class INUVOOutputImage : public com::IDispatch {
 };
 using OutputImagePtr = com::ComPtr<INUVOOutputImage>;
 
+// The print output object as the shipment slip screen asks for it: the methods of
+// INUVOOutputImage at their places and the output program that chooses the print after them.
+// The one object answers both interfaces.
+class IOutputProgramImage : public INUVOOutputImage {
+ public:
+  static constexpr com::IID kIid = com::MakeGuid("{ACD87819-20D7-43F6-BEA9-893BC4A83AAB}");
+
+  // The print the conditions are for: kShipmentSlipProgram (conditions of type 100 naming the
+  // slip by "sh_ndfhid") or kShipmentCheckListProgram (type 101); 0 leaves the output type to
+  // choose. Any other program is refused with E_INVALIDARG.
+  virtual HRESULT SetOutputProgram(int32_t program) = 0;
+};
+using OutputProgramImagePtr = com::ComPtr<IOutputProgramImage>;
+inline constexpr int32_t kShipmentSlipProgram = 1207;
+inline constexpr int32_t kShipmentCheckListProgram = 1208;
+
 // The print engine (PrintSetupComponent, CLSID kClsidPrintSetup): takes one run's settings and
 // print image, pages through the image by the loop above and prints each page by the site's
 // form of its format (CurrentFormatID; kFormFolder below), or as a plain table of its fields
@@ -197,7 +213,8 @@ inline constexpr std::string_view kFormFolder = "Forms";
 inline constexpr int32_t kFormEngineFormats = 100;
 
 constexpr com::CLSID kClsidPrintSetup = com::MakeGuid("{6746AA73-2F07-470A-93B3-F54785B07F56}");
-// The sales slip screen's print output object (SlipPrintOutputComponent).
+// The slip screens' print output object (SlipPrintOutputComponent): the sales slip's prints by
+// output type, the shipment slip's by output program (IOutputProgramImage).
 constexpr com::CLSID kClsidPrintOutput = com::MakeGuid("{4EA02E98-16B0-4456-80A7-D41ACA1DAF0C}");
 
 }  // namespace components

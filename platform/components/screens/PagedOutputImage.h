@@ -12,8 +12,9 @@
 
 namespace components {
 
-template <class Page>
-class PagedOutputImage : public INUVOOutputImage {
+// `Interface` is the object's interface: INUVOOutputImage or one that derives from it.
+template <class Page, class Interface = INUVOOutputImage>
+class PagedOutputImage : public Interface {
  public:
   HRESULT get_BeginOfPage(int16_t* value) override {
     return Put(value, current_ == 1 ? kVariantTrue : kVariantFalse);
@@ -44,7 +45,7 @@ class PagedOutputImage : public INUVOOutputImage {
     return com::S_OK;
   }
   HRESULT SetMaxBodyCount(int32_t formatId, int32_t maxBodyCount) override {
-    return ComponentCall::Run(Info(), kIid, [&] {
+    return ComponentCall::Run(Info(), Interface::kIid, [&] {
       // A page without rows would never end a run.
       if (maxBodyCount < 1)
         ThrowFailure(com::E_INVALIDARG, "A page must hold at least one body row");

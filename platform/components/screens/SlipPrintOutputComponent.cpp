@@ -37,6 +37,24 @@ std::string TextOf(const com::Variant& value) {
   return PrintedText(value);
 }
 
+}  // namespace
+
+// The tables of the slips a print reads: the sales slips (NDfh, NDf) and the shipment slips
+// (NSykh, NSykd) name their columns alike after their tables.
+struct SlipPrintOutputComponent::SlipTables {
+  std::string head;
+  std::string line;
+  std::string inputOrder;   // the header's column of the input order
+  std::string dateCaption;  // what the slip's date is called on the print
+};
+
+namespace {
+
+const SlipPrintOutputComponent::SlipTables kSalesTables{"NDfh", "NDf", "NDfhInputDateTime",
+                                                        "売上日"};
+const SlipPrintOutputComponent::SlipTables kShipmentTables{"NSykh", "NSykd", "NSykhInputDate",
+                                                           "出荷日"};
+
 // Identifiers are this file's constants; every value goes in as a parameter.
 class SlipQuery {
  public:
@@ -72,10 +90,10 @@ struct SlipLine {
   com::Currency quantity, price, amount;
 };
 
-std::string HeadColumns(const SlipQuery& q) {
-  return q.Q("NDfhID") + ", " + q.Q("NDfhDenno") + ", " + q.Q("NDfhYmd1") + ", " +
-         q.Q("NDfhLink1OldID") + ", " + q.Q("NDfhTekmei") + ", " + q.Q("NDfhTanmei") + ", " +
-         q.Q("NDfhTanOldID") + ", " + q.Q("NDfhBmnOldID");
+std::string HeadColumns(const SlipQuery& q, const std::string& h) {
+  return q.Q(h + "ID") + ", " + q.Q(h + "Denno") + ", " + q.Q(h + "Ymd1") + ", " +
+         q.Q(h + "Link1OldID") + ", " + q.Q(h + "Tekmei") + ", " + q.Q(h + "Tanmei") + ", " +
+         q.Q(h + "TanOldID") + ", " + q.Q(h + "BmnOldID");
 }
 
 SlipHead ReadHead(const database::Statement& s) {
@@ -115,12 +133,12 @@ Customer ReadCustomer(const SlipQuery& q, int32_t oldId, int32_t date) {
   return Customer{v[0], v[1] + v[2], v[3], std::atoi(v[4].c_str())};
 }
 
-std::vector<SlipLine> ReadLines(const SlipQuery& q, int32_t slipId) {
+std::vector<SlipLine> ReadLines(const SlipQuery& q, const std::string& d, int32_t slipId) {
   database::Statement s = q.Prepare(
-      "SELECT " + q.Q("NDfEda") + ", " + q.Q("NDfMkbn") + ", " + q.Q("NDfMei") + ", " +
-      q.Q("NDfKikaku") + ", " + q.Q("NDfSuryo") + ", " + q.Q("NDfTani") + ", " + q.Q("NDfTanka") +
-      ", " + q.Q("NDfKingaku") + ", " + q.Q("NDfBiko") + " FROM " + q.Q("NDf") + " WHERE " +
-      q.Q("NDfNHedID") + " = " + q.P(1) + " ORDER BY " + q.Q("NDfEda"));
+      "SELECT " + q.Q(d + "Eda") + ", " + q.Q(d + "Mkbn") + ", " + q.Q(d + "Mei") + ", " +
+      q.Q(d + "Kikaku") + ", " + q.Q(d + "Suryo") + ", " + q.Q(d + "Tani") + ", " +
+      q.Q(d + "Tanka") + ", " + q.Q(d + "Kingaku") + ", " + q.Q(d + "Biko") + " FROM " + q.Q(d) +
+      " WHERE " + q.Q(d + "NHedID") + " = " + q.P(1) + " ORDER BY " + q.Q(d + "Eda"));
   s.Bind(1, com::Variant(slipId));
   std::vector<SlipLine> lines;
   while (s.Step()) {
@@ -168,6 +186,22 @@ ado::RecordsetPtr TextRecord(const std::vector<std::string>& names,
 
 }  // namespace
 
+HRESULT SlipPrintOutputComponent::SetOutputProgram(int32_t program) {
+  return ComponentCall::Run(kInfo, kIid, [&] {
+    if (program != 0 && program != kShipmentSlipProgram && program != kShipmentCheckListProgram)
+      ThrowFailure(com::E_INVALIDARG, "No print of this output program");
+    outputProgram_ = program;
+    return com::S_OK;
+  });
+}
+
+HRESULT SlipPrintOutputComponent::QueryExtraInterface(const com::IID& iid, void** out) {
+  if (iid != INUVOOutputImage::kIid)
+    return com::E_NOINTERFACE;
+  *out = static_cast<INUVOOutputImage*>(this);
+  return com::S_OK;
+}
+
 HRESULT SlipPrintOutputComponent::SetConditionInfo(int16_t type, ado::Recordset* condition) {
   return ComponentCall::Run(kInfo, kIid, [&] {
     if (condition == nullptr || condition->IsEOF() || condition->IsBOF())
@@ -200,10 +234,17 @@ HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
     current_ = 0;
     if (maxBody_ < 1)
       ThrowFailure(com::E_FAIL, "The rows of a page were not set");
-    if (outputType_ == OUTPUT_TYPE_J6360 && conditionType_ == kSlipConditions) {
-      MakeSlipPages();
-    } else if (outputType_ == OUTPUT_TYPE_J6361 && conditionType_ == kCheckListConditions) {
-      MakeCheckListPages();
+    // The output program, where one is set, chooses the shipment slip's prints.
+    const bool slip = conditionType_ == kSlipConditions;
+    const bool list = conditionType_ == kCheckListConditions;
+    if (outputProgram_ == kShipmentSlipProgram && slip) {
+      MakeSlipPages(kShipmentTables);
+    } else if (outputProgram_ == kShipmentCheckListProgram && list) {
+      MakeCheckListPages(kShipmentTables);
+    } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_J6360 && slip) {
+      MakeSlipPages(kSalesTables);
+    } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_J6361 && list) {
+      MakeCheckListPages(kSalesTables);
     } else {
       ThrowFailure(com::E_INVALIDARG, "These conditions do not fit the print");
     }
@@ -213,16 +254,16 @@ HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
 
 // A delivery note: the slip's header fields as its conditions ask, its lines on as many pages
 // as they need.
-void SlipPrintOutputComponent::MakeSlipPages() {
+void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
   const SlipQuery q;
-  database::Statement s = q.Prepare("SELECT " + HeadColumns(q) + " FROM " + q.Q("NDfh") +
-                                    " WHERE " + q.Q("NDfhID") + " = " + q.P(1));
+  database::Statement s = q.Prepare("SELECT " + HeadColumns(q, t.head) + " FROM " + q.Q(t.head) +
+                                    " WHERE " + q.Q(t.head + "ID") + " = " + q.P(1));
   s.Bind(1, com::Variant(Number("sh_ndfhid", 0)));
   if (!s.Step())
     return;
   const SlipHead head = ReadHead(s);
   const Customer customer = ReadCustomer(q, head.customer, head.date);
-  const std::vector<SlipLine> lines = ReadLines(q, head.id);
+  const std::vector<SlipLine> lines = ReadLines(q, t.line, head.id);
 
   std::vector<std::pair<std::string, std::string>> header;
   if (Number("sh_printdenpno", 1) != 0) {
@@ -231,7 +272,7 @@ void SlipPrintOutputComponent::MakeSlipPages() {
                   head.number);
     header.emplace_back("伝票番号", number);
   }
-  header.emplace_back("売上日", DateText(head.date));
+  header.emplace_back(t.dateCaption, DateText(head.date));
   // 0: no company name; 1: the set chosen for the customer; 2 to 11: sets 1 to 10.
   const int32_t nameChoice = Number("sh_owncompanyprint", 0);
   const int32_t nameSet = nameChoice == 1 ? customer.nameSet : nameChoice - 1;
@@ -251,10 +292,15 @@ void SlipPrintOutputComponent::MakeSlipPages() {
     header.emplace_back("部門", ReadVersion(q, "Soshiki", head.department, head.date, {"Name"})[0]);
   if (Number("sh_printtekiyo", 1) != 0)
     header.emplace_back("摘要", head.remarks);
-  header.emplace_back("金額合計", AmountText(Total(lines)));
+  // A delivery note may leave the prices and amounts out (a note that goes with the goods).
+  const bool amounts = Number("sh_outkingaku", 1) != 0;
+  if (amounts)
+    header.emplace_back("金額合計", AmountText(Total(lines)));
   header.emplace_back("備考", Text("sh_coment1", ""));
 
-  std::vector<std::string> columns{"品名", "規格", "数量", "単位", "単価", "金額"};
+  std::vector<std::string> columns{"品名", "規格", "数量", "単位"};
+  if (amounts)
+    columns.insert(columns.end(), {"単価", "金額"});
   const bool notes = Number("sh_printmeisaibiko", 1) != 0;
   if (notes)
     columns.emplace_back("備考");
@@ -264,8 +310,9 @@ void SlipPrintOutputComponent::MakeSlipPages() {
       pages_.push_back(page);
       page.rows.clear();
     }
-    std::vector<std::string> row{line.name, line.standard,          AmountText(line.quantity),
-                                 line.unit, AmountText(line.price), AmountText(line.amount)};
+    std::vector<std::string> row{line.name, line.standard, AmountText(line.quantity), line.unit};
+    if (amounts)
+      row.insert(row.end(), {AmountText(line.price), AmountText(line.amount)});
     if (notes)
       row.push_back(line.note);
     page.rows.push_back(std::move(row));
@@ -274,7 +321,7 @@ void SlipPrintOutputComponent::MakeSlipPages() {
 }
 
 // The check list: one row a slip within the date and number ranges, in the order asked.
-void SlipPrintOutputComponent::MakeCheckListPages() {
+void SlipPrintOutputComponent::MakeCheckListPages(const SlipTables& t) {
   const SlipQuery q;
   std::string where = " WHERE 1 = 1";
   std::vector<int32_t> values;
@@ -284,16 +331,18 @@ void SlipPrintOutputComponent::MakeCheckListPages() {
       where += " AND " + q.Q(column) + " " + op + " " + q.P(static_cast<int>(values.size()));
     }
   };
-  bound("sh_proceedsstart", "NDfhYmd1", ">=");
-  bound("sh_proceedsend", "NDfhYmd1", "<=");
-  bound("sh_denpstart", "NDfhDenno", ">=");
-  bound("sh_denpend", "NDfhDenno", "<=");
+  const std::string date = t.head + "Ymd1";
+  const std::string number = t.head + "Denno";
+  bound("sh_proceedsstart", date.c_str(), ">=");
+  bound("sh_proceedsend", date.c_str(), "<=");
+  bound("sh_denpstart", number.c_str(), ">=");
+  bound("sh_denpend", number.c_str(), "<=");
   const int32_t order = Number("sh_dispmode", 0);
-  const std::string orderBy = order == 1   ? q.Q("NDfhDenno")
-                              : order == 2 ? q.Q("NDfhInputDateTime") + ", " + q.Q("NDfhID")
-                                           : q.Q("NDfhYmd1") + ", " + q.Q("NDfhDenno");
-  database::Statement s = q.Prepare("SELECT " + HeadColumns(q) + " FROM " + q.Q("NDfh") + where +
-                                    " ORDER BY " + orderBy);
+  const std::string orderBy = order == 1   ? q.Q(number)
+                              : order == 2 ? q.Q(t.inputOrder) + ", " + q.Q(t.head + "ID")
+                                           : q.Q(date) + ", " + q.Q(number);
+  database::Statement s = q.Prepare("SELECT " + HeadColumns(q, t.head) + " FROM " + q.Q(t.head) +
+                                    where + " ORDER BY " + orderBy);
   for (size_t i = 0; i < values.size(); ++i)
     s.Bind(static_cast<int>(i) + 1, com::Variant(values[i]));
   std::vector<SlipHead> heads;
@@ -303,16 +352,16 @@ void SlipPrintOutputComponent::MakeCheckListPages() {
   const std::string from = DateText(Number("sh_proceedsstart", 0));
   const std::string to = DateText(Number("sh_proceedsend", 0));
   const std::vector<std::pair<std::string, std::string>> header{
-      {"売上日", from.empty() && to.empty() ? std::string() : from + " ～ " + to},
+      {t.dateCaption, from.empty() && to.empty() ? std::string() : from + " 〜 " + to},
       {"件数", std::to_string(heads.size())}};
-  Page page{header, {"伝票番号", "売上日", "得意先コード", "得意先", "明細数", "金額"}, {}};
+  Page page{header, {"伝票番号", t.dateCaption, "得意先コード", "得意先", "明細数", "金額"}, {}};
   for (const SlipHead& head : heads) {
     if (static_cast<int32_t>(page.rows.size()) == maxBody_) {
       pages_.push_back(page);
       page.rows.clear();
     }
     const Customer customer = ReadCustomer(q, head.customer, head.date);
-    const std::vector<SlipLine> lines = ReadLines(q, head.id);
+    const std::vector<SlipLine> lines = ReadLines(q, t.line, head.id);
     page.rows.push_back({std::to_string(head.number), DateText(head.date), customer.code,
                          customer.name, std::to_string(lines.size()), AmountText(Total(lines))});
   }

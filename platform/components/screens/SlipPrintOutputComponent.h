@@ -1,9 +1,10 @@
-// The print output object of the sales slip screen (INUVOOutputImage, PrintInterfaces.h): the
-// pages of a delivery note (output type 1038, conditions of type 100 naming the slip by
-// "sh_ndfhid") and of the slip check list (output type 1044, conditions of type 101: the slip
-// date and number ranges and the order), built from the stored slips when the image is
-// generated. Each page is a header record of text fields and a body record of text columns,
-// as the print engine draws them.
+// The print output object of the slip screens (INUVOOutputImage and IOutputProgramImage,
+// PrintInterfaces.h): the pages of a delivery note (conditions of type 100 naming the slip by
+// "sh_ndfhid") and of the slip check list (conditions of type 101: the slip date and number
+// ranges and the order), built from the stored slips when the image is generated. The sales
+// slips are chosen by output type (1038 the note, 1044 the list), the shipment slips by output
+// program (1207 the note, 1208 the list), which wins over the type. Each page is a header record of
+// text fields and a body record of text columns, as the print engine draws them.
 //
 // The image is made whole in GenerateOutputImage; page 1 becomes current on the first Next.
 // GenerateOutputImage answers S_FALSE when the conditions name no slip (nothing to print).
@@ -29,7 +30,8 @@ struct SlipPrintPage {
 };
 
 class SlipPrintOutputComponent
-    : public com::Object<SlipPrintOutputComponent, PagedOutputImage<SlipPrintPage>> {
+    : public com::Object<SlipPrintOutputComponent,
+                         PagedOutputImage<SlipPrintPage, IOutputProgramImage>> {
  public:
   static constexpr ComponentInfo kInfo{kClsidPrintOutput, "PrintOutputObject"};
 
@@ -39,6 +41,11 @@ class SlipPrintOutputComponent
   HRESULT GenerateOutputImage() override;
   HRESULT GetPageHeader(ado::RecordsetPtr* header) override;
   HRESULT GetPageBody(ado::RecordsetPtr* body) override;
+  HRESULT SetOutputProgram(int32_t program) override;
+  // INUVOOutputImage, which the object's one interface derives from.
+  HRESULT QueryExtraInterface(const com::IID& iid, void** out);
+
+  struct SlipTables;
 
  protected:
   const ComponentInfo& Info() const override { return kInfo; }
@@ -46,10 +53,11 @@ class SlipPrintOutputComponent
  private:
   int32_t Number(const std::string& key, int32_t fallback) const;
   std::string Text(const std::string& key, const std::string& fallback) const;
-  void MakeSlipPages();
-  void MakeCheckListPages();
+  void MakeSlipPages(const SlipTables& tables);
+  void MakeCheckListPages(const SlipTables& tables);
 
   int16_t conditionType_ = 0;
+  int32_t outputProgram_ = 0;
   std::map<std::string, com::Variant> condition_;
 };
 

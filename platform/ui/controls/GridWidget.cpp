@@ -96,6 +96,25 @@ void GridEditor::Start(const GridCellFormat& format, const QString& text, bool s
   }
 }
 
+namespace {
+
+// The keys with which the clerk leaves the cell being edited.
+bool EndsEdit(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool GridEditor::event(QEvent* e) {
   if (QKeyEvent* key = TabKeyPressOf(e); key != nullptr && grid_->EditorKey(key))
     return true;
@@ -721,19 +740,23 @@ std::optional<GridWidget::Position> GridWidget::Neighbour(const Position& from, 
   return Position{next ? cells.front() : cells.back(), row};
 }
 
-bool GridWidget::MoveTo(const Position& target, int32_t endKey, bool clicked) {
+bool GridWidget::CommitAndStay(int32_t endKey) {
   const std::optional<Position> before = model_.Current();
-  if (IsEditing()) {
-    if (!CommitEdit(endKey))
-      return false;
-    // A handler of the commit moved the current cell itself: that move stands.
-    if (model_.Current() != before) {
-      if (const auto& now = model_.Current();
-          now && model_.HasStyle(TS_EDITMODE) && model_.IsEditable(now->ref, now->row))
-        OpenEditor({});
-      return false;
-    }
+  if (!CommitEdit(endKey))
+    return false;
+  // A handler of the commit moved the current cell itself: that move stands.
+  if (model_.Current() != before) {
+    if (const auto& now = model_.Current();
+        now && model_.HasStyle(TS_EDITMODE) && model_.IsEditable(now->ref, now->row))
+      OpenEditor({});
+    return false;
   }
+  return true;
+}
+
+bool GridWidget::MoveTo(const Position& target, int32_t endKey, bool clicked) {
+  if (IsEditing() && !CommitAndStay(endKey))
+    return false;
   if (target.row >= model_.RowCount()) {
     if (!model_.HasStyle(TS_AUTOROWCOUNT) || target.row >= model_.MaxRows())
       return false;
@@ -878,6 +901,10 @@ void GridWidget::CloseEditor(int32_t reason) {
 bool GridWidget::EditorKey(QKeyEvent* e) {
   const int32_t vk = static_cast<int32_t>(VirtualKeyOf(e->key()));
   const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
+  // A key that ends the edit takes the typed value into the cell before the form hears the key:
+  // a handler of the key reads the cell as the clerk left it, not as it was before the edit.
+  if (EndsEdit(e->key()) && IsEditing() && !CommitAndStay(vk))
+    return true;
   if (vk != 0 && Owner() != nullptr) {
     bool go = true;
     FireControlEvent<GridEvents::KeyDown>(*Owner(), vk, ShiftStateOf(e->modifiers()), 0, &go);

@@ -178,6 +178,9 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   bool HasNeighbour(Step step) const;
   // A key that ends the edit: on to the neighbour, or the edit ends where it is.
   void StepFromEditor(Step step, int32_t vk);
+  // The edit taken into its cell before a move: false when it was refused or a handler of the
+  // commit moved the current cell itself (that move stands).
+  bool CommitAndStay(int32_t endKey);
   void CommitOrDrop();
   void OpenEditor(const QString& typed);
   // Widens the editor over the cells beside it when its cell is too narrow for the text (a

@@ -14,9 +14,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
 #include "platform/com/Currency.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Resources.h"
@@ -474,6 +476,32 @@ TEST_F(GridTest, AKeyHandlerMaySwallowKeysAndRowsAskForTheirDataWhenDrawn) {
   Key(Qt::Key_Down);
   EXPECT_EQ(grid.GetCurCell(&row, &area), "SCODE");
   EXPECT_EQ(row, 1);
+}
+
+// The key that ends an edit reaches the form after the typed value is in the cell, so that the
+// form's key handler judges the value the clerk leaves, not the one before the edit.
+TEST_F(GridTest, AKeyThatEndsAnEditIsHeardAfterTheValueIsTaken) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_MaxRows(200);
+  grid.put_RowCount(200);
+  std::vector<std::string> seen;
+  form.GetEventSinkMap().Add<ui::GridEvents::KeyDown>(
+      19000, [&](int32_t vk, int32_t, int32_t, bool*) {
+        if (vk == static_cast<int32_t>(ui::VK_RETURN) || vk == static_cast<int32_t>(ui::VK_TAB))
+          seen.push_back(nuvclient::ValueText(grid.GetCellValue(0, "SURYO", 0)));
+        return true;
+      });
+  grid.SetFocus();
+  ASSERT_TRUE(grid.SetCurCell(0, "SURYO", 0));
+  ProcessEvents();
+  for (const auto& [typed, key] : {std::pair{"7", Qt::Key_Return}, {"12", Qt::Key_Tab}}) {
+    ASSERT_TRUE(grid.SetCurCell(0, "SURYO", 0));
+    ProcessEvents();
+    nuvo_test::TypeText(QApplication::focusWidget(), typed);
+    ProcessEvents();
+    Key(key);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"7", "12"}));
 }
 
 // Enter through the cells of a new line, typing nothing: no cell takes a value and the form

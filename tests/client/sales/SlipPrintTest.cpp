@@ -130,29 +130,9 @@ class SlipPrintTest : public sales_test::SalesFormFixture<PrintingInteraction> {
   static int32_t SlipNumber(int32_t id) {
     return Value("SELECT NDfhDenno FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
   }
-  static std::vector<std::string> PrintedFiles() {
-    std::vector<std::string> files;
-    const auto folder = std::filesystem::path(win::DocumentsFolder()) / "Nuv" / "NUVO" / "Print";
-    if (std::filesystem::exists(folder)) {
-      for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files.push_back(entry.path().string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-  }
-  // The one file printed since the files `before` were there ("" when not one).
-  static std::string NewFile(const std::vector<std::string>& before) {
-    std::vector<std::string> added;
-    for (const std::string& file : PrintedFiles()) {
-      if (std::find(before.begin(), before.end(), file) == before.end())
-        added.push_back(file);
-    }
-    EXPECT_EQ(added.size(), 1u);
-    return added.size() == 1 ? added[0] : std::string();
-  }
   // The text of that file.
   static std::string NewPrint(const std::vector<std::string>& before) {
-    const std::string file = NewFile(before);
+    const std::string file = nuvo_test::NewPrintedFile(before);
     return file.empty() ? std::string() : nuvo_test::PdfText(file);
   }
   // What the status pane says where the print went.
@@ -178,10 +158,10 @@ TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack)
   ASSERT_TRUE(doc_->MovePrevSlip(false, &message));
   ASSERT_TRUE(doc_->MovePrevSlip(true, &message));
   ASSERT_EQ(doc_->working().header.NDfhID, first);
-  std::vector<std::string> before = PrintedFiles();
+  std::vector<std::string> before = nuvo_test::PrintedFiles();
   Command(j6360::kCmdPrint);
   // The clerk is told where the print went, in the status pane: no window takes the keys.
-  EXPECT_EQ(Told(), "印刷しました：" + NewFile(before));
+  EXPECT_EQ(Told(), "印刷しました：" + nuvo_test::NewPrintedFile(before));
   ExpectShown(NewPrint(before), {"売上伝票", std::to_string(SlipNumber(first)), "2024/05/15",
                                  "C001", "株式会社東京商店 本店 御中", "山田", "営業第一部",
                                  "ノートＡ４", "ボールペン黒", "1,250", "※明細金額：税抜きです。"});
@@ -201,10 +181,10 @@ TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack)
     const size_t b = list.find(std::to_string(SlipNumber(second)), a);
     EXPECT_TRUE(a != std::string::npos && b != std::string::npos) << "in number order";
   };
-  before = PrintedFiles();
+  before = nuvo_test::PrintedFiles();
   view_->print().RunPrint(2, 0);
   expectList(NewPrint(before));
-  before = PrintedFiles();
+  before = nuvo_test::PrintedFiles();
   Command(ui::ID_FILE_PRINT);
   expectList(NewPrint(before));
   Command(ui::ID_FILE_PRINT_PREVIEW);
@@ -214,9 +194,9 @@ TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack)
 
   store.PutSijiItemlong(0, "sh_proceedsstart", 20240601, 1);
   store.PutSijiItemlong(0, "sh_proceedsend", 20240630, 1);
-  before = PrintedFiles();
+  before = nuvo_test::PrintedFiles();
   view_->print().RunPrint(2, 0);
-  EXPECT_EQ(PrintedFiles(), before);
+  EXPECT_EQ(nuvo_test::PrintedFiles(), before);
   EXPECT_TRUE(answers.boxes.empty());
   Command(ui::ID_FILE_PRINT_PREVIEW);
   ASSERT_EQ(answers.boxes.size(), 1u);
@@ -235,12 +215,12 @@ TEST_F(SlipPrintTest, ASlipRegisteredWithANoteEachTimeIsPrintedOnTheUserInterfac
 
   FillSlip(20240520, {{"方眼ノート", 4, 200}});
 
-  const std::vector<std::string> before = PrintedFiles();
+  const std::vector<std::string> before = nuvo_test::PrintedFiles();
   doc_->QueueWorkingSlip(false);
   doc_->WaitRegistThread();
-  EXPECT_EQ(PrintedFiles(), before) << "the worker prints nothing itself";
+  EXPECT_EQ(nuvo_test::PrintedFiles(), before) << "the worker prints nothing itself";
   ProcessEvents();
-  EXPECT_EQ(Told(), "印刷しました：" + NewFile(before));
+  EXPECT_EQ(Told(), "印刷しました：" + nuvo_test::NewPrintedFile(before));
   ExpectShown(NewPrint(before), {std::to_string(SlipNumber(doc_->LastRegisteredId())), "方眼ノート",
                                  "800", "毎度ありがとうございます"});
   for (const auto& box : answers.boxes)
@@ -270,7 +250,7 @@ TEST_F(SlipPrintTest, AStoredSlipRegisteredAgainIsPrintedOnlyWhenTheClerkSaysSo)
     doc_->working().header.NDfhKingaku1 = doc_->SumRowAmounts();
     answers.boxes.clear();
     answers.answers = {ui::IDYES, answer};
-    const std::vector<std::string> before = PrintedFiles();
+    const std::vector<std::string> before = nuvo_test::PrintedFiles();
     commands.RegisterFromForm();
     doc_->queue().WaitUntilEmpty();
     ProcessEvents();
@@ -290,7 +270,7 @@ TEST_F(SlipPrintTest, AStoredSlipRegisteredAgainIsPrintedOnlyWhenTheClerkSaysSo)
   std::vector<std::string> before = registerAgain(ui::IDYES, 5);
   ExpectShown(NewPrint(before), {std::to_string(number), "方眼ノート", "1,000"});
   before = registerAgain(ui::IDNO, 6);
-  EXPECT_EQ(PrintedFiles(), before);
+  EXPECT_EQ(nuvo_test::PrintedFiles(), before);
 }
 
 TEST_F(SlipPrintTest, EachQueuedSlipKeepsTheClerksAnswerToPrintIt) {
@@ -313,7 +293,7 @@ TEST_F(SlipPrintTest, EachQueuedSlipKeepsTheClerksAnswerToPrintIt) {
     doc_->SetPrintThisSlip(print);
     doc_->QueueWorkingSlip(false);
   }
-  const std::vector<std::string> before = PrintedFiles();
+  const std::vector<std::string> before = nuvo_test::PrintedFiles();
   doc_->StartRegistWorker();
   doc_->WaitRegistThread();
   ProcessEvents();
@@ -353,7 +333,7 @@ TEST_F(SlipPrintTest, ACloseRequestWaitsForARunningPrintAndThenCloses) {
       ProcessEvents();
       openWhileWaiting = mainFrame_->screens().size() == 1;
     };
-    const std::vector<std::string> before = PrintedFiles();
+    const std::vector<std::string> before = nuvo_test::PrintedFiles();
     view_->print().RunPrint(2, 0);
     answers.whileAsked = nullptr;
     EXPECT_EQ(asked, 1);
@@ -366,7 +346,7 @@ TEST_F(SlipPrintTest, ACloseRequestWaitsForARunningPrintAndThenCloses) {
       EXPECT_EQ(mainFrame_->screens().size(), 1u);
       EXPECT_TRUE(clock->Sleeps().empty());
     } else {
-      EXPECT_EQ(PrintedFiles(), before) << "the broken-off print leaves no file";
+      EXPECT_EQ(nuvo_test::PrintedFiles(), before) << "the broken-off print leaves no file";
       EXPECT_TRUE(nuvo_test::ProcessUntil([&] { return mainFrame_->screens().empty(); }));
       for (const uint32_t pause : clock->Sleeps())
         EXPECT_EQ(pause, 500u);
@@ -558,7 +538,7 @@ TEST_F(SlipPrintTest, TheDeliveryNoteSettingsDialogWritesItsKeysInOrderAndTheNex
   EXPECT_EQ(setup.bstr(), "B5,landscape");
   EXPECT_TRUE(doc_->PrintAfterRegistOn());
 
-  const std::vector<std::string> before = PrintedFiles();
+  const std::vector<std::string> before = nuvo_test::PrintedFiles();
   Command(j6360::kCmdPrint);
   char number[16];
   std::snprintf(number, sizeof number, "%08d", SlipNumber(doc_->LastRegisteredId()));

@@ -368,3 +368,111 @@ TEST_F(J9460GridEvents, TheCursorGoesToTheProductCodeOfALineWithoutOne) {
   EXPECT_NE(CurrentCell(), "GENKA@0");
   EXPECT_TRUE(TakeBoxes().empty());
 }
+
+// Enter or Tab from the quantity of a goods line that holds 0 warns once and keeps the cursor
+// there; a quantity typed and taken with the same key leaves the cell without a word, and Shift
+// goes back as always.
+TEST_F(J9460GridEvents, AGoodsLineIsNotLeftForwardWithAQuantityOf0) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool warned;
+  } cases[] = {
+      {"Enter on an empty quantity", "", Qt::Key_Return, Qt::NoModifier, true},
+      {"Tab on an empty quantity", "", Qt::Key_Tab, Qt::NoModifier, true},
+      {"0 typed and Enter", "0", Qt::Key_Return, Qt::NoModifier, true},
+      {"4 typed and Enter", "4", Qt::Key_Return, Qt::NoModifier, false},
+      {"4 typed and Tab", "4", Qt::Key_Tab, Qt::NoModifier, false},
+      {"Shift+Enter on an empty quantity", "", Qt::Key_Return, Qt::ShiftModifier, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreeSlip();
+    TypeCell("SCODE", 0, "P006");
+    TakeBoxes();
+    grid_->SetFocus();
+    grid_->SetCurCell(0, "SURYO", 0);
+    ProcessEvents();
+    ASSERT_EQ(CurrentCell(), "SURYO@0");
+    nuvo_test::TypeText(QApplication::focusWidget(), c.typed);
+    ProcessEvents();
+    Key(c.key, c.mods);
+    EXPECT_TRUE(FocusInGrid());
+    const auto boxes = TakeBoxes();
+    if (c.warned) {
+      EXPECT_EQ(boxes, std::vector<std::string>{j9460::CJ9460Doc::LoadMessageText(1800)});
+      EXPECT_EQ(CurrentCell(), "SURYO@0");
+      EXPECT_EQ(Line().NSykdSuryo, Currency());
+      // The next key lands in the quantity.
+      nuvo_test::TypeText(QApplication::focusWidget(), "2");
+      ProcessEvents();
+      Key(Qt::Key_Return);
+      EXPECT_TRUE(TakeBoxes().empty());
+      EXPECT_EQ(Line().NSykdSuryo, Currency::Int(2));
+    } else {
+      EXPECT_TRUE(boxes.empty()) << testing::PrintToString(boxes);
+    }
+    EXPECT_NE(CurrentCell(), "SURYO@0");
+    EXPECT_TRUE(FocusInGrid());
+  }
+}
+
+// The row-start cell is crossed, never stopped at: Tab from a line's last cell goes to the next
+// line's product code, Shift+Tab from a product code to the previous line's last cell that takes
+// input, and Shift+Tab from the grid's first cell back into the header.
+TEST_F(J9460GridEvents, TheRowStartCellIsCrossedInBothDirections) {
+  FreeSlip();
+  TypeNotebook(0, "1");
+  TypeNotebook(1, "1");
+  TakeBoxes();
+  grid_->SetFocus();
+  grid_->SetCurCell(0, "ZEIKUBUN", 0);
+  ProcessEvents();
+  ASSERT_EQ(CurrentCell(), "ZEIKUBUN@0");
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "SCODE@1");
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "ZEIKUBUN@0");
+  // Enter walks on from the last cell the same way.
+  Key(Qt::Key_Return);
+  EXPECT_EQ(CurrentCell(), "SCODE@1");
+  grid_->SetCurCell(0, "SCODE", 0);
+  ProcessEvents();
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_FALSE(FocusInGrid());
+  QWidget* date = view_->controls().dateShip.widget();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(QApplication::focusWidget() == date ||
+              date->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(Line(0).NSykdSuryo, Currency::Int(1));
+  EXPECT_EQ(Line(1).NSykdSuryo, Currency::Int(1));
+}
+
+// Layout 4 of a company with project class 1 has a project cell on each line: F8 there picks a
+// project of class "100" and the next key lands in the grid.
+TEST_F(J9460GridEvents, F8OnTheProjectCellOfALayoutThatHasOnePicksAProject) {
+  // The reference lists the projects of class "100" that have started by the ship date, those
+  // the line takes: one starting on the ship date among them.
+  Execute("UPDATE Pj SET PjPjClassCode = '100', PjStartDate = 20240520 WHERE PjCode = 'PJ-001'");
+  // The screen's masters read their rows when made: made again over the changed projects.
+  int32_t message = 0;
+  ASSERT_TRUE(doc_->masters().CreateMasterAccess(message)) << message;
+  ASSERT_TRUE(view_->LoadDetailLayout(4, false));
+  FreeSlip();
+  TypeNotebook(0, "1");
+  TakeBoxes();
+  PickByF8("PROJECT", 0);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "PROJECT@0");
+  EXPECT_EQ(Line().NSykdPj1ID, sample::kProjectNewShop) << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(Cell("PROJECT"), Line().NSykdPj1Code.Utf8());
+  TypeCell("SURYO", 0, "3");
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(3));
+  EXPECT_TRUE(TakeBoxes().empty());
+  SavePicture("j9460-project-reference.png");
+}

@@ -1,0 +1,218 @@
+#include "client/shipment/SlipPrint.h"
+
+#include <string>
+
+#include "client/shipment/DeliveryNoteForm.h"
+#include "client/shipment/J9460Doc.h"
+#include "client/slipkit/PrintConditions.h"
+#include "client/slipkit/SlipPrintRun.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/ui/Interaction.h"
+
+namespace j9460 {
+namespace {
+
+using nuvclient::DeliveryNoteSettings;
+
+// The program id of the screen's prints and the section of its delivery-note keys.
+constexpr char kProgram[] = "J9460";
+constexpr int16_t kSlipConditions = 100;
+constexpr int16_t kCheckListConditions = 101;
+constexpr int32_t kNothingFound = 1795;
+constexpr int32_t kPrintOutput = 3;
+constexpr int32_t kRegisteredOutput = 11;
+
+void Check(com::HRESULT hr) {
+  com::ThrowIfFailedWithInfo(hr);
+}
+
+// The slip's conditions of a delivery note of the screen's settings.
+slipkit::PrintConditions SlipConditions(const DeliveryNoteSettings& settings, int32_t slipId,
+                                        int16_t noteStyle, int32_t runKind) {
+  return slipkit::BuildPrintConditions(
+      settings, {.slipId = slipId,
+                 .runKind = runKind,
+                 .formIndex = slipkit::DeliveryNoteFormIndex(settings.style, -1, noteStyle),
+                 .amounts = settings.amounts});
+}
+
+}  // namespace
+
+SlipPrint::SlipPrint(Context context) : c_(context) {
+  // Without an engine every print reports the missing object when it is asked for.
+  com::CreateInstance(components::kClsidPrintSetup, engine_);
+}
+
+SlipPrint::~SlipPrint() = default;
+
+DeliveryNoteSettings SlipPrint::PrintSettings() {
+  DeliveryNoteSettings defaults;
+  defaults.comment = "※明細金額:税抜きです。";
+  defaults.slipNumber = 1;
+  return DeliveryNoteSettings::Load(kProgram, defaults);
+}
+
+void SlipPrint::OnFilePrint() {
+  if (running_)
+    return;
+  RunPrint(c_.doc.outputSetting == DeliveryNoteSettings::kCustomOutput
+               ? DeliveryNoteSettings::kCustomOutput
+               : kPrintOutput,
+           true);
+}
+
+void SlipPrint::PrintCheckList() {
+  RunPrint(components::IPrintSetup::kPrint, false);
+}
+
+void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
+  if (running_)
+    return;
+  CJ9460Doc& doc = c_.doc;
+  DeliveryNoteSettings settings = PrintSettings();
+  doc.outputSetting = settings.output;
+  const int32_t kind =
+      settings.output == DeliveryNoteSettings::kCustomOutput && type != 15 ? 3 : settings.output;
+  const ShipmentSlipHeader& header = doc.Slip().header;
+  slipkit::PrintConditions conditions;
+  store_.LoadSijiData();
+  if (slipPrint)
+    conditions = SlipConditions(settings, header.NSykhID, header.NSykhNTmsmNYosi2, kind);
+  else
+    conditions = {store_.GetHSijiData(1), store_.GetHSijiData(0)};
+  output_ = nullptr;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
+    return;  // no print object: nothing is printed, nothing is said
+  running_ = true;
+  try {
+    if (!engine_)
+      Check(com::E_POINTER);
+    Check(output_->SetOutputProgram(slipPrint ? components::kShipmentSlipProgram
+                                              : components::kShipmentCheckListProgram));
+    const int32_t prepareKind = slipPrint && type == kPrintOutput ? kRegisteredOutput : type;
+    Check(engine_->Prepare(conditions.output.get(), std::string(kProgram), prepareKind));
+    const int32_t formId = DeliveryNoteFormId(slipPrint, ReadDeliveryNoteKeys(),
+                                              header.NSykhNTmsmNYosi2, settings.output);
+    if (formId != 0 &&
+        slipkit::PrintImage(*engine_, *output_, formId, slipPrint ? kSlipTitle : kCheckListTitle,
+                            slipPrint ? kSlipConditions : kCheckListConditions,
+                            conditions.slip.get()))
+      slipkit::TellWhereItWent(c_.form, *engine_);
+  } catch (const com::ComError& error) {
+    ReportFailure(error);
+    if (engine_)
+      engine_->EndDoc();
+  }
+  if (engine_)
+    engine_->Close();
+  output_ = nullptr;
+  running_ = false;
+}
+
+void SlipPrint::PrintRegistered(int32_t id, int16_t noteStyle) {
+  CJ9460Doc& doc = c_.doc;
+  // Only the slip just registered is printed: without its id nothing is, never the slip a
+  // print of the form named last.
+  if (id < 1)
+    return;
+  const DeliveryNoteSettings settings = PrintSettings();
+  doc.outputSetting = settings.output;
+  const slipkit::PrintConditions conditions =
+      SlipConditions(settings, id, noteStyle, settings.output);
+  components::PrintSetupPtr engine;
+  components::OutputProgramImagePtr image;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintSetup, engine)) ||
+      com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
+    return;
+  try {
+    Check(image->SetOutputProgram(components::kShipmentSlipProgram));
+    Check(engine->Prepare(conditions.output.get(), std::string(kProgram),
+                          settings.output == kPrintOutput ? kRegisteredOutput : 15));
+    const int32_t formId =
+        DeliveryNoteFormId(true, ReadDeliveryNoteKeys(), noteStyle, settings.output);
+    // Form 0: no form fits the slip's setting, nothing is printed.
+    if (formId != 0 && slipkit::PrintImage(*engine, *image, formId, kSlipTitle, kSlipConditions,
+                                           conditions.slip.get()))
+      slipkit::TellWhereItWent(c_.form, *engine);
+  } catch (const com::ComError& error) {
+    ReportFailure(error);
+    engine->EndDoc();
+  }
+  engine->Close();
+}
+
+void SlipPrint::OnFilePageSetup() {
+  try {
+    if (!engine_)
+      Check(com::E_POINTER);
+    Check(engine_->PageSetup(std::string(kProgram)));
+  } catch (const com::ComError& error) {
+    ReportFailure(error);
+  }
+}
+
+bool SlipPrint::PreparePreview() {
+  if (running_)
+    return false;
+  output_ = nullptr;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
+    return false;
+  running_ = true;
+  ado::RecordsetPtr format;
+  try {
+    if (!engine_)
+      Check(com::E_POINTER);
+    Check(output_->SetOutputProgram(components::kShipmentSlipProgram));
+    store_.LoadSijiData();
+    store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
+    c_.doc.LoadPrintSettings();
+    const ado::RecordsetPtr output = store_.GetHSijiData(1);
+    Check(engine_->Prepare(output.get(), std::string(kProgram), components::IPrintSetup::kPreview));
+    Check(engine_->SetPreviewSource(output.get()));
+    Check(output_->GetFormatInfo(kChecklistFormId, 0, &format));
+    int32_t rows = 0;
+    // Titled as the check list it shows, as its print is.
+    Check(engine_->GetBodyRows(1, kChecklistFormId, kCheckListTitle, format.get(), &rows));
+    Check(output_->SetMaxBodyCount(kChecklistFormId, rows));
+    slipkit::ReleaseFormat(format);
+    // The list's pages are the check list's whatever the preview's output program says.
+    Check(output_->SetOutputProgram(components::kShipmentCheckListProgram));
+    const ado::RecordsetPtr conditions = store_.GetHSijiData(0);
+    if (output_->SetConditionInfo(kCheckListConditions, conditions.get()) == com::S_OK &&
+        output_->GenerateOutputImage() == com::S_OK) {
+      Check(engine_->SetImage(output_.get()));
+      return true;
+    }
+    c_.doc.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+  } catch (const com::ComError& error) {
+    slipkit::ReleaseFormat(format);
+    ReportFailure(error);
+  }
+  EndPreview();
+  return false;
+}
+
+bool SlipPrint::PreviewPage(ui::CDC& dc, int32_t page) {
+  try {
+    return slipkit::PreviewPage(*engine_, dc, page);
+  } catch (const com::ComError& error) {
+    ReportFailure(error);
+    return false;
+  }
+}
+
+void SlipPrint::EndPreview() {
+  if (engine_) {
+    engine_->EndDoc();
+    engine_->Close();
+  }
+  output_ = nullptr;
+  running_ = false;
+}
+
+void SlipPrint::ReportFailure(const com::ComError& error) const {
+  c_.doc.ShowComError(error);
+}
+
+}  // namespace j9460

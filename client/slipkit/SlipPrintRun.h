@@ -1,0 +1,39 @@
+// One print of a slip screen on the print engine, after the run is prepared: the format of the
+// form, the body rows a page of it holds, the conditions, the image and the printed document;
+// and the status pane told where the file went. The sales and shipment screens print their
+// notes and check lists through it. The caller ends the run (IPrintSetup::Close).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/components/interfaces/PrintInterfaces.h"
+
+namespace ui {
+class CDC;
+class CWnd;
+}  // namespace ui
+
+namespace slipkit {
+
+// Prints `image` of form `formId` titled `title`, its conditions of `conditionType`. False when
+// there was nothing to print (the conditions or the image answered other than S_OK, nothing
+// said) or the clerk broke the print off. Throws com::ComError for any other failure; the
+// format the image answered is released (closed when it is an open stream) on every road.
+bool PrintImage(components::IPrintSetup& engine, components::INUVOOutputImage& image,
+                int32_t formId, const std::string& title, int16_t conditionType,
+                ado::Recordset* conditions);
+
+// Lets go of the format a producer answered (GetFormatInfo), through its own interface; one
+// that is an open stream is closed first, so that no file stays held after the print.
+void ReleaseFormat(ado::RecordsetPtr& format);
+
+// Page `page` of the engine's image drawn onto `dc` for the framework's preview: true while
+// pages follow. Throws com::ComError.
+bool PreviewPage(components::IPrintSetup& engine, ui::CDC& dc, int32_t page);
+
+// The status pane of `form`'s frame says which file the engine's last print went to; no window
+// that would take the keys of a clerk typing the next slip meanwhile.
+void TellWhereItWent(ui::CWnd& form, components::IPrintSetup& engine);
+
+}  // namespace slipkit
