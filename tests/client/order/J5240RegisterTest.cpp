@@ -48,6 +48,19 @@ class J5240RegisterTest : public order_test::OrderViewFixture,
     ASSERT_EQ(Current(), cell);
     ASSERT_EQ(FocusedId(*view_), 19028);
   }
+  // By keys from the slip date: the sample partner, then a notebook line of `quantity`.
+  void TypePartnerAndLine(const std::string& quantity) {
+    Key(Qt::Key_Return);
+    ASSERT_EQ(view_->state().inputItem, 2);
+    Type(orderReceived() ? "C001" : "S001");
+    Key(Qt::Key_Return);
+    EnterTo("SCODE@0");
+    Type("P006");
+    Key(Qt::Key_Return);
+    EnterTo("SURYO@0");
+    Type(quantity);
+    Key(Qt::Key_Return);
+  }
   static int64_t Count(const std::string& sql) { return Value(sql).ToI4(); }
   bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
 
@@ -118,16 +131,7 @@ TEST_P(J5240RegisterTest, ASynchronousRegistrationNamesTheNewNumber) {
   view_->state().syncRegistration = true;
   view_->state().input.registerWithoutAsking = 1;
   ASSERT_TRUE(view_->state().autoNumber);
-  Key(Qt::Key_Return);
-  ASSERT_EQ(view_->state().inputItem, 2);
-  Type(orderReceived() ? "C001" : "S001");
-  Key(Qt::Key_Return);
-  EnterTo("SCODE@0");
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterTo("SURYO@0");
-  Type("4");
-  Key(Qt::Key_Return);
+  TypePartnerAndLine("4");
   EnterTo("TANKA@0");
   Type("250");
   Key(Qt::Key_Return);
@@ -165,15 +169,7 @@ TEST_P(J5240RegisterTest, ASynchronousRegistrationNamesTheNewNumber) {
 TEST_P(J5240RegisterTest, ADeliveryDateBeforeTheSlipDateIsRefused) {
   view_->state().syncRegistration = true;
   view_->state().input.registerWithoutAsking = 1;
-  Key(Qt::Key_Return);
-  Type(orderReceived() ? "C001" : "S001");
-  Key(Qt::Key_Return);
-  EnterTo("SCODE@0");
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterTo("SURYO@0");
-  Type("2");
-  Key(Qt::Key_Return);
+  TypePartnerAndLine("2");
   for (const std::string& box : TakeBoxes())
     ADD_FAILURE() << box;
   auto* check = dynamic_cast<ui::CButton*>(view_->GetDlgItem(j5240::ctl::kDueCheck));
@@ -212,15 +208,7 @@ TEST_P(J5240RegisterTest, ApprovingANewSlipRegistersAndApprovesIt) {
   GrantOrderApproval();
   view_->state().syncRegistration = true;
   view_->state().input.registerWithoutAsking = 1;
-  Key(Qt::Key_Return);
-  Type(orderReceived() ? "C001" : "S001");
-  Key(Qt::Key_Return);
-  EnterTo("SCODE@0");
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterTo("SURYO@0");
-  Type("5");
-  Key(Qt::Key_Return);
+  TypePartnerAndLine("5");
   view_->slipCommands().OnApprove();
   doc_->queue().WaitUntilEmpty();
   ProcessEvents();

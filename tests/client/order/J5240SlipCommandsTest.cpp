@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "client/common/NuvTbl2.h"
@@ -50,8 +51,10 @@ class J5240SlipCommandsTest : public order_test::OrderFormTest {
     TakeBoxes();
   }
   // A slip of one line registered at once; its id.
-  int32_t RegisterOne(int32_t number = 0) {
-    order_test::FillSlip(*doc_, {{}}, number);
+  int32_t RegisterOne(int32_t number = 0) { return Register({{}}, number); }
+  // A slip of `lines` registered at once; its id.
+  int32_t Register(std::initializer_list<order_test::GoodsLine> lines, int32_t number = 0) {
+    order_test::FillSlip(*doc_, lines, number);
     std::string refusal;
     EXPECT_TRUE(doc_->PrepareRegistration(false, refusal)) << refusal;
     EXPECT_EQ(doc_->QueueRegistration(true), 1);
@@ -83,16 +86,8 @@ class J5240SlipCommandsTest : public order_test::OrderFormTest {
 
 // A stored slip read back shows what it holds: each line's amount and the slip's totals.
 TEST_P(J5240SlipCommandsTest, AStoredSlipShowsItsAmountsAndTotals) {
-  order_test::FillSlip(*doc_, {{.quantity = 3, .price = 150}, {.quantity = 2, .price = 1000}});
-  std::string refusal;
-  ASSERT_TRUE(doc_->PrepareRegistration(false, refusal)) << refusal;
-  ASSERT_EQ(doc_->QueueRegistration(true), 1);
-  doc_->queue().WaitUntilEmpty();
-  ProcessEvents();
-  const int32_t id = doc_->lastRegisteredSlipId();
-  doc_->ClearSlip();
-  view_->ResetForNewSlip();
-  TakeBoxes();
+  const int32_t id = Register({{.quantity = 3, .price = 150}, {.quantity = 2, .price = 1000}});
+  ASSERT_NE(id, 0);
   Show(id);
   nuvclient::CNuvTbl2& grid = *view_->detailGrid();
   EXPECT_EQ(nuvclient::ValueText(grid.GetCellValue(0, "URIAGE", 0)), "450");
