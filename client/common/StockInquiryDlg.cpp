@@ -18,8 +18,6 @@
 namespace nuvclient {
 namespace {
 
-constexpr char kCaption[] = "売上伝票";
-constexpr char kSection[] = "J6360";
 constexpr char kModeKey[] = "ZAIKOSU";
 constexpr int32_t kAutoBox = 19105;
 constexpr int32_t kAlwaysBox = 19106;
@@ -62,8 +60,10 @@ com::Currency ParseQuantity(const std::string& text) {
 
 }  // namespace
 
-CZaikoDlg::CZaikoDlg(const ui::ResourceModule* tables)
-    : ui::CNUVODialog(kTemplateId, nullptr), tables_(tables) {
+CZaikoDlg::CZaikoDlg(const ui::ResourceModule* tables) : CZaikoDlg(tables, {"売上伝票", "J6360"}) {}
+
+CZaikoDlg::CZaikoDlg(const ui::ResourceModule* tables, Setting setting)
+    : ui::CNUVODialog(kTemplateId, nullptr), tables_(tables), setting_(setting) {
   OnEventDo<ui::ButtonEvents::Click>(kOkButton, [this] { OnClickOk(); });
   OnEventDo<ui::ButtonEvents::Click>(kCancelButton, [this] { EndDialog(ui::IDCANCEL); });
   OnEventDo<ui::ButtonEvents::Click>(kEntryButton, [this] { SetEntry(true); });
@@ -101,7 +101,8 @@ CZaikoDlg::CZaikoDlg(const ui::ResourceModule* tables)
             m_lDate, ui::ToWParam(GetSafeHwnd()), ui::ToWParam(reference_.GetSafeHwnd()),
             &result)) &&
         result == 1)
-      MessageBox(CUtility::LoadMessageText(1795), kCaption, ui::MB_OK | ui::MB_ICONINFORMATION);
+      MessageBox(CUtility::LoadMessageText(1795), setting_.caption,
+                 ui::MB_OK | ui::MB_ICONINFORMATION);
     return true;
   });
 }
@@ -120,6 +121,10 @@ CZaikoDlg::Figures CZaikoDlg::ReadFigures(int32_t productOldId, int32_t warehous
     throw com::ComError(com::E_FAIL);
   com::IDispatch* answer = nullptr;
   const com::HRESULT hr = front->GetNDfDispZaiko(productOldId, warehouseOldId, date, &answer);
+  return FiguresOf(hr, answer);
+}
+
+CZaikoDlg::Figures CZaikoDlg::FiguresOf(com::HRESULT hr, com::IDispatch* answer) {
   const ado::RecordsetPtr rows =
       ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
   if (com::FAILED(hr))
@@ -168,7 +173,7 @@ bool CZaikoDlg::OnInitDialog() {
   grid_.put_RowCount(1);
   Layout();
   try {
-    m_nZaikosu = win::GetPrivateProfileInt(kSection, kModeKey, 0, LastUsedAreaFile());
+    m_nZaikosu = win::GetPrivateProfileInt(setting_.section, kModeKey, 0, LastUsedAreaFile());
   } catch (const win::ProfileError&) {
     m_nZaikosu = 0;
   }
@@ -177,9 +182,9 @@ bool CZaikoDlg::OnInitDialog() {
     LookUpWarehouse(kByHistoryId, std::to_string(m_lNEmsOldID));
   warehouseEdit_.put_Text(m_strNEmsCode);
   try {
-    figures_ = ReadFigures(m_lNSmsmOldID, m_lNEmsOldID, m_lDate);
+    figures_ = FetchFigures();
   } catch (const com::ComError& error) {
-    MessageBox(error.what(), kCaption, ui::MB_OK | ui::MB_ICONWARNING);
+    MessageBox(error.what(), setting_.caption, ui::MB_OK | ui::MB_ICONWARNING);
   }
   ButtonIcons::Set({{&ok_, ButtonIcons::kOk},
                     {&cancel_, ButtonIcons::kCancel},
@@ -327,9 +332,9 @@ void CZaikoDlg::OnWarehouseLeft() {
   }
   warehouseEdit_.put_Text(m_strNEmsCode);
   try {
-    figures_ = ReadFigures(m_lNSmsmOldID, m_lNEmsOldID, m_lDate);
+    figures_ = FetchFigures();
   } catch (const com::ComError& error) {
-    MessageBox(error.what(), kCaption, ui::MB_OK | ui::MB_ICONWARNING);
+    MessageBox(error.what(), setting_.caption, ui::MB_OK | ui::MB_ICONWARNING);
   }
   FillGrid();
 }
@@ -413,7 +418,7 @@ bool CZaikoDlg::StoreReserved() {
       throw ErrorOf(hr);
     return true;
   } catch (const com::ComError& error) {
-    MessageBox(error.what(), kCaption, ui::MB_OK | ui::MB_ICONWARNING);
+    MessageBox(error.what(), setting_.caption, ui::MB_OK | ui::MB_ICONWARNING);
     return false;
   }
 }
@@ -422,14 +427,14 @@ void CZaikoDlg::OnClickOk() {
   if (entry_) {
     grid_.EndEdit();
     if (StoreReserved())
-      figures_ = ReadFigures(m_lNSmsmOldID, m_lNEmsOldID, m_lDate);
+      figures_ = FetchFigures();
     SetEntry(false);
     quantityEdit_.SetFocus();
     return;
   }
   OnQuantityLeft();
   try {
-    win::WritePrivateProfileString(kSection, kModeKey, std::to_string(m_nZaikosu),
+    win::WritePrivateProfileString(setting_.section, kModeKey, std::to_string(m_nZaikosu),
                                    LastUsedAreaFile());
   } catch (const win::ProfileError&) {
     // The mode is a convenience: an unwritable file keeps the one before.
@@ -438,7 +443,7 @@ void CZaikoDlg::OnClickOk() {
 }
 
 void CZaikoDlg::Warn(int32_t number) {
-  MessageBox(CUtility::LoadMessageText(number), kCaption, ui::MB_OK | ui::MB_ICONWARNING);
+  MessageBox(CUtility::LoadMessageText(number), setting_.caption, ui::MB_OK | ui::MB_ICONWARNING);
 }
 
 ui::LRESULT CZaikoDlg::OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam) {

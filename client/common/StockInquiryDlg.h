@@ -42,7 +42,15 @@ class CZaikoDlg : public ui::CNUVODialog {
     com::Currency zai, jzan, kzan, hzan, zai2, hzan2, szan;
   };
 
+  // What differs between the screens that open the inquiry: the caption of its message boxes
+  // and the configuration section that keeps the automatic-display switch.
+  struct Setting {
+    const char* caption;
+    const char* section;
+  };
+
   explicit CZaikoDlg(const ui::ResourceModule* tables);
+  CZaikoDlg(const ui::ResourceModule* tables, Setting setting);
   ~CZaikoDlg() override;
 
   // The largest quantity a line takes at `decimals` (0 to 3) places, as the slip server
@@ -50,6 +58,9 @@ class CZaikoDlg : public ui::CNUVODialog {
   static com::Currency QuantityLimit(int16_t decimals);
   // The figures the front answers for the product in the warehouse at `date`.
   static Figures ReadFigures(int32_t productOldId, int32_t warehouseOldId, int32_t date);
+  // The figures of a front's stock answer `answer` (taken over) with its result `hr`; a failure
+  // is thrown as the COM error it reports.
+  static Figures FiguresOf(com::HRESULT hr, com::IDispatch* answer);
 
   int16_t m_nHako = 0;
   int16_t m_nSketa = 0;
@@ -70,6 +81,8 @@ class CZaikoDlg : public ui::CNUVODialog {
   bool inEntry() const { return entry_; }
 
  protected:
+  // The figures of the line's product in the chosen warehouse; a screen asks its own front.
+  virtual Figures FetchFigures() const { return ReadFigures(m_lNSmsmOldID, m_lNEmsOldID, m_lDate); }
   void OnCreateControls() override;
   bool OnInitDialog() override;
   bool OnHelpInfo(ui::HELPINFO* info) override;
@@ -93,6 +106,7 @@ class CZaikoDlg : public ui::CNUVODialog {
   ui::LRESULT OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam);
 
   const ui::ResourceModule* tables_;
+  Setting setting_;
   components::MasterReaderPtr reader_;
   Figures figures_;
   std::string warehouseName_;

@@ -29,7 +29,7 @@ constexpr ui::UINT kHandled[] = {
     32802, 32794, 32801,
     // the slip commands and the line commands
     32779, 32790, 32791, 32813, 32814, 32786, 32803, 32810, 32795, 32815, 32805, 32804, 32806,
-    32808, 32809, 32799,
+    32808, 32809, 32799, 32796,
     // the reference of the header field or detail cell under the cursor
     32811,
     // print

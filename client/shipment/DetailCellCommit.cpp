@@ -57,6 +57,12 @@ bool SameValue(const Variant& a, const Variant& b) {
 
 }  // namespace
 
+int32_t DetailCellCommit::ItemOfColumn(std::string_view key) {
+  const auto column =
+      std::ranges::find_if(kColumns, [&](const ColumnItem& c) { return key == c.key; });
+  return column == std::end(kColumns) ? 0 : column->item;
+}
+
 DetailCellCommit::DetailCellCommit(LineEntry::Context context)
     : entry_(std::move(context)),
       prices_(entry_),

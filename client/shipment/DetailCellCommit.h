@@ -33,6 +33,9 @@ class DetailCellCommit {
 
   explicit DetailCellCommit(LineEntry::Context context);
 
+  // The input item of the detail column `key`; 0 for a column that is none.
+  static int32_t ItemOfColumn(std::string_view key);
+
   // The grid's change of (`key`, `row`) from `old` to `value`; `sixth` is the event's flag (0:
   // the commit does not move the cursor), `shift` whether Shift was held. `value` leaves as the
   // cell is to hold it.

@@ -413,7 +413,10 @@ void CJ9460View::BindSlipCommands() {
   const auto bind = [this](ui::UINT id, std::function<void()> handler) {
     OnCommand(id, std::move(handler));
   };
-  lineTools_ = std::make_unique<LineTools>(LineTools::Context{*doc, controls_.gridDetail, *this});
+  lineTools_ = std::make_unique<LineTools>(
+      LineTools::Context{*doc, controls_.gridDetail, *this, *cellCommit_,
+                         [this](int32_t mode) { gridEvents_->SetStockQuantityMode(mode); }});
+  gridEvents_->SetStockQuantityMode(LineTools::StoredStockMode());
   slipCommands_->BindCommands(bind);
   lineCommands_->BindCommands(bind);
   lineTools_->BindCommands(bind);
@@ -533,6 +536,17 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
   grid_->SetNoteIcon(slipkit::StickyNoteTips::MarkIcon().i4());
 }
 
+void CJ9460View::NoteCurrentCell(int32_t area, const std::string& key, int32_t row) {
+  // The line commands are offered by the cell and line the input stands on.
+  if (area != 0 || row < 0 || row >= ShipmentSlipBlock::kLines)
+    return;
+  const ShipmentSlipLine& line = GetDocument()->Slip().lines[row];
+  state_.currentItem = DetailCellCommit::ItemOfColumn(key);
+  state_.currentRow = row;
+  state_.rowKind = line.NSykdMkbn;
+  state_.rowUsed = line.NSykdNSmsmOldID != 0 || !line.NSykdNSmsmScd.Utf8().empty();
+}
+
 void CJ9460View::BindLineEntry() {
   OnEvent<ui::GridEvents::CellChanged>(
       kDetailGridId, [this](int32_t, const std::string& key, int32_t row, com::Variant* old,
@@ -555,6 +569,7 @@ void CJ9460View::BindLineEntry() {
       });
   OnEvent<ui::GridEvents::CellEntered>(kDetailGridId,
                                        [this](int32_t area, const std::string& key, int32_t row) {
+                                         NoteCurrentCell(area, key, row);
                                          if (gridEvents_)
                                            gridEvents_->OnCurrentCellChanged(area, key, row);
                                          return true;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/LimitAmount.h"
 #include "client/common/NuvTbl2.h"
 #include "client/shipment/CellLocks.h"
@@ -24,6 +25,7 @@
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Messages.h"
+#include "platform/win/Profile.h"
 #include "server/shipment/NSykRegistWrapInterface.h"
 #include "tests/client/shipment/ShipmentEntryFixture.h"
 #include "tests/support/ModalSteps.h"
@@ -476,3 +478,129 @@ TEST_F(J9460GridEvents, F8OnTheProjectCellOfALayoutThatHasOnePicksAProject) {
   EXPECT_TRUE(TakeBoxes().empty());
   SavePicture("j9460-project-reference.png");
 }
+
+namespace {
+
+class J9460StockInquiry : public shipment_test::ShipmentEntryFixture {
+ protected:
+  // The stock master's row of the board in the main warehouse: 100 on hand, 30 on order.
+  static void BoardStock() {
+    database::Statement insert = session().Prepare(
+        "INSERT INTO NZms (NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsKzan, "
+        "NZmsJzan, NZmsShip, NZmsZai2, NZmsHzan2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const Currency zero;
+    const std::vector<Variant> values = {Variant(sample::kProductBoard),
+                                         Variant(sample::kWarehouseMain),
+                                         Variant(Currency::Int(100)),
+                                         Variant(Currency::Int(30)),
+                                         Variant(zero),
+                                         Variant(zero),
+                                         Variant(zero),
+                                         Variant(zero),
+                                         Variant(zero)};
+    for (size_t k = 0; k < values.size(); ++k)
+      insert.Bind(static_cast<int>(k) + 1, values[k]);
+    insert.Execute();
+  }
+  // The dialog's answer: the quantity `quantity` typed into the focused edit and OK pressed.
+  std::function<void(QWidget*)> TypeQuantity(const char* quantity, const char* picture) {
+    return [this, quantity, picture](QWidget* dialog) {
+      if (picture != nullptr)
+        SavePicture(*dialog, picture);
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_TRUE(dialog->isAncestorOf(focus));
+      nuvo_test::TypeText(focus, quantity);
+      QTest::keyClick(focus, Qt::Key_Tab);
+      ProcessEvents();
+      nuvo_test::Press("OK")(dialog);
+    };
+  }
+  void SavePicture(QWidget& dialog, const std::string& name) {
+    const char* knob = std::getenv("NUVO_TEST_PICTURES");
+    const std::filesystem::path dir = knob != nullptr && *knob != '\0'
+                                          ? std::filesystem::path(knob)
+                                          : std::filesystem::path(NUVO_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(dialog.grab().save(QString::fromStdString((dir / (name + ".png")).string())));
+  }
+};
+
+// The clerk asks for the stock by the menu, types the quantity in the dialog and confirms: the
+// line takes it through the quantity's own commit (amount worked out), the input stands past the
+// quantity; the switch the dialog leaves opens it by itself on the next line's quantity.
+TEST_F(J9460StockInquiry, TheDialogsQuantityGoesIntoTheLineAndTheSwitchOpensItByItself) {
+  BoardStock();
+  win::WritePrivateProfileString("J9460", "ZAIKOSU", "1", nuvclient::LastUsedAreaFile());
+  FreeSlip();
+  TypeCell("SCODE", 0, "P008");
+  ASSERT_EQ(Line(0).NSykdNSmsmOldID, sample::kProductBoard) << testing::PrintToString(TakeBoxes());
+  for (int k = 0; k < 12 && CurrentCell() != "SURYO@0"; ++k)
+    Key(Qt::Key_Tab);
+  ASSERT_EQ(CurrentCell(), "SURYO@0");
+  {
+    nuvo_test::ModalSteps steps({TypeQuantity("12", "j9460-stock")});
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_Z);
+    ProcessEvents();
+  }
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Line(0).NSykdSuryo, Currency::Int(12));
+  EXPECT_EQ(Cell("SURYO", 0), "12");
+  EXPECT_NE(Line(0).NSykdKingaku, Currency());
+  EXPECT_EQ(Line(0).NSykdNEmsSoOldID, sample::kWarehouseMain);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "TANI@0");
+
+  // Walking into the next line's empty quantity opens the inquiry at once.
+  TypeCell("SCODE", 1, "P008");
+  {
+    nuvo_test::ModalSteps steps({TypeQuantity("3", nullptr)});
+    for (int k = 0; k < 12 && CurrentCell() != "TANI@1"; ++k) {
+      Key(Qt::Key_Tab);
+      ASSERT_TRUE(FocusInGrid()) << CurrentCell();
+    }
+  }
+  EXPECT_EQ(Line(1).NSykdSuryo, Currency::Int(3));
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "TANI@1");
+  EXPECT_EQ(win::GetPrivateProfileInt("J9460", "ZAIKOSU", 0, nuvclient::LastUsedAreaFile()), 1);
+}
+
+// The correction mode stores the reserved stock the clerk typed and comes back to the normal mode
+// with the figures read again; cancelling then leaves the line as it was.
+TEST_F(J9460StockInquiry, TheCorrectionModeStoresTheReservedStock) {
+  BoardStock();
+  FreeSlip();
+  TypeCell("SCODE", 0, "P008");
+  for (int k = 0; k < 12 && CurrentCell() != "SURYO@0"; ++k)
+    Key(Qt::Key_Tab);
+  ASSERT_EQ(CurrentCell(), "SURYO@0");
+  const j9460::ShipmentSlipLine before = Line(0);
+  {
+    nuvo_test::ModalSteps steps({[this](QWidget* dialog) {
+      nuvo_test::Press("修正")(dialog);
+      for (const char* digit : {"2", "5"})  // the first key opens the cell's editor
+        nuvo_test::TypeText(QApplication::focusWidget(), digit);
+      Key(Qt::Key_Return);
+      SavePicture(*dialog, "j9460-stock-correction");
+      nuvo_test::Press("登録(&S)")(dialog);
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+      Key(Qt::Key_Escape);
+    }});
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_Z);
+  }
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  const std::string where =
+      " FROM NZms WHERE NZmsNSmsmOldID = " + std::to_string(sample::kProductBoard) +
+      " AND NZmsNEmsSoOldID = " + std::to_string(sample::kWarehouseMain);
+  EXPECT_EQ(Value("SELECT NZmsZai2" + where).ToCy(), Currency::Int(25));
+  EXPECT_EQ(Value("SELECT NZmsZai" + where).ToCy(), Currency::Int(100));
+  EXPECT_EQ(Line(0).NSykdSuryo, before.NSykdSuryo);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "SURYO@0");
+}
+
+}  // namespace
