@@ -26,6 +26,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/LineCommands.h"
+#include "client/order/OrderPrint.h"
 #include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
 #include "client/order/ReferenceWindows.h"
@@ -106,6 +107,7 @@ void CJ5240View::UpdateCommand(ui::CCmdUI& ui) {
   slip.conditionClass = header.NJuchConditionClass;
   slip.orderType = header.NJuchKamoku;
   slip.purchaseOrder = doc->IsOrderReceivedMode() == 0;
+  slip.printRunning = orderPrint_ && orderPrint_->Running();
   if (nuvclient::CNuvTbl2* grid = detailGrid()) {
     int32_t row = -1, area = -1;
     grid->GetCurCell(&row, &area);
@@ -126,7 +128,7 @@ void CJ5240View::RegisterCommands() {
   for (const ui::UINT id : CommandStates::Commands())
     OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) { UpdateCommand(ui); });
   // Bound by the parts of later steps: until then disabled.
-  for (const ui::UINT id : {32778u, 32787u, 32798u})
+  for (const ui::UINT id : {32778u, 32787u})
     OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) {
       if (!bound_.contains(ui.m_nID))
         ui.Enable(false);
@@ -496,6 +498,19 @@ void CJ5240View::MakeToolParts() {
   lines_->BindCommands(
       [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
   BindReferences();
+  BindPrints();
+}
+
+void CJ5240View::BindPrints() {
+  orderPrint_ = std::make_shared<OrderPrint>(OrderPrint::Context{*this, *GetDocument()});
+  BindCommand(32798,
+              [this] { orderPrint_->OnPrintOrderForm(GetDocument()->working().header.NJuchID); });
+  BindCommand(57606, [this] { orderPrint_->OnFilePageSetup(); });
+  GetDocument()->SetPrintAfterRegistration(
+      [print = std::weak_ptr<OrderPrint>(orderPrint_)](int32_t id) {
+        if (const auto live = print.lock())
+          live->PrintRegistered(id);
+      });
 }
 
 // The reference command (F8), the header items' reference buttons and the picks they bring.
@@ -678,20 +693,30 @@ std::optional<ui::CBrush> CJ5240View::OnCtlColor(ui::CDC* dc, ui::CWnd* control,
 }
 
 bool CJ5240View::OnPreparePrinting(ui::CPrintInfo* info) {
-  if (!print_ || !print_->available() || info == nullptr)
+  if (!print_ || !print_->available() || !orderPrint_ || info == nullptr)
     return false;
-  print_->PreparePrintSettings(*info);
-  return DoPreparePrinting(info);
+  if (!info->m_bPreview) {
+    orderPrint_->PrintOutput(components::IPrintSetup::kPrint, false);
+    return false;  // the engine printed it: the framework's own loop does not run
+  }
+  if (!orderPrint_->PreparePreview())
+    return false;
+  info->SetMaxPage(1);  // raised while the engine says more pages follow
+  if (DoPreparePrinting(info))
+    return true;
+  orderPrint_->EndPreview();
+  return false;
 }
 
 void CJ5240View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
-  if (print_ && dc != nullptr && info != nullptr)
-    print_->OnPrint(*dc, *info);
+  if (orderPrint_ && orderPrint_->Running() && dc != nullptr && info != nullptr &&
+      orderPrint_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
+    info->SetMaxPage(info->m_nCurPage + 1);
 }
 
 void CJ5240View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
-  if (print_ && print_->available())
-    print_->OnEndPrinting();
+  if (orderPrint_)
+    orderPrint_->EndPreview();
 }
 
 }  // namespace j5240

@@ -39,6 +39,7 @@ class HostLink;
 class InputItemSettings;
 class LineCommands;
 class PartnerEntry;
+class OrderPrint;
 class PrintHooks;
 class ReferenceWindows;
 class RegisterCommand;
@@ -79,6 +80,7 @@ class CJ5240View : public ui::CFormView {
   void ResetForNewSlip();
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
+  OrderPrint* orderPrint() { return orderPrint_.get(); }
   InputItemSettings& inputItems() { return *inputItems_; }
   HeaderMasterEntry& masterEntry() { return *masterEntry_; }
   // The detail layout chosen again for the clerk's input items.
@@ -102,6 +104,7 @@ class CJ5240View : public ui::CFormView {
   void RegisterEvents();
   void MakeToolParts();
   void BindReferences();
+  void BindPrints();
   void MeasureFont();
   void LoadGrids();
   void ApplyInputItems();
@@ -125,6 +128,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<HostLink> host_;
   std::unique_ptr<CodeSettings> codes_;
   std::unique_ptr<PrintHooks> print_;
+  std::shared_ptr<OrderPrint> orderPrint_;
   std::unique_ptr<SlipDisplay> slipDisplay_;
   std::unique_ptr<CellFocus> cellFocus_;
   std::unique_ptr<SlipBrowsing> browsing_;
