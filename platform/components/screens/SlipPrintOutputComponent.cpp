@@ -48,6 +48,7 @@ struct SlipPrintOutputComponent::SlipTables {
   std::string dateCaption;  // what the slip's date is called on the print
   std::string partner;      // what the slip's partner is called on the print
   int32_t slipKind = 0;     // the slips of this kind only (the head's "Dkbn"), 0 all
+  bool supplier = false;    // the partner is a supplier (NRmsm), else a customer (NTmsm)
 };
 
 namespace {
@@ -60,7 +61,7 @@ const SlipPrintOutputComponent::SlipTables kShipmentTables{"NSykh", "NSykd", "NS
 const SlipPrintOutputComponent::SlipTables kOrderReceivedTables{
     "NJuch", "NJucd", "NJuchInputDate", "受注日", "得意先", 80};
 const SlipPrintOutputComponent::SlipTables kPurchaseOrderTables{
-    "NJuch", "NJucd", "NJuchInputDate", "発注日", "仕入先", 85};
+    "NJuch", "NJucd", "NJuchInputDate", "発注日", "仕入先", 85, true};
 
 // Identifiers are this file's constants; every value goes in as a parameter.
 class SlipQuery {
@@ -138,6 +139,18 @@ Customer ReadCustomer(const SlipQuery& q, int32_t oldId, int32_t date) {
   const auto v = ReadVersion(q, "NTmsm", oldId, date,
                              {"Tcd", "PersonLastName", "Person1stName", "Keisyo", "NJisya"});
   return Customer{v[0], v[1] + v[2], v[3], std::atoi(v[4].c_str())};
+}
+
+// A supplier has no company-name set of its own.
+Customer ReadSupplier(const SlipQuery& q, int32_t oldId, int32_t date) {
+  const auto v =
+      ReadVersion(q, "NRmsm", oldId, date, {"Rcd", "PersonLastName", "Person1stName", "Keisyo"});
+  return Customer{v[0], v[1] + v[2], v[3], 0};
+}
+
+Customer ReadPartner(const SlipQuery& q, const SlipPrintOutputComponent::SlipTables& t,
+                     int32_t oldId, int32_t date) {
+  return t.supplier ? ReadSupplier(q, oldId, date) : ReadCustomer(q, oldId, date);
 }
 
 std::vector<SlipLine> ReadLines(const SlipQuery& q, const std::string& d, int32_t slipId) {
@@ -280,7 +293,7 @@ void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
   if (!s.Step())
     return;
   const SlipHead head = ReadHead(s);
-  const Customer customer = ReadCustomer(q, head.customer, head.date);
+  const Customer customer = ReadPartner(q, t, head.customer, head.date);
   const std::vector<SlipLine> lines = ReadLines(q, t.line, head.id);
 
   std::vector<std::pair<std::string, std::string>> header;
@@ -383,7 +396,7 @@ void SlipPrintOutputComponent::MakeCheckListPages(const SlipTables& t) {
       pages_.push_back(page);
       page.rows.clear();
     }
-    const Customer customer = ReadCustomer(q, head.customer, head.date);
+    const Customer customer = ReadPartner(q, t, head.customer, head.date);
     const std::vector<SlipLine> lines = ReadLines(q, t.line, head.id);
     page.rows.push_back({std::to_string(head.number), DateText(head.date), customer.code,
                          customer.name, std::to_string(lines.size()), AmountText(Total(lines))});

@@ -191,6 +191,7 @@ TEST_F(J5240PrintTest, EachFormDrawsEveryFieldWhole) {
         << text;
     EXPECT_NE(text.find("注　文　書"), std::string::npos) << "drawn by the form, not the table";
     EXPECT_NE(text.find("品名P001"), std::string::npos) << text;
+    EXPECT_NE(text.find("北海道食品株式会社"), std::string::npos) << "the supplier: " << text;
     forms_test::SavePictures(pdf, name, 1, 1);
   }
   // An order-received slip is no purchase order: its id prints nothing as one.
@@ -333,7 +334,8 @@ TEST_F(J5240PrintTest, EachPrintCallsThePrintEngineInItsOrder) {
   calls.clear();
   print.PrintOutput(8, false);
   EXPECT_EQ(calls, joined({"Prepare P5240 8", "GetBodyRows 1 7001"}, tail));
-  for (const auto& box : answers.boxes) ADD_FAILURE() << box.text;
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
   calls.clear();
   view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(57606, 0), 0);
   EXPECT_EQ(calls, std::vector<std::string>{"PageSetup P5240"});
