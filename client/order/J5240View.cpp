@@ -11,6 +11,7 @@
 #include "client/common/Utility.h"
 #include "client/common/ValueText.h"
 #include "client/order/CellFocus.h"
+#include "client/order/CloseRequest.h"
 #include "client/order/CodeSettings.h"
 #include "client/order/CommandStates.h"
 #include "client/order/DetailCellCommit.h"
@@ -506,6 +507,9 @@ void CJ5240View::BindPrints() {
   BindCommand(32798,
               [this] { orderPrint_->OnPrintOrderForm(GetDocument()->working().header.NJuchID); });
   BindCommand(57606, [this] { orderPrint_->OnFilePageSetup(); });
+  closeRequest_ = std::make_unique<CloseRequest>(CloseRequest::Context{
+      *this, *GetDocument(), *orderPrint_, [this] { return browsing_->MayLeave(); },
+      [this] { return state_.hostTag; }});
   GetDocument()->SetPrintAfterRegistration(
       [print = std::weak_ptr<OrderPrint>(orderPrint_)](int32_t id) {
         if (const auto live = print.lock())
@@ -606,7 +610,7 @@ void CJ5240View::MakeBrowsing() {
   });
   // The host asks before it closes the screen: typed input goes only after the clerk's Yes.
   OnMessage(ui::kMsgCloseRequest,
-            [this](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{browsing_->MayLeave() ? 0 : 1}; });
+            [this](ui::WPARAM, ui::LPARAM) { return closeRequest_->OnCloseRequest(); });
   OnMessage(ui::kMsgHostRequest, [this](ui::WPARAM w, ui::LPARAM l) {
     return ui::LRESULT{
         browsing_->OnOpenSlipRequest(reinterpret_cast<const ui::HostCallerRecord*>(w),

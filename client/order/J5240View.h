@@ -39,6 +39,7 @@ class HostLink;
 class InputItemSettings;
 class LineCommands;
 class PartnerEntry;
+class CloseRequest;
 class OrderPrint;
 class PrintHooks;
 class ReferenceWindows;
@@ -81,6 +82,7 @@ class CJ5240View : public ui::CFormView {
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
   OrderPrint* orderPrint() { return orderPrint_.get(); }
+  CloseRequest* closeRequest() { return closeRequest_.get(); }
   InputItemSettings& inputItems() { return *inputItems_; }
   HeaderMasterEntry& masterEntry() { return *masterEntry_; }
   // The detail layout chosen again for the clerk's input items.
@@ -129,6 +131,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<CodeSettings> codes_;
   std::unique_ptr<PrintHooks> print_;
   std::shared_ptr<OrderPrint> orderPrint_;
+  std::unique_ptr<CloseRequest> closeRequest_;  // after orderPrint_: its thread ends first
   std::unique_ptr<SlipDisplay> slipDisplay_;
   std::unique_ptr<CellFocus> cellFocus_;
   std::unique_ptr<SlipBrowsing> browsing_;

@@ -154,9 +154,9 @@ bool OrderPrint::Running() const {
   return static_cast<bool>(output_);
 }
 
-void OrderPrint::WaitUntilReleased() const {
+bool OrderPrint::WaitUntilReleased(std::stop_token stop) const {
   std::unique_lock guard(lock_);
-  released_.wait(guard, [this] { return !output_; });
+  return released_.wait(guard, stop, [this] { return !output_; });
 }
 
 void OrderPrint::AbortRunning() {

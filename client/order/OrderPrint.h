@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <stop_token>
 #include <string>
 
 #include "client/common/NuvoHSijiIo.h"
@@ -69,8 +70,9 @@ class OrderPrint {
 
   // Whether a print or preview holds its image object.
   bool Running() const;
-  // Blocks the calling thread (never the user-interface thread) until no image is held.
-  void WaitUntilReleased() const;
+  // Blocks the calling thread (never the user-interface thread) until no image is held (true)
+  // or `stop` is requested (false).
+  bool WaitUntilReleased(std::stop_token stop) const;
   // Breaks the running output off (the close request's Yes). Throws com::ComError.
   void AbortRunning();
 
@@ -90,7 +92,7 @@ class OrderPrint {
   nuvclient::CNuvoHSijiIo store_;
   components::PrintSetupPtr engine_;  // the form's engine, for the screen's life
   mutable std::mutex lock_;
-  mutable std::condition_variable released_;
+  mutable std::condition_variable_any released_;
   components::OutputImagePtr output_;  // guarded by lock_
 };
 

@@ -12,6 +12,7 @@
 
 #include "client/common/AreaProfile.h"
 #include "client/common/NuvoHSijiIo.h"
+#include "client/order/CloseRequest.h"
 #include "client/order/J5240View.h"
 #include "client/order/OrderFormSettings.h"
 #include "client/order/OrderPrint.h"
@@ -382,6 +383,40 @@ TEST_F(J5240PrintTest, ThePrintCommandAndThePrintAfterARegistrationPrintTheirOwn
       << text;
   EXPECT_EQ(text.find("伝票番号：" + std::to_string(SlipNumber(shown)) + "\n"), std::string::npos);
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the screen while its preview is open asks first: No keeps the screen and the
+// preview; Yes lets the host close the screen once the preview has ended, told by 0x4C9.
+TEST_F(J5240PrintTest, ClosingWithAPreviewOpenAsksAndClosesAfterThePreview) {
+  j5240::CJ5240View* view = Open("J5240");
+  ASSERT_NE(view, nullptr);
+  Registered(*view, 2);
+  StoreMayCheckList("J5240");
+  j5240::OrderPrint& print = *view->orderPrint();
+  ASSERT_TRUE(print.PreparePreview());
+  const size_t screens = mainFrame_->screens().size();
+  TakeBoxes();
+
+  answers.answers.push_back(ui::IDNO);
+  EXPECT_EQ(view->SendMessage(ui::kMsgCloseRequest), 1);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(5177)});
+  EXPECT_FALSE(view->closeRequest()->Waiting()) << "no thread after No";
+  EXPECT_TRUE(print.Running()) << "the preview stays";
+
+  answers.answers.push_back(ui::IDYES);
+  EXPECT_EQ(view->SendMessage(ui::kMsgCloseRequest), 1);
+  EXPECT_EQ(TakeBoxes().size(), 1u);
+  EXPECT_TRUE(view->closeRequest()->Waiting());
+  nuvo_test::ProcessEvents();
+  EXPECT_EQ(mainFrame_->screens().size(), screens) << "open while the preview is";
+  print.EndPreview();
+  view->closeRequest()->JoinWaiter();
+  nuvo_test::ProcessEvents();
+  EXPECT_EQ(mainFrame_->screens().size(), screens - 1) << "the host closed it on 0x4C9";
 }
 
 }  // namespace
