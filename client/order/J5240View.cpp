@@ -11,6 +11,7 @@
 #include "client/common/Utility.h"
 #include "client/common/ValueText.h"
 #include "client/order/CellFocus.h"
+#include "client/order/ChumonDlg.h"
 #include "client/order/CloseRequest.h"
 #include "client/order/CodeSettings.h"
 #include "client/order/CommandStates.h"
@@ -27,6 +28,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/LineCommands.h"
+#include "client/order/OrderFormSettings.h"
 #include "client/order/OrderPrint.h"
 #include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
@@ -507,6 +509,8 @@ void CJ5240View::BindPrints() {
   BindCommand(32798,
               [this] { orderPrint_->OnPrintOrderForm(GetDocument()->working().header.NJuchID); });
   BindCommand(57606, [this] { orderPrint_->OnFilePageSetup(); });
+  BindCommand(32796, [this] { OnOrderFormSettings(); });
+  GetDocument()->SetIssueOrderFormOnRegistration(OrderFormSettings::Load().eachTime == 1);
   closeRequest_ = std::make_unique<CloseRequest>(CloseRequest::Context{
       *this, *GetDocument(), *orderPrint_, [this] { return browsing_->MayLeave(); },
       [this] { return state_.hostTag; }});
@@ -694,6 +698,24 @@ std::optional<ui::CBrush> CJ5240View::OnCtlColor(ui::CDC* dc, ui::CWnd* control,
   if (display_ && dc != nullptr && control != nullptr)
     return display_->CtlColor(*dc, *control);
   return ui::CFormView::OnCtlColor(dc, control, kind);
+}
+
+// The purchase-order form's settings; the registration reads whether to issue a form again,
+// whatever the clerk closed the dialog with.
+void CJ5240View::OnOrderFormSettings() {
+  CChumonDlg dialog(this);
+  dialog.SetProgramId(GetDocument()->mode().programIdUtf8());
+  ui::CDlgFontInfo info;
+  info.dialogId = CChumonDlg::kTemplateId;
+  info.reserved = 1;
+  info.statusId = 19007;
+  info.reserved2 = 0;
+  info.enterAsTab = 1;
+  dialog.SetDlgFontInfo(info);
+  orderFormDialog_ = &dialog;
+  dialog.DoModal();
+  orderFormDialog_ = nullptr;
+  GetDocument()->SetIssueOrderFormOnRegistration(OrderFormSettings::Load().eachTime == 1);
 }
 
 bool CJ5240View::OnPreparePrinting(ui::CPrintInfo* info) {

@@ -10,14 +10,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QTimer>
+
 #include "client/common/AreaProfile.h"
 #include "client/common/NuvoHSijiIo.h"
+#include "client/order/ChumonDlg.h"
 #include "client/order/CloseRequest.h"
 #include "client/order/J5240View.h"
 #include "client/order/OrderFormSettings.h"
 #include "client/order/OrderPrint.h"
 #include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Frame.h"
 #include "platform/win/Profile.h"
 #include "tests/client/order/OrderFormFixture.h"
@@ -417,6 +423,105 @@ TEST_F(J5240PrintTest, ClosingWithAPreviewOpenAsksAndClosesAfterThePreview) {
   view->closeRequest()->JoinWaiter();
   nuvo_test::ProcessEvents();
   EXPECT_EQ(mainFrame_->screens().size(), screens - 1) << "the host closed it on 0x4C9";
+}
+
+}  // namespace
+
+namespace {
+
+// The order-form settings dialog over the area's section P5240: the defaults of an area without
+// it, the keys OK writes, a style list with nothing selected keeping the stored style, Cancel
+// writing nothing, and a dialog whose initialisation stopped writing nothing.
+TEST_F(J5240PrintTest, TheOrderFormSettingsDialogKeepsItsKeysInSectionP5240) {
+  using Dlg = j5240::CChumonDlg;
+  j5240::CJ5240View* view = Open("J5240");
+  ASSERT_NE(view, nullptr);
+  const std::string file = nuvclient::LastUsedAreaFile();
+  const auto item = [&](Dlg& dialog, int32_t id) -> ui::CWnd& { return *dialog.GetDlgItem(id); };
+  const auto click = [&](Dlg& dialog, int32_t id) {
+    // Near the left edge: a button takes a click on its mark or its text only.
+    QWidget* widget = item(dialog, id).widget();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    nuvo_test::ProcessEvents();
+  };
+  const auto command = [&] {
+    view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(32796, 0), 0);
+    nuvo_test::ProcessEvents();
+  };
+  QTimer::singleShot(0, [&] {
+    Dlg* dialog = view->orderFormDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->loaded());
+    // No section: style 0, code 0, not issued, the printer, every item; all resting.
+    EXPECT_EQ(dynamic_cast<ui::CComboBox&>(item(*dialog, Dlg::kStyle)).GetCurSel(), 0);
+    EXPECT_EQ(dynamic_cast<ui::CComboBox&>(item(*dialog, Dlg::kProductCode)).GetCurSel(), 0);
+    auto& items = dynamic_cast<ui::CCheckListBox&>(item(*dialog, Dlg::kItems));
+    for (int32_t i = 0; i < 9; ++i)
+      EXPECT_EQ(items.GetCheck(i), ui::BST_CHECKED) << i;
+    for (const int32_t id : {Dlg::kStyle, Dlg::kItems, Dlg::kProductCode, Dlg::kPrint})
+      EXPECT_FALSE(item(*dialog, id).IsWindowEnabled()) << id;
+    click(*dialog, Dlg::kIssueEachTime);
+    click(*dialog, Dlg::kCustomOutput);
+    EXPECT_FALSE(item(*dialog, Dlg::kStyle).IsWindowEnabled()) << "no style for the custom output";
+    EXPECT_TRUE(item(*dialog, Dlg::kItems).IsWindowEnabled());
+    click(*dialog, Dlg::kPrint);
+    EXPECT_EQ(dynamic_cast<ui::CButton&>(item(*dialog, Dlg::kPrint)).GetCheck(), ui::BST_CHECKED);
+    EXPECT_EQ(dynamic_cast<ui::CButton&>(item(*dialog, Dlg::kCustomOutput)).GetCheck(),
+              ui::BST_UNCHECKED);
+    EXPECT_TRUE(item(*dialog, Dlg::kStyle).IsWindowEnabled());
+    dynamic_cast<ui::CComboBox&>(item(*dialog, Dlg::kStyle)).SetCurSel(2);
+    items.SetCheck(3, ui::BST_UNCHECKED);
+    EXPECT_TRUE(dialog->widget()->grab().save(QString::fromStdString(
+        std::string(NUVO_TEST_OUTPUT_DIR) + "/p5240-order-form-settings.png")));
+    click(*dialog, Dlg::kOk);
+  });
+  command();
+  const auto key = [&](const char* name) {
+    return win::GetPrivateProfileInt("P5240", name, -9, file);
+  };
+  EXPECT_EQ(key("c_cmb_yousiki"), 2);
+  EXPECT_EQ(key("c_tsudo"), 1);
+  EXPECT_EQ(key("n_output"), 3);
+  EXPECT_EQ(key("c_bumon"), 0);
+  EXPECT_EQ(key("c_keisho"), 1);
+  EXPECT_EQ(win::GetPrivateProfileKeys("J5240", file).size(), 0u) << "both modes keep P5240";
+
+  // Nothing selected in the style list: the stored style stays.
+  QTimer::singleShot(0, [&] {
+    Dlg* dialog = view->orderFormDialog();
+    ASSERT_NE(dialog, nullptr);
+    dynamic_cast<ui::CComboBox&>(item(*dialog, Dlg::kStyle)).SetCurSel(-1);
+    click(*dialog, Dlg::kOk);
+  });
+  command();
+  EXPECT_EQ(key("c_cmb_yousiki"), 2);
+
+  // Cancel writes nothing.
+  QTimer::singleShot(0, [&] {
+    Dlg* dialog = view->orderFormDialog();
+    ASSERT_NE(dialog, nullptr);
+    click(*dialog, Dlg::kIssueEachTime);
+    click(*dialog, Dlg::kCancel);
+  });
+  command();
+  EXPECT_EQ(key("c_tsudo"), 1);
+
+  // Without the print engine nothing is loaded, and OK writes nothing over the stored keys.
+  {
+    com::ClassOverride missing(components::kClsidPrintSetup,
+                               [](const com::IID&, void**) { return com::E_FAIL; });
+    QTimer::singleShot(0, [&] {
+      Dlg* dialog = view->orderFormDialog();
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_FALSE(dialog->loaded());
+      click(*dialog, Dlg::kOk);
+    });
+    command();
+  }
+  EXPECT_EQ(key("c_cmb_yousiki"), 2);
+  EXPECT_EQ(key("c_tsudo"), 1);
+  EXPECT_EQ(key("c_bumon"), 0);
+  EXPECT_TRUE(TakeBoxes().empty());
 }
 
 }  // namespace
