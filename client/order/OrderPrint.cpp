@@ -1,5 +1,6 @@
 #include "client/order/OrderPrint.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,19 +27,11 @@ void Check(com::HRESULT hr) {
 }
 
 ado::FieldInfo Int(const char* name) {
-  return {name, ado::adInteger, 4};
+  return slipkit::IntField(name);
 }
 
 ado::FieldInfo Short(const char* name) {
   return {name, ado::adSmallInt, 2};
-}
-
-ado::RecordsetPtr OneRow(const std::vector<ado::FieldInfo>& fields,
-                         std::vector<com::Variant> values) {
-  ado::RecordsetPtr record = ado::MakeRecordset(fields);
-  record->AppendRow(values);
-  record->MoveFirst();
-  return record;
 }
 
 // The run kind of an order form: the custom output as it is; else a printer print without
@@ -67,6 +60,23 @@ void SetUpExtraFormat(components::IPrintSetup& engine, components::INUVOOutputIm
   slipkit::ReleaseFormat(format);
 }
 
+// One run on `engine`: `body` prints; a failure is shown and ends the document; the run is
+// closed on every road.
+void RunGuarded(components::IPrintSetup* engine, const CJ5240Doc& doc,
+                const std::function<void()>& body) {
+  try {
+    if (engine == nullptr)
+      Check(com::E_POINTER);
+    body();
+  } catch (const com::ComError& error) {
+    doc.ShowComError(error);
+    if (engine != nullptr)
+      engine->EndDoc();
+  }
+  if (engine != nullptr)
+    engine->Close();
+}
+
 }  // namespace
 
 OrderPrint::OrderPrint(Context context) : c_(context), store_(context.doc.mode().programIdUtf8()) {
@@ -85,54 +95,54 @@ slipkit::PrintConditions OrderPrint::BuildOrderFormPrintConditions(const OrderFo
                                                                    int32_t outputTarget) {
   slipkit::PrintConditions built;
   // Western years: the company record the screen reads carries no era setting.
-  built.output = OneRow({Int("s_output"), Int("s_reki")},
-                        {com::Variant(outputTarget), com::Variant(int32_t{1})});
+  built.output = slipkit::OneRowRecord({Int("s_output"), Int("s_reki")},
+                                       {com::Variant(outputTarget), com::Variant(int32_t{1})});
   const auto item = [&](size_t i) { return com::Variant(s.items[i]); };
   const com::Variant none(int16_t{-1});
-  built.slip = OneRow({Int("sh_ndfhid"),
-                       Int("sh_selectform1"),
-                       Int("sh_shohincodeprintmode"),
-                       Int("sh_printchargename"),
-                       Int("sh_printcharge"),
-                       Int("sh_printbum"),
-                       Int("sh_printtekiyo"),
-                       Int("sh_printshohincode"),
-                       Int("sh_printinnumber"),
-                       Int("sh_printtitle"),
-                       Int("sh_printmeisaibiko"),
-                       Int("s_output"),
-                       Int("sh_printcompanyname"),
-                       Int("sh_printdirect"),
-                       Short("sh_selectform2"),
-                       Short("sh_owncompanyprint"),
-                       Short("sh_direct"),
-                       {"sh_coment1", ado::adVarWChar, 1024},
-                       Short("sh_meisaibiko"),
-                       Short("sh_printtaxmeisai"),
-                       Short("sh_printdenpno"),
-                       Short("sh_denpprint")},
-                      {com::Variant(slipId),
-                       com::Variant(int32_t{OrderFormLayout(s.style)}),
-                       com::Variant(s.codeMode),
-                       item(1),
-                       item(2),
-                       item(3),
-                       item(4),
-                       item(5),
-                       item(6),
-                       item(8),
-                       item(7),
-                       com::Variant(outputTarget),
-                       item(0),
-                       com::Variant(s.destination),
-                       none,
-                       none,
-                       none,
-                       com::Variant(std::string()),
-                       none,
-                       none,
-                       none,
-                       none});
+  built.slip = slipkit::OneRowRecord({Int("sh_ndfhid"),
+                                      Int("sh_selectform1"),
+                                      Int("sh_shohincodeprintmode"),
+                                      Int("sh_printchargename"),
+                                      Int("sh_printcharge"),
+                                      Int("sh_printbum"),
+                                      Int("sh_printtekiyo"),
+                                      Int("sh_printshohincode"),
+                                      Int("sh_printinnumber"),
+                                      Int("sh_printtitle"),
+                                      Int("sh_printmeisaibiko"),
+                                      Int("s_output"),
+                                      Int("sh_printcompanyname"),
+                                      Int("sh_printdirect"),
+                                      Short("sh_selectform2"),
+                                      Short("sh_owncompanyprint"),
+                                      Short("sh_direct"),
+                                      {"sh_coment1", ado::adVarWChar, 1024},
+                                      Short("sh_meisaibiko"),
+                                      Short("sh_printtaxmeisai"),
+                                      Short("sh_printdenpno"),
+                                      Short("sh_denpprint")},
+                                     {com::Variant(slipId),
+                                      com::Variant(int32_t{OrderFormLayout(s.style)}),
+                                      com::Variant(s.codeMode),
+                                      item(1),
+                                      item(2),
+                                      item(3),
+                                      item(4),
+                                      item(5),
+                                      item(6),
+                                      item(8),
+                                      item(7),
+                                      com::Variant(outputTarget),
+                                      item(0),
+                                      com::Variant(s.destination),
+                                      none,
+                                      none,
+                                      none,
+                                      com::Variant(std::string()),
+                                      none,
+                                      none,
+                                      none,
+                                      none});
   return built;
 }
 
@@ -198,9 +208,7 @@ void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
     return;  // no print object: nothing is printed, nothing is said
   Hold(image);
   const std::string title = c_.doc.GetChecklistTitle(true);
-  try {
-    if (!engine_)
-      Check(com::E_POINTER);
+  RunGuarded(engine_.get(), c_.doc, [&] {
     Check(image->SetOutputType(components::OUTPUT_TYPE_P5240));
     Check(engine_->Prepare(conditions.output.get(), kPurchaseProgram,
                            OrderFormRunKind(kind, effective, layout)));
@@ -209,13 +217,7 @@ void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
     if (slipkit::PrintImage(*engine_, *image, OrderFormFormatId(effective, layout), title,
                             kOrderFormConditions, conditions.slip.get()))
       slipkit::TellWhereItWent(c_.form, *engine_);
-  } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
-    if (engine_)
-      engine_->EndDoc();
-  }
-  if (engine_)
-    engine_->Close();
+  });
   Release();
 }
 
@@ -225,9 +227,7 @@ void OrderPrint::RunCheckList(int32_t kind) {
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
     return;
   Hold(image);
-  try {
-    if (!engine_)
-      Check(com::E_POINTER);
+  RunGuarded(engine_.get(), c_.doc, [&] {
     Check(image->SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
                                              : components::OUTPUT_TYPE_P5241));
     store_.LoadSijiData();
@@ -238,13 +238,7 @@ void OrderPrint::RunCheckList(int32_t kind) {
             orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat,
             c_.doc.GetChecklistTitle(false), kCheckListConditions, conditions.get()))
       slipkit::TellWhereItWent(c_.form, *engine_);
-  } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
-    if (engine_)
-      engine_->EndDoc();
-  }
-  if (engine_)
-    engine_->Close();
+  });
   Release();
 }
 
@@ -263,7 +257,7 @@ void OrderPrint::PrintRegistered(int32_t id) {
       com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
     return;
   const std::string title = c_.doc.GetChecklistTitle(true);
-  try {
+  RunGuarded(engine.get(), c_.doc, [&] {
     Check(image->SetOutputType(components::OUTPUT_TYPE_P5240));
     const int32_t kind = effective == OrderFormSettings::kCustomOutput
                              ? OrderFormSettings::kCustomOutput
@@ -275,11 +269,7 @@ void OrderPrint::PrintRegistered(int32_t id) {
     if (slipkit::PrintImage(*engine, *image, OrderFormFormatId(effective, layout), title,
                             kOrderFormConditions, conditions.slip.get()))
       slipkit::TellWhereItWent(c_.form, *engine);
-  } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
-    engine->EndDoc();
-  }
-  engine->Close();
+  });
 }
 
 void OrderPrint::OnFilePageSetup() {

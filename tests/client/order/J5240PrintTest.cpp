@@ -153,22 +153,6 @@ class J5240PrintTest : public order_test::OrderFormFixture {
     EXPECT_EQ(image->GenerateOutputImage(), com::S_OK);
     return forms_test::ReadPages(*image);
   }
-
-  // Each box shows its whole field, and every header field of the first page is drawn whole.
-  static void ExpectWholeBoxes(const forms_test::PrintedRun& run,
-                               const std::vector<components::PrintedPage>& pages) {
-    for (const std::string& fault : forms_test::BoxFaults(run))
-      ADD_FAILURE() << fault;
-    for (const auto& [field, value] : pages[0].header) {
-      if (value.empty())
-        continue;
-      const auto drawn = std::find_if(run.boxes.begin(), run.boxes.end(),
-                                      [&](const auto& box) { return box.source == field; });
-      ASSERT_NE(drawn, run.boxes.end()) << field << " is drawn";
-      EXPECT_EQ(drawn->drawn, drawn->value) << field;
-      EXPECT_NE(drawn->value.find(value), std::string::npos) << field << ": " << drawn->value;
-    }
-  }
 };
 
 // Each form of the screen draws every field of its pages whole: the purchase-order form in each
@@ -192,7 +176,7 @@ TEST_F(J5240PrintTest, EachFormDrawsEveryFieldWhole) {
     const std::string name = "p5240-order-form-" + std::to_string(format);
     const std::string pdf = std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".pdf";
     const forms_test::PrintedRun run = forms_test::PrintPages(pages, "P5240", pdf, "発注伝票");
-    ExpectWholeBoxes(run, pages);
+    forms_test::ExpectWholeFields(run, pages);
     const std::string text = forms_test::DrawnText(run, 1);
     EXPECT_NE(text.find("伝票番号：" + std::to_string(SlipNumber(purchaseId))), std::string::npos)
         << text;
@@ -233,7 +217,7 @@ TEST_F(J5240PrintTest, EachFormDrawsEveryFieldWhole) {
     const std::string name = std::string(list.program) + "-checklist";
     const std::string pdf = std::string(NUVO_TEST_OUTPUT_DIR) + "/" + name + ".pdf";
     const forms_test::PrintedRun run = forms_test::PrintPages(pages, list.program, pdf, list.title);
-    ExpectWholeBoxes(run, pages);
+    forms_test::ExpectWholeFields(run, pages);
     const std::string text = forms_test::DrawnText(run, 1);
     EXPECT_NE(text.find(list.title), std::string::npos) << text;
     EXPECT_NE(text.find(std::to_string(SlipNumber(list.listed))), std::string::npos) << text;
