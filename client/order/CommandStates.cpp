@@ -7,7 +7,7 @@ namespace {
 
 constexpr ui::UINT kCommands[] = {32771, 32772, 32773, 32775, 32774, 32776, 32777, 32779, 32780,
                                   32781, 32783, 32784, 32785, 32786, 32788, 32789, 32790, 32791,
-                                  32792, 32796, 32797, 32800, 57606, 57634, 57637};
+                                  32792, 32796, 32797, 32798, 32800, 57606, 57634, 57637};
 
 // The price commands: enabled on a used line of the kind the column is for, disabled in other
 // columns; a column of the rule with no fitting line leaves the command as it was.
@@ -92,6 +92,9 @@ std::optional<bool> CommandStates::Enabled(ui::UINT id, const ViewState& s, cons
              (s.unapproveRight && (slip.conditionClass == 0 || slip.conditionClass == 1));
     case 57606:  // page setup
       return slip.purchaseOrder;
+    case 32798:  // print the purchase-order form
+      return !slip.printRunning && slip.purchaseOrder && (s.slipLoaded || s.slipHandedOver) &&
+             !s.inputLocked && slip.conditionClass != 0;
     default:
       return std::nullopt;
   }

@@ -28,6 +28,8 @@ class CommandStates {
     int16_t lineKind = 0;
     // The grid's selection covers whole rows of one line only (its third and fourth values).
     bool singleRowSelected = true;
+    // A print or preview of the screen holds its image.
+    bool printRunning = false;
   };
 
   // The commands the rules decide.

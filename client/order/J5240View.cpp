@@ -11,6 +11,8 @@
 #include "client/common/Utility.h"
 #include "client/common/ValueText.h"
 #include "client/order/CellFocus.h"
+#include "client/order/ChumonDlg.h"
+#include "client/order/CloseRequest.h"
 #include "client/order/CodeSettings.h"
 #include "client/order/CommandStates.h"
 #include "client/order/DetailCellCommit.h"
@@ -26,6 +28,8 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/LineCommands.h"
+#include "client/order/OrderFormSettings.h"
+#include "client/order/OrderPrint.h"
 #include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
 #include "client/order/ReferenceWindows.h"
@@ -106,6 +110,7 @@ void CJ5240View::UpdateCommand(ui::CCmdUI& ui) {
   slip.conditionClass = header.NJuchConditionClass;
   slip.orderType = header.NJuchKamoku;
   slip.purchaseOrder = doc->IsOrderReceivedMode() == 0;
+  slip.printRunning = orderPrint_ && orderPrint_->Running();
   if (nuvclient::CNuvTbl2* grid = detailGrid()) {
     int32_t row = -1, area = -1;
     grid->GetCurCell(&row, &area);
@@ -126,7 +131,7 @@ void CJ5240View::RegisterCommands() {
   for (const ui::UINT id : CommandStates::Commands())
     OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) { UpdateCommand(ui); });
   // Bound by the parts of later steps: until then disabled.
-  for (const ui::UINT id : {32778u, 32787u, 32798u})
+  for (const ui::UINT id : {32778u, 32787u})
     OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) {
       if (!bound_.contains(ui.m_nID))
         ui.Enable(false);
@@ -496,6 +501,24 @@ void CJ5240View::MakeToolParts() {
   lines_->BindCommands(
       [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
   BindReferences();
+  BindPrints();
+}
+
+void CJ5240View::BindPrints() {
+  orderPrint_ = std::make_shared<OrderPrint>(OrderPrint::Context{*this, *GetDocument()});
+  BindCommand(32798,
+              [this] { orderPrint_->OnPrintOrderForm(GetDocument()->working().header.NJuchID); });
+  BindCommand(57606, [this] { orderPrint_->OnFilePageSetup(); });
+  BindCommand(32796, [this] { OnOrderFormSettings(); });
+  GetDocument()->SetIssueOrderFormOnRegistration(OrderFormSettings::Load().eachTime == 1);
+  closeRequest_ = std::make_unique<CloseRequest>(CloseRequest::Context{
+      *this, *GetDocument(), *orderPrint_, [this] { return browsing_->MayLeave(); },
+      [this] { return state_.hostTag; }});
+  GetDocument()->SetPrintAfterRegistration(
+      [print = std::weak_ptr<OrderPrint>(orderPrint_)](int32_t id) {
+        if (const auto live = print.lock())
+          live->PrintRegistered(id);
+      });
 }
 
 // The reference command (F8), the header items' reference buttons and the picks they bring.
@@ -592,7 +615,7 @@ void CJ5240View::MakeBrowsing() {
   });
   // The host asks before it closes the screen: typed input goes only after the clerk's Yes.
   OnMessage(ui::kMsgCloseRequest,
-            [this](ui::WPARAM, ui::LPARAM) { return ui::LRESULT{browsing_->MayLeave() ? 0 : 1}; });
+            [this](ui::WPARAM, ui::LPARAM) { return closeRequest_->OnCloseRequest(); });
   OnMessage(ui::kMsgHostRequest, [this](ui::WPARAM w, ui::LPARAM l) {
     return ui::LRESULT{
         browsing_->OnOpenSlipRequest(reinterpret_cast<const ui::HostCallerRecord*>(w),
@@ -687,21 +710,49 @@ std::optional<ui::CBrush> CJ5240View::OnCtlColor(ui::CDC* dc, ui::CWnd* control,
   return ui::CFormView::OnCtlColor(dc, control, kind);
 }
 
+// The purchase-order form's settings; the registration reads whether to issue a form again,
+// whatever the clerk closed the dialog with.
+void CJ5240View::OnOrderFormSettings() {
+  CChumonDlg dialog(this);
+  dialog.SetProgramId(GetDocument()->mode().programIdUtf8());
+  ui::CDlgFontInfo info;
+  info.dialogId = CChumonDlg::kTemplateId;
+  info.reserved = 1;
+  info.statusId = 19007;
+  info.reserved2 = 0;
+  info.enterAsTab = 1;
+  dialog.SetDlgFontInfo(info);
+  orderFormDialog_ = &dialog;
+  dialog.DoModal();
+  orderFormDialog_ = nullptr;
+  GetDocument()->SetIssueOrderFormOnRegistration(OrderFormSettings::Load().eachTime == 1);
+}
+
 bool CJ5240View::OnPreparePrinting(ui::CPrintInfo* info) {
-  if (!print_ || !print_->available() || info == nullptr)
+  if (!print_ || !print_->available() || !orderPrint_ || info == nullptr)
     return false;
-  print_->PreparePrintSettings(*info);
-  return DoPreparePrinting(info);
+  if (!info->m_bPreview) {
+    orderPrint_->PrintOutput(components::IPrintSetup::kPrint, false);
+    return false;  // the engine printed it: the framework's own loop does not run
+  }
+  if (!orderPrint_->PreparePreview())
+    return false;
+  info->SetMaxPage(1);  // raised while the engine says more pages follow
+  if (DoPreparePrinting(info))
+    return true;
+  orderPrint_->EndPreview();
+  return false;
 }
 
 void CJ5240View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
-  if (print_ && dc != nullptr && info != nullptr)
-    print_->OnPrint(*dc, *info);
+  if (orderPrint_ && orderPrint_->Running() && dc != nullptr && info != nullptr &&
+      orderPrint_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
+    info->SetMaxPage(info->m_nCurPage + 1);
 }
 
 void CJ5240View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
-  if (print_ && print_->available())
-    print_->OnEndPrinting();
+  if (orderPrint_)
+    orderPrint_->EndPreview();
 }
 
 }  // namespace j5240

@@ -39,6 +39,9 @@ class HostLink;
 class InputItemSettings;
 class LineCommands;
 class PartnerEntry;
+class CChumonDlg;
+class CloseRequest;
+class OrderPrint;
 class PrintHooks;
 class ReferenceWindows;
 class RegisterCommand;
@@ -80,6 +83,10 @@ class CJ5240View : public ui::CFormView {
   void ResetForNewSlip();
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
+  OrderPrint* orderPrint() { return orderPrint_.get(); }
+  CloseRequest* closeRequest() { return closeRequest_.get(); }
+  // The order-form settings dialog while it is shown, else null.
+  CChumonDlg* orderFormDialog() { return orderFormDialog_; }
   InputItemSettings& inputItems() { return *inputItems_; }
   HeaderMasterEntry& masterEntry() { return *masterEntry_; }
   // The detail layout chosen again for the clerk's input items.
@@ -103,6 +110,8 @@ class CJ5240View : public ui::CFormView {
   void RegisterEvents();
   void MakeToolParts();
   void BindReferences();
+  void BindPrints();
+  void OnOrderFormSettings();
   void MeasureFont();
   void LoadGrids();
   void ApplyInputItems();
@@ -126,6 +135,9 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<HostLink> host_;
   std::unique_ptr<CodeSettings> codes_;
   std::unique_ptr<PrintHooks> print_;
+  std::shared_ptr<OrderPrint> orderPrint_;
+  CChumonDlg* orderFormDialog_ = nullptr;
+  std::unique_ptr<CloseRequest> closeRequest_;  // after orderPrint_: its thread ends first
   std::unique_ptr<SlipDisplay> slipDisplay_;
   std::unique_ptr<CellFocus> cellFocus_;
   std::unique_ptr<SlipBrowsing> browsing_;

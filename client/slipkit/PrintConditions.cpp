@@ -1,21 +1,31 @@
 #include "client/slipkit/PrintConditions.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace slipkit {
-namespace {
-
-ado::RecordsetPtr OneRow(const std::vector<ado::FieldInfo>& fields,
-                         std::vector<com::Variant> values) {
+ado::RecordsetPtr OneRowRecord(const std::vector<ado::FieldInfo>& fields,
+                               std::vector<com::Variant> values) {
   ado::RecordsetPtr record = ado::MakeRecordset(fields);
   record->AppendRow(values);
   record->MoveFirst();
   return record;
 }
 
-ado::FieldInfo Int(const char* name) {
+ado::FieldInfo IntField(const char* name) {
   return {name, ado::adInteger, 4};
+}
+
+namespace {
+
+ado::FieldInfo Int(const char* name) {
+  return IntField(name);
+}
+
+ado::RecordsetPtr OneRow(const std::vector<ado::FieldInfo>& fields,
+                         std::vector<com::Variant> values) {
+  return OneRowRecord(fields, std::move(values));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "client/common/DeliveryNoteSettings.h"
 #include "platform/ado/Recordset.h"
@@ -25,6 +26,12 @@ struct PrintConditionInput {
   // "sh_outkingaku" (prices and amounts printed), for the screens whose notes may leave them out.
   std::optional<int32_t> amounts;
 };
+
+// A record of `fields` with one row of `values`, positioned on it.
+ado::RecordsetPtr OneRowRecord(const std::vector<ado::FieldInfo>& fields,
+                               std::vector<com::Variant> values);
+// A 32-bit integer field of a condition record.
+ado::FieldInfo IntField(const char* name);
 
 // Both records, one row each, positioned on it.
 PrintConditions BuildPrintConditions(const nuvclient::DeliveryNoteSettings& settings,

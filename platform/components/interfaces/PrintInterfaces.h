@@ -47,6 +47,9 @@ enum OutputTypeEnum : int32_t {
   OUTPUT_TYPE_P9461 = 1048,  // shipment slip check list
   OUTPUT_TYPE_J7420 = 1058,  // billing statements
   OUTPUT_TYPE_P7420 = 1059,  // payment statements
+  OUTPUT_TYPE_J5241 = 1078,  // order-received slip check list
+  OUTPUT_TYPE_P5241 = 1079,  // purchase-order slip check list
+  OUTPUT_TYPE_P5240 = 1080,  // purchase-order form
 };
 
 // The blocks of OutputTypeEnum, first and last value of each.

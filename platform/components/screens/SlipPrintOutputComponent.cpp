@@ -71,14 +71,22 @@ struct SlipPrintOutputComponent::SlipTables {
   std::string line;
   std::string inputOrder;   // the header's column of the input order
   std::string dateCaption;  // what the slip's date is called on the print
+  std::string partner;      // what the slip's partner is called on the print
+  int32_t slipKind = 0;     // the slips of this kind only (the head's "Dkbn"), 0 all
+  bool supplier = false;    // the partner is a supplier (NRmsm), else a customer (NTmsm)
 };
 
 namespace {
 
 const SlipPrintOutputComponent::SlipTables kSalesTables{"NDfh", "NDf", "NDfhInputDateTime",
-                                                        "売上日"};
+                                                        "売上日", "得意先"};
 const SlipPrintOutputComponent::SlipTables kShipmentTables{"NSykh", "NSykd", "NSykhInputDate",
-                                                           "出荷日"};
+                                                           "出荷日", "得意先"};
+// The order slips of both kinds share their tables; the kind tells them apart.
+const SlipPrintOutputComponent::SlipTables kOrderReceivedTables{
+    "NJuch", "NJucd", "NJuchInputDate", "受注日", "得意先", 80};
+const SlipPrintOutputComponent::SlipTables kPurchaseOrderTables{
+    "NJuch", "NJucd", "NJuchInputDate", "発注日", "仕入先", 85, true};
 
 // Identifiers are this file's constants; every value goes in as a parameter.
 class SlipQuery {
@@ -158,15 +166,23 @@ Customer ReadCustomer(const SlipQuery& q, int32_t oldId, int32_t date) {
   return Customer{v[0], v[1] + v[2], v[3], std::atoi(v[4].c_str())};
 }
 
+// A supplier has no company-name set of its own.
+Customer ReadSupplier(const SlipQuery& q, int32_t oldId, int32_t date) {
+  const auto v =
+      ReadVersion(q, "NRmsm", oldId, date, {"Rcd", "PersonLastName", "Person1stName", "Keisyo"});
+  return Customer{v[0], v[1] + v[2], v[3], 0};
+}
+
+Customer ReadSlipPartner(const SlipQuery& q, const SlipPrintOutputComponent::SlipTables& t,
+                         int32_t oldId, int32_t date) {
+  return t.supplier ? ReadSupplier(q, oldId, date) : ReadCustomer(q, oldId, date);
+}
+
 // The code and name of a checklist slip's partner: a supplier for purchase slips.
 std::pair<std::string, std::string> ReadPartner(const SlipQuery& q, bool supplier, int32_t oldId,
                                                 int32_t date) {
-  if (!supplier) {
-    const Customer customer = ReadCustomer(q, oldId, date);
-    return {customer.code, customer.name};
-  }
-  const auto v = ReadVersion(q, "NRmsm", oldId, date, {"Rcd", "PersonLastName", "Person1stName"});
-  return {v[0], v[1] + v[2]};
+  const Customer partner = supplier ? ReadSupplier(q, oldId, date) : ReadCustomer(q, oldId, date);
+  return {partner.code, partner.name};
 }
 
 std::vector<SlipLine> ReadLines(const SlipQuery& q, const std::string& d, int32_t slipId) {
@@ -308,6 +324,12 @@ HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
       MakeChecklistPages(report->slipKind, report->periodLabel, report->supplier);
     } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_J6361 && list) {
       MakeCheckListPages(kSalesTables);
+    } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_J5241 && list) {
+      MakeCheckListPages(kOrderReceivedTables);
+    } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_P5241 && list) {
+      MakeCheckListPages(kPurchaseOrderTables);
+    } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_P5240 && slip) {
+      MakeSlipPages(kPurchaseOrderTables);
     } else {
       ThrowFailure(com::E_INVALIDARG, "These conditions do not fit the print");
     }
@@ -319,13 +341,18 @@ HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
 // as they need.
 void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
   const SlipQuery q;
+  // A form of one kind never prints a slip of the other.
+  const std::string kind =
+      t.slipKind != 0 ? " AND " + q.Q(t.head + "Dkbn") + " = " + q.P(2) : std::string();
   database::Statement s = q.Prepare("SELECT " + HeadColumns(q, t.head) + " FROM " + q.Q(t.head) +
-                                    " WHERE " + q.Q(t.head + "ID") + " = " + q.P(1));
+                                    " WHERE " + q.Q(t.head + "ID") + " = " + q.P(1) + kind);
   s.Bind(1, com::Variant(Number("sh_ndfhid", 0)));
+  if (t.slipKind != 0)
+    s.Bind(2, com::Variant(t.slipKind));
   if (!s.Step())
     return;
   const SlipHead head = ReadHead(s);
-  const Customer customer = ReadCustomer(q, head.customer, head.date);
+  const Customer customer = ReadSlipPartner(q, t, head.customer, head.date);
   const std::vector<SlipLine> lines = ReadLines(q, t.line, head.id);
 
   std::vector<std::pair<std::string, std::string>> header;
@@ -342,9 +369,9 @@ void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
   if (const std::string name = nameChoice >= 1 && nameSet >= 1 ? CompanyName(nameSet) : "";
       !name.empty())
     header.emplace_back("社名", name);
-  header.emplace_back("得意先コード", customer.code);
+  header.emplace_back(t.partner + "コード", customer.code);
   const bool title = Number("sh_printtitle", 1) != 0 && !customer.title.empty();
-  header.emplace_back("得意先", title ? customer.name + " " + customer.title : customer.name);
+  header.emplace_back(t.partner, title ? customer.name + " " + customer.title : customer.name);
   if (Number("sh_printchargename", 1) != 0)
     header.emplace_back("先方担当者", head.contact);
   if (Number("sh_printcharge", 1) != 0) {
@@ -400,6 +427,10 @@ void SlipPrintOutputComponent::MakeCheckListPages(const SlipTables& t) {
   bound("sh_proceedsend", date.c_str(), "<=");
   bound("sh_denpstart", number.c_str(), ">=");
   bound("sh_denpend", number.c_str(), "<=");
+  if (t.slipKind != 0) {
+    values.push_back(t.slipKind);
+    where += " AND " + q.Q(t.head + "Dkbn") + " = " + q.P(static_cast<int>(values.size()));
+  }
   const int32_t order = Number("sh_dispmode", 0);
   const std::string orderBy = order == 1   ? q.Q(number)
                               : order == 2 ? q.Q(t.inputOrder) + ", " + q.Q(t.head + "ID")
@@ -417,13 +448,14 @@ void SlipPrintOutputComponent::MakeCheckListPages(const SlipTables& t) {
   const std::vector<std::pair<std::string, std::string>> header{
       {t.dateCaption, from.empty() && to.empty() ? std::string() : from + " 〜 " + to},
       {"件数", std::to_string(heads.size())}};
-  Page page{header, {"伝票番号", t.dateCaption, "得意先コード", "得意先", "明細数", "金額"}, {}};
+  Page page{
+      header, {"伝票番号", t.dateCaption, t.partner + "コード", t.partner, "明細数", "金額"}, {}};
   for (const SlipHead& head : heads) {
     if (static_cast<int32_t>(page.rows.size()) == maxBody_) {
       pages_.push_back(page);
       page.rows.clear();
     }
-    const Customer customer = ReadCustomer(q, head.customer, head.date);
+    const Customer customer = ReadSlipPartner(q, t, head.customer, head.date);
     const std::vector<SlipLine> lines = ReadLines(q, t.line, head.id);
     page.rows.push_back({std::to_string(head.number), DateText(head.date), customer.code,
                          customer.name, std::to_string(lines.size()), AmountText(Total(lines))});

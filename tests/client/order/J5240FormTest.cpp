@@ -283,7 +283,8 @@ TEST_F(J5240FormTest, ACommandWithoutItsHandlerIsNotOffered) {
   j5240::CJ5240View* view = OpenForm("J5240");
   ASSERT_NE(view, nullptr);
   ui::CMDIChildWnd* frame = frames_.back();
-  // The set products and the print have no handler yet.
+  // The set products have no handler yet; the purchase-order print has one, never offered in
+  // order-received mode.
   for (const ui::UINT id : {32787u, 32798u})
     EXPECT_FALSE(frame->QueryCommandState(id).enabled) << id;
   // The slip roads the document side gives, the register command and the form's own small
@@ -291,9 +292,9 @@ TEST_F(J5240FormTest, ACommandWithoutItsHandlerIsNotOffered) {
   for (const ui::UINT id : {32771u, 32772u, 32773u, 32776u, 32779u, 32780u})
     EXPECT_TRUE(frame->QueryCommandState(id).enabled) << id;
   int runs = 0;
-  view->BindCommand(32798, [&] { ++runs; });
-  EXPECT_TRUE(frame->QueryCommandState(32798).enabled);
-  EXPECT_TRUE(frame->ExecuteCommand(32798));
+  view->BindCommand(32787, [&] { ++runs; });
+  EXPECT_TRUE(frame->QueryCommandState(32787).enabled);
+  EXPECT_TRUE(frame->ExecuteCommand(32787));
   EXPECT_EQ(runs, 1);
 }
 

@@ -9,6 +9,7 @@
 #include "client/common/ValueText.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
+#include "platform/sample/SampleCompany.h"
 #include "tests/client/order/OrderViewFixture.h"
 
 namespace {

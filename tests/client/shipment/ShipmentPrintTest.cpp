@@ -63,24 +63,6 @@ class ShipmentPrintTest : public ShipmentFormFixture {
     EXPECT_EQ(image->GenerateOutputImage(), com::S_OK);
     return forms_test::ReadPages(*image);
   }
-
-  // Each box of the run shows its whole field: the faults named, and every field of the pages
-  // found drawn in full.
-  static void ExpectWholeBoxes(const forms_test::PrintedRun& run,
-                               const std::vector<components::PrintedPage>& pages) {
-    for (const std::string& fault : forms_test::BoxFaults(run))
-      ADD_FAILURE() << fault;
-    for (const auto& [field, value] : pages[0].header) {
-      if (value.empty())
-        continue;
-      const auto drawn = std::find_if(run.boxes.begin(), run.boxes.end(),
-                                      [&](const auto& box) { return box.source == field; });
-      ASSERT_NE(drawn, run.boxes.end()) << field << " is drawn";
-      // Drawn whole, between the texts its box puts around it.
-      EXPECT_EQ(drawn->drawn, drawn->value) << field;
-      EXPECT_NE(drawn->value.find(value), std::string::npos) << field << ": " << drawn->value;
-    }
-  }
 };
 
 // The output object of the screens answers the shipment screen's interface beside the print
@@ -114,7 +96,7 @@ TEST_F(ShipmentPrintTest, EachFormDrawsEveryFieldWhole) {
     const std::string pdf =
         std::string(NUVO_TEST_OUTPUT_DIR) + "/j9460-note-" + std::to_string(format) + ".pdf";
     const forms_test::PrintedRun run = forms_test::PrintPages(pages, "J9460", pdf, "販売出荷伝票");
-    ExpectWholeBoxes(run, pages);
+    forms_test::ExpectWholeFields(run, pages);
     const std::string text = forms_test::DrawnText(run, 1);
     EXPECT_TRUE(ShowsSlipNumber(text, SlipNumber(id))) << text;
     EXPECT_NE(text.find("納　品　書"), std::string::npos) << "drawn by the form, not the table";
@@ -135,7 +117,7 @@ TEST_F(ShipmentPrintTest, EachFormDrawsEveryFieldWhole) {
   const std::string pdf = std::string(NUVO_TEST_OUTPUT_DIR) + "/j9460-checklist.pdf";
   const forms_test::PrintedRun run =
       forms_test::PrintPages(pages, "J9460", pdf, "販売出荷伝票チェックリスト");
-  ExpectWholeBoxes(run, pages);
+  forms_test::ExpectWholeFields(run, pages);
   const std::string text = forms_test::DrawnText(run, 1);
   EXPECT_NE(text.find(std::to_string(SlipNumber(id))), std::string::npos);
   EXPECT_NE(text.find("販売出荷伝票チェックリスト"), std::string::npos);

@@ -203,4 +203,24 @@ std::string DrawnText(const PrintedRun& run, int32_t page) {
   return text;
 }
 
+void ExpectWholeFields(const PrintedRun& run, const std::vector<components::PrintedPage>& pages) {
+  for (const std::string& fault : BoxFaults(run))
+    ADD_FAILURE() << fault;
+  if (pages.empty())
+    return;
+  for (const auto& [field, value] : pages[0].header) {
+    if (value.empty())
+      continue;
+    const auto drawn = std::find_if(run.boxes.begin(), run.boxes.end(),
+                                    [&](const auto& box) { return box.source == field; });
+    if (drawn == run.boxes.end()) {
+      ADD_FAILURE() << field << " is not drawn";
+      continue;
+    }
+    // Drawn whole, between the texts its box puts around it.
+    EXPECT_EQ(drawn->drawn, drawn->value) << field;
+    EXPECT_NE(drawn->value.find(value), std::string::npos) << field << ": " << drawn->value;
+  }
+}
+
 }  // namespace forms_test

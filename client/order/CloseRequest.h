@@ -1,0 +1,53 @@
+// The host's close request (0x4E0) of the order screen. Without a print under way the screen
+// may close once the clerk lets typed input go; while a print or preview holds its image the
+// clerk is asked (5177), the running output is broken off, and a waiting thread tells the host
+// (0x4C9) that the screen may close once the image is let go. The host closes the screen only
+// then, so the view outlives the thread; a screen destroyed otherwise stops it first.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/ui/Types.h"
+
+namespace ui {
+class CWnd;
+}
+
+namespace j5240 {
+
+class CJ5240Doc;
+class OrderPrint;
+
+class CloseRequest {
+ public:
+  static constexpr int32_t kMsgPrintOpen = 5177;
+
+  struct Context {
+    ui::CWnd& form;
+    CJ5240Doc& doc;
+    OrderPrint& print;
+    std::function<bool()> mayLeave;  // the question over typed, unregistered input
+    std::function<int32_t()> hostTag;
+  };
+
+  explicit CloseRequest(Context context);
+  ~CloseRequest();
+  CloseRequest(const CloseRequest&) = delete;
+  CloseRequest& operator=(const CloseRequest&) = delete;
+
+  // 0: the screen may close now; 1: not (yet).
+  ui::LRESULT OnCloseRequest();
+  // Whether a thread waits to tell the host.
+  bool Waiting() const { return waiter_.joinable(); }
+  // Lets the waiting thread end (it has told the host, or a stop ended it).
+  void JoinWaiter();
+
+ private:
+  Context c_;
+  std::jthread waiter_;
+};
+
+}  // namespace j5240

@@ -1,0 +1,343 @@
+#include "client/order/OrderPrint.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "client/order/J5240Doc.h"
+#include "client/order/OrderFormSettings.h"
+#include "client/slipkit/SlipPrintRun.h"
+#include "platform/ado/Recordset.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/ui/Interaction.h"
+
+namespace j5240 {
+namespace {
+
+constexpr int16_t kOrderFormConditions = 100;
+constexpr int16_t kCheckListConditions = 101;
+constexpr int32_t kNothingFound = 1795;
+constexpr int32_t kRegisteredOutput = 11;
+constexpr int16_t kAppliedLayout = 26;
+constexpr char kPurchaseProgram[] = "P5240";
+
+void Check(com::HRESULT hr) {
+  com::ThrowIfFailedWithInfo(hr);
+}
+
+ado::FieldInfo Int(const char* name) {
+  return slipkit::IntField(name);
+}
+
+ado::FieldInfo Short(const char* name) {
+  return {name, ado::adSmallInt, 2};
+}
+
+// The run kind of an order form: the custom output as it is; else a printer print without
+// asking (11), or the clerk's print for the applied paper, which goes in by hand (2).
+int32_t OrderFormRunKind(int32_t kind, int32_t effectiveOutput, int16_t layout) {
+  if (effectiveOutput == OrderFormSettings::kCustomOutput)
+    return kind;
+  if (layout == kAppliedLayout)
+    return components::IPrintSetup::kPrint;
+  return kind == OrderFormSettings::kPrinterOutput ? kRegisteredOutput : kind;
+}
+
+// The applied paper's extra format, set up before the form's own.
+void SetUpExtraFormat(components::IPrintSetup& engine, components::INUVOOutputImage& image,
+                      const std::string& title) {
+  ado::RecordsetPtr format;
+  try {
+    Check(image.GetFormatInfo(OrderPrint::kAppliedExtraFormat, 0, &format));
+    int32_t rows = 0;
+    Check(engine.GetBodyRows(2, OrderPrint::kAppliedExtraFormat, title, format.get(), &rows));
+    Check(image.SetMaxBodyCount(OrderPrint::kAppliedExtraFormat, rows));
+  } catch (const com::ComError&) {
+    slipkit::ReleaseFormat(format);
+    throw;
+  }
+  slipkit::ReleaseFormat(format);
+}
+
+// One run on `engine`: `body` prints; a failure is shown and ends the document; the run is
+// closed on every road.
+void RunGuarded(components::IPrintSetup* engine, const CJ5240Doc& doc,
+                const std::function<void()>& body) {
+  try {
+    if (engine == nullptr)
+      Check(com::E_POINTER);
+    body();
+  } catch (const com::ComError& error) {
+    doc.ShowComError(error);
+    if (engine != nullptr)
+      engine->EndDoc();
+  }
+  if (engine != nullptr)
+    engine->Close();
+}
+
+}  // namespace
+
+OrderPrint::OrderPrint(Context context) : c_(context), store_(context.doc.mode().programIdUtf8()) {
+  // Without an engine every print reports the missing object when it is asked for.
+  com::CreateInstance(components::kClsidPrintSetup, engine_);
+}
+
+OrderPrint::~OrderPrint() = default;
+
+std::string OrderPrint::programId() const {
+  return c_.doc.mode().programIdUtf8();
+}
+
+slipkit::PrintConditions OrderPrint::BuildOrderFormPrintConditions(const OrderFormSettings& s,
+                                                                   int32_t slipId,
+                                                                   int32_t outputTarget) {
+  slipkit::PrintConditions built;
+  // Western years: the company record the screen reads carries no era setting.
+  built.output = slipkit::OneRowRecord({Int("s_output"), Int("s_reki")},
+                                       {com::Variant(outputTarget), com::Variant(int32_t{1})});
+  const auto item = [&](size_t i) { return com::Variant(s.items[i]); };
+  const com::Variant none(int16_t{-1});
+  built.slip = slipkit::OneRowRecord({Int("sh_ndfhid"),
+                                      Int("sh_selectform1"),
+                                      Int("sh_shohincodeprintmode"),
+                                      Int("sh_printchargename"),
+                                      Int("sh_printcharge"),
+                                      Int("sh_printbum"),
+                                      Int("sh_printtekiyo"),
+                                      Int("sh_printshohincode"),
+                                      Int("sh_printinnumber"),
+                                      Int("sh_printtitle"),
+                                      Int("sh_printmeisaibiko"),
+                                      Int("s_output"),
+                                      Int("sh_printcompanyname"),
+                                      Int("sh_printdirect"),
+                                      Short("sh_selectform2"),
+                                      Short("sh_owncompanyprint"),
+                                      Short("sh_direct"),
+                                      {"sh_coment1", ado::adVarWChar, 1024},
+                                      Short("sh_meisaibiko"),
+                                      Short("sh_printtaxmeisai"),
+                                      Short("sh_printdenpno"),
+                                      Short("sh_denpprint")},
+                                     {com::Variant(slipId),
+                                      com::Variant(int32_t{OrderFormLayout(s.style)}),
+                                      com::Variant(s.codeMode),
+                                      item(1),
+                                      item(2),
+                                      item(3),
+                                      item(4),
+                                      item(5),
+                                      item(6),
+                                      item(8),
+                                      item(7),
+                                      com::Variant(outputTarget),
+                                      item(0),
+                                      com::Variant(s.destination),
+                                      none,
+                                      none,
+                                      none,
+                                      com::Variant(std::string()),
+                                      none,
+                                      none,
+                                      none,
+                                      none});
+  return built;
+}
+
+void OrderPrint::Hold(components::OutputImagePtr image) {
+  const std::lock_guard guard(lock_);
+  output_ = std::move(image);
+}
+
+void OrderPrint::Release() {
+  {
+    const std::lock_guard guard(lock_);
+    output_ = nullptr;
+  }
+  released_.notify_all();
+}
+
+bool OrderPrint::Running() const {
+  const std::lock_guard guard(lock_);
+  return static_cast<bool>(output_);
+}
+
+bool OrderPrint::WaitUntilReleased(std::stop_token stop) const {
+  std::unique_lock guard(lock_);
+  return released_.wait(guard, stop, [this] { return !output_; });
+}
+
+void OrderPrint::AbortRunning() {
+  if (!engine_)
+    Check(com::E_POINTER);
+  Check(engine_->Abort());
+}
+
+void OrderPrint::OnPrintOrderForm(int32_t slipId) {
+  if (Running())
+    return;
+  const OrderFormSettings settings = OrderFormSettings::Load();
+  PrintOutput(static_cast<int16_t>(settings.output == OrderFormSettings::kCustomOutput
+                                       ? OrderFormSettings::kCustomOutput
+                                       : OrderFormSettings::kPrinterOutput),
+              true, slipId);
+}
+
+void OrderPrint::PrintOutput(int16_t outputKind, bool orderForm, int32_t slipId) {
+  if (Running())
+    return;
+  if (orderForm)
+    RunOrderForm(outputKind, slipId);
+  else
+    RunCheckList(outputKind);
+}
+
+void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
+  const OrderFormSettings settings = OrderFormSettings::Load();
+  const int32_t effective = settings.output == OrderFormSettings::kCustomOutput &&
+                                    kind != OrderFormSettings::kCustomOutput
+                                ? OrderFormSettings::kPrinterOutput
+                                : settings.output;
+  const int16_t layout = OrderFormLayout(settings.style);
+  const slipkit::PrintConditions conditions =
+      BuildOrderFormPrintConditions(settings, slipId, effective);
+  components::OutputImagePtr image;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
+    return;  // no print object: nothing is printed, nothing is said
+  Hold(image);
+  const std::string title = c_.doc.GetChecklistTitle(true);
+  RunGuarded(engine_.get(), c_.doc, [&] {
+    Check(image->SetOutputType(components::OUTPUT_TYPE_P5240));
+    Check(engine_->Prepare(conditions.output.get(), kPurchaseProgram,
+                           OrderFormRunKind(kind, effective, layout)));
+    if (layout == kAppliedLayout)
+      SetUpExtraFormat(*engine_, *image, title);
+    if (slipkit::PrintImage(*engine_, *image, OrderFormFormatId(effective, layout), title,
+                            kOrderFormConditions, conditions.slip.get()))
+      slipkit::TellWhereItWent(c_.form, *engine_);
+  });
+  Release();
+}
+
+void OrderPrint::RunCheckList(int32_t kind) {
+  const bool orderReceived = c_.doc.IsOrderReceivedMode() == 1;
+  components::OutputImagePtr image;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
+    return;
+  Hold(image);
+  RunGuarded(engine_.get(), c_.doc, [&] {
+    Check(image->SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
+                                             : components::OUTPUT_TYPE_P5241));
+    store_.LoadSijiData();
+    Check(engine_->Prepare(store_.GetHSijiData(1).get(), programId(), kind));
+    const ado::RecordsetPtr conditions = store_.GetHSijiData(0);
+    if (slipkit::PrintImage(
+            *engine_, *image,
+            orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat,
+            c_.doc.GetChecklistTitle(false), kCheckListConditions, conditions.get()))
+      slipkit::TellWhereItWent(c_.form, *engine_);
+  });
+  Release();
+}
+
+void OrderPrint::PrintRegistered(int32_t id) {
+  // Only the slip just registered is printed: without its id nothing is.
+  if (id < 1)
+    return;
+  const OrderFormSettings settings = OrderFormSettings::Load();
+  const int32_t effective = settings.output;
+  const int16_t layout = OrderFormLayout(settings.style);
+  const slipkit::PrintConditions conditions =
+      BuildOrderFormPrintConditions(settings, id, effective);
+  components::PrintSetupPtr engine;
+  components::OutputImagePtr image;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintSetup, engine)) ||
+      com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
+    return;
+  const std::string title = c_.doc.GetChecklistTitle(true);
+  RunGuarded(engine.get(), c_.doc, [&] {
+    Check(image->SetOutputType(components::OUTPUT_TYPE_P5240));
+    const int32_t kind = effective == OrderFormSettings::kCustomOutput
+                             ? OrderFormSettings::kCustomOutput
+                         : layout == kAppliedLayout ? components::IPrintSetup::kPrint
+                                                    : kRegisteredOutput;
+    Check(engine->Prepare(conditions.output.get(), kPurchaseProgram, kind));
+    if (layout == kAppliedLayout)
+      SetUpExtraFormat(*engine, *image, title);
+    if (slipkit::PrintImage(*engine, *image, OrderFormFormatId(effective, layout), title,
+                            kOrderFormConditions, conditions.slip.get()))
+      slipkit::TellWhereItWent(c_.form, *engine);
+  });
+}
+
+void OrderPrint::OnFilePageSetup() {
+  try {
+    if (!engine_)
+      Check(com::E_POINTER);
+    Check(engine_->PageSetup(kPurchaseProgram));
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+  }
+}
+
+bool OrderPrint::PreparePreview() {
+  if (Running())
+    return false;
+  const bool orderReceived = c_.doc.IsOrderReceivedMode() == 1;
+  components::OutputImagePtr image;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
+    return false;
+  Hold(image);
+  const int32_t formId = orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat;
+  const std::string title = c_.doc.GetChecklistTitle(false);
+  ado::RecordsetPtr format;
+  try {
+    if (!engine_)
+      Check(com::E_POINTER);
+    Check(image->SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
+                                             : components::OUTPUT_TYPE_P5241));
+    store_.LoadSijiData();
+    store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
+    const ado::RecordsetPtr output = store_.GetHSijiData(1);
+    Check(engine_->Prepare(output.get(), programId(), components::IPrintSetup::kPreview));
+    Check(engine_->SetPreviewSource(output.get()));
+    Check(image->GetFormatInfo(formId, 0, &format));
+    int32_t rows = 0;
+    Check(engine_->GetBodyRows(1, formId, title, format.get(), &rows));
+    Check(image->SetMaxBodyCount(formId, rows));
+    slipkit::ReleaseFormat(format);
+    const ado::RecordsetPtr conditions = store_.GetHSijiData(0);
+    if (image->SetConditionInfo(kCheckListConditions, conditions.get()) == com::S_OK &&
+        image->GenerateOutputImage() == com::S_OK) {
+      Check(engine_->SetImage(image.get()));
+      return true;
+    }
+    c_.doc.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+  } catch (const com::ComError& error) {
+    slipkit::ReleaseFormat(format);
+    c_.doc.ShowComError(error);
+  }
+  EndPreview();
+  return false;
+}
+
+bool OrderPrint::PreviewPage(ui::CDC& dc, int32_t page) {
+  try {
+    return engine_ && slipkit::PreviewPage(*engine_, dc, page);
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+    return false;
+  }
+}
+
+void OrderPrint::EndPreview() {
+  if (engine_) {
+    engine_->EndDoc();
+    engine_->Close();
+  }
+  Release();
+}
+
+}  // namespace j5240
