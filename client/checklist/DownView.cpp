@@ -90,16 +90,20 @@ void CDownView::Bind() {
               list->ListRowCount() > 0 && grid_.get_RowCount() > 0 && first >= 0 && first == last);
   });
   // While the sticky-note command waits, the line the clerk picks is the one.
-  OnEventDo<ui::GridEvents::CellMoved>(kDetailGridId,
-                                       [this](int32_t, const std::string&, int32_t row) {
-                                         if (!noteMode_)
-                                           return;
-                                         if (row >= grid_.get_RowCount())
-                                           return;
-                                         noteMode_ = false;
-                                         if (row >= 0)
-                                           EditLineFusen(row);
-                                       });
+  OnEventDo<ui::GridEvents::CellMoved>(
+      kDetailGridId, [this](int32_t, const std::string&, int32_t row) {
+        // A click into the lines makes this the active pane,
+        // so the switch and the pane's commands answer here.
+        if (CJ6361Doc* doc = GetDocument(); doc != nullptr && doc->splitter() != nullptr)
+          doc->splitter()->SetActivePane(1, 0);
+        if (!noteMode_)
+          return;
+        if (row >= grid_.get_RowCount())
+          return;
+        noteMode_ = false;
+        if (row >= 0)
+          EditLineFusen(row);
+      });
   // Copy and select all of the detail lines, while this pane has the keyboard.
   OnCommand(ID_EDIT_COPY, [this] { ui::CurrentInteraction().SetClipboardText(GetCopyText()); });
   OnUpdateCommandUI(ID_EDIT_COPY, [this](ui::CCmdUI& ui) {

@@ -40,6 +40,7 @@ constexpr size_t kSlipClassEntries = 9;
 // The master reader prepared for the arrival-date run, and its department key.
 constexpr int32_t kDepartmentMasters = 88;
 constexpr int32_t kDepartmentKey = 2;
+constexpr int32_t kDepartmentHistoryKey = 1;
 // The programs whose slips count as entered on this system's own entry screens.
 constexpr std::array<std::string_view, 4> kEntryPrograms = {"J6360", "J6380", "J7420", "JX500"};
 
@@ -571,13 +572,21 @@ bool CJ6361Doc::HasArrivalDate() const {
 
 bool CJ6361Doc::IsDepartmentLocked() const {
   const std::string code = TrimmedRight(slip_->header.NDfhSoshikiCode.Utf8());
-  if (code.empty())
+  const int32_t department = slip_->header.NDfhBmnOldID;
+  // The slip's code is read at its date: a department with no version in force then has none,
+  // and is asked for by its history id instead, never taken as no department at all.
+  if (code.empty() && department == 0)
     return false;
   auto reader = CreateComponent<components::IMasterReader>(components::kClsidMasterReader);
   Check(reader->LoadMaster(kDepartmentMasters, std::max(company_.earliestDate, 0), 40001231));
   ado::RecordsetPtr rows;
-  Check(reader->GetMasterRecords(kDepartmentKey, com::Variant(code), slip_->header.NDfhYmd1,
-                                 com::Variant(), &rows));
+  if (code.empty()) {
+    Check(reader->GetMasterRecords(kDepartmentHistoryKey, com::Variant(department),
+                                   slip_->header.NDfhYmd1, com::Variant(), &rows));
+  } else {
+    Check(reader->GetMasterRecords(kDepartmentKey, com::Variant(code), slip_->header.NDfhYmd1,
+                                   com::Variant(), &rows));
+  }
   return !rows || rows->RecordCount() == 0;
 }
 

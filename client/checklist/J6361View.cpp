@@ -18,6 +18,7 @@
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/HostEntries.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Dc.h"
@@ -40,6 +41,8 @@ constexpr int32_t kHintOther = 6034;
 constexpr int32_t kVkTab = 0x09;
 constexpr int32_t kVkF8 = 0x77;
 constexpr int32_t kMaxListRows = 100;
+// The output destination the condition dialog can store beside preview and print.
+constexpr int32_t kOtherOutputKind = 8;
 
 }  // namespace
 
@@ -74,7 +77,14 @@ void CJ6361View::BindCommands() {
       doc->ShowComError(error, this);
     }
   });
-  OnCommand(ID_EDIT_SIJI, [this] { OnEditSiji(); });
+  OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+  OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnMenuPreview(); });
+  for (const ui::UINT id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW})
+    OnUpdateCommandUI(id, [this](ui::CCmdUI& ui) { ui.Enable(print_ && !print_->Busy()); });
+  OnCommand(ID_EDIT_SIJI, [this] {
+    menuPreview_ = false;
+    OnEditSiji();
+  });
   OnCommand(ID_EDIT_RECALC, [this] { OnRecalc(); });
   OnCommand(ID_EDIT_SELECTALL,
             [this] { grid_.SelectRange(-1, -1, 0, std::max(0, grid_.get_RowCount() - 1)); });
@@ -221,6 +231,7 @@ void CJ6361View::OnInitialUpdate() {
     doc->ShowComError(error, this);
     return;
   }
+  print_ = std::make_unique<ChecklistPrint>(*this, *doc, printSetup_);
   doc->LoadRights();
   FitGrid();
   InitGrid();
@@ -676,6 +687,13 @@ void CJ6361View::OnEditSiji() {
       RunSearch(0);
       if (grid_.get_RowCount() > 0)
         TakeFocus();
+      const int32_t kind = doc->GetOutputKind();
+      if (kind == components::IPrintSetup::kPreview) {
+        if (print_ && !print_->Busy())
+          OnFilePrintPreview();
+      } else if (kind == components::IPrintSetup::kPrint || kind == kOtherOutputKind) {
+        PrintChecklist(kind, doc->GetChohyo());
+      }
     } else if (grid_.get_RowCount() == 0) {
       if (doc->splitter() != nullptr)
         doc->splitter()->SetActivePane(1, 0);
@@ -859,6 +877,71 @@ std::string CJ6361View::BuildCopyText() const {
     text += t->inputDate + "\t" + t->inputUser + "\t" + t->fusen + "\t" + t->approver + "\t\r\n";
   }
   return text;
+}
+
+// The menu prints the slip checklist: the stored layout is set aside for the run.
+void CJ6361View::OnFilePrint() {
+  CJ6361Doc* doc = GetDocument();
+  if (doc == nullptr || doc->store() == nullptr || !print_ || print_->Busy())
+    return;
+  const int16_t stored = doc->GetChohyo();
+  doc->store()->PutSijiItemShort(nuvclient::CNuvoHSijiIo::kSearch, "sh_cyohyo", 0, 1);
+  PrintChecklist(components::IPrintSetup::kPrint, 0);
+  if (stored != 0)
+    doc->store()->PutSijiItemShort(nuvclient::CNuvoHSijiIo::kSearch, "sh_cyohyo", stored, 1);
+}
+
+bool CJ6361View::PrintChecklist(int32_t kind, int16_t layout) {
+  if (!print_ || print_->Busy())
+    return false;
+  SetPrintRunning(true);
+  const bool printed = print_->Print(kind, layout);
+  SetPrintRunning(false);
+  return printed;
+}
+
+void CJ6361View::OnMenuPreview() {
+  if (!print_ || print_->Busy())
+    return;
+  menuPreview_ = true;
+  OnFilePrintPreview();
+}
+
+bool CJ6361View::OnPreparePrinting(ui::CPrintInfo* info) {
+  CJ6361Doc* doc = GetDocument();
+  if (doc == nullptr || doc->store() == nullptr || !print_)
+    return false;
+  nuvclient::CNuvoHSijiIo& store = *doc->store();
+  const int16_t stored = doc->GetChohyo();
+  if (menuPreview_)
+    store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kSearch, "sh_cyohyo", 0, 1);
+  const int16_t layout = menuPreview_ ? 0 : stored;
+  const auto restore = [&] {
+    if (menuPreview_ && stored != 0)
+      store.PutSijiItemShort(nuvclient::CNuvoHSijiIo::kSearch, "sh_cyohyo", stored, 1);
+  };
+  if (!info->m_bPreview) {
+    PrintChecklist(components::IPrintSetup::kPrint, layout);
+    restore();
+    return false;  // the engine printed; the framework prints nothing itself
+  }
+  if (print_->Busy())
+    print_->EndPreview();
+  const bool prepared = print_->PreparePreview(layout);
+  restore();
+  return prepared && slipkit::StartPreview(*this, *info, [this] { print_->EndPreview(); });
+}
+
+void CJ6361View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
+  if (print_ && print_->Busy())
+    slipkit::NextPreviewPage(*info,
+                             print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)));
+}
+
+void CJ6361View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
+  if (print_)
+    print_->EndPreview();
+  menuPreview_ = false;
 }
 
 bool CJ6361View::OpenSlip(int32_t line) {

@@ -9,12 +9,14 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "client/checklist/ChecklistPrint.h"
 #include "client/checklist/CommandRules.h"
 #include "client/checklist/PaneLinks.h"
 #include "client/common/NuvARDlg.h"
@@ -89,12 +91,23 @@ class CJ6361View : public ui::CFormView, public ListPane {
   // The selected rows as tab-terminated lines for the clipboard, dates in copy form.
   std::string BuildCopyText() const;
 
+  // The print command: the slip checklist layout, whatever layout is stored (which stays).
+  void OnFilePrint();
+  // One print run of output kind `kind` in layout `layout`; true when it printed.
+  bool PrintChecklist(int32_t kind, int16_t layout);
+  // The preview command: the slip checklist layout, as the print command.
+  void OnMenuPreview();
+  ChecklistPrint* print() const { return print_.get(); }
+
   // A print run under way holds the output image until its end: a close request waits for it.
   void SetPrintRunning(bool running);
   bool printRunning() const { return printRunning_; }
 
  protected:
   void OnCreateControls() override;
+  bool OnPreparePrinting(ui::CPrintInfo* info) override;
+  void OnPrint(ui::CDC* dc, ui::CPrintInfo* info) override;
+  void OnEndPrinting(ui::CDC* dc, ui::CPrintInfo* info) override;
   void OnSize(ui::UINT type, int32_t cx, int32_t cy) override;
 
  private:
@@ -138,6 +151,9 @@ class CJ6361View : public ui::CFormView, public ListPane {
   int32_t charHeight_ = 16;
   std::atomic<int32_t> hostValue_{0};
   components::PrintSetupPtr printSetup_;
+  std::unique_ptr<ChecklistPrint> print_;
+  // Set by the preview command, cleared by the condition command: the preview shows layout 0.
+  bool menuPreview_ = false;
   uint32_t normalSelectColor_ = 0;
   int32_t selectedFirst_ = -1;
   int32_t selectedLast_ = -1;

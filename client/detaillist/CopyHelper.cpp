@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/detaillist/DetailValues.h"
 #include "platform/tools/DateText.h"
 
 namespace j6390 {
@@ -55,19 +56,7 @@ CCopyHelper::RowKind CCopyHelper::KindOf(int32_t rowType, bool amountRows) {
 }
 
 bool CCopyHelper::QuantityRule(int16_t gotoType, int16_t betumeisaiType) {
-  switch (gotoType) {
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 20:
-    case 44:
-    case 45:
-    case 46:
-      return true;
-    default:
-      return betumeisaiType == 20;
-  }
+  return !IsSlipWise(gotoType, betumeisaiType);
 }
 
 void CCopyHelper::Cell(std::string& text, const std::string& value) {

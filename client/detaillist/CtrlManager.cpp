@@ -4,6 +4,9 @@ namespace j6390 {
 
 void CCtrlManager::Create(ui::CWnd* view, int32_t earliest, bool eraDates) {
   earliest_ = earliest > 0 ? earliest : kEarliestKnownDate;
+  // The frame first: the controls it holds lie over it.
+  periodFrame_.Create("集計期間(&D):", ui::WS_CHILD | ui::WS_VISIBLE | ui::BS_GROUPBOX, {}, view,
+                      kPeriodFrameId);
   start_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, {}, view, kStartDateId);
   end_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, {}, view, kEndDateId);
   title_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::SS_LEFT | ui::SS_NOPREFIX, {}, view,
@@ -17,6 +20,7 @@ void CCtrlManager::Create(ui::CWnd* view, int32_t earliest, bool eraDates) {
 }
 
 int32_t CCtrlManager::Layout(int32_t w, int32_t h) {
+  periodFrame_.MoveWindow(w, h, 24 * w, 4 * h);
   start_.MoveWindow(2 * w, 2 * h + h / 2, 10 * w, 5 * h / 3);
   end_.MoveWindow(12 * w, 2 * h + h / 2, 12 * w, 5 * h / 3);
   title_.MoveWindow(26 * w, 2 * h + h / 2, 30 * w, 5 * h / 3);

@@ -9,6 +9,7 @@
 
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/detaillist/Condition.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/Wnd.h"
 
@@ -16,6 +17,7 @@ namespace j6390 {
 
 class CCtrlManager {
  public:
+  static constexpr int32_t kPeriodFrameId = 19000;
   static constexpr int32_t kStartDateId = 19001;
   static constexpr int32_t kEndDateId = 19002;
   static constexpr int32_t kTitleId = 19006;
@@ -46,8 +48,10 @@ class CCtrlManager {
   // The earliest date a start may be.
   int32_t earliest() const { return earliest_; }
   ui::CStatic& title() { return title_; }
+  ui::CButton& periodFrame() { return periodFrame_; }
 
  private:
+  ui::CButton periodFrame_;
   nuvclient::CNuvDateTimeCtrl start_;
   nuvclient::CNuvDateTimeCtrl end_;
   ui::CStatic title_;

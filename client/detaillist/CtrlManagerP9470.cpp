@@ -4,6 +4,8 @@ namespace j6390 {
 
 void CCtrlManagerP9470::Create(ui::CWnd* view, int32_t earliest, bool eraDates) {
   CCtrlManager::Create(view, earliest, eraDates);
+  slipFrame_.Create("伝票番号(&N):", ui::WS_CHILD | ui::WS_VISIBLE | ui::BS_GROUPBOX, {}, view,
+                    kSlipFrameId);
   numbers_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, {}, view, kSlipNumbersId);
   numbers_.put_Min(com::Currency::Int(1));
   numbers_.put_Max(com::Currency::Int(kHighestSlipNumber));
@@ -13,6 +15,8 @@ void CCtrlManagerP9470::Create(ui::CWnd* view, int32_t earliest, bool eraDates) 
 }
 
 int32_t CCtrlManagerP9470::Layout(int32_t w, int32_t h) {
+  periodFrame().MoveWindow(w, h, 24 * w, 4 * h);
+  slipFrame_.MoveWindow(26 * w, h, 17 * w, 4 * h);
   startDate().MoveWindow(2 * w, 2 * h + h / 2, 10 * w, 5 * h / 3);
   endDate().MoveWindow(12 * w, 2 * h + h / 2, 12 * w, 5 * h / 3);
   numbers_.MoveWindow(27 * w, 2 * h + h / 2, 15 * w, 5 * h / 3);

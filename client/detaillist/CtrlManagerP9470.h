@@ -13,6 +13,7 @@ namespace j6390 {
 class CCtrlManagerP9470 : public CCtrlManager {
  public:
   static constexpr int32_t kSlipNumbersId = 19004;
+  static constexpr int32_t kSlipFrameId = 19005;
   static constexpr int32_t kHighestSlipNumber = 99999999;
 
   void Create(ui::CWnd* view, int32_t earliest, bool eraDates) override;
@@ -24,6 +25,7 @@ class CCtrlManagerP9470 : public CCtrlManager {
   nuvclient::CNuvNumSet& slipNumbers() { return numbers_; }
 
  private:
+  ui::CButton slipFrame_;
   nuvclient::CNuvNumSet numbers_;
 };
 

@@ -92,4 +92,20 @@ com::HRESULT ShowComError(ui::HWND owner, std::string_view caption, const com::C
   return error.hr();
 }
 
+bool IsSlipWise(int16_t gotoType, int16_t betumeisaiType) {
+  switch (gotoType) {
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 20:
+    case 44:
+    case 45:
+    case 46:
+      return false;
+    default:
+      return betumeisaiType != 20;
+  }
+}
+
 }  // namespace j6390

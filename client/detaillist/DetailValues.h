@@ -31,6 +31,11 @@ std::string TrimmedText(const com::Variant& value);
 // on a character boundary.
 std::string NormalizedText(std::string_view text);
 
+// A report grouped slip by slip: a grouping other than by product (11 to 14, 20, 44 to 46) and a
+// name kind other than 20. Its slips' own cells show on their first line only, and its group
+// totals carry no quantity.
+bool IsSlipWise(int16_t gotoType, int16_t betumeisaiType);
+
 // Message `number` with its fields filled, at most 511 characters.
 template <class... Args>
 std::string MessageText(int32_t number, const Args&... args) {

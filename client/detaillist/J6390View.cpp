@@ -16,7 +16,10 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/UserProfile.h"
+#include "platform/ui/controls/DateControl.h"
 #include "platform/ui/controls/MakerControls.h"
+#include "platform/ui/controls/NumSetControl.h"
 
 #include <algorithm>
 
@@ -24,6 +27,21 @@ namespace j6390 {
 namespace {
 
 constexpr int32_t kRecalculate = 7;
+// The status texts of the condition controls.
+constexpr int32_t kPeriodHint = 2618;
+constexpr int32_t kSlipNumberHint = 2619;
+
+// The help topic of each list.
+int32_t HelpTopicOf(Screen screen) {
+  switch (screen) {
+    case Screen::kPurchase:
+      return 16390001;
+    case Screen::kShipment:
+      return 19470001;
+    default:
+      return 13390001;
+  }
+}
 // The character cell of the screen font ("Ｗ") the band and the grid are placed by.
 constexpr int32_t kCharWidth = 12;
 constexpr int32_t kCharHeight = 12;
@@ -72,6 +90,15 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()), startFlag_(CurrentSta
       print_->PageSetup();
   });
   OnMessage(kMsgStartup, &CJ6390View::OnStartup);
+  OnCommand(kCmdHelp, [this] {
+    ui::UserProfile::OpenHelp(GetSafeHwnd(), HelpTopicOf(ScreenOf(programId_)));
+  });
+  // A clerk back in a condition control is changing the conditions: the list shown no longer
+  // answers them.
+  for (const int32_t id : {CCtrlManager::kStartDateId, CCtrlManager::kEndDateId})
+    OnEventDo<ui::DateEvents::FocusGained>(id, [this] { OnConditionFocus(kPeriodHint); });
+  OnEventDo<ui::NumSetEvents::FocusGained>(CCtrlManagerP9470::kSlipNumbersId,
+                                           [this](int32_t) { OnConditionFocus(kSlipNumberHint); });
   BindCommandStates();
   OnEvent<ui::GridEvents::Mouse>(kGridId,
                                  [this](int32_t, int32_t, int32_t, const std::string&, int32_t) {
@@ -153,7 +180,7 @@ void CJ6390View::OnInitialUpdate() {
     manager_->Attach(&grid_);
     if (!manager_->LoadLayout(Resources()))
       throw com::ComError(com::E_FAIL, "CTblManager::LoadLayout");
-    manager_->SetHeaderCaptions();
+    SetHeaderCaptions();
   } catch (const std::exception& error) {
     // The grid stays as far as it was made; the clerk is told which step failed.
     ui::MessageBoxRequest request;
@@ -172,7 +199,8 @@ void CJ6390View::OnInitialUpdate() {
   OnSize(0, client.Width(), client.Height());
   print_ = std::make_unique<DetailListPrint>(*this, *doc, *condition_);
   if (manager_)
-    manager_->ShowColumns(condition_->displayFlags(), condition_->secondFlags());
+    manager_->ShowColumns(condition_->displayFlags(), condition_->secondFlags(),
+                          doc->projectItemsInUse());
   controls_->startDate().SetFocus();
   // Queued before the list's first rows can be: the rows arriving take the focus after it.
   PostMessage(kMsgStartup, 0, 0);
@@ -212,10 +240,22 @@ bool CJ6390View::SelectedSlipLine() {
 ui::LRESULT CJ6390View::OnStartup(ui::WPARAM, ui::LPARAM) {
   if (controls_)
     controls_->startDate().SetFocusPart(2);
+  ShowStatusText(kPeriodHint);
   // A list opened on its own (not for another screen) may start with its conditions.
   if (startFlag_ == 0 && condition_ && condition_->GetStartupSwitch() == 1)
     OnEditSiji();
   return 1;
+}
+
+void CJ6390View::OnConditionFocus(int32_t hint) {
+  ClearTbl();
+  ShowStatusText(hint);
+}
+
+void CJ6390View::ShowStatusText(int32_t message) {
+  statusText_ = message == 0 ? std::string() : nuvclient::CUtility::LoadHintText(message);
+  if (ui::CFrameWnd* frame = GetParentFrame())
+    frame->SetMessageText(statusText_);
 }
 
 void CJ6390View::ShowTitle(const std::string& text) {
@@ -249,7 +289,7 @@ void CJ6390View::ApplyDisplayFlags(uint32_t oldFlags, uint32_t newFlags, uint32_
     return;
   int32_t c1 = -1, c2 = -1, first = -1, last = -1;
   grid_.GetSelectRange(&c1, &c2, &first, &last);
-  manager_->ShowColumns(newFlags, newSecond);
+  manager_->ShowColumns(newFlags, newSecond, doc->projectItemsInUse());
   const uint32_t d = oldFlags ^ newFlags;
   const uint32_t t = oldSecond ^ newSecond;
   bool recount = false;
@@ -421,6 +461,7 @@ bool CJ6390View::ExecuteTotal(bool force) {
     return false;
   if (!controls_->CheckRange())
     return false;
+  ShowStatusText(0);
   try {
     PeriodRecord period;
     controls_->GetRange(period);
@@ -467,8 +508,10 @@ void CJ6390View::Recalculate() {
   if (doc == nullptr || !condition_)
     return;
   try {
-    if (manager_)
+    if (manager_) {
       manager_->LoadExpansionItems();
+      SetHeaderCaptions();
+    }
     doc->SetTaxRows((condition_->secondFlags() & 0x2) != 0);
     doc->ClearRows();
     grid_.put_RowCount(0);
@@ -514,7 +557,13 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
 
 void CJ6390View::OnGetData(int32_t area, int32_t gridRow) {
   CJ6390Doc* doc = GetDocument();
-  if (doc == nullptr || !condition_ || !manager_ || area != 0 || gridRow < 0)
+  if (doc == nullptr || !condition_ || !manager_ || gridRow < 0)
+    return;
+  if (area == 1) {
+    SetHeaderCaptions();
+    return;
+  }
+  if (area != 0)
     return;
   try {
     CNDfDetailRow row;
@@ -524,11 +573,21 @@ void CJ6390View::OnGetData(int32_t area, int32_t gridRow) {
     CNDfDetailRow previous;
     const int32_t previousSlip =
         gridRow > 0 && doc->GetRow(gridRow - 1, previous, flags, false) != 0 ? previous.slipId : -1;
-    manager_->FillRow(gridRow, row, previousSlip, flags, condition_->GetGotoType(),
-                      condition_->GetBetumeisaiType());
+    manager_->SetRow(gridRow, row, previousSlip, flags, condition_->secondFlags(),
+                     condition_->GetGotoType(), condition_->GetBetumeisaiType());
   } catch (const com::ComError& error) {
     ShowComError(GetSafeHwnd(), doc->title(), error, true);
   }
+}
+
+void CJ6390View::SetHeaderCaptions() {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_ || !manager_)
+    return;
+  std::array<std::string, 3> names;
+  for (size_t level = 0; level < names.size(); ++level)
+    names[level] = doc->projectClasses()[level].name;
+  manager_->SetHeaderCaptions(condition_->GetBetumeisaiType(), names);
 }
 
 std::string CJ6390View::MakeCopyText() {

@@ -58,6 +58,8 @@ class CJ6390View : public ui::CView {
   DetailListPrint* print() const { return print_.get(); }
   // The title band's text: a space and the report title once a list is shown.
   std::string titleText() const { return titleText_; }
+  // The status bar's text the view put last ("" for none).
+  const std::string& statusText() const { return statusText_; }
 
   bool OnPreparePrinting(ui::CPrintInfo* info) override;
   void OnPrint(ui::CDC* dc, ui::CPrintInfo* info) override;
@@ -78,6 +80,8 @@ class CJ6390View : public ui::CView {
   ui::LRESULT OnHostRequest(ui::WPARAM wParam, ui::LPARAM lParam);
   void CloseScreen();
   void OnGetData(int32_t area, int32_t row);
+  // The header's run-time captions: the name column by the name kind, the project levels.
+  void SetHeaderCaptions();
   ui::LRESULT OnKeyNavigate(ui::WPARAM wParam, ui::LPARAM lParam);
   void OnEditCopy();
   void OnEditModify();
@@ -91,6 +95,10 @@ class CJ6390View : public ui::CView {
   // Empties the grid (the document keeps its rows until the next run) and the title.
   void ClearTbl();
   void ShowTitle(const std::string& text);
+  // A condition control took the focus: the grid is emptied and the control's hint shown.
+  void OnConditionFocus(int32_t hint);
+  // Message `message`'s hint in the frame's status bar; 0 empties it.
+  void ShowStatusText(int32_t message);
 
   std::string programId_;
   nuvclient::CNuvTbl2 grid_;
@@ -100,6 +108,7 @@ class CJ6390View : public ui::CView {
   std::unique_ptr<ConditionRecord> lastUsed_;
   std::unique_ptr<DetailListPrint> print_;
   std::string titleText_;
+  std::string statusText_;
   intptr_t startFlag_ = 0;
   int32_t gridTop_ = 0;
   int32_t hostValue_ = 0;

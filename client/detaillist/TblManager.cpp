@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "client/detaillist/CompDataCache.h"
 #include "client/detaillist/DetailValues.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/SalesScreenInterfaces.h"
 #include "platform/tools/DateText.h"
+#include "platform/ui/UserProfile.h"
 #include "platform/ui/controls/GridLayout.h"
 
 namespace j6390 {
@@ -101,15 +103,165 @@ void CTblManager::SetExpansionCaptions(std::initializer_list<int16_t> codes) {
   for (const int16_t code : codes) {
     const std::string cell = CellOf(code);
     if (!cell.empty())
-      grid_->SetCellValue(1, "H_" + cell, 0, com::Variant(GetExpansionItemName(code)));
+      grid_->SetCellValue(1, cell, 0, com::Variant(GetExpansionItemName(code)));
   }
 }
 
-void CTblManager::ShowColumns(uint32_t displayFlags, uint32_t) {
+void CTblManager::ShowColumns(uint32_t displayFlags, uint32_t secondFlags,
+                              const std::array<bool, 3>& projectInUse) {
   if (grid_ == nullptr)
     return;
-  for (const ColumnBit& column : ColumnBits())
-    grid_->SetColumnVisible(-1, column.column, (displayFlags & column.bit) != 0);
+  for (const ColumnBit& column : ColumnBits()) {
+    const bool shown = (displayFlags & column.bit) == column.bit &&
+                       (secondFlags & column.second) == column.second &&
+                       (column.project < 0 || projectInUse[static_cast<size_t>(column.project)]);
+    grid_->SetColumnVisible(-1, column.column, shown);
+  }
+}
+
+void CTblManager::SetNameCaptions(const std::string& name,
+                                  const std::array<std::string, 3>& projectNames) {
+  if (grid_ == nullptr)
+    return;
+  grid_->SetCellValue(1, "NAME", 0, com::Variant(name));
+  for (size_t level = 0; level < projectNames.size(); ++level)
+    grid_->SetCellValue(1, "PJ" + std::to_string(level + 1) + "CODE", 0,
+                        com::Variant(projectNames[level]));
+}
+
+void CTblManager::ItemTotals(int32_t gridRow, const CNDfDetailRow& row,
+                             std::initializer_list<int16_t> codes, const char* suffix) {
+  for (const int16_t code : codes) {
+    if (GetExpansionItemOutput(code) != 1)
+      continue;
+    const int n = code % 10 - 1;
+    const com::Currency value = code / 10 == 1 ? row.productItems[n] : row.slipItems[n];
+    grid_->SetCellValue(0, CellOf(code) + suffix, gridRow, com::Variant(value));
+  }
+}
+
+int32_t CTblManager::RowColourId(int32_t rowType, int16_t gotoType, bool taxRows) {
+  const int32_t firstLevel = gotoType == 15 ? 22 : 20;
+  switch (rowType) {
+    case 1:
+    case 6:
+      return firstLevel;
+    case 2:
+    case 5:
+      return 21;
+    case 7:
+      return 22;
+    case 10:
+    case 11:
+      return taxRows ? 21 : 0;
+    case 12:
+    case 13:
+      return taxRows ? firstLevel : 0;
+    case 14:
+    case 15:
+      return taxRows ? 22 : 0;
+    default:
+      return 0;
+  }
+}
+
+int32_t CTblManager::RowColour(int32_t rowType, int16_t gotoType, bool taxRows) {
+  const int32_t id = RowColourId(rowType, gotoType, taxRows);
+  return id == 0 ? 0 : static_cast<int32_t>(ui::UserProfile::Color(id));
+}
+
+int32_t CTblManager::PriceFormat(int16_t digits) {
+  return NumberFormat(digits == 1 || digits == 2 ? digits : int16_t{0});
+}
+
+int32_t CTblManager::QuantityFormat(int16_t digits) {
+  return NumberFormat(digits >= 1 && digits <= 3 ? digits : int16_t{0});
+}
+
+void CTblManager::LineCells(RowCells& c, const CNDfDetailRow& row, const std::string& name,
+                            bool warehouse, bool unit, bool items) {
+  c.Text("NAME", name);
+  c.Text("PJ1CODE", row.projectCodes[0]);
+  if (warehouse)
+    c.Text("SOUKO", row.warehouseCode);
+  c.Number("NYUSU", row.piecesPerBox, true);
+  c.Number("HAKOSU", row.boxes, true);
+  c.Amount("SURYO", row.quantity, true);
+  if (unit)
+    c.Text("TANI", row.unit);
+  c.Amount("TANKA", row.price, true);
+  if (items)
+    for (int i = 0; i < 3; ++i) {
+      c.Amount(("SITEM" + std::to_string(i + 1)).c_str(), row.productItems[i]);
+      c.Amount(("UITEM" + std::to_string(i + 1)).c_str(), row.slipItems[i]);
+    }
+  c.Text("BIKOU", row.remarks);
+  c.Text("KIKAKU", row.modelNumber);
+  c.Text("COLOR", row.colour);
+  c.Text("SIZE", row.size);
+}
+
+void CTblManager::Heading(RowCells& c, const CNDfDetailRow& row, int16_t gotoType, int16_t nameKind,
+                          int32_t colour, std::initializer_list<const char*> spanned) {
+  c.Colour({"DIFFERENT"}, colour);
+  c.Unruled(spanned, true);
+  c.Unruled({"NAME", "TOTAL"}, false);
+  c.Text("DIFFERENT", row.GetLabelText(row.rowType, gotoType, nameKind));
+}
+
+void CTblManager::PriceAndQuantityFormats(RowCells& c, const CNDfDetailRow& row) {
+  c.Format("TANKA", PriceFormat(row.priceDigits));
+  c.Format("SURYO", QuantityFormat(row.quantityDigits));
+  c.Format("SURYO_TOTAL", QuantityFormat(row.quantityDigits));
+}
+
+std::optional<CTblManager::RowCells> CTblManager::BeginRow(int32_t gridRow) {
+  CCompDataCache* cache = CCompDataCache::GetInstance();
+  if (grid_ == nullptr || cache == nullptr)
+    return std::nullopt;
+  // A grid row shows another record after each new list: nothing of the last one stays.
+  grid_->ResetRow(0, gridRow);
+  return RowCells(*grid_, gridRow, cache->GetDateStyle());
+}
+
+void CTblManager::RowCells::Text(const char* key, const std::string& value) {
+  grid_.SetCellValue(0, key, row_, com::Variant(value));
+}
+
+void CTblManager::RowCells::Number(const char* key, int32_t value, bool blankWhenZero) {
+  if (value != 0 || !blankWhenZero)
+    grid_.SetCellValue(0, key, row_, com::Variant(value));
+}
+
+void CTblManager::RowCells::Amount(const char* key, com::Currency value, bool blankWhenZero) {
+  if (value != com::Currency() || !blankWhenZero)
+    grid_.SetCellValue(0, key, row_, com::Variant(value));
+}
+
+void CTblManager::RowCells::Date(const char* key, int32_t yyyymmdd) {
+  if (yyyymmdd != 0)
+    Text(key, nuvtools::FormatDate(dateStyle_ != 0 ? "%n/%2M/%2D" : "%02y/%2M/%2D", yyyymmdd));
+}
+
+void CTblManager::RowCells::Format(const char* key, int32_t format) {
+  grid_.SetCellAttr(0, key, ui::kAttrExStyle, row_, com::Variant(format));
+}
+
+void CTblManager::RowCells::Colour(std::initializer_list<const char*> keys, int32_t colour) {
+  if (colour == 0)
+    return;
+  for (const char* key : keys) {
+    grid_.SetCellAttr(0, key, ui::kAttrTextColor1, row_, com::Variant(colour));
+    grid_.SetCellAttr(0, key, ui::kAttrTextColor2, row_, com::Variant(colour));
+  }
+}
+
+void CTblManager::RowCells::Unruled(std::initializer_list<const char*> keys, bool right) {
+  for (const char* key : keys) {
+    grid_.SetCellAttr(0, key, ui::kAttrLeftBorder, row_, com::Variant(std::string("BS_NON")));
+    if (right)
+      grid_.SetCellAttr(0, key, ui::kAttrRightBorder, row_, com::Variant(std::string("BS_NON")));
+  }
 }
 
 std::string CTblManager::FindSlipKindName(int16_t code) const {
@@ -121,65 +273,6 @@ std::string CTblManager::FindSlipKindName(int16_t code) const {
       name = entry.name;
   }
   return name;
-}
-
-}  // namespace j6390
-
-namespace j6390 {
-
-void CTblManager::FillRow(int32_t gridRow, const CNDfDetailRow& row, int32_t previousSlipId,
-                          uint32_t displayFlags, int16_t gotoType, int16_t betumeisaiType) {
-  nuvclient::CNuvTbl2* table = grid();
-  if (table == nullptr)
-    return;
-  auto text = [&](const char* key, const std::string& value) {
-    if (*key != '\0')
-      table->SetCellValue(0, key, gridRow, com::Variant(value));
-  };
-  auto money = [&](const char* key, com::Currency value, bool blankWhenZero) {
-    if (*key == '\0')
-      return;
-    if (blankWhenZero && value == com::Currency())
-      table->SetCellValue(0, key, gridRow, com::Variant(std::string()));
-    else
-      table->SetCellValue(0, key, gridRow, com::Variant(value));
-  };
-  for (const char* key : {DateKey(), "DENNO", "DIFFERENT", "TANI"})
-    text(key, {});
-  if (HasSlipClass())
-    text("DENKU", {});
-  money("SURYO", {}, true);
-  money(PriceKey(), {}, true);
-  money(AmountKey(), {}, true);
-
-  if (row.rowType == 1 || row.rowType == 2) {
-    text("DIFFERENT", row.GetLabelText(row.rowType, gotoType, betumeisaiType));
-    return;
-  }
-  const bool codeNames = (displayFlags & CodeNameBit()) != 0;
-  const std::string name =
-      codeNames && row.rowType != 4 ? row.GetCodeNameText(13, betumeisaiType) : row.name;
-  if (row.rowType == 3) {
-    // The slip's own cells show on its first line only.
-    if (row.slipId != previousSlipId) {
-      text(DateKey(),
-           row.slipDate == 0 ? std::string() : nuvtools::FormatDate("%Y/%02M/%02D", row.slipDate));
-      text("DENNO", std::to_string(row.slipNumber));
-      if (HasSlipClass())
-        text("DENKU", GetSlipKindName(row.slipClass));
-    }
-    text("DIFFERENT", codeNames ? row.GetCodeNameText(13, betumeisaiType) : row.name);
-    money("SURYO", row.quantity, true);
-    text("TANI", row.unit);
-    money(PriceKey(), row.price, true);
-    money(AmountKey(), row.amount, false);
-    return;
-  }
-  // Tax rows name nothing; every other total shows its name and sums.
-  const bool tax = HasSlipClass() && row.rowType >= 9 && row.rowType <= 15 && row.rowType % 2;
-  if (!tax)
-    text("DIFFERENT", name);
-  money(AmountKey(), row.amount, false);
 }
 
 }  // namespace j6390

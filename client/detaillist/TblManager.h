@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -41,23 +42,31 @@ class CTblManager {
   bool Attach(nuvclient::CNuvTbl2* grid);
   // Loads the screen's grid layout from the plug-in's resources.
   virtual bool LoadLayout(const ui::ResourceModule& module) = 0;
-  // The run-time captions of the header: the expansion items' names.
-  virtual void SetHeaderCaptions() = 0;
+  // The run-time captions of the header: the name column by the name kind, the project
+  // levels' names and the expansion items' names.
+  virtual void SetHeaderCaptions(int16_t nameKind,
+                                 const std::array<std::string, 3>& projectNames) = 0;
   // The text of a slip class in the slip-class cell.
   virtual std::string GetSlipKindName(int16_t code) const { return FindSlipKindName(code); }
+  // Fills grid row `gridRow` from `row` by the cell rules of its row kind; the row's earlier
+  // values and colours are dropped first. Nothing when the company data is not loaded.
+  virtual void SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t previousSlipId,
+                      uint32_t displayFlags, uint32_t secondFlags, int16_t gotoType,
+                      int16_t nameKind) = 0;
+  // Non-zero when item `item` stays blank on a detail line of `lineKind` (the screen's table;
+  // a screen without one blanks nothing).
+  virtual int32_t IsItemBlank(int16_t /*lineKind*/, int32_t /*item*/,
+                              int16_t /*transactionKind*/) const {
+    return 0;
+  }
+
+  // Shows the columns the display option words ask for and hides the others; a project column
+  // shows only while its level is in use. The columns without an option bit always show.
+  void ShowColumns(uint32_t displayFlags, uint32_t secondFlags,
+                   const std::array<bool, 3>& projectInUse);
 
   // Empties the items and reads them again; false when none exists or the read failed (the
   // items read before a failure stay).
-  // Fills grid row `gridRow` from `row`: the heading rows their label across the name column,
-  // the slip lines their slip, product and figures, the totals their name and sums. The names
-  // are those of the copy text.
-  void FillRow(int32_t gridRow, const CNDfDetailRow& row, int32_t previousSlipId,
-               uint32_t displayFlags, int16_t gotoType, int16_t betumeisaiType);
-
-  // Shows the columns the display option words ask for and hides the others; the columns
-  // without an option bit always show.
-  void ShowColumns(uint32_t displayFlags, uint32_t secondFlags);
-
   bool LoadExpansionItems();
   std::string GetExpansionItemName(int16_t code) const;
   int16_t GetExpansionItemDigits(int16_t code) const;
@@ -67,24 +76,71 @@ class CTblManager {
   std::string FindSlipKindName(int16_t code) const;
   // The extended cell style of `digits` decimals (0 to 4; more is 4, fewer 0).
   static int32_t NumberFormat(int16_t digits);
+  // The colour id of a row kind's text (20 first-level, 21 second-level, 22 grand total and
+  // first-level under grouping 15); 0 for a row without colour. Tax rows (8 to 15) only where
+  // `taxRows`.
+  static int32_t RowColourId(int32_t rowType, int16_t gotoType, bool taxRows);
 
  protected:
-  // A column of the layout shown by a bit of the first option word.
+  // A column shown while every bit of `bit` is set in the first option word and of `second`
+  // in the second, and (`project` not -1) that project level is in use.
   struct ColumnBit {
     const char* column;
     uint32_t bit;
+    uint32_t second = 0;
+    int project = -1;
   };
   virtual std::span<const ColumnBit> ColumnBits() const = 0;
   nuvclient::CNuvTbl2* grid() const { return grid_; }
-  // The keys of the date and amount cells of the screen's layout.
-  virtual const char* DateKey() const = 0;
-  virtual const char* AmountKey() const = 0;
-  virtual const char* PriceKey() const { return "TANKA"; }
-  // The display flag bit that shows names as code and name.
-  virtual uint32_t CodeNameBit() const = 0;
-  virtual bool HasSlipClass() const { return true; }
   // The captions of the items `codes` (their cells SITEMn or UITEMn) in the header.
   void SetExpansionCaptions(std::initializer_list<int16_t> codes);
+  // The header's name and project captions.
+  void SetNameCaptions(const std::string& name, const std::array<std::string, 3>& projectNames);
+  // The item cells of `codes` on a total or tax row: their values only where the item's
+  // output flag is 1; `suffix` "_TOTAL" for the total cells.
+  void ItemTotals(int32_t gridRow, const CNDfDetailRow& row, std::initializer_list<int16_t> codes,
+                  const char* suffix);
+
+  // The writers of one grid row's cells.
+  class RowCells {
+   public:
+    RowCells(nuvclient::CNuvTbl2& grid, int32_t row, int16_t dateStyle)
+        : grid_(grid), row_(row), dateStyle_(dateStyle) {}
+    void Text(const char* key, const std::string& value);
+    // A number; 0 leaves the cell empty when `blankWhenZero`.
+    void Number(const char* key, int32_t value, bool blankWhenZero);
+    void Amount(const char* key, com::Currency value, bool blankWhenZero = false);
+    // A yyyymmdd date in the company's date style; 0 leaves the cell empty.
+    void Date(const char* key, int32_t yyyymmdd);
+    void Format(const char* key, int32_t format);
+    void Colour(std::initializer_list<const char*> keys, int32_t colour);
+    // The cells a heading lies across: no ruled line on their left (and with `right` on their
+    // right), so the heading reads as one.
+    void Unruled(std::initializer_list<const char*> keys, bool right);
+
+   private:
+    nuvclient::CNuvTbl2& grid_;
+    int32_t row_;
+    int16_t dateStyle_;
+  };
+  // The cells every list's detail line has: the name, project 1, warehouse (with
+  // `warehouse`), pieces, boxes, quantity, unit (with `unit`), price, the goods texts, and with
+  // `items` the expansion items' values.
+  static void LineCells(RowCells& c, const CNDfDetailRow& row, const std::string& name,
+                        bool warehouse, bool unit, bool items);
+  // A heading row: its label across the first columns (`spanned` unruled under it), in the
+  // row's colour.
+  static void Heading(RowCells& c, const CNDfDetailRow& row, int16_t gotoType, int16_t nameKind,
+                      int32_t colour, std::initializer_list<const char*> spanned);
+  // The number formats of the unit price and of the quantity cells by the row's decimals.
+  static void PriceAndQuantityFormats(RowCells& c, const CNDfDetailRow& row);
+  // The writers of `gridRow`, emptied; null when there is no grid or no company data.
+  std::optional<RowCells> BeginRow(int32_t gridRow);
+  // The colour of a row kind as the user's profile gives it; 0 for none.
+  static int32_t RowColour(int32_t rowType, int16_t gotoType, bool taxRows);
+  // The format of a price (1 or 2 decimals, else none) and of a quantity (1 to 3, else none).
+  static int32_t PriceFormat(int16_t digits);
+  static int32_t QuantityFormat(int16_t digits);
 
  private:
   const SlipClassTable* slipClasses_;

@@ -1,5 +1,7 @@
-// The grid of the sales detail list (J6390, "売上明細表"): its layout IDR_TABLE_J6390 and the
-// captions of its expansion items (11, 12, 13, 21, 22, 23).
+// The grid of the sales detail list (J6390, "売上明細表"): its layout IDR_TABLE_J6390, the
+// columns its display option bits show, and the cells each kind of row fills: detail lines
+// with their slip columns, headings across the first four columns, slip totals, group and grand
+// totals in their colours, tax-rate and tax rows.
 #pragma once
 
 #include "client/detaillist/TblManager.h"
@@ -8,16 +10,33 @@ namespace j6390 {
 
 class CTblManagerJ6390 : public CTblManager {
  public:
+  // Items of IsItemBlank.
+  enum Item : int32_t {
+    kSouko = 1,
+    kTani = 5,
+    kUriage = 7,
+    kGenka = 9,
+    kArarieki = 10,
+    kUrikingaku = 13
+  };
+
   explicit CTblManagerJ6390(const SlipClassTable* slipClasses) : CTblManager(slipClasses) {}
 
   bool LoadLayout(const ui::ResourceModule& module) override;
-  void SetHeaderCaptions() override;
+  void SetHeaderCaptions(int16_t nameKind, const std::array<std::string, 3>& projectNames) override;
+  void SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t previousSlipId,
+              uint32_t displayFlags, uint32_t secondFlags, int16_t gotoType,
+              int16_t nameKind) override;
+  int32_t IsItemBlank(int16_t lineKind, int32_t item, int16_t transactionKind) const override;
 
  protected:
   std::span<const ColumnBit> ColumnBits() const override;
-  const char* DateKey() const override { return "URIAGEBI"; }
-  const char* AmountKey() const override { return "URIAGE"; }
-  uint32_t CodeNameBit() const override { return 0x20; }
+
+ private:
+  // The cells of a detail line: its slip's columns unless an earlier line of the slip showed
+  // them (slip-wise grouping), its own, the figures its detail kind leaves.
+  void DetailLine(RowCells& c, const CNDfDetailRow& row, int32_t previousSlipId, uint32_t flags,
+                  uint32_t second, bool slipWise, int16_t nameKind) const;
 };
 
 }  // namespace j6390

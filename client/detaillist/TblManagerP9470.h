@@ -1,5 +1,6 @@
-// The grid of the shipment detail list (P9470, "出荷明細表"): its layout IDR_TABLE_P9470 and the
-// captions of its expansion items (11, 12, 13).
+// The grid of the shipment detail list (P9470, "出荷明細表"): the sales grid's rules over its
+// own layout IDR_TABLE_P9470, without slip kinds, tax, cost or expansion items; it never
+// blanks a cell by detail kind.
 #pragma once
 
 #include "client/detaillist/TblManager.h"
@@ -11,15 +12,14 @@ class CTblManagerP9470 : public CTblManager {
   CTblManagerP9470() : CTblManager(nullptr) {}
 
   bool LoadLayout(const ui::ResourceModule& module) override;
-  void SetHeaderCaptions() override;
+  void SetHeaderCaptions(int16_t nameKind, const std::array<std::string, 3>& projectNames) override;
+  std::string GetSlipKindName(int16_t) const override { return {}; }
+  void SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t previousSlipId,
+              uint32_t displayFlags, uint32_t secondFlags, int16_t gotoType,
+              int16_t nameKind) override;
 
  protected:
   std::span<const ColumnBit> ColumnBits() const override;
-  const char* DateKey() const override { return "SYUKKABI"; }
-  const char* AmountKey() const override { return ""; }
-  uint32_t CodeNameBit() const override { return 0x4; }
-  bool HasSlipClass() const override { return false; }
-  const char* PriceKey() const override { return ""; }
 };
 
 }  // namespace j6390

@@ -7,6 +7,7 @@
 #include "platform/ui/Dc.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/HostContract.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Wnd.h"
 
 namespace j5240 {
@@ -232,11 +233,15 @@ void FormLayout::PlaceBottom(int32_t height) {
     return;
   const int32_t w = s_.cw, h = s_.ch, mx = s_.mx, my = s_.my;
   const int32_t fh = 5 * h / 3;
+  // The grid shows its columns whole up to the profit rate (order received) or the amount
+  // (purchase order), beside its own vertical scroll bar and frame; the rest scrolls in.
+  const int32_t bar =
+      ui::GetSystemMetrics(ui::SM_CXVSCROLL) + 2 * ui::GetSystemMetrics(ui::SM_CXBORDER);
   if (s_.orderReceived)
-    Place(ctl::kDetailGrid, mx, my + 20 * h / 6 + 20 * h, 70 * w + w / 2,
+    Place(ctl::kDetailGrid, mx, my + 20 * h / 6 + 20 * h, 71 * w + bar,
           my + 20 * h / 6 + height - 33 * h);
   else
-    Place(ctl::kDetailGrid, mx, my + 19 * h + 20 * h / 6, 58 * w - w / 2,
+    Place(ctl::kDetailGrid, mx, my + 19 * h + 20 * h / 6, 58 * w + bar,
           my + 20 * h / 6 + height - 31 * h);
   if (!s_.orderReceived)
     return;

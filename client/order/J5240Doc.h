@@ -151,6 +151,8 @@ class CJ5240Doc : public ui::CDocument {
   void SetPrintAfterUpdateAnswer(bool print) { printAfterUpdateAnswer_ = print; }
   void SetDrawnSlipNumber(int32_t number) { drawnSlipNumber_ = number; }
   void SetIssueOrderFormOnRegistration(bool issue) { issueOrderForm_ = issue; }
+  bool approveOnRegistration() const { return approveOnRegistration_; }
+  bool issueOrderFormOnRegistration() const { return issueOrderForm_; }
   // The purchase order print of a registered slip, run on the user-interface thread.
   void SetPrintAfterRegistration(std::function<void(int32_t id)> print) {
     printAfterRegistration_ = std::move(print);

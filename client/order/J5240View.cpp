@@ -548,13 +548,14 @@ void CJ5240View::MakeBrowsing() {
       [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
       [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
       [this] { host_->AskToClose(); }});
-  register_ = std::make_unique<RegisterCommand>(
-      RegisterCommand::Context{*doc, state_, *this, *walk_, *detailGrid(),
-                               [this] {
-                                 GetDocument()->ClearSlip();
-                                 ResetForNewSlip();
-                               },
-                               [this] { return slipNumber_->CheckRegistrable(); }});
+  register_ = std::make_unique<RegisterCommand>(RegisterCommand::Context{
+      *doc, state_, *this, *walk_, *detailGrid(),
+      [this] {
+        GetDocument()->ClearSlip();
+        ResetForNewSlip();
+      },
+      [this] { return slipNumber_->CheckRegistrable(); }, [this](int32_t id) { MoveOnFrom(id); },
+      [this] { display_->LockForm(); }});
   BindCommand(kCmdRegister, [this] { register_->RegisterSlip(); });
   slipCommands_ = std::make_unique<SlipCommands>(
       SlipCommands::Context{*doc, state_, [this] { return register_->RegisterSlip(); },
@@ -569,7 +570,7 @@ void CJ5240View::MakeBrowsing() {
                               d->ComputeEditState();
                               ShowLoadedSlip(false);
                             },
-                            [this] { ResetForNewSlip(); }});
+                            [this] { ResetForNewSlip(); }, [this](int32_t id) { MoveOnFrom(id); }});
   BindCommand(kCmdApprove, [this] { slipCommands_->OnApprove(); });
   BindCommand(kCmdDeleteSlip, [this] { slipCommands_->OnDeleteSlip(); });
   OnEvent<ui::ButtonEvents::Click>(ctl::kRegister, [this] {
@@ -599,6 +600,12 @@ void CJ5240View::MakeBrowsing() {
   });
 }
 
+// Past a stored slip found by a search or paging, the clerk goes on to the slip beside it.
+void CJ5240View::MoveOnFrom(int32_t id) {
+  if (browsing_->storedSlipShown())
+    browsing_->MoveToNeighbour(id);
+}
+
 // A slip read into the document comes onto the form whole, read only when it may not be changed
 // (held elsewhere, approved, no right, from outside); a stored slip the clerk may change is
 // changed here like a new one.
@@ -613,6 +620,9 @@ void CJ5240View::ShowLoadedSlip(bool) {
   slipDisplay_->ShowSlipHeader();
   slipDisplay_->ShowLine(-1);
   display_->SetReadOnly(locked);
+  // The totals as the slip was stored: nothing typed yet, so the totals are not worked again.
+  SetDlgItemText(ctl::kLineCount, std::to_string(doc->slip().CountUsedLines()));
+  totals_->ShowTotals();
   const OrderSlipHeader& h = doc->working().header;
   const bool approved = doc->slip().IsApprovedSlip() != 0;
   display_->DrawApprovalStamp(

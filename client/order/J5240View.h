@@ -76,6 +76,7 @@ class CJ5240View : public ui::CFormView {
   SlipCommands& slipCommands() { return *slipCommands_; }
   // The slip the document read shown with its stamp; the form emptied for a new slip.
   void ShowLoadedSlip(bool locked);
+  void MoveOnFrom(int32_t id);
   void ResetForNewSlip();
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }

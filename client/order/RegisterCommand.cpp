@@ -8,8 +8,10 @@
 #include "client/order/HeaderWalk.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/CompanyLookups.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
+#include "platform/tools/NumericValues.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
@@ -72,6 +74,29 @@ bool RegisterCommand::CheckLines() {
   return true;
 }
 
+// A stored purchase order printed at every registration: the clerk says whether this update
+// prints it again. Where orders need approval only an approved slip is printed, so the question
+// comes only when this run approves it.
+void RegisterCommand::AskPrintAgain() {
+  CJ5240Doc& doc = c_.doc;
+  if (c_.state.orderReceived || !c_.state.slipLoaded || !doc.issueOrderFormOnRegistration())
+    return;
+  int16_t approvalMode = 0;
+  try {
+    const ado::RecordsetPtr company = slipkit::ReadCompanySettings();
+    if (company)
+      approvalMode = nuvtools::ShortValue(*company, "CompLastDenApproveModeCyumon");
+  } catch (const com::ComError& error) {
+    // Without the company's rule the slip is not printed again; the update goes on.
+    doc.ShowComError(error);
+    return;
+  }
+  if (!doc.approveOnRegistration() && approvalMode == 1)
+    return;
+  const int32_t answer = doc.ShowMessage(kPrintAgainQuestion, ui::MB_YESNO | ui::MB_ICONQUESTION);
+  doc.SetPrintAfterUpdateAnswer(answer == ui::IDYES);
+}
+
 int RegisterCommand::RegisterSlip() {
   ViewState& s = c_.state;
   if (s.readOnly || s.inputLocked || s.registering)
@@ -131,12 +156,23 @@ int RegisterCommand::RegisterSlip() {
     c_.walk.BeginHeaderItemEdit();
     return 0;
   }
+  AskPrintAgain();
+  const int32_t id = block.header.NJuchID;
   if (c_.doc.QueueRegistration(s.syncRegistration) == 0)
     return 0;
-  if (!s.slipLoaded && !s.slipHandedOver) {
+  // The host's slip is done here: nothing more is typed into it while the host closes the screen.
+  // Locked once queued, so that a slip the queue refused stays open to the clerk.
+  if (s.slipHandedOver) {
+    if (c_.lockForm)
+      c_.lockForm();
+    return 1;
+  }
+  if (!s.slipLoaded) {
     c_.resetForNewSlip();
     s.inputItem = 0;
     c_.walk.FocusSlipDate();
+  } else if (c_.moveOnFrom) {
+    c_.moveOnFrom(id);
   }
   return 1;
 }

@@ -25,6 +25,8 @@ class RegisterCommand {
   static constexpr int32_t kLineWithoutCode = 1882, kRegisterQuestion = 1819;
   // A delivery date before the slip date (order received, purchase order).
   static constexpr int32_t kDueBeforeSlipOrder = 2253, kDueBeforeSlipPurchase = 2254;
+  // Whether this update prints the purchase order again.
+  static constexpr int32_t kPrintAgainQuestion = 2256;
   // A tax-included line for a supplier taxed by the slip; a department the master lacks.
   static constexpr int32_t kIncludedLineForSlipTax = 1903, kUnknownDepartment = 5138;
 
@@ -38,6 +40,10 @@ class RegisterCommand {
     std::function<void()> resetForNewSlip;
     // The slip number under manual numbering: typed, and no stored slip's.
     std::function<bool()> checkSlipNumber;
+    // After stored slip `id` was queued: the slip beside it (a copied slip: a new one).
+    std::function<void(int32_t id)> moveOnFrom;
+    // The host's slip: every input closed while it is registered.
+    std::function<void()> lockForm;
   };
 
   explicit RegisterCommand(Context context) : c_(std::move(context)) {}
@@ -48,6 +54,7 @@ class RegisterCommand {
  private:
   bool DepartmentKnown() const;
   bool CheckLines();
+  void AskPrintAgain();
 
   Context c_;
 };

@@ -66,6 +66,30 @@ void SlipBrowsing::Browse(bool previous) {
   c_.focusAfterLoad(true);
 }
 
+void SlipBrowsing::MoveToNeighbour(int32_t id) {
+  ui::CWaitCursor wait;
+  if (!storedSlipShown_) {
+    c_.showStoredSlipControls(true);
+    storedSlipShown_ = true;
+  }
+  // The slip left counts as unchanged: the move asks nothing about it.
+  c_.doc.working().header.NJuchID = id;
+  c_.doc.slip().SaveSlip();
+  const bool previous = lastDirection_ == 0;
+  int32_t message = 0;
+  const int loaded = previous ? c_.doc.LoadPrevSlip(1, message) : c_.doc.LoadNextSlip(1, message);
+  if (message != 0)
+    Warn(message);
+  // Nothing beside it: the search ends. A slip read with only a lock message stays shown.
+  if (loaded == 0) {
+    OnEndSearch();
+    c_.focusAfterLoad(false);
+    return;
+  }
+  ShowLoaded();
+  c_.focusAfterLoad(true);
+}
+
 void SlipBrowsing::OnRefresh() {
   ui::CWaitCursor wait;
   c_.commitInput();

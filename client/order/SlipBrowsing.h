@@ -73,6 +73,10 @@ class SlipBrowsing {
   void OnSlipSearch();
   void OnEndSearch();
   void OnReset();
+  // After stored slip `id` was registered or deleted: the slip beside it in the direction last
+  // paged, as if paging from it; when there is none (its message shown) the search ends and the
+  // form takes a new slip.
+  void MoveToNeighbour(int32_t id);
   // Loads the newest slip that meets `condition`: 1 loaded, 0 none (message 1749) or failed.
   int LoadSearchResult(const SlipSearchCondition& condition);
   // Message 1230 from the host: open slip `values[0]` for the caller. 1 loaded; else message 475

@@ -63,6 +63,7 @@ int SlipCommands::OnDeleteSlip() {
   }
   if (doc.ShowMessage(kDeleteQuestion, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
     return 0;
+  const int32_t id = doc.working().header.NJuchID;
   if (doc.DeleteSlip() == 0) {
     doc.ShowMessage(kDeleteFailed, kWarning);
     return 0;
@@ -70,8 +71,15 @@ int SlipCommands::OnDeleteSlip() {
   // The slip is gone whatever the lock's answer: a lock left over is said, not undone.
   if (doc.heldRecordLock() != 0 && !doc.ReleaseHeldRecordLock())
     doc.ShowMessage(kMsgLockNotReleased, kWarning);
+  // The host that handed the slip over hears of it and closes the screen.
+  if (c_.state.slipHandedOver) {
+    doc.PostRegistrationDone(id);
+    return 1;
+  }
   doc.ClearSlip();
   c_.resetForNewSlip();
+  if (c_.moveOnFrom)
+    c_.moveOnFrom(id);
   return 1;
 }
 

@@ -29,6 +29,8 @@ class SlipCommands {
     std::function<void(int32_t id)> reloadSlip;
     // The form emptied for a new slip.
     std::function<void()> resetForNewSlip;
+    // After stored slip `id` was deleted from a search or paging: the slip beside it.
+    std::function<void(int32_t id)> moveOnFrom;
   };
 
   explicit SlipCommands(Context context) : c_(std::move(context)) {}

@@ -2,6 +2,7 @@
 
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/View.h"
 
 namespace slipkit {
 namespace {
@@ -55,10 +56,30 @@ bool PreviewPage(components::IPrintSetup& engine, ui::CDC& dc, int32_t page) {
   return more != 0;
 }
 
-void TellWhereItWent(ui::CWnd& form, components::IPrintSetup& engine) {
+bool StartPreview(ui::CView& view, ui::CPrintInfo& info, const std::function<void()>& end) {
+  info.SetMaxPage(1);  // raised while the engine says more pages follow
+  if (view.DoPreparePrinting(&info))
+    return true;
+  end();
+  return false;
+}
+
+void NextPreviewPage(ui::CPrintInfo& info, bool more) {
+  if (more)
+    info.SetMaxPage(info.m_nCurPage + 1);
+}
+
+std::string LastPrintedFile(components::IPrintSetup& engine) {
   std::string file;
+  if (com::FAILED(engine.GetLastFile(&file)))
+    return {};
+  return file;
+}
+
+void TellWhereItWent(ui::CWnd& form, components::IPrintSetup& engine) {
   ui::CFrameWnd* frame = form.GetTopLevelFrame();
-  if (frame == nullptr || com::FAILED(engine.GetLastFile(&file)) || file.empty())
+  const std::string file = LastPrintedFile(engine);
+  if (frame == nullptr || file.empty())
     return;
   frame->SetPaneText(0, std::string(kPrintedIntoText) + file);
 }

@@ -5,12 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/components/interfaces/PrintInterfaces.h"
 
 namespace ui {
 class CDC;
+class CPrintInfo;
+class CView;
 class CWnd;
 }  // namespace ui
 
@@ -31,6 +34,17 @@ void ReleaseFormat(ado::RecordsetPtr& format);
 // Page `page` of the engine's image drawn onto `dc` for the framework's preview: true while
 // pages follow. Throws com::ComError.
 bool PreviewPage(components::IPrintSetup& engine, ui::CDC& dc, int32_t page);
+
+// The framework's preview of `view` over a prepared image, its length unknown until the engine
+// says the last page came: true when it runs; false, after `end` let the image go, when the
+// preview cannot start.
+bool StartPreview(ui::CView& view, ui::CPrintInfo& info, const std::function<void()>& end);
+
+// After a preview page was drawn: one page more while `more`.
+void NextPreviewPage(ui::CPrintInfo& info, bool more);
+
+// The file the engine's last print went to; "" before one, or when the engine cannot say.
+std::string LastPrintedFile(components::IPrintSetup& engine);
 
 // The status pane of `form`'s frame says which file the engine's last print went to; no window
 // that would take the keys of a clerk typing the next slip meanwhile.

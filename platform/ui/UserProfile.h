@@ -36,7 +36,8 @@ class UserProfile {
   // Ordinal 4: colour `colorId` of the user's scheme. Known ids: 0 window text, 1 window, 2
   // input text, 3 input background, 4 caption text, 9 caption background, 10 read-only
   // background, 11 error text, 12 selection background, 15 the approval stamp's ink (a seal's
-  // red); others are black.
+  // red), 20, 21 and 22 the text of first-level, second-level and grand totals in the lists;
+  // others are black.
   static COLORREF Color(int32_t colorId);
   // Ordinal 13: shows help topic `topic` for the window `owner`. A site without that topic's
   // file is told so in a message box, so the clerk never waits on a help that does not come.

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/ChecklistInterfaces.h"
 #include "platform/components/interfaces/CompanyNameInterfaces.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/screens/OutputImagePages.h"
 #include "platform/database/Database.h"
 #include "platform/database/Dialect.h"
@@ -19,6 +21,29 @@ constexpr int16_t kSlipConditions = 100;
 constexpr int16_t kCheckListConditions = 101;
 constexpr int32_t kLastDetailEda = 10000;  // tax lines are numbered after it
 constexpr int16_t kTaxLineKind = 7;
+
+// The checklist screens' reports: the slip kind each lists, the label of its period and whether
+// its partner is a supplier. Their conditions are the screens' search conditions, which alone
+// carry the approval choice; the sales slip screen's own check list has none.
+struct ChecklistReport {
+  OutputTypeEnum type;
+  int16_t slipKind;
+  const char* periodLabel;
+  bool supplier;
+};
+constexpr ChecklistReport kChecklistReports[] = {{OUTPUT_TYPE_J6361, 50, "売上年月日", false},
+                                                 {OUTPUT_TYPE_P6361, 10, "仕入年月日", true},
+                                                 {OUTPUT_TYPE_P9461, 30, "出荷年月日", false}};
+constexpr std::string_view kChecklistConditionKey = "sh_approvaltype";
+// The list form of each checklist: one row a slip, no lines.
+constexpr int32_t kChecklistListFormats[] = {9821, 9851, 9871};
+// Body row kinds of a checklist page.
+constexpr const char* kSlipRow = "1";
+constexpr const char* kLineRow = "2";
+constexpr const char* kTotalRow = "3";
+const std::vector<std::string> kChecklistColumns{
+    "行種別", "伝票番号", "日付", "取引先コード", "取引先", "入力者", "承認者",
+    "承認日", "品名",     "数量", "単位",         "単価",   "金額",   "明細数"};
 
 std::string DateText(int32_t yyyymmdd) {
   if (yyyymmdd <= 0)
@@ -133,6 +158,17 @@ Customer ReadCustomer(const SlipQuery& q, int32_t oldId, int32_t date) {
   return Customer{v[0], v[1] + v[2], v[3], std::atoi(v[4].c_str())};
 }
 
+// The code and name of a checklist slip's partner: a supplier for purchase slips.
+std::pair<std::string, std::string> ReadPartner(const SlipQuery& q, bool supplier, int32_t oldId,
+                                                int32_t date) {
+  if (!supplier) {
+    const Customer customer = ReadCustomer(q, oldId, date);
+    return {customer.code, customer.name};
+  }
+  const auto v = ReadVersion(q, "NRmsm", oldId, date, {"Rcd", "PersonLastName", "Person1stName"});
+  return {v[0], v[1] + v[2]};
+}
+
 std::vector<SlipLine> ReadLines(const SlipQuery& q, const std::string& d, int32_t slipId) {
   database::Statement s = q.Prepare(
       "SELECT " + q.Q(d + "Eda") + ", " + q.Q(d + "Mkbn") + ", " + q.Q(d + "Mei") + ", " +
@@ -184,6 +220,21 @@ ado::RecordsetPtr TextRecord(const std::vector<std::string>& names,
   return record;
 }
 
+const ChecklistReport* ChecklistReportOf(OutputTypeEnum type) {
+  for (const ChecklistReport& report : kChecklistReports) {
+    if (report.type == type)
+      return &report;
+  }
+  return nullptr;
+}
+
+std::string UserText(const com::Variant& value) {
+  std::string text = TextOf(value);
+  while (!text.empty() && text.back() == ' ')
+    text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 HRESULT SlipPrintOutputComponent::SetOutputProgram(int32_t program) {
@@ -211,6 +262,14 @@ HRESULT SlipPrintOutputComponent::SetConditionInfo(int16_t type, ado::Recordset*
       items[condition->Field(f).name] = condition->GetValue(f);
     condition_ = std::move(items);
     conditionType_ = type;
+    // A copy of the row with rows of its own: the caller may change or close its set.
+    std::vector<ado::FieldInfo> fields;
+    for (int32_t f = 0; f < condition->FieldCount(); ++f)
+      fields.push_back(condition->Field(f));
+    conditionRow_ = ado::MakeRecordset(fields);
+    std::vector<com::Variant> values(condition->RowValues().begin(), condition->RowValues().end());
+    conditionRow_->AppendRow(values);
+    conditionRow_->MoveFirst();
     return com::S_OK;
   });
 }
@@ -243,6 +302,10 @@ HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
       MakeCheckListPages(kShipmentTables);
     } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_J6360 && slip) {
       MakeSlipPages(kSalesTables);
+    } else if (const ChecklistReport* report = ChecklistReportOf(outputType_);
+               outputProgram_ == 0 && report != nullptr && list &&
+               condition_.contains(std::string(kChecklistConditionKey))) {
+      MakeChecklistPages(report->slipKind, report->periodLabel, report->supplier);
     } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_J6361 && list) {
       MakeCheckListPages(kSalesTables);
     } else {
@@ -364,6 +427,81 @@ void SlipPrintOutputComponent::MakeCheckListPages(const SlipTables& t) {
     const std::vector<SlipLine> lines = ReadLines(q, t.line, head.id);
     page.rows.push_back({std::to_string(head.number), DateText(head.date), customer.code,
                          customer.name, std::to_string(lines.size()), AmountText(Total(lines))});
+  }
+  if (!page.rows.empty())
+    pages_.push_back(std::move(page));
+}
+
+// A checklist screen's report: the slips its search conditions list (through the checklist
+// reader, so the print lists what the screen lists), each as a row of its number, date, partner,
+// input user and approver, then (the slip checklist, not the list form) its lines and its total.
+void SlipPrintOutputComponent::MakeChecklistPages(int16_t slipKind, const std::string& label,
+                                                  bool supplier) {
+  com::ComPtr<IChecklistReader> reader;
+  ComponentCall::Check(com::CreateInstance(kClsidChecklistReader, reader));
+  ado::RecordsetPtr slips;
+  ComponentCall::Check(reader->GetApprovalList(slipKind, conditionRow_.get(), slips));
+  const bool withLines =
+      std::find(std::begin(kChecklistListFormats), std::end(kChecklistListFormats), formatId_) ==
+      std::end(kChecklistListFormats);
+  const SlipQuery q;
+  std::vector<std::vector<std::string>> rows;
+  int32_t count = 0;
+  if (!slips)
+    ThrowFailure(com::E_FAIL, "The checklist reader gave no slips");
+  for (slips->MoveFirst(); !slips->IsEOF(); slips->MoveNext()) {
+    ++count;
+    const int32_t id = slips->GetValue("chkh_id").ToI4();
+    const int32_t date = slips->GetValue("chkh_date").ToI4();
+    database::Statement s = q.Prepare("SELECT " + q.Q("NDfhLink1OldID") + " FROM " + q.Q("NDfh") +
+                                      " WHERE " + q.Q("NDfhID") + " = " + q.P(1));
+    s.Bind(1, com::Variant(id));
+    const int32_t partnerId = s.Step() ? s.Get(0).ToI4() : 0;
+    const auto [code, name] = ReadPartner(q, supplier, partnerId, date);
+    const std::vector<SlipLine> lines = ReadLines(q, "NDf", id);
+    const std::string total = AmountText(Total(lines));
+    const int32_t approved = slips->GetValue("chkh_approvedate").ToI4();
+    std::vector<std::string> row(kChecklistColumns.size());
+    row[0] = kSlipRow;
+    row[1] = std::to_string(slips->GetValue("chkh_denno").ToI4());
+    row[2] = DateText(date);
+    row[3] = code;
+    row[4] = name;
+    row[5] = UserText(slips->GetValue("chkh_inputuserid"));
+    row[6] = UserText(slips->GetValue("chkh_approveuserid"));
+    row[7] = DateText(approved);
+    row[13] = std::to_string(lines.size());
+    row[12] = total;
+    rows.push_back(row);
+    if (!withLines)
+      continue;
+    for (const SlipLine& line : lines) {
+      std::vector<std::string> lineRow(kChecklistColumns.size());
+      lineRow[0] = kLineRow;
+      lineRow[8] = line.name;
+      lineRow[9] = AmountText(line.quantity);
+      lineRow[10] = line.unit;
+      lineRow[11] = AmountText(line.price);
+      lineRow[12] = AmountText(line.amount);
+      rows.push_back(std::move(lineRow));
+    }
+    std::vector<std::string> totalRow(kChecklistColumns.size());
+    totalRow[0] = kTotalRow;
+    totalRow[8] = "伝票合計";
+    totalRow[12] = total;
+    rows.push_back(std::move(totalRow));
+  }
+  const std::string from = DateText(Number("sh_proceedsstart", 0));
+  const std::string to = DateText(Number("sh_proceedsend", 0));
+  const std::vector<std::pair<std::string, std::string>> header{
+      {"期間", label + " " + from + " 〜 " + to}, {"件数", std::to_string(count)}};
+  Page page{header, kChecklistColumns, {}};
+  for (auto& row : rows) {
+    if (static_cast<int32_t>(page.rows.size()) == maxBody_) {
+      pages_.push_back(page);
+      page.rows.clear();
+    }
+    page.rows.push_back(std::move(row));
   }
   if (!page.rows.empty())
     pages_.push_back(std::move(page));

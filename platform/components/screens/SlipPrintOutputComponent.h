@@ -8,6 +8,12 @@
 //
 // The image is made whole in GenerateOutputImage; page 1 becomes current on the first Next.
 // GenerateOutputImage answers S_FALSE when the conditions name no slip (nothing to print).
+//
+// The checklist screens print through it too: output types 1044 (sales), 1045 (purchase) and
+// 1048 (shipment slips) with their search conditions as type 101. A page's header holds the
+// period ("期間") and the slip count ("件数"); its body rows of "行種別" 1 are slips, 2 their
+// lines and 3 a slip's total (formats 9821, 9851 and 9871, the list forms, have slip rows
+// only).
 #pragma once
 
 #include <cstdint>
@@ -55,10 +61,12 @@ class SlipPrintOutputComponent
   std::string Text(const std::string& key, const std::string& fallback) const;
   void MakeSlipPages(const SlipTables& tables);
   void MakeCheckListPages(const SlipTables& tables);
+  void MakeChecklistPages(int16_t slipKind, const std::string& label, bool supplier);
 
   int16_t conditionType_ = 0;
   int32_t outputProgram_ = 0;
   std::map<std::string, com::Variant> condition_;
+  ado::RecordsetPtr conditionRow_;
 };
 
 }  // namespace components

@@ -2,6 +2,7 @@
 // text or icon and reference button, the selected rows and the current cell.
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/ui/controls/GridWidget.h"
 
@@ -84,21 +85,37 @@ void GridWidget::PaintArea(QPainter& p, int32_t area, int32_t top, int32_t rowHe
   for (int32_t i = 0; i < rows; ++i) {
     const int32_t row = firstRow + i;
     const int32_t rowTop = top + i * rowHeight;
-    for (const GridCellRef& ref : cells) {
-      const GridColumnSpan& span = spans[static_cast<size_t>(ref.column)];
-      if (!span.visible)
-        continue;
-      CRect cell = model_.CellRectInRow(ref, row, Metrics(), spans);
+    // A cell reaching past its column's right edge (a heading across the first columns) is
+    // drawn over the cells it spans, after them, and only on a row where it shows a text:
+    // elsewhere the spanned cells show their own.
+    std::vector<GridCellRef> across;
+    const auto paint = [&](const GridCellRef& ref, const CRect& inRow) {
+      CRect cell = inRow;
       cell.OffsetRect(0, rowTop);
       if (!ToQRect(cell).intersects(clip))
-        continue;
+        return;
       QRect area_clip = clip;
       if (ref.column >= lockedColumns)
         area_clip.setLeft(std::max(clip.left(), locked));
       p.setClipRect(area_clip);
       PaintCell(p, ref, row, ToQRect(cell), BoxesOf(ref, row, cell, spans),
                 cell.bottom >= rowTop + rowHeight);
+    };
+    for (const GridCellRef& ref : cells) {
+      const GridColumnSpan& span = spans[static_cast<size_t>(ref.column)];
+      if (!span.visible)
+        continue;
+      const CRect cell = model_.CellRectInRow(ref, row, Metrics(), spans);
+      if (area == kAreaBody && YieldsToOther(ref, row, spans))
+        continue;
+      if (area == kAreaBody && cell.right > span.x + span.width) {
+        across.push_back(ref);  // it shows a text: drawn over the cells it spans
+        continue;
+      }
+      paint(ref, cell);
     }
+    for (const GridCellRef& ref : across)
+      paint(ref, model_.CellRectInRow(ref, row, Metrics(), spans));
     // The current cell.
     const auto& current = model_.Current();
     if (area == kAreaBody && current && current->row == row) {
@@ -133,7 +150,8 @@ GridWidget::CellBoxes GridWidget::BoxesOf(const GridCellRef& ref, int32_t row, c
     CRect over = model_.CellRectInRow({ref.area, ref.column, i}, row, Metrics(), spans);
     over.OffsetRect(0, dy);
     if (over.IsRectEmpty() || over.left > cell.left || over.right < cell.right ||
-        over.bottom <= text.top || over.top >= text.bottom)
+        over.bottom <= text.top || over.top >= text.bottom ||
+        (ref.area == kAreaBody && YieldsToOther({ref.area, ref.column, i}, row, spans)))
       continue;
     if (over.top > cell.top) {
       text.bottom = std::min(text.bottom, over.top);
@@ -155,6 +173,25 @@ GridWidget::CellBoxes GridWidget::BoxesOf(const GridCellRef& ref, int32_t row, c
   }
   boxes.text = text;
   return boxes;
+}
+
+bool GridWidget::YieldsToOther(const GridCellRef& ref, int32_t row,
+                               const std::vector<GridColumnSpan>& spans) const {
+  if (ref.area != kAreaBody || !ShownText(ref, row).empty())
+    return false;
+  const CRect mine = model_.CellRectInRow(ref, row, Metrics(), spans);
+  const GridColumnSpan& span = spans[static_cast<size_t>(ref.column)];
+  if (mine.right > span.x + span.width)
+    return true;  // an empty heading across the columns
+  const auto& cells =
+      model_.table().areas[static_cast<size_t>(ref.area)][static_cast<size_t>(ref.column)].cells;
+  for (int32_t i = 0; i < static_cast<int32_t>(cells.size()); ++i) {
+    const GridCellRef other{ref.area, ref.column, i};
+    if (i != ref.cell && model_.CellRectInRow(other, row, Metrics(), spans) == mine &&
+        !ShownText(other, row).empty())
+      return true;
+  }
+  return false;
 }
 
 std::string GridWidget::ShownText(const GridCellRef& ref, int32_t row) const {

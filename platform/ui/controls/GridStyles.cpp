@@ -56,7 +56,7 @@ constexpr std::string_view kColorKeywords[] = {
     "COLOR_TEXT_HEADER", "COLOR_BACK_HEADER", "COLOR_TEXT_FOOTER", "COLOR_BACK_FOOTER",
     "COLOR_TEXT_KI",     "COLOR_BACK_KI",     "COLOR_TEXT_GU",     "COLOR_BACK_GU",
     "COLOR_TEXT_SINGLE", "COLOR_BACK_SINGLE", "COLOR_GRAYTEXT",    "COLOR_WINDOWTEXT",
-    "COLOR_3DFACE",      "COLOR_3DSHADOW",
+    "COLOR_3DFACE",      "COLOR_3DSHADOW",    "COLOR_TEXT_SUM",
 };
 
 std::string_view TrimKeyword(std::string_view s) {
@@ -158,7 +158,8 @@ std::optional<COLORREF> ColorOfKeyword(std::string_view keyword) {
     return UserProfile::Color(4);
   if (keyword == "COLOR_BACK_HEADER" || keyword == "COLOR_BACK_FOOTER")
     return UserProfile::Color(9);
-  if (keyword == "COLOR_TEXT_KI" || keyword == "COLOR_TEXT_GU")
+  // Total rows' text: the window text unless the screen colours the row.
+  if (keyword == "COLOR_TEXT_KI" || keyword == "COLOR_TEXT_GU" || keyword == "COLOR_TEXT_SUM")
     return UserProfile::Color(0);
   if (keyword == "COLOR_BACK_KI")
     return UserProfile::Color(1);

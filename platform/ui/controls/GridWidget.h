@@ -204,6 +204,12 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
                  const CellBoxes& boxes, bool atRowBottom);
   // The text a cell shows (its fixed text or its value).
   std::string ShownText(const GridCellRef& ref, int32_t row) const;
+  // A body cell with nothing to show that is not drawn, so that what lies under it shows: one
+  // reaching past its column (a heading across the first columns, on a row without one), or
+  // one in the very place of another cell of its column that shows a text (a detail line's
+  // name under the same row's total caption cell).
+  bool YieldsToOther(const GridCellRef& ref, int32_t row,
+                     const std::vector<GridColumnSpan>& spans) const;
 
   GridModel model_;
   QScrollBar* vbar_;

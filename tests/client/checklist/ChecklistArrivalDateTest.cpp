@@ -13,6 +13,7 @@
 
 #include "client/checklist/ArrivalDateRules.h"
 #include "client/checklist/SetTyakunibi.h"
+#include "client/checklist/SlipApproval.h"
 #include "client/common/Utility.h"
 #include "tests/client/checklist/ChecklistFixture.h"
 
@@ -85,6 +86,17 @@ class ChecklistArrivalDateTest : public ChecklistFixture {
     const int32_t id = RegisterSlip(50, date);
     Execute("UPDATE NDfh SET NDfhKijun = 1, NDfhYmd3 = 0 WHERE NDfhID = ?", {com::Variant(id)});
     return id;
+  }
+  // The bulk result dialog: its lines kept in `lines`, then closed with Enter.
+  static std::function<void(QWidget*)> ReadResults(std::vector<std::string>& lines) {
+    return [&lines](QWidget* dialog) {
+      auto* list = dialog->findChild<QListWidget*>();
+      ASSERT_NE(list, nullptr);
+      for (int i = 0; i < list->count(); ++i)
+        lines.push_back(list->item(i)->text().toStdString());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      nuvo_test::ProcessEvents();
+    };
   }
   static int32_t StoredArrival(int32_t id) {
     return Value("SELECT NDfhYmd3 FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
@@ -184,14 +196,7 @@ TEST_F(ChecklistArrivalDateTest, TheMarkedRowsInOneRun) {
   ASSERT_EQ(view->grid().GetSelectCount(), 2);
   std::vector<std::string> lines;
   {
-    ModalSteps steps({TypeDate("20240601", 1), [&](QWidget* dialog) {
-                        auto* list = dialog->findChild<QListWidget*>();
-                        ASSERT_NE(list, nullptr);
-                        for (int i = 0; i < list->count(); ++i)
-                          lines.push_back(list->item(i)->text().toStdString());
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                        nuvo_test::ProcessEvents();
-                      }});
+    ModalSteps steps({TypeDate("20240601", 1), ReadResults(lines)});
     ASSERT_NO_FATAL_FAILURE(Menu("着荷日の設定"));
     EXPECT_EQ(steps.titles, (std::vector<std::string>{"着荷日の設定", "着荷日の設定"}));
   }
@@ -205,6 +210,60 @@ TEST_F(ChecklistArrivalDateTest, TheMarkedRowsInOneRun) {
   EXPECT_EQ(Cell(view, "MITYAKU", 2), "");
   // The offscreen platform leaves the main window inactive after two modal windows in a row,
   // where a desktop hands it back.
+  mainFrame_->widget()->activateWindow();
+  nuvo_test::ProcessEvents();
+  EXPECT_TRUE(InList(view));
+  EXPECT_TRUE(host::CheckBooks(session()).empty());
+}
+
+// A slip whose department is no longer in force on its date (so the slip as read names no
+// department code): alone, the date is refused with the department's text and nothing is written;
+// in a bulk run it is listed with that text and the other marked slip is written. The focus is back
+// in the list after each.
+TEST_F(ChecklistArrivalDateTest, ASlipOfALockedDepartmentIsRefused) {
+  const int32_t locked = ArrivalSlip(20240513);
+  const int32_t open = ArrivalSlip(20240514);
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->grid().get_RowCount(), 2);
+  std::string code = view->GetDocument()->slip().header.NDfhSoshikiCode.Utf8();
+  code.erase(code.find_last_not_of(' ') + 1);
+  ASSERT_FALSE(code.empty()) << "the sample slip names its department";
+  // The department's current version starts the day after the first slip, its former one
+  // ended before it.
+  Execute(
+      "UPDATE Soshiki SET SoshikiStartDate = 20240514, SoshikiRealStartDate = 20240514 WHERE "
+      "SoshikiCode = ? AND SoshikiStartDate = 20240401",
+      {com::Variant(code)});
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down));
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Up));
+  ASSERT_EQ(view->GetDocument()->slip().header.NDfhID, locked);
+  ASSERT_TRUE(InList(view));
+  {
+    ModalSteps steps({TypeDate("20240601", 1)});
+    ASSERT_NO_FATAL_FAILURE(Menu("着荷日の設定"));
+  }
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j6361::kDepartmentLockedText});
+  EXPECT_EQ(StoredArrival(locked), 0);
+  EXPECT_EQ(Cell(view, "MITYAKU", 0), "");
+  EXPECT_TRUE(InList(view));
+
+  view->grid().SelectRange(-1, -1, 0, 1);
+  nuvo_test::ProcessEvents();
+  std::vector<std::string> lines;
+  {
+    ModalSteps steps({TypeDate("20240601", 1), ReadResults(lines)});
+    ASSERT_NO_FATAL_FAILURE(Menu("着荷日の設定"));
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find(j6361::kDepartmentLockedText), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[1].find(j6361::kDepartmentLockedText), std::string::npos) << lines[1];
+  EXPECT_EQ(StoredArrival(open), 20240601);
+  EXPECT_EQ(StoredArrival(locked), 0);
+  EXPECT_EQ(Cell(view, "MITYAKU", 0), "");
+  EXPECT_FALSE(Cell(view, "MITYAKU", 1).empty());
   mainFrame_->widget()->activateWindow();
   nuvo_test::ProcessEvents();
   EXPECT_TRUE(InList(view));

@@ -62,17 +62,19 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
 
   // A slip of kind `kind` (50 sales, 10 purchase, 30 shipment) dated `date` through the sales
   // slip server: the sample slip, for a supplier on the purchase side. Its NDfhID.
-  // `customer` other than 0 sells to that customer in place of the sample slip's.
-  int32_t RegisterSlip(int16_t kind, int32_t date, int32_t customer = 0) {
+  // `customer` other than 0 sells to that customer in place of the sample slip's; `lineCount`
+  // copies of its line.
+  int32_t RegisterSlip(int16_t kind, int32_t date, int32_t customer = 0, int32_t lineCount = 1) {
     com::ComPtr<nuvndfregist::INUVONDfRegistWrap> slips;
     EXPECT_TRUE(com::SUCCEEDED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, slips)));
     if (!slips)
       return 0;
-    constexpr sample::SalesSlipLine kLines[] = {{sample::kProductTea, "緑茶 500ml", "本",
-                                                 sample::kWarehouseMain, 24, 110, 60, "18",
-                                                 "0.08"}};
-    constexpr sample::SalesTaxLine kTax[] = {{"18", "0.08", 212}};
-    const sample::SalesSlipRows slip = sample::MakeSalesSlip(date, kLines, kTax);
+    constexpr sample::SalesSlipLine kLine{
+        sample::kProductTea, "緑茶 500ml", "本", sample::kWarehouseMain, 24, 110, 60, "18", "0.08"};
+    const std::vector<sample::SalesSlipLine> lines(static_cast<size_t>(lineCount), kLine);
+    // 8% of 2,640 yen a line, rounded up.
+    const sample::SalesTaxLine tax[] = {{"18", "0.08", (lineCount * 2640 * 8 + 99) / 100}};
+    const sample::SalesSlipRows slip = sample::MakeSalesSlip(date, lines, tax);
     slip.header->MoveFirst();
     slip.header->SetValue("NDfhDkbn", com::Variant(kind));
     if (kind == 10)
@@ -171,11 +173,12 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
     for (int i = 0; i < 5; ++i)
       nuvo_test::ProcessEvents();
   }
-  // 操作 opened with Alt+O, the arrows down to `item`, Enter.
-  static void Menu(const char* item) {
-    Key(Qt::Key_O, Qt::AltModifier);
+  // 操作 (or the menu of `menu`: Qt::Key_F ファイル) opened with Alt, the arrows down to
+  // `item`, Enter.
+  static void Menu(const char* item, Qt::Key menu = Qt::Key_O) {
+    Key(menu, Qt::AltModifier);
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr) << "the menu 操作";
+    ASSERT_NE(popup, nullptr) << "the menu of Alt+" << static_cast<char>(menu);
     for (int i = 0; i < 12; ++i) {
       if (popup->activeAction() != nullptr &&
           popup->activeAction()->text() == QString::fromUtf8(item))

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -17,8 +19,35 @@ namespace {
 using checklist_test::ChecklistFixture;
 using nuvo_test::ModalSteps;
 
+// Counts and cancels every modal window that opens while it lives: where none may open.
+class NoModalWindows {
+ public:
+  NoModalWindows() {
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ++opened;
+        dialog->reject();
+      }
+    });
+    timer_.start();
+  }
+  int opened = 0;
+
+ private:
+  QTimer timer_;
+};
+
 class ChecklistNoteTest : public ChecklistFixture {
  protected:
+  static std::string StoredNoteOfLine(int32_t id, int32_t line) {
+    return Value(
+               "SELECT CAST(NDfFusenFlag AS TEXT) || ':' || COALESCE(NDfFusenString, '') FROM "
+               "NDf WHERE NDfNHedID = " +
+               std::to_string(id) + " AND NDfMkbn <> 7 ORDER BY NDfEda LIMIT 1 OFFSET " +
+               std::to_string(line))
+        .ToText();
+  }
   static std::string StoredNote(int32_t id) {
     return Value(
                "SELECT CAST(NDfFusenFlag AS TEXT) || ':' || COALESCE(NDfFusenString, '') FROM "
@@ -92,6 +121,88 @@ TEST_F(ChecklistNoteTest, ANoteIsWrittenShownAsATipAndRemoved) {
   EXPECT_EQ(StoredNote(id), "0:");
   EXPECT_EQ(Cell(view, "FUSEN", 0), "");
   EXPECT_TRUE(pane->detailGrid().GetCellValue(0, "FUSEN", 0).IsEmpty());
+  EXPECT_TRUE(host::CheckBooks(session()).empty());
+}
+
+// With no line picked, the command waits for one: the next line the clerk clicks in the slip pane
+// gets the note (the grid raises its pick on a click; moving by keys makes a line current for the
+// pane's own command instead). A second command stops the waiting.
+TEST_F(ChecklistNoteTest, TheCommandWaitsForALineToBePicked) {
+  const int32_t id = RegisterSlip(50, 20240513, 0, 3);
+  ASSERT_NE(id, 0);
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  j6361::CDownView* pane = SlipPaneOf(view);
+  ASSERT_EQ(pane->detailGrid().get_RowCount(), 3);
+  // Room for every line of the slip pane.
+  mainFrame_->widget()->resize(1200, 900);
+  frames_[0]->widget()->parentWidget()->setGeometry(0, 0, 1180, 860);
+  nuvo_test::ProcessEvents();
+  const auto clickLine = [&](int32_t row) {
+    ui::CRect cell;
+    ASSERT_TRUE(pane->detailGrid().GetCellRect(0, "FUSEN", row, &cell.left, &cell.top, &cell.right,
+                                               &cell.bottom));
+    QTest::mouseClick(pane->detailGrid().widget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    nuvo_test::ProcessEvents();
+  };
+  const auto backToList = [&] {
+    pane->detailGrid().ClearSelection();
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_F6));
+    ASSERT_TRUE(InList(view)) << "F6 from the clicked lines goes back to the list";
+  };
+  pane->detailGrid().ClearSelection();
+  nuvo_test::ProcessEvents();
+  ASSERT_TRUE(InList(view));
+
+  // Asked twice: the second stops the waiting, and a click opens nothing; F6 from the clicked
+  // lines goes back to the list.
+  {
+    NoModalWindows none;
+    ASSERT_NO_FATAL_FAILURE(Menu("フセン"));
+    EXPECT_TRUE(pane->noteMode()) << "the command waits";
+    ASSERT_NO_FATAL_FAILURE(Menu("フセン"));
+    EXPECT_FALSE(pane->noteMode());
+    EXPECT_TRUE(InList(view));
+    ASSERT_NO_FATAL_FAILURE(clickLine(1));
+    EXPECT_EQ(none.opened, 0);
+  }
+  ASSERT_NO_FATAL_FAILURE(backToList());
+
+  // Asked once: nothing opens until line 1 is clicked, which gets the note.
+  {
+    NoModalWindows none;
+    ASSERT_NO_FATAL_FAILURE(Menu("フセン"));
+    EXPECT_EQ(none.opened, 0);
+  }
+  EXPECT_TRUE(pane->noteMode());
+  EXPECT_TRUE(InList(view));
+  {
+    ModalSteps steps({[&](QWidget*) {
+      auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(edit, nullptr) << "the note's field has the keys";
+      QTest::keyClicks(edit, QString::fromUtf8("Picked"));
+      QTest::keyClick(edit, Qt::Key_Return);
+      nuvo_test::ProcessEvents();
+    }});
+    ASSERT_NO_FATAL_FAILURE(clickLine(1));
+    for (int i = 0; i < 20 && steps.titles.empty(); ++i)
+      nuvo_test::ProcessEvents();
+    EXPECT_EQ(steps.titles, std::vector<std::string>{"フセン"});
+  }
+  EXPECT_FALSE(pane->noteMode());
+  EXPECT_TRUE(TakeBoxes().empty());
+  for (int32_t line = 0; line < 3; ++line) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(StoredNoteOfLine(id, line), line == 1 ? "1:Picked" : "0:");
+  }
+  EXPECT_EQ(Cell(view, "FUSEN", 0), "あり");
+  EXPECT_EQ(HoverOverMark(pane, 1), "Picked");
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus != nullptr && (focus == pane->detailGrid().widget() ||
+                                   pane->detailGrid().widget()->isAncestorOf(focus)))
+      << "the keyboard back in the lines";
   EXPECT_TRUE(host::CheckBooks(session()).empty());
 }
 

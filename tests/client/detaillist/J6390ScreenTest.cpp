@@ -18,10 +18,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "client/common/Utility.h"
 #include "client/detaillist/CtrlManager.h"
 #include "client/detaillist/CtrlManagerP9470.h"
 #include "client/detaillist/DetailValues.h"
@@ -38,6 +41,7 @@
 #include "platform/components/interfaces/DetailListInterfaces.h"
 #include "platform/components/screens/OutputImagePages.h"
 #include "platform/ui/MdiFrame.h"
+#include "platform/ui/UserProfile.h"
 #include "platform/ui/controls/GridLayout.h"
 #include "tests/client/detaillist/DetailListSite.h"
 #include "tests/platform/components/screens/FormPrinting.h"
@@ -222,7 +226,7 @@ TEST_F(J6390ScreenTest, TheTableManagerShowsTheExpansionItemsWithTheirDecimals) 
   grid.put_RowCount(2);
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.cell);
-    EXPECT_EQ(grid.GetCellValue(1, std::string("H_") + e.cell, 0).ToText(), e.caption);
+    EXPECT_EQ(grid.GetCellValue(1, e.cell, 0).ToText(), e.caption);
     EXPECT_EQ(manager->GetExpansionItemName(e.code), e.caption);
     EXPECT_EQ(manager->GetExpansionItemOutput(e.code), 1);
     manager->SetExpansionItemFormat(e.code, 1);
@@ -247,7 +251,7 @@ TEST_F(J6390ScreenTest, WithoutExpansionItemsTheGridGoesOnWithEmptyCaptions) {
   j6390::CJ6390View* view = Open("P6390");
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->tableManager()->LoadExpansionItems());
-  EXPECT_EQ(view->grid().GetCellValue(1, "H_UITEM1", 0).ToText(), "");
+  EXPECT_EQ(view->grid().GetCellValue(1, "UITEM1", 0).ToText(), "");
   EXPECT_EQ(j6390::CTblManager::NumberFormat(-1), 0x208000);
 }
 
@@ -299,7 +303,8 @@ TEST_P(J6390ListTest, TheGridShowsTheRowsAndTheCopyHasTheHeadersColumns) {
   j6390::CNDfDetailRow cached;
   for (int32_t r = 0; r < rows; ++r) {
     ASSERT_EQ(view->GetDocument()->GetRow(r, cached, view->condition()->displayFlags(), false), 1);
-    const std::string shown = grid.GetCellValue(0, "DIFFERENT", r).ToText();
+    const std::string shown =
+        grid.GetCellValue(0, cached.rowType == 3 ? "NAME" : "DIFFERENT", r).ToText();
     SCOPED_TRACE(testing::Message() << "row " << r << " type " << cached.rowType);
     if (cached.rowType == 3) {
       ++lines;
@@ -810,8 +815,7 @@ TEST_F(J6390ScreenTest, EachRowIsNamedByItsOwnKey) {
     if (row.rowType == 3) {
       std::string padded = row.code;
       padded.resize(std::max<size_t>(13, padded.size()), ' ');
-      EXPECT_EQ(view->grid().GetCellValue(0, "DIFFERENT", r).ToText(),
-                "(" + padded + ")" + row.name);
+      EXPECT_EQ(view->grid().GetCellValue(0, "NAME", r).ToText(), "(" + padded + ")" + row.name);
     }
   }
   ASSERT_EQ(byType.count(3), 1u);
@@ -880,11 +884,15 @@ TEST_F(J6390KeysTest, OnTheShipmentListTheSlipNumbersEndTheInput) {
   band->startDate().put_Date(20240501);
   band->endDate().SetFocus();
   nuvo_test::ProcessEvents();
+  EXPECT_EQ(view->statusText(), nuvclient::CUtility::LoadHintText(2618));
   nuvo_test::TypeText(QApplication::focusWidget(), "20240531");
   Press(Qt::Key_Tab);
   EXPECT_TRUE(Within(QApplication::focusWidget(), band->slipNumbers()))
       << "the end date's Tab goes on to the slip numbers";
-  EXPECT_EQ(view->grid().get_RowCount(), all) << "and lists nothing yet";
+  // Back in the conditions the list shown is emptied (its rows kept by the document), and
+  // nothing is listed before the input ends.
+  EXPECT_EQ(view->grid().get_RowCount(), 0) << "and lists nothing yet";
+  EXPECT_EQ(view->statusText(), nuvclient::CUtility::LoadHintText(2619));
 
   // Slip numbers 2 to 2: the second slip only.
   nuvo_test::TypeText(QApplication::focusWidget(), "2");
@@ -1048,6 +1056,684 @@ TEST_F(J6390ScreenTest, EachListsFormDrawsItsWidestValuesWhole) {
     for (const components::DrawnBox& box : run.boxes)
       EXPECT_EQ(box.drawn, box.value) << box.source << ": the longest name is not cut either";
     forms_test::SavePictures(run.pdf, "j6390-form-widest-" + program, 1, 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// One record of a detail list as the grid manager is handed it.
+j6390::CNDfDetailRow MakeRow(int32_t rowType, int16_t lineKind, int16_t transactionKind) {
+  j6390::CNDfDetailRow row;
+  row.rowType = rowType;
+  row.slipId = 7;
+  row.slipDate = 20240510;
+  row.slipNumber = 12;
+  row.lineKind = lineKind;
+  row.transactionKind = transactionKind;
+  row.code = "P002";
+  row.name = "緑茶";
+  row.longName1 = "緑茶";
+  row.secondDate = 20240531;
+  row.linkedNumber = 345;
+  row.departmentCode = "101";
+  row.staffCode = "0001";
+  row.warehouseCode = "01";
+  row.piecesPerBox = 6;
+  row.boxes = 2;
+  row.quantity = com::Currency::Int(12);
+  row.unit = "本";
+  row.price = com::Currency::Int(100);
+  row.amount = com::Currency::Int(1200);
+  row.standardPrice = com::Currency::Int(150);
+  row.cost = com::Currency::Int(800);
+  row.grossProfit = com::Currency::Int(400);
+  row.sellingPrice = com::Currency::Int(120);
+  row.sellingAmount = com::Currency::Int(1440);
+  row.productItems[0] = com::Currency::Int(3);
+  row.slipItems[0] = com::Currency::Int(5);
+  row.remarks = "至急";
+  row.taxIncludedMark = "*";
+  row.taxRate = "10.0";
+  row.taxAmount = "120";
+  row.costTaxRate = "8.0";
+  row.arrivalDate = 20240511;
+  return row;
+}
+
+struct CellCase {
+  const char* list;
+  const char* what;
+  j6390::CNDfDetailRow row;
+  int32_t previousSlip;
+  uint32_t flags;
+  uint32_t second;
+  int16_t gotoType;
+  int16_t nameKind;
+  // Cells and the text each shows; "" an empty cell.
+  std::vector<std::pair<const char*, std::string>> cells;
+  // Cells in the row's colour (its colour id; 0: none of them is coloured).
+  int32_t colourId;
+  std::vector<const char*> coloured;
+};
+
+j6390::CNDfDetailRow With(j6390::CNDfDetailRow row,
+                          const std::function<void(j6390::CNDfDetailRow&)>& f) {
+  f(row);
+  return row;
+}
+
+std::vector<CellCase> CellCases() {
+  const std::string blanks(15, ' ');
+  return {
+      // The sales list.
+      {"J6390",
+       "heading",
+       MakeRow(1, 0, 0),
+       -1,
+       0,
+       0,
+       0,
+       0,
+       {{"DIFFERENT", MakeRow(1, 0, 0).GetLabelText(1, 0, 0)}, {"NAME", ""}, {"URIAGEBI", ""}},
+       20,
+       {"DIFFERENT"}},
+      {"J6390",
+       "second-level heading",
+       MakeRow(2, 0, 0),
+       -1,
+       0,
+       0,
+       0,
+       0,
+       {{"DIFFERENT", MakeRow(2, 0, 0).GetLabelText(2, 0, 0)}},
+       21,
+       {"DIFFERENT"}},
+      {"J6390",
+       "first line of a slip",
+       MakeRow(3, 0, 1),
+       -1,
+       0x10,
+       0x4,
+       0,
+       0,
+       {{"URIAGEBI", "24/ 5/10"},
+        {"DENBAN", "12"},
+        {"KUBUN", "1"},
+        {"NAME", "緑茶"},
+        {"SEIKYUBI", "24/ 5/31"},
+        {"JUCHU", "345"},
+        {"BUMON", "101"},
+        {"TANTO", "0001"},
+        {"TYAKUNIBI", "24/ 5/11"},
+        {"SOUKO", "01"},
+        {"NYUSU", "6"},
+        {"HAKOSU", "2"},
+        {"SURYO", "12"},
+        {"TANI", "本"},
+        {"TANKA", "100"},
+        {"URIAGE", "1200"},
+        {"URIAGE_KOMI", "*"},
+        {"GENKA_KOMI", "*"},
+        {"KAKAKU", "150"},
+        {"GENKA", "800"},
+        {"ARARIEKI", "400"},
+        {"RIEKI", "0"},
+        {"URITANKA", "120"},
+        {"URIKINGAKU", "1440"},
+        {"SITEM1", "3"},
+        {"UITEM1", "5"},
+        {"SITEM2", "0"},
+        {"BIKOU", "至急"},
+        {"ZEIRITSU", "10.0"},
+        {"ZEI", "120"},
+        {"GENKAZEIRITSU", "8.0"},
+        {"TOTAL", ""}},
+       0,
+       {}},
+      {"J6390",
+       "next line of the same slip",
+       MakeRow(3, 0, 9),
+       7,
+       0x20,
+       0,
+       0,
+       0,
+       {{"URIAGEBI", ""},
+        {"DENBAN", ""},
+        {"JUCHU", ""},
+        {"KUBUN", ""},
+        {"NAME", "(P002         )緑茶"},
+        {"URIAGE", "1200"},
+        {"URIAGE_KOMI", ""}},
+       0,
+       {}},
+      {"J6390",
+       "every line its slip under product grouping",
+       MakeRow(3, 0, 1),
+       7,
+       0,
+       0,
+       11,
+       0,
+       {{"URIAGEBI", "24/ 5/10"}, {"DENBAN", "12"}, {"BUNRUI", ""}},
+       0,
+       {}},
+      {"J6390",
+       "a line of detail kind 2",
+       With(MakeRow(3, 2, 1), [](auto& r) { r.profitRate = com::Currency(); }),
+       -1,
+       0,
+       0x4,
+       0,
+       0,
+       {{"SOUKO", ""},
+        {"TANI", ""},
+        {"URIAGE", "1200"},
+        {"GENKA", ""},
+        {"ARARIEKI", ""},
+        {"URIKINGAKU", "1440"},
+        {"RIEKI", ""},
+        {"GENKA_KOMI", ""},
+        {"GENKAZEIRITSU", ""}},
+       0,
+       {}},
+      {"J6390",
+       "a line of detail kind 4",
+       MakeRow(3, 4, 1),
+       -1,
+       0,
+       0,
+       0,
+       0,
+       {{"SOUKO", ""},
+        {"TANI", "本"},
+        {"URIAGE", ""},
+        {"GENKA", ""},
+        {"ARARIEKI", ""},
+        {"URIKINGAKU", ""},
+        {"ZEI", ""},
+        {"ZEIRITSU", "10.0"}},
+       0,
+       {}},
+      {"J6390",
+       "slip total without its name",
+       MakeRow(4, 0, 0),
+       7,
+       0,
+       0,
+       0,
+       0,
+       {{"NAME", ""},
+        {"URIAGE", "1200"},
+        {"ZEI", "120"},
+        {"SURYO", ""},
+        {"URIAGE_TOTAL", ""},
+        {"SITEM1", "3"}},
+       0,
+       {}},
+      {"J6390",
+       "slip total named",
+       MakeRow(4, 0, 0),
+       7,
+       0x800000,
+       0,
+       11,
+       0,
+       {{"NAME", "緑茶"}, {"SURYO", "12"}},
+       0,
+       {}},
+      {"J6390",
+       "group total under product grouping",
+       MakeRow(5, 0, 0),
+       7,
+       0x20,
+       0,
+       11,
+       0,
+       {{"TOTAL", blanks + "緑茶"},
+        {"NAME", ""},
+        {"SURYO_TOTAL", "12"},
+        {"URIAGE_TOTAL", "1200"},
+        {"ZEI_TOTAL", "120"},
+        {"RIEKI_TOTAL", ""},
+        {"SITEM1_TOTAL", "3"},
+        {"URIAGE", ""}},
+       21,
+       {"TOTAL", "SURYO_TOTAL", "URIAGE_TOTAL", "ZEI_TOTAL", "SITEM1_TOTAL"}},
+      {"J6390",
+       "first-level total of grouping 15",
+       MakeRow(6, 0, 0),
+       7,
+       0,
+       0,
+       15,
+       0,
+       {{"TOTAL", "緑茶"}, {"SURYO_TOTAL", ""}, {"GENKA_TOTAL", "800"}},
+       22,
+       {"TOTAL", "GENKA_TOTAL"}},
+      {"J6390",
+       "grand total",
+       MakeRow(7, 0, 0),
+       7,
+       0,
+       0,
+       11,
+       0,
+       {{"TOTAL", "緑茶"}, {"SURYO_TOTAL", ""}, {"URIAGE_TOTAL", "1200"}},
+       22,
+       {"TOTAL", "URIAGE_TOTAL", "ARARIEKI_TOTAL"}},
+      {"J6390",
+       "tax-rate row of a first-level group",
+       MakeRow(12, 0, 0),
+       7,
+       0,
+       0,
+       0,
+       0,
+       {{"NAME", "緑茶"},
+        {"URIAGE", "1200"},
+        {"ZEIRITSU", "10.0"},
+        {"ZEI", "120"},
+        {"RIEKI", "0"},
+        {"SITEM1", "3"},
+        {"TOTAL", ""}},
+       20,
+       {"NAME", "URIAGE", "ZEIRITSU", "ZEI", "RIEKI", "SITEM1"}},
+      {"J6390",
+       "tax row of a slip",
+       MakeRow(9, 0, 0),
+       7,
+       0,
+       0,
+       0,
+       0,
+       {{"ZEI_TOTAL", "120"}, {"NAME", ""}, {"ZEI", ""}},
+       0,
+       {"ZEI_TOTAL"}},
+      {"J6390",
+       "tax row of the grand total",
+       MakeRow(15, 0, 0),
+       7,
+       0,
+       0,
+       0,
+       0,
+       {{"ZEI_TOTAL", "120"}},
+       22,
+       {"ZEI_TOTAL"}},
+      // The purchase list.
+      {"P6390",
+       "heading",
+       MakeRow(1, 0, 0),
+       -1,
+       0,
+       0,
+       0,
+       0,
+       {{"DIFFERENT", MakeRow(1, 0, 0).GetLabelText(1, 0, 0)}},
+       20,
+       {"DIFFERENT"}},
+      {"P6390",
+       "first line of a slip",
+       MakeRow(3, 0, 1),
+       -1,
+       0x10,
+       0x4,
+       0,
+       0,
+       {{"SHIIREBI", "24/ 5/10"},
+        {"DENBAN", "12"},
+        {"SEISANBI", "24/ 5/31"},
+        {"CHUMON", "345"},
+        {"NAME", "(P002         )緑茶"},
+        {"KINGAKU", "1200"},
+        {"KINGAKU_KOMI", "*"},
+        {"UITEM1", "5"},
+        {"ZEI", "120"}},
+       0,
+       {}},
+      {"P6390",
+       "a line of detail kind 3",
+       MakeRow(3, 3, 1),
+       -1,
+       0,
+       0,
+       0,
+       0,
+       {{"SOUKO", ""}, {"TANI", "本"}, {"KINGAKU", "1200"}, {"KINGAKU_KOMI", ""}},
+       0,
+       {}},
+      {"P6390",
+       "a line of detail kind 4",
+       MakeRow(3, 4, 1),
+       -1,
+       0,
+       0,
+       0,
+       0,
+       {{"SOUKO", ""}, {"TANI", "本"}, {"KINGAKU", ""}, {"ZEI", ""}},
+       0,
+       {}},
+      {"P6390",
+       "slip total named",
+       MakeRow(4, 0, 0),
+       7,
+       0x800,
+       0,
+       0,
+       0,
+       {{"NAME", "緑茶"}, {"KINGAKU", "1200"}, {"SURYO", ""}},
+       0,
+       {}},
+      {"P6390",
+       "first-level total",
+       MakeRow(6, 0, 0),
+       7,
+       0x10,
+       0,
+       12,
+       0,
+       {{"TOTAL", blanks + "緑茶"}, {"KINGAKU_TOTAL", "1200"}, {"SURYO_TOTAL", "12"}},
+       20,
+       {"TOTAL", "KINGAKU_TOTAL", "SURYO_TOTAL", "ZEI_TOTAL"}},
+      {"P6390",
+       "tax-rate row of a slip",
+       MakeRow(8, 0, 0),
+       7,
+       0,
+       0,
+       0,
+       0,
+       {{"NAME", "緑茶"}, {"KINGAKU", "1200"}, {"ZEIRITSU", "10.0"}},
+       0,
+       {"NAME", "KINGAKU"}},
+      // The shipment list.
+      {"P9470",
+       "heading",
+       MakeRow(2, 0, 0),
+       -1,
+       0,
+       0,
+       0,
+       0,
+       {{"DIFFERENT", MakeRow(2, 0, 0).GetLabelText(2, 0, 0)}},
+       21,
+       {"DIFFERENT"}},
+      {"P9470",
+       "a line of detail kind 4 keeps every cell",
+       MakeRow(3, 4, 1),
+       -1,
+       0x4,
+       0,
+       0,
+       0,
+       {{"SYUKKABI", "24/ 5/10"},
+        {"DENBAN", "12"},
+        {"NAME", "(P002         )緑茶"},
+        {"SOUKO", "01"},
+        {"TANI", "本"},
+        {"KINGAKU", "1200"},
+        {"SURYO", "12"}},
+       0,
+       {}},
+      {"P9470",
+       "slip total",
+       MakeRow(4, 0, 0),
+       7,
+       0,
+       0,
+       0,
+       0,
+       {{"NAME", "緑茶"}, {"KINGAKU", "1200"}, {"SURYO", ""}},
+       0,
+       {}},
+      {"P9470",
+       "second-level total",
+       MakeRow(5, 0, 0),
+       7,
+       0x4,
+       0,
+       13,
+       0,
+       {{"TOTAL", blanks + "緑茶"}, {"KINGAKU_TOTAL", "1200"}, {"SURYO_TOTAL", "12"}},
+       21,
+       {"TOTAL", "KINGAKU_TOTAL", "SURYO_TOTAL"}},
+      {"P9470",
+       "grand total",
+       MakeRow(7, 0, 0),
+       7,
+       0,
+       0,
+       13,
+       0,
+       {{"TOTAL", "緑茶"}, {"SURYO_TOTAL", ""}},
+       22,
+       {"TOTAL", "KINGAKU_TOTAL"}},
+  };
+}
+
+// Each kind of row fills its own cells of the full layout, in its colour, by the cell rules of
+// its list: slip columns on a slip's first line, cells blank by detail kind, names on totals,
+// quantities only where the grouping is not slip by slip.
+TEST_F(J6390ScreenTest, EachRowKindFillsItsCellsInItsColour) {
+  // Totals show product item 1 and purchase item 1; sales item 1 only on detail lines.
+  Execute("DELETE FROM HanExpItem");
+  const std::vector<std::tuple<int16_t, std::string, int16_t>> items = {
+      {11, "重量", 1}, {21, "売上項目一", 0}, {31, "仕入項目一", 1}};
+  for (const auto& [code, name, output] : items) {
+    auto insert = session().Prepare(
+        "INSERT INTO HanExpItem (HanExpItemSkbn, HanExpItemName, HanExpItemKeta, "
+        "HanExpItemOutput) VALUES (?, ?, 0, ?)");
+    insert.Bind(1, Variant(code)).Bind(2, Variant(name)).Bind(3, Variant(output));
+    insert.Execute();
+  }
+  std::map<std::string, j6390::CJ6390View*> views;
+  for (const char* id : {"J6390", "P6390", "P9470"}) {
+    views[id] = Open(id);
+    ASSERT_NE(views[id], nullptr);
+  }
+  TakeBoxes();
+  for (const CellCase& c : CellCases()) {
+    SCOPED_TRACE(testing::Message() << c.list << ": " << c.what);
+    j6390::CJ6390View* view = views[c.list];
+    nuvclient::CNuvTbl2& grid = view->grid();
+    grid.put_RowCount(3);
+    // A row shown before as another kind keeps nothing of it.
+    view->tableManager()->SetRow(1, MakeRow(7, 0, 0), -1, 0xFFFFFFFF, 0x7, 11, 0);
+    view->tableManager()->SetRow(1, c.row, c.previousSlip, c.flags, c.second, c.gotoType,
+                                 c.nameKind);
+    for (const auto& [cell, text] : c.cells)
+      EXPECT_EQ(grid.GetCellValue(0, cell, 1).ToText(), text) << cell;
+    for (const char* cell : c.coloured) {
+      const com::Variant colour = grid.GetCellAttr(0, cell, ui::kAttrTextColor1, 1);
+      if (c.colourId == 0) {
+        EXPECT_EQ(colour.vt(), com::VT_BSTR) << cell << ": the layout's colour";
+      } else {
+        EXPECT_EQ(colour.ToI4(), static_cast<int32_t>(ui::UserProfile::Color(c.colourId))) << cell;
+        EXPECT_EQ(grid.GetCellAttr(0, cell, ui::kAttrTextColor2, 1).ToI4(), colour.ToI4()) << cell;
+      }
+    }
+  }
+}
+
+// The output items switch the columns of the full layout: each bit of the first option word
+// shows its own columns and no other, the second word the tax columns, a project column only
+// while its level is in use; the columns without a bit always show.
+TEST_F(J6390ScreenTest, EachOutputItemBitShowsItsOwnColumns) {
+  struct List {
+    const char* id;
+    std::map<int, std::string> bits;    // first word: bit -> columns it shows
+    std::map<int, std::string> second;  // second word
+    std::string always;
+  };
+  const List lists[] = {
+      {"J6390",
+       {{0, "DENKU"},          {1, "SEIKYUBI"}, {2, "JUCHU"},
+        {3, "BUMON TANTO"},    {4, "SOUKO"},    {6, "NYUSU HAKOSU"},
+        {7, "TANI"},           {8, "KAKAKU"},   {9, "GENKA"},
+        {10, "ARARIEKI"},      {11, "RIEKI"},   {12, "URITANKA"},
+        {13, "URIKINGAKU"},    {14, "SITEM1"},  {15, "SITEM2"},
+        {16, "SITEM3"},        {17, "UITEM1"},  {18, "UITEM2"},
+        {19, "UITEM3"},        {20, "BIKOU"},   {21, "KIKAKU COLOR SIZE"},
+        {22, "BUNRUI DENKUN"}, {24, "CYKCODE"}, {25, "PJ1CODE"},
+        {26, "PJ2CODE"},       {27, "PJ3CODE"}, {28, "TYAKUNIBI"}},
+       {{0, "ZEIRITSU"}, {1, "ZEI"}},
+       "URIAGEBI DENBAN KUBUN NAME SURYO TANKA URIAGE"},
+      {"P6390",
+       {{0, "DENKU"},
+        {1, "SEISANBI"},
+        {2, "BUMON TANTO"},
+        {3, "SOUKO"},
+        {5, "NYUSU HAKOSU"},
+        {6, "BIKOU"},
+        {7, "KIKAKU COLOR SIZE"},
+        {8, "CHUMON"},
+        {10, "TANI"},
+        {12, "PJ1CODE"},
+        {13, "PJ2CODE"},
+        {14, "PJ3CODE"},
+        {15, "SITEM1"},
+        {16, "SITEM2"},
+        {17, "SITEM3"},
+        {18, "UITEM1"},
+        {19, "UITEM2"},
+        {20, "UITEM3"}},
+       {{0, "ZEIRITSU"}, {1, "ZEI"}},
+       "SHIIREBI DENBAN KUBUN NAME SURYO TANKA KINGAKU"},
+      {"P9470",
+       {{0, "BUMON TANTO"},
+        {1, "SOUKO"},
+        {3, "NYUSU HAKOSU"},
+        {4, "TANI"},
+        {5, "KINGAKU"},
+        {6, "BIKOU"},
+        {7, "KIKAKU COLOR SIZE"},
+        {8, "PJ1CODE"},
+        {9, "PJ2CODE"},
+        {10, "PJ3CODE"}},
+       {},
+       "SYUKKABI DENBAN NAME SURYO TANKA"},
+  };
+  const auto words = [](const std::string& text) {
+    std::set<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;)
+      out.insert(w);
+    return out;
+  };
+  for (const List& list : lists) {
+    j6390::CJ6390View* view = Open(list.id);
+    ASSERT_NE(view, nullptr);
+    TakeBoxes();
+    nuvclient::CNuvTbl2& grid = view->grid();
+    j6390::CTblManager* manager = view->tableManager();
+    // Every column of the layout: those with a bit and those without.
+    std::set<std::string> universe = words(list.always);
+    for (const auto& [bit, columns] : list.bits)
+      universe.merge(words(columns));
+    for (const auto& [bit, columns] : list.second)
+      universe.merge(words(columns));
+    if (std::string(list.id) == "J6390")
+      universe.insert("GENKAZEIRITSU");
+    const auto shown = [&] {
+      std::set<std::string> columns;
+      for (const std::string& key : universe)
+        if (grid.IsColumnVisible(1, "COL_" + key))
+          columns.insert(key);
+      return columns;
+    };
+    const std::array<bool, 3> inUse{true, true, true};
+    for (int bit = 0; bit < 32; ++bit) {
+      SCOPED_TRACE(testing::Message() << list.id << " bit " << bit);
+      std::set<std::string> expected = words(list.always);
+      if (auto found = list.bits.find(bit); found != list.bits.end())
+        expected.merge(words(found->second));
+      manager->ShowColumns(1u << bit, 0, inUse);
+      EXPECT_EQ(shown(), expected);
+      expected = words(list.always);
+      if (auto found = list.second.find(bit); found != list.second.end())
+        expected.merge(words(found->second));
+      manager->ShowColumns(0, 1u << bit, inUse);
+      EXPECT_EQ(shown(), expected) << "second word";
+    }
+    // A project column needs its level in use.
+    manager->ShowColumns(0xFFFFFFFF, 0xFFFFFFFF, {true, false, true});
+    const std::set<std::string> all = shown();
+    EXPECT_EQ(all.count("PJ1CODE"), 1u);
+    EXPECT_EQ(all.count("PJ2CODE"), 0u);
+    EXPECT_EQ(all.count("PJ3CODE"), 1u);
+    EXPECT_EQ(all.size(), universe.size() - 1) << "all but PJ2";
+    if (std::string(list.id) == "J6390") {
+      EXPECT_EQ(universe.size(), 42u);
+      // The cost tax rate needs the cost and the tax rate both.
+      manager->ShowColumns(0x200, 0x1, inUse);
+      EXPECT_TRUE(grid.IsColumnVisible(1, "COL_GENKAZEIRITSU"));
+      manager->ShowColumns(0x200, 0, inUse);
+      EXPECT_FALSE(grid.IsColumnVisible(1, "COL_GENKAZEIRITSU"));
+    }
+  }
+}
+
+// Each grid as a clerk sees it with headings, lines of two slips, slip, tax, group and grand
+// totals: the headings across the first columns, the totals in their colours, nothing cut.
+TEST_F(J6390ScreenTest, PicturesOfEachGridWithEveryRowKind) {
+  struct Shown {
+    const char* id;
+    uint32_t flags;
+    uint32_t second;
+  };
+  // A few columns of each list, so that the amounts come into the picture.
+  const Shown lists[] = {{"J6390", 0x1 | 0x80 | 0x400 | 0x4000, 0x7},
+                         {"P6390", 0x1 | 0x400 | 0x8000, 0x7},
+                         {"P9470", 0x1 | 0x10 | 0x20, 0}};
+  mainFrame_->widget()->resize(1200, 420);
+  for (const Shown& list : lists) {
+    SCOPED_TRACE(list.id);
+    // No slips: the grid keeps the rows the test gives it.
+    j6390::CJ6390View* view = Open(list.id);
+    ASSERT_NE(view, nullptr);
+    view->GetDocument()->GetRowCount(view->condition()->displayFlags());
+    nuvo_test::ProcessEvents();
+    EXPECT_FALSE(TakeBoxes().empty()) << "message 897: no rows";
+    frames_.back()->widget()->parentWidget()->setGeometry(0, 0, 1180, 400);
+    nuvo_test::ProcessEvents();
+    const bool tax = std::string(list.id) != "P9470";
+    std::vector<j6390::CNDfDetailRow> rows;
+    auto add = [&](int32_t type, int16_t lineKind, const char* name, int32_t slip) {
+      j6390::CNDfDetailRow row = MakeRow(type, lineKind, 1);
+      row.name = name;
+      row.code = type == 1 ? "C001" : "P002";
+      row.slipId = slip;
+      row.slipNumber = slip;
+      rows.push_back(row);
+    };
+    add(1, 0, "東京商店本店", 0);
+    add(3, 0, "緑茶", 1);
+    add(3, 4, "値引", 1);
+    add(4, 0, "東京商店本店", 1);
+    if (tax) {
+      add(8, 0, "　10.0%対象", 1);
+      add(9, 0, "", 1);
+    }
+    add(3, 0, "ボールペン", 2);
+    add(4, 0, "東京商店本店", 2);
+    add(6, 0, "東京商店本店", 2);
+    if (tax)
+      add(14, 0, "　10.0%対象", 2);
+    add(7, 0, "総合計", 2);
+    view->tableManager()->ShowColumns(list.flags, list.second, {true, true, true});
+    nuvclient::CNuvTbl2& grid = view->grid();
+    grid.put_RowCount(static_cast<int32_t>(rows.size()));
+    for (size_t r = 0; r < rows.size(); ++r)
+      view->tableManager()->SetRow(static_cast<int32_t>(r), rows[r],
+                                   r == 0 ? -1 : rows[r - 1].slipId, list.flags, list.second, 0, 0);
+    // Drawn at once: the view's own rows (none) would follow the next events.
+    ASSERT_EQ(grid.get_RowCount(), static_cast<int32_t>(rows.size()));
+    EXPECT_EQ(grid.GetCellValue(0, "DIFFERENT", 0).ToText(), rows[0].GetLabelText(1, 0, 0));
+    Picture(std::string("j6390-rowkinds-") + list.id);
+    frames_.back()->widget()->parentWidget()->hide();
   }
 }
 

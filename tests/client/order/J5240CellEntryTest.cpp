@@ -143,6 +143,26 @@ TEST_P(J5240CellEntryTest, AProductCodeBringsTheProduct) {
   EXPECT_TRUE(TakeBoxes().empty());
 }
 
+// A purchase order takes no product of kind 3: the code is refused (2255) as it is typed, the
+// line keeps no product and the input stays in the cell. An order received takes it.
+TEST_P(J5240CellEntryTest, AProductOfAKindTheSlipCannotTakeIsRefused) {
+  session().Execute("UPDATE NSmsm SET NSmsmMkbn = 3 WHERE NSmsmScd = 'P006'");
+  order_test::FillSlip(*doc_, {});
+  view_->slipDisplay().ShowLine(-1);
+  TypeCell("SCODE", "P006");
+  ProcessEvents();
+  if (orderReceived()) {
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(Line().NJucdNSmsmOldID, components::sample::kProductNotebook);
+    return;
+  }
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(2255)});
+  EXPECT_EQ(Cell("SCODE"), "");
+  EXPECT_EQ(Line().NJucdNSmsmOldID, 0);
+  EXPECT_EQ(CurrentCell(*grid_), "SCODE@0");
+  EXPECT_TRUE(FocusInGrid());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, J5240CellEntryTest, ::testing::Values("J5240", "P5240"));
 
 // The amount total is capped strictly, the tax-included total inclusively.

@@ -5,10 +5,14 @@
 
 #include <string>
 
+#include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
+#include "client/order/FormControls.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
+#include "client/order/SlipCommands.h"
+#include "platform/ui/Button.h"
 #include "tests/client/order/OrderSlips.h"
 #include "tests/client/order/OrderViewFixture.h"
 
@@ -43,6 +47,19 @@ class J5240RegisterTest : public order_test::OrderViewFixture,
       Key(Qt::Key_Return);
     ASSERT_EQ(Current(), cell);
     ASSERT_EQ(FocusedId(*view_), 19028);
+  }
+  // By keys from the slip date: the sample partner, then a notebook line of `quantity`.
+  void TypePartnerAndLine(const std::string& quantity) {
+    Key(Qt::Key_Return);
+    ASSERT_EQ(view_->state().inputItem, 2);
+    Type(orderReceived() ? "C001" : "S001");
+    Key(Qt::Key_Return);
+    EnterTo("SCODE@0");
+    Type("P006");
+    Key(Qt::Key_Return);
+    EnterTo("SURYO@0");
+    Type(quantity);
+    Key(Qt::Key_Return);
   }
   static int64_t Count(const std::string& sql) { return Value(sql).ToI4(); }
   bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
@@ -114,16 +131,7 @@ TEST_P(J5240RegisterTest, ASynchronousRegistrationNamesTheNewNumber) {
   view_->state().syncRegistration = true;
   view_->state().input.registerWithoutAsking = 1;
   ASSERT_TRUE(view_->state().autoNumber);
-  Key(Qt::Key_Return);
-  ASSERT_EQ(view_->state().inputItem, 2);
-  Type(orderReceived() ? "C001" : "S001");
-  Key(Qt::Key_Return);
-  EnterTo("SCODE@0");
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterTo("SURYO@0");
-  Type("4");
-  Key(Qt::Key_Return);
+  TypePartnerAndLine("4");
   EnterTo("TANKA@0");
   Type("250");
   Key(Qt::Key_Return);
@@ -153,6 +161,68 @@ TEST_P(J5240RegisterTest, ASynchronousRegistrationNamesTheNewNumber) {
     EXPECT_EQ(Count(lines + " AND NJucdMkbn = 7"), 1);
   }
   EXPECT_EQ(doc_->working().lines[0].NJucdNSmsmOldID, 0);
+}
+
+// A typed slip with the delivery date checked and set before the slip date: Alt+S says so
+// (2253, 2254), the delivery date is moved to the slip date, the input is in it and nothing is
+// stored. Alt+S again registers it.
+TEST_P(J5240RegisterTest, ADeliveryDateBeforeTheSlipDateIsRefused) {
+  view_->state().syncRegistration = true;
+  view_->state().input.registerWithoutAsking = 1;
+  TypePartnerAndLine("2");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  auto* check = dynamic_cast<ui::CButton*>(view_->GetDlgItem(j5240::ctl::kDueCheck));
+  auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(j5240::ctl::kDueDate));
+  ASSERT_NE(check, nullptr);
+  ASSERT_NE(due, nullptr);
+  check->SetCheck(ui::BST_CHECKED);
+  due->EnableWindow(true);
+  due->put_Date(20240514);
+  const std::string ofKind = " WHERE NJuchDkbn = " + std::to_string(doc_->slipKind());
+  const int64_t before = Count("SELECT COUNT(*) FROM NJuch" + ofKind);
+  Key(Qt::Key_S, Qt::AltModifier);
+  ProcessEvents();
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{
+                             j5240::CJ5240Doc::GetMessageText(orderReceived() ? 2253 : 2254)});
+  EXPECT_EQ(due->get_Date(), 20240515);
+  EXPECT_EQ(FocusedId(*view_), 19046);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NJuch" + ofKind), before);
+  EXPECT_EQ(doc_->working().lines[0].NJucdNSmsmOldID, components::sample::kProductNotebook);
+
+  Key(Qt::Key_S, Qt::AltModifier);
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NJuch" + ofKind), before + 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NJuch" + ofKind +
+                  " AND NJuchYmd2 = 20240515 AND NJuchID = (SELECT MAX(NJuchID) FROM NJuch" +
+                  ofKind + ")"),
+            1);
+  EXPECT_EQ(FocusedId(*view_), 19001);
+}
+
+// The approve command on a new slip registers it and the registration approves it: stored with
+// its approver, the form empty for the next slip.
+TEST_P(J5240RegisterTest, ApprovingANewSlipRegistersAndApprovesIt) {
+  GrantOrderApproval();
+  view_->state().syncRegistration = true;
+  view_->state().input.registerWithoutAsking = 1;
+  TypePartnerAndLine("5");
+  view_->slipCommands().OnApprove();
+  doc_->queue().WaitUntilEmpty();
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  const std::string ofKind = " WHERE NJuchDkbn = " + std::to_string(doc_->slipKind());
+  const int32_t id = Count("SELECT MAX(NJuchID) FROM NJuch" + ofKind);
+  EXPECT_EQ(Value("SELECT COALESCE(NJuchCheckUserID, '') FROM NJuch WHERE NJuchID = " +
+                  std::to_string(id))
+                .ToText(),
+            "yamada");
+  EXPECT_GT(Count("SELECT NJuchCheckDate FROM NJuch WHERE NJuchID = " + std::to_string(id)), 0);
+  EXPECT_EQ(doc_->working().lines[0].NJucdNSmsmOldID, 0);
+  EXPECT_EQ(FocusedId(*view_), 19001);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, J5240RegisterTest, ::testing::Values("J5240", "P5240"));

@@ -99,6 +99,14 @@ class OrderFormFixture : public nuvo_test::SiteFixture {
       insert.Bind(index++, column.second);
     insert.Execute();
   }
+  // The sample's yamada approves sales slips only: the site gives the order slips' right too.
+  static void GrantOrderApproval() {
+    for (const int32_t program : {11, 20})
+      Insert("UserAuthority", {{"UserAuthorityUserID", com::Variant(std::string("yamada"))},
+                               {"UserAuthorityProgram", com::Variant(program)},
+                               {"UserAuthorityRights", com::Variant(int32_t{3})},
+                               {"UserAuthorityArari", com::Variant(int16_t{1})}});
+  }
   // The texts of the boxes shown since the last call.
   std::vector<std::string> TakeBoxes() {
     std::vector<std::string> texts;

@@ -338,8 +338,8 @@ TEST_F(PrintFormsTest, EveryFormHoldsTheLargestValuesItsFieldsAllow) {
       byProgram[form.program].push_back(std::move(page));
     }
   }
-  EXPECT_EQ(byProgram.size(), 6u)
-      << "billing and payment statements, the three detail lists, the shipment slip's notes";
+  EXPECT_EQ(byProgram.size(), 9u) << "billing and payment statements, the three detail lists, the "
+                                     "shipment slip's notes, the three checklists";
   for (const auto& [program, pages] : byProgram) {
     SCOPED_TRACE(program);
     const forms_test::PrintedRun run = forms_test::PrintPages(
