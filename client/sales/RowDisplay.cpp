@@ -6,6 +6,7 @@
 #include "client/sales/ExtraItems.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineTaxCode.h"
+#include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/ui/controls/GridStyles.h"
 
@@ -81,17 +82,9 @@ void RowDisplay::HideCostColumns() {
   ShowColumnValues(grid_, {"GENTANKA", "GENKA", "ARARI", "RIEKIRITSU"}, false);
 }
 
-// Screens written for the older grid set style 529 or 530 on these columns; here the column keeps
-// its alignment and input style and only the kept-back bit changes.
 void RowDisplay::ShowColumnValues(nuvclient::CNuvTbl2& grid,
                                   std::initializer_list<const char*> keys, bool shown) {
-  for (const char* key : keys) {
-    const com::Variant style = grid.GetCellAttr(0, key, kAttrStyle, -1);
-    const uint32_t current = style.vt() == com::VT_I4 ? static_cast<uint32_t>(style.ToI4()) : 0;
-    const uint32_t next = shown ? current & ~ui::CS_NOSHOW : current | ui::CS_NOSHOW;
-    grid.SetCellAttr(0, key, kAttrStyle, -1, com::Variant(static_cast<int32_t>(next)));
-  }
-  grid.Redraw();
+  slipkit::GridLayouts::ShowColumnValues(grid, keys, shown);
 }
 
 // Only the editable bit is added: the cells keep their alignment and reference button.

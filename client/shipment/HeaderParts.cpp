@@ -1,9 +1,7 @@
 #include "client/shipment/HeaderParts.h"
 
-#include <cstdio>
 #include <utility>
 
-#include "client/common/AreaProfile.h"
 #include "client/common/ControlMessages.h"
 #include "client/common/KeyNavigation.h"
 #include "client/shipment/CommandStates.h"
@@ -22,14 +20,6 @@
 
 namespace j9460 {
 namespace {
-
-// A TABSTOPnn flag of the clerk's input items (section J9460 of the area's settings): on unless
-// set to 0.
-bool TabStop(const std::string& file, int index) {
-  char key[16];
-  std::snprintf(key, sizeof key, "TABSTOP%02d", index);
-  return win::GetPrivateProfileInt("J9460", key, 1, file) != 0;
-}
 
 bool InputSwitch(const char* key) {
   return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
@@ -67,22 +57,7 @@ HeaderParts::HeaderParts(ui::CWnd& form, FormControls& controls, CJ9460Doc& doc,
 HeaderParts::~HeaderParts() = default;
 
 void HeaderParts::Start() {
-  const std::string file = nuvclient::LastUsedAreaFile();
-  // The flags by their number, and the switches by their key.
-  HeaderTabStops& t = state_.stops;
-  const std::pair<bool*, int> stops[] = {
-      {&t.shipDate, 0},   {&t.slipNumber, 1}, {&t.estimate, 2}, {&t.order, 3}, {&t.directDest, 4},
-      {&t.contact, 5},    {&t.staff, 6},      {&t.dept, 7},     {&t.memo, 8},  {&t.classCode, 9},
-      {&t.slipClass, 10}, {&t.project2, 29},  {&t.project3, 30}};
-  for (const auto& [flag, index] : stops)
-    *flag = TabStop(file, index);
-  HeaderInputSwitches& sw = state_.switches;
-  const std::pair<bool*, const char*> switches[] = {
-      {&sw.customer, "NTmsm_inp"},  {&sw.estimate, "NMit_inp"}, {&sw.order, "NJuc_inp"},
-      {&sw.directDest, "NNcd_inp"}, {&sw.staff, "NTan_inp"},    {&sw.dept, "NBu_inp"},
-      {&sw.memo, "NRem_inp"},       {&sw.project2, "NPj2_inp"}, {&sw.project3, "NPj3_inp"}};
-  for (const auto& [flag, key] : switches)
-    *flag = InputSwitch(key);
+  LoadInputSwitches();
   // A new slip is shipped today unless it carries a date of its own.
   ShipmentSlipHeader& header = context_.doc.Slip().header;
   if (header.NSykhYmd1 == 0)
@@ -93,12 +68,34 @@ void HeaderParts::Start() {
   context_.doc.slip().SaveSlip();
 }
 
+void HeaderParts::LoadInputSwitches() {
+  HeaderInputSwitches& sw = state_.switches;
+  const std::pair<bool*, const char*> switches[] = {
+      {&sw.customer, "NTmsm_inp"},  {&sw.estimate, "NMit_inp"}, {&sw.order, "NJuc_inp"},
+      {&sw.directDest, "NNcd_inp"}, {&sw.staff, "NTan_inp"},    {&sw.dept, "NBu_inp"},
+      {&sw.memo, "NRem_inp"},       {&sw.project2, "NPj2_inp"}, {&sw.project3, "NPj3_inp"}};
+  for (const auto& [flag, key] : switches)
+    *flag = InputSwitch(key);
+}
+
+void HeaderParts::ApplyInputItems(const HeaderTabStops& stops, int16_t staffSource,
+                                  int16_t deptSource, bool noNumberPrefill) {
+  state_.stops = stops;
+  state_.defStaffSource = staffSource;
+  state_.defDeptSource = deptSource;
+  state_.noNumberPrefill = noNumberPrefill;
+}
+
 void HeaderParts::Reset() {
   const HeaderTabStops stops = state_.stops;
   const HeaderInputSwitches switches = state_.switches;
+  const int16_t staffSource = state_.defStaffSource;
+  const int16_t deptSource = state_.defDeptSource;
   state_ = HeaderEntryState{};
   state_.stops = stops;
   state_.switches = switches;
+  state_.defStaffSource = staffSource;
+  state_.defDeptSource = deptSource;
   walk_->LeaveHeaderItem(kItemShipDate);
   source_->ShowSourceNumberField();
 }

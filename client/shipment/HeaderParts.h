@@ -35,9 +35,14 @@ class HeaderParts {
               const CodeFormats& codes, ViewServices services);
   ~HeaderParts();
 
-  // The clerk's settings read (tab stops, input switches), the shipment date of a new slip set
-  // and the input on it.
+  // The input switches read, the shipment date of a new slip set and the input on it.
   void Start();
+  // The input switches of the settings file read again (after the input settings dialog).
+  void LoadInputSwitches();
+  // The input items' tab stops and the sources of the staff and department defaults; kept over
+  // every reset. `noNumberPrefill` holds for the entry under way.
+  void ApplyInputItems(const HeaderTabStops& stops, int16_t staffSource, int16_t deptSource,
+                       bool noNumberPrefill);
   // After the form was emptied for a new slip: nothing of the last slip's entry is kept (the
   // clerk's settings stay).
   void Reset();

@@ -1,10 +1,13 @@
 #include "client/shipment/J9460View.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "client/common/ButtonIcons.h"
 #include "client/common/DeliveryNoteSettings.h"
+#include "client/common/InputItemDlg.h"
 #include "client/common/NouhinDlg.h"
 #include "client/shipment/CreditLimitCheck.h"
 #include "client/shipment/DetailCellCommit.h"
@@ -59,6 +62,8 @@ constexpr int32_t kEndSearchIcon = 185;
 constexpr int32_t kEditableTableStyle = 357;
 constexpr int32_t kDetailGridId = 1064;
 constexpr ui::UINT kReferenceCommand = 32811;
+constexpr ui::UINT kInputItemsCommand = 32792;
+constexpr ui::UINT kInputSettingsCommand = 32784;
 
 }  // namespace
 
@@ -85,6 +90,8 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   }
   OnCommand(kHelpCommand, [this] { ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopic); });
   OnCommand(kDeliveryNoteCommand, &CJ9460View::OnDeliveryNoteSettings);
+  OnCommand(kInputItemsCommand, &CJ9460View::OnInputItems);
+  OnCommand(kInputSettingsCommand, &CJ9460View::OnInputSettings);
   // The sticky-note mode shows its own cursor over the form.
   OnMessage(ui::WM_SETCURSOR, [this](ui::WPARAM, ui::LPARAM) {
     if (!slipCommands_ || !slipCommands_->noteMode())
@@ -249,6 +256,13 @@ bool CJ9460View::LoadDetailLayout(int32_t lines, bool wide) {
   controls_.gridDetail.put_MaxRows(ShipmentSlipBlock::kLines);
   controls_.gridDetail.SetAreaAttr(0, com::Variant(kEditableTableStyle));
   controls_.gridDetail.SetFont(font_, false);
+  // A clerk without the gross-profit right never sees a cost, whatever the layout.
+  if (doc->loads().grossProfitRight() != 1)
+    slipkit::GridLayouts::ShowColumnValues(controls_.gridDetail,
+                                           {"GENTANKA", "GENKA", "ARARI", "RIEKIRITSU"}, false);
+  else
+    slipkit::GridLayouts::ShowColumnValues(controls_.gridDetail, {"GENTANKA", "GENKA"},
+                                           inputItems_.showCosts());
   // A layout loaded afresh has empty cells: the lines are written again.
   grid_->ShowLineNumbers();
   grid_->ShowDetailLines(-1);
@@ -323,7 +337,8 @@ void CJ9460View::OnInitialUpdate() {
     child->SetFont(font_, false);
   RunStartLoads();
   BindSlipCommands();
-  LoadDetailLayout(2, false);
+  LoadDetailLayout(inputItems_.GridLayout(doc->loads().projectClasses()[0].CodeLen > 0),
+                   inputItems_.WideGrid());
   // The code settings of the shipment date; today's for a new slip without one.
   const int32_t shipDate = doc->Slip().header.NSykhYmd1;
   codeFormats_.Load(shipDate != 0 ? shipDate : nuvtools::Today(), controls_.gridDetail,
@@ -344,6 +359,7 @@ void CJ9460View::OnInitialUpdate() {
           [this] { display_->ShowLoadedSlip(); },
           [this] { SendMessage(ui::WM_COMMAND, kRegisterCommand, 0); }});
   header_->Start();
+  ApplyInputItems();
   // A slip picked in the pending list goes in as typed: its id is taken over, not looked up.
   moveHeaderItem = [this](int32_t step) {
     if (picks_ && picks_->pickedFromRef()) {
@@ -357,7 +373,7 @@ void CJ9460View::OnInitialUpdate() {
   controls_.comboTax.EnableWindow(false);
   controls_.editTaxAmount.put_Text("");
   controls_.editTaxAmount.put_Enabled(false);
-  syncRegist_ = win::GetPrivateProfileInt("NInpConfig", "NSync_inp", 0, "NUVO.CFG") != 0;
+  LoadInputSwitches();
   LoadPrintOptions();
   InitDefaultShipDate();
   ShowAutoNumber(0);
@@ -511,19 +527,19 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
         settings.wide = wideGrid_;
         settings.projectClass1 = doc.loads().projectClasses()[0].CodeLen > 0;
         settings.grossProfitRight = doc.loads().grossProfitRight() == 1;
+        settings.tabStops = inputItems_.CellStops();
         return settings;
       },
-      // Back from the grid's first cell: the header's walk takes the input from item 14 (the
-      // mark of the way back); until it does, the ship date has it.
+      // Back from the grid's first cell: the header's walk steps back from item 14 (the mark
+      // of the way back) to the last item that stops the cursor.
       [this] {
-        state_.currentItem = 14;
-        controls_.dateShip.SetFocus();
+        if (!header_)
+          return;
+        if (header_->state().curItem < kItemBackFromGrid)
+          header_->state().curItem = kItemBackFromGrid;
+        header_->walk().MoveHeaderItem(-1);
       }});
-  const auto setting = [](const char* key) {
-    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
-  };
-  gridEvents_->SetAutomaticReferences(setting("NSmsm_inp"), setting("NSouko_inp"),
-                                      setting("NTax_inp"), setting("NPj1_inp"));
+  LoadInputSwitches();
   noteTips_ = std::make_unique<slipkit::StickyNoteTips>(
       [&doc](int32_t row) -> std::optional<std::string> {
         const ShipmentSlipLine& line = doc.slip().line(row);
@@ -634,10 +650,23 @@ void CJ9460View::BindLineEntry() {
 
 ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {
   state_.currentItem = 0;
-  controls_.dateShip.SetFocus();
+  const CJ9460Doc* doc = GetDocument();
+  // A slip that is only read, and a date the clerk took out of the walk, start on the item the
+  // walk goes to from the date.
+  const bool readOnlyCall =
+      state_.calledMode && doc != nullptr && (doc->editMode >= 2 || doc->slip().IsSlipApproved());
+  const bool dateStops = header_ && header_->state().stops.shipDate;
+  if (header_ && (readOnlyCall || (!state_.calledMode && !dateStops))) {
+    header_->state().curItem = kItemShipDate;
+    header_->walk().MoveHeaderItem(+1);
+  } else {
+    if (header_)
+      header_->state().curItem = kItemShipDate;
+    controls_.dateShip.SetFocus();
+  }
   // Without the code formats no code can be typed: the screen asks to be closed.
   if (!codeFormats_.Complete()) {
-    if (const CJ9460Doc* doc = GetDocument())
+    if (doc != nullptr)
       doc->ShowMessage(1514, ui::MB_ICONINFORMATION);
     host_->PostMayClose();
   }
@@ -708,6 +737,87 @@ void CJ9460View::OnDeliveryNoteSettings() {
   noteDialog_ = nullptr;
   // The dialog keeps its own settings; the print options are read again whatever was chosen.
   LoadPrintOptions();
+}
+
+void CJ9460View::LoadInputSwitches() {
+  const auto setting = [](const char* key) {
+    return win::GetPrivateProfileInt("NInpConfig", key, 0, "NUVO.CFG") == 1;
+  };
+  if (gridEvents_)
+    gridEvents_->SetAutomaticReferences(setting("NSmsm_inp"), setting("NSouko_inp"),
+                                        setting("NTax_inp"), setting("NPj1_inp"));
+  if (header_)
+    header_->LoadInputSwitches();
+  syncRegist_ = win::GetPrivateProfileInt("NInpConfig", "NSync_inp", 0, "NUVO.CFG") != 0;
+}
+
+void CJ9460View::OnInputSettings() {
+  CJ9460Doc* doc = GetDocument();
+  if (doc != nullptr && doc->lookups().OpenInputConfigDialog())
+    LoadInputSwitches();
+}
+
+void CJ9460View::ApplyInputItems() {
+  CJ9460Doc* doc = GetDocument();
+  if (doc == nullptr)
+    return;
+  inputItems_ = InputItemSettings::Load();
+  const InputItemSettings& s = inputItems_;
+  if (header_)
+    header_->ApplyInputItems(s.HeaderStops(), s.staffSource(), s.deptSource(), s.noNumberPrefill());
+  if (cellCommit_) {
+    ProductEntry& products = cellCommit_->products();
+    products.SetDefaultSources(s.nameSource(), s.priceSource(),
+                               s.CostSource(products.costSource()));
+  }
+  arrivalDefault_ = s.arrivalDefault();
+  const bool project1 = doc->loads().projectClasses()[0].CodeLen > 0;
+  const int32_t lines = s.GridLayout(project1);
+  if (laidOut_ && (lines != gridLayout_ || s.WideGrid() != wideGrid_))
+    LoadDetailLayout(lines, s.WideGrid());
+  // The cost columns follow the clerk's choice only for a clerk who may see costs at all.
+  if (doc->loads().grossProfitRight() == 1)
+    slipkit::GridLayouts::ShowColumnValues(controls_.gridDetail, {"GENTANKA", "GENKA"},
+                                           s.showCosts());
+}
+
+void CJ9460View::OnInputItems() {
+  CJ9460Doc* doc = GetDocument();
+  if (doc == nullptr || !header_)
+    return;
+  const int32_t item = header_->state().curItem;
+  header_->walk().LeaveHeaderItem(item);
+  bool inGrid = item > kItemBackFromGrid;
+  for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent())
+    inGrid = inGrid || w == &controls_.gridDetail;
+  int32_t row = 0;
+  if (inGrid) {
+    controls_.gridDetail.GetCurCell(&row, nullptr);
+    row = std::max(row, 0);
+  }
+  nuvclient::CInputItemDlg dialog(nuvclient::CInputItemDlg::ShipmentTable());
+  dialog.SetCostFlag(doc->loads().grossProfitRight());
+  const auto& classes = doc->loads().projectClasses();
+  std::array<std::string, 3> names;
+  std::array<bool, 3> used{};
+  for (size_t k = 0; k < classes.size(); ++k) {
+    used[k] = classes[k].CodeLen > 0;
+    names[k] = classes[k].ShortName.Utf8();
+  }
+  dialog.SetOptionalItems(names, used);
+  std::array<std::string, 6> further;
+  const auto& itemNames = doc->loads().expansionItemNames();
+  for (size_t k = 0; k < further.size(); ++k)
+    further[k] = com::text::FromUtf16(itemNames[k]);
+  dialog.SetFurtherItems(further);
+  dialog.DoModal();
+  ApplyInputItems();
+  if (!inGrid) {
+    header_->walk().ReturnTo(item < kItemBackFromGrid ? item : kItemShipDate);
+  } else {
+    controls_.gridDetail.SetFocus();
+    controls_.gridDetail.SetCurCell(0, "SCODE", row);
+  }
 }
 
 void CJ9460View::InitDefaultShipDate() {

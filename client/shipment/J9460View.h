@@ -13,6 +13,7 @@
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/FormLayout.h"
+#include "client/shipment/InputItemSettings.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
 
@@ -114,6 +115,11 @@ class CJ9460View : public ui::CFormView {
   std::function<void(int32_t step)> moveHeaderItem;
   // The delivery note's print options of the clerk's area (n_tsudo, n_output) into the document.
   void LoadPrintOptions();
+  // The clerk's input items as last applied (at start-up and after their dialog).
+  const InputItemSettings& inputItems() const { return inputItems_; }
+  // The input items read again and spread over the header walk, the grid's layout and cell
+  // stops and the line entry's default sources.
+  void ApplyInputItems();
 
  protected:
   void OnCreateControls() override;
@@ -126,6 +132,12 @@ class CJ9460View : public ui::CFormView {
   void BindHeader();
   void AskHostForStockDate();
   void OnDeliveryNoteSettings();
+  // The input items dialog: the input left, the dialog shown, the settings applied whatever it
+  // answered, and the input back where it was.
+  void OnInputItems();
+  // The input settings dialog: the input switches read again when it was shown.
+  void OnInputSettings();
+  void LoadInputSwitches();
   void SetupButtons();
   // The detail cells' commits and the totals, bound to the grid's events.
   void MakeLineEntry(CJ9460Doc& doc);
@@ -166,6 +178,7 @@ class CJ9460View : public ui::CFormView {
   bool stickyNoteRight_ = false;
   bool autoNumber_ = false;
   bool syncRegist_ = false;
+  InputItemSettings inputItems_;
   // The input items' arrival default (DEFAULTVAL05): 0 makes arrival marks.
   int32_t arrivalDefault_ = 0;
   int32_t loadedShipDate_ = 0;

@@ -33,6 +33,7 @@ class ProductEntry {
     priceSource_ = price;
     costSource_ = cost;
   }
+  int16_t costSource() const { return costSource_; }
 
   // True when the code was taken (or did not change), false when refused.
   bool CommitProductCode(int32_t row, const com::Variant& typed, const com::Variant& old);

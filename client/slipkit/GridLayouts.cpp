@@ -3,6 +3,7 @@
 #include "client/common/NuvTbl2.h"
 #include "platform/com/Text.h"
 #include "platform/ui/controls/GridLayout.h"
+#include "platform/ui/controls/GridStyles.h"
 
 namespace slipkit {
 
@@ -34,6 +35,17 @@ bool GridLayouts::Load(nuvclient::CNuvTbl2& grid, const ui::ResourceModule& modu
                        com::Variant(com::text::FromUtf16((*itemNames)[i])));
   }
   return true;
+}
+
+void GridLayouts::ShowColumnValues(nuvclient::CNuvTbl2& grid,
+                                   std::initializer_list<const char*> keys, bool shown) {
+  for (const char* key : keys) {
+    const com::Variant style = grid.GetCellAttr(0, key, ui::kAttrStyle, -1);
+    const uint32_t current = style.vt() == com::VT_I4 ? static_cast<uint32_t>(style.ToI4()) : 0;
+    const uint32_t next = shown ? current & ~ui::CS_NOSHOW : current | ui::CS_NOSHOW;
+    grid.SetCellAttr(0, key, ui::kAttrStyle, -1, com::Variant(static_cast<int32_t>(next)));
+  }
+  grid.Redraw();
 }
 
 }  // namespace slipkit

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ class GridLayouts {
   static bool Load(nuvclient::CNuvTbl2& grid, const ui::ResourceModule& module,
                    std::string_view name, const std::u16string& projectCaption,
                    const std::array<std::u16string, 6>* itemNames);
+  // Shows or keeps back the values of whole columns (the cost columns of a clerk who may not, or
+  // chose not to, see costs). Screens written for the older grid set style 529 or 530 on them;
+  // here each column keeps its alignment and input style and only the kept-back bit changes.
+  static void ShowColumnValues(nuvclient::CNuvTbl2& grid, std::initializer_list<const char*> keys,
+                               bool shown);
 };
 
 }  // namespace slipkit

@@ -21,6 +21,7 @@
 #include "client/shipment/CreditLimitCheck.h"
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridEvents.h"
+#include "client/shipment/HeaderParts.h"
 #include "client/shipment/LineCodeCommit.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/classes/ClassRegistry.h"
@@ -425,6 +426,9 @@ TEST_F(J9460GridEvents, AGoodsLineIsNotLeftForwardWithAQuantityOf0) {
 // line's product code, Shift+Tab from a product code to the previous line's last cell that takes
 // input, and Shift+Tab from the grid's first cell back into the header.
 TEST_F(J9460GridEvents, TheRowStartCellIsCrossedInBothDirections) {
+  // The tax class cell, passed over unless the clerk asks for it, is each line's last stop.
+  win::WritePrivateProfileString("J9460", "TABSTOP38", "1", nuvclient::LastUsedAreaFile());
+  view_->ApplyInputItems();
   FreeSlip();
   TypeNotebook(0, "1");
   TypeNotebook(1, "1");
@@ -444,12 +448,12 @@ TEST_F(J9460GridEvents, TheRowStartCellIsCrossedInBothDirections) {
   EXPECT_EQ(CurrentCell(), "SCODE@1");
   grid_->SetCurCell(0, "SCODE", 0);
   ProcessEvents();
+  // Back in the header on its last item that stops the cursor, the slip class, in its editor.
   Key(Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_FALSE(FocusInGrid());
-  QWidget* date = view_->controls().dateShip.widget();
+  EXPECT_EQ(view_->header().state().curItem, j9460::kItemSlipClass);
   ASSERT_NE(QApplication::focusWidget(), nullptr);
-  EXPECT_TRUE(QApplication::focusWidget() == date ||
-              date->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(1067)->widget());
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(Line(0).NSykdSuryo, Currency::Int(1));
   EXPECT_EQ(Line(1).NSykdSuryo, Currency::Int(1));
@@ -601,6 +605,21 @@ TEST_F(J9460StockInquiry, TheCorrectionModeStoresTheReservedStock) {
   EXPECT_EQ(Line(0).NSykdSuryo, before.NSykdSuryo);
   EXPECT_TRUE(FocusInGrid());
   EXPECT_EQ(CurrentCell(), "SURYO@0");
-}
+
+  // A cell the clerk took out of the walk in the input items (TABSTOP12, the warehouse) is passed
+  // over by Enter after the product code.
+  TEST_F(J9460GridEvents, ACellTakenOutOfTheInputItemsIsPassedOver) {
+    FreeSlip();
+    TypeCell("SCODE", 0, "P006");
+    EXPECT_EQ(CurrentCell(), "SOUKO@0");
+    win::WritePrivateProfileString("J9460", "TABSTOP12", "0", nuvclient::LastUsedAreaFile());
+    view_->ApplyInputItems();
+    EXPECT_FALSE(view_->inputItems().CellStops()[12]);
+    TypeCell("SCODE", 1, "P006");
+    EXPECT_TRUE(FocusInGrid());
+    EXPECT_NE(CurrentCell(), "SOUKO@1");
+    EXPECT_EQ(CurrentCell().substr(CurrentCell().find('@')), "@1");
+    TakeBoxes();
+  }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPixmap>
 #include <QString>
 #include <QTest>
@@ -13,11 +14,14 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/InputChokDlg.h"
 #include "client/common/MatchDlg.h"
 #include "client/common/NuvTbl2.h"
@@ -36,8 +40,10 @@
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/win/Profile.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
 
@@ -668,6 +674,86 @@ TEST_F(ShipmentHeaderEntry, F8OnTheCustomerOpensItsWindowAndTheKeyboardComesBack
   EXPECT_EQ(Field(1009), slipHeader().NSykhNTmsmTcd.Utf8());
   EXPECT_EQ(FocusedId(), kNumberEditor);
   EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+}
+
+}  // namespace
+
+namespace {
+
+// The section as "key=value" lines, in the file's order.
+std::string Section(const std::string& section, const std::string& file) {
+  std::string text;
+  for (const std::string& key : win::GetPrivateProfileKeys(section, file))
+    text += key + "=" + win::GetPrivateProfileString(section, key, "", file) + "\n";
+  return text;
+}
+
+// The input items dialog by keys: the ship date taken out of the walk (the list's first entry
+// has the keyboard), the arrival default set to "作成不要", and OK.
+void TakeTheDateOutAndMakeNoArrival(QWidget* modal) {
+  QWidget* list = QApplication::focusWidget();
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list, Qt::Key_Space);
+  ProcessEvents();
+  for (QComboBox* box : modal->findChildren<QComboBox*>())
+    if (box->count() == 2 && box->itemText(1) == QString::fromUtf8("作成不要")) {
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Down);
+      ProcessEvents();
+    }
+  nuvo_test::Press("OK")(modal);
+}
+
+// The clerk opens the input items from the customer field, takes the ship date out of the walk
+// and makes no arrival marks: the area's file holds section J9460 as the golden file has it,
+// the sales slip's section is untouched, the keyboard is back in the customer field, and
+// Shift+Tab there no longer reaches the date; opened again, the screen reads the same.
+TEST_F(ShipmentHeaderEntry, TheInputItemsDialogWritesItsSectionAndTheWalkFollows) {
+  win::WritePrivateProfileString("J6360", "TABSTOP00", "1", "NUVO.CFG");
+  const std::string salesBefore = Section("J6360", "NUVO.CFG");
+  OpenAtCustomer();
+  EXPECT_TRUE(header().state().stops.shipDate);
+  EXPECT_EQ(view_->inputItems().arrivalDefault(), 0);
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(FocusedId(), 1005);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(FocusedId(), kCodeEditor);
+
+  nuvo_test::ModalSteps steps({TakeTheDateOutAndMakeNoArrival});
+  // The command as its menu entry sends it.
+  view_->SendMessage(ui::WM_COMMAND, 32792, 0);
+  ProcessEvents();
+  ASSERT_EQ(steps.titles.size(), 1u);
+  EXPECT_EQ(steps.titles[0], "入力項目の指定");
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+
+  const std::string written = Section("J9460", nuvclient::LastUsedAreaFile());
+  const std::string goldenPath = std::string(NUVO_SHIPMENT_GOLDEN_DIR) + "/input-items-J9460.txt";
+  std::ifstream in(goldenPath, std::ios::binary);
+  const std::string golden{std::istreambuf_iterator<char>(in), {}};
+  if (written != golden) {
+    std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+    std::ofstream(std::string(NUVO_TEST_OUTPUT_DIR) + "/input-items-J9460.txt") << written;
+  }
+  EXPECT_EQ(written, golden);
+  EXPECT_EQ(Section("J6360", "NUVO.CFG"), salesBefore);
+  EXPECT_FALSE(header().state().stops.shipDate);
+  EXPECT_EQ(view_->inputItems().arrivalDefault(), 1);
+
+  // The date is passed over now: Shift+Tab keeps the input on the customer.
+  Key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemCustomer);
+
+  // Opened again, the screen starts on the customer, the date being passed over.
+  j9460::CJ9460View* again = Open();
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->header().state().stops.shipDate);
+  EXPECT_EQ(again->header().state().curItem, j9460::kItemCustomer);
+  EXPECT_EQ(QApplication::focusWidget(), again->GetDlgItem(kCodeEditor)->widget());
+  EXPECT_EQ(again->inputItems().tabStops(), view_->inputItems().tabStops());
+  EXPECT_EQ(again->inputItems().arrivalDefault(), 1);
 }
 
 }  // namespace
