@@ -347,12 +347,15 @@ TEST_P(J6390ListTest, TheGridShowsTheRowsAndTheCopyHasTheHeadersColumns) {
 INSTANTIATE_TEST_SUITE_P(Lists, J6390ListTest, testing::Values("J6390", "P6390", "P9470"));
 
 TEST_F(J6390ScreenTest, AListWithoutRowsSaysSoWithMessage897) {
-  j6390::CJ6390View* view = Open("J6390");
-  ASSERT_NE(view, nullptr);
-  const std::vector<std::string> boxes = TakeBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0], j6390::MessageText(897));
-  EXPECT_EQ(view->grid().get_RowCount(), 0);
+  for (const char* id : {"J6390", "P6390", "P9470"}) {
+    SCOPED_TRACE(id);
+    j6390::CJ6390View* view = Open(id);
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], j6390::MessageText(897));
+    EXPECT_EQ(view->grid().get_RowCount(), 0);
+  }
 }
 
 }  // namespace
