@@ -605,21 +605,22 @@ TEST_F(J9460StockInquiry, TheCorrectionModeStoresTheReservedStock) {
   EXPECT_EQ(Line(0).NSykdSuryo, before.NSykdSuryo);
   EXPECT_TRUE(FocusInGrid());
   EXPECT_EQ(CurrentCell(), "SURYO@0");
+}
 
-  // A cell the clerk took out of the walk in the input items (TABSTOP12, the warehouse) is passed
-  // over by Enter after the product code.
-  TEST_F(J9460GridEvents, ACellTakenOutOfTheInputItemsIsPassedOver) {
-    FreeSlip();
-    TypeCell("SCODE", 0, "P006");
-    EXPECT_EQ(CurrentCell(), "SOUKO@0");
-    win::WritePrivateProfileString("J9460", "TABSTOP12", "0", nuvclient::LastUsedAreaFile());
-    view_->ApplyInputItems();
-    EXPECT_FALSE(view_->inputItems().CellStops()[12]);
-    TypeCell("SCODE", 1, "P006");
-    EXPECT_TRUE(FocusInGrid());
-    EXPECT_NE(CurrentCell(), "SOUKO@1");
-    EXPECT_EQ(CurrentCell().substr(CurrentCell().find('@')), "@1");
-    TakeBoxes();
-  }
+// A cell the clerk took out of the walk in the input items (TABSTOP12, the warehouse) is passed
+// over by Enter after the product code.
+TEST_F(J9460GridEvents, ACellTakenOutOfTheInputItemsIsPassedOver) {
+  FreeSlip();
+  TypeCell("SCODE", 0, "P006");
+  EXPECT_EQ(CurrentCell(), "SOUKO@0");
+  win::WritePrivateProfileString("J9460", "TABSTOP12", "0", nuvclient::LastUsedAreaFile());
+  view_->ApplyInputItems();
+  EXPECT_FALSE(view_->inputItems().CellStops()[12]);
+  TypeCell("SCODE", 1, "P006");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_NE(CurrentCell(), "SOUKO@1");
+  EXPECT_EQ(CurrentCell().substr(CurrentCell().find('@')), "@1");
+  TakeBoxes();
+}
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
+#include "support/ChildProcess.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
 
 namespace {
@@ -148,6 +149,36 @@ TEST_F(ShipmentTakeOver, TheOrdersOpenLinesAreTakenOverAndTheOrderHeldUntilRegis
   EXPECT_TRUE(after.locked);
   other.Unlock(after.number);
   ExpectBooksAddUp();
+}
+
+// The order's lock is a lock between processes: a second process cannot take an order this
+// screen has taken over, and an order a second process holds is not taken over here, the slip
+// left as it was.
+TEST_F(ShipmentTakeOver, AnOrderIsHeldAgainstASecondProcessBothWays) {
+  const int32_t orderId = RegisteredOrder();
+  const auto otherProcessLocks = [&](int32_t id) {
+    nuvo_test::ChildProcess other(NUVO_LOCK_HOLDER_PATH,
+                                  {"record", "NJuch", std::to_string(id), "J9460", "OTHERPC"});
+    return other.ReadLine();
+  };
+  j9460::CJ9460Doc* doc = OpenDocument();
+  ASSERT_NE(doc, nullptr);
+  Typed(*doc, orderId, 0);
+  ASSERT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kTakenOver) << LastError();
+  EXPECT_EQ(otherProcessLocks(orderId).rfind("held ", 0), std::string::npos);
+  doc->ClearSlip();
+  ASSERT_TRUE(doc->ReleaseOrderLock());
+
+  nuvo_test::ChildProcess holder(NUVO_LOCK_HOLDER_PATH,
+                                 {"record", "NJuch", std::to_string(orderId), "J9460", "OTHERPC"});
+  ASSERT_EQ(holder.ReadLine().rfind("held ", 0), 0u);
+  Typed(*doc, orderId, 0);
+  const auto before = doc->Slip().header;
+  EXPECT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kOrderLocked);
+  EXPECT_EQ(doc->Slip().header.NSykhNJuchID, before.NSykhNJuchID);
+  EXPECT_EQ(doc->Slip().lines[0].NSykdNSmsmOldID, 0);
+  EXPECT_EQ(doc->orderLockId, 0);
+  TakeBoxes();
 }
 
 TEST_F(ShipmentTakeOver, EveryRefusalLeavesTheSlipAsItWas) {
