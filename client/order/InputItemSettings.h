@@ -1,5 +1,5 @@
 // The clerk's input-item settings of the order form ("入力項目の指定"): which header items stop
-// the walk, whether the line's spec row and the expansion items are shown, and where new lines
+// the walk, whether the line's 規格 row and the expansion items are shown, and where new lines
 // take their values from. Kept in the area's settings file under the mode's program id, through
 // the input-item dialog of the slip screens with this mode's item table.
 #pragma once
@@ -33,7 +33,7 @@ class InputItemSettings {
     ui::CWnd& form;
     nuvclient::CNuvTbl2& grid;
     HeaderWalk& walk;
-    // The detail layout chosen again: the spec row shown, the expansion items shown.
+    // The detail layout chosen again: the 規格 row shown, the expansion items shown.
     std::function<void(bool specRow, bool extended)> chooseGridTable;
   };
 

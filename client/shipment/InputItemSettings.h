@@ -25,7 +25,7 @@ class InputItemSettings {
   HeaderTabStops HeaderStops() const;
   // The flags the detail grid's cell locks read, TABSTOP00 upwards.
   std::bitset<64> CellStops() const;
-  // Lines per grid row: 2, one more with specification, colour and size shown, one more with
+  // Lines per grid row: 2, one more with 規格, colour and size shown, one more with
   // project 1 in use.
   int32_t GridLayout(bool project1) const;
   // The expansion items get a row of their own.
