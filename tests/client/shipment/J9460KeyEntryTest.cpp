@@ -79,6 +79,17 @@ class J9460KeyEntry : public shipment_test::ShipmentEntryFixture {
     ProcessEvents();
     ASSERT_TRUE(FocusInGrid());
   }
+  // A notebook line on `row` typed by keys: its code, its quantity and (when given) its price.
+  void TypeGoodsLine(int32_t row, const char* quantity, const char* price) {
+    StartRow(row);
+    Type("P006");
+    TabTo("SURYO", row);
+    Type(quantity);
+    if (price != nullptr) {
+      TabTo("TANKA", row);
+      Type(price);
+    }
+  }
   // An amount line on `row`: its product code, then its amount and (kind 1) its cost amount.
   void TypeChargeLine(int32_t row, const char* product, const char* amount, const char* cost) {
     StartRow(row);
@@ -114,13 +125,13 @@ class J9460KeyEntry : public shipment_test::ShipmentEntryFixture {
     ExpectBooksAddUp();
   }
   // The clerk's input items with the optional group (TABSTOP22) and its selling price
-  // (TABSTOP26) in the walk, on the four-line layout that shows the selling price.
-  void SellingPriceLayout() {
+  // (TABSTOP26) in the walk, on the layout of `lines` lines (4 shows the selling price).
+  void SellingPriceLayout(int32_t lines) {
     const std::string file = nuvclient::LastUsedAreaFile();
     win::WritePrivateProfileString("J9460", "TABSTOP22", "1", file);
     win::WritePrivateProfileString("J9460", "TABSTOP26", "1", file);
     view_->ApplyInputItems();
-    ASSERT_TRUE(view_->LoadDetailLayout(4, false));
+    ASSERT_TRUE(view_->LoadDetailLayout(lines, false));
   }
 };
 
@@ -257,12 +268,7 @@ TEST_F(J9460KeyEntry, TheProfitOfAGoodsLineTypedByKeysPricesTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreeSlip();
-    StartRow(0);
-    Type("P006");
-    TabTo("SURYO", 0);
-    Type("3");
-    TabTo("TANKA", 0);
-    Type("1234");
+    TypeGoodsLine(0, "3", "1234");
     TabTo("GENTANKA", 0);
     Type("800");
     TakeBoxes();
@@ -318,14 +324,9 @@ TEST_F(J9460KeyEntry, AProfitClickedIntoALineWithoutAQuantityIsRefused) {
 // The selling price, a cell of the layouts with the optional items, typed by keys once the clerk
 // has put it in the walk: it makes the selling amount alone.
 TEST_F(J9460KeyEntry, TheSellingPriceTypedByKeysMakesTheSellingAmount) {
-  SellingPriceLayout();
+  SellingPriceLayout(4);
   FreeSlip();
-  StartRow(0);
-  Type("P006");
-  TabTo("SURYO", 0);
-  Type("3");
-  TabTo("TANKA", 0);
-  Type("1234");
+  TypeGoodsLine(0, "3", "1234");
   // The walk goes unit price, unit cost, selling price, amount.
   EXPECT_EQ(CurrentCell(), "GENTANKA@0");
   Key(Qt::Key_Tab);
@@ -365,16 +366,9 @@ TEST_F(J9460KeyEntry, TheSellingPriceTypedByKeysMakesTheSellingAmount) {
 // The two-line layout shows no selling price: from the unit cost the walk passes over it and
 // over the amount and cost amount that the prices make, to the gross profit.
 TEST_F(J9460KeyEntry, TheTwoLineLayoutHasNoSellingPriceInItsWalk) {
-  const std::string file = nuvclient::LastUsedAreaFile();
-  win::WritePrivateProfileString("J9460", "TABSTOP22", "1", file);
-  win::WritePrivateProfileString("J9460", "TABSTOP26", "1", file);
-  view_->ApplyInputItems();
-  ASSERT_TRUE(view_->LoadDetailLayout(2, false));
+  SellingPriceLayout(2);
   FreeSlip();
-  StartRow(0);
-  Type("P006");
-  TabTo("SURYO", 0);
-  Type("3");
+  TypeGoodsLine(0, "3", nullptr);
   TabTo("GENTANKA", 0);
   Key(Qt::Key_Tab);
   EXPECT_TRUE(FocusInGrid());
