@@ -90,6 +90,17 @@ class J9460KeyEntry : public shipment_test::ShipmentEntryFixture {
       Type(price);
     }
   }
+  // A slip taken over from an order of 10 notebooks, its line shipped whole (typed "1").
+  void ShippedOrder() {
+    OrderSlip(10);
+    ASSERT_NE(Line().NSykdNJucdID, 0);
+    grid_->SetFocus();
+    grid_->SetCurCell(0, "SHUKKA", 0);
+    ProcessEvents();
+    Type("1");
+    ASSERT_EQ(Line().NsykdSiji, 1);
+    TakeBoxes();
+  }
   // An amount line on `row`: its product code, then its amount and (kind 1) its cost amount.
   void TypeChargeLine(int32_t row, const char* product, const char* amount, const char* cost) {
     StartRow(row);
@@ -156,29 +167,42 @@ TEST_F(J9460KeyEntry, AmountLinesRecomputeWhatFollowsFromEachColumn) {
       {"kind 1 profit rate", kChargeWithCost, "RIEKIRITSU", "50", 6000, 3000, 3000, "6,000"},
       {"kind 2 amount", kChargeAlone, "URIAGE", "1200", 1200, 0, 0, "1,200"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    FreeSlip();
-    const bool withCost = std::string(c.product) == kChargeWithCost;
-    TypeChargeLine(0, c.product, withCost ? "5000" : "800", withCost ? "3000" : nullptr);
-    ASSERT_EQ(Line().NSykdMkbn, withCost ? 1 : 2);
-    TabTo(c.column, 0);
-    Type(c.typed);
-    EXPECT_TRUE(TakeBoxes().empty());
-    EXPECT_EQ(Line().NSykdKingaku, Currency::Int(c.amount));
-    EXPECT_EQ(Line().NSykdGenka, Currency::Int(c.cost));
-    EXPECT_EQ(Line().NSykdArari, Currency::Int(c.profit));
-    EXPECT_EQ(Cell("URIAGE"), std::to_string(c.amount));
-    if (withCost)
-      EXPECT_EQ(Cell("ARARI"), std::to_string(c.profit));
-    EXPECT_EQ(Total(1053), c.totalText);
-    EXPECT_EQ(Total(1051), "1");
-    // The tax follows the amount as the slip's tax rate makes it.
-    const j9460::ShipmentSlipLine typed = Line();
-    EXPECT_EQ(typed.NSykdSotozei + typed.NSykdUchizei,
-              Currency::Int(c.amount) * typed.NSykdTaxRate / Currency::Int(100))
-        << testing::PrintToString(typed.NSykdTaxRate);
-    Register({0});
+  for (const bool fromOrder : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (fromOrder ? " under an order's line" : ""));
+      // On a slip taken over from an order the line is typed under the order's line.
+      const int32_t row = fromOrder ? 1 : 0;
+      if (fromOrder)
+        ShippedOrder();
+      else
+        FreeSlip();
+      const Currency others = fromOrder ? Line(0).NSykdKingaku : Currency();
+      const bool withCost = std::string(c.product) == kChargeWithCost;
+      TypeChargeLine(row, c.product, withCost ? "5000" : "800", withCost ? "3000" : nullptr);
+      ASSERT_EQ(Line(row).NSykdMkbn, withCost ? 1 : 2);
+      TabTo(c.column, row);
+      Type(c.typed);
+      EXPECT_TRUE(TakeBoxes().empty());
+      EXPECT_EQ(Line(row).NSykdKingaku, Currency::Int(c.amount));
+      EXPECT_EQ(Line(row).NSykdGenka, Currency::Int(c.cost));
+      EXPECT_EQ(Line(row).NSykdArari, Currency::Int(c.profit));
+      EXPECT_EQ(Cell("URIAGE", row), std::to_string(c.amount));
+      if (withCost)
+        EXPECT_EQ(Cell("ARARI", row), std::to_string(c.profit));
+      EXPECT_EQ(doc_->Slip().header.NSykhKingaku1, others + Currency::Int(c.amount));
+      if (!fromOrder)
+        EXPECT_EQ(Total(1053), c.totalText);
+      EXPECT_EQ(Total(1051), fromOrder ? "2" : "1");
+      // The tax follows the amount as the slip's tax rate makes it.
+      const j9460::ShipmentSlipLine typed = Line(row);
+      EXPECT_EQ(typed.NSykdSotozei + typed.NSykdUchizei,
+                Currency::Int(c.amount) * typed.NSykdTaxRate / Currency::Int(100))
+          << testing::PrintToString(typed.NSykdTaxRate);
+      if (fromOrder)
+        Register({0, 1});
+      else
+        Register({0});
+    }
   }
 }
 
@@ -231,14 +255,7 @@ TEST_F(J9460KeyEntry, AmountLinesBesideGoodsLinesAreStoredAsShown) {
 }
 
 TEST_F(J9460KeyEntry, AnAmountLineUnderAnOrdersLineIsStoredWithIt) {
-  OrderSlip(10);
-  ASSERT_NE(Line().NSykdNJucdID, 0);
-  // The order's line shipped whole.
-  grid_->SetFocus();
-  grid_->SetCurCell(0, "SHUKKA", 0);
-  ProcessEvents();
-  Type("1");
-  EXPECT_EQ(Line().NsykdSiji, 1);
+  ShippedOrder();
   TypeChargeLine(1, kChargeAlone, "700", nullptr);
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(Line(1).NSykdKingaku, Currency::Int(700));
@@ -374,6 +391,28 @@ TEST_F(J9460KeyEntry, TheTwoLineLayoutHasNoSellingPriceInItsWalk) {
   EXPECT_TRUE(FocusInGrid());
   EXPECT_EQ(CurrentCell(), "ARARI@0");
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// The standard price (TABSTOP20) is a stop of the walk after the note: typed by keys it is the
+// line's list price, stored with the slip.
+TEST_F(J9460KeyEntry, TheStandardPriceTypedByKeysIsTheLinesListPrice) {
+  FreeSlip();
+  TypeGoodsLine(0, "3", "1234");
+  TabTo("BIKOU", 0);
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "HKAKAKU@0");
+  Type("1500");
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(Line().NSykdHyo2, Currency::Int(1500));
+  EXPECT_EQ(Line().NSykdKingaku, Currency::Int(3702));
+  EXPECT_EQ(Cell("HKAKAKU"), "1500");
+  const j9460::ShipmentSlipLine shown = Line();
+  const int32_t id = doc_->QueueRegistration(true);
+  ASSERT_GT(id, 0) << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(Value("SELECT NSykdHyo2 FROM NSykd WHERE NSykdNHedID = " + std::to_string(id)).ToCy(),
+            shown.NSykdHyo2);
+  ExpectBooksAddUp();
 }
 
 // A product another clerk removed after this one typed its code: the screen found it in the
