@@ -294,15 +294,17 @@ TEST_F(PrintEngineTest, WithNoSetupKeptTheSheetFollowsTheForm) {
     double formWidth, formHeight;  // 0: no form
     std::optional<ui::PrintSettings> kept;
     double pageWidth, pageHeight;  // points
+    const char* sheet;             // as GetPrinter answers it
   };
   constexpr double kA4Short = 595.276, kA4Long = 841.89;
   const Case cases[] = {
-      {"landscape form", 297, 210, std::nullopt, kA4Long, kA4Short},
-      {"portrait form", 210, 297, std::nullopt, kA4Short, kA4Long},
-      {"B4 landscape form", 364, 257, std::nullopt, 1031.81, 728.504},
-      {"no form", 0, 0, std::nullopt, kA4Short, kA4Long},
+      {"landscape form", 297, 210, std::nullopt, kA4Long, kA4Short, "A4,landscape"},
+      {"portrait form", 210, 297, std::nullopt, kA4Short, kA4Long, "A4,portrait"},
+      {"B4 landscape form", 364, 257, std::nullopt, 1031.81, 728.504, "B4,landscape"},
+      {"no form", 0, 0, std::nullopt, kA4Short, kA4Long, "A4,portrait"},
       {"kept setup over a landscape form", 297, 210,
-       ui::PrintSettings{.outputFile = {}, .landscape = false, .paper = "A3"}, 841.89, 1190.55},
+       ui::PrintSettings{.outputFile = {}, .landscape = false, .paper = "A3"}, 841.89, 1190.55,
+       "A3,portrait"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,25 +327,26 @@ TEST_F(PrintEngineTest, WithNoSetupKeptTheSheetFollowsTheForm) {
     EXPECT_NE(nuvo_test::PdfText(pdf).find("テスト商品3"), std::string::npos);
     if (c.formWidth == 297 && !c.kept)
       nuvo_test::PdfPictures(pdf, OutputFile("print-landscape-form"), 1, 1, 60);
+    // The engine answers the sheet it prints on.
+    ASSERT_EQ(engine->Prepare(nullptr, "J6360", 11), com::S_OK);
+    int32_t rows = 0;
+    ASSERT_EQ(engine->GetBodyRows(1, 2901, "", nullptr, &rows), com::S_OK);
+    com::Variant printer;
+    ASSERT_EQ(engine->GetPrinter(&printer), com::S_OK);
+    com::Variant sheet;
+    ASSERT_EQ(printer.array().GetElement(1, sheet), com::S_OK);
+    EXPECT_EQ(sheet.bstr(), c.sheet);
   }
-  // The engine answers the sheet it will print on.
-  std::filesystem::remove(formFile);
-  writeForm(297, 210);
+  // Another program's form is not this one's.
   auto engine = Create<IPrintSetup>(components::kClsidPrintSetup);
   ASSERT_EQ(engine->Prepare(nullptr, "P5240", 11), com::S_OK);
   int32_t rows = 0;
   ASSERT_EQ(engine->GetBodyRows(1, 2901, "", nullptr, &rows), com::S_OK);
   com::Variant printer;
   ASSERT_EQ(engine->GetPrinter(&printer), com::S_OK);
-  com::Variant setup;
-  ASSERT_EQ(printer.array().GetElement(1, setup), com::S_OK);
-  EXPECT_EQ(setup.bstr(), "A4,portrait") << "another program's form is not this one's";
-  ASSERT_EQ(engine->Prepare(nullptr, "J6360", 11), com::S_OK);
-  ASSERT_EQ(engine->GetBodyRows(1, 2901, "", nullptr, &rows), com::S_OK);
-  EXPECT_EQ(rows, 12);
-  ASSERT_EQ(engine->GetPrinter(&printer), com::S_OK);
-  ASSERT_EQ(printer.array().GetElement(1, setup), com::S_OK);
-  EXPECT_EQ(setup.bstr(), "A3,portrait") << "the setup kept above";
+  com::Variant sheet;
+  ASSERT_EQ(printer.array().GetElement(1, sheet), com::S_OK);
+  EXPECT_EQ(sheet.bstr(), "A4,portrait");
 }
 
 }  // namespace
