@@ -103,7 +103,7 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()), startFlag_(CurrentSta
     if (auto* band = dynamic_cast<CCtrlManagerP9470*>(controls_.get()))
       OnConditionFocus(band->slipNumbers(), kSlipNumberHint);
   });
-  OnEventDo<ui::GridEvents::FocusGained>(kGridId, [this](int32_t) { focusWindow_ = &grid_; });
+  OnEventDo<ui::GridEvents::FocusGained>(kGridId, [this](int32_t) { OnGridFocus(); });
   // The view itself never keeps the focus (the frame hands it the focus when the screen comes
   // to the front, a closing window hands it back): the control the clerk was in takes it.
   OnMessage(ui::WM_SETFOCUS, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
@@ -280,8 +280,17 @@ void CJ6390View::FocusBack() {
 
 void CJ6390View::ShowStatusText(int32_t message) {
   statusText_ = message == 0 ? std::string() : nuvclient::CUtility::LoadHintText(message);
-  if (ui::CFrameWnd* frame = GetParentFrame())
+  // The status bar is the host's main window's: the screen's own frame has none.
+  if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->SetMessageText(statusText_);
+}
+
+void CJ6390View::OnGridFocus() {
+  focusWindow_ = &grid_;
+  // The condition control's hint goes; what else the bar says (where a print went) stays.
+  ui::CFrameWnd* frame = GetTopLevelFrame();
+  if (!statusText_.empty() && frame != nullptr && frame->GetPaneText(0) == statusText_)
+    ShowStatusText(0);
 }
 
 void CJ6390View::ShowTitle(const std::string& text) {
@@ -571,7 +580,7 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
   grid_.put_RowCount(rows + (doc->IsEndReached() == 0 ? 1 : 0));
   grid_.Redraw();
   grid_.SetFocus();
-  focusWindow_ = &grid_;
+  OnGridFocus();
   return 0;
 }
 

@@ -104,6 +104,8 @@ class CJ6390View : public ui::CView {
   void OnConditionFocus(ui::CWnd& control, int32_t hint);
   // The focus to the focus window (the start date before any control had it).
   void FocusBack();
+  // The grid took the focus: it becomes the focus window, and a condition's hint goes.
+  void OnGridFocus();
   // Message `message`'s hint in the frame's status bar; 0 empties it.
   void ShowStatusText(int32_t message);
 

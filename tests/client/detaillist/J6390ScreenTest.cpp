@@ -700,9 +700,14 @@ TEST_P(J6390DialogTest, TheViewHandsTheFocusToTheControlTheClerkWasIn) {
   nuvclient::CNuvControl& last = band != nullptr
                                      ? static_cast<nuvclient::CNuvControl&>(band->slipNumbers())
                                      : view->controlManager()->endDate();
+  EXPECT_EQ(mainFrame_->GetPaneText(0), "") << "no condition's hint over the rows";
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_TRUE(Within(QApplication::focusWidget(), last));
   EXPECT_EQ(view->focusWindow(), &last);
+  EXPECT_EQ(mainFrame_->GetPaneText(0),
+            nuvclient::CUtility::LoadHintText(band != nullptr ? 2619 : 2618))
+      << "the hint in the host's status bar";
+  Picture("j6390-condition-hint-" + id);
 
   for (const char* item : {"条件指示", "出力項目の選択"}) {
     SCOPED_TRACE(item);
@@ -730,6 +735,7 @@ TEST_P(J6390DialogTest, TheViewHandsTheFocusToTheControlTheClerkWasIn) {
   Settle(view);
   ASSERT_TRUE(Within(QApplication::focusWidget(), view->grid()));
   EXPECT_GT(view->grid().get_RowCount(), 0);
+  EXPECT_EQ(mainFrame_->GetPaneText(0), "");
   frames_[0]->SetActiveView(view);
   ProcessEvents();
   EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
