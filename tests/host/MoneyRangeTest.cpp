@@ -463,6 +463,92 @@ const HostileFigure kHostileFigures[] = {
        return MoneySite::UpdateFirstShipment({{"NSykdSuryo", Cy(kMax)}});
      },
      nuvnsykregist::NSYKREG_E_DITL_INFO, 1801},
+    // Tax rates: a fraction of 1 that no tax period is outside of.
+    {"SalesTaxRateBelowZero", SalesWith({{"NDfTaxRate", Cy("-0.1")}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, 0},
+    {"SalesTaxRateOfOne", SalesWith({{"NDfTaxRate", Cy("1")}}), nuvndfregist::NDFREG_E_DITL_INFO,
+     0},
+    {"SalesTaxRateAtTheCurrencyMaximum", SalesWith({{"NDfTaxRate", Cy(kMax)}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, 0},
+    {"SalesPurchaseTaxRateAtTheCurrencyMinimum", SalesWith({{"NDfTaxRateShi", Cy(kMin)}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, 0},
+    {"SalesTaxAdjustmentRateOfFive",
+     [](MoneySite& site) {
+       return site.fronts().InsertTaxAdjustment(
+           books_test::TaxAdjustRows(sample::kCustomerTokyo, {{"5", "10", 100}}));
+     },
+     nuvndfregist::NDFREG_E_DITL_INFO, 0},
+    {"MonthlyTotalsOfASlipWithATaxRateAtTheCurrencyMaximum",
+     [](MoneySite&) {
+       return MoneySite::TotalSlip({{"NDfTaxRate", Cy(kMax)}}, true);
+     },
+     nuvnmon::NMON_E_INVALID_ROW, 0},
+    {"OrderTaxRateBelowZero", OrderWith({{"NJucdTaxRate", Cy("-0.1")}}),
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 0},
+    {"OrderPurchaseTaxRateAtTheCurrencyMaximum", OrderWith({{"NJucdTaxRateShi", Cy(kMax)}}),
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 0},
+    {"ShipmentTaxRateAtTheCurrencyMaximum", ShipmentWith({{"NSykdTaxRate", Cy(kMax)}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, 0},
+    {"ShipmentTaxRateBelowZero", ShipmentWith({{"NSykdTaxRate", Cy("-0.5")}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, 0},
+    // List prices: unit prices of the line.
+    {"SalesListPriceAtTheCurrencyMaximum", SalesWith({{"NDfHyo", Cy(kMax)}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, 1802},
+    {"SalesSecondListPriceOfTenDigits", SalesWith({{"NDfHyo2", Cy("1000000000")}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, 1802},
+    {"OrderListPriceAtTheCurrencyMinimum", OrderWith({{"NJucdHyo", Cy(kMin)}}),
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 1802},
+    {"ShipmentListPriceAtTheCurrencyMaximum", ShipmentWith({{"NSykdHyo", Cy(kMax)}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, 1802},
+    {"ArrangementListPriceAtTheCurrencyMaximum", ArrangementWith({}, {{"HanTehaidHyo", Cy(kMax)}}),
+     nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
+    // Header totals with their tax beyond ten digits though every line is within.
+    {"SalesAmountWithItsTaxBeyondTenDigits",
+     [](MoneySite& site) {
+       ClientSlip slip = MoneySite::Sales(
+           {}, {}, {.product = sample::kProductNotebook, .quantity = 11, .price = 909'090'909});
+       books_test::AddTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
+       return site.InsertSales(slip);
+     },
+     nuvndfregist::NDFREG_E_DITL_INFO, 1805},
+    {"PurchaseAmountWithItsTaxBeyondTenDigits",
+     [](MoneySite& site) {
+       ClientSlip slip = books_test::SalesSideSlip(10, sample::kSupplierHokkaido);
+       books_test::AddGoods(
+           slip, {.product = sample::kProductNotebook, .quantity = 11, .price = 909'090'909});
+       books_test::AddTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
+       int32_t id = 0;
+       return site.fronts().InsertSlip(10, slip, id);
+     },
+     nuvndfregist::NDFREG_E_DITL_INFO, 1805},
+    {"OrderAmountWithItsTaxBeyondTenDigits",
+     [](MoneySite& site) {
+       ClientSlip slip = MoneySite::Order(
+           {}, {}, {.product = sample::kProductNotebook, .quantity = 11, .price = 909'090'909});
+       books_test::AddOrderTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
+       return site.InsertOrder(slip);
+     },
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 1805},
+    // A shipment's amount in transit is its lines' amounts with their outside tax.
+    {"ShipmentAmountInTransitBeyondTenDigits",
+     ShipmentWith({{"NSykdSuryo", Cy("11")},
+                   {"NSykdTanka", Cy("909090909")},
+                   {"NSykdKingaku", Cy("9999999999")},
+                   {"NSykdSekisouGaku", Cy("9999999999")},
+                   {"NSykdSotozei", Cy("1")}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, 1805},
+    {"ArrangementOrderAmountBeyondTenDigits",
+     ArrangementWith({}, {{"HanTehaidSuryo", Cy("9999999")},
+                          {"HanTehaidSuryo2", Cy("9999999")},
+                          {"HanTehaidLink1OldID", Variant(sample::kSupplierHokkaido)},
+                          {"HanTehaidTanka", Cy("999999999")}}),
+     nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
+    {"ArrangementOrderAmountOfElevenDigits",
+     ArrangementWith({}, {{"HanTehaidSuryo", Cy("11")},
+                          {"HanTehaidSuryo2", Cy("11")},
+                          {"HanTehaidLink1OldID", Variant(sample::kSupplierHokkaido)},
+                          {"HanTehaidTanka", Cy("999999999")}}),
+     nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
     // Arrangements: the product to make and its materials.
     {"ArrangementQuantityAtTheCurrencyMaximum", ArrangementWith({{"HanTehaiSuryo", Cy(kMax)}}),
      nuvhantehai::HANTEHAI_E_HEAD_INFO, 1801},
@@ -471,9 +557,7 @@ const HostileFigure kHostileFigures[] = {
     {"ArrangementUnitPriceAtTheCurrencyMaximum",
      ArrangementWith({}, {{"HanTehaidTanka", Cy(kMax)}}), nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
     {"ArrangementUpdateToAQuantityAtTheCurrencyMaximum",
-     [](MoneySite&) {
-       return MoneySite::UpdateFirstArrangement({{"HanTehaiSuryo", Cy(kMax)}});
-     },
+     [](MoneySite&) { return MoneySite::UpdateFirstArrangement({{"HanTehaiSuryo", Cy(kMax)}}); },
      nuvhantehai::HANTEHAI_E_HEAD_INFO, 1801},
 };
 
@@ -489,7 +573,7 @@ TEST_F(SlipFigures, EveryOneBeyondWhatASlipCarriesIsRefusedWithTheScreensTextAnd
     SCOPED_TRACE(row.name);
     const nuvo_test::CallOutcome outcome = tables.Run([&] { return row.call(*this); });
     EXPECT_EQ(outcome.hr, row.hr);
-    EXPECT_EQ(outcome.error, Message(row.message));
+    EXPECT_EQ(outcome.error, row.message == 0 ? BeyondRange() : Message(row.message));
     EXPECT_EQ(outcome.changes, "");
   }
   EXPECT_EQ(nuvo_test::MoneyStoredAsReal(), "");
