@@ -748,6 +748,55 @@ const Boundary kBoundaries[] = {
            MoneySite::Arrangement({{"HanTehaiSuryo", Cy("9999999")}}));
      },
      "SELECT HanTehaiSuryo FROM HanTehai", "9999999"},
+    // A list price of the largest unit price, an untaxed line (rate 0) and one at a rate just
+    // below 1.
+    {"SalesListPricesOfNineDigits",
+     SaleOf({.quantity = 1, .price = 100},
+            {{"NDfHyo", Cy("999999999")}, {"NDfHyo2", Cy("-999999999")}}),
+     "SELECT NDfHyo, NDfHyo2 FROM NDf WHERE NDfID = (SELECT MAX(NDfID) FROM NDf WHERE NDfMkbn = "
+     "0)",
+     "999999999|-999999999"},
+    {"SalesTaxRatesAtTheEdgesOfTheModel",
+     SaleOf({.quantity = 1, .price = 100},
+            {{"NDfTaxRate", Cy("0")}, {"NDfTaxRateShi", Cy("0.9999")}}),
+     "SELECT NDfTaxRate, NDfTaxRateShi FROM NDf WHERE NDfID = (SELECT MAX(NDfID) FROM NDf WHERE "
+     "NDfMkbn = 0)",
+     "0|0.9999"},
+    // Free amounts: only the currency's range bounds them, on the header and on a line of every
+    // slip kind.
+    {"SalesFreeAmountsAtTheEdgesOfTheRange",
+     SaleOf({.quantity = 1, .price = 100}, {{"NDfMoney1", Cy(kMin)}, {"NDfMoney5", Cy(kMax)}},
+            {{"NDfhMoney1", Cy(kMax)}, {"NDfhMoney5", Cy(kMin)}}),
+     "SELECT NDfhMoney1, NDfhMoney5, NDfMoney1, NDfMoney5 FROM NDfh JOIN NDf ON NDfNHedID = NDfhID "
+     "WHERE NDfMkbn = 0 AND NDfhID = (SELECT MAX(NDfhID) FROM NDfh)",
+     "922337203685477.5807|-922337203685477.5808|-922337203685477.5808|922337203685477.5807"},
+    {"OrderFreeAmountsAtTheEdgesOfTheRange",
+     [](MoneySite& site) {
+       return site.InsertOrder(
+           MoneySite::Order({{"NJucdMoney1", Cy(kMax)}, {"NJucdMoney5", Cy(kMin)}},
+                            {{"NJuchMoney1", Cy(kMin)}, {"NJuchMoney5", Cy(kMax)}}));
+     },
+     "SELECT NJuchMoney1, NJuchMoney5, NJucdMoney1, NJucdMoney5 FROM NJuch JOIN NJucd ON "
+     "NJucdNHedID = NJuchID WHERE NJucdMkbn = 0 AND NJuchID = (SELECT MAX(NJuchID) FROM NJuch)",
+     "-922337203685477.5808|922337203685477.5807|922337203685477.5807|-922337203685477.5808"},
+    {"ShipmentFreeAmountsAtTheEdgesOfTheRange",
+     [](MoneySite&) {
+       ClientSlip slip =
+           MoneySite::Shipment({{"NSykdMoney1", Cy(kMin)}, {"NSykdMoney5", Cy(kMax)}});
+       SetColumns(*slip.header, {{"NSykhMoney1", Cy(kMax)}, {"NSykhMoney5", Cy(kMin)}});
+       return MoneySite::InsertShipment(slip);
+     },
+     "SELECT NSykhMoney1, NSykhMoney5, NSykdMoney1, NSykdMoney5 FROM NSykh JOIN NSykd ON "
+     "NSykdNHedID = NSykhID WHERE NSykdMkbn = 0 AND NSykhID = (SELECT MAX(NSykhID) FROM NSykh)",
+     "922337203685477.5807|-922337203685477.5808|-922337203685477.5808|922337203685477.5807"},
+    {"ArrangementFreeAmountsAtTheEdgesOfTheRange",
+     [](MoneySite&) {
+       return MoneySite::InsertArrangement(
+           MoneySite::Arrangement({{"HanTehaiMoney1", Cy(kMax)}, {"HanTehaiMoney5", Cy(kMin)}}));
+     },
+     "SELECT HanTehaiMoney1, HanTehaiMoney5 FROM HanTehai WHERE HanTehaiID = (SELECT "
+     "MAX(HanTehaiID) FROM HanTehai)",
+     "922337203685477.5807|-922337203685477.5808"},
 };
 
 // One after the other on one site, so that the books hold them all at the end.
