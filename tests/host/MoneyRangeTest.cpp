@@ -246,8 +246,8 @@ class MoneySite : public books_test::BooksSite {
 
   // A sales slip of Sales(`line`) totalled by the monthly totals server's own slip roads (the
   // older one without `ex`), as the sales slip server calls them.
-  static HRESULT TotalSlip(const Columns& line, bool ex) {
-    const ClientSlip slip = Sales(line);
+  static HRESULT TotalSlip(const Columns& line, bool ex, const Columns& header = {}) {
+    const ClientSlip slip = Sales(line, header);
     SetColumns(*slip.header, {{"NDfhConditionClass", Variant(int16_t{1})}});
     const auto totals = Create<nuvnmon::INUVONMonWrap>(nuvnmon::kProgIdNUVONMonWrap)
                             .As<nuvnmon::INUVONMonCollectionWrap>();
@@ -483,6 +483,12 @@ const HostileFigure kHostileFigures[] = {
        return MoneySite::TotalSlip({{"NDfTaxRate", Cy(kMax)}}, true);
      },
      nuvnmon::NMON_E_INVALID_ROW, 0},
+    {"MonthlyTotalsOfASlipWhoseAmountWithItsTaxIsBeyondTenDigits",
+     [](MoneySite&) {
+       return MoneySite::TotalSlip({}, true,
+                                   {{"NDfhKingaku1", Cy("9999999999")}, {"NDfhKingaku2", Cy("1")}});
+     },
+     nuvnmon::NMON_E_INVALID_ROW, 1805},
     {"OrderTaxRateBelowZero", OrderWith({{"NJucdTaxRate", Cy("-0.1")}}),
      nuvnjucregist::NJUCREG_E_DITL_INFO, 0},
     {"OrderPurchaseTaxRateAtTheCurrencyMaximum", OrderWith({{"NJucdTaxRateShi", Cy(kMax)}}),
