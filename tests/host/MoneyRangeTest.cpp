@@ -854,5 +854,42 @@ TEST_F(SlipFigures, ManySlipsOfTheLargestAmountKeepEveryTotalExact) {
   EXPECT_EQ(BookDifferences(), "");
 }
 
+// Orders, shipments and arrangements whose purchase orders are of the largest amount, one after
+// the other: the backlog and the stock they move stay exact, and the books add up.
+TEST_F(SlipFigures, ManyOrdersShipmentsAndArrangementsOfTheLargestAmountKeepTheBooks) {
+  const int slips = SlipCount();
+  for (int i = 0; i < slips; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(
+        InsertOrder(Order(
+            {}, {}, {.product = sample::kProductNotebook, .quantity = 11, .price = 909'090'909})),
+        com::S_OK)
+        << LastError();
+    ASSERT_EQ(InsertShipment(Shipment({{"NSykdTanka", Cy("909090909")},
+                                       {"NSykdKingaku", Cy("9999999999")},
+                                       {"NSykdSekisouGaku", Cy("9999999999")},
+                                       {"NSykdSotozei", Cy("0")}},
+                                      11)),
+              com::S_OK)
+        << LastError();
+    ASSERT_EQ(InsertArrangement(
+                  Arrangement({}, {{"HanTehaidSuryo", Cy("11")},
+                                   {"HanTehaidSuryo2", Cy("11")},
+                                   {"HanTehaidLink1OldID", Variant(sample::kSupplierHokkaido)},
+                                   {"HanTehaidTanka", Cy("909090909")}})),
+              com::S_OK)
+        << LastError();
+  }
+  for (const char* which : {"MIN", "MAX"}) {
+    EXPECT_EQ(RowText("SELECT NJuchKingaku1 FROM NJuch WHERE NJuchID = (SELECT " +
+                      std::string(which) + "(NJuchID) FROM NJuch WHERE NJuchDkbn = 85)"),
+              "9999999999");
+  }
+  EXPECT_EQ(RowText("SELECT NZmsJzan, NZmsZai FROM NZms WHERE " + kNotebooks),
+            Currency::Int(11 * slips).ToText() + "|" + (-Currency::Int(11 * slips)).ToText());
+  EXPECT_EQ(nuvo_test::MoneyStoredAsReal(), "");
+  EXPECT_EQ(BookDifferences(), "");
+}
+
 }  // namespace
 }  // namespace money_test
