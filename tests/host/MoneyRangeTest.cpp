@@ -224,10 +224,10 @@ class MoneySite : public books_test::BooksSite {
     slip.lines->MoveFirst();
     return slip;
   }
-  // The first stored arrangement updated to the one of Arrangement(`header`).
-  static HRESULT UpdateFirstArrangement(const Columns& header) {
+  // The first stored arrangement updated to the one of Arrangement(`header`, `line`).
+  static HRESULT UpdateFirstArrangement(const Columns& header, const Columns& line = {}) {
     const int32_t id = Value("SELECT MIN(HanTehaiID) FROM HanTehai").ToI4();
-    ClientSlip slip = Arrangement(header);
+    ClientSlip slip = Arrangement(header, line);
     SetColumns(*slip.header, {{"HanTehaiID", Variant(id)}});
     return Create<nuvhantehai::INUVOHanTehaiWrap>(nuvhantehai::kProgIdNUVOHanTehaiWrap)
         ->UpdateDenpyo(id, 86, slip.header.get(), slip.lines.get(), "P5240", 0, "");
@@ -472,6 +472,11 @@ const HostileFigure kHostileFigures[] = {
      nuvndfregist::NDFREG_E_DITL_INFO, 0},
     {"SalesPurchaseTaxRateAtTheCurrencyMinimum", SalesWith({{"NDfTaxRateShi", Cy(kMin)}}),
      nuvndfregist::NDFREG_E_DITL_INFO, 0},
+    {"SalesUpdateToATaxRateOfTwo",
+     [](MoneySite& site) {
+       return site.UpdateFirstSales({{"NDfTaxRate", Cy("2")}});
+     },
+     nuvndfregist::NDFREG_E_DITL_INFO, 0},
     {"SalesTaxAdjustmentRateOfFive",
      [](MoneySite& site) {
        return site.fronts().InsertTaxAdjustment(
@@ -491,9 +496,19 @@ const HostileFigure kHostileFigures[] = {
      nuvnmon::NMON_E_INVALID_ROW, 1805},
     {"OrderTaxRateBelowZero", OrderWith({{"NJucdTaxRate", Cy("-0.1")}}),
      nuvnjucregist::NJUCREG_E_DITL_INFO, 0},
+    {"OrderUpdateToATaxRateOfOne",
+     [](MoneySite& site) {
+       return site.UpdateFirstOrder({{"NJucdTaxRate", Cy("1")}});
+     },
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 0},
     {"OrderPurchaseTaxRateAtTheCurrencyMaximum", OrderWith({{"NJucdTaxRateShi", Cy(kMax)}}),
      nuvnjucregist::NJUCREG_E_DITL_INFO, 0},
     {"ShipmentTaxRateAtTheCurrencyMaximum", ShipmentWith({{"NSykdTaxRate", Cy(kMax)}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, 0},
+    {"ShipmentUpdateToAPurchaseTaxRateOfOne",
+     [](MoneySite&) {
+       return MoneySite::UpdateFirstShipment({{"NSykdTaxRateShi", Cy("1")}});
+     },
      nuvnsykregist::NSYKREG_E_DITL_INFO, 0},
     {"ShipmentTaxRateBelowZero", ShipmentWith({{"NSykdTaxRate", Cy("-0.5")}}),
      nuvnsykregist::NSYKREG_E_DITL_INFO, 0},
@@ -506,6 +521,11 @@ const HostileFigure kHostileFigures[] = {
      nuvnjucregist::NJUCREG_E_DITL_INFO, 1802},
     {"ShipmentListPriceAtTheCurrencyMaximum", ShipmentWith({{"NSykdHyo", Cy(kMax)}}),
      nuvnsykregist::NSYKREG_E_DITL_INFO, 1802},
+    {"ArrangementUpdateToAListPriceOfTenDigits",
+     [](MoneySite&) {
+       return MoneySite::UpdateFirstArrangement({}, {{"HanTehaidHyo", Cy("1000000000")}});
+     },
+     nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
     {"ArrangementListPriceAtTheCurrencyMaximum", ArrangementWith({}, {{"HanTehaidHyo", Cy(kMax)}}),
      nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
     // Header totals with their tax beyond ten digits though every line is within.
