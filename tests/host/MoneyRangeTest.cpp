@@ -369,6 +369,21 @@ Call ArrangementWith(Columns header, Columns line = {}) {
     return MoneySite::InsertArrangement(MoneySite::Arrangement(header, line));
   };
 }
+// The most notebooks a line holds the amount of: 11 at 909,090,909 make 9,999,999,999.
+constexpr Goods kLargestNotebooks{
+    .product = sample::kProductNotebook, .quantity = 11, .price = 909'090'909};
+
+// A sales-side slip of `kind` of the largest notebook line and a tax line of 1 yen: its amount
+// with the tax is one beyond ten digits.
+Call LargestWithATaxOfOne(int16_t kind, int32_t partner) {
+  return [=](MoneySite& site) {
+    ClientSlip slip = books_test::SalesSideSlip(kind, partner);
+    books_test::AddGoods(slip, kLargestNotebooks);
+    books_test::AddTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
+    int32_t id = 0;
+    return site.fronts().InsertSlip(kind, slip, id);
+  };
+}
 // An ordinary sale registered first, then `figure` of its row moved to `value`.
 Prepare SoldThenPut(std::string table, std::string column, Currency value, std::string where) {
   return [=](MoneySite& site) {
@@ -529,28 +544,13 @@ const HostileFigure kHostileFigures[] = {
     {"ArrangementListPriceAtTheCurrencyMaximum", ArrangementWith({}, {{"HanTehaidHyo", Cy(kMax)}}),
      nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
     // Header totals with their tax beyond ten digits though every line is within.
-    {"SalesAmountWithItsTaxBeyondTenDigits",
-     [](MoneySite& site) {
-       ClientSlip slip = MoneySite::Sales(
-           {}, {}, {.product = sample::kProductNotebook, .quantity = 11, .price = 909'090'909});
-       books_test::AddTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
-       return site.InsertSales(slip);
-     },
+    {"SalesAmountWithItsTaxBeyondTenDigits", LargestWithATaxOfOne(50, sample::kCustomerTokyo),
      nuvndfregist::NDFREG_E_DITL_INFO, 1805},
-    {"PurchaseAmountWithItsTaxBeyondTenDigits",
-     [](MoneySite& site) {
-       ClientSlip slip = books_test::SalesSideSlip(10, sample::kSupplierHokkaido);
-       books_test::AddGoods(
-           slip, {.product = sample::kProductNotebook, .quantity = 11, .price = 909'090'909});
-       books_test::AddTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
-       int32_t id = 0;
-       return site.fronts().InsertSlip(10, slip, id);
-     },
+    {"PurchaseAmountWithItsTaxBeyondTenDigits", LargestWithATaxOfOne(10, sample::kSupplierHokkaido),
      nuvndfregist::NDFREG_E_DITL_INFO, 1805},
     {"OrderAmountWithItsTaxBeyondTenDigits",
      [](MoneySite& site) {
-       ClientSlip slip = MoneySite::Order(
-           {}, {}, {.product = sample::kProductNotebook, .quantity = 11, .price = 909'090'909});
+       ClientSlip slip = MoneySite::Order({}, {}, kLargestNotebooks);
        books_test::AddOrderTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
        return site.InsertOrder(slip);
      },
@@ -880,11 +880,7 @@ TEST_F(SlipFigures, ManyOrdersShipmentsAndArrangementsOfTheLargestAmountKeepTheB
   const int slips = SlipCount();
   for (int i = 0; i < slips; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_EQ(
-        InsertOrder(Order(
-            {}, {}, {.product = sample::kProductNotebook, .quantity = 11, .price = 909'090'909})),
-        com::S_OK)
-        << LastError();
+    ASSERT_EQ(InsertOrder(Order({}, {}, kLargestNotebooks)), com::S_OK) << LastError();
     ASSERT_EQ(InsertShipment(Shipment({{"NSykdTanka", Cy("909090909")},
                                        {"NSykdKingaku", Cy("9999999999")},
                                        {"NSykdSekisouGaku", Cy("9999999999")},
