@@ -555,6 +555,14 @@ const HostileFigure kHostileFigures[] = {
        return site.InsertOrder(slip);
      },
      nuvnjucregist::NJUCREG_E_DITL_INFO, 1805},
+    {"PurchaseOrderAmountWithItsTaxBeyondTenDigits",
+     [](MoneySite& site) {
+       ClientSlip slip = books_test::OrderSlip(85, sample::kSupplierHokkaido, {kLargestNotebooks});
+       books_test::AddOrderTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
+       int32_t id = 0;
+       return site.fronts().InsertOrder(85, slip, id);
+     },
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 1805},
     // A shipment's amount in transit is its lines' amounts with their outside tax.
     {"ShipmentAmountInTransitBeyondTenDigits",
      ShipmentWith({{"NSykdSuryo", Cy("11")},
