@@ -19,7 +19,7 @@
 // decimals do and a unit price as an amount; so does a line that is no goods line (its kind not
 // 0), whose prices the price rates take up to ten digits. A list price (…Hyo, …Hyo2) is a unit
 // price of the line. A tax rate is a fraction of 1, at least 0 and below 1 (0.1 for 10 %): the
-// tax inside an amount divides by 1 + rate, and the forms print the rate as two digits; the
+// tax inside an amount divides by 1 + rate, and the screens show it in whole percent; the
 // catalogue has no text of its own for one outside, so it is refused with the text of a figure
 // beyond the range (com::Currency::kOverflowText). Extension figures (…Money1 to 5, set items)
 // are no amounts: only their column's range bounds them.
