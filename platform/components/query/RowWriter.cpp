@@ -27,18 +27,19 @@ constexpr size_t kMadeFieldsLimit = 256;
 // Rows copied into the table's layout before they are written.
 constexpr int32_t kInsertChunk = 256;
 
-// What undoes a write of Scope::EachWrite that fails: a savepoint of its own; or, inside the
-// business call whose transaction is open on the session, where a failed statement undoes itself
-// (SQLite), the call: a write that fails once one of its statements has run dooms the call,
-// whose whole transaction then rolls back, so nothing of it can be committed and no savepoint
-// is sent for it. A write that fails before any of its statements ran leaves the call to its
-// votes, as with a savepoint.
+// What undoes a write of Scope::EachWrite that fails: a savepoint of its own; or, written straight
+// into the transaction of the business call on the session (no savepoint of another between),
+// where a failed statement undoes itself (SQLite), the call: a write that fails once one of its
+// statements has run dooms the call, whose whole transaction then rolls back, so nothing of it
+// can be committed and no savepoint is sent for it. A write that fails before any of its
+// statements ran leaves the call to its votes, as with a savepoint. Inside a savepoint of its
+// caller's the write keeps its own: the caller may roll its part back and go on.
 class WriteUndo {
  public:
   WriteUndo(database::Session& session, bool ownUndo) {
     if (!ownUndo)
       return;
-    if (session.dialect().UndoesAFailedStatement() && session.InTransaction() &&
+    if (session.dialect().UndoesAFailedStatement() && session.transactionDepth() == 1 &&
         complus::CallScope::CurrentSession().get() == &session) {
       byCall_ = true;
       return;
