@@ -306,6 +306,19 @@ TEST_F(PrintEngineTest, WithNoSetupKeptTheSheetFollowsTheForm) {
        ui::PrintSettings{.outputFile = {}, .landscape = false, .paper = "A3"}, 841.89, 1190.55,
        "A3,portrait"},
   };
+  // What GetPrinter answers for a run of format 2901 of `program`.
+  const auto sheetOf = [](const std::string& program) {
+    auto engine = Create<IPrintSetup>(components::kClsidPrintSetup);
+    int32_t rows = 0;
+    com::Variant printer;
+    com::Variant sheet;
+    if (engine->Prepare(nullptr, program, 11) != com::S_OK ||
+        engine->GetBodyRows(1, 2901, "", nullptr, &rows) != com::S_OK ||
+        engine->GetPrinter(&printer) != com::S_OK ||
+        printer.array().GetElement(1, sheet) != com::S_OK)
+      return std::string("(no answer)");
+    return sheet.bstr();
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(formFile);
@@ -327,26 +340,9 @@ TEST_F(PrintEngineTest, WithNoSetupKeptTheSheetFollowsTheForm) {
     EXPECT_NE(nuvo_test::PdfText(pdf).find("テスト商品3"), std::string::npos);
     if (c.formWidth == 297 && !c.kept)
       nuvo_test::PdfPictures(pdf, OutputFile("print-landscape-form"), 1, 1, 60);
-    // The engine answers the sheet it prints on.
-    ASSERT_EQ(engine->Prepare(nullptr, "J6360", 11), com::S_OK);
-    int32_t rows = 0;
-    ASSERT_EQ(engine->GetBodyRows(1, 2901, "", nullptr, &rows), com::S_OK);
-    com::Variant printer;
-    ASSERT_EQ(engine->GetPrinter(&printer), com::S_OK);
-    com::Variant sheet;
-    ASSERT_EQ(printer.array().GetElement(1, sheet), com::S_OK);
-    EXPECT_EQ(sheet.bstr(), c.sheet);
+    EXPECT_EQ(sheetOf("J6360"), c.sheet) << "the engine answers the sheet it prints on";
   }
-  // Another program's form is not this one's.
-  auto engine = Create<IPrintSetup>(components::kClsidPrintSetup);
-  ASSERT_EQ(engine->Prepare(nullptr, "P5240", 11), com::S_OK);
-  int32_t rows = 0;
-  ASSERT_EQ(engine->GetBodyRows(1, 2901, "", nullptr, &rows), com::S_OK);
-  com::Variant printer;
-  ASSERT_EQ(engine->GetPrinter(&printer), com::S_OK);
-  com::Variant sheet;
-  ASSERT_EQ(printer.array().GetElement(1, sheet), com::S_OK);
-  EXPECT_EQ(sheet.bstr(), "A4,portrait");
+  EXPECT_EQ(sheetOf("P5240"), "A4,portrait") << "another program's form is not this one's";
 }
 
 }  // namespace
