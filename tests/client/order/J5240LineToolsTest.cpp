@@ -778,3 +778,164 @@ TEST_P(J5240HeaderMasterTest, AnUnknownDestinationIsRegisteredAndTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+// The reference windows over the masters, by keys: F8 in the item or cell, the code searched in
+// the window's own field, Enter to take it; the focus checked after each step.
+class J5240MasterReferenceTest : public J5240ReferenceTest {
+ protected:
+  void SetUp() override {
+    J5240ReferenceTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    // A delivery destination (customer kind 3) and line projects of the screen's own class.
+    Execute("UPDATE NTmsm SET NTmsmMkbn = 3 WHERE NTmsmTcd = 'C003'");
+    Insert("Pj", {{"PjID", com::Variant(int32_t{901})},
+                  {"PjCode", com::Variant("L-01")},
+                  {"PjName", com::Variant("明細案件")},
+                  {"PjPjClassCode", com::Variant("100")},
+                  {"PjStartDate", com::Variant(int32_t{20240101})},
+                  {"PjEndDate", com::Variant(int32_t{99991231})}});
+  }
+  static void Execute(const std::string& sql) { session().Execute(sql); }
+  // Header item `item` entered by the walk, its editor holding nothing.
+  void EnterItem(int32_t item) {
+    view_->state().inputItem = item;
+    view_->walk().BeginHeaderItemEdit();
+    ProcessEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor, view_->GetDlgItem(19053)->widget());
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+      line->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    ProcessEvents();
+  }
+  // F8 opens the window with the keyboard in its search field; `code` typed there and taken.
+  void PickByKeys(const std::string& code, const std::string& picture) {
+    Key(Qt::Key_F8);
+    for (const std::string& box : TakeBoxes())
+      ADD_FAILURE() << box;
+    QWidget* window = ReferenceWindow();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ProcessEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    ASSERT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+    nuvo_test::TypeText(QApplication::focusWidget(), code);
+    ProcessEvents();
+    SavePicture(*window, picture + "-" + GetParam() + ".png");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(ReferenceWindow(), nullptr);
+  }
+  bool InEditor() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == view_->GetDlgItem(19053)->widget() ||
+                                focus == view_->GetDlgItem(19054)->widget());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothModes, J5240MasterReferenceTest, ::testing::Values("J5240", "P5240"));
+
+// Each header item's window: the code picked is checked as a typed one and taken into the slip,
+// and the input moves on to the next item's editor.
+TEST_P(J5240MasterReferenceTest, F8InAHeaderItemTakesThePickAndMovesOn) {
+  const bool order = orderReceived();
+  const j5240::OrderSlipHeader& h = doc_->working().header;
+  struct Case {
+    const char* name;
+    int32_t item;
+    int32_t field;
+    const char* code;
+    std::function<void()> check;
+  } cases[] = {
+      {"partner", j5240::kItemPartner, 19056, order ? "C002" : "S002",
+       [&] {
+         EXPECT_EQ(h.NJuchLink1OldID, order ? sample::kCustomerOsaka : sample::kSupplierKyushu);
+       }},
+      {"direct-delivery", j5240::kItemDirect, 19063, "C003",
+       [&] { EXPECT_EQ(h.NJuchNTmsm3Tcd.Utf8(), "C003"); }},
+      {"staff", j5240::kItemStaff, 19059, "0003",
+       [&] {
+         EXPECT_EQ(h.NJuchTanOldID, sample::kEmployeeSato);
+         EXPECT_EQ(h.NJuchSoshikiCode.Utf8(), "201");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterItem(c.item);
+    PickByKeys(c.code, std::string("reference-") + c.name);
+    for (const std::string& box : TakeBoxes())
+      ADD_FAILURE() << box;
+    EXPECT_EQ(view_->GetDlgItemText(c.field), c.code);
+    c.check();
+    EXPECT_GT(view_->state().inputItem, c.item);
+    EXPECT_TRUE(InEditor() || FocusInGrid());
+  }
+}
+
+// Escape closes a window without a pick: the item keeps its text and the keyboard.
+TEST_P(J5240MasterReferenceTest, EscapeLeavesTheItemAsItWas) {
+  EnterItem(j5240::kItemStaff);
+  nuvo_test::TypeText(QApplication::focusWidget(), "00");
+  ProcessEvents();
+  Key(Qt::Key_F8);
+  ASSERT_NE(ReferenceWindow(), nullptr);
+  ReferenceWindow()->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(view_->state().inputItem, j5240::kItemStaff);
+  EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19053)->widget());
+  EXPECT_EQ(view_->GetDlgItemText(19053), "00");
+  EXPECT_EQ(doc_->working().header.NJuchTanOldID, sample::kEmployeeYamada);
+}
+
+// The reference button opens the same window as F8; the focus ends in the next item.
+TEST_P(J5240MasterReferenceTest, TheReferenceButtonOpensTheItemsWindow) {
+  EnterItem(j5240::kItemStaff);
+  ui::CWnd* button = view_->GetDlgItem(19018);
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button->widget(), Qt::LeftButton);
+  ProcessEvents();
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  nuvo_test::TypeText(QApplication::focusWidget(), "0003");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(doc_->working().header.NJuchTanOldID, sample::kEmployeeSato);
+  EXPECT_GT(view_->state().inputItem, j5240::kItemStaff);
+  EXPECT_TRUE(InEditor() || FocusInGrid());
+}
+
+// The product-code cell's window: the product picked fills the line as a typed code does and
+// the input goes on to its name; the project cell's pick goes on to the warehouse.
+TEST_P(J5240MasterReferenceTest, F8InTheProductAndProjectCellsTakesThePick) {
+  OnCell("SCODE", 2);
+  PickByKeys("P005", "reference-product");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Line(2).NJucdNSmsmOldID, sample::kProductPen);
+  EXPECT_EQ(Cell("SCODE", 2), "P005");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "HINMEI@2");
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(FocusInGrid());
+
+  OnCell("PROJECT", 0);
+  PickByKeys("L-01", "reference-line-project");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Line(0).NJucdPj1ID, 901);
+  EXPECT_EQ(Cell("PROJECT", 0), "L-01");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "SOUKO@0");
+}
+
+}  // namespace
