@@ -7,15 +7,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "client/common/AreaProfile.h"
 #include "client/common/InputChokDlg.h"
@@ -799,6 +802,21 @@ class J5240MasterReferenceTest : public J5240ReferenceTest {
                   {"PjPjClassCode", com::Variant("100")},
                   {"PjStartDate", com::Variant(int32_t{20240101})},
                   {"PjEndDate", com::Variant(int32_t{99991231})}});
+    Insert("Pj", {{"PjID", com::Variant(int32_t{902})},
+                  {"PjCode", com::Variant("H-02")},
+                  {"PjName", com::Variant("伝票案件")},
+                  {"PjPjClassCode", com::Variant("200")},
+                  {"PjStartDate", com::Variant(int32_t{20240101})},
+                  {"PjEndDate", com::Variant(int32_t{99991231})}});
+  }
+  // The codes the open reference window lists.
+  static std::vector<std::string> Listed() {
+    std::vector<std::string> codes;
+    QWidget* window = ReferenceWindow();
+    auto* list = window != nullptr ? window->findChild<QListWidget*>() : nullptr;
+    for (int i = 0; list != nullptr && i < list->count(); ++i)
+      codes.push_back(list->item(i)->text().section(QString::fromUtf8("　"), 0, 0).toStdString());
+    return codes;
   }
   static void Execute(const std::string& sql) { session().Execute(sql); }
   // Header item `item` entered by the walk, its editor holding nothing.
@@ -863,6 +881,7 @@ TEST_P(J5240MasterReferenceTest, F8InAHeaderItemTakesThePickAndMovesOn) {
          EXPECT_EQ(h.NJuchTanOldID, sample::kEmployeeSato);
          EXPECT_EQ(h.NJuchSoshikiCode.Utf8(), "201");
        }},
+      {"project", j5240::kItemProject2, 19064, "H-02", [&] { EXPECT_EQ(h.NJuchPj2ID, 902); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -936,6 +955,29 @@ TEST_P(J5240MasterReferenceTest, F8InTheProductAndProjectCellsTakesThePick) {
   EXPECT_EQ(Cell("PROJECT", 0), "L-01");
   EXPECT_TRUE(FocusInGrid());
   EXPECT_EQ(CurrentCell(*grid_), "SOUKO@0");
+}
+
+// The product window offers what the order server takes for the mode: a purchase-only
+// product is no order received's, a sales-only product no purchase order's.
+TEST_P(J5240MasterReferenceTest, TheProductWindowOffersOnlyProductsTheModeTakes) {
+  Execute("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P005'");
+  Execute("UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P004'");
+  OnCell("SCODE", 2);
+  Key(Qt::Key_F8);
+  ASSERT_NE(ReferenceWindow(), nullptr);
+  const std::vector<std::string> codes = Listed();
+  const auto listed = [&](const char* code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+  };
+  EXPECT_TRUE(listed("P006"));
+  EXPECT_EQ(listed("P004"), orderReceived());
+  EXPECT_EQ(listed("P005"), !orderReceived());
+  ReferenceWindow()->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "SCODE@2");
 }
 
 }  // namespace
