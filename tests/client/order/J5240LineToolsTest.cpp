@@ -32,6 +32,9 @@
 #include "client/order/LineCommands.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Profile.h"
 #include "tests/client/order/OrderSlips.h"
@@ -978,6 +981,54 @@ TEST_P(J5240MasterReferenceTest, TheProductWindowOffersOnlyProductsTheModeTakes)
   EXPECT_EQ(ReferenceWindow(), nullptr);
   EXPECT_TRUE(FocusInGrid());
   EXPECT_EQ(CurrentCell(*grid_), "SCODE@2");
+}
+
+// The registration's code check answering that the code's last period runs past the slip date:
+// the real one answers so only when another clerk registered the code after it was looked up.
+class CodeTakenMeanwhile : public com::Object<CodeTakenMeanwhile, components::IMasterRegistration> {
+ public:
+  com::HRESULT CheckCodePeriod(const std::string&, int32_t, com::Variant* next,
+                               int16_t* free) override {
+    *next = com::Variant(int32_t{20250101});
+    *free = 0;
+    return com::S_OK;
+  }
+  com::HRESULT RegisterCustomer(ado::Recordset*, ado::Recordset*, ado::Recordset*, ado::Recordset*,
+                                ado::Recordset*, ado::Recordset*, int32_t, const std::string&,
+                                const std::string&, int32_t, com::Variant*, int16_t*) override {
+    ADD_FAILURE() << "a taken code was registered";
+    return com::E_NOTIMPL;
+  }
+  com::HRESULT GetMasterRecord(int16_t, int32_t, int32_t, ado::RecordsetPtr&) override {
+    return com::E_NOTIMPL;
+  }
+};
+
+// A destination code whose last period has not ended by the slip date cannot be registered
+// anew: 737 names the date, the registration never opens and the input stays in the item with
+// the slip and the master as they were.
+TEST_P(J5240MasterReferenceTest, ACodeWhosePeriodHasNotEndedIsNotRegistered) {
+  com::ClassOverride checker(
+      components::kClsidMasterRegistration, [](const com::IID& iid, void** out) {
+        return com::MakeObject<CodeTakenMeanwhile>()->QueryInterface(iid, out);
+      });
+  const int64_t customers = Value("SELECT COUNT(*) FROM NTmsm").ToI4();
+  EnterItem(j5240::kItemDirect);
+  nuvo_test::TypeText(QApplication::focusWidget(), "D737");
+  ProcessEvents();
+  answers.answers = {ui::IDYES};
+  Key(Qt::Key_Return);
+  std::string refusal = j5240::CJ5240Doc::GetMessageText(737);
+  if (const size_t at = refusal.find("%s"); at != std::string::npos)
+    refusal.replace(at, 2, "2024年5月15日");
+  EXPECT_EQ(TakeBoxes(),
+            (std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(5419), refusal}));
+  EXPECT_EQ(view_->masterEntry().openDialog(), nullptr);
+  EXPECT_EQ(doc_->working().header.NJuchNTmsm3Tcd.Utf8(), "");
+  EXPECT_EQ(doc_->working().header.NJuchCykOldID, 0);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NTmsm").ToI4(), customers);
+  EXPECT_EQ(view_->state().inputItem, j5240::kItemDirect);
+  EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19053)->widget());
 }
 
 }  // namespace
