@@ -1031,4 +1031,62 @@ TEST_P(J5240MasterReferenceTest, ACodeWhosePeriodHasNotEndedIsNotRegistered) {
   EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19053)->widget());
 }
 
+// An open estimate of the slip's customer, in this test's own site: picked from the estimate
+// list by keys, its number goes into the item and the input moves on from it.
+TEST_P(J5240MasterReferenceTest, AnOpenEstimateIsPickedByKeys) {
+  if (!orderReceived())
+    GTEST_SKIP() << "purchase orders take over no estimate";
+  using com::Currency;
+  using com::Variant;
+  Insert("NMith", {{"NMithDkbn", Variant(int16_t{90})},
+                   {"NMithYmd1", Variant(int32_t{20240510})},
+                   {"NMithDenno", Variant(int32_t{612})},
+                   {"NMithNTmsmOldID", Variant(sample::kCustomerTokyo)},
+                   {"NMithKamoku", Variant(int16_t{0})},
+                   {"NMithTanOldID", Variant(sample::kEmployeeYamada)},
+                   {"NMithBmnOldID", Variant(sample::kDepartmentSales)},
+                   {"NMithTax", Variant(int16_t{1})},
+                   {"NMithConditionClass", Variant(int16_t{1})},
+                   {"NMithPj2ID", Variant(int32_t{0})},
+                   {"NMithPj3ID", Variant(int32_t{0})}});
+  const int32_t estimate = Value("SELECT MAX(NMithID) FROM NMith").ToI4();
+  Insert("NMitd", {{"NMitdNMithID", Variant(estimate)},
+                   {"NMitdDkbn", Variant(int16_t{90})},
+                   {"NMitdEda", Variant(int16_t{0})},
+                   {"NMitdNSmsmOldID", Variant(sample::kProductTissue)},
+                   {"NMitdMkbn", Variant(int16_t{0})},
+                   {"NMitdTax", Variant(int16_t{1})},
+                   {"NMitdTaxRate", Variant(Currency::Text("0.1"))},
+                   {"NMitdTaxRateShi", Variant(Currency::Text("0.1"))},
+                   {"NMitdTaxCode", Variant("14")},
+                   {"NMitdMei", Variant("ティッシュ")},
+                   {"NMitdNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                   {"NMitdSuryo", Variant(Currency::Int(2))},
+                   {"NMitdTanka", Variant(Currency::Int(100))},
+                   {"NMitdKingaku", Variant(Currency::Int(200))}});
+  order_test::FillSlip(*doc_, {});
+  view_->slipDisplay().ShowSlipHeader();
+  view_->slipDisplay().ShowLine(-1);
+  view_->state().inputItem = j5240::kItemEstimate;
+  view_->walk().BeginHeaderItemEdit();
+  ProcessEvents();
+  ASSERT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19054)->widget());
+  std::string listed;
+  nuvo_test::ModalSteps steps({[&](QWidget* list) {
+    auto* rows = list->findChild<QListWidget*>();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->count(), 1);
+    listed = rows->item(0)->text().toStdString();
+    SavePicture(*list, "estimate-list-J5240.png");
+    KeyOnFocus(Qt::Key_Return);
+  }});
+  Key(Qt::Key_F8);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_NE(listed.find("612"), std::string::npos) << listed;
+  EXPECT_EQ(view_->GetDlgItemText(19057), "612");
+  EXPECT_GT(view_->state().inputItem, j5240::kItemEstimate);
+  EXPECT_TRUE(InEditor() || FocusInGrid());
+}
+
 }  // namespace
