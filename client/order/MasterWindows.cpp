@@ -63,6 +63,20 @@ std::string MasterWindows::FieldText(const ado::Recordset& record, std::string_v
   return com::text::TrimRightBlanks(nuvclient::ValueText(record.GetValue(column)));
 }
 
+// The reader's "one of" with the values a Part of this screen gives would offer exactly the
+// products the order server refuses, so the refused side and kind are left out instead.
+void MasterWindows::FilterProducts(nuvclient::CNUVOMaster2& products, bool orderReceived,
+                                   bool bulkOrder) {
+  products.AddRefWndFilter("NSmsmSyskbn", kNotEqual,
+                           com::Variant(orderReceived ? kPurchaseOnly : kSalesOnly));
+  if (orderReceived)
+    return;
+  if (bulkOrder)
+    products.AddRefWndFilter("NSmsmMkbn", kEqual, com::Variant(int16_t{0}));
+  else
+    products.AddRefWndFilter("NSmsmMkbn", kNotEqual, com::Variant(kPercentProduct));
+}
+
 std::optional<int32_t> MasterWindows::ItemOfButton(int32_t button) {
   if (const HeaderSource* s = SourceOfButton(button))
     return s->item;
@@ -193,16 +207,8 @@ bool MasterWindows::OpenCellReference(const std::string& key, int32_t row) {
   try {
     master->ClearRefWndFilter();
     if (product) {
-      // The products the order server takes for this slip: the reader's "one of" would offer
-      // exactly those it refuses, so the refused side and kind are left out instead.
-      master->AddRefWndFilter("NSmsmSyskbn", kNotEqual,
-                              com::Variant(c_.state.orderReceived ? kPurchaseOnly : kSalesOnly));
-      if (!c_.state.orderReceived) {
-        if (c_.doc.working().header.NJuchKamoku == kBulkOrder)
-          master->AddRefWndFilter("NSmsmMkbn", kEqual, com::Variant(int16_t{0}));
-        else
-          master->AddRefWndFilter("NSmsmMkbn", kNotEqual, com::Variant(kPercentProduct));
-      }
+      FilterProducts(*master, c_.state.orderReceived,
+                     c_.doc.working().header.NJuchKamoku == kBulkOrder);
     } else {
       master->AddRefWndFilter("PjPjClassCode", kEqual, com::Variant("100"));
       master->AddRefWndFilter("PjStartDate", kStartedBy, com::Variant(SlipDate()));

@@ -16,8 +16,9 @@ namespace ado {
 class Recordset;
 }
 namespace nuvclient {
+class CNUVOMaster2;
 class CNuvTbl2;
-}
+}  // namespace nuvclient
 namespace ui {
 class CWnd;
 }
@@ -50,6 +51,9 @@ class MasterWindows {
   static std::optional<int32_t> ItemOfButton(int32_t button);
   static int32_t ButtonOfItem(int32_t item);
   static bool ServesCell(const std::string& key) { return key == "SCODE" || key == "PROJECT"; }
+  // The product window's filters: the products the order server takes for a slip of the mode
+  // (and, in purchase-order mode, of a bulk order or not).
+  static void FilterProducts(nuvclient::CNUVOMaster2& products, bool orderReceived, bool bulkOrder);
   // A text column of a picked record, trimmed; empty when the record has no such column.
   static std::string FieldText(const ado::Recordset& record, std::string_view column);
 

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
@@ -317,6 +320,44 @@ TEST_F(ClerkBrowsingTest, SearchEndOfSearchResetRefreshAndCopyByKeys) {
   EXPECT_EQ(Shown(), 0);
   EXPECT_EQ(doc_->slip().CountUsedLines(), 0);
   EXPECT_EQ(doc_->heldRecordLock(), 0);
+}
+
+// The search's product window lists what an order received may hold: a purchase-only product
+// is not offered.
+TEST_F(ClerkBrowsingTest, TheSearchsProductWindowOffersTheProductsOfTheMode) {
+  session().Prepare("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P005'").Execute();
+  view_->SetFocus();
+  ProcessEvents();
+  std::vector<std::string> listed;
+  {
+    nuvo_test::ModalSteps search({[&](QWidget* dialog) {
+      TabTo(j5240::CSearchDlg::kProductRef);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      ProcessEvents();
+      QWidget* window = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != dialog && w->isVisible() && w->findChild<QListWidget*>() != nullptr)
+          window = w;
+      ASSERT_NE(window, nullptr);
+      auto* list = window->findChild<QListWidget*>();
+      for (int i = 0; i < list->count(); ++i)
+        listed.push_back(
+            list->item(i)->text().section(QString::fromUtf8("　"), 0, 0).toStdString());
+      window->activateWindow();
+      ProcessEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      ProcessEvents();
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      ProcessEvents();
+    }});
+    Menu(Qt::Key_O, Qt::Key_F);
+  }
+  FocusHeld("search cancelled");
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "P006"), listed.end());
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), "P005"), listed.end());
+  TakeBoxes();
 }
 
 TEST_F(ClerkBrowsingTest, SlipsThatMayNotBeChangedAreShownLocked) {
