@@ -824,6 +824,7 @@ class J5240MasterReferenceTest : public J5240ReferenceTest {
   static void Execute(const std::string& sql) { session().Execute(sql); }
   // Header item `item` entered by the walk, its editor holding nothing.
   void EnterItem(int32_t item) {
+    view_->walk().CommitHeaderItem();
     view_->state().inputItem = item;
     view_->walk().BeginHeaderItemEdit();
     ProcessEvents();
@@ -897,6 +898,7 @@ TEST_P(J5240MasterReferenceTest, F8InAHeaderItemTakesThePickAndMovesOn) {
     EXPECT_GT(view_->state().inputItem, c.item);
     EXPECT_TRUE(InEditor() || FocusInGrid());
   }
+  SavePicture(*mainFrame_->widget(), std::string("references-taken-") + GetParam() + ".png");
 }
 
 // Escape closes a window without a pick: the item keeps its text and the keyboard.
