@@ -63,8 +63,8 @@ std::string MasterWindows::FieldText(const ado::Recordset& record, std::string_v
   return com::text::TrimRightBlanks(nuvclient::ValueText(record.GetValue(column)));
 }
 
-// The reader's "one of" with the values a Part of this screen gives would offer exactly the
-// products the order server refuses, so the refused side and kind are left out instead.
+// The side and kind the order server turns away are left out, so the window never offers a
+// product the slip cannot take (a "one of" on those values would offer only such products).
 void MasterWindows::FilterProducts(nuvclient::CNUVOMaster2& products, bool orderReceived,
                                    bool bulkOrder) {
   products.AddRefWndFilter("NSmsmSyskbn", kNotEqual,
