@@ -424,6 +424,17 @@ bool HeaderWalk::CheckDueDate() {
 }
 
 bool HeaderWalk::CheckDateAndPartner() {
+  if (!CheckDatesAndNumber())
+    return false;
+  if (Editable() && checks.partner && !checks.partner()) {
+    s_.inputItem = kItemPartner;
+    BeginHeaderItemEdit();
+    return false;
+  }
+  return true;
+}
+
+bool HeaderWalk::CheckDatesAndNumber() {
   if (!Editable())
     return true;
   if (!CheckSlipDate()) {
@@ -439,11 +450,6 @@ bool HeaderWalk::CheckDateAndPartner() {
   }
   if (!CheckSlipNumber()) {
     s_.inputItem = kItemSlipNumber;
-    BeginHeaderItemEdit();
-    return false;
-  }
-  if (checks.partner && !checks.partner()) {
-    s_.inputItem = kItemPartner;
     BeginHeaderItemEdit();
     return false;
   }

@@ -68,6 +68,8 @@ class HeaderWalk {
   bool CheckSlipDate();
   bool CheckDueDate();
   bool CheckDateAndPartner();
+  // The dates and the slip number, as CheckDateAndPartner without the partner.
+  bool CheckDatesAndNumber();
   // The input to the detail grid's product code of row 0.
   void EnterGrid();
   void FocusSlipDate();

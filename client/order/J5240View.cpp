@@ -530,7 +530,7 @@ void CJ5240View::BindReferences() {
                                   ShowLineProfit(row);
                                 }});
   BindCommand(ReferenceWindows::kCmdReference, [this] { references_->OnReference(); });
-  for (const int32_t button : {ctl::kEstimateRef, ctl::kDepartmentRef, ctl::kMemoRef})
+  for (const int32_t button : FormControls::kReferenceButtons)
     OnEvent<ui::ButtonEvents::Click>(button, [this, button] {
       references_->OpenHeaderReference(button);
       return true;
