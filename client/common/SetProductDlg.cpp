@@ -298,12 +298,16 @@ bool CSetSyohinDlg::ExpandSet() {
   m_rsCondition->SetValue("NSetCode", com::Variant(m_lSetCode));
   m_rsCondition->SetValue("NSetSuryo", com::Variant(m_lSetQty));
   m_rsCondition->Update();
-  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
-  if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
-    throw com::ComError(com::E_FAIL);
   com::IDispatch* answer = nullptr;
-  const com::HRESULT hr =
-      front->GetNDfNSmsm(kSalesSlipKind, m_rsCondition.get(), m_lSlipDate, &answer);
+  com::HRESULT hr = com::S_OK;
+  if (m_expandSet) {
+    hr = m_expandSet(*m_rsCondition, m_lSlipDate, &answer);
+  } else {
+    com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+    if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
+      throw com::ComError(com::E_FAIL);
+    hr = front->GetNDfNSmsm(kSalesSlipKind, m_rsCondition.get(), m_lSlipDate, &answer);
+  }
   m_rsResult =
       ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
   if (com::FAILED(hr))

@@ -7,6 +7,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/J5240Doc.h"
+#include "client/order/LineCommands.h"
 #include "client/order/OrderServer.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
@@ -26,6 +27,7 @@ using com::Currency;
 using nuvclient::ValueMoney;
 
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+constexpr int16_t kBulkOrder = 3;
 
 // The item each editable column stores into its line, and whether the typed value is stored
 // before anything else (the texts and the values no other cell depends on).
@@ -71,8 +73,11 @@ com::Variant Money(Currency value) {
   return com::Variant(nuvclient::ValueText(com::Variant(value)));
 }
 
+}  // namespace
+
 // What the server needs to price product `productId` for this slip's partner and date.
-ado::RecordsetPtr ProductCondition(const OrderSlipHeader& header, int32_t productId) {
+ado::RecordsetPtr DetailCellCommit::ProductCondition(const OrderSlipHeader& header,
+                                                     int32_t productId) {
   ado::RecordsetPtr condition = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
   condition->AddNew();
   const auto set = [&](std::string_view name, const com::Variant& value) {
@@ -94,8 +99,6 @@ ado::RecordsetPtr ProductCondition(const OrderSlipHeader& header, int32_t produc
   condition->Update();
   return condition;
 }
-
-}  // namespace
 
 DetailCellCommit::DetailCellCommit(Context context)
     : c_(std::move(context)),
@@ -339,6 +342,17 @@ int DetailCellCommit::OnUnitPriceChanged(int32_t row, const com::Variant& typed,
   return 1;
 }
 
+// A bulk order carries one product: a line other than `row` holding one closes the slip to more.
+bool DetailCellCommit::OtherLineOnBulkOrder(int32_t row) const {
+  const OrderSlipBlock& block = c_.doc.working();
+  if (block.header.NJuchKamoku != kBulkOrder)
+    return false;
+  for (int n = 0; n < OrderSlip::kLines; ++n)
+    if (n != row && block.lines[n].NJucdNSmsmOldID != 0)
+      return true;
+  return false;
+}
+
 int DetailCellCommit::ProductRefused(int32_t row, const com::Variant& old, int32_t message) {
   if (message != 0)
     c_.doc.ShowMessage(message, kWarning);
@@ -351,6 +365,11 @@ int DetailCellCommit::OnProductCodeChanged(int32_t row, const com::Variant& type
   const std::string code = nuvclient::ValueText(typed);
   if (code == nuvclient::ValueText(old))
     return 1;
+  if (OtherLineOnBulkOrder(row)) {
+    c_.doc.ShowMessageText(LineCommands::kBulkOrderText, ui::MB_OK | ui::MB_ICONINFORMATION);
+    Refuse("SCODE", row, old);
+    return 0;
+  }
   OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
   const bool orderReceived = c_.state.orderReceived;
   Currency processed = line.NJucdRuikei;
@@ -390,21 +409,37 @@ int DetailCellCommit::OnProductCodeChanged(int32_t row, const com::Variant& type
         return 1;
     }
     nuvrs::CWrapRs productRow(product);
-    LineInput& input = c_.doc.lineInput();
-    input.ReadProductRecord(productRow);
-    Store(31, row, typed);
-    input.SetLineFromProduct(row);
-    // The product's tax class and reduced-rate flags stay with the line: a new date or partner
-    // works its tax class again from them.
-    c_.doc.slip().StoreLineTaxClass(row);
-    c_.doc.slip().StoreLineReducedTaxFlags(row);
-    lineCells_.SetLineDefaultTaxClass(row);
+    TakeProduct(row, productRow, typed, "IRISU");
+    return 1;
   } catch (const com::ComError& error) {
     c_.doc.ShowComError(error);
     return ProductRefused(row, old, 0);
   }
+}
+
+int DetailCellCommit::TakeProduct(int32_t row, const nuvrs::CWrapRs& product,
+                                  const com::Variant& code, const char* expansionKey,
+                                  std::optional<PartQuantity> partQuantity) {
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  LineInput& input = c_.doc.lineInput();
+  input.ReadProductRecord(product);
+  Store(31, row, code);
+  input.SetLineFromProduct(row);
+  // The product's tax class and reduced-rate flags stay with the line: a new date or partner
+  // works its tax class again from them.
+  c_.doc.slip().StoreLineTaxClass(row);
+  c_.doc.slip().StoreLineReducedTaxFlags(row);
+  lineCells_.SetLineDefaultTaxClass(row);
+  if (partQuantity) {
+    line.NJucdSuryo = partQuantity->quantity;
+    line.NJucdHako = partQuantity->cases;
+  }
+  // A product priced by its expansion items works its quantity and prices from them first.
+  if (line.NJucdHanExphID > 0)
+    input.ApplyLineCalculation(row, expansionKey, true);
   if (c_.showLine)
     c_.showLine(row);
+  int taken = 1;
   if (line.NJucdMkbn == 0 && line.NJucdSuryo != Currency()) {
     const com::Variant quantity(line.NJucdSuryo);
     if (c_.totals.CheckQuantityLimit(row, quantity) == 0 ||
@@ -415,14 +450,14 @@ int DetailCellCommit::OnProductCodeChanged(int32_t row, const com::Variant& type
       c_.state.backToCell = true;
       c_.state.backKey = "SCODE";
       c_.state.backRow = row;
-      return 1;
+      taken = 0;
     }
   } else if (line.NJucdMkbn == 1 || line.NJucdMkbn == 2) {
     c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
   }
   c_.totals.ShowLineCount(row);
   c_.totals.ShowTotals();
-  return 1;
+  return taken;
 }
 
 int DetailCellCommit::OnWarehouseChanged(int32_t row, const com::Variant& typed,

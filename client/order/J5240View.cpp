@@ -17,6 +17,7 @@
 #include "client/order/CommandStates.h"
 #include "client/order/DetailCellCommit.h"
 #include "client/order/DisplayStates.h"
+#include "client/order/EstimateEntry.h"
 #include "client/order/FormLayout.h"
 #include "client/order/GridEntryEvents.h"
 #include "client/order/GridTables.h"
@@ -34,6 +35,7 @@
 #include "client/order/PrintHooks.h"
 #include "client/order/ReferenceWindows.h"
 #include "client/order/RegisterCommand.h"
+#include "client/order/SetProductInput.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipCommands.h"
 #include "client/order/SlipDisplay.h"
@@ -454,8 +456,13 @@ void CJ5240View::MakeEntryParts() {
   walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
   slipNumber_ = std::make_unique<SlipNumberCheck>(*this, state_, *doc);
   walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
+  walk_->checks.proposeSlipNumber = [this] { slipNumber_->ProposeNumber(); };
   headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, *doc);
+  estimate_ = std::make_unique<EstimateEntry>(EstimateEntry::Context{
+      *doc, state_, *this, *slipDisplay_, *totals_, [this] { ShowTakenOverEstimate(); }});
   walk_->checks.headerField = [this](int32_t item) {
+    if (item == kItemEstimate)
+      return !state_.orderReceived || estimate_->CheckEstimateNumber();
     if (item == kItemDepartment)
       return headerCodes_->CommitDepartmentCode();
     if (item == kItemProject2 || item == kItemProject3)
@@ -500,6 +507,11 @@ void CJ5240View::MakeToolParts() {
                             [this](int32_t row) { slipDisplay_->ShowLine(row); }});
   lines_->BindCommands(
       [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
+  setProducts_ = std::make_unique<SetProductInput>(
+      SetProductInput::Context{*doc, state_, *this, *detailGrid(), *totals_, *cellCommit_,
+                               [this](int32_t row) { slipDisplay_->ShowLine(row); },
+                               [this] { PostMessage(kMsgBackToCell); }});
+  BindCommand(SetProductInput::kCmdSetProduct, [this] { setProducts_->OnSetProductInput(); });
   BindReferences();
   BindPrints();
 }
@@ -678,6 +690,18 @@ void CJ5240View::ShowLineProfit(int32_t row) {
                              com::Variant(nuvclient::ValueText(com::Variant(line.NJucdArari))));
   detailGrid()->SetCellValue(0, "RIEKIRITSU", row,
                              com::Variant(nuvclient::ValueText(com::Variant(rate))));
+}
+
+// The slip an estimate built: its header, its lines with their profit, the totals.
+void CJ5240View::ShowTakenOverEstimate() {
+  CJ5240Doc* doc = GetDocument();
+  slipDisplay_->ShowSlipHeader();
+  slipDisplay_->ShowLine(-1);
+  for (int32_t row = 0; row < OrderSlip::kLines; ++row)
+    if (doc->working().lines[static_cast<size_t>(row)].NJucdNSmsmOldID != 0)
+      ShowLineProfit(row);
+  SetDlgItemText(ctl::kLineCount, std::to_string(doc->slip().CountUsedLines()));
+  totals_->ShowTotals();
 }
 
 ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {

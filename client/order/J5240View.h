@@ -28,6 +28,8 @@ class CodeSettings;
 class DetailCellCommit;
 class GridEntryEvents;
 class SlipCommands;
+class SetProductInput;
+class EstimateEntry;
 class SlipNumberCheck;
 class HeaderCodeEntry;
 class DisplayStates;
@@ -120,6 +122,7 @@ class CJ5240View : public ui::CFormView {
   void MakeBrowsing();
   void MakeEntryParts();
   void ShowLineProfit(int32_t row);
+  void ShowTakenOverEstimate();
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;
   ui::LRESULT OnStartInput(ui::WPARAM, ui::LPARAM);
@@ -153,6 +156,8 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<ReferenceWindows> references_;
   std::unique_ptr<InputItemSettings> inputItems_;
   std::unique_ptr<HeaderMasterEntry> masterEntry_;
+  std::unique_ptr<SetProductInput> setProducts_;
+  std::unique_ptr<EstimateEntry> estimate_;
 };
 
 }  // namespace j5240

@@ -23,6 +23,7 @@
 #include "client/common/ValueText.h"
 #include "client/order/GridTables.h"
 #include "client/order/HeaderMasterEntry.h"
+#include "client/order/HeaderWalk.h"
 #include "client/order/InputItemSettings.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
@@ -69,29 +70,6 @@ class J5240LineToolsTest : public order_test::OrderViewFixture,
     ProcessEvents();
     view_->state().inputItem = j5240::GridTables::ItemOfColumn(key);
     ASSERT_TRUE(FocusInGrid());
-  }
-  // The menu item showing `text` of the menu opened by Alt+`menu`, reached with the arrow keys
-  // and taken with Enter (disabled items are passed over, so a disabled one is never reached).
-  static void MenuByKeys(Qt::Key menu, const char* text) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, menu, Qt::AltModifier);
-    ProcessEvents();
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr) << text;
-    for (int step = 0; step < 40; ++step) {
-      QAction* action = popup->activeAction();
-      if (action != nullptr && action->text() == QString::fromUtf8(text)) {
-        QTest::keyClick(popup, Qt::Key_Return);
-        ProcessEvents();
-        return;
-      }
-      QTest::keyClick(popup, Qt::Key_Down);
-      ProcessEvents();
-    }
-    QTest::keyClick(popup, Qt::Key_Escape);
-    ProcessEvents();
-    FAIL() << "no enabled menu item " << text;
   }
   std::string Code(int row) const {
     return doc_->working().lines[static_cast<size_t>(row)].NJucdNSmsmScd.Utf8();

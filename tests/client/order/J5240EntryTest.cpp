@@ -1,0 +1,386 @@
+// A clerk's entries of the order form by keys: a set product expanded by the order server, an
+// estimate taken over by its number and taken away again, the slip number proposed under manual
+// numbering, and the lines whose signs contradict each other refused at registration. The focused
+// control is checked after each step.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "client/common/NuvTbl2.h"
+#include "client/common/ValueText.h"
+#include "client/order/GridTables.h"
+#include "client/order/HeaderWalk.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/J5240View.h"
+#include "client/order/RegisterCommand.h"
+#include "client/order/SetProductInput.h"
+#include "client/order/SlipDisplay.h"
+#include "platform/sample/SampleCompany.h"
+#include "tests/client/order/OrderSlips.h"
+#include "tests/client/order/OrderViewFixture.h"
+#include "tests/support/ModalSteps.h"
+
+namespace {
+
+using com::Currency;
+using com::Variant;
+using nuvo_test::ProcessEvents;
+namespace sample = components::sample;
+
+constexpr int32_t kGrid = 19028, kNumberEditor = 19054, kCodeEditor = 19053, kSlipDate = 19001;
+
+class J5240EntryTest : public order_test::OrderFormTest {
+ protected:
+  void SetUp() override {
+    OrderFormTest::SetUp();
+    grid_ = view_->detailGrid();
+    ASSERT_EQ(FocusedId(*view_), kSlipDate);
+  }
+  void TearDown() override {
+    order_test::ExpectBooksAddUp(session());
+    OrderFormTest::TearDown();
+  }
+  static void Type(const std::string& text) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "typing " << text;
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    ProcessEvents();
+  }
+  std::string Current() const { return CurrentCell(*grid_); }
+  // Enter until the input reaches `cell` (a few steps at most), the grid focused.
+  void EnterTo(const std::string& cell) {
+    for (int i = 0; i < 16 && Current() != cell; ++i)
+      Key(Qt::Key_Return);
+    ASSERT_EQ(Current(), cell);
+    ASSERT_EQ(FocusedId(*view_), kGrid);
+  }
+  // From the slip date: the sample partner typed, the input on to the first product code.
+  void TypePartner() {
+    Key(Qt::Key_Return);
+    ASSERT_EQ(view_->state().inputItem, 2);
+    ASSERT_EQ(FocusedId(*view_), kCodeEditor);
+    Type(orderReceived() ? "C001" : "S001");
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(TakeBoxes().empty());
+  }
+  const j5240::OrderSlipLine& Line(int row) const {
+    return doc_->working().lines[static_cast<size_t>(row)];
+  }
+  std::string Cell(const char* key, int row) const {
+    return nuvclient::ValueText(grid_->GetCellValue(0, key, row));
+  }
+  static int32_t Int(const std::string& sql) { return Value(sql).ToI4(); }
+
+  nuvclient::CNuvTbl2* grid_ = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothModes, J5240EntryTest, ::testing::Values("J5240", "P5240"));
+
+void StoreSet(int code, const std::vector<std::pair<int32_t, int>>& parts) {
+  int number = 0;
+  for (const auto& [product, quantity] : parts)
+    nuvo_test::SiteFixture::session().Execute(
+        "INSERT INTO NSet (NSetCode, NSetEda, NSetNSmsmOldID, NSetJsk, NSetHako, NSetSuryo, "
+        "NSetSketa, NSetRealStartDate, NSetRealEndDate) VALUES (" +
+        std::to_string(code) + ", " + std::to_string(++number) + ", " + std::to_string(product) +
+        ", 1, 0, " + std::to_string(quantity * 10000) + ", 0, 20190401, 99991231)");
+}
+
+// The set's parts go in as consecutive lines, each priced as the order server prices the product
+// typed by its code on this slip; a product already on the row moves down below them.
+TEST_P(J5240EntryTest, ASetProductGoesInAsItsPartsPricedByTheOrderServer) {
+  StoreSet(7, {{sample::kProductNotebook, 2}, {sample::kProductTissue, 3}});
+  TypePartner();
+  EnterTo("SCODE@0");
+  Type("P004");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Line(0).NJucdNSmsmOldID, sample::kProductTissue);
+  EnterTo("SURYO@0");
+  Type("1");
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(TakeBoxes().empty());
+  const Currency typedPrice = Line(0).NJucdTanka;
+  // Back on the first product code, the set for two sets.
+  grid_->SetCurCell(0, "SCODE", 0);
+  ProcessEvents();
+  view_->state().inputItem = 31;
+  ASSERT_EQ(FocusedId(*view_), kGrid);
+  EXPECT_EQ(j5240::SetProductInput::FreeLines(doc_->working(), 0), 199);
+  nuvo_test::ModalSteps steps({[](QWidget* modal) {
+    nuvo_test::TypeText(QApplication::focusWidget(), "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ProcessEvents();
+    nuvo_test::TypeText(QApplication::focusWidget(), "2");
+    nuvo_test::Press("OK")(modal);
+  }});
+  MenuByKeys(Qt::Key_O, "セット商品の入力");
+  ASSERT_EQ(steps.titles.size(), 1u);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(FocusedId(*view_), kGrid);
+  EXPECT_EQ(Current(), "SCODE@0");
+  EXPECT_EQ(Line(0).NJucdNSmsmOldID, sample::kProductNotebook);
+  EXPECT_EQ(Line(0).NJucdSuryo, Currency::Int(4));
+  EXPECT_EQ(Line(1).NJucdNSmsmOldID, sample::kProductTissue);
+  EXPECT_EQ(Line(1).NJucdSuryo, Currency::Int(6));
+  EXPECT_EQ(Line(1).NJucdTanka, typedPrice) << "priced as the typed code is";
+  EXPECT_EQ(Line(1).NJucdKingaku, typedPrice * Currency::Int(6));
+  EXPECT_EQ(Line(2).NJucdNSmsmOldID, sample::kProductTissue) << "the typed line moved down";
+  EXPECT_EQ(Line(2).NJucdSuryo, Currency::Int(1));
+  EXPECT_EQ(Cell("SCODE", 0), "P006");
+  EXPECT_EQ(Cell("SCODE", 1), "P004");
+  EXPECT_EQ(Cell("SURYO", 1), "6");
+  EXPECT_EQ(Cell("SCODE", 2), "P004");
+  EXPECT_EQ(view_->GetDlgItemText(19031), "3");
+  SavePicture(*view_->GetTopLevelFrame()->widget(),
+              std::string("set-product-") + GetParam() + ".png");
+}
+
+// Lines whose signs contradict each other are refused at registration, each with its message
+// and the caret on the line's product code; nothing is stored.
+TEST_P(J5240EntryTest, LinesWithContradictingSignsAreRefusedAtRegistration) {
+  struct Case {
+    const char* name;
+    void (*spoil)(j5240::OrderSlipLine&);
+    int32_t orderMessage;     // J5240
+    int32_t purchaseMessage;  // P5240; 0: the line passes
+  };
+  const Case cases[] = {
+      {"negative pieces per case", [](j5240::OrderSlipLine& l) { l.NJucdIri = -1; }, 5666, 5666},
+      {"cases with a negative quantity",
+       [](j5240::OrderSlipLine& l) {
+         l.NJucdIri = 2;
+         l.NJucdHako = 1;
+         l.NJucdSuryo = Currency::Int(-2);
+         l.NJucdKingaku = Currency::Int(-300);
+       },
+       5667, 5667},
+      {"negative unit price",
+       [](j5240::OrderSlipLine& l) {
+         l.NJucdTanka = Currency::Int(-150);
+         l.NJucdKingaku = Currency::Int(-150);
+         l.NJucdSuryo = Currency::Int(-1);
+       },
+       5668, 5668},
+      {"zero quantity with an amount", [](j5240::OrderSlipLine& l) { l.NJucdSuryo = Currency(); },
+       5670, 5670},
+      {"negative unit cost", [](j5240::OrderSlipLine& l) { l.NJucdGentan = Currency::Int(-1); },
+       5669, 0},
+      {"cost of the other sign",
+       [](j5240::OrderSlipLine& l) {
+         l.NJucdGentan = Currency::Int(1);
+         l.NJucdGenka = Currency::Int(-1);
+       },
+       5671, 0},
+      {"negative standard price", [](j5240::OrderSlipLine& l) { l.NJucdHyo2 = Currency::Int(-1); },
+       5672, 0},
+  };
+  view_->state().input.registerWithoutAsking = 1;
+  view_->state().syncRegistration = true;
+  const int32_t stored = Int("SELECT COUNT(*) FROM NJuch");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    order_test::FillSlip(*doc_, {{}, {}});
+    c.spoil(doc_->working().lines[1]);
+    view_->slipDisplay().ShowSlipHeader();
+    view_->slipDisplay().ShowLine(-1);
+    view_->walk().FocusSlipDate();
+    ProcessEvents();
+    const int32_t message = orderReceived() ? c.orderMessage : c.purchaseMessage;
+    if (message == 0) {
+      EXPECT_EQ(j5240::RegisterCommand::LineSignMessage(doc_->working().lines[1], false), 0);
+      continue;
+    }
+    Key(Qt::Key_S, Qt::AltModifier);
+    doc_->queue().WaitUntilEmpty();
+    ProcessEvents();
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(message)});
+    EXPECT_EQ(FocusedId(*view_), kGrid);
+    EXPECT_EQ(Current(), "SCODE@1");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM NJuch"), stored);
+  }
+  // The amount and the cost of opposite signs, order received only (the purchase order has no
+  // cost): 1808.
+  j5240::OrderSlipLine line;
+  line.NJucdKingaku = Currency::Int(100);
+  line.NJucdGenka = Currency::Int(-50);
+  line.NJucdNSmsmZkbn = 1;
+  EXPECT_EQ(j5240::RegisterCommand::LineSignMessage(line, true), 1808);
+  EXPECT_EQ(j5240::RegisterCommand::LineSignMessage(line, false), 0);
+  // A sound slip goes through.
+  order_test::FillSlip(*doc_, {{}, {}});
+  view_->walk().FocusSlipDate();
+  ProcessEvents();
+  Key(Qt::Key_S, Qt::AltModifier);
+  doc_->queue().WaitUntilEmpty();
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    if (box.find("伝票番号") == std::string::npos)
+      ADD_FAILURE() << box;
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM NJuch"), stored + 1);
+  EXPECT_EQ(FocusedId(*view_), kSlipDate);
+}
+
+// Manual numbering: the slip number is proposed from the server as the clerk passes the slip
+// date, and the slip is stored with it.
+TEST_P(J5240EntryTest, UnderManualNumberingTheNextNumberIsProposed) {
+  view_->state().numbering = 1;
+  view_->state().stops.slipNumber = true;
+  view_->ResetForNewSlip();
+  ProcessEvents();
+  ASSERT_FALSE(view_->state().autoNumber);
+  ASSERT_EQ(view_->GetDlgItemText(19055), "");
+  ASSERT_EQ(FocusedId(*view_), kSlipDate);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(view_->state().inputItem, 1);
+  EXPECT_EQ(FocusedId(*view_), kNumberEditor);
+  const std::string proposed = view_->GetDlgItemText(19055);
+  ASSERT_FALSE(proposed.empty());
+  const int32_t number = std::stoi(proposed);
+  EXPECT_GT(number, 0);
+  EXPECT_EQ(doc_->working().header.NJuchDenno, number);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text().toStdString(), proposed);
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(view_->state().inputItem, 2);
+  EXPECT_EQ(FocusedId(*view_), kCodeEditor);
+  Type(orderReceived() ? "C001" : "S001");
+  Key(Qt::Key_Return);
+  EnterTo("SCODE@0");
+  Type("P006");
+  Key(Qt::Key_Return);
+  EnterTo("SURYO@0");
+  Type("2");
+  Key(Qt::Key_Return);
+  view_->state().input.registerWithoutAsking = 1;
+  view_->state().syncRegistration = true;
+  Key(Qt::Key_S, Qt::AltModifier);
+  doc_->queue().WaitUntilEmpty();
+  ProcessEvents();
+  TakeBoxes();
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM NJuch WHERE NJuchDenno = " + proposed +
+                " AND NJuchDkbn = " + std::to_string(doc_->slipKind())),
+            1);
+  EXPECT_EQ(FocusedId(*view_), kSlipDate);
+  // The next slip is offered the next number, never the one just used.
+  Key(Qt::Key_Return);
+  ASSERT_EQ(view_->state().inputItem, 1);
+  EXPECT_GT(std::stoi(view_->GetDlgItemText(19055)), number);
+}
+
+// The order-received screen takes an estimate over by its number, and gives it back when the
+// number is cleared.
+class J5240EstimateTest : public order_test::OrderViewFixture {
+ protected:
+  static int32_t InsertRow(const std::string& table,
+                           const std::vector<std::pair<std::string, Variant>>& columns) {
+    Insert(table, columns);
+    return Value("SELECT MAX(" + table + "ID) FROM " + table).ToI4();
+  }
+  // An estimate no. 501 of the sample customer: two packs of tissue at 100.
+  static int32_t Estimate() {
+    const int32_t id = InsertRow("NMith", {{"NMithDkbn", Variant(int16_t{90})},
+                                           {"NMithYmd1", Variant(int32_t{20240510})},
+                                           {"NMithDenno", Variant(int32_t{501})},
+                                           {"NMithNTmsmOldID", Variant(sample::kCustomerTokyo)},
+                                           {"NMithKamoku", Variant(int16_t{0})},
+                                           {"NMithTanOldID", Variant(sample::kEmployeeYamada)},
+                                           {"NMithBmnOldID", Variant(sample::kDepartmentSales)},
+                                           {"NMithTax", Variant(int16_t{1})},
+                                           {"NMithConditionClass", Variant(int16_t{1})},
+                                           {"NMithPj2ID", Variant(int32_t{0})},
+                                           {"NMithPj3ID", Variant(int32_t{0})}});
+    Insert("NMitd", {{"NMitdNMithID", Variant(id)},
+                     {"NMitdDkbn", Variant(int16_t{90})},
+                     {"NMitdEda", Variant(int16_t{0})},
+                     {"NMitdNSmsmOldID", Variant(sample::kProductTissue)},
+                     {"NMitdMkbn", Variant(int16_t{0})},
+                     {"NMitdTax", Variant(int16_t{1})},
+                     {"NMitdTaxRate", Variant(Currency::Text("0.1"))},
+                     {"NMitdTaxRateShi", Variant(Currency::Text("0.1"))},
+                     {"NMitdTaxCode", Variant("14")},
+                     {"NMitdMei", Variant("ティッシュ")},
+                     {"NMitdNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                     {"NMitdSuryo", Variant(Currency::Int(2))},
+                     {"NMitdTanka", Variant(Currency::Int(100))},
+                     {"NMitdKingaku", Variant(Currency::Int(200))}});
+    return id;
+  }
+  static void Type(const std::string& text) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "typing " << text;
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    ProcessEvents();
+  }
+};
+
+TEST_F(J5240EstimateTest, AnEstimateNumberTakesItsLinesOverAndClearingItTakesThemAway) {
+  const int32_t estimate = Estimate();
+  j5240::CJ5240View* view = OpenForm("J5240");
+  ASSERT_NE(view, nullptr);
+  j5240::CJ5240Doc* doc = view->GetDocument();
+  view->state().stops.estimate = true;
+  TakeBoxes();
+  ASSERT_EQ(FocusedId(*view), kSlipDate);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(view->state().inputItem, 2);
+  Type("C001");
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(TakeBoxes().empty());
+  ASSERT_EQ(view->state().inputItem, 3);
+  EXPECT_EQ(FocusedId(*view), kNumberEditor);
+
+  // A number of no estimate of the customer: 4042, the input stays in the number.
+  Type("502");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(4042)});
+  EXPECT_EQ(view->state().inputItem, 3);
+  EXPECT_EQ(FocusedId(*view), kNumberEditor);
+  EXPECT_EQ(doc->working().lines[0].NJucdNSmsmOldID, 0);
+
+  // Its number, chosen in the list: the lines come over, the input goes on.
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("501");
+  nuvo_test::ModalSteps steps({nuvo_test::TakeFirst});
+  Key(Qt::Key_Return);
+  ASSERT_EQ(steps.titles.size(), 1u);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  const j5240::OrderSlipBlock& slip = doc->working();
+  EXPECT_EQ(slip.header.NJuchNMithID, estimate);
+  EXPECT_EQ(slip.header.NJuchNMithDenno, 501);
+  EXPECT_EQ(slip.lines[0].NJucdNSmsmOldID, sample::kProductTissue);
+  EXPECT_EQ(slip.lines[0].NJucdSuryo, Currency::Int(2));
+  EXPECT_EQ(slip.lines[0].NJucdKingaku, Currency::Int(200));
+  EXPECT_EQ(nuvclient::ValueText(view->detailGrid()->GetCellValue(0, "SCODE", 0)), "P004");
+  EXPECT_EQ(view->GetDlgItemText(19057), "501");
+  EXPECT_EQ(view->GetDlgItemText(19031), "1");
+  // The input goes on to the direct-delivery code.
+  EXPECT_EQ(view->state().inputItem, 4);
+  EXPECT_EQ(FocusedId(*view), kCodeEditor);
+  SavePicture(*view->GetTopLevelFrame()->widget(), "estimate-taken-over-J5240.png");
+
+  // Back to the number and cleared: the estimate's lines go with it.
+  view->state().inputItem = 3;
+  view->walk().BeginHeaderItemEdit();
+  ProcessEvents();
+  ASSERT_EQ(FocusedId(*view), kNumberEditor);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_Delete);
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(slip.header.NJuchNMithID, 0);
+  EXPECT_EQ(slip.header.NJuchNMithDenno, 0);
+  EXPECT_EQ(slip.lines[0].NJucdNSmsmOldID, 0);
+  EXPECT_EQ(nuvclient::ValueText(view->detailGrid()->GetCellValue(0, "SCODE", 0)), "");
+  EXPECT_EQ(view->GetDlgItemText(19057), "");
+  EXPECT_EQ(view->GetDlgItemText(19031), "0");
+  EXPECT_NE(FocusedId(*view), 0);
+}
+
+}  // namespace
