@@ -140,6 +140,72 @@ TEST_P(J5240EntryTest, ASetProductGoesInAsItsPartsPricedByTheOrderServer) {
               std::string("set-product-") + GetParam() + ".png");
 }
 
+// Totals at their caps, typed as a clerk: the amount total shows 10,000,000,000 itself and caps
+// only beyond it (and warns), the tax-included total caps at 10,000,000,000 already; a slip
+// beyond the range is not registered.
+TEST_P(J5240EntryTest, TotalsAtTheirCapsThroughATypedSlip) {
+  TypePartner();
+  // A slip without tax, so that the tax-included total is the amount total.
+  doc_->working().header.NJuchTax = 0;
+  const auto typeLine = [&](int row, const char* quantity, const char* price) {
+    const std::string r = std::to_string(row);
+    EnterTo("SCODE@" + r);
+    Type("P006");
+    Key(Qt::Key_Return);
+    EnterTo("SURYO@" + r);
+    Type(quantity);
+    Key(Qt::Key_Return);
+    EnterTo("TANKA@" + r);
+    Type(price);
+    Key(Qt::Key_Return);
+  };
+  typeLine(0, "9999998", "1000");
+  typeLine(1, "1", "1999");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(doc_->working().header.NJuchKingaku1, Currency::Int(9'999'999'999));
+  EXPECT_EQ(view_->GetDlgItemText(19033), "9,999,999,999");
+  if (orderReceived())
+    EXPECT_EQ(view_->GetDlgItemText(19037), "9,999,999,999");
+  // The price back by one cell and one more: the amount total shows the bound itself, the
+  // tax-included total its cap.
+  const auto retypePrice = [&](const char* price) {
+    for (int i = 0; i < 4 && Current() != "TANKA@1"; ++i)
+      Key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Current(), "TANKA@1");
+    Type(price);
+    Key(Qt::Key_Return);
+  };
+  retypePrice("2000");
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(doc_->working().header.NJuchKingaku1, Currency::Int(10'000'000'000));
+  EXPECT_EQ(view_->GetDlgItemText(19033), "10,000,000,000");
+  if (orderReceived())
+    EXPECT_EQ(view_->GetDlgItemText(19037), "9,999,999,999");
+  EXPECT_EQ(FocusedId(*view_), kGrid);
+  // One more again: beyond the range, capped, the clerk told.
+  retypePrice("2001");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1805)});
+  EXPECT_EQ(view_->GetDlgItemText(19033), "9,999,999,999");
+  if (orderReceived())
+    EXPECT_EQ(view_->GetDlgItemText(19037), "9,999,999,999");
+  EXPECT_EQ(FocusedId(*view_), kGrid);
+  SavePicture(*view_->GetTopLevelFrame()->widget(),
+              std::string("totals-at-cap-") + GetParam() + ".png");
+  // Such a slip is never stored.
+  const int32_t stored = Int("SELECT COUNT(*) FROM NJuch");
+  view_->state().input.registerWithoutAsking = 1;
+  view_->state().syncRegistration = true;
+  Key(Qt::Key_S, Qt::AltModifier);
+  doc_->queue().WaitUntilEmpty();
+  ProcessEvents();
+  const std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), j5240::CJ5240Doc::GetMessageText(1805));
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM NJuch"), stored);
+  EXPECT_EQ(FocusedId(*view_), kSlipDate);
+}
+
 // Lines whose signs contradict each other are refused at registration, each with its message
 // and the caret on the line's product code; nothing is stored.
 TEST_P(J5240EntryTest, LinesWithContradictingSignsAreRefusedAtRegistration) {
