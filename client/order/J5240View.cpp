@@ -38,6 +38,7 @@
 #include "client/order/SetProductInput.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipCommands.h"
+#include "client/order/SlipDateChange.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/SlipNumberCheck.h"
 #include "client/order/TotalsDisplay.h"
@@ -459,7 +460,7 @@ void CJ5240View::MakeEntryParts() {
   walk_->checks.proposeSlipNumber = [this] { slipNumber_->ProposeNumber(); };
   headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, *doc);
   estimate_ = std::make_unique<EstimateEntry>(EstimateEntry::Context{
-      *doc, state_, *this, *slipDisplay_, *totals_, [this] { ShowTakenOverEstimate(); }});
+      *doc, state_, *this, *slipDisplay_, *totals_, [this] { ShowSlipInPlace(); }});
   walk_->checks.headerField = [this](int32_t item) {
     if (item == kItemEstimate)
       return !state_.orderReceived || estimate_->CheckEstimateNumber();
@@ -475,6 +476,12 @@ void CJ5240View::MakeEntryParts() {
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
       [this](int32_t row) { ShowLineProfit(row); },
       [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
+  dateChange_ = std::make_unique<SlipDateChange>(
+      SlipDateChange::Context{*doc, state_, *this, *detailGrid(), *codes_, cellCommit_->lineCells(),
+                              *totals_, [this] { ShowSlipInPlace(); }});
+  walk_->checks.slipDateChanged = [this](int32_t from, int32_t to) {
+    dateChange_->OnSlipDateChanged(from, to);
+  };
   gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
       *doc, state_, *detailGrid(),
       [this](const std::string& key, int32_t row) {
@@ -692,8 +699,9 @@ void CJ5240View::ShowLineProfit(int32_t row) {
                              com::Variant(nuvclient::ValueText(com::Variant(rate))));
 }
 
-// The slip an estimate built: its header, its lines with their profit, the totals.
-void CJ5240View::ShowTakenOverEstimate() {
+// The slip the document built or read again in place (an estimate taken over, the masters read
+// for a new date): its header, its lines with their profit, the totals; still the slip typed.
+void CJ5240View::ShowSlipInPlace() {
   CJ5240Doc* doc = GetDocument();
   slipDisplay_->ShowSlipHeader();
   slipDisplay_->ShowLine(-1);

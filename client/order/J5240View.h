@@ -29,6 +29,7 @@ class DetailCellCommit;
 class GridEntryEvents;
 class SlipCommands;
 class SetProductInput;
+class SlipDateChange;
 class EstimateEntry;
 class SlipNumberCheck;
 class HeaderCodeEntry;
@@ -122,7 +123,7 @@ class CJ5240View : public ui::CFormView {
   void MakeBrowsing();
   void MakeEntryParts();
   void ShowLineProfit(int32_t row);
-  void ShowTakenOverEstimate();
+  void ShowSlipInPlace();
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;
   ui::LRESULT OnStartInput(ui::WPARAM, ui::LPARAM);
@@ -158,6 +159,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<HeaderMasterEntry> masterEntry_;
   std::unique_ptr<SetProductInput> setProducts_;
   std::unique_ptr<EstimateEntry> estimate_;
+  std::unique_ptr<SlipDateChange> dateChange_;
 };
 
 }  // namespace j5240

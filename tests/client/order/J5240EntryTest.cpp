@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/GridTables.h"
@@ -204,6 +205,49 @@ TEST_P(J5240EntryTest, TotalsAtTheirCapsThroughATypedSlip) {
   EXPECT_EQ(boxes.back(), j5240::CJ5240Doc::GetMessageText(1805));
   EXPECT_EQ(Int("SELECT COUNT(*) FROM NJuch"), stored);
   EXPECT_EQ(FocusedId(*view_), kSlipDate);
+}
+
+// A new slip date in another tax period: the purchase order works its lines at the new rates,
+// the order asks first (6757); the partner is read again for the date.
+TEST_P(J5240EntryTest, ASlipDateInAnotherTaxPeriodWorksTheLinesAgain) {
+  const int32_t newDate = 20190930;
+  if (doc_->companyDates().startDate > newDate)
+    GTEST_SKIP() << "the sample company starts after the 8 % period";
+  TypePartner();
+  EnterTo("SCODE@0");
+  Type("P006");
+  Key(Qt::Key_Return);
+  EnterTo("SURYO@0");
+  Type("2");
+  Key(Qt::Key_Return);
+  EnterTo("TANKA@0");
+  Type("100");
+  Key(Qt::Key_Return);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  const Currency rateBefore = Line(0).NJucdTaxRate;
+  ASSERT_EQ(rateBefore, Currency::Text("0.1"));
+  // Back in the slip date, the day before the 10 % period.
+  view_->walk().FocusSlipDate();
+  view_->state().inputItem = 0;
+  ProcessEvents();
+  ASSERT_EQ(FocusedId(*view_), kSlipDate);
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(kSlipDate));
+  ASSERT_NE(date, nullptr);
+  date->put_Date(newDate);
+  answers.answers = {ui::IDYES};
+  Key(Qt::Key_Return);
+  const std::vector<std::string> boxes = TakeBoxes();
+  if (orderReceived())
+    EXPECT_EQ(boxes, std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(6757)});
+  else
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0]);
+  EXPECT_EQ(doc_->working().header.NJuchYmd1, newDate);
+  EXPECT_EQ(Line(0).NJucdTaxRate, Currency::Text("0.08"));
+  EXPECT_EQ(Line(0).NJucdNSmsmOldID, sample::kProductNotebook);
+  EXPECT_EQ(Line(0).NJucdKingaku, Currency::Int(200));
+  EXPECT_NE(view_->state().inputItem, 0);
+  EXPECT_NE(FocusedId(*view_), kSlipDate);
 }
 
 // Lines whose signs contradict each other are refused at registration, each with its message
