@@ -29,6 +29,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/LineCommands.h"
+#include "client/order/LineStickyNotes.h"
 #include "client/order/OrderFormSettings.h"
 #include "client/order/OrderPrint.h"
 #include "client/order/PartnerEntry.h"
@@ -69,7 +70,7 @@ constexpr ui::UINT kMsgFieldMenu = 2030;
 constexpr ui::UINT kMsgEstimateButton = 1424;
 constexpr ui::UINT kCmdApprove = 32800, kCmdDeleteSlip = 32784;
 constexpr ui::UINT kCmdRegister = 32771, kCmdSelectAll = 32773, kCmdInputConfig = 32777,
-                   kCmdSticky = 32783, kCmdHelp = 32793, kCmdClose = 57602;
+                   kCmdHelp = 32793, kCmdClose = 57602;
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 
 }  // namespace
@@ -143,7 +144,6 @@ void CJ5240View::RegisterCommands() {
     if (nuvclient::CNuvTbl2* grid = detailGrid())
       grid->SelectRange(-1, -1, -1, -1);
   });
-  BindCommand(kCmdSticky, [this] { state_.stickyMode = !state_.stickyMode; });
   BindCommand(kCmdInputConfig, [this] {
     if (CJ5240Doc* doc = GetDocument(); doc != nullptr && doc->OpenInputConfig() == 1)
       LoadInputConfig();
@@ -243,6 +243,10 @@ void CJ5240View::RegisterEvents() {
                                            walk_->CommitHeaderItem();
                                          if (cellFocus_)
                                            cellFocus_->OnDetailCellFocus(key, row);
+                                         // By keys the armed sticky note opens on the line
+                                         // the cursor enters, as a click on it would.
+                                         if (notes_ && state_.stickyMode)
+                                           notes_->OnGridEvent(row, font_);
                                          return true;
                                        });
   OnEvent<ui::GridEvents::BeforeCellMove>(
@@ -514,6 +518,14 @@ void CJ5240View::MakeToolParts() {
                             [this](int32_t row) { slipDisplay_->ShowLine(row); }});
   lines_->BindCommands(
       [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
+  notes_ = std::make_unique<LineStickyNotes>(*doc, state_, *detailGrid());
+  notes_->Create(this);
+  BindCommand(LineStickyNotes::kCmdSticky, [this] { notes_->OnStickyCommand(); });
+  OnEvent<ui::GridEvents::CellMoved>(ctl::kDetailGrid,
+                                     [this](int32_t, const std::string&, int32_t row) {
+                                       notes_->OnGridEvent(row, font_);
+                                       return true;
+                                     });
   setProducts_ = std::make_unique<SetProductInput>(
       SetProductInput::Context{*doc, state_, *this, *detailGrid(), *totals_, *cellCommit_,
                                [this](int32_t row) { slipDisplay_->ShowLine(row); },
@@ -728,6 +740,14 @@ ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
     host_->AskToClose();
   }
   return 0;
+}
+
+bool CJ5240View::PreTranslateMessage(ui::MSG* msg) {
+  // Mouse messages show or hide the sticky note under the mouse.
+  if (msg != nullptr && notes_ && msg->message >= ui::WM_MOUSEMOVE &&
+      msg->message <= ui::WM_RBUTTONUP)
+    notes_->Relay(*msg);
+  return ui::CFormView::PreTranslateMessage(msg);
 }
 
 void CJ5240View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {

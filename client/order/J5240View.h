@@ -29,6 +29,7 @@ class DetailCellCommit;
 class GridEntryEvents;
 class SlipCommands;
 class SetProductInput;
+class LineStickyNotes;
 class SlipDateChange;
 class EstimateEntry;
 class SlipNumberCheck;
@@ -105,6 +106,7 @@ class CJ5240View : public ui::CFormView {
  protected:
   void OnCreateControls() override;
   void OnSize(ui::UINT type, int32_t cx, int32_t cy) override;
+  bool PreTranslateMessage(ui::MSG* msg) override;
   std::optional<ui::CBrush> OnCtlColor(ui::CDC* dc, ui::CWnd* control, ui::UINT kind) override;
 
  private:
@@ -160,6 +162,7 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<SetProductInput> setProducts_;
   std::unique_ptr<EstimateEntry> estimate_;
   std::unique_ptr<SlipDateChange> dateChange_;
+  std::unique_ptr<LineStickyNotes> notes_;
 };
 
 }  // namespace j5240

@@ -21,6 +21,7 @@
 #include "client/order/RegisterCommand.h"
 #include "client/order/SetProductInput.h"
 #include "client/order/SlipDisplay.h"
+#include "client/slipkit/StickyNoteTips.h"
 #include "platform/sample/SampleCompany.h"
 #include "tests/client/order/OrderSlips.h"
 #include "tests/client/order/OrderViewFixture.h"
@@ -248,6 +249,79 @@ TEST_P(J5240EntryTest, ASlipDateInAnotherTaxPeriodWorksTheLinesAgain) {
   EXPECT_EQ(Line(0).NJucdKingaku, Currency::Int(200));
   EXPECT_NE(view_->state().inputItem, 0);
   EXPECT_NE(FocusedId(*view_), kSlipDate);
+}
+
+// A line's sticky note by keys: the command arms the form, the next move in the grid opens the
+// line's note; on a new slip the note goes with the registration, on a stored slip to the server
+// at once, and the input is back in the grid after the dialog.
+TEST_P(J5240EntryTest, ALineStickyNoteIsSetByKeysAndAStoredLinesGoesToTheServerAtOnce) {
+  const auto typeNote = [](const char* text) {
+    return [text](QWidget* modal) {
+      auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(edit, nullptr);
+      edit->selectAll();
+      nuvo_test::TypeText(edit, text);
+      QTest::keyClick(edit, Qt::Key_Return);
+      ProcessEvents();
+      if (QApplication::activeModalWidget() == modal)
+        QTest::keyClick(modal, Qt::Key_Escape);
+    };
+  };
+  TypePartner();
+  EnterTo("SCODE@0");
+  Type("P006");
+  Key(Qt::Key_Return);
+  EnterTo("SURYO@0");
+  Type("2");
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(TakeBoxes().empty());
+  {
+    nuvo_test::ModalSteps steps({[&](QWidget* modal) {
+      SavePicture(*modal, std::string("sticky-note-") + GetParam() + ".png");
+      typeNote("至急")(modal);
+    }});
+    MenuByKeys(Qt::Key_O, "フセン");
+    ASSERT_TRUE(view_->state().stickyMode);
+    EXPECT_EQ(FocusedId(*view_), kGrid);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(steps.titles.size(), 1u);
+  }
+  EXPECT_FALSE(view_->state().stickyMode);
+  EXPECT_EQ(FocusedId(*view_), kGrid);
+  EXPECT_EQ(Line(0).NJucdFusenFlag, 1);
+  EXPECT_EQ(Line(0).NJucdFusenString.Utf8(), "至急");
+  EXPECT_EQ(grid_->GetCellValue(0, "FUSEN", 0).vt(), slipkit::StickyNoteTips::MarkIcon().vt());
+  view_->state().input.registerWithoutAsking = 1;
+  view_->state().syncRegistration = true;
+  Key(Qt::Key_S, Qt::AltModifier);
+  doc_->queue().WaitUntilEmpty();
+  ProcessEvents();
+  TakeBoxes();
+  const int32_t id = doc_->lastRegisteredSlipId();
+  ASSERT_NE(id, 0);
+  const std::string ofLine = " FROM NJucd WHERE NJucdNHedID = " + std::to_string(id);
+  EXPECT_EQ(Value("SELECT NJucdFusenString" + ofLine).ToText(), "至急");
+
+  // The stored slip paged back to: a new note is the server's at once, no change to register.
+  ASSERT_EQ(FocusedId(*view_), kSlipDate);
+  MenuByKeys(Qt::Key_O, "前伝票(&B)");
+  TakeBoxes();
+  ASSERT_EQ(doc_->working().header.NJuchID, id);
+  view_->detailGrid()->SetFocus();
+  grid_->SetCurCell(0, "SCODE", 0);
+  ProcessEvents();
+  {
+    nuvo_test::ModalSteps steps({typeNote("本日出荷")});
+    MenuByKeys(Qt::Key_O, "フセン");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(steps.titles.size(), 1u);
+  }
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(FocusedId(*view_), kGrid);
+  EXPECT_EQ(Value("SELECT NJucdFusenString" + ofLine).ToText(), "本日出荷");
+  EXPECT_EQ(Int("SELECT NJucdFusenFlag" + ofLine), 1);
+  EXPECT_EQ(doc_->slip().IsModified(), 0);
 }
 
 // Lines whose signs contradict each other are refused at registration, each with its message
