@@ -29,13 +29,7 @@ using nuvclient::ValueMoney;
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr int16_t kBulkOrder = 3;
 
-// The item each editable column stores into its line, and whether the typed value is stored
-// before anything else (the texts and the values no other cell depends on).
-struct ColumnItem {
-  const char* key;
-  int item;
-  bool storedAtOnce;
-};
+using ColumnItem = DetailCellCommit::ColumnItem;
 constexpr ColumnItem kColumns[] = {
     {"SCODE", 31, false},
     {"HINMEI", 32, true},
@@ -201,9 +195,54 @@ void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
     else
       OnCasesChanged(row, value, old);
   }
+  if (!refused && !s.backToCell)
+    RecalcExpansionItems(*column, row, old);
   if (refused || s.backToCell)
     c_.postBackToCell();
   value = c_.grid.GetCellValue(0, key, row);
+}
+
+// A line priced by its expansion items works its quantity again from the changed cell; the
+// new quantity passes the line's checks, or the cell's old value comes back with the quantity
+// it gave.
+void DetailCellCommit::RecalcExpansionItems(const ColumnItem& column, int32_t row,
+                                            const com::Variant& old) {
+  static constexpr std::string_view kKeys[] = {"IRISU",  "HAKOSU", "SURYO",  "TANKA",  "SITEM1",
+                                               "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3"};
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  if (line.NJucdHanExphID <= 0 || std::ranges::find(kKeys, column.key) == std::end(kKeys))
+    return;
+  const com::Variant before = c_.grid.GetCellValue(0, "SURYO", row);
+  LineInput& input = c_.doc.lineInput();
+  if (input.ApplyLineCalculation(row, column.key, false) == 0)
+    return;
+  if (c_.showLine)
+    c_.showLine(row);
+  const Currency quantity = line.NJucdSuryo;
+  if (quantity == ValueMoney(before))
+    return;
+  const com::Variant typed(quantity);
+  const bool accepted = c_.doc.CheckBulkOrderQuantity(quantity, line.NJucdSuryo2) != 0 &&
+                        CheckProcessed(row, quantity) &&
+                        c_.totals.CheckQuantityLimit(row, typed) != 0 &&
+                        OnQuantityChanged(row, typed, before) != 0;
+  if (accepted) {
+    c_.grid.SetCellValue(0, "SURYO", row, typed);
+    return;
+  }
+  Store(column.item, row, old);
+  input.ApplyLineCalculation(row, column.key, false);
+  if (c_.showLine)
+    c_.showLine(row);
+  Refuse(column.key, row, old);
+}
+
+bool DetailCellCommit::CheckProcessed(int32_t row, Currency quantity) {
+  if (c_.doc.arithmetic().CheckProcessedQuantity(quantity, row) != 0)
+    return true;
+  c_.doc.ShowMessage(c_.state.orderReceived ? kBelowProcessedOrder : kBelowProcessedPurchase,
+                     kWarning);
+  return false;
 }
 
 void DetailCellCommit::Quantity(int32_t row, const com::Variant& old, const com::Variant& typed,

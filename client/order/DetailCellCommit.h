@@ -45,6 +45,14 @@ class DetailCellCommit {
   // An amount or cost of the opposite sign to the line; a selling amount out of its bounds.
   static constexpr int32_t kAmountSign = 1807, kCostSign = 1808, kSellingOutOfRange = 1804;
 
+  // The item each editable column stores into its line, and whether the typed value is stored
+  // before anything else (the texts and the values no other cell depends on).
+  struct ColumnItem {
+    const char* key;
+    int item;
+    bool storedAtOnce;
+  };
+
   struct Context {
     CJ5240Doc& doc;
     ViewState& state;
@@ -108,6 +116,9 @@ class DetailCellCommit {
   void Refuse(const char* key, int32_t row, const com::Variant& old);
   void Store(int item, int32_t row, const com::Variant& value);
   int ProductRefused(int32_t row, const com::Variant& old, int32_t message);
+  void RecalcExpansionItems(const ColumnItem& column, int32_t row, const com::Variant& old);
+  // The quantity not below what the line has processed; false after the message.
+  bool CheckProcessed(int32_t row, com::Currency quantity);
   void Quantity(int32_t row, const com::Variant& old, const com::Variant& typed, int32_t editKey,
                 bool shift);
   // The checks a quantity worked from cases passes before it becomes the line's: 1 accepted.

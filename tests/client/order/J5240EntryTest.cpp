@@ -324,6 +324,53 @@ TEST_P(J5240EntryTest, ALineStickyNoteIsSetByKeysAndAStoredLinesGoesToTheServerA
   EXPECT_EQ(doc_->slip().IsModified(), 0);
 }
 
+// A product priced by its expansion items: the cases typed work the quantity out again through
+// the line calculation, and a quantity over the line's limit puts the cases back (1801).
+TEST_P(J5240EntryTest, TheExpansionItemsWorkTheQuantityOutAgain) {
+  Insert("HanExph",
+         {{"HanExphID", Variant(int32_t{5})}, {"HanExphSuryo", Variant("IRISU*HAKOSU")}});
+  order_test::FillSlip(*doc_, {{.quantity = 12, .price = 100}});
+  j5240::OrderSlipLine& line = doc_->working().lines[0];
+  line.NJucdHanExphID = 5;
+  line.NJucdIri = 12;
+  line.NJucdHako = 1;
+  view_->slipDisplay().ShowSlipHeader();
+  view_->slipDisplay().ShowLine(-1);
+  grid_->SetFocus();
+  grid_->SetCurCell(0, "HAKOSU", 0);
+  ProcessEvents();
+  ASSERT_EQ(FocusedId(*view_), kGrid);
+  Type("3");
+  Key(Qt::Key_Return);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(line.NJucdHako, 3);
+  EXPECT_EQ(line.NJucdSuryo, Currency::Int(36));
+  EXPECT_EQ(line.NJucdKingaku, Currency::Int(3600));
+  EXPECT_EQ(Cell("SURYO", 0), "36");
+  EXPECT_EQ(Cell("URIAGE", 0), "3600");
+  EXPECT_EQ(FocusedId(*view_), kGrid);
+  // Pieces per case work the quantity out too.
+  grid_->SetCurCell(0, "IRISU", 0);
+  ProcessEvents();
+  Type("9999");
+  Key(Qt::Key_Return);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(line.NJucdSuryo, Currency::Int(29997));
+  // 9,999 x 9,999 is over the limit of a line without decimals.
+  grid_->SetCurCell(0, "HAKOSU", 0);
+  ProcessEvents();
+  Type("9999");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1801)});
+  EXPECT_EQ(line.NJucdHako, 3);
+  EXPECT_EQ(line.NJucdSuryo, Currency::Int(29997));
+  EXPECT_EQ(Cell("HAKOSU", 0), "3");
+  EXPECT_EQ(Current(), "HAKOSU@0");
+  EXPECT_EQ(FocusedId(*view_), kGrid);
+}
+
 // Lines whose signs contradict each other are refused at registration, each with its message
 // and the caret on the line's product code; nothing is stored.
 TEST_P(J5240EntryTest, LinesWithContradictingSignsAreRefusedAtRegistration) {
