@@ -32,6 +32,7 @@
 #include "client/order/LineStickyNotes.h"
 #include "client/order/OrderFormSettings.h"
 #include "client/order/OrderPrint.h"
+#include "client/order/OrderServer.h"
 #include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
 #include "client/order/ReferenceWindows.h"
@@ -43,6 +44,7 @@
 #include "client/order/SlipDisplay.h"
 #include "client/order/SlipNumberCheck.h"
 #include "client/order/TotalsDisplay.h"
+#include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/FrameSize.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
@@ -430,8 +432,8 @@ void CJ5240View::OnInitialUpdate() {
   slipkit::SizeFrameToForm(*this, 76 * state_.cw, 45 * state_.ch);
   display_->HideOverlayEdits();
   display_->SetupDateControls();
-  // A new slip starts today, never before the company's first day.
-  display_->SetDefaultDates(std::max(nuvtools::Today(), doc->companyDates().startDate));
+  LoadInitialSlipDate();
+  display_->SetDefaultDates(state_.initialSlipDate);
   display_->ApplyCaptionColours();
   display_->SetupTopButtons();
   display_->SetSearchMode(false);
@@ -605,6 +607,8 @@ void CJ5240View::MakeBrowsing() {
   register_ = std::make_unique<RegisterCommand>(RegisterCommand::Context{
       *doc, state_, *this, *walk_, *detailGrid(),
       [this] {
+        // The next slip starts on the date of the slip just registered.
+        state_.initialSlipDate = SlipDate();
         GetDocument()->ClearSlip();
         ResetForNewSlip();
       },
@@ -694,7 +698,7 @@ void CJ5240View::ResetForNewSlip() {
   display_->ShowNumberingMode(state_.numbering);
   display_->ClearHeaderControls();
   slipDisplay_->ResetDetailGrid();
-  display_->SetDefaultDates(std::max(nuvtools::Today(), GetDocument()->companyDates().startDate));
+  display_->SetDefaultDates(state_.initialSlipDate);
   GetDocument()->slip().SaveSlip();
 }
 
@@ -709,6 +713,20 @@ void CJ5240View::ShowLineProfit(int32_t row) {
                              com::Variant(nuvclient::ValueText(com::Variant(line.NJucdArari))));
   detailGrid()->SetCellValue(0, "RIEKIRITSU", row,
                              com::Variant(nuvclient::ValueText(com::Variant(rate))));
+}
+
+// A new slip starts on the date of the newest slip of its kind; with none (or when the server
+// cannot say) today, never before the company's first day.
+void CJ5240View::LoadInitialSlipDate() {
+  CJ5240Doc* doc = GetDocument();
+  std::optional<int32_t> last;
+  try {
+    last = OrderServer::LastSlipDate(doc->caller());
+  } catch (const com::ComError& error) {
+    doc->ShowComError(error);
+  }
+  state_.initialSlipDate = slipkit::DefaultSlipDate(
+      last, slipkit::SlipDateLimits{.lowest = doc->companyDates().startDate}, nuvtools::Today());
 }
 
 // The slip the document built or read again in place (an estimate taken over, the masters read

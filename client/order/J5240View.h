@@ -126,6 +126,7 @@ class CJ5240View : public ui::CFormView {
   void MakeEntryParts();
   void ShowLineProfit(int32_t row);
   void ShowSlipInPlace();
+  void LoadInitialSlipDate();
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;
   ui::LRESULT OnStartInput(ui::WPARAM, ui::LPARAM);

@@ -139,4 +139,10 @@ int32_t OrderServer::DrawNumber(const OrderCaller& caller) {
   return number;
 }
 
+int32_t OrderServer::LastSlipDate(const OrderCaller& caller) {
+  int32_t date = -1;
+  Check(Front()->GetNJuchLastYmd(caller.slipKind, &date));
+  return date;
+}
+
 }  // namespace j5240

@@ -371,6 +371,39 @@ TEST_P(J5240EntryTest, TheExpansionItemsWorkTheQuantityOutAgain) {
   EXPECT_EQ(FocusedId(*view_), kGrid);
 }
 
+// A clerk entering the slips of a past day: after a registration the next slip starts on the
+// same date, and a screen opened later starts on the newest slip's date, not today's.
+TEST_P(J5240EntryTest, TheNextSlipStartsOnTheDateOfTheLastOne) {
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(kSlipDate));
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->get_Date(), 20240515) << "no slip yet: today";
+  date->put_Date(20240510);
+  TypePartner();
+  EnterTo("SCODE@0");
+  Type("P006");
+  Key(Qt::Key_Return);
+  EnterTo("SURYO@0");
+  Type("1");
+  Key(Qt::Key_Return);
+  view_->state().input.registerWithoutAsking = 1;
+  Key(Qt::Key_S, Qt::AltModifier);
+  doc_->queue().WaitUntilEmpty();
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(FocusedId(*view_), kSlipDate);
+  EXPECT_EQ(date->get_Date(), 20240510);
+  EXPECT_EQ(doc_->working().header.NJuchYmd1, 20240510);
+  EXPECT_EQ(Int("SELECT COUNT(*) FROM NJuch WHERE NJuchYmd1 = 20240510"), 1);
+  // Another screen of the mode starts on the newest slip's date.
+  j5240::CJ5240View* second = OpenForm(GetParam());
+  ASSERT_NE(second, nullptr);
+  auto* secondDate = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(second->GetDlgItem(kSlipDate));
+  ASSERT_NE(secondDate, nullptr);
+  EXPECT_EQ(secondDate->get_Date(), 20240510);
+  EXPECT_EQ(second->GetDocument()->working().header.NJuchYmd1, 20240510);
+}
+
 // Lines whose signs contradict each other are refused at registration, each with its message
 // and the caret on the line's product code; nothing is stored.
 TEST_P(J5240EntryTest, LinesWithContradictingSignsAreRefusedAtRegistration) {
