@@ -143,6 +143,27 @@ void RegisterCommand::AskPrintAgain() {
   doc.SetPrintAfterUpdateAnswer(answer == ui::IDYES);
 }
 
+// The delivery date never lies before the slip date: it is moved up and the clerk looks again.
+bool RegisterCommand::CheckDueDate() {
+  ViewState& s = c_.state;
+  OrderSlipHeader& header = c_.doc.working().header;
+  auto* dueCheck = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(ctl::kDueCheck));
+  const bool dueOn = dueCheck != nullptr && dueCheck->GetCheck() == 1;
+  if (dueOn && header.NJuchYmd2 != 0 && header.NJuchYmd1 > header.NJuchYmd2) {
+    c_.doc.ShowMessage(s.orderReceived ? kDueBeforeSlipOrder : kDueBeforeSlipPurchase, kWarning);
+    header.NJuchYmd2 = header.NJuchYmd1;
+    if (auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(ctl::kDueDate)))
+      due->put_Date(header.NJuchYmd1);
+    s.inputItem = kItemDueDate;
+    if (ui::CWnd* due = c_.form.GetDlgItem(ctl::kDueDate))
+      due->SetFocus();
+    return false;
+  }
+  if (!dueOn)
+    header.NJuchYmd2 = 0;
+  return true;
+}
+
 int RegisterCommand::RegisterSlip() {
   ViewState& s = c_.state;
   if (s.readOnly || s.inputLocked || s.registering)
@@ -157,21 +178,8 @@ int RegisterCommand::RegisterSlip() {
     c_.doc.ShowMessage(kUnknownDepartment, kWarning);
     return 0;
   }
-  // The delivery date never lies before the slip date: it is moved up and the clerk looks again.
-  auto* dueCheck = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(ctl::kDueCheck));
-  const bool dueOn = dueCheck != nullptr && dueCheck->GetCheck() == 1;
-  if (dueOn && block.header.NJuchYmd2 != 0 && block.header.NJuchYmd1 > block.header.NJuchYmd2) {
-    c_.doc.ShowMessage(s.orderReceived ? kDueBeforeSlipOrder : kDueBeforeSlipPurchase, kWarning);
-    block.header.NJuchYmd2 = block.header.NJuchYmd1;
-    if (auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(ctl::kDueDate)))
-      due->put_Date(block.header.NJuchYmd1);
-    s.inputItem = kItemDueDate;
-    if (ui::CWnd* due = c_.form.GetDlgItem(ctl::kDueDate))
-      due->SetFocus();
+  if (!CheckDueDate())
     return 0;
-  }
-  if (!dueOn)
-    block.header.NJuchYmd2 = 0;
   if (!CheckLineSigns())
     return 0;
   // The header's projects 2 and 3 are every line's.

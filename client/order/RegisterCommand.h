@@ -58,6 +58,7 @@ class RegisterCommand {
  private:
   bool DepartmentKnown() const;
   bool CheckLines();
+  bool CheckDueDate();
   // Every line's signs; false after the message, the caret on the line's product code.
   bool CheckLineSigns();
   void AskPrintAgain();

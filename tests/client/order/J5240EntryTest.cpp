@@ -404,6 +404,35 @@ TEST_P(J5240EntryTest, TheNextSlipStartsOnTheDateOfTheLastOne) {
   EXPECT_EQ(second->GetDocument()->working().header.NJuchYmd1, 20240510);
 }
 
+// The company's code settings on commit: a staff code typed short is filled with zeros where
+// the company fills staff codes, and found; an estimate number of 0 is no number.
+TEST_P(J5240EntryTest, ACommittedCodeTakesTheCompanysZeroFill) {
+  session().Execute(
+      "UPDATE HHistory SET HHistoryFillZero = 1 WHERE HHistoryClass = 1 AND "
+      "HHistoryGroupCode = '130'");
+  j5240::CJ5240View* view = OpenForm(GetParam());
+  ASSERT_NE(view, nullptr);
+  view->state().stops.staff = true;
+  TakeBoxes();
+  ASSERT_EQ(FocusedId(*view), kSlipDate);
+  Key(Qt::Key_Return);
+  ASSERT_EQ(view->state().inputItem, 2);
+  Type(orderReceived() ? "C001" : "S001");
+  Key(Qt::Key_Return);
+  for (int i = 0; i < 6 && view->state().inputItem != 6; ++i)
+    Key(Qt::Key_Return);
+  ASSERT_EQ(view->state().inputItem, 6);
+  ASSERT_EQ(FocusedId(*view), kCodeEditor);
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("1");
+  Key(Qt::Key_Return);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(view->GetDlgItemText(19059), "0001");
+  EXPECT_EQ(view->GetDocument()->working().header.NJuchTanOldID, sample::kEmployeeYamada);
+  EXPECT_NE(view->state().inputItem, 6);
+}
+
 // Lines whose signs contradict each other are refused at registration, each with its message
 // and the caret on the line's product code; nothing is stored.
 TEST_P(J5240EntryTest, LinesWithContradictingSignsAreRefusedAtRegistration) {
