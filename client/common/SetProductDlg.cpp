@@ -9,6 +9,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
 #include "server/sales/NDfRegistWrapInterface.h"
@@ -281,6 +282,16 @@ void CSetSyohinDlg::OnClickOk() {
     EndDialog(ui::IDOK);
   else
     codeEdit_.SetFocus();
+}
+
+ui::CDlgFontInfo CSetSyohinDlg::FontInfo() {
+  ui::CDlgFontInfo info;
+  info.dialogId = kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = 19007;
+  info.reserved2 = 0;
+  info.enterAsTab = 1;
+  return info;
 }
 
 int32_t CSetSyohinDlg::CopyLines(ado::Recordset& rows,

@@ -77,6 +77,9 @@ class CSetSyohinDlg : public ui::CNUVODialog {
   CSetSyohinDlg();
   ~CSetSyohinDlg() override;
 
+  // The font record the slip screens open the dialog with: the default GUI font, the status
+  // pane 19007, Enter as Tab.
+  static ui::CDlgFontInfo FontInfo();
   // The component lines of the result rows (the cursor anywhere); at most kMaxLines are read.
   static int32_t CopyLines(ado::Recordset& rows, std::array<SetComponentLine, kMaxLines>& lines);
 

@@ -54,13 +54,7 @@ void SetProductInput::OnSetProductInput() {
       *answer = handed.Detach();
       return com::S_OK;
     };
-    ui::CDlgFontInfo info;
-    info.dialogId = nuvclient::CSetSyohinDlg::kTemplateId;
-    info.font = ui::GetDefaultGuiFont();
-    info.statusId = 19007;
-    info.reserved2 = 0;
-    info.enterAsTab = 1;
-    dialog.SetDlgFontInfo(info);
+    dialog.SetDlgFontInfo(nuvclient::CSetSyohinDlg::FontInfo());
     if (dialog.DoModal() == ui::IDOK && parts)
       InsertProductsAsLines(row, *parts, dialog.m_nLines);
   } catch (const com::ComError& error) {

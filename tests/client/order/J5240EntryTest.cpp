@@ -26,6 +26,7 @@
 #include "tests/client/order/OrderSlips.h"
 #include "tests/client/order/OrderViewFixture.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/SourceSlipRows.h"
 
 namespace {
 
@@ -76,34 +77,56 @@ class J5240EntryTest : public order_test::OrderFormTest {
     return nuvclient::ValueText(grid_->GetCellValue(0, key, row));
   }
   static int32_t Int(const std::string& sql) { return Value(sql).ToI4(); }
+  // Alt+S without the question, registered at once, the form's events done.
+  void RegisterByKeys() {
+    view_->state().input.registerWithoutAsking = 1;
+    view_->state().syncRegistration = true;
+    Key(Qt::Key_S, Qt::AltModifier);
+    doc_->queue().WaitUntilEmpty();
+    ProcessEvents();
+  }
+  // Line `row` typed by keys from its product code: `code`, `quantity` and, when given, `price`.
+  void TypeLine(int row, const char* code, const char* quantity, const char* price = nullptr) {
+    const std::string r = std::to_string(row);
+    EnterTo("SCODE@" + r);
+    Type(code);
+    Key(Qt::Key_Return);
+    EnterTo("SURYO@" + r);
+    Type(quantity);
+    Key(Qt::Key_Return);
+    if (price == nullptr)
+      return;
+    EnterTo("TANKA@" + r);
+    Type(price);
+    Key(Qt::Key_Return);
+  }
+  // Set `code` of the parts (product, quantity per set), in force over the sample's years.
+  static void StoreSet(int16_t code, const std::vector<std::pair<int32_t, int64_t>>& parts) {
+    int16_t number = 0;
+    for (const auto& [product, quantity] : parts)
+      Insert("NSet", {{"NSetCode", Variant(code)},
+                      {"NSetEda", Variant(++number)},
+                      {"NSetNSmsmOldID", Variant(product)},
+                      {"NSetJsk", Variant(int16_t{1})},
+                      {"NSetHako", Variant(int16_t{0})},
+                      {"NSetSuryo", Variant(Currency::Int(quantity))},
+                      {"NSetSketa", Variant(int16_t{0})},
+                      {"NSetRealStartDate", Variant(int32_t{20190401})},
+                      {"NSetRealEndDate", Variant(int32_t{99991231})}});
+  }
 
   nuvclient::CNuvTbl2* grid_ = nullptr;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothModes, J5240EntryTest, ::testing::Values("J5240", "P5240"));
 
-void StoreSet(int code, const std::vector<std::pair<int32_t, int>>& parts) {
-  int number = 0;
-  for (const auto& [product, quantity] : parts)
-    nuvo_test::SiteFixture::session().Execute(
-        "INSERT INTO NSet (NSetCode, NSetEda, NSetNSmsmOldID, NSetJsk, NSetHako, NSetSuryo, "
-        "NSetSketa, NSetRealStartDate, NSetRealEndDate) VALUES (" +
-        std::to_string(code) + ", " + std::to_string(++number) + ", " + std::to_string(product) +
-        ", 1, 0, " + std::to_string(quantity * 10000) + ", 0, 20190401, 99991231)");
-}
-
 // The set's parts go in as consecutive lines, each priced as the order server prices the product
 // typed by its code on this slip; a product already on the row moves down below them.
 TEST_P(J5240EntryTest, ASetProductGoesInAsItsPartsPricedByTheOrderServer) {
   StoreSet(7, {{sample::kProductNotebook, 2}, {sample::kProductTissue, 3}});
   TypePartner();
-  EnterTo("SCODE@0");
-  Type("P004");
-  Key(Qt::Key_Return);
+  TypeLine(0, "P004", "1");
   ASSERT_EQ(Line(0).NJucdNSmsmOldID, sample::kProductTissue);
-  EnterTo("SURYO@0");
-  Type("1");
-  Key(Qt::Key_Return);
   ASSERT_TRUE(TakeBoxes().empty());
   const Currency typedPrice = Line(0).NJucdTanka;
   // Back on the first product code, the set for two sets.
@@ -149,20 +172,8 @@ TEST_P(J5240EntryTest, TotalsAtTheirCapsThroughATypedSlip) {
   TypePartner();
   // A slip without tax, so that the tax-included total is the amount total.
   doc_->working().header.NJuchTax = 0;
-  const auto typeLine = [&](int row, const char* quantity, const char* price) {
-    const std::string r = std::to_string(row);
-    EnterTo("SCODE@" + r);
-    Type("P006");
-    Key(Qt::Key_Return);
-    EnterTo("SURYO@" + r);
-    Type(quantity);
-    Key(Qt::Key_Return);
-    EnterTo("TANKA@" + r);
-    Type(price);
-    Key(Qt::Key_Return);
-  };
-  typeLine(0, "9999998", "1000");
-  typeLine(1, "1", "1999");
+  TypeLine(0, "P006", "9999998", "1000");
+  TypeLine(1, "P006", "1", "1999");
   for (const std::string& box : TakeBoxes())
     ADD_FAILURE() << box;
   EXPECT_EQ(doc_->working().header.NJuchKingaku1, Currency::Int(9'999'999'999));
@@ -196,11 +207,7 @@ TEST_P(J5240EntryTest, TotalsAtTheirCapsThroughATypedSlip) {
               std::string("totals-at-cap-") + GetParam() + ".png");
   // Such a slip is never stored.
   const int32_t stored = Int("SELECT COUNT(*) FROM NJuch");
-  view_->state().input.registerWithoutAsking = 1;
-  view_->state().syncRegistration = true;
-  Key(Qt::Key_S, Qt::AltModifier);
-  doc_->queue().WaitUntilEmpty();
-  ProcessEvents();
+  RegisterByKeys();
   const std::vector<std::string> boxes = TakeBoxes();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), j5240::CJ5240Doc::GetMessageText(1805));
@@ -215,15 +222,7 @@ TEST_P(J5240EntryTest, ASlipDateInAnotherTaxPeriodWorksTheLinesAgain) {
   if (doc_->companyDates().startDate > newDate)
     GTEST_SKIP() << "the sample company starts after the 8 % period";
   TypePartner();
-  EnterTo("SCODE@0");
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterTo("SURYO@0");
-  Type("2");
-  Key(Qt::Key_Return);
-  EnterTo("TANKA@0");
-  Type("100");
-  Key(Qt::Key_Return);
+  TypeLine(0, "P006", "2", "100");
   for (const std::string& box : TakeBoxes())
     ADD_FAILURE() << box;
   const Currency rateBefore = Line(0).NJucdTaxRate;
@@ -268,12 +267,7 @@ TEST_P(J5240EntryTest, ALineStickyNoteIsSetByKeysAndAStoredLinesGoesToTheServerA
     };
   };
   TypePartner();
-  EnterTo("SCODE@0");
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterTo("SURYO@0");
-  Type("2");
-  Key(Qt::Key_Return);
+  TypeLine(0, "P006", "2");
   ASSERT_TRUE(TakeBoxes().empty());
   {
     nuvo_test::ModalSteps steps({[&](QWidget* modal) {
@@ -291,11 +285,7 @@ TEST_P(J5240EntryTest, ALineStickyNoteIsSetByKeysAndAStoredLinesGoesToTheServerA
   EXPECT_EQ(Line(0).NJucdFusenFlag, 1);
   EXPECT_EQ(Line(0).NJucdFusenString.Utf8(), "至急");
   EXPECT_EQ(grid_->GetCellValue(0, "FUSEN", 0).vt(), slipkit::StickyNoteTips::MarkIcon().vt());
-  view_->state().input.registerWithoutAsking = 1;
-  view_->state().syncRegistration = true;
-  Key(Qt::Key_S, Qt::AltModifier);
-  doc_->queue().WaitUntilEmpty();
-  ProcessEvents();
+  RegisterByKeys();
   TakeBoxes();
   const int32_t id = doc_->lastRegisteredSlipId();
   ASSERT_NE(id, 0);
@@ -379,12 +369,7 @@ TEST_P(J5240EntryTest, TheNextSlipStartsOnTheDateOfTheLastOne) {
   EXPECT_EQ(date->get_Date(), 20240515) << "no slip yet: today";
   date->put_Date(20240510);
   TypePartner();
-  EnterTo("SCODE@0");
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterTo("SURYO@0");
-  Type("1");
-  Key(Qt::Key_Return);
+  TypeLine(0, "P006", "1");
   view_->state().input.registerWithoutAsking = 1;
   Key(Qt::Key_S, Qt::AltModifier);
   doc_->queue().WaitUntilEmpty();
@@ -545,17 +530,8 @@ TEST_P(J5240EntryTest, UnderManualNumberingTheNextNumberIsProposed) {
   EXPECT_EQ(FocusedId(*view_), kCodeEditor);
   Type(orderReceived() ? "C001" : "S001");
   Key(Qt::Key_Return);
-  EnterTo("SCODE@0");
-  Type("P006");
-  Key(Qt::Key_Return);
-  EnterTo("SURYO@0");
-  Type("2");
-  Key(Qt::Key_Return);
-  view_->state().input.registerWithoutAsking = 1;
-  view_->state().syncRegistration = true;
-  Key(Qt::Key_S, Qt::AltModifier);
-  doc_->queue().WaitUntilEmpty();
-  ProcessEvents();
+  TypeLine(0, "P006", "2");
+  RegisterByKeys();
   TakeBoxes();
   EXPECT_EQ(Int("SELECT COUNT(*) FROM NJuch WHERE NJuchDenno = " + proposed +
                 " AND NJuchDkbn = " + std::to_string(doc_->slipKind())),
@@ -571,40 +547,6 @@ TEST_P(J5240EntryTest, UnderManualNumberingTheNextNumberIsProposed) {
 // number is cleared.
 class J5240EstimateTest : public order_test::OrderViewFixture {
  protected:
-  static int32_t InsertRow(const std::string& table,
-                           const std::vector<std::pair<std::string, Variant>>& columns) {
-    Insert(table, columns);
-    return Value("SELECT MAX(" + table + "ID) FROM " + table).ToI4();
-  }
-  // An estimate no. 501 of the sample customer: two packs of tissue at 100.
-  static int32_t Estimate() {
-    const int32_t id = InsertRow("NMith", {{"NMithDkbn", Variant(int16_t{90})},
-                                           {"NMithYmd1", Variant(int32_t{20240510})},
-                                           {"NMithDenno", Variant(int32_t{501})},
-                                           {"NMithNTmsmOldID", Variant(sample::kCustomerTokyo)},
-                                           {"NMithKamoku", Variant(int16_t{0})},
-                                           {"NMithTanOldID", Variant(sample::kEmployeeYamada)},
-                                           {"NMithBmnOldID", Variant(sample::kDepartmentSales)},
-                                           {"NMithTax", Variant(int16_t{1})},
-                                           {"NMithConditionClass", Variant(int16_t{1})},
-                                           {"NMithPj2ID", Variant(int32_t{0})},
-                                           {"NMithPj3ID", Variant(int32_t{0})}});
-    Insert("NMitd", {{"NMitdNMithID", Variant(id)},
-                     {"NMitdDkbn", Variant(int16_t{90})},
-                     {"NMitdEda", Variant(int16_t{0})},
-                     {"NMitdNSmsmOldID", Variant(sample::kProductTissue)},
-                     {"NMitdMkbn", Variant(int16_t{0})},
-                     {"NMitdTax", Variant(int16_t{1})},
-                     {"NMitdTaxRate", Variant(Currency::Text("0.1"))},
-                     {"NMitdTaxRateShi", Variant(Currency::Text("0.1"))},
-                     {"NMitdTaxCode", Variant("14")},
-                     {"NMitdMei", Variant("ティッシュ")},
-                     {"NMitdNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                     {"NMitdSuryo", Variant(Currency::Int(2))},
-                     {"NMitdTanka", Variant(Currency::Int(100))},
-                     {"NMitdKingaku", Variant(Currency::Int(200))}});
-    return id;
-  }
   static void Type(const std::string& text) {
     ASSERT_NE(QApplication::focusWidget(), nullptr) << "typing " << text;
     nuvo_test::TypeText(QApplication::focusWidget(), text);
@@ -613,7 +555,8 @@ class J5240EstimateTest : public order_test::OrderViewFixture {
 };
 
 TEST_F(J5240EstimateTest, AnEstimateNumberTakesItsLinesOverAndClearingItTakesThemAway) {
-  const int32_t estimate = Estimate();
+  const int32_t estimate =
+      nuvo_test::InsertEstimate({.date = 20240510, .customer = sample::kCustomerTokyo});
   j5240::CJ5240View* view = OpenForm("J5240");
   ASSERT_NE(view, nullptr);
   j5240::CJ5240Doc* doc = view->GetDocument();
