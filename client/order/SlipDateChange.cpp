@@ -16,6 +16,8 @@ namespace j5240 {
 namespace {
 
 constexpr int kProjectMaster = 4;
+// The project master is read by its row id, whatever the date.
+constexpr int32_t kByRowId = 3, kAnyDate = 0;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ int32_t SlipDateChange::ProjectStart(int32_t projectId) const {
   if (projects == nullptr)
     throw com::ComError(com::E_POINTER);
   com::Variant found;
-  if (!projects->GetMaster(1, com::Variant(projectId), -1, &found))
+  if (!projects->GetMaster(kByRowId, com::Variant(projectId), kAnyDate, &found))
     return 0;
   const ado::RecordsetPtr rows = ado::Recordset::FromVariant(found);
   if (!rows || rows->RecordCount() == 0)

@@ -418,6 +418,49 @@ TEST_P(J5240EntryTest, ACommittedCodeTakesTheCompanysZeroFill) {
   EXPECT_NE(view->state().inputItem, 6);
 }
 
+// A line's project that has not started by a new slip date leaves the line; one that starts on
+// that very date stays.
+TEST_P(J5240EntryTest, ANewSlipDateTakesOffProjectsNotYetStarted) {
+  if (!doc_->lookups().projectClasses()[0].inUse)
+    GTEST_SKIP() << "no line projects in the sample";
+  if (doc_->companyDates().startDate > 20231231)
+    GTEST_SKIP() << "the sample company starts in 2024";
+  order_test::FillSlip(*doc_, {{}, {}});
+  for (j5240::OrderSlipLine& line : doc_->working().lines) {
+    line.NJucdPj1ID = sample::kProjectNewShop;  // PJ-001, from 2024-01-01
+    line.NJucdPj1Code.AssignUtf8("PJ-001");
+    line.NJucdPj1Name.AssignUtf8("新店舗開設");
+    if (&line == &doc_->working().lines[1])
+      break;
+  }
+  view_->slipDisplay().ShowSlipHeader();
+  view_->slipDisplay().ShowLine(-1);
+  auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(view_->GetDlgItem(kSlipDate));
+  ASSERT_NE(date, nullptr);
+  struct Case {
+    int32_t date;
+    bool kept;
+  } cases[] = {{20240101, true}, {20231231, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    view_->walk().FocusSlipDate();
+    view_->state().inputItem = 0;
+    ProcessEvents();
+    ASSERT_EQ(FocusedId(*view_), kSlipDate);
+    date->put_Date(c.date);
+    answers.answers = {ui::IDNO};
+    Key(Qt::Key_Return);
+    for (const std::string& box : TakeBoxes())
+      ADD_FAILURE() << box;
+    EXPECT_EQ(doc_->working().header.NJuchYmd1, c.date);
+    for (int row : {0, 1}) {
+      EXPECT_EQ(Line(row).NJucdPj1ID, c.kept ? sample::kProjectNewShop : 0) << row;
+      EXPECT_EQ(Line(row).NJucdPj1Code.Utf8(), c.kept ? "PJ-001" : "") << row;
+    }
+    EXPECT_NE(FocusedId(*view_), kSlipDate);
+  }
+}
+
 // Lines whose signs contradict each other are refused at registration, each with its message
 // and the caret on the line's product code; nothing is stored.
 TEST_P(J5240EntryTest, LinesWithContradictingSignsAreRefusedAtRegistration) {
