@@ -401,8 +401,11 @@ bool HeaderWalk::CheckSlipDate() {
       control->put_Date(earliest);
     return false;
   }
+  const int32_t before = header.NJuchYmd1;
   header.NJuchYmd1 = date;
   s_.dateAtEntry = date;
+  if (before != date && checks.slipDateChanged)
+    checks.slipDateChanged(before, date);
   return true;
 }
 

@@ -26,6 +26,7 @@
 #include "client/common/ValueText.h"
 #include "client/order/GridTables.h"
 #include "client/order/HeaderMasterEntry.h"
+#include "client/order/HeaderWalk.h"
 #include "client/order/InputItemSettings.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
