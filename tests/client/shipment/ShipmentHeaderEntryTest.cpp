@@ -5,8 +5,10 @@
 // header exactly as before).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPixmap>
 #include <QString>
 #include <QTest>
@@ -688,6 +690,39 @@ std::string Section(const std::string& section, const std::string& file) {
   return text;
 }
 
+// In a dialog, Tab until the widget `wanted` picks has the keyboard; the keyboard never leaves
+// the dialog on the way.
+void TabUntil(QWidget* modal, const std::function<bool(QWidget*)>& wanted, const char* what) {
+  for (int i = 0; i < 40; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << what;
+    ASSERT_TRUE(modal->isAncestorOf(focus)) << what;
+    if (wanted(focus))
+      return;
+    QTest::keyClick(focus, Qt::Key_Tab);
+    ProcessEvents();
+  }
+  ADD_FAILURE() << "Tab never reached " << what;
+}
+
+bool IsArrivalChoice(QWidget* w) {
+  auto* box = qobject_cast<QComboBox*>(w);
+  return box != nullptr && box->count() == 2 && box->itemText(1) == QString::fromUtf8("作成不要");
+}
+
+bool IsOkButton(QWidget* w) {
+  auto* button = qobject_cast<QAbstractButton*>(w);
+  return button != nullptr && button->text() == QString("OK");
+}
+
+// OK of the input items dialog by keys: Tab to the button, Space.
+void OkByKeys(QWidget* modal) {
+  TabUntil(modal, IsOkButton, "OK");
+  ASSERT_TRUE(IsOkButton(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ProcessEvents();
+}
+
 // The input items dialog by keys: the ship date taken out of the walk (the list's first entry
 // has the keyboard), the arrival default set to "作成不要", and OK.
 void TakeTheDateOutAndMakeNoArrival(QWidget* modal) {
@@ -695,13 +730,11 @@ void TakeTheDateOutAndMakeNoArrival(QWidget* modal) {
   ASSERT_NE(list, nullptr);
   QTest::keyClick(list, Qt::Key_Space);
   ProcessEvents();
-  for (QComboBox* box : modal->findChildren<QComboBox*>())
-    if (box->count() == 2 && box->itemText(1) == QString::fromUtf8("作成不要")) {
-      box->setFocus();
-      QTest::keyClick(box, Qt::Key_Down);
-      ProcessEvents();
-    }
-  nuvo_test::Press("OK")(modal);
+  TabUntil(modal, IsArrivalChoice, "the arrival choice");
+  ASSERT_TRUE(IsArrivalChoice(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  ProcessEvents();
+  OkByKeys(modal);
 }
 
 // The clerk opens the input items from the customer field, takes the ship date out of the walk
@@ -720,9 +753,7 @@ TEST_F(ShipmentHeaderEntry, TheInputItemsDialogWritesItsSectionAndTheWalkFollows
   ASSERT_EQ(FocusedId(), kCodeEditor);
 
   nuvo_test::ModalSteps steps({TakeTheDateOutAndMakeNoArrival});
-  // The command as its menu entry sends it.
-  view_->SendMessage(ui::WM_COMMAND, 32792, 0);
-  ProcessEvents();
+  nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_I);
   ASSERT_EQ(steps.titles.size(), 1u);
   EXPECT_EQ(steps.titles[0], "入力項目の指定");
   EXPECT_EQ(FocusedId(), kCodeEditor);
@@ -754,6 +785,46 @@ TEST_F(ShipmentHeaderEntry, TheInputItemsDialogWritesItsSectionAndTheWalkFollows
   EXPECT_EQ(QApplication::focusWidget(), again->GetDlgItem(kCodeEditor)->widget());
   EXPECT_EQ(again->inputItems().tabStops(), view_->inputItems().tabStops());
   EXPECT_EQ(again->inputItems().arrivalDefault(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored tab stop other than 1 is no stop: the dialog shows it unchecked, the screen passes the
+// item over, and OK writes it back as 0; a 1 stays a stop.
+TEST_F(ShipmentHeaderEntry, AStoredTabStopOtherThanOneIsNoStopAndIsWrittenBackAsZero) {
+  OpenAtCustomer();
+  const std::string area = nuvclient::LastUsedAreaFile();
+  const struct {
+    const char* stored;
+    bool stop;
+    const char* written;
+  } cases[] = {{"2", false, "0"},
+               {"-1", false, "0"},
+               {"10", false, "0"},
+               {"0", false, "0"},
+               {"1", true, "1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("TABSTOP04=") + c.stored);
+    // The direct-delivery destination's stop (TABSTOP04), the list's fifth entry.
+    win::WritePrivateProfileString("J9460", "TABSTOP04", c.stored, area);
+    bool shown = !c.stop;
+    nuvo_test::ModalSteps steps({[&](QWidget* modal) {
+      auto* list = qobject_cast<QListWidget*>(QApplication::focusWidget());
+      if (list != nullptr && list->count() > 4)
+        shown = list->item(4)->checkState() == Qt::Checked;
+      else
+        ADD_FAILURE() << "the item list has not the keyboard";
+      OkByKeys(modal);
+    }});
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_I);
+    ASSERT_EQ(steps.titles.size(), 1u);
+    EXPECT_EQ(shown, c.stop);
+    EXPECT_EQ(win::GetPrivateProfileString("J9460", "TABSTOP04", "", area), c.written);
+    EXPECT_EQ(view_->inputItems().tabStops()[4], c.stop ? 1 : 0);
+    EXPECT_EQ(FocusedId(), kCodeEditor);
+  }
 }
 
 }  // namespace
