@@ -79,8 +79,7 @@ CJ9460Doc::CJ9460Doc()
             });
           },
       .unlock = [](int32_t slipLock,
-                   int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); },
-      .markDefault = 0});
+                   int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); }});
 }
 
 CJ9460Doc::~CJ9460Doc() {
@@ -300,6 +299,7 @@ int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
   item.printAfterUpdate = printAfterUpdate == 1;
   item.printEachTime = printEachTime == 1;
   item.calledMode = caller == "J9461";
+  item.markDefault = markDefault;
   for (int i = 0; i < ShipmentSlipBlock::kLines; ++i)
     item.products[static_cast<size_t>(i)] = LineProducts(i);
   item.costRight = loads_.grossProfitRight() == 1;

@@ -31,6 +31,7 @@
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -771,6 +772,7 @@ void CJ9460View::ApplyInputItems() {
                                s.CostSource(products.costSource()));
   }
   arrivalDefault_ = s.arrivalDefault();
+  doc->markDefault = s.arrivalDefault() != 0 ? int16_t{1} : int16_t{0};
   const bool project1 = doc->loads().projectClasses()[0].CodeLen > 0;
   const int32_t lines = s.GridLayout(project1);
   if (laidOut_ && (lines != gridLayout_ || s.WideGrid() != wideGrid_))
@@ -846,19 +848,14 @@ bool CJ9460View::OnPreparePrinting(ui::CPrintInfo* info) {
     print_->PrintCheckList();
     return false;  // the engine printed it: the framework's own loop does not run
   }
-  if (!print_->PreparePreview())
-    return false;
-  info->SetMaxPage(1);  // raised while the engine says more pages follow
-  if (DoPreparePrinting(info))
-    return true;
-  print_->EndPreview();
-  return false;
+  return print_->PreparePreview() &&
+         slipkit::StartPreview(*this, *info, [this] { print_->EndPreview(); });
 }
 
 void CJ9460View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
-  if (print_ && print_->Running() &&
-      print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
-    info->SetMaxPage(info->m_nCurPage + 1);
+  if (print_ && print_->Running())
+    slipkit::NextPreviewPage(*info,
+                             print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)));
 }
 
 void CJ9460View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
