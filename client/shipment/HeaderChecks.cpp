@@ -136,7 +136,10 @@ bool HeaderChecks::CheckShipDate() {
     c_.reloadCodeFormats(date);
   TaxRates& rates = c_.doc.taxRates();
   if (header.NSykhLink1OldID != 0 && date != oldDate) {
-    c_.doc.ReloadSlip();
+    if (c_.reloadKeepingTop)
+      c_.reloadKeepingTop();
+    else
+      c_.doc.ReloadSlip();
     bool products = false;
     for (int i = 0; i < ShipmentSlipBlock::kLines && !products; ++i)
       products = c_.doc.Slip().lines[static_cast<size_t>(i)].NSykdNSmsmOldID != 0;

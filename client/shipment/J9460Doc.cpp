@@ -273,6 +273,7 @@ bool CJ9460Doc::LoadSlipRecordsets(int32_t slipId) {
     slip_.working() = *block;
     slip_.RecountUsedLines();
     slip_.SaveSlip();
+    arithmetic_.TakeRateTaxesFromTaxLines();
     loaded_ = std::move(answer);
     return true;
   } catch (const UnloadableSlip& refusal) {
@@ -377,6 +378,7 @@ bool CJ9460Doc::ReloadSlip() {
     // Every row read: only now is the slip replaced, its saved copy kept as it was.
     slip_.working() = *block;
     slip_.RecountUsedLines();
+    arithmetic_.TakeRateTaxesFromTaxLines();
     return true;
   } catch (const UnloadableSlip& refusal) {
     ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);

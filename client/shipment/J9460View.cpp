@@ -172,6 +172,21 @@ void CJ9460View::BindHeader() {
     if (header_)
       header_->walk().OnTaxAmountEnter();
   });
+  OnEventDo<ui::EditEvents::FocusLost>(1028, [this] { OnTaxAmountCommit(); });
+  OnControl(ui::CBN_SETFOCUS, 1027, [this] {
+    if (header_)
+      header_->walk().OnTaxKindEnter();
+  });
+  OnControl(ui::CBN_SELCHANGE, 1027, [this] {
+    if (totals_)
+      totals_->OnTaxPeriodChosen(controls_.comboTax.GetCurSel());
+  });
+}
+
+void CJ9460View::OnTaxAmountCommit() {
+  // Only a tax the clerk may type is taken; a disabled edit holds nothing typed.
+  if (totals_ && controls_.editTaxAmount.get_Enabled())
+    totals_->CommitTaxAmount(controls_.editTaxAmount.get_Text());
 }
 
 CJ9460Doc* CJ9460View::GetDocument() const {
@@ -317,8 +332,13 @@ void CJ9460View::OnInitialUpdate() {
         return doc->taxRates().GetTaxRateForDate(enabled, date, reduced);
       },
       [doc] { return doc->product().NSmsmSyskbn; }, [this] { return arrivalDefault_; }});
-  display_ = std::make_unique<SlipFormDisplay>(
-      SlipFormDisplay::Context{controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); }});
+  display_ = std::make_unique<SlipFormDisplay>(SlipFormDisplay::Context{
+      controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); },
+      // A slip not registered yet has no number to show under automatic numbering.
+      [this, doc] { return autoNumber_ && doc->Slip().header.NSykhID == 0; },
+      [doc](int index) {
+        return doc->loads().projectClasses()[static_cast<size_t>(index)].CodeLen > 0;
+      }});
   SetupButtons();
   picks_ = std::make_unique<SlipNumberPicks>(
       SlipNumberPicks::Context{controls_, state_, doc->slip(),
@@ -358,7 +378,8 @@ void CJ9460View::OnInitialUpdate() {
                               [doc](const com::ComError& error) { doc->ShowComError(error); });
           },
           [this] { display_->ShowLoadedSlip(); },
-          [this] { SendMessage(ui::WM_COMMAND, kRegisterCommand, 0); }});
+          [this] { SendMessage(ui::WM_COMMAND, kRegisterCommand, 0); },
+          [this] { return ReloadKeepingTop(); }});
   header_->Start();
   ApplyInputItems();
   // A slip picked in the pending list goes in as typed: its id is taken over, not looked up.
@@ -680,12 +701,38 @@ void CJ9460View::ShowLoadedSlip() {
   SetReadOnlyMode(doc->editMode >= 2 || doc->slip().IsSlipApproved());
   doc->orderApproved = OrderTakeOver::CheckOrderApproval(doc->Slip().header.NSykhNJuchID);
   display_->ShowLoadedSlip();
+  // Another slip starts at its first line.
+  controls_.gridDetail.put_TopRow(0);
   doc->taxRates().SelectTaxPeriod(doc->Slip().header.NSykhYmd1);
   controls_.comboTax.SetCurSel(doc->taxRates().currentTaxPeriod());
   state_.storedSlip = true;
   state_.conditionClass = doc->Slip().header.NSykhConditionClass;
   state_.link1 = doc->Slip().header.NSykhLink1OldID;
-  loadedShipDate_ = doc->Slip().header.NSykhYmd1;
+  // The date check starts from the loaded slip's date: leaving the date unchanged refreshes
+  // nothing.
+  if (header_)
+    header_->state().loadedShipDate = doc->Slip().header.NSykhYmd1;
+  // Whether the slip's tax can be typed, as the loaded slip stands; its totals as stored.
+  if (totals_)
+    totals_->ShowTaxTotals(state_.storedSlip);
+}
+
+int32_t CJ9460View::loadedShipDate() const {
+  return header_ ? header_->state().loadedShipDate : 0;
+}
+
+bool CJ9460View::ReloadKeepingTop() {
+  CJ9460Doc* doc = GetDocument();
+  const int32_t top = controls_.gridDetail.get_TopRow();
+  // A refreshed slip is the slip it was: stored or new.
+  const bool stored = state_.storedSlip;
+  const bool reloaded = doc != nullptr && doc->ReloadSlip();
+  if (reloaded) {
+    ShowLoadedSlip();
+    state_.storedSlip = stored;
+  }
+  controls_.gridDetail.put_TopRow(top);
+  return reloaded;
 }
 
 void CJ9460View::ResetForm() {
