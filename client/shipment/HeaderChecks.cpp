@@ -14,6 +14,7 @@
 #include "client/shipment/SlipItems.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DestinationCode.h"
+#include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HeaderValues.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
@@ -106,7 +107,12 @@ bool HeaderChecks::CheckSlipKey() {
     cb_.returnTo(kItemCustomer);
     return false;
   }
+  SetCodeCellStyle(-1);
   return true;
+}
+
+void HeaderChecks::SetCodeCellStyle(int32_t row) {
+  slipkit::GridLayouts::MakeCellsEditable(c_.controls.gridDetail, {"SCODE", "SOUKO"}, row);
 }
 
 bool HeaderChecks::CheckShipDate() {

@@ -42,6 +42,8 @@
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/controls/GridLayout.h"
+#include "platform/ui/controls/GridStyles.h"
 #include "platform/win/Profile.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
@@ -825,6 +827,30 @@ TEST_F(ShipmentHeaderEntry, AStoredTabStopOtherThanOneIsNoStopAndIsWrittenBackAs
     EXPECT_EQ(view_->inputItems().tabStops()[4], c.stop ? 1 : 0);
     EXPECT_EQ(FocusedId(), kCodeEditor);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Once the slip's key (date, number, customer) passes, the product and warehouse cells take
+// input again, each keeping its own style: the product code its reference button.
+TEST_F(ShipmentHeaderEntry, TheSlipKeyPassedOpensTheCodeCellsKeepingTheirStyle) {
+  OpenAtCustomer();
+  nuvclient::CNuvTbl2& grid = view_->controls().gridDetail;
+  const auto style = [&](const char* key) {
+    return static_cast<uint32_t>(grid.GetCellAttr(0, key, ui::kAttrStyle, 0).ToI4());
+  };
+  const uint32_t codeStyle = style("SCODE");
+  const uint32_t warehouseStyle = style("SOUKO");
+  for (const char* key : {"SCODE", "SOUKO"})
+    grid.SetCellAttr(0, key, ui::kAttrStyle, -1,
+                     com::Variant(static_cast<int32_t>(style(key) & ~ui::CS_EDITABLE)));
+  TypeCustomer("C001");
+  ASSERT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  EXPECT_EQ(style("SCODE"), codeStyle | ui::CS_EDITABLE);
+  EXPECT_NE(style("SCODE") & ui::CS_REFBUTTON, 0u);
+  EXPECT_EQ(style("SOUKO"), warehouseStyle | ui::CS_EDITABLE);
 }
 
 }  // namespace
