@@ -113,6 +113,18 @@ TEST_F(J9460FormTest, TheFormOpensWithTwoHundredNumberedLinesAndItsControlsOnThe
   view->controls().btnRegister.GetWindowRect(&registerRect);
   view->controls().btnOrderRef.GetWindowRect(&orderRect);
   EXPECT_GT(registerRect.left, orderRect.right);
+  // The tax row below the grid: the box as high as the edit beside it, both inside the form.
+  ui::CRect client;
+  ui::CRect box;
+  ui::CRect edit;
+  view->GetClientRect(&client);
+  view->ClientToScreen(&client);
+  view->controls().comboTax.GetWindowRect(&box);
+  view->controls().editTaxAmount.GetWindowRect(&edit);
+  EXPECT_EQ(box.Height(), edit.Height());
+  EXPECT_EQ(box.top, edit.top);
+  EXPECT_LT(box.bottom, client.bottom);
+  EXPECT_LT(edit.bottom, client.bottom);
   SavePicture("j9460-form-empty");
 }
 
