@@ -523,25 +523,43 @@ TEST_F(ShipmentHeaderEntry, AnUnknownDestinationIsRegisteredInTheDialogAndTakenI
     ASSERT_NE(dialog, nullptr);
     facts.push_back("code:" + dialog->GetDlgItemText(nuvclient::chokid::kCode));
     nuvclient::CMatchDlg& partner = *dialog->MatchPage();
+    // Tab (or Shift+Tab) until `done`; the keyboard stays in the dialog on the way.
+    const auto tabUntil = [&](const std::function<bool()>& done, bool back, const char* what) {
+      for (int i = 0; i < 60 && !done(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << what;
+        ASSERT_TRUE(modal->isAncestorOf(focus)) << what;
+        QTest::keyClick(focus, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        ProcessEvents();
+      }
+      EXPECT_TRUE(done()) << what;
+    };
+    const auto at = [&](int32_t position) {
+      return [&, position] { return dialog->FocusPosition() == position; };
+    };
+    const auto onPage = [&](int32_t page) {
+      return [&, page] { return dialog->Tabs().GetCurSel() == page; };
+    };
     // The postal code: one that no address has, then the Ginza code of the sample rows.
-    dialog->MoveFocus(5, 1);
-    ProcessEvents();
+    tabUntil(at(nuvclient::chokfocus::kPostalCode), false, "the postal code");
     Type("999-9999");
     Key(Qt::Key_Tab);
     facts.push_back("no hit:" + CellText(partner.Address(), "NAME1", 0));
-    dialog->MoveFocus(5, 1);
-    ProcessEvents();
+    tabUntil(at(nuvclient::chokfocus::kPostalCode), true, "the postal code again");
     Erase();
     Type("104-0061");
     Key(Qt::Key_Tab);
     facts.push_back("hit:" + CellText(partner.Address(), "NAME1", 0));
-    dialog->ShowPage(0);
-    ProcessEvents();
     PictureOf(modal, "j9460-destination-partner-page");
-    dialog->ShowPage(1);
-    ProcessEvents();
+    // On past the partner's last field to the contact page, and back.
+    tabUntil(onPage(1), false, "the contact page");
+    facts.push_back("contact page at:" +
+                    std::to_string(dialog->FocusPosition() >= nuvclient::chokfocus::kPersonFirst));
     PictureOf(modal, "j9460-destination-contact-page");
-    dialog->ShowPage(0);
+    tabUntil(onPage(0), true, "the partner page");
+    facts.push_back("partner page at:" +
+                    std::to_string(dialog->FocusPosition() >= 0 &&
+                                   dialog->FocusPosition() < nuvclient::chokfocus::kPersonFirst));
     // An individual, taking the shared partner over: the page locks.
     dialog->Selector().SetCurSel(0);
     dialog->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(19108, ui::CBN_SELCHANGE), 0);
@@ -559,8 +577,9 @@ TEST_F(ShipmentHeaderEntry, AnUnknownDestinationIsRegisteredInTheDialogAndTakenI
   AnswerModals(modals);
   Key(Qt::Key_Return);
   EXPECT_EQ(modals.next, 1u);
-  EXPECT_EQ(facts, (std::vector<std::string>{"code:D100", "no hit:", "hit:中央区銀座", "name:山田",
-                                             "postal enabled:0"}));
+  EXPECT_EQ(facts,
+            (std::vector<std::string>{"code:D100", "no hit:", "hit:中央区銀座", "contact page at:1",
+                                      "partner page at:1", "name:山田", "postal enabled:0"}));
   // The question, and the postal code that no address has.
   EXPECT_EQ(Messages({5419, 1795}), (std::vector<int32_t>{5419, 1795}));
   // Stored in the customer master, linked to the shared partner, and taken into the slip.
