@@ -315,30 +315,34 @@ void CJ9460View::RunStartLoads() {
   doc->loads().LoadSalesExpansionItems();
 }
 
+void CJ9460View::MakeFormDisplay(CJ9460Doc& doc) {
+  grid_ = std::make_unique<DetailGridDisplay>(DetailGridDisplay::Context{
+      controls_.gridDetail, doc.slip(), [&doc] { return doc.companyCodeList(); },
+      [this](const std::string& count) { controls_.total(1051).SetWindowText(count); },
+      [&doc](int32_t row) { return doc.arithmetic().CalcLineProfit(row); },
+      [&doc](com::Currency amount, com::Currency rate, int32_t row) {
+        doc.arithmetic().RecalcLineTax(amount, rate, row);
+      },
+      [&doc](int16_t enabled, int32_t date, int16_t reduced) {
+        return doc.taxRates().GetTaxRateForDate(enabled, date, reduced);
+      },
+      [&doc] { return doc.product().NSmsmSyskbn; }, [this] { return arrivalDefault_; }});
+  display_ = std::make_unique<SlipFormDisplay>(SlipFormDisplay::Context{
+      controls_, doc.slip(), *grid_, [&doc] { doc.ClearSlip(); },
+      // A slip not registered yet has no number to show under automatic numbering.
+      [this, &doc] { return autoNumber_ && doc.Slip().header.NSykhID == 0; },
+      [&doc](int index) {
+        return doc.loads().projectClasses()[static_cast<size_t>(index)].CodeLen > 0;
+      }});
+}
+
 void CJ9460View::OnInitialUpdate() {
   ui::CFormView::OnInitialUpdate();
   CJ9460Doc* doc = GetDocument();
   if (doc == nullptr)
     return;
   doc->SetView(this);
-  grid_ = std::make_unique<DetailGridDisplay>(DetailGridDisplay::Context{
-      controls_.gridDetail, doc->slip(), [doc] { return doc->companyCodeList(); },
-      [this](const std::string& count) { controls_.total(1051).SetWindowText(count); },
-      [doc](int32_t row) { return doc->arithmetic().CalcLineProfit(row); },
-      [doc](com::Currency amount, com::Currency rate, int32_t row) {
-        doc->arithmetic().RecalcLineTax(amount, rate, row);
-      },
-      [doc](int16_t enabled, int32_t date, int16_t reduced) {
-        return doc->taxRates().GetTaxRateForDate(enabled, date, reduced);
-      },
-      [doc] { return doc->product().NSmsmSyskbn; }, [this] { return arrivalDefault_; }});
-  display_ = std::make_unique<SlipFormDisplay>(SlipFormDisplay::Context{
-      controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); },
-      // A slip not registered yet has no number to show under automatic numbering.
-      [this, doc] { return autoNumber_ && doc->Slip().header.NSykhID == 0; },
-      [doc](int index) {
-        return doc->loads().projectClasses()[static_cast<size_t>(index)].CodeLen > 0;
-      }});
+  MakeFormDisplay(*doc);
   SetupButtons();
   picks_ = std::make_unique<SlipNumberPicks>(
       SlipNumberPicks::Context{controls_, state_, doc->slip(),

@@ -145,6 +145,8 @@ class CJ9460View : public ui::CFormView {
   void OnInputSettings();
   void LoadInputSwitches();
   void SetupButtons();
+  // The detail grid's line display and the form's display of a loaded or new slip.
+  void MakeFormDisplay(CJ9460Doc& doc);
   // The detail cells' commits and the totals, bound to the grid's events.
   void MakeLineEntry(CJ9460Doc& doc);
   void BindLineEntry();
