@@ -104,15 +104,29 @@ class ShipmentTakeOver : public shipment_test::ShipmentFormFixture {
     for (const host::BookDifference& d : host::CheckBooks(session()))
       ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
   }
+
+  // The screen opened and a new registered order taken over into its slip; null (with a
+  // failure) when either did not happen.
+  j9460::CJ9460View* OpenWithOrderTakenOver() {
+    const int32_t orderId = RegisteredOrder();
+    j9460::CJ9460View* view = Open();
+    if (view == nullptr)
+      return nullptr;
+    j9460::CJ9460Doc* doc = view->GetDocument();
+    Typed(*doc, orderId, 0);
+    if (doc->TakeOverOrder(80, 0) != OrderTakeOver::kTakenOver) {
+      ADD_FAILURE() << "not taken over: " << LastError();
+      return nullptr;
+    }
+    return view;
+  }
 };
 
 TEST_F(ShipmentTakeOver, TheResetOfTheFormLetsTheOrderTakenOverGo) {
-  const int32_t orderId = RegisteredOrder();
-  j9460::CJ9460View* view = Open();
+  j9460::CJ9460View* view = OpenWithOrderTakenOver();
   ASSERT_NE(view, nullptr);
   j9460::CJ9460Doc* doc = view->GetDocument();
-  Typed(*doc, orderId, 0);
-  ASSERT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kTakenOver) << LastError();
+  const int32_t orderId = doc->Slip().header.NSykhNJuchID;
   ASSERT_NE(doc->orderLockId, 0);
   view->ResetForm();
   EXPECT_EQ(doc->orderLockId, 0);
@@ -160,12 +174,9 @@ TEST_F(ShipmentTakeOver, TheArrivalDefaultDecidesTheMarksOfTheLinesTakenOver) {
   for (const auto& [stored, mark] : {std::pair{"0", int16_t{1}}, std::pair{"1", int16_t{0}}}) {
     SCOPED_TRACE(std::string("DEFAULTVAL05=") + stored);
     win::WritePrivateProfileString("J9460", "DEFAULTVAL05", stored, nuvclient::LastUsedAreaFile());
-    const int32_t orderId = RegisteredOrder();
-    j9460::CJ9460View* view = Open();
+    j9460::CJ9460View* view = OpenWithOrderTakenOver();
     ASSERT_NE(view, nullptr);
     j9460::CJ9460Doc* doc = view->GetDocument();
-    Typed(*doc, orderId, 0);
-    ASSERT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kTakenOver) << LastError();
     ASSERT_EQ(doc->Slip().lines[0].NSykdNSmsmOldID, sample::kProductNotebook);
     EXPECT_EQ(doc->Slip().lines[0].NSykdMark, mark);
     view->ResetForm();
