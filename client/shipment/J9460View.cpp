@@ -333,6 +333,10 @@ void CJ9460View::MakeFormDisplay(CJ9460Doc& doc) {
       [this, &doc] { return autoNumber_ && doc.Slip().header.NSykhID == 0; },
       [&doc](int index) {
         return doc.loads().projectClasses()[static_cast<size_t>(index)].CodeLen > 0;
+      },
+      [this] {
+        if (totals_)
+          totals_->ShowTotals();
       }});
 }
 
@@ -375,7 +379,7 @@ void CJ9460View::OnInitialUpdate() {
           [this] { return autoNumber_; },
           [this](int32_t row) {
             grid_->ShowDetailLines(row);
-            display_->ShowTotals();
+            totals_->ShowTotals();
           },
           [this, doc](int32_t date) {
             codeFormats_.Load(date, controls_.gridDetail, doc->loads().projectClasses()[0],
@@ -444,7 +448,7 @@ void CJ9460View::BindSlipCommands() {
       [this, doc] {
         doc->arithmetic().CalcTotals();
         grid_->ShowDetailLines(-1);
-        display_->ShowTotals();
+        totals_->ShowTotals();
         controls_.total(1051).SetWindowText(std::to_string(doc->slip().usedLineCount()));
       },
       [this] {
@@ -704,21 +708,20 @@ void CJ9460View::ShowLoadedSlip() {
   ShowPreviousSlipNumber(0);
   SetReadOnlyMode(doc->editMode >= 2 || doc->slip().IsSlipApproved());
   doc->orderApproved = OrderTakeOver::CheckOrderApproval(doc->Slip().header.NSykhNJuchID);
+  // A registered slip: its totals keep the stored tax unless the clerk changed something, and
+  // the tax they show is that of the slip's tax period.
+  state_.storedSlip = true;
+  doc->taxRates().SelectTaxPeriod(doc->Slip().header.NSykhYmd1);
+  controls_.comboTax.SetCurSel(doc->taxRates().currentTaxPeriod());
   display_->ShowLoadedSlip();
   // Another slip starts at its first line.
   controls_.gridDetail.put_TopRow(0);
-  doc->taxRates().SelectTaxPeriod(doc->Slip().header.NSykhYmd1);
-  controls_.comboTax.SetCurSel(doc->taxRates().currentTaxPeriod());
-  state_.storedSlip = true;
   state_.conditionClass = doc->Slip().header.NSykhConditionClass;
   state_.link1 = doc->Slip().header.NSykhLink1OldID;
   // The date check starts from the loaded slip's date: leaving the date unchanged refreshes
   // nothing.
   if (header_)
     header_->state().loadedShipDate = doc->Slip().header.NSykhYmd1;
-  // Whether the slip's tax can be typed, as the loaded slip stands; its totals as stored.
-  if (totals_)
-    totals_->ShowTaxTotals(state_.storedSlip);
 }
 
 int32_t CJ9460View::loadedShipDate() const {

@@ -17,10 +17,6 @@ std::string Number(int32_t value) {
   return value == 0 ? std::string() : std::to_string(value);
 }
 
-std::string Amount(com::Currency value) {
-  return slipkit::ToolsText::AmountDisplayText(value.ToText());
-}
-
 // The block grids' one row: every named cell as text.
 void SetRow(nuvclient::CNuvTbl2& grid,
             std::initializer_list<std::pair<const char*, std::string>> cells) {
@@ -36,7 +32,8 @@ void SlipFormDisplay::ShowLoadedSlip() {
   c_.grid.ShowDetailLines(-1);
   c_.slip.RecountUsedLines();
   c_.controls.total(1051).SetWindowText(std::to_string(c_.slip.usedLineCount()));
-  ShowTotals();
+  if (c_.showTotals)
+    c_.showTotals();
 }
 
 void SlipFormDisplay::ShowLoadedHeader() {
@@ -96,16 +93,6 @@ void SlipFormDisplay::ShowLoadedHeader() {
     f.capProject3Name.SetWindowText(h.NSykhPj3Name.Utf8());
   }
   f.gridPartner.Redraw();
-}
-
-void SlipFormDisplay::ShowTotals() {
-  const ShipmentSlipHeader& h = c_.slip.header();
-  FormControls& f = c_.controls;
-  f.total(1053).SetWindowText(Amount(h.NSykhKingaku1));
-  f.total(1055).SetWindowText(Amount(h.NSykhKingaku2));
-  f.total(1057).SetWindowText(Amount(h.NSykhKingaku1 + h.NSykhKingaku2));
-  f.total(1059).SetWindowText(Amount(h.NSykhKingaku3));
-  f.total(1061).SetWindowText(Amount(h.NSykhKingaku4));
 }
 
 void SlipFormDisplay::ClearBlocks() {

@@ -25,6 +25,8 @@ class SlipFormDisplay {
     // Whether project class 2 (index 1) or 3 (index 2) is in use; the fields of a class not in
     // use stay empty whatever the slip carries.
     std::function<bool(int index)> projectClassUsed;
+    // The totals block worked out from the slip's lines.
+    std::function<void()> showTotals;
   };
 
   explicit SlipFormDisplay(Context context) : c_(std::move(context)) {}
@@ -38,8 +40,6 @@ class SlipFormDisplay {
   // The document's slip cleared and every field, block and line emptied; the lines keep their
   // numbers.
   void ResetForm();
-  // The totals captions from the slip's header.
-  void ShowTotals();
 
  private:
   void ClearBlocks();

@@ -89,7 +89,8 @@ class J9460FormTest : public shipment_test::ShipmentFormFixture {
     h.NSykhNTmsmOcdOldID = 1002;
     h.NSykhNTmsmOcd.AssignUtf8("000200");
     h.NSykhTekmei.AssignUtf8("5月分");
-    h.NSykhKingaku1 = Currency::Text("1200");
+    // The one line to be shipped.
+    h.NSykhKingaku1 = Currency::Text("600");
     GoodsLine(doc.Slip().lines[0], 11, "A-100");
     GoodsLine(doc.Slip().lines[1], 12, "A-200");
     doc.Slip().lines[1].NsykdSiji = 9;
@@ -152,7 +153,10 @@ TEST_F(J9460FormTest, ALoadedSlipShowsEveryBlockAndTheResetEmptiesFormAndDocumen
   EXPECT_EQ(CellText(f.gridDetail, "GYONO", 199), "200");
   // A line not to be shipped (instruction 9) does not count.
   EXPECT_EQ(f.total(1051).GetWindowText(), "1");
-  EXPECT_EQ(f.total(1053).GetWindowText(), "1,200");
+  EXPECT_EQ(f.total(1053).GetWindowText(), "600");
+  // The cost and the gross profit from the lines, as their cells show them.
+  EXPECT_EQ(f.total(1059).GetWindowText(), "400");
+  EXPECT_EQ(f.total(1061).GetWindowText(), "200");
   SavePicture("j9460-form-loaded");
 
   view->ResetForm();
