@@ -31,6 +31,7 @@
 #include "client/shipment/SlipNumberPicks.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "client/slipkit/ToolsText.h"
+#include "host/BookCheck.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
@@ -889,6 +890,13 @@ TEST_F(J9460FormTest, TheSlipTaxTypedIsTakenForTheChosenPeriodAndATaxBeyondTheRa
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(f.total(1057).GetWindowText(), "9,999,999,999");
   typeTax("150");
+  // Registered with the tax typed: stored as typed, and the books add up.
+  ASSERT_GT(doc->QueueRegistration(true), 0) << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(
+      Value("SELECT NSykhKingaku2 FROM NSykh WHERE NSykhID = " + std::to_string(h.NSykhID)).ToCy(),
+      others + Currency::Int(150));
+  for (const host::BookDifference& d : host::CheckBooks(session()))
+    ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
 
   // Another period chosen in the box by keys: the edit shows its tax.
   ASSERT_GT(doc->taxRates().count(), 1);
