@@ -3,6 +3,7 @@
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/J9460Doc.h"
+#include "client/slipkit/ToolsText.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Messages.h"
 
@@ -172,12 +173,8 @@ bool SlipTotals::CommitTaxAmount(const std::string& typed) {
   const int t = rates.currentTaxPeriod();
   const bool perRate = rates.count() > 0;
   // The edit shows the tax grouped by thousands: the clerk may leave it as shown.
-  std::string digits;
-  for (const char c : typed)
-    if (c != ',' && c != ' ')
-      digits += c;
   Currency amount;
-  bool fits = digits.empty() || com::SUCCEEDED(Currency::FromText(digits, amount));
+  bool fits = slipkit::ToolsText::ReadTypedAmount(typed, amount);
   fits = fits && (!perRate || (t >= 0 && t < rates.count()));
   Currency tax = amount;
   for (int k = 0; fits && perRate && k < rates.count(); ++k)
@@ -199,7 +196,8 @@ bool SlipTotals::CommitTaxAmount(const std::string& typed) {
     f.total(1055).SetWindowText(SlipArithmetic::FormatAmountText(h.NSykhKingaku2));
   } else {
     h.NSykhKingaku2 = amount;
-    f.total(1055).SetWindowText(digits.empty() ? std::string("0") : typed);
+    f.total(1055).SetWindowText(slipkit::ToolsText::IsBlankAmount(typed) ? std::string("0")
+                                                                         : typed);
   }
   f.total(1057).SetWindowText(SlipArithmetic::FormatAmountText(h.NSykhKingaku1 + h.NSykhKingaku2));
   return true;
