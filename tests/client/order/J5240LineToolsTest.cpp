@@ -1066,6 +1066,9 @@ TEST_P(J5240MasterReferenceTest, AnOpenEstimateIsPickedByKeys) {
     ADD_FAILURE() << box;
   EXPECT_NE(listed.find("612"), std::string::npos) << listed;
   EXPECT_EQ(view_->GetDlgItemText(19057), "612");
+  EXPECT_EQ(doc_->working().header.NJuchNMithID, estimate);
+  EXPECT_EQ(doc_->working().lines[0].NJucdNSmsmOldID, sample::kProductTissue);
+  EXPECT_EQ(doc_->working().lines[0].NJucdSuryo, Currency::Int(2));
   EXPECT_GT(view_->state().inputItem, j5240::kItemEstimate);
   EXPECT_TRUE(InEditor() || FocusInGrid());
 }
