@@ -144,6 +144,7 @@ class CJ9460View : public ui::CFormView {
   void BindLineEntry();
   // The current cell of the detail grid into the command states.
   void NoteCurrentCell(int32_t area, const std::string& key, int32_t row);
+  void NoteFocusedGridCell();
   void BindSlipCommands();
   void RunStartLoads();
   void MeasureFont();

@@ -423,6 +423,28 @@ TEST(ShipmentCommandStates, TheEnablingTableOverTheFormsStates) {
          s.rowKind = 1;
        }),
        32798, false},
+      {"set products on an empty product code", with([](S& s) {
+         s.currentItem = 31;
+         s.currentRow = 4;
+       }),
+       32793, true},
+      {"set products over a line's product code", with([](S& s) {
+         s.currentItem = 31;
+         s.currentRow = 4;
+         s.rowUsed = true;
+       }),
+       32793, false},
+      {"set products on the quantity", with([](S& s) {
+         s.currentItem = 40;
+         s.currentRow = 4;
+       }),
+       32793, false},
+      {"set products on a locked slip", with([](S& s) {
+         s.currentItem = 31;
+         s.currentRow = 4;
+         s.readOnly = true;
+       }),
+       32793, false},
       {"close has no rule", S{}, 32802, std::nullopt},
       {"select all has no rule", S{}, 32805, std::nullopt},
   };
