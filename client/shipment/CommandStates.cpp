@@ -34,8 +34,8 @@ constexpr ui::UINT kHandled[] = {
     32797, 32798, 32793,
     // the reference of the header field or detail cell under the cursor
     32811,
-    // print
-    32818};
+    // print, printer setup
+    32818, 57606};
 
 }  // namespace
 

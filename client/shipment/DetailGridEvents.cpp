@@ -43,12 +43,13 @@ constexpr ColumnGuide kGuides[] = {
     {"HKAKAKU", 2444}, {"NYUKA", 2445}, {"PROJECT", 5634},  {"ZEIKUBUN", 2446},
 };
 
-// The columns in the order Tab and Enter walk a row (items 30 to 59).
+// The columns in the order Tab and Enter walk a row (items 30 to 59, and the 区 cell the grid
+// shows after the warehouse).
 constexpr std::string_view kWalk[] = {
-    "SHUKKA", "SCODE",      "HINMEI", "KIKAKU",  "COLOR",  "SIZE",     "PROJECT",  "SOUKO",
-    "IRISU",  "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA", "BAITANKA", "URIAGE",
-    "GENKA",  "BAIKA",      "SITEM1", "SITEM2",  "SITEM3", "UITEM1",   "UITEM2",   "UITEM3",
-    "ARARI",  "RIEKIRITSU", "BIKOU",  "HKAKAKU", "NYUKA",  "ZEIKUBUN"};
+    "SHUKKA", "SCODE", "HINMEI",     "KIKAKU", "COLOR",   "SIZE",   "PROJECT",  "SOUKO",
+    "KU",     "IRISU", "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA", "BAITANKA",
+    "URIAGE", "GENKA", "BAIKA",      "SITEM1", "SITEM2",  "SITEM3", "UITEM1",   "UITEM2",
+    "UITEM3", "ARARI", "RIEKIRITSU", "BIKOU",  "HKAKAKU", "NYUKA",  "ZEIKUBUN"};
 
 // The column of the chosen record that holds the code, by the reference's item.
 const char* CodeColumn(int32_t item) {

@@ -331,8 +331,8 @@ TEST(ShipmentCommandStates, OnlyACommandWithAHandlerIsOffered) {
   const struct {
     ui::UINT command;
     bool enabled;
-  } cases[] = {{32801, true},  {32794, true},  {32802, true},
-               {57606, false}, {32784, false}, {32792, false}};
+  } cases[] = {{32801, true}, {32794, true},  {32802, true},
+               {57606, true}, {32784, false}, {32792, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
     EXPECT_EQ(j9460::CommandStates::Enabled(c.command, j9460::FormState{}), c.enabled);
