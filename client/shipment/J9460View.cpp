@@ -85,10 +85,7 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   });
   for (const ui::PluginCommand& command : Commands()) {
     const ui::UINT id = command.id;
-    OnUpdateCommandUI(id, [this, id](ui::CCmdUI& cmd) {
-      NoteFocusedGridCell();
-      cmd.Enable(CommandStates::Enabled(id, state_));
-    });
+    OnUpdateCommandUI(id, [this, id](ui::CCmdUI& cmd) { cmd.Enable(CommandEnabled(id)); });
   }
   OnCommand(kHelpCommand, [this] { ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopic); });
   OnCommand(kDeliveryNoteCommand, &CJ9460View::OnDeliveryNoteSettings);
@@ -565,7 +562,7 @@ void CJ9460View::NoteCurrentCell(int32_t area, const std::string& key, int32_t r
   state_.rowUsed = line.NSykdNSmsmOldID != 0 || !line.NSykdNSmsmScd.Utf8().empty();
 }
 
-void CJ9460View::NoteFocusedGridCell() {
+bool CJ9460View::CommandEnabled(ui::UINT command) {
   // The grid's walk moves the input without an enter event: the commands follow the cell the
   // input stands on now, while it is in the grid.
   for (const ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
@@ -573,9 +570,10 @@ void CJ9460View::NoteFocusedGridCell() {
       int32_t row = -1, area = 0;
       const std::string key = controls_.gridDetail.GetCurCell(&row, &area);
       NoteCurrentCell(area, key, row);
-      return;
+      break;
     }
   }
+  return CommandStates::Enabled(command, state_);
 }
 
 void CJ9460View::BindLineEntry() {
