@@ -137,8 +137,9 @@ TEST_F(J9460LineTools, ACancelledRateCalculationChangesNothing) {
   ExpectNoBoxes();
 }
 
-class J9460DiscountBack : public J9460LineTools,
-                          public ::testing::WithParamInterface<std::pair<int, const char*>> {
+// The base by its number (0 the amount total, 1 the tax-included total), chosen by its access
+// key A or B.
+class J9460DiscountBack : public J9460LineTools, public ::testing::WithParamInterface<int> {
  protected:
   // A discount product (kind 3) in the master, a copy of the notebook's row as P099.
   static void StoreDiscountProduct() {
@@ -156,7 +157,8 @@ class J9460DiscountBack : public J9460LineTools,
 // discount line's amount brings that figure to the value. A tax-included target on an
 // outer-tax slip is reached exactly (the correction pass after the first).
 TEST_P(J9460DiscountBack, TheDiscountLineBringsTheChosenFigureToTheValueTyped) {
-  const auto [base, key] = GetParam();
+  const int base = GetParam();
+  const auto key = static_cast<Qt::Key>(Qt::Key_A + base);
   StoreDiscountProduct();
   FreeSlip();
   TypeNotebook(0, "3");
@@ -167,9 +169,9 @@ TEST_P(J9460DiscountBack, TheDiscountLineBringsTheChosenFigureToTheValueTyped) {
   TabTo("URIAGE@1");
   const Currency target = Currency::Int(11106);
   {
-    nuvo_test::ModalSteps steps({[&, key = key](QWidget* modal) {
+    nuvo_test::ModalSteps steps({[&](QWidget* modal) {
       SavePicture(*modal, std::string("j9460-discount-") + std::to_string(base));
-      KeyOnFocus(static_cast<Qt::Key>(key[0]), Qt::AltModifier);
+      KeyOnFocus(key, Qt::AltModifier);
       KeyOnFocus(Qt::Key_E, Qt::AltModifier);
       EXPECT_EQ(FocusedId(modal), nuvclient::CNebikiDlg::kTargetEdit);
       nuvo_test::TypeText(QApplication::focusWidget(), "11106");
@@ -206,9 +208,7 @@ TEST_P(J9460DiscountBack, TheDiscountLineBringsTheChosenFigureToTheValueTyped) {
   EXPECT_EQ(Line(2).NSykdSotozei, byDialog.NSykdSotozei);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bases, J9460DiscountBack,
-                         ::testing::Values(std::pair{0, "A"}, std::pair{1, "B"}),
-                         [](const auto& info) { return std::to_string(info.param.first); });
+INSTANTIATE_TEST_SUITE_P(Bases, J9460DiscountBack, ::testing::Values(0, 1));
 
 class J9460SetProducts : public J9460LineTools {
  protected:
