@@ -131,9 +131,8 @@ void DetailCellCommit::Commit(const std::string& key, int32_t row, const Variant
       entry_.Refuse(key, row, old);
       return;
     }
-    if (key == "HKAKAKU")
-      entry_.SetCell("HKAKAKU_DSP", row, value);
-    else if (key == "BIKOU")
+    // The note has a display copy; no layout has one of the list price, so none is written.
+    if (key == "BIKOU")
       entry_.SetCell("BIKOU_DSP", row, value);
   }
   if (CodeCell(key, row, old, value))

@@ -10,15 +10,15 @@ namespace {
 
 constexpr int16_t kUntaxedTotalsMethod = 4;  // NJuchTax whose totals count no tax
 
-bool Within(com::Currency value) {
+}  // namespace
+
+bool WithinSlipTotalLimit(com::Currency value) {
   const com::Currency limit = com::Currency::Int(kSlipTotalLimit);
   return value <= limit && value >= -limit;
 }
 
-}  // namespace
-
 bool OrderTotals::Fit() const {
-  return Within(amount) && Within(amount + tax);
+  return WithinSlipTotalLimit(amount) && WithinSlipTotalLimit(amount + tax);
 }
 
 OrderTotals SumOrderTotals(const ado::Recordset& header, ado::Recordset& lines) {

@@ -24,6 +24,9 @@ namespace framework {
 // What a slip's header total holds, in magnitude: the amount and the amount with the tax.
 inline constexpr int64_t kSlipTotalLimit = 9'999'999'999;
 
+// Whether `value` lies within ±kSlipTotalLimit.
+bool WithinSlipTotalLimit(com::Currency value);
+
 struct OrderTotals {
   com::Currency amount;
   com::Currency tax;

@@ -84,6 +84,11 @@ std::optional<Currency> AsMoney(const com::Variant& value) {
   return money.cy();
 }
 
+// A rate of the tax periods: 0 up to, not including, 1.
+bool TaxRateWithin(Currency rate) {
+  return Currency() <= rate && rate < Currency::Int(1);
+}
+
 bool Within(Currency value, int64_t limit) {
   const Currency bound = Currency::Int(limit);
   return value < bound && -bound < value;
@@ -97,12 +102,14 @@ constexpr SlipFigure kSalesHeaderFigures[] = {
 };
 
 constexpr SlipFigure kSalesLineFigures[] = {
-    {"NDfSuryo", FigureKind::kQuantity},   {"NDfTanka", FigureKind::kUnitPrice},
-    {"NDfGentan", FigureKind::kCostPrice}, {"NDfBaitan", FigureKind::kRetailPrice},
-    {"NDfKingaku", FigureKind::kAmount},   {"NDfGenka", FigureKind::kCost},
-    {"NDfBaika", FigureKind::kRetail},     {"NDfArari", FigureKind::kAmount},
-    {"NDfSotozei", FigureKind::kAmount},   {"NDfUchizei", FigureKind::kAmount},
-    {"NDfHasu", FigureKind::kAmount},
+    {"NDfSuryo", FigureKind::kQuantity},     {"NDfTanka", FigureKind::kUnitPrice},
+    {"NDfGentan", FigureKind::kCostPrice},   {"NDfBaitan", FigureKind::kRetailPrice},
+    {"NDfKingaku", FigureKind::kAmount},     {"NDfGenka", FigureKind::kCost},
+    {"NDfBaika", FigureKind::kRetail},       {"NDfArari", FigureKind::kAmount},
+    {"NDfSotozei", FigureKind::kAmount},     {"NDfUchizei", FigureKind::kAmount},
+    {"NDfHasu", FigureKind::kAmount},        {"NDfHyo", FigureKind::kUnitPrice},
+    {"NDfHyo2", FigureKind::kUnitPrice},     {"NDfTaxRate", FigureKind::kTaxRate},
+    {"NDfTaxRateShi", FigureKind::kTaxRate},
 };
 
 }  // namespace
@@ -117,7 +124,7 @@ const SlipFigures& SalesLineFigures() {
   return figures;
 }
 
-int32_t FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures) {
+std::optional<FigureKind> FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures) {
   const bool goodsLine = SmallValue(row, figures.lineKind) == 0;
   const int16_t quantityDecimals = SmallValue(row, figures.quantityDigits);
   const int16_t priceDecimals = SmallValue(row, figures.priceDigits);
@@ -141,30 +148,39 @@ int32_t FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures)
         break;
     }
     const std::optional<Currency> money = AsMoney(value);
-    if (!money || !Within(*money, limit))
-      return MessageOf(figure.kind);
+    if (!money)
+      return figure.kind;
+    if (figure.kind == FigureKind::kTaxRate ? !TaxRateWithin(*money) : !Within(*money, limit))
+      return figure.kind;
   }
-  return 0;
+  return std::nullopt;
 }
 
-int32_t FigureBeyondLimitOnAnyRow(ado::Recordset& rows, const SlipFigures& figures) {
-  int32_t beyond = 0;
+std::optional<FigureKind> FigureBeyondLimitOnAnyRow(ado::Recordset& rows,
+                                                    const SlipFigures& figures) {
+  std::optional<FigureKind> beyond;
   if (rows.IsBOF() && rows.IsEOF())
     return beyond;
-  for (rows.MoveFirst(); beyond == 0 && !rows.IsEOF(); rows.MoveNext())
+  for (rows.MoveFirst(); !beyond && !rows.IsEOF(); rows.MoveNext())
     beyond = FigureBeyondLimit(rows, figures);
   rows.MoveFirst();
   return beyond;
+}
+
+std::string FigureRefusalText(FigureKind kind) {
+  if (kind == FigureKind::kTaxRate)
+    return std::string(Currency::kOverflowText);
+  return nvoresource::MessageText(MessageOf(kind));
 }
 
 std::optional<FigureBeyond> FindFigureBeyond(const ado::Recordset& header,
                                              const SlipFigures& headerFigures,
                                              ado::Recordset& lines,
                                              const SlipFigures& lineFigures) {
-  if (const int32_t message = FigureBeyondLimit(header, headerFigures))
-    return FigureBeyond{true, nvoresource::MessageText(message)};
-  if (const int32_t message = FigureBeyondLimitOnAnyRow(lines, lineFigures))
-    return FigureBeyond{false, nvoresource::MessageText(message)};
+  if (const std::optional<FigureKind> kind = FigureBeyondLimit(header, headerFigures))
+    return FigureBeyond{true, FigureRefusalText(*kind)};
+  if (const std::optional<FigureKind> kind = FigureBeyondLimitOnAnyRow(lines, lineFigures))
+    return FigureBeyond{false, FigureRefusalText(*kind)};
   return std::nullopt;
 }
 

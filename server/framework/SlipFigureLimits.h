@@ -17,8 +17,12 @@
 // The screens hold the same limits (and give a unit price of one decimal 10,000,000, not
 // 100,000,000). Decimals outside the tables, which no screen sends, bound a quantity as 0
 // decimals do and a unit price as an amount; so does a line that is no goods line (its kind not
-// 0), whose prices the price rates take up to ten digits. Extension figures (…Money1 to 5, set
-// items) and rates are no amounts: only their column's range bounds them.
+// 0), whose prices the price rates take up to ten digits. A list price (…Hyo, …Hyo2) is a unit
+// price of the line. A tax rate is a fraction of 1, at least 0 and below 1 (0.1 for 10 %): the
+// tax inside an amount divides by 1 + rate, and the screens show it in whole percent; the
+// catalogue has no text of its own for one outside, so it is refused with the text of a figure
+// beyond the range (com::Currency::kOverflowText). Extension figures (…Money1 to 5, set items)
+// are no amounts: only their column's range bounds them.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +46,7 @@ enum class FigureKind {
   kUnitPrice,
   kCostPrice,
   kRetailPrice,
+  kTaxRate,
 };
 
 struct SlipFigure {
@@ -58,13 +63,17 @@ struct SlipFigures {
   std::string_view priceDigits = {};
 };
 
-// The message number (above) of the first figure of `row`'s current row beyond its limit; 0 when
-// every one is within. A column the row lacks, or NULL there, is not looked at; a value that is
-// no amount of money at all counts as beyond.
-int32_t FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures);
+// The kind of the first figure of `row`'s current row beyond its limit; nullopt when every one
+// is within. A column the row lacks, or NULL there, is not looked at; a value that is no amount
+// of money at all counts as beyond.
+std::optional<FigureKind> FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures);
 
 // The first figure beyond its limit on any row of `rows` (left on its first row).
-int32_t FigureBeyondLimitOnAnyRow(ado::Recordset& rows, const SlipFigures& figures);
+std::optional<FigureKind> FigureBeyondLimitOnAnyRow(ado::Recordset& rows,
+                                                    const SlipFigures& figures);
+
+// The text a figure of `kind` beyond its limit is refused with.
+std::string FigureRefusalText(FigureKind kind);
 
 // The figures of a sales-side slip (NDfh and NDf, every kind the sales slip server registers):
 // that server holds a client's slip against them, the monthly totals server a slip it is given.

@@ -2,10 +2,12 @@
 
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/resource/MessageCatalogue.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/schema/SlipRecords.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
+#include "server/framework/OrderTotals.h"
 #include "server/framework/SlipFigureLimits.h"
 #include "server/monthly/NMonDeletion.h"
 #include "server/monthly/NMonExpand.h"
@@ -19,6 +21,8 @@ namespace {
 
 using com::HRESULT;
 using framework::CheckComResult;
+
+constexpr int32_t kTotalBeyondMessage = 1805;  // "伝票の合計が計算できる範囲を超えています。"
 
 // The header and detail arguments of a slip, checked: E_POINTER when missing, E_INVALIDARG when
 // without rows. The header is left on its (first) row.
@@ -57,6 +61,12 @@ HRESULT CNUVONMonRegist::RunSlipWrite(std::string_view method, int16_t sDkbn,
                                         framework::SalesLineFigures())) {
       Refuse(errorText(), nuvnmon::NMON_E_INVALID_ROW, beyond->text);
     }
+    // Nor a slip whose amount with its tax no slip total holds.
+    if (!framework::OrderTotals{.amount = nuvtools::AmountValue(*slip.header, "NDfhKingaku1"),
+                                .tax = nuvtools::AmountValue(*slip.header, "NDfhKingaku2")}
+             .Fit())
+      Refuse(errorText(), nuvnmon::NMON_E_INVALID_ROW,
+             nvoresource::MessageText(kTotalBeyondMessage));
     return write(slip);
   });
 }

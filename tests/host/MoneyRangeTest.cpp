@@ -224,10 +224,10 @@ class MoneySite : public books_test::BooksSite {
     slip.lines->MoveFirst();
     return slip;
   }
-  // The first stored arrangement updated to the one of Arrangement(`header`).
-  static HRESULT UpdateFirstArrangement(const Columns& header) {
+  // The first stored arrangement updated to the one of Arrangement(`header`, `line`).
+  static HRESULT UpdateFirstArrangement(const Columns& header, const Columns& line = {}) {
     const int32_t id = Value("SELECT MIN(HanTehaiID) FROM HanTehai").ToI4();
-    ClientSlip slip = Arrangement(header);
+    ClientSlip slip = Arrangement(header, line);
     SetColumns(*slip.header, {{"HanTehaiID", Variant(id)}});
     return Create<nuvhantehai::INUVOHanTehaiWrap>(nuvhantehai::kProgIdNUVOHanTehaiWrap)
         ->UpdateDenpyo(id, 86, slip.header.get(), slip.lines.get(), "P5240", 0, "");
@@ -246,8 +246,8 @@ class MoneySite : public books_test::BooksSite {
 
   // A sales slip of Sales(`line`) totalled by the monthly totals server's own slip roads (the
   // older one without `ex`), as the sales slip server calls them.
-  static HRESULT TotalSlip(const Columns& line, bool ex) {
-    const ClientSlip slip = Sales(line);
+  static HRESULT TotalSlip(const Columns& line, bool ex, const Columns& header = {}) {
+    const ClientSlip slip = Sales(line, header);
     SetColumns(*slip.header, {{"NDfhConditionClass", Variant(int16_t{1})}});
     const auto totals = Create<nuvnmon::INUVONMonWrap>(nuvnmon::kProgIdNUVONMonWrap)
                             .As<nuvnmon::INUVONMonCollectionWrap>();
@@ -369,6 +369,21 @@ Call ArrangementWith(Columns header, Columns line = {}) {
     return MoneySite::InsertArrangement(MoneySite::Arrangement(header, line));
   };
 }
+// The most notebooks a line holds the amount of: 11 at 909,090,909 make 9,999,999,999.
+constexpr Goods kLargestNotebooks{
+    .product = sample::kProductNotebook, .quantity = 11, .price = 909'090'909};
+
+// A sales-side slip of `kind` of the largest notebook line and a tax line of 1 yen: its amount
+// with the tax is one beyond ten digits.
+Call LargestWithATaxOfOne(int16_t kind, int32_t partner) {
+  return [=](MoneySite& site) {
+    ClientSlip slip = books_test::SalesSideSlip(kind, partner);
+    books_test::AddGoods(slip, kLargestNotebooks);
+    books_test::AddTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
+    int32_t id = 0;
+    return site.fronts().InsertSlip(kind, slip, id);
+  };
+}
 // An ordinary sale registered first, then `figure` of its row moved to `value`.
 Prepare SoldThenPut(std::string table, std::string column, Currency value, std::string where) {
   return [=](MoneySite& site) {
@@ -463,6 +478,111 @@ const HostileFigure kHostileFigures[] = {
        return MoneySite::UpdateFirstShipment({{"NSykdSuryo", Cy(kMax)}});
      },
      nuvnsykregist::NSYKREG_E_DITL_INFO, 1801},
+    // Tax rates: a fraction of 1 that no tax period is outside of.
+    {"SalesTaxRateBelowZero", SalesWith({{"NDfTaxRate", Cy("-0.1")}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, 0},
+    {"SalesTaxRateOfOne", SalesWith({{"NDfTaxRate", Cy("1")}}), nuvndfregist::NDFREG_E_DITL_INFO,
+     0},
+    {"SalesTaxRateAtTheCurrencyMaximum", SalesWith({{"NDfTaxRate", Cy(kMax)}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, 0},
+    {"SalesPurchaseTaxRateAtTheCurrencyMinimum", SalesWith({{"NDfTaxRateShi", Cy(kMin)}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, 0},
+    {"SalesUpdateToATaxRateOfTwo",
+     [](MoneySite& site) {
+       return site.UpdateFirstSales({{"NDfTaxRate", Cy("2")}});
+     },
+     nuvndfregist::NDFREG_E_DITL_INFO, 0},
+    {"SalesTaxAdjustmentRateOfFive",
+     [](MoneySite& site) {
+       return site.fronts().InsertTaxAdjustment(
+           books_test::TaxAdjustRows(sample::kCustomerTokyo, {{"5", "10", 100}}));
+     },
+     nuvndfregist::NDFREG_E_DITL_INFO, 0},
+    {"MonthlyTotalsOfASlipWithATaxRateAtTheCurrencyMaximum",
+     [](MoneySite&) {
+       return MoneySite::TotalSlip({{"NDfTaxRate", Cy(kMax)}}, true);
+     },
+     nuvnmon::NMON_E_INVALID_ROW, 0},
+    {"MonthlyTotalsOfASlipWhoseAmountWithItsTaxIsBeyondTenDigits",
+     [](MoneySite&) {
+       return MoneySite::TotalSlip({}, true,
+                                   {{"NDfhKingaku1", Cy("9999999999")}, {"NDfhKingaku2", Cy("1")}});
+     },
+     nuvnmon::NMON_E_INVALID_ROW, 1805},
+    {"OrderTaxRateBelowZero", OrderWith({{"NJucdTaxRate", Cy("-0.1")}}),
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 0},
+    {"OrderUpdateToATaxRateOfOne",
+     [](MoneySite& site) {
+       return site.UpdateFirstOrder({{"NJucdTaxRate", Cy("1")}});
+     },
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 0},
+    {"OrderPurchaseTaxRateAtTheCurrencyMaximum", OrderWith({{"NJucdTaxRateShi", Cy(kMax)}}),
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 0},
+    {"ShipmentTaxRateAtTheCurrencyMaximum", ShipmentWith({{"NSykdTaxRate", Cy(kMax)}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, 0},
+    {"ShipmentUpdateToAPurchaseTaxRateOfOne",
+     [](MoneySite&) {
+       return MoneySite::UpdateFirstShipment({{"NSykdTaxRateShi", Cy("1")}});
+     },
+     nuvnsykregist::NSYKREG_E_DITL_INFO, 0},
+    {"ShipmentTaxRateBelowZero", ShipmentWith({{"NSykdTaxRate", Cy("-0.5")}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, 0},
+    // List prices: unit prices of the line.
+    {"SalesListPriceAtTheCurrencyMaximum", SalesWith({{"NDfHyo", Cy(kMax)}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, 1802},
+    {"SalesSecondListPriceOfTenDigits", SalesWith({{"NDfHyo2", Cy("1000000000")}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, 1802},
+    {"OrderListPriceAtTheCurrencyMinimum", OrderWith({{"NJucdHyo", Cy(kMin)}}),
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 1802},
+    {"ShipmentListPriceAtTheCurrencyMaximum", ShipmentWith({{"NSykdHyo", Cy(kMax)}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, 1802},
+    {"ArrangementUpdateToAListPriceOfTenDigits",
+     [](MoneySite&) {
+       return MoneySite::UpdateFirstArrangement({}, {{"HanTehaidHyo", Cy("1000000000")}});
+     },
+     nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
+    {"ArrangementListPriceAtTheCurrencyMaximum", ArrangementWith({}, {{"HanTehaidHyo", Cy(kMax)}}),
+     nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
+    // Header totals with their tax beyond ten digits though every line is within.
+    {"SalesAmountWithItsTaxBeyondTenDigits", LargestWithATaxOfOne(50, sample::kCustomerTokyo),
+     nuvndfregist::NDFREG_E_DITL_INFO, 1805},
+    {"PurchaseAmountWithItsTaxBeyondTenDigits", LargestWithATaxOfOne(10, sample::kSupplierHokkaido),
+     nuvndfregist::NDFREG_E_DITL_INFO, 1805},
+    {"OrderAmountWithItsTaxBeyondTenDigits",
+     [](MoneySite& site) {
+       ClientSlip slip = MoneySite::Order({}, {}, kLargestNotebooks);
+       books_test::AddOrderTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
+       return site.InsertOrder(slip);
+     },
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 1805},
+    {"PurchaseOrderAmountWithItsTaxBeyondTenDigits",
+     [](MoneySite& site) {
+       ClientSlip slip = books_test::OrderSlip(85, sample::kSupplierHokkaido, {kLargestNotebooks});
+       books_test::AddOrderTaxLine(slip, sample::kProductNotebook, Currency::Int(1));
+       int32_t id = 0;
+       return site.fronts().InsertOrder(85, slip, id);
+     },
+     nuvnjucregist::NJUCREG_E_DITL_INFO, 1805},
+    // A shipment's amount in transit is its lines' amounts with their outside tax.
+    {"ShipmentAmountInTransitBeyondTenDigits",
+     ShipmentWith({{"NSykdSuryo", Cy("11")},
+                   {"NSykdTanka", Cy("909090909")},
+                   {"NSykdKingaku", Cy("9999999999")},
+                   {"NSykdSekisouGaku", Cy("9999999999")},
+                   {"NSykdSotozei", Cy("1")}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, 1805},
+    {"ArrangementOrderAmountBeyondTenDigits",
+     ArrangementWith({}, {{"HanTehaidSuryo", Cy("9999999")},
+                          {"HanTehaidSuryo2", Cy("9999999")},
+                          {"HanTehaidLink1OldID", Variant(sample::kSupplierHokkaido)},
+                          {"HanTehaidTanka", Cy("999999999")}}),
+     nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
+    {"ArrangementOrderAmountOfElevenDigits",
+     ArrangementWith({}, {{"HanTehaidSuryo", Cy("11")},
+                          {"HanTehaidSuryo2", Cy("11")},
+                          {"HanTehaidLink1OldID", Variant(sample::kSupplierHokkaido)},
+                          {"HanTehaidTanka", Cy("999999999")}}),
+     nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
     // Arrangements: the product to make and its materials.
     {"ArrangementQuantityAtTheCurrencyMaximum", ArrangementWith({{"HanTehaiSuryo", Cy(kMax)}}),
      nuvhantehai::HANTEHAI_E_HEAD_INFO, 1801},
@@ -471,9 +591,7 @@ const HostileFigure kHostileFigures[] = {
     {"ArrangementUnitPriceAtTheCurrencyMaximum",
      ArrangementWith({}, {{"HanTehaidTanka", Cy(kMax)}}), nuvhantehai::HANTEHAI_E_DITL_INFO, 1802},
     {"ArrangementUpdateToAQuantityAtTheCurrencyMaximum",
-     [](MoneySite&) {
-       return MoneySite::UpdateFirstArrangement({{"HanTehaiSuryo", Cy(kMax)}});
-     },
+     [](MoneySite&) { return MoneySite::UpdateFirstArrangement({{"HanTehaiSuryo", Cy(kMax)}}); },
      nuvhantehai::HANTEHAI_E_HEAD_INFO, 1801},
 };
 
@@ -489,7 +607,7 @@ TEST_F(SlipFigures, EveryOneBeyondWhatASlipCarriesIsRefusedWithTheScreensTextAnd
     SCOPED_TRACE(row.name);
     const nuvo_test::CallOutcome outcome = tables.Run([&] { return row.call(*this); });
     EXPECT_EQ(outcome.hr, row.hr);
-    EXPECT_EQ(outcome.error, Message(row.message));
+    EXPECT_EQ(outcome.error, row.message == 0 ? BeyondRange() : Message(row.message));
     EXPECT_EQ(outcome.changes, "");
   }
   EXPECT_EQ(nuvo_test::MoneyStoredAsReal(), "");
@@ -664,6 +782,55 @@ const Boundary kBoundaries[] = {
            MoneySite::Arrangement({{"HanTehaiSuryo", Cy("9999999")}}));
      },
      "SELECT HanTehaiSuryo FROM HanTehai", "9999999"},
+    // A list price of the largest unit price, an untaxed line (rate 0) and one at a rate just
+    // below 1.
+    {"SalesListPricesOfNineDigits",
+     SaleOf({.quantity = 1, .price = 100},
+            {{"NDfHyo", Cy("999999999")}, {"NDfHyo2", Cy("-999999999")}}),
+     "SELECT NDfHyo, NDfHyo2 FROM NDf WHERE NDfID = (SELECT MAX(NDfID) FROM NDf WHERE NDfMkbn = "
+     "0)",
+     "999999999|-999999999"},
+    {"SalesTaxRatesAtTheEdgesOfTheModel",
+     SaleOf({.quantity = 1, .price = 100},
+            {{"NDfTaxRate", Cy("0")}, {"NDfTaxRateShi", Cy("0.9999")}}),
+     "SELECT NDfTaxRate, NDfTaxRateShi FROM NDf WHERE NDfID = (SELECT MAX(NDfID) FROM NDf WHERE "
+     "NDfMkbn = 0)",
+     "0|0.9999"},
+    // Free amounts: only the currency's range bounds them, on the header and on a line of every
+    // slip kind.
+    {"SalesFreeAmountsAtTheEdgesOfTheRange",
+     SaleOf({.quantity = 1, .price = 100}, {{"NDfMoney1", Cy(kMin)}, {"NDfMoney5", Cy(kMax)}},
+            {{"NDfhMoney1", Cy(kMax)}, {"NDfhMoney5", Cy(kMin)}}),
+     "SELECT NDfhMoney1, NDfhMoney5, NDfMoney1, NDfMoney5 FROM NDfh JOIN NDf ON NDfNHedID = NDfhID "
+     "WHERE NDfMkbn = 0 AND NDfhID = (SELECT MAX(NDfhID) FROM NDfh)",
+     "922337203685477.5807|-922337203685477.5808|-922337203685477.5808|922337203685477.5807"},
+    {"OrderFreeAmountsAtTheEdgesOfTheRange",
+     [](MoneySite& site) {
+       return site.InsertOrder(
+           MoneySite::Order({{"NJucdMoney1", Cy(kMax)}, {"NJucdMoney5", Cy(kMin)}},
+                            {{"NJuchMoney1", Cy(kMin)}, {"NJuchMoney5", Cy(kMax)}}));
+     },
+     "SELECT NJuchMoney1, NJuchMoney5, NJucdMoney1, NJucdMoney5 FROM NJuch JOIN NJucd ON "
+     "NJucdNHedID = NJuchID WHERE NJucdMkbn = 0 AND NJuchID = (SELECT MAX(NJuchID) FROM NJuch)",
+     "-922337203685477.5808|922337203685477.5807|922337203685477.5807|-922337203685477.5808"},
+    {"ShipmentFreeAmountsAtTheEdgesOfTheRange",
+     [](MoneySite&) {
+       ClientSlip slip =
+           MoneySite::Shipment({{"NSykdMoney1", Cy(kMin)}, {"NSykdMoney5", Cy(kMax)}});
+       SetColumns(*slip.header, {{"NSykhMoney1", Cy(kMax)}, {"NSykhMoney5", Cy(kMin)}});
+       return MoneySite::InsertShipment(slip);
+     },
+     "SELECT NSykhMoney1, NSykhMoney5, NSykdMoney1, NSykdMoney5 FROM NSykh JOIN NSykd ON "
+     "NSykdNHedID = NSykhID WHERE NSykdMkbn = 0 AND NSykhID = (SELECT MAX(NSykhID) FROM NSykh)",
+     "922337203685477.5807|-922337203685477.5808|-922337203685477.5808|922337203685477.5807"},
+    {"ArrangementFreeAmountsAtTheEdgesOfTheRange",
+     [](MoneySite&) {
+       return MoneySite::InsertArrangement(
+           MoneySite::Arrangement({{"HanTehaiMoney1", Cy(kMax)}, {"HanTehaiMoney5", Cy(kMin)}}));
+     },
+     "SELECT HanTehaiMoney1, HanTehaiMoney5 FROM HanTehai WHERE HanTehaiID = (SELECT "
+     "MAX(HanTehaiID) FROM HanTehai)",
+     "922337203685477.5807|-922337203685477.5808"},
 };
 
 // One after the other on one site, so that the books hold them all at the end.
@@ -711,6 +878,39 @@ TEST_F(SlipFigures, ManySlipsOfTheLargestAmountKeepEveryTotalExact) {
   }
   EXPECT_EQ(RowText("SELECT NZmsZai FROM NZms WHERE " + kNotebooks),
             (-Currency::Int(11 * slips)).ToText());
+  EXPECT_EQ(nuvo_test::MoneyStoredAsReal(), "");
+  EXPECT_EQ(BookDifferences(), "");
+}
+
+// Orders, shipments and arrangements whose purchase orders are of the largest amount, one after
+// the other: the backlog and the stock they move stay exact, and the books add up.
+TEST_F(SlipFigures, ManyOrdersShipmentsAndArrangementsOfTheLargestAmountKeepTheBooks) {
+  const int slips = SlipCount();
+  for (int i = 0; i < slips; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(InsertOrder(Order({}, {}, kLargestNotebooks)), com::S_OK) << LastError();
+    ASSERT_EQ(InsertShipment(Shipment({{"NSykdTanka", Cy("909090909")},
+                                       {"NSykdKingaku", Cy("9999999999")},
+                                       {"NSykdSekisouGaku", Cy("9999999999")},
+                                       {"NSykdSotozei", Cy("0")}},
+                                      11)),
+              com::S_OK)
+        << LastError();
+    ASSERT_EQ(InsertArrangement(
+                  Arrangement({}, {{"HanTehaidSuryo", Cy("11")},
+                                   {"HanTehaidSuryo2", Cy("11")},
+                                   {"HanTehaidLink1OldID", Variant(sample::kSupplierHokkaido)},
+                                   {"HanTehaidTanka", Cy("909090909")}})),
+              com::S_OK)
+        << LastError();
+  }
+  for (const char* which : {"MIN", "MAX"}) {
+    EXPECT_EQ(RowText("SELECT NJuchKingaku1 FROM NJuch WHERE NJuchID = (SELECT " +
+                      std::string(which) + "(NJuchID) FROM NJuch WHERE NJuchDkbn = 85)"),
+              "9999999999");
+  }
+  EXPECT_EQ(RowText("SELECT NZmsJzan, NZmsZai FROM NZms WHERE " + kNotebooks),
+            Currency::Int(11 * slips).ToText() + "|" + (-Currency::Int(11 * slips)).ToText());
   EXPECT_EQ(nuvo_test::MoneyStoredAsReal(), "");
   EXPECT_EQ(BookDifferences(), "");
 }

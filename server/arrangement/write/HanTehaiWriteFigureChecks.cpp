@@ -16,11 +16,11 @@ constexpr SlipFigure kHeaderFigures[] = {
     {"HanTehaiRuikei", FigureKind::kQuantity},
 };
 
-// A material: ordered, required, taken from stock, received; and its unit price.
+// A material: ordered, required, taken from stock, received; its unit price and list price.
 constexpr SlipFigure kLineFigures[] = {
     {"HanTehaidSuryo", FigureKind::kQuantity},  {"HanTehaidSuryo2", FigureKind::kQuantity},
     {"HanTehaidSuryo3", FigureKind::kQuantity}, {"HanTehaidRuikei", FigureKind::kQuantity},
-    {"HanTehaidTanka", FigureKind::kUnitPrice},
+    {"HanTehaidTanka", FigureKind::kUnitPrice}, {"HanTehaidHyo", FigureKind::kUnitPrice},
 };
 
 }  // namespace

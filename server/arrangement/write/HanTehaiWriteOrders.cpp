@@ -16,6 +16,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/resource/MessageCatalogue.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/Rounding.h"
@@ -29,6 +30,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/MethodArguments.h"
+#include "server/framework/OrderTotals.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 
 namespace nuvhantehai::write {
@@ -45,6 +47,7 @@ using nuvtools::TextValue;
 namespace columns = nuvschema::columns;
 
 constexpr size_t kContactNameLength = 28;  // NJuchTanmei
+constexpr int32_t kAmountBeyondMessage = 1802;  // "金額が入力できる範囲を超えています。"
 
 com::ComPtr<INUVONJucRegist> OrderServer(const ArrangementCall& call) {
   return call.Create<INUVONJucRegist>(nuvnjucregist::kClsidNUVONJucRegist);
@@ -168,9 +171,14 @@ class OrderBuilder {
     if (storedLine)
       RefuseBelowReceived(line, *storedLine);
 
-    const Currency amount = nuvtools::AmountOfQuantity(AmountValue(line, "HanTehaidSuryo"),
-                                                       AmountValue(line, "HanTehaidTanka"),
-                                                       call_.base.RoundingCode(call_));
+    // The purchase order carries the amount as its line's and as its total (with no tax of its
+    // own): beyond ten digits neither holds it.
+    Currency amount;
+    if (com::FAILED(nuvtools::TryAmountOfQuantity(AmountValue(line, "HanTehaidSuryo"),
+                                                  AmountValue(line, "HanTehaidTanka"),
+                                                  call_.base.RoundingCode(call_), amount)) ||
+        !framework::WithinSlipTotalLimit(amount))
+      call_.Refuse(HANTEHAI_E_DITL_INFO, nvoresource::MessageText(kAmountBeyondMessage));
     NewRow orderHeader(headerPlaces_);
     FillHeader(orderHeader, line, stored.get(), orderDate, amount);
     orderHeader.SetValue("NJuchID", Variant(slip.orderId));

@@ -27,6 +27,8 @@ constexpr SlipFigure kLineFigures[] = {
     {"NJucdGenka", FigureKind::kCost},         {"NJucdBaika", FigureKind::kRetail},
     {"NJucdArari", FigureKind::kAmount},       {"NJucdSotozei", FigureKind::kAmount},
     {"NJucdUchizei", FigureKind::kAmount},     {"NJucdHasu", FigureKind::kAmount},
+    {"NJucdHyo", FigureKind::kUnitPrice},      {"NJucdHyo2", FigureKind::kUnitPrice},
+    {"NJucdTaxRate", FigureKind::kTaxRate},    {"NJucdTaxRateShi", FigureKind::kTaxRate},
 };
 
 }  // namespace

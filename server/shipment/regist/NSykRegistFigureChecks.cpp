@@ -27,6 +27,8 @@ constexpr SlipFigure kLineFigures[] = {
     {"NSykdBaika", FigureKind::kRetail},     {"NSykdArari", FigureKind::kAmount},
     {"NSykdSotozei", FigureKind::kAmount},   {"NSykdUchizei", FigureKind::kAmount},
     {"NSykdHasu", FigureKind::kAmount},      {"NSykdSekisouGaku", FigureKind::kAmount},
+    {"NSykdHyo", FigureKind::kUnitPrice},    {"NSykdHyo2", FigureKind::kUnitPrice},
+    {"NSykdTaxRate", FigureKind::kTaxRate},  {"NSykdTaxRateShi", FigureKind::kTaxRate},
 };
 
 }  // namespace

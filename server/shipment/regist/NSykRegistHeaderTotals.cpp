@@ -43,7 +43,10 @@ void SetHeaderTotals(const ShipmentCall& call, ado::Recordset& header, ado::Reco
   header.MoveFirst();
   if (nuvtools::ShortValue(header, "NSykhTax") == kUntaxedTotalsMethod)
     totals.tax = Currency();
-  if (!totals.Fit())
+  // The amount in transit (NSykhKingaku4, the lines' amounts with their outside tax, which the
+  // line build has set) is a total of the header as well.
+  if (!totals.Fit() ||
+      !framework::WithinSlipTotalLimit(nuvtools::AmountValue(header, "NSykhKingaku4")))
     call.Refuse(NSYKREG_E_DITL_INFO, nvoresource::MessageText(kOutOfRangeMessage));
   header.SetValue("NSykhKingaku1", com::Variant(totals.amount));
   header.SetValue("NSykhKingaku2", com::Variant(totals.tax));

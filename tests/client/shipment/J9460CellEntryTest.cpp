@@ -166,8 +166,9 @@ TEST_F(J9460CellEntry, ARefusedValueComesBackWithTheNextKeyInItsCell) {
   }
 }
 
-// The profit cells are display cells of every layout, and a unit price cell takes no sign: their
-// commits come from the screen's own commands, as the grid's commit event brings them.
+// The commits as the grid's commit event brings them, with values a clerk cannot type there (a
+// unit price cell takes no sign, a profit over a quantity of 0 sits in a locked cell) or on
+// lines the keys do not reach; the same columns typed by keys are J9460KeyEntry's.
 TEST_F(J9460CellEntry, CommitsOfCellsTheClerkCannotTypeWorkAndRefuseAlike) {
   struct Case {
     const char* name;
