@@ -44,7 +44,7 @@ constexpr ColumnGuide kGuides[] = {
 };
 
 // The columns in the order Tab and Enter walk a row (items 30 to 59, and the 区 cell the grid
-// shows after the warehouse).
+// shows after the warehouse, which is always passed over).
 constexpr std::string_view kWalk[] = {
     "SHUKKA", "SCODE", "HINMEI",     "KIKAKU", "COLOR",   "SIZE",   "PROJECT",  "SOUKO",
     "KU",     "IRISU", "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA", "BAITANKA",
@@ -247,8 +247,9 @@ void DetailGridEvents::OnCurrentCellChanged(int32_t area, const std::string& key
 int32_t DetailGridEvents::LockOf(const std::string& key, int32_t row) {
   LineEntry& entry = c_.commit.entry();
   const int index = CellLocks::IndexOf(key);
+  // The 区 cell of the shared layouts takes nothing on this screen: passed over.
   if (index < 0)
-    return key == "MASTER" ? CellLocks::kLocked : CellLocks::kStop;
+    return key == "MASTER" || key == "KU" ? CellLocks::kLocked : CellLocks::kStop;
   const ShipmentSlipLine& line = entry.line(row);
   const auto zero = [&](const char* column) {
     return entry.CellMoney(column, row) == com::Currency();
