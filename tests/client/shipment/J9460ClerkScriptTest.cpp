@@ -57,23 +57,10 @@ class J9460ClerkScript : public shipment_test::ShipmentEntryFixture {
     host::InstallPrintForms(NUVO_SHIPPED_MODULE_DIR);
   }
 
-  // The id of the control with the focus (an editor's inner widget counts as the editor); the
-  // focus is never nowhere.
+  // The id of the control with the focus at `step`, which is never nowhere.
   static int32_t FocusedId(const char* step) {
     EXPECT_NE(QApplication::focusWidget(), nullptr) << step;
-    for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent())
-      if (const int32_t id = w->GetDlgCtrlID(); id != 0)
-        return id;
-    return 0;
-  }
-  static void Type(const std::string& text) {
-    nuvo_test::TypeText(QApplication::focusWidget(), text);
-    ProcessEvents();
-  }
-  static void Erase() {
-    Key(Qt::Key_End);
-    for (int i = 0; i < 12; ++i)
-      Key(Qt::Key_Backspace);
+    return ShipmentFormFixture::FocusedId();
   }
   // Tab presses until control `id` has the focus.
   static void TabToControl(int32_t id, const char* step) {

@@ -38,12 +38,7 @@ class J9460LineTools : public shipment_test::ShipmentEntryFixture {
   // edit); 0 when the focus is outside `dialog` or nowhere.
   static int32_t FocusedId(QWidget* dialog) {
     QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || !dialog->isAncestorOf(focus))
-      return 0;
-    for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent())
-      if (w->GetDlgCtrlID() != 0)
-        return w->GetDlgCtrlID();
-    return 0;
+    return focus != nullptr && dialog->isAncestorOf(focus) ? ShipmentFormFixture::FocusedId() : 0;
   }
   static void KeyOnFocus(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();

@@ -84,11 +84,6 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     const std::string key = grid_->GetCurCell(&row, nullptr);
     return key + "@" + std::to_string(row);
   }
-  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), key, mods);
-    nuvo_test::ProcessEvents();
-  }
   // The clerk on (`key`, `row`) types `text` and Enter; the input stays in the grid.
   void TypeCell(const char* key, int32_t row, const std::string& text,
                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
