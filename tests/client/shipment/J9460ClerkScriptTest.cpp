@@ -46,14 +46,8 @@ class ShowingPageSetup : public nuvo_test::RecordingInteraction {
 class J9460ClerkScript : public shipment_test::ShipmentEntryFixture {
  protected:
   void SetUp() override {
-    // Customer codes of four characters, as the sample company's are.
     ShipmentEntryFixture::SetUp();
-    Execute("DELETE FROM HHistory");
-    Execute(
-        "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "
-        "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
-        "(1, '100', 4, 0, 20190101, 29991231), (2, '100', 10, 0, 20190101, 29991231), "
-        "(1, '130', 4, 0, 20190101, 29991231)");
+    InsertFourCharacterCodes();
     host::InstallPrintForms(NUVO_SHIPPED_MODULE_DIR);
   }
 

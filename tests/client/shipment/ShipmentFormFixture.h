@@ -86,6 +86,17 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
         "(1, '130', 5, 0, 20190101, 29991231)");
   }
 
+  // Customer and staff codes of four characters, as the sample company's are, in place of the
+  // code settings above.
+  static void InsertFourCharacterCodes() {
+    Execute("DELETE FROM HHistory");
+    Execute(
+        "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "
+        "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
+        "(1, '100', 4, 0, 20190101, 29991231), (2, '100', 10, 0, 20190101, 29991231), "
+        "(1, '130', 4, 0, 20190101, 29991231)");
+  }
+
   // An order of 10 notebooks registered through the order server: its id and number.
   std::pair<int32_t, int32_t> StoredNotebookOrder() {
     auto orders =

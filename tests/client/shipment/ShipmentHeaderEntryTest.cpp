@@ -63,13 +63,7 @@ class ShipmentHeaderEntry : public shipment_test::ShipmentFormFixture {
  protected:
   void SetUp() override {
     ShipmentFormFixture::SetUp();
-    // Customer and staff codes of four characters, as the sample company's are.
-    Execute("DELETE FROM HHistory");
-    Execute(
-        "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "
-        "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
-        "(1, '100', 4, 0, 20190101, 29991231), (2, '100', 10, 0, 20190101, 29991231), "
-        "(1, '130', 4, 0, 20190101, 29991231)");
+    InsertFourCharacterCodes();
   }
 
   // The screen opened, the ship date set and the input in the customer field.
