@@ -62,6 +62,16 @@ class J9460LineTools : public shipment_test::ShipmentEntryFixture {
       ProcessEvents();
     }
   }
+  // A discount product (kind 3) in the master, a copy of the notebook's row as P099.
+  static void StoreDiscountProduct() {
+    Execute("CREATE TEMP TABLE discount AS SELECT * FROM NSmsm WHERE NSmsmOldID = " +
+            std::to_string(sample::kProductNotebook));
+    Execute(
+        "UPDATE discount SET NSmsmID = (SELECT MAX(NSmsmID) + 1 FROM NSmsm), NSmsmOldID = 3099, "
+        "NSmsmScd = 'P099', NSmsmCode = 'P099', NSmsmMkbn = 3, NSmsmName1 = '値引'");
+    Execute("INSERT INTO NSmsm SELECT * FROM discount");
+    Execute("DROP TABLE discount");
+  }
   void ExpectNoBoxes() {
     for (const std::string& box : TakeBoxes())
       ADD_FAILURE() << box;
@@ -134,19 +144,7 @@ TEST_F(J9460LineTools, ACancelledRateCalculationChangesNothing) {
 
 // The base by its number (0 the amount total, 1 the tax-included total), chosen by its access
 // key A or B.
-class J9460DiscountBack : public J9460LineTools, public ::testing::WithParamInterface<int> {
- protected:
-  // A discount product (kind 3) in the master, a copy of the notebook's row as P099.
-  static void StoreDiscountProduct() {
-    Execute("CREATE TEMP TABLE discount AS SELECT * FROM NSmsm WHERE NSmsmOldID = " +
-            std::to_string(sample::kProductNotebook));
-    Execute(
-        "UPDATE discount SET NSmsmID = (SELECT MAX(NSmsmID) + 1 FROM NSmsm), NSmsmOldID = 3099, "
-        "NSmsmScd = 'P099', NSmsmCode = 'P099', NSmsmMkbn = 3, NSmsmName1 = '値引'");
-    Execute("INSERT INTO NSmsm SELECT * FROM discount");
-    Execute("DROP TABLE discount");
-  }
-};
+class J9460DiscountBack : public J9460LineTools, public ::testing::WithParamInterface<int> {};
 
 // The clerk picks the base by its access key, reaches the value with Alt+E and types it: the
 // discount line's amount brings that figure to the value. A tax-included target on an
@@ -204,6 +202,41 @@ TEST_P(J9460DiscountBack, TheDiscountLineBringsTheChosenFigureToTheValueTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, J9460DiscountBack, ::testing::Values(0, 1));
+
+// No discount brings the profit rate to 100 %: the value is refused in this screen's words and
+// the input stays in the dialog; cancelling then changes nothing and remembers no base.
+TEST_F(J9460LineTools, AProfitRateOf100IsRefusedInTheDialog) {
+  StoreDiscountProduct();
+  FreeSlip();
+  TypeNotebook(0, "3");
+  TypeCell("SCODE", 1, "P099");
+  TakeBoxes();
+  TabTo("URIAGE@1");
+  const j9460::ShipmentSlipLine before = Line(1);
+  std::vector<ui::MessageBoxRequest> boxes;
+  {
+    nuvo_test::ModalSteps steps({[&](QWidget* modal) {
+      KeyOnFocus(Qt::Key_D, Qt::AltModifier);
+      KeyOnFocus(Qt::Key_E, Qt::AltModifier);
+      ASSERT_EQ(FocusedId(modal), nuvclient::CNebikiDlg::kTargetEdit);
+      nuvo_test::TypeText(QApplication::focusWidget(), "100");
+      KeyOnFocus(Qt::Key_Tab);
+      boxes = answers.boxes;
+      EXPECT_EQ(FocusedId(modal), nuvclient::CNebikiDlg::kTargetEdit);
+      KeyOnFocus(Qt::Key_Escape);
+      CloseIfOpen(modal);
+    }});
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_G);
+  }
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, nuvclient::CUtility::LoadMessageText(1809));
+  EXPECT_EQ(boxes[0].caption, "販売出荷伝票");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), "URIAGE@1");
+  EXPECT_EQ(Line(1).NSykdKingaku, before.NSykdKingaku);
+  EXPECT_EQ(win::GetPrivateProfileInt("J9460", "NEBIKI_DEF", -1, nuvclient::LastUsedAreaFile()),
+            -1);
+}
 
 class J9460SetProducts : public J9460LineTools {
  protected:
