@@ -1,8 +1,9 @@
-// Inserting, updating and deleting a 200-line shipment slip taken from an order-received slip of
-// 200 lines through NUVOSVR.NUVONSykRegist.1 (checks, masters, numbering, header, lines and tax,
-// the order write-back of every line, stock), side by side (SideBySide.h) with raw SQLite:
-//   insert   raw SQLite writing the same rows in one transaction: the header, the 200 lines, the
-//            200 order lines' shipped quantities and the order header;
+// Inserting, updating and deleting a shipment slip of 200 (and of 2,000) lines taken from an
+// order-received slip of as many lines through NUVOSVR.NUVONSykRegist.1 (checks, masters,
+// numbering, header, lines and tax, the order write-back of every line, stock), side by side
+// (SideBySide.h) with raw SQLite:
+//   insert   raw SQLite writing the same rows in one transaction: the header, the lines, the
+//            order lines' shipped quantities and the order header;
 //   update   the call's statements as a careful program runs them (ReplayedProgram in
 //   delete   HandWritten.h), prepared once, replayed on copies of the site's database and lock
 //            store made after the call.
@@ -41,13 +42,16 @@ namespace {
 
 using com::Variant;
 
+// The lines of the slip: 200, and 2,000 to show the roads grow with them, no faster.
 constexpr int kLines = 200;
+constexpr int kManyLines = 2000;
 constexpr int32_t kSlipDate = 20240510;
 constexpr int32_t kOrder = 900;
 
 // What a careful program needs (HandWritten.h's rule) for the three writes below, on a shipment
 // of 200 lines from order 900 (200 lines of 20 products, one warehouse), whatever the road runs
-// today: the order's lines are written back in one statement, and the stock rows once.
+// today: the order's lines are written back in one statement, and the stock rows once. The same
+// count holds for 2,000 lines.
 //   insert         statements  why
 //   ProgramLock        10      J9460's program lock and the order screen's (J5240), each taken
 //                              (4) and released (1)
@@ -114,8 +118,9 @@ void Run(const std::string& sql) {
   database::Database::ThreadSession()->Prepare(sql).Execute();
 }
 
-// Masters valid from 2020 and an order of kLines lines of a quantity no shipment run finishes.
-void SetUpSite() {
+// Masters valid from 2020 and an order of `lineCount` lines of a quantity no shipment run
+// finishes.
+void SetUpSite(int lineCount) {
   database::Database::CreateSchema();
   Run("INSERT INTO CompLast (CompLastID, CompLastStartDate, CompLastHasuuWayHanbai, "
       "CompLastDenApproveModeSyukka) VALUES (1, 20200101, 0, 0)");
@@ -147,7 +152,7 @@ void SetUpSite() {
   Run("INSERT INTO NJuch (NJuchID, NJuchDkbn, NJuchDenno, NJuchYmd1, NJuchLink1OldID, NJuchTax, "
       "NJuchCheckDate, NJuchCloseDate, NJuchConditionClass) VALUES (900, 80, 900, 20240501, 1, "
       "1, 0, 0, 1)");
-  for (int i = 0; i < kLines; ++i) {
+  for (int i = 0; i < lineCount; ++i) {
     Run("INSERT INTO NJucd (NJucdID, NJucdNHedID, NJucdDkbn, NJucdEda, NJucdMkbn, "
         "NJucdConditionClass, NJucdNSmsmOldID, NJucdNEmsSoOldID, NJucdSuryo, NJucdTanka, "
         "NJucdKingaku, NJucdRuikei, NJucdHaraiRuikei, NJucdSumiFlg, NJucdSumiFlgType, NJucdSketa, "
@@ -157,7 +162,7 @@ void SetUpSite() {
   }
 }
 
-std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientSlip() {
+std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientSlip(int lineCount) {
   ado::RecordsetPtr header;
   Check(nuvschema::MakeEmptyRecordset("NSykhResult", header), "header layout");
   header->AddNew();
@@ -180,7 +185,7 @@ std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientSlip() {
   header->Update();
   ado::RecordsetPtr lines;
   Check(nuvschema::MakeEmptyRecordset("NSykdID", lines), "line layout");
-  for (int i = 0; i < kLines; ++i) {
+  for (int i = 0; i < lineCount; ++i) {
     lines->AddNew();
     const std::pair<std::string_view, Variant> lineValues[] = {
         {"NSykdID", Variant(int32_t{0})},
@@ -209,7 +214,7 @@ std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientSlip() {
 }
 
 // The same rows by hand: header, lines, the order lines' shipped quantity and the order header.
-void RawInsert(database::Session& session, int32_t& id) {
+void RawInsert(database::Session& session, int32_t& id, int lineCount) {
   database::Transaction transaction(session);
   --id;  // below the ids the tables hand out, so the two never meet
   database::Statement header = session.Prepare(
@@ -226,9 +231,9 @@ void RawInsert(database::Session& session, int32_t& id) {
       "VALUES (?, ?, 25, ?, 0, ?, 101, 1, 120, 120, ?, 1)");
   database::Statement order =
       session.Prepare("UPDATE NJucd SET NJucdHaraiRuikei = NJucdHaraiRuikei + 1 WHERE NJucdID = ?");
-  for (int i = 0; i < kLines; ++i) {
+  for (int i = 0; i < lineCount; ++i) {
     line.Reset();
-    line.Bind(1, Variant(id * 1000 - i));
+    line.Bind(1, Variant(id * 10000 - i));  // apart from the next run's up to 10,000 lines
     line.Bind(2, Variant(id));
     line.Bind(3, Variant(static_cast<int16_t>(i)));
     line.Bind(4, Variant(static_cast<int32_t>(i % 20 + 1)));
@@ -246,9 +251,9 @@ void RawInsert(database::Session& session, int32_t& id) {
 // registering class.
 class ShipmentSite {
  public:
-  ShipmentSite() {
+  explicit ShipmentSite(int lineCount) : lines_(lineCount) {
     nuvo_bench::RecordStatements();  // before the first session: every connection is traced
-    SetUpSite();
+    SetUpSite(lineCount);
     Check(com::RegisterModule(NUVO_COMPONENTS_MODULE_PATH), "components module");
     Check(com::RegisterModule(NUVO_NDFREGIST_MODULE_PATH), "NuvNDfRegist module");
     Check(com::RegisterModule(NUVO_NSYKREGIST_MODULE_PATH), "NuvNSykRegist module");
@@ -266,7 +271,7 @@ class ShipmentSite {
 
   // A new slip shipping one of every order line; its id.
   int32_t Insert() {
-    auto [header, lines] = ClientSlip();
+    auto [header, lines] = ClientSlip(lines_);
     com::IDispatch* stored = nullptr;
     Check(regist_->InsertNDenpyo(25, header.get(), lines.get(), 0, "J9460", 0, "", &stored),
           "InsertNDenpyo");
@@ -277,8 +282,8 @@ class ShipmentSite {
   }
   // Slip `id` as the client sends it back: the version it read, its number, every line under
   // the id it is stored with, shipping `quantity`.
-  static std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientCopy(int32_t id, int quantity) {
-    auto [header, lines] = ClientSlip();
+  std::pair<ado::RecordsetPtr, ado::RecordsetPtr> ClientCopy(int32_t id, int quantity) const {
+    auto [header, lines] = ClientSlip(lines_);
     auto session = database::Database::ThreadSession();
     database::Statement read =
         session->Prepare("SELECT NSykhUpdateTime, NSykhDenno FROM NSykh WHERE NSykhID = ?");
@@ -310,32 +315,35 @@ class ShipmentSite {
   }
 
  private:
+  int lines_;
   nuvo_test::TempHome home_;
   com::ComPtr<nuvnsykregist::INUVONSykRegist> regist_;
 };
 
 void BM_InsertShipmentFromOrder(benchmark::State& state) {
-  ShipmentSite site;
+  const int lineCount = static_cast<int>(state.range(0));
+  ShipmentSite site(lineCount);
   site.Insert();  // the stock rows the slip moves exist from here, as in daily use
   const std::vector<nuvo_bench::RecordedStatement> ran =
       nuvo_bench::RecordCall([&] { site.Insert(); });
   auto session = database::Database::ThreadSession();
   int32_t rawId = 0;
   nuvo_bench::SideBySide(
-      state, [&] { site.Insert(); }, [&] { RawInsert(*session, rawId); });
-  state.SetItemsProcessed(state.iterations() * kLines);
+      state, [&] { site.Insert(); }, [&] { RawInsert(*session, rawId, lineCount); });
+  state.SetItemsProcessed(state.iterations() * lineCount);
   nuvo_bench::ReportStatements(state, ran, kInsertHandWritten);
 }
-BENCHMARK(BM_InsertShipmentFromOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertShipmentFromOrder)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
 
 // Updating a 200-line shipment slip (every line's quantity changed, from 1 to 2 and back), beside
 // the call's statements as a careful program runs them (ReplayedProgram in HandWritten.h),
 // replayed on copies of the site's database and lock store made after the update.
 void BM_UpdateShipmentFromOrder(benchmark::State& state) {
-  ShipmentSite site;
+  const int lineCount = static_cast<int>(state.range(0));
+  ShipmentSite site(lineCount);
   const int32_t id = site.Insert();
-  site.Update(id, ShipmentSite::ClientCopy(id, 2));
-  std::pair<ado::RecordsetPtr, ado::RecordsetPtr> copy = ShipmentSite::ClientCopy(id, 1);
+  site.Update(id, site.ClientCopy(id, 2));
+  std::pair<ado::RecordsetPtr, ado::RecordsetPtr> copy = site.ClientCopy(id, 1);
   const std::vector<nuvo_bench::RecordedStatement> ran =
       nuvo_bench::RecordCall([&] { site.Update(id, copy); });
   nuvo_bench::ProgramReplay raw(nuvo_bench::ReplayedProgram(ran),
@@ -343,17 +351,18 @@ void BM_UpdateShipmentFromOrder(benchmark::State& state) {
   // The client's copy is made before each timed call: the road starts at the server.
   int quantity = 1;
   nuvo_bench::SideBySideAfter(
-      state, [&] { copy = ShipmentSite::ClientCopy(id, quantity = 3 - quantity); },
+      state, [&] { copy = site.ClientCopy(id, quantity = 3 - quantity); },
       [&] { site.Update(id, copy); }, [&] { raw.Run(); });
-  state.SetItemsProcessed(state.iterations() * kLines);
+  state.SetItemsProcessed(state.iterations() * lineCount);
   nuvo_bench::ReportStatements(state, ran, kUpdateHandWritten);
 }
-BENCHMARK(BM_UpdateShipmentFromOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateShipmentFromOrder)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
 
 // Deleting a 200-line shipment slip stored just before, outside the timing, beside the call's
 // statements as a careful program runs them, replayed on copies made after the delete.
 void BM_DeleteShipmentFromOrder(benchmark::State& state) {
-  ShipmentSite site;
+  const int lineCount = static_cast<int>(state.range(0));
+  ShipmentSite site(lineCount);
   site.Delete(site.Insert());  // the stock rows the slip moves exist from here
   const int32_t first = site.Insert();
   const std::vector<nuvo_bench::RecordedStatement> ran =
@@ -363,9 +372,9 @@ void BM_DeleteShipmentFromOrder(benchmark::State& state) {
   int32_t id = 0;
   nuvo_bench::SideBySideAfter(
       state, [&] { id = site.Insert(); }, [&] { site.Delete(id); }, [&] { raw.Run(); });
-  state.SetItemsProcessed(state.iterations() * kLines);
+  state.SetItemsProcessed(state.iterations() * lineCount);
   nuvo_bench::ReportStatements(state, ran, kDeleteHandWritten);
 }
-BENCHMARK(BM_DeleteShipmentFromOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteShipmentFromOrder)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

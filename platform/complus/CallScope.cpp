@@ -182,6 +182,11 @@ bool CallScope::IsDoomed() {
   return Current() != nullptr && Current()->doomed;
 }
 
+void CallScope::Doom() {
+  if (Current() != nullptr)
+    Current()->doomed = true;
+}
+
 std::shared_ptr<database::Session> CallScope::CurrentSession() {
   return Current() != nullptr ? Current()->session : nullptr;
 }

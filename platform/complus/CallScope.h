@@ -92,6 +92,9 @@ class CallScope {
   // ends (false outside a call).
   static bool InOutermostScope();
   static bool IsDoomed();
+  // Dooms the current call (nothing outside a call): it rolls back when it ends, whatever the
+  // votes. For a write that failed part-way with no savepoint of its own to undo what of it ran.
+  static void Doom();
   // The session the current call's transaction runs on; nullptr outside a call.
   static std::shared_ptr<database::Session> CurrentSession();
   // The innermost scope's object context; nullptr outside a call.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ado/FieldsKeyed.h"
+#include "platform/complus/CallScope.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
 #include "platform/database/Dialect.h"
@@ -25,6 +26,53 @@ namespace {
 constexpr size_t kMadeFieldsLimit = 256;
 // Rows copied into the table's layout before they are written.
 constexpr int32_t kInsertChunk = 256;
+
+// What undoes a write of Scope::EachWrite that fails: a savepoint of its own; or, written straight
+// into the transaction of the business call on the session (no savepoint of another between),
+// where a failed statement undoes itself (SQLite), the call: a write that fails once one of its
+// statements has run dooms the call, whose whole transaction then rolls back, so nothing of it
+// can be committed and no savepoint is sent for it. A write that fails before any of its
+// statements ran leaves the call to its votes, as with a savepoint. Inside a savepoint of its
+// caller's the write keeps its own: the caller may roll its part back and go on.
+class WriteUndo {
+ public:
+  WriteUndo(database::Session& session, bool ownUndo) {
+    if (!ownUndo)
+      return;
+    if (session.dialect().UndoesAFailedStatement() && session.transactionDepth() == 1 &&
+        complus::CallScope::CurrentSession().get() == &session) {
+      byCall_ = true;
+      return;
+    }
+    transaction_.emplace(session);
+  }
+  ~WriteUndo() {
+    if (byCall_ && writing_ && !done_)
+      complus::CallScope::Doom();
+  }
+  WriteUndo(const WriteUndo&) = delete;
+  WriteUndo& operator=(const WriteUndo&) = delete;
+
+  // The write's statements start running.
+  void Writing() { writing_ = true; }
+  void Commit() {
+    if (transaction_)
+      transaction_->Commit();
+    done_ = true;
+  }
+
+ private:
+  std::optional<database::Transaction> transaction_;
+  bool byCall_ = false;
+  bool writing_ = false;
+  bool done_ = false;
+};
+
+// Whether a write of one statement needs a savepoint of its own: not where a failed statement
+// undoes itself.
+bool NeedsOwnUndo(RowWriter::Scope scope, const database::Session& session) {
+  return scope == RowWriter::Scope::EachWrite && !session.dialect().UndoesAFailedStatement();
+}
 
 }  // namespace
 
@@ -143,9 +191,7 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWrit
   // its own where a failing statement is undone by itself.
   const bool oneStatement =
       historyAt < 0 && rows.RecordCount() == 1 && session_.dialect().UndoesAFailedStatement();
-  std::optional<database::Transaction> transaction;
-  if (scope_ == Scope::EachWrite && !oneStatement)
-    transaction.emplace(session_);
+  WriteUndo undo(session_, scope_ == Scope::EachWrite && !oneStatement);
   database::TableWriter writer(session_, table_);
   std::vector<int32_t> ids;
   std::vector<bool> newHistory;
@@ -168,6 +214,7 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWrit
       for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
         noteHistory(rows.ValueRef(historyAt));
     }
+    undo.Writing();
     ids = updateTime.empty() ? writer.Insert(rows, keep)
                              : writer.Insert(rows, keep, {updateTime, com::Variant::Date(now)});
     if (keep == database::TableWriter::Ids::Keep && !table_.identity.empty())
@@ -176,7 +223,7 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWrit
       ids.assign(static_cast<size_t>(rows.RecordCount()), 0);
     rows.MoveFirst();
   } else {
-    ids = InsertCopies(writer, rows, keep, now, noteHistory, keptIds);
+    ids = InsertCopies(writer, rows, keep, now, noteHistory, keptIds, [&] { undo.Writing(); });
   }
 
   // A new row of its own history names itself: the row is this call's own, not yet seen by any
@@ -193,15 +240,15 @@ std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWrit
     row.Where(table_.identity, id);
     row.Update(session_, sets);
   }
-  if (transaction)
-    transaction->Commit();
+  undo.Commit();
   return ids;
 }
 
-template <class NoteHistory, class KeptIds>
+template <class NoteHistory, class KeptIds, class Writing>
 std::vector<int32_t> RowWriter::InsertCopies(database::TableWriter& writer, ado::Recordset& rows,
                                              database::TableWriter::Ids keep, double now,
-                                             NoteHistory noteHistory, KeptIds keptIds) {
+                                             NoteHistory noteHistory, KeptIds keptIds,
+                                             Writing writing) {
   // The caller's rows are copied into the table's own layout: column widths and types are
   // enforced there, and the stamps never touch the caller's recordset. The layout is the
   // table's columns in order, so a column's position is its field's; the caller's fields are
@@ -224,6 +271,7 @@ std::vector<int32_t> RowWriter::InsertCopies(database::TableWriter& writer, ado:
     const int32_t count = copy->RecordCount();
     if (count == 0)
       return;
+    writing();
     std::vector<int32_t> written = writer.Insert(*copy, keep);
     if (keep == database::TableWriter::Ids::Keep && !table_.identity.empty())
       written = keptIds(*copy);
@@ -288,8 +336,9 @@ void RowWriter::Update(const ado::Recordset& row) {
   }
   copy->AppendRow(values);
 
+  // One statement, after the kept increments of the table are written (TableWriter::Update).
   std::optional<database::Transaction> transaction;
-  if (scope_ == Scope::EachWrite)
+  if (NeedsOwnUndo(scope_, session_))
     transaction.emplace(session_);
   if (database::TableWriter(session_, table_).Update(*copy) == 0) {
     ThrowFailure(com::E_FAIL, "No row of " + table_.name + " has the key of the row to update");
@@ -313,14 +362,12 @@ void RowWriter::UpdateEach(ado::Recordset& rows) {
     copy->AppendRow(values);
   }
   rows.MoveFirst();
-  std::optional<database::Transaction> transaction;
-  if (scope_ == Scope::EachWrite)
-    transaction.emplace(session_);
+  WriteUndo undo(session_, scope_ == Scope::EachWrite);
+  undo.Writing();
   if (database::TableWriter(session_, table_).UpdateRows(*copy) != copy->RecordCount()) {
     ThrowFailure(com::E_FAIL, "No row of " + table_.name + " has the key of a row to update");
   }
-  if (transaction)
-    transaction->Commit();
+  undo.Commit();
 }
 
 void RowWriter::Delete(const ado::Recordset& row) {
@@ -329,7 +376,7 @@ void RowWriter::Delete(const ado::Recordset& row) {
   for (const std::string& key : table_.keys)
     query.Where(key, row.GetValue(key));
   std::optional<database::Transaction> transaction;
-  if (scope_ == Scope::EachWrite)
+  if (NeedsOwnUndo(scope_, session_))
     transaction.emplace(session_);
   query.Delete(session_);
   if (transaction)
@@ -338,7 +385,7 @@ void RowWriter::Delete(const ado::Recordset& row) {
 
 int64_t RowWriter::DeleteWhere(const database::TableQuery& which) {
   std::optional<database::Transaction> transaction;
-  if (scope_ == Scope::EachWrite)
+  if (NeedsOwnUndo(scope_, session_))
     transaction.emplace(session_);
   const int64_t deleted = which.Delete(session_);
   if (transaction)

@@ -2,8 +2,10 @@
 // bound as a parameter through the database layer (TableWriter, TableQuery). Each write runs in
 // a transaction of its own on the session, which inside a business call is a savepoint of the
 // call's transaction: a failing write leaves nothing of itself, and the call's vote decides on
-// the rest. A writer made with Scope::Caller leaves that to its caller's one transaction around
-// all its writes.
+// the rest. Where a failed statement undoes itself (SQLite) a write of one statement needs no
+// savepoint, and inside a business call neither does one of several: one that fails after a
+// statement of it ran dooms the call instead, which then rolls back whole. A writer made with
+// Scope::Caller leaves that to its caller's one transaction around all its writes.
 //
 // Stamps: the table's update-time column (<table>UpdateTime) takes the current time on every
 // insert and update. A table with an id column and a history id column (<table>OldID, as NDfh)
@@ -78,11 +80,12 @@ class RowWriter {
   // Whether `rows` has exactly the table's fields, in column order, of the columns' types and
   // sizes.
   bool HasTableLayout(const ado::Recordset& rows) const;
-  // Insert of rows in another layout: copied into the table's layout a chunk at a time.
-  template <class NoteHistory, class KeptIds>
+  // Insert of rows in another layout: copied into the table's layout a chunk at a time;
+  // `writing` is called before each chunk is written.
+  template <class NoteHistory, class KeptIds, class Writing>
   std::vector<int32_t> InsertCopies(database::TableWriter& writer, ado::Recordset& rows,
                                     database::TableWriter::Ids keep, double now,
-                                    NoteHistory noteHistory, KeptIds keptIds);
+                                    NoteHistory noteHistory, KeptIds keptIds, Writing writing);
 
   database::Session& session_;
   const database::TableDefinition& table_;

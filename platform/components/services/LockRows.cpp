@@ -6,6 +6,7 @@
 #include "platform/components/services/LockConnection.h"
 #include "platform/components/services/LockLeases.h"
 #include "platform/components/services/ServiceStore.h"
+#include "platform/database/Dialect.h"
 #include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -51,6 +52,47 @@ int32_t LockRows::Insert(database::Session& store, const database::TableDefiniti
   row->Update();
   const std::vector<int32_t> ids = database::TableWriter(store, table).Insert(*row);
   return ids.at(0);
+}
+
+std::optional<int32_t> LockRows::InsertWhereNone(database::Session& store,
+                                                 const database::TableDefinition& table,
+                                                 const std::vector<Value>& values,
+                                                 const std::string& column,
+                                                 const com::Variant& value) {
+  const database::Dialect& dialect = store.dialect();
+  const auto columnOf = [&table](const std::string& name) -> const database::Column& {
+    const database::Column* found = table.FindColumn(name);
+    if (found == nullptr)
+      ThrowFailure(com::E_INVALIDARG, "No column \"" + name + "\" in table " + table.name);
+    return *found;
+  };
+  // The values come as parameters of a SELECT, which gives the database no column to infer
+  // their types from: each is given its column's.
+  std::string names;
+  std::string parameters;
+  int index = 0;
+  for (const Value& v : values) {
+    const std::string separator = index == 0 ? "" : ", ";
+    names += separator + dialect.QuoteIdentifier(columnOf(v.column).name);
+    parameters += separator + dialect.ParameterOf(++index, columnOf(v.column));
+  }
+  const std::string name = dialect.QuoteIdentifier(table.name);
+  const std::string sql = "INSERT INTO " + name + " (" + names + ") SELECT " + parameters +
+                          " WHERE NOT EXISTS (SELECT 1 FROM " + name + " WHERE " +
+                          dialect.QuoteIdentifier(columnOf(column).name) + " = " +
+                          dialect.ParameterOf(index + 1, columnOf(column)) + ") RETURNING " +
+                          dialect.QuoteIdentifier(table.identity);
+  database::Statement insert = store.Prepare(sql);
+  index = 0;
+  for (const Value& v : values)
+    insert.Bind(++index, v.value, columnOf(v.column).type);
+  insert.Bind(index + 1, value, columnOf(column).type);
+  if (!insert.Step())
+    return std::nullopt;
+  const int32_t id = insert.Get(0).ToI4();
+  while (insert.Step()) {
+  }
+  return id;
 }
 
 void LockRows::Delete(database::Session& store, const database::TableDefinition& table,

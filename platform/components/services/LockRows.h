@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,13 @@ class LockRows {
   // Inserts one row; returns its new id.
   static int32_t Insert(database::Session& store, const database::TableDefinition& table,
                         const std::vector<Value>& values);
+  // Inserts one row only where no row of `table` has `value` in `column`, in one statement; its
+  // new id, or nullopt when such a row is there (nothing written then).
+  static std::optional<int32_t> InsertWhereNone(database::Session& store,
+                                                const database::TableDefinition& table,
+                                                const std::vector<Value>& values,
+                                                const std::string& column,
+                                                const com::Variant& value);
   // Deletes the row whose id is `id`.
   static void Delete(database::Session& store, const database::TableDefinition& table, int32_t id);
   // A one-row recordset of the given fields of the current row of `rows` (the holder

@@ -12,7 +12,10 @@ HRESULT PreWriteCheck::Check(const std::string& userContext) {
     if (userContext.empty())
       ThrowFailure(com::E_INVALIDARG, "A slip is written only for a known user");
     database::TableQuery settings(database::SchemaCatalogue::Instance().Table("CompLast"));
-    if (settings.Count(*database::Database::ThreadSession()) == 0)
+    // The rows, not their count: the call reads the settings next, and is answered from what
+    // this read kept (database/ReadCache.h).
+    const ado::RecordsetPtr rows = settings.Open(*database::Database::ThreadSession());
+    if (rows->IsBOF() && rows->IsEOF())
       ThrowFailure(com::E_FAIL, "The company settings are not set up");
     return com::S_OK;
   });

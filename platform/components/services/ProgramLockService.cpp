@@ -142,6 +142,19 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     // savers sharing it look and insert side by side, never beside a request to hold it alone.
     store->LockKey("ProgramLock|" + programId, shared);
 
+    // The common case, an id nobody holds or waits for, in one statement: the row goes in only
+    // where the id has none. Any row there (a holder, a mark, one whose holder is gone) takes
+    // the look below, which weighs each.
+    if (const std::optional<int32_t> number = LockRows::InsertWhereNone(
+            *store, table,
+            HolderValues(owner, programId, userKey, shared ? kHeldShared : kHeldAlone),
+            "PlockProgramID", com::Variant(programId))) {
+      transaction.Commit();
+      lockNumber = com::Variant(*number);
+      answer = -1;
+      return com::S_OK;
+    }
+
     const Look look = LookAt(*store, programId, owner, userKey, shared);
     if (look.blocking) {
       if (!shared)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/database/Dialect.h"
+#include "platform/database/Transaction.h"
 #include "platform/win/Clock.h"
 
 namespace {
@@ -197,6 +200,52 @@ TEST_F(RecordWriterTest, WritesJoinTheCallersTransaction) {
         context.SetAbort();
     }
     EXPECT_EQ(CommittedCount("NDfh"), commit ? 1 : 0);
+  }
+}
+
+// Inside a call on SQLite, where a failed statement undoes itself, a write of several statements
+// keeps no savepoint of its own: one that fails after some of them ran takes the whole call with
+// it, whatever the votes; one that fails before any ran leaves the call to them. On PostgreSQL
+// the write keeps its savepoint, and the call its votes; so does it inside a savepoint of its
+// caller's, which the caller may roll back and go on.
+TEST_F(RecordWriterTest, AWriteFailingPartWayInACallTakesTheCallWithIt) {
+  std::vector<std::pair<int32_t, int32_t>> numbers;
+  for (int32_t n = 1; n <= 700; ++n)
+    numbers.emplace_back(n, 0);
+  const bool savepoints = !session().dialect().UndoesAFailedStatement();
+  struct Case {
+    const char* name;
+    size_t badRow;     // 0-based; past the first chunk the writer copies, or in it
+    bool inSavepoint;  // the caller's own, rolled back when the write fails
+    bool commits;
+  };
+  for (const Case& c : {Case{"after rows were written", 690, false, savepoints},
+                        Case{"before any row was written", 10, false, true},
+                        Case{"inside the caller's savepoint", 690, true, true}}) {
+    SCOPED_TRACE(c.name);
+    ado::RecordsetPtr failing = Headers(numbers);
+    failing->SetAbsolutePosition(static_cast<int32_t>(c.badRow) + 1);
+    failing->SetValue("NDfhTekmei", Variant(std::string(39, 'x')));
+    failing->Update();
+    complus::ObjectContext context;
+    com::HRESULT outcome = com::S_OK;
+    {
+      complus::CallScope call(context);
+      int32_t first = 0;
+      ASSERT_EQ(slips_->InsertRecords("", 2005, Headers({{1, 0}}).get(), 0, 1, &first), com::S_OK);
+      std::vector<int32_t> ids(numbers.size());
+      std::optional<database::Transaction> part;
+      if (c.inSavepoint)
+        part.emplace(session());
+      EXPECT_NE(slips_->InsertRecords("", 2005, failing.get(), 0, 700, ids.data()), com::S_OK);
+      if (part)
+        part->Rollback();
+      context.SetComplete();
+      outcome = call.Close();
+    }
+    EXPECT_EQ(outcome, c.commits ? com::S_OK : complus::CONTEXT_E_ABORTED);
+    EXPECT_EQ(CommittedCount("NDfh"), c.commits ? 1 : 0);
+    session().Execute("DELETE FROM NDfh");
   }
 }
 
