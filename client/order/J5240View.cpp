@@ -542,6 +542,10 @@ void CJ5240View::BindPrints() {
   BindCommand(32798,
               [this] { orderPrint_->OnPrintOrderForm(GetDocument()->working().header.NJuchID); });
   BindCommand(57606, [this] { orderPrint_->OnFilePageSetup(); });
+  BindCommand(32792, [this] {
+    if (const int32_t kind = orderPrint_->ChooseCheckListOutput(); kind != 0)
+      orderPrint_->RunCheckListOutput(kind, [this] { OnFilePrintPreview(); });
+  });
   BindCommand(32796, [this] { OnOrderFormSettings(); });
   GetDocument()->SetIssueOrderFormOnRegistration(OrderFormSettings::Load().eachTime == 1);
   closeRequest_ = std::make_unique<CloseRequest>(CloseRequest::Context{

@@ -194,6 +194,27 @@ void OrderPrint::PrintOutput(int16_t outputKind, bool orderForm, int32_t slipId)
     RunCheckList(outputKind);
 }
 
+int32_t OrderPrint::ChooseCheckListOutput() {
+  int32_t kind = 0;
+  try {
+    if (store_.OpenDlgHSiji(&c_.form, nuvclient::CNuvoHSijiIo::kModal) != 1)
+      return 0;
+    store_.GetSijiItemlong(1, "s_output", &kind);
+  } catch (const com::ComError&) {
+    return 0;
+  }
+  return kind;
+}
+
+void OrderPrint::RunCheckListOutput(int32_t kind, const std::function<void()>& preview) {
+  if (Running())
+    return;
+  if (kind == components::IPrintSetup::kPreview)
+    preview();
+  else if (kind == 2 || kind == 5 || kind == 7 || kind == 8)
+    PrintOutput(static_cast<int16_t>(kind), false);
+}
+
 void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
   const OrderFormSettings settings = OrderFormSettings::Load();
   const int32_t effective = settings.output == OrderFormSettings::kCustomOutput &&

@@ -12,6 +12,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <stop_token>
 #include <string>
@@ -58,6 +59,12 @@ class OrderPrint {
   // The form of slip `id` just registered, by an engine and an image of its own; nothing for
   // an id below 1.
   void PrintRegistered(int32_t id);
+  // The checklist command's dialog of stored conditions: the output kind chosen there, 0 when
+  // the clerk cancelled or the condition store failed (which ends the command without a message).
+  int32_t ChooseCheckListOutput();
+  // The checklist's output of kind `kind`: the framework's preview (`preview`), a print (2, 5, 7,
+  // 8) or nothing (3, 4, 6 and any other); nothing while a print runs.
+  void RunCheckListOutput(int32_t kind, const std::function<void()>& preview);
   // Page setup of the purchase-order form, in both modes; a missing engine is told as
   // E_POINTER.
   void OnFilePageSetup();

@@ -1,6 +1,8 @@
 #include "platform/components/screens/PrintSetupComponent.h"
 
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "platform/components/interfaces/ExportInterfaces.h"
 #include "platform/components/screens/FormDrawer.h"
@@ -200,6 +202,12 @@ void PrintSetupComponent::PrintWhole() {
     request.defaults = settings;
     request.defaults.outputFile = PageSetupStore::NewOutputFile(programId_, false);
     const auto chosen = ui::CurrentInteraction().PrintDialog(request);
+    // The name was taken by making the file empty: given back when the print goes elsewhere or
+    // not at all, so that no empty file stays in the print folder.
+    if (!chosen || chosen->outputFile != request.defaults.outputFile) {
+      std::error_code ignored;
+      std::filesystem::remove(request.defaults.outputFile, ignored);
+    }
     if (!chosen)
       return;  // the clerk cancelled: nothing is printed
     settings = *chosen;

@@ -278,18 +278,17 @@ TEST_F(J5240FormTest, TheCellCommandsFollowTheColumnAndTheLinesKind) {
   }
 }
 
-// A command whose handler comes with a later step is offered only once it has one.
-TEST_F(J5240FormTest, ACommandWithoutItsHandlerIsNotOffered) {
+// A command is offered through the handler bound to it, and a purchase-order command never in
+// order-received mode.
+TEST_F(J5240FormTest, ACommandIsOfferedThroughItsHandler) {
   j5240::CJ5240View* view = OpenForm("J5240");
   ASSERT_NE(view, nullptr);
   ui::CMDIChildWnd* frame = frames_.back();
-  // The checklist has no handler yet; the purchase-order print has one, never offered in
-  // order-received mode.
-  for (const ui::UINT id : {32792u, 32798u})
-    EXPECT_FALSE(frame->QueryCommandState(id).enabled) << id;
+  // The purchase-order print has its handler, never offered in order-received mode.
+  EXPECT_FALSE(frame->QueryCommandState(32798).enabled);
   // The slip roads the document side gives, the register command and the form's own small
   // commands are offered.
-  for (const ui::UINT id : {32771u, 32772u, 32773u, 32776u, 32779u, 32780u})
+  for (const ui::UINT id : {32771u, 32772u, 32773u, 32776u, 32779u, 32780u, 32792u})
     EXPECT_TRUE(frame->QueryCommandState(id).enabled) << id;
   int runs = 0;
   view->BindCommand(32792, [&] { ++runs; });

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -378,6 +381,97 @@ TEST_F(J5240PrintTest, ThePrintCommandAndThePrintAfterARegistrationPrintTheirOwn
 }  // namespace
 
 namespace {
+
+// The checklist command by the menu's keys: the stored-condition dialog opens over the screen
+// with the conditions kept for it; the output chosen there by its key decides: 印刷 prints the
+// mode's check list where the print dialog places it, 画面 and Esc print nothing. A print dialog
+// cancelled leaves no file behind in the print folder. The focus is back where the clerk was each
+// time.
+TEST_F(J5240PrintTest, TheChecklistCommandPrintsByTheOutputChosenInItsConditions) {
+  StoreMayCheckList("J5240");
+  j5240::CJ5240View* view = Open("J5240");
+  ASSERT_NE(view, nullptr);
+  ASSERT_GT(Registered(*view, 5), 0);
+  view->GetDlgItem(19001)->SetFocus();
+  nuvo_test::ProcessEvents();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  const struct {
+    const char* name;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    bool prints;
+  } cases[] = {
+      {"印刷",
+       {{Qt::Key_R, Qt::AltModifier},
+        {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier}},
+       true},
+      {"印刷, the print dialog cancelled",
+       {{Qt::Key_R, Qt::AltModifier},
+        {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier}},
+       false},
+      {"画面",
+       {{Qt::Key_V, Qt::AltModifier},
+        {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier}},
+       false},
+      {"Esc", {{Qt::Key_Escape, Qt::NoModifier}}, false},
+  };
+  const std::string placed = std::string(NUVO_TEST_OUTPUT_DIR) + "/j5240-checklist-by-keys.pdf";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(placed);
+    answers.printAnswer.reset();
+    if (c.prints)
+      answers.printAnswer = ui::PrintSettings{.outputFile = placed};
+    const std::vector<std::string> before = nuvo_test::PrintedFiles();
+    bool opened = false;
+    int tries = 0;
+    // The command opens the dialog a few events after the menu's key: the steps wait for it.
+    std::function<void()> inDialog = [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      opened = dialog != nullptr;
+      if (!opened) {
+        if (++tries < 100)
+          QTimer::singleShot(0, inDialog);
+        return;
+      }
+      // The window system makes the dialog the active window; offscreen the test does.
+      dialog->activateWindow();
+      nuvo_test::ProcessEvents();
+      EXPECT_NE(QApplication::focusWidget(), nullptr);
+      for (const auto& [key, mods] : c.keys) {
+        QWidget* target = QApplication::focusWidget();
+        // Return is pressed on the OK button the Tab reached.
+        if (key == Qt::Key_Return) {
+          auto* button = qobject_cast<QAbstractButton*>(target);
+          EXPECT_TRUE(button != nullptr && button->text() == "OK");
+        }
+        QTest::keyClick(target != nullptr ? target : dialog, key, mods);
+        nuvo_test::ProcessEvents();
+      }
+      if (QApplication::activeModalWidget() == dialog) {
+        ADD_FAILURE() << "the dialog stayed open";
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      }
+    };
+    nuvo_test::MenuByKeys(Qt::Key_O, "チェックリストの発行",
+                          [&] { QTimer::singleShot(0, inDialog); });
+    nuvo_test::ProcessEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(nuvo_test::PrintedFiles(), before);
+    EXPECT_EQ(std::filesystem::exists(placed), c.prints);
+    if (c.prints) {
+      const std::string text = nuvo_test::PdfText(placed);
+      EXPECT_NE(text.find("受注伝票チェックリスト"), std::string::npos) << text;
+      forms_test::SavePictures(placed, "j5240-checklist-by-keys", 1, 1);
+    }
+  }
+  answers.printAnswer.reset();
+  EXPECT_TRUE(TakeBoxes().empty());
+}
 
 // Closing the screen while its preview is open asks first: No keeps the screen and the
 // preview; Yes lets the host close the screen once the preview has ended, told by 0x4C9.
