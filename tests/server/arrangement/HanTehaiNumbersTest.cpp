@@ -3,6 +3,7 @@
 // and every slip registered meanwhile is whole.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -113,6 +114,20 @@ TEST_F(ArrangementNumbers, ThreadsAndAProcessTakingNumbersNeverShareOne) {
   EXPECT_EQ(Count("HanTehai"), slips);
   EXPECT_EQ(Count("NJuch", "NJuchNMithID IN (SELECT HanTehaiID FROM HanTehai)"), 2 * slips);
   EXPECT_EQ(Count("NJucd", "NJucdNHedID IN (SELECT NJuchID FROM NJuch)"), 2 * slips);
+  // The number each saver was answered is its slip's, and the note of both its orders' lines.
+  for (int t = 0; t < kThreads; t += 2) {
+    for (const int32_t number : taken[t]) {
+      SCOPED_TRACE(number);
+      char note[24];
+      std::snprintf(note, sizeof note, "No.%08d", number);
+      EXPECT_EQ(Count("NJucd", "NJucdBiko = '" + std::string(note) +
+                                   "' AND NJucdNHedID IN (SELECT NJuchID FROM NJuch WHERE "
+                                   "NJuchNMithID IN (SELECT HanTehaiID FROM HanTehai WHERE "
+                                   "HanTehaiDenno = " +
+                                   std::to_string(number) + "))"),
+                2);
+    }
+  }
 }
 
 }  // namespace
