@@ -9,6 +9,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/UserProfile.h"
 #include "server/sales/NDfRegistWrapInterface.h"
@@ -283,6 +284,16 @@ void CSetSyohinDlg::OnClickOk() {
     codeEdit_.SetFocus();
 }
 
+ui::CDlgFontInfo CSetSyohinDlg::FontInfo() {
+  ui::CDlgFontInfo info;
+  info.dialogId = kTemplateId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = 19007;
+  info.reserved2 = 0;
+  info.enterAsTab = 1;
+  return info;
+}
+
 int32_t CSetSyohinDlg::CopyLines(ado::Recordset& rows,
                                  std::array<SetComponentLine, kMaxLines>& lines) {
   int32_t n = 0;
@@ -298,12 +309,16 @@ bool CSetSyohinDlg::ExpandSet() {
   m_rsCondition->SetValue("NSetCode", com::Variant(m_lSetCode));
   m_rsCondition->SetValue("NSetSuryo", com::Variant(m_lSetQty));
   m_rsCondition->Update();
-  com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
-  if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
-    throw com::ComError(com::E_FAIL);
   com::IDispatch* answer = nullptr;
-  const com::HRESULT hr =
-      front->GetNDfNSmsm(kSalesSlipKind, m_rsCondition.get(), m_lSlipDate, &answer);
+  com::HRESULT hr = com::S_OK;
+  if (m_expandSet) {
+    hr = m_expandSet(*m_rsCondition, m_lSlipDate, &answer);
+  } else {
+    com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+    if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
+      throw com::ComError(com::E_FAIL);
+    hr = front->GetNDfNSmsm(kSalesSlipKind, m_rsCondition.get(), m_lSlipDate, &answer);
+  }
   m_rsResult =
       ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
   if (com::FAILED(hr))

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "client/common/NuvButton.h"
@@ -76,6 +77,9 @@ class CSetSyohinDlg : public ui::CNUVODialog {
   CSetSyohinDlg();
   ~CSetSyohinDlg() override;
 
+  // The font record the slip screens open the dialog with: the default GUI font, the status
+  // pane 19007, Enter as Tab.
+  static ui::CDlgFontInfo FontInfo();
   // The component lines of the result rows (the cursor anywhere); at most kMaxLines are read.
   static int32_t CopyLines(ado::Recordset& rows, std::array<SetComponentLine, kMaxLines>& lines);
 
@@ -88,6 +92,12 @@ class CSetSyohinDlg : public ui::CNUVODialog {
   int32_t m_lSlipDate = 0;
   int32_t m_lSetCode = 0;
   int32_t m_lSetQty = 0;
+  // Expands the set named in the condition row for the slip date into its component rows, as
+  // the slip's own front prices them (the answer's reference is the caller's). Empty: the sales
+  // slip front, for a sales slip.
+  using SetExpander = std::function<com::HRESULT(ado::Recordset& condition, int32_t slipDate,
+                                                 com::IDispatch** answer)>;
+  SetExpander m_expandSet;
 
  protected:
   void OnCreateControls() override;

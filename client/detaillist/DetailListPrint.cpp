@@ -4,15 +4,14 @@
 
 #include "client/detaillist/DetailValues.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "platform/components/interfaces/DetailListInterfaces.h"
 #include "platform/tools/DateText.h"
-#include "platform/ui/Frame.h"
 #include "platform/ui/Interaction.h"
 
 namespace j6390 {
 namespace {
 
-constexpr std::string_view kPrintedIntoText = "印刷しました：";
 constexpr int16_t kProductGroupings[] = {20, 11, 12, 13, 14, 44, 45, 46};
 
 void Check(com::HRESULT hr) {
@@ -198,11 +197,8 @@ bool DetailListPrint::Output(int32_t kind) {
     engine_->EndPrint();
   }
   image_ = nullptr;
-  if (done) {
-    if (const std::string file = LastFile(); !file.empty())
-      if (ui::CFrameWnd* frame = view_.GetTopLevelFrame())
-        frame->SetPaneText(0, std::string(kPrintedIntoText) + file);
-  }
+  if (done)
+    slipkit::TellWhereItWent(view_, *engine_);
   return done;
 }
 
@@ -263,10 +259,7 @@ void DetailListPrint::Abort() {
 }
 
 std::string DetailListPrint::LastFile() const {
-  std::string file;
-  if (!engine_ || com::FAILED(engine_->GetLastFile(&file)))
-    return {};
-  return file;
+  return engine_ ? slipkit::LastPrintedFile(*engine_) : std::string();
 }
 
 }  // namespace j6390

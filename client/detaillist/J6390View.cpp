@@ -11,6 +11,8 @@
 #include "client/detaillist/TblManagerJ6390.h"
 #include "client/detaillist/TblManagerP6390.h"
 #include "client/detaillist/TblManagerP9470.h"
+#include "client/slipkit/ScreenFont.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
@@ -42,9 +44,6 @@ int32_t HelpTopicOf(Screen screen) {
       return 13390001;
   }
 }
-// The character cell of the screen font ("Ｗ") the band and the grid are placed by.
-constexpr int32_t kCharWidth = 12;
-constexpr int32_t kCharHeight = 12;
 
 }  // namespace
 
@@ -95,10 +94,22 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()), startFlag_(CurrentSta
   });
   // A clerk back in a condition control is changing the conditions: the list shown no longer
   // answers them.
-  for (const int32_t id : {CCtrlManager::kStartDateId, CCtrlManager::kEndDateId})
-    OnEventDo<ui::DateEvents::FocusGained>(id, [this] { OnConditionFocus(kPeriodHint); });
-  OnEventDo<ui::NumSetEvents::FocusGained>(CCtrlManagerP9470::kSlipNumbersId,
-                                           [this](int32_t) { OnConditionFocus(kSlipNumberHint); });
+  OnEventDo<ui::DateEvents::FocusGained>(CCtrlManager::kStartDateId, [this] {
+    OnConditionFocus(controls_->startDate(), kPeriodHint);
+  });
+  OnEventDo<ui::DateEvents::FocusGained>(
+      CCtrlManager::kEndDateId, [this] { OnConditionFocus(controls_->endDate(), kPeriodHint); });
+  OnEventDo<ui::NumSetEvents::FocusGained>(CCtrlManagerP9470::kSlipNumbersId, [this](int32_t) {
+    if (auto* band = dynamic_cast<CCtrlManagerP9470*>(controls_.get()))
+      OnConditionFocus(band->slipNumbers(), kSlipNumberHint);
+  });
+  OnEventDo<ui::GridEvents::FocusGained>(kGridId, [this](int32_t) { OnGridFocus(); });
+  // The view itself never keeps the focus (the frame hands it the focus when the screen comes
+  // to the front, a closing window hands it back): the control the clerk was in takes it.
+  OnMessage(ui::WM_SETFOCUS, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
+    FocusBack();
+    return 0;
+  });
   BindCommandStates();
   OnEvent<ui::GridEvents::Mouse>(kGridId,
                                  [this](int32_t, int32_t, int32_t, const std::string&, int32_t) {
@@ -174,6 +185,12 @@ void CJ6390View::OnInitialUpdate() {
     condition_->GetPeriod(period);
     controls_->SetRange(period);
   }
+  // The band's controls show the clerk's screen font; the grid, made next, keeps the font its
+  // layout's row heights and column widths were made for.
+  font_ = slipkit::ApplyScreenFont(*this);
+  const slipkit::CharacterCell cell = slipkit::MeasureCell(*this, font_);
+  charWidth_ = cell.width;
+  charHeight_ = cell.height;
   grid_.Create("", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, {}, this, kGridId);
   manager_ = MakeTableManager(doc->screen(), *doc);
   try {
@@ -193,7 +210,7 @@ void CJ6390View::OnInitialUpdate() {
   dateStyle_ = cache->GetDateStyle();
   earliestDate_ = cache->GetEarliestDate();
   // The band of the period above the grid, in character cells of the screen font.
-  gridTop_ = controls_->Layout(kCharWidth, kCharHeight);
+  gridTop_ = controls_->Layout(charWidth_, charHeight_);
   ui::CRect client;
   GetClientRect(&client);
   OnSize(0, client.Width(), client.Height());
@@ -247,15 +264,33 @@ ui::LRESULT CJ6390View::OnStartup(ui::WPARAM, ui::LPARAM) {
   return 1;
 }
 
-void CJ6390View::OnConditionFocus(int32_t hint) {
+void CJ6390View::OnConditionFocus(ui::CWnd& control, int32_t hint) {
+  focusWindow_ = &control;
   ClearTbl();
   ShowStatusText(hint);
 }
 
+void CJ6390View::FocusBack() {
+  ui::CWnd* target = focusWindow_;
+  if (target == nullptr && controls_)
+    target = &controls_->startDate();
+  if (target != nullptr && target->GetSafeHwnd() != ui::HWND{})
+    target->SetFocus();
+}
+
 void CJ6390View::ShowStatusText(int32_t message) {
   statusText_ = message == 0 ? std::string() : nuvclient::CUtility::LoadHintText(message);
-  if (ui::CFrameWnd* frame = GetParentFrame())
+  // The status bar is the host's main window's: the screen's own frame has none.
+  if (ui::CFrameWnd* frame = GetTopLevelFrame())
     frame->SetMessageText(statusText_);
+}
+
+void CJ6390View::OnGridFocus() {
+  focusWindow_ = &grid_;
+  // The condition control's hint goes; what else the bar says (where a print went) stays.
+  ui::CFrameWnd* frame = GetTopLevelFrame();
+  if (!statusText_.empty() && frame != nullptr && frame->GetPaneText(0) == statusText_)
+    ShowStatusText(0);
 }
 
 void CJ6390View::ShowTitle(const std::string& text) {
@@ -329,7 +364,6 @@ void CJ6390View::OnEditSiji() {
   CJ6390Doc* doc = GetDocument();
   if (doc == nullptr || !condition_ || !controls_)
     return;
-  ui::CWnd* back = ui::CWnd::GetFocus();
   try {
     PeriodRecord period;
     controls_->GetRange(period);
@@ -361,15 +395,13 @@ void CJ6390View::OnEditSiji() {
     ShowComError(GetSafeHwnd(), doc->title(), error, true);
   }
   // The clerk goes on where the dialog was opened from.
-  if (back != nullptr && back->GetSafeHwnd() != ui::HWND{})
-    back->SetFocus();
+  FocusBack();
 }
 
 void CJ6390View::OnDispSelect() {
   CJ6390Doc* doc = GetDocument();
   if (doc == nullptr || !condition_)
     return;
-  ui::CWnd* back = ui::CWnd::GetFocus();
   try {
     const uint32_t oldFlags = condition_->displayFlags();
     const uint32_t oldSecond = condition_->secondFlags();
@@ -378,8 +410,7 @@ void CJ6390View::OnDispSelect() {
   } catch (const com::ComError& error) {
     ShowComError(GetSafeHwnd(), doc->title(), error, true);
   }
-  if (back != nullptr && back->GetSafeHwnd() != ui::HWND{})
-    back->SetFocus();
+  FocusBack();
 }
 
 void CJ6390View::OnEditSelectAll() {
@@ -424,16 +455,13 @@ bool CJ6390View::OnPreparePrinting(ui::CPrintInfo* info) {
   }
   if (print_->Busy() || !print_->PreparePreview())
     return false;
-  info->SetMaxPage(1);  // raised while the engine says more pages follow
-  if (DoPreparePrinting(info))
-    return true;
-  print_->EndPreview();
-  return false;
+  return slipkit::StartPreview(*this, *info, [this] { print_->EndPreview(); });
 }
 
 void CJ6390View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
-  if (print_ && print_->Busy() && print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
-    info->SetMaxPage(info->m_nCurPage + 1);
+  if (print_ && print_->Busy())
+    slipkit::NextPreviewPage(*info,
+                             print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)));
 }
 
 void CJ6390View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {
@@ -552,6 +580,7 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
   grid_.put_RowCount(rows + (doc->IsEndReached() == 0 ? 1 : 0));
   grid_.Redraw();
   grid_.SetFocus();
+  OnGridFocus();
   return 0;
 }
 
@@ -671,8 +700,8 @@ ui::LRESULT CJ6390View::OnHostRequest(ui::WPARAM, ui::LPARAM lParam) {
 void CJ6390View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {
   ui::CView::OnSize(type, cx, cy);
   if (grid_.GetSafeHwnd() != ui::HWND{})
-    grid_.MoveWindow(kCharWidth, gridTop_, std::max(0, cx - 2 * kCharWidth),
-                     std::max(0, cy - kCharHeight - gridTop_));
+    grid_.MoveWindow(charWidth_, gridTop_, std::max(0, cx - 2 * charWidth_),
+                     std::max(0, cy - charHeight_ - gridTop_));
 }
 
 }  // namespace j6390

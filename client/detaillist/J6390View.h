@@ -71,6 +71,11 @@ class CJ6390View : public ui::CView {
   const std::string& programId() const { return programId_; }
   int16_t dateStyle() const { return dateStyle_; }
   int32_t earliestDate() const { return earliestDate_; }
+  // The character cell of the screen font the band and the grid are placed by.
+  int32_t charWidth() const { return charWidth_; }
+  int32_t charHeight() const { return charHeight_; }
+  // The control that had the focus last: the view hands the focus on to it.
+  ui::CWnd* focusWindow() const { return focusWindow_; }
 
  protected:
   void OnSize(ui::UINT type, int32_t cx, int32_t cy) override;
@@ -96,7 +101,11 @@ class CJ6390View : public ui::CView {
   void ClearTbl();
   void ShowTitle(const std::string& text);
   // A condition control took the focus: the grid is emptied and the control's hint shown.
-  void OnConditionFocus(int32_t hint);
+  void OnConditionFocus(ui::CWnd& control, int32_t hint);
+  // The focus to the focus window (the start date before any control had it).
+  void FocusBack();
+  // The grid took the focus: it becomes the focus window, and a condition's hint goes.
+  void OnGridFocus();
   // Message `message`'s hint in the frame's status bar; 0 empties it.
   void ShowStatusText(int32_t message);
 
@@ -107,6 +116,10 @@ class CJ6390View : public ui::CView {
   std::unique_ptr<CCtrlManager> controls_;
   std::unique_ptr<ConditionRecord> lastUsed_;
   std::unique_ptr<DetailListPrint> print_;
+  ui::CFont font_;
+  ui::CWnd* focusWindow_ = nullptr;  // one of the view's own controls
+  int32_t charWidth_ = 0;
+  int32_t charHeight_ = 0;
   std::string titleText_;
   std::string statusText_;
   intptr_t startFlag_ = 0;

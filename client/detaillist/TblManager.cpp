@@ -130,7 +130,7 @@ void CTblManager::SetNameCaptions(const std::string& name,
 }
 
 void CTblManager::ItemTotals(int32_t gridRow, const CNDfDetailRow& row,
-                             std::initializer_list<int16_t> codes, const char* suffix) {
+                             std::span<const int16_t> codes, const char* suffix) {
   for (const int16_t code : codes) {
     if (GetExpansionItemOutput(code) != 1)
       continue;
@@ -138,6 +138,47 @@ void CTblManager::ItemTotals(int32_t gridRow, const CNDfDetailRow& row,
     const com::Currency value = code / 10 == 1 ? row.productItems[n] : row.slipItems[n];
     grid_->SetCellValue(0, CellOf(code) + suffix, gridRow, com::Variant(value));
   }
+}
+
+void CTblManager::TotalRow(RowCells& c, int32_t gridRow, const CNDfDetailRow& row, uint32_t flags,
+                           bool slipWise, int32_t colour, const TotalColumns& columns) {
+  const std::string amountTotal = std::string(columns.amount) + "_TOTAL";
+  if (row.rowType >= 8 && row.rowType <= 15) {
+    if (row.rowType % 2 == 0) {
+      c.Text("NAME", row.name);
+      c.Amount(columns.amount, row.amount);
+      c.Text("ZEIRITSU", row.taxRate);
+      c.Text("ZEI", row.taxAmount);
+      ItemTotals(gridRow, row, columns.itemCodes, "");
+      c.Colour({"NAME", columns.amount, "ZEIRITSU", "ZEI", "SITEM1", "SITEM2", "SITEM3", "UITEM1",
+                "UITEM2", "UITEM3"},
+               colour);
+    } else {
+      c.Colour({"ZEI_TOTAL"}, colour);
+      c.Text("ZEI_TOTAL", row.taxAmount);
+    }
+    return;
+  }
+  const bool quantityShown = !slipWise && row.rowType != 7;
+  if (row.rowType == 4) {
+    if ((flags & columns.summaryBit) != 0)
+      c.Text("NAME", row.name);
+    c.Amount(columns.amount, row.amount);
+    c.Text("ZEI", row.taxAmount);
+    if (quantityShown)
+      c.Amount("SURYO", row.quantity);
+    ItemTotals(gridRow, row, columns.itemCodes, "");
+    return;
+  }
+  c.Colour({"TOTAL", amountTotal.c_str(), "SURYO_TOTAL", "ZEI_TOTAL", "SITEM1_TOTAL",
+            "SITEM2_TOTAL", "SITEM3_TOTAL", "UITEM1_TOTAL", "UITEM2_TOTAL", "UITEM3_TOTAL"},
+           colour);
+  c.Text("TOTAL", (flags & columns.productBit) != 0 ? std::string(15, ' ') + row.name : row.name);
+  c.Amount(amountTotal.c_str(), row.amount);
+  c.Text("ZEI_TOTAL", row.taxAmount);
+  if (quantityShown)
+    c.Amount("SURYO_TOTAL", row.quantity);
+  ItemTotals(gridRow, row, columns.itemCodes, "_TOTAL");
 }
 
 int32_t CTblManager::RowColourId(int32_t rowType, int16_t gotoType, bool taxRows) {

@@ -98,7 +98,7 @@ class CTblManager {
   void SetNameCaptions(const std::string& name, const std::array<std::string, 3>& projectNames);
   // The item cells of `codes` on a total or tax row: their values only where the item's
   // output flag is 1; `suffix` "_TOTAL" for the total cells.
-  void ItemTotals(int32_t gridRow, const CNDfDetailRow& row, std::initializer_list<int16_t> codes,
+  void ItemTotals(int32_t gridRow, const CNDfDetailRow& row, std::span<const int16_t> codes,
                   const char* suffix);
 
   // The writers of one grid row's cells.
@@ -134,6 +134,19 @@ class CTblManager {
                       int32_t colour, std::initializer_list<const char*> spanned);
   // The number formats of the unit price and of the quantity cells by the row's decimals.
   static void PriceAndQuantityFormats(RowCells& c, const CNDfDetailRow& row);
+  // What the total and tax rows of the sales and purchase lists differ in.
+  struct TotalColumns {
+    const char* amount;                // the amount cell ("URIAGE", "KINGAKU"; "_TOTAL" after it)
+    uint32_t productBit;               // display bit: product names (a total's name indented)
+    uint32_t summaryBit;               // display bit: the summary (a slip total named)
+    std::array<int16_t, 6> itemCodes;  // the list's expansion items
+  };
+  // The cells of a slip total (row type 4), a group or grand total (5 to 7) or a tax-rate or
+  // tax row (8 to 15) that the sales and purchase lists share: names, amount, quantity, tax
+  // and expansion items, in the row's colour. The quantity shows on group totals except where
+  // the list goes slip by slip.
+  void TotalRow(RowCells& c, int32_t gridRow, const CNDfDetailRow& row, uint32_t flags,
+                bool slipWise, int32_t colour, const TotalColumns& columns);
   // The writers of `gridRow`, emptied; null when there is no grid or no company data.
   std::optional<RowCells> BeginRow(int32_t gridRow);
   // The colour of a row kind as the user's profile gives it; 0 for none.

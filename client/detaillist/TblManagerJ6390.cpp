@@ -99,7 +99,7 @@ void CTblManagerJ6390::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
     c.Format(key, NumberFormat(1));
   c.Format("KAKAKU", PriceFormat(row.priceDigits));
   PriceAndQuantityFormats(c, row);
-  for (const int16_t code : {11, 12, 13, 21, 22, 23})
+  for (const int16_t code : kItemCodes)
     SetExpansionItemFormat(code, gridRow);
   const int32_t colour = RowColour(row.rowType, gotoType, true);
   const bool slipWise = IsSlipWise(gotoType, nameKind);
@@ -112,56 +112,37 @@ void CTblManagerJ6390::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
     DetailLine(c, row, previousSlipId, flags, second, slipWise, nameKind);
     return;
   }
+  static constexpr TotalColumns kTotals{"URIAGE", 0x20, 0x800000, kItemCodes};
+  TotalRow(c, gridRow, row, flags, slipWise, colour, kTotals);
+  CostTotals(c, row, colour);
+}
+
+// The cost, gross profit, profit rate and selling amount of a total or tax row: the sales
+// list's own beside the cells every list's totals have.
+void CTblManagerJ6390::CostTotals(RowCells& c, const CNDfDetailRow& row, int32_t colour) {
   if (row.rowType >= 8 && row.rowType <= 15) {
-    if (row.rowType % 2 == 0) {
-      c.Text("NAME", row.name);
-      c.Amount("URIAGE", row.amount);
-      c.Text("ZEIRITSU", row.taxRate);
-      c.Text("ZEI", row.taxAmount);
-      c.Amount("GENKA", row.cost);
-      c.Text("GENKAZEIRITSU", row.costTaxRate);
-      c.Amount("ARARIEKI", row.grossProfit);
-      c.Amount("RIEKI", row.profitRate);
-      c.Amount("URIKINGAKU", row.sellingAmount);
-      ItemTotals(gridRow, row, {11, 12, 13, 21, 22, 23}, "");
-      c.Colour({"NAME", "URIAGE", "ZEIRITSU", "ZEI", "GENKA", "GENKAZEIRITSU", "ARARIEKI", "RIEKI",
-                "URIKINGAKU", "SITEM1", "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3"},
-               colour);
-    } else {
-      c.Colour({"ZEI_TOTAL"}, colour);
-      c.Text("ZEI_TOTAL", row.taxAmount);
-    }
+    if (row.rowType % 2 != 0)
+      return;  // a tax row: its tax only
+    c.Amount("GENKA", row.cost);
+    c.Text("GENKAZEIRITSU", row.costTaxRate);
+    c.Amount("ARARIEKI", row.grossProfit);
+    c.Amount("RIEKI", row.profitRate);
+    c.Amount("URIKINGAKU", row.sellingAmount);
+    c.Colour({"GENKA", "GENKAZEIRITSU", "ARARIEKI", "RIEKI", "URIKINGAKU"}, colour);
     return;
   }
-  const bool quantityShown = !slipWise && row.rowType != 7;
   if (row.rowType == 4) {
-    if ((flags & 0x800000) != 0)
-      c.Text("NAME", row.name);
-    c.Amount("URIAGE", row.amount);
-    c.Text("ZEI", row.taxAmount);
     c.Amount("GENKA", row.cost);
     c.Amount("ARARIEKI", row.grossProfit);
     c.Amount("RIEKI", row.profitRate, true);
     c.Amount("URIKINGAKU", row.sellingAmount);
-    ItemTotals(gridRow, row, {11, 12, 13, 21, 22, 23}, "");
-    if (quantityShown)
-      c.Amount("SURYO", row.quantity);
     return;
   }
-  c.Colour({"TOTAL", "SURYO_TOTAL", "URIAGE_TOTAL", "GENKA_TOTAL", "ARARIEKI_TOTAL", "RIEKI_TOTAL",
-            "URIKINGAKU_TOTAL", "SITEM1_TOTAL", "SITEM2_TOTAL", "SITEM3_TOTAL", "UITEM1_TOTAL",
-            "UITEM2_TOTAL", "UITEM3_TOTAL", "ZEI_TOTAL"},
-           colour);
-  c.Text("TOTAL", (flags & 0x20) != 0 ? std::string(15, ' ') + row.name : row.name);
-  if (quantityShown)
-    c.Amount("SURYO_TOTAL", row.quantity);
-  c.Amount("URIAGE_TOTAL", row.amount);
-  c.Text("ZEI_TOTAL", row.taxAmount);
+  c.Colour({"GENKA_TOTAL", "ARARIEKI_TOTAL", "RIEKI_TOTAL", "URIKINGAKU_TOTAL"}, colour);
   c.Amount("GENKA_TOTAL", row.cost);
   c.Amount("ARARIEKI_TOTAL", row.grossProfit);
   c.Amount("RIEKI_TOTAL", row.profitRate, true);
   c.Amount("URIKINGAKU_TOTAL", row.sellingAmount);
-  ItemTotals(gridRow, row, {11, 12, 13, 21, 22, 23}, "_TOTAL");
 }
 
 void CTblManagerJ6390::DetailLine(RowCells& c, const CNDfDetailRow& row, int32_t previousSlipId,

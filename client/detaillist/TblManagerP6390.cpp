@@ -61,7 +61,7 @@ void CTblManagerP6390::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
   RowCells& c = *cells;
   c.Format("ZEIRITSU", NumberFormat(1));
   PriceAndQuantityFormats(c, row);
-  for (const int16_t code : {11, 12, 13, 31, 32, 33})
+  for (const int16_t code : kItemCodes)
     SetExpansionItemFormat(code, gridRow);
   const int32_t colour = RowColour(row.rowType, gotoType, true);
   const bool slipWise = IsSlipWise(gotoType, nameKind);
@@ -74,42 +74,8 @@ void CTblManagerP6390::SetRow(int32_t gridRow, const CNDfDetailRow& row, int32_t
     DetailLine(c, row, previousSlipId, flags, second, slipWise, nameKind);
     return;
   }
-  if (row.rowType >= 8 && row.rowType <= 15) {
-    if (row.rowType % 2 == 0) {
-      c.Text("NAME", row.name);
-      c.Amount("KINGAKU", row.amount);
-      c.Text("ZEIRITSU", row.taxRate);
-      c.Text("ZEI", row.taxAmount);
-      ItemTotals(gridRow, row, {11, 12, 13, 31, 32, 33}, "");
-      c.Colour({"NAME", "KINGAKU", "ZEIRITSU", "ZEI", "SITEM1", "SITEM2", "SITEM3", "UITEM1",
-                "UITEM2", "UITEM3"},
-               colour);
-    } else {
-      c.Colour({"ZEI_TOTAL"}, colour);
-      c.Text("ZEI_TOTAL", row.taxAmount);
-    }
-    return;
-  }
-  const bool quantityShown = !slipWise && row.rowType != 7;
-  if (row.rowType == 4) {
-    if ((flags & 0x800) != 0)
-      c.Text("NAME", row.name);
-    c.Amount("KINGAKU", row.amount);
-    c.Text("ZEI", row.taxAmount);
-    if (quantityShown)
-      c.Amount("SURYO", row.quantity);
-    ItemTotals(gridRow, row, {11, 12, 13, 31, 32, 33}, "");
-    return;
-  }
-  c.Colour({"TOTAL", "KINGAKU_TOTAL", "SURYO_TOTAL", "ZEI_TOTAL", "SITEM1_TOTAL", "SITEM2_TOTAL",
-            "SITEM3_TOTAL", "UITEM1_TOTAL", "UITEM2_TOTAL", "UITEM3_TOTAL"},
-           colour);
-  c.Text("TOTAL", (flags & 0x10) != 0 ? std::string(15, ' ') + row.name : row.name);
-  c.Amount("KINGAKU_TOTAL", row.amount);
-  c.Text("ZEI_TOTAL", row.taxAmount);
-  if (quantityShown)
-    c.Amount("SURYO_TOTAL", row.quantity);
-  ItemTotals(gridRow, row, {11, 12, 13, 31, 32, 33}, "_TOTAL");
+  static constexpr TotalColumns kTotals{"KINGAKU", 0x10, 0x800, kItemCodes};
+  TotalRow(c, gridRow, row, flags, slipWise, colour, kTotals);
 }
 
 void CTblManagerP6390::DetailLine(RowCells& c, const CNDfDetailRow& row, int32_t previousSlipId,

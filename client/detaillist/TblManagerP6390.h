@@ -25,6 +25,8 @@ class CTblManagerP6390 : public CTblManager {
   std::span<const ColumnBit> ColumnBits() const override;
 
  private:
+  // The list's expansion items: the product's three and the slip's own.
+  static constexpr std::array<int16_t, 6> kItemCodes{11, 12, 13, 31, 32, 33};
   // The cells of a detail line: its slip's columns unless an earlier line of the slip showed
   // them (slip-wise grouping), its own, the figures its detail kind leaves.
   void DetailLine(RowCells& c, const CNDfDetailRow& row, int32_t previousSlipId, uint32_t flags,

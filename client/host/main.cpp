@@ -1,8 +1,13 @@
 // nuvo-client: the client host program. Shows the registered screens in one main window.
 //   nuvo-client [--open PROGRAMID]...   opens the given screens at start
 //   nuvo-client --list                  lists the registered screens (no window)
-//   nuvo-client --open ID --exit-after-open
-//                                       opens the screens, reports them and ends (scripts)
+//   nuvo-client --open ID --exit-after-open [--picture FILE]
+//                                       opens the screens, reports them and ends (scripts);
+//                                       with --picture the main window is saved as a PNG first
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -21,7 +26,9 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: nuvo-client [--open PROGRAMID]... [--exit-after-open] | --list\n");
+  std::fprintf(stderr,
+               "usage: nuvo-client [--open PROGRAMID]... [--exit-after-open [--picture FILE]] | "
+               "--list\n");
   return 2;
 }
 
@@ -64,6 +71,7 @@ int main(int argc, char** argv) {
   nuvtools::KeepFreedHeapForNextCalls();
   std::vector<std::string> open;
   bool exitAfterOpen = false;
+  std::string picture;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--list" && argc == 2)
@@ -72,10 +80,14 @@ int main(int argc, char** argv) {
       open.emplace_back(argv[++i]);
     } else if (arg == "--exit-after-open") {
       exitAfterOpen = true;
+    } else if (arg == "--picture" && i + 1 < argc) {
+      picture = argv[++i];
     } else {
       return Usage();
     }
   }
+  if (!picture.empty() && !exitAfterOpen)
+    return Usage();
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "nuvo-client: no display (DISPLAY or WAYLAND_DISPLAY is not set); run it on a "
@@ -105,6 +117,15 @@ int main(int argc, char** argv) {
       }
     }
     if (exitAfterOpen) {
+      // The window as a clerk would see it, for a person to look at.
+      if (!picture.empty() && mainFrame.widget() != nullptr) {
+        mainFrame.widget()->resize(1100, 760);
+        ui::Application::ProcessEvents();
+        if (!mainFrame.widget()->grab().save(QString::fromStdString(picture))) {
+          std::fprintf(stderr, "nuvo-client: cannot write %s\n", picture.c_str());
+          ++failed;
+        }
+      }
       mainFrame.DestroyWindow();
       ui::Application::ProcessEvents();
       return failed == 0 ? 0 : 1;

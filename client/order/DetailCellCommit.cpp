@@ -7,6 +7,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/J5240Doc.h"
+#include "client/order/LineCommands.h"
 #include "client/order/OrderServer.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
@@ -26,14 +27,9 @@ using com::Currency;
 using nuvclient::ValueMoney;
 
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+constexpr int16_t kBulkOrder = 3;
 
-// The item each editable column stores into its line, and whether the typed value is stored
-// before anything else (the texts and the values no other cell depends on).
-struct ColumnItem {
-  const char* key;
-  int item;
-  bool storedAtOnce;
-};
+using ColumnItem = DetailCellCommit::ColumnItem;
 constexpr ColumnItem kColumns[] = {
     {"SCODE", 31, false},
     {"HINMEI", 32, true},
@@ -71,8 +67,11 @@ com::Variant Money(Currency value) {
   return com::Variant(nuvclient::ValueText(com::Variant(value)));
 }
 
+}  // namespace
+
 // What the server needs to price product `productId` for this slip's partner and date.
-ado::RecordsetPtr ProductCondition(const OrderSlipHeader& header, int32_t productId) {
+ado::RecordsetPtr DetailCellCommit::ProductCondition(const OrderSlipHeader& header,
+                                                     int32_t productId) {
   ado::RecordsetPtr condition = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
   condition->AddNew();
   const auto set = [&](std::string_view name, const com::Variant& value) {
@@ -94,8 +93,6 @@ ado::RecordsetPtr ProductCondition(const OrderSlipHeader& header, int32_t produc
   condition->Update();
   return condition;
 }
-
-}  // namespace
 
 DetailCellCommit::DetailCellCommit(Context context)
     : c_(std::move(context)),
@@ -198,9 +195,54 @@ void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
     else
       OnCasesChanged(row, value, old);
   }
+  if (!refused && !s.backToCell)
+    RecalcExpansionItems(*column, row, old);
   if (refused || s.backToCell)
     c_.postBackToCell();
   value = c_.grid.GetCellValue(0, key, row);
+}
+
+// A line priced by its expansion items works its quantity again from the changed cell; the
+// new quantity passes the line's checks, or the cell's old value comes back with the quantity
+// it gave.
+void DetailCellCommit::RecalcExpansionItems(const ColumnItem& column, int32_t row,
+                                            const com::Variant& old) {
+  static constexpr std::string_view kKeys[] = {"IRISU",  "HAKOSU", "SURYO",  "TANKA",  "SITEM1",
+                                               "SITEM2", "SITEM3", "UITEM1", "UITEM2", "UITEM3"};
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  if (line.NJucdHanExphID <= 0 || std::ranges::find(kKeys, column.key) == std::end(kKeys))
+    return;
+  const com::Variant before = c_.grid.GetCellValue(0, "SURYO", row);
+  LineInput& input = c_.doc.lineInput();
+  if (input.ApplyLineCalculation(row, column.key, false) == 0)
+    return;
+  if (c_.showLine)
+    c_.showLine(row);
+  const Currency quantity = line.NJucdSuryo;
+  if (quantity == ValueMoney(before))
+    return;
+  const com::Variant typed(quantity);
+  const bool accepted = c_.doc.CheckBulkOrderQuantity(quantity, line.NJucdSuryo2) != 0 &&
+                        CheckProcessed(row, quantity) &&
+                        c_.totals.CheckQuantityLimit(row, typed) != 0 &&
+                        OnQuantityChanged(row, typed, before) != 0;
+  if (accepted) {
+    c_.grid.SetCellValue(0, "SURYO", row, typed);
+    return;
+  }
+  Store(column.item, row, old);
+  input.ApplyLineCalculation(row, column.key, false);
+  if (c_.showLine)
+    c_.showLine(row);
+  Refuse(column.key, row, old);
+}
+
+bool DetailCellCommit::CheckProcessed(int32_t row, Currency quantity) {
+  if (c_.doc.arithmetic().CheckProcessedQuantity(quantity, row) != 0)
+    return true;
+  c_.doc.ShowMessage(c_.state.orderReceived ? kBelowProcessedOrder : kBelowProcessedPurchase,
+                     kWarning);
+  return false;
 }
 
 void DetailCellCommit::Quantity(int32_t row, const com::Variant& old, const com::Variant& typed,
@@ -339,6 +381,17 @@ int DetailCellCommit::OnUnitPriceChanged(int32_t row, const com::Variant& typed,
   return 1;
 }
 
+// A bulk order carries one product: a line other than `row` holding one closes the slip to more.
+bool DetailCellCommit::OtherLineOnBulkOrder(int32_t row) const {
+  const OrderSlipBlock& block = c_.doc.working();
+  if (block.header.NJuchKamoku != kBulkOrder)
+    return false;
+  for (int n = 0; n < OrderSlip::kLines; ++n)
+    if (n != row && block.lines[n].NJucdNSmsmOldID != 0)
+      return true;
+  return false;
+}
+
 int DetailCellCommit::ProductRefused(int32_t row, const com::Variant& old, int32_t message) {
   if (message != 0)
     c_.doc.ShowMessage(message, kWarning);
@@ -351,6 +404,11 @@ int DetailCellCommit::OnProductCodeChanged(int32_t row, const com::Variant& type
   const std::string code = nuvclient::ValueText(typed);
   if (code == nuvclient::ValueText(old))
     return 1;
+  if (OtherLineOnBulkOrder(row)) {
+    c_.doc.ShowMessageText(LineCommands::kBulkOrderText, ui::MB_OK | ui::MB_ICONINFORMATION);
+    Refuse("SCODE", row, old);
+    return 0;
+  }
   OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
   const bool orderReceived = c_.state.orderReceived;
   Currency processed = line.NJucdRuikei;
@@ -390,21 +448,37 @@ int DetailCellCommit::OnProductCodeChanged(int32_t row, const com::Variant& type
         return 1;
     }
     nuvrs::CWrapRs productRow(product);
-    LineInput& input = c_.doc.lineInput();
-    input.ReadProductRecord(productRow);
-    Store(31, row, typed);
-    input.SetLineFromProduct(row);
-    // The product's tax class and reduced-rate flags stay with the line: a new date or partner
-    // works its tax class again from them.
-    c_.doc.slip().StoreLineTaxClass(row);
-    c_.doc.slip().StoreLineReducedTaxFlags(row);
-    lineCells_.SetLineDefaultTaxClass(row);
+    TakeProduct(row, productRow, typed, "IRISU");
+    return 1;
   } catch (const com::ComError& error) {
     c_.doc.ShowComError(error);
     return ProductRefused(row, old, 0);
   }
+}
+
+int DetailCellCommit::TakeProduct(int32_t row, const nuvrs::CWrapRs& product,
+                                  const com::Variant& code, const char* expansionKey,
+                                  std::optional<PartQuantity> partQuantity) {
+  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  LineInput& input = c_.doc.lineInput();
+  input.ReadProductRecord(product);
+  Store(31, row, code);
+  input.SetLineFromProduct(row);
+  // The product's tax class and reduced-rate flags stay with the line: a new date or partner
+  // works its tax class again from them.
+  c_.doc.slip().StoreLineTaxClass(row);
+  c_.doc.slip().StoreLineReducedTaxFlags(row);
+  lineCells_.SetLineDefaultTaxClass(row);
+  if (partQuantity) {
+    line.NJucdSuryo = partQuantity->quantity;
+    line.NJucdHako = partQuantity->cases;
+  }
+  // A product priced by its expansion items works its quantity and prices from them first.
+  if (line.NJucdHanExphID > 0)
+    input.ApplyLineCalculation(row, expansionKey, true);
   if (c_.showLine)
     c_.showLine(row);
+  int taken = 1;
   if (line.NJucdMkbn == 0 && line.NJucdSuryo != Currency()) {
     const com::Variant quantity(line.NJucdSuryo);
     if (c_.totals.CheckQuantityLimit(row, quantity) == 0 ||
@@ -415,14 +489,14 @@ int DetailCellCommit::OnProductCodeChanged(int32_t row, const com::Variant& type
       c_.state.backToCell = true;
       c_.state.backKey = "SCODE";
       c_.state.backRow = row;
-      return 1;
+      taken = 0;
     }
   } else if (line.NJucdMkbn == 1 || line.NJucdMkbn == 2) {
     c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
   }
   c_.totals.ShowLineCount(row);
   c_.totals.ShowTotals();
-  return 1;
+  return taken;
 }
 
 int DetailCellCommit::OnWarehouseChanged(int32_t row, const com::Variant& typed,

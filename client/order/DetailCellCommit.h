@@ -6,13 +6,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "client/order/LineCellHandlers.h"
+#include "client/order/OrderSlipBlock.h"
+#include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 
 namespace nuvclient {
 class CNuvTbl2;
+}
+namespace nuvrs {
+class CWrapRs;
 }
 
 namespace j5240 {
@@ -38,6 +44,14 @@ class DetailCellCommit {
   static constexpr int32_t kWarehouseCarriedOrder = 3438, kWarehouseCarriedPurchase = 3439;
   // An amount or cost of the opposite sign to the line; a selling amount out of its bounds.
   static constexpr int32_t kAmountSign = 1807, kCostSign = 1808, kSellingOutOfRange = 1804;
+
+  // The item each editable column stores into its line, and whether the typed value is stored
+  // before anything else (the texts and the values no other cell depends on).
+  struct ColumnItem {
+    const char* key;
+    int item;
+    bool storedAtOnce;
+  };
 
   struct Context {
     CJ5240Doc& doc;
@@ -65,6 +79,20 @@ class DetailCellCommit {
   int OnUnitPriceChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
   // The product of the typed code into line `row`, as the order server gives it for this slip.
   int OnProductCodeChanged(int32_t row, const com::Variant& typed, const com::Variant& old);
+  // Line `row` made from `product`, a row the order server answered for this slip, under the
+  // product code `code`: its tax class, the expansion items worked from the cell `expansionKey`,
+  // its quantity through the line's checks. 0 when the quantity was refused: the line is left at
+  // quantity 0 and the input is to come back to its product code.
+  // A set's part comes with its own quantity and cases (`partQuantity`).
+  struct PartQuantity {
+    com::Currency quantity;
+    int16_t cases = 0;
+  };
+  int TakeProduct(int32_t row, const nuvrs::CWrapRs& product, const com::Variant& code,
+                  const char* expansionKey, std::optional<PartQuantity> partQuantity = {});
+  // The condition row the order server prices product `productId` by (0: a set named in it
+  // later) for this slip's partner and date.
+  static ado::RecordsetPtr ProductCondition(const OrderSlipHeader& header, int32_t productId);
   // `refocus` false leaves the input where it is after a refusal of a carried-on line.
   int OnWarehouseChanged(int32_t row, const com::Variant& typed, const com::Variant& old,
                          bool refocus);
@@ -78,6 +106,9 @@ class DetailCellCommit {
   // The column operations of the project, tax class, profit and percent-line cells.
   LineCellHandlers& lineCells() { return lineCells_; }
 
+  // A bulk-order slip with a product on a line other than `row`: it takes no further product.
+  bool OtherLineOnBulkOrder(int32_t row) const;
+
   // The input back in the refused cell, when one is waiting.
   void OnRestoreFocus();
 
@@ -85,6 +116,9 @@ class DetailCellCommit {
   void Refuse(const char* key, int32_t row, const com::Variant& old);
   void Store(int item, int32_t row, const com::Variant& value);
   int ProductRefused(int32_t row, const com::Variant& old, int32_t message);
+  void RecalcExpansionItems(const ColumnItem& column, int32_t row, const com::Variant& old);
+  // The quantity not below what the line has processed; false after the message.
+  bool CheckProcessed(int32_t row, com::Currency quantity);
   void Quantity(int32_t row, const com::Variant& old, const com::Variant& typed, int32_t editKey,
                 bool shift);
   // The checks a quantity worked from cases passes before it becomes the line's: 1 accepted.

@@ -401,8 +401,11 @@ bool HeaderWalk::CheckSlipDate() {
       control->put_Date(earliest);
     return false;
   }
+  const int32_t before = header.NJuchYmd1;
   header.NJuchYmd1 = date;
   s_.dateAtEntry = date;
+  if (before != date && checks.slipDateChanged)
+    checks.slipDateChanged(before, date);
   return true;
 }
 
@@ -424,6 +427,17 @@ bool HeaderWalk::CheckDueDate() {
 }
 
 bool HeaderWalk::CheckDateAndPartner() {
+  if (!CheckDatesAndNumber())
+    return false;
+  if (Editable() && checks.partner && !checks.partner()) {
+    s_.inputItem = kItemPartner;
+    BeginHeaderItemEdit();
+    return false;
+  }
+  return true;
+}
+
+bool HeaderWalk::CheckDatesAndNumber() {
   if (!Editable())
     return true;
   if (!CheckSlipDate()) {
@@ -439,11 +453,6 @@ bool HeaderWalk::CheckDateAndPartner() {
   }
   if (!CheckSlipNumber()) {
     s_.inputItem = kItemSlipNumber;
-    BeginHeaderItemEdit();
-    return false;
-  }
-  if (checks.partner && !checks.partner()) {
-    s_.inputItem = kItemPartner;
     BeginHeaderItemEdit();
     return false;
   }

@@ -32,6 +32,7 @@ class HeaderWalk {
     std::function<bool()> partner;             // the partner code (always a stop)
     std::function<bool(int32_t)> headerField;  // items 3, 4, 6, 7, 8, 9
     std::function<void()> proposeSlipNumber;   // the next number, under manual numbering
+    std::function<void(int32_t from, int32_t to)> slipDateChanged;  // a new date taken
   };
 
   HeaderWalk(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
@@ -68,6 +69,8 @@ class HeaderWalk {
   bool CheckSlipDate();
   bool CheckDueDate();
   bool CheckDateAndPartner();
+  // The dates and the slip number, as CheckDateAndPartner without the partner.
+  bool CheckDatesAndNumber();
   // The input to the detail grid's product code of row 0.
   void EnterGrid();
   void FocusSlipDate();

@@ -17,6 +17,7 @@
 #include "client/order/CommandStates.h"
 #include "client/order/DetailCellCommit.h"
 #include "client/order/DisplayStates.h"
+#include "client/order/EstimateEntry.h"
 #include "client/order/FormLayout.h"
 #include "client/order/GridEntryEvents.h"
 #include "client/order/GridTables.h"
@@ -28,17 +29,22 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
 #include "client/order/LineCommands.h"
+#include "client/order/LineStickyNotes.h"
 #include "client/order/OrderFormSettings.h"
 #include "client/order/OrderPrint.h"
+#include "client/order/OrderServer.h"
 #include "client/order/PartnerEntry.h"
 #include "client/order/PrintHooks.h"
 #include "client/order/ReferenceWindows.h"
 #include "client/order/RegisterCommand.h"
+#include "client/order/SetProductInput.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipCommands.h"
+#include "client/order/SlipDateChange.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/SlipNumberCheck.h"
 #include "client/order/TotalsDisplay.h"
+#include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/FrameSize.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
@@ -66,7 +72,7 @@ constexpr ui::UINT kMsgFieldMenu = 2030;
 constexpr ui::UINT kMsgEstimateButton = 1424;
 constexpr ui::UINT kCmdApprove = 32800, kCmdDeleteSlip = 32784;
 constexpr ui::UINT kCmdRegister = 32771, kCmdSelectAll = 32773, kCmdInputConfig = 32777,
-                   kCmdSticky = 32783, kCmdHelp = 32793, kCmdClose = 57602;
+                   kCmdHelp = 32793, kCmdClose = 57602;
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 
 }  // namespace
@@ -140,7 +146,6 @@ void CJ5240View::RegisterCommands() {
     if (nuvclient::CNuvTbl2* grid = detailGrid())
       grid->SelectRange(-1, -1, -1, -1);
   });
-  BindCommand(kCmdSticky, [this] { state_.stickyMode = !state_.stickyMode; });
   BindCommand(kCmdInputConfig, [this] {
     if (CJ5240Doc* doc = GetDocument(); doc != nullptr && doc->OpenInputConfig() == 1)
       LoadInputConfig();
@@ -240,6 +245,10 @@ void CJ5240View::RegisterEvents() {
                                            walk_->CommitHeaderItem();
                                          if (cellFocus_)
                                            cellFocus_->OnDetailCellFocus(key, row);
+                                         // By keys the armed sticky note opens on the line
+                                         // the cursor enters, as a click on it would.
+                                         if (notes_ && state_.stickyMode)
+                                           notes_->OnGridEvent(row, font_);
                                          return true;
                                        });
   OnEvent<ui::GridEvents::BeforeCellMove>(
@@ -423,8 +432,8 @@ void CJ5240View::OnInitialUpdate() {
   slipkit::SizeFrameToForm(*this, 76 * state_.cw, 45 * state_.ch);
   display_->HideOverlayEdits();
   display_->SetupDateControls();
-  // A new slip starts today, never before the company's first day.
-  display_->SetDefaultDates(std::max(nuvtools::Today(), doc->companyDates().startDate));
+  LoadInitialSlipDate();
+  display_->SetDefaultDates(state_.initialSlipDate);
   display_->ApplyCaptionColours();
   display_->SetupTopButtons();
   display_->SetSearchMode(false);
@@ -454,8 +463,13 @@ void CJ5240View::MakeEntryParts() {
   walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
   slipNumber_ = std::make_unique<SlipNumberCheck>(*this, state_, *doc);
   walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
+  walk_->checks.proposeSlipNumber = [this] { slipNumber_->ProposeNumber(); };
   headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, *doc);
+  estimate_ = std::make_unique<EstimateEntry>(EstimateEntry::Context{
+      *doc, state_, *this, *slipDisplay_, *totals_, [this] { ShowSlipInPlace(); }});
   walk_->checks.headerField = [this](int32_t item) {
+    if (item == kItemEstimate)
+      return !state_.orderReceived || estimate_->CheckEstimateNumber();
     if (item == kItemDepartment)
       return headerCodes_->CommitDepartmentCode();
     if (item == kItemProject2 || item == kItemProject3)
@@ -468,6 +482,12 @@ void CJ5240View::MakeEntryParts() {
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
       [this](int32_t row) { ShowLineProfit(row); },
       [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
+  dateChange_ = std::make_unique<SlipDateChange>(
+      SlipDateChange::Context{*doc, state_, *this, *detailGrid(), *codes_, cellCommit_->lineCells(),
+                              *totals_, [this] { ShowSlipInPlace(); }});
+  walk_->checks.slipDateChanged = [this](int32_t from, int32_t to) {
+    dateChange_->OnSlipDateChanged(from, to);
+  };
   gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
       *doc, state_, *detailGrid(),
       [this](const std::string& key, int32_t row) {
@@ -500,6 +520,19 @@ void CJ5240View::MakeToolParts() {
                             [this](int32_t row) { slipDisplay_->ShowLine(row); }});
   lines_->BindCommands(
       [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
+  notes_ = std::make_unique<LineStickyNotes>(*doc, state_, *detailGrid());
+  notes_->Create(this);
+  BindCommand(LineStickyNotes::kCmdSticky, [this] { notes_->OnStickyCommand(); });
+  OnEvent<ui::GridEvents::CellMoved>(ctl::kDetailGrid,
+                                     [this](int32_t, const std::string&, int32_t row) {
+                                       notes_->OnGridEvent(row, font_);
+                                       return true;
+                                     });
+  setProducts_ = std::make_unique<SetProductInput>(
+      SetProductInput::Context{*doc, state_, *this, *detailGrid(), *totals_, *cellCommit_,
+                               [this](int32_t row) { slipDisplay_->ShowLine(row); },
+                               [this] { PostMessage(kMsgBackToCell); }});
+  BindCommand(SetProductInput::kCmdSetProduct, [this] { setProducts_->OnSetProductInput(); });
   BindReferences();
   BindPrints();
 }
@@ -530,7 +563,7 @@ void CJ5240View::BindReferences() {
                                   ShowLineProfit(row);
                                 }});
   BindCommand(ReferenceWindows::kCmdReference, [this] { references_->OnReference(); });
-  for (const int32_t button : {ctl::kEstimateRef, ctl::kDepartmentRef, ctl::kMemoRef})
+  for (const int32_t button : FormControls::kReferenceButtons)
     OnEvent<ui::ButtonEvents::Click>(button, [this, button] {
       references_->OpenHeaderReference(button);
       return true;
@@ -574,6 +607,8 @@ void CJ5240View::MakeBrowsing() {
   register_ = std::make_unique<RegisterCommand>(RegisterCommand::Context{
       *doc, state_, *this, *walk_, *detailGrid(),
       [this] {
+        // The next slip starts on the date of the slip just registered.
+        state_.initialSlipDate = SlipDate();
         GetDocument()->ClearSlip();
         ResetForNewSlip();
       },
@@ -663,7 +698,7 @@ void CJ5240View::ResetForNewSlip() {
   display_->ShowNumberingMode(state_.numbering);
   display_->ClearHeaderControls();
   slipDisplay_->ResetDetailGrid();
-  display_->SetDefaultDates(std::max(nuvtools::Today(), GetDocument()->companyDates().startDate));
+  display_->SetDefaultDates(state_.initialSlipDate);
   GetDocument()->slip().SaveSlip();
 }
 
@@ -678,6 +713,33 @@ void CJ5240View::ShowLineProfit(int32_t row) {
                              com::Variant(nuvclient::ValueText(com::Variant(line.NJucdArari))));
   detailGrid()->SetCellValue(0, "RIEKIRITSU", row,
                              com::Variant(nuvclient::ValueText(com::Variant(rate))));
+}
+
+// A new slip starts on the date of the newest slip of its kind; with none (or when the server
+// cannot say) today, never before the company's first day.
+void CJ5240View::LoadInitialSlipDate() {
+  CJ5240Doc* doc = GetDocument();
+  std::optional<int32_t> last;
+  try {
+    last = OrderServer::LastSlipDate(doc->caller());
+  } catch (const com::ComError& error) {
+    doc->ShowComError(error);
+  }
+  state_.initialSlipDate = slipkit::DefaultSlipDate(
+      last, slipkit::SlipDateLimits{.lowest = doc->companyDates().startDate}, nuvtools::Today());
+}
+
+// The slip the document built or read again in place (an estimate taken over, the masters read
+// for a new date): its header, its lines with their profit, the totals; still the slip typed.
+void CJ5240View::ShowSlipInPlace() {
+  CJ5240Doc* doc = GetDocument();
+  slipDisplay_->ShowSlipHeader();
+  slipDisplay_->ShowLine(-1);
+  for (int32_t row = 0; row < OrderSlip::kLines; ++row)
+    if (doc->working().lines[static_cast<size_t>(row)].NJucdNSmsmOldID != 0)
+      ShowLineProfit(row);
+  SetDlgItemText(ctl::kLineCount, std::to_string(doc->slip().CountUsedLines()));
+  totals_->ShowTotals();
 }
 
 ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
@@ -696,6 +758,14 @@ ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
     host_->AskToClose();
   }
   return 0;
+}
+
+bool CJ5240View::PreTranslateMessage(ui::MSG* msg) {
+  // Mouse messages show or hide the sticky note under the mouse.
+  if (msg != nullptr && notes_ && msg->message >= ui::WM_MOUSEMOVE &&
+      msg->message <= ui::WM_RBUTTONUP)
+    notes_->Relay(*msg);
+  return ui::CFormView::PreTranslateMessage(msg);
 }
 
 void CJ5240View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {

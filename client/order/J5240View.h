@@ -28,6 +28,10 @@ class CodeSettings;
 class DetailCellCommit;
 class GridEntryEvents;
 class SlipCommands;
+class SetProductInput;
+class LineStickyNotes;
+class SlipDateChange;
+class EstimateEntry;
 class SlipNumberCheck;
 class HeaderCodeEntry;
 class DisplayStates;
@@ -102,6 +106,7 @@ class CJ5240View : public ui::CFormView {
  protected:
   void OnCreateControls() override;
   void OnSize(ui::UINT type, int32_t cx, int32_t cy) override;
+  bool PreTranslateMessage(ui::MSG* msg) override;
   std::optional<ui::CBrush> OnCtlColor(ui::CDC* dc, ui::CWnd* control, ui::UINT kind) override;
 
  private:
@@ -120,6 +125,8 @@ class CJ5240View : public ui::CFormView {
   void MakeBrowsing();
   void MakeEntryParts();
   void ShowLineProfit(int32_t row);
+  void ShowSlipInPlace();
+  void LoadInitialSlipDate();
   void UpdateCommand(ui::CCmdUI& ui);
   int32_t SlipDate() const;
   ui::LRESULT OnStartInput(ui::WPARAM, ui::LPARAM);
@@ -153,6 +160,10 @@ class CJ5240View : public ui::CFormView {
   std::unique_ptr<ReferenceWindows> references_;
   std::unique_ptr<InputItemSettings> inputItems_;
   std::unique_ptr<HeaderMasterEntry> masterEntry_;
+  std::unique_ptr<SetProductInput> setProducts_;
+  std::unique_ptr<EstimateEntry> estimate_;
+  std::unique_ptr<SlipDateChange> dateChange_;
+  std::unique_ptr<LineStickyNotes> notes_;
 };
 
 }  // namespace j5240

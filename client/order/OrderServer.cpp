@@ -133,4 +133,16 @@ bool OrderServer::NumberTaken(const OrderCaller& caller, int32_t number) {
   return !taken.IsEmpty() && taken.ToI4() != 0;
 }
 
+int32_t OrderServer::DrawNumber(const OrderCaller& caller) {
+  int32_t number = 0;
+  Check(Front()->GetNDenno(caller.slipKind, com::VARIANT_TRUE, &number));
+  return number;
+}
+
+int32_t OrderServer::LastSlipDate(const OrderCaller& caller) {
+  int32_t date = -1;
+  Check(Front()->GetNJuchLastYmd(caller.slipKind, &date));
+  return date;
+}
+
 }  // namespace j5240

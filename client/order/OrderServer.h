@@ -67,6 +67,10 @@ class OrderServer {
                               const std::string& userId, bool approve = true);
   // Whether a stored slip of the caller's kind carries slip number `number`.
   static bool NumberTaken(const OrderCaller& caller, int32_t number);
+  // The next slip number of the caller's kind, drawn: the server never hands it out again.
+  static int32_t DrawNumber(const OrderCaller& caller);
+  // The date of the caller's kind's newest slip, -1 when there is none.
+  static int32_t LastSlipDate(const OrderCaller& caller);
 };
 
 }  // namespace j5240

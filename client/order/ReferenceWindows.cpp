@@ -39,9 +39,7 @@ components::WindowHandle Handle(const ui::CWnd& window) {
 }
 
 std::string Text(const ado::Recordset& record, std::string_view column) {
-  if (record.FieldIndex(column) < 0)
-    return {};
-  return com::text::TrimRightBlanks(nuvclient::ValueText(record.GetValue(column)));
+  return MasterWindows::FieldText(record, column);
 }
 
 }  // namespace
@@ -63,6 +61,13 @@ void ReferenceWindows::OnReference() {
     case kItemMemo:
       OpenHeaderReference(ctl::kMemoRef);
       return;
+    case kItemPartner:
+    case kItemDirect:
+    case kItemStaff:
+    case kItemProject2:
+    case kItemProject3:
+      masters_.OpenHeaderReference(MasterWindows::ButtonOfItem(c_.state.inputItem));
+      return;
     default:
       break;
   }
@@ -78,10 +83,13 @@ void ReferenceWindows::OnReference() {
 }
 
 void ReferenceWindows::OpenHeaderReference(int32_t button) {
+  if (MasterWindows::ItemOfButton(button)) {
+    masters_.OpenHeaderReference(button);
+    return;
+  }
   ui::CWnd* opener = c_.form.GetDlgItem(button);
   if (opener == nullptr)
     return;
-  const std::string text = c_.form.GetDlgItemText(kCodeEditor);
   c_.walk.CommitHeaderItem();
   if (!c_.walk.CheckDateAndPartner())
     return;
@@ -92,6 +100,8 @@ void ReferenceWindows::OpenHeaderReference(int32_t button) {
   const bool memo = button == ctl::kMemoRef;
   c_.state.inputItem = memo ? kItemMemo : kItemDepartment;
   c_.walk.BeginHeaderItemEdit();
+  // The window searches the text of the item it belongs to, which the editor now holds.
+  const std::string text = c_.form.GetDlgItemText(kCodeEditor);
   components::IMasterReader* reader =
       c_.doc.masters().reader(memo ? kMemoReader : kDepartmentReader);
   if (reader == nullptr) {
@@ -152,6 +162,13 @@ void ReferenceWindows::OpenEstimateList() {
 void ReferenceWindows::OpenCellReference(const std::string& key, int32_t row) {
   if (c_.state.readOnly || row < 0 || row >= OrderSlip::kLines)
     return;
+  if (MasterWindows::ServesCell(key)) {
+    if (masters_.OpenCellReference(key, row)) {
+      cellKey_ = key;
+      cellRow_ = row;
+    }
+    return;
+  }
   const bool tax = key == "ZEIKUBUN";
   if (!tax && key != "SOUKO")
     return;
@@ -196,6 +213,12 @@ ui::LRESULT ReferenceWindows::OnReferenceChosen(ui::HWND requester, ado::Records
       if (opener != nullptr && opener->GetSafeHwnd() == requester)
         return HeaderChoice(button, record);
     }
+    for (const int32_t button : FormControls::kReferenceButtons) {
+      ui::CWnd* opener = c_.form.GetDlgItem(button);
+      if (MasterWindows::ItemOfButton(button) && opener != nullptr &&
+          opener->GetSafeHwnd() == requester)
+        return masters_.OnHeaderChosen(button, record);
+    }
     if (requester == c_.grid.GetSafeHwnd())
       return CellChoice(record);
   } catch (const com::ComError& error) {
@@ -232,6 +255,8 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
   if (row < 0 || row >= OrderSlip::kLines || key != cellKey_ || row != cellRow_)
     return -1;
   cellKey_.clear();
+  if (MasterWindows::ServesCell(key))
+    return masters_.OnCellChosen(key, row, record);
   if (key == "ZEIKUBUN")
     return TaxCodeChoice(row, record);
   // The warehouse: the code as if typed, the line's warehouse from the record picked.

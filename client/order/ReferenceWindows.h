@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "client/order/MasterWindows.h"
 #include "platform/ui/Types.h"
 
 namespace ado {
@@ -48,15 +49,16 @@ class ReferenceWindows {
     std::function<void(int32_t row)> showLine;
   };
 
-  explicit ReferenceWindows(Context context) : c_(std::move(context)) {}
+  explicit ReferenceWindows(Context context)
+      : c_(std::move(context)), masters_({c_.doc, c_.state, c_.form, c_.grid, c_.walk, c_.cells}) {}
 
-  // Command 32778: the window of the current item (header items 3, 7 and 10, or the detail
-  // cell under the cursor).
+  // Command 32778: the window of the current item (header items 2 to 4 and 6 to 10, or the
+  // detail cell under the cursor).
   void OnReference();
-  // The window of header reference button `button` (19009 estimate, 19022 department, 19026
-  // memo).
+  // The window of header reference button `button` (19006 partner, 19009 estimate, 19012
+  // direct delivery, 19018 staff, 19022 department, 19025 and 19066 projects, 19026 memo).
   void OpenHeaderReference(int32_t button);
-  // The window of detail cell `key` of `row` (product code, warehouse, tax class).
+  // The window of detail cell `key` of `row` (product code, project, warehouse, tax class).
   void OpenCellReference(const std::string& key, int32_t row);
 
   // Message 0x466: the record picked in the window `requester` opened; 0 taken, -1 refused.
@@ -73,6 +75,7 @@ class ReferenceWindows {
   void OpenEstimateList();
 
   Context c_;
+  MasterWindows masters_;
   // The cell whose window is open, to take the pick into.
   std::string cellKey_;
   int32_t cellRow_ = -1;

@@ -20,6 +20,7 @@ namespace j5240 {
 namespace {
 
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+using com::Currency;
 
 }  // namespace
 
@@ -74,6 +75,51 @@ bool RegisterCommand::CheckLines() {
   return true;
 }
 
+// The message of the first sign a line may not carry, 0 when it is sound: a quantity, price or
+// amount whose sign contradicts the others would store a line the books cannot read.
+int32_t RegisterCommand::LineSignMessage(const OrderSlipLine& line, bool orderReceived) {
+  const Currency zero;
+  const auto positive = [&](const Currency& value) { return value > zero; };
+  const bool stock = line.NJucdNSmsmZkbn == 0;
+  if (line.NJucdIri < 0)
+    return 5666;
+  if (line.NJucdIri > 0 && line.NJucdHako > 0 && line.NJucdSuryo < zero)
+    return 5667;
+  if (stock && line.NJucdTanka < zero)
+    return 5668;
+  if (line.NJucdMkbn == 0 && line.NJucdKingaku != zero && stock &&
+      positive(line.NJucdSuryo) != positive(line.NJucdKingaku))
+    return 5670;
+  if (!orderReceived)
+    return 0;
+  if (stock && line.NJucdGentan < zero)
+    return 5669;
+  if (line.NJucdMkbn == 0 && line.NJucdGenka != zero && stock &&
+      positive(line.NJucdSuryo) != positive(line.NJucdGenka))
+    return 5671;
+  if (line.NJucdKingaku != zero && line.NJucdGenka != zero &&
+      positive(line.NJucdKingaku) != positive(line.NJucdGenka))
+    return 1808;
+  if (stock && line.NJucdHyo2 < zero)
+    return 5672;
+  return 0;
+}
+
+bool RegisterCommand::CheckLineSigns() {
+  const OrderSlipBlock& block = c_.doc.working();
+  for (int n = 0; n < OrderSlip::kLines; ++n) {
+    const int32_t message = LineSignMessage(block.lines[n], c_.state.orderReceived);
+    if (message == 0)
+      continue;
+    c_.grid.SetFocus();
+    c_.doc.ShowMessage(message, kWarning);
+    c_.grid.SetCurCell(0, "SCODE", n);
+    c_.state.inputItem = 31;
+    return false;
+  }
+  return true;
+}
+
 // A stored purchase order printed at every registration: the clerk says whether this update
 // prints it again. Where orders need approval only an approved slip is printed, so the question
 // comes only when this run approves it.
@@ -97,6 +143,27 @@ void RegisterCommand::AskPrintAgain() {
   doc.SetPrintAfterUpdateAnswer(answer == ui::IDYES);
 }
 
+// The delivery date never lies before the slip date: it is moved up and the clerk looks again.
+bool RegisterCommand::CheckDueDate() {
+  ViewState& s = c_.state;
+  OrderSlipHeader& header = c_.doc.working().header;
+  auto* dueCheck = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(ctl::kDueCheck));
+  const bool dueOn = dueCheck != nullptr && dueCheck->GetCheck() == 1;
+  if (dueOn && header.NJuchYmd2 != 0 && header.NJuchYmd1 > header.NJuchYmd2) {
+    c_.doc.ShowMessage(s.orderReceived ? kDueBeforeSlipOrder : kDueBeforeSlipPurchase, kWarning);
+    header.NJuchYmd2 = header.NJuchYmd1;
+    if (auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(ctl::kDueDate)))
+      due->put_Date(header.NJuchYmd1);
+    s.inputItem = kItemDueDate;
+    if (ui::CWnd* due = c_.form.GetDlgItem(ctl::kDueDate))
+      due->SetFocus();
+    return false;
+  }
+  if (!dueOn)
+    header.NJuchYmd2 = 0;
+  return true;
+}
+
 int RegisterCommand::RegisterSlip() {
   ViewState& s = c_.state;
   if (s.readOnly || s.inputLocked || s.registering)
@@ -111,21 +178,10 @@ int RegisterCommand::RegisterSlip() {
     c_.doc.ShowMessage(kUnknownDepartment, kWarning);
     return 0;
   }
-  // The delivery date never lies before the slip date: it is moved up and the clerk looks again.
-  auto* dueCheck = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(ctl::kDueCheck));
-  const bool dueOn = dueCheck != nullptr && dueCheck->GetCheck() == 1;
-  if (dueOn && block.header.NJuchYmd2 != 0 && block.header.NJuchYmd1 > block.header.NJuchYmd2) {
-    c_.doc.ShowMessage(s.orderReceived ? kDueBeforeSlipOrder : kDueBeforeSlipPurchase, kWarning);
-    block.header.NJuchYmd2 = block.header.NJuchYmd1;
-    if (auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(c_.form.GetDlgItem(ctl::kDueDate)))
-      due->put_Date(block.header.NJuchYmd1);
-    s.inputItem = kItemDueDate;
-    if (ui::CWnd* due = c_.form.GetDlgItem(ctl::kDueDate))
-      due->SetFocus();
+  if (!CheckDueDate())
     return 0;
-  }
-  if (!dueOn)
-    block.header.NJuchYmd2 = 0;
+  if (!CheckLineSigns())
+    return 0;
   // The header's projects 2 and 3 are every line's.
   const auto& projects = c_.doc.lookups().projectClasses();
   if (projects[1].inUse != 0 || projects[2].inUse != 0) {

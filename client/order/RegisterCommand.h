@@ -17,6 +17,7 @@ namespace j5240 {
 
 class CJ5240Doc;
 class HeaderWalk;
+struct OrderSlipLine;
 struct ViewState;
 
 class RegisterCommand {
@@ -50,10 +51,16 @@ class RegisterCommand {
 
   // 1 when the slip was queued (or registered), 0 when a check or the clerk stopped it.
   int RegisterSlip();
+  // The message (5666 to 5672, 1808) of the first contradicting sign of `line`, else 0; the cost
+  // tests are the order-received mode's only.
+  static int32_t LineSignMessage(const OrderSlipLine& line, bool orderReceived);
 
  private:
   bool DepartmentKnown() const;
   bool CheckLines();
+  bool CheckDueDate();
+  // Every line's signs; false after the message, the caret on the line's product code.
+  bool CheckLineSigns();
   void AskPrintAgain();
 
   Context c_;

@@ -1,13 +1,13 @@
 #include "client/order/SearchConditionDlg.h"
 
 #include "client/common/NUVOMaster2.h"
+#include "client/order/MasterWindows.h"
 #include "platform/com/Variant.h"
 
 namespace j5240 {
 namespace {
 
 constexpr int32_t kCustomerKind = 67, kSupplierKind = 68;
-constexpr int32_t kEquals = 5;
 
 slipkit::SearchDialogSetup Setup(bool orderReceived, std::string programId, std::string caption) {
   using C = CSearchDlg;
@@ -43,15 +43,11 @@ slipkit::SearchDialogSetup Setup(bool orderReceived, std::string programId, std:
       partners.AddRefWndBetweenFilter("NTmsmMkbn", com::Variant(int16_t{0}),
                                       com::Variant(int16_t{1}));
     };
-    setup.filterProducts = [](nuvclient::CNUVOMaster2& products) {
-      products.AddRefWndFilter("NSmsmSyskbn", kEquals, com::Variant(int16_t{2}));
-    };
-  } else {
-    setup.filterProducts = [](nuvclient::CNUVOMaster2& products) {
-      products.AddRefWndFilter("NSmsmSyskbn", kEquals, com::Variant(int16_t{1}));
-      products.AddRefWndFilter("NSmsmMkbn", kEquals, com::Variant(int16_t{3}));
-    };
   }
+  // The products a slip of the mode may hold, as the entry's product window offers them.
+  setup.filterProducts = [orderReceived](nuvclient::CNUVOMaster2& products) {
+    MasterWindows::FilterProducts(products, orderReceived, false);
+  };
   return setup;
 }
 

@@ -14,6 +14,7 @@
 #include "client/order/GridTables.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/StickyNoteTips.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/TaxCodes.h"
@@ -285,7 +286,7 @@ void SlipDisplay::ShowLineCells(int32_t row) {
   if (order && l.NJucdMark == 1)
     Cell("HACHU", row, "*");
   if (l.NJucdFusenFlag == 1)
-    grid_.SetCellValue(0, "FUSEN", row, com::Variant(int32_t{1}));
+    grid_.SetCellValue(0, "FUSEN", row, slipkit::StickyNoteTips::MarkIcon());
   ShowProgress(row, l);
 }
 

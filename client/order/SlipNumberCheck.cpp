@@ -54,4 +54,21 @@ bool SlipNumberCheck::CheckRegistrable() {
   return true;
 }
 
+void SlipNumberCheck::ProposeNumber() {
+  if (s_.autoNumber || s_.slipLoaded || s_.slipHandedOver)
+    return;
+  if (!form_.GetDlgItemText(ctl::kSlipNo).empty())
+    return;
+  OrderSlipHeader& header = doc_.working().header;
+  try {
+    if (header.NJuchDenno == 0)
+      header.NJuchDenno = OrderServer::DrawNumber(doc_.caller());
+  } catch (const com::ComError& error) {
+    doc_.ShowComError(error);
+    return;
+  }
+  if (header.NJuchDenno > 0)
+    form_.SetDlgItemText(ctl::kSlipNo, std::to_string(header.NJuchDenno));
+}
+
 }  // namespace j5240

@@ -26,6 +26,10 @@ class SlipNumberCheck {
   bool Check();
   // As Check, and under manual numbering a number is required.
   bool CheckRegistrable();
+  // Under manual numbering an empty number field of a new slip gets the slip's number, or the
+  // next one the server draws (a number drawn and not used leaves a gap, never a second slip
+  // with it). A failure of the server is shown and the field stays empty for the clerk.
+  void ProposeNumber();
 
  private:
   ui::CWnd& form_;

@@ -102,6 +102,7 @@ struct ViewState {
   int32_t prevInputItem = 0;     // the item left last (checked when the focus settled)
   int32_t itemBeforeDue = 0;     // where the due date hands the input back
   int32_t dateAtEntry = 0;       // the slip date when the date item was entered or checked
+  int32_t initialSlipDate = 0;   // the date a new slip starts on: the last slip's, or today
   int32_t lastCellRow = 300;     // the row of the detail cell that had the focus last
   int32_t chosenEstimateId = 0;  // the estimate chosen through the estimate reference
 

@@ -57,6 +57,7 @@
 #include "client/slipkit/FormControl.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HostEntries.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
@@ -1675,17 +1676,13 @@ bool CJ6360View::OnPreparePrinting(ui::CPrintInfo* info) {
   }
   if (!print_->PreparePreview())
     return false;
-  info->SetMaxPage(1);  // raised while the engine says more pages follow
-  if (DoPreparePrinting(info))
-    return true;
-  print_->EndPreview();
-  return false;
+  return slipkit::StartPreview(*this, *info, [this] { print_->EndPreview(); });
 }
 
 void CJ6360View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
-  if (print_ && print_->Running() &&
-      print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
-    info->SetMaxPage(info->m_nCurPage + 1);
+  if (print_ && print_->Running())
+    slipkit::NextPreviewPage(*info,
+                             print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)));
 }
 
 void CJ6360View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {

@@ -16,7 +16,6 @@ namespace {
 using com::Currency;
 
 constexpr int32_t kAttrLimit = 0;
-constexpr int32_t kAttrStyle = 1;
 constexpr int32_t kAttrFormat = 2;
 // The formats of 0 to 3 decimals, as the settings and the older grid write them.
 constexpr uint32_t kFormats[4] = {ui::kMoneyFormat, ui::kMoneyFormat | ui::CSEX_DIGIT_1,
@@ -87,15 +86,8 @@ void RowDisplay::ShowColumnValues(nuvclient::CNuvTbl2& grid,
   slipkit::GridLayouts::ShowColumnValues(grid, keys, shown);
 }
 
-// Only the editable bit is added: the cells keep their alignment and reference button.
 void RowDisplay::SetProductCellAttrs(int32_t row) {
-  for (const char* key : {"SCODE", "SOUKO"}) {
-    const com::Variant style = grid_.GetCellAttr(0, key, kAttrStyle, row);
-    const int32_t current = style.vt() == com::VT_I4 ? style.ToI4() : 0;
-    grid_.SetCellAttr(0, key, kAttrStyle, row,
-                      com::Variant(static_cast<int32_t>(current | ui::CS_EDITABLE)));
-  }
-  grid_.Redraw();
+  slipkit::GridLayouts::MakeCellsEditable(grid_, {"SCODE", "SOUKO"}, row);
 }
 
 void RowDisplay::ShowRows(int32_t row) {

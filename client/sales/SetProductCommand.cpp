@@ -66,13 +66,7 @@ void SetProductCommand::OnInputSethin() {
     dialog.m_nFreeLines = FreeRows(row);
     dialog.m_lSlipDate = doc_.working().header.NDfhYmd1;
     dialog.m_rsCondition = ConditionRow();
-    ui::CDlgFontInfo info;
-    info.dialogId = nuvclient::CSetSyohinDlg::kTemplateId;
-    info.font = ui::GetDefaultGuiFont();
-    info.statusId = 19007;
-    info.reserved2 = 0;
-    info.enterAsTab = 1;
-    dialog.SetDlgFontInfo(info);
+    dialog.SetDlgFontInfo(nuvclient::CSetSyohinDlg::FontInfo());
     if (dialog.DoModal() == ui::IDOK)
       InsertSetRows(row, std::span(dialog.m_aLines).first(static_cast<size_t>(dialog.m_nLines)));
   } catch (const com::ComError& error) {

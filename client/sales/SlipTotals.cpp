@@ -154,12 +154,8 @@ std::pair<std::string, std::string> SlipTotals::CommitTaxEditor(std::string_view
   const auto count = static_cast<int32_t>(doc_.amounts().entries().size());
   const int32_t k = selected < 0 || selected >= count ? 0 : selected;
   // The editor shows the tax grouped by thousands: the clerk may commit it as shown.
-  std::string digits;
-  for (const char c : typed)
-    if (c != ',' && c != ' ')
-      digits += c;
   Currency tax;
-  bool fits = digits.empty() || com::SUCCEEDED(Currency::FromText(digits, tax));
+  bool fits = slipkit::ToolsText::ReadTypedAmount(typed, tax);
   Currency sum = tax;
   for (int32_t n = 0; fits && n < count; ++n) {
     if (n != k)
@@ -174,7 +170,8 @@ std::pair<std::string, std::string> SlipTotals::CommitTaxEditor(std::string_view
   }
   header.NDfhKingaku2 = sum;
   if (count == 0)
-    return {digits.empty() ? "0" : std::string(typed), FormatCurrencyText(inclusive)};
+    return {slipkit::ToolsText::IsBlankAmount(typed) ? "0" : std::string(typed),
+            FormatCurrencyText(inclusive)};
   doc_.amounts().SetTaxValue(static_cast<size_t>(k), tax);
   SalesSlipLine& taxLine = doc_.working().taxLines[static_cast<size_t>(k)];
   taxLine.NDfSotozei = tax;

@@ -32,8 +32,10 @@ constexpr ui::UINT kHandled[] = {
     32808, 32809, 32799, 32796,
     // the reference of the header field or detail cell under the cursor
     32811,
-    // print
-    32818};
+    // print and printer setup
+    32818, 57606,
+    // the input items and the input settings
+    32792, 32784};
 
 }  // namespace
 

@@ -81,4 +81,17 @@ void FormControls::Create(ui::CWnd* p) {
   comboTax.Create(ui::CBS_DROPDOWNLIST, none, p, 1027);
 }
 
+void FormControls::PutSpareOver(nuvclient::CStaticEx& field) {
+  ui::CRect place;
+  field.GetWindowRect(&place);
+  if (ui::CWnd* form = field.GetParent())
+    form->ScreenToClient(&place);
+  editSpare.MoveWindow(place, true);
+  editSpare.ShowWindow(ui::SW_SHOW);
+}
+
+void FormControls::ParkSpare() {
+  editSpare.MoveWindow(-100, -100, 0, 0, true);
+}
+
 }  // namespace j9460

@@ -28,6 +28,10 @@ struct FormControls {
   nuvclient::CStaticCaption& total(int32_t id) {
     return totals[static_cast<size_t>(id - kFirstTotal)];
   }
+  // The disabled spare edit laid over `field`, the number field that cannot be used; parked
+  // off the form again.
+  void PutSpareOver(nuvclient::CStaticEx& field);
+  void ParkSpare();
 
   ui::CStatic autoNumber;  // 1000: the note after a registration
   nuvclient::CStaticCaption capShipDate, capSlipNo, capCustomer, capEstimateNo, capOrderNo,

@@ -110,7 +110,9 @@ void FormLayout::LayoutBottomRow(int32_t clientHeight) {
   const int32_t H = u_.h;
   const int32_t y = clientHeight - 3 * H;
   c_.capTaxKind.MoveWindow(50 * W, y, 8 * W, 5 * H / 3);
-  c_.comboTax.MoveWindow(58 * W, y, 6 * W, 10 * (5 * H / 3));
+  // The box's own height: its list drops below it by itself (the older form counted the list
+  // in, which here would draw the box down past the frame's edge).
+  c_.comboTax.MoveWindow(58 * W, y, 6 * W, 5 * H / 3);
   c_.editTaxAmount.MoveWindow(64 * W, y, 8 * W, 5 * H / 3);
 }
 

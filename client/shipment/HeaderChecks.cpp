@@ -14,6 +14,7 @@
 #include "client/shipment/SlipItems.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DestinationCode.h"
+#include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HeaderValues.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
@@ -106,7 +107,12 @@ bool HeaderChecks::CheckSlipKey() {
     cb_.returnTo(kItemCustomer);
     return false;
   }
+  SetCodeCellStyle(-1);
   return true;
+}
+
+void HeaderChecks::SetCodeCellStyle(int32_t row) {
+  slipkit::GridLayouts::MakeCellsEditable(c_.controls.gridDetail, {"SCODE", "SOUKO"}, row);
 }
 
 bool HeaderChecks::CheckShipDate() {
@@ -136,7 +142,10 @@ bool HeaderChecks::CheckShipDate() {
     c_.reloadCodeFormats(date);
   TaxRates& rates = c_.doc.taxRates();
   if (header.NSykhLink1OldID != 0 && date != oldDate) {
-    c_.doc.ReloadSlip();
+    if (c_.reloadKeepingTop)
+      c_.reloadKeepingTop();
+    else
+      c_.doc.ReloadSlip();
     bool products = false;
     for (int i = 0; i < ShipmentSlipBlock::kLines && !products; ++i)
       products = c_.doc.Slip().lines[static_cast<size_t>(i)].NSykdNSmsmOldID != 0;

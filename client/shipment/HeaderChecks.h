@@ -38,6 +38,8 @@ class HeaderChecks {
   bool CheckHeaderItem(int32_t item);
   // Date, number and customer in that order; a refusal puts the input on the refused item.
   bool CheckSlipKey();
+  // The product and warehouse cells of `row` (-1: every row) take input: the slip's key is set.
+  void SetCodeCellStyle(int32_t row);
   bool CheckShipDate();
   bool CheckSlipNumber();
   bool CheckSlipNumberOnMove();

@@ -97,6 +97,9 @@ struct HeaderContext {
   std::function<void(int32_t row)> showLines;
   // The code formats of a new shipment date read again.
   std::function<void(int32_t date)> reloadCodeFormats;
+  // The slip refreshed from the masters of its date and shown again, the grid's first visible
+  // row kept; false when the refresh failed (it showed why).
+  std::function<bool()> reloadKeepingTop;
 };
 
 }  // namespace j9460

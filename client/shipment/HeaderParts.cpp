@@ -37,7 +37,8 @@ HeaderParts::HeaderParts(ui::CWnd& form, FormControls& controls, CJ9460Doc& doc,
                state_,
                std::move(services.autoNumber),
                std::move(services.showLines),
-               std::move(services.reloadCodeFormats)} {
+               std::move(services.reloadCodeFormats),
+               std::move(services.reloadKeepingTop)} {
   customer_ = std::make_unique<CustomerBlock>(
       context_, [this](const std::string& code) { return checks_->CheckDepartment(code); });
   checks_ = std::make_unique<HeaderChecks>(

@@ -29,6 +29,7 @@ class HeaderParts {
     std::function<void(int32_t date)> reloadCodeFormats;
     std::function<void()> showLoadedSlip;
     std::function<void()> registerSlip;
+    std::function<bool()> reloadKeepingTop;
   };
 
   HeaderParts(ui::CWnd& form, FormControls& controls, CJ9460Doc& doc, FormState& flags,

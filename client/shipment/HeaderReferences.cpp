@@ -98,6 +98,7 @@ bool HeaderReferences::CheckBefore(int32_t button) {
     walk_.ReturnTo(kItemCustomer);
     return false;
   }
+  checks_.SetCodeCellStyle(-1);
   return true;
 }
 

@@ -26,6 +26,7 @@ constexpr std::array<int32_t, 13> kFields = {1007, 1009, 1012, 1015, 1020, 1023,
 constexpr int32_t kDatePart = 4;
 constexpr int32_t kShipDateHint = 2459;
 constexpr int32_t kTaxAmountHint = 2448;
+constexpr int32_t kTaxKindHint = 2447;
 
 }  // namespace
 
@@ -216,16 +217,12 @@ void HeaderWalk::ShowSourceFields(int32_t item, bool entered) {
   nuvclient::CNuvButton& otherButton = estimate ? k.btnOrderRef : k.btnEstimateRef;
   if (entered) {
     otherField.ShowWindow(ui::SW_HIDE);
-    ui::CRect place;
-    otherField.GetWindowRect(&place);
-    c_.form.ScreenToClient(&place);
-    k.editSpare.MoveWindow(place, true);
-    k.editSpare.ShowWindow(ui::SW_SHOW);
+    k.PutSpareOver(otherField);
     otherButton.EnableWindow(false);
   } else {
     c_.form.SetDlgItemText(FieldOf(item), "");
     otherField.ShowWindow(ui::SW_SHOW);
-    k.editSpare.MoveWindow(-100, -100, 0, 0, true);
+    k.ParkSpare();
     otherButton.EnableWindow(true);
   }
 }
@@ -531,10 +528,18 @@ void HeaderWalk::OnShipDateEnter() {
 }
 
 void HeaderWalk::OnTaxAmountEnter() {
+  EnterTaxControl(kItemTaxAmount, kTaxAmountHint);
+}
+
+void HeaderWalk::OnTaxKindEnter() {
+  EnterTaxControl(kItemTaxKind, kTaxKindHint);
+}
+
+void HeaderWalk::EnterTaxControl(int32_t item, int32_t hint) {
   LeaveHeaderItem(c_.s.curItem);
-  c_.s.curItem = kItemTaxAmount;
-  c_.flags.currentItem = kItemTaxAmount;
-  ShowHint(kTaxAmountHint);
+  c_.s.curItem = item;
+  c_.flags.currentItem = item;
+  ShowHint(hint);
   c_.form.PostMessage(kMsgRecheckItem);
 }
 

@@ -57,7 +57,9 @@ class HeaderWalk {
   void OnFieldClick(int32_t field);
   void OnShipDateEnter();
   void OnRecheckItem();
+  // The tax amount edit and the tax kind box got the focus: the item left is checked again.
   void OnTaxAmountEnter();
+  void OnTaxKindEnter();
 
   // The reference opener of an item entered with its switch on (set by the references part).
   std::function<void(int32_t item)> openReference;
@@ -82,6 +84,7 @@ class HeaderWalk {
   int32_t Backward(int32_t from);
   void Activate(int32_t item);
   void ShowHint(int32_t message);
+  void EnterTaxControl(int32_t item, int32_t hint);
   void ShowSourceFields(int32_t item, bool entered);
 
   HeaderContext& c_;

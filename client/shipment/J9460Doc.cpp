@@ -79,8 +79,7 @@ CJ9460Doc::CJ9460Doc()
             });
           },
       .unlock = [](int32_t slipLock,
-                   int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); },
-      .markDefault = 0});
+                   int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); }});
 }
 
 CJ9460Doc::~CJ9460Doc() {
@@ -274,6 +273,7 @@ bool CJ9460Doc::LoadSlipRecordsets(int32_t slipId) {
     slip_.working() = *block;
     slip_.RecountUsedLines();
     slip_.SaveSlip();
+    arithmetic_.TakeRateTaxesFromTaxLines();
     loaded_ = std::move(answer);
     return true;
   } catch (const UnloadableSlip& refusal) {
@@ -300,6 +300,7 @@ int32_t CJ9460Doc::QueueRegistration(bool registerNow) {
   item.printAfterUpdate = printAfterUpdate == 1;
   item.printEachTime = printEachTime == 1;
   item.calledMode = caller == "J9461";
+  item.markDefault = markDefault;
   for (int i = 0; i < ShipmentSlipBlock::kLines; ++i)
     item.products[static_cast<size_t>(i)] = LineProducts(i);
   item.costRight = loads_.grossProfitRight() == 1;
@@ -377,6 +378,7 @@ bool CJ9460Doc::ReloadSlip() {
     // Every row read: only now is the slip replaced, its saved copy kept as it was.
     slip_.working() = *block;
     slip_.RecountUsedLines();
+    arithmetic_.TakeRateTaxesFromTaxLines();
     return true;
   } catch (const UnloadableSlip& refusal) {
     ShowMessageText(refusal.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);

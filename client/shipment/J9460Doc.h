@@ -198,6 +198,8 @@ class CJ9460Doc : public ui::CDocument {
   int16_t editMode = 0;
   int32_t drawnSlipNumber = 0;
   int32_t printAfterUpdate = 0;
+  // The input items' arrival default (DEFAULTVAL05): 0 makes arrival marks; the slip's
+  // NSykhMark is 1 when it is not 0.
   int16_t markDefault = 0;
   int16_t printNJisya = 0;
   // The program that opened the screen ("J9461" waits for the registered slip's id).

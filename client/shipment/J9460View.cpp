@@ -31,6 +31,7 @@
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
+#include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -171,6 +172,21 @@ void CJ9460View::BindHeader() {
     if (header_)
       header_->walk().OnTaxAmountEnter();
   });
+  OnEventDo<ui::EditEvents::FocusLost>(1028, [this] { OnTaxAmountCommit(); });
+  OnControl(ui::CBN_SETFOCUS, 1027, [this] {
+    if (header_)
+      header_->walk().OnTaxKindEnter();
+  });
+  OnControl(ui::CBN_SELCHANGE, 1027, [this] {
+    if (totals_)
+      totals_->OnTaxPeriodChosen(controls_.comboTax.GetCurSel());
+  });
+}
+
+void CJ9460View::OnTaxAmountCommit() {
+  // Only a tax the clerk may type is taken; a disabled edit holds nothing typed.
+  if (totals_ && controls_.editTaxAmount.get_Enabled())
+    totals_->CommitTaxAmount(controls_.editTaxAmount.get_Text());
 }
 
 CJ9460Doc* CJ9460View::GetDocument() const {
@@ -299,25 +315,38 @@ void CJ9460View::RunStartLoads() {
   doc->loads().LoadSalesExpansionItems();
 }
 
+void CJ9460View::MakeFormDisplay(CJ9460Doc& doc) {
+  grid_ = std::make_unique<DetailGridDisplay>(DetailGridDisplay::Context{
+      controls_.gridDetail, doc.slip(), [&doc] { return doc.companyCodeList(); },
+      [this](const std::string& count) { controls_.total(1051).SetWindowText(count); },
+      [&doc](int32_t row) { return doc.arithmetic().CalcLineProfit(row); },
+      [&doc](com::Currency amount, com::Currency rate, int32_t row) {
+        doc.arithmetic().RecalcLineTax(amount, rate, row);
+      },
+      [&doc](int16_t enabled, int32_t date, int16_t reduced) {
+        return doc.taxRates().GetTaxRateForDate(enabled, date, reduced);
+      },
+      [&doc] { return doc.product().NSmsmSyskbn; }, [this] { return arrivalDefault_; }});
+  display_ = std::make_unique<SlipFormDisplay>(SlipFormDisplay::Context{
+      controls_, doc.slip(), *grid_, [&doc] { doc.ClearSlip(); },
+      // A slip not registered yet has no number to show under automatic numbering.
+      [this, &doc] { return autoNumber_ && doc.Slip().header.NSykhID == 0; },
+      [&doc](int index) {
+        return doc.loads().projectClasses()[static_cast<size_t>(index)].CodeLen > 0;
+      },
+      [this] {
+        if (totals_)
+          totals_->ShowTotals();
+      }});
+}
+
 void CJ9460View::OnInitialUpdate() {
   ui::CFormView::OnInitialUpdate();
   CJ9460Doc* doc = GetDocument();
   if (doc == nullptr)
     return;
   doc->SetView(this);
-  grid_ = std::make_unique<DetailGridDisplay>(DetailGridDisplay::Context{
-      controls_.gridDetail, doc->slip(), [doc] { return doc->companyCodeList(); },
-      [this](const std::string& count) { controls_.total(1051).SetWindowText(count); },
-      [doc](int32_t row) { return doc->arithmetic().CalcLineProfit(row); },
-      [doc](com::Currency amount, com::Currency rate, int32_t row) {
-        doc->arithmetic().RecalcLineTax(amount, rate, row);
-      },
-      [doc](int16_t enabled, int32_t date, int16_t reduced) {
-        return doc->taxRates().GetTaxRateForDate(enabled, date, reduced);
-      },
-      [doc] { return doc->product().NSmsmSyskbn; }, [this] { return arrivalDefault_; }});
-  display_ = std::make_unique<SlipFormDisplay>(
-      SlipFormDisplay::Context{controls_, doc->slip(), *grid_, [doc] { doc->ClearSlip(); }});
+  MakeFormDisplay(*doc);
   SetupButtons();
   picks_ = std::make_unique<SlipNumberPicks>(
       SlipNumberPicks::Context{controls_, state_, doc->slip(),
@@ -350,14 +379,15 @@ void CJ9460View::OnInitialUpdate() {
           [this] { return autoNumber_; },
           [this](int32_t row) {
             grid_->ShowDetailLines(row);
-            display_->ShowTotals();
+            totals_->ShowTotals();
           },
           [this, doc](int32_t date) {
             codeFormats_.Load(date, controls_.gridDetail, doc->loads().projectClasses()[0],
                               [doc](const com::ComError& error) { doc->ShowComError(error); });
           },
           [this] { display_->ShowLoadedSlip(); },
-          [this] { SendMessage(ui::WM_COMMAND, kRegisterCommand, 0); }});
+          [this] { SendMessage(ui::WM_COMMAND, kRegisterCommand, 0); },
+          [this] { return ReloadKeepingTop(); }});
   header_->Start();
   ApplyInputItems();
   // A slip picked in the pending list goes in as typed: its id is taken over, not looked up.
@@ -418,7 +448,7 @@ void CJ9460View::BindSlipCommands() {
       [this, doc] {
         doc->arithmetic().CalcTotals();
         grid_->ShowDetailLines(-1);
-        display_->ShowTotals();
+        totals_->ShowTotals();
         controls_.total(1051).SetWindowText(std::to_string(doc->slip().usedLineCount()));
       },
       [this] {
@@ -678,13 +708,38 @@ void CJ9460View::ShowLoadedSlip() {
   ShowPreviousSlipNumber(0);
   SetReadOnlyMode(doc->editMode >= 2 || doc->slip().IsSlipApproved());
   doc->orderApproved = OrderTakeOver::CheckOrderApproval(doc->Slip().header.NSykhNJuchID);
-  display_->ShowLoadedSlip();
+  // A registered slip: its totals keep the stored tax unless the clerk changed something, and
+  // the tax they show is that of the slip's tax period.
+  state_.storedSlip = true;
   doc->taxRates().SelectTaxPeriod(doc->Slip().header.NSykhYmd1);
   controls_.comboTax.SetCurSel(doc->taxRates().currentTaxPeriod());
-  state_.storedSlip = true;
+  display_->ShowLoadedSlip();
+  // Another slip starts at its first line.
+  controls_.gridDetail.put_TopRow(0);
   state_.conditionClass = doc->Slip().header.NSykhConditionClass;
   state_.link1 = doc->Slip().header.NSykhLink1OldID;
-  loadedShipDate_ = doc->Slip().header.NSykhYmd1;
+  // The date check starts from the loaded slip's date: leaving the date unchanged refreshes
+  // nothing.
+  if (header_)
+    header_->state().loadedShipDate = doc->Slip().header.NSykhYmd1;
+}
+
+int32_t CJ9460View::loadedShipDate() const {
+  return header_ ? header_->state().loadedShipDate : 0;
+}
+
+bool CJ9460View::ReloadKeepingTop() {
+  CJ9460Doc* doc = GetDocument();
+  const int32_t top = controls_.gridDetail.get_TopRow();
+  // A refreshed slip is the slip it was: stored or new.
+  const bool stored = state_.storedSlip;
+  const bool reloaded = doc != nullptr && doc->ReloadSlip();
+  if (reloaded) {
+    ShowLoadedSlip();
+    state_.storedSlip = stored;
+  }
+  controls_.gridDetail.put_TopRow(top);
+  return reloaded;
 }
 
 void CJ9460View::ResetForm() {
@@ -771,6 +826,7 @@ void CJ9460View::ApplyInputItems() {
                                s.CostSource(products.costSource()));
   }
   arrivalDefault_ = s.arrivalDefault();
+  doc->markDefault = s.arrivalDefault() != 0 ? int16_t{1} : int16_t{0};
   const bool project1 = doc->loads().projectClasses()[0].CodeLen > 0;
   const int32_t lines = s.GridLayout(project1);
   if (laidOut_ && (lines != gridLayout_ || s.WideGrid() != wideGrid_))
@@ -846,19 +902,14 @@ bool CJ9460View::OnPreparePrinting(ui::CPrintInfo* info) {
     print_->PrintCheckList();
     return false;  // the engine printed it: the framework's own loop does not run
   }
-  if (!print_->PreparePreview())
-    return false;
-  info->SetMaxPage(1);  // raised while the engine says more pages follow
-  if (DoPreparePrinting(info))
-    return true;
-  print_->EndPreview();
-  return false;
+  return print_->PreparePreview() &&
+         slipkit::StartPreview(*this, *info, [this] { print_->EndPreview(); });
 }
 
 void CJ9460View::OnPrint(ui::CDC* dc, ui::CPrintInfo* info) {
-  if (print_ && print_->Running() &&
-      print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)))
-    info->SetMaxPage(info->m_nCurPage + 1);
+  if (print_ && print_->Running())
+    slipkit::NextPreviewPage(*info,
+                             print_->PreviewPage(*dc, static_cast<int32_t>(info->m_nCurPage)));
 }
 
 void CJ9460View::OnEndPrinting(ui::CDC*, ui::CPrintInfo*) {

@@ -100,6 +100,9 @@ class CJ9460View : public ui::CFormView {
   // released (353 when it cannot be), every block and state cleared, the default ship date.
   void ShowLoadedSlip();
   void ResetForm();
+  // The slip refreshed from the masters of its date and shown again, the grid's first visible
+  // row kept; false when the refresh failed (it showed why, the slip stays).
+  bool ReloadKeepingTop();
   // After a refused registration: the stored slip read again and shown, or the form emptied.
   void RestoreAfterError();
   // The form's read-only state (the ship date cannot be changed then).
@@ -107,7 +110,8 @@ class CJ9460View : public ui::CFormView {
   // The ship date of a new slip: the newest slip's, within the company's period and after its
   // closing date; into the form and the slip, not as typed input.
   void InitDefaultShipDate();
-  int32_t loadedShipDate() const { return loadedShipDate_; }
+  // The ship date the date check starts from: the loaded slip's, or the date when it got the input.
+  int32_t loadedShipDate() const;
   SlipNumberPicks& picks() { return *picks_; }
   // The delivery-note dialog while its command runs, else null.
   nuvclient::CNouhinDlg* deliveryNoteDialog() const { return noteDialog_; }
@@ -131,6 +135,8 @@ class CJ9460View : public ui::CFormView {
  private:
   void BindHeader();
   void AskHostForStockDate();
+  // The slip's tax typed in the tax amount edit, taken when the edit is left.
+  void OnTaxAmountCommit();
   void OnDeliveryNoteSettings();
   // The input items dialog: the input left, the dialog shown, the settings applied whatever it
   // answered, and the input back where it was.
@@ -139,6 +145,8 @@ class CJ9460View : public ui::CFormView {
   void OnInputSettings();
   void LoadInputSwitches();
   void SetupButtons();
+  // The detail grid's line display and the form's display of a loaded or new slip.
+  void MakeFormDisplay(CJ9460Doc& doc);
   // The detail cells' commits and the totals, bound to the grid's events.
   void MakeLineEntry(CJ9460Doc& doc);
   void BindLineEntry();
@@ -181,7 +189,6 @@ class CJ9460View : public ui::CFormView {
   InputItemSettings inputItems_;
   // The input items' arrival default (DEFAULTVAL05): 0 makes arrival marks.
   int32_t arrivalDefault_ = 0;
-  int32_t loadedShipDate_ = 0;
   nuvclient::CNouhinDlg* noteDialog_ = nullptr;
   std::vector<std::string> taxRateTexts_;
   std::vector<RegistrationNotice> notices_;

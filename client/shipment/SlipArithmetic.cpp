@@ -153,6 +153,24 @@ bool SlipArithmetic::CalcTotals() {
   return true;
 }
 
+void SlipArithmetic::SetRateTaxAmount(int t, Currency amount) {
+  ShipmentSlipBlock& target = c_.slip.working();
+  rateTax_.at(static_cast<size_t>(t)) = amount;
+  target.taxLines[t].NSykdSotozei = amount;
+  target.taxLines[t].NSykdHasu = Currency();
+  Currency total;
+  for (int k = 0; k < c_.rates.count(); ++k)
+    total += rateTax_[static_cast<size_t>(k)];
+  target.header.NSykhKingaku2 = total;
+}
+
+void SlipArithmetic::TakeRateTaxesFromTaxLines() {
+  rateTax_.fill({});
+  const ShipmentSlipBlock& block = c_.slip.working();
+  for (int t = 0; t < c_.rates.count() && t < ShipmentSlipBlock::kTaxLines; ++t)
+    rateTax_[static_cast<size_t>(t)] = block.taxLines[t].NSykdSotozei;
+}
+
 void SlipArithmetic::CalcTaxTotals() {
   Currency inner;
   const int16_t mode = header().NSykhTax;

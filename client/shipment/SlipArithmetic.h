@@ -67,6 +67,11 @@ class SlipArithmetic {
   bool AdmitLineRate(int i);
   com::Currency rateTaxAmount(int t) const { return rateTax_.at(static_cast<size_t>(t)); }
   void ClearRateTaxAmounts() { rateTax_.fill({}); }
+  // The tax the clerk typed for the rate entry t: its tax line takes it without remainder and
+  // NSykhKingaku2 becomes the sum over the listed rates.
+  void SetRateTaxAmount(int t, com::Currency amount);
+  // A slip just read: the tax per rate is what its tax lines hold.
+  void TakeRateTaxesFromTaxLines();
 
   com::Currency SumLineAmounts() const;
   com::Currency SumLineCosts() const;

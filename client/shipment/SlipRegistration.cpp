@@ -64,7 +64,7 @@ int32_t SlipRegistration::RegistQueuedSlip(const QueuedSlip& item) {
   try {
     const ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
     const ado::RecordsetPtr lines = SlipRecordsets::EmptyDetail();
-    SlipRecordsets::WriteHeaderRs(*header, slip.header, context_.markDefault);
+    SlipRecordsets::WriteHeaderRs(*header, slip.header, item.markDefault);
     SlipRecordsets::WriteDetailRs(*lines, slip, 0, ShipmentSlipBlock::kLines);
     SlipRecordsets::WriteTaxLineRs(*lines, slip, 0, ShipmentSlipBlock::kTaxLines);
     header->MoveFirst();

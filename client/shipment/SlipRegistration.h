@@ -41,6 +41,8 @@ struct QueuedSlip {
   bool printEachTime = false;
   // The screen was opened by "J9461", which waits for the slip's id.
   bool calledMode = false;
+  // The input items' arrival default when the slip was queued (NSykhMark: 1 when not 0).
+  int16_t markDefault = 0;
   // What the failure log writes beside the lines.
   std::array<LineProductValues, ShipmentSlipBlock::kLines> products{};
   bool costRight = false;
@@ -63,7 +65,6 @@ class SlipRegistration {
     // The registered slip `id` to be printed, with the customer form it was registered with.
     std::function<void(int32_t id, int16_t noteStyle)> print;  // posted
     std::function<void(int32_t slipLock, int32_t orderLock)> unlock;
-    int16_t markDefault = 0;
   };
 
   explicit SlipRegistration(Context context);

@@ -3,6 +3,7 @@
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/J9460Doc.h"
+#include "client/slipkit/ToolsText.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Messages.h"
 
@@ -152,6 +153,54 @@ void SlipTotals::ShowTaxTotals(bool onlyWhenModified) {
     f.comboTax.EnableWindow(false);
     f.editTaxAmount.put_Enabled(false);
   }
+}
+
+void SlipTotals::OnTaxPeriodChosen(int index) {
+  CJ9460Doc& doc = c_.doc;
+  if (index < 0 || index >= TaxRates::kPlaces)
+    return;
+  doc.taxRates().SetCurrentTaxPeriod(index);
+  c_.controls.editTaxAmount.put_Text(
+      SlipArithmetic::FormatAmountText(doc.arithmetic().rateTaxAmount(index)));
+}
+
+bool SlipTotals::CommitTaxAmount(const std::string& typed) {
+  CJ9460Doc& doc = c_.doc;
+  SlipArithmetic& arithmetic = doc.arithmetic();
+  ShipmentSlipHeader& h = doc.slip().header();
+  FormControls& f = c_.controls;
+  const TaxRates& rates = doc.taxRates();
+  const int t = rates.currentTaxPeriod();
+  const bool perRate = rates.count() > 0;
+  // The edit shows the tax grouped by thousands: the clerk may leave it as shown.
+  Currency amount;
+  bool fits = slipkit::ToolsText::ReadTypedAmount(typed, amount);
+  fits = fits && (!perRate || (t >= 0 && t < rates.count()));
+  Currency tax = amount;
+  for (int k = 0; fits && perRate && k < rates.count(); ++k)
+    if (k != t)
+      fits = com::SUCCEEDED(Currency::Add(tax, arithmetic.rateTaxAmount(k), tax));
+  Currency included;
+  fits = fits && com::SUCCEEDED(Currency::Add(h.NSykhKingaku1, tax, included));
+  const Currency bound = Currency::Int(SlipArithmetic::kAmountBound);
+  fits = fits && tax < bound && tax > -bound && included < bound && included > -bound;
+  if (!fits) {
+    // A tax the slip cannot hold changes nothing: the clerk is told and the tax stays.
+    doc.ShowMessage(kTotalsRange, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    f.editTaxAmount.put_Text(SlipArithmetic::FormatAmountText(
+        perRate && t >= 0 && t < rates.count() ? arithmetic.rateTaxAmount(t) : h.NSykhKingaku2));
+    return false;
+  }
+  if (perRate) {
+    arithmetic.SetRateTaxAmount(t, amount);
+    f.total(1055).SetWindowText(SlipArithmetic::FormatAmountText(h.NSykhKingaku2));
+  } else {
+    h.NSykhKingaku2 = amount;
+    f.total(1055).SetWindowText(slipkit::ToolsText::IsBlankAmount(typed) ? std::string("0")
+                                                                         : typed);
+  }
+  f.total(1057).SetWindowText(SlipArithmetic::FormatAmountText(h.NSykhKingaku1 + h.NSykhKingaku2));
+  return true;
 }
 
 void SlipTotals::ReselectTaxPeriod() {

@@ -39,6 +39,14 @@ class SlipTotals {
   // The next run of ShowTaxTotals keeps the loaded tax (a slip just read from the database).
   void SetRefreshing(bool on) { refreshing_ = on; }
   bool slipTaxEntry() const { return slipTaxEntry_; }
+  // The tax kind box's choice `index`: the tax period the tax amount edit speaks of; the edit
+  // shows that period's tax.
+  void OnTaxPeriodChosen(int index);
+  // The slip's tax typed in the tax amount edit (empty is 0): the tax of the chosen period when
+  // the slip lists rates, else the slip's whole tax; the tax and tax-included totals shown.
+  // False, with message 1805 and nothing changed (the edit shows the tax as it was), when the
+  // text is no amount or the tax or the tax-included total would not lie within ±10^10.
+  bool CommitTaxAmount(const std::string& typed);
 
   // The text of a total: clamped beyond the bounds, else grouped by thousands ("" for 0).
   static std::string TotalText(com::Currency total, bool& clamped);

@@ -258,13 +258,6 @@ void SourceSlipEntry::ShowSourceNumberField() {
   const ShipmentSlipHeader& h = c_.doc.Slip().header;
   FormControls& k = c_.controls;
   HeaderEntryState& s = c_.s;
-  const auto spareOver = [&](nuvclient::CStaticEx& field) {
-    ui::CRect place;
-    field.GetWindowRect(&place);
-    c_.form.ScreenToClient(&place);
-    k.editSpare.MoveWindow(place, true);
-    k.editSpare.ShowWindow(ui::SW_SHOW);
-  };
   if (h.NSykhNMithID != 0) {
     if (h.NSykhNJuchID != 0)
       return;
@@ -274,7 +267,7 @@ void SourceSlipEntry::ShowSourceNumberField() {
     k.btnEstimateRef.EnableWindow(true);
     k.editOrderNo.ShowWindow(ui::SW_HIDE);
     k.btnOrderRef.EnableWindow(false);
-    spareOver(k.editOrderNo);
+    k.PutSpareOver(k.editOrderNo);
   } else if (h.NSykhNJuchID != 0) {
     s.estimateEntered = false;
     s.orderEntered = true;
@@ -282,14 +275,14 @@ void SourceSlipEntry::ShowSourceNumberField() {
     k.btnEstimateRef.EnableWindow(false);
     k.editOrderNo.ShowWindow(ui::SW_SHOW);
     k.btnOrderRef.EnableWindow(true);
-    spareOver(k.editEstimateNo);
+    k.PutSpareOver(k.editEstimateNo);
   } else {
     s.estimateEntered = s.orderEntered = false;
     k.editEstimateNo.ShowWindow(ui::SW_SHOW);
     k.editOrderNo.ShowWindow(ui::SW_SHOW);
     k.btnEstimateRef.EnableWindow(true);
     k.btnOrderRef.EnableWindow(true);
-    k.editSpare.MoveWindow(-100, -100, 0, 0, true);
+    k.ParkSpare();
   }
 }
 

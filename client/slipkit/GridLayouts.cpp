@@ -48,4 +48,15 @@ void GridLayouts::ShowColumnValues(nuvclient::CNuvTbl2& grid,
   grid.Redraw();
 }
 
+void GridLayouts::MakeCellsEditable(nuvclient::CNuvTbl2& grid,
+                                    std::initializer_list<const char*> keys, int32_t row) {
+  for (const char* key : keys) {
+    const com::Variant style = grid.GetCellAttr(0, key, ui::kAttrStyle, row);
+    const uint32_t current = style.vt() == com::VT_I4 ? static_cast<uint32_t>(style.ToI4()) : 0;
+    grid.SetCellAttr(0, key, ui::kAttrStyle, row,
+                     com::Variant(static_cast<int32_t>(current | ui::CS_EDITABLE)));
+  }
+  grid.Redraw();
+}
+
 }  // namespace slipkit

@@ -34,6 +34,11 @@ class GridLayouts {
   // here each column keeps its alignment and input style and only the kept-back bit changes.
   static void ShowColumnValues(nuvclient::CNuvTbl2& grid, std::initializer_list<const char*> keys,
                                bool shown);
+  // The cells of `keys` on `row` (-1: the whole columns) take input. Screens written for the
+  // older grid set style 25 on them; here only the editable bit is added, so the cells keep
+  // their alignment and reference button.
+  static void MakeCellsEditable(nuvclient::CNuvTbl2& grid, std::initializer_list<const char*> keys,
+                                int32_t row);
 };
 
 }  // namespace slipkit

@@ -103,4 +103,24 @@ std::string ToolsText::FormatNumberText(std::string_view number, size_t limit) {
   return FitToCell(formatted, limit);
 }
 
+bool ToolsText::IsBlankAmount(std::string_view typed) {
+  return typed.find_first_not_of(", ") == std::string_view::npos;
+}
+
+bool ToolsText::ReadTypedAmount(std::string_view typed, com::Currency& amount) {
+  std::string digits;
+  for (const char c : typed)
+    if (c != ',' && c != ' ')
+      digits += c;
+  if (digits.empty()) {
+    amount = com::Currency();
+    return true;
+  }
+  com::Currency read;
+  if (com::FAILED(com::Currency::FromText(digits, read)))
+    return false;
+  amount = read;
+  return true;
+}
+
 }  // namespace slipkit

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/com/Currency.h"
+
 namespace slipkit {
 
 class ToolsText {
@@ -17,6 +19,12 @@ class ToolsText {
   // An amount as the screen shows it: the whole part grouped by thousands ("-1234567.5" gives
   // "-1,234,567.5"). A text that is no plain number comes back as it is.
   static std::string AmountDisplayText(std::string_view amount);
+  // An amount the clerk typed, or left as the screen showed it (grouped by thousands, with
+  // spaces): the separators are passed over and a text without digits is 0. False when it is no
+  // amount the currency can hold; `amount` is then untouched.
+  static bool ReadTypedAmount(std::string_view typed, com::Currency& amount);
+  // Whether the typed text holds nothing but separators (it reads as 0).
+  static bool IsBlankAmount(std::string_view typed);
   // A code filled with leading zeros to `width` characters ("12", 4 gives "0012"); a code that
   // is not all digits, or already as long, comes back as it is.
   static std::string ZeroFilledCode(std::string_view code, size_t width);

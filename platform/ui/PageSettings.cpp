@@ -1,5 +1,7 @@
 #include "platform/ui/PageSettings.h"
 
+#include "platform/ui/Printing.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -38,3 +40,19 @@ void ReadPageSettings(const QPrinter& printer, PrintSettings& settings) {
 }
 
 }  // namespace ui::detail
+
+namespace ui {
+
+PrintSettings PaperOfSize(double widthMm, double heightMm) {
+  PrintSettings settings;
+  settings.landscape = widthMm > heightMm;
+  const QPageSize::PageSizeId id = QPageSize::id(QSizeF(widthMm, heightMm), QPageSize::Millimeter,
+                                                 QPageSize::FuzzyOrientationMatch);
+  for (const detail::Paper& p : detail::kPapers) {
+    if (p.id == id)
+      settings.paper = p.name;
+  }
+  return settings;
+}
+
+}  // namespace ui

@@ -55,6 +55,10 @@ class CPrintInfo {
 // starts from. User-interface thread.
 PrintSettings& AppPrintSettings();
 
+// The paper of the page setups that a sheet of `widthMm` × `heightMm` is, turned as the sheet
+// is (landscape when wider than high); a size of no such paper gives A4 turned the same way.
+PrintSettings PaperOfSize(double widthMm, double heightMm);
+
 // A printing context over a PDF file. Pages are printer dots at `kPrintDpi`.
 class CPrintDC : public CDC {
  public:

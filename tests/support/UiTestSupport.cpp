@@ -1,5 +1,7 @@
 #include "tests/support/UiTestSupport.h"
 
+#include <QMenu>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -37,6 +39,30 @@ std::string RunCommand(const std::string& command) {
 }
 
 }  // namespace
+
+void MenuByKeys(Qt::Key menu, const char* text, const std::function<void()>& beforeTaking) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr) << text;
+  QTest::keyClick(focus, menu, Qt::AltModifier);
+  ProcessEvents();
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr) << text;
+  for (int step = 0; step < 40; ++step) {
+    const QAction* action = popup->activeAction();
+    if (action != nullptr && action->text() == QString::fromUtf8(text)) {
+      if (beforeTaking)
+        beforeTaking();
+      QTest::keyClick(popup, Qt::Key_Return);
+      ProcessEvents();
+      return;
+    }
+    QTest::keyClick(popup, Qt::Key_Down);
+    ProcessEvents();
+  }
+  QTest::keyClick(popup, Qt::Key_Escape);
+  ProcessEvents();
+  FAIL() << "no enabled menu item " << text;
+}
 
 std::string PdfText(const std::string& path) {
   return RunCommand("pdftotext -enc UTF-8 " + QuoteForShell(path) + " - 2>/dev/null");
@@ -79,6 +105,18 @@ int PdfPageCount(const std::string& path) {
   if (at == std::string::npos)
     throw std::runtime_error("pdfinfo gave no page count for " + path);
   return std::stoi(info.substr(at + 6));
+}
+
+std::pair<double, double> PdfPageSize(const std::string& path) {
+  const std::string info = RunCommand("pdfinfo " + QuoteForShell(path) + " 2>/dev/null");
+  // "Page size:      841.89 x 595.276 pts (A4)"
+  const auto at = info.find("Page size:");
+  double width = 0;
+  double height = 0;
+  if (at == std::string::npos ||
+      std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &width, &height) != 2)
+    throw std::runtime_error("pdfinfo gave no page size for " + path);
+  return {width, height};
 }
 
 }  // namespace nuvo_test

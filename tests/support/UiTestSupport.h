@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Application.h"
@@ -156,6 +157,13 @@ class RecordingInteraction : public ui::Interaction {
   int waitCursorShown = 0;
 };
 
+// The item showing `text` of the menu opened by Alt+`menu` from the focused widget, reached
+// with the arrow keys and taken with Enter, as a clerk works the menus (a disabled item is
+// passed over by the keys, so it is never taken: the test fails instead). `beforeTaking` runs
+// just before the Enter, once the menu is closed to timers (a modal window's script is set
+// there).
+void MenuByKeys(Qt::Key menu, const char* text, const std::function<void()>& beforeTaking = {});
+
 // The text of a PDF file as pdftotext reads it (poppler-utils); throws when it cannot be read.
 std::string PdfText(const std::string& path);
 
@@ -166,6 +174,8 @@ std::vector<std::string> PrintedFiles();
 std::string NewPrintedFile(const std::vector<std::string>& before);
 // The number of pages of a PDF file (pdfinfo).
 int PdfPageCount(const std::string& path);
+// The width and height of the first page of a PDF file, in points (pdfinfo).
+std::pair<double, double> PdfPageSize(const std::string& path);
 // The words of a PDF file with their boxes, as pdftotext -bbox writes them (XHTML).
 std::string PdfWordBoxes(const std::string& path);
 // Pages `first` to `last` of a PDF file as PNG pictures at `dpi`, `<prefix>-<page>.png`

@@ -41,9 +41,15 @@ bool PageSetupStore::IsValidProgramId(std::string_view programId) {
 }
 
 ui::PrintSettings PageSetupStore::Load(const std::string& programId) {
+  return Kept(programId).value_or(ui::PrintSettings{});
+}
+
+std::optional<ui::PrintSettings> PageSetupStore::Kept(const std::string& programId) {
+  // Save writes both keys, so a section without its paper was never kept.
+  const std::string paper = win::GetPrivateProfileString(Section(programId), "Paper", "", kProfile);
+  if (paper.empty())
+    return std::nullopt;
   ui::PrintSettings settings;
-  const std::string paper =
-      win::GetPrivateProfileString(Section(programId), "Paper", "A4", kProfile);
   settings.paper = KnownPaper(paper) ? paper : "A4";
   settings.landscape = win::GetPrivateProfileInt(Section(programId), "Landscape", 0, kProfile) != 0;
   return settings;

@@ -7,6 +7,7 @@
 // Thread-safe (the profile file is read and written whole, under its lock).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ class PageSetupStore {
   static bool IsValidProgramId(std::string_view programId);
   // A4 portrait until the program's setup was kept. REQUIRES: a valid program id.
   static ui::PrintSettings Load(const std::string& programId);
+  // The program's kept setup; nullopt while none was kept. REQUIRES: a valid program id.
+  static std::optional<ui::PrintSettings> Kept(const std::string& programId);
   static void Save(const std::string& programId, const ui::PrintSettings& settings);
   // A file no run has written yet. REQUIRES: a valid program id.
   static std::string NewOutputFile(const std::string& programId, bool preview);

@@ -50,6 +50,14 @@ const FormDescription* PrintSetupComponent::FormOf(int32_t format) {
   return found->second ? &*found->second : nullptr;
 }
 
+ui::PrintSettings PrintSetupComponent::PageSettingsFor(int32_t format) {
+  if (auto kept = PageSetupStore::Kept(programId_))
+    return *kept;
+  if (const FormDescription* form = FormOf(format))
+    return ui::PaperOfSize(form->paperWidth, form->paperHeight);
+  return ui::PrintSettings{};
+}
+
 void PrintSetupComponent::DrawPage(ui::CDC& dc, const ui::CRect& area, int32_t dpi,
                                    const PrintedPage& page) {
   if (const FormDescription* form = FormOf(page.formatId)) {
@@ -76,6 +84,7 @@ HRESULT PrintSetupComponent::Prepare(ado::Recordset* conditions, const std::stri
     previewSource_ = nullptr;
     title_ = programId;
     conditionText_.clear();
+    bodyFormat_ = 0;
     forms_.clear();
     image_ = nullptr;
     reader_.reset();
@@ -107,6 +116,7 @@ HRESULT PrintSetupComponent::GetBodyRows(int32_t, int32_t formId, const std::str
     RequirePrepared();
     if (!title.empty())
       title_ = title;
+    bodyFormat_ = formId;
     if (outputKind_ == kFileOutput) {
       // The format's items give the fixed widths; a file has no pages to fill.
       dataWidths_.clear();
@@ -135,7 +145,7 @@ HRESULT PrintSetupComponent::GetPrinter(com::Variant* printer) {
   return ComponentCall::Run(kInfo, kIid, [&] {
     const std::lock_guard lock(mutex_);
     RequirePrepared();
-    const ui::PrintSettings settings = PageSetupStore::Load(programId_);
+    const ui::PrintSettings settings = PageSettingsFor(bodyFormat_);
     com::SafeArray pair(com::VT_VARIANT, 2);
     pair.PutElement(0, com::Variant(int32_t{0}));
     pair.PutElement(
@@ -180,7 +190,9 @@ HRESULT PrintSetupComponent::PrintPage(intptr_t dc, intptr_t, int32_t page, int3
 
 // The run's whole image into a PDF file, page by page through the loop.
 void PrintSetupComponent::PrintWhole() {
-  ui::PrintSettings settings = PageSetupStore::Load(programId_);
+  // The first page names the format, and so the sheet, before the file is made.
+  std::optional<PrintedPage> first = reader_->NextPage();
+  ui::PrintSettings settings = PageSettingsFor(first ? first->formatId : bodyFormat_);
   const bool preview = outputKind_ == IPrintSetup::kPreview;
   if (outputKind_ == IPrintSetup::kPrint && ui::IsUiThread()) {
     ui::PrintRequest request;
@@ -199,7 +211,7 @@ void PrintSetupComponent::PrintWhole() {
     ThrowFailure(com::E_FAIL, "The print file " + settings.outputFile + " cannot be written");
   const ui::CRect area = document->PageRect();
   try {
-    while (auto page = reader_->NextPage()) {
+    for (std::optional<PrintedPage> page = std::move(first); page; page = reader_->NextPage()) {
       if (aborted_)
         ThrowFailure(com::E_ABORT, "The print was broken off");
       document->StartPage();

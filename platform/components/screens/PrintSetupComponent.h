@@ -65,6 +65,10 @@ class PrintSetupComponent : public com::Object<PrintSetupComponent, IPrintSetup>
   void DrawPage(ui::CDC& dc, const ui::CRect& area, int32_t dpi, const PrintedPage& page);
   // The run's form of `format`, read once a run; null for a format the site has no form of.
   const FormDescription* FormOf(int32_t format);
+  // The page setup a run of `format` prints on: the program's kept one, else the paper and
+  // orientation of the format's form (a list drawn across the sheet is printed on a sheet
+  // turned so), else A4 portrait.
+  ui::PrintSettings PageSettingsFor(int32_t format);
 
   // Guarded by mutex_.
   mutable std::mutex mutex_;
@@ -74,6 +78,7 @@ class PrintSetupComponent : public com::Object<PrintSetupComponent, IPrintSetup>
   ado::RecordsetPtr previewSource_;
   std::string title_;
   std::string conditionText_;
+  int32_t bodyFormat_ = 0;  // the format whose body rows were asked last
   std::map<int32_t, std::optional<FormDescription>> forms_;
   OutputImagePtr image_;
   std::unique_ptr<OutputImagePages> reader_;  // the loop over image_

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -43,6 +44,7 @@
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/controls/GridLayout.h"
+#include "platform/win/Profile.h"
 #include "tests/client/detaillist/DetailListSite.h"
 #include "tests/platform/components/screens/FormPrinting.h"
 #include "tests/support/PluginExports.h"
@@ -376,6 +378,44 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   nuvo_test::ProcessEvents();
 }
 
+// The band and the grid are placed by the character cell of the clerk's screen font, which
+// every control of the view shows: a larger font in the profile gives a larger band, its
+// controls tall enough for their text, and the grid below it.
+TEST_F(J6390ScreenTest, TheBandAndTheGridFollowTheScreenFontOfTheProfile) {
+  Register({30, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
+  j6390::CJ6390View* normal = Open("J6390");
+  ASSERT_NE(normal, nullptr);
+  win::WritePrivateProfileString("DESIGN", "FontHeight", "-20", "NUVO.CFG");
+  TakeBoxes();
+  j6390::CJ6390View* large = Open("P9470");
+  ASSERT_NE(large, nullptr);
+  frames_[1]->widget()->parentWidget()->setGeometry(0, 0, 1180, 460);
+  nuvo_test::ProcessEvents();
+  EXPECT_GT(large->charHeight(), normal->charHeight());
+  EXPECT_GT(large->charWidth(), normal->charWidth());
+  auto* band = dynamic_cast<j6390::CCtrlManagerP9470*>(large->controlManager());
+  ASSERT_NE(band, nullptr);
+  for (nuvclient::CNuvControl* control : std::initializer_list<nuvclient::CNuvControl*>{
+           &band->startDate(), &band->endDate(), &band->slipNumbers()}) {
+    SCOPED_TRACE(control->widget()->metaObject()->className());
+    EXPECT_EQ(control->widget()->font().pixelSize(), 20) << "the profile's font";
+    const QFontMetrics metrics(control->widget()->font());
+    EXPECT_GE(control->widget()->height(), metrics.height()) << "the text is not cut";
+  }
+  EXPECT_NE(large->grid().widget()->font().pixelSize(), 20)
+      << "the grid keeps the font its layout's rows and columns were made for";
+  // The widest values the band holds, for the picture.
+  band->startDate().put_Date(20241231);
+  band->endDate().put_Date(20241231);
+  band->slipNumbers().put_Value(0, com::Currency::Int(99999999));
+  band->slipNumbers().put_Value(1, com::Currency::Int(99999999));
+  const QRect grid = large->grid().widget()->geometry();
+  EXPECT_EQ(grid.left(), large->charWidth());
+  EXPECT_EQ(grid.top(), 6 * large->charHeight()) << "below the band of six lines";
+  EXPECT_GE(grid.top(), band->startDate().widget()->geometry().bottom());
+  Picture("j6390-large-font-P9470");
+}
+
 // A clerk by keys alone: the rows take the focus when they arrive, Shift+Tab goes back to the
 // period, a new end date ended by Return lists again, a reversed range puts the focus back on
 // the start date, and a period without slips says so and returns there too.
@@ -434,10 +474,15 @@ namespace {
 
 using nuvo_test::ProcessEvents;
 
-// Runs `steps` on the modal dialog about to open; one the steps leave open is cancelled.
-void WhileModal(std::function<void(QWidget*)> steps) {
-  QTimer::singleShot(0, [steps] {
+// Runs `steps` on the modal dialog about to open (a menu's command may open it a few events
+// after its key); one the steps leave open is cancelled.
+void WhileModal(std::function<void(QWidget*)> steps, int tries = 100) {
+  QTimer::singleShot(0, [steps, tries] {
     QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (modal == nullptr && tries > 0) {
+      WhileModal(steps, tries - 1);
+      return;
+    }
     steps(modal);
     if (modal != nullptr && modal->isVisible()) {
       ADD_FAILURE() << "the steps left the dialog open";
@@ -638,6 +683,62 @@ TEST_P(J6390DialogTest, SelectAllTakesTheFetchedRowsAndTheRightButtonAsksForTheM
   const std::vector<std::string> expected = {"コピー",   "修正", "再集計",
                                              "条件指示", "-",    "出力項目の選択"};
   EXPECT_EQ(texts, expected);
+}
+
+// The view hands the focus on to the control the clerk was in: the dialogs opened by the menu's
+// keys from the last condition control and closed by Esc give it back there, and so does the
+// frame when it hands the view the focus as the screen comes to the front; after the rows
+// took the focus, the grid has it again.
+TEST_P(J6390DialogTest, TheViewHandsTheFocusToTheControlTheClerkWasIn) {
+  const std::string id = GetParam();
+  j6390::CJ6390View* view = OpenWithSlips(id);
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  ASSERT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+  EXPECT_EQ(view->focusWindow(), &view->grid());
+  auto* band = dynamic_cast<j6390::CCtrlManagerP9470*>(view->controlManager());
+  nuvclient::CNuvControl& last = band != nullptr
+                                     ? static_cast<nuvclient::CNuvControl&>(band->slipNumbers())
+                                     : view->controlManager()->endDate();
+  EXPECT_EQ(mainFrame_->GetPaneText(0), "") << "no condition's hint over the rows";
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), last));
+  EXPECT_EQ(view->focusWindow(), &last);
+  EXPECT_EQ(mainFrame_->GetPaneText(0),
+            nuvclient::CUtility::LoadHintText(band != nullptr ? 2619 : 2618))
+      << "the hint in the host's status bar";
+  Picture("j6390-condition-hint-" + id);
+
+  for (const char* item : {"条件指示", "出力項目の選択"}) {
+    SCOPED_TRACE(item);
+    bool seen = false;
+    nuvo_test::MenuByKeys(Qt::Key_O, item, [&] {
+      WhileModal([&](QWidget* modal) {
+        ASSERT_NE(modal, nullptr);
+        seen = true;
+        QTest::keyClick(modal, Qt::Key_Escape);
+        ProcessEvents();
+      });
+    });
+    Settle(view);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(Within(QApplication::focusWidget(), last));
+  }
+
+  // The frame gives the view the focus (the screen brought to the front).
+  frames_[0]->SetActiveView(view);
+  ProcessEvents();
+  EXPECT_TRUE(Within(QApplication::focusWidget(), last));
+
+  // Listed again (再集計), the rows take the focus; the frame's focus goes there too.
+  nuvo_test::MenuByKeys(Qt::Key_O, "再集計");
+  Settle(view);
+  ASSERT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+  EXPECT_GT(view->grid().get_RowCount(), 0);
+  EXPECT_EQ(mainFrame_->GetPaneText(0), "");
+  frames_[0]->SetActiveView(view);
+  ProcessEvents();
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, J6390DialogTest, testing::Values("J6390", "P6390", "P9470"));

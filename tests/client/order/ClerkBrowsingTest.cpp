@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
@@ -18,7 +22,9 @@
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipReader.h"
 #include "client/slipkit/RecordLocks.h"
+#include "platform/classes/ClassRegistry.h"
 #include "platform/sample/SampleCompany.h"
+#include "server/order/NJucRegistWrapInterface.h"
 #include "tests/client/order/OrderFormFixture.h"
 #include "tests/client/order/OrderSlips.h"
 #include "tests/support/ModalSteps.h"
@@ -29,6 +35,106 @@ namespace {
 using nuvo_test::ProcessEvents;
 using order_test::FillSlip;
 namespace sample = components::sample;
+
+using com::HRESULT;
+using com::IDispatch;
+using com::Variant;
+using std::string_view;
+
+// The order server's front as it is, but answering every slip it reads without the right to use
+// it: the real server never clears that right, so a slip in edit state 7 comes only from here.
+class FrontWithoutUseRight
+    : public com::Object<FrontWithoutUseRight, nuvnjucregist::INUVONJucRegistWrap> {
+ public:
+  explicit FrontWithoutUseRight(com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> real)
+      : real_(std::move(real)) {}
+
+  HRESULT GetNDenpyo(int32_t id, int16_t kind, Variant* rights, Variant* status, Variant* header,
+                     Variant* lines) override {
+    const HRESULT hr = real_->GetNDenpyo(id, kind, rights, status, header, lines);
+    if (com::SUCCEEDED(hr) && rights != nullptr && !rights->IsEmpty())
+      *rights = Variant(rights->ToI4() & ~1);
+    return hr;
+  }
+  HRESULT GetNJuchNTmsm(int16_t k, int32_t p, int16_t t, int16_t b, int32_t d,
+                        IDispatch** out) override {
+    return real_->GetNJuchNTmsm(k, p, t, b, d, out);
+  }
+  HRESULT GetNJucdNSmsm(int16_t k, IDispatch* c, int32_t d, IDispatch** out) override {
+    return real_->GetNJucdNSmsm(k, c, d, out);
+  }
+  HRESULT GetNJuchLastID(int16_t k, int32_t* id) override { return real_->GetNJuchLastID(k, id); }
+  HRESULT GetNJuchPrevID(int16_t k, IDispatch* c, int32_t* id) override {
+    return real_->GetNJuchPrevID(k, c, id);
+  }
+  HRESULT GetNJuchNextID(int16_t k, IDispatch* c, int32_t* id) override {
+    return real_->GetNJuchNextID(k, c, id);
+  }
+  HRESULT GetNJucNTaxRate(IDispatch** out) override { return real_->GetNJucNTaxRate(out); }
+  HRESULT GetNJucDispPrice(int16_t k, int32_t p, int32_t s, IDispatch** out) override {
+    return real_->GetNJucDispPrice(k, p, s, out);
+  }
+  HRESULT GetNJuchLastYmd(int16_t k, int32_t* date) override {
+    return real_->GetNJuchLastYmd(k, date);
+  }
+  HRESULT GetNJucDispZaiko(int32_t p, int32_t w, int32_t d, IDispatch** out) override {
+    return real_->GetNJucDispZaiko(p, w, d, out);
+  }
+  HRESULT GetLatestNJucMst(IDispatch* h, IDispatch* l, Variant* oh, Variant* ol) override {
+    return real_->GetLatestNJucMst(h, l, oh, ol);
+  }
+  HRESULT GetNJucNMit(int16_t k, int32_t n, IDispatch* h, Variant* oh, Variant* ol) override {
+    return real_->GetNJucNMit(k, n, h, oh, ol);
+  }
+  HRESULT CheckHanyoDenno(int16_t k, int32_t n, Variant* out) override {
+    return real_->CheckHanyoDenno(k, n, out);
+  }
+  HRESULT IsDeleteMeisai(int16_t k, const com::SafeArray* ids, int16_t* out) override {
+    return real_->IsDeleteMeisai(k, ids, out);
+  }
+  HRESULT InsertNDenpyo(int16_t k, IDispatch* h, IDispatch* l, int16_t j, string_view p, int16_t v,
+                        string_view i, IDispatch** out) override {
+    return real_->InsertNDenpyo(k, h, l, j, p, v, i, out);
+  }
+  HRESULT DeleteNDenpyo(int32_t id, int16_t k, string_view p, int16_t v, string_view i) override {
+    return real_->DeleteNDenpyo(id, k, p, v, i);
+  }
+  HRESULT UpdateNFusen(int32_t id, int16_t k, int16_t e, int16_t f, string_view t, string_view p,
+                       int16_t v, string_view i) override {
+    return real_->UpdateNFusen(id, k, e, f, t, p, v, i);
+  }
+  HRESULT UpdateNDenpyo(int32_t id, int16_t k, IDispatch* h, IDispatch* l, string_view p, int16_t v,
+                        string_view i) override {
+    return real_->UpdateNDenpyo(id, k, h, l, p, v, i);
+  }
+  HRESULT GetNDenno(int16_t k, int16_t u, int32_t* n) override { return real_->GetNDenno(k, u, n); }
+  HRESULT UpdateNDenno(int16_t k, int32_t n) override { return real_->UpdateNDenno(k, n); }
+  HRESULT ApproveDenpyo(string_view i, int16_t k, int16_t a, int32_t id, const Variant& t,
+                        string_view u) override {
+    return real_->ApproveDenpyo(i, k, a, id, t, u);
+  }
+  HRESULT DeleteNDenpyo2(int32_t id, int16_t k, string_view p, int16_t v, string_view i,
+                         int16_t a) override {
+    return real_->DeleteNDenpyo2(id, k, p, v, i, a);
+  }
+  HRESULT ApproveDenpyo2(string_view i, int16_t k, int16_t a, int32_t id, const Variant& t,
+                         string_view u, string_view c, string_view p, int16_t v,
+                         IDispatch** out) override {
+    return real_->ApproveDenpyo2(i, k, a, id, t, u, c, p, v, out);
+  }
+  HRESULT CloseDenpyo(string_view i, int16_t k, int16_t c, int32_t id, const Variant& t,
+                      string_view u, string_view m, string_view p, int16_t v,
+                      IDispatch** out) override {
+    return real_->CloseDenpyo(i, k, c, id, t, u, m, p, v, out);
+  }
+  HRESULT DeleteNDenpyo3(int32_t id, int16_t k, string_view p, int16_t v, string_view i, int16_t a,
+                         int16_t c) override {
+    return real_->DeleteNDenpyo3(id, k, p, v, i, a, c);
+  }
+
+ private:
+  com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> real_;
+};
 
 class ClerkBrowsingTest : public order_test::OrderFormFixture {
  protected:
@@ -216,6 +322,44 @@ TEST_F(ClerkBrowsingTest, SearchEndOfSearchResetRefreshAndCopyByKeys) {
   EXPECT_EQ(doc_->heldRecordLock(), 0);
 }
 
+// The search's product window lists what an order received may hold: a purchase-only product
+// is not offered.
+TEST_F(ClerkBrowsingTest, TheSearchsProductWindowOffersTheProductsOfTheMode) {
+  session().Prepare("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P005'").Execute();
+  view_->SetFocus();
+  ProcessEvents();
+  std::vector<std::string> listed;
+  {
+    nuvo_test::ModalSteps search({[&](QWidget* dialog) {
+      TabTo(j5240::CSearchDlg::kProductRef);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      ProcessEvents();
+      QWidget* window = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != dialog && w->isVisible() && w->findChild<QListWidget*>() != nullptr)
+          window = w;
+      ASSERT_NE(window, nullptr);
+      auto* list = window->findChild<QListWidget*>();
+      for (int i = 0; i < list->count(); ++i)
+        listed.push_back(
+            list->item(i)->text().section(QString::fromUtf8("　"), 0, 0).toStdString());
+      window->activateWindow();
+      ProcessEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      ProcessEvents();
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      ProcessEvents();
+    }});
+    Menu(Qt::Key_O, Qt::Key_F);
+  }
+  FocusHeld("search cancelled");
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "P006"), listed.end());
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), "P005"), listed.end());
+  TakeBoxes();
+}
+
 TEST_F(ClerkBrowsingTest, SlipsThatMayNotBeChangedAreShownLocked) {
   struct Case {
     const char* name;
@@ -228,21 +372,38 @@ TEST_F(ClerkBrowsingTest, SlipsThatMayNotBeChangedAreShownLocked) {
        j5240::kEditApproved},
       {"no right to change", "UPDATE UserAuthority SET UserAuthorityRights = 0 WHERE 0 <> ",
        j5240::kEditNoChangeRight},
+      {"no right to use", "", j5240::kEditNoUseRight},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int32_t id = Store(1);
     slipkit::LockAnswer other;
-    if (c.sql == nullptr)
+    std::optional<com::ClassOverride> front;
+    if (c.sql == nullptr) {
       other = slipkit::RecordLocks("J5240", "OTHERPC").Lock("NJuch", id);
-    else
+    } else if (*c.sql == '\0') {
+      com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> real;
+      ASSERT_TRUE(
+          com::SUCCEEDED(com::CreateInstance(nuvnjucregist::kClsidNUVONJucRegistWrap, real)));
+      front.emplace(nuvnjucregist::kClsidNUVONJucRegistWrap,
+                    [real](const com::IID& iid, void** out) {
+                      return com::MakeObject<FrontWithoutUseRight>(real)->QueryInterface(iid, out);
+                    });
+    } else {
       session().Prepare(c.sql + std::to_string(id)).Execute();
+    }
     view_->SetFocus();
     Previous();
     FocusHeld(c.name);
     EXPECT_EQ(Shown(), id);
     EXPECT_EQ(doc_->editState(), c.state);
     EXPECT_TRUE(view_->browsing().locked());
+    EXPECT_TRUE(view_->state().readOnly);
+    // The keyboard stays on the screen: the end of the search is the way on.
+    EXPECT_EQ(ui::CWnd::GetFocus() != nullptr ? ui::CWnd::GetFocus()->GetDlgCtrlID() : 0, 19047);
+    if (c.state == j5240::kEditNoUseRight)
+      Picture("no-right-to-use.png");
+    front.reset();
     if (other.locked)
       slipkit::RecordLocks("J5240", "OTHERPC").Unlock(other.number);
     Menu(Qt::Key_O, Qt::Key_F);  // the end of the search

@@ -283,18 +283,18 @@ TEST_F(J5240FormTest, ACommandWithoutItsHandlerIsNotOffered) {
   j5240::CJ5240View* view = OpenForm("J5240");
   ASSERT_NE(view, nullptr);
   ui::CMDIChildWnd* frame = frames_.back();
-  // The set products have no handler yet; the purchase-order print has one, never offered in
+  // The checklist has no handler yet; the purchase-order print has one, never offered in
   // order-received mode.
-  for (const ui::UINT id : {32787u, 32798u})
+  for (const ui::UINT id : {32792u, 32798u})
     EXPECT_FALSE(frame->QueryCommandState(id).enabled) << id;
   // The slip roads the document side gives, the register command and the form's own small
   // commands are offered.
   for (const ui::UINT id : {32771u, 32772u, 32773u, 32776u, 32779u, 32780u})
     EXPECT_TRUE(frame->QueryCommandState(id).enabled) << id;
   int runs = 0;
-  view->BindCommand(32787, [&] { ++runs; });
-  EXPECT_TRUE(frame->QueryCommandState(32787).enabled);
-  EXPECT_TRUE(frame->ExecuteCommand(32787));
+  view->BindCommand(32792, [&] { ++runs; });
+  EXPECT_TRUE(frame->QueryCommandState(32792).enabled);
+  EXPECT_TRUE(frame->ExecuteCommand(32792));
   EXPECT_EQ(runs, 1);
 }
 

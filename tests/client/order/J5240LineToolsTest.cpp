@@ -7,15 +7,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "client/common/AreaProfile.h"
 #include "client/common/InputChokDlg.h"
@@ -23,12 +26,16 @@
 #include "client/common/ValueText.h"
 #include "client/order/GridTables.h"
 #include "client/order/HeaderMasterEntry.h"
+#include "client/order/HeaderWalk.h"
 #include "client/order/InputItemSettings.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
 #include "client/order/LineCommands.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/win/Profile.h"
 #include "tests/client/order/OrderSlips.h"
@@ -38,6 +45,7 @@
 namespace {
 
 using com::Currency;
+using nuvo_test::MenuByKeys;
 using nuvo_test::ProcessEvents;
 namespace sample = components::sample;
 
@@ -69,29 +77,6 @@ class J5240LineToolsTest : public order_test::OrderViewFixture,
     ProcessEvents();
     view_->state().inputItem = j5240::GridTables::ItemOfColumn(key);
     ASSERT_TRUE(FocusInGrid());
-  }
-  // The menu item showing `text` of the menu opened by Alt+`menu`, reached with the arrow keys
-  // and taken with Enter (disabled items are passed over, so a disabled one is never reached).
-  static void MenuByKeys(Qt::Key menu, const char* text) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, menu, Qt::AltModifier);
-    ProcessEvents();
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr) << text;
-    for (int step = 0; step < 40; ++step) {
-      QAction* action = popup->activeAction();
-      if (action != nullptr && action->text() == QString::fromUtf8(text)) {
-        QTest::keyClick(popup, Qt::Key_Return);
-        ProcessEvents();
-        return;
-      }
-      QTest::keyClick(popup, Qt::Key_Down);
-      ProcessEvents();
-    }
-    QTest::keyClick(popup, Qt::Key_Escape);
-    ProcessEvents();
-    FAIL() << "no enabled menu item " << text;
   }
   std::string Code(int row) const {
     return doc_->working().lines[static_cast<size_t>(row)].NJucdNSmsmScd.Utf8();
@@ -775,6 +760,317 @@ TEST_P(J5240HeaderMasterTest, AnUnknownDestinationIsRegisteredAndTaken) {
   EXPECT_GT(h.NJuchCykOldID, 0);
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NTmsm WHERE NTmsmTcd = 'D100'").ToI4(), 1);
   EXPECT_EQ(view_->GetDlgItemText(19063), "D100");
+}
+
+}  // namespace
+
+namespace {
+
+using nuvo_test::ProcessEvents;
+
+// The reference windows over the masters, by keys: F8 in the item or cell, the code searched in
+// the window's own field, Enter to take it; the focus checked after each step.
+class J5240MasterReferenceTest : public J5240ReferenceTest {
+ protected:
+  void SetUp() override {
+    J5240ReferenceTest::SetUp();
+    if (HasFatalFailure())
+      return;
+    // A delivery destination (customer kind 3) and line projects of the screen's own class.
+    Execute("UPDATE NTmsm SET NTmsmMkbn = 3 WHERE NTmsmTcd = 'C003'");
+    Insert("Pj", {{"PjID", com::Variant(int32_t{901})},
+                  {"PjCode", com::Variant("L-01")},
+                  {"PjName", com::Variant("明細案件")},
+                  {"PjPjClassCode", com::Variant("100")},
+                  {"PjStartDate", com::Variant(int32_t{20240101})},
+                  {"PjEndDate", com::Variant(int32_t{99991231})}});
+    Insert("Pj", {{"PjID", com::Variant(int32_t{902})},
+                  {"PjCode", com::Variant("H-02")},
+                  {"PjName", com::Variant("伝票案件")},
+                  {"PjPjClassCode", com::Variant("200")},
+                  {"PjStartDate", com::Variant(int32_t{20240101})},
+                  {"PjEndDate", com::Variant(int32_t{99991231})}});
+  }
+  // The codes the open reference window lists.
+  static std::vector<std::string> Listed() {
+    std::vector<std::string> codes;
+    QWidget* window = ReferenceWindow();
+    auto* list = window != nullptr ? window->findChild<QListWidget*>() : nullptr;
+    for (int i = 0; list != nullptr && i < list->count(); ++i)
+      codes.push_back(list->item(i)->text().section(QString::fromUtf8("　"), 0, 0).toStdString());
+    return codes;
+  }
+  static void Execute(const std::string& sql) { session().Execute(sql); }
+  // Header item `item` entered by the walk, its editor holding nothing.
+  void EnterItem(int32_t item) {
+    view_->walk().CommitHeaderItem();
+    view_->state().inputItem = item;
+    view_->walk().BeginHeaderItemEdit();
+    ProcessEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor, view_->GetDlgItem(19053)->widget());
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+      line->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    ProcessEvents();
+  }
+  // F8 opens the window with the keyboard in its search field; `code` typed there and taken.
+  void PickByKeys(const std::string& code, const std::string& picture) {
+    Key(Qt::Key_F8);
+    for (const std::string& box : TakeBoxes())
+      ADD_FAILURE() << box;
+    QWidget* window = ReferenceWindow();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ProcessEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    ASSERT_TRUE(window->isAncestorOf(QApplication::focusWidget()));
+    nuvo_test::TypeText(QApplication::focusWidget(), code);
+    ProcessEvents();
+    SavePicture(*window, picture + "-" + GetParam() + ".png");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(ReferenceWindow(), nullptr);
+  }
+  bool InEditor() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == view_->GetDlgItem(19053)->widget() ||
+                                focus == view_->GetDlgItem(19054)->widget());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothModes, J5240MasterReferenceTest, ::testing::Values("J5240", "P5240"));
+
+// Each header item's window: the code picked is checked as a typed one and taken into the slip,
+// and the input moves on to the next item's editor.
+TEST_P(J5240MasterReferenceTest, F8InAHeaderItemTakesThePickAndMovesOn) {
+  const bool order = orderReceived();
+  const j5240::OrderSlipHeader& h = doc_->working().header;
+  struct Case {
+    const char* name;
+    int32_t item;
+    int32_t field;
+    const char* code;
+    std::function<void()> check;
+  } cases[] = {
+      {"partner", j5240::kItemPartner, 19056, order ? "C002" : "S002",
+       [&] {
+         EXPECT_EQ(h.NJuchLink1OldID, order ? sample::kCustomerOsaka : sample::kSupplierKyushu);
+       }},
+      {"direct-delivery", j5240::kItemDirect, 19063, "C003",
+       [&] { EXPECT_EQ(h.NJuchNTmsm3Tcd.Utf8(), "C003"); }},
+      {"staff", j5240::kItemStaff, 19059, "0003",
+       [&] {
+         EXPECT_EQ(h.NJuchTanOldID, sample::kEmployeeSato);
+         EXPECT_EQ(h.NJuchSoshikiCode.Utf8(), "201");
+       }},
+      {"project", j5240::kItemProject2, 19064, "H-02", [&] { EXPECT_EQ(h.NJuchPj2ID, 902); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterItem(c.item);
+    PickByKeys(c.code, std::string("reference-") + c.name);
+    for (const std::string& box : TakeBoxes())
+      ADD_FAILURE() << box;
+    EXPECT_EQ(view_->GetDlgItemText(c.field), c.code);
+    c.check();
+    EXPECT_GT(view_->state().inputItem, c.item);
+    EXPECT_TRUE(InEditor() || FocusInGrid());
+  }
+  SavePicture(*mainFrame_->widget(), std::string("references-taken-") + GetParam() + ".png");
+}
+
+// Escape closes a window without a pick: the item keeps its text and the keyboard.
+TEST_P(J5240MasterReferenceTest, EscapeLeavesTheItemAsItWas) {
+  EnterItem(j5240::kItemStaff);
+  nuvo_test::TypeText(QApplication::focusWidget(), "00");
+  ProcessEvents();
+  Key(Qt::Key_F8);
+  ASSERT_NE(ReferenceWindow(), nullptr);
+  ReferenceWindow()->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(view_->state().inputItem, j5240::kItemStaff);
+  EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19053)->widget());
+  EXPECT_EQ(view_->GetDlgItemText(19053), "00");
+  EXPECT_EQ(doc_->working().header.NJuchTanOldID, sample::kEmployeeYamada);
+}
+
+// The reference button opens the same window as F8; the focus ends in the next item.
+TEST_P(J5240MasterReferenceTest, TheReferenceButtonOpensTheItemsWindow) {
+  EnterItem(j5240::kItemStaff);
+  ui::CWnd* button = view_->GetDlgItem(19018);
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button->widget(), Qt::LeftButton);
+  ProcessEvents();
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  nuvo_test::TypeText(QApplication::focusWidget(), "0003");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(doc_->working().header.NJuchTanOldID, sample::kEmployeeSato);
+  EXPECT_GT(view_->state().inputItem, j5240::kItemStaff);
+  EXPECT_TRUE(InEditor() || FocusInGrid());
+}
+
+// The product-code cell's window: the product picked fills the line as a typed code does and
+// the input goes on to its name; the project cell's pick goes on to the warehouse.
+TEST_P(J5240MasterReferenceTest, F8InTheProductAndProjectCellsTakesThePick) {
+  OnCell("SCODE", 2);
+  PickByKeys("P005", "reference-product");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Line(2).NJucdNSmsmOldID, sample::kProductPen);
+  EXPECT_EQ(Cell("SCODE", 2), "P005");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "HINMEI@2");
+  Key(Qt::Key_Tab);
+  EXPECT_TRUE(FocusInGrid());
+
+  OnCell("PROJECT", 0);
+  PickByKeys("L-01", "reference-line-project");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Line(0).NJucdPj1ID, 901);
+  EXPECT_EQ(Cell("PROJECT", 0), "L-01");
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "SOUKO@0");
+}
+
+// The product window offers what the order server takes for the mode: a purchase-only
+// product is no order received's, a sales-only product no purchase order's.
+TEST_P(J5240MasterReferenceTest, TheProductWindowOffersOnlyProductsTheModeTakes) {
+  Execute("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P005'");
+  Execute("UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P004'");
+  OnCell("SCODE", 2);
+  Key(Qt::Key_F8);
+  ASSERT_NE(ReferenceWindow(), nullptr);
+  const std::vector<std::string> codes = Listed();
+  const auto listed = [&](const char* code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+  };
+  EXPECT_TRUE(listed("P006"));
+  EXPECT_EQ(listed("P004"), orderReceived());
+  EXPECT_EQ(listed("P005"), !orderReceived());
+  ReferenceWindow()->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(*grid_), "SCODE@2");
+}
+
+// The registration's code check answering that the code's last period runs past the slip date:
+// the real one answers so only when another clerk registered the code after it was looked up.
+class CodeTakenMeanwhile : public com::Object<CodeTakenMeanwhile, components::IMasterRegistration> {
+ public:
+  com::HRESULT CheckCodePeriod(const std::string&, int32_t, com::Variant* next,
+                               int16_t* free) override {
+    *next = com::Variant(int32_t{20250101});
+    *free = 0;
+    return com::S_OK;
+  }
+  com::HRESULT RegisterCustomer(ado::Recordset*, ado::Recordset*, ado::Recordset*, ado::Recordset*,
+                                ado::Recordset*, ado::Recordset*, int32_t, const std::string&,
+                                const std::string&, int32_t, com::Variant*, int16_t*) override {
+    ADD_FAILURE() << "a taken code was registered";
+    return com::E_NOTIMPL;
+  }
+  com::HRESULT GetMasterRecord(int16_t, int32_t, int32_t, ado::RecordsetPtr&) override {
+    return com::E_NOTIMPL;
+  }
+};
+
+// A destination code whose last period has not ended by the slip date cannot be registered
+// anew: 737 names the date, the registration never opens and the input stays in the item with
+// the slip and the master as they were.
+TEST_P(J5240MasterReferenceTest, ACodeWhosePeriodHasNotEndedIsNotRegistered) {
+  com::ClassOverride checker(
+      components::kClsidMasterRegistration, [](const com::IID& iid, void** out) {
+        return com::MakeObject<CodeTakenMeanwhile>()->QueryInterface(iid, out);
+      });
+  const int64_t customers = Value("SELECT COUNT(*) FROM NTmsm").ToI4();
+  EnterItem(j5240::kItemDirect);
+  nuvo_test::TypeText(QApplication::focusWidget(), "D737");
+  ProcessEvents();
+  answers.answers = {ui::IDYES};
+  Key(Qt::Key_Return);
+  std::string refusal = j5240::CJ5240Doc::GetMessageText(737);
+  if (const size_t at = refusal.find("%s"); at != std::string::npos)
+    refusal.replace(at, 2, "2024年5月15日");
+  EXPECT_EQ(TakeBoxes(),
+            (std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(5419), refusal}));
+  EXPECT_EQ(view_->masterEntry().openDialog(), nullptr);
+  EXPECT_EQ(doc_->working().header.NJuchNTmsm3Tcd.Utf8(), "");
+  EXPECT_EQ(doc_->working().header.NJuchCykOldID, 0);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NTmsm").ToI4(), customers);
+  EXPECT_EQ(view_->state().inputItem, j5240::kItemDirect);
+  EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19053)->widget());
+}
+
+// An open estimate of the slip's customer, in this test's own site: picked from the estimate
+// list by keys, its number goes into the item and the input moves on from it.
+TEST_P(J5240MasterReferenceTest, AnOpenEstimateIsPickedByKeys) {
+  if (!orderReceived())
+    GTEST_SKIP() << "purchase orders take over no estimate";
+  using com::Currency;
+  using com::Variant;
+  Insert("NMith", {{"NMithDkbn", Variant(int16_t{90})},
+                   {"NMithYmd1", Variant(int32_t{20240510})},
+                   {"NMithDenno", Variant(int32_t{612})},
+                   {"NMithNTmsmOldID", Variant(sample::kCustomerTokyo)},
+                   {"NMithKamoku", Variant(int16_t{0})},
+                   {"NMithTanOldID", Variant(sample::kEmployeeYamada)},
+                   {"NMithBmnOldID", Variant(sample::kDepartmentSales)},
+                   {"NMithTax", Variant(int16_t{1})},
+                   {"NMithConditionClass", Variant(int16_t{1})},
+                   {"NMithPj2ID", Variant(int32_t{0})},
+                   {"NMithPj3ID", Variant(int32_t{0})}});
+  const int32_t estimate = Value("SELECT MAX(NMithID) FROM NMith").ToI4();
+  Insert("NMitd", {{"NMitdNMithID", Variant(estimate)},
+                   {"NMitdDkbn", Variant(int16_t{90})},
+                   {"NMitdEda", Variant(int16_t{0})},
+                   {"NMitdNSmsmOldID", Variant(sample::kProductTissue)},
+                   {"NMitdMkbn", Variant(int16_t{0})},
+                   {"NMitdTax", Variant(int16_t{1})},
+                   {"NMitdTaxRate", Variant(Currency::Text("0.1"))},
+                   {"NMitdTaxRateShi", Variant(Currency::Text("0.1"))},
+                   {"NMitdTaxCode", Variant("14")},
+                   {"NMitdMei", Variant("ティッシュ")},
+                   {"NMitdNEmsSoOldID", Variant(sample::kWarehouseMain)},
+                   {"NMitdSuryo", Variant(Currency::Int(2))},
+                   {"NMitdTanka", Variant(Currency::Int(100))},
+                   {"NMitdKingaku", Variant(Currency::Int(200))}});
+  order_test::FillSlip(*doc_, {});
+  view_->slipDisplay().ShowSlipHeader();
+  view_->slipDisplay().ShowLine(-1);
+  view_->state().inputItem = j5240::kItemEstimate;
+  view_->walk().BeginHeaderItemEdit();
+  ProcessEvents();
+  ASSERT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19054)->widget());
+  std::string listed;
+  nuvo_test::ModalSteps steps({[&](QWidget* list) {
+    auto* rows = list->findChild<QListWidget*>();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->count(), 1);
+    listed = rows->item(0)->text().toStdString();
+    SavePicture(*list, "estimate-list-J5240.png");
+    KeyOnFocus(Qt::Key_Return);
+  }});
+  Key(Qt::Key_F8);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_NE(listed.find("612"), std::string::npos) << listed;
+  EXPECT_EQ(view_->GetDlgItemText(19057), "612");
+  EXPECT_EQ(doc_->working().header.NJuchNMithID, estimate);
+  EXPECT_EQ(doc_->working().lines[0].NJucdNSmsmOldID, sample::kProductTissue);
+  EXPECT_EQ(doc_->working().lines[0].NJucdSuryo, Currency::Int(2));
+  EXPECT_GT(view_->state().inputItem, j5240::kItemEstimate);
+  EXPECT_TRUE(InEditor() || FocusInGrid());
 }
 
 }  // namespace

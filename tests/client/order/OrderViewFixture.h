@@ -3,7 +3,9 @@
 // The records are read back field by field while the message is handled, as the host reads them.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -128,6 +130,29 @@ class OrderViewFixture : public OrderFormFixture {
     ASSERT_NE(QApplication::focusWidget(), nullptr) << "key " << key;
     QTest::keyClick(QApplication::focusWidget(), key, mods);
     nuvo_test::ProcessEvents();
+  }
+  // The menu item showing `text` of the menu opened by Alt+`menu`, reached with the arrow keys
+  // and taken with Enter (disabled items are passed over, so a disabled one is never reached).
+  static void MenuByKeys(Qt::Key menu, const char* text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, menu, Qt::AltModifier);
+    nuvo_test::ProcessEvents();
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr) << text;
+    for (int step = 0; step < 40; ++step) {
+      QAction* action = popup->activeAction();
+      if (action != nullptr && action->text() == QString::fromUtf8(text)) {
+        QTest::keyClick(popup, Qt::Key_Return);
+        nuvo_test::ProcessEvents();
+        return;
+      }
+      QTest::keyClick(popup, Qt::Key_Down);
+      nuvo_test::ProcessEvents();
+    }
+    QTest::keyClick(popup, Qt::Key_Escape);
+    nuvo_test::ProcessEvents();
+    FAIL() << "no enabled menu item " << text;
   }
   static std::string CurrentCell(nuvclient::CNuvTbl2& grid) {
     int32_t row = -1;

@@ -305,7 +305,11 @@ TEST_F(SlipLoadingTest, ARefreshOrTakeOverThatFailsLeavesTheSlipOnScreen) {
   EXPECT_EQ(order_->slip().usedCount(), 1);
 }
 
-TEST_F(SlipLoadingTest, LinesKeepTheirNumbersWhenOthersAreInsertedOrDeletedBefore) {
+// A line inserted or deleted before others: the document keeps each stored line's number and
+// sends it, and the order server, which numbers a slip's lines by their place, stores the
+// remaining lines numbered from 0 again. The numbers a stored line is read back with are the
+// server's, not the ones it had before.
+TEST_F(SlipLoadingTest, AfterALineIsDeletedOrInsertedTheServerNumbersTheLinesFrom0) {
   FillSlip(*order_, {{.quantity = 1}, {.quantity = 2}, {.quantity = 3}});
   std::string refusal;
   ASSERT_TRUE(order_->PrepareRegistration(false, refusal));
@@ -342,6 +346,16 @@ TEST_F(SlipLoadingTest, LinesKeepTheirNumbersWhenOthersAreInsertedOrDeletedBefor
                   std::to_string(id))
                 .ToI4(),
             3);
+  // Read back, the former second line is line 0 and the former third line 2.
+  ASSERT_EQ(order_->LoadSlipRecordsets(id), 1);
+  order_->ComputeEditState();
+  for (int16_t row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(order_->working().lines[row].NJucdEda, row);
+  }
+  EXPECT_EQ(order_->working().lines[0].NJucdSuryo, Currency::Int(2));
+  EXPECT_EQ(order_->working().lines[2].NJucdSuryo, Currency::Int(3));
+  EXPECT_NE(order_->working().lines[0].NJucdEda, secondNumber);
 }
 
 }  // namespace

@@ -35,31 +35,8 @@ class EstimateSourceTest : public sales_test::SalesSiteFixture {
 
   // An estimate of two packs of tissue at 100.
   static int32_t Estimate(int16_t conditionClass, int16_t account) {
-    const int32_t id = Insert("NMith", {{"NMithDkbn", Variant(int16_t{90})},
-                                        {"NMithYmd1", Variant(int32_t{20240201})},
-                                        {"NMithDenno", Variant(int32_t{501})},
-                                        {"NMithKamoku", Variant(account)},
-                                        {"NMithTanOldID", Variant(sample::kEmployeeYamada)},
-                                        {"NMithBmnOldID", Variant(sample::kDepartmentSales)},
-                                        {"NMithTax", Variant(int16_t{1})},
-                                        {"NMithConditionClass", Variant(conditionClass)},
-                                        {"NMithPj2ID", Variant(int32_t{0})},
-                                        {"NMithPj3ID", Variant(int32_t{0})}});
-    Insert("NMitd", {{"NMitdNMithID", Variant(id)},
-                     {"NMitdDkbn", Variant(int16_t{90})},
-                     {"NMitdEda", Variant(int16_t{0})},
-                     {"NMitdNSmsmOldID", Variant(sample::kProductTissue)},
-                     {"NMitdMkbn", Variant(int16_t{0})},
-                     {"NMitdTax", Variant(int16_t{1})},
-                     {"NMitdTaxRate", Variant(Currency::Text("0.1"))},
-                     {"NMitdTaxRateShi", Variant(Currency::Text("0.1"))},
-                     {"NMitdTaxCode", Variant("14")},
-                     {"NMitdMei", Variant("ティッシュ")},
-                     {"NMitdNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                     {"NMitdSuryo", Variant(Currency::Int(2))},
-                     {"NMitdTanka", Variant(Currency::Int(100))},
-                     {"NMitdKingaku", Variant(Currency::Int(200))}});
-    return id;
+    return nuvo_test::InsertEstimate(
+        {.date = 20240201, .conditionClass = conditionClass, .account = account});
   }
 
   static void Prepare(CJ6360Doc& doc, int32_t estimate) {

@@ -1,6 +1,7 @@
 // The slips a sales slip is taken over from, stored as rows the way their servers store them: an
-// order received and a shipment of the Tokyo customer, each with one line of tissue, and a row
-// of any table from its columns. Also what another process answers when it asks for a lock.
+// order received and a shipment of the Tokyo customer, each with one line of tissue (the rows
+// and lines as tests/support writes them). Also what another process answers when it asks for a
+// lock.
 #pragma once
 
 #include <cstdint>
@@ -16,47 +17,13 @@
 #include "platform/database/TableWriter.h"
 #include "platform/sample/SampleCompany.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SourceSlipRows.h"
 
 namespace sales_test {
 
-using Columns = std::vector<std::pair<std::string, com::Variant>>;
-
-// A row of `table` with the given columns, the catalogue's defaults for the others; its id.
-inline int32_t InsertRow(const std::string& table, const Columns& columns) {
-  const auto& catalogue = database::SchemaCatalogue::Instance();
-  ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
-  row->AddNew();
-  for (const auto& [column, value] : columns)
-    row->SetValue(column, value);
-  row->Update();
-  const std::vector<int32_t> ids =
-      database::TableWriter(*database::Database::ThreadSession(), catalogue.Table(table))
-          .Insert(*row);
-  return ids.empty() ? 0 : ids.front();
-}
-
-// Line `number` of a slip of kind `kind` in the line table of `prefix`: `quantity` packs of
-// tissue at 100 at 10 %.
-inline Columns SourceLine(const std::string& prefix, int16_t kind, int16_t number, int quantity) {
-  using com::Currency;
-  using com::Variant;
-  namespace sample = components::sample;
-  return {{prefix + "Dkbn", Variant(kind)},
-          {prefix + "Eda", Variant(number)},
-          {prefix + "NSmsmOldID", Variant(sample::kProductTissue)},
-          {prefix + "Mkbn", Variant(int16_t{0})},
-          {prefix + "Tax", Variant(int16_t{1})},
-          {prefix + "TaxRate", Variant(Currency::Text("0.1"))},
-          {prefix + "TaxRateShi", Variant(Currency::Text("0.1"))},
-          {prefix + "TaxCode", Variant("14")},
-          {prefix + "Mei", Variant("ティッシュ")},
-          {prefix + "NEmsSoOldID", Variant(sample::kWarehouseMain)},
-          {prefix + "Suryo", Variant(Currency::Int(quantity))},
-          {prefix + "Tanka", Variant(Currency::Int(100))},
-          {prefix + "Kingaku", Variant(Currency::Int(100 * quantity))},
-          {prefix + "SumiFlg", Variant(int16_t{0})},
-          {prefix + "Ruikei", Variant(Currency())}};
-}
+using nuvo_test::Columns;
+using nuvo_test::InsertRow;
+using nuvo_test::SourceLine;
 
 // What a source slip's header says of it.
 struct SourceSlip {

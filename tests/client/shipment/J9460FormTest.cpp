@@ -4,6 +4,7 @@
 // the context menu and the result, and the refusals of the host's messages.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,13 +21,17 @@
 
 #include "client/common/DeliveryNoteSettings.h"
 #include "client/common/NouhinDlg.h"
+#include "client/common/Utility.h"
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/HostLink.h"
 #include "client/shipment/J9460Doc.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipCommands.h"
 #include "client/shipment/SlipNumberPicks.h"
 #include "client/slipkit/StickyNoteTips.h"
+#include "client/slipkit/ToolsText.h"
+#include "host/BookCheck.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
@@ -67,6 +73,7 @@ class J9460FormTest : public shipment_test::ShipmentFormFixture {
   // A slip as the document leaves it after loading a stored one.
   static void FillStoredSlip(j9460::CJ9460Doc& doc) {
     j9460::ShipmentSlipHeader& h = doc.Slip().header;
+    h.NSykhID = 77;
     h.NSykhYmd1 = 20240510;
     h.NSykhDenno = 1042;
     h.NSykhNTmsmTcd.AssignUtf8("000123");
@@ -83,7 +90,8 @@ class J9460FormTest : public shipment_test::ShipmentFormFixture {
     h.NSykhNTmsmOcdOldID = 1002;
     h.NSykhNTmsmOcd.AssignUtf8("000200");
     h.NSykhTekmei.AssignUtf8("5月分");
-    h.NSykhKingaku1 = Currency::Text("1200");
+    // The one line to be shipped.
+    h.NSykhKingaku1 = Currency::Text("600");
     GoodsLine(doc.Slip().lines[0], 11, "A-100");
     GoodsLine(doc.Slip().lines[1], 12, "A-200");
     doc.Slip().lines[1].NsykdSiji = 9;
@@ -107,6 +115,18 @@ TEST_F(J9460FormTest, TheFormOpensWithTwoHundredNumberedLinesAndItsControlsOnThe
   view->controls().btnRegister.GetWindowRect(&registerRect);
   view->controls().btnOrderRef.GetWindowRect(&orderRect);
   EXPECT_GT(registerRect.left, orderRect.right);
+  // The tax row below the grid: the box as high as the edit beside it, both inside the form.
+  ui::CRect client;
+  ui::CRect box;
+  ui::CRect edit;
+  view->GetClientRect(&client);
+  view->ClientToScreen(&client);
+  view->controls().comboTax.GetWindowRect(&box);
+  view->controls().editTaxAmount.GetWindowRect(&edit);
+  EXPECT_EQ(box.Height(), edit.Height());
+  EXPECT_EQ(box.top, edit.top);
+  EXPECT_LT(box.bottom, client.bottom);
+  EXPECT_LT(edit.bottom, client.bottom);
   SavePicture("j9460-form-empty");
 }
 
@@ -134,7 +154,10 @@ TEST_F(J9460FormTest, ALoadedSlipShowsEveryBlockAndTheResetEmptiesFormAndDocumen
   EXPECT_EQ(CellText(f.gridDetail, "GYONO", 199), "200");
   // A line not to be shipped (instruction 9) does not count.
   EXPECT_EQ(f.total(1051).GetWindowText(), "1");
-  EXPECT_EQ(f.total(1053).GetWindowText(), "1,200");
+  EXPECT_EQ(f.total(1053).GetWindowText(), "600");
+  // The cost and the gross profit from the lines, as their cells show them.
+  EXPECT_EQ(f.total(1059).GetWindowText(), "400");
+  EXPECT_EQ(f.total(1061).GetWindowText(), "200");
   SavePicture("j9460-form-loaded");
 
   view->ResetForm();
@@ -331,8 +354,8 @@ TEST(ShipmentCommandStates, OnlyACommandWithAHandlerIsOffered) {
   const struct {
     ui::UINT command;
     bool enabled;
-  } cases[] = {{32801, true},  {32794, true},  {32802, true},
-               {57606, false}, {32784, false}, {32792, false}};
+  } cases[] = {{32801, true}, {32794, true}, {32802, true}, {57606, true},
+               {32784, true}, {32792, true}, {32793, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
     EXPECT_EQ(j9460::CommandStates::Enabled(c.command, j9460::FormState{}), c.enabled);
@@ -692,6 +715,239 @@ TEST_F(J9460FormTest, TheDeliveryNoteDialogEditsThisScreensKeysReadAgainWhenItCl
   EXPECT_EQ(doc->printEachTime, 0);
   EXPECT_EQ(doc->outputSetting, DeliveryNoteSettings::kPrint);
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The header of a loaded slip as the clerk reads it: each row changes the stored slip and names
+// the fields that tell it.
+TEST_F(J9460FormTest, TheLoadedHeaderFitsItsTextsAndCoversTheNumberFieldThatCannotBeUsed) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  j9460::FormControls& f = view->controls();
+  const auto spareOver = [&](nuvclient::CStaticEx& field) {
+    ui::CRect spare;
+    ui::CRect place;
+    f.editSpare.GetWindowRect(&spare);
+    field.GetWindowRect(&place);
+    return spare == place;
+  };
+  const std::string longContact(40, 'c');
+  const std::string longAddress = "東京都千代田区丸の内一丁目一番一号丸の内ビルディング十階";
+  const struct {
+    const char* name;
+    std::function<void(j9460::ShipmentSlipHeader&)> change;
+    std::function<void()> check;
+  } cases[] = {
+      {"both source numbers: both shown, the spare over the estimate's field",
+       [](auto& h) {
+         h.NSykhNMithDenno = 501;
+         h.NSykhNJuchDenno = 802;
+       },
+       [&] {
+         EXPECT_EQ(f.editEstimateNo.GetWindowText(), "501");
+         EXPECT_EQ(f.editOrderNo.GetWindowText(), "802");
+         EXPECT_TRUE(spareOver(f.editEstimateNo));
+       }},
+      {"an estimate number: the spare over the order's field",
+       [](auto& h) { h.NSykhNMithDenno = 501; },
+       [&] {
+         EXPECT_EQ(f.editOrderNo.GetWindowText(), "");
+         EXPECT_TRUE(spareOver(f.editOrderNo));
+       }},
+      {"no source number: the spare parked", [](auto&) {},
+       [&] {
+         EXPECT_FALSE(spareOver(f.editOrderNo));
+         EXPECT_FALSE(spareOver(f.editEstimateNo));
+       }},
+      {"the customer bills itself: no billing destination",
+       [](auto& h) { h.NSykhNTmsmOcdOldID = h.NSykhLink1OldID; },
+       [&] {
+         EXPECT_EQ(CellText(f.gridPartner, "SEIKYUH", 0), "");
+         EXPECT_EQ(CellText(f.gridPartner, "SEIKYU", 0), "");
+       }},
+      {"another billing destination: named with its label", [](auto&) {},
+       [&] {
+         EXPECT_EQ(CellText(f.gridPartner, "SEIKYUH", 0), "請求先:");
+         EXPECT_EQ(CellText(f.gridPartner, "SEIKYU", 0), "000200");
+         EXPECT_EQ(CellText(f.gridPartner, "TEL", 0), "TEL:");
+         EXPECT_EQ(CellText(f.gridPartner, "FAX", 0), "FAX:");
+         EXPECT_EQ(CellText(f.gridPartner, "ZEIH", 0), "消費税:");
+       }},
+      {"a tax method without a name: ZEI empty", [](auto& h) { h.NSykhTax = 4; },
+       [&] { EXPECT_EQ(CellText(f.gridPartner, "ZEI", 0), ""); }},
+      {"projects of classes not in use stay empty",
+       [](auto& h) {
+         h.NSykhPj2Code.AssignUtf8("P2");
+         h.NSykhPj2Name.AssignUtf8("案件二");
+         h.NSykhPj3Code.AssignUtf8("P3");
+       },
+       [&] {
+         EXPECT_EQ(f.editProject2.GetWindowText(), "");
+         EXPECT_EQ(f.capProject2Name.GetWindowText(), "");
+         EXPECT_EQ(f.editProject3.GetWindowText(), "");
+       }},
+      {"texts fitted to their fields, a \"0\" shown empty",
+       [&](auto& h) {
+         h.NSykhTanmei.AssignUtf8(longContact);
+         h.NSykhContactAddress1.AssignUtf8(longAddress);
+         h.NSykhMatch2PersonName.AssignUtf8("0");
+       },
+       [&] {
+         EXPECT_EQ(f.editContact.GetWindowText(), std::string(28, 'c'));
+         EXPECT_EQ(CellText(f.gridPartner, "ADRESS1", 0),
+                   slipkit::ToolsText::FitToCell(longAddress, 40));
+         EXPECT_EQ(f.capStaffName.GetWindowText(), "");
+       }},
+      {"a slip not registered keeps the automatic number's caption", [](auto& h) { h.NSykhID = 0; },
+       [&] { EXPECT_EQ(f.editSlipNo.GetWindowText(), "自 動  "); }},
+      {"a registered slip shows its number", [](auto&) {},
+       [&] { EXPECT_EQ(f.editSlipNo.GetWindowText(), "1042"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->ResetForm();
+    FillStoredSlip(*doc);
+    c.change(doc->Slip().header);
+    doc->slip().SaveSlip();
+    view->ShowLoadedSlip();
+    c.check();
+  }
+}
+
+// The slip's tax typed in the tax amount edit by keys: taken for the tax period the box shows
+// when the slip lists rates, as the whole tax when it lists none; a tax the slip cannot hold is
+// refused with 1805 and nothing changes; the keyboard goes on to the register button.
+TEST_F(J9460FormTest, TheSlipTaxTypedIsTakenForTheChosenPeriodAndATaxBeyondTheRangeIsRefused) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  j9460::FormControls& f = view->controls();
+  const auto key = [](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k);
+    ProcessEvents();
+  };
+  const auto focusedId = [] {
+    for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent())
+      if (const int32_t id = w->GetDlgCtrlID(); id != 0)
+        return id;
+    return 0;
+  };
+  // Typed over what the edit shows; Tab goes on to the register button.
+  const auto typeTax = [&](const std::string& text) {
+    f.editTaxAmount.SetFocus();
+    ProcessEvents();
+    ASSERT_EQ(focusedId(), 1028);
+    key(Qt::Key_End);
+    for (int i = 0; i < 16; ++i)
+      key(Qt::Key_Backspace);
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    ProcessEvents();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedId(), 1002);
+  };
+  const auto shown = [](Currency amount) {
+    return j9460::SlipArithmetic::FormatAmountText(amount);
+  };
+  // A stored shipment of the sample's notebooks, its tax per slip.
+  ASSERT_TRUE(doc->LoadSlipRecordsets(StoredShipment()));
+  doc->Slip().header.NSykhTax = 2;
+  doc->slip().SaveSlip();
+  doc->DetermineEditMode();
+  view->ShowLoadedSlip();
+  ASSERT_TRUE(f.editTaxAmount.get_Enabled());
+  ASSERT_GT(doc->taxRates().count(), 0);
+  const int period = doc->taxRates().currentTaxPeriod();
+  const j9460::ShipmentSlipHeader& h = doc->Slip().header;
+  const Currency amounts = h.NSykhKingaku1;
+  // The edit shows the stored tax of the period, the slip's tax the whole of it.
+  EXPECT_EQ(f.editTaxAmount.get_Text(), shown(doc->Slip().taxLines[period].NSykdSotozei));
+  const Currency others = h.NSykhKingaku2 - doc->Slip().taxLines[period].NSykdSotozei;
+  EXPECT_TRUE(TakeBoxes().empty());
+
+  typeTax("150");
+  EXPECT_EQ(h.NSykhKingaku2, others + Currency::Int(150));
+  EXPECT_EQ(doc->Slip().taxLines[period].NSykdSotozei, Currency::Int(150));
+  EXPECT_EQ(doc->Slip().taxLines[period].NSykdHasu, Currency());
+  EXPECT_EQ(f.total(1055).GetWindowText(), shown(h.NSykhKingaku2));
+  EXPECT_EQ(f.total(1057).GetWindowText(), shown(amounts + h.NSykhKingaku2));
+  EXPECT_TRUE(TakeBoxes().empty());
+
+  // Beyond the range alone, or with the amounts: refused, the tax as it was.
+  const Currency nearTop = Currency::Int(10'000'000'000) - amounts - others;
+  for (const std::string typed : {std::string("10000000000"), nearTop.ToText()}) {
+    SCOPED_TRACE(typed);
+    typeTax(typed);
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{nuvclient::CUtility::LoadMessageText(1805)});
+    EXPECT_EQ(h.NSykhKingaku2, others + Currency::Int(150));
+    EXPECT_EQ(f.editTaxAmount.get_Text(), "150");
+  }
+  // Just within: taken.
+  typeTax((nearTop - Currency::Int(1)).ToText());
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(f.total(1057).GetWindowText(), "9,999,999,999");
+  typeTax("150");
+  // Registered with the tax typed: stored as typed, and the books add up.
+  ASSERT_GT(doc->QueueRegistration(true), 0) << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(
+      Value("SELECT NSykhKingaku2 FROM NSykh WHERE NSykhID = " + std::to_string(h.NSykhID)).ToCy(),
+      others + Currency::Int(150));
+  for (const host::BookDifference& d : host::CheckBooks(session()))
+    ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
+
+  // Another period chosen in the box by keys: the edit shows its tax.
+  ASSERT_GT(doc->taxRates().count(), 1);
+  {
+    f.comboTax.SetFocus();
+    ProcessEvents();
+    ASSERT_EQ(focusedId(), 1027);
+    key(period > 0 ? Qt::Key_Up : Qt::Key_Down);
+    const int other = doc->taxRates().currentTaxPeriod();
+    EXPECT_NE(other, period);
+    EXPECT_EQ(f.editTaxAmount.get_Text(), shown(doc->Slip().taxLines[other].NSykdSotozei));
+  }
+
+  // A slip without rates takes the tax as its whole tax, shown as typed.
+  doc->taxRates() = j9460::TaxRates{};
+  typeTax("1,234");
+  EXPECT_EQ(h.NSykhKingaku2, Currency::Int(1234));
+  EXPECT_EQ(f.total(1055).GetWindowText(), "1,234");
+  EXPECT_EQ(f.total(1057).GetWindowText(), shown(amounts + Currency::Int(1234)));
+  doc->slip().SaveSlip();
+}
+
+// A new ship date refreshes the slip from the masters of that date and shows it again with the
+// grid where the clerk had scrolled it; another slip loaded starts at its first line.
+TEST_F(J9460FormTest, ADateRefreshKeepsTheGridsTopRowAndAnotherSlipStartsAtItsFirstLine) {
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  j9460::CJ9460Doc* doc = view->GetDocument();
+  j9460::FormControls& f = view->controls();
+  const int32_t stored = StoredShipment();
+  ASSERT_TRUE(doc->LoadSlipRecordsets(stored));
+  doc->DetermineEditMode();
+  view->ShowLoadedSlip();
+  const std::string customer = f.editCustomer.GetWindowText();
+  ASSERT_FALSE(customer.empty());
+  f.gridDetail.put_TopRow(30);
+  f.dateShip.SetFocus();
+  ProcessEvents();
+  f.dateShip.put_Date(doc->Slip().header.NSykhYmd1 + 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ProcessEvents();
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(view->loadedShipDate(), doc->Slip().header.NSykhYmd1);
+  EXPECT_EQ(f.gridDetail.get_TopRow(), 30);
+  EXPECT_EQ(f.editCustomer.GetWindowText(), customer);
+  EXPECT_TRUE(view->state().storedSlip);
+
+  ASSERT_TRUE(doc->LoadSlipRecordsets(stored));
+  view->ShowLoadedSlip();
+  EXPECT_EQ(f.gridDetail.get_TopRow(), 0);
+  doc->slip().SaveSlip();
 }
 
 }  // namespace

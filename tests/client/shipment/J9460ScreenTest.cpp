@@ -391,9 +391,16 @@ TEST_F(J9460ScreenTest, SiteSetupRegistersTheScreenAndTheClientOpensIt) {
   EXPECT_NE(setUpOutput.find("libJ9460.so"), std::string::npos) << setUpOutput;
   const auto [listed, listOutput] = programs.Client("--list");
   EXPECT_NE(listOutput.find("J9460"), std::string::npos) << listOutput;
-  const auto [opened, openOutput] = programs.Client("--open J9460 --exit-after-open");
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  const std::string picture = std::string(NUVO_TEST_OUTPUT_DIR) + "/j9460-nuvo-client.png";
+  std::filesystem::remove(picture);
+  const auto [opened, openOutput] =
+      programs.Client("--open J9460 --exit-after-open --picture '" + picture + "'");
   EXPECT_EQ(opened, 0) << openOutput;
   EXPECT_NE(openOutput.find("opened J9460"), std::string::npos) << openOutput;
+  // Opened without a word: no box (a missing code format would say 1514) was shown.
+  EXPECT_EQ(openOutput.find(std::string(j9460::kCaption) + ":"), std::string::npos) << openOutput;
+  EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
 }  // namespace

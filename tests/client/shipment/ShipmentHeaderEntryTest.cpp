@@ -5,8 +5,10 @@
 // header exactly as before).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPixmap>
 #include <QString>
 #include <QTest>
@@ -40,6 +42,8 @@
 #include "platform/components/interfaces/RegistrationInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/controls/GridLayout.h"
+#include "platform/ui/controls/GridStyles.h"
 #include "platform/win/Profile.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
@@ -519,25 +523,43 @@ TEST_F(ShipmentHeaderEntry, AnUnknownDestinationIsRegisteredInTheDialogAndTakenI
     ASSERT_NE(dialog, nullptr);
     facts.push_back("code:" + dialog->GetDlgItemText(nuvclient::chokid::kCode));
     nuvclient::CMatchDlg& partner = *dialog->MatchPage();
+    // Tab (or Shift+Tab) until `done`; the keyboard stays in the dialog on the way.
+    const auto tabUntil = [&](const std::function<bool()>& done, bool back, const char* what) {
+      for (int i = 0; i < 60 && !done(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << what;
+        ASSERT_TRUE(modal->isAncestorOf(focus)) << what;
+        QTest::keyClick(focus, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        ProcessEvents();
+      }
+      EXPECT_TRUE(done()) << what;
+    };
+    const auto at = [&](int32_t position) {
+      return [&, position] { return dialog->FocusPosition() == position; };
+    };
+    const auto onPage = [&](int32_t page) {
+      return [&, page] { return dialog->Tabs().GetCurSel() == page; };
+    };
     // The postal code: one that no address has, then the Ginza code of the sample rows.
-    dialog->MoveFocus(5, 1);
-    ProcessEvents();
+    tabUntil(at(nuvclient::chokfocus::kPostalCode), false, "the postal code");
     Type("999-9999");
     Key(Qt::Key_Tab);
     facts.push_back("no hit:" + CellText(partner.Address(), "NAME1", 0));
-    dialog->MoveFocus(5, 1);
-    ProcessEvents();
+    tabUntil(at(nuvclient::chokfocus::kPostalCode), true, "the postal code again");
     Erase();
     Type("104-0061");
     Key(Qt::Key_Tab);
     facts.push_back("hit:" + CellText(partner.Address(), "NAME1", 0));
-    dialog->ShowPage(0);
-    ProcessEvents();
     PictureOf(modal, "j9460-destination-partner-page");
-    dialog->ShowPage(1);
-    ProcessEvents();
+    // On past the partner's last field to the contact page, and back.
+    tabUntil(onPage(1), false, "the contact page");
+    facts.push_back("contact page at:" +
+                    std::to_string(dialog->FocusPosition() >= nuvclient::chokfocus::kPersonFirst));
     PictureOf(modal, "j9460-destination-contact-page");
-    dialog->ShowPage(0);
+    tabUntil(onPage(0), true, "the partner page");
+    facts.push_back("partner page at:" +
+                    std::to_string(dialog->FocusPosition() >= 0 &&
+                                   dialog->FocusPosition() < nuvclient::chokfocus::kPersonFirst));
     // An individual, taking the shared partner over: the page locks.
     dialog->Selector().SetCurSel(0);
     dialog->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(19108, ui::CBN_SELCHANGE), 0);
@@ -555,8 +577,9 @@ TEST_F(ShipmentHeaderEntry, AnUnknownDestinationIsRegisteredInTheDialogAndTakenI
   AnswerModals(modals);
   Key(Qt::Key_Return);
   EXPECT_EQ(modals.next, 1u);
-  EXPECT_EQ(facts, (std::vector<std::string>{"code:D100", "no hit:", "hit:中央区銀座", "name:山田",
-                                             "postal enabled:0"}));
+  EXPECT_EQ(facts,
+            (std::vector<std::string>{"code:D100", "no hit:", "hit:中央区銀座", "contact page at:1",
+                                      "partner page at:1", "name:山田", "postal enabled:0"}));
   // The question, and the postal code that no address has.
   EXPECT_EQ(Messages({5419, 1795}), (std::vector<int32_t>{5419, 1795}));
   // Stored in the customer master, linked to the shared partner, and taken into the slip.
@@ -688,6 +711,39 @@ std::string Section(const std::string& section, const std::string& file) {
   return text;
 }
 
+// In a dialog, Tab until the widget `wanted` picks has the keyboard; the keyboard never leaves
+// the dialog on the way.
+void TabUntil(QWidget* modal, const std::function<bool(QWidget*)>& wanted, const char* what) {
+  for (int i = 0; i < 40; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << what;
+    ASSERT_TRUE(modal->isAncestorOf(focus)) << what;
+    if (wanted(focus))
+      return;
+    QTest::keyClick(focus, Qt::Key_Tab);
+    ProcessEvents();
+  }
+  ADD_FAILURE() << "Tab never reached " << what;
+}
+
+bool IsArrivalChoice(QWidget* w) {
+  auto* box = qobject_cast<QComboBox*>(w);
+  return box != nullptr && box->count() == 2 && box->itemText(1) == QString::fromUtf8("作成不要");
+}
+
+bool IsOkButton(QWidget* w) {
+  auto* button = qobject_cast<QAbstractButton*>(w);
+  return button != nullptr && button->text() == QString("OK");
+}
+
+// OK of the input items dialog by keys: Tab to the button, Space.
+void OkByKeys(QWidget* modal) {
+  TabUntil(modal, IsOkButton, "OK");
+  ASSERT_TRUE(IsOkButton(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ProcessEvents();
+}
+
 // The input items dialog by keys: the ship date taken out of the walk (the list's first entry
 // has the keyboard), the arrival default set to "作成不要", and OK.
 void TakeTheDateOutAndMakeNoArrival(QWidget* modal) {
@@ -695,13 +751,11 @@ void TakeTheDateOutAndMakeNoArrival(QWidget* modal) {
   ASSERT_NE(list, nullptr);
   QTest::keyClick(list, Qt::Key_Space);
   ProcessEvents();
-  for (QComboBox* box : modal->findChildren<QComboBox*>())
-    if (box->count() == 2 && box->itemText(1) == QString::fromUtf8("作成不要")) {
-      box->setFocus();
-      QTest::keyClick(box, Qt::Key_Down);
-      ProcessEvents();
-    }
-  nuvo_test::Press("OK")(modal);
+  TabUntil(modal, IsArrivalChoice, "the arrival choice");
+  ASSERT_TRUE(IsArrivalChoice(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  ProcessEvents();
+  OkByKeys(modal);
 }
 
 // The clerk opens the input items from the customer field, takes the ship date out of the walk
@@ -720,9 +774,7 @@ TEST_F(ShipmentHeaderEntry, TheInputItemsDialogWritesItsSectionAndTheWalkFollows
   ASSERT_EQ(FocusedId(), kCodeEditor);
 
   nuvo_test::ModalSteps steps({TakeTheDateOutAndMakeNoArrival});
-  // The command as its menu entry sends it.
-  view_->SendMessage(ui::WM_COMMAND, 32792, 0);
-  ProcessEvents();
+  nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_I);
   ASSERT_EQ(steps.titles.size(), 1u);
   EXPECT_EQ(steps.titles[0], "入力項目の指定");
   EXPECT_EQ(FocusedId(), kCodeEditor);
@@ -754,6 +806,70 @@ TEST_F(ShipmentHeaderEntry, TheInputItemsDialogWritesItsSectionAndTheWalkFollows
   EXPECT_EQ(QApplication::focusWidget(), again->GetDlgItem(kCodeEditor)->widget());
   EXPECT_EQ(again->inputItems().tabStops(), view_->inputItems().tabStops());
   EXPECT_EQ(again->inputItems().arrivalDefault(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A stored tab stop other than 1 is no stop: the dialog shows it unchecked, the screen passes the
+// item over, and OK writes it back as 0; a 1 stays a stop.
+TEST_F(ShipmentHeaderEntry, AStoredTabStopOtherThanOneIsNoStopAndIsWrittenBackAsZero) {
+  OpenAtCustomer();
+  const std::string area = nuvclient::LastUsedAreaFile();
+  const struct {
+    const char* stored;
+    bool stop;
+    const char* written;
+  } cases[] = {{"2", false, "0"},
+               {"-1", false, "0"},
+               {"10", false, "0"},
+               {"0", false, "0"},
+               {"1", true, "1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("TABSTOP04=") + c.stored);
+    // The direct-delivery destination's stop (TABSTOP04), the list's fifth entry.
+    win::WritePrivateProfileString("J9460", "TABSTOP04", c.stored, area);
+    bool shown = !c.stop;
+    nuvo_test::ModalSteps steps({[&](QWidget* modal) {
+      auto* list = qobject_cast<QListWidget*>(QApplication::focusWidget());
+      if (list != nullptr && list->count() > 4)
+        shown = list->item(4)->checkState() == Qt::Checked;
+      else
+        ADD_FAILURE() << "the item list has not the keyboard";
+      OkByKeys(modal);
+    }});
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_I);
+    ASSERT_EQ(steps.titles.size(), 1u);
+    EXPECT_EQ(shown, c.stop);
+    EXPECT_EQ(win::GetPrivateProfileString("J9460", "TABSTOP04", "", area), c.written);
+    EXPECT_EQ(view_->inputItems().tabStops()[4], c.stop ? 1 : 0);
+    EXPECT_EQ(FocusedId(), kCodeEditor);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Once the slip's key (date, number, customer) passes, the product and warehouse cells take
+// input again, each keeping its own style: the product code its reference button.
+TEST_F(ShipmentHeaderEntry, TheSlipKeyPassedOpensTheCodeCellsKeepingTheirStyle) {
+  OpenAtCustomer();
+  nuvclient::CNuvTbl2& grid = view_->controls().gridDetail;
+  const auto style = [&](const char* key) {
+    return static_cast<uint32_t>(grid.GetCellAttr(0, key, ui::kAttrStyle, 0).ToI4());
+  };
+  const uint32_t codeStyle = style("SCODE");
+  const uint32_t warehouseStyle = style("SOUKO");
+  for (const char* key : {"SCODE", "SOUKO"})
+    grid.SetCellAttr(0, key, ui::kAttrStyle, -1,
+                     com::Variant(static_cast<int32_t>(style(key) & ~ui::CS_EDITABLE)));
+  TypeCustomer("C001");
+  ASSERT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
+  EXPECT_EQ(style("SCODE"), codeStyle | ui::CS_EDITABLE);
+  EXPECT_NE(style("SCODE") & ui::CS_REFBUTTON, 0u);
+  EXPECT_EQ(style("SOUKO"), warehouseStyle | ui::CS_EDITABLE);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "client/common/AreaProfile.h"
 #include "client/shipment/J9460Doc.h"
+#include "client/shipment/J9460View.h"
 #include "client/shipment/OrderTakeOver.h"
 #include "client/slipkit/RecordLocks.h"
 #include "host/BookCheck.h"
@@ -19,6 +21,7 @@
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/TableWriter.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/win/Profile.h"
 #include "server/order/NuvNJucRegistInterfaces.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
 #include "support/ChildProcess.h"
@@ -101,15 +104,29 @@ class ShipmentTakeOver : public shipment_test::ShipmentFormFixture {
     for (const host::BookDifference& d : host::CheckBooks(session()))
       ADD_FAILURE() << d.area << " " << d.key << ": " << d.recomputed << " != " << d.stored;
   }
+
+  // The screen opened and a new registered order taken over into its slip; null (with a
+  // failure) when either did not happen.
+  j9460::CJ9460View* OpenWithOrderTakenOver() {
+    const int32_t orderId = RegisteredOrder();
+    j9460::CJ9460View* view = Open();
+    if (view == nullptr)
+      return nullptr;
+    j9460::CJ9460Doc* doc = view->GetDocument();
+    Typed(*doc, orderId, 0);
+    if (doc->TakeOverOrder(80, 0) != OrderTakeOver::kTakenOver) {
+      ADD_FAILURE() << "not taken over: " << LastError();
+      return nullptr;
+    }
+    return view;
+  }
 };
 
 TEST_F(ShipmentTakeOver, TheResetOfTheFormLetsTheOrderTakenOverGo) {
-  const int32_t orderId = RegisteredOrder();
-  j9460::CJ9460View* view = Open();
+  j9460::CJ9460View* view = OpenWithOrderTakenOver();
   ASSERT_NE(view, nullptr);
   j9460::CJ9460Doc* doc = view->GetDocument();
-  Typed(*doc, orderId, 0);
-  ASSERT_EQ(doc->TakeOverOrder(80, 0), OrderTakeOver::kTakenOver) << LastError();
+  const int32_t orderId = doc->Slip().header.NSykhNJuchID;
   ASSERT_NE(doc->orderLockId, 0);
   view->ResetForm();
   EXPECT_EQ(doc->orderLockId, 0);
@@ -149,6 +166,21 @@ TEST_F(ShipmentTakeOver, TheOrdersOpenLinesAreTakenOverAndTheOrderHeldUntilRegis
   EXPECT_TRUE(after.locked);
   other.Unlock(after.number);
   ExpectBooksAddUp();
+}
+
+// The clerk's arrival default (the input items' "入荷") decides the arrival mark of the lines an
+// order brings: "作成する" (0) marks the goods lines, "作成不要" (1) marks none.
+TEST_F(ShipmentTakeOver, TheArrivalDefaultDecidesTheMarksOfTheLinesTakenOver) {
+  for (const auto& [stored, mark] : {std::pair{"0", int16_t{1}}, std::pair{"1", int16_t{0}}}) {
+    SCOPED_TRACE(std::string("DEFAULTVAL05=") + stored);
+    win::WritePrivateProfileString("J9460", "DEFAULTVAL05", stored, nuvclient::LastUsedAreaFile());
+    j9460::CJ9460View* view = OpenWithOrderTakenOver();
+    ASSERT_NE(view, nullptr);
+    j9460::CJ9460Doc* doc = view->GetDocument();
+    ASSERT_EQ(doc->Slip().lines[0].NSykdNSmsmOldID, sample::kProductNotebook);
+    EXPECT_EQ(doc->Slip().lines[0].NSykdMark, mark);
+    view->ResetForm();
+  }
 }
 
 // The order's lock is a lock between processes: a second process cannot take an order this

@@ -5,11 +5,14 @@
 #include <QImage>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
+#include "platform/components/screens/FormFiles.h"
 #include "platform/ui/Dc.h"
 #include "platform/win/Folders.h"
 #include "tests/platform/components/screens/ScreenSite.h"
@@ -267,6 +270,79 @@ TEST_F(PrintEngineTest, APageSetupIsKeptPerProgramAndProgramIdsCannotNameOtherFi
   EXPECT_EQ(setup.bstr(), "A4,portrait") << "another program keeps its own";
   for (const char* bad : {"../J6360", "J6360/x", "", "J6360 ]"})
     EXPECT_EQ(engine->Prepare(nullptr, bad, 11), com::E_INVALIDARG) << bad;
+}
+
+// A run prints on the program's kept page setup; with none kept, on the paper of the format's
+// own form turned as the form is (a check list drawn across the sheet comes out landscape), and
+// on A4 portrait for a format without a form.
+TEST_F(PrintEngineTest, WithNoSetupKeptTheSheetFollowsTheForm) {
+  const std::string formFile = components::FormFiles::Folder() + "/J6360-2901.json";
+  const auto writeForm = [&](double width, double height) {
+    std::filesystem::create_directories(components::FormFiles::Folder());
+    std::ofstream(formFile) << R"({"program": "J6360", "format": 2901, "paper": [)" << width << ", "
+                            << height << R"(],
+      "page": [{"field": "@title", "box": [10, 8, 150, 8], "points": 14}],
+      "header": [{"field": "得意先", "box": [10, 18, 150, 6]}],
+      "body": {"box": [10, 26, 180, 100], "rows": 12, "captionHeight": 6, "rules": true,
+        "columns": [{"caption": "商品コード", "width": 30}, {"caption": "商品名", "width": 90},
+                    {"caption": "数量", "width": 25}, {"caption": "金額", "width": 35}],
+        "kinds": [{"cells": [{"col": 0, "field": "商品コード"}, {"col": 1, "field": "商品名"},
+          {"col": 2, "field": "数量", "as": "count"}, {"col": 3, "field": "金額", "as": "money"}]}]}})";
+  };
+  struct Case {
+    const char* name;
+    double formWidth, formHeight;  // 0: no form
+    std::optional<ui::PrintSettings> kept;
+    double pageWidth, pageHeight;  // points
+    const char* sheet;             // as GetPrinter answers it
+  };
+  constexpr double kA4Short = 595.276, kA4Long = 841.89;
+  const Case cases[] = {
+      {"landscape form", 297, 210, std::nullopt, kA4Long, kA4Short, "A4,landscape"},
+      {"portrait form", 210, 297, std::nullopt, kA4Short, kA4Long, "A4,portrait"},
+      {"B4 landscape form", 364, 257, std::nullopt, 1031.81, 728.504, "B4,landscape"},
+      {"no form", 0, 0, std::nullopt, kA4Short, kA4Long, "A4,portrait"},
+      {"kept setup over a landscape form", 297, 210,
+       ui::PrintSettings{.outputFile = {}, .landscape = false, .paper = "A3"}, 841.89, 1190.55,
+       "A3,portrait"},
+  };
+  // What GetPrinter answers for a run of format 2901 of `program`.
+  const auto sheetOf = [](const std::string& program) {
+    auto engine = Create<IPrintSetup>(components::kClsidPrintSetup);
+    int32_t rows = 0;
+    com::Variant printer;
+    com::Variant sheet;
+    if (engine->Prepare(nullptr, program, 11) != com::S_OK ||
+        engine->GetBodyRows(1, 2901, "", nullptr, &rows) != com::S_OK ||
+        engine->GetPrinter(&printer) != com::S_OK ||
+        printer.array().GetElement(1, sheet) != com::S_OK)
+      return std::string("(no answer)");
+    return sheet.bstr();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(formFile);
+    if (c.formWidth > 0)
+      writeForm(c.formWidth, c.formHeight);
+    auto engine = Create<IPrintSetup>(components::kClsidPrintSetup);
+    if (c.kept) {
+      answers.pageSetupAnswer = *c.kept;
+      ASSERT_EQ(engine->PageSetup("J6360"), com::S_OK);
+    }
+    const auto before = nuvo_test::PrintedFiles();
+    auto image = com::MakeObject<PagedImage>(1, PagedImage::Style::kFirstPageOnNext);
+    ASSERT_EQ(PrintRun(*engine, *image, 11), com::S_OK);
+    const std::string pdf = nuvo_test::NewPrintedFile(before);
+    ASSERT_FALSE(pdf.empty());
+    const auto [width, height] = nuvo_test::PdfPageSize(pdf);
+    EXPECT_NEAR(width, c.pageWidth, 1);
+    EXPECT_NEAR(height, c.pageHeight, 1);
+    EXPECT_NE(nuvo_test::PdfText(pdf).find("テスト商品3"), std::string::npos);
+    if (c.formWidth == 297 && !c.kept)
+      nuvo_test::PdfPictures(pdf, OutputFile("print-landscape-form"), 1, 1, 60);
+    EXPECT_EQ(sheetOf("J6360"), c.sheet) << "the engine answers the sheet it prints on";
+  }
+  EXPECT_EQ(sheetOf("P5240"), "A4,portrait") << "another program's form is not this one's";
 }
 
 }  // namespace

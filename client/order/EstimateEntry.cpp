@@ -1,0 +1,149 @@
+#include "client/order/EstimateEntry.h"
+
+#include <charconv>
+#include <string>
+
+#include "client/order/FormControls.h"
+#include "client/order/J5240Doc.h"
+#include "client/order/SlipDisplay.h"
+#include "client/order/TotalsDisplay.h"
+#include "client/order/ViewState.h"
+#include "client/slipkit/Components.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/ui/Wnd.h"
+
+namespace j5240 {
+namespace {
+
+constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
+constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
+constexpr int16_t kEstimateKind = 90;
+constexpr int32_t kListEstimates = 1, kByNumber = 1;
+
+// A text that is not a whole number counts as 0.
+int32_t NumberOf(const std::string& text) {
+  int32_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? number : 0;
+}
+
+std::string Shown(int32_t number) {
+  return number != 0 ? std::to_string(number) : std::string();
+}
+
+}  // namespace
+
+void EstimateEntry::ClearEstimate() {
+  c_.display.ResetDetailGrid();
+  c_.totals.ShowTotals();
+  c_.form.SetDlgItemText(ctl::kLineCount, std::to_string(c_.doc.slip().CountUsedLines()));
+}
+
+bool EstimateEntry::Refuse(int32_t message, bool information, const char* text) {
+  c_.form.SetDlgItemText(ctl::kEstimate, Shown(c_.doc.working().header.NJuchNMithDenno));
+  const uint32_t type = information ? kInformation : kWarning;
+  if (text != nullptr)
+    c_.doc.ShowMessageText(text, type);
+  else if (message != 0)
+    c_.doc.ShowMessage(message, type);
+  c_.state.inputItem = kItemEstimate;
+  return false;
+}
+
+bool EstimateEntry::CheckEstimateNumber() {
+  OrderSlipHeader& header = c_.doc.working().header;
+  const std::string text = c_.form.GetDlgItemText(ctl::kEstimate);
+  const int32_t number = NumberOf(text);
+  if (text.empty() || number == 0) {
+    const bool hadEstimate = header.NJuchNMithDenno != 0;
+    header.NJuchNMithDenno = 0;
+    header.NJuchNMithID = 0;
+    c_.state.chosenEstimateId = 0;
+    c_.form.SetDlgItemText(ctl::kEstimate, "");
+    if (hadEstimate)
+      ClearEstimate();
+    return true;
+  }
+  const int32_t picked = c_.state.chosenEstimateId;
+  c_.state.chosenEstimateId = 0;
+  if (number == header.NJuchNMithDenno && (picked == 0 || picked == header.NJuchNMithID))
+    return true;
+  int32_t id = picked;
+  if (id == 0) {
+    id = ChooseEstimate(number);
+    if (id <= 0)
+      return false;
+  }
+  const int32_t previousId = header.NJuchNMithID;
+  header.NJuchNMithID = id;
+  if (TakeOver(number))
+    return true;
+  header.NJuchNMithID = previousId;
+  return false;
+}
+
+int32_t EstimateEntry::ChooseEstimate(int32_t number) {
+  try {
+    auto list =
+        slipkit::CreateComponent<components::IPendingSlipList>(components::kClsidPendingSlipList);
+    int32_t found = 1;
+    com::ThrowIfFailedWithInfo(list->FindSlips(c_.doc.mode().programIdUtf8(), kListEstimates,
+                                               kByNumber, c_.doc.working().header.NJuchLink1OldID,
+                                               number, &found));
+    if (found == 1) {
+      Refuse(kNoEstimate);
+      return 0;
+    }
+    ui::CWnd* button = c_.form.GetDlgItem(ctl::kEstimateRef);
+    int32_t selection = 0, shown = 0;
+    // No owner: the id answered here is taken over; a pick sent to the form as well would be
+    // taken over a second time.
+    com::ThrowIfFailedWithInfo(
+        list->ShowSlipList(0, ui::ToWParam(button != nullptr ? button->GetSafeHwnd() : ui::HWND{}),
+                           &selection, &shown));
+    if (shown != 1) {
+      c_.state.inputItem = kItemEstimate;
+      return -1;
+    }
+    if (selection == -1) {
+      Refuse(kEstimateUsed, true);
+      return 0;
+    }
+    if (selection == 0) {
+      Refuse(kNoEstimate);
+      return 0;
+    }
+    return selection;
+  } catch (const com::ComError& error) {
+    c_.doc.ShowComError(error);
+    Refuse(0);
+    return 0;
+  }
+}
+
+bool EstimateEntry::TakeOver(int32_t number) {
+  switch (c_.doc.TakeOverEstimate(kEstimateKind, 0)) {
+    case 0:
+      break;
+    case 3:
+      return Refuse(kNotBuildable);
+    case 4:
+      return Refuse(0);
+    case 5:
+      return Refuse(kNotRead);
+    case 6:
+      return Refuse(0, true, kNotReflectedText);
+    case 7:
+      return Refuse(kEstimateUsed, true);
+    default:
+      return Refuse(kNoEstimate);
+  }
+  c_.doc.working().header.NJuchNMithDenno = number;
+  c_.form.SetDlgItemText(ctl::kEstimate, std::to_string(number));
+  if (c_.showTakenOver)
+    c_.showTakenOver();
+  return true;
+}
+
+}  // namespace j5240
