@@ -3,6 +3,7 @@
 // and every slip registered meanwhile is whole.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -12,6 +13,8 @@
 
 #include "ArrangementFixture.h"
 #include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Transaction.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -128,6 +131,22 @@ TEST_F(ArrangementNumbers, ThreadsAndAProcessTakingNumbersNeverShareOne) {
                 2);
     }
   }
+}
+
+// Saved side by side with another writer: the arrangement only reads the warehouse and product
+// rows that writer holds, and waits for nothing (a wait would answer the busy code at once).
+TEST_F(ArrangementNumbers, ASaveWaitsForNoWriterHoldingTheMastersItReads) {
+  if (nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on SQLite one writer holds the whole database";
+  database::Database::SetBusyTimeout(std::chrono::milliseconds(0));
+  auto other = database::Database::Open();
+  database::Transaction holder(*other);
+  other->Execute("SELECT NEmsID FROM NEms FOR UPDATE");
+  other->Execute("SELECT NSmsmID FROM NSmsm FOR UPDATE");
+  InsertThroughFront(StandardSlip());
+  holder.Rollback();
+  database::Database::SetBusyTimeout(std::chrono::seconds(30));
+  EXPECT_EQ(Count("HanTehai"), 1);
 }
 
 }  // namespace
