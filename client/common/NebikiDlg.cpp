@@ -28,12 +28,14 @@ constexpr int32_t kEditStatus = 1984;
 constexpr int32_t kOkHelp = 1985;
 constexpr int32_t kCancelHelp = 1986;
 constexpr int32_t kRate100Message = 1809;
-constexpr const char* kSection = "J6360";
 constexpr const char* kDefaultKey = "NEBIKI_DEF";
 
 }  // namespace
 
-CNebikiDlg::CNebikiDlg(ui::CWnd* /*opener*/) : ui::CNUVODialog(19032, nullptr) {
+CNebikiDlg::CNebikiDlg(ui::CWnd* opener) : CNebikiDlg(opener, {"売上伝票", "J6360"}) {}
+
+CNebikiDlg::CNebikiDlg(ui::CWnd* /*opener*/, Setting setting)
+    : ui::CNUVODialog(19032, nullptr), setting_(setting) {
   for (int32_t kind = 0; kind < kKinds; ++kind)
     OnCommand(kRadioFirst + kind, [this, kind] { Select(kind); });
   OnEventDo<ui::ButtonEvents::Click>(kOkButton, [this] { OnClickOk(); });
@@ -105,7 +107,7 @@ void CNebikiDlg::Layout() {
 
 void CNebikiDlg::LoadDefaultTarget() {
   try {
-    nTarget_ = win::GetPrivateProfileInt(kSection, kDefaultKey, 0, LastUsedAreaFile());
+    nTarget_ = win::GetPrivateProfileInt(setting_.section, kDefaultKey, 0, LastUsedAreaFile());
   } catch (const win::ProfileError&) {
     nTarget_ = kAmountTotal;
   }
@@ -118,7 +120,7 @@ void CNebikiDlg::LoadDefaultTarget() {
 
 void CNebikiDlg::SaveDefaultTarget() const {
   try {
-    win::WritePrivateProfileString(kSection, kDefaultKey, std::to_string(nTarget_),
+    win::WritePrivateProfileString(setting_.section, kDefaultKey, std::to_string(nTarget_),
                                    LastUsedAreaFile());
   } catch (const win::ProfileError&) {
     // The remembered kind is a convenience; the discount goes on without it.
@@ -178,7 +180,7 @@ void CNebikiDlg::OnValueFocusOut() {
     ui::MessageBoxRequest box;
     box.owner = GetSafeHwnd();
     box.text = CUtility::LoadMessageText(kRate100Message);
-    box.caption = "売上伝票";
+    box.caption = setting_.caption;
     box.type = ui::MB_OK | ui::MB_ICONWARNING;
     ui::ShowMessageBox(box);
     targetEdit_.put_Text("0");

@@ -2,7 +2,7 @@
 // (amount total, tax-included total, gross profit or profit rate), sees its value before the
 // discount and types the value wanted after it. The dialog computes nothing: on IDOK the caller
 // reads Target() and Result() and works the discount out itself. The kind chosen last is kept
-// per area as NEBIKI_DEF of section J6360.
+// per area as NEBIKI_DEF of the screen's section (J6360 unless the screen gives its own).
 //
 //   CNebikiDlg dialog(view);
 //   dialog.SetFigures({amount, taxIncluded, grossProfit, profitRate});   before the discount
@@ -46,7 +46,15 @@ class CNebikiDlg : public ui::CNUVODialog {
   static constexpr int32_t kCancelButton = 19101;
   static constexpr int32_t kStatusLine = 19007;
 
+  // What differs between the screens that open the dialog: the caption of its message boxes and
+  // the configuration section that keeps the kind chosen last.
+  struct Setting {
+    const char* caption;
+    const char* section;
+  };
+
   explicit CNebikiDlg(ui::CWnd* opener);
+  CNebikiDlg(ui::CWnd* opener, Setting setting);
 
   // The slip's figures before the discount; the profit rate in percent (12.5 is 12.5 %).
   void SetFigures(const Figures& before) { cyFigures_ = before; }
@@ -80,6 +88,7 @@ class CNebikiDlg : public ui::CNUVODialog {
   ui::LRESULT OnFocusMoveKey(ui::WPARAM from, ui::LPARAM keys);
   void ShowKindStatus();
 
+  Setting setting_;
   Figures cyFigures_{};
   Figures cyBefore_{};
   com::Currency cyResult_;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "client/common/ButtonIcons.h"
 #include "client/common/Utility.h"
@@ -17,8 +18,8 @@
 namespace nuvclient {
 namespace {
 
-constexpr char kCaption[] = "売上伝票";
 constexpr int16_t kSalesSlipKind = 50;
+constexpr int32_t kNoSetVersion = 6532;
 constexpr int32_t kSetMasterKind = 56;
 constexpr int32_t kByCode = 2;
 constexpr int32_t kResultNoLines = 700;
@@ -112,7 +113,26 @@ bool IsEmptyResult(const ado::Recordset& rows) {
 
 }  // namespace
 
-CSetSyohinDlg::CSetSyohinDlg() : ui::CNUVODialog(kTemplateId, nullptr) {
+CSetSyohinDlg::ExpandFunction CSetSyohinDlg::SalesFrontExpansion(int16_t kind) {
+  return [kind](ado::Recordset& condition, int32_t slipDate) {
+    com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
+    if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
+      throw com::ComError(com::E_FAIL);
+    com::IDispatch* answer = nullptr;
+    const com::HRESULT hr = front->GetNDfNSmsm(kind, &condition, slipDate, &answer);
+    ado::RecordsetPtr rows =
+        ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+    if (com::FAILED(hr))
+      throw ErrorOf(hr);
+    return rows;
+  };
+}
+
+CSetSyohinDlg::CSetSyohinDlg()
+    : CSetSyohinDlg(Setting{"売上伝票", SalesFrontExpansion(kSalesSlipKind), kNoSetVersion}) {}
+
+CSetSyohinDlg::CSetSyohinDlg(Setting setting)
+    : ui::CNUVODialog(kTemplateId, nullptr), setting_(std::move(setting)) {
   OnEventDo<ui::ButtonEvents::Click>(kOkButton, [this] { OnClickOk(); });
   OnEventDo<ui::ButtonEvents::Click>(kCancelButton, [this] { EndDialog(ui::IDCANCEL); });
   OnEventDo<ui::ButtonEvents::Click>(kReferenceButton, [this] { OnReference(); });
@@ -208,11 +228,12 @@ void CSetSyohinDlg::OpenSetReader() {
 }
 
 int32_t CSetSyohinDlg::Warn(int32_t number) {
-  return MessageBox(CUtility::LoadMessageText(number), kCaption, ui::MB_OK | ui::MB_ICONWARNING);
+  return MessageBox(CUtility::LoadMessageText(number), setting_.caption,
+                    ui::MB_OK | ui::MB_ICONWARNING);
 }
 
 void CSetSyohinDlg::ShowComError(const com::ComError& error) {
-  MessageBox(error.what(), kCaption, ui::MB_OK | ui::MB_ICONWARNING);
+  MessageBox(error.what(), setting_.caption, ui::MB_OK | ui::MB_ICONWARNING);
 }
 
 void CSetSyohinDlg::ResetCode() {
@@ -275,7 +296,9 @@ void CSetSyohinDlg::OnClickOk() {
   try {
     expanded = ExpandSet();
   } catch (const com::ComError& error) {
+    // The dialog stays open on the code: the clerk may try again or cancel.
     ShowComError(error);
+    codeEdit_.SetFocus();
     return;
   }
   if (expanded)
@@ -309,26 +332,16 @@ bool CSetSyohinDlg::ExpandSet() {
   m_rsCondition->SetValue("NSetCode", com::Variant(m_lSetCode));
   m_rsCondition->SetValue("NSetSuryo", com::Variant(m_lSetQty));
   m_rsCondition->Update();
-  com::IDispatch* answer = nullptr;
-  com::HRESULT hr = com::S_OK;
-  if (m_expandSet) {
-    hr = m_expandSet(*m_rsCondition, m_lSlipDate, &answer);
-  } else {
-    com::ComPtr<nuvndfregist::INUVONDfRegistWrap> front;
-    if (com::FAILED(com::CreateInstance(nuvndfregist::kClsidNUVONDfRegistWrap, front)) || !front)
-      throw com::ComError(com::E_FAIL);
-    hr = front->GetNDfNSmsm(kSalesSlipKind, m_rsCondition.get(), m_lSlipDate, &answer);
-  }
-  m_rsResult =
-      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-  if (com::FAILED(hr))
-    throw ErrorOf(hr);
+  m_rsResult = nullptr;
+  if (!setting_.expand)
+    throw com::ComError(com::E_POINTER);
+  m_rsResult = setting_.expand(*m_rsCondition, m_lSlipDate);
   if (!m_rsResult || IsEmptyResult(*m_rsResult))
     return true;
   m_rsResult->MoveFirst();
   const int32_t result = m_rsResult->GetValue("NSmsmResult").ToI4();
-  if (result == kResultNoLines) {
-    Warn(6532);
+  if (result == kResultNoLines && setting_.noSetMessage != 0) {
+    Warn(setting_.noSetMessage);
     return true;
   }
   if (result != 0)
@@ -355,7 +368,8 @@ void CSetSyohinDlg::OnReference() {
   if (com::FAILED(hr))
     ShowComError(ErrorOf(hr));
   else if (result == 1)
-    MessageBox(CUtility::LoadMessageText(1795), kCaption, ui::MB_OK | ui::MB_ICONINFORMATION);
+    MessageBox(CUtility::LoadMessageText(1795), setting_.caption,
+               ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
 ui::LRESULT CSetSyohinDlg::OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam) {

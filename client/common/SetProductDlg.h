@@ -1,9 +1,10 @@
 // CSetSyohinDlg: セット商品の入力. The clerk types a set product's code (or picks it from the set
-// master's reference list) and a number of sets; on OK the sales slip front expands the set into
-// its component lines, priced for the slip's customer and date, and the dialog hands them back
-// when they fit: never more than its fifteen lines, never more than the slip's free lines.
+// master's reference list) and a number of sets; on OK the screen's expand function (the sales
+// slip front by default) expands the set into its component lines, priced for the slip's customer
+// and date, and the dialog hands them back when they fit: never more than its fifteen lines,
+// never more than the slip's free lines.
 //
-//   CSetSyohinDlg dialog;
+//   CSetSyohinDlg dialog;                  or CSetSyohinDlg dialog({caption, expand});
 //   dialog.m_lRefDateFrom = ...; dialog.m_lRefDateTo = ...; dialog.m_nFreeLines = ...;
 //   dialog.m_lSlipDate = ...; dialog.m_rsCondition = <layout "NSmsmOldID", one row>;
 //   if (dialog.DoModal() == ui::IDOK) ... dialog.m_aLines[0 .. m_nLines)
@@ -74,12 +75,31 @@ class CSetSyohinDlg : public ui::CNUVODialog {
   static constexpr int32_t kOkButton = 19100;
   static constexpr int32_t kCancelButton = 19101;
 
+  // The rows of the set for the condition row (its NSetCode and NSetSuryo filled) at the slip
+  // date, as the server answers them; a failure is thrown as com::ComError.
+  using ExpandFunction =
+      std::function<ado::RecordsetPtr(ado::Recordset& condition, int32_t slipDate)>;
+  // What differs between the screens that open the dialog: the caption of its message boxes, how
+  // a set is expanded, and the message for a set the server knows no version of (0: none).
+  struct Setting {
+    const char* caption;
+    ExpandFunction expand;
+    int32_t noSetMessage = 0;
+  };
+
+  // The sales slip's: the sales slip front with its kind 50, message 6532 for a set without a
+  // version.
   CSetSyohinDlg();
+  explicit CSetSyohinDlg(Setting setting);
   ~CSetSyohinDlg() override;
 
   // The font record the slip screens open the dialog with: the default GUI font, the status
   // pane 19007, Enter as Tab.
   static ui::CDlgFontInfo FontInfo();
+
+  // The sales slip front's expansion for slip kind `kind`.
+  static ExpandFunction SalesFrontExpansion(int16_t kind);
+
   // The component lines of the result rows (the cursor anywhere); at most kMaxLines are read.
   static int32_t CopyLines(ado::Recordset& rows, std::array<SetComponentLine, kMaxLines>& lines);
 
@@ -92,12 +112,6 @@ class CSetSyohinDlg : public ui::CNUVODialog {
   int32_t m_lSlipDate = 0;
   int32_t m_lSetCode = 0;
   int32_t m_lSetQty = 0;
-  // Expands the set named in the condition row for the slip date into its component rows, as
-  // the slip's own front prices them (the answer's reference is the caller's). Empty: the sales
-  // slip front, for a sales slip.
-  using SetExpander = std::function<com::HRESULT(ado::Recordset& condition, int32_t slipDate,
-                                                 com::IDispatch** answer)>;
-  SetExpander m_expandSet;
 
  protected:
   void OnCreateControls() override;
@@ -118,6 +132,7 @@ class CSetSyohinDlg : public ui::CNUVODialog {
   int32_t Warn(int32_t number);
   void ShowComError(const com::ComError& error);
 
+  Setting setting_;
   components::MasterReaderPtr m_pSetReader;
   bool m_bQtyHelp = false;
   ado::RecordsetPtr m_rsResult;

@@ -41,19 +41,16 @@ void SetProductInput::OnSetProductInput() {
     return;
   const OrderSlipHeader& header = c_.doc.working().header;
   try {
-    nuvclient::CSetSyohinDlg dialog;
+    // The set is expanded by the order server, which prices the parts for this slip's kind.
+    ado::RecordsetPtr parts;
+    nuvclient::CSetSyohinDlg dialog(nuvclient::CSetSyohinDlg::Setting{
+        c_.doc.mode().caption.c_str(), [this, &parts](ado::Recordset& condition, int32_t date) {
+          parts = OrderServer::ProductRow(c_.doc.caller(), condition, date);
+          return parts;
+        }});
     dialog.m_nFreeLines = FreeLines(c_.doc.working(), row);
     dialog.m_lSlipDate = header.NJuchYmd1;
     dialog.m_rsCondition = DetailCellCommit::ProductCondition(header, 0);
-    // The set is expanded by the order server, which prices the parts for this slip's kind.
-    ado::RecordsetPtr parts;
-    dialog.m_expandSet = [this, &parts](ado::Recordset& condition, int32_t date,
-                                        com::IDispatch** answer) {
-      parts = OrderServer::ProductRow(c_.doc.caller(), condition, date);
-      ado::RecordsetPtr handed = parts;
-      *answer = handed.Detach();
-      return com::S_OK;
-    };
     dialog.SetDlgFontInfo(nuvclient::CSetSyohinDlg::FontInfo());
     if (dialog.DoModal() == ui::IDOK && parts)
       InsertProductsAsLines(row, *parts, dialog.m_nLines);

@@ -30,6 +30,8 @@ constexpr ui::UINT kHandled[] = {
     // the slip commands and the line commands
     32779, 32790, 32791, 32813, 32814, 32786, 32803, 32810, 32795, 32815, 32805, 32804, 32806,
     32808, 32809, 32799, 32796,
+    // the line tools: rate calculation, discount back-calculation, set products
+    32797, 32798, 32793,
     // the reference of the header field or detail cell under the cursor
     32811,
     // print and printer setup
@@ -78,8 +80,8 @@ std::optional<bool> CommandStates::Rule(ui::UINT command, const FormState& s) {
       return OnPriceCell(s);
     case 32798:  // discount back-calculation
       return s.currentItem == 45 && s.currentRow >= 0 && s.rowUsed && s.rowKind == 3;
-    case 32793:  // set products: its rule comes with its handler
-      return false;
+    case 32793:  // set products: onto an empty line's product code
+      return editable && s.currentItem == 31 && s.currentRow >= 0 && !s.rowUsed;
     default:  // close, select all, delivery note, help: no rule
       return std::nullopt;
   }

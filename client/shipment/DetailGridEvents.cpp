@@ -43,12 +43,13 @@ constexpr ColumnGuide kGuides[] = {
     {"HKAKAKU", 2444}, {"NYUKA", 2445}, {"PROJECT", 5634},  {"ZEIKUBUN", 2446},
 };
 
-// The columns in the order Tab and Enter walk a row (items 30 to 59).
+// The columns in the order Tab and Enter walk a row (items 30 to 59, and the 区 cell the grid
+// shows after the warehouse, which is always passed over).
 constexpr std::string_view kWalk[] = {
-    "SHUKKA", "SCODE",      "HINMEI", "KIKAKU",  "COLOR",  "SIZE",     "PROJECT",  "SOUKO",
-    "IRISU",  "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA", "BAITANKA", "URIAGE",
-    "GENKA",  "BAIKA",      "SITEM1", "SITEM2",  "SITEM3", "UITEM1",   "UITEM2",   "UITEM3",
-    "ARARI",  "RIEKIRITSU", "BIKOU",  "HKAKAKU", "NYUKA",  "ZEIKUBUN"};
+    "SHUKKA", "SCODE", "HINMEI",     "KIKAKU", "COLOR",   "SIZE",   "PROJECT",  "SOUKO",
+    "KU",     "IRISU", "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA", "BAITANKA",
+    "URIAGE", "GENKA", "BAIKA",      "SITEM1", "SITEM2",  "SITEM3", "UITEM1",   "UITEM2",
+    "UITEM3", "ARARI", "RIEKIRITSU", "BIKOU",  "HKAKAKU", "NYUKA",  "ZEIKUBUN"};
 
 // The column of the chosen record that holds the code, by the reference's item.
 const char* CodeColumn(int32_t item) {
@@ -246,8 +247,9 @@ void DetailGridEvents::OnCurrentCellChanged(int32_t area, const std::string& key
 int32_t DetailGridEvents::LockOf(const std::string& key, int32_t row) {
   LineEntry& entry = c_.commit.entry();
   const int index = CellLocks::IndexOf(key);
+  // The 区 cell of the shared layouts takes nothing on this screen: passed over.
   if (index < 0)
-    return key == "MASTER" ? CellLocks::kLocked : CellLocks::kStop;
+    return key == "MASTER" || key == "KU" ? CellLocks::kLocked : CellLocks::kStop;
   const ShipmentSlipLine& line = entry.line(row);
   const auto zero = [&](const char* column) {
     return entry.CellMoney(column, row) == com::Currency();

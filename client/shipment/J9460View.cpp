@@ -86,8 +86,7 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   });
   for (const ui::PluginCommand& command : Commands()) {
     const ui::UINT id = command.id;
-    OnUpdateCommandUI(
-        id, [this, id](ui::CCmdUI& cmd) { cmd.Enable(CommandStates::Enabled(id, state_)); });
+    OnUpdateCommandUI(id, [this, id](ui::CCmdUI& cmd) { cmd.Enable(CommandEnabled(id)); });
   }
   OnCommand(kHelpCommand, [this] { ui::UserProfile::OpenHelp(GetSafeHwnd(), kHelpTopic); });
   OnCommand(kDeliveryNoteCommand, &CJ9460View::OnDeliveryNoteSettings);
@@ -591,6 +590,20 @@ void CJ9460View::NoteCurrentCell(int32_t area, const std::string& key, int32_t r
   state_.currentRow = row;
   state_.rowKind = line.NSykdMkbn;
   state_.rowUsed = line.NSykdNSmsmOldID != 0 || !line.NSykdNSmsmScd.Utf8().empty();
+}
+
+bool CJ9460View::CommandEnabled(ui::UINT command) {
+  // The grid's walk moves the input without an enter event: the commands follow the cell the
+  // input stands on now, while it is in the grid.
+  for (const ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
+    if (w == &controls_.gridDetail) {
+      int32_t row = -1, area = 0;
+      const std::string key = controls_.gridDetail.GetCurCell(&row, &area);
+      NoteCurrentCell(area, key, row);
+      break;
+    }
+  }
+  return CommandStates::Enabled(command, state_);
 }
 
 void CJ9460View::BindLineEntry() {

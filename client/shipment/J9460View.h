@@ -152,6 +152,8 @@ class CJ9460View : public ui::CFormView {
   void BindLineEntry();
   // The current cell of the detail grid into the command states.
   void NoteCurrentCell(int32_t area, const std::string& key, int32_t row);
+  // Whether `command` may be chosen where the input stands now.
+  bool CommandEnabled(ui::UINT command);
   void BindSlipCommands();
   void RunStartLoads();
   void MeasureFont();

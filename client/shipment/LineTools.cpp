@@ -1,14 +1,21 @@
 #include "client/shipment/LineTools.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "client/common/AreaProfile.h"
 #include "client/common/DispPrice.h"
 #include "client/common/NuvTbl2.h"
+#include "client/common/TankakeDlg.h"
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
+#include "client/shipment/NebikiDlg.h"
+#include "client/shipment/SetProductEntry.h"
 #include "client/shipment/StockInquiryDlg.h"
+#include "platform/com/ErrorInfo.h"
+#include "platform/tools/Rounding.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/NuvoDialog.h"
 #include "platform/win/Profile.h"
@@ -16,16 +23,41 @@
 namespace j9460 {
 namespace {
 
+using com::Currency;
+
 constexpr ui::UINT kCmdLastPrices = 32799;
 constexpr ui::UINT kCmdStockInquiry = 32796;
+constexpr ui::UINT kCmdRateCalculation = 32797;
+constexpr ui::UINT kCmdDiscountBack = 32798;
 constexpr int32_t kLastPricesHelp = 19003;
 constexpr int32_t kStockHelp = 19006;
+constexpr int32_t kRateDialogId = 1035;
+constexpr int32_t kRateHelp = 19005;
+constexpr int16_t kDiscountLine = 3;
+constexpr int16_t kPricedNote = 2;
+constexpr int32_t kLines = ShipmentSlipBlock::kLines;
+
+// The cells a rate calculation's result goes into; on any other it is dropped.
+bool TakesRateResult(const std::string& key) {
+  return key == "TANKA" || key == "GENTANKA" || key == "URIAGE" || key == "GENKA";
+}
 
 }  // namespace
+
+LineTools::LineTools(Context context)
+    : c_(std::move(context)),
+      setProducts_(
+          std::make_unique<SetProductEntry>(SetProductEntry::Context{c_.doc, c_.grid, c_.commit})) {
+}
+
+LineTools::~LineTools() = default;
 
 void LineTools::BindCommands(const Binder& bind) {
   bind(kCmdLastPrices, [this] { OnLastPrices(); });
   bind(kCmdStockInquiry, [this] { OnStockInquiry(); });
+  bind(kCmdRateCalculation, [this] { OnRateCalculation(); });
+  bind(kCmdDiscountBack, [this] { OnDiscountBack(); });
+  bind(SetProductEntry::kCommand, [this] { setProducts_->OnInputSethin(); });
 }
 
 void LineTools::OnLastPrices() {
@@ -68,9 +100,10 @@ int32_t LineTools::StoredStockMode() {
   }
 }
 
-bool LineTools::Commit(const std::string& key, int32_t row, com::Variant value) {
-  const com::Variant old = c_.grid.GetCellValue(0, key, row);
-  c_.commit.OnDetailCellCommit(key, row, old, value, 0, false);
+bool LineTools::Commit(const std::string& key, int32_t row, com::Variant value,
+                       const std::optional<com::Variant>& old) {
+  const com::Variant previous = old ? *old : c_.grid.GetCellValue(0, key, row);
+  c_.commit.OnDetailCellCommit(key, row, previous, value, 0, false);
   c_.grid.SetCellValue(0, key, row, value);
   return !c_.commit.entry().pending();
 }
@@ -122,6 +155,124 @@ void LineTools::OnStockInquiry(int32_t openKey) {
     return;
   // The input steps on past the quantity, as after typing it.
   c_.grid.SetCurCell(0, "TANI", row);
+}
+
+void LineTools::OnRateCalculation() {
+  int32_t row = -1;
+  const std::string key = c_.grid.GetCurCell(&row, nullptr);
+  if (row < 0 || row >= kLines)
+    return;
+  const com::Variant old = c_.grid.GetCellValue(0, key, row);
+  RateCalcData data;
+  if (!c_.doc.lookups().LoadRateCalcData(row, data)) {
+    c_.grid.SetFocus();
+    return;
+  }
+  nuvclient::CTankakeDlg dialog;
+  nuvclient::CTankakeDlg::Inputs inputs;
+  inputs.choice = c_.doc.Slip().header.NSykhNTmsmBno;
+  inputs.rateTenths = data.customerRateClass;
+  inputs.prices[nuvclient::CTankakeDlg::kStandard] = data.standardPrice;
+  std::copy(data.sellingPrices.begin(), data.sellingPrices.end(), inputs.prices.begin() + 1);
+  inputs.prices[nuvclient::CTankakeDlg::kCost] = data.cost;
+  inputs.priceDecimals = data.priceDecimals;
+  dialog.SetInputs(inputs);
+  dialog.SetCostAllowed(c_.doc.loads().grossProfitRight() == 1);
+  ui::CDlgFontInfo info;
+  info.dialogId = kRateDialogId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = kRateHelp;
+  dialog.SetDlgFontInfo(info);
+  const bool confirmed = dialog.DoModal() == ui::IDOK;
+  c_.grid.SetFocus();
+  c_.grid.SetCurCell(0, key, row);
+  if (confirmed && TakesRateResult(key)) {
+    // Cut, never rounded up, to the line's price decimals, in an amount cell too.
+    const Currency result = nuvtools::RoundCurrency(
+        dialog.Result(), c_.doc.Slip().lines[row].NSykdTketa, nuvtools::kRoundDown);
+    if (Commit(key, row, com::Variant(result), old))
+      c_.grid.SetCurCell(0, key, row);
+  }
+  c_.grid.Redraw();
+}
+
+Currency LineTools::ShownProfitTotal() const {
+  return c_.doc.loads().grossProfitRight() == 1 ? c_.doc.arithmetic().SumLineProfits() : Currency();
+}
+
+void LineTools::DiscountInto(int32_t row, int32_t base, Currency target, Currency profitTotal,
+                             const com::Variant& old) {
+  Currency amount;
+  try {
+    amount = c_.doc.arithmetic().CalcDiscountBack(target, base, row, profitTotal);
+  } catch (const com::ComError& error) {
+    // Figures beyond the currency: no amount reaches the target.
+    c_.doc.ShowComError(error);
+    return;
+  }
+  Commit("URIAGE", row, com::Variant(amount), old);
+}
+
+void LineTools::OnDiscountBack() {
+  int32_t row = -1;
+  c_.grid.GetCurCell(&row, nullptr);
+  if (row < 0 || row >= kLines)
+    return;
+  CJ9460Doc& doc = c_.doc;
+  const ShipmentSlipBlock& slip = doc.Slip();
+  const ShipmentSlipHeader& h = slip.header;
+  const ShipmentSlipLine& line = slip.lines[row];
+  // Only a discount line takes its amount from the slip's figures.
+  if (line.NSykdMkbn != kDiscountLine) {
+    c_.grid.SetFocus();
+    return;
+  }
+  CNebikiDlg dialog(&c_.owner);
+  Currency profitTotal;
+  try {
+    profitTotal = ShownProfitTotal();
+    Currency notes;
+    for (int32_t n = 0; n < kLines; ++n)
+      if (doc.slip().IsLineUsed(n) && slip.lines[n].NSykdMkbn == kPricedNote)
+        notes += slip.lines[n].NSykdKingaku - slip.lines[n].NSykdUchizei;
+    const Currency amount = h.NSykhKingaku1 - line.NSykdKingaku;
+    const Currency profit = profitTotal - line.NSykdArari;
+    dialog.SetFigures({amount, amount + h.NSykhKingaku2 - line.NSykdSotozei, profit,
+                       SlipArithmetic::CalcProfitRate(
+                           profit, h.NSykhKingaku1 - h.NSykhKingaku3 - notes - line.NSykdKingaku)});
+  } catch (const com::ComError& error) {
+    doc.ShowComError(error);
+    c_.grid.SetFocus();
+    return;
+  }
+  dialog.SetShowProfit(doc.loads().grossProfitRight() == 1);
+  ui::CDlgFontInfo info;
+  info.dialogId = CNebikiDlg::kDialogId;
+  info.font = ui::GetDefaultGuiFont();
+  info.statusId = CNebikiDlg::kHelpId;
+  dialog.SetDlgFontInfo(info);
+  const bool confirmed = dialog.DoModal() == ui::IDOK;
+  c_.grid.SetFocus();
+  c_.grid.SetCurCell(0, "URIAGE", row);
+  if (!confirmed)
+    return;
+  const com::Variant old = c_.grid.GetCellValue(0, "URIAGE", row);
+  DiscountInto(row, dialog.Target(), dialog.Result(), profitTotal, old);
+  // A tax-included target on a line without its tax under an outer-tax slip: the new amount's
+  // tax moved the total once more, which a correction pass takes back.
+  if (!c_.commit.entry().pending() && dialog.Target() == CNebikiDlg::kTaxIncludedTotal &&
+      h.NSykhTax != 0 && slip.lines[row].NSykdKomi == 0) {
+    Currency again;
+    try {
+      again = ShownProfitTotal();
+    } catch (const com::ComError& error) {
+      doc.ShowComError(error);
+      return;
+    }
+    DiscountInto(row, 9, dialog.Result(), again, old);
+  }
+  c_.grid.SetCurCell(0, "URIAGE", row);
+  c_.grid.Redraw();
 }
 
 }  // namespace j9460

@@ -1,13 +1,17 @@
 // The tool commands of the detail line under the cursor: the prices applied on the customer's
-// last five shipments of the line's product, and the stock inquiry, whose warehouse, cases and
-// quantity go into the line as if typed.
+// last five shipments of the line's product; the stock inquiry, whose warehouse, cases and
+// quantity go into the line as if typed; the rate calculation of a price or amount cell; the
+// discount back-calculation of a discount line; and the set products written from an empty line.
+// Each value a dialog gives takes the cell's own commit, so it is checked as typed input is.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/Types.h"
 
@@ -23,6 +27,7 @@ namespace j9460 {
 
 class CJ9460Doc;
 class DetailCellCommit;
+class SetProductEntry;
 
 class LineTools {
  public:
@@ -35,7 +40,8 @@ class LineTools {
     std::function<void(int32_t mode)> setStockMode;
   };
 
-  explicit LineTools(Context context) : c_(context) {}
+  explicit LineTools(Context context);
+  ~LineTools();
   using Binder = std::function<void(ui::UINT id, std::function<void()> handler)>;
   void BindCommands(const Binder& bind);
 
@@ -47,12 +53,26 @@ class LineTools {
   void OnStockInquiry(int32_t openKey = 0);
   // The automatic-display switch stored for this screen in the area's configuration file.
   static int32_t StoredStockMode();
+  // 単価等の掛率計算 on the current cell: the rate of a reference price, cut to the line's price
+  // decimals, into the unit price, cost unit price, amount or cost amount cell it stands on.
+  void OnRateCalculation();
+  // 値引額の逆算 on the current discount line: the amount that brings the chosen slip figure to
+  // the value typed.
+  void OnDiscountBack();
+  SetProductEntry& setProducts() { return *setProducts_; }
 
  private:
-  // The cell commit of (`key`, `row`) with `value`, as typed; false when it was refused.
-  bool Commit(const std::string& key, int32_t row, com::Variant value);
+  // The cell commit of (`key`, `row`) with `value`, as typed, `old` put back when it is
+  // refused (the cell's value by default); false when it was refused.
+  bool Commit(const std::string& key, int32_t row, com::Variant value,
+              const std::optional<com::Variant>& old = std::nullopt);
+  // The gross profit total as shown: 0 for a clerk who sees no gross profit.
+  com::Currency ShownProfitTotal() const;
+  void DiscountInto(int32_t row, int32_t base, com::Currency target, com::Currency profitTotal,
+                    const com::Variant& old);
 
   Context c_;
+  std::unique_ptr<SetProductEntry> setProducts_;
 };
 
 }  // namespace j9460

@@ -38,13 +38,15 @@ class ProductEntry {
   // True when the code was taken (or did not change), false when refused.
   bool CommitProductCode(int32_t row, const com::Variant& typed, const com::Variant& old);
   bool CommitCaseCount(int32_t row, const com::Variant& typed, const com::Variant& old);
+  // The one-row condition the server prices a product (or, with NSetCode, a set) by for the
+  // slip's customer at `date`, with this entry's name, price and cost sources.
+  ado::RecordsetPtr Condition(const ShipmentSlipHeader& header, int32_t productId,
+                              int32_t date) const;
 
  private:
   bool Refuse(int32_t message, const char* key, int32_t row, const com::Variant& old);
   bool TakeProduct(int32_t row, const com::Variant& typed, const com::Variant& old);
   bool FillLine(int32_t row, const com::Variant& typed);
-  ado::RecordsetPtr Condition(const ShipmentSlipHeader& header, int32_t productId,
-                              int32_t date) const;
 
   LineEntry& e_;
   QuantityCommit& quantities_;

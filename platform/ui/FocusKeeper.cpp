@@ -18,10 +18,19 @@ QPointer<QWidget>& BeforeMenus() {
   return widget;
 }
 
+// The widget a keeper handed the focus back to while its window is still being activated (the
+// window system does that later): a modal window opened before then knows where the clerk was.
+QPointer<QWidget>& HandedBack() {
+  static QPointer<QWidget> widget;
+  return widget;
+}
+
 }  // namespace
 
 void FocusKeeper::FollowFocus() {
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget* now) {
+    if (now != nullptr)
+      HandedBack() = nullptr;
     if (now != nullptr && IsMenu(now) && old != nullptr && !IsMenu(old))
       BeforeMenus() = old;
   });
@@ -30,6 +39,8 @@ void FocusKeeper::FollowFocus() {
 FocusKeeper::FocusKeeper() : focus_(QApplication::focusWidget()) {
   if (IsMenu(focus_.data()))
     focus_ = BeforeMenus();
+  if (focus_ == nullptr)
+    focus_ = HandedBack();
 }
 
 FocusKeeper::~FocusKeeper() {
@@ -48,6 +59,8 @@ FocusKeeper::~FocusKeeper() {
   QWidget* top = focus->window();
   top->activateWindow();
   focus->setFocus(Qt::ActiveWindowFocusReason);
+  if (QApplication::focusWidget() == nullptr)
+    HandedBack() = focus;
 }
 
 }  // namespace ui::detail

@@ -1,5 +1,6 @@
 // A static text control (a caption). "&" marks an access key as in the screens' captions ("&&" is
-// an ampersand); the text reads back as it was set.
+// an ampersand); the text reads back as it was set. In a dialog the access key takes the focus to
+// the control after the caption.
 #pragma once
 
 #include "platform/ui/Wnd.h"

@@ -354,8 +354,8 @@ TEST(ShipmentCommandStates, OnlyACommandWithAHandlerIsOffered) {
   const struct {
     ui::UINT command;
     bool enabled;
-  } cases[] = {{32801, true}, {32794, true}, {32802, true}, {57606, true},
-               {32784, true}, {32792, true}, {32793, false}};
+  } cases[] = {{32801, true}, {32794, true}, {32802, true},
+               {57606, true}, {32784, true}, {32792, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
     EXPECT_EQ(j9460::CommandStates::Enabled(c.command, j9460::FormState{}), c.enabled);
@@ -446,6 +446,28 @@ TEST(ShipmentCommandStates, TheEnablingTableOverTheFormsStates) {
          s.rowKind = 1;
        }),
        32798, false},
+      {"set products on an empty product code", with([](S& s) {
+         s.currentItem = 31;
+         s.currentRow = 4;
+       }),
+       32793, true},
+      {"set products over a line's product code", with([](S& s) {
+         s.currentItem = 31;
+         s.currentRow = 4;
+         s.rowUsed = true;
+       }),
+       32793, false},
+      {"set products on the quantity", with([](S& s) {
+         s.currentItem = 40;
+         s.currentRow = 4;
+       }),
+       32793, false},
+      {"set products on a locked slip", with([](S& s) {
+         s.currentItem = 31;
+         s.currentRow = 4;
+         s.readOnly = true;
+       }),
+       32793, false},
       {"close has no rule", S{}, 32802, std::nullopt},
       {"select all has no rule", S{}, 32805, std::nullopt},
   };

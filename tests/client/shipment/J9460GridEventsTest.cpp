@@ -520,14 +520,6 @@ class J9460StockInquiry : public shipment_test::ShipmentEntryFixture {
       nuvo_test::Press("OK")(dialog);
     };
   }
-  void SavePicture(QWidget& dialog, const std::string& name) {
-    const char* knob = std::getenv("NUVO_TEST_PICTURES");
-    const std::filesystem::path dir = knob != nullptr && *knob != '\0'
-                                          ? std::filesystem::path(knob)
-                                          : std::filesystem::path(NUVO_TEST_OUTPUT_DIR);
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(dialog.grab().save(QString::fromStdString((dir / (name + ".png")).string())));
-  }
 };
 
 // The clerk asks for the stock by the menu, types the quantity in the dialog and confirms: the

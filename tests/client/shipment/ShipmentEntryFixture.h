@@ -84,11 +84,6 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     const std::string key = grid_->GetCurCell(&row, nullptr);
     return key + "@" + std::to_string(row);
   }
-  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), key, mods);
-    nuvo_test::ProcessEvents();
-  }
   // The clerk on (`key`, `row`) types `text` and Enter; the input stays in the grid.
   void TypeCell(const char* key, int32_t row, const std::string& text,
                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -133,15 +128,25 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     EXPECT_EQ(money("NSykdSotozei"), shown.NSykdSotozei);
     EXPECT_EQ(money("NSykdUchizei"), shown.NSykdUchizei);
   }
-  void SavePicture(const std::string& name) {
+  // Pictures go to the folder NUVO_TEST_PICTURES names, else the test output folder.
+  static std::filesystem::path PictureFolder() {
     const char* knob = std::getenv("NUVO_TEST_PICTURES");
     const std::filesystem::path dir = knob != nullptr && *knob != '\0'
                                           ? std::filesystem::path(knob)
                                           : std::filesystem::path(NUVO_TEST_OUTPUT_DIR);
     std::filesystem::create_directories(dir);
+    return dir;
+  }
+  void SavePicture(const std::string& name) {
+    const std::filesystem::path dir = PictureFolder();
     mainFrame_->widget()->resize(1300, 760);
     nuvo_test::ProcessEvents();
     EXPECT_TRUE(mainFrame_->widget()->grab().save(QString::fromStdString((dir / name).string())));
+  }
+  // A picture of a dialog, `name`.png.
+  static void SavePicture(QWidget& dialog, const std::string& name) {
+    EXPECT_TRUE(
+        dialog.grab().save(QString::fromStdString((PictureFolder() / (name + ".png")).string())));
   }
 
   j9460::CJ9460View* view_ = nullptr;

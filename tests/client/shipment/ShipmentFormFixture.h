@@ -3,8 +3,10 @@
 // the client host, which opens the screen headless (offscreen) by program id.
 #pragma once
 
+#include <QApplication>
 #include <QPixmap>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <filesystem>
@@ -84,6 +86,17 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
         "(1, '130', 5, 0, 20190101, 29991231)");
   }
 
+  // Customer and staff codes of four characters, as the sample company's are, in place of the
+  // code settings above.
+  static void InsertFourCharacterCodes() {
+    Execute("DELETE FROM HHistory");
+    Execute(
+        "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "
+        "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
+        "(1, '100', 4, 0, 20190101, 29991231), (2, '100', 10, 0, 20190101, 29991231), "
+        "(1, '130', 4, 0, 20190101, 29991231)");
+  }
+
   // An order of 10 notebooks registered through the order server: its id and number.
   std::pair<int32_t, int32_t> StoredNotebookOrder() {
     auto orders =
@@ -140,6 +153,33 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
     j9460::SlipRecordsets::LoadHeaderRecordset(*slip.header, block.header);
     j9460::SlipRecordsets::LoadDetailRecordset(*slip.lines, doc.taxRates(), block);
     return block;
+  }
+
+  // The id of the control that has the focus (an editor's inner widget counts as its editor);
+  // 0 when no control has it.
+  static int32_t FocusedId() {
+    for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
+      const int32_t id = w->GetDlgCtrlID();
+      if (id != 0)
+        return id;
+    }
+    return 0;
+  }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, mods);
+    nuvo_test::ProcessEvents();
+  }
+  static void Type(const std::string& text) {
+    nuvo_test::TypeText(QApplication::focusWidget(), text);
+    nuvo_test::ProcessEvents();
+  }
+  // Empties the editor that has the input, by keys.
+  static void Erase() {
+    Key(Qt::Key_End);
+    for (int i = 0; i < 12; ++i)
+      Key(Qt::Key_Backspace);
   }
 
   // A picture of the host's window, for a person to look at.

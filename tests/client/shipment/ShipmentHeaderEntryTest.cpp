@@ -67,13 +67,7 @@ class ShipmentHeaderEntry : public shipment_test::ShipmentFormFixture {
  protected:
   void SetUp() override {
     ShipmentFormFixture::SetUp();
-    // Customer and staff codes of four characters, as the sample company's are.
-    Execute("DELETE FROM HHistory");
-    Execute(
-        "INSERT INTO HHistory (HHistoryClass, HHistoryGroupCode, HHistoryCodeLen, "
-        "HHistoryFillZero, HHistoryStartDate, HHistoryEndDate) VALUES "
-        "(1, '100', 4, 0, 20190101, 29991231), (2, '100', 10, 0, 20190101, 29991231), "
-        "(1, '130', 4, 0, 20190101, 29991231)");
+    InsertFourCharacterCodes();
   }
 
   // The screen opened, the ship date set and the input in the customer field.
@@ -89,30 +83,6 @@ class ShipmentHeaderEntry : public shipment_test::ShipmentFormFixture {
     ASSERT_EQ(header().state().curItem, j9460::kItemCustomer);
   }
 
-  static int32_t FocusedId() {
-    for (ui::CWnd* w = ui::CWnd::GetFocus(); w != nullptr; w = w->GetParent()) {
-      const int32_t id = w->GetDlgCtrlID();
-      if (id != 0)
-        return id;
-    }
-    return 0;
-  }
-  static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, key, mods);
-    ProcessEvents();
-  }
-  static void Type(const std::string& text) {
-    nuvo_test::TypeText(QApplication::focusWidget(), text);
-    ProcessEvents();
-  }
-  // Empties the editor that has the input, by keys.
-  static void Erase() {
-    Key(Qt::Key_End);
-    for (int i = 0; i < 12; ++i)
-      Key(Qt::Key_Backspace);
-  }
   void TypeCustomer(const std::string& code) {
     Erase();
     Type(code);

@@ -13,6 +13,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/Static.h"
 #include "tests/support/UiTestSupport.h"
 
 namespace {
@@ -148,6 +149,55 @@ TEST(DialogKeys, AKeyRewrittenBeforeTheDialogSeesItActsAsTheNewKey) {
   EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL) << "Enter did not end the dialog";
   EXPECT_TRUE(openAfterEnter);
   EXPECT_EQ(focusAfterEnter, "memo");
+}
+
+// A caption's access key takes the focus to the control after it; one shown as it is
+// (SS_NOPREFIX) takes none.
+class CaptionedDialog : public ui::CDialog {
+ public:
+  CaptionedDialog() : ui::CDialog(19005) {}
+
+ protected:
+  void OnCreateControls() override {
+    quantityEdit.Create(ui::ES_RIGHT, {}, this, 10);
+    memoCaption.Create("メモ(&M):", ui::SS_LEFT, {}, this, 20);
+    memoEdit.Create(ui::ES_LEFT, {}, this, 11);
+    plainCaption.Create("数量(&Q)", ui::SS_LEFT | ui::SS_NOPREFIX, {}, this, 21);
+    cancel.Create("キャンセル", ui::BS_PUSHBUTTON, {}, this, ui::IDCANCEL);
+    LayoutRows({{&quantityEdit, &memoCaption, &memoEdit, &plainCaption}, {&cancel}});
+  }
+
+ public:
+  ui::CEdit quantityEdit, memoEdit;
+  ui::CStatic memoCaption, plainCaption;
+  ui::CButton cancel;
+};
+
+TEST(DialogKeys, ACaptionsAccessKeyFocusesTheControlAfterIt) {
+  nuvo_test::RecordingInteraction answers;
+  ui::ScopedInteraction scope{answers};
+  CaptionedDialog dialog;
+  std::string afterAltM, afterAltQ;
+  const auto focused = [] {
+    ui::CWnd* focus = ui::CWnd::GetFocus();
+    return focus != nullptr ? std::to_string(focus->GetDlgCtrlID()) : std::string("none");
+  };
+  WhileModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    modal->activateWindow();
+    dialog.quantityEdit.SetFocus();
+    nuvo_test::ProcessEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    afterAltM = focused();
+    dialog.quantityEdit.SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier);
+    afterAltQ = focused();
+    EXPECT_EQ(dialog.memoCaption.GetWindowText(), "メモ(&M):");  // read back as set
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+  EXPECT_EQ(afterAltM, "11");
+  EXPECT_EQ(afterAltQ, "10");
 }
 
 }  // namespace

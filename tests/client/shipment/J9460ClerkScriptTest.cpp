@@ -1,0 +1,232 @@
+// A clerk's day with one shipment, by keys alone on a real site: the order number typed brings
+// the order's lines, "全点出荷・自動" ships them whole, a quantity is cut back and Alt+S registers
+// (synchronously, the new number noted); the slip is found, changed and registered again, paged
+// back to, printed, the printer set up, and deleted. The focused widget is checked after each
+// step, the order's backlog after each write, and the books at the end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "client/shipment/FormControls.h"
+#include "client/shipment/HeaderEntryState.h"
+#include "client/shipment/HeaderParts.h"
+#include "client/shipment/J9460Doc.h"
+#include "client/shipment/J9460View.h"
+#include "host/BookCheck.h"
+#include "host/SiteSetup.h"
+#include "platform/ui/Frame.h"
+#include "platform/win/Profile.h"
+#include "tests/client/shipment/ShipmentEntryFixture.h"
+#include "tests/platform/components/screens/FormPrinting.h"
+#include "tests/support/ModalSteps.h"
+
+namespace {
+
+using com::Currency;
+using nuvo_test::ProcessEvents;
+
+constexpr int32_t kCodeEditor = 1067;
+constexpr int32_t kNumberEditor = 1066;
+constexpr int32_t kShipDate = 1005;
+constexpr int32_t kAllAndRegister = 19106;  // 全点出荷・自動
+
+// The real page setup dialog, so that the clerk's printer setup is seen; the rest answered.
+class ShowingPageSetup : public nuvo_test::RecordingInteraction {
+ public:
+  bool PageSetupDialog(ui::HWND owner, ui::PrintSettings& settings) override {
+    return ui::Interaction::PageSetupDialog(owner, settings);
+  }
+};
+
+class J9460ClerkScript : public shipment_test::ShipmentEntryFixture {
+ protected:
+  void SetUp() override {
+    ShipmentEntryFixture::SetUp();
+    InsertFourCharacterCodes();
+    host::InstallPrintForms(NUVO_SHIPPED_MODULE_DIR);
+  }
+
+  // The id of the control with the focus at `step`, which is never nowhere.
+  static int32_t FocusedId(const char* step) {
+    EXPECT_NE(QApplication::focusWidget(), nullptr) << step;
+    return ShipmentFormFixture::FocusedId();
+  }
+  // Tab presses until control `id` has the focus.
+  static void TabToControl(int32_t id, const char* step) {
+    for (int i = 0; i < 40 && FocusedId(step) != id; ++i)
+      Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusedId(step), id) << step;
+  }
+  // Tab presses from the header into the grid, then on to `cell`.
+  void TabIntoGridTo(const std::string& cell) {
+    for (int i = 0; i < 40 && !FocusInGrid(); ++i)
+      Key(Qt::Key_Tab);
+    ASSERT_TRUE(FocusInGrid());
+    for (int i = 0; i < 40 && CurrentCell() != cell; ++i) {
+      Key(Qt::Key_Tab);
+      ASSERT_TRUE(FocusInGrid()) << CurrentCell();
+    }
+    ASSERT_EQ(CurrentCell(), cell);
+  }
+  // What the order's line has had shipped.
+  static std::string Shipped() { return Value("SELECT NJucdHaraiRuikei FROM NJucd").ToText(); }
+  static int Count(const std::string& sql) { return Value(sql).ToI4(); }
+  // The form as a new slip leaves it: no customer, no line, the input on the ship date.
+  void ExpectEmptyForm(const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(doc_->slip().usedLineCount(), 0);
+    EXPECT_EQ(doc_->Slip().header.NSykhLink1OldID, 0);
+    EXPECT_EQ(doc_->Slip().header.NSykhNJuchID, 0);
+    EXPECT_EQ(view_->controls().editCustomer.GetWindowText(), "");
+    EXPECT_EQ(view_->controls().editOrderNo.GetWindowText(), "");
+    EXPECT_EQ(Cell("SCODE", 0), "");
+    EXPECT_EQ(Total(1053), "");
+    EXPECT_FALSE(doc_->IsModified());
+    EXPECT_EQ(FocusedId(step), kShipDate);
+  }
+};
+
+TEST_F(J9460ClerkScript, AnOrderIsShippedFoundChangedPrintedAndDeletedByKeysAlone) {
+  // Registration while the clerk waits: the screen reads the switch as it opens.
+  win::WritePrivateProfileString("NInpConfig", "NSync_inp", "1", "NUVO.CFG");
+  view_ = Open();
+  ASSERT_NE(view_, nullptr);
+  doc_ = view_->GetDocument();
+  grid_ = &view_->controls().gridDetail;
+  const auto [orderId, orderNumber] = StoredNotebookOrder();
+  view_->controls().dateShip.SetFocus();
+  ProcessEvents();
+  ASSERT_EQ(FocusedId("start"), kShipDate);
+
+  // The customer, then the order number: the order's one slip, then 全点出荷・自動, whose
+  // registration the clerk declines to cut a quantity first.
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(FocusedId("customer"), kCodeEditor);
+  Erase();
+  Type("C001");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(view_->header().state().curItem, j9460::kItemEstimateNumber);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(view_->header().state().curItem, j9460::kItemOrderNumber);
+  ASSERT_EQ(FocusedId("order number"), kNumberEditor);
+  Type(std::to_string(orderNumber));
+  answers.answers = {ui::IDNO};
+  {
+    nuvo_test::ModalSteps steps({[](QWidget*) { Key(Qt::Key_Return); },
+                                 [](QWidget* dialog) {
+                                   SavePicture(*dialog, "j9460-script-shipment-choice");
+                                   for (int i = 0; i < 8 && FocusedId("choice") != kAllAndRegister;
+                                        ++i)
+                                     Key(Qt::Key_Tab);
+                                   ASSERT_EQ(FocusedId("choice"), kAllAndRegister);
+                                   Key(Qt::Key_Space);
+                                 }});
+    Key(Qt::Key_Return);
+  }
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"伝票を登録します。よろしいですか？"});
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykh"), 0) << "declined";
+  EXPECT_EQ(doc_->Slip().header.NSykhNJuchID, orderId);
+  EXPECT_EQ(Line(0).NSykdSuryo, Currency::Int(10));
+  EXPECT_EQ(FocusedId("declined"), kNumberEditor);
+  EXPECT_EQ(view_->header().state().curItem, j9460::kItemOrderNumber);
+
+  // The line shipped in part (instruction 2), its quantity cut back to 4, then Alt+S from the
+  // cell.
+  TabIntoGridTo("SHUKKA@0");
+  Type("2");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Line(0).NsykdSiji, 2) << testing::PrintToString(TakeBoxes());
+  TabIntoGridTo("SURYO@0");
+  Type("4");
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(Line(0).NSykdSuryo, Currency::Int(4));
+  TakeBoxes();
+  answers.answers = {ui::IDYES};
+  Key(Qt::Key_S, Qt::AltModifier);
+  ExpectEmptyForm("registered");
+  SavePicture("j9460-script-registered.png");
+  ASSERT_EQ(Count("SELECT COUNT(*) FROM NSykh"), 1) << testing::PrintToString(TakeBoxes());
+  const int32_t id = Count("SELECT NSykhID FROM NSykh");
+  const int32_t number = Count("SELECT NSykhDenno FROM NSykh");
+  EXPECT_EQ(view_->controls().autoNumber.GetWindowText(),
+            "先ほどの伝票は、伝票番号[" + std::to_string(number) + "]です");
+  EXPECT_EQ(Value("SELECT NSykdSuryo FROM NSykd").ToText(), "4");
+  EXPECT_EQ(Shipped(), "4");
+  TakeBoxes();
+
+  // 操作 → 伝票検索, F5 in the dialog: the newest slip, the input on its ship date.
+  {
+    nuvo_test::ModalSteps steps({[](QWidget* dialog) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_F5);
+      ProcessEvents();
+    }});
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_F);
+  }
+  EXPECT_EQ(FocusedId("found"), kShipDate);
+  ASSERT_EQ(doc_->Slip().header.NSykhID, id);
+  EXPECT_EQ(Line(0).NSykdSuryo, Currency::Int(4));
+
+  // Changed to 3 and registered again: no older slip to page on to, the form is empty.
+  TabIntoGridTo("SURYO@0");
+  Erase();
+  Type("3");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Line(0).NSykdSuryo, Currency::Int(3)) << testing::PrintToString(TakeBoxes());
+  TakeBoxes();
+  answers.answers = {ui::IDYES};
+  Key(Qt::Key_S, Qt::AltModifier);
+  ExpectEmptyForm("changed");
+  EXPECT_EQ(
+      Value("SELECT NSykdSuryo FROM NSykd WHERE NSykdNHedID = " + std::to_string(id)).ToText(),
+      "3");
+  EXPECT_EQ(Shipped(), "3");
+  TakeBoxes();
+
+  // 操作 → 前伝票, then ファイル → 印刷: the delivery note written, where it went said.
+  nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_B);
+  EXPECT_EQ(FocusedId("previous"), kShipDate);
+  ASSERT_EQ(doc_->Slip().header.NSykhID, id);
+  const std::vector<std::string> before = nuvo_test::PrintedFiles();
+  nuvo_test::MenuCommand(Qt::Key_F, Qt::Key_P);
+  const std::string file = nuvo_test::NewPrintedFile(before);
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(view_->GetTopLevelFrame()->GetPaneText(0), "印刷しました：" + file);
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%08d", number);
+  EXPECT_NE(nuvo_test::PdfText(file).find(std::string("伝票番号：") + digits), std::string::npos);
+  forms_test::SavePictures(file, "j9460-script-delivery-note", 1, 1);
+  EXPECT_EQ(FocusedId("printed"), kShipDate);
+
+  // ファイル → プリンタの設定: the page setup in Japanese, left by Escape.
+  {
+    ShowingPageSetup showing;
+    ui::ScopedInteraction scope(showing);
+    nuvo_test::ModalSteps steps({[](QWidget* dialog) {
+      SavePicture(*dialog, "j9460-printer-setup");
+      QTest::keyClick(dialog, Qt::Key_Escape);
+      ProcessEvents();
+    }});
+    nuvo_test::MenuCommand(Qt::Key_F, Qt::Key_R);
+    ASSERT_EQ(steps.titles.size(), 1u);
+  }
+  EXPECT_EQ(FocusedId("printer setup"), kShipDate);
+
+  // 操作 → 伝票削除 answered Yes: the order's backlog is whole again.
+  answers.answers = {ui::IDYES};
+  nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_D);
+  EXPECT_EQ(FocusedId("deleted"), kShipDate);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NSykh WHERE NSykhDeleteFlg = 0"), 0)
+      << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(Shipped(), "0");
+  TakeBoxes();
+  ExpectBooksAddUp();
+}
+
+}  // namespace
