@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/ado/AppendRow.h"
+#include "platform/complus/CallScope.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
@@ -52,12 +53,13 @@ int32_t After(int32_t current) {
 
 }  // namespace
 
-std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind) {
+std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind,
+                                        bool toRewrite) {
   const auto series = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSlipNumberTableComponent, call.errorText, call.createRefusal);
   const ado::RecordsetPtr rows = ComponentQuery::Rows(*series, database::kTableNDen)
                                      .Equal("NDenDkbn", com::Variant(seriesKind))
-                                     .Open(call.userContext, 3, 3, 3);
+                                     .Open(call.userContext, 3, 3, toRewrite ? 3 : 1);
   if (rows->IsEOF())
     return std::nullopt;
   return nuvtools::LongValue(*rows, "NDenNumber");
@@ -100,6 +102,20 @@ bool TakeSeriesNumberForSlipAtCommit(const NumberSeriesCall& call, int16_t serie
     return false;
   const com::HRESULT hr = series->TakeNumberForSlipAtCommit(
       call.userContext, seriesKind, kMaxSlipNumber, slipKind, slipId, std::move(numbered));
+  CheckComResult(hr);
+  return hr == com::S_OK;
+}
+
+bool TakeArrangementNumberAtCommit(const NumberSeriesCall& call, int16_t seriesKind,
+                                   std::shared_ptr<const components::ArrangementToNumber> slip,
+                                   std::function<void(int32_t)> numbered) {
+  if (!complus::CallScope::InOutermostScope())
+    return false;
+  const auto series = SeriesOf(call);
+  if (!series)
+    return false;
+  const com::HRESULT hr = series->TakeArrangementNumberAtCommit(
+      call.userContext, seriesKind, kMaxSlipNumber, std::move(slip), std::move(numbered));
   CheckComResult(hr);
   return hr == com::S_OK;
 }

@@ -21,12 +21,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/com/HResult.h"
 #include "server/framework/ErrorText.h"
+
+namespace components {
+struct ArrangementToNumber;
+}
 
 namespace framework {
 
@@ -43,8 +48,10 @@ struct NumberSeriesCall {
   com::HRESULT rangeRefusal;   // a number set by hand lies outside the range
 };
 
-// The stored number of the series, or nullopt when it has no row.
-std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind);
+// The stored number of the series, or nullopt when it has no row. Read to be rewritten, the row
+// stays locked to the end of the call; with `toRewrite` false it is only read.
+std::optional<int32_t> ReadSeriesNumber(const NumberSeriesCall& call, int16_t seriesKind,
+                                        bool toRewrite = true);
 
 // The number after the stored one, 1 after kMaxSlipNumber (and for a series without a row yet or
 // holding a number below 0); with `store` the series is set to it (its row created when missing).
@@ -67,6 +74,13 @@ std::optional<int32_t> TakeSeriesNumberForSlip(const NumberSeriesCall& call, int
 bool TakeSeriesNumberForSlipAtCommit(const NumberSeriesCall& call, int16_t seriesKind,
                                      int16_t slipKind, int32_t slipId,
                                      std::function<void(int32_t)> numbered);
+// TakeSeriesNumberForSlipAtCommit for an arrangement slip, asked for before the slip is written
+// (ISlipNumberSeries::TakeArrangementNumberAtCommit): `slip` names the header and its purchase
+// orders by the commit, whose lines' notes take the number too. False, nothing done, where it
+// cannot (not in the outermost call either: a caller's call would commit it).
+bool TakeArrangementNumberAtCommit(const NumberSeriesCall& call, int16_t seriesKind,
+                                   std::shared_ptr<const components::ArrangementToNumber> slip,
+                                   std::function<void(int32_t)> numbered);
 
 // Moves the series up to `number`, creating its row when missing; a number at or below the stored
 // one changes nothing. A number outside `lowest` .. kMaxSlipNumber is refused (rangeRefusal with

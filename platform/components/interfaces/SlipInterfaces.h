@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Unknown.h"
@@ -264,6 +266,12 @@ class IArrangementApproval : public com::IDispatch {
                               const std::string& approver, int32_t checkDate) = 0;
 };
 
+// An arrangement slip numbered at the commit of its call (TakeArrangementNumberAtCommit).
+struct ArrangementToNumber {
+  int32_t slipId = 0;             // HanTehaiID
+  std::vector<int32_t> orderIds;  // NJuchID of its purchase orders
+};
+
 // Advancing a slip numbering series (table 2003, NDen; SlipNumberTableComponent) in one step:
 // the row is changed by the statement that reads the new number, and stays locked to the end of
 // the caller's transaction, so two writers never take the same number, however their calls
@@ -298,6 +306,14 @@ class ISlipNumberSeries : public com::IDispatch {
   virtual HRESULT TakeNumberForSlipAtCommit(const std::string& userContext, int16_t seriesKind,
                                             int32_t maxNumber, int16_t slipKind, int32_t slipId,
                                             std::function<void(int32_t)> numbered) = 0;
+  // TakeNumberForSlipAtCommit for an arrangement slip (HanTehaiDkbn 86), registered before the
+  // slip is written: `slip` is read at the commit, its id and its purchase orders' ids filled in by
+  // then. The same statement writes the number into the notes of the lines of those orders
+  // (NJucdBiko "No.<number in eight digits>", NJucdDkbn 85), written with the note of number 0.
+  virtual HRESULT TakeArrangementNumberAtCommit(const std::string& userContext, int16_t seriesKind,
+                                                int32_t maxNumber,
+                                                std::shared_ptr<const ArrangementToNumber> slip,
+                                                std::function<void(int32_t)> numbered) = 0;
 };
 
 // Writing monthly total rows (NMonTableComponent). Rows are in the NMon layout; each method

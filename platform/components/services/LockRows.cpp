@@ -58,7 +58,8 @@ std::optional<int32_t> LockRows::InsertWhereNone(database::Session& store,
                                                  const database::TableDefinition& table,
                                                  const std::vector<Value>& values,
                                                  const std::string& column,
-                                                 const com::Variant& value) {
+                                                 const com::Variant& value,
+                                                 const std::optional<Value>& besides) {
   const database::Dialect& dialect = store.dialect();
   const auto columnOf = [&table](const std::string& name) -> const database::Column& {
     const database::Column* found = table.FindColumn(name);
@@ -77,16 +78,24 @@ std::optional<int32_t> LockRows::InsertWhereNone(database::Session& store,
     parameters += separator + dialect.ParameterOf(++index, columnOf(v.column));
   }
   const std::string name = dialect.QuoteIdentifier(table.name);
+  std::string other;
+  if (besides) {
+    const std::string quoted = dialect.QuoteIdentifier(columnOf(besides->column).name);
+    other = " AND (" + quoted + " IS NULL OR " + quoted + " <> " +
+            dialect.ParameterOf(index + 2, columnOf(besides->column)) + ")";
+  }
   const std::string sql = "INSERT INTO " + name + " (" + names + ") SELECT " + parameters +
                           " WHERE NOT EXISTS (SELECT 1 FROM " + name + " WHERE " +
                           dialect.QuoteIdentifier(columnOf(column).name) + " = " +
-                          dialect.ParameterOf(index + 1, columnOf(column)) + ") RETURNING " +
-                          dialect.QuoteIdentifier(table.identity);
+                          dialect.ParameterOf(index + 1, columnOf(column)) + other +
+                          ") RETURNING " + dialect.QuoteIdentifier(table.identity);
   database::Statement insert = store.Prepare(sql);
   index = 0;
   for (const Value& v : values)
     insert.Bind(++index, v.value, columnOf(v.column).type);
   insert.Bind(index + 1, value, columnOf(column).type);
+  if (besides)
+    insert.Bind(index + 2, besides->value, columnOf(besides->column).type);
   if (!insert.Step())
     return std::nullopt;
   const int32_t id = insert.Get(0).ToI4();

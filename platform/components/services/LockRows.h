@@ -63,12 +63,14 @@ class LockRows {
   static int32_t Insert(database::Session& store, const database::TableDefinition& table,
                         const std::vector<Value>& values);
   // Inserts one row only where no row of `table` has `value` in `column`, in one statement; its
-  // new id, or nullopt when such a row is there (nothing written then).
+  // new id, or nullopt when such a row is there (nothing written then). With `besides`, rows
+  // holding its value in its column do not count (a NULL there does).
   static std::optional<int32_t> InsertWhereNone(database::Session& store,
                                                 const database::TableDefinition& table,
                                                 const std::vector<Value>& values,
                                                 const std::string& column,
-                                                const com::Variant& value);
+                                                const com::Variant& value,
+                                                const std::optional<Value>& besides = {});
   // Deletes the row whose id is `id`.
   static void Delete(database::Session& store, const database::TableDefinition& table, int32_t id);
   // A one-row recordset of the given fields of the current row of `rows` (the holder

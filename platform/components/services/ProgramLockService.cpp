@@ -143,12 +143,18 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     store->LockKey("ProgramLock|" + programId, shared);
 
     // The common case, an id nobody holds or waits for, in one statement: the row goes in only
-    // where the id has none. Any row there (a holder, a mark, one whose holder is gone) takes
-    // the look below, which weighs each.
+    // where the id has none, or for a saver none but other savers' (which never refuse it,
+    // gone or not: a request to hold the id alone sweeps those whose holders are gone). Any
+    // other row there (a holder alone, a mark, one whose holder is gone) takes the look below,
+    // which weighs each. Savers side by side thus never read each other's rows in the store's
+    // one write turn.
+    std::optional<LockRows::Value> besides;
+    if (shared)
+      besides = LockRows::Value{"PlockShared", com::Variant(kHeldShared)};
     if (const std::optional<int32_t> number = LockRows::InsertWhereNone(
             *store, table,
             HolderValues(owner, programId, userKey, shared ? kHeldShared : kHeldAlone),
-            "PlockProgramID", com::Variant(programId))) {
+            "PlockProgramID", com::Variant(programId), besides)) {
       transaction.Commit();
       lockNumber = com::Variant(*number);
       answer = -1;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -75,7 +76,7 @@ int32_t TakeNext(database::Session& session, int16_t seriesKind, int32_t maxNumb
 // (kind, start, largest number, slip id, slip kind: parameters 1 to 5). Run with the commit, it
 // fails when no header matches, so that no number is taken for nothing.
 std::string NumberSlipWith(const database::Dialect& dialect, bool failsWithoutSlip,
-                           int16_t slipKind) {
+                           int16_t slipKind, const std::string& alsoWith = {}) {
   const Names n = NamesOn(dialect);
   const std::string taken = dialect.QuoteIdentifier("taken");
   const std::string denno = dialect.QuoteIdentifier(SlipNumberColumn(slipKind));
@@ -85,19 +86,63 @@ std::string NumberSlipWith(const database::Dialect& dialect, bool failsWithoutSl
   if (!failsWithoutSlip)
     return "WITH " + taken + " AS (" + NextNumber(n) + ") " + update;
   const std::string slip = dialect.QuoteIdentifier("slip");
-  return "WITH " + taken + " AS (" + NextNumber(n) + "), " + slip + " AS (" + update + ") SELECT " +
-         denno + " FROM " + slip + " WHERE 1 / (SELECT COUNT(*) FROM " + slip + ") = 1";
+  return "WITH " + taken + " AS (" + NextNumber(n) + "), " + slip + " AS (" + update + ")" +
+         alsoWith + " SELECT " + denno + " FROM " + slip + " WHERE 1 / (SELECT COUNT(*) FROM " +
+         slip + ") = 1";
+}
+
+// The WITH clause (after NumberSlipWith's own) that writes the taken number into the notes of the
+// lines of the arrangement's purchase orders, their ids a list in parameter 6. The note is the one
+// the arrangement writes ("No." and the number in eight digits); a data-modifying WITH clause runs
+// whether or not the statement reads it.
+std::string ArrangementNotesWith(const database::Dialect& dialect) {
+  const std::string taken = dialect.QuoteIdentifier("taken");
+  const std::string lines = dialect.QuoteIdentifier("NJucd");
+  return ", " + dialect.QuoteIdentifier("notes") + " AS (UPDATE " + lines + " SET " +
+         dialect.QuoteIdentifier("NJucdBiko") + " = 'No.' || LPAD(CAST(" + taken + "." +
+         dialect.QuoteIdentifier("NDenNumber") + " AS TEXT), 8, '0') FROM " + taken + " WHERE " +
+         dialect.QuoteIdentifier("NJucdNHedID") + " = ANY (CAST(STRING_TO_ARRAY(" +
+         dialect.Parameter(6) + ", ',') AS INTEGER[])) AND " +
+         dialect.QuoteIdentifier("NJucdDkbn") + " = 85)";
 }
 
 database::Statement PrepareNumberSlip(database::Session& session, bool failsWithoutSlip,
                                       int16_t seriesKind, int32_t maxNumber, int16_t slipKind,
-                                      int32_t slipId) {
+                                      int32_t slipId, const std::string& alsoWith = {}) {
   database::Statement both =
-      session.Prepare(NumberSlipWith(session.dialect(), failsWithoutSlip, slipKind));
+      session.Prepare(NumberSlipWith(session.dialect(), failsWithoutSlip, slipKind, alsoWith));
   both.Bind(1, com::Variant(seriesKind)).Bind(2, com::Variant(int32_t{1}));
   both.Bind(3, com::Variant(maxNumber)).Bind(4, com::Variant(slipId));
   both.Bind(5, com::Variant(slipKind));
   return both;
+}
+
+// Numbers the header `slip` names with the commit of the thread's call (an arrangement's
+// purchase-order notes too), `slip` read then; S_FALSE where the database cannot send writes with
+// the commit.
+HRESULT NumberAtCommit(int16_t seriesKind, int32_t maxNumber, int16_t slipKind,
+                       std::shared_ptr<const ArrangementToNumber> slip,
+                       std::function<void(int32_t)> numbered) {
+  auto session = database::Database::ThreadSession();
+  if (!session->dialect().WritesInWith() || !session->LocksReadRows())
+    return com::S_FALSE;
+  session->AtCommit([=](database::Session& last) {
+    std::string orderIds;
+    for (const int32_t id : slip->orderIds)
+      orderIds += (orderIds.empty() ? "" : ",") + std::to_string(id);
+    database::Statement both =
+        PrepareNumberSlip(last, true, seriesKind, maxNumber, slipKind, slip->slipId,
+                          orderIds.empty() ? std::string() : ArrangementNotesWith(last.dialect()));
+    if (!orderIds.empty())
+      both.Bind(6, com::Variant(orderIds));
+    both.RunAnswering([numbered](std::optional<std::string> value) {
+      int32_t number = 0;
+      if (value)
+        std::from_chars(value->data(), value->data() + value->size(), number);
+      numbered(number);
+    });
+  });
+  return com::S_OK;
 }
 
 [[noreturn]] void NoSlip(int16_t slipKind, int32_t slipId) {
@@ -155,20 +200,20 @@ HRESULT SlipNumberTableComponent::TakeNumberForSlipAtCommit(const std::string& /
                                                             int16_t slipKind, int32_t slipId,
                                                             std::function<void(int32_t)> numbered) {
   return ComponentCall::Run(kInfo, ISlipNumberSeries::kIid, [&] {
-    auto session = database::Database::ThreadSession();
-    if (!session->dialect().WritesInWith() || !session->LocksReadRows())
-      return com::S_FALSE;
-    session->AtCommit([=](database::Session& last) {
-      database::Statement both =
-          PrepareNumberSlip(last, true, seriesKind, maxNumber, slipKind, slipId);
-      both.RunAnswering([numbered](std::optional<std::string> value) {
-        int32_t number = 0;
-        if (value)
-          std::from_chars(value->data(), value->data() + value->size(), number);
-        numbered(number);
-      });
-    });
-    return com::S_OK;
+    auto slip = std::make_shared<ArrangementToNumber>();
+    slip->slipId = slipId;
+    return NumberAtCommit(seriesKind, maxNumber, slipKind, std::move(slip), std::move(numbered));
+  });
+}
+
+HRESULT SlipNumberTableComponent::TakeArrangementNumberAtCommit(
+    const std::string& /*userContext*/, int16_t seriesKind, int32_t maxNumber,
+    std::shared_ptr<const ArrangementToNumber> slip, std::function<void(int32_t)> numbered) {
+  return ComponentCall::Run(kInfo, ISlipNumberSeries::kIid, [&] {
+    if (!slip)
+      return com::E_POINTER;
+    return NumberAtCommit(seriesKind, maxNumber, kArrangementSlipKind, std::move(slip),
+                          std::move(numbered));
   });
 }
 

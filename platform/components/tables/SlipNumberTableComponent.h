@@ -26,6 +26,10 @@ class SlipNumberTableComponent
   HRESULT TakeNumberForSlipAtCommit(const std::string& userContext, int16_t seriesKind,
                                     int32_t maxNumber, int16_t slipKind, int32_t slipId,
                                     std::function<void(int32_t)> numbered) override;
+  HRESULT TakeArrangementNumberAtCommit(const std::string& userContext, int16_t seriesKind,
+                                        int32_t maxNumber,
+                                        std::shared_ptr<const ArrangementToNumber> slip,
+                                        std::function<void(int32_t)> numbered) override;
 };
 
 }  // namespace components

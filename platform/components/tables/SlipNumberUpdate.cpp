@@ -12,10 +12,13 @@ struct HeaderNames {
   const char* number;
 };
 
-// A shipment's header is its own table's; every other kind numbered here is a sales slip's.
+// A shipment's and an arrangement's header are their own tables'; every other kind numbered here
+// is a sales slip's.
 HeaderNames HeaderOfKind(int16_t slipKind) {
   if (slipKind == kShipmentSlipKind)
     return {"NSykh", "NSykhID", "NSykhDkbn", "NSykhDenno"};
+  if (slipKind == kArrangementSlipKind)
+    return {"HanTehai", "HanTehaiID", "HanTehaiDkbn", "HanTehaiDenno"};
   return {"NDfh", "NDfhID", "NDfhDkbn", "NDfhDenno"};
 }
 

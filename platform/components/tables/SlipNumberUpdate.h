@@ -1,5 +1,6 @@
 // The statement that writes a slip's number on its header (NDfhDenno of the sales header NDfhID,
-// NDfhDkbn; NSykhDenno of the shipment header NSykhID, NSykhDkbn for kind 25), shared by the
+// NDfhDkbn; NSykhDenno of the shipment header NSykhID, NSykhDkbn for kind 25; HanTehaiDenno of the
+// arrangement header HanTehaiID, HanTehaiDkbn for kind 86), shared by the
 // slip table's ISlipState::SetSlipNumber and the numbering table's TakeNumberForSlip. Names are
 // constants here; values are parameters only.
 #pragma once
@@ -14,6 +15,7 @@ class Dialect;
 namespace components {
 
 inline constexpr int16_t kShipmentSlipKind = 25;
+inline constexpr int16_t kArrangementSlipKind = 86;
 
 // UPDATE of the number (parameter `first`) on the header of id `first` + 1 and kind `first` + 2,
 // in the header table of slips of `slipKind` (the kind parameter only compares).

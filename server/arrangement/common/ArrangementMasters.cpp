@@ -16,6 +16,11 @@
 namespace nuvhantehai {
 namespace {
 
+// Masters are only read here: read to be rewritten, their rows would stay locked to the end of
+// the call, and every saver of the same warehouse or product would wait for the others' commits.
+// Master maintenance is kept out by the program lock the writers hold.
+constexpr int32_t kReadOnly = 1;
+
 using framework::ComponentQuery;
 using nuvtools::AmountValue;
 using nuvtools::LongValue;
@@ -78,7 +83,7 @@ std::optional<ProductRecord> ArrangementMasters::ReadProduct(const ArrangementCa
                                      .Equal("NSmsmMkbn", com::Variant(int16_t{0}))
                                      .Equal("NSmsmZkbn", com::Variant(int16_t{0}))
                                      .NotEqual("NSmsmSyskbn", com::Variant(int16_t{1}))
-                                     .Open(call.userContext, 3, 3, 3);
+                                     .Open(call.userContext, 3, 3, kReadOnly);
   if (rows->IsEOF())
     return std::nullopt;
   ProductRecord product = ToProduct(*rows);
@@ -96,7 +101,7 @@ void ArrangementMasters::LoadProducts(const ArrangementCall& call,
   query.ReferenceDate(date);
   for (const int32_t id : ids)
     query.OneOf("NSmsmOldID", com::Variant(id));
-  const ado::RecordsetPtr rows = query.Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr rows = query.Open(call.userContext, 3, 3, kReadOnly);
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     ProductRecord product = ToProduct(*rows);
     products_.insert_or_assign(product.NSmsmOldID, std::move(product));
@@ -132,7 +137,7 @@ std::optional<WarehouseRecord> ArrangementMasters::ReadWarehouse(
                                      .ReferenceDate(date)
                                      .Equal("NEmsOldID", com::Variant(id))
                                      .Equal("NEmsSkbn", com::Variant(kWarehouseKind))
-                                     .Open(call.userContext, 3, 3, 3);
+                                     .Open(call.userContext, 3, 3, kReadOnly);
   if (rows->IsEOF())
     return std::nullopt;
   WarehouseRecord warehouse{id, TrimmedText(*rows, "NEmsCode")};
@@ -150,7 +155,7 @@ void ArrangementMasters::LoadWarehouses(const ArrangementCall& call,
   query.ReferenceDate(date).Equal("NEmsSkbn", com::Variant(kWarehouseKind));
   for (const int32_t id : ids)
     query.OneOf("NEmsOldID", com::Variant(id));
-  const ado::RecordsetPtr rows = query.Open(call.userContext, 3, 3, 3);
+  const ado::RecordsetPtr rows = query.Open(call.userContext, 3, 3, kReadOnly);
   for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
     const int32_t id = LongValue(*rows, "NEmsOldID");
     warehouses_.insert_or_assign(id, WarehouseRecord{id, TrimmedText(*rows, "NEmsCode")});
@@ -168,7 +173,7 @@ std::optional<framework::ProjectRecord> ArrangementMasters::ReadProject(
   const ado::RecordsetPtr rows = ComponentQuery::Master(projects, components::kQueryProjects)
                                      .Equal("PjPjClassCode", com::Variant(classCode))
                                      .Equal("PjID", com::Variant(id))
-                                     .Open(call.userContext, 3, 3, 3);
+                                     .Open(call.userContext, 3, 3, kReadOnly);
   if (rows->IsEOF())
     return std::nullopt;
   framework::ProjectRecord project;

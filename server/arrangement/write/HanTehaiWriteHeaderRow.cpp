@@ -80,12 +80,22 @@ HeaderRow MakeHeaderRow(const ArrangementCall& call, const HeaderRowInput& input
   // could never be handed out nor found again by the series' checks.
   if (number > framework::kMaxSlipNumber)
     call.Refuse(HANTEHAI_E_GET_DENNO, kTextNumberRange);
-  if (!input.update && number < 1)
-    number = NextSlipNumber(call, input.kind, true);
-  else if (!input.update && input.updateJournalNumber)
-    StoreSlipNumber(call, input.kind, number);
-
   built.row = MakeStoredHeaderRecordset(call);
+  if (!input.update && number < 1) {
+    const auto numbered = [row = built.row](int32_t taken) {
+      row->MoveFirst();
+      row->SetValue("HanTehaiDenno", Variant(taken));
+      row->Update();
+    };
+    if (input.numberAtCommit == nullptr ||
+        !NumberSlipAtCommit(call, input.kind, input.numberAtCommit, numbered))
+      number = NextSlipNumber(call, input.kind, true);
+    else
+      number = 0;
+  } else if (!input.update && input.updateJournalNumber) {
+    StoreSlipNumber(call, input.kind, number);
+  }
+
   ado::AppendRow(*built.row, [&](ado::Recordset& row) {
     row.SetValue("HanTehaiID", Variant(int32_t{0}));
     row.SetValue("HanTehaiDkbn", Variant(input.kind));

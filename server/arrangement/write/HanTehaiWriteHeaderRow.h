@@ -17,9 +17,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
+
+namespace components {
+struct ArrangementToNumber;
+}
 
 namespace nuvhantehai {
 
@@ -34,6 +39,9 @@ struct HeaderRowInput {
   int16_t vendorType = 0;
   bool update = false;
   int32_t slipId = 0;  // update: the stored slip
+  // insert: the slip to number at the commit when the client gives no number (filled in by the
+  // caller once written); the row then carries 0 until the commit answers the number.
+  std::shared_ptr<const components::ArrangementToNumber> numberAtCommit;
 };
 
 struct HeaderRow {

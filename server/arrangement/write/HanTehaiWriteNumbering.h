@@ -4,6 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace components {
+struct ArrangementToNumber;
+}
 
 namespace nuvhantehai {
 
@@ -19,6 +25,13 @@ int32_t NextSlipNumber(const ArrangementCall& call, int16_t kind, bool store);
 // stored one changes nothing. HANTEHAI_E_GET_DENNO "伝票番号は0から99999999までの範囲で指定して
 // ください。" outside 0 to 99,999,999, nothing changed.
 void StoreSlipNumber(const ArrangementCall& call, int16_t kind, int32_t number);
+// NextSlipNumber with `store`, taken at the commit of the call where the database allows
+// (framework::TakeArrangementNumberAtCommit): the series row every arrangement saver needs is then
+// held for the commit only, not from the header's write through its purchase orders'. False,
+// nothing taken, where it cannot; refused as NextSlipNumber when the kind has no numbering row.
+bool NumberSlipAtCommit(const ArrangementCall& call, int16_t kind,
+                        std::shared_ptr<const components::ArrangementToNumber> slip,
+                        std::function<void(int32_t)> numbered);
 
 }  // namespace write
 }  // namespace nuvhantehai

@@ -371,7 +371,8 @@ std::set<int32_t> ReadOrderIds(const ArrangementCall& call, int32_t slipId) {
 }
 
 void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
-                    const ado::Recordset& header, ado::Recordset& lines) {
+                    const ado::Recordset& header, ado::Recordset& lines,
+                    std::vector<int32_t>& registered) {
   OrderBuilder builder(call, write, header, false, false);
   // One object for every order: it keeps nothing between its calls.
   const com::ComPtr<INUVONJucRegist> server = OrderServer(call);
@@ -384,9 +385,10 @@ void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
     framework::CheckComResult(server->InsertNDenpyo(
         kArrangementSlip, slip.header.get(), slip.line.get(), slip.updateNumber ? -1 : 0,
         write.programClass, write.vendorType, write.identity, answer.put()));
-    const ado::RecordsetPtr registered = framework::RecordsetArgument(answer.get());
-    if (!registered || registered->IsBOF() || registered->IsEOF())
+    const ado::RecordsetPtr order = framework::RecordsetArgument(answer.get());
+    if (!order || order->IsBOF() || order->IsEOF())
       call.Refuse(HANTEHAI_E_DITL_INFO, kTextOrderWriteFailed);
+    registered.push_back(LongValue(*order, "NJuchID"));
   }
 }
 

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 
@@ -51,8 +52,10 @@ std::set<int32_t> ReadOrderIds(const ArrangementCall& call, int32_t slipId);
 // Insert: registers a purchase order for every line of `lines` with a required quantity, for the
 // written header row `header`. HANTEHAI_E_DITL_INFO "注文伝票の登録・更新に失敗しました。" when the
 // order slip server answers no order row; its failures travel as its COM errors.
+// The ids of the orders registered are added to `registered`.
 void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
-                    const ado::Recordset& header, ado::Recordset& lines);
+                    const ado::Recordset& header, ado::Recordset& lines,
+                    std::vector<int32_t>& registered);
 
 // Update: deletes the slip's orders no line names any more, then rewrites each line's order (or
 // deletes it, when the line's required quantity became 0). `header` is the stored row after

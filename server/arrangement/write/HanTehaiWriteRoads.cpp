@@ -1,5 +1,6 @@
 #include "server/arrangement/write/HanTehaiWriteRoads.h"
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/tools/NumericValues.h"
 #include "server/arrangement/HanTehaiWInterface.h"
@@ -117,8 +119,12 @@ ado::RecordsetPtr InsertSlip(const ArrangementCall& call, const SlipWrite& slip,
     call.Refuse(HANTEHAI_E_MST_NOT_EXIST, kTextMasterMissing);
   CheckLines(call, *slip.lines, false);
 
+  // Numbered at the commit where the database allows, the slip's number is written with its
+  // purchase orders' notes then, and no other saver waits for the series row meanwhile.
+  const auto toNumber = std::make_shared<components::ArrangementToNumber>();
   const HeaderRow built = MakeHeaderRow(
-      call, {slip.kind, updateJournalNumber, slip.programClass, slip.vendorType, false, 0},
+      call,
+      {slip.kind, updateJournalNumber, slip.programClass, slip.vendorType, false, 0, toNumber},
       *slip.header);
   const ado::RecordsetPtr target = MakeStoredHeaderRecordset(call);
   Variant ids;
@@ -131,9 +137,10 @@ ado::RecordsetPtr InsertSlip(const ArrangementCall& call, const SlipWrite& slip,
   built.row->MoveFirst();
   built.row->SetValue("HanTehaiID", Variant(newIds.front()));
   built.row->Update();
+  toNumber->slipId = newIds.front();
 
-  RegisterOrders(call, {slip.programClass, slip.vendorType, slip.identity}, *built.row,
-                 *slip.lines);
+  RegisterOrders(call, {slip.programClass, slip.vendorType, slip.identity}, *built.row, *slip.lines,
+                 toNumber->orderIds);
   built.row->MoveFirst();
   return built.row;
 }

@@ -3,6 +3,8 @@
 // and every slip registered meanwhile is whole.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +13,8 @@
 
 #include "ArrangementFixture.h"
 #include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Transaction.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -113,6 +117,36 @@ TEST_F(ArrangementNumbers, ThreadsAndAProcessTakingNumbersNeverShareOne) {
   EXPECT_EQ(Count("HanTehai"), slips);
   EXPECT_EQ(Count("NJuch", "NJuchNMithID IN (SELECT HanTehaiID FROM HanTehai)"), 2 * slips);
   EXPECT_EQ(Count("NJucd", "NJucdNHedID IN (SELECT NJuchID FROM NJuch)"), 2 * slips);
+  // The number each saver was answered is its slip's, and the note of both its orders' lines.
+  for (int t = 0; t < kThreads; t += 2) {
+    for (const int32_t number : taken[t]) {
+      SCOPED_TRACE(number);
+      char note[24];
+      std::snprintf(note, sizeof note, "No.%08d", number);
+      EXPECT_EQ(Count("NJucd", "NJucdBiko = '" + std::string(note) +
+                                   "' AND NJucdNHedID IN (SELECT NJuchID FROM NJuch WHERE "
+                                   "NJuchNMithID IN (SELECT HanTehaiID FROM HanTehai WHERE "
+                                   "HanTehaiDenno = " +
+                                   std::to_string(number) + "))"),
+                2);
+    }
+  }
+}
+
+// Saved side by side with another writer: the arrangement only reads the warehouse and product
+// rows that writer holds, and waits for nothing (a wait would answer the busy code at once).
+TEST_F(ArrangementNumbers, ASaveWaitsForNoWriterHoldingTheMastersItReads) {
+  if (nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on SQLite one writer holds the whole database";
+  database::Database::SetBusyTimeout(std::chrono::milliseconds(0));
+  auto other = database::Database::Open();
+  database::Transaction holder(*other);
+  other->Execute("SELECT NEmsID FROM NEms FOR UPDATE");
+  other->Execute("SELECT NSmsmID FROM NSmsm FOR UPDATE");
+  InsertThroughFront(StandardSlip());
+  holder.Rollback();
+  database::Database::SetBusyTimeout(std::chrono::seconds(30));
+  EXPECT_EQ(Count("HanTehai"), 1);
 }
 
 }  // namespace
