@@ -9,6 +9,7 @@
 #include "client/order/HeaderWalk.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ReferenceFilters.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -21,15 +22,13 @@ namespace {
 constexpr uint32_t kInformation = ui::MB_OK | ui::MB_ICONINFORMATION;
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr int32_t kByCode = 2;
-// The reader's comparisons: equal, not equal, and on or before (a project begun by the slip
-// date; the reader's "later than" would offer only projects the project check then refuses).
-constexpr int32_t kEqual = 0, kNotEqual = 1, kStartedBy = 2;
+// The reader's comparisons: equal and not equal.
+constexpr int32_t kEqual = 0, kNotEqual = 1;
 // The document's master reference objects.
 constexpr int kPartners = 1, kStaff = 2, kProducts = 3, kProjects = 4, kDestinations = 5;
 constexpr int16_t kBulkOrder = 3;
-// The products' side (NSmsmSyskbn) the order server refuses on an order received (sales side)
-// and on a purchase order; the product kind a purchase order never takes.
-constexpr int16_t kPurchaseOnly = 2, kSalesOnly = 1, kPercentProduct = 3;
+// The product kind a purchase order never takes.
+constexpr int16_t kPercentProduct = 3;
 // The customers' kind of a delivery destination.
 constexpr int16_t kDestinationKind = 3;
 
@@ -67,8 +66,7 @@ std::string MasterWindows::FieldText(const ado::Recordset& record, std::string_v
 // product the slip cannot take (a "one of" on those values would offer only such products).
 void MasterWindows::FilterProducts(nuvclient::CNUVOMaster2& products, bool orderReceived,
                                    bool bulkOrder) {
-  products.AddRefWndFilter("NSmsmSyskbn", kNotEqual,
-                           com::Variant(orderReceived ? kPurchaseOnly : kSalesOnly));
+  slipkit::LeaveOutProductsOfOtherSide(products, orderReceived);
   if (orderReceived)
     return;
   if (bulkOrder)
@@ -151,9 +149,8 @@ void MasterWindows::OpenHeaderReference(int32_t button) {
         break;
       case kItemProject2:
       case kItemProject3:
-        master->AddRefWndFilter("PjPjClassCode", kEqual,
-                                com::Variant(source->item == kItemProject2 ? "200" : "300"));
-        master->AddRefWndFilter("PjStartDate", kStartedBy, com::Variant(SlipDate()));
+        slipkit::FilterProjectsBegunBy(*master, source->item == kItemProject2 ? "200" : "300",
+                                       SlipDate());
         break;
       default:
         break;
@@ -210,8 +207,7 @@ bool MasterWindows::OpenCellReference(const std::string& key, int32_t row) {
       FilterProducts(*master, c_.state.orderReceived,
                      c_.doc.working().header.NJuchKamoku == kBulkOrder);
     } else {
-      master->AddRefWndFilter("PjPjClassCode", kEqual, com::Variant("100"));
-      master->AddRefWndFilter("PjStartDate", kStartedBy, com::Variant(SlipDate()));
+      slipkit::FilterProjectsBegunBy(*master, "100", SlipDate());
     }
     if (master->OpenRefWnd(kByCode, com::Variant(text), SlipDate(), Handle(c_.form),
                            Handle(c_.grid)) == 1) {

@@ -3,6 +3,7 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/ValueText.h"
 #include "client/sales/J6360Doc.h"
+#include "client/slipkit/ReferenceFilters.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int32_t kByCode = 2;
 constexpr int32_t kSymbolEqual = 0;
-constexpr int32_t kSymbolAbove = 4;
-constexpr int32_t kSymbolOneOf = 5;
 constexpr int32_t kSymbolOneOf2 = 8;
 constexpr int32_t kTaxCodeItem = 60;
 constexpr char kTaxWindowClass[] = "TaxRateWindowClass";
@@ -45,11 +44,6 @@ const char* CodeColumn(int32_t kind) {
     default:
       return "";
   }
-}
-
-void ProjectFilter(nuvclient::CNUVOMaster2& master, const char* classCode, int32_t date) {
-  master.AddRefWndFilter("PjPjClassCode", kSymbolEqual, com::Variant(classCode));
-  master.AddRefWndFilter("PjStartDate", kSymbolAbove, com::Variant(date));
 }
 
 // The tax payment mode of the company's latest term (0 without terms).
@@ -148,9 +142,9 @@ int32_t SlipReferences::OpenHeaderRef(int32_t buttonId, ui::HWND owner, ui::HWND
     else if (buttonId == 19052)
       master.AddRefWndFilter("NTmsmMkbn", kSymbolEqual, com::Variant(int16_t{3}));
     else if (buttonId == 19035)
-      ProjectFilter(master, "200", date);
+      slipkit::FilterProjectsBegunBy(master, "200", date);
     else if (buttonId == 19039)
-      ProjectFilter(master, "300", date);
+      slipkit::FilterProjectsBegunBy(master, "300", date);
     lastKind_ = *kind;
     const com::Variant initial(std::string{text});
     // The remarks window opens through the reader's extended call.
@@ -188,11 +182,9 @@ int32_t SlipReferences::OpenGridRef(int32_t curItem, std::string_view key, ui::H
     nuvclient::CNUVOMaster2& master = Master(*kind);
     master.ClearRefWndFilter();
     if (curItem == 31) {
-      // The products a slip line takes: system kinds 0 and 2 (each call adds to the list).
-      master.AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{0}));
-      master.AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{2}));
+      slipkit::LeaveOutProductsOfOtherSide(master, true);
     } else if (curItem == 36) {
-      ProjectFilter(master, "100", date);
+      slipkit::FilterProjectsBegunBy(master, "100", date);
     } else if (curItem == kTaxCodeItem) {
       PrepareTaxWindow(master, row);
     }

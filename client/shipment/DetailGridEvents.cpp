@@ -13,6 +13,7 @@
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/slipkit/ReferenceFilters.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
@@ -26,7 +27,6 @@ namespace {
 using com::Variant;
 
 constexpr int32_t kByCode = 2;
-constexpr int32_t kSymbolEqual = 0, kSymbolAtMost = 2, kSymbolOneOf = 5;
 constexpr int kProductMaster = 3, kProjectMaster = 4, kTaxReader = 3, kWarehouseReader = 4;
 constexpr int32_t kProductItem = 31, kProjectItem = 36, kWarehouseItem = 37, kTaxItem = 59;
 constexpr int32_t kCasesItem = 39, kQuantityItem = 40;
@@ -161,15 +161,9 @@ void DetailGridEvents::OpenReference(int32_t item, const std::string& key, int32
     if (master != nullptr) {
       master->ClearRefWndFilter();
       if (item == kProductItem) {
-        // The products a shipment line takes: system kinds 0 and 1 (the server refuses 2 on
-        // this side), each call adding to the list.
-        master->AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, Variant(int16_t{0}));
-        master->AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, Variant(int16_t{1}));
+        slipkit::LeaveOutProductsOfOtherSide(*master, true);
       } else {
-        master->AddRefWndFilter("PjPjClassCode", kSymbolEqual, Variant("100"));
-        // The projects that have started by the ship date: the line refuses a later one.
-        master->AddRefWndFilter("PjStartDate", kSymbolAtMost,
-                                Variant(doc.slip().header().NSykhYmd1));
+        slipkit::FilterProjectsBegunBy(*master, "100", doc.slip().header().NSykhYmd1);
       }
       answer = master->OpenRefWnd(kByCode, text, date, owner, requester);
     } else {

@@ -9,6 +9,7 @@
 #include "client/shipment/SourceSlipEntry.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/HeaderValues.h"
+#include "client/slipkit/ReferenceFilters.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 
 namespace j9460 {
@@ -177,9 +178,8 @@ void HeaderReferences::OpenWindow(int32_t button, int32_t item) {
       else if (item == kItemDirectDest)
         master->AddRefWndFilter("NTmsmMkbn", 0, com::Variant(int16_t{3}));
       else if (item == kItemProject2 || item == kItemProject3) {
-        master->AddRefWndFilter("PjPjClassCode", 0,
-                                com::Variant(std::string(item == kItemProject2 ? "200" : "300")));
-        master->AddRefWndFilter("PjStartDate", 4, com::Variant(c_.doc.Slip().header.NSykhYmd1));
+        slipkit::FilterProjectsBegunBy(*master, item == kItemProject2 ? "200" : "300",
+                                       c_.doc.Slip().header.NSykhYmd1);
       }
       result = master->OpenRefWnd(kByCode, text, Date(), owner, from);
     } else if (reader != nullptr) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -110,6 +111,9 @@ class HeaderReferenceTest : public sales_test::SalesFormFixture<> {
         "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
         "VALUES ('100', '工事', 5, 0), ('200', '企画', 5, 0), ('300', '部内', 5, 0)");
     session().Execute("UPDATE NTmsm SET NTmsmMkbn = 0");
+    // P001 is kept for sales only, P002 for purchases only (the sales server refuses it).
+    session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P001'");
+    session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P002'");
   }
   void PrepareForm() override {
     // These tests type the slip number, as clerks do for the typed-number classes.
@@ -290,6 +294,49 @@ TEST_F(HeaderReferenceTest, ARefusedChoiceLeavesTheInputOnItsField) {
   Click(19035);
   EXPECT_EQ(ReferenceWindow(), nullptr);
   EXPECT_EQ(item(), j6360::kItemEmployee);
+  EXPECT_EQ(Messages(), std::vector<int32_t>{});
+}
+
+// F8 on the project 2 field and on a product cell, by keys: each window offers what the slip then
+// takes (the projects begun by the sales date; every product but those kept for purchases), and
+// Escape hands the keyboard back where it was.
+TEST_F(HeaderReferenceTest, F8OffersOnlyTheProjectsAndProductsTheSlipTakes) {
+  TypeNumberAndCustomer();
+  Enter(j6360::kItemProject2);
+  ASSERT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19097)->widget());
+  Key(Qt::Key_F8);
+  ASSERT_NE(ReferenceWindow(), nullptr) << testing::PrintToString(Messages());
+  EXPECT_EQ(sales_test::ReferenceCodes(), std::vector<std::string>{"P2-01"});
+  ASSERT_TRUE(ReferenceWindow()->grab().save(
+      QString::fromStdString(Picture("j6360-project2-reference.png"))));
+  ReferenceWindow()->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Escape);
+  ASSERT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19097)->widget());
+  EXPECT_EQ(item(), j6360::kItemProject2);
+
+  sales_test::EnterGridCell(*view_, "SCODE", 0);
+  nuvclient::CNuvTbl2& grid = *view_->detailGrid();
+  const auto inGrid = [&grid] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == grid.widget() || grid.widget()->isAncestorOf(focus));
+  };
+  ASSERT_TRUE(inGrid());
+  Key(Qt::Key_F8);
+  ASSERT_NE(ReferenceWindow(), nullptr) << testing::PrintToString(Messages());
+  const std::vector<std::string> codes = sales_test::ReferenceCodes();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), "P001"), codes.end()) << "sold only";
+  EXPECT_NE(std::find(codes.begin(), codes.end(), "P006"), codes.end()) << "both sides";
+  EXPECT_EQ(std::find(codes.begin(), codes.end(), "P002"), codes.end()) << "bought only";
+  ASSERT_TRUE(ReferenceWindow()->grab().save(
+      QString::fromStdString(Picture("j6360-product-reference.png"))));
+  ReferenceWindow()->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Escape);
+  ASSERT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_TRUE(inGrid());
+  EXPECT_EQ(sales_test::CurrentCell(grid), "SCODE@0");
   EXPECT_EQ(Messages(), std::vector<int32_t>{});
 }
 

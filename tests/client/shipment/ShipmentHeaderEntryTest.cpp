@@ -669,6 +669,51 @@ TEST_F(ShipmentHeaderEntry, F8OnTheCustomerOpensItsWindowAndTheKeyboardComesBack
   EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
 }
 
+// The codes the open reference window lists, in its order (each row shows code, a wide blank
+// and the name).
+std::vector<std::string> ReferenceCodes() {
+  std::vector<std::string> codes;
+  if (QWidget* window = ReferenceWindow())
+    for (const QListWidget* list : window->findChildren<QListWidget*>())
+      for (int i = 0; i < list->count(); ++i)
+        codes.push_back(list->item(i)->text().section(QChar(0x3000), 0, 0).toStdString());
+  return codes;
+}
+
+// F8 on project 2, walked to by keys: the window offers the projects of its class begun by the
+// ship date (the project check refuses a later one), and Escape hands the keyboard back.
+TEST_F(ShipmentHeaderEntry, F8OnProjectTwoOffersTheProjectsBegunByTheShipDate) {
+  // The project classes in use, so the walk stops on project 2.
+  Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', '案件', 6, 0), ('2', '部署別', 6, 0), ('3', '工事', 6, 0)");
+  Execute(
+      "INSERT INTO Pj (PjID, PjCode, PjName, PjPjClassCode, PjStartDate, PjEndDate) VALUES "
+      "(201, 'P201', '春の催事', '200', 20240101, 20241231), "
+      "(202, 'P202', '夏の催事', '200', 20240601, 20241231), "
+      "(203, 'P203', '当日の催事', '200', 20240510, 20241231)");
+  OpenAtCustomer();
+  TypeCustomer("C001");
+  while (header().state().curItem < j9460::kItemProject2)
+    Key(Qt::Key_Return);
+  ASSERT_EQ(header().state().curItem, j9460::kItemProject2);
+  ASSERT_EQ(FocusedId(), kCodeEditor);
+  Key(Qt::Key_F8);
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr) << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(ReferenceCodes(), (std::vector<std::string>{"P201", "P203"}));
+  std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
+  EXPECT_TRUE(window->grab().save(
+      QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/j9460-project2-reference.png")));
+  window->activateWindow();
+  ProcessEvents();
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(FocusedId(), kCodeEditor);
+  EXPECT_EQ(header().state().curItem, j9460::kItemProject2);
+}
+
 }  // namespace
 
 namespace {
