@@ -2,13 +2,13 @@
 
 #include "client/common/NUVOMaster2.h"
 #include "client/shipment/J9460Doc.h"
+#include "client/slipkit/ReferenceFilters.h"
 #include "platform/com/Variant.h"
 
 namespace j9460 {
 namespace {
 
 constexpr int32_t kCustomerKind = 67;
-constexpr int32_t kEquals = 5;
 
 slipkit::SearchDialogSetup Setup() {
   using C = CSearchDlg;
@@ -54,7 +54,7 @@ slipkit::SearchDialogSetup Setup() {
                                              com::Variant(int16_t{1}));
           },
           [](nuvclient::CNUVOMaster2& products) {
-            products.AddRefWndFilter("NSmsmSyskbn", kEquals, com::Variant(int16_t{2}));
+            slipkit::LeaveOutProductsOfOtherSide(products, true);
           }};
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -100,6 +102,49 @@ class ShipmentSlipCommands : public shipment_test::ShipmentFormFixture {
     Command(view, 32786);
   }
 };
+
+// The search's product window, opened by keys from the dialog, lists what a shipment may hold:
+// a product kept for purchases (which the server refuses on this side) is not offered, one kept
+// for sales is; Escape hands the keyboard back to the dialog.
+TEST_F(ShipmentSlipCommands, TheSearchsProductWindowOffersTheProductsAShipmentTakes) {
+  Execute("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P005'");
+  Execute("UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P001'");
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->controls().dateShip.SetFocus();
+  nuvo_test::ProcessEvents();
+  std::vector<std::string> listed;
+  {
+    nuvo_test::ModalSteps search({[&](QWidget* dialog) {
+      TabTo(j9460::CSearchDlg::kProductRef);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      nuvo_test::ProcessEvents();
+      QWidget* window = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != dialog && w->isVisible() && w->findChild<QListWidget*>() != nullptr)
+          window = w;
+      ASSERT_NE(window, nullptr) << testing::PrintToString(TakeBoxes());
+      const auto* list = window->findChild<QListWidget*>();
+      for (int i = 0; i < list->count(); ++i)
+        listed.push_back(list->item(i)->text().section(QChar(0x3000), 0, 0).toStdString());
+      SavePicture(*window, "j9460-search-product-reference");
+      window->activateWindow();
+      nuvo_test::ProcessEvents();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      nuvo_test::ProcessEvents();
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      nuvo_test::ProcessEvents();
+    }});
+    Command(view, 32786);  // 操作 → 伝票検索
+  }
+  ExpectFocus(view->controls().dateShip, "search cancelled");
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "P001"), listed.end()) << "sold only";
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "P006"), listed.end()) << "both sides";
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), "P005"), listed.end()) << "bought only";
+  TakeBoxes();
+}
 
 TEST_F(ShipmentSlipCommands, AltSRegistersFromAFieldOrACellAndTheFormIsEmptyAtOnce) {
   for (const bool inGrid : {false, true}) {
