@@ -6,6 +6,7 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
 #include "client/sales/J6360Doc.h"
+#include "client/slipkit/ReferenceFilters.h"
 #include "client/slipkit/SearchDialogParts.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int32_t kCustomerKind = 67, kProductKind = 62, kUserKind = 31;
 constexpr int32_t kByCode = 2;
-constexpr int32_t kSymbolOneOf = 5;
 constexpr int32_t kUserPending = 1859;
 constexpr int32_t kNothingToShow = 1795;
 constexpr int32_t kUserSelectIcon = 181;
@@ -333,15 +333,14 @@ void CSearchDlg::OpenCustomerRef() {
   }
 }
 
-// Ordinary products (system kind 0) and those of kind 2, as the form's product window lists.
+// The products a sales slip may hold, as the form's product window lists.
 void CSearchDlg::OpenProductRef() {
   productCode_.SetFocus();
   if (!products_)
     return;
   try {
     products_->ClearRefWndFilter();
-    products_->AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{0}));
-    products_->AddRefWndFilter("NSmsmSyskbn", kSymbolOneOf, com::Variant(int16_t{2}));
+    slipkit::LeaveOutProductsOfOtherSide(*products_, true);
     if (products_->OpenRefWnd(kByCode, com::Variant(productCode_.get_Text()), m_refDate,
                               GetSafeHwnd(), productRef_.GetSafeHwnd()) == 1)
       ui::ShowMessageBox({GetSafeHwnd(), nuvclient::CUtility::LoadMessageText(kNothingToShow),

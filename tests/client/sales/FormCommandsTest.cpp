@@ -15,9 +15,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "client/common/NuvButton.h"
 #include "client/common/NuvDateTimeCtrl.h"
@@ -549,6 +551,44 @@ TEST_F(FormCommandsTest, TheSearchDialogCarriesTheTypedConditionsAndShowsThemAga
   });
   commands_->OnFindSlip();
   EXPECT_FALSE(view_->flags().savedSlip);
+  EXPECT_EQ(Locks(), 0);
+}
+
+// The search's product window, opened by keys from the dialog, offers what a sales slip may
+// hold: a product kept for purchases (refused by the sales server) is not listed, one kept for
+// sales is; Escape hands the keyboard back to the dialog.
+TEST_F(FormCommandsTest, TheSearchsProductWindowOffersTheProductsASalesSlipTakes) {
+  session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P001'");
+  session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P002'");
+  std::vector<std::string> listed;
+  QTimer::singleShot(0, [&listed] {
+    ProcessEvents();
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    for (int i = 0; i < 30; ++i) {
+      if (ui::CWnd* focus = ui::CWnd::GetFocus();
+          focus != nullptr && focus->GetDlgCtrlID() == j6360::CSearchDlg::kProductRef)
+        break;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      ProcessEvents();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ProcessEvents();
+    QWidget* window = sales_test::ReferenceWindow();
+    ASSERT_NE(window, nullptr);
+    listed = sales_test::ReferenceCodes();
+    window->activateWindow();
+    ProcessEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ProcessEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  commands_->OnFindSlip();
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "P001"), listed.end()) << "sold only";
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "P006"), listed.end()) << "both sides";
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), "P002"), listed.end()) << "bought only";
   EXPECT_EQ(Locks(), 0);
 }
 
