@@ -590,7 +590,7 @@ TEST_F(J6360FormTest, AReferenceWindowFromAButtonAndFromACellIsAnsweredIntoItsFi
   // destinations (kind 3).
   session().Execute("UPDATE NTmsm SET NTmsmMkbn = 0");
   session().Execute("UPDATE NTmsm SET NTmsmMkbn = 3 WHERE NTmsmTcd = 'C001'");
-  session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P001'");
+  session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P001'");
   doc_->working().header.NDfhYmd1 = 20240515;
   view_->ShowDefaultDates(20240515);  // the header is checked before the customer window opens
   view_->SetDlgItemText(19099, "C00");
@@ -616,7 +616,7 @@ TEST_F(J6360FormTest, AReferenceWindowFromAButtonAndFromACellIsAnsweredIntoItsFi
   window->activateWindow();
   ProcessEvents();
   Key(QApplication::focusWidget(), Qt::Key_Return);
-  // A product of system kind 1 is no slip line's: the first listed is P002.
+  // A product kept for purchases (system kind 2) is no sales line's: the first listed is P002.
   EXPECT_EQ(CellText(*grid_, "SCODE", 0), "P002");
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
