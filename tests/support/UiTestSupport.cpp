@@ -1,5 +1,6 @@
 #include "tests/support/UiTestSupport.h"
 
+#include <QListWidget>
 #include <QMenu>
 
 #include <algorithm>
@@ -39,6 +40,14 @@ std::string RunCommand(const std::string& command) {
 }
 
 }  // namespace
+
+std::vector<std::string> ListedCodes(const QWidget& window) {
+  std::vector<std::string> codes;
+  for (const QListWidget* list : window.findChildren<QListWidget*>())
+    for (int i = 0; i < list->count(); ++i)
+      codes.push_back(list->item(i)->text().section(QChar(0x3000), 0, 0).toStdString());
+  return codes;
+}
 
 void MenuByKeys(Qt::Key menu, const char* text, const std::function<void()>& beforeTaking) {
   QWidget* focus = QApplication::focusWidget();

@@ -164,6 +164,10 @@ class RecordingInteraction : public ui::Interaction {
 // there).
 void MenuByKeys(Qt::Key menu, const char* text, const std::function<void()>& beforeTaking = {});
 
+// The codes a master reference window lists, in its order (each row shows the code, a wide
+// blank and the name); none when `window` has no list.
+std::vector<std::string> ListedCodes(const QWidget& window);
+
 // The text of a PDF file as pdftotext reads it (poppler-utils); throws when it cannot be read.
 std::string PdfText(const std::string& path);
 

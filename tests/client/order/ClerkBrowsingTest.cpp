@@ -339,10 +339,7 @@ TEST_F(ClerkBrowsingTest, TheSearchsProductWindowOffersTheProductsOfTheMode) {
         if (w != dialog && w->isVisible() && w->findChild<QListWidget*>() != nullptr)
           window = w;
       ASSERT_NE(window, nullptr);
-      auto* list = window->findChild<QListWidget*>();
-      for (int i = 0; i < list->count(); ++i)
-        listed.push_back(
-            list->item(i)->text().section(QString::fromUtf8("　"), 0, 0).toStdString());
+      listed = nuvo_test::ListedCodes(*window);
       window->activateWindow();
       ProcessEvents();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

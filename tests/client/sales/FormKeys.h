@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QListWidget>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -78,15 +77,10 @@ inline void CloseReference() {
   }
 }
 
-// The codes the open reference window lists, in its order (each row shows code, a wide blank
-// and the name); none without a window.
+// The codes the open reference window lists, in its order; none without a window.
 inline std::vector<std::string> ReferenceCodes() {
-  std::vector<std::string> codes;
-  if (QWidget* window = ReferenceWindow())
-    for (const QListWidget* list : window->findChildren<QListWidget*>())
-      for (int i = 0; i < list->count(); ++i)
-        codes.push_back(list->item(i)->text().section(QChar(0x3000), 0, 0).toStdString());
-  return codes;
+  const QWidget* window = ReferenceWindow();
+  return window != nullptr ? nuvo_test::ListedCodes(*window) : std::vector<std::string>{};
 }
 
 // Enters header item `item` as a click on its field does.

@@ -669,17 +669,6 @@ TEST_F(ShipmentHeaderEntry, F8OnTheCustomerOpensItsWindowAndTheKeyboardComesBack
   EXPECT_EQ(header().state().curItem, j9460::kItemEstimateNumber);
 }
 
-// The codes the open reference window lists, in its order (each row shows code, a wide blank
-// and the name).
-std::vector<std::string> ReferenceCodes() {
-  std::vector<std::string> codes;
-  if (QWidget* window = ReferenceWindow())
-    for (const QListWidget* list : window->findChildren<QListWidget*>())
-      for (int i = 0; i < list->count(); ++i)
-        codes.push_back(list->item(i)->text().section(QChar(0x3000), 0, 0).toStdString());
-  return codes;
-}
-
 // F8 on project 2, walked to by keys: the window offers the projects of its class begun by the
 // ship date (the project check refuses a later one), and Escape hands the keyboard back.
 TEST_F(ShipmentHeaderEntry, F8OnProjectTwoOffersTheProjectsBegunByTheShipDate) {
@@ -701,7 +690,7 @@ TEST_F(ShipmentHeaderEntry, F8OnProjectTwoOffersTheProjectsBegunByTheShipDate) {
   Key(Qt::Key_F8);
   QWidget* window = ReferenceWindow();
   ASSERT_NE(window, nullptr) << testing::PrintToString(TakeBoxes());
-  EXPECT_EQ(ReferenceCodes(), (std::vector<std::string>{"P201", "P203"}));
+  EXPECT_EQ(nuvo_test::ListedCodes(*window), (std::vector<std::string>{"P201", "P203"}));
   std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);
   EXPECT_TRUE(window->grab().save(
       QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/j9460-project2-reference.png")));

@@ -124,9 +124,7 @@ TEST_F(ShipmentSlipCommands, TheSearchsProductWindowOffersTheProductsAShipmentTa
         if (w != dialog && w->isVisible() && w->findChild<QListWidget*>() != nullptr)
           window = w;
       ASSERT_NE(window, nullptr) << testing::PrintToString(TakeBoxes());
-      const auto* list = window->findChild<QListWidget*>();
-      for (int i = 0; i < list->count(); ++i)
-        listed.push_back(list->item(i)->text().section(QChar(0x3000), 0, 0).toStdString());
+      listed = nuvo_test::ListedCodes(*window);
       SavePicture(*window, "j9460-search-product-reference");
       window->activateWindow();
       nuvo_test::ProcessEvents();
