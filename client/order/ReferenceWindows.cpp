@@ -64,25 +64,9 @@ int32_t ReferenceWindows::SlipDate() const {
 void ReferenceWindows::OnReference() {
   if (c_.state.inputLocked)
     return;
-  switch (c_.state.inputItem) {
-    case kItemEstimate:
-      OpenHeaderReference(ctl::kEstimateRef);
-      return;
-    case kItemDepartment:
-      OpenHeaderReference(ctl::kDepartmentRef);
-      return;
-    case kItemMemo:
-      OpenHeaderReference(ctl::kMemoRef);
-      return;
-    case kItemPartner:
-    case kItemDirect:
-    case kItemStaff:
-    case kItemProject2:
-    case kItemProject3:
-      OpenHeaderReference(MasterWindows::ButtonOfItem(c_.state.inputItem));
-      return;
-    default:
-      break;
+  if (const int32_t button = ButtonOfItem(c_.state.inputItem); button != 0) {
+    OpenHeaderReference(button);
+    return;
   }
   if (c_.state.inputItem < kItemGrid)
     return;

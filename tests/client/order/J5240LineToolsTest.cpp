@@ -832,6 +832,14 @@ class J5240MasterReferenceTest : public J5240ReferenceTest {
     Key(Qt::Key_Return);
     ASSERT_EQ(ReferenceWindow(), nullptr);
   }
+  // The open window closed by Escape, from its own keyboard.
+  static void EscapeWindow() {
+    ASSERT_NE(ReferenceWindow(), nullptr);
+    ReferenceWindow()->activateWindow();
+    ProcessEvents();
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(ReferenceWindow(), nullptr);
+  }
   bool InEditor() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && (focus == view_->GetDlgItem(19053)->widget() ||
@@ -1073,11 +1081,13 @@ TEST_P(J5240MasterReferenceTest, AnOpenEstimateIsPickedByKeys) {
   EXPECT_TRUE(InEditor() || FocusInGrid());
 }
 
+// One of the clerk's input switches.
+using Switch = int32_t j5240::InputConfig::*;
+
 // With the clerk's switch of an item on, walking into the item by Enter opens its window at
 // once, as F8 would; the items walked past, whose switches are off, open nothing. Escape hands
 // the keyboard back to the item, and the next Enter walks on without opening it again.
 TEST_P(J5240MasterReferenceTest, WalkingIntoAnItemOpensItsWindowWhenItsSwitchIsOn) {
-  using Switch = int32_t j5240::InputConfig::*;
   const struct Case {
     const char* name;
     int32_t item;
@@ -1106,12 +1116,8 @@ TEST_P(J5240MasterReferenceTest, WalkingIntoAnItemOpensItsWindowWhenItsSwitchIsO
     for (const std::string& box : TakeBoxes())
       ADD_FAILURE() << box;
     ASSERT_EQ(view_->state().inputItem, c.item);
-    QWidget* window = ReferenceWindow();
-    ASSERT_NE(window, nullptr);
-    window->activateWindow();
-    ProcessEvents();
-    Key(Qt::Key_Escape);
-    EXPECT_EQ(ReferenceWindow(), nullptr);
+    ASSERT_NE(ReferenceWindow(), nullptr);
+    EscapeWindow();
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_EQ(view_->state().inputItem, c.item);
     EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19053)->widget());
@@ -1125,7 +1131,6 @@ TEST_P(J5240MasterReferenceTest, WalkingIntoAnItemOpensItsWindowWhenItsSwitchIsO
 // A code cell entered by the arrow key opens its window when the clerk's switch is on, and
 // Escape leaves the caret in the cell; with the switch off the same key opens nothing.
 TEST_P(J5240MasterReferenceTest, EnteringACodeCellOpensItsWindowWhenItsSwitchIsOn) {
-  using Switch = int32_t j5240::InputConfig::*;
   const struct Case {
     const char* key;
     Switch on;
@@ -1147,12 +1152,8 @@ TEST_P(J5240MasterReferenceTest, EnteringACodeCellOpensItsWindowWhenItsSwitchIsO
       Key(Qt::Key_Down);
       EXPECT_EQ(CurrentCell(*grid_), std::string(c.key) + "@1");
       EXPECT_EQ(ReferenceWindow() != nullptr, on);
-      if (ReferenceWindow() != nullptr) {
-        ReferenceWindow()->activateWindow();
-        ProcessEvents();
-        Key(Qt::Key_Escape);
-        EXPECT_EQ(ReferenceWindow(), nullptr);
-      }
+      if (ReferenceWindow() != nullptr)
+        EscapeWindow();
       EXPECT_TRUE(TakeBoxes().empty());
       EXPECT_TRUE(FocusInGrid());
       EXPECT_EQ(CurrentCell(*grid_), std::string(c.key) + "@1");
