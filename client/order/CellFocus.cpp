@@ -4,6 +4,7 @@
 #include "client/common/Utility.h"
 #include "client/order/GridTables.h"
 #include "client/order/J5240Doc.h"
+#include "client/order/ReferenceWindows.h"
 #include "client/order/ViewState.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
@@ -73,6 +74,9 @@ void CellFocus::OnDetailCellFocus(const std::string& key, int32_t row) {
   if (moved && ReferenceOpens()) {
     s_.lastCellRow = row;
     grid_.EndEdit();
+    // Posted as the reference command, so the window opens once the caret has settled in the
+    // cell and hands the keyboard back to it.
+    form_.PostMessage(ui::WM_COMMAND, ReferenceWindows::kCmdReference, 0);
   }
   s_.prevInputItem = s_.inputItem;
 }

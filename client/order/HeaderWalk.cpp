@@ -251,6 +251,8 @@ void HeaderWalk::BeginHeaderItemEdit() {
   editor->SetFocus();
   ShowHint(at->hint);
   editor->SetSel(0, -1);
+  if (itemEntered)
+    itemEntered(item);
 }
 
 void HeaderWalk::CommitHeaderItem() {

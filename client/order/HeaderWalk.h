@@ -39,6 +39,8 @@ class HeaderWalk {
       : form_(form), s_(state), doc_(doc), editors_(form, kNumberEditorId, kCodeEditorId) {}
 
   Checks checks;
+  // A header item just given its editor (the reference that opens on entry).
+  std::function<void(int32_t item)> itemEntered;
 
   // An item's editor: where it lies, its hint, and how it takes the text.
   struct EditorPlace {

@@ -567,6 +567,7 @@ void CJ5240View::BindReferences() {
                                   ShowLineProfit(row);
                                 }});
   BindCommand(ReferenceWindows::kCmdReference, [this] { references_->OnReference(); });
+  walk_->itemEntered = [this](int32_t item) { references_->OnHeaderItemEntered(item); };
   for (const int32_t button : FormControls::kReferenceButtons)
     OnEvent<ui::ButtonEvents::Click>(button, [this, button] {
       references_->OpenHeaderReference(button);

@@ -88,6 +88,11 @@ int32_t MasterWindows::ButtonOfItem(int32_t item) {
   return 0;
 }
 
+bool MasterWindows::HasMaster(int32_t button) const {
+  const HeaderSource* source = SourceOfButton(button);
+  return source != nullptr && c_.doc.masters().master(source->master) != nullptr;
+}
+
 int32_t MasterWindows::SlipDate() const {
   return c_.doc.working().header.NJuchYmd1;
 }

@@ -57,6 +57,8 @@ class MasterWindows {
   // A text column of a picked record, trimmed; empty when the record has no such column.
   static std::string FieldText(const ado::Recordset& record, std::string_view column);
 
+  // Whether the document holds the master the window of `button` lists.
+  bool HasMaster(int32_t button) const;
   // The window of header reference button `button` (partner, direct delivery, staff, project 2
   // or 3).
   void OpenHeaderReference(int32_t button);

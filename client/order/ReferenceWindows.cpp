@@ -42,6 +42,19 @@ std::string Text(const ado::Recordset& record, std::string_view column) {
   return MasterWindows::FieldText(record, column);
 }
 
+// Holds an item number in a slot for a scope, and puts the one before back.
+class ScopedItem {
+ public:
+  ScopedItem(int32_t& slot, int32_t item) : slot_(slot), before_(slot) { slot_ = item; }
+  ~ScopedItem() { slot_ = before_; }
+  ScopedItem(const ScopedItem&) = delete;
+  ScopedItem& operator=(const ScopedItem&) = delete;
+
+ private:
+  int32_t& slot_;
+  int32_t before_;
+};
+
 }  // namespace
 
 int32_t ReferenceWindows::SlipDate() const {
@@ -51,25 +64,9 @@ int32_t ReferenceWindows::SlipDate() const {
 void ReferenceWindows::OnReference() {
   if (c_.state.inputLocked)
     return;
-  switch (c_.state.inputItem) {
-    case kItemEstimate:
-      OpenHeaderReference(ctl::kEstimateRef);
-      return;
-    case kItemDepartment:
-      OpenHeaderReference(ctl::kDepartmentRef);
-      return;
-    case kItemMemo:
-      OpenHeaderReference(ctl::kMemoRef);
-      return;
-    case kItemPartner:
-    case kItemDirect:
-    case kItemStaff:
-    case kItemProject2:
-    case kItemProject3:
-      masters_.OpenHeaderReference(MasterWindows::ButtonOfItem(c_.state.inputItem));
-      return;
-    default:
-      break;
+  if (const int32_t button = ButtonOfItem(c_.state.inputItem); button != 0) {
+    OpenHeaderReference(button);
+    return;
   }
   if (c_.state.inputItem < kItemGrid)
     return;
@@ -82,11 +79,75 @@ void ReferenceWindows::OnReference() {
   OpenCellReference(key, row);
 }
 
-void ReferenceWindows::OpenHeaderReference(int32_t button) {
-  if (MasterWindows::ItemOfButton(button)) {
-    masters_.OpenHeaderReference(button);
-    return;
+// The clerk's switch of each header item whose window may open on entry.
+bool ReferenceWindows::OpensOnEntry(int32_t item) const {
+  const InputConfig& c = c_.state.input;
+  switch (item) {
+    case kItemPartner:
+      return c.partner == 1;
+    case kItemEstimate:
+      return c.estimate == 1;
+    case kItemDirect:
+      return c.direct == 1;
+    case kItemStaff:
+      return c.staff == 1;
+    case kItemDepartment:
+      return c.department == 1 && c_.doc.masters().reader(kDepartmentReader) != nullptr;
+    case kItemProject2:
+      return c.project2 == 1;
+    case kItemProject3:
+      return c.project3 == 1;
+    case kItemMemo:
+      return c.memo == 1 && c_.doc.masters().reader(kMemoReader) != nullptr;
+    default:
+      return false;
   }
+}
+
+int32_t ReferenceWindows::ItemOfButton(int32_t button) {
+  switch (button) {
+    case ctl::kEstimateRef:
+      return kItemEstimate;
+    case ctl::kDepartmentRef:
+      return kItemDepartment;
+    case ctl::kMemoRef:
+      return kItemMemo;
+    default:
+      return MasterWindows::ItemOfButton(button).value_or(-1);
+  }
+}
+
+int32_t ReferenceWindows::ButtonOfItem(int32_t item) {
+  switch (item) {
+    case kItemEstimate:
+      return ctl::kEstimateRef;
+    case kItemDepartment:
+      return ctl::kDepartmentRef;
+    case kItemMemo:
+      return ctl::kMemoRef;
+    default:
+      return MasterWindows::ButtonOfItem(item);
+  }
+}
+
+void ReferenceWindows::OnHeaderItemEntered(int32_t item) {
+  if (item == quietItem_ || c_.state.prevInputItem == item || !OpensOnEntry(item))
+    return;
+  const int32_t button = ButtonOfItem(item);
+  if (MasterWindows::ItemOfButton(button) && !masters_.HasMaster(button))
+    return;
+  OpenHeaderReference(button);
+}
+
+void ReferenceWindows::OpenHeaderReference(int32_t button) {
+  const ScopedItem quiet(quietItem_, ItemOfButton(button));
+  if (MasterWindows::ItemOfButton(button))
+    masters_.OpenHeaderReference(button);
+  else
+    OpenReaderOrList(button);
+}
+
+void ReferenceWindows::OpenReaderOrList(int32_t button) {
   ui::CWnd* opener = c_.form.GetDlgItem(button);
   if (opener == nullptr)
     return;
@@ -208,16 +269,13 @@ ui::LRESULT ReferenceWindows::OnReferenceChosen(ui::HWND requester, ado::Records
   try {
     if (record.RecordCount() != 0 && record.IsEOF())
       record.MoveFirst();
-    for (const int32_t button : {ctl::kDepartmentRef, ctl::kMemoRef}) {
-      ui::CWnd* opener = c_.form.GetDlgItem(button);
-      if (opener != nullptr && opener->GetSafeHwnd() == requester)
-        return HeaderChoice(button, record);
-    }
     for (const int32_t button : FormControls::kReferenceButtons) {
       ui::CWnd* opener = c_.form.GetDlgItem(button);
-      if (MasterWindows::ItemOfButton(button) && opener != nullptr &&
-          opener->GetSafeHwnd() == requester)
-        return masters_.OnHeaderChosen(button, record);
+      if (button == ctl::kEstimateRef || opener == nullptr || opener->GetSafeHwnd() != requester)
+        continue;
+      const ScopedItem quiet(quietItem_, ItemOfButton(button));
+      return MasterWindows::ItemOfButton(button) ? masters_.OnHeaderChosen(button, record)
+                                                 : HeaderChoice(button, record);
     }
     if (requester == c_.grid.GetSafeHwnd())
       return CellChoice(record);
@@ -321,6 +379,7 @@ ui::LRESULT ReferenceWindows::OnEstimateChosen(ui::HWND requester, ado::Recordse
     if (record.RecordCount() != 0 && record.IsEOF())
       record.MoveFirst();
     c_.state.chosenEstimateId = record.GetValue("SlipID").ToI4();
+    const ScopedItem quiet(quietItem_, kItemEstimate);
     c_.state.inputItem = kItemEstimate;
     c_.walk.BeginHeaderItemEdit();
     c_.form.SetDlgItemText(kNumberEditor, std::to_string(record.GetValue("Denno").ToI4()));

@@ -58,6 +58,10 @@ class ReferenceWindows {
   // The window of header reference button `button` (19006 partner, 19009 estimate, 19012
   // direct delivery, 19018 staff, 19022 department, 19025 and 19066 projects, 19026 memo).
   void OpenHeaderReference(int32_t button);
+  // Header item `item` just entered: its window opens as by the reference command when the
+  // clerk's input setting asks, unless the input came back from that item or its window is
+  // opening already (a reference activates its item itself). A missing master opens nothing.
+  void OnHeaderItemEntered(int32_t item);
   // The window of detail cell `key` of `row` (product code, project, warehouse, tax class).
   void OpenCellReference(const std::string& key, int32_t row);
 
@@ -73,12 +77,19 @@ class ReferenceWindows {
   ui::LRESULT TaxCodeChoice(int32_t row, ado::Recordset& record);
   void MoveToCell(const char* key, int32_t row, int32_t item);
   void OpenEstimateList();
+  void OpenReaderOrList(int32_t button);
+  bool OpensOnEntry(int32_t item) const;
+  static int32_t ItemOfButton(int32_t button);
+  static int32_t ButtonOfItem(int32_t item);
 
   Context c_;
   MasterWindows masters_;
   // The cell whose window is open, to take the pick into.
   std::string cellKey_;
   int32_t cellRow_ = -1;
+  // The header item whose window is opening or whose pick is being taken: its own activation
+  // opens no second window.
+  int32_t quietItem_ = -1;
 };
 
 }  // namespace j5240

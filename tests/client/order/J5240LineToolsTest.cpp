@@ -832,6 +832,14 @@ class J5240MasterReferenceTest : public J5240ReferenceTest {
     Key(Qt::Key_Return);
     ASSERT_EQ(ReferenceWindow(), nullptr);
   }
+  // The open window closed by Escape, from its own keyboard.
+  static void EscapeWindow() {
+    ASSERT_NE(ReferenceWindow(), nullptr);
+    ReferenceWindow()->activateWindow();
+    ProcessEvents();
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(ReferenceWindow(), nullptr);
+  }
   bool InEditor() const {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && (focus == view_->GetDlgItem(19053)->widget() ||
@@ -1070,6 +1078,106 @@ TEST_P(J5240MasterReferenceTest, AnOpenEstimateIsPickedByKeys) {
   EXPECT_EQ(doc_->working().lines[0].NJucdNSmsmOldID, sample::kProductTissue);
   EXPECT_EQ(doc_->working().lines[0].NJucdSuryo, Currency::Int(2));
   EXPECT_GT(view_->state().inputItem, j5240::kItemEstimate);
+  EXPECT_TRUE(InEditor() || FocusInGrid());
+}
+
+// One of the clerk's input switches.
+using Switch = int32_t j5240::InputConfig::*;
+
+// With the clerk's switch of an item on, walking into the item by Enter opens its window at
+// once, as F8 would; the items walked past, whose switches are off, open nothing. Escape hands
+// the keyboard back to the item, and the next Enter walks on without opening it again.
+TEST_P(J5240MasterReferenceTest, WalkingIntoAnItemOpensItsWindowWhenItsSwitchIsOn) {
+  const struct Case {
+    const char* name;
+    int32_t item;
+    Switch on;
+  } cases[] = {
+      {"partner", j5240::kItemPartner, &j5240::InputConfig::partner},
+      {"direct-delivery", j5240::kItemDirect, &j5240::InputConfig::direct},
+      {"staff", j5240::kItemStaff, &j5240::InputConfig::staff},
+      {"department", j5240::kItemDepartment, &j5240::InputConfig::department},
+      {"project 2", j5240::kItemProject2, &j5240::InputConfig::project2},
+      {"memo", j5240::kItemMemo, &j5240::InputConfig::memo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    j5240::InputConfig& config = view_->state().input;
+    config = {};
+    config.*c.on = 1;
+    view_->walk().CommitHeaderItem();
+    view_->state().inputItem = j5240::kItemSlipDate;
+    view_->walk().FocusSlipDate();
+    ProcessEvents();
+    for (int step = 0; step < 12 && view_->state().inputItem != c.item; ++step) {
+      ASSERT_EQ(ReferenceWindow(), nullptr) << "opened in item " << view_->state().inputItem;
+      Key(Qt::Key_Return);
+    }
+    for (const std::string& box : TakeBoxes())
+      ADD_FAILURE() << box;
+    ASSERT_EQ(view_->state().inputItem, c.item);
+    ASSERT_NE(ReferenceWindow(), nullptr);
+    EscapeWindow();
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(view_->state().inputItem, c.item);
+    EXPECT_EQ(QApplication::focusWidget(), view_->GetDlgItem(19053)->widget());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(ReferenceWindow(), nullptr);
+    EXPECT_NE(view_->state().inputItem, c.item);
+    EXPECT_TRUE(InEditor() || FocusInGrid());
+  }
+}
+
+// A code cell entered by the arrow key opens its window when the clerk's switch is on, and
+// Escape leaves the caret in the cell; with the switch off the same key opens nothing.
+TEST_P(J5240MasterReferenceTest, EnteringACodeCellOpensItsWindowWhenItsSwitchIsOn) {
+  const struct Case {
+    const char* key;
+    Switch on;
+  } cases[] = {
+      {"SCODE", &j5240::InputConfig::product},
+      {"PROJECT", &j5240::InputConfig::project1},
+      {"SOUKO", &j5240::InputConfig::warehouse},
+      {"ZEIKUBUN", &j5240::InputConfig::tax},
+  };
+  for (const Case& c : cases) {
+    if (!orderReceived() && std::string(c.key) == "ZEIKUBUN")
+      continue;
+    for (const bool on : {true, false}) {
+      SCOPED_TRACE(std::string(c.key) + (on ? " on" : " off"));
+      j5240::InputConfig& config = view_->state().input;
+      config = {};
+      OnCell(c.key, 0);
+      config.*c.on = on ? 1 : 0;
+      Key(Qt::Key_Down);
+      EXPECT_EQ(CurrentCell(*grid_), std::string(c.key) + "@1");
+      EXPECT_EQ(ReferenceWindow() != nullptr, on);
+      if (ReferenceWindow() != nullptr)
+        EscapeWindow();
+      EXPECT_TRUE(TakeBoxes().empty());
+      EXPECT_TRUE(FocusInGrid());
+      EXPECT_EQ(CurrentCell(*grid_), std::string(c.key) + "@1");
+    }
+  }
+}
+
+// The reference button of an item whose switch is on opens one window, and its pick moves the
+// input on without opening the item's window again.
+TEST_P(J5240MasterReferenceTest, TheButtonsPickOpensNoSecondWindow) {
+  view_->state().input.staff = 1;
+  EnterItem(j5240::kItemContact);
+  QTest::mouseClick(view_->GetDlgItem(19018)->widget(), Qt::LeftButton);
+  ProcessEvents();
+  QWidget* window = ReferenceWindow();
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ProcessEvents();
+  nuvo_test::TypeText(QApplication::focusWidget(), "0003");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(ReferenceWindow(), nullptr);
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(doc_->working().header.NJuchTanOldID, sample::kEmployeeSato);
+  EXPECT_GT(view_->state().inputItem, j5240::kItemStaff);
   EXPECT_TRUE(InEditor() || FocusInGrid());
 }
 
