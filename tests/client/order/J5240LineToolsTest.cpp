@@ -41,6 +41,7 @@
 #include "tests/client/order/OrderSlips.h"
 #include "tests/client/order/OrderViewFixture.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/SourceSlipRows.h"
 
 namespace {
 
@@ -1025,34 +1026,8 @@ TEST_P(J5240MasterReferenceTest, ACodeWhosePeriodHasNotEndedIsNotRegistered) {
 TEST_P(J5240MasterReferenceTest, AnOpenEstimateIsPickedByKeys) {
   if (!orderReceived())
     GTEST_SKIP() << "purchase orders take over no estimate";
-  using com::Currency;
-  using com::Variant;
-  Insert("NMith", {{"NMithDkbn", Variant(int16_t{90})},
-                   {"NMithYmd1", Variant(int32_t{20240510})},
-                   {"NMithDenno", Variant(int32_t{612})},
-                   {"NMithNTmsmOldID", Variant(sample::kCustomerTokyo)},
-                   {"NMithKamoku", Variant(int16_t{0})},
-                   {"NMithTanOldID", Variant(sample::kEmployeeYamada)},
-                   {"NMithBmnOldID", Variant(sample::kDepartmentSales)},
-                   {"NMithTax", Variant(int16_t{1})},
-                   {"NMithConditionClass", Variant(int16_t{1})},
-                   {"NMithPj2ID", Variant(int32_t{0})},
-                   {"NMithPj3ID", Variant(int32_t{0})}});
-  const int32_t estimate = Value("SELECT MAX(NMithID) FROM NMith").ToI4();
-  Insert("NMitd", {{"NMitdNMithID", Variant(estimate)},
-                   {"NMitdDkbn", Variant(int16_t{90})},
-                   {"NMitdEda", Variant(int16_t{0})},
-                   {"NMitdNSmsmOldID", Variant(sample::kProductTissue)},
-                   {"NMitdMkbn", Variant(int16_t{0})},
-                   {"NMitdTax", Variant(int16_t{1})},
-                   {"NMitdTaxRate", Variant(Currency::Text("0.1"))},
-                   {"NMitdTaxRateShi", Variant(Currency::Text("0.1"))},
-                   {"NMitdTaxCode", Variant("14")},
-                   {"NMitdMei", Variant("ティッシュ")},
-                   {"NMitdNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                   {"NMitdSuryo", Variant(Currency::Int(2))},
-                   {"NMitdTanka", Variant(Currency::Int(100))},
-                   {"NMitdKingaku", Variant(Currency::Int(200))}});
+  const int32_t estimate = nuvo_test::InsertEstimate(
+      {.date = 20240510, .number = 612, .customer = sample::kCustomerTokyo});
   order_test::FillSlip(*doc_, {});
   view_->slipDisplay().ShowSlipHeader();
   view_->slipDisplay().ShowLine(-1);

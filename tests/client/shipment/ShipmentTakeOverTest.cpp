@@ -26,27 +26,17 @@
 #include "server/shipment/NuvNSykRegistInterfaces.h"
 #include "support/ChildProcess.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
+#include "tests/support/SourceSlipRows.h"
 
 namespace {
 
 using com::Currency;
 using com::Variant;
 using j9460::OrderTakeOver;
-using Columns = std::vector<std::pair<std::string, Variant>>;
+using nuvo_test::Columns;
 namespace sample = components::sample;
 
-int32_t InsertRow(const std::string& table, const Columns& columns) {
-  const auto& catalogue = database::SchemaCatalogue::Instance();
-  ado::RecordsetPtr row = catalogue.EmptyRecordset(table);
-  row->AddNew();
-  for (const auto& [column, value] : columns)
-    row->SetValue(column, value);
-  row->Update();
-  const std::vector<int32_t> ids =
-      database::TableWriter(*database::Database::ThreadSession(), catalogue.Table(table))
-          .Insert(*row);
-  return ids.empty() ? 0 : ids.front();
-}
+using nuvo_test::InsertRow;
 
 struct ShipmentSlipBlockCopy {
   j9460::ShipmentSlipBlock working;
@@ -57,31 +47,8 @@ class ShipmentTakeOver : public shipment_test::ShipmentFormFixture {
  protected:
   // An estimate of two packs of tissue.
   static int32_t Estimate(int16_t conditionClass, int16_t account) {
-    const int32_t id = InsertRow("NMith", {{"NMithDkbn", Variant(int16_t{90})},
-                                           {"NMithYmd1", Variant(int32_t{20240510})},
-                                           {"NMithDenno", Variant(int32_t{501})},
-                                           {"NMithKamoku", Variant(account)},
-                                           {"NMithTanOldID", Variant(sample::kEmployeeYamada)},
-                                           {"NMithBmnOldID", Variant(sample::kDepartmentSales)},
-                                           {"NMithTax", Variant(int16_t{1})},
-                                           {"NMithConditionClass", Variant(conditionClass)},
-                                           {"NMithPj2ID", Variant(int32_t{0})},
-                                           {"NMithPj3ID", Variant(int32_t{0})}});
-    InsertRow("NMitd", {{"NMitdNMithID", Variant(id)},
-                        {"NMitdDkbn", Variant(int16_t{90})},
-                        {"NMitdEda", Variant(int16_t{0})},
-                        {"NMitdNSmsmOldID", Variant(sample::kProductTissue)},
-                        {"NMitdMkbn", Variant(int16_t{0})},
-                        {"NMitdTax", Variant(int16_t{1})},
-                        {"NMitdTaxRate", Variant(Currency::Text("0.1"))},
-                        {"NMitdTaxRateShi", Variant(Currency::Text("0.1"))},
-                        {"NMitdTaxCode", Variant("14")},
-                        {"NMitdMei", Variant("ティッシュ")},
-                        {"NMitdNEmsSoOldID", Variant(sample::kWarehouseMain)},
-                        {"NMitdSuryo", Variant(Currency::Int(2))},
-                        {"NMitdTanka", Variant(Currency::Int(100))},
-                        {"NMitdKingaku", Variant(Currency::Int(200))}});
-    return id;
+    return nuvo_test::InsertEstimate(
+        {.date = 20240510, .conditionClass = conditionClass, .account = account});
   }
 
   // The slip the clerk has typed so far: its date, the customer, clerk and department brought
