@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ado/Recordset.h"
 #include "platform/database/Durability.h"
 #include "platform/database/Increment.h"
 #include "platform/database/PendingIncrements.h"
@@ -83,7 +84,18 @@ class Session {
   // back drops what was kept inside it; a transaction rolled back runs none. Inside a
   // transaction only.
   void AtCommit(std::function<void(Session&)> write);
-  // Before `table` is read or written otherwise: the increments kept for it are written first.
+  // Keeps `rows` (the session holds them; the caller changes them no more) to be inserted into
+  // `table` by `write` when the table is next read or written through the catalogue's
+  // writers and queries (SettleIncrements), else just before the commit, before the kept
+  // increments: a call that inserts into one table many times (an arrangement's purchase-order
+  // lines, one nested order call each) writes them together, the kept rows of one layout
+  // appended to the first kept and handed to its `write` in one go. A savepoint rolled back
+  // drops what was kept inside it; a transaction rolled back writes none. Inside a transaction
+  // only. `write` learns whether it runs at the commit, which a failure rolls back whole.
+  using RowsWrite = std::function<void(Session&, ado::Recordset&, bool atCommit)>;
+  void InsertLater(const TableDefinition& table, ado::RecordsetPtr rows, RowsWrite write);
+  // Before `table` is read or written otherwise: the increments and rows kept for it are written
+  // first.
   void SettleIncrements(const TableDefinition& table);
 
   // Whether AddTo keeps its increments for the commit: inside a transaction.
@@ -127,6 +139,15 @@ class Session {
     int level;
   };
   std::vector<CommitWrite> atCommit_;  // in the order they were kept
+  struct KeptInsert {
+    const TableDefinition* table;
+    ado::RecordsetPtr rows;
+    RowsWrite write;
+    int level;
+  };
+  std::vector<KeptInsert> keptInserts_;  // in the order they were kept
+  // Writes the kept rows (only `table`'s when given), each table's of one layout together.
+  void WriteKeptInserts(const TableDefinition* table);
   ReadCache reads_;
   int depth_ = 0;
 };

@@ -180,6 +180,19 @@ bool RowWriter::HasTableLayout(const ado::Recordset& rows) const {
   return *ado::FieldsKeyed<bool>::Get({&rows}, &table_, "TableLayout", compare);
 }
 
+void RowWriter::InsertLater(ado::RecordsetPtr rows) {
+  if (!session_.InTransaction() || rows->RecordCount() == 0) {
+    Insert(*rows);
+    return;
+  }
+  // At the commit a failing write rolls the whole transaction back: it needs no undo of its own.
+  session_.InsertLater(table_, std::move(rows),
+                       [table = &table_, scope = scope_](database::Session& session,
+                                                         ado::Recordset& kept, bool atCommit) {
+                         RowWriter(session, *table, atCommit ? Scope::Caller : scope).Insert(kept);
+                       });
+}
+
 std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWriter::Ids keep) {
   const std::string updateTime = UpdateTimeColumn();
   const std::string history = HistoryColumn();

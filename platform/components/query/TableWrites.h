@@ -32,6 +32,12 @@ class TableWrites : public IRecordWriter {
                                             std::to_string(rows->RecordCount()) +
                                             " rows to insert into " + table.name);
       }
+      if (mode == kInsertWhenTableUsed) {
+        if (newIds != nullptr)
+          ThrowFailure(com::E_INVALIDARG, "Rows kept for later have no ids yet");
+        RowWriter(*database::Database::ThreadSession(), table).InsertLater(ado::RecordsetPtr(rows));
+        return com::S_OK;
+      }
       const std::vector<int32_t> ids =
           RowWriter(*database::Database::ThreadSession(), table)
               .Insert(*rows, mode == kInsertKeepingIds ? database::TableWriter::Ids::Keep

@@ -72,14 +72,16 @@ void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Reco
   lines.MoveFirst();
 }
 
-void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines) {
+void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines, bool together) {
   RequireRows(call, lines);
   const auto writer = Writer(call);
   const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   lines.MoveFirst();
-  CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJucd,
-                                    &framework::GetNJucdFieldTable, writer.get(), layout.get(),
-                                    &lines, kLineWriteOptions, nullptr);
+  // Nobody asks for the lines' ids: one write of all the orders' lines does for many.
+  CBOHanCommon::WriteRecordsByTable(
+      call.userContext, database::kTableNJucd, &framework::GetNJucdFieldTable, writer.get(),
+      layout.get(), &lines, together ? CBOHanCommon::kWriteWhenTableUsed : kLineWriteOptions,
+      nullptr);
 }
 
 void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Recordset& stored) {

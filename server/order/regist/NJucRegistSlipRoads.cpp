@@ -153,7 +153,7 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
   header->MoveFirst();
   SetHeaderTotals(call, *header, *lines);
   InsertHeaderRecord(call, *header, *lines);
-  InsertDetailRecords(call, *lines);
+  InsertDetailRecords(call, *lines, road.kind86());
   header->MoveFirst();
   // The rows just written are what the new order counts: they are not read back.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
