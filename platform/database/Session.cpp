@@ -95,11 +95,28 @@ void Session::AtCommit(std::function<void(Session&)> write) {
   atCommit_.push_back({std::move(write), depth_});
 }
 
-void Session::InsertLater(const TableDefinition& table, ado::RecordsetPtr rows, RowsWrite write) {
+void Session::InsertLater(const TableDefinition& table, ado::RecordsetPtr rows, RowsWrite write,
+                          bool withIds) {
   if (depth_ == 0)
     throw DatabaseError(DatabaseErrorKind::Misuse,
                         "Rows are kept to be inserted inside a transaction only");
-  keptInserts_.push_back({&table, std::move(rows), std::move(write), depth_});
+  keptInserts_.push_back({&table, std::move(rows), std::move(write), depth_, withIds});
+}
+
+std::optional<int64_t> Session::ReserveId(const TableDefinition& table) {
+  if (depth_ == 0 || table.identity.empty() || !connection_->HoldsWriteLock())
+    return std::nullopt;
+  auto next = nextIds_.find(&table);
+  if (next == nextIds_.end()) {
+    const std::string query = dialect().NextIdQuery(table);
+    if (query.empty())
+      return std::nullopt;
+    Statement read = Prepare(query);
+    if (!read.Step())
+      return std::nullopt;
+    next = nextIds_.emplace(&table, read.Get(0).ToI4()).first;
+  }
+  return next->second++;
 }
 
 void Session::WriteKeptInserts(const TableDefinition* table) {
@@ -119,7 +136,8 @@ void Session::WriteKeptInserts(const TableDefinition* table) {
     std::vector<com::Variant> values;
     for (size_t next = first + 1; layout && next < due.size(); ++next) {
       KeptInsert& other = due[next];
-      if (!other.rows || other.table != into.table || other.rows->FieldsKey() != layout)
+      if (!other.rows || other.table != into.table || other.withIds != into.withIds ||
+          other.rows->FieldsKey() != layout)
         continue;
       if (other.rows->RecordCount() > 0) {
         for (other.rows->MoveFirst(); !other.rows->IsEOF(); other.rows->MoveNext()) {
@@ -136,6 +154,9 @@ void Session::WriteKeptInserts(const TableDefinition* table) {
 }
 
 void Session::SettleIncrements(const TableDefinition& table) {
+  // Ids are reserved anew after the table is written otherwise: the database numbers the rows
+  // of other inserts above the kept ones, written here first.
+  nextIds_.erase(&table);
   if (!keptInserts_.empty())
     WriteKeptInserts(&table);
   if (!increments_.empty() && increments_.Holds(table))
@@ -229,6 +250,7 @@ void Session::CloseLevel(int level, bool commit) {
       WriteKeptInserts(nullptr);
     } catch (...) {
       keptInserts_.clear();
+      nextIds_.clear();
       increments_.Clear();
       atCommit_.clear();
       depth_ = 0;
@@ -261,6 +283,7 @@ void Session::CloseLevel(int level, bool commit) {
     increments_.Clear();
     atCommit_.clear();
     keptInserts_.clear();
+    nextIds_.clear();
     if (commit) {
       connection_->Commit();
     } else {

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,8 +94,16 @@ class Session {
   // appended to the first kept and handed to its `write` in one go. A savepoint rolled back
   // drops what was kept inside it; a transaction rolled back writes none. Inside a transaction
   // only. `write` learns whether it runs at the commit, which a failure rolls back whole.
+  // `withIds`: the rows carry ids ReserveId gave; rows with and without are written apart.
   using RowsWrite = std::function<void(Session&, ado::Recordset&, bool atCommit)>;
-  void InsertLater(const TableDefinition& table, ado::RecordsetPtr rows, RowsWrite write);
+  void InsertLater(const TableDefinition& table, ado::RecordsetPtr rows, RowsWrite write,
+                   bool withIds = false);
+  // An id for a row of `table` (which has an identity column) that this transaction keeps to
+  // insert under it (InsertLater, before the table is used again): where writers run one at a
+  // time (Dialect::NextIdQuery) and this transaction holds the write lock, the id above every
+  // stored and every reserved one; nullopt elsewhere, the row then to be inserted at once. The
+  // count goes on in memory, read anew after the table is next settled.
+  std::optional<int64_t> ReserveId(const TableDefinition& table);
   // Before `table` is read or written otherwise: the increments and rows kept for it are written
   // first.
   void SettleIncrements(const TableDefinition& table);
@@ -144,8 +154,10 @@ class Session {
     ado::RecordsetPtr rows;
     RowsWrite write;
     int level;
+    bool withIds;
   };
-  std::vector<KeptInsert> keptInserts_;  // in the order they were kept
+  std::map<const TableDefinition*, int64_t> nextIds_;  // per table: the next id ReserveId gives
+  std::vector<KeptInsert> keptInserts_;                // in the order they were kept
   // Writes the kept rows (only `table`'s when given), each table's of one layout together.
   void WriteKeptInserts(const TableDefinition* table);
   ReadCache reads_;

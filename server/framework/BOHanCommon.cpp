@@ -216,7 +216,7 @@ void CheckWriteArguments(const components::IRecordWriter* writer, const ado::Rec
   if ((options & CBOHanCommon::kWriteNoIds) != 0 && (options & CBOHanCommon::kWriteReturnIds) != 0)
     throw com::ComError(com::E_INVALIDARG);
   if ((options & CBOHanCommon::kWriteWhenTableUsed) != 0 &&
-      (options & (CBOHanCommon::kWriteReturnIds | CBOHanCommon::kWriteKeepStamp)) != 0)
+      (options & CBOHanCommon::kWriteKeepStamp) != 0)
     throw com::ComError(com::E_INVALIDARG);
 }
 
@@ -387,9 +387,11 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
   source->MoveFirst();
 
   const int32_t mode = WriterMode(options);
-  CheckComResult(writer->InsertRecords(
-      userContext, tableNumber, target, mode, count,
-      newIds.empty() || mode == components::kInsertWhenTableUsed ? nullptr : newIds.data()));
+  // Rows kept for later are answered their ids only when asked: they may not be known yet.
+  const bool answer = mode != components::kInsertWhenTableUsed ||
+                      ((options & kWriteReturnIds) != 0 && ids != nullptr);
+  CheckComResult(writer->InsertRecords(userContext, tableNumber, target, mode, count,
+                                       newIds.empty() || !answer ? nullptr : newIds.data()));
   if ((options & kWriteReturnIds) != 0 && ids != nullptr)
     *ids = PackLongArray(newIds);
 

@@ -180,17 +180,46 @@ bool RowWriter::HasTableLayout(const ado::Recordset& rows) const {
   return *ado::FieldsKeyed<bool>::Get({&rows}, &table_, "TableLayout", compare);
 }
 
-void RowWriter::InsertLater(ado::RecordsetPtr rows) {
-  if (!session_.InTransaction() || rows->RecordCount() == 0) {
-    Insert(*rows);
-    return;
+std::vector<int32_t> RowWriter::InsertLater(ado::RecordsetPtr rows, bool ids) {
+  if (!session_.InTransaction() || rows->RecordCount() == 0 || !HistoryColumn().empty())
+    return Insert(*rows);
+  // Rows in the table's layout carry the id column: there each takes the id reserved for it.
+  const int identityAt =
+      table_.identity.empty() || !HasTableLayout(*rows) ? -1 : rows->FieldIndex(table_.identity);
+  const int32_t count = rows->RecordCount();
+  std::vector<int32_t> reserved;
+  if (ids && identityAt >= 0) {
+    for (int32_t r = 0; r < count; ++r) {
+      const std::optional<int64_t> id = session_.ReserveId(table_);
+      if (!id)
+        break;
+      reserved.push_back(static_cast<int32_t>(*id));
+    }
+  }
+  const bool withIds = !reserved.empty() && reserved.size() == static_cast<size_t>(count);
+  if (ids && !withIds)
+    return Insert(*rows);
+  if (withIds) {
+    size_t r = 0;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext(), ++r) {
+      rows->SetValue(identityAt, com::Variant(reserved[r]));
+      rows->Update();
+    }
+    rows->MoveFirst();
   }
   // At the commit a failing write rolls the whole transaction back: it needs no undo of its own.
-  session_.InsertLater(table_, std::move(rows),
-                       [table = &table_, scope = scope_](database::Session& session,
-                                                         ado::Recordset& kept, bool atCommit) {
-                         RowWriter(session, *table, atCommit ? Scope::Caller : scope).Insert(kept);
-                       });
+  session_.InsertLater(
+      table_, std::move(rows),
+      [table = &table_, scope = scope_, withIds](database::Session& session, ado::Recordset& kept,
+                                                 bool atCommit) {
+        RowWriter(session, *table, atCommit ? Scope::Caller : scope)
+            .Insert(kept, withIds ? database::TableWriter::Ids::Keep
+                                  : database::TableWriter::Ids::Generate);
+      },
+      withIds);
+  if (!withIds)
+    return std::vector<int32_t>(static_cast<size_t>(count), 0);
+  return reserved;
 }
 
 std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWriter::Ids keep) {

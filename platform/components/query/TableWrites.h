@@ -33,9 +33,11 @@ class TableWrites : public IRecordWriter {
                                             " rows to insert into " + table.name);
       }
       if (mode == kInsertWhenTableUsed) {
+        const std::vector<int32_t> ids =
+            RowWriter(*database::Database::ThreadSession(), table)
+                .InsertLater(ado::RecordsetPtr(rows), newIds != nullptr);
         if (newIds != nullptr)
-          ThrowFailure(com::E_INVALIDARG, "Rows kept for later have no ids yet");
-        RowWriter(*database::Database::ThreadSession(), table).InsertLater(ado::RecordsetPtr(rows));
+          std::copy(ids.begin(), ids.end(), newIds);
         return com::S_OK;
       }
       const std::vector<int32_t> ids =

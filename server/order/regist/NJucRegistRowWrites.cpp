@@ -48,15 +48,19 @@ ado::RecordsetPtr LineCopy(const OrderCall& call, const ado::Recordset& source) 
 
 }  // namespace
 
-void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines) {
+void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines,
+                        bool together) {
   RequireRows(call, header);
   const auto writer = Writer(call);
   const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   header.MoveFirst();
   com::Variant ids;
-  CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJuch,
-                                    &framework::GetNJuchFieldTable, writer.get(), layout.get(),
-                                    &header, kHeaderWriteOptions, &ids);
+  CBOHanCommon::WriteRecordsByTable(
+      call.userContext, database::kTableNJuch, &framework::GetNJuchFieldTable, writer.get(),
+      layout.get(), &header,
+      together ? CBOHanCommon::kWriteReturnIds | CBOHanCommon::kWriteWhenTableUsed
+               : kHeaderWriteOptions,
+      &ids);
   const std::vector<int32_t> newIds = CBOHanCommon::UnpackLongArray(ids, true);
   if (newIds.empty())
     throw com::ComError(com::E_FAIL, "The order slip table gave no id for the new header.");

@@ -12,7 +12,9 @@ namespace nuvnjucregist::regist {
 // Writes the one-row header result; its NJuchID becomes the new id, and so does every line's
 // NJucdNHedID. NJUCREG_E_RSCOUNT without a header row, NJUCREG_E_CREATE_IF /
 // NJUCREG_E_CREATE_SCHEMA when the writer or the layout cannot be made.
-void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines);
+// `together`: as InsertDetailRecords's, the header kept only where its id is known now.
+void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines,
+                        bool together = false);
 // Writes every line of the detail result in one writer call (NJUCREG_E_RSCOUNT without lines).
 // `together`: the writer keeps them for the table's next use or the commit, with the lines of
 // the other orders the same outer call makes (the purchase orders of an arrangement slip).
