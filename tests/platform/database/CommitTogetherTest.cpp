@@ -10,6 +10,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/Dialect.h"
 #include "platform/database/Increment.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
@@ -210,4 +211,76 @@ TEST_F(KeptInserts, GoTogetherBeforeTheirTableIsUsedAndBeforeTheWritesAtCommit) 
   EXPECT_EQ(writes_.size(), 2u);
   EXPECT_EQ(CommittedRows("NJucd"), 6);
   EXPECT_THROW(Keep(3, 1), database::DatabaseError);  // outside a transaction
+}
+
+// Ids handed out for rows kept to be inserted under them: where writers run one at a time and
+// the transaction holds the write lock, above every stored id, in turn; an insert the database
+// numbers afterwards comes above the kept rows, which go in first; rows kept and rolled back
+// leave their ids free. Elsewhere none is handed out (the rows are then written at once).
+TEST_F(KeptInserts, IdsHandedOutForKeptRowsNeverMeetAnotherRows) {
+  const database::TableDefinition& headers = catalogue().Table("NJuch");
+  const auto header = [&](int32_t number, std::optional<int64_t> id) {
+    ado::RecordsetPtr row = catalogue().EmptyRecordset(headers);
+    row->AddNew();
+    if (id)
+      row->SetValue("NJuchID", com::Variant(static_cast<int32_t>(*id)));
+    row->SetValue("NJuchDenno", com::Variant(number));
+    row->Update();
+    return row;
+  };
+  const auto keep = [&](int32_t number, int64_t id) {
+    session().InsertLater(
+        headers, header(number, id),
+        [&](database::Session& on, ado::Recordset& rows, bool /*atCommit*/) {
+          database::TableWriter(on, headers).Insert(rows, database::TableWriter::Ids::Keep);
+        },
+        true);
+  };
+  const auto numbers = [&] {
+    database::Statement read =
+        session().Prepare("SELECT NJuchID, NJuchDenno FROM NJuch ORDER BY NJuchID");
+    std::string seen;
+    while (read.Step())
+      seen += std::to_string(read.Get(0).ToI4()) + ":" + std::to_string(read.Get(1).ToI4()) + " ";
+    return seen;
+  };
+  ado::RecordsetPtr first = header(1, std::nullopt);
+  database::TableWriter(session(), headers).Insert(*first);  // id 1
+  if (session().dialect().NextIdQuery(headers).empty()) {
+    database::Transaction write(session());
+    database::TableWriter(session(), headers).Insert(*header(2, std::nullopt));
+    EXPECT_FALSE(session().ReserveId(headers).has_value());
+    return;
+  }
+  {
+    database::Transaction write(session());
+    EXPECT_FALSE(session().ReserveId(headers).has_value()) << "handed out before the write lock";
+    database::TableWriter(session(), headers).Insert(*header(2, std::nullopt));  // id 2
+    const std::optional<int64_t> a = session().ReserveId(headers);
+    const std::optional<int64_t> b = session().ReserveId(headers);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*a, 3);
+    EXPECT_EQ(*b, 4);
+    keep(3, *a);
+    keep(4, *b);
+    {
+      database::Transaction inner(session());
+      keep(9, *session().ReserveId(headers));  // 5, dropped with the savepoint
+      inner.Rollback();
+    }
+    // Numbered by the database after the kept rows went in: 5, left free.
+    database::TableWriter(session(), headers).Insert(*header(5, std::nullopt));
+    EXPECT_EQ(numbers(), "1:1 2:2 3:3 4:4 5:5 ");
+    keep(6, *session().ReserveId(headers));
+    write.Commit();
+  }
+  EXPECT_EQ(numbers(), "1:1 2:2 3:3 4:4 5:5 6:6 ");
+  {
+    database::Transaction write(session());
+    database::TableWriter(session(), headers).Insert(*header(8, std::nullopt));
+    keep(9, *session().ReserveId(headers));
+    write.Rollback();
+  }
+  database::TableWriter(session(), headers).Insert(*header(7, std::nullopt));
+  EXPECT_EQ(numbers(), "1:1 2:2 3:3 4:4 5:5 6:6 7:7 ");
 }
