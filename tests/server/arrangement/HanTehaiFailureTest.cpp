@@ -108,8 +108,8 @@ TEST_F(ArrangementFailure, AnOrderRowRefusedAtTheCommitLeavesNothing) {
         "CREATE FUNCTION refuse_order_line() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
         "'refused'; END $$ LANGUAGE plpgsql");
     Execute(
-        "CREATE TRIGGER refuse_order_line BEFORE INSERT ON \"NJucd\" FOR EACH ROW WHEN "
-        "(NEW.\"NJucdSuryo2\" = 50000) EXECUTE FUNCTION refuse_order_line()");
+        "CREATE TRIGGER refuse_order_line BEFORE INSERT ON NJucd FOR EACH ROW WHEN "
+        "(NEW.NJucdSuryo2 = 50000) EXECUTE FUNCTION refuse_order_line()");
   } else {
     Execute(
         "CREATE TRIGGER refuse_order_line BEFORE INSERT ON NJucd WHEN NEW.NJucdSuryo2 = 50000 "
@@ -122,9 +122,10 @@ TEST_F(ArrangementFailure, AnOrderRowRefusedAtTheCommitLeavesNothing) {
   EXPECT_TRUE(com::FAILED(Wrap()->InsertDenpyo(kKind, slip.header.get(), slip.lines.get(), 0,
                                                kProgram, 0, "", written.put())));
   EXPECT_EQ(Snapshot(), before);
-  Execute(postgres ? "DROP TRIGGER refuse_order_line ON \"NJucd\""
-                   : "DROP TRIGGER refuse_order_line");
-  EXPECT_EQ(InsertThroughFront(StandardSlip()), 1);
+  Execute(postgres ? "DROP TRIGGER refuse_order_line ON NJucd" : "DROP TRIGGER refuse_order_line");
+  // (a PostgreSQL sequence keeps the id the failed call drew; the slip's number is not spent)
+  EXPECT_GT(InsertThroughFront(StandardSlip()), 0);
+  EXPECT_EQ(SeriesNumber(), 1);
 }
 
 TEST_F(ArrangementFailure, UpdateWritesAllOrNothing) {
