@@ -65,8 +65,13 @@ bool Session::ReleaseForWait() {
   // Giving up the snapshot lets other writers' changes in: what was read may be read anew.
   reads_.Clear();
   // Increments and writes kept for the commit are writes made.
-  return depth_ == 0 || (increments_.empty() && atCommit_.empty() && keptInserts_.empty() &&
-                         connection_->ReleaseForWait(depth_ > 1));
+  if (depth_ == 0 || !increments_.empty() || !atCommit_.empty() || !keptInserts_.empty())
+    return depth_ == 0;
+  if (!connection_->ReleaseForWait(depth_ > 1))
+    return false;
+  // Other writers may insert before the lock is taken again: the ids are counted anew.
+  nextIds_.clear();
+  return true;
 }
 
 void Session::AddTo(Increment increment) {
@@ -101,6 +106,13 @@ void Session::InsertLater(const TableDefinition& table, ado::RecordsetPtr rows, 
     throw DatabaseError(DatabaseErrorKind::Misuse,
                         "Rows are kept to be inserted inside a transaction only");
   keptInserts_.push_back({&table, std::move(rows), std::move(write), depth_, withIds});
+}
+
+void Session::ForgetIdsUnlessKept() {
+  // A transaction started afresh may follow other writers' inserts; rows kept under ids handed
+  // out keep the count (the lock was never given up with them).
+  if (keptInserts_.empty())
+    nextIds_.clear();
 }
 
 std::optional<int64_t> Session::ReserveId(const TableDefinition& table) {
@@ -169,11 +181,13 @@ bool Session::HoldsWriteLock() const {
 
 bool Session::StartNow(bool wait) {
   reads_.Clear();
+  ForgetIdsUnlessKept();
   return depth_ == 0 || connection_->StartNow(wait);
 }
 
 bool Session::StartWithin(std::chrono::milliseconds limit) {
   reads_.Clear();
+  ForgetIdsUnlessKept();
   return depth_ == 0 || connection_->StartWithin(limit);
 }
 

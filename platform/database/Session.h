@@ -158,6 +158,7 @@ class Session {
   };
   std::map<const TableDefinition*, int64_t> nextIds_;  // per table: the next id ReserveId gives
   std::vector<KeptInsert> keptInserts_;                // in the order they were kept
+  void ForgetIdsUnlessKept();
   // Writes the kept rows (only `table`'s when given), each table's of one layout together.
   void WriteKeptInserts(const TableDefinition* table);
   ReadCache reads_;

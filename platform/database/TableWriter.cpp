@@ -132,8 +132,7 @@ struct RowCells {
 std::vector<int32_t> InsertInGroupsInPlace(Session& session, const TableDefinition& table,
                                            const std::vector<bool>& included,
                                            const std::vector<Binding>& bindings,
-                                           const ColumnValue& fixed, ado::Recordset& rows,
-                                           bool answerIds) {
+                                           const ColumnValue& fixed, ado::Recordset& rows) {
   std::vector<int32_t> ids;
   size_t left = static_cast<size_t>(rows.RecordCount());
   ids.reserve(left);
@@ -152,11 +151,9 @@ std::vector<int32_t> InsertInGroupsInPlace(Session& session, const TableDefiniti
     insert.Execute();
     if (session.ChangedRows() != static_cast<int64_t>(group))
       throw DatabaseError(DatabaseErrorKind::Other, "An insert into " + table.name + " lost rows");
-    if (answerIds) {
-      const int64_t last = session.LastInsertId();
-      for (size_t r = 0; r < group; ++r)
-        ids.push_back(NewId(last - static_cast<int64_t>(group - 1 - r), table));
-    }
+    const int64_t last = session.LastInsertId();
+    for (size_t r = 0; r < group; ++r)
+      ids.push_back(NewId(last - static_cast<int64_t>(group - 1 - r), table));
     left -= group;
   }
   rows.MoveFirst();
@@ -305,12 +302,8 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids, const Co
       names.push_back(b.column->name);
     return InsertInGroups(session_, table_, names, bindings, fixed, rows);
   }
-  // Rows keeping their own ids go several to a statement too where the id is the row's own
-  // number (SQLite, which moves its sequence past it); a sequence of the database's own
-  // (PostgreSQL) is moved past each kept id by its row's statement.
-  const bool keptTogether = ids == Ids::Keep && !session_.dialect().InsertsRowsTogether();
-  if ((generate || keptTogether) && !bindings.empty() && rows.RecordCount() > 1)
-    return InsertInGroupsInPlace(session_, table_, included, bindings, fixed, rows, generate);
+  if (generate && !bindings.empty() && rows.RecordCount() > 1)
+    return InsertInGroupsInPlace(session_, table_, included, bindings, fixed, rows);
   Statement insert = session_.Prepare(session_.dialect().InsertFor(table_, included));
 
   if (generate)

@@ -11,6 +11,7 @@
 #include "platform/complus/CallScope.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -208,13 +209,27 @@ std::vector<int32_t> RowWriter::InsertLater(ado::RecordsetPtr rows, bool ids) {
     rows->MoveFirst();
   }
   // At the commit a failing write rolls the whole transaction back: it needs no undo of its own.
+  // Rows under ids handed out are numbered by the database all the same (the statements carry
+  // no id): with the write lock held since and nothing else inserted, it gives each row the id
+  // it was handed, which the write checks.
   session_.InsertLater(
       table_, std::move(rows),
-      [table = &table_, scope = scope_, withIds](database::Session& session, ado::Recordset& kept,
-                                                 bool atCommit) {
-        RowWriter(session, *table, atCommit ? Scope::Caller : scope)
-            .Insert(kept, withIds ? database::TableWriter::Ids::Keep
-                                  : database::TableWriter::Ids::Generate);
+      [table = &table_, scope = scope_, identityAt, withIds](database::Session& session,
+                                                             ado::Recordset& kept, bool atCommit) {
+        std::vector<int32_t> handedOut;
+        if (withIds) {
+          for (kept.MoveFirst(); !kept.IsEOF(); kept.MoveNext())
+            handedOut.push_back(kept.ValueRef(identityAt).ToI4());
+        }
+        const std::vector<int32_t> given =
+            RowWriter(session, *table, atCommit ? Scope::Caller : scope).Insert(kept);
+        if (withIds && given != handedOut) {
+          if (!atCommit)
+            complus::CallScope::Doom();  // the rows are in: the call must not commit them
+          throw database::DatabaseError(
+              database::DatabaseErrorKind::Other,
+              "The rows of " + table->name + " did not take the ids handed out for them");
+        }
       },
       withIds);
   if (!withIds)
