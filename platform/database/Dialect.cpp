@@ -133,11 +133,14 @@ std::string Dialect::InsertValuesText(const TableDefinition& table,
   for (size_t i = 0; i < columns.size(); ++i)
     sql += (i > 0 ? ", " : "") + QuoteIdentifier(columns[i]);
   sql += ") VALUES ";
+  const bool inTurn = NumbersParametersInTurn();
   int parameter = 0;
   for (size_t r = 0; r < rows; ++r) {
     sql += r > 0 ? ", (" : "(";
-    for (size_t i = 0; i < columns.size(); ++i)
-      sql += (i > 0 ? ", " : "") + Parameter(++parameter);
+    for (size_t i = 0; i < columns.size(); ++i) {
+      ++parameter;
+      sql += (i > 0 ? ", " : "") + (inTurn ? std::string("?") : Parameter(parameter));
+    }
     sql += ")";
   }
   return sql;
@@ -175,13 +178,15 @@ std::string Dialect::UpdateRows(const TableDefinition& table,
     sql +=
         (i > 0 ? ", " : "") + QuoteIdentifier(sets[i]->name) + " = " + valueColumn(keys.size() + i);
   sql += " FROM (VALUES ";
+  const bool inTurn = NumbersParametersInTurn();
   int parameter = 0;
   for (size_t r = 0; r < rows; ++r) {
     sql += r > 0 ? ", (" : "(";
     size_t at = 0;
     for (const std::vector<const Column*>* group : {&keys, &sets}) {
       for (const Column* column : *group)
-        sql += (at++ > 0 ? ", " : "") + ParameterOf(++parameter, *column);
+        sql += (at++ > 0 ? ", " : "") +
+               (inTurn ? std::string("?") : ParameterOf(++parameter, *column));
     }
     sql += ")";
   }

@@ -79,6 +79,11 @@ class Dialect {
   virtual std::string ParameterOf(int index, const Column& /*column*/) const {
     return Parameter(index);
   }
+  // Whether a parameter written "?" takes the number after the one before it (SQLite): the
+  // multi-row texts below, whose parameters all come in order from 1, are written so, as a
+  // numbered parameter costs its compiling a look through the numbers seen before it, which for
+  // the thousands of a multi-row text cost more than the rows' writing.
+  virtual bool NumbersParametersInTurn() const { return false; }
   // An UPDATE of `rows` rows of `table` in one statement: each row the keys name takes its own
   // values of the columns `sets` (parameters row by row, the keys first, then the sets, in the
   // order given). Both lists are not empty; the keys are the table's.
