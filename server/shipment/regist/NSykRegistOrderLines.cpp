@@ -102,8 +102,9 @@ OrderFollow::OrderFollow(const ShipmentCall& call, int32_t orderId)
   backlog_.Read(StoredOrderHeader(call, orderId), *StoredOrderLines(call, orderId));
 }
 
-void OrderFollow::Keep(int32_t shipmentId) {
-  images_.Keep(framework::kShipmentImageColumn, shipmentId, *StoredOrderLines(call_, orderId_));
+void OrderFollow::Keep(int32_t shipmentId, bool newSlip) {
+  images_.Keep(framework::kShipmentImageColumn, shipmentId, *StoredOrderLines(call_, orderId_),
+               newSlip);
 }
 
 com::HRESULT OrderFollow::MoveBacklog(std::string_view programClass, int16_t vendorType) {

@@ -64,8 +64,9 @@ class OrderLines {
 class OrderFollow {
  public:
   OrderFollow(const ShipmentCall& call, int32_t orderId);
-  // Keeps what the road changed under shipment `shipmentId`.
-  void Keep(int32_t shipmentId);
+  // Keeps what the road changed under shipment `shipmentId`; `newSlip` when the call wrote it
+  // (it has kept nothing yet).
+  void Keep(int32_t shipmentId, bool newSlip = false);
   // Moves the received backlog by what the order counts now less what it counted before.
   com::HRESULT MoveBacklog(std::string_view programClass, int16_t vendorType);
 
