@@ -43,8 +43,7 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   if (!any)
     return;
   stored.Update();
-  const std::span<const com::Variant> values = stored.RowValues();
-  rows_.emplace_back(values.begin(), values.end());
+  rows_.emplace_back(ado::RecordsetPtr(&stored), stored.AbsolutePosition());
 }
 
 void RowsTogether::Write() {
@@ -60,7 +59,9 @@ void RowsTogether::Write() {
   }
   const ado::RecordsetPtr rows = ado::MakeRecordset(columns);
   std::vector<com::Variant> values;
-  for (const std::vector<com::Variant>& row : std::exchange(rows_, {})) {
+  for (const auto& [stored, position] : std::exchange(rows_, {})) {
+    stored->SetAbsolutePosition(position);
+    const std::span<const com::Variant> row = stored->RowValues();
     values.clear();
     for (const size_t field : at)
       values.push_back(row[field]);
