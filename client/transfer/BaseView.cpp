@@ -7,6 +7,7 @@
 
 #include "client/common/ControlMessages.h"
 #include "client/slipkit/ReferenceFilters.h"
+#include "client/slipkit/ScreenFont.h"
 #include "client/transfer/ButtonIcons.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/JX500Doc.h"
@@ -18,7 +19,6 @@
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/resource/MessageCatalogue.h"
 #include "platform/tools/TextNormalizer.h"
-#include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
@@ -280,12 +280,9 @@ void CBaseView::OnInitialUpdate() {
 }
 
 void CBaseView::MeasureFont() {
-  ui::CClientDC dc(this);
-  const ui::CFont old = dc.SelectObject(font_);
-  const ui::CSize cell = dc.GetTextExtent("Ｗ");
-  dc.SelectObject(old);
-  cellW_ = cell.cx;
-  cellH_ = cell.cy;
+  const slipkit::CharacterCell cell = slipkit::MeasureCell(*this, font_);
+  cellW_ = cell.width;
+  cellH_ = cell.height;
 }
 
 void CBaseView::InitControls() {
