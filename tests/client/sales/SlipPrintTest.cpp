@@ -49,6 +49,7 @@
 #include "platform/win/Profile.h"
 #include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -220,36 +221,22 @@ TEST_F(SlipPrintTest, TheCheckListByKeysLeavesTheNoticeOfWhereItWentReadable) {
   const std::string hint = Told();
   EXPECT_FALSE(hint.empty());
   const std::vector<std::string> before = nuvo_test::PrintedFiles();
-  bool opened = false;
-  int tries = 0;
-  // The command opens the dialog a few events after the menu's key: the steps wait for it.
-  std::function<void()> inDialog = [&] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    opened = dialog != nullptr;
-    if (!opened) {
-      if (++tries < 100)
-        QTimer::singleShot(0, inDialog);
-      return;
-    }
-    dialog->activateWindow();
+  {
+    // In the conditions: 印刷 by its key, then OK.
+    nuvo_test::ModalSteps steps({[](QWidget* dialog) {
+      for (const auto& [key, mods] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+               {Qt::Key_R, Qt::AltModifier},
+               {Qt::Key_Tab, Qt::NoModifier},
+               {Qt::Key_Return, Qt::NoModifier}}) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : dialog, key, mods);
+        ProcessEvents();
+      }
+      EXPECT_NE(QApplication::activeModalWidget(), dialog) << "the dialog stayed open";
+    }});
+    nuvo_test::MenuByKeys(Qt::Key_O, "チェックリストの発行(&L)");
     ProcessEvents();
-    for (const auto& [key, mods] :
-         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_R, Qt::AltModifier},
-                                                                {Qt::Key_Tab, Qt::NoModifier},
-                                                                {Qt::Key_Return, Qt::NoModifier}}) {
-      QWidget* target = QApplication::focusWidget();
-      QTest::keyClick(target != nullptr ? target : dialog, key, mods);
-      ProcessEvents();
-    }
-    if (QApplication::activeModalWidget() == dialog) {
-      ADD_FAILURE() << "the dialog stayed open";
-      QTest::keyClick(dialog, Qt::Key_Escape);
-    }
-  };
-  nuvo_test::MenuByKeys(Qt::Key_O, "チェックリストの発行(&L)",
-                        [&] { QTimer::singleShot(0, inDialog); });
-  ProcessEvents();
-  EXPECT_TRUE(opened);
+  }
   EXPECT_EQ(QApplication::focusWidget(), focus);
   const std::string file = nuvo_test::NewPrintedFile(before);
   ASSERT_FALSE(file.empty());

@@ -147,6 +147,17 @@ class TransferScreenTest : public nuvo_test::SiteFixture {
     return focus != nullptr && view->fileName_.widget()->isAncestorOf(focus);
   }
 
+  // Escape in the open reference window closes it; the screen's window is active again.
+  void EscapeReference(QWidget* reference) {
+    reference->activateWindow();
+    ProcessEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_FALSE(reference->isVisible());
+    mainFrame_->widget()->activateWindow();
+    ProcessEvents();
+  }
+
   HookedInteraction answers;
   std::unique_ptr<ui::ScopedInteraction> scope_;
   std::unique_ptr<host::HostMainFrame> mainFrame_;
@@ -557,13 +568,8 @@ TEST_F(TransferScreenTest, F8OpensTheReferenceOfTheCodeFieldAndHandsTheFocusBack
   ProcessEvents();
   reference = ReferenceWindow();
   ASSERT_NE(reference, nullptr);
-  reference->activateWindow();
-  ProcessEvents();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  ProcessEvents();
+  EscapeReference(reference);
   EXPECT_EQ(ReferenceWindow(), nullptr);
-  mainFrame_->widget()->activateWindow();
-  ProcessEvents();
   EXPECT_TRUE(focusIn(to));
   EXPECT_TRUE(to.get_Text().empty());
   for (const auto& box : answers.boxes)
@@ -685,13 +691,8 @@ TEST_F(TransferScreenTest, TheProductWindowOffersOnlyProductsTheSideTakes) {
       EXPECT_TRUE(listed(code)) << code;
     for (const std::string& code : c.left)
       EXPECT_FALSE(listed(code)) << code;
-    reference->activateWindow();
-    ProcessEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    ProcessEvents();
+    EscapeReference(reference);
     EXPECT_EQ(ReferenceWindow(), nullptr);
-    mainFrame_->widget()->activateWindow();
-    ProcessEvents();
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus != nullptr && (focus == from.widget() || from.widget()->isAncestorOf(focus)));
     frame->SendMessage(ui::WM_CLOSE);
