@@ -23,6 +23,7 @@ class SqliteDialect : public Dialect {
                      const std::vector<std::string>& columns) const override;
   bool UndoesAFailedStatement() const override { return true; }
   std::string NextIdQuery(const TableDefinition& table) const override;
+  bool NumbersParametersInTurn() const override { return true; }
 };
 
 }  // namespace database
