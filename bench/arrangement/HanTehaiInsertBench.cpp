@@ -75,9 +75,9 @@ void Check(com::HRESULT hr, const char* what) {
 // one supplier, one material and one warehouse (what this bench sends), counted by hand:
 constexpr int HandWrittenMinimum() {
   return 2     // the transaction: BEGIN, COMMIT
-         + 3   // the program lock taken in the lock store: BEGIN, an insert made only where no
-               // holder is, COMMIT
-         + 3   // and released: BEGIN, delete, COMMIT
+         + 1   // the program lock taken in the lock store: an insert made only where no
+               // holder is, a transaction of its own
+         + 1   // and released: its own row deleted by its id
          + 1   // the caller's user row
          + 1   // the company settings
          + 2   // the employee and the department
