@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -597,3 +598,58 @@ TEST_F(LineEntryTest, EachGridLayoutIsChosenByItsSettingsAndKeepsTheSlipShown) {
 }
 
 }  // namespace
+
+// With the extra items shown and each of them a stop, Tab alone walks a goods line of every wide
+// layout to its end and on to the next line's product code: a column passed over hands the input
+// on, never back round the same line.
+TEST_F(LineEntryTest, TabWalksALineOfEachWideLayoutOnToTheNextLine) {
+  session().Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', '案件', 6, 1)");
+  const struct {
+    int16_t lines;
+    bool project1;
+    const char* layout;
+  } cases[] = {{2, false, "IDR_TABLE2E"},
+               {3, false, "IDR_TABLE3E"},
+               {4, false, "IDR_TABLE4PE"},
+               {3, true, "IDR_TABLE3PE"},
+               {4, true, "IDR_TABLE4PE"}};
+  bool project1 = false;
+  for (const auto& c : cases) {
+    if (c.project1 && !project1) {
+      doc_->LoadProjectClasses();
+      project1 = true;
+    }
+    // The optional columns each a stop (1), or shown and passed over (3).
+    for (const int16_t stop : {1, 3}) {
+      SCOPED_TRACE(std::string(c.layout) + (stop == 1 ? " stops" : " passing over"));
+      j6360::InputItemSettings settings;
+      settings.group1On = c.lines >= 3;
+      settings.group1.fill(stop);
+      settings.group2On = true;
+      settings.group2.fill(stop);
+      view_->cellMoves().settings = settings;
+      view_->SelectGridLayout(c.lines, true);
+      ProcessEvents();
+      TypeCell("SCODE", 0, "P006");
+      std::vector<std::string> walked;
+      for (int step = 0; step < 60 && Current().ends_with("@0"); ++step) {
+        walked.push_back(Current());
+        if (Current() == "SURYO@0" && Number("SURYO", 0) == Currency())
+          Type("2");
+        Key(Qt::Key_Tab);
+      }
+      std::string walk;
+      for (const std::string& cell : walked)
+        walk += cell + " ";
+      EXPECT_EQ(Current(), "SCODE@1") << walk;
+      // The quantity is entered on the way and the line is left from its tax code.
+      EXPECT_NE(std::find(walked.begin(), walked.end(), "SURYO@0"), walked.end()) << walk;
+      EXPECT_EQ(walked.empty() ? "" : walked.back(), "ZEIKUBUN@0") << walk;
+      EXPECT_TRUE(Messages().empty()) << walk;
+      view_->cellMoves().curColumn.clear();
+      doc_->GetRowPtr(0)->NDfNSmsmOldID = 0;
+    }
+  }
+}
