@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
@@ -35,6 +36,7 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MdiFrame.h"
+#include "platform/ui/controls/GridLayout.h"
 #include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
@@ -650,6 +652,42 @@ TEST_F(LineEntryTest, TabWalksALineOfEachWideLayoutOnToTheNextLine) {
       EXPECT_TRUE(Messages().empty()) << walk;
       view_->cellMoves().curColumn.clear();
       doc_->GetRowPtr(0)->NDfNSmsmOldID = 0;
+    }
+  }
+}
+
+// The project layouts show the project class's name over the project cell and a line's code in
+// it whole: the longest name the class holds and the longest code the cell takes.
+TEST_F(LineEntryTest, TheProjectCaptionAndCodeShowWholeInEachProjectLayout) {
+  session().Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', 'プロジェクト', 14, 0)");
+  doc_->LoadProjectClasses();
+  TypeCell("SCODE", 0, "P006");
+  doc_->GetRowPtr(0)->NDfPj1Code.AssignUtf8("12345678901234");
+  for (const int16_t lines : {3, 4}) {
+    for (const bool wide : {false, true}) {
+      const std::string name = std::string(lines == 3 ? "3p" : "4p") + (wide ? "e" : "");
+      SCOPED_TRACE(name);
+      view_->SelectGridLayout(lines, wide);
+      ProcessEvents();
+      const QFontMetrics metrics(grid_->widget()->font());
+      const struct {
+        int32_t area;
+        const char* key;
+        const char* text;
+      } cells[] = {{1, "H_PROJECT", "プロジェクト"}, {0, "PROJECT", "12345678901234"}};
+      for (const auto& c : cells) {
+        SCOPED_TRACE(c.key);
+        const com::Variant value = c.area == 1 ? grid_->GetCellAttr(1, c.key, ui::kAttrFixedText, 0)
+                                               : grid_->GetCellValue(0, c.key, 0);
+        EXPECT_EQ(value.IsEmpty() ? std::string() : value.ToText(), c.text);
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_TRUE(grid_->GetCellTextRect(c.area, c.key, 0, &left, &top, &right, &bottom));
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(c.text)), right - left);
+      }
+      mainFrame_->widget()->grab().save(
+          QString::fromStdString(Picture("j6360-project-layout-" + name + ".png")));
     }
   }
 }
