@@ -153,6 +153,20 @@ TEST_F(J5240FormTest, EveryDetailLayoutLoadsItsCellsAndShowsATypedCodeWhole) {
         grid.GetCellTextRect(0, "SCODE", 0, &left, &top, &right, &bottom);
         const QFontMetrics metrics(grid.widget()->font());
         EXPECT_GE(right - left, metrics.horizontalAdvance(QString::fromStdString(code))) << name;
+        // The project layouts show the longest class name over the project cell and the longest
+        // code a project class takes in it whole.
+        if (l.project) {
+          const struct {
+            int32_t area;
+            const char* key;
+            const char* text;
+          } cells[] = {{1, "H_PROJECT", "プロジェクト"}, {0, "PROJECT", "12345678901234"}};
+          for (const auto& c : cells) {
+            ASSERT_TRUE(grid.GetCellTextRect(c.area, c.key, 0, &left, &top, &right, &bottom));
+            EXPECT_GE(right - left, metrics.horizontalAdvance(QString::fromUtf8(c.text)))
+                << name << " " << c.key;
+          }
+        }
         SavePicture(*frames_.back()->widget(), name + ".png");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         ProcessEvents();
