@@ -649,6 +649,14 @@ TEST_F(LineEntryTest, TabWalksALineOfEachWideLayoutOnToTheNextLine) {
       // The quantity is entered on the way and the line is left from its tax code.
       EXPECT_NE(std::find(walked.begin(), walked.end(), "SURYO@0"), walked.end()) << walk;
       EXPECT_EQ(walked.empty() ? "" : walked.back(), "ZEIKUBUN@0") << walk;
+      // As the input order numbers them, the extra items follow the amounts.
+      const auto at = [&walked](const char* cell) {
+        return std::find(walked.begin(), walked.end(), cell) - walked.begin();
+      };
+      if (stop == 1) {
+        EXPECT_LT(at("GENTANKA@0"), at("SITEM1@0")) << walk;
+        EXPECT_EQ(at("UITEM3@0") + 1, at("ARARI@0")) << walk;
+      }
       EXPECT_TRUE(Messages().empty()) << walk;
       view_->cellMoves().curColumn.clear();
       doc_->GetRowPtr(0)->NDfNSmsmOldID = 0;
