@@ -22,6 +22,7 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/MdiFrame.h"
 #include "tests/client/order/OrderViewFixture.h"
+#include "tests/support/GridCellText.h"
 
 namespace {
 
@@ -156,16 +157,8 @@ TEST_F(J5240FormTest, EveryDetailLayoutLoadsItsCellsAndShowsATypedCodeWhole) {
         // The project layouts show the longest class name over the project cell and the longest
         // code a project class takes in it whole.
         if (l.project) {
-          const struct {
-            int32_t area;
-            const char* key;
-            const char* text;
-          } cells[] = {{1, "H_PROJECT", "プロジェクト"}, {0, "PROJECT", "12345678901234"}};
-          for (const auto& c : cells) {
-            ASSERT_TRUE(grid.GetCellTextRect(c.area, c.key, 0, &left, &top, &right, &bottom));
-            EXPECT_GE(right - left, metrics.horizontalAdvance(QString::fromUtf8(c.text)))
-                << name << " " << c.key;
-          }
+          for (const nuvo_test::CellText& c : nuvo_test::kLongestProjectTexts)
+            EXPECT_LE(nuvo_test::TextOverrun(grid, c, 0), 0) << name << " " << c.key;
         }
         SavePicture(*frames_.back()->widget(), name + ".png");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
@@ -40,6 +39,7 @@
 #include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
+#include "tests/support/GridCellText.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -679,20 +679,12 @@ TEST_F(LineEntryTest, TheProjectCaptionAndCodeShowWholeInEachProjectLayout) {
       SCOPED_TRACE(name);
       view_->SelectGridLayout(lines, wide);
       ProcessEvents();
-      const QFontMetrics metrics(grid_->widget()->font());
-      const struct {
-        int32_t area;
-        const char* key;
-        const char* text;
-      } cells[] = {{1, "H_PROJECT", "プロジェクト"}, {0, "PROJECT", "12345678901234"}};
-      for (const auto& c : cells) {
+      for (const nuvo_test::CellText& c : nuvo_test::kLongestProjectTexts) {
         SCOPED_TRACE(c.key);
         const com::Variant value = c.area == 1 ? grid_->GetCellAttr(1, c.key, ui::kAttrFixedText, 0)
                                                : grid_->GetCellValue(0, c.key, 0);
         EXPECT_EQ(value.IsEmpty() ? std::string() : value.ToText(), c.text);
-        int32_t left = 0, top = 0, right = 0, bottom = 0;
-        ASSERT_TRUE(grid_->GetCellTextRect(c.area, c.key, 0, &left, &top, &right, &bottom));
-        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(c.text)), right - left);
+        EXPECT_LE(nuvo_test::TextOverrun(*grid_, c, 0), 0);
       }
       mainFrame_->widget()->grab().save(
           QString::fromStdString(Picture("j6360-project-layout-" + name + ".png")));
