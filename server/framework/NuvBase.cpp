@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ado/DataType.h"
+#include "platform/ado/FieldLayout.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/SafeArray.h"
@@ -142,9 +143,12 @@ void CNuvBase::CopyRecord(ado::Recordset& target, const ado::Recordset& source, 
     std::vector<Variant> values;
     values.reserve(static_cast<size_t>(target.FieldCount()));
     const std::span<const Variant> row = source.RowValues();
+    // The source's layout knows each field's type already (one row copied per order line the
+    // road touches, of some hundred fields each).
+    const ado::SharedFields layout = ado::FieldsOf(source);
     for (int32_t i = 0; i < count; ++i) {
       const Variant& value = row[static_cast<size_t>(i)];
-      switch (ado::VarTypeOf(source.Field(i).type)) {
+      switch (layout ? layout->varType(i) : ado::VarTypeOf(source.Field(i).type)) {
         case com::VT_BSTR:
         case com::VT_I2:
         case com::VT_I4:

@@ -1,6 +1,7 @@
 #include "server/framework/OrderLineImages.h"
 
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -9,6 +10,7 @@
 
 #include "platform/ado/AppendRow.h"
 #include "platform/ado/DataType.h"
+#include "platform/ado/RowStore.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -88,8 +90,8 @@ std::vector<bool> OwnColumns(const std::vector<std::string>& columns) {
 }
 
 // Whether a line's values differ in a column that is the line's own (`own`, OwnColumns).
-bool ChangedShape(const std::vector<bool>& own, const std::vector<com::Variant>& before,
-                  const std::vector<com::Variant>& after) {
+bool ChangedShape(const std::vector<bool>& own, std::span<const com::Variant> before,
+                  std::span<const com::Variant> after) {
   for (size_t i = 0; i < own.size(); ++i) {
     if (own[i] && !(before[i] == after[i]))
       return true;
@@ -105,7 +107,7 @@ class ImageRows {
     for (const std::string& column : columns)
       at_.push_back(rows_->FieldIndex(column));
   }
-  void Add(int16_t state, const std::vector<com::Variant>& line) {
+  void Add(int16_t state, std::span<const com::Variant> line) {
     ado::AppendRow(*rows_, [&](ado::Recordset& row) {
       // A slip of one kind names no slip of the other.
       row.SetValue(kSalesImageColumn, com::Variant(int32_t{0}));
@@ -199,11 +201,27 @@ OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
   if (rows.IsBOF() && rows.IsEOF())
     return lines;
   const int32_t id = rows.FieldIndex("NJucdID");
+  // Shared, each row's values are where the recordset holds them; otherwise (a change pending, a
+  // row deleted) they are copied.
+  lines.held = ado::ShareRows(rows);
+  std::shared_ptr<std::vector<ado::Row>> copy;
+  if (!lines.held) {
+    copy = std::make_shared<std::vector<ado::Row>>();
+    lines.held = copy;
+  }
+  std::vector<int32_t> copied;  // the copied rows' ids, placed once the copy stops growing
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     const std::span<const com::Variant> values = rows.RowValues();
-    lines.rows.emplace(LongValue(rows.ValueRef(id)),
-                       std::vector<com::Variant>(values.begin(), values.end()));
+    const int32_t line = LongValue(rows.ValueRef(id));
+    if (copy) {
+      copy->push_back(ado::Row{{values.begin(), values.end()}});
+      copied.push_back(line);
+    } else {
+      lines.rows.emplace(line, values);
+    }
   }
+  for (size_t i = 0; i < copied.size(); ++i)
+    lines.rows.emplace(copied[i], (*copy)[i].values);
   return lines;
 }
 

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,10 +69,13 @@ class OrderLineImages {
             bool ownerIsNew = false);
 
  private:
-  // The order's lines as read: their columns once, and each line's values by its id.
+  // The order's lines as read: their columns once, and each line's values by its id. The values
+  // are the rows of the recordset they were taken from, shared with it where it allows (it copies
+  // its rows before it changes them), else a copy; `held` keeps them alive.
   struct Lines {
     std::vector<std::string> columns;
-    std::map<int32_t, std::vector<com::Variant>> rows;
+    ado::SharedRows held;
+    std::map<int32_t, std::span<const com::Variant>> rows;
   };
   Lines Read() const;
   static Lines LinesOf(ado::Recordset& rows);
