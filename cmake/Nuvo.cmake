@@ -35,6 +35,11 @@ function(nuvo_use_modules target)
   endforeach()
 endfunction()
 
+# Test programs whose tests take many seconds each (the query grids hand thousands of texts to the
+# parser scripts). CTest starts them first when it has no timings of its own yet (a fresh build
+# folder, as in CI), so that a run never ends on one of them with the other processors idle.
+set(NUVO_LONG_TEST_PROGRAMS qshape_grid_tests qbind_grid_tests)
+
 # nuvo_test(NAME SOURCES... LIBS... [MODULES...] [LABELS...]): one test program for an area,
 # discovered by CTest. MODULES are the COM modules its tests register (nuvo_use_modules).
 function(nuvo_test name)
@@ -47,8 +52,12 @@ function(nuvo_test name)
   if(NOT ARG_LABELS)
     set(ARG_LABELS quick)
   endif()
+  set(cost)
+  if(name IN_LIST NUVO_LONG_TEST_PROGRAMS)
+    set(cost COST 10)
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${ARG_LABELS}"
+    PROPERTIES LABELS "${ARG_LABELS}" ${cost}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
