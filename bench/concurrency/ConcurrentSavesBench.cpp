@@ -19,10 +19,13 @@
 //              ratio_p99                  p99 over alone_p99
 //              refused                    saves the front answered with a failure
 //              checked                    1 when the books add up after the run (host/BookCheck.h)
+//              cpu_ms                     the clients' CPU time per save side by side (user and
+//                                         system; a PostgreSQL server's own not counted)
 //              raw_alone_p50 ... raw_p99  raw SQLite (below), alone and side by side
 //              raw_ratio_p99              raw p99 over raw alone p99
 //              statements, hand_written   statements one save runs, and the hand-written
-//                                         minimum for its work (HandWritten.h)
+//                                         minimum for its work (HandWritten.h); with
+//                                         NUVO_BENCH_STATEMENTS set, listed (RawReplay.h)
 //              held_ms, turn_ms ...       on SQLite, where the savers' time went side by side,
 //                                         per save (WriterCounters.h)
 //
@@ -309,9 +312,7 @@ std::vector<nuvo_bench::RecordedStatement> RecordOneSave(Kind kind,
                                                          std::pair<int32_t, int32_t> order) {
   Saver saver(kind, order.first, order.second);
   saver.Save();  // loads what a first call loads
-  nuvo_bench::StartRecording();
-  saver.Save();
-  return nuvo_bench::StopRecordingWithFiles();
+  return nuvo_bench::RecordCall([&] { saver.Save(); });
 }
 
 // The program with each of its transactions (every one writes) begun as a writer's, as a
@@ -419,6 +420,8 @@ void BM_ConcurrentSaves(benchmark::State& state, Backend backend, Kind kind) {
     state.counters["checked"] =
         host::CheckBooks(*database::Database::ThreadSession()).empty() ? 1 : 0;
 
+    state.counters["cpu_ms"] = static_cast<double>(together.writers.cpuNs) * 1e-6 /
+                               static_cast<double>(std::max<size_t>(1, together.took.size()));
     if (!backend.postgres) {
       together.writers.Report(state, static_cast<int64_t>(together.took.size()), together.seconds);
       const std::vector<nuvo_bench::RecordedStatement> ran =

@@ -39,7 +39,7 @@ constexpr int32_t kSlipDate = 20240510;
 // What a careful program needs for this order (HandWritten.h's rule): one supplier, 20 products
 // from one warehouse.
 //   table          statements  why
-//   ProgramLock         5      P5240's program lock, taken (4) and released (1)
+//   ProgramLock         2      P5240's program lock, taken (1) and released (1)
 //   BEGIN, COMMIT       2      the call's transaction
 //   SysUser             1      the caller
 //   CompLast            1      the company settings (the call's count of its rows is this read)
@@ -53,8 +53,8 @@ constexpr int32_t kSlipDate = 20240510;
 //   NJuch               1      the header, with its number
 //   NJucd               1      the 200 lines, one multi-row INSERT
 //   NZms                1      the 20 stock rows, one upsert
-//   total              19
-constexpr int kOrderHandWritten = 19;
+//   total              16
+constexpr int kOrderHandWritten = 16;
 
 std::unique_ptr<nuvo_test::TempHome> home;
 

@@ -24,7 +24,7 @@ using namespace sales_bench;
 // What a careful program needs for this insert (HandWritten.h's rule), the slip to Osaka: one
 // customer, three products from one warehouse, one journal line.
 //   table          statements  why
-//   ProgramLock         5      J6360's program lock, taken (4) and released (1)
+//   ProgramLock         2      J6360's program lock, taken (1) and released (1)
 //   BEGIN, COMMIT       2      the call's transaction
 //   SysUser             1      the caller
 //   CompLast            1      the company settings (the call's count of its rows is this read)
@@ -44,8 +44,8 @@ using namespace sales_bench;
 //   NZms                1      the three stock rows, one upsert
 //   NMon                1      the monthly totals, one upsert
 //   NDen                1      the number series, moved and read in one statement
-//   total              27
-constexpr int kInsertHandWritten = 27;
+//   total              24
+constexpr int kInsertHandWritten = 24;
 
 enum class Raw { kInsertHandWritten, kBareRows };
 

@@ -30,7 +30,7 @@ using namespace sales_bench;
 // What a careful program needs for this update (HandWritten.h's rule): the slip to Osaka sent
 // back as it is, three products from one warehouse, one journal line.
 //   table          statements  why
-//   ProgramLock         5      J6360's program lock, taken (4) and released (1)
+//   ProgramLock         2      J6360's program lock, taken (1) and released (1)
 //   BEGIN, COMMIT       2      the call's transaction
 //   SysUser             1      the caller
 //   NDfh                1      the stored header
@@ -54,8 +54,8 @@ using namespace sales_bench;
 //   NMon                2      the totals moved by the difference (one upsert), the emptied ones
 //                              removed (one DELETE)
 //   Dfh, Df             2      the journal slip rewritten: its header, its line
-//   total              31
-constexpr int kUpdateHandWritten = 31;
+//   total              28
+constexpr int kUpdateHandWritten = 28;
 
 enum class Raw { kUpdateHandWritten, kBeforeCall, kBareRows };
 

@@ -53,8 +53,10 @@ constexpr int32_t kOrder = 900;
 // today: the order's lines are written back in one statement, and the stock rows once. The same
 // count holds for 2,000 lines.
 //   insert         statements  why
-//   ProgramLock        10      J9460's program lock and the order screen's (J5240), each taken
-//                              (4) and released (1)
+//   ProgramLock         4      J9460's program lock and the order screen's (J5240), each taken
+//                              by one INSERT ... WHERE NOT EXISTS ... RETURNING and released by
+//                              one DELETE of its row, each a transaction of its own in the lock
+//                              store
 //   BEGIN, COMMIT       2      the call's transaction
 //   SysUser             1      the caller
 //   CompLast            1      the company settings (the call's count of its rows is this read)
@@ -74,10 +76,10 @@ constexpr int32_t kOrder = 900;
 //   NJucd               1      the 200 order lines' shipped quantities, one UPDATE ... FROM
 //                              (VALUES ...)
 //   NZms                1      the 20 stock rows, one upsert
-//   total              29
-constexpr int kInsertHandWritten = 29;
+//   total              23
+constexpr int kInsertHandWritten = 23;
 //   update         statements  why
-//   ProgramLock        10      J9460's and J5240's, as above
+//   ProgramLock         4      J9460's and J5240's, each taken (1) and released (1), as above
 //   BEGIN, COMMIT       2      the call's transaction
 //   SysUser, CompLast   2      the caller, the company settings
 //   NSykh, NSykd        2      the stored header and its lines
@@ -89,10 +91,10 @@ constexpr int kInsertHandWritten = 29;
 //                              (VALUES ...)
 //   NJucd               1      the 200 order lines moved by the difference, one UPDATE
 //   NZms                1      the 20 stock rows moved by the difference, one upsert
-//   total              32
-constexpr int kUpdateHandWritten = 32;
+//   total              26
+constexpr int kUpdateHandWritten = 26;
 //   delete         statements  why
-//   ProgramLock         5      J5240's, taken (4) and released (1)
+//   ProgramLock         2      J5240's, taken (1) and released (1), as above
 //   BEGIN, COMMIT       2      the call's transaction
 //   SysUser, CompLast   2      the caller, the company settings
 //   NDfh                1      the sales slips made from it (none may be)
@@ -103,8 +105,8 @@ constexpr int kUpdateHandWritten = 32;
 //   NJucd               1      the 200 order lines' shipped quantities taken back, one UPDATE
 //   NZms                1      the 20 stock rows taken back, one upsert
 //   NSykh, NSykd        2      the header deleted; its 200 lines deleted by the header's id
-//   total              23
-constexpr int kDeleteHandWritten = 23;
+//   total              20
+constexpr int kDeleteHandWritten = 20;
 
 void Check(com::HRESULT hr, const char* what) {
   if (com::FAILED(hr)) {
@@ -270,8 +272,10 @@ class ShipmentSite {
   ShipmentSite& operator=(const ShipmentSite&) = delete;
 
   // A new slip shipping one of every order line; its id.
-  int32_t Insert() {
-    auto [header, lines] = ClientSlip(lines_);
+  int32_t Insert() { return Insert(ClientSlip(lines_)); }
+  // The same for the client's slip made before.
+  int32_t Insert(const std::pair<ado::RecordsetPtr, ado::RecordsetPtr>& slip) {
+    const auto& [header, lines] = slip;
     com::IDispatch* stored = nullptr;
     Check(regist_->InsertNDenpyo(25, header.get(), lines.get(), 0, "J9460", 0, "", &stored),
           "InsertNDenpyo");
@@ -328,8 +332,12 @@ void BM_InsertShipmentFromOrder(benchmark::State& state) {
       nuvo_bench::RecordCall([&] { site.Insert(); });
   auto session = database::Database::ThreadSession();
   int32_t rawId = 0;
-  nuvo_bench::SideBySide(
-      state, [&] { site.Insert(); }, [&] { RawInsert(*session, rawId, lineCount); });
+  // The client's slip is made before each timed call, as for the update: the road starts at the
+  // server.
+  std::pair<ado::RecordsetPtr, ado::RecordsetPtr> slip;
+  nuvo_bench::SideBySideAfter(
+      state, [&] { slip = ClientSlip(lineCount); }, [&] { site.Insert(slip); },
+      [&] { RawInsert(*session, rawId, lineCount); });
   state.SetItemsProcessed(state.iterations() * lineCount);
   nuvo_bench::ReportStatements(state, ran, kInsertHandWritten);
 }

@@ -55,9 +55,9 @@
 //     row one condition names, an UPDATE ... FROM (VALUES ...) giving rows values of their own);
 //     a value known only once a row is inserted (its own id, its number taken last) is written by
 //     one UPDATE after it;
-//   - a program lock is taken in the lock store by BEGIN IMMEDIATE, the holders read (a holder
-//     whose process is gone is judged by its row), the new holder inserted and COMMIT (4), and
-//     released by deleting its own row by its id (1);
+//   - a program lock nobody holds is taken in the lock store by one statement, a transaction of
+//     its own: the new holder inserted where no row holds the id (INSERT ... SELECT ... WHERE NOT
+//     EXISTS ... RETURNING its id) (1); it is released by deleting its own row by its id (1);
 //   - the counts are the bench's own case: its number of lines, the rows that exist as the bench
 //     finds them (the stock and totals rows a slip moves exist in daily use).
 #pragma once

@@ -15,10 +15,11 @@
 #include "client/checklist/SlipFigures.h"
 #include "client/common/NuvFUDlg.h"
 #include "client/common/Utility.h"
+#include "client/slipkit/ScreenFont.h"
 #include "platform/com/Currency.h"
 #include "platform/tools/Dates.h"
-#include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Splitter.h"
@@ -158,11 +159,10 @@ void CDownView::OnInitialUpdate() {
   CJ6361Doc* doc = GetDocument();
   if (doc == nullptr)
     return;
-  ui::CClientDC dc(this);
-  const ui::CSize cell = dc.GetTextExtent("Ｗ");
-  if (cell.cx > 0 && cell.cy > 0) {
-    charWidth_ = cell.cx;
-    charHeight_ = cell.cy;
+  const slipkit::CharacterCell cell = slipkit::MeasureCell(*this, ui::GetDefaultGuiFont());
+  if (cell.width > 0 && cell.height > 0) {
+    charWidth_ = cell.width;
+    charHeight_ = cell.height;
   }
   MakeSlipParts();
   LayoutConditions();

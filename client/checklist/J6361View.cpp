@@ -18,6 +18,7 @@
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/HostEntries.h"
+#include "client/slipkit/ScreenFont.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -205,11 +206,10 @@ void CJ6361View::OnCreateControls() {
 }
 
 void CJ6361View::ReadCharacterSize() {
-  ui::CClientDC dc(this);
-  const ui::CSize cell = dc.GetTextExtent("Ｗ");
-  if (cell.cx > 0 && cell.cy > 0) {
-    charWidth_ = cell.cx;
-    charHeight_ = cell.cy;
+  const slipkit::CharacterCell cell = slipkit::MeasureCell(*this, ui::GetDefaultGuiFont());
+  if (cell.width > 0 && cell.height > 0) {
+    charWidth_ = cell.width;
+    charHeight_ = cell.height;
   }
 }
 

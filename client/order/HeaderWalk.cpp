@@ -113,6 +113,7 @@ bool HeaderWalk::Check(int32_t item) {
 }
 
 void HeaderWalk::ShowHint(int32_t message) {
+  hintFor_ = message == 0 ? -1 : s_.inputItem;
   if (ui::CFrameWnd* frame = form_.GetTopLevelFrame())
     frame->SetPaneText(0,
                        message == 0 ? std::string() : nuvclient::CUtility::LoadHintText(message));
@@ -525,6 +526,13 @@ void HeaderWalk::OnFieldClick(int32_t fieldId) {
   ActivateItem(item);
 }
 
+void HeaderWalk::ShowHintOnEntry(int32_t item, int32_t message) {
+  const bool comesBack = s_.inputItem == item && hintFor_ == item;
+  s_.inputItem = item;
+  if (!comesBack)
+    ShowHint(message);
+}
+
 void HeaderWalk::OnSlipDateFocus() {
   s_.dateAtEntry = SlipDate();
   CommitHeaderItem();
@@ -532,10 +540,9 @@ void HeaderWalk::OnSlipDateFocus() {
     s_.prevInputItem = pendingItem_;
   if (s_.inputItem == kItemDueDate)
     s_.prevInputItem = kItemDueDate;
-  s_.inputItem = kItemSlipDate;
   pendingItem_ = -1;
   form_.PostMessage(kMsgRecheckItem);
-  ShowHint(s_.orderReceived ? 2395 : 2400);
+  ShowHintOnEntry(kItemSlipDate, s_.orderReceived ? 2395 : 2400);
 }
 
 void HeaderWalk::OnDueDateFocus() {
@@ -553,16 +560,14 @@ void HeaderWalk::OnDueDateFocus() {
 
 void HeaderWalk::OnTaxRateFocus() {
   CommitHeaderItem();
-  s_.inputItem = kItemTaxRate;
   form_.PostMessage(kMsgRecheckItem);
-  ShowHint(2447);
+  ShowHintOnEntry(kItemTaxRate, 2447);
 }
 
 void HeaderWalk::OnSlipTaxFocus() {
   CommitHeaderItem();
-  s_.inputItem = kItemSlipTax;
   form_.PostMessage(kMsgRecheckItem);
-  ShowHint(2448);
+  ShowHintOnEntry(kItemSlipTax, 2448);
 }
 
 void HeaderWalk::OnRecheckItem() {

@@ -90,7 +90,12 @@ class HeaderWalk {
   int32_t Forward(int32_t from);
   int32_t Backward(int32_t from);
   void ActivateItem(int32_t item);
+  // The hint of the item that has the input in the status pane (none for 0).
   void ShowHint(int32_t message);
+  // The hint of `item` as the focus enters it, unless the focus only comes back to the item that
+  // has the input (a dialog or a box closed): then the pane keeps what it says, which may be a
+  // notice given meanwhile (where a print went) that the clerk is to read.
+  void ShowHintOnEntry(int32_t item, int32_t message);
   int32_t SlipDate() const;
   void FocusEditor(int32_t item);
 
@@ -100,6 +105,7 @@ class HeaderWalk {
   slipkit::FloatingEditors editors_;
   int32_t hiddenField_ = 0;
   int32_t pendingItem_ = -1;
+  int32_t hintFor_ = -1;  // the item whose hint the pane was given last; -1 none
 };
 
 }  // namespace j5240

@@ -46,6 +46,7 @@
 #include "client/order/TotalsDisplay.h"
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/FrameSize.h"
+#include "client/slipkit/ScreenFont.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -280,12 +281,9 @@ void CJ5240View::RegisterEvents() {
 }
 
 void CJ5240View::MeasureFont() {
-  ui::CClientDC dc(this);
-  const ui::CFont old = dc.SelectObject(font_);
-  const ui::CSize cell = dc.GetTextExtent("Ｗ");
-  dc.SelectObject(old);
-  state_.cw = cell.cx;
-  state_.ch = cell.cy;
+  const slipkit::CharacterCell cell = slipkit::MeasureCell(*this, font_);
+  state_.cw = cell.width;
+  state_.ch = cell.height;
   state_.mx = state_.cw + state_.cw / 2;
   state_.my = state_.ch + state_.ch / 2;
 }

@@ -313,7 +313,6 @@ bool OrderPrint::PreparePreview() {
   Hold(image);
   const int32_t formId = orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat;
   const std::string title = c_.doc.GetChecklistTitle(false);
-  ado::RecordsetPtr format;
   try {
     if (!engine_)
       Check(com::E_POINTER);
@@ -322,22 +321,12 @@ bool OrderPrint::PreparePreview() {
     store_.LoadSijiData();
     store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
     const ado::RecordsetPtr output = store_.GetHSijiData(1);
-    Check(engine_->Prepare(output.get(), programId(), components::IPrintSetup::kPreview));
-    Check(engine_->SetPreviewSource(output.get()));
-    Check(image->GetFormatInfo(formId, 0, &format));
-    int32_t rows = 0;
-    Check(engine_->GetBodyRows(1, formId, title, format.get(), &rows));
-    Check(image->SetMaxBodyCount(formId, rows));
-    slipkit::ReleaseFormat(format);
     const ado::RecordsetPtr conditions = store_.GetHSijiData(0);
-    if (image->SetConditionInfo(kCheckListConditions, conditions.get()) == com::S_OK &&
-        image->GenerateOutputImage() == com::S_OK) {
-      Check(engine_->SetImage(image.get()));
+    if (slipkit::PrepareCheckListPreview(*engine_, *image, output.get(), programId(), formId, title,
+                                         kCheckListConditions, conditions.get()))
       return true;
-    }
     c_.doc.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
   } catch (const com::ComError& error) {
-    slipkit::ReleaseFormat(format);
     c_.doc.ShowComError(error);
   }
   EndPreview();

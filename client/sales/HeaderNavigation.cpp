@@ -712,8 +712,12 @@ void HeaderNavigation::OnDateFocus(int32_t item) {
   const bool sales = item == kItemSalesDate;
   if (sales)
     s_.dateAtFocus = ShownDate(kSalesDate);
-  s_.hint = nuvclient::CUtility::LoadHintText(sales ? 2410 : 2411);
-  if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame())
+  const std::string hint = nuvclient::CUtility::LoadHintText(sales ? 2410 : 2411);
+  // The focus only handed back to the date that has the input (a dialog or a box closed): the
+  // pane keeps what it says, which may be a notice given meanwhile (where a print went).
+  const bool comesBack = s_.order.curItem == item && s_.hint == hint;
+  s_.hint = hint;
+  if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame(); frame != nullptr && !comesBack)
     frame->SetPaneText(0, s_.hint);
   const int32_t current = s_.order.curItem;
   s_.editors.CommitHeaderEditor(current);

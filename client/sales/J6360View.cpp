@@ -57,6 +57,7 @@
 #include "client/slipkit/FormControl.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/HostEntries.h"
+#include "client/slipkit/ScreenFont.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/ado/Recordset.h"
@@ -304,12 +305,9 @@ void CJ6360View::ShowStartDates() {
 }
 
 void CJ6360View::MeasureFont() {
-  ui::CClientDC dc(this);
-  const ui::CFont old = dc.SelectObject(font_);
-  const ui::CSize cell = dc.GetTextExtent("Ｗ");
-  dc.SelectObject(old);
-  cellW_ = cell.cx;
-  cellH_ = cell.cy;
+  const slipkit::CharacterCell cell = slipkit::MeasureCell(*this, font_);
+  cellW_ = cell.width;
+  cellH_ = cell.height;
   marginX_ = cellW_ + cellW_ / 2;
   marginY_ = cellH_ + cellH_ / 2;
 }

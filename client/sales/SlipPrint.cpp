@@ -203,20 +203,12 @@ bool SlipPrint::PreparePreview() {
     Check(output_->SetOutputType(components::OUTPUT_TYPE_J6361));
     store_->PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
     const ado::RecordsetPtr output = store_->GetHSijiData(1);
-    Check(engine_->Prepare(output.get(), kProgramId, components::IPrintSetup::kPreview));
-    Check(engine_->SetPreviewSource(output.get()));
-    ado::RecordsetPtr format;
-    Check(output_->GetFormatInfo(kCheckListForm, 0, &format));
-    int32_t rows = 0;
-    // Titled as the check list it shows, as its print is.
-    Check(engine_->GetBodyRows(1, kCheckListForm, "売上伝票チェックリスト", format.get(), &rows));
-    Check(output_->SetMaxBodyCount(kCheckListForm, rows));
     const ado::RecordsetPtr conditions = store_->GetHSijiData(0);
-    if (output_->SetConditionInfo(kCheckListConditions, conditions.get()) == com::S_OK &&
-        output_->GenerateOutputImage() == com::S_OK) {
-      Check(engine_->SetImage(output_.get()));
+    // Titled as the check list it shows, as its print is.
+    if (slipkit::PrepareCheckListPreview(*engine_, *output_, output.get(), kProgramId,
+                                         kCheckListForm, "売上伝票チェックリスト",
+                                         kCheckListConditions, conditions.get()))
       return true;
-    }
     doc->ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
   } catch (const com::ComError& error) {
     ReportFailure(error);

@@ -1,6 +1,7 @@
 #include "client/shipment/DetailGridEvents.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/controls/GridLayout.h"
 
 namespace j9460 {
 namespace {
@@ -43,8 +45,9 @@ constexpr ColumnGuide kGuides[] = {
     {"HKAKAKU", 2444}, {"NYUKA", 2445}, {"PROJECT", 5634},  {"ZEIKUBUN", 2446},
 };
 
-// The columns in the order Tab and Enter walk a row (items 30 to 59, and the 区 cell the grid
-// shows after the warehouse, which is always passed over).
+// The columns of a row's input items (items 30 to 59, and the 区 cell the grid shows after the
+// warehouse, which is always passed over). Tab and Enter walk them in the loaded layout's tab
+// order (Walk), the order the grid itself steps in.
 constexpr std::string_view kWalk[] = {
     "SHUKKA", "SCODE", "HINMEI",     "KIKAKU", "COLOR",   "SIZE",   "PROJECT",  "SOUKO",
     "KU",     "IRISU", "HAKOSU",     "SURYO",  "TANI",    "TANKA",  "GENTANKA", "BAITANKA",
@@ -317,10 +320,28 @@ void DetailGridEvents::OnKeyDown(int32_t key, int32_t shiftState, bool* go) {
   }
 }
 
+std::vector<std::string_view> DetailGridEvents::Walk(int32_t row) {
+  nuvclient::CNuvTbl2& grid = c_.commit.entry().grid();
+  std::vector<std::pair<int32_t, std::string_view>> ordered;
+  for (const std::string_view key : kWalk) {
+    const com::Variant order = grid.GetCellAttr(0, key, ui::kAttrTabOrder, row);
+    const int32_t place = order.IsEmpty() ? 0 : order.ToI4();
+    // Cells out of the layout's tab order come last, never between two the grid steps along.
+    ordered.emplace_back(place > 0 ? place : INT_MAX, key);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string_view> walk;
+  for (const auto& [place, key] : ordered)
+    walk.push_back(key);
+  return walk;
+}
+
 bool DetailGridEvents::MoveToStop(int32_t row, int from, int step, bool passOver) {
   nuvclient::CNuvTbl2& grid = c_.commit.entry().grid();
-  for (int i = from; i >= 0 && i < static_cast<int>(std::size(kWalk)); i += step) {
-    const std::string next(kWalk[static_cast<size_t>(i)]);
+  const std::vector<std::string_view> walk = Walk(row);
+  for (int i = from; i >= 0 && i < static_cast<int>(walk.size()); i += step) {
+    const std::string next(walk[static_cast<size_t>(i)]);
     const int32_t lock = LockOf(next, row);
     if (lock == CellLocks::kLocked || (passOver && lock == CellLocks::kPass))
       continue;
@@ -386,9 +407,9 @@ void DetailGridEvents::OnBeforeCellMove(int32_t area, const std::string& key, in
   // Passed over in the direction of the move: back when it goes left on the same row.
   int32_t fromRow = -1;
   const std::string from = grid.GetCurCell(&fromRow, nullptr);
-  const auto order = [](const std::string& k) {
-    const auto* found = std::find(std::begin(kWalk), std::end(kWalk), k);
-    return static_cast<int>(found - std::begin(kWalk));
+  const std::vector<std::string_view> walk = Walk(row);
+  const auto order = [&walk](const std::string& k) {
+    return static_cast<int>(std::find(walk.begin(), walk.end(), k) - walk.begin());
   };
   const int start = order(key);
   const int step = (fromRow == row && order(from) > start) || (stepping && backward_) ? -1 : 1;

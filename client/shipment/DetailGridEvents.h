@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "client/shipment/CellLocks.h"
 #include "platform/ui/Types.h"
@@ -93,6 +95,9 @@ class DetailGridEvents {
   // The cursor put on the first cell of `row` from walk position `from` on (`step` +1) or back
   // (-1) that takes it (with `passOver`, not the cells Tab passes over); false when none does.
   bool MoveToStop(int32_t row, int from, int step, bool passOver);
+  // The row's input columns in the order the loaded layout walks them: a cell passed over hands
+  // the input on in the grid's own order, so that the two never send it round in a circle.
+  std::vector<std::string_view> Walk(int32_t row);
 
   Context c_;
   // The item whose reference window is open, and the last cell an automatic action ran for.

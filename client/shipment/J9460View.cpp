@@ -31,6 +31,7 @@
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
+#include "client/slipkit/ScreenFont.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/com/Text.h"
@@ -246,11 +247,8 @@ void CJ9460View::SetupButtons() {
 void CJ9460View::MeasureFont() {
   font_ = ui::CFont(ui::UserProfile::ScreenFont());
   SetFont(font_, false);
-  ui::CClientDC dc(this);
-  const ui::CFont old = dc.SelectObject(font_);
-  const ui::CSize cell = dc.GetTextExtent("Ｗ");
-  dc.SelectObject(old);
-  units_ = FormLayout::Units{cell.cx, cell.cy};
+  const slipkit::CharacterCell cell = slipkit::MeasureCell(*this, font_);
+  units_ = FormLayout::Units{cell.width, cell.height};
 }
 
 bool CJ9460View::LoadDetailLayout(int32_t lines, bool wide) {

@@ -159,7 +159,6 @@ bool SlipPrint::PreparePreview() {
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
     return false;
   running_ = true;
-  ado::RecordsetPtr format;
   try {
     if (!engine_)
       Check(com::E_POINTER);
@@ -168,25 +167,16 @@ bool SlipPrint::PreparePreview() {
     store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
     c_.doc.LoadPrintSettings();
     const ado::RecordsetPtr output = store_.GetHSijiData(1);
-    Check(engine_->Prepare(output.get(), std::string(kProgram), components::IPrintSetup::kPreview));
-    Check(engine_->SetPreviewSource(output.get()));
-    Check(output_->GetFormatInfo(kChecklistFormId, 0, &format));
-    int32_t rows = 0;
-    // Titled as the check list it shows, as its print is.
-    Check(engine_->GetBodyRows(1, kChecklistFormId, kCheckListTitle, format.get(), &rows));
-    Check(output_->SetMaxBodyCount(kChecklistFormId, rows));
-    slipkit::ReleaseFormat(format);
-    // The list's pages are the check list's whatever the preview's output program says.
-    Check(output_->SetOutputProgram(components::kShipmentCheckListProgram));
     const ado::RecordsetPtr conditions = store_.GetHSijiData(0);
-    if (output_->SetConditionInfo(kCheckListConditions, conditions.get()) == com::S_OK &&
-        output_->GenerateOutputImage() == com::S_OK) {
-      Check(engine_->SetImage(output_.get()));
+    // Titled as the check list it shows, as its print is; the list's pages are the check
+    // list's whatever the preview's output program says.
+    if (slipkit::PrepareCheckListPreview(
+            *engine_, *output_, output.get(), std::string(kProgram), kChecklistFormId,
+            kCheckListTitle, kCheckListConditions, conditions.get(),
+            [&] { Check(output_->SetOutputProgram(components::kShipmentCheckListProgram)); }))
       return true;
-    }
     c_.doc.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
   } catch (const com::ComError& error) {
-    slipkit::ReleaseFormat(format);
     ReportFailure(error);
   }
   EndPreview();

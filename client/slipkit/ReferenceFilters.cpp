@@ -12,8 +12,12 @@ constexpr int32_t kEqual = 0, kNotEqual = 1, kOnOrBefore = 2;
 }  // namespace
 
 void LeaveOutProductsOfOtherSide(nuvclient::CNUVOMaster2& products, bool salesSide) {
-  products.AddRefWndFilter("NSmsmSyskbn", kNotEqual,
-                           com::Variant(salesSide ? kPurchaseOnlyProduct : kSalesOnlyProduct));
+  LeaveOutProductsWith(products, "NSmsmSyskbn",
+                       salesSide ? kPurchaseOnlyProduct : kSalesOnlyProduct);
+}
+
+void LeaveOutProductsWith(nuvclient::CNUVOMaster2& products, const char* column, int16_t value) {
+  products.AddRefWndFilter(column, kNotEqual, com::Variant(value));
 }
 
 void FilterProjectsBegunBy(nuvclient::CNUVOMaster2& projects, const std::string& classCode,

@@ -14,17 +14,9 @@ void Check(com::HRESULT hr) {
   com::ThrowIfFailedWithInfo(hr);
 }
 
-}  // namespace
-
-void ReleaseFormat(ado::RecordsetPtr& format) {
-  if (format && format->IsOpen())
-    format->Close();
-  format = nullptr;
-}
-
-bool PrintImage(components::IPrintSetup& engine, components::INUVOOutputImage& image,
-                int32_t formId, const std::string& title, int16_t conditionType,
-                ado::Recordset* conditions) {
+// As many body rows of form `formId` as a page of the engine's holds, told to the image.
+void FitBodyRows(components::IPrintSetup& engine, components::INUVOOutputImage& image,
+                 int32_t formId, const std::string& title) {
   ado::RecordsetPtr format;
   try {
     Check(image.GetFormatInfo(formId, 0, &format));
@@ -36,6 +28,20 @@ bool PrintImage(components::IPrintSetup& engine, components::INUVOOutputImage& i
     throw;
   }
   ReleaseFormat(format);
+}
+
+}  // namespace
+
+void ReleaseFormat(ado::RecordsetPtr& format) {
+  if (format && format->IsOpen())
+    format->Close();
+  format = nullptr;
+}
+
+bool PrintImage(components::IPrintSetup& engine, components::INUVOOutputImage& image,
+                int32_t formId, const std::string& title, int16_t conditionType,
+                ado::Recordset* conditions) {
+  FitBodyRows(engine, image, formId, title);
   // Anything but 0 from the conditions or the image: nothing to print, and nothing is said.
   if (image.SetConditionInfo(conditionType, conditions) != com::S_OK ||
       image.GenerateOutputImage() != com::S_OK)
@@ -47,6 +53,22 @@ bool PrintImage(components::IPrintSetup& engine, components::INUVOOutputImage& i
     return false;  // broken off at the clerk's request
   Check(printed);
   Check(engine.EndDoc());
+  return true;
+}
+
+bool PrepareCheckListPreview(components::IPrintSetup& engine, components::INUVOOutputImage& image,
+                             ado::Recordset* output, const std::string& programId, int32_t formId,
+                             const std::string& title, int16_t conditionType,
+                             ado::Recordset* conditions, const std::function<void()>& beforeImage) {
+  Check(engine.Prepare(output, programId, components::IPrintSetup::kPreview));
+  Check(engine.SetPreviewSource(output));
+  FitBodyRows(engine, image, formId, title);
+  if (beforeImage)
+    beforeImage();
+  if (image.SetConditionInfo(conditionType, conditions) != com::S_OK ||
+      image.GenerateOutputImage() != com::S_OK)
+    return false;
+  Check(engine.SetImage(&image));
   return true;
 }
 

@@ -27,6 +27,19 @@ bool PrintImage(components::IPrintSetup& engine, components::INUVOOutputImage& i
                 int32_t formId, const std::string& title, int16_t conditionType,
                 ado::Recordset* conditions);
 
+// The check list's preview of a slip screen prepared on `engine` for `image` (its output type
+// set): the run and the preview's source from the stored `output` settings of program
+// `programId`, form `formId` titled `title` with as many body rows as a page holds, `beforeImage`
+// (when given) run, then the image made from `conditions` of `conditionType` and handed to the
+// engine. False when there is nothing to preview (the conditions or the image answered other
+// than S_OK); the caller says so and ends the run. Throws com::ComError; the format the image
+// answered is released on every road.
+bool PrepareCheckListPreview(components::IPrintSetup& engine, components::INUVOOutputImage& image,
+                             ado::Recordset* output, const std::string& programId, int32_t formId,
+                             const std::string& title, int16_t conditionType,
+                             ado::Recordset* conditions,
+                             const std::function<void()>& beforeImage = {});
+
 // Lets go of the format a producer answered (GetFormatInfo), through its own interface; one
 // that is an open stream is closed first, so that no file stays held after the print.
 void ReleaseFormat(ado::RecordsetPtr& format);

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "client/common/ControlMessages.h"
+#include "client/slipkit/ReferenceFilters.h"
+#include "client/slipkit/ScreenFont.h"
 #include "client/transfer/ButtonIcons.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/JX500Doc.h"
@@ -17,7 +19,6 @@
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/resource/MessageCatalogue.h"
 #include "platform/tools/TextNormalizer.h"
-#include "platform/ui/Dc.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Interaction.h"
@@ -279,12 +280,9 @@ void CBaseView::OnInitialUpdate() {
 }
 
 void CBaseView::MeasureFont() {
-  ui::CClientDC dc(this);
-  const ui::CFont old = dc.SelectObject(font_);
-  const ui::CSize cell = dc.GetTextExtent("Ｗ");
-  dc.SelectObject(old);
-  cellW_ = cell.cx;
-  cellH_ = cell.cy;
+  const slipkit::CharacterCell cell = slipkit::MeasureCell(*this, font_);
+  cellW_ = cell.width;
+  cellH_ = cell.height;
 }
 
 void CBaseView::InitControls() {
@@ -841,13 +839,16 @@ void CBaseView::OnLookupClicked(int32_t pair, int32_t side) {
     const int32_t partner = GetPartnerKind();
     const auto i2 = [](int16_t v) { return com::Variant(v); };
     if (pair == kProduct) {
+      // The window offers what the side's slips take: the reader's "one of" on the kinds a
+      // side refuses would list exactly those.
       if (partner == 1) {
-        master->AddRefWndFilter("NSmsmSyskbn", 5, i2(2));
+        slipkit::LeaveOutProductsOfOtherSide(*master, true);
       } else if (partner == 2) {
-        master->AddRefWndFilter("NSmsmSyskbn", 5, i2(1));
-        master->AddRefWndFilter("NSmsmMkbn", 5, i2(3));
+        slipkit::LeaveOutProductsOfOtherSide(*master, false);
+        slipkit::LeaveOutProductsWith(*master, "NSmsmMkbn", slipkit::kPercentProduct);
       } else if (partner == 3) {
-        master->AddRefWndFilter("NSmsmSyskbn", 5, i2(1));
+        // A shipment moves stock: products kept for sales only are not stocked.
+        slipkit::LeaveOutProductsWith(*master, "NSmsmSyskbn", slipkit::kSalesOnlyProduct);
         master->AddRefWndFilter("NSmsmMkbn", 0, i2(0));
         master->AddRefWndFilter("NSmsmZkbn", 0, i2(0));
       }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/database/Durability.h"
 #include "platform/database/TransactionMode.h"
@@ -39,6 +40,13 @@ class Connection {
   // The transaction is about to commit: the writing statements run from now on may be sent
   // with the COMMIT, together, instead of one at a time (their failure is then the commit's).
   virtual void QueueWritesUntilCommit() = 0;
+  // After QueueWritesUntilCommit, right before the write that changes them: rows that other
+  // writers change too (a running total, a number series), by name ("<table>|<key>|...", in the
+  // order the write takes them). Where writers run side by side, the writers of one such row
+  // then take their turns at it in the order they came, instead of racing for it each time its
+  // holder commits; a turn is held only by a writer about to write its row, so the turns add no
+  // wait for one another that the rows would not make. Where writers run one at a time, nothing.
+  virtual void TakeTurnsForRows(const std::vector<std::string>& /*rows*/) {}
 
   // The open transaction will write: a transaction that has not started yet starts as a writing
   // call's (LateWrite); one that read without the write lock takes it at its first write (throws

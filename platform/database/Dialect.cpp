@@ -133,11 +133,14 @@ std::string Dialect::InsertValuesText(const TableDefinition& table,
   for (size_t i = 0; i < columns.size(); ++i)
     sql += (i > 0 ? ", " : "") + QuoteIdentifier(columns[i]);
   sql += ") VALUES ";
+  const bool inTurn = NumbersParametersInTurn();
   int parameter = 0;
   for (size_t r = 0; r < rows; ++r) {
     sql += r > 0 ? ", (" : "(";
-    for (size_t i = 0; i < columns.size(); ++i)
-      sql += (i > 0 ? ", " : "") + Parameter(++parameter);
+    for (size_t i = 0; i < columns.size(); ++i) {
+      ++parameter;
+      sql += (i > 0 ? ", " : "") + (inTurn ? std::string("?") : Parameter(parameter));
+    }
     sql += ")";
   }
   return sql;
@@ -161,9 +164,31 @@ std::string Dialect::InsertText(const TableDefinition& table,
   return sql + ") VALUES (" + values + ")";
 }
 
-std::string Dialect::UpdateRows(const TableDefinition& table,
-                                const std::vector<const Column*>& keys,
-                                const std::vector<const Column*>& sets, size_t rows) const {
+const std::string& Dialect::UpdateRows(const TableDefinition& table,
+                                       const std::vector<const Column*>& keys,
+                                       const std::vector<const Column*>& sets, size_t rows) const {
+  // A slip's lines are rewritten with the same columns call after call: the text, thousands of
+  // characters, is built once (the catalogue's tables only, whose columns live as long as the
+  // process, so their addresses name them).
+  if (!SchemaCatalogue::Instance().Holds(table)) {
+    unkeptInsert_ = UpdateRowsText(table, keys, sets, rows);
+    return unkeptInsert_;
+  }
+  constexpr size_t kShapesPerTable = 16;
+  std::vector<KeptUpdate>& kept = rowUpdates_[&table];
+  for (const KeptUpdate& update : kept) {
+    if (update.rows == rows && update.keys == keys && update.sets == sets)
+      return update.text;
+  }
+  if (kept.size() >= kShapesPerTable)
+    kept.clear();
+  kept.push_back({keys, sets, rows, UpdateRowsText(table, keys, sets, rows)});
+  return kept.back().text;
+}
+
+std::string Dialect::UpdateRowsText(const TableDefinition& table,
+                                    const std::vector<const Column*>& keys,
+                                    const std::vector<const Column*>& sets, size_t rows) const {
   // UPDATE t SET c = v.columnN ... FROM (VALUES (...), ...) AS v WHERE t.k = v.column1 ...: the
   // columns of a VALUES list are column1, column2 ... on both databases.
   const std::string name = QuoteIdentifier(table.name);
@@ -175,13 +200,15 @@ std::string Dialect::UpdateRows(const TableDefinition& table,
     sql +=
         (i > 0 ? ", " : "") + QuoteIdentifier(sets[i]->name) + " = " + valueColumn(keys.size() + i);
   sql += " FROM (VALUES ";
+  const bool inTurn = NumbersParametersInTurn();
   int parameter = 0;
   for (size_t r = 0; r < rows; ++r) {
     sql += r > 0 ? ", (" : "(";
     size_t at = 0;
     for (const std::vector<const Column*>* group : {&keys, &sets}) {
       for (const Column* column : *group)
-        sql += (at++ > 0 ? ", " : "") + ParameterOf(++parameter, *column);
+        sql += (at++ > 0 ? ", " : "") +
+               (inTurn ? std::string("?") : ParameterOf(++parameter, *column));
     }
     sql += ")";
   }

@@ -79,11 +79,18 @@ class Dialect {
   virtual std::string ParameterOf(int index, const Column& /*column*/) const {
     return Parameter(index);
   }
+  // Whether a parameter written "?" takes the number after the one before it (SQLite): the
+  // multi-row texts below, whose parameters all come in order from 1, are written so, as a
+  // numbered parameter costs its compiling a look through the numbers seen before it, which for
+  // the thousands of a multi-row text cost more than the rows' writing.
+  virtual bool NumbersParametersInTurn() const { return false; }
   // An UPDATE of `rows` rows of `table` in one statement: each row the keys name takes its own
   // values of the columns `sets` (parameters row by row, the keys first, then the sets, in the
-  // order given). Both lists are not empty; the keys are the table's.
-  std::string UpdateRows(const TableDefinition& table, const std::vector<const Column*>& keys,
-                         const std::vector<const Column*>& sets, size_t rows) const;
+  // order given). Both lists are not empty; the keys are the table's. Built once per table, set
+  // of columns and count of rows, the reference valid as InsertFor's.
+  const std::string& UpdateRows(const TableDefinition& table,
+                                const std::vector<const Column*>& keys,
+                                const std::vector<const Column*>& sets, size_t rows) const;
   virtual std::string InsertRows(const TableDefinition& /*table*/,
                                  const std::vector<std::string>& /*columns*/,
                                  size_t /*rows*/) const {
@@ -119,7 +126,17 @@ class Dialect {
   };
   mutable std::unordered_map<const TableDefinition*, std::vector<KeptInsert>> inserts_;
   mutable std::unordered_map<const TableDefinition*, std::vector<KeptInsert>> rowInserts_;
-  mutable std::string unkeptInsert_;  // InsertFor's answer for a table not the catalogue's
+  // The answer of InsertFor, InsertRowsFor or UpdateRows for a table not the catalogue's.
+  mutable std::string unkeptInsert_;
+  std::string UpdateRowsText(const TableDefinition& table, const std::vector<const Column*>& keys,
+                             const std::vector<const Column*>& sets, size_t rows) const;
+  struct KeptUpdate {
+    std::vector<const Column*> keys;
+    std::vector<const Column*> sets;
+    size_t rows;
+    std::string text;
+  };
+  mutable std::unordered_map<const TableDefinition*, std::vector<KeptUpdate>> rowUpdates_;
 };
 
 }  // namespace database

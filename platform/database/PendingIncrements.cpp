@@ -89,6 +89,15 @@ RowName NameOf(const Increment& increment) {
   return name;
 }
 
+// The row as writers that share it name it (Connection::TakeTurnsForRows).
+std::string SharedRowName(const Increment& increment) {
+  const RowName row = NameOf(increment);
+  std::string name = row.first;
+  for (const std::string& key : row.second)
+    name += "|" + key;
+  return name;
+}
+
 // `into` takes `from` too: amounts added up, values set replaced.
 void Merge(Increment& into, const Increment& from) {
   const TableDefinition& table = *into.table;
@@ -288,6 +297,12 @@ void Run(Session& session, const std::vector<const Increment*>& rows,
       ++type;
     }
   }
+  // Other writers move the same totals: where they run side by side, each takes its turn at them.
+  std::vector<std::string> shared;
+  shared.reserve(rows.size());
+  for (const Increment* row : rows)
+    shared.push_back(SharedRowName(*row));
+  session.TakeTurnsForRows(shared);
   statement.Execute();
   // Every row is inserted or updated but one whose sum would leave its column's range.
   if (ChecksRange(session.dialect(), first) &&

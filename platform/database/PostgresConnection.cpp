@@ -43,6 +43,10 @@ void PostgresConnection::QueueWritesUntilCommit() {
   link_->QueueWritesUntilCommit();
 }
 
+void PostgresConnection::TakeTurnsForRows(const std::vector<std::string>& rows) {
+  link_->TakeTurnsForRows(rows);
+}
+
 // A savepoint starts the transaction it is in, as any statement does.
 void PostgresConnection::BeginSavepoint(int level) {
   link_->BeforeStatement(false);

@@ -37,6 +37,7 @@ class PostgresConnection : public Connection {
   void ReleaseSavepoint(int level) override;
   void RollbackToSavepoint(int level) override;
   void QueueWritesUntilCommit() override;
+  void TakeTurnsForRows(const std::vector<std::string>& rows) override;
   void ReserveWrites() override;
   bool ReleaseForWait(bool savepointsOpen) override;
   bool HoldsWriteLock() const override;

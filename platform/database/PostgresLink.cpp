@@ -669,6 +669,19 @@ bool PostgresLink::KeyFunction(const char* sql, std::string_view key) {
          std::string_view(Pq().getvalue(answer.get(), 0, 0)) == "t";
 }
 
+void PostgresLink::TakeTurnsForRows(const std::vector<std::string>& rows) {
+  if (!queueing_ || rows.empty())
+    return;
+  static const std::string kTurn = "SELECT pg_advisory_xact_lock($1::bigint)";
+  for (const std::string& row : rows)
+    Queue({"",
+           kTurn,
+           {std::to_string(StableKey(keyScope_ + "|row|" + row))},
+           kTurn,
+           nullptr,
+           nullptr});
+}
+
 void PostgresLink::LockKey(std::string_view key, bool shared) {
   if (phase_ == Phase::None)
     throw DatabaseError(DatabaseErrorKind::Misuse, "A key is locked inside a transaction only");

@@ -106,6 +106,13 @@ class PostgresLink {
   void QueueWritesUntilCommit() { queueing_ = phase_ != Phase::None; }
   bool QueuesWrites() const { return queueing_; }
   void Queue(QueuedStatement statement) { queued_.push_back(std::move(statement)); }
+  // Connection::TakeTurnsForRows. A row lock's waiters are all woken when its holder commits and
+  // race for it again, so under load some of them lose many times over; the server's lock queue
+  // serves its waiters in the order they came. So, in the pipeline of the commit, right before
+  // the write, the transaction takes a transaction-level advisory lock for each row (in the
+  // connection's key namespace); the row is then free when its turn comes, held only by a
+  // writer outside this road.
+  void TakeTurnsForRows(const std::vector<std::string>& rows);
   void ReserveWrites();
   bool ReleaseForWait(bool savepointsOpen);
   // Connection::StartNow: nothing to wait for before a transaction starts here.

@@ -88,11 +88,15 @@ void Session::AddTo(std::vector<Increment> increments) {
   PendingIncrements::Write(*this, std::move(increments));
 }
 
-void Session::AtCommit(std::function<void(Session&)> write) {
+void Session::AtCommit(std::function<void(Session&)> write, std::string row) {
   if (depth_ == 0)
     throw DatabaseError(DatabaseErrorKind::Misuse,
                         "A write at commit is kept inside a transaction only");
-  atCommit_.push_back({std::move(write), depth_});
+  atCommit_.push_back({std::move(write), depth_, std::move(row)});
+}
+
+void Session::TakeTurnsForRows(const std::vector<std::string>& rows) {
+  connection_->TakeTurnsForRows(rows);
 }
 
 void Session::SettleIncrements(const TableDefinition& table) {
@@ -186,8 +190,11 @@ void Session::CloseLevel(int level, bool commit) {
     try {
       connection_->QueueWritesUntilCommit();
       increments_.Flush(*this);
-      for (const CommitWrite& last : std::exchange(atCommit_, {}))
+      for (const CommitWrite& last : std::exchange(atCommit_, {})) {
+        if (!last.row.empty())
+          connection_->TakeTurnsForRows({last.row});
         last.write(*this);
+      }
     } catch (...) {
       increments_.Clear();
       atCommit_.clear();

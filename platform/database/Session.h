@@ -81,8 +81,11 @@ class Session {
   // writes sent with the commit (Statement::RunAnswering): for a row every writer locks (a
   // number series), whose lock is then held for the end of the commit only. A savepoint rolled
   // back drops what was kept inside it; a transaction rolled back runs none. Inside a
-  // transaction only.
-  void AtCommit(std::function<void(Session&)> write);
+  // transaction only. `row` names the shared row `write` changes (as
+  // Connection::TakeTurnsForRows takes it, "<table>|<key>|..."), for its writers to take turns.
+  void AtCommit(std::function<void(Session&)> write, std::string row = {});
+  // The commit's next write changes these shared rows (Connection::TakeTurnsForRows).
+  void TakeTurnsForRows(const std::vector<std::string>& rows);
   // Before `table` is read or written otherwise: the increments kept for it are written first.
   void SettleIncrements(const TableDefinition& table);
 
@@ -125,6 +128,7 @@ class Session {
   struct CommitWrite {
     std::function<void(Session&)> write;
     int level;
+    std::string row;  // the shared row it changes, "" when not told
   };
   std::vector<CommitWrite> atCommit_;  // in the order they were kept
   ReadCache reads_;

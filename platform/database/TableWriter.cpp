@@ -46,12 +46,14 @@ constexpr size_t kRowsPerInsert = 32;
 // The most rows one statement inserts where the database answers only the last id (SQLite): its
 // rows take the ids below it in turn. Measured beside one statement a row, the rows bound where
 // they are in the recordset: no dearer in time, a quarter of the statements at 64 rows a
-// statement. Fewer where the rows' values would pass the database's limit of parameters.
-constexpr size_t kRowsPerInsertInPlace = 64;
+// statement; at 256, a slip of 200 lines in three. Fewer where the rows' values would pass the
+// database's limit of parameters. The texts number their parameters in turn
+// (Dialect::NumbersParametersInTurn), so a statement of thousands compiles in a few milliseconds.
+constexpr size_t kRowsPerInsertInPlace = 256;
 constexpr size_t kMostParameters = 32766;
 // The most rows one UPDATE gives their own values (Dialect::UpdateRows), in powers of two as the
-// inserts.
-constexpr size_t kRowsPerUpdate = 64;
+// inserts, within the same limit of parameters.
+constexpr size_t kRowsPerUpdate = 256;
 
 int32_t NewId(int64_t id, const TableDefinition& table) {
   if (id > std::numeric_limits<int32_t>::max()) {
@@ -405,7 +407,7 @@ int64_t TableWriter::UpdateRows(ado::Recordset& rows) {
   rows.MoveFirst();
   while (left > 0) {
     size_t group = kRowsPerUpdate;
-    while (group > left)
+    while (group > left || (group > 1 && group * (keys.size() + sets.size()) > kMostParameters))
       group /= 2;
     Statement update =
         session_.Prepare(session_.dialect().UpdateRows(table_, keyColumns, setColumns, group));

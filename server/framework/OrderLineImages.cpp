@@ -212,12 +212,14 @@ void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId) {
     KeepAfter(ownerColumn, ownerId, Read());
 }
 
-void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId, ado::Recordset& lines) {
+void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId, ado::Recordset& lines,
+                           bool ownerIsNew) {
   if (orderId_ != 0)
-    KeepAfter(ownerColumn, ownerId, LinesOf(lines));
+    KeepAfter(ownerColumn, ownerId, LinesOf(lines), ownerIsNew);
 }
 
-void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after) {
+void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after,
+                                bool ownerIsNew) {
   const Tables tables = OpenTables(caller_);
   // What the slip kept of this order's lines before: line id -> image id and state.
   struct Kept {
@@ -225,8 +227,9 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
     int16_t state;
   };
   std::map<int32_t, Kept> kept;
-  const ado::RecordsetPtr own = OwnImages(caller_, tables, ownerColumn, ownerId);
-  if (!(own->IsBOF() && own->IsEOF())) {
+  const ado::RecordsetPtr own =
+      ownerIsNew ? ado::RecordsetPtr() : OwnImages(caller_, tables, ownerColumn, ownerId);
+  if (own && !(own->IsBOF() && own->IsEOF())) {
     for (own->MoveFirst(); !own->IsEOF(); own->MoveNext()) {
       if (LongValue(*own, "NJucdNHedID") == orderId_)
         kept.emplace(LongValue(*own, "NJucdID"),

@@ -61,8 +61,11 @@ class OrderLineImages {
   // made, for the slip `ownerId` named in `ownerColumn`, merged with what that slip kept before.
   // The lines as they stand become the starting point of a next Keep.
   void Keep(std::string_view ownerColumn, int32_t ownerId);
-  // The same with the lines as they stand from the caller (all of them, as stored now).
-  void Keep(std::string_view ownerColumn, int32_t ownerId, ado::Recordset& lines);
+  // The same with the lines as they stand from the caller (all of them, as stored now). With
+  // `ownerIsNew` the slip was written by the caller's call, so it has kept nothing before (ids
+  // are never given twice) and nothing is read of it.
+  void Keep(std::string_view ownerColumn, int32_t ownerId, ado::Recordset& lines,
+            bool ownerIsNew = false);
 
  private:
   // The order's lines as read: their columns once, and each line's values by its id.
@@ -72,7 +75,8 @@ class OrderLineImages {
   };
   Lines Read() const;
   static Lines LinesOf(ado::Recordset& rows);
-  void KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after);
+  void KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after,
+                 bool ownerIsNew = false);
 
   ImageCaller caller_;
   int32_t orderId_;

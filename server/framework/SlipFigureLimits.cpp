@@ -1,6 +1,7 @@
 #include "server/framework/SlipFigureLimits.h"
 
 #include <optional>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
@@ -63,15 +64,38 @@ int32_t MessageOf(FigureKind kind) {
   }
 }
 
-// The small whole number a line column holds (a kind, a count of decimals); 0 when the row lacks
-// it or holds none.
-int16_t SmallValue(const ado::Recordset& row, std::string_view column) {
-  if (column.empty() || row.FieldIndex(column) < 0)
+// The small whole number a line column holds (a kind, a count of decimals), by its field; 0 when
+// the row lacks it (-1) or holds none.
+int16_t SmallValue(const ado::Recordset& row, int32_t field) {
+  if (field < 0)
     return 0;
   com::Variant value;
-  if (com::FAILED(row.GetValue(column).ChangeType(com::VT_I2, value)))
+  if (com::FAILED(row.ValueRef(field).ChangeType(com::VT_I2, value)))
     return -1;  // no small number: bounded as decimals outside the tables are
   return value.i2();
+}
+
+int32_t FieldOf(const ado::Recordset& row, std::string_view column) {
+  return column.empty() ? -1 : row.FieldIndex(column);
+}
+
+// Where a layout holds the columns the figures name (-1: not there), found once for all its rows.
+struct FigureFields {
+  int32_t lineKind;
+  int32_t quantityDigits;
+  int32_t priceDigits;
+  std::vector<int32_t> figures;
+};
+
+FigureFields FieldsOf(const ado::Recordset& row, const SlipFigures& figures) {
+  FigureFields fields{FieldOf(row, figures.lineKind),
+                      FieldOf(row, figures.quantityDigits),
+                      FieldOf(row, figures.priceDigits),
+                      {}};
+  fields.figures.reserve(figures.figures.size());
+  for (const SlipFigure& figure : figures.figures)
+    fields.figures.push_back(FieldOf(row, figure.column));
+  return fields;
 }
 
 // The figure of `value` as money; nullopt for a value that is none.
@@ -124,14 +148,18 @@ const SlipFigures& SalesLineFigures() {
   return figures;
 }
 
-std::optional<FigureKind> FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures) {
-  const bool goodsLine = SmallValue(row, figures.lineKind) == 0;
-  const int16_t quantityDecimals = SmallValue(row, figures.quantityDigits);
-  const int16_t priceDecimals = SmallValue(row, figures.priceDigits);
-  for (const SlipFigure& figure : figures.figures) {
-    if (row.FieldIndex(figure.column) < 0)
+namespace {
+
+std::optional<FigureKind> BeyondLimit(const ado::Recordset& row, const SlipFigures& figures,
+                                      const FigureFields& fields) {
+  const bool goodsLine = SmallValue(row, fields.lineKind) == 0;
+  const int16_t quantityDecimals = SmallValue(row, fields.quantityDigits);
+  const int16_t priceDecimals = SmallValue(row, fields.priceDigits);
+  for (size_t i = 0; i < figures.figures.size(); ++i) {
+    const SlipFigure& figure = figures.figures[i];
+    if (fields.figures[i] < 0)
       continue;
-    const com::Variant& value = row.GetValue(figure.column);
+    const com::Variant& value = row.ValueRef(fields.figures[i]);
     if (value.IsNull() || value.IsEmpty())
       continue;
     int64_t limit = kAmountLimit;
@@ -156,13 +184,21 @@ std::optional<FigureKind> FigureBeyondLimit(const ado::Recordset& row, const Sli
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<FigureKind> FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures) {
+  return BeyondLimit(row, figures, FieldsOf(row, figures));
+}
+
 std::optional<FigureKind> FigureBeyondLimitOnAnyRow(ado::Recordset& rows,
                                                     const SlipFigures& figures) {
   std::optional<FigureKind> beyond;
   if (rows.IsBOF() && rows.IsEOF())
     return beyond;
+  // Every row has the same fields: they are found by name once, not per row.
+  const FigureFields fields = FieldsOf(rows, figures);
   for (rows.MoveFirst(); !beyond && !rows.IsEOF(); rows.MoveNext())
-    beyond = FigureBeyondLimit(rows, figures);
+    beyond = BeyondLimit(rows, figures, fields);
   rows.MoveFirst();
   return beyond;
 }

@@ -177,15 +177,6 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
     return com::S_OK;
   }
   auto store = ServiceStore::ThreadSession();
-  database::Transaction transaction(*store);
-  if (!ServiceStore::Start(*store, ServiceStore::WhenBusy::Defer)) {
-    // The caller's call holds writes and the store is busy: the lock goes when the call ends.
-    transaction.Rollback();
-    complus::CallScope::AtEnd(later);
-    return com::S_OK;
-  }
-  database::TableQuery lock(table);
-  lock.Where(idColumn, com::Variant(number));
   // The common case, a lock this process holds, in one statement; the row is read only when it
   // is gone or another's.
   const ProcessIdentity self = ProcessIdentity::Current();
@@ -195,7 +186,20 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
       .Where(columns.bootId, com::Variant(self.bootId))
       .Where(columns.processId, com::Variant(self.processId))
       .Where(columns.startToken, com::Variant(self.startToken));
-  if (own.Delete(*store) > 0) {
+  // Where one statement is whole by itself, that delete needs no BEGIN and COMMIT of the store.
+  const bool triedAlone = ServiceStore::WritesAlone(*store);
+  if (triedAlone && own.Delete(*store) > 0)
+    return com::S_OK;
+  database::Transaction transaction(*store);
+  if (!ServiceStore::Start(*store, ServiceStore::WhenBusy::Defer)) {
+    // The caller's call holds writes and the store is busy: the lock goes when the call ends.
+    transaction.Rollback();
+    complus::CallScope::AtEnd(later);
+    return com::S_OK;
+  }
+  database::TableQuery lock(table);
+  lock.Where(idColumn, com::Variant(number));
+  if (!triedAlone && own.Delete(*store) > 0) {
     transaction.Commit();
     return com::S_OK;
   }

@@ -136,6 +136,23 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     const bool shared = text == kShareWithSavers;
     const database::TableDefinition& table = ServiceStore::ProgramLocks();
     auto store = ServiceStore::ThreadSession();
+    std::optional<LockRows::Value> besides;
+    if (shared)
+      besides = LockRows::Value{"PlockShared", com::Variant(kHeldShared)};
+    const auto insertWhereNone = [&] {
+      return LockRows::InsertWhereNone(
+          *store, table, HolderValues(owner, programId, userKey, shared ? kHeldShared : kHeldAlone),
+          "PlockProgramID", com::Variant(programId), besides);
+    };
+    // The common case below, where one statement is whole by itself, without the store's BEGIN
+    // and COMMIT; any row there takes the transaction's road.
+    if (ServiceStore::WritesAlone(*store)) {
+      if (const std::optional<int32_t> number = insertWhereNone()) {
+        lockNumber = com::Variant(*number);
+        answer = -1;
+        return com::S_OK;
+      }
+    }
     database::Transaction transaction(*store);
     ServiceStore::Start(*store, ServiceStore::WhenBusy::Fail);
     // Nobody else checks this program id and takes it between this request's look and its insert;
@@ -148,13 +165,7 @@ HRESULT ProgramLockService::RequestLock(int32_t userKey, const std::string& prog
     // other row there (a holder alone, a mark, one whose holder is gone) takes the look below,
     // which weighs each. Savers side by side thus never read each other's rows in the store's
     // one write turn.
-    std::optional<LockRows::Value> besides;
-    if (shared)
-      besides = LockRows::Value{"PlockShared", com::Variant(kHeldShared)};
-    if (const std::optional<int32_t> number = LockRows::InsertWhereNone(
-            *store, table,
-            HolderValues(owner, programId, userKey, shared ? kHeldShared : kHeldAlone),
-            "PlockProgramID", com::Variant(programId), besides)) {
+    if (const std::optional<int32_t> number = insertWhereNone()) {
       transaction.Commit();
       lockNumber = com::Variant(*number);
       answer = -1;

@@ -57,6 +57,14 @@ bool ServiceStore::CallHoldsWriteLock() {
   return call && call->HoldsWriteLock();
 }
 
+bool ServiceStore::WritesAlone(database::Session& store) {
+  if (store.InTransaction() || !store.dialect().LockRowsClause().empty())
+    return false;
+  if (CallHoldsWriteLock())
+    complus::CallScope::ReleaseForWait();
+  return !CallHoldsWriteLock();
+}
+
 bool ServiceStore::Start(database::Session& store, WhenBusy whenBusy) {
   // A call that holds the database's write lock for its reads only gives it up before the
   // store is written (it takes it again at its next statement): other writers of the database

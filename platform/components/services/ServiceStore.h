@@ -79,6 +79,13 @@ class ServiceStore {
   // Whether the business call running on this thread holds the database's write lock (SQLite)
   // or row locks (PostgreSQL) now, which other writers wait for.
   static bool CallHoldsWriteLock();
+  // Whether a write of one statement may go to `store` outside a transaction, as its own: where
+  // the store's writers run one at a time (SQLite), so that one statement that checks and writes
+  // is whole by itself, and the caller's call holds no write lock of the database (a call that
+  // holds it for its reads only gives it up first, as Start does), so that the statement's wait
+  // for a busy store, the busy timeout as Start's would be, holds up no other writer. Such a
+  // write saves the store's BEGIN and COMMIT. False inside a transaction on `store`.
+  static bool WritesAlone(database::Session& store);
 
   // While it lives, the commits of `store` wait for the disk (database::Durability::Disk), as
   // what must survive a power cut needs (a log entry); a lock's need not (see OpenAt). Made and

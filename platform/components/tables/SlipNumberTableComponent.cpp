@@ -126,22 +126,24 @@ HRESULT NumberAtCommit(int16_t seriesKind, int32_t maxNumber, int16_t slipKind,
   auto session = database::Database::ThreadSession();
   if (!session->dialect().WritesInWith() || !session->LocksReadRows())
     return com::S_FALSE;
-  session->AtCommit([=](database::Session& last) {
-    std::string orderIds;
-    for (const int32_t id : slip->orderIds)
-      orderIds += (orderIds.empty() ? "" : ",") + std::to_string(id);
-    database::Statement both =
-        PrepareNumberSlip(last, true, seriesKind, maxNumber, slipKind, slip->slipId,
-                          orderIds.empty() ? std::string() : ArrangementNotesWith(last.dialect()));
-    if (!orderIds.empty())
-      both.Bind(6, com::Variant(orderIds));
-    both.RunAnswering([numbered](std::optional<std::string> value) {
-      int32_t number = 0;
-      if (value)
-        std::from_chars(value->data(), value->data() + value->size(), number);
-      numbered(number);
-    });
-  });
+  session->AtCommit(
+      [=](database::Session& last) {
+        std::string orderIds;
+        for (const int32_t id : slip->orderIds)
+          orderIds += (orderIds.empty() ? "" : ",") + std::to_string(id);
+        database::Statement both = PrepareNumberSlip(
+            last, true, seriesKind, maxNumber, slipKind, slip->slipId,
+            orderIds.empty() ? std::string() : ArrangementNotesWith(last.dialect()));
+        if (!orderIds.empty())
+          both.Bind(6, com::Variant(orderIds));
+        both.RunAnswering([numbered](std::optional<std::string> value) {
+          int32_t number = 0;
+          if (value)
+            std::from_chars(value->data(), value->data() + value->size(), number);
+          numbered(number);
+        });
+      },
+      "NDen|" + std::to_string(seriesKind) + "|0");
   return com::S_OK;
 }
 

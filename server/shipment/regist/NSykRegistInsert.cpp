@@ -109,7 +109,8 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
   // The order is booked from the client's lines: a line left as offered (no instruction) is not
   // written, but still names its order line, which it leaves open.
   if (booksOrder)
-    UpdateOrderOnInsert(call, {slip.programClass, slip.vendorType, false}, *header, *clientLines);
+    UpdateOrderOnInsert(call, {slip.programClass, slip.vendorType, false, true}, *header,
+                        *clientLines);
   SetInstructions(*header, *lines, *clientLines);
   InsertDetailRecords(call, *lines);
   header->MoveFirst();

@@ -94,16 +94,18 @@ framework::ImageCaller Caller(const ShipmentCall& call) {
 
 }  // namespace
 
-OrderFollow::OrderFollow(const ShipmentCall& call, int32_t orderId)
+OrderFollow::OrderFollow(const ShipmentCall& call, int32_t orderId, Images images)
     : call_(call),
       orderId_(orderId),
-      backlog_(call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF),
-      images_(Caller(call), orderId, *StoredOrderLines(call, orderId)) {
+      backlog_(call.userContext, call.base.errorText(), NSYKREG_E_CREATE_IF) {
+  if (images == Images::Keep)
+    images_.emplace(Caller(call), orderId, *StoredOrderLines(call, orderId));
   backlog_.Read(StoredOrderHeader(call, orderId), *StoredOrderLines(call, orderId));
 }
 
-void OrderFollow::Keep(int32_t shipmentId) {
-  images_.Keep(framework::kShipmentImageColumn, shipmentId, *StoredOrderLines(call_, orderId_));
+void OrderFollow::Keep(int32_t shipmentId, bool newSlip) {
+  images_.value().Keep(framework::kShipmentImageColumn, shipmentId,
+                       *StoredOrderLines(call_, orderId_), newSlip);
 }
 
 com::HRESULT OrderFollow::MoveBacklog(std::string_view programClass, int16_t vendorType) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -63,9 +64,13 @@ class OrderLines {
 // road changes order `orderId` (0: none).
 class OrderFollow {
  public:
-  OrderFollow(const ShipmentCall& call, int32_t orderId);
-  // Keeps what the road changed under shipment `shipmentId`.
-  void Keep(int32_t shipmentId);
+  // What a road keeps of the order's lines: Images::None for one that never calls Keep (it only
+  // moves the backlog), which then reads nothing for them.
+  enum class Images { Keep, None };
+  OrderFollow(const ShipmentCall& call, int32_t orderId, Images images = Images::Keep);
+  // Keeps what the road changed under shipment `shipmentId`; `newSlip` when the call wrote it
+  // (it has kept nothing yet). REQUIRES: made with Images::Keep.
+  void Keep(int32_t shipmentId, bool newSlip = false);
   // Moves the received backlog by what the order counts now less what it counted before.
   com::HRESULT MoveBacklog(std::string_view programClass, int16_t vendorType);
 
@@ -73,7 +78,7 @@ class OrderFollow {
   const ShipmentCall& call_;
   int32_t orderId_;
   framework::OrderBacklog backlog_;
-  framework::OrderLineImages images_;
+  std::optional<framework::OrderLineImages> images_;
 };
 
 // Puts back what shipment `shipmentId` kept of its order's lines, and forgets it; answers

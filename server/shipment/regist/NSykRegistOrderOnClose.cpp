@@ -22,7 +22,7 @@ com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& bo
   OrderLines order(call, orderId, false);
   if (order.empty() || !HasRows(lines))
     return com::S_OK;
-  OrderFollow follow(call, orderId);
+  OrderFollow follow(call, orderId, OrderFollow::Images::None);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = Long(lines, "NSykdNJucdID");
     if (id == 0 || !order.Has(id) || Short(lines, "NSykdMkbn") == 7)

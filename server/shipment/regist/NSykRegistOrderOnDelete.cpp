@@ -68,7 +68,7 @@ com::HRESULT UpdateOrderOnDelete(const ShipmentCall& call, const OrderBooking& b
   // Taken after any shipment lock the road holds, never before one (see UpdateOrderOnInsert).
   framework::CProgramLock lock;
   TakeProgramLock(call, lock, "J5240T");
-  OrderFollow follow(call, orderId);
+  OrderFollow follow(call, orderId, OrderFollow::Images::None);
   ReturnShipmentToOrder(call, booking, orderId, shipmentId, stored);
   // What the shipment changed on the order beyond what it shipped goes back too; the totals
   // follow.

@@ -249,7 +249,7 @@ com::HRESULT UpdateOrderOnInsert(const ShipmentCall& call, const OrderBooking& b
   const ado::RecordsetPtr work = lines.Clone();
   const bool recompute = ApplyShipmentToOrder(call, booking, orderId, conditionClass, *work);
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *orderHeader);
-  follow.Keep(shipmentId);
+  follow.Keep(shipmentId, booking.newSlip);
   return follow.MoveBacklog(booking.programClass, booking.vendorType);
 }
 

@@ -20,6 +20,7 @@ struct OrderBooking {
   std::string_view programClass;
   int16_t vendorType = 0;
   bool fromUpdate = false;  // an update books: left-out order lines are not touched
+  bool newSlip = false;     // the call wrote the shipment: it has kept nothing of the order yet
 };
 
 // Under the program lock "J5240T" (taken after the shipment's own lock, never before it):

@@ -26,14 +26,24 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
     written_.assign(layout_.size(), false);
     written_[static_cast<size_t>(stored.FieldIndex(key_))] = true;
   }
+  // The values are compared in place, each row's fetched once; the columns that differ are
+  // copied after, as a change to the stored row may move its values.
+  std::vector<std::pair<int32_t, int32_t>> differing;
+  {
+    const std::span<const com::Variant> changedRow = changed.RowValues();
+    const std::span<const com::Variant> storedRow = stored.RowValues();
+    for (const auto& [from, to] : copied_) {
+      if (from < 0 || to < 0)
+        continue;
+      const com::Variant& value = changedRow[static_cast<size_t>(from)];
+      // An equal value is no change, but a date always is one (CNuvBase::CopyField).
+      if (value.vt() != com::VT_DATE && value == storedRow[static_cast<size_t>(to)])
+        continue;
+      differing.emplace_back(from, to);
+    }
+  }
   bool any = false;
-  for (const auto& [from, to] : copied_) {
-    if (from < 0 || to < 0)
-      continue;
-    const com::Variant& value = changed.ValueRef(from);
-    // An equal value is no change, but a date always is one (CNuvBase::CopyField).
-    if (value.vt() != com::VT_DATE && value == stored.ValueRef(to))
-      continue;
+  for (const auto& [from, to] : differing) {
     bool differs = false;
     framework::CNuvBase::CopyFieldAt(stored, to, changed, from, &differs);
     if (differs)
@@ -43,8 +53,7 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   if (!any)
     return;
   stored.Update();
-  const std::span<const com::Variant> values = stored.RowValues();
-  rows_.emplace_back(values.begin(), values.end());
+  rows_.emplace_back(ado::RecordsetPtr(&stored), stored.AbsolutePosition());
 }
 
 void RowsTogether::Write() {
@@ -60,7 +69,9 @@ void RowsTogether::Write() {
   }
   const ado::RecordsetPtr rows = ado::MakeRecordset(columns);
   std::vector<com::Variant> values;
-  for (const std::vector<com::Variant>& row : std::exchange(rows_, {})) {
+  for (const auto& [stored, position] : std::exchange(rows_, {})) {
+    stored->SetAbsolutePosition(position);
+    const std::span<const com::Variant> row = stored->RowValues();
     values.clear();
     for (const size_t field : at)
       values.push_back(row[field]);

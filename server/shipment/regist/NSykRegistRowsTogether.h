@@ -27,10 +27,11 @@ class RowsTogether {
 
   // The current row of `stored` takes what differs of the current row of `changed` (both of the
   // table's columns, each layout the same for every call); remembered for Write when it took
-  // anything.
+  // anything, by its place in `stored`, which is held until Write.
   void Copy(ado::Recordset& stored, const ado::Recordset& changed);
-  // Writes what Copy remembered (nothing when no row took anything) and forgets it. The
-  // component's failure is raised as its COM error.
+  // Writes what Copy remembered (nothing when no row took anything) and forgets it, each row as
+  // it stands in its recordset then. REQUIRES: no row of those recordsets was deleted or moved
+  // in between. The component's failure is raised as its COM error.
   void Write();
 
  private:
@@ -43,8 +44,10 @@ class RowsTogether {
   // the stored layout's fields.
   std::vector<std::pair<int32_t, int32_t>> copied_;
   std::vector<ado::FieldInfo> layout_;
-  std::vector<bool> written_;                    // per stored field: taken by a row
-  std::vector<std::vector<com::Variant>> rows_;  // each remembered row's values, as stored now
+  std::vector<bool> written_;  // per stored field: taken by a row
+  // Each remembered row: its recordset and place there (its values are read when written, so a
+  // row is not copied whole for the few columns written).
+  std::vector<std::pair<ado::RecordsetPtr, int32_t>> rows_;
 };
 
 }  // namespace nuvnsykregist::regist

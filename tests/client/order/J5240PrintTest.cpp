@@ -396,6 +396,8 @@ TEST_F(J5240PrintTest, TheChecklistCommandPrintsByTheOutputChosenInItsConditions
   nuvo_test::ProcessEvents();
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);
+  const std::string dateHint = "受注日を入力します。　受注した日付を入力します。";
+  EXPECT_EQ(view->GetTopLevelFrame()->GetPaneText(0), dateHint);
   const struct {
     const char* name;
     std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
@@ -464,6 +466,10 @@ TEST_F(J5240PrintTest, TheChecklistCommandPrintsByTheOutputChosenInItsConditions
     EXPECT_EQ(nuvo_test::PrintedFiles(), before);
     EXPECT_EQ(std::filesystem::exists(placed), c.prints);
     if (c.prints) {
+      // The focus handed back brings the item's hint: the notice of the print stays readable.
+      EXPECT_EQ(view->GetTopLevelFrame()->GetPaneText(0), "印刷しました：" + placed);
+      view->GetTopLevelFrame()->widget()->grab().save(
+          QString::fromStdString(std::string(NUVO_TEST_OUTPUT_DIR) + "/j5240-print-notice.png"));
       const std::string text = nuvo_test::PdfText(placed);
       EXPECT_NE(text.find("受注伝票チェックリスト"), std::string::npos) << text;
       forms_test::SavePictures(placed, "j5240-checklist-by-keys", 1, 1);

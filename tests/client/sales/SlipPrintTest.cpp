@@ -47,7 +47,9 @@
 #include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
 #include "platform/win/Profile.h"
+#include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
+#include "tests/support/ModalSteps.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -203,6 +205,47 @@ TEST_F(SlipPrintTest, ARegisteredSlipAndTheCheckListPrintToPdfFilesThatReadBack)
   EXPECT_EQ(answers.boxes[0].text, "該当するデータがありません。");
   EXPECT_EQ(answers.opened.size(), 1u);
   EXPECT_FALSE(view_->print().Running());
+}
+
+// The check list command worked by keys from the sales date: 印刷 in its conditions prints the
+// list, and the date's hint that comes back with the focus leaves the notice of where it went.
+TEST_F(SlipPrintTest, TheCheckListByKeysLeavesTheNoticeOfWhereItWentReadable) {
+  RegisterSlip({{"ノートＡ４", 3, 150}});
+  nuvclient::CNuvoHSijiIo& store = view_->print().conditionStore();
+  store.PutSijiItemlong(0, "sh_proceedsstart", 20240501, 1);
+  store.PutSijiItemlong(0, "sh_proceedsend", 20240531, 1);
+  view_->GetDlgItem(19007)->SetFocus();
+  ProcessEvents();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  const std::string hint = Told();
+  EXPECT_FALSE(hint.empty());
+  const std::vector<std::string> before = nuvo_test::PrintedFiles();
+  {
+    // In the conditions: 印刷 by its key, then OK.
+    nuvo_test::ModalSteps steps({[](QWidget* dialog) {
+      for (const auto& [key, mods] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+               {Qt::Key_R, Qt::AltModifier},
+               {Qt::Key_Tab, Qt::NoModifier},
+               {Qt::Key_Return, Qt::NoModifier}}) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : dialog, key, mods);
+        ProcessEvents();
+      }
+      EXPECT_NE(QApplication::activeModalWidget(), dialog) << "the dialog stayed open";
+    }});
+    nuvo_test::MenuByKeys(Qt::Key_O, "チェックリストの発行(&L)");
+    ProcessEvents();
+  }
+  EXPECT_EQ(QApplication::focusWidget(), focus);
+  const std::string file = nuvo_test::NewPrintedFile(before);
+  ASSERT_FALSE(file.empty());
+  EXPECT_NE(NewPrint(before).find("売上伝票チェックリスト"), std::string::npos);
+  EXPECT_EQ(Told(), "印刷しました：" + file);
+  view_->GetTopLevelFrame()->widget()->grab().save(
+      QString::fromStdString(OutputFile("j6360-print-notice.png")));
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 TEST_F(SlipPrintTest, ASlipRegisteredWithANoteEachTimeIsPrintedOnTheUserInterfaceThread) {

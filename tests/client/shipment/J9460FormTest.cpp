@@ -4,6 +4,8 @@
 // the context menu and the result, and the refusals of the host's messages.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <QApplication>
 #include <QPixmap>
 #include <QScrollBar>
@@ -204,6 +206,43 @@ TEST_F(J9460FormTest, EachDetailLayoutLoadsWithAndWithoutTheExpansionItems) {
     view->GetDocument()->slip().SaveSlip();
     frames_.back()->SendMessage(ui::WM_CLOSE);
     ProcessEvents();
+  }
+}
+
+// The project layouts show the project class's name over the project cell and a line's code
+// in it whole: the longest name the class holds and the longest code the cell takes.
+TEST_F(J9460FormTest, TheProjectCaptionAndCodeShowWholeInEachProjectLayout) {
+  Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', 'プロジェクト', 14, 0)");
+  j9460::CJ9460View* view = Open();
+  ASSERT_NE(view, nullptr);
+  FillStoredSlip(*view->GetDocument());
+  view->GetDocument()->Slip().lines[0].NSykdPj1Code.AssignUtf8("12345678901234");
+  view->ShowLoadedSlip();
+  nuvclient::CNuvTbl2& grid = view->controls().gridDetail;
+  for (const int32_t lines : {3, 4}) {
+    for (const bool wide : {false, true}) {
+      const std::string name = std::to_string(lines) + "p" + (wide ? "e" : "");
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(view->LoadDetailLayout(lines, wide));
+      const QFontMetrics metrics(grid.widget()->font());
+      const struct {
+        int32_t area;
+        const char* key;
+        const char* text;
+      } cells[] = {{1, "H_PROJECT", "プロジェクト"}, {0, "PROJECT", "12345678901234"}};
+      for (const auto& c : cells) {
+        SCOPED_TRACE(c.key);
+        const com::Variant value = c.area == 1 ? grid.GetCellAttr(1, c.key, ui::kAttrFixedText, 0)
+                                               : grid.GetCellValue(0, c.key, 0);
+        EXPECT_EQ(value.IsEmpty() ? std::string() : value.ToText(), c.text);
+        int32_t left = 0, top = 0, right = 0, bottom = 0;
+        ASSERT_TRUE(grid.GetCellTextRect(c.area, c.key, 0, &left, &top, &right, &bottom));
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(c.text)), right - left);
+      }
+      SavePicture("j9460-project-layout-" + name);
+    }
   }
 }
 

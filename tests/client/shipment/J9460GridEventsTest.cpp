@@ -616,3 +616,71 @@ TEST_F(J9460GridEvents, ACellTakenOutOfTheInputItemsIsPassedOver) {
 }
 
 }  // namespace
+
+// With the expansion items shown and each of them a stop, Tab walks a goods line in the order of
+// its input items: the quantity and the prices first, the six items after the amounts, then the
+// profit and what follows; on every wide layout. Cells shown but passed over hand the input on
+// in the same order: the line is left by Tab, never walked round again.
+TEST_F(J9460GridEvents, TheWideLayoutsWalkTheQuantityBeforeTheExpansionItems) {
+  const std::string file = nuvclient::LastUsedAreaFile();
+  for (int32_t stop = 31; stop <= 37; ++stop)
+    win::WritePrivateProfileString("J9460", "TABSTOP" + std::to_string(stop), "1", file);
+  // Specification, colour and size shown (layouts 3 and 4), each a stop.
+  for (int32_t stop = 22; stop <= 25; ++stop)
+    win::WritePrivateProfileString("J9460", "TABSTOP" + std::to_string(stop), "1", file);
+  view_->ApplyInputItems();
+  const std::vector<std::string> start = {"SCODE", "SOUKO", "IRISU", "HAKOSU", "HINMEI"};
+  const std::vector<std::string> rest = {"SURYO",  "TANI",       "TANKA",  "GENTANKA", "SITEM1",
+                                         "SITEM2", "SITEM3",     "UITEM1", "UITEM2",   "UITEM3",
+                                         "ARARI",  "RIEKIRITSU", "BIKOU",  "HKAKAKU",  "NYUKA"};
+  const struct {
+    int32_t lines;
+    std::vector<std::string> between;  // after the name, before the quantity
+  } cases[] = {
+      {2, {}}, {3, {"KIKAKU", "COLOR", "SIZE"}}, {4, {"KIKAKU", "COLOR", "SIZE", "PROJECT"}}};
+  for (const auto& c : cases) {
+    const int32_t lines = c.lines;
+    SCOPED_TRACE(lines);
+    ASSERT_TRUE(view_->LoadDetailLayout(lines, true));
+    FreeSlip();
+    TypeNotebook(0, "1");
+    TakeBoxes();
+    grid_->SetFocus();
+    grid_->SetCurCell(0, "SCODE", 0);
+    ProcessEvents();
+    std::vector<std::string> walked;
+    for (int32_t step = 0; step < 40 && CurrentCell().ends_with("@0"); ++step) {
+      walked.push_back(CurrentCell().substr(0, CurrentCell().size() - 2));
+      Key(Qt::Key_Tab);
+      ASSERT_TRUE(FocusInGrid());
+    }
+    std::vector<std::string> expected = start;
+    expected.insert(expected.end(), c.between.begin(), c.between.end());
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(walked, expected);
+    // The line's last stop hands on to the next line's product code.
+    EXPECT_EQ(CurrentCell(), "SCODE@1");
+    EXPECT_TRUE(TakeBoxes().empty());
+  }
+  // Specification, colour and size shown but not stops, and no project cell: passed over from
+  // the name on to the quantity.
+  for (int32_t stop = 23; stop <= 25; ++stop)
+    win::WritePrivateProfileString("J9460", "TABSTOP" + std::to_string(stop), "0", file);
+  view_->ApplyInputItems();
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "3E passing over" : "3 passing over");
+    ASSERT_TRUE(view_->LoadDetailLayout(3, wide));
+    FreeSlip();
+    TypeNotebook(0, "1");
+    TakeBoxes();
+    grid_->SetFocus();
+    grid_->SetCurCell(0, "HINMEI", 0);
+    ProcessEvents();
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(FocusInGrid());
+    EXPECT_EQ(CurrentCell(), "SURYO@0");
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(CurrentCell(), "HINMEI@0");
+    EXPECT_TRUE(TakeBoxes().empty());
+  }
+}

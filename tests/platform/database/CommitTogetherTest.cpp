@@ -3,10 +3,13 @@
 // the commit and leaves nothing of the transaction, and the session goes on afterwards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/com/Currency.h"
+#include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Increment.h"
 #include "platform/database/Session.h"
@@ -117,6 +120,79 @@ TEST_F(CommitTogether, AWriteAtCommitGoesLastAndAnswersOnlyWhenCommitted) {
   }
   EXPECT_FALSE(failed.has_value());
   EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 90"), 16);
+}
+
+// Where writers run side by side, the writers of a shared row (a running total, a number series)
+// written with the commit take their turns at it in the order they came: while the first waits
+// for the row, the second waits for the first's turn, not for the row itself, whose waiters are
+// all woken at each commit to race for it again.
+TEST_F(CommitTogether, WritersOfASharedRowTakeTheirTurnsInTheOrderTheyCame) {
+  if (nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "writers run one at a time on SQLite";
+  const auto value = [](database::Session& on, const std::string& sql) {
+    database::Statement query = on.Prepare(sql);
+    return query.Step() ? query.Get(0).ToText() : std::string();
+  };
+  struct Case {
+    const char* name;
+    // Keeps one more for series 62 on `on`, for its commit.
+    std::function<void(database::Session& on)> keep;
+  };
+  const Case cases[] = {
+      {"a running total", [&](database::Session& on) { on.AddTo(AddToSeries(62, 1)); }},
+      {"a write at commit naming its row",
+       [](database::Session& on) {
+         on.AtCommit(
+             [](database::Session& last) {
+               last.Execute("UPDATE NDen SET NDenNumber = NDenNumber + 1 WHERE NDenDkbn = 62");
+             },
+             "NDen|62|0");
+       }},
+  };
+  session().Execute("INSERT INTO NDen (NDenDkbn, NDenYearMonth, NDenNumber) VALUES (62, 0, 0)");
+  auto watcher = database::Database::Open();
+  int committed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto holding = database::Database::Open();
+    auto first = database::Database::Open();
+    auto second = database::Database::Open();
+    const std::string firstPid = value(*first, "SELECT pg_backend_pid()");
+    const std::string secondPid = value(*second, "SELECT pg_backend_pid()");
+    // What the server process `pid` waits for now ("" while it waits for nothing).
+    const auto waitOf = [&](const std::string& pid) {
+      return value(*watcher,
+                   "SELECT COALESCE((SELECT wait_event FROM pg_stat_activity WHERE pid = " + pid +
+                       " AND wait_event_type = 'Lock'), '')");
+    };
+    const auto awaitWait = [&](const std::string& pid) {
+      std::string wait;
+      for (int asked = 0; (wait = waitOf(pid)).empty(); ++asked) {
+        if (asked > 100000)
+          return std::string("never");
+      }
+      return wait;
+    };
+    database::Transaction hold(*holding);
+    holding->Execute("UPDATE NDen SET NDenNumber = NDenNumber WHERE NDenDkbn = 62");
+    const auto commitOn = [&](database::Session& on) {
+      database::Transaction write(on);
+      c.keep(on);
+      write.Commit();
+    };
+    std::thread firstWriter([&] { commitOn(*first); });
+    const std::string firstWait = awaitWait(firstPid);
+    std::thread secondWriter([&] { commitOn(*second); });
+    const std::string secondWait = awaitWait(secondPid);
+    hold.Commit();
+    firstWriter.join();
+    secondWriter.join();
+    EXPECT_NE(firstWait, "advisory");  // the row itself, held by another
+    EXPECT_EQ(secondWait, "advisory");
+    committed += 2;
+    EXPECT_EQ(value(*watcher, "SELECT NDenNumber FROM NDen WHERE NDenDkbn = 62"),
+              std::to_string(committed));
+  }
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(TableAccessTest, ManyRowsEachGetTheIdThatNamesThem) {
 // More rows than one statement takes (two full statements and a short one), stamped: each row
 // keeps its own values and the stamp, and its id names it.
 TEST_F(TableAccessTest, RowsBeyondOneStatementKeepTheirIdsAndTheStamp) {
-  constexpr int kRows = 130;
+  constexpr int kRows = 514;  // 256, 256 and 2 where rows go together
   ado::RecordsetPtr rows = catalogue().EmptyRecordset("NDf");
   for (int i = 0; i < kRows; ++i) {
     rows->AddNew();

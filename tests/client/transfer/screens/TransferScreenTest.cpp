@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -144,6 +145,17 @@ class TransferScreenTest : public nuvo_test::SiteFixture {
   static bool FileNameHasFocus(transfer::CBaseView* view) {
     QWidget* focus = QApplication::focusWidget();
     return focus != nullptr && view->fileName_.widget()->isAncestorOf(focus);
+  }
+
+  // Escape in the open reference window closes it; the screen's window is active again.
+  void EscapeReference(QWidget* reference) {
+    reference->activateWindow();
+    ProcessEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_FALSE(reference->isVisible());
+    mainFrame_->widget()->activateWindow();
+    ProcessEvents();
   }
 
   HookedInteraction answers;
@@ -556,13 +568,8 @@ TEST_F(TransferScreenTest, F8OpensTheReferenceOfTheCodeFieldAndHandsTheFocusBack
   ProcessEvents();
   reference = ReferenceWindow();
   ASSERT_NE(reference, nullptr);
-  reference->activateWindow();
-  ProcessEvents();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  ProcessEvents();
+  EscapeReference(reference);
   EXPECT_EQ(ReferenceWindow(), nullptr);
-  mainFrame_->widget()->activateWindow();
-  ProcessEvents();
   EXPECT_TRUE(focusIn(to));
   EXPECT_TRUE(to.get_Text().empty());
   for (const auto& box : answers.boxes)
@@ -641,6 +648,58 @@ TEST_F(TransferScreenTest, ConditionPairsAreOrderedWhenTheFocusLeavesThem) {
   EXPECT_EQ(settings.partnerFrom, "C008");
   EXPECT_EQ(settings.dateFrom, 20240101);
   EXPECT_EQ(settings.exportSlipKind, 80);
+}
+
+// The product window of each export offers the products its side takes: a purchase-only
+// product is no sales-side slip's, a sales-only one neither a purchase's nor a stock shipment's,
+// a percent product no purchase's, and a shipment takes stock products only. F8 opens it from
+// the product code, Escape hands the focus back there.
+TEST_F(TransferScreenTest, TheProductWindowOffersOnlyProductsTheSideTakes) {
+  session().Execute("UPDATE NSmsm SET NSmsmZkbn = 0");
+  session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P004'");
+  session().Execute("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P005'");
+  session().Execute("UPDATE NSmsm SET NSmsmMkbn = 3 WHERE NSmsmScd = 'P006'");
+  const struct {
+    const char* programId;
+    int32_t line, function;
+    std::vector<std::string> listed, left;
+  } cases[] = {
+      {"JX500", 8, 52, {"P001", "P004", "P006"}, {"P005"}},
+      {"PX500", 7, 57, {"P001", "P005"}, {"P004", "P006"}},
+      {"PX500", 9, 59, {"P001", "P005"}, {"P004", "P006"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.function);
+    ui::CMDIChildWnd* frame = Open(c.programId);
+    ASSERT_NE(frame, nullptr);
+    transfer::CBaseView* view = Pick(frame, c.line);
+    ASSERT_EQ(view->GetFunctionNo(), c.function);
+    view->dateFrom_.put_Date(20240101);
+    view->dateTo_.put_Date(20241231);
+    nuvclient::CNuvEdit& from = view->codes_[transfer::CBaseView::kProduct][0];
+    from.SetFocus();
+    ProcessEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    ProcessEvents();
+    QWidget* reference = ReferenceWindow();
+    ASSERT_NE(reference, nullptr);
+    const std::vector<std::string> codes = nuvo_test::ListedCodes(*reference);
+    const auto listed = [&](const std::string& code) {
+      return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    for (const std::string& code : c.listed)
+      EXPECT_TRUE(listed(code)) << code;
+    for (const std::string& code : c.left)
+      EXPECT_FALSE(listed(code)) << code;
+    EscapeReference(reference);
+    EXPECT_EQ(ReferenceWindow(), nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus != nullptr && (focus == from.widget() || from.widget()->isAncestorOf(focus)));
+    frame->SendMessage(ui::WM_CLOSE);
+    ProcessEvents();
+  }
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 }  // namespace
