@@ -75,8 +75,9 @@ void Check(com::HRESULT hr, const char* what) {
 // one supplier, one material and one warehouse (what this bench sends), counted by hand:
 constexpr int HandWrittenMinimum() {
   return 2     // the transaction: BEGIN, COMMIT
-         + 4   // the program lock taken in the lock store: BEGIN, holders read, insert, COMMIT
-         + 3   // and released: BEGIN, delete, COMMIT
+         + 1   // the program lock taken in the lock store: an insert made only where no
+               // holder is, a transaction of its own
+         + 1   // and released: its own row deleted by its id
          + 1   // the caller's user row
          + 1   // the company settings
          + 2   // the employee and the department
@@ -87,6 +88,8 @@ constexpr int HandWrittenMinimum() {
          + 1   // the number series, moved and read in one statement
          + 1   // the HanTehai row
          + 2   // the purchase orders' headers, then their lines, each table in one statement
+               // (the project's writer puts up to 32 rows in a statement, so a few more: 3 + 3
+               // at 50 lines, and it reads the next header id once to hand the ids out first)
          + 1;  // the stock row, moved once by the sum of the orders
 }
 

@@ -1,11 +1,14 @@
 #include "client/sales/CellMoves.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "client/common/NuvTbl2.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/RowCells.h"
+#include "client/slipkit/GridLayouts.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Messages.h"
 
@@ -26,6 +29,22 @@ int IndexOfColumn(std::string_view key) {
 
 std::string KeyOfIndex(int index) {
   return std::string(ColumnKey(kSkipColumns[static_cast<size_t>(index)]));
+}
+
+// The skip table's columns in the order the loaded layout's Tab walks them on `row`: a column
+// passed over hands the input on in the grid's own order, never back to one the grid stepped
+// from (the wide layouts show the extra items and the project where the skip table does not).
+std::vector<int> WalkOrder(const nuvclient::CNuvTbl2& grid, int32_t row) {
+  static const std::array<std::string_view, kColumns> keys = [] {
+    std::array<std::string_view, kColumns> k{};
+    for (size_t i = 0; i < k.size(); ++i)
+      k[i] = ColumnKey(kSkipColumns[i]);
+    return k;
+  }();
+  std::vector<int> walk;
+  for (const size_t i : slipkit::GridLayouts::TabOrder(grid, keys, row))
+    walk.push_back(static_cast<int>(i));
+  return walk;
 }
 
 }  // namespace
@@ -166,10 +185,16 @@ bool CellMoves::MoveTo(const std::string& key, int32_t row) {
 // The next column the row takes in the clerk's direction, else the next (or previous) row.
 bool CellMoves::Redirect(const std::string& key, int32_t row) {
   const int step = backward_ ? -1 : 1;
+  std::vector<int> walk = WalkOrder(p_.grid, row);
+  const auto place = [&walk](int index) {
+    const auto found = std::find(walk.begin(), walk.end(), index);
+    return found == walk.end() ? -1 : static_cast<int>(found - walk.begin());
+  };
   int from = backward_ ? kColumns : -1;
   if (row == curRow) {
-    // The grid's own order differs from the input order: go on from the farther of the two.
-    const int current = IndexOfColumn(curColumn), target = IndexOfColumn(key);
+    // The cell the grid stepped to may lie behind the one it left (a move the form turned
+    // round): go on from the farther of the two in the clerk's direction.
+    const int current = place(IndexOfColumn(curColumn)), target = place(IndexOfColumn(key));
     from =
         current < 0 ? target : (backward_ ? std::min(current, target) : std::max(current, target));
   }
@@ -180,9 +205,11 @@ bool CellMoves::Redirect(const std::string& key, int32_t row) {
         return MoveTo("SCODE", r);
       }
       FillSkip(r);
+      walk = WalkOrder(p_.grid, r);
       from = backward_ ? kColumns : -1;
     }
-    for (int i = from + step; i >= 0 && i < kColumns; i += step) {
+    for (int at = from + step; at >= 0 && at < kColumns; at += step) {
+      const int i = walk[static_cast<size_t>(at)];
       const bool productCell = i == 1 && p_.doc.GetRowPtr(r)->NDfNSmsmOldID != 0;
       if (Enterable(i, r) || productCell) {
         p_.order.curItem = kSkipColumns[static_cast<size_t>(i)];

@@ -1,7 +1,6 @@
 #include "client/shipment/DetailGridEvents.h"
 
 #include <algorithm>
-#include <climits>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/ReferenceFilters.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/ado/Recordset.h"
@@ -21,7 +21,6 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
-#include "platform/ui/controls/GridLayout.h"
 
 namespace j9460 {
 namespace {
@@ -321,19 +320,9 @@ void DetailGridEvents::OnKeyDown(int32_t key, int32_t shiftState, bool* go) {
 }
 
 std::vector<std::string_view> DetailGridEvents::Walk(int32_t row) {
-  nuvclient::CNuvTbl2& grid = c_.commit.entry().grid();
-  std::vector<std::pair<int32_t, std::string_view>> ordered;
-  for (const std::string_view key : kWalk) {
-    const com::Variant order = grid.GetCellAttr(0, key, ui::kAttrTabOrder, row);
-    const int32_t place = order.IsEmpty() ? 0 : order.ToI4();
-    // Cells out of the layout's tab order come last, never between two the grid steps along.
-    ordered.emplace_back(place > 0 ? place : INT_MAX, key);
-  }
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string_view> walk;
-  for (const auto& [place, key] : ordered)
-    walk.push_back(key);
+  for (const size_t i : slipkit::GridLayouts::TabOrder(c_.commit.entry().grid(), kWalk, row))
+    walk.push_back(kWalk[i]);
   return walk;
 }
 

@@ -1,5 +1,9 @@
 #include "client/slipkit/GridLayouts.h"
 
+#include <algorithm>
+#include <climits>
+#include <numeric>
+
 #include "client/common/NuvTbl2.h"
 #include "platform/com/Text.h"
 #include "platform/ui/controls/GridLayout.h"
@@ -57,6 +61,22 @@ void GridLayouts::MakeCellsEditable(nuvclient::CNuvTbl2& grid,
                      com::Variant(static_cast<int32_t>(current | ui::CS_EDITABLE)));
   }
   grid.Redraw();
+}
+
+std::vector<size_t> GridLayouts::TabOrder(const nuvclient::CNuvTbl2& grid,
+                                          std::span<const std::string_view> keys, int32_t row) {
+  std::vector<int32_t> places;
+  places.reserve(keys.size());
+  for (const std::string_view key : keys) {
+    const com::Variant order = grid.GetCellAttr(0, key, ui::kAttrTabOrder, row);
+    const int32_t place = order.IsEmpty() ? 0 : order.ToI4();
+    places.push_back(place > 0 ? place : INT_MAX);
+  }
+  std::vector<size_t> walk(keys.size());
+  std::iota(walk.begin(), walk.end(), size_t{0});
+  std::stable_sort(walk.begin(), walk.end(),
+                   [&places](size_t a, size_t b) { return places[a] < places[b]; });
+  return walk;
 }
 
 }  // namespace slipkit

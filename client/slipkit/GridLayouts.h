@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nuvclient {
 class CNuvTbl2;
@@ -39,6 +41,12 @@ class GridLayouts {
   // their alignment and reference button.
   static void MakeCellsEditable(nuvclient::CNuvTbl2& grid, std::initializer_list<const char*> keys,
                                 int32_t row);
+  // The positions in `keys` of the cells of `row`, in the loaded layout's tab order (the order the
+  // grid itself steps in); cells out of the tab order come last, in the order of `keys`. A screen
+  // that hands a passed-over cell's input on walks this order, so that its walk and the grid's
+  // never send the input round the same line.
+  static std::vector<size_t> TabOrder(const nuvclient::CNuvTbl2& grid,
+                                      std::span<const std::string_view> keys, int32_t row);
 };
 
 }  // namespace slipkit

@@ -55,6 +55,11 @@ class Dialect {
   // number and stores any integer in any column, so a running total there is kept within its
   // column's range by the statement that adds to it (PendingIncrements.cpp).
   virtual bool RefusesIntegerOverflow() const { return false; }
+  // A query answering the id the next insert of `table` (which has an identity column) would
+  // take where writers run one at a time, so that a transaction holding the write lock may hand
+  // out the ids of rows it inserts later; "" where ids come from a sequence shared by writers
+  // running side by side.
+  virtual std::string NextIdQuery(const TableDefinition& /*table*/) const { return {}; }
   // An INSERT of the given columns (in order, parameters 1..n).
   virtual std::string Insert(const TableDefinition& table,
                              const std::vector<std::string>& columns) const = 0;

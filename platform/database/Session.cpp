@@ -65,8 +65,13 @@ bool Session::ReleaseForWait() {
   // Giving up the snapshot lets other writers' changes in: what was read may be read anew.
   reads_.Clear();
   // Increments and writes kept for the commit are writes made.
-  return depth_ == 0 ||
-         (increments_.empty() && atCommit_.empty() && connection_->ReleaseForWait(depth_ > 1));
+  if (depth_ == 0 || !increments_.empty() || !atCommit_.empty() || !keptInserts_.empty())
+    return depth_ == 0;
+  if (!connection_->ReleaseForWait(depth_ > 1))
+    return false;
+  // Other writers may insert before the lock is taken again: the ids are counted anew.
+  nextIds_.clear();
+  return true;
 }
 
 void Session::AddTo(Increment increment) {
@@ -99,7 +104,77 @@ void Session::TakeTurnsForRows(const std::vector<std::string>& rows) {
   connection_->TakeTurnsForRows(rows);
 }
 
+void Session::InsertLater(const TableDefinition& table, ado::RecordsetPtr rows, RowsWrite write,
+                          bool withIds) {
+  if (depth_ == 0)
+    throw DatabaseError(DatabaseErrorKind::Misuse,
+                        "Rows are kept to be inserted inside a transaction only");
+  keptInserts_.push_back({&table, std::move(rows), std::move(write), depth_, withIds});
+}
+
+void Session::ForgetIdsUnlessKept() {
+  // A transaction started afresh may follow other writers' inserts; rows kept under ids handed
+  // out keep the count (the lock was never given up with them).
+  if (keptInserts_.empty())
+    nextIds_.clear();
+}
+
+std::optional<int64_t> Session::ReserveId(const TableDefinition& table) {
+  if (depth_ == 0 || table.identity.empty() || !connection_->HoldsWriteLock())
+    return std::nullopt;
+  auto next = nextIds_.find(&table);
+  if (next == nextIds_.end()) {
+    const std::string query = dialect().NextIdQuery(table);
+    if (query.empty())
+      return std::nullopt;
+    Statement read = Prepare(query);
+    if (!read.Step())
+      return std::nullopt;
+    next = nextIds_.emplace(&table, read.Get(0).ToI4()).first;
+  }
+  return next->second++;
+}
+
+void Session::WriteKeptInserts(const TableDefinition* table) {
+  // Taken out of the list before they are written: the writer settles the table it writes.
+  std::vector<KeptInsert> due;
+  std::erase_if(keptInserts_, [&](KeptInsert& kept) {
+    if (table != nullptr && kept.table != table)
+      return false;
+    due.push_back(std::move(kept));
+    return true;
+  });
+  for (size_t first = 0; first < due.size(); ++first) {
+    KeptInsert& into = due[first];
+    if (!into.rows)
+      continue;
+    const std::shared_ptr<const void> layout = into.rows->FieldsKey();
+    std::vector<com::Variant> values;
+    for (size_t next = first + 1; layout && next < due.size(); ++next) {
+      KeptInsert& other = due[next];
+      if (!other.rows || other.table != into.table || other.withIds != into.withIds ||
+          other.rows->FieldsKey() != layout)
+        continue;
+      if (other.rows->RecordCount() > 0) {
+        for (other.rows->MoveFirst(); !other.rows->IsEOF(); other.rows->MoveNext()) {
+          const std::span<const com::Variant> row = other.rows->RowValues();
+          values.assign(row.begin(), row.end());
+          into.rows->AppendRow(values);
+        }
+      }
+      other.rows = nullptr;
+    }
+    into.rows->MoveFirst();
+    into.write(*this, *into.rows, table == nullptr);
+  }
+}
+
 void Session::SettleIncrements(const TableDefinition& table) {
+  // Ids are reserved anew after the table is written otherwise: the database numbers the rows
+  // of other inserts above the kept ones, written here first.
+  nextIds_.erase(&table);
+  if (!keptInserts_.empty())
+    WriteKeptInserts(&table);
   if (!increments_.empty() && increments_.Holds(table))
     increments_.Flush(*this, &table);
 }
@@ -110,11 +185,13 @@ bool Session::HoldsWriteLock() const {
 
 bool Session::StartNow(bool wait) {
   reads_.Clear();
+  ForgetIdsUnlessKept();
   return depth_ == 0 || connection_->StartNow(wait);
 }
 
 bool Session::StartWithin(std::chrono::milliseconds limit) {
   reads_.Clear();
+  ForgetIdsUnlessKept();
   return depth_ == 0 || connection_->StartWithin(limit);
 }
 
@@ -184,6 +261,21 @@ void Session::CloseLevel(int level, bool commit) {
                                                        " ended while level " +
                                                        std::to_string(depth_) + " is open");
   }
+  if (level == 1 && commit && !keptInserts_.empty()) {
+    // Kept rows go before the writes sent with the commit, which may name them (a number noted
+    // on the lines of an arrangement's purchase orders); a failure rolls it all back.
+    try {
+      WriteKeptInserts(nullptr);
+    } catch (...) {
+      keptInserts_.clear();
+      nextIds_.clear();
+      increments_.Clear();
+      atCommit_.clear();
+      depth_ = 0;
+      connection_->Rollback();
+      throw;
+    }
+  }
   if (level == 1 && commit && (!increments_.empty() || !atCommit_.empty())) {
     // Written at the very end, inside the transaction, sent with the commit where the backend
     // can (the rows they lock are held for one round trip only); a failure rolls it back.
@@ -211,6 +303,8 @@ void Session::CloseLevel(int level, bool commit) {
   if (level == 1) {
     increments_.Clear();
     atCommit_.clear();
+    keptInserts_.clear();
+    nextIds_.clear();
     if (commit) {
       connection_->Commit();
     } else {
@@ -222,10 +316,15 @@ void Session::CloseLevel(int level, bool commit) {
       if (kept.level == level)
         kept.level = level - 1;
     }
+    for (KeptInsert& kept : keptInserts_) {
+      if (kept.level == level)
+        kept.level = level - 1;
+    }
     connection_->ReleaseSavepoint(level - 1);
   } else {
     increments_.Drop(level);
     std::erase_if(atCommit_, [&](const CommitWrite& kept) { return kept.level >= level; });
+    std::erase_if(keptInserts_, [&](const KeptInsert& kept) { return kept.level >= level; });
     connection_->RollbackToSavepoint(level - 1);
   }
 }

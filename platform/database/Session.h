@@ -6,11 +6,14 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/ado/Recordset.h"
 #include "platform/database/Durability.h"
 #include "platform/database/Increment.h"
 #include "platform/database/PendingIncrements.h"
@@ -86,7 +89,26 @@ class Session {
   void AtCommit(std::function<void(Session&)> write, std::string row = {});
   // The commit's next write changes these shared rows (Connection::TakeTurnsForRows).
   void TakeTurnsForRows(const std::vector<std::string>& rows);
-  // Before `table` is read or written otherwise: the increments kept for it are written first.
+  // Keeps `rows` (the session holds them; the caller changes them no more) to be inserted into
+  // `table` by `write` when the table is next read or written through the catalogue's
+  // writers and queries (SettleIncrements), else just before the commit, before the kept
+  // increments: a call that inserts into one table many times (an arrangement's purchase-order
+  // lines, one nested order call each) writes them together, the kept rows of one layout
+  // appended to the first kept and handed to its `write` in one go. A savepoint rolled back
+  // drops what was kept inside it; a transaction rolled back writes none. Inside a transaction
+  // only. `write` learns whether it runs at the commit, which a failure rolls back whole.
+  // `withIds`: the rows carry ids ReserveId gave; rows with and without are written apart.
+  using RowsWrite = std::function<void(Session&, ado::Recordset&, bool atCommit)>;
+  void InsertLater(const TableDefinition& table, ado::RecordsetPtr rows, RowsWrite write,
+                   bool withIds = false);
+  // An id for a row of `table` (which has an identity column) that this transaction keeps to
+  // insert under it (InsertLater, before the table is used again): where writers run one at a
+  // time (Dialect::NextIdQuery) and this transaction holds the write lock, the id above every
+  // stored and every reserved one; nullopt elsewhere, the row then to be inserted at once. The
+  // count goes on in memory, read anew after the table is next settled.
+  std::optional<int64_t> ReserveId(const TableDefinition& table);
+  // Before `table` is read or written otherwise: the increments and rows kept for it are written
+  // first.
   void SettleIncrements(const TableDefinition& table);
 
   // Whether AddTo keeps its increments for the commit: inside a transaction.
@@ -131,6 +153,18 @@ class Session {
     std::string row;  // the shared row it changes, "" when not told
   };
   std::vector<CommitWrite> atCommit_;  // in the order they were kept
+  struct KeptInsert {
+    const TableDefinition* table;
+    ado::RecordsetPtr rows;
+    RowsWrite write;
+    int level;
+    bool withIds;
+  };
+  std::map<const TableDefinition*, int64_t> nextIds_;  // per table: the next id ReserveId gives
+  std::vector<KeptInsert> keptInserts_;                // in the order they were kept
+  void ForgetIdsUnlessKept();
+  // Writes the kept rows (only `table`'s when given), each table's of one layout together.
+  void WriteKeptInserts(const TableDefinition* table);
   ReadCache reads_;
   int depth_ = 0;
 };

@@ -9,6 +9,14 @@ std::string SqliteDialect::QuoteIdentifier(std::string_view name) const {
   return Quoted(name, '"');
 }
 
+std::string SqliteDialect::NextIdQuery(const TableDefinition& table) const {
+  // AUTOINCREMENT gives the row above both the largest id stored and the largest ever handed
+  // out (sqlite_sequence); a row inserted under a larger id moves the sequence on.
+  return "SELECT max(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = " +
+         Quoted(table.name, '\'') + "), 0), COALESCE((SELECT max(" +
+         QuoteIdentifier(table.identity) + ") FROM " + QuoteIdentifier(table.name) + "), 0)) + 1";
+}
+
 std::string SqliteDialect::Parameter(int index) const {
   return NumberedParameter('?', index);
 }

@@ -22,6 +22,7 @@ class SqliteDialect : public Dialect {
   std::string Insert(const TableDefinition& table,
                      const std::vector<std::string>& columns) const override;
   bool UndoesAFailedStatement() const override { return true; }
+  std::string NextIdQuery(const TableDefinition& table) const override;
   bool NumbersParametersInTurn() const override { return true; }
 };
 

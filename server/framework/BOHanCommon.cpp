@@ -215,6 +215,16 @@ void CheckWriteArguments(const components::IRecordWriter* writer, const ado::Rec
     throw com::ComError(com::E_FAIL);
   if ((options & CBOHanCommon::kWriteNoIds) != 0 && (options & CBOHanCommon::kWriteReturnIds) != 0)
     throw com::ComError(com::E_INVALIDARG);
+  if ((options & CBOHanCommon::kWriteWhenTableUsed) != 0 &&
+      (options & CBOHanCommon::kWriteKeepStamp) != 0)
+    throw com::ComError(com::E_INVALIDARG);
+}
+
+// The writer mode the option bits ask for.
+int32_t WriterMode(int32_t options) {
+  if ((options & CBOHanCommon::kWriteWhenTableUsed) != 0)
+    return components::kInsertWhenTableUsed;
+  return (options & CBOHanCommon::kWriteKeepStamp) != 0 ? 1 : 0;
 }
 
 // Whether `rows` has the fields of `layout`, in its order.
@@ -376,9 +386,12 @@ void CBOHanCommon::WriteRecordsByTable(const std::string& userContext, int32_t t
   }
   source->MoveFirst();
 
-  const int32_t mode = (options & kWriteKeepStamp) != 0 ? 1 : 0;
+  const int32_t mode = WriterMode(options);
+  // Rows kept for later are answered their ids only when asked: they may not be known yet.
+  const bool answer = mode != components::kInsertWhenTableUsed ||
+                      ((options & kWriteReturnIds) != 0 && ids != nullptr);
   CheckComResult(writer->InsertRecords(userContext, tableNumber, target, mode, count,
-                                       newIds.empty() ? nullptr : newIds.data()));
+                                       newIds.empty() || !answer ? nullptr : newIds.data()));
   if ((options & kWriteReturnIds) != 0 && ids != nullptr)
     *ids = PackLongArray(newIds);
 

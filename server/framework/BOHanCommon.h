@@ -28,6 +28,9 @@ class CBOHanCommon : public CBOCommon {
   static constexpr int32_t kWriteReturnIds = 1;  // hand the new ids back
   static constexpr int32_t kWriteNoIds = 4;      // no effect, but refused together with 1
   static constexpr int32_t kWriteKeepStamp = 8;  // writer mode 1 instead of 0
+  // The writer may keep the rows for the table's next use or the commit
+  // (components::kInsertWhenTableUsed); refused together with 8.
+  static constexpr int32_t kWriteWhenTableUsed = 16;
 
   ~CBOHanCommon() override = default;
 

@@ -128,6 +128,13 @@ class IMasterQuery : public com::IDispatch, public NumberedQueryCalls {
 
 // The InsertRecords mode that keeps the rows' own ids.
 inline constexpr int32_t kInsertKeepingIds = 2;
+// The InsertRecords mode that keeps the rows, inside a transaction, until the table is next
+// read or written or the transaction commits (database::Session::InsertLater): the rows of many
+// calls of one layout then go in one write. The writer takes `rows` as they are (the caller
+// changes them no more). With `newIds` the rows are kept only where their ids can be handed out
+// before they are written (Session::ReserveId), else written at once; either way `newIds`
+// receives them. Outside a transaction the rows are written at once.
+inline constexpr int32_t kInsertWhenTableUsed = 3;
 
 // Writes rows of one numbered table, inside the caller's transaction: a failing write leaves
 // what the call wrote before to the call's vote.

@@ -24,12 +24,16 @@ QuerySource FromDefinition(const database::TableDefinition& table) {
 
 }  // namespace
 
-QuerySource QuerySource::ForTable(int32_t tableNumber) {
+const database::TableDefinition& QuerySource::TableNumbered(int32_t tableNumber) {
   const database::TableDefinition* table =
       database::SchemaCatalogue::Instance().FindTable(tableNumber);
   if (table == nullptr)
     ThrowFailure(com::E_INVALIDARG, "No table number " + std::to_string(tableNumber));
-  return FromDefinition(*table);
+  return *table;
+}
+
+QuerySource QuerySource::ForTable(int32_t tableNumber) {
+  return FromDefinition(TableNumbered(tableNumber));
 }
 
 QuerySource QuerySource::ForTable(std::string_view tableName) {

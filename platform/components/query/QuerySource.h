@@ -38,6 +38,8 @@ struct QuerySource {
   // table's <name>RealStartDate/<name>RealEndDate when it has them, else <name>StartDate/
   // <name>EndDate, else none. Throws ComError E_INVALIDARG for an unknown table.
   static QuerySource ForTable(int32_t tableNumber);
+  // The catalogue table of a table number alone; throws as ForTable.
+  static const database::TableDefinition& TableNumbered(int32_t tableNumber);
   static QuerySource ForTable(std::string_view tableName);
 };
 

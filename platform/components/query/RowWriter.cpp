@@ -11,6 +11,7 @@
 #include "platform/complus/CallScope.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/components/query/Stamp.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/Names.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -178,6 +179,62 @@ bool RowWriter::HasTableLayout(const ado::Recordset& rows) const {
   if (!database::SchemaCatalogue::Instance().Holds(table_))
     return compare();
   return *ado::FieldsKeyed<bool>::Get({&rows}, &table_, "TableLayout", compare);
+}
+
+std::vector<int32_t> RowWriter::InsertLater(ado::RecordsetPtr rows, bool ids) {
+  if (!session_.InTransaction() || rows->RecordCount() == 0 || !HistoryColumn().empty())
+    return Insert(*rows);
+  // Rows in the table's layout carry the id column: there each takes the id reserved for it.
+  const int identityAt =
+      table_.identity.empty() || !HasTableLayout(*rows) ? -1 : rows->FieldIndex(table_.identity);
+  const int32_t count = rows->RecordCount();
+  std::vector<int32_t> reserved;
+  if (ids && identityAt >= 0) {
+    for (int32_t r = 0; r < count; ++r) {
+      const std::optional<int64_t> id = session_.ReserveId(table_);
+      if (!id)
+        break;
+      reserved.push_back(static_cast<int32_t>(*id));
+    }
+  }
+  const bool withIds = !reserved.empty() && reserved.size() == static_cast<size_t>(count);
+  if (ids && !withIds)
+    return Insert(*rows);
+  if (withIds) {
+    size_t r = 0;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext(), ++r) {
+      rows->SetValue(identityAt, com::Variant(reserved[r]));
+      rows->Update();
+    }
+    rows->MoveFirst();
+  }
+  // At the commit a failing write rolls the whole transaction back: it needs no undo of its own.
+  // Rows under ids handed out are numbered by the database all the same (the statements carry
+  // no id): with the write lock held since and nothing else inserted, it gives each row the id
+  // it was handed, which the write checks.
+  session_.InsertLater(
+      table_, std::move(rows),
+      [table = &table_, scope = scope_, identityAt, withIds](database::Session& session,
+                                                             ado::Recordset& kept, bool atCommit) {
+        std::vector<int32_t> handedOut;
+        if (withIds) {
+          for (kept.MoveFirst(); !kept.IsEOF(); kept.MoveNext())
+            handedOut.push_back(kept.ValueRef(identityAt).ToI4());
+        }
+        const std::vector<int32_t> given =
+            RowWriter(session, *table, atCommit ? Scope::Caller : scope).Insert(kept);
+        if (withIds && given != handedOut) {
+          if (!atCommit)
+            complus::CallScope::Doom();  // the rows are in: the call must not commit them
+          throw database::DatabaseError(
+              database::DatabaseErrorKind::Other,
+              "The rows of " + table->name + " did not take the ids handed out for them");
+        }
+      },
+      withIds);
+  if (!withIds)
+    return std::vector<int32_t>(static_cast<size_t>(count), 0);
+  return reserved;
 }
 
 std::vector<int32_t> RowWriter::Insert(ado::Recordset& rows, database::TableWriter::Ids keep) {

@@ -46,6 +46,13 @@ class RowWriter {
   // had); the answer then holds them.
   std::vector<int32_t> Insert(
       ado::Recordset& rows, database::TableWriter::Ids ids = database::TableWriter::Ids::Generate);
+  // Insert of every row of `rows`, inside a transaction when the table is next read or written
+  // or at the commit (database::Session::InsertLater), together with the rows other calls kept
+  // for it in the same layout; outside one at once. The writer keeps `rows`. With `ids` the
+  // rows' new ids are asked for: the rows are kept only where the session can hand them out
+  // now (Session::ReserveId), each row then carrying its own, else written at once; the ids in
+  // row order.
+  std::vector<int32_t> InsertLater(ado::RecordsetPtr rows, bool ids);
   // Rewrites the stored row named by the key columns of the current row with every other column
   // present. Throws E_INVALIDARG when a key column is missing or NULL, E_FAIL when no stored row
   // has that key.

@@ -31,7 +31,10 @@ QuerySource ServedQueries::Master(std::span<const MasterQuerySpec> served, int32
 
 const database::TableDefinition& ServedQueries::WritableTable(std::span<const int32_t> served,
                                                               int32_t number) {
-  return *Table(served, number).table;
+  // Asked on every write: the table alone, without the query source's validity columns.
+  if (std::find(served.begin(), served.end(), number) == served.end())
+    ThrowNotServed("table number", number);
+  return QuerySource::TableNumbered(number);
 }
 
 }  // namespace components

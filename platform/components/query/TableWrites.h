@@ -32,6 +32,14 @@ class TableWrites : public IRecordWriter {
                                             std::to_string(rows->RecordCount()) +
                                             " rows to insert into " + table.name);
       }
+      if (mode == kInsertWhenTableUsed) {
+        const std::vector<int32_t> ids =
+            RowWriter(*database::Database::ThreadSession(), table)
+                .InsertLater(ado::RecordsetPtr(rows), newIds != nullptr);
+        if (newIds != nullptr)
+          std::copy(ids.begin(), ids.end(), newIds);
+        return com::S_OK;
+      }
       const std::vector<int32_t> ids =
           RowWriter(*database::Database::ThreadSession(), table)
               .Insert(*rows, mode == kInsertKeepingIds ? database::TableWriter::Ids::Keep

@@ -1,9 +1,9 @@
 #include "server/arrangement/write/HanTehaiWriteOrders.h"
 
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -87,8 +87,14 @@ class FieldPlaces {
   }
 
  private:
+  // Hashed by where the name lies: it is looked up a hundred times an order.
+  struct PlaceHash {
+    size_t operator()(const std::pair<const char*, size_t>& name) const {
+      return std::hash<const char*>()(name.first) ^ name.second;
+    }
+  };
   ado::RecordsetPtr layout_;
-  std::map<std::pair<const char*, size_t>, int32_t> places_;
+  std::unordered_map<std::pair<const char*, size_t>, int32_t, PlaceHash> places_;
 };
 
 // A new row's values set by column name as on a recordset, then appended in one step

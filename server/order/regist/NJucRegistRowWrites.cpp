@@ -48,15 +48,19 @@ ado::RecordsetPtr LineCopy(const OrderCall& call, const ado::Recordset& source) 
 
 }  // namespace
 
-void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines) {
+void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines,
+                        bool together) {
   RequireRows(call, header);
   const auto writer = Writer(call);
   const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   header.MoveFirst();
   com::Variant ids;
-  CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJuch,
-                                    &framework::GetNJuchFieldTable, writer.get(), layout.get(),
-                                    &header, kHeaderWriteOptions, &ids);
+  CBOHanCommon::WriteRecordsByTable(
+      call.userContext, database::kTableNJuch, &framework::GetNJuchFieldTable, writer.get(),
+      layout.get(), &header,
+      together ? CBOHanCommon::kWriteReturnIds | CBOHanCommon::kWriteWhenTableUsed
+               : kHeaderWriteOptions,
+      &ids);
   const std::vector<int32_t> newIds = CBOHanCommon::UnpackLongArray(ids, true);
   if (newIds.empty())
     throw com::ComError(com::E_FAIL, "The order slip table gave no id for the new header.");
@@ -72,14 +76,16 @@ void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Reco
   lines.MoveFirst();
 }
 
-void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines) {
+void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines, bool together) {
   RequireRows(call, lines);
   const auto writer = Writer(call);
   const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   lines.MoveFirst();
-  CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNJucd,
-                                    &framework::GetNJucdFieldTable, writer.get(), layout.get(),
-                                    &lines, kLineWriteOptions, nullptr);
+  // Nobody asks for the lines' ids: one write of all the orders' lines does for many.
+  CBOHanCommon::WriteRecordsByTable(
+      call.userContext, database::kTableNJucd, &framework::GetNJucdFieldTable, writer.get(),
+      layout.get(), &lines, together ? CBOHanCommon::kWriteWhenTableUsed : kLineWriteOptions,
+      nullptr);
 }
 
 void UpdateDetailRecords(const OrderCall& call, ado::Recordset& lines, ado::Recordset& stored) {

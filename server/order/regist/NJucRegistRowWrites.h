@@ -12,9 +12,13 @@ namespace nuvnjucregist::regist {
 // Writes the one-row header result; its NJuchID becomes the new id, and so does every line's
 // NJucdNHedID. NJUCREG_E_RSCOUNT without a header row, NJUCREG_E_CREATE_IF /
 // NJUCREG_E_CREATE_SCHEMA when the writer or the layout cannot be made.
-void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines);
+// `together`: as InsertDetailRecords's, the header kept only where its id is known now.
+void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Recordset& lines,
+                        bool together = false);
 // Writes every line of the detail result in one writer call (NJUCREG_E_RSCOUNT without lines).
-void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines);
+// `together`: the writer keeps them for the table's next use or the commit, with the lines of
+// the other orders the same outer call makes (the purchase orders of an arrangement slip).
+void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines, bool together = false);
 // Makes the stored lines of a slip equal to the detail result: lines with NJucdID 0 inserted,
 // lines whose id is stored updated in the columns that differ, stored lines the result lacks
 // deleted, in that order. A result line naming an id that is not stored is left out.

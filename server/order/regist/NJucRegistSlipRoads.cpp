@@ -152,8 +152,8 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
     KeepTakenOver(*lines, nullptr);
   header->MoveFirst();
   SetHeaderTotals(call, *header, *lines);
-  InsertHeaderRecord(call, *header, *lines);
-  InsertDetailRecords(call, *lines);
+  InsertHeaderRecord(call, *header, *lines, road.kind86());
+  InsertDetailRecords(call, *lines, road.kind86());
   header->MoveFirst();
   // The rows just written are what the new order counts: they are not read back.
   framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);

@@ -22,6 +22,7 @@
 #include "platform/ui/HostContract.h"
 #include "platform/ui/MdiFrame.h"
 #include "tests/client/order/OrderViewFixture.h"
+#include "tests/support/GridCellText.h"
 
 namespace {
 
@@ -153,6 +154,12 @@ TEST_F(J5240FormTest, EveryDetailLayoutLoadsItsCellsAndShowsATypedCodeWhole) {
         grid.GetCellTextRect(0, "SCODE", 0, &left, &top, &right, &bottom);
         const QFontMetrics metrics(grid.widget()->font());
         EXPECT_GE(right - left, metrics.horizontalAdvance(QString::fromStdString(code))) << name;
+        // The project layouts show the longest class name over the project cell and the longest
+        // code a project class takes in it whole.
+        if (l.project) {
+          for (const nuvo_test::CellText& c : nuvo_test::kLongestProjectTexts)
+            EXPECT_LE(nuvo_test::TextOverrun(grid, c, 0), 0) << name << " " << c.key;
+        }
         SavePicture(*frames_.back()->widget(), name + ".png");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         ProcessEvents();

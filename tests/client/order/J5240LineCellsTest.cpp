@@ -4,6 +4,7 @@
 // out; each refusal names its message, puts the old value back and keeps the input in the cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -389,6 +390,39 @@ TEST_P(J5240LineCellsTest, BackOutOfTheFirstProductCodeStaysOnIt) {
   EXPECT_EQ(grid_->get_TopRow(), 0);
   EXPECT_TRUE(GridHasFocus());
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// Tab alone walks a goods line of every wide layout to its end and on to the next line's product
+// code, the quantity on the way: the line is never walked round again.
+TEST_P(J5240LineCellsTest, TabWalksALineOfEachWideLayoutOnToTheNextLine) {
+  const std::string last = orderReceived() ? "ZEIKUBUN@0" : "HACHU@0";
+  const struct {
+    int32_t rows;
+    bool project;
+  } layouts[] = {{2, false}, {3, false}, {3, true}, {4, true}};
+  for (const auto& l : layouts) {
+    ASSERT_TRUE(view_->gridTables().Choose(l.rows, l.project, !orderReceived(), true, "案件"));
+    SCOPED_TRACE(view_->gridTables().loaded());
+    order_test::FillSlip(*doc_, {{}});
+    view_->slipDisplay().ShowLine(-1);
+    grid_->SetFocus();
+    grid_->SetCurCell(0, "SCODE", 0);
+    ProcessEvents();
+    std::vector<std::string> walked;
+    for (int step = 0; step < 40 && CurrentCell(*grid_).ends_with("@0"); ++step) {
+      walked.push_back(CurrentCell(*grid_));
+      Key(Qt::Key_Tab);
+      ASSERT_TRUE(GridHasFocus());
+    }
+    std::string walk;
+    for (const std::string& cell : walked)
+      walk += cell + " ";
+    EXPECT_EQ(CurrentCell(*grid_), "SCODE@1") << walk;
+    EXPECT_NE(std::find(walked.begin(), walked.end(), "SURYO@0"), walked.end()) << walk;
+    EXPECT_NE(std::find(walked.begin(), walked.end(), "UITEM3@0"), walked.end()) << walk;
+    EXPECT_EQ(walked.empty() ? "" : walked.back(), last) << walk;
+    EXPECT_TRUE(TakeBoxes().empty()) << walk;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, J5240LineCellsTest, ::testing::Values("J5240", "P5240"));

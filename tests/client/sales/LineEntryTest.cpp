@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,9 +35,11 @@
 #include "platform/sample/SampleCompany.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MdiFrame.h"
+#include "platform/ui/controls/GridLayout.h"
 #include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/GoodsLines.h"
 #include "tests/client/sales/SalesFormFixture.h"
+#include "tests/support/GridCellText.h"
 #include "tests/support/SiteFixture.h"
 #include "tests/support/UiTestSupport.h"
 
@@ -597,3 +600,94 @@ TEST_F(LineEntryTest, EachGridLayoutIsChosenByItsSettingsAndKeepsTheSlipShown) {
 }
 
 }  // namespace
+
+// With the extra items shown and each of them a stop, Tab alone walks a goods line of every wide
+// layout to its end and on to the next line's product code: a column passed over hands the input
+// on, never back round the same line.
+TEST_F(LineEntryTest, TabWalksALineOfEachWideLayoutOnToTheNextLine) {
+  session().Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', '案件', 6, 1)");
+  const struct {
+    int16_t lines;
+    bool project1;
+    const char* layout;
+  } cases[] = {{2, false, "IDR_TABLE2E"},
+               {3, false, "IDR_TABLE3E"},
+               {4, false, "IDR_TABLE4PE"},
+               {3, true, "IDR_TABLE3PE"},
+               {4, true, "IDR_TABLE4PE"}};
+  bool project1 = false;
+  for (const auto& c : cases) {
+    if (c.project1 && !project1) {
+      doc_->LoadProjectClasses();
+      project1 = true;
+    }
+    // The optional columns each a stop (1), or shown and passed over (3).
+    for (const int16_t stop : {1, 3}) {
+      SCOPED_TRACE(std::string(c.layout) + (stop == 1 ? " stops" : " passing over"));
+      j6360::InputItemSettings settings;
+      settings.group1On = c.lines >= 3;
+      settings.group1.fill(stop);
+      settings.group2On = true;
+      settings.group2.fill(stop);
+      view_->cellMoves().settings = settings;
+      view_->SelectGridLayout(c.lines, true);
+      ProcessEvents();
+      TypeCell("SCODE", 0, "P006");
+      std::vector<std::string> walked;
+      for (int step = 0; step < 60 && Current().ends_with("@0"); ++step) {
+        walked.push_back(Current());
+        if (Current() == "SURYO@0" && Number("SURYO", 0) == Currency())
+          Type("2");
+        Key(Qt::Key_Tab);
+      }
+      std::string walk;
+      for (const std::string& cell : walked)
+        walk += cell + " ";
+      EXPECT_EQ(Current(), "SCODE@1") << walk;
+      // The quantity is entered on the way and the line is left from its tax code.
+      EXPECT_NE(std::find(walked.begin(), walked.end(), "SURYO@0"), walked.end()) << walk;
+      EXPECT_EQ(walked.empty() ? "" : walked.back(), "ZEIKUBUN@0") << walk;
+      // As the input order numbers them, the extra items follow the amounts.
+      const auto at = [&walked](const char* cell) {
+        return std::find(walked.begin(), walked.end(), cell) - walked.begin();
+      };
+      if (stop == 1) {
+        EXPECT_LT(at("GENTANKA@0"), at("SITEM1@0")) << walk;
+        EXPECT_EQ(at("UITEM3@0") + 1, at("ARARI@0")) << walk;
+      }
+      EXPECT_TRUE(Messages().empty()) << walk;
+      view_->cellMoves().curColumn.clear();
+      doc_->GetRowPtr(0)->NDfNSmsmOldID = 0;
+    }
+  }
+}
+
+// The project layouts show the project class's name over the project cell and a line's code in
+// it whole: the longest name the class holds and the longest code the cell takes.
+TEST_F(LineEntryTest, TheProjectCaptionAndCodeShowWholeInEachProjectLayout) {
+  session().Execute(
+      "INSERT INTO PjClass (PjClassCode, PjClassShortName, PjClassCodeLen, PjClassFillZero) "
+      "VALUES ('1', 'プロジェクト', 14, 0)");
+  doc_->LoadProjectClasses();
+  TypeCell("SCODE", 0, "P006");
+  doc_->GetRowPtr(0)->NDfPj1Code.AssignUtf8("12345678901234");
+  for (const int16_t lines : {3, 4}) {
+    for (const bool wide : {false, true}) {
+      const std::string name = std::string(lines == 3 ? "3p" : "4p") + (wide ? "e" : "");
+      SCOPED_TRACE(name);
+      view_->SelectGridLayout(lines, wide);
+      ProcessEvents();
+      for (const nuvo_test::CellText& c : nuvo_test::kLongestProjectTexts) {
+        SCOPED_TRACE(c.key);
+        const com::Variant value = c.area == 1 ? grid_->GetCellAttr(1, c.key, ui::kAttrFixedText, 0)
+                                               : grid_->GetCellValue(0, c.key, 0);
+        EXPECT_EQ(value.IsEmpty() ? std::string() : value.ToText(), c.text);
+        EXPECT_LE(nuvo_test::TextOverrun(*grid_, c, 0), 0);
+      }
+      mainFrame_->widget()->grab().save(
+          QString::fromStdString(Picture("j6360-project-layout-" + name + ".png")));
+    }
+  }
+}

@@ -4,8 +4,6 @@
 // the context menu and the result, and the refusals of the host's messages.
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
-
 #include <QApplication>
 #include <QPixmap>
 #include <QScrollBar>
@@ -43,6 +41,7 @@
 #include "platform/ui/UserProfile.h"
 #include "platform/win/Profile.h"
 #include "tests/client/shipment/ShipmentFormFixture.h"
+#include "tests/support/GridCellText.h"
 
 namespace {
 
@@ -226,20 +225,12 @@ TEST_F(J9460FormTest, TheProjectCaptionAndCodeShowWholeInEachProjectLayout) {
       const std::string name = std::to_string(lines) + "p" + (wide ? "e" : "");
       SCOPED_TRACE(name);
       ASSERT_TRUE(view->LoadDetailLayout(lines, wide));
-      const QFontMetrics metrics(grid.widget()->font());
-      const struct {
-        int32_t area;
-        const char* key;
-        const char* text;
-      } cells[] = {{1, "H_PROJECT", "プロジェクト"}, {0, "PROJECT", "12345678901234"}};
-      for (const auto& c : cells) {
+      for (const nuvo_test::CellText& c : nuvo_test::kLongestProjectTexts) {
         SCOPED_TRACE(c.key);
         const com::Variant value = c.area == 1 ? grid.GetCellAttr(1, c.key, ui::kAttrFixedText, 0)
                                                : grid.GetCellValue(0, c.key, 0);
         EXPECT_EQ(value.IsEmpty() ? std::string() : value.ToText(), c.text);
-        int32_t left = 0, top = 0, right = 0, bottom = 0;
-        ASSERT_TRUE(grid.GetCellTextRect(c.area, c.key, 0, &left, &top, &right, &bottom));
-        EXPECT_LE(metrics.horizontalAdvance(QString::fromUtf8(c.text)), right - left);
+        EXPECT_LE(nuvo_test::TextOverrun(grid, c, 0), 0);
       }
       SavePicture("j9460-project-layout-" + name);
     }

@@ -12,6 +12,9 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/Dialect.h"
+#include "platform/database/SchemaCatalogue.h"
+#include "platform/database/Statement.h"
+#include "platform/database/TableNumbers.h"
 #include "platform/database/Transaction.h"
 #include "platform/win/Clock.h"
 
@@ -380,4 +383,62 @@ TEST_F(RecordWriterTest, ManyRowsAreRewrittenOrDeletedTogetherAllOrNone) {
   EXPECT_EQ(Count("NJucd"), kLines);
   EXPECT_EQ(Scalar("SELECT MIN(NJucdNHedID) FROM NJucd").ToI4(), 901);
   EXPECT_EQ(update->DeleteRecordsWhere("", 2009, "NJucdNHedID", Variant(900)), com::S_OK);
+}
+
+// Rows kept for the table's next use answer the ids they will have: where the writer can hand
+// them out (SQLite, holding the write lock) they are kept and numbered by the database at the
+// commit as handed; elsewhere written at once. A row slipped in past the writer, which would
+// give a kept row another id, fails the commit and leaves nothing of the call.
+TEST_F(RecordWriterTest, RowsKeptForLaterTakeTheIdsTheyWereAnsweredOrTheCallFails) {
+  const auto orders = Create<IRecordWriter>(kClsidOrderSlipTableComponent);
+  const auto headers = [](std::initializer_list<int32_t> numbers) {
+    ado::RecordsetPtr rows = database::SchemaCatalogue::Instance().EmptyRecordset("NJuch");
+    for (const int32_t number : numbers) {
+      rows->AddNew();
+      rows->SetValue("NJuchDkbn", Variant(int16_t{85}));
+      rows->SetValue("NJuchDenno", Variant(number));
+      rows->Update();
+    }
+    return rows;
+  };
+  const auto numberOf = [this](int32_t id) {
+    database::Statement read =
+        session().Prepare("SELECT NJuchDenno FROM NJuch WHERE NJuchID = " + std::to_string(id));
+    return read.Step() ? read.Get(0).ToI4() : -1;
+  };
+  const bool kept = session().dialect().InsertsRowsTogether() == false;
+  std::vector<int32_t> ids(3);
+  {
+    complus::ObjectContext context;
+    complus::CallScope call(context);
+    ASSERT_EQ(orders->InsertRecords("", database::kTableNJuch, headers({1}).get(), 0, 1, &ids[0]),
+              com::S_OK);
+    ASSERT_EQ(orders->InsertRecords("", database::kTableNJuch, headers({2, 3}).get(),
+                                    kInsertWhenTableUsed, 2, &ids[1]),
+              com::S_OK);
+    context.SetComplete();
+    ASSERT_EQ(call.Close(), com::S_OK);
+  }
+  EXPECT_EQ(CommittedCount("NJuch"), 3);
+  for (int32_t n = 1; n <= 3; ++n)
+    EXPECT_EQ(numberOf(ids[static_cast<size_t>(n - 1)]), n);
+  if (!kept)
+    return;
+
+  com::HRESULT outcome = com::S_OK;
+  {
+    complus::ObjectContext context;
+    complus::CallScope call(context);
+    int32_t id = 0;
+    ASSERT_EQ(orders->InsertRecords("", database::kTableNJuch, headers({4}).get(), 0, 1, &id),
+              com::S_OK);  // the write lock is held from here
+    ASSERT_EQ(orders->InsertRecords("", database::kTableNJuch, headers({5}).get(),
+                                    kInsertWhenTableUsed, 1, &id),
+              com::S_OK);
+    session().Execute("INSERT INTO NJuch (NJuchDkbn, NJuchDenno) VALUES (85, 99)");
+    context.SetComplete();
+    outcome = call.Close();
+  }
+  EXPECT_TRUE(com::FAILED(outcome));
+  EXPECT_EQ(CommittedCount("NJuch"), 3);
 }

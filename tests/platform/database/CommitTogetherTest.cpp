@@ -7,13 +7,17 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/Dialect.h"
 #include "platform/database/Increment.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
+#include "platform/database/TableWriter.h"
 #include "platform/database/Transaction.h"
 #include "tests/platform/database/DatabaseFixture.h"
 
@@ -196,3 +200,163 @@ TEST_F(CommitTogether, WritersOfASharedRowTakeTheirTurnsInTheOrderTheyCame) {
 }
 
 }  // namespace
+
+// Rows kept to be inserted later go in together: the rows of many keeps of one layout in one
+// write, before anything else reads or writes their table (a later insert comes after them), and
+// at the commit before the writes sent with it, which may name them. A savepoint rolled back
+// drops what was kept inside it, a released one hands it on, a transaction rolled back writes
+// none.
+class KeptInserts : public nuvo_test::DatabaseFixture {
+ protected:
+  const database::TableDefinition& Lines() { return catalogue().Table("NJucd"); }
+  // One line of order `order`, number `branch`, in the table's own layout.
+  ado::RecordsetPtr Line(int32_t order, int16_t branch) {
+    ado::RecordsetPtr row = catalogue().EmptyRecordset(Lines());
+    row->AddNew();
+    row->SetValue("NJucdNHedID", com::Variant(order));
+    row->SetValue("NJucdEda", com::Variant(branch));
+    row->Update();
+    return row;
+  }
+  void Keep(int32_t order, int16_t branch) {
+    session().InsertLater(Lines(), Line(order, branch),
+                          [this](database::Session& on, ado::Recordset& rows, bool atCommit) {
+                            writes_.push_back({rows.RecordCount(), atCommit});
+                            database::TableWriter(on, Lines()).Insert(rows);
+                          });
+  }
+  // The branches of order `order` in id order, through this session.
+  std::string Branches(int32_t order) {
+    database::Statement read = session().Prepare("SELECT NJucdEda FROM NJucd WHERE NJucdNHedID = " +
+                                                 std::to_string(order) + " ORDER BY NJucdID");
+    std::string branches;
+    while (read.Step())
+      branches += std::to_string(read.Get(0).ToI4());
+    return branches;
+  }
+  struct Write {
+    int32_t rows;
+    bool atCommit;
+    bool operator==(const Write&) const = default;
+  };
+  std::vector<Write> writes_;
+};
+
+TEST_F(KeptInserts, GoTogetherBeforeTheirTableIsUsedAndBeforeTheWritesAtCommit) {
+  std::optional<int32_t> countedAtCommit;
+  {
+    database::Transaction write(session());
+    session().AtCommit([&](database::Session& last) {
+      database::Statement count = last.Prepare("SELECT COUNT(*) FROM NJucd WHERE NJucdNHedID = 2");
+      if (count.Step())
+        countedAtCommit = count.Get(0).ToI4();
+    });
+    Keep(1, 1);
+    Keep(1, 2);
+    {
+      database::Transaction inner(session());
+      Keep(1, 7);
+      inner.Rollback();
+    }
+    {
+      database::Transaction inner(session());
+      Keep(1, 3);
+      inner.Commit();
+    }
+    EXPECT_TRUE(writes_.empty()) << "written before their table was used";
+    // An insert into the table writes what is kept first.
+    ado::RecordsetPtr later = Line(1, 4);
+    database::TableWriter(session(), Lines()).Insert(*later);
+    EXPECT_EQ(writes_, (std::vector<Write>{{3, false}}));
+    EXPECT_EQ(Branches(1), "1234");
+
+    Keep(2, 1);
+    Keep(2, 2);
+    write.Commit();
+  }
+  EXPECT_EQ(writes_, (std::vector<Write>{{3, false}, {2, true}}));
+  EXPECT_EQ(countedAtCommit, 2);
+  EXPECT_EQ(Branches(2), "12");
+  EXPECT_EQ(CommittedRows("NJucd"), 6);
+
+  {
+    database::Transaction write(session());
+    Keep(3, 1);
+    write.Rollback();
+  }
+  EXPECT_EQ(writes_.size(), 2u);
+  EXPECT_EQ(CommittedRows("NJucd"), 6);
+  EXPECT_THROW(Keep(3, 1), database::DatabaseError);  // outside a transaction
+}
+
+// Ids handed out for rows kept to be inserted under them: where writers run one at a time and
+// the transaction holds the write lock, above every stored id, in turn; an insert the database
+// numbers afterwards comes above the kept rows, which go in first; rows kept and rolled back
+// leave their ids free. Elsewhere none is handed out (the rows are then written at once).
+TEST_F(KeptInserts, IdsHandedOutForKeptRowsNeverMeetAnotherRows) {
+  const database::TableDefinition& headers = catalogue().Table("NJuch");
+  const auto header = [&](int32_t number, std::optional<int64_t> id) {
+    ado::RecordsetPtr row = catalogue().EmptyRecordset(headers);
+    row->AddNew();
+    if (id)
+      row->SetValue("NJuchID", com::Variant(static_cast<int32_t>(*id)));
+    row->SetValue("NJuchDenno", com::Variant(number));
+    row->Update();
+    return row;
+  };
+  const auto keep = [&](int32_t number, int64_t id) {
+    session().InsertLater(
+        headers, header(number, id),
+        [&](database::Session& on, ado::Recordset& rows, bool /*atCommit*/) {
+          database::TableWriter(on, headers).Insert(rows, database::TableWriter::Ids::Keep);
+        },
+        true);
+  };
+  const auto numbers = [&] {
+    database::Statement read =
+        session().Prepare("SELECT NJuchID, NJuchDenno FROM NJuch ORDER BY NJuchID");
+    std::string seen;
+    while (read.Step())
+      seen += std::to_string(read.Get(0).ToI4()) + ":" + std::to_string(read.Get(1).ToI4()) + " ";
+    return seen;
+  };
+  ado::RecordsetPtr first = header(1, std::nullopt);
+  database::TableWriter(session(), headers).Insert(*first);  // id 1
+  if (session().dialect().NextIdQuery(headers).empty()) {
+    database::Transaction write(session());
+    database::TableWriter(session(), headers).Insert(*header(2, std::nullopt));
+    EXPECT_FALSE(session().ReserveId(headers).has_value());
+    return;
+  }
+  {
+    database::Transaction write(session());
+    EXPECT_FALSE(session().ReserveId(headers).has_value()) << "handed out before the write lock";
+    database::TableWriter(session(), headers).Insert(*header(2, std::nullopt));  // id 2
+    const std::optional<int64_t> a = session().ReserveId(headers);
+    const std::optional<int64_t> b = session().ReserveId(headers);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*a, 3);
+    EXPECT_EQ(*b, 4);
+    keep(3, *a);
+    keep(4, *b);
+    {
+      database::Transaction inner(session());
+      keep(9, *session().ReserveId(headers));  // 5, dropped with the savepoint
+      inner.Rollback();
+    }
+    // Numbered by the database after the kept rows went in: 5, left free.
+    database::TableWriter(session(), headers).Insert(*header(5, std::nullopt));
+    EXPECT_EQ(numbers(), "1:1 2:2 3:3 4:4 5:5 ");
+    keep(6, *session().ReserveId(headers));
+    write.Commit();
+  }
+  EXPECT_EQ(numbers(), "1:1 2:2 3:3 4:4 5:5 6:6 ");
+  {
+    database::Transaction write(session());
+    database::TableWriter(session(), headers).Insert(*header(8, std::nullopt));
+    keep(9, *session().ReserveId(headers));
+    write.Rollback();
+  }
+  database::TableWriter(session(), headers).Insert(*header(7, std::nullopt));
+  EXPECT_EQ(numbers(), "1:1 2:2 3:3 4:4 5:5 6:6 7:7 ");
+}

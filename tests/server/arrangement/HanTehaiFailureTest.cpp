@@ -10,6 +10,7 @@
 
 #include "ArrangementFixture.h"
 #include "FailingComponents.h"
+#include "platform/database/Dialect.h"
 
 namespace {
 
@@ -95,6 +96,36 @@ TEST_F(ArrangementFailure, InsertWritesAllOrNothing) {
                  return Wrap()->InsertDenpyo(kKind, slip.header.get(), slip.lines.get(), 0,
                                              kProgram, 0, "", written.put());
                });
+}
+
+// The purchase orders' rows go into their tables together at the commit: a row the database
+// refuses there (here a trigger standing for any constraint) fails the call, which leaves every
+// table as it was, and the next save goes through.
+TEST_F(ArrangementFailure, AnOrderRowRefusedAtTheCommitLeavesNothing) {
+  const bool postgres = session().dialect().InsertsRowsTogether();
+  if (postgres) {
+    Execute(
+        "CREATE FUNCTION refuse_order_line() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+        "'refused'; END $$ LANGUAGE plpgsql");
+    Execute(
+        "CREATE TRIGGER refuse_order_line BEFORE INSERT ON NJucd FOR EACH ROW WHEN "
+        "(NEW.NJucdSuryo2 = 50000) EXECUTE FUNCTION refuse_order_line()");
+  } else {
+    Execute(
+        "CREATE TRIGGER refuse_order_line BEFORE INSERT ON NJucd WHEN NEW.NJucdSuryo2 = 50000 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  }
+  // The standard slip's second order line, from stock, requires 5.
+  const auto before = Snapshot();
+  com::ComPtr<com::IDispatch> written;
+  const ClientSlip slip = StandardSlip();
+  EXPECT_TRUE(com::FAILED(Wrap()->InsertDenpyo(kKind, slip.header.get(), slip.lines.get(), 0,
+                                               kProgram, 0, "", written.put())));
+  EXPECT_EQ(Snapshot(), before);
+  Execute(postgres ? "DROP TRIGGER refuse_order_line ON NJucd" : "DROP TRIGGER refuse_order_line");
+  // (a PostgreSQL sequence keeps the id the failed call drew; the slip's number is not spent)
+  EXPECT_GT(InsertThroughFront(StandardSlip()), 0);
+  EXPECT_EQ(SeriesNumber(), 1);
 }
 
 TEST_F(ArrangementFailure, UpdateWritesAllOrNothing) {
