@@ -35,6 +35,11 @@ function(nuvo_use_modules target)
   endforeach()
 endfunction()
 
+# Test programs whose tests take many seconds each (the query grids hand thousands of texts to the
+# parser scripts). CTest starts them first when it has no timings of its own yet (a fresh build
+# folder, as in CI), so that a run never ends on one of them with the other processors idle.
+set(NUVO_LONG_TEST_PROGRAMS qshape_grid_tests qbind_grid_tests)
+
 # nuvo_test(NAME SOURCES... LIBS... [MODULES...] [LABELS...]): one test program for an area,
 # discovered by CTest. MODULES are the COM modules its tests register (nuvo_use_modules).
 function(nuvo_test name)
@@ -47,8 +52,12 @@ function(nuvo_test name)
   if(NOT ARG_LABELS)
     set(ARG_LABELS quick)
   endif()
+  set(cost)
+  if(name IN_LIST NUVO_LONG_TEST_PROGRAMS)
+    set(cost COST 10)
+  endif()
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${ARG_LABELS}"
+    PROPERTIES LABELS "${ARG_LABELS}" ${cost}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -186,6 +195,13 @@ set(NUVO_PCH_STANDARD
     <fstream> <functional> <map> <memory> <mutex> <optional> <set> <source_location> <span>
     <stdexcept> <string> <string_view> <thread> <utility> <variant> <vector>)
 set(NUVO_PCH_TESTS <gtest/gtest.h>)
+# The test site (tests/support/SiteFixture.h) and the platform's core below it, the one exception to
+# the rule above: nearly every test source includes them, so a change to one rebuilds nearly all
+# tests anyway, and their text is a third of what a test source parses after the system headers.
+# Named by their path in the tree, as the sources name them, so that the header's text is the same
+# in every checkout.
+set(NUVO_PCH_TEST_SITE [["tests/support/SiteFixture.h"]] [["platform/ado/Recordset.h"]]
+    [["platform/com/ErrorInfo.h"]])
 # Qt: what the screens and their tests include most, and most of what Qt Test includes.
 set(NUVO_PCH_QT
     <QtCore/QAbstractItemModel> <QtCore/QCborMap> <QtCore/QCoreApplication> <QtCore/QDateTime>
@@ -257,6 +273,11 @@ function(nuvo_pch_host kind)
   if(kind MATCHES "_gtest_")
     list(APPEND headers ${NUVO_PCH_TESTS})
     target_link_libraries(${host} PRIVATE GTest::gtest)
+    if(kind MATCHES "^test_")
+      list(APPEND headers ${NUVO_PCH_TEST_SITE})
+      target_include_directories(${host} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+      target_link_libraries(${host} PRIVATE PostgreSQL::PostgreSQL)
+    endif()
   endif()
   target_precompile_headers(${host} PRIVATE ${headers})
 endfunction()

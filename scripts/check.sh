@@ -8,10 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 failed=0
 mapfile -t sources < <(git ls-files '*.h' '*.cpp' 2>/dev/null || find . -name '*.h' -o -name '*.cpp')
-if ! clang-format --dry-run --Werror "${sources[@]}"; then
-  echo "check: run clang-format -i on the files above" >&2
-  failed=1
-fi
+# clang-format on every processor, in chunks of files, while the checks below run.
+printf '%s\0' "${sources[@]}" | xargs -0 -P "$(nproc)" -n 100 clang-format --dry-run --Werror &
+format=$!
 mapfile -t product < <(printf '%s\n' "${sources[@]}" | grep -Ev '^(tests|bench)/')
 if ! perl scripts/checks/member-names.pl "${product[@]}"; then
   echo "check: data members that are not public end in _ (or are the m_ names the screens are given)" >&2
@@ -26,4 +25,8 @@ if ! perl scripts/checks/layer-includes.pl "${sources[@]}"; then
   failed=1
 fi
 perl scripts/checks/long-functions.pl "${product[@]}" >&2
+if ! wait $format; then
+  echo "check: run clang-format -i on the files above" >&2
+  failed=1
+fi
 exit $failed

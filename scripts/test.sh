@@ -10,7 +10,9 @@ ctest --preset default -j "$(nproc)"
 # The database, data component and server suites once more on PostgreSQL: a throwaway cluster,
 # each suite a database of its own in it and each test home a schema of its own, so the suites
 # run side by side (scripts/pg-suites.sh); host_setup_tests restarts the cluster and runs alone.
-pg_suites=(database_tests components_tests framework_tests sales_tests order_tests monthly_tests statement_tests sysdoc_tests
-  books_tests shipment_tests arrangement_tests transfer_tests sales_wrap_tests qbind_grid_tests
-  busy_tests)
+# They start longest first, so that the last to end are short ones and no processor is left
+# waiting on one long suite.
+pg_suites=(sales_tests shipment_tests qbind_grid_tests order_tests transfer_tests components_tests
+  statement_tests database_tests arrangement_tests monthly_tests framework_tests sysdoc_tests
+  books_tests sales_wrap_tests busy_tests)
 bash scripts/with-postgres.sh bash scripts/pg-suites.sh "${pg_suites[@]}" --alone host_setup_tests
