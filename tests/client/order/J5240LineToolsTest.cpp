@@ -833,6 +833,16 @@ class J5240MasterReferenceTest : public J5240ReferenceTest {
     Key(Qt::Key_Return);
     ASSERT_EQ(ReferenceWindow(), nullptr);
   }
+  // The open window's search field given `code` from the window's own keyboard, taken by Enter.
+  static void TypeInOpenWindowAndTake(const std::string& code) {
+    QWidget* window = ReferenceWindow();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ProcessEvents();
+    nuvo_test::TypeText(QApplication::focusWidget(), code);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(ReferenceWindow(), nullptr);
+  }
   // The open window closed by Escape, from its own keyboard.
   static void EscapeWindow() {
     ASSERT_NE(ReferenceWindow(), nullptr);
@@ -914,13 +924,7 @@ TEST_P(J5240MasterReferenceTest, TheReferenceButtonOpensTheItemsWindow) {
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button->widget(), Qt::LeftButton);
   ProcessEvents();
-  QWidget* window = ReferenceWindow();
-  ASSERT_NE(window, nullptr);
-  window->activateWindow();
-  ProcessEvents();
-  nuvo_test::TypeText(QApplication::focusWidget(), "0003");
-  Key(Qt::Key_Return);
-  EXPECT_EQ(ReferenceWindow(), nullptr);
+  TypeInOpenWindowAndTake("0003");
   EXPECT_EQ(doc_->working().header.NJuchTanOldID, sample::kEmployeeSato);
   EXPECT_GT(view_->state().inputItem, j5240::kItemStaff);
   EXPECT_TRUE(InEditor() || FocusInGrid());
@@ -1143,13 +1147,7 @@ TEST_P(J5240MasterReferenceTest, TheButtonsPickOpensNoSecondWindow) {
   EnterItem(j5240::kItemContact);
   QTest::mouseClick(view_->GetDlgItem(19018)->widget(), Qt::LeftButton);
   ProcessEvents();
-  QWidget* window = ReferenceWindow();
-  ASSERT_NE(window, nullptr);
-  window->activateWindow();
-  ProcessEvents();
-  nuvo_test::TypeText(QApplication::focusWidget(), "0003");
-  Key(Qt::Key_Return);
-  EXPECT_EQ(ReferenceWindow(), nullptr);
+  TypeInOpenWindowAndTake("0003");
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(doc_->working().header.NJuchTanOldID, sample::kEmployeeSato);
   EXPECT_GT(view_->state().inputItem, j5240::kItemStaff);
