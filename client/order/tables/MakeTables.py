@@ -128,7 +128,7 @@ def layout(rows, project, purchase, extended):
                   *(at(project_row, "0", "C") if project else off())))
     for i in range(3):
         B.append(body(f"SITEM{i + 1}", "money", 13, ed, "CSEX_LIMITCOUNT_ABS|CSEX_CALC",
-                      17 + i if extended else 0,
+                      16 + i if extended else 0,
                       *(at(ext_row, f"{22 * i}/3W", "22/3W") if extended else off())))
     B.append("BODY_COL\tCOL2\t0\t0\t9W")
     B.append(body("SURYO", "money", 9, ed,
@@ -139,7 +139,7 @@ def layout(rows, project, purchase, extended):
     B.append(body("RUI", "string", 0, "CS_VCENTER|CS_RIGHT", 0, 0, "4W", "L", "5W",
                   lines(base_rest)))
     B.append(body("UITEM1", "money", 13, ed, "CSEX_LIMITCOUNT_ABS|CSEX_CALC",
-                  20 if extended else 0, *(at(ext_row, "0", "C") if extended else off())))
+                  19 if extended else 0, *(at(ext_row, "0", "C") if extended else off())))
     B.append("BODY_COL\tCOL3\t0\t0\t11W")
     B.append(body("TANKA", "money", 11, ed,
                   "CSEX_LIMITCOUNT_ABS|CSEX_CALC|CSEX_DIGIT_2|CSEX_ADJUSTDIGIT_ZERO", 12,
@@ -151,7 +151,7 @@ def layout(rows, project, purchase, extended):
                   "CSEX_LIMITCOUNT_ABS|CSEX_CALC|CSEX_DIGIT_2|CSEX_ADJUSTDIGIT_ZERO", 13,
                   "3/2W", "L", "19/2W", lines(base_rest)))
     B.append(body("UITEM2", "money", 13, ed, "CSEX_LIMITCOUNT_ABS|CSEX_CALC",
-                  21 if extended else 0, *(at(ext_row, "0", "C") if extended else off())))
+                  20 if extended else 0, *(at(ext_row, "0", "C") if extended else off())))
     B.append("BODY_COL\tCOL4\t0\t0\t13W")
     B.append(body("URIAGE", "money", 13, ed, "CSEX_LIMITCOUNT_ABS|CSEX_CALC", 14,
                   "0", "0", "C", "L"))
@@ -161,7 +161,7 @@ def layout(rows, project, purchase, extended):
     B.append(body("GENKA", "money", 13, ed, "CSEX_LIMITCOUNT_ABS|CSEX_CALC", 15,
                   "3/2W", "L", "23/2W", lines(base_rest)))
     B.append(body("UITEM3", "money", 13, ed, "CSEX_LIMITCOUNT_ABS|CSEX_CALC",
-                  22 if extended else 0, *(at(ext_row, "0", "C") if extended else off())))
+                  21 if extended else 0, *(at(ext_row, "0", "C") if extended else off())))
     B.append("BODY_COL\tCOL5\t0\t0\t13W")
     B.append(body("RIEKIRITSU-KARA", "string", 0, "CS_VCENTER", 0, 0, "0", "0", "3/2W", "L"))
     B.append(body("RIEKIRITSU", "number", 5, ro, "CSEX_DIGIT_1", 0, "3/2W", "0", "23/2W", "L"))
@@ -173,7 +173,7 @@ def layout(rows, project, purchase, extended):
                   "3/2W", "0", "9W", "L"))
     B.append(body("BIKOU_DSP", "string", 0, "CS_VCENTER", 0, 0, "0", "L", "C", lines(rest)))
     B.append(body("BIKOU", "string", 20, "CS_EDITABLE|CS_EDITONLY|CS_VCENTER",
-                  "CSEX_IME_ZENHIRA", 16, "0", "L", "C", lines(rest)))
+                  "CSEX_IME_ZENHIRA", 22 if extended else 16, "0", "L", "C", lines(rest)))
     B.append("BODY_COL\tCOL7\t0\t0\t9W/2")
     B.append(body("HACHU", "string", 1, "CS_EDITABLE|CS_CENTER|CS_VCENTER",
                   "CSEX_MODE_KOMEJIRUSHI", 23, "0", "0", "3/2W", "L"))

@@ -421,6 +421,13 @@ TEST_P(J5240LineCellsTest, TabWalksALineOfEachWideLayoutOnToTheNextLine) {
     EXPECT_NE(std::find(walked.begin(), walked.end(), "SURYO@0"), walked.end()) << walk;
     EXPECT_NE(std::find(walked.begin(), walked.end(), "UITEM3@0"), walked.end()) << walk;
     EXPECT_EQ(walked.empty() ? "" : walked.back(), last) << walk;
+    // As the input items number them: the six extra items after the amounts, the memo after them.
+    const auto at = [&walked](const char* cell) {
+      return std::find(walked.begin(), walked.end(), cell) - walked.begin();
+    };
+    EXPECT_LT(at("GENTANKA@0"), at("SITEM1@0")) << walk;
+    EXPECT_EQ(at("SITEM1@0") + 5, at("UITEM3@0")) << walk;
+    EXPECT_EQ(at("UITEM3@0") + 1, at("BIKOU@0")) << walk;
     EXPECT_TRUE(TakeBoxes().empty()) << walk;
   }
 }
