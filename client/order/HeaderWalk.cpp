@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "client/common/KeyNavigation.h"
 #include "client/common/NuvDateTimeCtrl.h"
@@ -113,10 +114,7 @@ bool HeaderWalk::Check(int32_t item) {
 }
 
 void HeaderWalk::ShowHint(int32_t message) {
-  hintFor_ = message == 0 ? -1 : s_.inputItem;
-  if (ui::CFrameWnd* frame = form_.GetTopLevelFrame())
-    frame->SetPaneText(0,
-                       message == 0 ? std::string() : nuvclient::CUtility::LoadHintText(message));
+  hint_.Show(s_.inputItem, message);
 }
 
 namespace {
@@ -527,10 +525,8 @@ void HeaderWalk::OnFieldClick(int32_t fieldId) {
 }
 
 void HeaderWalk::ShowHintOnEntry(int32_t item, int32_t message) {
-  const bool comesBack = s_.inputItem == item && hintFor_ == item;
-  s_.inputItem = item;
-  if (!comesBack)
-    ShowHint(message);
+  const int32_t current = std::exchange(s_.inputItem, item);
+  hint_.ShowOnEntry(item, current, message);
 }
 
 void HeaderWalk::OnSlipDateFocus() {

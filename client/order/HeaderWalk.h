@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "client/slipkit/EntryHint.h"
 #include "client/slipkit/FloatingEditors.h"
 #include "platform/ui/Types.h"
 
@@ -36,7 +37,11 @@ class HeaderWalk {
   };
 
   HeaderWalk(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
-      : form_(form), s_(state), doc_(doc), editors_(form, kNumberEditorId, kCodeEditorId) {}
+      : form_(form),
+        s_(state),
+        doc_(doc),
+        editors_(form, kNumberEditorId, kCodeEditorId),
+        hint_(form) {}
 
   Checks checks;
   // A header item just given its editor (the reference that opens on entry).
@@ -103,9 +108,9 @@ class HeaderWalk {
   ViewState& s_;
   CJ5240Doc& doc_;
   slipkit::FloatingEditors editors_;
+  slipkit::EntryHint hint_;
   int32_t hiddenField_ = 0;
   int32_t pendingItem_ = -1;
-  int32_t hintFor_ = -1;  // the item whose hint the pane was given last; -1 none
 };
 
 }  // namespace j5240

@@ -8,14 +8,12 @@
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
 #include "client/common/NuvTbl2.h"
-#include "client/common/Utility.h"
 #include "client/shipment/CodeFormats.h"
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/HeaderChecks.h"
 #include "client/shipment/J9460Doc.h"
 #include "platform/com/Text.h"
-#include "platform/ui/Frame.h"
 #include "platform/ui/Wnd.h"
 
 namespace j9460 {
@@ -31,7 +29,10 @@ constexpr int32_t kTaxKindHint = 2447;
 }  // namespace
 
 HeaderWalk::HeaderWalk(HeaderContext& context, HeaderChecks& checks)
-    : c_(context), checks_(checks), editors_(context.form, kNumberEditorId, kCodeEditorId) {}
+    : c_(context),
+      checks_(checks),
+      editors_(context.form, kNumberEditorId, kCodeEditorId),
+      hint_(context.form) {}
 
 int32_t HeaderWalk::FieldOf(int32_t item) {
   return item >= 1 && item <= 13 ? kFields[static_cast<size_t>(item - 1)] : 0;
@@ -59,9 +60,7 @@ bool HeaderWalk::ProjectApplies(int index) const {
 }
 
 void HeaderWalk::ShowHint(int32_t message) {
-  if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame())
-    frame->SetPaneText(0,
-                       message == 0 ? std::string() : nuvclient::CUtility::LoadHintText(message));
+  hint_.Show(c_.s.curItem, message);
 }
 
 void HeaderWalk::FocusEditor(bool number) {
@@ -515,7 +514,7 @@ void HeaderWalk::OnFieldClick(int32_t field) {
 void HeaderWalk::OnShipDateEnter() {
   HeaderEntryState& s = c_.s;
   s.loadedShipDate = DateValue();
-  ShowHint(kShipDateHint);
+  hint_.ShowOnEntry(kItemShipDate, s.curItem, kShipDateHint);
   if (s.curItem == kItemShipDate)
     return;
   LeaveHeaderItem(s.curItem);

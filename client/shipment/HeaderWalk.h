@@ -13,6 +13,7 @@
 #include <string>
 
 #include "client/shipment/HeaderEntryState.h"
+#include "client/slipkit/EntryHint.h"
 #include "client/slipkit/FloatingEditors.h"
 #include "platform/ui/Types.h"
 
@@ -90,6 +91,7 @@ class HeaderWalk {
   HeaderContext& c_;
   HeaderChecks& checks_;
   slipkit::FloatingEditors editors_;
+  slipkit::EntryHint hint_;
   int32_t hiddenField_ = 0;
 };
 

@@ -43,6 +43,15 @@ class ShowingPageSetup : public nuvo_test::RecordingInteraction {
   }
 };
 
+// The questions as real boxes, answered by keys; the rest answered as recorded.
+class ShowingQuestions : public nuvo_test::RecordingInteraction {
+ public:
+  int32_t MessageBox(const ui::MessageBoxRequest& request) override {
+    boxes.push_back(request);
+    return ui::Interaction::MessageBox(request);
+  }
+};
+
 class J9460ClerkScript : public shipment_test::ShipmentEntryFixture {
  protected:
   void SetUp() override {
@@ -226,6 +235,49 @@ TEST_F(J9460ClerkScript, AnOrderIsShippedFoundChangedPrintedAndDeletedByKeysAlon
       << testing::PrintToString(TakeBoxes());
   EXPECT_EQ(Shipped(), "0");
   TakeBoxes();
+  ExpectBooksAddUp();
+}
+
+// F12 on the ship date of the one stored slip, both questions answered はい by Return: the slip
+// is registered and printed at once, no slip is left to page on to, and the focus that comes
+// back to the ship date as each box closes leaves the notice of where the print went readable.
+TEST_F(J9460ClerkScript, AStoredSlipRegisteredAndPrintedFromTheShipDateLeavesTheNoticeReadable) {
+  win::WritePrivateProfileString("NInpConfig", "NSync_inp", "1", "NUVO.CFG");
+  const int32_t id = StoredShipment();
+  view_ = Open();
+  ASSERT_NE(view_, nullptr);
+  doc_ = view_->GetDocument();
+  doc_->printEachTime = 1;
+  nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_B);
+  ASSERT_EQ(doc_->Slip().header.NSykhID, id);
+  ASSERT_EQ(FocusedId("previous"), kShipDate);
+  ui::CFrameWnd& frame = *view_->GetTopLevelFrame();
+  EXPECT_NE(frame.GetPaneText(0), "") << "the ship date's hint";
+  const std::vector<std::string> before = nuvo_test::PrintedFiles();
+  ShowingQuestions questions;
+  {
+    ui::ScopedInteraction scope(questions);
+    const auto yes = [](QWidget*) { Key(Qt::Key_Return); };
+    nuvo_test::ModalSteps steps({yes, yes, yes});
+    Key(Qt::Key_F12);
+  }
+  ProcessEvents();
+  std::vector<std::string> asked;
+  for (const ui::MessageBoxRequest& box : questions.boxes)
+    asked.push_back(box.text);
+  EXPECT_EQ(asked, (std::vector<std::string>{"伝票を登録します。よろしいですか？",
+                                             "登録後に伝票を印刷しますか？",
+                                             "これ以上伝票はありません。"}));
+  const std::string file = nuvo_test::NewPrintedFile(before);
+  ASSERT_FALSE(file.empty());
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%08d",
+                Count("SELECT NSykhDenno FROM NSykh WHERE NSykhID = " + std::to_string(id)));
+  EXPECT_NE(nuvo_test::PdfText(file).find(std::string("伝票番号：") + digits), std::string::npos);
+  EXPECT_EQ(frame.GetPaneText(0), "印刷しました：" + file);
+  EXPECT_EQ(FocusedId("registered"), kShipDate);
+  SavePicture("j9460-script-print-notice.png");
+  EXPECT_TRUE(TakeBoxes().empty());
   ExpectBooksAddUp();
 }
 
