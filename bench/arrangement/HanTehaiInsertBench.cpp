@@ -1,7 +1,7 @@
-// Registering an arrangement slip of 50 and of 200 material lines from one supplier through
-// NUVOSVR.NUVOHanTehaiWrap.1 (checks, the program lock, the number, the HanTehai row and one
-// purchase-order slip per line through the order slip server, with its stock and backlog), on the
-// sample company, side by side (SideBySide.h) with raw SQLite doing the same writes:
+// Registering an arrangement slip of 50, 200, 500 and 2,000 material lines from one supplier
+// through NUVOSVR.NUVOHanTehaiWrap.1 (checks, the program lock, the number, the HanTehai row and
+// one purchase-order slip per line through the order slip server, with its stock and backlog), on
+// the sample company, side by side (SideBySide.h) with raw SQLite doing the same writes:
 //
 //   raw side   the rows the call stored, read back and inserted again under new ids, each
 //              statement prepared once, in one transaction: the number series moved, the
@@ -400,7 +400,12 @@ void InsertSideBySide(benchmark::State& state, bool ownWork) {
 void BM_InsertArrangementSlip(benchmark::State& state) {
   InsertSideBySide(state, false);
 }
-BENCHMARK(BM_InsertArrangementSlip)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertArrangementSlip)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_InsertArrangementSlipOwnWork(benchmark::State& state) {
   com::ClassOverride orders(nuvnjucregist::kClsidNUVONJucRegist,

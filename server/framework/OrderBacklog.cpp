@@ -1,6 +1,7 @@
 #include "server/framework/OrderBacklog.h"
 
 #include <span>
+#include <utility>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
@@ -108,7 +109,39 @@ com::HRESULT OrderBacklog::MoveTo(Reading after, std::string_view programClass,
   for (const auto& [place, open] : before_.open)
     moved[place] -= open;
   before_ = std::move(after);
+  std::erase_if(moved, [](const auto& place) { return place.second == com::Currency(); });
+  return Hand(kind, moved, programClass, vendorType);
+}
+
+void OrderBacklog::Gather(const ado::Recordset& header, ado::Recordset& lines, Gathered& run) {
+  const Reading counted = Count(header, lines);
+  if (counted.kind != kOrderReceivedSlip && counted.kind != kPurchaseOrderSlip)
+    return;
+  Counted& sums = run[counted.kind];
+  for (const auto& [place, open] : counted.open) {
+    // A place an order moves by 0 is not handed over (Move); one it moves is, even when the
+    // run's orders cancel out there, so the same rows exist as when each order moved its own.
+    if (open == com::Currency())
+      continue;
+    com::Currency& sum = sums[place];
+    if (com::FAILED(com::Currency::Add(sum, open, sum)))
+      throw ComFailure(com::DISP_E_OVERFLOW, std::nullopt);
+  }
+}
+
+com::HRESULT OrderBacklog::MoveGathered(const Gathered& run, std::string_view programClass,
+                                        int16_t vendorType) {
+  com::HRESULT hr = com::S_OK;
+  for (const auto& [kind, moved] : run)
+    hr = Hand(kind, moved, programClass, vendorType);
+  return hr;
+}
+
+com::HRESULT OrderBacklog::Hand(int16_t kind, const Counted& moved, std::string_view programClass,
+                                int16_t vendorType) const {
   if (kind != kOrderReceivedSlip && kind != kPurchaseOrderSlip)
+    return com::S_OK;
+  if (moved.empty())
     return com::S_OK;
 
   // The difference as a reflected slip of the order's kind, one goods line per place it moved.
@@ -119,8 +152,6 @@ com::HRESULT OrderBacklog::MoveTo(Reading after, std::string_view programClass,
   header->Update();
   const ado::RecordsetPtr lines = Delta(kDeltaLines);
   for (const auto& [place, quantity] : moved) {
-    if (quantity == com::Currency())
-      continue;
     lines->AddNew();
     lines->SetValue("NJucdMkbn", com::Variant(int16_t{0}));
     lines->SetValue("NJucdNSmsmOldID", com::Variant(place.first));
@@ -128,8 +159,6 @@ com::HRESULT OrderBacklog::MoveTo(Reading after, std::string_view programClass,
     lines->SetValue("NJucdSuryo", com::Variant(quantity));
     lines->Update();
   }
-  if (lines->RecordCount() == 0)
-    return com::S_OK;
   const auto stock = CreateComponent<components::IStockBalanceSlip>(
       components::kClsidStockBalanceComponent, errorText_, refusal_);
   header->MoveFirst();

@@ -53,10 +53,19 @@ class OrderBacklog {
   void Read(const ado::Recordset& header, ado::Recordset& lines);
   com::HRESULT Move(const ado::Recordset& header, ado::Recordset& lines,
                     std::string_view programClass, int16_t vendorType);
+  // Product and warehouse -> the open quantity.
+  using Counted = std::map<std::pair<int32_t, int32_t>, com::Currency>;
+  // Kind -> what a run of orders moves, summed.
+  using Gathered = std::map<int16_t, Counted>;
+  // For a run of new orders made in one call (an arrangement's purchase orders): Gather adds
+  // what the new order of `header` and `lines` counts (what Move would move for it) to `run`,
+  // summed per kind, product and warehouse; MoveGathered hands the sums to the stock component,
+  // one slip per kind. The starting point is neither used nor changed. A sum beyond the
+  // currency's range is refused (DISP_E_OVERFLOW): the stock row could not take it.
+  static void Gather(const ado::Recordset& header, ado::Recordset& lines, Gathered& run);
+  com::HRESULT MoveGathered(const Gathered& run, std::string_view programClass, int16_t vendorType);
 
  private:
-  // Product and warehouse -> the open quantity, with the kind of the order counted.
-  using Counted = std::map<std::pair<int32_t, int32_t>, com::Currency>;
   struct Reading {
     int16_t kind = 0;
     Counted open;
@@ -66,6 +75,9 @@ class OrderBacklog {
   // EOF).
   static Reading Count(const ado::Recordset& header, ado::Recordset& lines);
   com::HRESULT MoveTo(Reading after, std::string_view programClass, int16_t vendorType);
+  // Hands `moved` to the stock component as a reflected slip of `kind` (nothing when empty).
+  com::HRESULT Hand(int16_t kind, const Counted& moved, std::string_view programClass,
+                    int16_t vendorType) const;
 
   const std::string& userContext_;
   ErrorText& errorText_;

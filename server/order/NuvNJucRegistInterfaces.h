@@ -5,6 +5,8 @@
 //
 //   class               ProgID                           interface             header
 //   NUVONJucRegist      "NUVOSVR.NUVONJucRegist.1"       INUVONJucRegist NJucRegistInterface.h
+//                                                        IOrderStockRun  OrderStockRun-
+//                                                                        Interface.h
 //   NUVONJucRead        "NUVOSVR.NUVONJucRead.1"         INUVONJucRead         NJucReadInterface.h
 //   NUVONJucRegistWrap  "NUVOSVR.NUVONJucRegistWrap.1"   INUVONJucRegistWrap   NJucRegistWrap-
 //                                                                              Interface.h
@@ -18,6 +20,7 @@
 #include "server/order/NJucRegistInterface.h"
 #include "server/order/NJucRegistResults.h"
 #include "server/order/NJucRegistWrapInterface.h"
+#include "server/order/OrderStockRunInterface.h"
 
 namespace nuvnjucregist {
 

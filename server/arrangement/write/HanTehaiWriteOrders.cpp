@@ -380,8 +380,13 @@ void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
                     const ado::Recordset& header, ado::Recordset& lines,
                     std::vector<int32_t>& registered) {
   OrderBuilder builder(call, write, header, false, false);
-  // One object for every order: it keeps nothing between its calls.
+  // One object for every order. It keeps nothing between its calls but the orders' stock moves,
+  // summed and handed over once after the last order where it can (IOrderStockRun); a failure
+  // before then fails this call, and the moves kept go with it.
   const com::ComPtr<INUVONJucRegist> server = OrderServer(call);
+  const com::ComPtr<nuvnjucregist::IOrderStockRun> run = server.As<nuvnjucregist::IOrderStockRun>();
+  if (run)
+    framework::CheckComResult(run->GatherStock());
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const OrderSlip slip = builder.Build(lines);
     if (!slip.hasOrder)
@@ -396,6 +401,8 @@ void RegisterOrders(const ArrangementCall& call, const OrderWrite& write,
       call.Refuse(HANTEHAI_E_DITL_INFO, kTextOrderWriteFailed);
     registered.push_back(LongValue(*order, "NJuchID"));
   }
+  if (run)
+    framework::CheckComResult(run->ApplyGatheredStock());
 }
 
 void RewriteOrders(const ArrangementCall& call, const OrderWrite& write,

@@ -12,6 +12,7 @@
 #include "server/order/regist/NJucRegistNotes.h"
 #include "server/order/regist/NJucRegistNumbering.h"
 #include "server/order/regist/NJucRegistSlipRoads.h"
+#include "server/order/regist/NJucRegistStockRun.h"
 
 namespace nuvnjucregist {
 CNJucRegist::CNJucRegist() : CBusinessObject(Identity()) {}
@@ -24,7 +25,7 @@ const framework::ComponentIdentity& CNJucRegist::Identity() {
 }
 
 com::HRESULT CNJucRegist::InterfaceSupportsErrorInfo(const com::IID& iid) {
-  return iid == INUVONJucRegist::kIid ? com::S_OK : com::S_FALSE;
+  return iid == INUVONJucRegist::kIid || iid == IOrderStockRun::kIid ? com::S_OK : com::S_FALSE;
 }
 
 template <class Body>
@@ -99,7 +100,7 @@ com::HRESULT CNJucRegist::InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pIns
     const std::string caller = GetOriginalCallerName();
     stored = regist::InsertSlip(
         call, {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller},
-        vbUpdateJournalNum != 0);
+        vbUpdateJournalNum != 0, run_.get());
     return com::S_OK;
   });
   if (com::SUCCEEDED(hr) && stored)
@@ -119,6 +120,24 @@ com::HRESULT CNJucRegist::UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
     regist::UpdateSlip(
         call, lNJuchID,
         {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller});
+    return com::S_OK;
+  });
+}
+
+// ---- A run of orders' stock moves ------------------------------------------------------------
+
+com::HRESULT CNJucRegist::GatherStock() {
+  run_ = std::make_unique<regist::StockRun>();
+  return com::S_OK;
+}
+
+com::HRESULT CNJucRegist::ApplyGatheredStock() {
+  // The run ends whatever the outcome: a failure dooms the caller's call, and its writes with it.
+  std::unique_ptr<regist::StockRun> run = std::move(run_);
+  if (!run)
+    return com::S_OK;
+  return RunRegist("ApplyGatheredStock", [&](const OrderCall& call) {
+    run->Apply(call);
     return com::S_OK;
   });
 }

@@ -15,28 +15,35 @@
 //   NJucRegistDetailRecords   the lines to store
 //   NJucRegistRowWrites       the header and line writes, the stored lines of a replaced slip
 //   NJucRegistStock           the slip's quantities applied to or reverted from the stock table
+//   NJucRegistStockRun        IOrderStockRun: the stock moves of a run of orders, summed
 //   NJucRegistApproval        ApproveDenpyo(2) bodies, the business result recordset
 //   NJucRegistLinkedSlips     the slips made from an order slip, for a withdrawal's refusal
 //   NJucRegistClose           CloseDenpyo body: closing and its withdrawal
 //   NJucRegistDelete          DeleteNDenpyo(2,3) body: a slip, its lines and its stock
 //
 // State: one caller at a time (the object context serialises calls); nothing is kept between
-// calls.
+// calls but a run's stock moves between GatherStock and ApplyGatheredStock (IOrderStockRun).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/com/Unknown.h"
 #include "server/framework/BusinessObject.h"
 #include "server/order/NJucRegistInterface.h"
+#include "server/order/OrderStockRunInterface.h"
 
 namespace nuvnjucregist {
 
 struct OrderCall;
+namespace regist {
+class StockRun;
+}
 
-class CNJucRegist : public com::Object<CNJucRegist, INUVONJucRegist, com::ISupportErrorInfo>,
-                    public framework::CBusinessObject {
+class CNJucRegist
+    : public com::Object<CNJucRegist, INUVONJucRegist, IOrderStockRun, com::ISupportErrorInfo>,
+      public framework::CBusinessObject {
  public:
   CNJucRegist();
   ~CNJucRegist() override;
@@ -45,7 +52,7 @@ class CNJucRegist : public com::Object<CNJucRegist, INUVONJucRegist, com::ISuppo
 
   static const framework::ComponentIdentity& Identity();
 
-  // ISupportErrorInfo: S_OK for INUVONJucRegist, S_FALSE for any other interface.
+  // ISupportErrorInfo: S_OK for INUVONJucRegist and IOrderStockRun, S_FALSE for any other.
   com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
 
   // INUVONJucRegist (NJucRegistInterface.h).
@@ -87,6 +94,10 @@ class CNJucRegist : public com::Object<CNJucRegist, INUVONJucRegist, com::ISuppo
                               std::string_view bstrIdentity, int16_t vbIgnoreApprovalType,
                               int16_t vbIgnoreCloseType) override;
 
+  // IOrderStockRun (OrderStockRunInterface.h).
+  com::HRESULT GatherStock() override;
+  com::HRESULT ApplyGatheredStock() override;
+
  private:
   // The frame of a writing method: `body` takes the call its steps share.
   template <class Body>
@@ -96,6 +107,8 @@ class CNJucRegist : public com::Object<CNJucRegist, INUVONJucRegist, com::ISuppo
   template <class Body>
   com::HRESULT AnswerBusiness(std::string_view method, com::IDispatch** ppBusinessResult,
                               Body&& body);
+
+  std::unique_ptr<regist::StockRun> run_;  // between GatherStock and ApplyGatheredStock
 };
 
 }  // namespace nuvnjucregist

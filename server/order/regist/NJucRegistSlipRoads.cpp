@@ -31,6 +31,7 @@
 #include "server/order/regist/NJucRegistMasterChecks.h"
 #include "server/order/regist/NJucRegistRowWrites.h"
 #include "server/order/regist/NJucRegistStock.h"
+#include "server/order/regist/NJucRegistStockRun.h"
 
 namespace nuvnjucregist::regist {
 namespace {
@@ -132,8 +133,8 @@ void RequireCurrent(const OrderCall& call, ado::Recordset& client, ado::Recordse
 
 }  // namespace
 
-ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
-                             bool updateJournalNumber) {
+ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip, bool updateJournalNumber,
+                             StockRun* run) {
   SlipRoad road(call, slip);
   ado::Recordset& client = *slip.header;
   client.MoveFirst();
@@ -156,12 +157,16 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
   InsertDetailRecords(call, *lines, road.kind86());
   header->MoveFirst();
   // The rows just written are what the new order counts: they are not read back.
-  framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
-  backlog.Move(*header, *lines, slip.programClass, slip.vendorType);
-  header->MoveFirst();
-  UpdateArrangement(call,
-                    Stock(slip, road.kind(), StockDirection::Apply, StockOperation::InsertOrDelete),
-                    *header, *lines);
+  const StockChange change =
+      Stock(slip, road.kind(), StockDirection::Apply, StockOperation::InsertOrDelete);
+  if (run != nullptr && road.kind86()) {
+    run->Add(change, *header, *lines);
+  } else {
+    framework::OrderBacklog backlog(call.userContext, call.errorText, NJUCREG_E_CREATE_IF);
+    backlog.Move(*header, *lines, slip.programClass, slip.vendorType);
+    header->MoveFirst();
+    UpdateArrangement(call, change, *header, *lines);
+  }
   header->MoveFirst();
   return header;
 }

@@ -24,9 +24,12 @@ struct SlipWrite {
   std::string_view callerName;  // the caller's account: lock owner and input user
 };
 
-// The stored header row (its new NJuchID and NJuchDenno) for the caller.
-ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip,
-                             bool updateJournalNumber);
+class StockRun;
+
+// The stored header row (its new NJuchID and NJuchDenno) for the caller. With `run`, a kind-86
+// slip's stock moves are kept in it (StockRun) instead of being handed over at once.
+ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip, bool updateJournalNumber,
+                             StockRun* run = nullptr);
 void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip);
 
 }  // namespace nuvnjucregist::regist

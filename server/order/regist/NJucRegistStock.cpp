@@ -1,5 +1,6 @@
 #include "server/order/regist/NJucRegistStock.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/ado/Recordset.h"
@@ -59,23 +60,75 @@ com::HRESULT StockCorrections::Apply(int16_t direction) {
   return hr;
 }
 
-com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
-                               ado::Recordset& header, ado::Recordset& lines) {
-  com::HRESULT hr = com::S_OK;
-  if (change.slipKind != kPurchaseOrderSlip || nuvtools::LongValue(header, "NJuchNMithID") == 0)
-    return hr;
-  const int16_t direction = static_cast<int16_t>(change.direction);
+namespace {
 
-  StockCorrections corrections(call);
+// Whether the slip moves arrangement figures: a purchase order made from an estimate.
+bool MovesArrangement(const StockChange& change, const ado::Recordset& header) {
+  return change.slipKind == kPurchaseOrderSlip && nuvtools::LongValue(header, "NJuchNMithID") != 0;
+}
+
+// Calls `correction(product, warehouse, arrangement, ordered)` for each line of the slip.
+template <class Correction>
+void ForEachCorrection(const StockChange& change, ado::Recordset& lines, Correction&& correction) {
   if (lines.RecordCount() > 0) {
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-      const int32_t product = nuvtools::LongValue(lines, "NJucdNSmsmOldID");
-      const int32_t warehouse = nuvtools::LongValue(lines, "NJucdNEmsSoOldID");
-      const com::Currency arrangement = ArrangementQuantity(change, lines);
-      corrections.Add(product, warehouse, arrangement, AmountValue(lines, "NJucdSuryo"));
+      correction(nuvtools::LongValue(lines, "NJucdNSmsmOldID"),
+                 nuvtools::LongValue(lines, "NJucdNEmsSoOldID"), ArrangementQuantity(change, lines),
+                 AmountValue(lines, "NJucdSuryo"));
     }
   }
-  hr = corrections.Apply(direction);
+}
+
+void AddChecked(com::Currency& sum, com::Currency amount) {
+  if (com::FAILED(com::Currency::Add(sum, amount, sum)))
+    throw framework::ComFailure(com::DISP_E_OVERFLOW, std::nullopt);
+}
+
+}  // namespace
+
+com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
+                               ado::Recordset& header, ado::Recordset& lines) {
+  if (!MovesArrangement(change, header))
+    return com::S_OK;
+  StockCorrections corrections(call);
+  ForEachCorrection(
+      change, lines,
+      [&](int32_t product, int32_t warehouse, com::Currency arrangement, com::Currency ordered) {
+        corrections.Add(product, warehouse, arrangement, ordered);
+      });
+  return corrections.Apply(static_cast<int16_t>(change.direction));
+}
+
+void GatherArrangement(const StockChange& change, ado::Recordset& header, ado::Recordset& lines,
+                       ArrangementSums& sums) {
+  if (!MovesArrangement(change, header))
+    return;
+  ForEachCorrection(
+      change, lines,
+      [&](int32_t product, int32_t warehouse, com::Currency arrangement, com::Currency ordered) {
+        auto& [arranged, orderedSum] =
+            sums[{static_cast<int16_t>(change.direction), product, warehouse}];
+        AddChecked(arranged, arrangement);
+        AddChecked(orderedSum, ordered);
+      });
+}
+
+com::HRESULT ApplyArrangementSums(const OrderCall& call, const ArrangementSums& sums) {
+  com::HRESULT hr = com::S_OK;
+  std::optional<int16_t> direction;
+  std::optional<StockCorrections> corrections;
+  for (const auto& [place, figures] : sums) {
+    const auto& [placeDirection, product, warehouse] = place;
+    if (direction != placeDirection) {
+      if (corrections)
+        hr = corrections->Apply(*direction);
+      corrections.emplace(call);
+      direction = placeDirection;
+    }
+    corrections->Add(product, warehouse, figures.first, figures.second);
+  }
+  if (corrections)
+    hr = corrections->Apply(*direction);
   return hr;
 }
 

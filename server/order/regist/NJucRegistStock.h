@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/ComPtr.h"
@@ -58,5 +61,16 @@ class StockCorrections {
 // the stock component cannot be created; a failing call is raised as its COM error.
 com::HRESULT UpdateArrangement(const OrderCall& call, const StockChange& change,
                                ado::Recordset& header, ado::Recordset& lines);
+
+// The corrections of a run of slips, summed per direction, product and warehouse: NZmsZai2 and
+// NZmsHzan2.
+using ArrangementSums =
+    std::map<std::tuple<int16_t, int32_t, int32_t>, std::pair<com::Currency, com::Currency>>;
+// Adds what UpdateArrangement would apply or revert for the slip to `sums` (nothing where it
+// would do nothing); a sum beyond the currency's range is refused (DISP_E_OVERFLOW).
+void GatherArrangement(const StockChange& change, ado::Recordset& header, ado::Recordset& lines,
+                       ArrangementSums& sums);
+// Applies `sums`, one correction per direction, product and warehouse, as UpdateArrangement does.
+com::HRESULT ApplyArrangementSums(const OrderCall& call, const ArrangementSums& sums);
 
 }  // namespace nuvnjucregist::regist

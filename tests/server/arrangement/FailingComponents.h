@@ -35,11 +35,21 @@ struct Injection {
   }
 };
 
-// The order slip server's registering class.
-class FailingOrders : public com::Object<FailingOrders, nuvnjucregist::INUVONJucRegist> {
+// The order slip server's registering class, with its run of orders' stock moves.
+class FailingOrders : public com::Object<FailingOrders, nuvnjucregist::INUVONJucRegist,
+                                         nuvnjucregist::IOrderStockRun> {
  public:
   FailingOrders(com::ComPtr<nuvnjucregist::INUVONJucRegist> real, Injection& injection)
-      : real_(std::move(real)), injection_(injection) {}
+      : real_(std::move(real)),
+        run_(real_.As<nuvnjucregist::IOrderStockRun>()),
+        injection_(injection) {}
+
+  com::HRESULT GatherStock() override { return run_->GatherStock(); }
+  com::HRESULT ApplyGatheredStock() override {
+    if (injection_.Fails("ApplyGatheredStock"))
+      return com::E_FAIL;
+    return run_->ApplyGatheredStock();
+  }
 
   com::HRESULT InsertNDenpyo(int16_t a, com::IDispatch* b, com::IDispatch* c, int16_t d,
                              std::string_view e, int16_t f, std::string_view g,
@@ -101,6 +111,7 @@ class FailingOrders : public com::Object<FailingOrders, nuvnjucregist::INUVONJuc
 
  private:
   com::ComPtr<nuvnjucregist::INUVONJucRegist> real_;
+  com::ComPtr<nuvnjucregist::IOrderStockRun> run_;
   Injection& injection_;
 };
 

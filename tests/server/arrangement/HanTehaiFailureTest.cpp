@@ -83,14 +83,16 @@ class ArrangementFailure : public ArrangementTest {
 };
 
 TEST_F(ArrangementFailure, InsertWritesAllOrNothing) {
-  // The standard slip writes the number, the header, then two purchase orders.
+  // The standard slip writes the number, the header, then two purchase orders, then their stock
+  // moves together: a failure after the first order's drops what it kept for the stock too.
   const ClientSlip slip = StandardSlip();
   FailEachStep({{"UpdateRecords", 1, com::E_FAIL, "injected failure"},
                 {"InsertRecords", 1, com::E_FAIL, "injected failure"},
                 {"InsertNDenpyo", 1, com::E_FAIL, "injected failure"},
                 {"InsertNDenpyo", 2, com::E_FAIL, "injected failure"},
                 {"InsertNDenpyo answers nothing", 2, HANTEHAI_E_DITL_INFO,
-                 "注文伝票の登録・更新に失敗しました。"}},
+                 "注文伝票の登録・更新に失敗しました。"},
+                {"ApplyGatheredStock", 1, com::E_FAIL, "injected failure"}},
                [&] {
                  com::ComPtr<com::IDispatch> written;
                  return Wrap()->InsertDenpyo(kKind, slip.header.get(), slip.lines.get(), 0,

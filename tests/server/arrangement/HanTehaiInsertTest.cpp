@@ -260,4 +260,32 @@ TEST_F(ArrangementInsert, AnInsertThenItsDeletionLeaveEveryTableAsBefore) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// The orders of one slip move the stock by their sums per product and warehouse, whichever line
+// they come from: the backlog by what each orders, the arrangement figures by what each requires
+// beyond it and what it orders; a line from stock moves no backlog, a line of nothing required
+// makes no order. The deletion takes it all back (a number given: the series stays).
+TEST_F(ArrangementInsert, TheOrdersMoveTheStockByTheirSumsPerProductAndWarehouse) {
+  const auto before = Snapshot();
+  const int32_t id = InsertThroughFront(Slip(
+      HeaderColumns({{"HanTehaiDenno", I4(77)}}),
+      {Line("20", "15", 7001), Line("8", "6", 7002),
+       Line("5", "0", 0, {{"HanTehaidNSmsmOldID", I4(502)}, {"HanTehaidMei", Text("部品502")}}),
+       Line("4", "3", 7003, {{"HanTehaidNEmsSoOldID", I4(100)}}), Line("0", "0", 0)}));
+  ASSERT_GT(id, 0);
+  std::vector<std::string> figures;
+  database::Statement read = session().Prepare(
+      "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsHzan, NZmsZai2, NZmsHzan2 FROM NZms "
+      "ORDER BY NZmsNSmsmOldID, NZmsNEmsSoOldID");
+  while (read.Step()) {
+    std::string row;
+    for (int i = 0; i < read.ColumnCount(); ++i)
+      row += (i ? "|" : "") + Shown(read.Get(i));
+    figures.push_back(row);
+  }
+  EXPECT_EQ(figures,
+            (std::vector<std::string>{"501|100|3|1|3", "501|101|21|7|21", "502|101|0|5|0"}));
+  EXPECT_EQ(Wrap()->DeleteDenpyo(id, kKind, kProgram, 0, "", 0), com::S_OK) << LastError();
+  EXPECT_EQ(Snapshot(), before);
+}
+
 }  // namespace
