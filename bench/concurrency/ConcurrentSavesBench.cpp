@@ -17,6 +17,9 @@
 //   counters   alone_p50, _p90, _p99      one saver alone: milliseconds a save
 //              p50, p90, p99              every save of the savers side by side
 //              ratio_p99                  p99 over alone_p99
+//              alone_saves, saves         how many saves each percentile is taken over
+//              number_p50, number_p99     an arrangement saver's purchase-order number
+//                                         (GetNDenno, not timed with the save) side by side
 //              refused                    saves the front answered with a failure
 //              checked                    1 when the books add up after the run (host/BookCheck.h)
 //              cpu_ms                     the clients' CPU time per save side by side (user and
@@ -38,8 +41,10 @@
 //
 // Knobs: NUVO_BENCH_PROCESSES and NUVO_BENCH_THREADS (the savers side by side, 2 x 2 by default,
 // as CI runs it once to keep it working), NUVO_BENCH_SAVES (saves a thread side by side, 2),
-// NUVO_BENCH_ALONE (saves of the saver alone, 5). The figures of the issue are of
-//   NUVO_BENCH_PROCESSES=8 NUVO_BENCH_THREADS=8 NUVO_BENCH_SAVES=3 NUVO_BENCH_ALONE=20
+// NUVO_BENCH_ALONE (saves of the saver alone; by default as many as the savers side by side
+// make, so that both p99 are read at the same place of samples of one size: the p99 of 20 saves
+// is their largest, one stray pause of the machine). The figures of the issue are of
+//   NUVO_BENCH_PROCESSES=8 NUVO_BENCH_THREADS=8 NUVO_BENCH_SAVES=3
 //
 // On SQLite the savers' writes take turns (one write lock for the file): side by side, a save
 // waits for the others' time holding the lock, so its time grows with the savers in line, about
@@ -122,11 +127,18 @@ class Saver {
       host::ShipPart(slip, 1);
     } else {
       int32_t number = 0;
+      const auto start = std::chrono::steady_clock::now();
       Check(orders_->GetNDenno(85, -1, &number), "GetNDenno");
+      numbering_.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
       slip = host::ShelfKitArrangement({{2, 2, number}, {1, 0, 0}});
     }
     return Timed(slip);
   }
+  // Milliseconds each purchase-order number took.
+  const std::vector<double>& Numbering() const { return numbering_; }
+  void ForgetNumbering() { numbering_.clear(); }
 
  private:
   template <class T>
@@ -164,6 +176,7 @@ class Saver {
   com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> shipments_;
   com::ComPtr<nuvhantehai::INUVOHanTehaiWrap> arrangements_;
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> orders_;
+  std::vector<double> numbering_;
 };
 
 // The client process: "client <kind> <saves> <order id> <order number> ..." (one pair a thread;
@@ -193,6 +206,7 @@ int RunClient(int argc, char** argv) {
     threads.emplace_back([&, t] {
       if (savers[t]->Save() < 0)
         ++refused;
+      savers[t]->ForgetNumbering();
       ++ready;
       { const std::lock_guard<std::mutex> go(start); }
       for (int i = 0; i < saves; ++i) {
@@ -218,6 +232,12 @@ int RunClient(int argc, char** argv) {
     thread.join();
   const nuvo_bench::WriterCounters writers =
       nuvo_bench::WriterCounters::Between(atStart, nuvo_bench::WriterCounters::Now());
+  std::printf("numbers");
+  for (const std::unique_ptr<Saver>& saver : savers) {
+    for (const double ms : saver->Numbering())
+      std::printf(" %.3f", ms);
+  }
+  std::printf("\n");
   std::printf("done %d%s", refused.load(), writers.Text().c_str());
   for (const std::vector<double>& thread : took) {
     for (const double ms : thread)
@@ -237,7 +257,8 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 struct Run {
-  std::vector<double> took;  // milliseconds a save
+  std::vector<double> took;       // milliseconds a save
+  std::vector<double> numbering;  // milliseconds a purchase-order number
   int refused = 0;
   nuvo_bench::WriterCounters writers;  // on SQLite, what the writers of the clients did
   double seconds = 0;                  // from "go" to the last answer
@@ -246,6 +267,10 @@ struct Run {
 void Report(benchmark::State& state, const std::string& prefix, const Run& run) {
   for (const auto& [name, p] : {std::pair{"p50", 0.5}, {"p90", 0.9}, {"p99", 0.99}})
     state.counters[prefix + name] = Percentile(run.took, p);
+  if (!run.numbering.empty()) {
+    state.counters[prefix + "number_p50"] = Percentile(run.numbering, 0.5);
+    state.counters[prefix + "number_p99"] = Percentile(run.numbering, 0.99);
+  }
 }
 
 // The orders the savers ship from, one a saver, registered before the clients start.
@@ -291,6 +316,13 @@ Run RunClients(Kind kind, int processes, int threads, int saves,
     child->WriteLine("go");
   Run run;
   for (auto& child : children) {
+    std::istringstream numbers(child->ReadLine());
+    std::string word;
+    numbers >> word;
+    if (word != "numbers")
+      throw std::runtime_error("a client did not finish");
+    for (double ms = 0; numbers >> ms;)
+      run.numbering.push_back(ms);
     std::istringstream report(child->ReadLine());
     std::string done;
     int refused = 0;
@@ -396,7 +428,7 @@ void BM_ConcurrentSaves(benchmark::State& state, Backend backend, Kind kind) {
   const int processes = Knob("NUVO_BENCH_PROCESSES", 2);
   const int threads = Knob("NUVO_BENCH_THREADS", 2);
   const int saves = Knob("NUVO_BENCH_SAVES", 2);
-  const int aloneSaves = Knob("NUVO_BENCH_ALONE", 5);
+  const int aloneSaves = Knob("NUVO_BENCH_ALONE", processes * threads * saves);
   for (auto _ : state) {
     const auto home = nuvo_bench::MakeSite(
         backend.postgres,
@@ -416,6 +448,8 @@ void BM_ConcurrentSaves(benchmark::State& state, Backend backend, Kind kind) {
     Report(state, "", together);
     const double aloneP99 = Percentile(alone.took, 0.99);
     state.counters["ratio_p99"] = aloneP99 > 0 ? Percentile(together.took, 0.99) / aloneP99 : 0;
+    state.counters["alone_saves"] = static_cast<double>(alone.took.size());
+    state.counters["saves"] = static_cast<double>(together.took.size());
     state.counters["refused"] = together.refused + alone.refused;
     state.counters["checked"] =
         host::CheckBooks(*database::Database::ThreadSession()).empty() ? 1 : 0;
