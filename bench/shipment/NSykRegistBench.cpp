@@ -6,7 +6,8 @@
 //            order lines' shipped quantities and the order header;
 //   update   the call's statements as a careful program runs them (ReplayedProgram in
 //   delete   HandWritten.h), prepared once, replayed on copies of the site's database and lock
-//            store made after the call.
+//            store made after the call (the delete once more beside a replay from a copy made
+//            before it, which reads and deletes the slip's rows as the call does).
 // Each prints the call's statements, the replayed program's and the minimum written by hand
 // (below), which says what a careful program does, not what the road does now.
 #include <benchmark/benchmark.h>
