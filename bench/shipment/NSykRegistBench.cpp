@@ -6,7 +6,8 @@
 //            order lines' shipped quantities and the order header;
 //   update   the call's statements as a careful program runs them (ReplayedProgram in
 //   delete   HandWritten.h), prepared once, replayed on copies of the site's database and lock
-//            store made after the call.
+//            store made after the call (the delete once more beside a replay from a copy made
+//            before it, which reads and deletes the slip's rows as the call does).
 // Each prints the call's statements, the replayed program's and the minimum written by hand
 // (below), which says what a careful program does, not what the road does now.
 #include <benchmark/benchmark.h>
@@ -366,23 +367,44 @@ void BM_UpdateShipmentFromOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateShipmentFromOrder)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
 
-// Deleting a 200-line shipment slip stored just before, outside the timing, beside the call's
-// statements as a careful program runs them, replayed on copies made after the delete.
-void BM_DeleteShipmentFromOrder(benchmark::State& state) {
-  const int lineCount = static_cast<int>(state.range(0));
+// Where the replay of a delete runs: on copies made after the call, where the slip is gone (its
+// reads answer no rows, its deletes delete none), or from a copy made before it, each
+// transaction rolled back, so the replay reads and deletes the slip's rows as the call does.
+enum class Copy { kAfterCall, kBeforeCall };
+
+// Deleting a shipment slip of `lineCount` lines stored just before, outside the timing, beside
+// the call's statements as a careful program runs them, replayed where `copy` says.
+void DeleteShipmentFromOrder(benchmark::State& state, int lineCount, Copy copy) {
   ShipmentSite site(lineCount);
   site.Delete(site.Insert());  // the stock rows the slip moves exist from here
   const int32_t first = site.Insert();
+  const std::string path = database::Database::Path();
+  if (copy == Copy::kBeforeCall)
+    nuvo_bench::SnapshotDatabase(path);
   const std::vector<nuvo_bench::RecordedStatement> ran =
       nuvo_bench::RecordCall([&] { site.Delete(first); });
   nuvo_bench::ProgramReplay raw(nuvo_bench::ReplayedProgram(ran),
-                                nuvo_bench::ProgramReplay::Files::kCopies);
+                                copy == Copy::kBeforeCall
+                                    ? nuvo_bench::ProgramReplay::Files::kFromSnapshot
+                                    : nuvo_bench::ProgramReplay::Files::kCopies,
+                                path);
   int32_t id = 0;
   nuvo_bench::SideBySideAfter(
       state, [&] { id = site.Insert(); }, [&] { site.Delete(id); }, [&] { raw.Run(); });
   state.SetItemsProcessed(state.iterations() * lineCount);
   nuvo_bench::ReportStatements(state, ran, kDeleteHandWritten);
 }
+
+void BM_DeleteShipmentFromOrder(benchmark::State& state) {
+  DeleteShipmentFromOrder(state, static_cast<int>(state.range(0)), Copy::kAfterCall);
+}
 BENCHMARK(BM_DeleteShipmentFromOrder)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
+
+// The same 200-line delete beside a replay that reads and deletes the slip's rows as the call
+// does (Copy::kBeforeCall): its instructions compare; its CPU, which commits nothing, does not.
+void BM_DeleteShipmentReplayedFromItsStart(benchmark::State& state) {
+  DeleteShipmentFromOrder(state, kLines, Copy::kBeforeCall);
+}
+BENCHMARK(BM_DeleteShipmentReplayedFromItsStart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 
 #include "platform/com/Variant.h"
@@ -35,9 +36,14 @@ com::ComPtr<components::ITableQueryFactory> Tables(const ShipmentCall& call, con
   return call.Create<components::ITableQueryFactory>(id);
 }
 
-// Adds the slip numbers of `rows` (NDfhDenno), ten at most over calls, then "…".
-void ListNumbers(ado::Recordset& rows, std::string& text, int& shown) {
+// Adds the slip numbers (NDfhDenno) of the rows of `rows` in condition class `conditionClass`,
+// ten at most over calls, then "…".
+void ListNumbers(ado::Recordset& rows, int16_t conditionClass, std::string& text, int& shown) {
+  if (!HasRows(rows))
+    return;
   for (rows.MoveFirst(); !rows.IsEOF() && shown <= kNumbersShown; rows.MoveNext()) {
+    if (Short(rows, "NDfhConditionClass") != conditionClass)
+      continue;
     if (shown == kNumbersShown) {
       text += "…";
       ++shown;
@@ -51,30 +57,25 @@ void ListNumbers(ado::Recordset& rows, std::string& text, int& shown) {
 
 // Sales slips made from the shipment keep it: unreflected ones will invoice it, live ones have
 // (their delete gives it back). Their numbers, ten at most, name them; unreflected ones first.
+// The live table's slips of both classes come in one read, the archive's live ones in another.
 void RefuseWhileSold(const ShipmentCall& call, int32_t slipId) {
   const auto sales = Tables(call, components::kClsidSalesSlipTableComponent);
-  const auto slips = [&](int32_t table, int16_t conditionClass) {
-    return framework::ComponentQuery::Rows(*sales, table)
-        .Equal("NDfhDkbn", com::Variant(kSalesSlip))
-        .Equal("NDfhNSykhID", com::Variant(slipId))
-        .Equal("NDfhConditionClass", com::Variant(conditionClass))
-        .SortBy("NDfhDenno")
-        .Open(call.userContext, 3, 3, 3);
+  const auto slips = [&](int32_t table, std::initializer_list<int16_t> conditionClasses) {
+    framework::ComponentQuery query = framework::ComponentQuery::Rows(*sales, table);
+    query.Equal("NDfhDkbn", com::Variant(kSalesSlip)).Equal("NDfhNSykhID", com::Variant(slipId));
+    for (const int16_t conditionClass : conditionClasses)
+      query.OneOf("NDfhConditionClass", com::Variant(conditionClass));
+    return query.SortBy("NDfhDenno").Open(call.userContext, 3, 3, 3);
   };
-  const ado::RecordsetPtr unreflected = slips(database::kTableNDfh, 0);
-  if (HasRows(*unreflected)) {
-    std::string text(kTextUsedBySales);
-    int shown = 0;
-    ListNumbers(*unreflected, text, shown);
-    call.Refuse(NSYKREG_E_RSCOUNT, text);
-  }
-  std::string text(kTextInvoicedBySales);
+  const ado::RecordsetPtr current = slips(database::kTableNDfh, {0, 1});
+  std::string text(kTextUsedBySales);
   int shown = 0;
-  for (const int32_t table : {database::kTableNDfh, database::kTableOldNDfh}) {
-    const ado::RecordsetPtr live = slips(table, 1);
-    if (HasRows(*live))
-      ListNumbers(*live, text, shown);
-  }
+  ListNumbers(*current, 0, text, shown);
+  if (shown > 0)
+    call.Refuse(NSYKREG_E_RSCOUNT, text);
+  text = kTextInvoicedBySales;
+  ListNumbers(*current, 1, text, shown);
+  ListNumbers(*slips(database::kTableOldNDfh, {1}), 1, text, shown);
   if (shown > 0)
     call.Refuse(NSYKREG_E_RSCOUNT, text);
 }

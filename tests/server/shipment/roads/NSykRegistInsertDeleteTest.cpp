@@ -208,6 +208,60 @@ TEST_F(ShipmentInsertDelete, DeletionRefusesWhileUnreflectedSalesSlipsUseTheShip
   EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "1\n");
 }
 
+// Unreflected sales slips are named before any live one; live ones of the current table and of
+// the archive are named together, the current table's first, ten at most over both.
+TEST_F(ShipmentInsertDelete, DeletionNamesUnreflectedSalesSlipsFirstAndLiveOnesOfBothTables) {
+  InsertShipment(50);
+  struct Slip {
+    const char* table;
+    int number;
+    int16_t conditionClass;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Slip> slips;
+    std::string text;
+  };
+  const std::string unreflected =
+      "未反映売上伝票で参照されている販売出荷伝票の削除はできません。\n売上伝票番号";
+  const std::string live = "売上伝票で参照されている販売出荷伝票の削除はできません。\n売上伝票番号";
+  const Row rows[] = {
+      {"unreflected before live",
+       {{"NDfh", 7, 1}, {"NDfh", 9, 0}, {"OldNDfh", 3, 1}},
+       unreflected + "9"},
+      {"live of both tables", {{"OldNDfh", 3, 1}, {"NDfh", 9, 1}, {"NDfh", 8, 1}}, live + "8,9,3"},
+      {"archive only", {{"OldNDfh", 4, 1}, {"OldNDfh", 2, 1}}, live + "2,4"},
+      {"ten over both tables",
+       {{"NDfh", 1, 1},
+        {"NDfh", 2, 1},
+        {"NDfh", 3, 1},
+        {"NDfh", 4, 1},
+        {"NDfh", 5, 1},
+        {"NDfh", 6, 1},
+        {"OldNDfh", 7, 1},
+        {"OldNDfh", 8, 1},
+        {"OldNDfh", 9, 1},
+        {"OldNDfh", 10, 1},
+        {"OldNDfh", 11, 1}},
+       live + "1,2,3,4,5,6,7,8,9,10…"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Execute("DELETE FROM NDfh");
+    Execute("DELETE FROM OldNDfh");
+    int32_t id = 700;
+    for (const Slip& slip : row.slips)
+      Insert(slip.table, {{"NDfhID", I4(id++)},
+                          {"NDfhDkbn", I2(50)},
+                          {"NDfhDenno", I4(slip.number)},
+                          {"NDfhNSykhID", I4(50)},
+                          {"NDfhConditionClass", I2(slip.conditionClass)}});
+    EXPECT_EQ(DeleteSlip(50), NSYKREG_E_RSCOUNT);
+    EXPECT_EQ(LastError(), row.text);
+  }
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "1\n");
+}
+
 TEST_F(ShipmentInsertDelete, DeletionOfAnApprovedOrClosedSlipOnlyWhenTheCallerWaivesIt) {
   InsertShipment(51, {{"NSykhCheckDate", I4(20240520)},
                       {"NSykhLink1OldID", I4(1001)},
