@@ -233,9 +233,16 @@ std::optional<std::vector<const std::vector<com::Variant>*>> ReadCache::InOrder(
   std::vector<const std::vector<com::Variant>*> rows;
   for (const ado::Row& row : *entry.rows)
     rows.push_back(&row.values);
+  return RowsInOrder(std::move(rows), *entry.tables.front(), entry.order, order, asKept);
+}
+
+std::optional<std::vector<const std::vector<com::Variant>*>> ReadCache::RowsInOrder(
+    std::vector<const std::vector<com::Variant>*> rows, const TableDefinition& table,
+    const std::vector<ReadKey::Order>& keptOrder, const std::vector<ReadKey::Order>& order,
+    bool& asKept) {
   const bool sameOrder =
-      order.size() == entry.order.size() &&
-      std::equal(order.begin(), order.end(), entry.order.begin(), [](const auto& a, const auto& b) {
+      order.size() == keptOrder.size() &&
+      std::equal(order.begin(), order.end(), keptOrder.begin(), [](const auto& a, const auto& b) {
         return a.column == b.column && a.descending == b.descending;
       });
   asKept = sameOrder || rows.size() <= 1;
@@ -247,7 +254,7 @@ std::optional<std::vector<const std::vector<com::Variant>*>> ReadCache::InOrder(
   for (const ReadKey::Order& o : order) {
     if (!IsNumber(o.column->type.type))
       return std::nullopt;
-    columns.emplace_back(entry.tables.front()->ColumnIndex(o.column->name), o.descending);
+    columns.emplace_back(table.ColumnIndex(o.column->name), o.descending);
   }
   for (const std::vector<com::Variant>* row : rows) {
     for (const auto& [position, descending] : columns) {
@@ -267,10 +274,169 @@ std::optional<std::vector<const std::vector<com::Variant>*>> ReadCache::InOrder(
   return rows;
 }
 
+namespace {
+
+// One condition of a key's rows (ReadKey::Rows), taken apart again: 'C' (column, operator,
+// value), 'L' (column, values) or 'P' (two columns).
+struct KeyCondition {
+  std::string_view bytes;
+  char kind = 0;
+  bool onParent = false;
+  const Column* column = nullptr;
+  ReadKey::Op op = ReadKey::Op::Equal;
+  std::string_view value;                // 'C': the value's key, or "N" for NULL
+  std::vector<std::string_view> values;  // 'L'
+};
+
+template <class T>
+T ReadBytes(std::string_view from, size_t at) {
+  T value{};
+  std::memcpy(&value, from.data() + at, sizeof value);
+  return value;
+}
+
+// The conditions of a key of no join (its rows begin with the two table pointers).
+std::vector<KeyCondition> ConditionsOf(std::string_view rows) {
+  std::vector<KeyCondition> conditions;
+  for (size_t at = 2 * sizeof(const TableDefinition*); at + sizeof(size_t) <= rows.size();) {
+    const auto size = ReadBytes<size_t>(rows, at);
+    at += sizeof(size_t);
+    KeyCondition condition;
+    condition.bytes = rows.substr(at, size);
+    at += size;
+    const std::string_view bytes = condition.bytes;
+    condition.kind = bytes.front();
+    if (condition.kind == 'C') {
+      condition.op = static_cast<ReadKey::Op>(bytes[1]);
+      condition.onParent = bytes[2] != 0;
+      condition.column = ReadBytes<const Column*>(bytes, 3);
+      condition.value = bytes.substr(3 + sizeof(const Column*));
+    } else if (condition.kind == 'L') {
+      condition.onParent = bytes[1] != 0;
+      condition.column = ReadBytes<const Column*>(bytes, 2);
+      for (size_t in = 2 + sizeof(const Column*); in + sizeof(size_t) <= bytes.size();) {
+        const auto length = ReadBytes<size_t>(bytes, in);
+        in += sizeof(size_t);
+        condition.values.push_back(bytes.substr(in, length));
+        in += length;
+      }
+    }
+    conditions.push_back(std::move(condition));
+  }
+  return conditions;
+}
+
+bool Lists(const KeyCondition& list, std::string_view value) {
+  return std::find(list.values.begin(), list.values.end(), value) != list.values.end();
+}
+
+// A condition the kept rows can be sifted by as the database would: an equality with a value or
+// a list, on an integer column of the table itself.
+bool Sifts(const KeyCondition& condition) {
+  if (condition.onParent || condition.column == nullptr)
+    return false;
+  const com::VarType type = condition.column->type.varType();
+  if (type != com::VT_I2 && type != com::VT_I4 && type != com::VT_I8)
+    return false;
+  return (condition.kind == 'C' && condition.op == ReadKey::Op::Equal && condition.value != "N") ||
+         condition.kind == 'L';
+}
+
+// Whether every row `asked` names is among the rows `kept` names; `sieve` gets the conditions of
+// `asked` that pick them out of those.
+bool IsPartOf(const std::vector<KeyCondition>& asked, const std::vector<KeyCondition>& kept,
+              std::vector<const KeyCondition*>& sieve) {
+  const auto same = [](const std::vector<KeyCondition>& in, const KeyCondition& condition) {
+    return std::any_of(in.begin(), in.end(),
+                       [&](const KeyCondition& c) { return c.bytes == condition.bytes; });
+  };
+  for (const KeyCondition& k : kept) {
+    if (same(asked, k))
+      continue;
+    if (k.kind != 'L' || k.onParent)
+      return false;
+    const bool narrowed = std::any_of(asked.begin(), asked.end(), [&](const KeyCondition& a) {
+      if (a.column != k.column || a.onParent)
+        return false;
+      if (a.kind == 'C')
+        return a.op == ReadKey::Op::Equal && a.value != "N" && Lists(k, a.value);
+      return a.kind == 'L' && std::all_of(a.values.begin(), a.values.end(),
+                                          [&](std::string_view v) { return Lists(k, v); });
+    });
+    if (!narrowed)
+      return false;
+  }
+  for (const KeyCondition& a : asked) {
+    if (same(kept, a))
+      continue;
+    if (!Sifts(a))
+      return false;
+    sieve.push_back(&a);
+  }
+  return !sieve.empty();
+}
+
+bool Passes(const std::vector<const KeyCondition*>& sieve, const TableDefinition& table,
+            const std::vector<com::Variant>& row) {
+  for (const KeyCondition* condition : sieve) {
+    const int position = table.ColumnIndex(condition->column->name);
+    if (position < 0)
+      return false;
+    const com::Variant& value = row[static_cast<size_t>(position)];
+    if (value.IsNull() || value.IsEmpty())
+      return false;  // NULL equals nothing
+    com::Variant converted;
+    const com::Variant* fitted = AsColumnValue(*condition->column, value, converted);
+    if (fitted == nullptr)
+      return false;
+    const std::string key = SameValueKey(*fitted);
+    if (condition->kind == 'C' ? key != condition->value : !Lists(*condition, key))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ado::RecordsetPtr ReadCache::FindPart(const ReadKey& key) const {
+  if (key.parent() != nullptr)
+    return nullptr;
+  std::optional<std::vector<KeyCondition>> asked;
+  for (const auto& [rows, entry] : entries_) {
+    if (entry.tables[0] != &key.table() || entry.tables[1] != nullptr)
+      continue;
+    if (!asked)
+      asked = ConditionsOf(key.Rows());
+    std::vector<const KeyCondition*> sieve;
+    if (!IsPartOf(*asked, ConditionsOf(rows), sieve))
+      continue;
+    std::vector<const std::vector<com::Variant>*> picked;
+    for (const ado::Row& row : *entry.rows) {
+      if (Passes(sieve, key.table(), row.values))
+        picked.push_back(&row.values);
+    }
+    bool asKept = false;
+    const auto ordered =
+        RowsInOrder(std::move(picked), *entry.tables.front(), entry.order, key.order(), asKept);
+    if (!ordered)
+      continue;
+    const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
+    ado::RecordsetPtr answer = catalogue.EmptyRecordset(catalogue.Layout(key.table().name));
+    for (const std::vector<com::Variant>* kept : *ordered) {
+      std::vector<com::Variant> row = *kept;
+      answer->AppendRow(row);
+    }
+    if (answer->RecordCount() > 0)
+      answer->MoveFirst();
+    return answer;
+  }
+  return nullptr;
+}
+
 ado::RecordsetPtr ReadCache::Find(const ReadKey& key) const {
   const auto found = entries_.find(key.Rows());
   if (found == entries_.end())
-    return nullptr;
+    return FindPart(key);
   bool asKept = false;
   const auto rows = InOrder(found->second, key.order(), asKept);
   if (!rows)

@@ -18,6 +18,12 @@
 // answered from the kept rows when they are one row or none, or sorted anew when every column of
 // the order holds numbers (compared as the database compares them) and none is NULL; a read in
 // no order takes kept rows read in no order, or a single row.
+//
+// A read the kept rows hold a part of is answered from them too (two checks of one call read the
+// same masters, each its own way: the products of a whole slip, then one line's): a kept read of
+// one table, no join, whose every condition the read has, or names a list of values the read's
+// equality or list on that column picks from; the read's further conditions are equalities or
+// lists on number columns, which pick the rows exactly as the database compares them.
 #pragma once
 
 #include <array>
@@ -137,6 +143,14 @@ class ReadCache {
   // were kept in.
   static std::optional<std::vector<const std::vector<com::Variant>*>> InOrder(
       const Entry& entry, const std::vector<ReadKey::Order>& order, bool& asKept);
+  // The rows `key` names as a part of a kept read's (see above); null when no kept read holds
+  // them.
+  ado::RecordsetPtr FindPart(const ReadKey& key) const;
+  // Kept rows in `order`, as InOrder gives them.
+  static std::optional<std::vector<const std::vector<com::Variant>*>> RowsInOrder(
+      std::vector<const std::vector<com::Variant>*> rows, const TableDefinition& table,
+      const std::vector<ReadKey::Order>& keptOrder, const std::vector<ReadKey::Order>& order,
+      bool& asKept);
   void Forget(std::string_view table);
 
   std::map<std::string, Entry> entries_;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/database/ConditionQuery.h"
@@ -151,6 +153,61 @@ TEST_F(ReadCacheTest, KeptRowsComeInTheOrderAskedWhenItIsAnOrderOfNumbers) {
   unordered.OneOf(Column("NDenDkbn"), false,
                   {Variant(int16_t{70}), Variant(int16_t{71}), Variant(int16_t{72})});
   EXPECT_FALSE(kept.Find(unordered));
+}
+
+TEST_F(ReadCacheTest, APartOfKeptRowsIsAnsweredFromThemAsTheDatabaseWould) {
+  database::Transaction call(session());
+  ConditionQuery byKind(NDen());
+  for (int16_t kind : {70, 71, 72})
+    byKind.OneOf(Column("NDenDkbn"), false, Variant(kind));
+  byKind.OrderBy(Column("NDenDkbn"), false);
+  ASSERT_EQ(byKind.Open(session())->RecordCount(), 3);
+  const database::ReadCache& kept = *session().KeptReads();
+
+  using Op = ReadKey::Op;
+  struct Case {
+    const char* what;
+    std::vector<int16_t> kinds;                    // one: an equality; more: a list
+    std::optional<std::pair<Op, int32_t>> number;  // a further condition on NDenNumber
+    bool descending;
+    std::optional<std::vector<int32_t>> numbers;  // the answer, none when it must be read
+  };
+  const Case cases[] = {
+      {"one of the kinds", {71}, std::nullopt, false, std::vector<int32_t>{29}},
+      {"two of them, their own order", {72, 70}, std::nullopt, true, std::vector<int32_t>{28, 30}},
+      {"one by a further equality",
+       {70, 72},
+       std::pair{Op::Equal, 28},
+       false,
+       std::vector<int32_t>{28}},
+      {"a further equality no kept row meets",
+       {71},
+       std::pair{Op::Equal, 5},
+       false,
+       std::vector<int32_t>{}},
+      {"a kind never read", {73}, std::nullopt, false, std::nullopt},
+      {"a list reaching past the kept one", {71, 73}, std::nullopt, false, std::nullopt},
+      {"a further condition not an equality", {71}, std::pair{Op::Greater, 0}, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadKey key(NDen());
+    std::vector<Variant> kinds;
+    for (const int16_t kind : c.kinds)
+      kinds.emplace_back(kind);
+    key.OneOf(Column("NDenDkbn"), false, kinds);
+    if (c.number)
+      key.Compare(Column("NDenNumber"), false, c.number->first, Variant(c.number->second));
+    key.OrderBy(Column("NDenDkbn"), c.descending);
+    ado::RecordsetPtr rows = kept.Find(key);
+    ASSERT_EQ(rows != nullptr, c.numbers.has_value());
+    if (!rows)
+      continue;
+    std::vector<int32_t> numbers;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
+      numbers.push_back(rows->GetValue("NDenNumber").ToI4());
+    EXPECT_EQ(numbers, *c.numbers);
+  }
 }
 
 }  // namespace
