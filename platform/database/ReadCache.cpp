@@ -405,8 +405,12 @@ ado::RecordsetPtr ReadCache::FindPart(const ReadKey& key) const {
   for (const auto& [rows, entry] : entries_) {
     if (entry.tables[0] != &key.table() || entry.tables[1] != nullptr)
       continue;
-    if (!asked)
+    if (!asked) {
       asked = ConditionsOf(key.Rows());
+      // Without a condition to sift by, no kept read holds the rows but its own key's.
+      if (std::none_of(asked->begin(), asked->end(), Sifts))
+        return nullptr;
+    }
     std::vector<const KeyCondition*> sieve;
     if (!IsPartOf(*asked, ConditionsOf(rows), sieve))
       continue;

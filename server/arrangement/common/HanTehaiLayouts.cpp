@@ -35,11 +35,17 @@ class ServerLayout {
       fields_.push_back({names_[static_cast<size_t>(i)], field.definedSize, field.attributes,
                          ServerType(field.type)});
     }
+    // Checked and indexed once: a slip's purchase orders take a recordset of a layout each.
+    ado::RecordsetPtr made;
+    if (com::SUCCEEDED(nuvschema::MakeRecordsetFromDefinition(fields_, made)) && made)
+      shared_ = ado::FieldsOf(*made);
   }
   ServerLayout(const ServerLayout&) = delete;
   ServerLayout& operator=(const ServerLayout&) = delete;
 
   ado::RecordsetPtr Make(const ArrangementCall& call) const {
+    if (shared_)
+      return ado::MakeRecordset(shared_);
     ado::RecordsetPtr rows;
     const com::HRESULT hr = nuvschema::MakeRecordsetFromDefinition(fields_, rows);
     return Made(call, hr, std::move(rows));
@@ -59,6 +65,7 @@ class ServerLayout {
 
   std::vector<std::string> names_;
   std::vector<nuvschema::FieldDefinition> fields_;
+  ado::SharedFields shared_;  // null when the fields could not be made
 };
 
 }  // namespace
