@@ -52,13 +52,13 @@ class OrderLines {
   com::ComPtr<components::IRecordWriter> writer_;
   ado::RecordsetPtr stored_;  // the order's lines as stored (NSykRegistOrderBook.h)
   std::vector<int32_t> ids_;
-  std::map<int32_t, int32_t> rows_;               // line id -> its row's place in stored_
+  std::map<int32_t, int32_t> rows_;  // line id -> its row's place in stored_
   // The working rows: the stored rows shared (each copied only when the working rows first
   // change) when the stored recordset allows, else a one-row copy per line at its first use.
   ado::RecordsetPtr shared_;
   std::map<int32_t, ado::RecordsetPtr> working_;
-  std::vector<int32_t> pending_;                  // to write back, in the order asked
-  std::set<int32_t> pendingIds_;                  // the same, to look up
+  std::vector<int32_t> pending_;  // to write back, in the order asked
+  std::set<int32_t> pendingIds_;  // the same, to look up
 };
 
 // What a road does to the order a shipment ships from beyond the rules of its lines: the received

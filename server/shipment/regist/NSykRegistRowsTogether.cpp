@@ -28,7 +28,8 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   }
   // The values are compared in place, each row's fetched once; the columns that differ are
   // copied after, as a change to the stored row may move its values.
-  std::vector<std::pair<int32_t, int32_t>> differing;
+  std::vector<std::pair<int32_t, int32_t>>& differing = differing_;
+  differing.clear();
   {
     const std::span<const com::Variant> changedRow = changed.RowValues();
     const std::span<const com::Variant> storedRow = stored.RowValues();
