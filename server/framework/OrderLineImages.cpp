@@ -11,6 +11,7 @@
 #include "platform/ado/AppendRow.h"
 #include "platform/ado/DataType.h"
 #include "platform/ado/RowStore.h"
+#include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -99,7 +100,7 @@ bool ChangedShape(const std::vector<size_t>& own, std::span<const com::Variant> 
   if (before.data() == after.data())
     return false;
   for (const size_t i : own) {
-    if (!(before[i] == after[i]))
+    if (!com::SameValue(before[i], after[i]))
       return true;
   }
   return false;
