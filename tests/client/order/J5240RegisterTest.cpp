@@ -64,6 +64,18 @@ class J5240RegisterTest : public order_test::OrderViewFixture,
     Type(quantity);
     Key(Qt::Key_Return);
   }
+  // Registration at once (NSync_inp) without the question, and a slip of four notebooks at 250
+  // typed up to its unit price.
+  void TypeSlipToRegisterAtOnce() {
+    view_->state().syncRegistration = true;
+    view_->state().input.registerWithoutAsking = 1;
+    TypePartnerAndLine("4");
+    EnterTo("TANKA@0");
+    Type("250");
+    Key(Qt::Key_Return);
+    for (const std::string& box : TakeBoxes())
+      ADD_FAILURE() << box;
+  }
   static int64_t Count(const std::string& sql) { return Value(sql).ToI4(); }
   bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
 
@@ -131,15 +143,8 @@ TEST_P(J5240RegisterTest, ASlipTypedByKeysIsRegisteredAndTheFormIsEmptyAgain) {
 // Registered at once (NSync_inp) with the server's numbering: the form says the new slip's number
 // and the stored slip has its tax line beside the goods line.
 TEST_P(J5240RegisterTest, ASynchronousRegistrationNamesTheNewNumber) {
-  view_->state().syncRegistration = true;
-  view_->state().input.registerWithoutAsking = 1;
   ASSERT_TRUE(view_->state().autoNumber);
-  TypePartnerAndLine("4");
-  EnterTo("TANKA@0");
-  Type("250");
-  Key(Qt::Key_Return);
-  for (const std::string& box : TakeBoxes())
-    ADD_FAILURE() << box;
+  TypeSlipToRegisterAtOnce();
   Key(Qt::Key_S, Qt::AltModifier);
   ProcessEvents();
   EXPECT_TRUE(TakeBoxes().empty()) << "no question under NRegist_inp";
@@ -235,15 +240,8 @@ TEST_P(J5240RegisterTest, ThePrintNoticeStaysWhenTheFormEmptiesAfterTheRegistrat
   if (orderReceived())
     GTEST_SKIP() << "the order form after a registration is the purchase side's";
   host::InstallPrintForms(NUVO_SHIPPED_MODULE_DIR);
-  view_->state().syncRegistration = true;
-  view_->state().input.registerWithoutAsking = 1;
   doc_->SetIssueOrderFormOnRegistration(true);
-  TypePartnerAndLine("4");
-  EnterTo("TANKA@0");
-  Type("250");
-  Key(Qt::Key_Return);
-  for (const std::string& box : TakeBoxes())
-    ADD_FAILURE() << box;
+  TypeSlipToRegisterAtOnce();
   const std::vector<std::string> before = nuvo_test::PrintedFiles();
   Key(Qt::Key_S, Qt::AltModifier);
   ProcessEvents();
