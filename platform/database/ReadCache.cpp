@@ -396,6 +396,19 @@ bool Passes(const std::vector<const KeyCondition*>& sieve, const TableDefinition
   return true;
 }
 
+// A recordset of `layout` holding copies of `rows`, on its first row.
+ado::RecordsetPtr CopiedRows(const TableDefinition& layout,
+                             const std::vector<const std::vector<com::Variant>*>& rows) {
+  ado::RecordsetPtr answer = SchemaCatalogue::Instance().EmptyRecordset(layout);
+  for (const std::vector<com::Variant>* kept : rows) {
+    std::vector<com::Variant> row = *kept;
+    answer->AppendRow(row);
+  }
+  if (answer->RecordCount() > 0)
+    answer->MoveFirst();
+  return answer;
+}
+
 }  // namespace
 
 ado::RecordsetPtr ReadCache::FindPart(const ReadKey& key) const {
@@ -424,15 +437,7 @@ ado::RecordsetPtr ReadCache::FindPart(const ReadKey& key) const {
         RowsInOrder(std::move(picked), *entry.tables.front(), entry.order, key.order(), asKept);
     if (!ordered)
       continue;
-    const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
-    ado::RecordsetPtr answer = catalogue.EmptyRecordset(catalogue.Layout(key.table().name));
-    for (const std::vector<com::Variant>* kept : *ordered) {
-      std::vector<com::Variant> row = *kept;
-      answer->AppendRow(row);
-    }
-    if (answer->RecordCount() > 0)
-      answer->MoveFirst();
-    return answer;
+    return CopiedRows(SchemaCatalogue::Instance().Layout(key.table().name), *ordered);
   }
   return nullptr;
 }
@@ -451,14 +456,7 @@ ado::RecordsetPtr ReadCache::Find(const ReadKey& key) const {
   const TableDefinition& layout = catalogue.Layout(key.table().name);
   if (asKept)
     return ado::MakeRecordset(catalogue.SharedFieldsOf(layout), found->second.rows);
-  ado::RecordsetPtr answer = catalogue.EmptyRecordset(layout);
-  for (const std::vector<com::Variant>* kept : *rows) {
-    std::vector<com::Variant> row = *kept;
-    answer->AppendRow(row);
-  }
-  if (answer->RecordCount() > 0)
-    answer->MoveFirst();
-  return answer;
+  return CopiedRows(layout, *rows);
 }
 
 std::optional<int64_t> ReadCache::Count(const ReadKey& key) const {

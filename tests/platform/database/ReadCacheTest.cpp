@@ -3,6 +3,7 @@
 // a write of the table, an undone savepoint or a kept increment.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,14 @@ class ReadCacheTest : public nuvo_test::DatabaseFixture {
     ReadKey key(NDen());
     key.Compare(Column("NDenDkbn"), false, ReadKey::Op::Equal, Variant(kind));
     return key;
+  }
+  // The series of `kinds` read in one query in the order of their kinds; how many there are.
+  int32_t ReadKindsByKind(std::initializer_list<int16_t> kinds) {
+    ConditionQuery byKind(NDen());
+    for (const int16_t kind : kinds)
+      byKind.OneOf(Column("NDenDkbn"), false, Variant(kind));
+    byKind.OrderBy(Column("NDenDkbn"), false);
+    return byKind.Open(session())->RecordCount();
   }
   bool Kept(int16_t kind) {
     return session().KeptReads() != nullptr && session().KeptReads()->Count(KeyOfKind(kind));
@@ -131,11 +140,7 @@ TEST_F(ReadCacheTest, TheTwoQueryBuildersFindEachOthersRows) {
 
 TEST_F(ReadCacheTest, KeptRowsComeInTheOrderAskedWhenItIsAnOrderOfNumbers) {
   database::Transaction call(session());
-  ConditionQuery byKind(NDen());
-  for (int16_t kind : {70, 71, 72})
-    byKind.OneOf(Column("NDenDkbn"), false, Variant(kind));
-  byKind.OrderBy(Column("NDenDkbn"), false);
-  ASSERT_EQ(byKind.Open(session())->RecordCount(), 3);
+  ASSERT_EQ(ReadKindsByKind({70, 71, 72}), 3);
 
   database::ReadCache& kept = *session().KeptReads();
   ReadKey byNumber(NDen());
@@ -157,11 +162,7 @@ TEST_F(ReadCacheTest, KeptRowsComeInTheOrderAskedWhenItIsAnOrderOfNumbers) {
 
 TEST_F(ReadCacheTest, APartOfKeptRowsIsAnsweredFromThemAsTheDatabaseWould) {
   database::Transaction call(session());
-  ConditionQuery byKind(NDen());
-  for (int16_t kind : {70, 71, 72})
-    byKind.OneOf(Column("NDenDkbn"), false, Variant(kind));
-  byKind.OrderBy(Column("NDenDkbn"), false);
-  ASSERT_EQ(byKind.Open(session())->RecordCount(), 3);
+  ASSERT_EQ(ReadKindsByKind({70, 71, 72}), 3);
   const database::ReadCache& kept = *session().KeptReads();
 
   using Op = ReadKey::Op;
