@@ -3,11 +3,20 @@
 // leaves every table as it was and the books adding up.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "RoadsFixture.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/complus/CallScope.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/database/Session.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -331,6 +340,103 @@ TEST_F(ShipmentInsertDelete, TwoProcessesNeverShipMoreThanTheOrderHasOpen) {
             "10|1\n");
   EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "10\n");
   EXPECT_EQ(BookDifferences(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The real program lock service, but the first request for the order-received slips' lock
+// ("J5240T") runs a competing call to its end on another thread before it answers: what another
+// process may commit while a call asks for the lock, which may give the call's transaction up.
+class RacingLocks : public com::Object<RacingLocks, components::IProgramLockService> {
+ public:
+  RacingLocks(com::ComPtr<components::IProgramLockService> real, std::function<void()>& race,
+              std::atomic<bool>& raced)
+      : real_(std::move(real)), race_(race), raced_(raced) {}
+  com::HRESULT RequestLock(int32_t userKey, const std::string& programId, const std::string& text,
+                           com::Variant& holderInfo, com::Variant& lockNumber,
+                           int16_t& answer) override {
+    const com::HRESULT hr =
+        real_->RequestLock(userKey, programId, text, holderInfo, lockNumber, answer);
+    // A call that still holds the database's write lock (on PostgreSQL, rows it read to rewrite)
+    // would keep the competitor waiting: nothing can come between there.
+    const std::shared_ptr<database::Session> session = complus::CallScope::CurrentSession();
+    if (programId == "J5240T" && !raced_.exchange(true) &&
+        !(session && session->HoldsWriteLock())) {
+      std::thread competitor([this] {
+        race_();
+        database::Database::CloseThreadSession();
+      });
+      competitor.join();
+    }
+    return hr;
+  }
+  com::HRESULT ReleaseLock(int32_t lockNumber) override { return real_->ReleaseLock(lockNumber); }
+
+ private:
+  com::ComPtr<components::IProgramLockService> real_;
+  std::function<void()>& race_;
+  std::atomic<bool>& raced_;
+};
+
+// A call of a road on shipment `id` of order 900, and its answer; whether the delete raced by it
+// still goes through (else one of the two is refused).
+struct RacingCall {
+  const char* name;
+  std::function<HRESULT(int32_t id)> call;
+  bool bothGoThrough;
+};
+
+// A delete of a shipment of order 900, raced by another call on the same slip committed while
+// the delete asks for the order's lock: the two never both take the slip's quantities back, a
+// refused call changes nothing, and the books add up.
+TEST_F(ShipmentInsertDelete, ACallCommittedWhileADeleteAsksForTheOrdersLockIsNotUndoneTwice) {
+  const RacingCall competitors[] = {
+      {"another delete", [](int32_t id) { return DeleteSlip(id); }, false},
+      {"an update shipping more",
+       [](int32_t id) {
+         ado::RecordsetPtr header, lines;
+         UpdatedCopy(id, header, lines, "6", 901);
+         return UpdateSlip(id, *header, *lines);
+       },
+       true},
+  };
+  com::ComPtr<components::IProgramLockService> real;
+  ASSERT_EQ(com::CreateInstance(components::kClsidProgramLockService, real), com::S_OK);
+  std::function<void()> race;
+  std::atomic<bool> raced = false;
+  com::ClassOverride racing(
+      components::kClsidProgramLockService, [&](const com::IID& iid, void** out) -> com::HRESULT {
+        return com::MakeObject<RacingLocks>(real, race, raced)->QueryInterface(iid, out);
+      });
+  for (const RacingCall& competitor : competitors) {
+    SCOPED_TRACE(competitor.name);
+    Execute("DELETE FROM NJuch");
+    Execute("DELETE FROM NJucd");
+    StockRow();
+    InsertOrder();
+    InsertOrderLine(901, 0);
+    raced = true;  // the insert asks for the lock too: no race there
+    ado::RecordsetPtr header, lines;
+    ShipFromOrder(header, lines, "4", 901, 2);
+    HRESULT hr = com::E_FAIL;
+    const int32_t id = InsertSlip(*header, *lines, &hr);
+    ASSERT_TRUE(com::SUCCEEDED(hr)) << LastError();
+    HRESULT competed = com::E_FAIL;
+    race = [&] { competed = competitor.call(id); };
+    raced = false;
+    const HRESULT deleted = DeleteSlip(id);
+    EXPECT_TRUE(raced);  // the lock was asked for
+    // Two deletes: one deletes the slip, the other finds it gone and refuses.
+    EXPECT_EQ(com::SUCCEEDED(deleted) + com::SUCCEEDED(competed), competitor.bothGoThrough ? 2 : 1)
+        << std::hex << deleted << " " << competed << " " << LastError();
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "0\n");
+    EXPECT_EQ(Query("SELECT NJucdHaraiRuikei, NJucdSumiFlg, NJucdZan FROM NJucd WHERE "
+                    "NJucdID = 901"),
+              "0|0|1000\n");
+    EXPECT_EQ(BookDifferences(), "");
+  }
 }
 
 }  // namespace
