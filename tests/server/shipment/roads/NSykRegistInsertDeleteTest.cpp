@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -423,14 +424,19 @@ TEST_F(ShipmentInsertDelete, ACallCommittedWhileADeleteAsksForTheOrdersLockIsNot
     HRESULT hr = com::E_FAIL;
     const int32_t id = InsertSlip(*header, *lines, &hr);
     ASSERT_TRUE(com::SUCCEEDED(hr)) << LastError();
-    HRESULT competed = com::E_FAIL;
+    std::optional<HRESULT> competed;  // none when nothing could come between
     race = [&] { competed = competitor.call(id); };
     raced = false;
     const HRESULT deleted = DeleteSlip(id);
     EXPECT_TRUE(raced);  // the lock was asked for
     // Two deletes: one deletes the slip, the other finds it gone and refuses.
-    EXPECT_EQ(com::SUCCEEDED(deleted) + com::SUCCEEDED(competed), competitor.bothGoThrough ? 2 : 1)
-        << std::hex << deleted << " " << competed << " " << LastError();
+    if (competed) {
+      EXPECT_EQ(com::SUCCEEDED(deleted) + com::SUCCEEDED(*competed),
+                competitor.bothGoThrough ? 2 : 1)
+          << std::hex << deleted << " " << *competed << " " << LastError();
+    } else {
+      EXPECT_EQ(deleted, com::S_OK) << LastError();
+    }
     EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "0\n");
     EXPECT_EQ(Query("SELECT NJucdHaraiRuikei, NJucdSumiFlg, NJucdZan FROM NJucd WHERE "
                     "NJucdID = 901"),
