@@ -347,9 +347,9 @@ TEST_F(ShipmentInsertDelete, TwoProcessesNeverShipMoreThanTheOrderHasOpen) {
 
 namespace {
 
-// The real program lock service, but the first request for the order-received slips' lock
-// ("J5240T") runs a competing call to its end on another thread before it answers: what another
-// process may commit while a call asks for the lock, which may give the call's transaction up.
+// The real program lock service, but its first request runs a competing call to its end on
+// another thread before it answers: what another process may commit while a call asks for a
+// lock, which may give the call's transaction up.
 class RacingLocks : public com::Object<RacingLocks, components::IProgramLockService> {
  public:
   RacingLocks(com::ComPtr<components::IProgramLockService> real, std::function<void()>& race,
@@ -363,8 +363,7 @@ class RacingLocks : public com::Object<RacingLocks, components::IProgramLockServ
     // A call that still holds the database's write lock (on PostgreSQL, rows it read to rewrite)
     // would keep the competitor waiting: nothing can come between there.
     const std::shared_ptr<database::Session> session = complus::CallScope::CurrentSession();
-    if (programId == "J5240T" && !raced_.exchange(true) &&
-        !(session && session->HoldsWriteLock())) {
+    if (!raced_.exchange(true) && !(session && session->HoldsWriteLock())) {
       std::thread competitor([this] {
         race_();
         database::Database::CloseThreadSession();
@@ -381,27 +380,71 @@ class RacingLocks : public com::Object<RacingLocks, components::IProgramLockServ
   std::atomic<bool>& raced_;
 };
 
-// A call of a road on shipment `id` of order 900, and its answer; whether the delete raced by it
-// still goes through (else one of the two is refused).
-struct RacingCall {
+// A road's call on shipment `id` of order 900, and its business answer.
+using RoadCall = std::function<HRESULT(int32_t id)>;
+
+// A road's answer: the result's HResult where the road answers in one.
+HRESULT Answer(HRESULT hr, com::IDispatch* result) {
+  if (result == nullptr)
+    return hr;
+  const ado::RecordsetPtr rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(result));
+  rows->MoveFirst();
+  return com::FAILED(hr) ? hr : rows->GetValue("HResult").ToI4();
+}
+
+// A road's call raced by another call on the same slip, committed while the first asks for its
+// first program lock; whether both go through (else one of the two is refused), or either may.
+struct RaceCase {
   const char* name;
-  std::function<HRESULT(int32_t id)> call;
-  bool bothGoThrough;
+  int16_t approvalMode;
+  RoadCall call;
+  RoadCall competitor;
+  enum { One, Both, Either } through;
 };
 
-// A delete of a shipment of order 900, raced by another call on the same slip committed while
-// the delete asks for the order's lock: the two never both take the slip's quantities back, a
-// refused call changes nothing, and the books add up.
-TEST_F(ShipmentInsertDelete, ACallCommittedWhileADeleteAsksForTheOrdersLockIsNotUndoneTwice) {
-  const RacingCall competitors[] = {
-      {"another delete", [](int32_t id) { return DeleteSlip(id); }, false},
-      {"an update shipping more",
-       [](int32_t id) {
-         ado::RecordsetPtr header, lines;
-         UpdatedCopy(id, header, lines, "6", 901);
-         return UpdateSlip(id, *header, *lines);
-       },
-       true},
+// A road's call on a shipment of order 900 raced by another call on the same slip committed
+// while the first asks for its first program lock (the delete's is the order's, taken before it
+// reads the slip): the two never both take the slip's quantities back or book them, a refused
+// call changes nothing, and the books add up.
+TEST_F(ShipmentInsertDelete, ACallCommittedWhileAnotherAsksForItsFirstProgramLockIsNotUndoneTwice) {
+  Grant(7);
+  const RoadCall del = [](int32_t id) { return DeleteSlip(id); };
+  const RoadCall update = [](int32_t id) {
+    ado::RecordsetPtr header, lines;
+    UpdatedCopy(id, header, lines, "6", 901);
+    return UpdateSlip(id, *header, *lines);
+  };
+  const RoadCall ship = [](int32_t) {
+    ado::RecordsetPtr header, lines;
+    ShipFromOrder(header, lines, "3", 901, 2);
+    HRESULT hr = com::E_FAIL;
+    InsertSlip(*header, *lines, &hr);
+    return hr;
+  };
+  const RoadCall approve = [](int32_t id) {
+    com::IDispatch* result = nullptr;
+    const HRESULT hr = Regist()->ApproveDenpyo("", 25, -1, id, com::Variant::Date(0.0), "tanaka",
+                                               "PC", kProgram, 0, &result);
+    return Answer(hr, result);
+  };
+  const RoadCall cancel = [](int32_t id) {
+    com::IDispatch* result = nullptr;
+    com::Variant disposal;
+    const HRESULT hr = Regist()->CloseDenpyo("", 25, -1, id, nsyk_test::kSlipDate, 0, 1001,
+                                             20240520, 0, com::Variant::Date(0.0), "tanaka", "PC",
+                                             kProgram, 0, &disposal, &result);
+    return Answer(hr, result);
+  };
+  const RaceCase cases[] = {
+      {"a delete raced by another delete", 0, del, del, RaceCase::One},
+      {"a delete raced by an update shipping more", 0, del, update, RaceCase::Both},
+      {"an update raced by a delete", 0, update, del, RaceCase::One},
+      {"an approval booking the order raced by a delete", 1, approve, del, RaceCase::One},
+      {"a new shipment raced by another", 0, ship, ship, RaceCase::Both},
+      {"a new shipment raced by a delete", 0, ship, del, RaceCase::Both},
+      {"a delete raced by a new shipment", 0, del, ship, RaceCase::Both},
+      {"a cancellation raced by a delete", 0, cancel, del, RaceCase::One},
+      {"a cancellation raced by an update", 0, cancel, update, RaceCase::Either},
   };
   com::ComPtr<components::IProgramLockService> real;
   ASSERT_EQ(com::CreateInstance(components::kClsidProgramLockService, real), com::S_OK);
@@ -411,8 +454,11 @@ TEST_F(ShipmentInsertDelete, ACallCommittedWhileADeleteAsksForTheOrdersLockIsNot
       components::kClsidProgramLockService, [&](const com::IID& iid, void** out) -> com::HRESULT {
         return com::MakeObject<RacingLocks>(real, race, raced)->QueryInterface(iid, out);
       });
-  for (const RacingCall& competitor : competitors) {
-    SCOPED_TRACE(competitor.name);
+  for (const RaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Execute("UPDATE CompLast SET CompLastDenApproveModeSyukka = " + std::to_string(c.approvalMode));
+    Execute("DELETE FROM NSykh");
+    Execute("DELETE FROM NSykd");
     Execute("DELETE FROM NJuch");
     Execute("DELETE FROM NJucd");
     StockRow();
@@ -425,22 +471,17 @@ TEST_F(ShipmentInsertDelete, ACallCommittedWhileADeleteAsksForTheOrdersLockIsNot
     const int32_t id = InsertSlip(*header, *lines, &hr);
     ASSERT_TRUE(com::SUCCEEDED(hr)) << LastError();
     std::optional<HRESULT> competed;  // none when nothing could come between
-    race = [&] { competed = competitor.call(id); };
+    race = [&] { competed = c.competitor(id); };
     raced = false;
-    const HRESULT deleted = DeleteSlip(id);
+    const HRESULT deleted = c.call(id);
     EXPECT_TRUE(raced);  // the lock was asked for
-    // Two deletes: one deletes the slip, the other finds it gone and refuses.
-    if (competed) {
+    if (competed && c.through != RaceCase::Either) {
       EXPECT_EQ(com::SUCCEEDED(deleted) + com::SUCCEEDED(*competed),
-                competitor.bothGoThrough ? 2 : 1)
+                c.through == RaceCase::Both ? 2 : 1)
           << std::hex << deleted << " " << *competed << " " << LastError();
-    } else {
+    } else if (!competed) {
       EXPECT_EQ(deleted, com::S_OK) << LastError();
     }
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "0\n");
-    EXPECT_EQ(Query("SELECT NJucdHaraiRuikei, NJucdSumiFlg, NJucdZan FROM NJucd WHERE "
-                    "NJucdID = 901"),
-              "0|0|1000\n");
     EXPECT_EQ(BookDifferences(), "");
   }
 }
