@@ -3,22 +3,19 @@
 // leaves every table as it was and the books adding up.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "RoadsFixture.h"
 #include "platform/classes/ClassRegistry.h"
-#include "platform/complus/CallScope.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
-#include "platform/database/Session.h"
 #include "support/ChildProcess.h"
+#include "support/RacingLocks.h"
 
 namespace {
 
@@ -347,39 +344,6 @@ TEST_F(ShipmentInsertDelete, TwoProcessesNeverShipMoreThanTheOrderHasOpen) {
 
 namespace {
 
-// The real program lock service, but its first request runs a competing call to its end on
-// another thread before it answers: what another process may commit while a call asks for a
-// lock, which may give the call's transaction up.
-class RacingLocks : public com::Object<RacingLocks, components::IProgramLockService> {
- public:
-  RacingLocks(com::ComPtr<components::IProgramLockService> real, std::function<void()>& race,
-              std::atomic<bool>& raced)
-      : real_(std::move(real)), race_(race), raced_(raced) {}
-  com::HRESULT RequestLock(int32_t userKey, const std::string& programId, const std::string& text,
-                           com::Variant& holderInfo, com::Variant& lockNumber,
-                           int16_t& answer) override {
-    const com::HRESULT hr =
-        real_->RequestLock(userKey, programId, text, holderInfo, lockNumber, answer);
-    // A call that still holds the database's write lock (on PostgreSQL, rows it read to rewrite)
-    // would keep the competitor waiting: nothing can come between there.
-    const std::shared_ptr<database::Session> session = complus::CallScope::CurrentSession();
-    if (!raced_.exchange(true) && !(session && session->HoldsWriteLock())) {
-      std::thread competitor([this] {
-        race_();
-        database::Database::CloseThreadSession();
-      });
-      competitor.join();
-    }
-    return hr;
-  }
-  com::HRESULT ReleaseLock(int32_t lockNumber) override { return real_->ReleaseLock(lockNumber); }
-
- private:
-  com::ComPtr<components::IProgramLockService> real_;
-  std::function<void()>& race_;
-  std::atomic<bool>& raced_;
-};
-
 // A road's call on shipment `id` of order 900, and its business answer.
 using RoadCall = std::function<HRESULT(int32_t id)>;
 
@@ -446,14 +410,7 @@ TEST_F(ShipmentInsertDelete, ACallCommittedWhileAnotherAsksForItsFirstProgramLoc
       {"a cancellation raced by a delete", 0, cancel, del, RaceCase::One},
       {"a cancellation raced by an update", 0, cancel, update, RaceCase::Either},
   };
-  com::ComPtr<components::IProgramLockService> real;
-  ASSERT_EQ(com::CreateInstance(components::kClsidProgramLockService, real), com::S_OK);
-  std::function<void()> race;
-  std::atomic<bool> raced = false;
-  com::ClassOverride racing(
-      components::kClsidProgramLockService, [&](const com::IID& iid, void** out) -> com::HRESULT {
-        return com::MakeObject<RacingLocks>(real, race, raced)->QueryInterface(iid, out);
-      });
+  nuvo_test::LockRace locks;
   for (const RaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     Execute("UPDATE CompLast SET CompLastDenApproveModeSyukka = " + std::to_string(c.approvalMode));
@@ -464,17 +421,16 @@ TEST_F(ShipmentInsertDelete, ACallCommittedWhileAnotherAsksForItsFirstProgramLoc
     StockRow();
     InsertOrder();
     InsertOrderLine(901, 0);
-    raced = true;  // the insert asks for the lock too: no race there
+    locks.Disarm();  // the insert asks for the lock too: no race there
     ado::RecordsetPtr header, lines;
     ShipFromOrder(header, lines, "4", 901, 2);
     HRESULT hr = com::E_FAIL;
     const int32_t id = InsertSlip(*header, *lines, &hr);
     ASSERT_TRUE(com::SUCCEEDED(hr)) << LastError();
     std::optional<HRESULT> competed;  // none when nothing could come between
-    race = [&] { competed = c.competitor(id); };
-    raced = false;
+    locks.Arm([&] { competed = c.competitor(id); });
     const HRESULT deleted = c.call(id);
-    EXPECT_TRUE(raced);  // the lock was asked for
+    EXPECT_TRUE(locks.Asked());
     if (competed && c.through != RaceCase::Either) {
       EXPECT_EQ(com::SUCCEEDED(deleted) + com::SUCCEEDED(*competed),
                 c.through == RaceCase::Both ? 2 : 1)
