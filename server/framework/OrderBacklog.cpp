@@ -11,6 +11,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/NumericValues.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentCreation.h"
 #include "server/framework/ComponentQuery.h"
@@ -74,16 +75,22 @@ OrderBacklog::Reading OrderBacklog::Count(const ado::Recordset& header, ado::Rec
     return reading;
   if (lines.IsBOF() && lines.IsEOF())
     return reading;
+  // Counted before and after every save, over all of the order's lines: each column found once.
+  const nuvtools::RowColumn productColumn(lines, "NJucdNSmsmOldID");
+  const nuvtools::RowColumn kindColumn(lines, "NJucdMkbn");
+  const nuvtools::RowColumn finishedColumn(lines, "NJucdSumiFlg");
+  const nuvtools::RowColumn quantityColumn(lines, "NJucdSuryo");
+  const nuvtools::RowColumn soldColumn(lines, "NJucdRuikei");
+  const nuvtools::RowColumn shippedColumn(lines, "NJucdHaraiRuikei");
+  const nuvtools::RowColumn warehouseColumn(lines, "NJucdNEmsSoOldID");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t product = nuvtools::LongValue(lines, "NJucdNSmsmOldID");
-    if (nuvtools::ShortValue(lines, "NJucdMkbn") != 0 || product == 0 ||
-        nuvtools::ShortValue(lines, "NJucdSumiFlg") != 0)
+    const int32_t product = productColumn.Long(lines);
+    if (kindColumn.Short(lines) != 0 || product == 0 || finishedColumn.Short(lines) != 0)
       continue;
-    com::Currency open =
-        nuvtools::AmountValue(lines, "NJucdSuryo") - nuvtools::AmountValue(lines, "NJucdRuikei");
+    com::Currency open = quantityColumn.Amount(lines) - soldColumn.Amount(lines);
     if (reading.kind == kOrderReceivedSlip)
-      open -= nuvtools::AmountValue(lines, "NJucdHaraiRuikei");
-    reading.open[{product, nuvtools::LongValue(lines, "NJucdNEmsSoOldID")}] += open;
+      open -= shippedColumn.Amount(lines);
+    reading.open[{product, warehouseColumn.Long(lines)}] += open;
   }
   return reading;
 }

@@ -11,6 +11,7 @@
 #include "platform/ado/AppendRow.h"
 #include "platform/ado/DataType.h"
 #include "platform/ado/RowStore.h"
+#include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -80,20 +81,26 @@ ado::RecordsetPtr OwnImages(const ImageCaller& caller, const Tables& tables,
       .Open(caller.userContext, 3, 3, 3);
 }
 
-// Per column of `columns`, whether it is the line's own (not one that follows the slips).
-std::vector<bool> OwnColumns(const std::vector<std::string>& columns) {
-  std::vector<bool> own;
+// The places in `columns` of the columns that are the line's own (not those that follow the
+// slips).
+std::vector<size_t> OwnColumns(const std::vector<std::string>& columns) {
+  std::vector<size_t> own;
   own.reserve(columns.size());
-  for (const std::string& column : columns)
-    own.push_back(!FollowsTheSlips(column));
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (!FollowsTheSlips(columns[i]))
+      own.push_back(i);
+  }
   return own;
 }
 
-// Whether a line's values differ in a column that is the line's own (`own`, OwnColumns).
-bool ChangedShape(const std::vector<bool>& own, std::span<const com::Variant> before,
+// Whether a line's values differ in a column that is the line's own (`own`, OwnColumns). Rows
+// still shared with the read (the line untouched) are the same values.
+bool ChangedShape(const std::vector<size_t>& own, std::span<const com::Variant> before,
                   std::span<const com::Variant> after) {
-  for (size_t i = 0; i < own.size(); ++i) {
-    if (own[i] && !(before[i] == after[i]))
+  if (before.data() == after.data())
+    return false;
+  for (const size_t i : own) {
+    if (!com::SameValue(before[i], after[i]))
       return true;
   }
   return false;
@@ -255,7 +262,7 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
     }
   }
   ImageRows images(ownerColumn, ownerId, before_.columns);
-  const std::vector<bool> shape = OwnColumns(before_.columns);
+  const std::vector<size_t> shape = OwnColumns(before_.columns);
   for (const auto& [id, line] : before_.rows) {
     const auto now = after.rows.find(id);
     const auto image = kept.find(id);

@@ -44,6 +44,19 @@ ado::Recordset& OrderLines::Stored(int32_t lineId) {
 }
 
 ado::Recordset& OrderLines::Working(int32_t lineId) {
+  // A road touches most lines of the order: one recordset over the rows as read costs one copy
+  // of them at the first change, where a recordset per line cost a layout and a copy each.
+  // The stored rows' places are the working rows' only in the order they were read (unsorted).
+  if (!shared_ && working_.empty() && stored_->SortOrder().empty()) {
+    const ado::SharedFields fields = ado::FieldsOf(*stored_);
+    ado::SharedRows rows = fields ? ado::ShareRows(*stored_) : nullptr;
+    if (rows)
+      shared_ = ado::MakeRecordset(fields, std::move(rows));
+  }
+  if (shared_) {
+    shared_->SetAbsolutePosition(rows_.at(lineId));
+    return *shared_;
+  }
   auto found = working_.find(lineId);
   if (found == working_.end())
     found = working_.emplace(lineId, RowCopy(call_, nuvschema::MakeNJucdRecordset, Stored(lineId)))

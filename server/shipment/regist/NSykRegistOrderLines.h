@@ -29,7 +29,9 @@ class OrderLines {
   // The ids read, in NJucdEda order.
   const std::vector<int32_t>& ids() const { return ids_; }
   bool Has(int32_t lineId) const { return rows_.contains(lineId); }
-  // The working row of the line (a one-row copy of it as read, made at its first use).
+  // The working row of the line (a copy of it as read, made at its first use), current on the
+  // recordset returned. The working rows may share one recordset: a caller moves its cursor only
+  // through Working.
   ado::Recordset& Working(int32_t lineId);
   // Stamps the program class and vendor type on the working row and has it written back against
   // the stored row (only the columns that differ, by the field table) at the next Flush, with
@@ -50,10 +52,13 @@ class OrderLines {
   com::ComPtr<components::IRecordWriter> writer_;
   ado::RecordsetPtr stored_;  // the order's lines as stored (NSykRegistOrderBook.h)
   std::vector<int32_t> ids_;
-  std::map<int32_t, int32_t> rows_;               // line id -> its row's place in stored_
-  std::map<int32_t, ado::RecordsetPtr> working_;  // made at first use
-  std::vector<int32_t> pending_;                  // to write back, in the order asked
-  std::set<int32_t> pendingIds_;                  // the same, to look up
+  std::map<int32_t, int32_t> rows_;  // line id -> its row's place in stored_
+  // The working rows: the stored rows shared (each copied only when the working rows first
+  // change) when the stored recordset allows, else a one-row copy per line at its first use.
+  ado::RecordsetPtr shared_;
+  std::map<int32_t, ado::RecordsetPtr> working_;
+  std::vector<int32_t> pending_;  // to write back, in the order asked
+  std::set<int32_t> pendingIds_;  // the same, to look up
 };
 
 // What a road does to the order a shipment ships from beyond the rules of its lines: the received

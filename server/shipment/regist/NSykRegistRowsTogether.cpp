@@ -3,6 +3,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/com/SameValue.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/NuvBase.h"
@@ -28,7 +29,8 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   }
   // The values are compared in place, each row's fetched once; the columns that differ are
   // copied after, as a change to the stored row may move its values.
-  std::vector<std::pair<int32_t, int32_t>> differing;
+  std::vector<std::pair<int32_t, int32_t>>& differing = differing_;
+  differing.clear();
   {
     const std::span<const com::Variant> changedRow = changed.RowValues();
     const std::span<const com::Variant> storedRow = stored.RowValues();
@@ -37,7 +39,7 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
         continue;
       const com::Variant& value = changedRow[static_cast<size_t>(from)];
       // An equal value is no change, but a date always is one (CNuvBase::CopyField).
-      if (value.vt() != com::VT_DATE && value == storedRow[static_cast<size_t>(to)])
+      if (value.vt() != com::VT_DATE && com::SameValue(value, storedRow[static_cast<size_t>(to)]))
         continue;
       differing.emplace_back(from, to);
     }

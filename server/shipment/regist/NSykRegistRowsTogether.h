@@ -44,7 +44,8 @@ class RowsTogether {
   // the stored layout's fields.
   std::vector<std::pair<int32_t, int32_t>> copied_;
   std::vector<ado::FieldInfo> layout_;
-  std::vector<bool> written_;  // per stored field: taken by a row
+  std::vector<bool> written_;                           // per stored field: taken by a row
+  std::vector<std::pair<int32_t, int32_t>> differing_;  // Copy's, kept between rows
   // Each remembered row: its recordset and place there (its values are read when written, so a
   // row is not copied whole for the few columns written).
   std::vector<std::pair<ado::RecordsetPtr, int32_t>> rows_;

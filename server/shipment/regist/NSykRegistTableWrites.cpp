@@ -78,9 +78,11 @@ void InsertDetailRecords(const ShipmentCall& call, ado::Recordset& lines) {
   const auto writer = Writer(call);
   const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
   lines.MoveFirst();
-  CBOHanCommon::WriteRecordsByTable(call.userContext, database::kTableNSykd,
-                                    &framework::GetNSykdFieldTable, writer.get(), layout.get(),
-                                    &lines, kLineWriteOptions, nullptr);
+  // The lines are the server's own, built in the table's layout: written as they stand rather
+  // than copied row by row into a second recordset first.
+  CBOHanCommon::WriteOwnRecordsByTable(call.userContext, database::kTableNSykd,
+                                       &framework::GetNSykdFieldTable, writer.get(), layout.get(),
+                                       &lines, kLineWriteOptions, nullptr);
 }
 
 void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::Recordset& stored) {

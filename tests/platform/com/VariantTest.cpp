@@ -1,3 +1,4 @@
+#include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 
 #include <gtest/gtest.h>
@@ -436,6 +437,20 @@ TEST(VarCompare, ComparesByValueAcrossTypes) {
   EXPECT_EQ(ThrownBy([] { return VarCompare(Variant::Error(E_FAIL), Variant(1)); }),
             DISP_E_TYPEMISMATCH);
   EXPECT_EQ(ThrownBy([] { return VarCompare(I4Array({1}), I4Array({1})); }), DISP_E_TYPEMISMATCH);
+}
+
+TEST(SameValue, AnswersAsIdentityDoes) {
+  const Variant values[] = {
+      Variant(),          Variant::Null(),     I2(1),        I2(2),
+      Variant(1),         Variant(-1),         Cy("1.5"),    Cy("-1.5"),
+      Variant(1.5),       Variant("a"),        Variant(""),  Variant::Date(45000.5),
+      Variant::Date(0.0), Variant::Bool(true), I4Array({1}), I4Array({2})};
+  for (const Variant& a : values) {
+    for (const Variant& b : values) {
+      SCOPED_TRACE(a.Describe() + " and " + b.Describe());
+      EXPECT_EQ(SameValue(a, b), a == b);
+    }
+  }
 }
 
 TEST(Variant, DescribeNamesTypeAndValue) {
