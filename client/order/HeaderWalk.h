@@ -36,12 +36,13 @@ class HeaderWalk {
     std::function<void(int32_t from, int32_t to)> slipDateChanged;  // a new date taken
   };
 
-  HeaderWalk(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
+  // `notice` outlives the walk.
+  HeaderWalk(ui::CWnd& form, ViewState& state, CJ5240Doc& doc, const slipkit::PaneNotice& notice)
       : form_(form),
         s_(state),
         doc_(doc),
         editors_(form, kNumberEditorId, kCodeEditorId),
-        hint_(form) {}
+        hint_(form, notice) {}
 
   Checks checks;
   // A header item just given its editor (the reference that opens on entry).

@@ -407,7 +407,7 @@ void CJ5240View::OnInitialUpdate() {
   layout_ = std::make_unique<FormLayout>(*this, state_);
   tables_ = std::make_unique<GridTables>(*detailGrid(), Resources());
   display_ = std::make_unique<DisplayStates>(*this, state_, *doc);
-  walk_ = std::make_unique<HeaderWalk>(*this, state_, *doc);
+  walk_ = std::make_unique<HeaderWalk>(*this, state_, *doc, notice_);
   host_ = std::make_unique<HostLink>(*this, state_, doc->screenId());
   codes_ = std::make_unique<CodeSettings>(state_, *doc, *detailGrid());
   print_ = std::make_unique<PrintHooks>(*doc);
@@ -536,7 +536,7 @@ void CJ5240View::MakeToolParts() {
 }
 
 void CJ5240View::BindPrints() {
-  orderPrint_ = std::make_shared<OrderPrint>(OrderPrint::Context{*this, *GetDocument()});
+  orderPrint_ = std::make_shared<OrderPrint>(OrderPrint::Context{*this, *GetDocument(), notice_});
   BindCommand(32798,
               [this] { orderPrint_->OnPrintOrderForm(GetDocument()->working().header.NJuchID); });
   BindCommand(57606, [this] { orderPrint_->OnFilePageSetup(); });
@@ -764,6 +764,8 @@ ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
 }
 
 bool CJ5240View::PreTranslateMessage(ui::MSG* msg) {
+  if (msg != nullptr)
+    notice_.OnInput(*msg);
   // Mouse messages show or hide the sticky note under the mouse.
   if (msg != nullptr && notes_ && msg->message >= ui::WM_MOUSEMOVE &&
       msg->message <= ui::WM_RBUTTONUP)

@@ -13,6 +13,7 @@
 
 #include "client/order/FormControls.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/PaneNotice.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
 
@@ -134,6 +135,8 @@ class CJ5240View : public ui::CFormView {
   FormControls::Map controls_;
   ui::CFont font_;
   ViewState state_;
+  // Held over the hints of the entries the form moves on to; the parts below tell it.
+  slipkit::PaneNotice notice_{*this};
   std::set<ui::UINT> bound_;
   std::unique_ptr<FormLayout> layout_;
   std::unique_ptr<GridTables> tables_;

@@ -237,7 +237,7 @@ void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
       SetUpExtraFormat(*engine_, *image, title);
     if (slipkit::PrintImage(*engine_, *image, OrderFormFormatId(effective, layout), title,
                             kOrderFormConditions, conditions.slip.get()))
-      slipkit::TellWhereItWent(c_.form, *engine_);
+      slipkit::TellWhereItWent(c_.notice, *engine_);
   });
   Release();
 }
@@ -258,7 +258,7 @@ void OrderPrint::RunCheckList(int32_t kind) {
             *engine_, *image,
             orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat,
             c_.doc.GetChecklistTitle(false), kCheckListConditions, conditions.get()))
-      slipkit::TellWhereItWent(c_.form, *engine_);
+      slipkit::TellWhereItWent(c_.notice, *engine_);
   });
   Release();
 }
@@ -289,7 +289,7 @@ void OrderPrint::PrintRegistered(int32_t id) {
       SetUpExtraFormat(*engine, *image, title);
     if (slipkit::PrintImage(*engine, *image, OrderFormFormatId(effective, layout), title,
                             kOrderFormConditions, conditions.slip.get()))
-      slipkit::TellWhereItWent(c_.form, *engine);
+      slipkit::TellWhereItWent(c_.notice, *engine);
   });
 }
 

@@ -29,6 +29,10 @@ class CDC;
 class CWnd;
 }  // namespace ui
 
+namespace slipkit {
+class PaneNotice;
+}
+
 namespace j5240 {
 
 class CJ5240Doc;
@@ -41,8 +45,9 @@ class OrderPrint {
   static constexpr int32_t kAppliedExtraFormat = 7012;
 
   struct Context {
-    ui::CWnd& form;  // tells the frame where a print went
+    ui::CWnd& form;  // owns the print's dialogs
     CJ5240Doc& doc;
+    slipkit::PaneNotice& notice;  // told where a print went, held over the hints
   };
 
   explicit OrderPrint(Context context);

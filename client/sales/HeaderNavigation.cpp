@@ -167,6 +167,10 @@ void HeaderNavigation::EnterHeaderField() {
 }
 
 // The first line of the field's message in the status bar's first pane.
+HeaderNavigation::HeaderNavigation(HeaderState& state, CustomerEntry& customer,
+                                   HeaderFieldChecks& checks, const slipkit::PaneNotice& notice)
+    : s_(state), customer_(customer), checks_(checks), hint_(state.form, notice) {}
+
 void HeaderNavigation::ShowHint(int32_t item) {
   static constexpr struct {
     int32_t item, message;
@@ -181,8 +185,7 @@ void HeaderNavigation::ShowHint(int32_t item) {
       s_.hint = nuvclient::CUtility::LoadHintText(h.message);
   if (item == kItemSlipClass)
     s_.hint = s_.doc.slipDivisions().Text();
-  if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame())
-    frame->SetPaneText(0, s_.hint);
+  hint_.ShowText(item, s_.hint);
 }
 
 // A field whose switch is on opens its reference window, or its list of the customer's pending
@@ -712,13 +715,9 @@ void HeaderNavigation::OnDateFocus(int32_t item) {
   const bool sales = item == kItemSalesDate;
   if (sales)
     s_.dateAtFocus = ShownDate(kSalesDate);
-  const std::string hint = nuvclient::CUtility::LoadHintText(sales ? 2410 : 2411);
-  // The focus only handed back to the date that has the input (a dialog or a box closed): the
-  // pane keeps what it says, which may be a notice given meanwhile (where a print went).
-  const bool comesBack = s_.order.curItem == item && s_.hint == hint;
-  s_.hint = hint;
-  if (ui::CFrameWnd* frame = s_.form.GetTopLevelFrame(); frame != nullptr && !comesBack)
-    frame->SetPaneText(0, s_.hint);
+  const int32_t message = sales ? 2410 : 2411;
+  s_.hint = nuvclient::CUtility::LoadHintText(message);
+  hint_.ShowOnEntry(item, s_.order.curItem, message);
   const int32_t current = s_.order.curItem;
   s_.editors.CommitHeaderEditor(current);
   ShowHiddenField();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "client/slipkit/EntryHint.h"
 #include "platform/ui/Types.h"
 
 namespace j6360 {
@@ -17,8 +18,9 @@ struct HeaderState;
 
 class HeaderNavigation {
  public:
-  HeaderNavigation(HeaderState& state, CustomerEntry& customer, HeaderFieldChecks& checks)
-      : s_(state), customer_(customer), checks_(checks) {}
+  // `notice` outlives the navigation.
+  HeaderNavigation(HeaderState& state, CustomerEntry& customer, HeaderFieldChecks& checks,
+                   const slipkit::PaneNotice& notice);
 
   // Puts the editor of the current item over its field.
   void EnterHeaderField();
@@ -82,6 +84,7 @@ class HeaderNavigation {
   HeaderState& s_;
   CustomerEntry& customer_;
   HeaderFieldChecks& checks_;
+  slipkit::EntryHint hint_;
   int32_t hiddenField_ = 0;
 };
 

@@ -256,7 +256,7 @@ void CJ6360View::OnInitialUpdate() {
     noteTips_->Create(this);
   }
   print_ = std::make_unique<SlipPrint>(
-      SlipPrint::Context{*this, flags_, GetDocument(), [this] { OnFilePrintPreview(); }});
+      SlipPrint::Context{*this, flags_, GetDocument(), notice_, [this] { OnFilePrintPreview(); }});
   if (lock_) {
     lock_->CreateStatusPanes();
     lock_->ShowBillingState(0);
@@ -928,7 +928,8 @@ void CJ6360View::MakeHeaderEntry() {
   };
   customerEntry_ = std::make_unique<CustomerEntry>(*headerState_);
   headerChecks_ = std::make_unique<HeaderFieldChecks>(*headerState_);
-  headerNav_ = std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_);
+  headerNav_ =
+      std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_, notice_);
   slipDisplay_ = std::make_unique<SlipDisplay>(
       SlipDisplay::Context{*this, detailGrid(), headerArrangement_, lock_,
                            [this](int32_t row) { ShowRows(row); }, [this] { ShowTotals(); }},
@@ -1517,6 +1518,8 @@ void CJ6360View::AfterLineEntry(LineArithmetic::Result result) {
 }
 
 bool CJ6360View::PreTranslateMessage(ui::MSG* msg) {
+  if (msg != nullptr)
+    notice_.OnInput(*msg);
   // Mouse messages show or hide the sticky note under the mouse.
   if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
       msg->message <= ui::WM_RBUTTONUP)

@@ -17,6 +17,7 @@
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
+#include "client/slipkit/PaneNotice.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
@@ -169,6 +170,8 @@ class CJ6360View : public J6360Form {
   bool commitRefused_ = false;
   std::optional<std::pair<std::string, int32_t>> pendingMove_;
   std::pair<std::string, int32_t> pendingFrom_;
+  // Held over the hints of the entries the form moves on to; the print and the header use it.
+  slipkit::PaneNotice notice_{*this};
   std::unique_ptr<SlipTotals> totals_;
   std::unique_ptr<TaxBoxEntry> taxBox_;
   std::unique_ptr<LineTaxCode> taxCode_;

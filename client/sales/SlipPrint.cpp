@@ -296,7 +296,7 @@ int32_t SlipPrint::OnCloseRequest() {
 }
 
 void SlipPrint::TellWhereItWent(components::IPrintSetup& engine) const {
-  slipkit::TellWhereItWent(c_.form, engine);
+  slipkit::TellWhereItWent(c_.notice, engine);
 }
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {

@@ -31,6 +31,10 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class PaneNotice;
+}
+
 namespace j6360 {
 
 class CJ6360Doc;
@@ -49,6 +53,7 @@ class SlipPrint {
     ui::CWnd& form;
     FormFlags& flags;
     CJ6360Doc* doc;
+    slipkit::PaneNotice& notice;  // told where a print went, held over the hints
     std::function<void()> printPreview;
   };
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "client/slipkit/PaneNotice.h"
+
 namespace ui {
 class CWnd;
 }
@@ -100,6 +102,7 @@ struct HeaderContext {
   // The slip refreshed from the masters of its date and shown again, the grid's first visible
   // row kept; false when the refresh failed (it showed why).
   std::function<bool()> reloadKeepingTop;
+  const slipkit::PaneNotice& notice;  // leaves the pane to a notice held
 };
 
 }  // namespace j9460

@@ -28,7 +28,8 @@ bool InputSwitch(const char* key) {
 }  // namespace
 
 HeaderParts::HeaderParts(ui::CWnd& form, FormControls& controls, CJ9460Doc& doc, FormState& flags,
-                         const CodeFormats& codes, ViewServices services)
+                         const CodeFormats& codes, const slipkit::PaneNotice& notice,
+                         ViewServices services)
     : context_{form,
                controls,
                doc,
@@ -38,7 +39,8 @@ HeaderParts::HeaderParts(ui::CWnd& form, FormControls& controls, CJ9460Doc& doc,
                std::move(services.autoNumber),
                std::move(services.showLines),
                std::move(services.reloadCodeFormats),
-               std::move(services.reloadKeepingTop)} {
+               std::move(services.reloadKeepingTop),
+               notice} {
   customer_ = std::make_unique<CustomerBlock>(
       context_, [this](const std::string& code) { return checks_->CheckDepartment(code); });
   checks_ = std::make_unique<HeaderChecks>(

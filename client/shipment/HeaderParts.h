@@ -33,7 +33,7 @@ class HeaderParts {
   };
 
   HeaderParts(ui::CWnd& form, FormControls& controls, CJ9460Doc& doc, FormState& flags,
-              const CodeFormats& codes, ViewServices services);
+              const CodeFormats& codes, const slipkit::PaneNotice& notice, ViewServices services);
   ~HeaderParts();
 
   // The input switches read, the shipment date of a new slip set and the input on it.

@@ -32,7 +32,7 @@ HeaderWalk::HeaderWalk(HeaderContext& context, HeaderChecks& checks)
     : c_(context),
       checks_(checks),
       editors_(context.form, kNumberEditorId, kCodeEditorId),
-      hint_(context.form) {}
+      hint_(context.form, context.notice) {}
 
 int32_t HeaderWalk::FieldOf(int32_t item) {
   return item >= 1 && item <= 13 ? kFields[static_cast<size_t>(item - 1)] : 0;

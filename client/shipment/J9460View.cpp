@@ -214,6 +214,8 @@ void CJ9460View::AskHostForStockDate() {
 }
 
 bool CJ9460View::PreTranslateMessage(ui::MSG* msg) {
+  if (msg != nullptr)
+    notice_.OnInput(*msg);
   // Mouse messages show or hide the sticky note under the mouse.
   if (msg != nullptr && noteTips_ && msg->message >= ui::WM_MOUSEMOVE &&
       msg->message <= ui::WM_RBUTTONUP)
@@ -371,7 +373,7 @@ void CJ9460View::OnInitialUpdate() {
                     doc->loads().projectClasses()[0],
                     [doc](const com::ComError& error) { doc->ShowComError(error); });
   header_ = std::make_unique<HeaderParts>(
-      *this, controls_, *doc, state_, codeFormats_,
+      *this, controls_, *doc, state_, codeFormats_, notice_,
       HeaderParts::ViewServices{
           [this] { return autoNumber_; },
           [this](int32_t row) {
@@ -463,7 +465,7 @@ void CJ9460View::BindSlipCommands() {
   slipCommands_->BindCommands(bind);
   lineCommands_->BindCommands(bind);
   lineTools_->BindCommands(bind);
-  print_ = std::make_shared<SlipPrint>(SlipPrint::Context{*this, *doc});
+  print_ = std::make_shared<SlipPrint>(SlipPrint::Context{*doc, notice_});
   bind(32818, [this] { print_->OnFilePrint(); });
   bind(57606, [this] { print_->OnFilePageSetup(); });
   doc->printRegistered = [print = std::weak_ptr<SlipPrint>(print_)](int32_t id, int16_t noteStyle) {

@@ -14,6 +14,7 @@
 #include "client/shipment/FormControls.h"
 #include "client/shipment/FormLayout.h"
 #include "client/shipment/InputItemSettings.h"
+#include "client/slipkit/PaneNotice.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
 
@@ -164,6 +165,8 @@ class CJ9460View : public ui::CFormView {
   FormControls controls_;
   ui::CFont font_;
   FormLayout::Units units_;
+  // Held over the hints of the entries the form moves on to; the parts below tell it.
+  slipkit::PaneNotice notice_{*this};
   std::unique_ptr<DetailGridDisplay> grid_;
   std::unique_ptr<SlipFormDisplay> display_;
   std::unique_ptr<SlipTotals> totals_;

@@ -98,7 +98,7 @@ void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
         slipkit::PrintImage(*engine_, *output_, formId, slipPrint ? kSlipTitle : kCheckListTitle,
                             slipPrint ? kSlipConditions : kCheckListConditions,
                             conditions.slip.get()))
-      slipkit::TellWhereItWent(c_.form, *engine_);
+      slipkit::TellWhereItWent(c_.notice, *engine_);
   } catch (const com::ComError& error) {
     ReportFailure(error);
     if (engine_)
@@ -134,7 +134,7 @@ void SlipPrint::PrintRegistered(int32_t id, int16_t noteStyle) {
     // Form 0: no form fits the slip's setting, nothing is printed.
     if (formId != 0 && slipkit::PrintImage(*engine, *image, formId, kSlipTitle, kSlipConditions,
                                            conditions.slip.get()))
-      slipkit::TellWhereItWent(c_.form, *engine);
+      slipkit::TellWhereItWent(c_.notice, *engine);
   } catch (const com::ComError& error) {
     ReportFailure(error);
     engine->EndDoc();

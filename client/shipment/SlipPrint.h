@@ -22,8 +22,11 @@ class ComError;
 }
 namespace ui {
 class CDC;
-class CWnd;
 }  // namespace ui
+
+namespace slipkit {
+class PaneNotice;
+}
 
 namespace j9460 {
 
@@ -35,8 +38,8 @@ class SlipPrint {
   static constexpr char kCheckListTitle[] = "販売出荷伝票チェックリスト";
 
   struct Context {
-    ui::CWnd& form;  // tells the frame where a print went
     CJ9460Doc& doc;
+    slipkit::PaneNotice& notice;  // told where a print went, held over the hints
   };
 
   explicit SlipPrint(Context context);

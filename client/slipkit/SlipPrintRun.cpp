@@ -1,5 +1,6 @@
 #include "client/slipkit/SlipPrintRun.h"
 
+#include "client/slipkit/PaneNotice.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/View.h"
@@ -104,6 +105,12 @@ void TellWhereItWent(ui::CWnd& form, components::IPrintSetup& engine) {
   if (frame == nullptr || file.empty())
     return;
   frame->SetPaneText(0, std::string(kPrintedIntoText) + file);
+}
+
+void TellWhereItWent(PaneNotice& notice, components::IPrintSetup& engine) {
+  const std::string file = LastPrintedFile(engine);
+  if (!file.empty())
+    notice.Give(std::string(kPrintedIntoText) + file);
 }
 
 }  // namespace slipkit

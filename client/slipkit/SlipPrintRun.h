@@ -19,6 +19,8 @@ class CWnd;
 
 namespace slipkit {
 
+class PaneNotice;
+
 // Prints `image` of form `formId` titled `title`, its conditions of `conditionType`. False when
 // there was nothing to print (the conditions or the image answered other than S_OK, nothing
 // said) or the clerk broke the print off. Throws com::ComError for any other failure; the
@@ -62,5 +64,7 @@ std::string LastPrintedFile(components::IPrintSetup& engine);
 // The status pane of `form`'s frame says which file the engine's last print went to; no window
 // that would take the keys of a clerk typing the next slip meanwhile.
 void TellWhereItWent(ui::CWnd& form, components::IPrintSetup& engine);
+// The same as a notice held over the hints of the entries the form moves on to by itself.
+void TellWhereItWent(PaneNotice& notice, components::IPrintSetup& engine);
 
 }  // namespace slipkit

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
@@ -12,7 +13,9 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
 #include "client/order/SlipCommands.h"
+#include "host/SiteSetup.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Frame.h"
 #include "tests/client/order/OrderSlips.h"
 #include "tests/client/order/OrderViewFixture.h"
 
@@ -60,6 +63,18 @@ class J5240RegisterTest : public order_test::OrderViewFixture,
     EnterTo("SURYO@0");
     Type(quantity);
     Key(Qt::Key_Return);
+  }
+  // Registration at once (NSync_inp) without the question, and a slip of four notebooks at 250
+  // typed up to its unit price.
+  void TypeSlipToRegisterAtOnce() {
+    view_->state().syncRegistration = true;
+    view_->state().input.registerWithoutAsking = 1;
+    TypePartnerAndLine("4");
+    EnterTo("TANKA@0");
+    Type("250");
+    Key(Qt::Key_Return);
+    for (const std::string& box : TakeBoxes())
+      ADD_FAILURE() << box;
   }
   static int64_t Count(const std::string& sql) { return Value(sql).ToI4(); }
   bool orderReceived() const { return std::string(GetParam()) == "J5240"; }
@@ -128,15 +143,8 @@ TEST_P(J5240RegisterTest, ASlipTypedByKeysIsRegisteredAndTheFormIsEmptyAgain) {
 // Registered at once (NSync_inp) with the server's numbering: the form says the new slip's number
 // and the stored slip has its tax line beside the goods line.
 TEST_P(J5240RegisterTest, ASynchronousRegistrationNamesTheNewNumber) {
-  view_->state().syncRegistration = true;
-  view_->state().input.registerWithoutAsking = 1;
   ASSERT_TRUE(view_->state().autoNumber);
-  TypePartnerAndLine("4");
-  EnterTo("TANKA@0");
-  Type("250");
-  Key(Qt::Key_Return);
-  for (const std::string& box : TakeBoxes())
-    ADD_FAILURE() << box;
+  TypeSlipToRegisterAtOnce();
   Key(Qt::Key_S, Qt::AltModifier);
   ProcessEvents();
   EXPECT_TRUE(TakeBoxes().empty()) << "no question under NRegist_inp";
@@ -223,6 +231,33 @@ TEST_P(J5240RegisterTest, ApprovingANewSlipRegistersAndApprovesIt) {
   EXPECT_GT(Count("SELECT NJuchCheckDate FROM NJuch WHERE NJuchID = " + std::to_string(id)), 0);
   EXPECT_EQ(doc_->working().lines[0].NJucdNSmsmOldID, 0);
   EXPECT_EQ(FocusedId(*view_), 19001);
+}
+
+// Registered at once with the order form printed after it, by Alt+S from a cell: the form empties
+// and puts the input back on the slip date, whose hint leaves the notice of where the print went
+// in the pane; the clerk's next key gives the pane back to the hints.
+TEST_P(J5240RegisterTest, ThePrintNoticeStaysWhenTheFormEmptiesAfterTheRegistration) {
+  if (orderReceived())
+    GTEST_SKIP() << "the order form after a registration is the purchase side's";
+  host::InstallPrintForms(NUVO_SHIPPED_MODULE_DIR);
+  doc_->SetIssueOrderFormOnRegistration(true);
+  TypeSlipToRegisterAtOnce();
+  const std::vector<std::string> before = nuvo_test::PrintedFiles();
+  Key(Qt::Key_S, Qt::AltModifier);
+  ProcessEvents();
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  const std::string file = nuvo_test::NewPrintedFile(before);
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(FocusedId(*view_), 19001);
+  ui::CFrameWnd& frame = *view_->GetTopLevelFrame();
+  EXPECT_EQ(frame.GetPaneText(0), "印刷しました：" + file);
+  SavePicture(*frame.widget(), std::string("print-notice-") + GetParam() + ".png");
+
+  Key(Qt::Key_Return);
+  EXPECT_EQ(view_->state().inputItem, 2);
+  EXPECT_NE(FocusedId(*view_), 0);
+  EXPECT_NE(frame.GetPaneText(0), "印刷しました：" + file);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, J5240RegisterTest, ::testing::Values("J5240", "P5240"));

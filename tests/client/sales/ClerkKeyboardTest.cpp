@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "client/common/DeliveryNoteSettings.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/sales/FormFlags.h"
@@ -22,8 +23,10 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Form.h"
 #include "client/sales/SlipCommands.h"
+#include "client/sales/SlipPrint.h"
 #include "host/BookCheck.h"
 #include "platform/sample/SampleCompany.h"
+#include "platform/ui/Frame.h"
 #include "platform/win/Folders.h"
 #include "tests/client/sales/FormKeys.h"
 #include "tests/client/sales/SalesFormFixture.h"
@@ -635,6 +638,53 @@ TEST_F(ClerkKeyboardTest, AProductWithoutAQuantityIsNamedWhenTheSlipIsRegistered
   EXPECT_EQ(answers.boxes.back().text, "明細が入力されていません。\n1行目：数量が0です。");
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NDfh").ToI4(), 0);
   EXPECT_NE(QApplication::focusWidget(), nullptr);
+}
+
+// A new slip registered by F12 from a cell with a note each time: the form empties for the next
+// slip and puts the input on its first item, whose hint leaves the notice of where the note went
+// readable; the clerk's next key gives the pane back to the hints.
+TEST_F(ClerkKeyboardTest, TheNoticeOfANotePrintedAfterARegistrationStaysReadable) {
+  nuvclient::DeliveryNoteSettings settings;
+  settings.issueEachTime = 1;
+  settings.Save();
+  view_->print().ReloadSettings();
+  sales_test::TypeSlipNumberAndCustomer(*view_);
+  TypeNotebooks("3");
+  answers.boxes.clear();
+  answers.answers = {ui::IDYES};
+  const std::vector<std::string> before = nuvo_test::PrintedFiles();
+  Key(Qt::Key_F12);
+  Drain();
+  FocusHeld("registered");
+  const int32_t first = item();
+  const std::string file = nuvo_test::NewPrintedFile(before);
+  ASSERT_FALSE(file.empty());
+  ui::CFrameWnd& frame = *view_->GetTopLevelFrame();
+  EXPECT_EQ(frame.GetPaneText(0), "印刷しました：" + file);
+  Picture("print-notice.png");
+
+  Key(Qt::Key_Return);
+  FocusHeld("moved on");
+  EXPECT_NE(item(), first);
+  EXPECT_NE(frame.GetPaneText(0), "印刷しました：" + file);
+
+  // Found again, changed from its quantity cell and registered with the note said yes to: the
+  // form moves on past the stored slip, the notice stays.
+  FindFirstSlip();
+  ASSERT_TRUE(view_->flags().savedSlip);
+  sales_test::EnterGridCell(*view_, "SURYO", 0);
+  Type("5");
+  Key(Qt::Key_Return);
+  answers.boxes.clear();
+  answers.answers = {ui::IDYES, ui::IDYES};
+  const std::vector<std::string> beforeUpdate = nuvo_test::PrintedFiles();
+  Key(Qt::Key_F12);
+  Drain();
+  FocusHeld("updated");
+  const std::string updated = nuvo_test::NewPrintedFile(beforeUpdate);
+  ASSERT_FALSE(updated.empty()) << sales_test::BoxTexts(answers.boxes).size();
+  EXPECT_EQ(frame.GetPaneText(0), "印刷しました：" + updated);
+  Picture("print-notice-updated.png");
 }
 
 // The form as the host opens it, before anyone sizes a window: it takes the host's room.

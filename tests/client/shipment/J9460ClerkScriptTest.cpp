@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -280,5 +281,80 @@ TEST_F(J9460ClerkScript, AStoredSlipRegisteredAndPrintedFromTheShipDateLeavesThe
   EXPECT_TRUE(TakeBoxes().empty());
   ExpectBooksAddUp();
 }
+
+// A stored slip registered and printed at once while the clerk waits, the registration started
+// away from the ship date or with a slip left to page on to: the form moves on by itself, and
+// the hint of the ship date it puts the input on does not hide the notice of where the print
+// went; the clerk's next key gives the pane back to the hints.
+struct MovingOnCase {
+  const char* name;
+  int slips;      // stored slips; the newest is registered, paging on to the older
+  bool fromCell;  // Alt+S from a quantity cell, else F12 on the ship date
+};
+
+class J9460PrintNotice : public J9460ClerkScript,
+                         public testing::WithParamInterface<MovingOnCase> {};
+
+TEST_P(J9460PrintNotice, TheNoticeStaysReadableAfterTheFormMovesOn) {
+  const MovingOnCase& row = GetParam();
+  win::WritePrivateProfileString("NInpConfig", "NSync_inp", "1", "NUVO.CFG");
+  std::vector<int32_t> ids;
+  for (int i = 0; i < row.slips; ++i)
+    ids.push_back(StoredShipment());
+  view_ = Open();
+  ASSERT_NE(view_, nullptr);
+  doc_ = view_->GetDocument();
+  grid_ = &view_->controls().gridDetail;
+  doc_->printEachTime = 1;
+  nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_B);
+  ASSERT_EQ(doc_->Slip().header.NSykhID, ids.back());
+  ASSERT_EQ(FocusedId("previous"), kShipDate);
+  if (row.fromCell)
+    TabIntoGridTo("SURYO@0");
+  ui::CFrameWnd& frame = *view_->GetTopLevelFrame();
+  const std::vector<std::string> before = nuvo_test::PrintedFiles();
+  ShowingQuestions questions;
+  {
+    ui::ScopedInteraction scope(questions);
+    // Each box answered by Return: yes to both questions, then the end of the slips if shown.
+    const std::function<void(QWidget*)> yes = [](QWidget*) { Key(Qt::Key_Return); };
+    nuvo_test::ModalSteps steps(std::vector(row.slips == 1 ? 3 : 2, yes));
+    if (row.fromCell)
+      Key(Qt::Key_S, Qt::AltModifier);
+    else
+      Key(Qt::Key_F12);
+  }
+  ProcessEvents();
+  std::vector<std::string> asked;
+  for (const ui::MessageBoxRequest& box : questions.boxes)
+    asked.push_back(box.text);
+  std::vector<std::string> expected{"伝票を登録します。よろしいですか？",
+                                    "登録後に伝票を印刷しますか？"};
+  if (row.slips == 1)
+    expected.push_back("これ以上伝票はありません。");
+  EXPECT_EQ(asked, expected);
+  EXPECT_EQ(doc_->Slip().header.NSykhID, row.slips == 1 ? 0 : ids.front());
+  const std::string file = nuvo_test::NewPrintedFile(before);
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(FocusedId("registered"), kShipDate);
+  EXPECT_EQ(frame.GetPaneText(0), "印刷しました：" + file);
+  SavePicture(std::string("j9460-print-notice-") + row.name + ".png");
+
+  // The clerk's Tab moves on to the customer, whose hint the pane shows again.
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(FocusedId("tab"), kCodeEditor);
+  EXPECT_NE(frame.GetPaneText(0), "印刷しました：" + file);
+  EXPECT_TRUE(TakeBoxes().empty());
+  ExpectBooksAddUp();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, J9460PrintNotice,
+                         testing::Values(MovingOnCase{"from-cell", 1, true},
+                                         MovingOnCase{"from-cell-paged-on", 2, true}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
