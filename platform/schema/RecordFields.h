@@ -68,11 +68,21 @@ template <class R>
 void FillFromRow(R& record, const ado::Recordset& row, std::span<const RecordField<R>> fields,
                  std::span<const int32_t> positions) {
   R filled{};
+  // The row's values are fetched once: a value at a time checked the row for each field.
+  std::span<const com::Variant> values;
+  bool fetched = false;
   for (size_t f = 0; f < fields.size(); ++f) {
     const int32_t index = positions[f];
     if (index < 0)
       continue;
-    const com::Variant& value = row.ValueRef(index);
+    if (!fetched) {
+      values = row.RowValues();
+      fetched = true;
+    }
+    // A place beyond the row fails as the recordset fails for it.
+    const com::Variant& value = static_cast<size_t>(index) < values.size()
+                                    ? values[static_cast<size_t>(index)]
+                                    : row.ValueRef(index);
     if (value.IsNull() || value.IsEmpty())
       continue;  // already zero
     SetMember(filled, fields[f], value);

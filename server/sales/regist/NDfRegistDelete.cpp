@@ -12,12 +12,14 @@
 #include "platform/tools/NumericValues.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/ProgramLock.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesSlipKinds.h"
 #include "server/sales/regist/NDfRegistCaches.h"
 #include "server/sales/regist/NDfRegistCall.h"
 #include "server/sales/regist/NDfRegistLineMasters.h"
+#include "server/sales/regist/NDfRegistLinkedBalances.h"
 #include "server/sales/regist/NDfRegistLinkedReversal.h"
 #include "server/sales/regist/NDfRegistMasterChecks.h"
 #include "server/sales/regist/NDfRegistProjects.h"
@@ -54,6 +56,8 @@ class Delete {
     RaiseStep(call_.errorText, hr, text);
   }
   void OpenComponents();
+  // The program lock reverting the links of stored `header` takes ("" when it reverts none).
+  std::string LinkedLockId(ado::Recordset& header) const;
   // The stored slip as the caller may delete it: the version it read, not approved.
   void ReadStored();
   // The slip's lines, dates and masters allow the delete; an offset slip or one with cleared
@@ -86,7 +90,17 @@ com::HRESULT Delete::Run() {
   if (!request_.logical)
     Refuse(NDFREG_E_DELETE_PARAM, "伝票をテ－ブルから物理的に削除することはできません。");
   OpenComponents();
+  // Asking for a linked program's lock may give the call's transaction up (CProgramLock), and
+  // another call may change or delete the slip meanwhile: the lock is taken before what decides
+  // the writes is read, and the linked road holds it beside this one.
+  framework::CProgramLock linkedLock;
+  const std::string lockId =
+      LinkedLockId(*ReadCurrentVersion(call_, *slips_, kind_, request_.slipId));
+  if (!lockId.empty())
+    LockLinkedProgram(call_, linkedLock, lockId);
   ReadStored();
+  if (LinkedLockId(*header_) != lockId)
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   CheckDeletable();
 
   header_->MoveFirst();
@@ -94,8 +108,7 @@ com::HRESULT Delete::Run() {
   const int32_t shipmentId = LongValue(*header_, "NDfhNSykhID");
 
   com::HRESULT hr = com::S_OK;
-  if (request_.revertLinks && (kind_ == kPurchaseSlip || kind_ == kSalesSlip) &&
-      (orderId != 0 || shipmentId != 0) && state_ == 1) {
+  if (!lockId.empty()) {
     hr = LockLinkedPrograms(call_, kind_, request_.slipId, orderId, shipmentId,
                             request_.programClass, request_.vendorType);
     CheckComResult(hr);
@@ -112,6 +125,18 @@ void Delete::OpenComponents() {
                                                     call_.errorText);
   journalStatus_ = CreateComponent<components::IJournalStatus>(
       components::kClsidJournalStatusComponent, call_.errorText);
+}
+
+std::string Delete::LinkedLockId(ado::Recordset& header) const {
+  header.MoveFirst();
+  const int32_t orderId = LongValue(header, "NDfhNJuchID");
+  const int32_t shipmentId = LongValue(header, "NDfhNSykhID");
+  if (!request_.revertLinks || (kind_ != kPurchaseSlip && kind_ != kSalesSlip) ||
+      (orderId == 0 && shipmentId == 0) || ShortValue(header, "NDfhConditionClass") != 1)
+    return {};
+  if (kind_ == kSalesSlip && shipmentId != 0)
+    return "J9460T";
+  return kind_ == kSalesSlip ? "J5240T" : "P5240T";
 }
 
 void Delete::ReadStored() {

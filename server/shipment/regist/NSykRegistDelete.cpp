@@ -11,6 +11,8 @@
 #include "platform/tools/Dates.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
+#include "server/framework/ProgramLock.h"
+#include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
@@ -114,6 +116,15 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
   const auto writer =
       call.Create<components::IRecordWriter>(components::kClsidShipmentSlipTableComponent);
   const auto tables = Tables(call, components::kClsidShipmentSlipTableComponent);
+  // Asking for the order's lock may give the call's transaction up (CProgramLock), and another
+  // call may change or delete the slip meanwhile: the lock is taken before what decides the
+  // writes is read, and the order step holds it beside this one.
+  const auto shipsFromOrder = [](ado::Recordset& header) {
+    return Short(header, "NSykhConditionClass") == 1 && Long(header, "NSykhNJuchID") != 0;
+  };
+  framework::CProgramLock orderLock;
+  if (shipsFromOrder(*ReadStoredHeader(call, *tables, request.slipId, request.slipKind)))
+    TakeProgramLock(call, orderLock, "J5240T");
   RefuseWhileSold(call, request.slipId);
   const ado::RecordsetPtr header =
       ReadStoredHeader(call, *tables, request.slipId, request.slipKind);
@@ -130,10 +141,13 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
   if (!CheckMasters(call, *header, *lines))
     call.Refuse(NSYKREG_E_MST_NOT_EXIST_DEL, kTextMasterMissingOnDelete);
   header->MoveFirst();
-  const int32_t orderId = Long(*header, "NSykhNJuchID");
-  if (Short(*header, "NSykhConditionClass") == 1 && orderId != 0)
+  if (shipsFromOrder(*header)) {
+    // Linked to an order only since the first read: changed under the call.
+    if (!orderLock.IsHeld())
+      call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
     UpdateOrderOnDelete(call, {request.programClass, request.vendorType, false}, request.slipId,
-                        orderId, lines.get());
+                        Long(*header, "NSykhNJuchID"), lines.get());
+  }
   DeleteRow(call, *writer, database::kTableNSykh, nuvschema::MakeNSykhRecordset, "NSykhID",
             request.slipId);
   // The lines read above are every line of the slip: they go by their header's id together.

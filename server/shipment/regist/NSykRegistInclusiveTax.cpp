@@ -87,6 +87,19 @@ int16_t CompanyRule(const ShipmentCall& call) {
   return Short(*row, "CompLastUriageUchizeiTax");
 }
 
+// How many of the slip's lines are adjustment lines made before.
+int32_t CountOldLines(ado::Recordset& lines) {
+  int32_t count = 0;
+  if (!HasRows(lines))
+    return count;
+  const ado::RecordsetPtr view = lines.Clone();
+  for (view->MoveFirst(); !view->IsEOF(); view->MoveNext()) {
+    if (Short(*view, "NSykdMkbn") == kTaxLine && Short(*view, "NSykdKomi") == 1)
+      ++count;
+  }
+  return count;
+}
+
 Survey SurveyLines(const ado::Recordset& header, ado::Recordset& lines,
                    std::span<const nuvtools::TaxCodeRecord> table) {
   Survey survey;
@@ -198,9 +211,10 @@ int32_t MakeInclusiveTaxLines(const ShipmentCall& call, ado::Recordset& header,
   const int16_t method =
       EffectiveTaxMethod(Short(header, "NSykhTax"), customer.method, CompanyRule(call));
   adjustments = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
-  Survey survey = SurveyLines(header, lines, table);
+  // Without inclusive tax no adjustment is made: only the old ones are counted, to go.
   if (method == 0 || method == 4)
-    return -survey.oldLines;
+    return -CountOldLines(lines);
+  Survey survey = SurveyLines(header, lines, table);
 
   Settle(survey, method, customer.fraction);
   Currency total;

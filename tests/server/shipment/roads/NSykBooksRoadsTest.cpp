@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ShipmentBooks.h"
 #include "server/sales/NDfRegistResults.h"
+#include "support/RacingLocks.h"
 
 namespace {
 
@@ -533,6 +535,61 @@ TEST_F(ShipmentBooksRoads, TheFrontKeepsTheReadersSuccessCode) {
   EXPECT_EQ(fronts().sales().GetNDfDispPrice(50, sample::kCustomerTokyo, kNotebook, &price),
             com::S_FALSE);
   EXPECT_EQ(price, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A shipment and the sales slips made from it, each call raced by another committed while the
+// first asks for its first program lock (which may give its transaction up): a shipment never
+// goes while a sales slip keeps it, what was invoiced is never given back twice, and the books add
+// up.
+TEST_F(ShipmentBooksRoads, ACallCommittedWhileAnotherAsksForItsFirstProgramLockBreaksNoBooks) {
+  struct Slips {
+    int32_t shipment = 0;
+    int32_t sale = 0;
+    ClientSlip invoice;
+  };
+  using Call = std::function<com::HRESULT(Slips&)>;
+  const Call deleteShipment = [this](Slips& s) { return DeleteShipment(s.shipment); };
+  const Call insertSale = [this](Slips& s) { return InsertSale(s.invoice, s.sale); };
+  const Call deleteSale = [this](Slips& s) { return DeleteSale(s.sale); };
+  struct Case {
+    const char* name;
+    bool sold;  // a sales slip made from the shipment first
+    Call call;
+    Call competitor;
+    bool bothGoThrough;
+  };
+  const Case cases[] = {
+      {"a shipment's delete raced by a sales slip made from it", false, deleteShipment, insertSale,
+       false},
+      {"a sales slip's delete raced by another", true, deleteSale, deleteSale, false},
+      {"a shipment's delete raced by its sales slip's delete", true, deleteShipment, deleteSale,
+       true},
+  };
+  nuvo_test::LockRace locks;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t order = Order(false);
+    Slips slips;
+    slips.shipment = Insert(Shipment(order, {{0, 10, 2}}));
+    slips.invoice = Invoice(slips.shipment, {4});
+    if (c.sold) {
+      ASSERT_EQ(InsertSale(slips.invoice, slips.sale), com::S_OK) << LastError();
+      slips.invoice = Invoice(slips.shipment, {4});
+    }
+    std::optional<com::HRESULT> competed;
+    locks.Arm([&] { competed = c.competitor(slips); });
+    const com::HRESULT hr = c.call(slips);
+    locks.Disarm();
+    EXPECT_TRUE(locks.Asked());
+    // Both went through only where neither undoes the other.
+    if (competed)
+      EXPECT_EQ(com::SUCCEEDED(hr) + com::SUCCEEDED(*competed), c.bothGoThrough ? 2 : 1);
+    EXPECT_EQ(Differences(), "");
+  }
 }
 
 }  // namespace

@@ -3,12 +3,19 @@
 // leaves every table as it was and the books adding up.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RoadsFixture.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/components/interfaces/ServiceInterfaces.h"
 #include "support/ChildProcess.h"
+#include "support/RacingLocks.h"
 
 namespace {
 
@@ -331,6 +338,108 @@ TEST_F(ShipmentInsertDelete, TwoProcessesNeverShipMoreThanTheOrderHasOpen) {
             "10|1\n");
   EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "10\n");
   EXPECT_EQ(BookDifferences(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A road's call on shipment `id` of order 900, and its business answer.
+using RoadCall = std::function<HRESULT(int32_t id)>;
+
+// A road's answer: the result's HResult where the road answers in one.
+HRESULT Answer(HRESULT hr, com::IDispatch* result) {
+  if (result == nullptr)
+    return hr;
+  const ado::RecordsetPtr rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(result));
+  rows->MoveFirst();
+  return com::FAILED(hr) ? hr : rows->GetValue("HResult").ToI4();
+}
+
+// A road's call raced by another call on the same slip, committed while the first asks for its
+// first program lock; whether both go through (else one of the two is refused), or either may.
+struct RaceCase {
+  const char* name;
+  int16_t approvalMode;
+  RoadCall call;
+  RoadCall competitor;
+  enum { One, Both, Either } through;
+};
+
+// A road's call on a shipment of order 900 raced by another call on the same slip committed
+// while the first asks for its first program lock (the delete's is the order's, taken before it
+// reads the slip): the two never both take the slip's quantities back or book them, a refused
+// call changes nothing, and the books add up.
+TEST_F(ShipmentInsertDelete, ACallCommittedWhileAnotherAsksForItsFirstProgramLockIsNotUndoneTwice) {
+  Grant(7);
+  const RoadCall del = [](int32_t id) { return DeleteSlip(id); };
+  const RoadCall update = [](int32_t id) {
+    ado::RecordsetPtr header, lines;
+    UpdatedCopy(id, header, lines, "6", 901);
+    return UpdateSlip(id, *header, *lines);
+  };
+  const RoadCall ship = [](int32_t) {
+    ado::RecordsetPtr header, lines;
+    ShipFromOrder(header, lines, "3", 901, 2);
+    HRESULT hr = com::E_FAIL;
+    InsertSlip(*header, *lines, &hr);
+    return hr;
+  };
+  const RoadCall approve = [](int32_t id) {
+    com::IDispatch* result = nullptr;
+    const HRESULT hr = Regist()->ApproveDenpyo("", 25, -1, id, com::Variant::Date(0.0), "tanaka",
+                                               "PC", kProgram, 0, &result);
+    return Answer(hr, result);
+  };
+  const RoadCall cancel = [](int32_t id) {
+    com::IDispatch* result = nullptr;
+    com::Variant disposal;
+    const HRESULT hr = Regist()->CloseDenpyo("", 25, -1, id, nsyk_test::kSlipDate, 0, 1001,
+                                             20240520, 0, com::Variant::Date(0.0), "tanaka", "PC",
+                                             kProgram, 0, &disposal, &result);
+    return Answer(hr, result);
+  };
+  const RaceCase cases[] = {
+      {"a delete raced by another delete", 0, del, del, RaceCase::One},
+      {"a delete raced by an update shipping more", 0, del, update, RaceCase::Both},
+      {"an update raced by a delete", 0, update, del, RaceCase::One},
+      {"an approval booking the order raced by a delete", 1, approve, del, RaceCase::One},
+      {"a new shipment raced by another", 0, ship, ship, RaceCase::Both},
+      {"a new shipment raced by a delete", 0, ship, del, RaceCase::Both},
+      {"a delete raced by a new shipment", 0, del, ship, RaceCase::Both},
+      {"a cancellation raced by a delete", 0, cancel, del, RaceCase::One},
+      {"a cancellation raced by an update", 0, cancel, update, RaceCase::Either},
+  };
+  nuvo_test::LockRace locks;
+  for (const RaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Execute("UPDATE CompLast SET CompLastDenApproveModeSyukka = " + std::to_string(c.approvalMode));
+    Execute("DELETE FROM NSykh");
+    Execute("DELETE FROM NSykd");
+    Execute("DELETE FROM NJuch");
+    Execute("DELETE FROM NJucd");
+    StockRow();
+    InsertOrder();
+    InsertOrderLine(901, 0);
+    locks.Disarm();  // the insert asks for the lock too: no race there
+    ado::RecordsetPtr header, lines;
+    ShipFromOrder(header, lines, "4", 901, 2);
+    HRESULT hr = com::E_FAIL;
+    const int32_t id = InsertSlip(*header, *lines, &hr);
+    ASSERT_TRUE(com::SUCCEEDED(hr)) << LastError();
+    std::optional<HRESULT> competed;  // none when nothing could come between
+    locks.Arm([&] { competed = c.competitor(id); });
+    const HRESULT deleted = c.call(id);
+    EXPECT_TRUE(locks.Asked());
+    if (competed && c.through != RaceCase::Either) {
+      EXPECT_EQ(com::SUCCEEDED(deleted) + com::SUCCEEDED(*competed),
+                c.through == RaceCase::Both ? 2 : 1)
+          << std::hex << deleted << " " << *competed << " " << LastError();
+    } else if (!competed) {
+      EXPECT_EQ(deleted, com::S_OK) << LastError();
+    }
+    EXPECT_EQ(BookDifferences(), "");
+  }
 }
 
 }  // namespace
