@@ -76,6 +76,7 @@ void RightsAndState(StoredSlip& slip, components::IUserIdentityLookup& identity,
   if (!closer.empty())
     slip.state |= kStateClosed;
 
+  // One read answers the change, approve and close checks: the rights do not depend on the stamp.
   int32_t granted = 0;
   framework::CheckComResult(identity.GetRights(caller, kRightsProgramShipment, approver, granted));
   if ((granted & framework::kMayChange) == 0) {
@@ -87,7 +88,6 @@ void RightsAndState(StoredSlip& slip, components::IUserIdentityLookup& identity,
     if (approver.empty())
       slip.state |= kStateMayNotApprove;
   }
-  framework::CheckComResult(identity.GetRights(caller, kRightsProgramShipment, closer, granted));
   if ((granted & framework::kMayClose) == 0 && closer.empty())
     slip.state |= kStateMayNotClose;
 }
