@@ -20,6 +20,7 @@ const std::vector<Cursor::ColumnDescription>& Cursor::Columns() const {
     }
     columns_ = std::move(columns);
     described_ = true;
+    matchedLayout_.reset();
   }
   return columns_;
 }

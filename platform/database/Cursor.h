@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -99,10 +100,18 @@ class Cursor {
     std::optional<ColumnType> type;
   };
   const std::vector<ColumnDescription>& Columns() const;
+  // The layout (a recordset's fields, which never change) whose fields the columns were last
+  // found to be, in order and spelt alike: a cached statement mostly loads into one layout, and
+  // need not compare the names again. Forgotten when the columns are looked up again.
+  const std::shared_ptr<const void>& MatchedLayout() const { return matchedLayout_; }
+  void SetMatchedLayout(std::shared_ptr<const void> layout) const {
+    matchedLayout_ = std::move(layout);
+  }
 
  private:
   mutable std::vector<ColumnDescription> columns_;
   mutable bool described_ = false;
+  mutable std::shared_ptr<const void> matchedLayout_;
 };
 
 // Where a statement's text goes on from `at`, past blanks, comments and the characters `also`.

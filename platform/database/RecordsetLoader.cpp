@@ -13,8 +13,7 @@ namespace {
 
 // Whether the statement's columns are the fields of `target` in order, spelt alike: a table's
 // own columns meet its layout so, and every value then goes to its place without a lookup.
-bool SameInOrder(const std::vector<std::string_view>& columns, const ado::Recordset& target) {
-  const ado::SharedFields fields = ado::FieldsOf(target);
+bool SameInOrder(const std::vector<std::string_view>& columns, const ado::SharedFields& fields) {
   if (!fields || fields->size() != static_cast<int32_t>(columns.size()))
     return false;
   for (size_t i = 0; i < columns.size(); ++i) {
@@ -29,22 +28,29 @@ bool SameInOrder(const std::vector<std::string_view>& columns, const ado::Record
 int32_t RecordsetLoader::Append(Statement& rows, ado::Recordset& target) {
   const int32_t fieldCount = target.FieldCount();
   const auto fields = static_cast<size_t>(fieldCount);
-  const std::vector<std::string_view> columns = rows.ColumnNames();
-  bool inOrder = SameInOrder(columns, target);
+  const ado::SharedFields layout = ado::FieldsOf(target);
+  // A cached statement loading into the layout it loaded into before is known to match.
+  bool inOrder = rows.MatchesLayout(layout);
   std::vector<std::pair<int, int32_t>> map;  // statement column -> field index
   if (!inOrder) {
-    for (size_t i = 0; i < columns.size(); ++i) {
-      // A column's field is mostly at its own place, spelt in another case.
-      const auto c = static_cast<int32_t>(i);
-      const int32_t field = c < fieldCount && SameName(target.Field(c).name, columns[i])
-                                ? c
-                                : target.FieldIndex(columns[i]);
-      if (field >= 0)
-        map.emplace_back(c, field);
+    const std::vector<std::string_view> columns = rows.ColumnNames();
+    if (SameInOrder(columns, layout)) {
+      inOrder = true;
+      rows.NoteMatchedLayout(layout);
+    } else {
+      for (size_t i = 0; i < columns.size(); ++i) {
+        // A column's field is mostly at its own place, spelt in another case.
+        const auto c = static_cast<int32_t>(i);
+        const int32_t field = c < fieldCount && SameName(target.Field(c).name, columns[i])
+                                  ? c
+                                  : target.FieldIndex(columns[i]);
+        if (field >= 0)
+          map.emplace_back(c, field);
+      }
+      inOrder = map.size() == fields && columns.size() == fields;
+      for (size_t i = 0; inOrder && i < map.size(); ++i)
+        inOrder = map[i].second == static_cast<int32_t>(i);
     }
-    inOrder = map.size() == fields && columns.size() == fields;
-    for (size_t i = 0; inOrder && i < map.size(); ++i)
-      inOrder = map[i].second == static_cast<int32_t>(i);
   }
   // Each value is read once into the row and moved into the recordset (AppendRow). When the
   // statement's columns are the fields in order, the whole row is read at once.

@@ -256,6 +256,15 @@ std::vector<std::string_view> Statement::ColumnNames() const {
   return names;
 }
 
+bool Statement::MatchesLayout(const std::shared_ptr<const void>& layout) const {
+  cursor_->Columns();  // a changed table's columns are looked up again, forgetting the match
+  return layout != nullptr && cursor_->MatchedLayout() == layout;
+}
+
+void Statement::NoteMatchedLayout(std::shared_ptr<const void> layout) const {
+  cursor_->SetMatchedLayout(std::move(layout));
+}
+
 std::optional<ColumnType> Statement::TypeOf(int column) const {
   CheckColumn(column);
   return TypeAt(column);

@@ -80,6 +80,10 @@ class Statement {
   const std::string& ColumnName(int column) const;
   // Every column's name, in order (valid while the statement lives and is not prepared again).
   std::vector<std::string_view> ColumnNames() const;
+  // Whether the columns are known to be the fields of `layout` in order, spelt alike; and the
+  // note that they are (Cursor::MatchedLayout).
+  bool MatchesLayout(const std::shared_ptr<const void>& layout) const;
+  void NoteMatchedLayout(std::shared_ptr<const void> layout) const;
   // The column's catalogue type: its declared type when it is a table column, else the type of
   // the catalogue column or layout field of the same name (an alias such as
   // "SUM(NDfKingaku) AS NDfKingaku" reads as money), else nullopt.
