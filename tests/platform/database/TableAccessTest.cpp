@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/com/Currency.h"
 #include "platform/database/DatabaseError.h"
@@ -231,6 +232,33 @@ TEST_F(TableAccessTest, QueryRowsLoadIntoARecordsetTypedByTheStatement) {
   EXPECT_EQ(loaded->GetValue("NDfKingaku"), Variant(Currency::Int(20)));
   EXPECT_EQ(loaded->GetValue("Lines"), Variant(int32_t{2}));
   EXPECT_TRUE(loaded->GetValue("Mei").IsNull());
+}
+
+// One cached statement loaded again and again, into layouts its columns are in order and
+// spelt alike, in another order, in another case, and back: each load puts every value in its
+// own field.
+TEST_F(TableAccessTest, ACachedStatementLoadsIntoEachLayoutByItsFields) {
+  TableWriter(session(), NDf()).Insert(*Lines(4, {"12.5"}));
+  const std::string sql = "SELECT NDfNHedID, NDfKingaku FROM NDf";
+  const ado::FieldInfo header{"NDfNHedID", ado::adInteger, 4};
+  const ado::FieldInfo amount{"NDfKingaku", ado::adCurrency, 8};
+  const ado::FieldInfo headerInCaps{"NDFNHEDID", ado::adInteger, 4};
+  const ado::SharedFields inOrder = ado::MakeFields({header, amount});
+  const std::vector<ado::SharedFields> layouts = {inOrder,
+                                                  ado::MakeFields({amount, header}),
+                                                  inOrder,
+                                                  ado::MakeFields({headerInCaps, amount}),
+                                                  ado::MakeFields({amount}),
+                                                  inOrder};
+  for (size_t i = 0; i < layouts.size(); ++i) {
+    SCOPED_TRACE(i);
+    ado::RecordsetPtr target = ado::MakeRecordset(layouts[i]);
+    database::Statement rows = session().Prepare(sql);
+    ASSERT_EQ(database::RecordsetLoader::Append(rows, *target), 1);
+    EXPECT_EQ(target->GetValue("NDfKingaku"), Variant(Currency::Text("12.5")));
+    if (target->FieldIndex("NDfNHedID") >= 0)
+      EXPECT_EQ(target->GetValue("NDfNHedID"), Variant(int32_t{4}));
+  }
 }
 
 }  // namespace
