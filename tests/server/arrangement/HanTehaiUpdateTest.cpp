@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ArrangementFixture.h"
+#include "support/RacingLocks.h"
 
 namespace {
 
@@ -242,6 +244,45 @@ TEST_F(ArrangementUpdate, AStoredOrdersTextsOfTheirColumnsFullWidthAreKept) {
     EXPECT_EQ(Shown(Value(std::string("SELECT ") + c.column + " FROM " + c.table + " WHERE " + key +
                           " = 1")),
               std::string(c.width, 'x'));
+  }
+}
+
+// An update raced by another call committed while it asks for its program lock (which may give
+// its transaction up): the slip deleted or changed meanwhile is not written back, its purchase
+// orders are not made again, and the books add up (the fixture's tear-down checks them).
+TEST_F(ArrangementUpdate, ACallCommittedWhileAnUpdateAsksForItsProgramLockIsNotUndone) {
+  const auto change = [](ClientSlip& slip) { SetLine(slip, 1, "HanTehaidSuryo", Cy("12")); };
+  const struct {
+    const char* name;
+    std::function<HRESULT()> competitor;
+    int32_t slips;  // arrangement slips stored after both
+  } cases[] = {
+      {"raced by the slip's delete",
+       [] { return Wrap()->DeleteDenpyo(1, kKind, kProgram, 0, "", 0); }, 0},
+      {"raced by another update", [&] { return Update(change); }, 1},
+  };
+  nuvo_test::LockRace locks;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    locks.Disarm();
+    if (Count("HanTehai") == 0)
+      id_ = InsertThroughFront(StandardSlip());
+    const ReadSlip read = ReadBack(id_);
+    ASSERT_EQ(read.hr, com::S_OK);
+    ClientSlip slip = ForUpdate(read);
+    change(slip);
+    slip.header->MoveFirst();
+    slip.lines->MoveFirst();
+    std::optional<HRESULT> competed;
+    locks.Arm([&] { competed = c.competitor(); });
+    const HRESULT hr =
+        Wrap()->UpdateDenpyo(id_, kKind, slip.header.get(), slip.lines.get(), kProgram, 0, "");
+    EXPECT_TRUE(locks.Asked());
+    locks.Disarm();
+    if (competed)
+      EXPECT_EQ(*competed, com::S_OK) << LastError();
+    EXPECT_EQ(Count("HanTehai"), c.slips);
+    EXPECT_EQ(BookDifferences(), "");
   }
 }
 

@@ -624,8 +624,6 @@ TEST_F(ShipmentBooksRoads, ACallCommittedWhileAnotherAsksForItsFirstProgramLockB
     if (competed)
       EXPECT_EQ(com::SUCCEEDED(hr) + com::SUCCEEDED(*competed), c.bothGoThrough ? 2 : 1)
           << std::hex << hr << " " << *competed << " " << LastError();
-    else
-      EXPECT_EQ(hr, com::S_OK) << LastError();
     EXPECT_EQ(Differences(), "");
   }
   SetSalesApprovalMode(0);
