@@ -647,6 +647,14 @@ TEST_F(SalesBooks, ACallCommittedWhileAnotherAsksForItsFirstProgramLockBreaksNoB
     return fronts().UpdateOrder(s.order, 80, s.otherOrderRead);
   };
   const Call deleteOrder = [this](Slips& s) { return fronts().DeleteOrder(s.order, 80); };
+  const Call arrival = [this](Slips& s) {
+    com::IDispatch* out = nullptr;
+    const int32_t date =
+        Value("SELECT NDfhYmd1 FROM NDfh WHERE NDfhID = " + std::to_string(s.sale)).ToI4();
+    const com::HRESULT hr =
+        fronts().sales().UpdateArrivalDate(50, s.sale, date, "PC1", "J6360", 0, "", &out);
+    return BusinessCode(hr, out);
+  };
   enum class Through { One, Both, Either };
   struct Case {
     const char* name;
@@ -661,6 +669,9 @@ TEST_F(SalesBooks, ACallCommittedWhileAnotherAsksForItsFirstProgramLockBreaksNoB
       {"a sales slip's update raced by another", true, updateSale, otherSaleUpdate, Through::One},
       {"a sales slip's update raced by another made from its order", true, updateSale, insertSale,
        Through::Both},
+      {"a sales slip's arrival date raced by its delete", true, arrival, deleteSale, Through::One},
+      {"a sales slip's arrival date raced by its update", true, arrival, updateSale, Through::One},
+      {"a sales slip's delete raced by its arrival date", true, deleteSale, arrival, Through::Both},
       {"a sales slip made from an order raced by the order's delete", false, insertSale,
        deleteOrder, Through::One},
       {"a sales slip made from an order raced by the order's update", false, insertSale,
@@ -684,6 +695,8 @@ TEST_F(SalesBooks, ACallCommittedWhileAnotherAsksForItsFirstProgramLockBreaksNoB
     };
     if (c.sold) {
       slips.sale = Insert(50, sold());
+      // On the arrival basis, whose slips take an arrival date.
+      Execute("UPDATE NDfh SET NDfhKijun = 1 WHERE NDfhID = " + std::to_string(slips.sale));
       slips.saleRead = Read(slips.sale, 50);
       slips.otherSaleRead = Read(slips.sale, 50);
     }
