@@ -363,7 +363,9 @@ class OrderBuilder {
     row.SetValue("NJucdSItem1", Variant(product.NSmsmSItem1));
     row.SetValue("NJucdSItem2", Variant(product.NSmsmSItem2));
     row.SetValue("NJucdSItem3", Variant(product.NSmsmSItem3));
-    row.SetValue("NJucdBiko", Variant(ArrangementNote(LongValue(header_, "HanTehaiDenno"))));
+    if (!note_)
+      note_ = Variant(ArrangementNote(LongValue(header_, "HanTehaiDenno")));
+    row.SetValue("NJucdBiko", *note_);
   }
 
   const ArrangementCall& call_;
@@ -378,6 +380,7 @@ class OrderBuilder {
   FieldPlaces linePlaces_;
   std::vector<Variant> headerAlike_;  // empty until the first order
   std::vector<Variant> lineAlike_;
+  std::optional<Variant> note_;  // a new order line's, made at the first
 };
 
 // An order from a supplier without a number of its own takes the next one of the purchase
