@@ -186,6 +186,8 @@ void Insert::StampPriceTime() {
 }
 
 void Insert::CheckRemains() {
+  if (!LinkedSlipsStored(call_, *header_))
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   if (kind_ == kSalesSlip &&
       !CheckShipmentRemain(call_, header_.get(), lines_.get(), false, true, nullptr))
     Refuse(NDFREG_E_DITL_INFO, kOverInTransitMessage);

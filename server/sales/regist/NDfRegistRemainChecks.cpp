@@ -185,4 +185,33 @@ bool CheckShipmentRemain(const RegistCall& call, ado::Recordset* header, ado::Re
   return true;
 }
 
+bool LinkedSlipsStored(const RegistCall& call, ado::Recordset& header) {
+  header.MoveFirst();
+  const int16_t slipKind = ShortValue(header, "NDfhDkbn");
+  if (slipKind != kPurchaseSlip && slipKind != kSalesSlip)
+    return true;
+  const int32_t orderId = LongValue(header, "NDfhNJuchID");
+  const int32_t shipmentId = slipKind == kSalesSlip ? LongValue(header, "NDfhNSykhID") : 0;
+  // Read as rows to rewrite (a count would be answered from the call's snapshot): what another
+  // call deleted since is seen.
+  if (orderId != 0) {
+    const auto orders = CreateComponent<components::ITableQueryFactory>(
+        components::kClsidOrderSlipTableComponent, call.errorText);
+    if (framework::ComponentQuery::Rows(*orders, database::kTableNJuch)
+            .Equal("NJuchDkbn", com::Variant(OrderKindOf(slipKind)))
+            .Equal("NJuchID", com::Variant(orderId))
+            .Open(call.userContext, 3, 3, 3)
+            ->IsEOF())
+      return false;
+  }
+  if (shipmentId != 0) {
+    const auto shipments = CreateComponent<components::ITableQueryFactory>(
+        components::kClsidShipmentSlipTableComponent, call.errorText);
+    if (ReadShipmentHeader(call, *shipments, shipmentId)->IsEOF())
+      return false;
+  }
+  header.MoveFirst();
+  return true;
+}
+
 }  // namespace nuvndfregist::regist

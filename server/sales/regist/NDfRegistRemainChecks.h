@@ -22,5 +22,9 @@ bool CheckUnreflectedOrderQty(const RegistCall& call, ado::Recordset& header,
 // in-transit remainder.
 bool CheckShipmentRemain(const RegistCall& call, ado::Recordset* header, ado::Recordset* details,
                          bool noQuantityTest, bool handBack, ado::RecordsetPtr* shipmentLines);
+// Kinds 10 and 50: the order and the shipment slip the header names are stored (a slip made from
+// one deleted since the screen proposed it would take over, and later give back, lines no slip
+// holds).
+bool LinkedSlipsStored(const RegistCall& call, ado::Recordset& header);
 
 }  // namespace nuvndfregist::regist

@@ -195,6 +195,8 @@ void Update::ReadStoredVersion() {
 // The shipment remainder is checked on the client's slip as it would be saved (reflected when
 // no approval is needed); the header then carries the stored class again.
 void Update::CheckShipmentRemain(int16_t approvalMode) {
+  if (!LinkedSlipsStored(call_, *client_))
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
   client_->MoveFirst();
   client_->SetValue("NDfhConditionClass", com::Variant(int16_t(approvalMode == 0 ? 1 : 0)));
   client_->Update();

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ArrangementFixture.h"
+#include "support/RacingLocks.h"
 
 namespace {
 
@@ -25,16 +27,21 @@ class ArrangementUpdate : public ArrangementTest {
     ASSERT_EQ(id_, 1);
   }
 
-  // The stored slip as the screen reads it, changed by `change`, sent back.
-  HRESULT Update(const std::function<void(ClientSlip&)>& change) {
+  // The stored slip as the screen reads it, changed by `change`.
+  ClientSlip Changed(const std::function<void(ClientSlip&)>& change) const {
     const ReadSlip read = ReadBack(id_);
     EXPECT_EQ(read.hr, com::S_OK);
     ClientSlip slip = ForUpdate(read);
     change(slip);
     slip.header->MoveFirst();
     slip.lines->MoveFirst();
+    return slip;
+  }
+  HRESULT Send(const ClientSlip& slip) const {
     return Wrap()->UpdateDenpyo(id_, kKind, slip.header.get(), slip.lines.get(), kProgram, 0, "");
   }
+  // The stored slip as the screen reads it, changed by `change`, sent back.
+  HRESULT Update(const std::function<void(ClientSlip&)>& change) { return Send(Changed(change)); }
   // Sets `column` of the line-th line (from 1).
   static void SetLine(ClientSlip& slip, int line, std::string_view column,
                       const com::Variant& value) {
@@ -242,6 +249,42 @@ TEST_F(ArrangementUpdate, AStoredOrdersTextsOfTheirColumnsFullWidthAreKept) {
     EXPECT_EQ(Shown(Value(std::string("SELECT ") + c.column + " FROM " + c.table + " WHERE " + key +
                           " = 1")),
               std::string(c.width, 'x'));
+  }
+}
+
+// An update raced by another call committed while it asks for its program lock (which may give
+// its transaction up): the slip deleted or changed meanwhile is not written back, its purchase
+// orders are not made again, and the books add up (the fixture's tear-down checks them).
+TEST_F(ArrangementUpdate, ACallCommittedWhileAnUpdateAsksForItsProgramLockIsNotUndone) {
+  const auto change = [](ClientSlip& slip) { SetLine(slip, 1, "HanTehaidSuryo", Cy("12")); };
+  const struct {
+    const char* name;
+    std::function<HRESULT()> competitor;
+    int32_t slips;  // arrangement slips stored after both
+    bool updated;   // the update went through
+  } cases[] = {
+      {"raced by the slip's delete",
+       [this] { return Wrap()->DeleteDenpyo(id_, kKind, kProgram, 0, "", 0); }, 0, false},
+      {"raced by another update", [&] { return Update(change); }, 1, true},
+  };
+  nuvo_test::LockRace locks;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    locks.Disarm();
+    if (Count("HanTehai") == 0)
+      id_ = InsertThroughFront(StandardSlip());
+    const ClientSlip slip = Changed(change);
+    std::optional<HRESULT> competed;
+    locks.Arm([&] { competed = c.competitor(); });
+    const HRESULT hr = Send(slip);
+    EXPECT_TRUE(locks.Asked());
+    locks.Disarm();
+    if (competed)
+      EXPECT_EQ(com::SUCCEEDED(hr), c.updated) << std::hex << hr;
+    if (competed)
+      EXPECT_EQ(*competed, com::S_OK) << LastError();
+    EXPECT_EQ(Count("HanTehai"), c.slips);
+    EXPECT_EQ(BookDifferences(), "");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/database/Statement.h"
 #include "support/BooksSite.h"
+#include "support/RacingLocks.h"
 
 namespace {
 
@@ -606,6 +608,121 @@ TEST_F(SalesBooks, TaxAdjustmentCountsInTheMonthlyTotalsWhileReflected) {
   ASSERT_EQ(fronts().DeleteSlip(id, Journal(id), 50), com::S_OK) << LastError();
   EXPECT_EQ(BookDifferences(), "");
   EXPECT_EQ(MonthlyTotals(), start);
+}
+
+// A sales slip taken from an order, and the order, each call raced by another committed while the
+// first asks for its first program lock (which may give its transaction up): a version is
+// replaced or deleted once, what the order sold is never given back or taken over twice, and the
+// books add up.
+TEST_F(SalesBooks, ACallCommittedWhileAnotherAsksForItsFirstProgramLockBreaksNoBooks) {
+  struct Slips {
+    int32_t order = 0;
+    int32_t sale = 0;
+    ClientSlip sold;      // a sales slip taking 3 of the order's line over
+    ClientSlip saleRead;  // the sales slip as read before the race (one per caller)
+    ClientSlip otherSaleRead;
+    ClientSlip orderRead;  // the order as read before the race (one per caller)
+    ClientSlip otherOrderRead;
+  };
+  using Call = std::function<com::HRESULT(Slips&)>;
+  const Call insertSale = [this](Slips& s) {
+    int32_t id = 0;
+    return fronts().InsertSlip(50, s.sold, id);
+  };
+  const Call updateSale = [this](Slips& s) {
+    int32_t replaced = 0;
+    return fronts().UpdateSlip(s.sale, Journal(s.sale), 50, s.saleRead, replaced);
+  };
+  const Call otherSaleUpdate = [this](Slips& s) {
+    int32_t replaced = 0;
+    return fronts().UpdateSlip(s.sale, Journal(s.sale), 50, s.otherSaleRead, replaced);
+  };
+  const Call deleteSale = [this](Slips& s) {
+    return fronts().DeleteSlip(s.sale, Journal(s.sale), 50);
+  };
+  const Call updateOrder = [this](Slips& s) {
+    return fronts().UpdateOrder(s.order, 80, s.orderRead);
+  };
+  const Call otherOrderUpdate = [this](Slips& s) {
+    return fronts().UpdateOrder(s.order, 80, s.otherOrderRead);
+  };
+  const Call deleteOrder = [this](Slips& s) { return fronts().DeleteOrder(s.order, 80); };
+  const Call arrival = [this](Slips& s) {
+    com::IDispatch* out = nullptr;
+    const int32_t date =
+        Value("SELECT NDfhYmd1 FROM NDfh WHERE NDfhID = " + std::to_string(s.sale)).ToI4();
+    const com::HRESULT hr =
+        fronts().sales().UpdateArrivalDate(50, s.sale, date, "PC1", "J6360", 0, "", &out);
+    return BusinessCode(hr, out);
+  };
+  enum class Through { One, Both, Either };
+  struct Case {
+    const char* name;
+    bool sold;  // a sales slip taken from the order first
+    Call call;
+    Call competitor;
+    Through through;
+  };
+  const Case cases[] = {
+      {"a sales slip's update raced by its delete", true, updateSale, deleteSale, Through::One},
+      {"a sales slip's delete raced by its update", true, deleteSale, updateSale, Through::One},
+      {"a sales slip's update raced by another", true, updateSale, otherSaleUpdate, Through::One},
+      {"a sales slip's update raced by another made from its order", true, updateSale, insertSale,
+       Through::Both},
+      {"a sales slip's arrival date raced by its delete", true, arrival, deleteSale, Through::One},
+      {"a sales slip's arrival date raced by its update", true, arrival, updateSale, Through::One},
+      {"a sales slip's delete raced by its arrival date", true, deleteSale, arrival, Through::Both},
+      {"a sales slip made from an order raced by the order's delete", false, insertSale,
+       deleteOrder, Through::One},
+      {"a sales slip made from an order raced by the order's update", false, insertSale,
+       updateOrder, Through::Both},
+      {"an order's update raced by a sales slip made from it", false, updateOrder, insertSale,
+       Through::Either},
+      {"an order's update raced by another", true, updateOrder, otherOrderUpdate, Through::Either},
+      {"an order's update raced by its delete", false, updateOrder, deleteOrder, Through::One},
+  };
+  nuvo_test::LockRace locks;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    locks.Disarm();
+    Slips slips;
+    slips.order = InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}});
+    const std::vector<int32_t> lines = OrderLines(slips.order);
+    ASSERT_EQ(lines.size(), 1U);
+    const auto sold = [&] {
+      return FromOrder(50, slips.order, sample::kCustomerOsaka,
+                       {{.quantity = 3, .orderLine = lines[0], .instruction = 2}});
+    };
+    if (c.sold) {
+      slips.sale = Insert(50, sold());
+      // On the arrival basis, whose slips take an arrival date.
+      Execute("UPDATE NDfh SET NDfhKijun = 1 WHERE NDfhID = " + std::to_string(slips.sale));
+      slips.saleRead = Read(slips.sale, 50);
+      slips.otherSaleRead = Read(slips.sale, 50);
+    }
+    slips.sold = sold();
+    ASSERT_EQ(fronts().ReadOrder(slips.order, 80, slips.orderRead), com::S_OK) << LastError();
+    ASSERT_EQ(fronts().ReadOrder(slips.order, 80, slips.otherOrderRead), com::S_OK) << LastError();
+    std::optional<com::HRESULT> competed;
+    locks.Arm([&] { competed = c.competitor(slips); });
+    const com::HRESULT hr = c.call(slips);
+    EXPECT_TRUE(locks.Asked());
+    locks.Disarm();
+    if (competed && c.through != Through::Either)
+      EXPECT_EQ(com::SUCCEEDED(hr) + com::SUCCEEDED(*competed), c.through == Through::Both ? 2 : 1)
+          << std::hex << hr << " " << *competed << " " << LastError();
+    else if (!competed)
+      EXPECT_EQ(hr, com::S_OK) << LastError();
+    EXPECT_EQ(BookDifferences(), "");
+    // What the live sales slips sold of the order is what its line counts as sold (none when it
+    // is gone).
+    EXPECT_EQ(Rows("SELECT COALESCE((SELECT CAST(NJucdRuikei / 10000 AS INTEGER) FROM NJucd WHERE "
+                   "NJucdID = " +
+                   std::to_string(lines[0]) + "), 0)"),
+              Rows("SELECT CAST(COALESCE(SUM(NDfSuryo), 0) / 10000 AS INTEGER) FROM NDf INNER JOIN "
+                   "NDfh ON NDfhID = NDfNHedID WHERE NDfhConditionClass = 1 AND NDfNJucdID = " +
+                   std::to_string(lines[0])));
+  }
 }
 
 }  // namespace

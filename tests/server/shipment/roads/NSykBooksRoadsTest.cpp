@@ -543,53 +543,90 @@ namespace {
 
 // A shipment and the sales slips made from it, each call raced by another committed while the
 // first asks for its first program lock (which may give its transaction up): a shipment never
-// goes while a sales slip keeps it, what was invoiced is never given back twice, and the books add
-// up.
+// goes while a sales slip keeps it, what was invoiced is never given back or taken twice, a
+// version is replaced, approved or withdrawn once, and the books add up.
 TEST_F(ShipmentBooksRoads, ACallCommittedWhileAnotherAsksForItsFirstProgramLockBreaksNoBooks) {
   struct Slips {
     int32_t shipment = 0;
     int32_t sale = 0;
     ClientSlip invoice;
+    ClientSlip change;  // the sales slip as read before the race, invoicing 3 (one per caller)
+    ClientSlip otherChange;
   };
   using Call = std::function<com::HRESULT(Slips&)>;
   const Call deleteShipment = [this](Slips& s) { return DeleteShipment(s.shipment); };
   const Call insertSale = [this](Slips& s) { return InsertSale(s.invoice, s.sale); };
   const Call deleteSale = [this](Slips& s) { return DeleteSale(s.sale); };
+  const Call updateSale = [this](Slips& s) {
+    int32_t replaced = 0;
+    return UpdateSale(s.sale, s.change, replaced);
+  };
+  const Call otherUpdate = [this](Slips& s) {
+    int32_t replaced = 0;
+    return UpdateSale(s.sale, s.otherChange, replaced);
+  };
+  const Call approveSale = [this](Slips& s) { return ApproveSale(s.sale, true); };
+  const Call withdrawSale = [this](Slips& s) { return ApproveSale(s.sale, false); };
+  enum class Sold { No, Yes, Approved };
   struct Case {
     const char* name;
-    bool sold;  // a sales slip made from the shipment first
+    Sold sold;          // a sales slip made from the shipment first (and approved)
+    int16_t salesMode;  // the sales slips' approval mode
     Call call;
     Call competitor;
     bool bothGoThrough;
   };
   const Case cases[] = {
-      {"a shipment's delete raced by a sales slip made from it", false, deleteShipment, insertSale,
+      {"a shipment's delete raced by a sales slip made from it", Sold::No, 0, deleteShipment,
+       insertSale, false},
+      {"a sales slip made from a shipment raced by its delete", Sold::No, 0, insertSale,
+       deleteShipment, false},
+      {"a sales slip's delete raced by another", Sold::Yes, 0, deleteSale, deleteSale, false},
+      {"a shipment's delete raced by its sales slip's delete", Sold::Yes, 0, deleteShipment,
+       deleteSale, true},
+      {"a sales slip's update raced by its delete", Sold::Yes, 0, updateSale, deleteSale, false},
+      {"a sales slip's delete raced by its update", Sold::Yes, 0, deleteSale, updateSale, false},
+      {"a sales slip's update raced by another", Sold::Yes, 0, updateSale, otherUpdate, false},
+      {"a shipment's delete raced by its sales slip's update", Sold::Yes, 0, deleteShipment,
+       updateSale, false},
+      {"a sales slip's approval raced by its delete", Sold::Yes, 1, approveSale, deleteSale, false},
+      {"a sales slip's approval raced by another", Sold::Yes, 1, approveSale, approveSale, false},
+      {"a sales slip's withdrawal raced by its delete", Sold::Approved, 1, withdrawSale, deleteSale,
        false},
-      {"a sales slip's delete raced by another", true, deleteSale, deleteSale, false},
-      {"a shipment's delete raced by its sales slip's delete", true, deleteShipment, deleteSale,
-       true},
+      {"a sales slip's withdrawal raced by another", Sold::Approved, 1, withdrawSale, withdrawSale,
+       false},
+      {"an approved sales slip's delete raced by its withdrawal", Sold::Approved, 1, deleteSale,
+       withdrawSale, false},
   };
   nuvo_test::LockRace locks;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    SetSalesApprovalMode(c.salesMode);
+    locks.Disarm();
     const int32_t order = Order(false);
     Slips slips;
     slips.shipment = Insert(Shipment(order, {{0, 10, 2}}));
     slips.invoice = Invoice(slips.shipment, {4});
-    if (c.sold) {
+    if (c.sold != Sold::No) {
       ASSERT_EQ(InsertSale(slips.invoice, slips.sale), com::S_OK) << LastError();
+      if (c.sold == Sold::Approved)
+        ASSERT_EQ(ApproveSale(slips.sale, true), com::S_OK) << LastError();
       slips.invoice = Invoice(slips.shipment, {4});
+      slips.change = ChangedSale(slips.sale, {3});
+      slips.otherChange = ChangedSale(slips.sale, {3});
     }
     std::optional<com::HRESULT> competed;
     locks.Arm([&] { competed = c.competitor(slips); });
     const com::HRESULT hr = c.call(slips);
-    locks.Disarm();
     EXPECT_TRUE(locks.Asked());
+    locks.Disarm();
     // Both went through only where neither undoes the other.
     if (competed)
-      EXPECT_EQ(com::SUCCEEDED(hr) + com::SUCCEEDED(*competed), c.bothGoThrough ? 2 : 1);
+      EXPECT_EQ(com::SUCCEEDED(hr) + com::SUCCEEDED(*competed), c.bothGoThrough ? 2 : 1)
+          << std::hex << hr << " " << *competed << " " << LastError();
     EXPECT_EQ(Differences(), "");
   }
+  SetSalesApprovalMode(0);
 }
 
 }  // namespace
