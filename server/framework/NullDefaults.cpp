@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 
@@ -57,11 +59,44 @@ const std::vector<FreeColumn>& FreeColumnsOf(std::string_view prefix) {
   return named.emplace(std::string(prefix), std::move(columns)).first->second;
 }
 
+// Where each free column is in the client's rows and in the written row, and what a NULL becomes
+// there; `complete` when both hold every one.
+struct FreePlaces {
+  struct Place {
+    int32_t clientField;
+    int32_t rowField;
+    com::Variant empty;
+  };
+  std::vector<Place> places;
+  bool complete = true;
+};
+
 }  // namespace
 
 void CopyFreeColumns(ado::Recordset& row, const ado::Recordset& client, std::string_view prefix) {
-  for (const FreeColumn& column : FreeColumnsOf(prefix))
-    row.SetValue(column.name, NullToDefault(client.GetValue(column.name), column.type));
+  const std::vector<FreeColumn>& columns = FreeColumnsOf(prefix);
+  // A slip's rows come in one layout each: the columns are found once for it, not once a row.
+  const std::shared_ptr<const FreePlaces> found =
+      ado::FieldsKeyed<FreePlaces>::Get({&row, &client}, &columns, prefix, [&] {
+        FreePlaces made;
+        for (const FreeColumn& column : columns) {
+          const FreePlaces::Place place{client.FieldIndex(column.name), row.FieldIndex(column.name),
+                                        NullToDefault(com::Variant(), column.type)};
+          made.complete = made.complete && place.clientField >= 0 && place.rowField >= 0;
+          made.places.push_back(place);
+        }
+        return made;
+      });
+  if (!found->complete) {
+    // A column either side lacks fails as the recordset fails it by name.
+    for (const FreeColumn& column : columns)
+      row.SetValue(column.name, NullToDefault(client.GetValue(column.name), column.type));
+    return;
+  }
+  for (const FreePlaces::Place& place : found->places) {
+    const com::Variant& value = client.ValueRef(place.clientField);
+    row.SetValue(place.rowField, value.IsEmpty() || value.IsNull() ? place.empty : value);
+  }
 }
 
 }  // namespace framework

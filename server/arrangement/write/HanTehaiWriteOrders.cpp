@@ -103,11 +103,15 @@ class FieldPlaces {
 class NewRow {
  public:
   explicit NewRow(FieldPlaces& places) : places_(places), values_(places.size(), Variant::Null()) {}
+  // A row starting from `values` (a row made on the same places).
+  NewRow(FieldPlaces& places, std::vector<Variant> values)
+      : places_(places), values_(std::move(values)) {}
 
   void SetValue(std::string_view column, Variant value) {
     values_[places_(column)] = std::move(value);
   }
   void AppendTo(ado::Recordset& rows) { rows.AppendRow(values_); }
+  const std::vector<Variant>& Values() const { return values_; }
 
  private:
   FieldPlaces& places_;
@@ -185,11 +189,11 @@ class OrderBuilder {
                                                   call_.base.RoundingCode(call_), amount)) ||
         !framework::WithinSlipTotalLimit(amount))
       call_.Refuse(HANTEHAI_E_DITL_INFO, nvoresource::MessageText(kAmountBeyondMessage));
-    NewRow orderHeader(headerPlaces_);
+    NewRow orderHeader(headerPlaces_, HeaderAlike());
     FillHeader(orderHeader, line, stored.get(), orderDate, amount);
     orderHeader.SetValue("NJuchID", Variant(slip.orderId));
     orderHeader.AppendTo(*slip.header);
-    NewRow orderLine(linePlaces_);
+    NewRow orderLine(linePlaces_, LineAlike());
     FillLine(orderLine, line, storedLine.get(), *product, orderDate, amount);
     orderLine.AppendTo(*slip.line);
     slip.header->MoveFirst();
@@ -226,53 +230,95 @@ class OrderBuilder {
     return found ? com::text::Left(found->matchedEmployeeName, kContactNameLength) : std::string();
   }
 
+  // The header values every order of the builder's run has alike (the arrangement header's, the
+  // call's, the constants and a new order's zeros), set once at the first order for the rest. No
+  // column set here is set again by FillHeader.
+  const std::vector<Variant>& HeaderAlike() {
+    if (headerAlike_.empty()) {
+      NewRow row(headerPlaces_);
+      row.SetValue("NJuchDkbn", Variant(kPurchaseOrderSlip));
+      row.SetValue("NJuchDenku", Variant(int16_t{0}));
+      row.SetValue("NJuchKamoku", Variant(int16_t{3}));
+      row.SetValue("NJuchNMithID", Variant(LongValue(header_, "HanTehaiID")));
+      row.SetValue("NJuchTanOldID", Variant(LongValue(header_, "HanTehaiTanOldID")));
+      row.SetValue("NJuchBmnOldID", Variant(LongValue(header_, "HanTehaiBmnOldID")));
+      for (const std::string_view column : columns::kNJuchArrangementKeptLongs)
+        row.SetValue(column, Variant(int32_t{0}));
+      for (const std::string_view column : columns::kNJuchArrangementKeptMoney)
+        row.SetValue(column, Variant(Currency()));
+      for (const std::string_view column : columns::kNJuchArrangementKeptTexts)
+        row.SetValue(column, Variant(std::string()));
+      row.SetValue("NJuchTekOldID", Variant(int32_t{0}));
+      for (const std::string_view column : columns::kNJuchArrangementZeroAmounts)
+        row.SetValue(column, Variant(Currency()));
+      row.SetValue("NJuchFusenFlag", Variant(int16_t{0}));
+      row.SetValue("NJuchInputDate", Variant(nuvtools::Today()));
+      row.SetValue("NJuchInputUserID", Variant(call_.base.GetOriginalCallerName()));
+      // A new order names no version it replaces.
+      row.SetValue("NJuchUpdateTime", Variant(0.0));
+      row.SetValue("NJuchProgramClass", Variant(write_.programClass));
+      row.SetValue("NJuchPj2ID", Variant(LongValue(header_, "HanTehaiPj2ID")));
+      row.SetValue("NJuchPj3ID", Variant(LongValue(header_, "HanTehaiPj3ID")));
+      row.SetValue("NJuchVendorType", Variant(write_.vendorType));
+      row.SetValue("NJuchCheckDate", Variant(int32_t{0}));
+      row.SetValue("NJuchCheckUserID", Variant(""));
+      row.SetValue("NJuchCloseDate", Variant(int32_t{0}));
+      row.SetValue("NJuchCloseUserID", Variant(""));
+      headerAlike_ = row.Values();
+    }
+    return headerAlike_;
+  }
+
+  // The header values of this order, on a row started from HeaderAlike.
   void FillHeader(NewRow& row, const ado::Recordset& line, const ado::Recordset* stored,
                   int32_t orderDate, Currency amount) {
     const int32_t supplier = LongValue(line, "HanTehaidLink1OldID");
-    row.SetValue("NJuchDkbn", Variant(kPurchaseOrderSlip));
-    row.SetValue("NJuchDenku", Variant(int16_t{0}));
-    row.SetValue("NJuchKamoku", Variant(int16_t{3}));
     row.SetValue("NJuchYmd1", Variant(orderDate));
     row.SetValue("NJuchYmd2", Variant(LongValue(line, "HanTehaidYmd2")));
     row.SetValue("NJuchDenno", Variant(LongValue(line, "HanTehaidDenno")));
     row.SetValue("NJuchLink1OldID", Variant(supplier));
-    row.SetValue("NJuchNMithID", Variant(LongValue(header_, "HanTehaiID")));
-    row.SetValue("NJuchTanOldID", Variant(LongValue(header_, "HanTehaiTanOldID")));
-    row.SetValue("NJuchBmnOldID", Variant(LongValue(header_, "HanTehaiBmnOldID")));
     row.SetValue("NJuchTanmei",
                  Variant(stored != nullptr && LongValue(*stored, "NJuchLink1OldID") == supplier
                              ? TextValue(*stored, "NJuchTanmei")
                              : ContactName(supplier, Date())));
-    for (const std::string_view column : columns::kNJuchArrangementKeptLongs)
-      row.SetValue(column, Variant(stored ? LongValue(*stored, column) : int32_t{0}));
-    for (const std::string_view column : columns::kNJuchArrangementKeptMoney)
-      row.SetValue(column, Variant(stored ? AmountValue(*stored, column) : Currency()));
-    for (const std::string_view column : columns::kNJuchArrangementKeptTexts)
-      row.SetValue(column, Variant(stored ? TextValue(*stored, column) : std::string()));
-    row.SetValue("NJuchTekOldID", Variant(int32_t{0}));
+    if (stored != nullptr) {
+      for (const std::string_view column : columns::kNJuchArrangementKeptLongs)
+        row.SetValue(column, Variant(LongValue(*stored, column)));
+      for (const std::string_view column : columns::kNJuchArrangementKeptMoney)
+        row.SetValue(column, Variant(AmountValue(*stored, column)));
+      for (const std::string_view column : columns::kNJuchArrangementKeptTexts)
+        row.SetValue(column, Variant(TextValue(*stored, column)));
+      // A rewritten order names the version it replaces.
+      row.SetValue("NJuchUpdateTime", stored->GetValue("NJuchUpdateTime"));
+    }
     row.SetValue("NJuchKingaku1", Variant(amount));
-    for (const std::string_view column : columns::kNJuchArrangementZeroAmounts)
-      row.SetValue(column, Variant(Currency()));
-    row.SetValue("NJuchFusenFlag", Variant(int16_t{0}));
-    row.SetValue("NJuchInputDate", Variant(nuvtools::Today()));
-    row.SetValue("NJuchInputUserID", Variant(call_.base.GetOriginalCallerName()));
-    // A rewritten order names the version it replaces; a new one has none.
-    row.SetValue("NJuchUpdateTime", stored ? stored->GetValue("NJuchUpdateTime") : Variant(0.0));
-    row.SetValue("NJuchProgramClass", Variant(write_.programClass));
     row.SetValue("NJuchTax", Variant(ShortValue(line, "HanTehaidNJuchTax")));
-    row.SetValue("NJuchPj2ID", Variant(LongValue(header_, "HanTehaiPj2ID")));
-    row.SetValue("NJuchPj3ID", Variant(LongValue(header_, "HanTehaiPj3ID")));
-    row.SetValue("NJuchVendorType", Variant(write_.vendorType));
-    row.SetValue("NJuchCheckDate", Variant(int32_t{0}));
-    row.SetValue("NJuchCheckUserID", Variant(""));
-    row.SetValue("NJuchCloseDate", Variant(int32_t{0}));
-    row.SetValue("NJuchCloseUserID", Variant(""));
   }
 
+  // The line values every order of the run has alike, as HeaderAlike.
+  const std::vector<Variant>& LineAlike() {
+    if (lineAlike_.empty()) {
+      NewRow row(linePlaces_);
+      row.SetValue("NJucdDkbn", Variant(kPurchaseOrderSlip));
+      row.SetValue("NJucdHako", Variant(int16_t{0}));
+      row.SetValue("NJucdMark", Variant(int16_t{0}));
+      for (const std::string_view column : columns::kNJucdArrangementZeroMoney)
+        row.SetValue(column, Variant(Currency()));
+      row.SetValue("NJucdPj1ID", Variant(LongValue(header_, "HanTehaiPj1ID")));
+      row.SetValue("NJucdPj2ID", Variant(LongValue(header_, "HanTehaiPj2ID")));
+      row.SetValue("NJucdPj3ID", Variant(LongValue(header_, "HanTehaiPj3ID")));
+      row.SetValue("NJucdInputDate", Variant(nuvtools::Today()));
+      row.SetValue("NJucdProgramClass", Variant(write_.programClass));
+      row.SetValue("NJucdVendorType", Variant(write_.vendorType));
+      lineAlike_ = row.Values();
+    }
+    return lineAlike_;
+  }
+
+  // The line values of this order, on a row started from LineAlike.
   void FillLine(NewRow& row, const ado::Recordset& line, const ado::Recordset* stored,
                 const ProductRecord& product, int32_t orderDate, Currency amount) {
     row.SetValue("NJucdID", Variant(stored ? LongValue(*stored, "NJucdID") : int32_t{0}));
-    row.SetValue("NJucdDkbn", Variant(kPurchaseOrderSlip));
     row.SetValue("NJucdNSmsmOldID", Variant(LongValue(line, "HanTehaidNSmsmOldID")));
     if (stored != nullptr) {
       for (const std::string_view column : columns::kNJucdArrangementKeptShorts)
@@ -289,16 +335,6 @@ class OrderBuilder {
     for (const auto& [target, source] : kLineColumns)
       row.SetValue(target, line.GetValue(source));
     row.SetValue("NJucdKingaku", Variant(amount));
-    row.SetValue("NJucdHako", Variant(int16_t{0}));
-    row.SetValue("NJucdMark", Variant(int16_t{0}));
-    for (const std::string_view column : columns::kNJucdArrangementZeroMoney)
-      row.SetValue(column, Variant(Currency()));
-    row.SetValue("NJucdPj1ID", Variant(LongValue(header_, "HanTehaiPj1ID")));
-    row.SetValue("NJucdPj2ID", Variant(LongValue(header_, "HanTehaiPj2ID")));
-    row.SetValue("NJucdPj3ID", Variant(LongValue(header_, "HanTehaiPj3ID")));
-    row.SetValue("NJucdInputDate", Variant(nuvtools::Today()));
-    row.SetValue("NJucdProgramClass", Variant(write_.programClass));
-    row.SetValue("NJucdVendorType", Variant(write_.vendorType));
   }
 
   // A new order line takes the product's values and the tax rate of its order's date.
@@ -327,7 +363,9 @@ class OrderBuilder {
     row.SetValue("NJucdSItem1", Variant(product.NSmsmSItem1));
     row.SetValue("NJucdSItem2", Variant(product.NSmsmSItem2));
     row.SetValue("NJucdSItem3", Variant(product.NSmsmSItem3));
-    row.SetValue("NJucdBiko", Variant(ArrangementNote(LongValue(header_, "HanTehaiDenno"))));
+    if (!note_)
+      note_ = Variant(ArrangementNote(LongValue(header_, "HanTehaiDenno")));
+    row.SetValue("NJucdBiko", *note_);
   }
 
   const ArrangementCall& call_;
@@ -340,6 +378,9 @@ class OrderBuilder {
   com::ComPtr<components::ISupplierPeriodReader> suppliers_;  // made at the first supplier's
   FieldPlaces headerPlaces_;
   FieldPlaces linePlaces_;
+  std::vector<Variant> headerAlike_;  // empty until the first order
+  std::vector<Variant> lineAlike_;
+  std::optional<Variant> note_;  // a new order line's, made at the first
 };
 
 // An order from a supplier without a number of its own takes the next one of the purchase
