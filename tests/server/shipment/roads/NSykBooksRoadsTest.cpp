@@ -745,4 +745,38 @@ TEST_F(ShipmentBooksRoads, ASalesSlipFromAShipmentDeletedBeforeItIsSavedIsRefuse
   }
 }
 
+// The restore of a shipment's cancelled in-transit remainder raced by the close of its order,
+// committed after the restore has found the order open and before it reads the order's lines to
+// ship the remainder from them again: one of the two goes through, never a closed order with a
+// line out for shipment, and the books add up.
+TEST_F(ShipmentBooksRoads, ARestoreRacedByTheCloseOfItsOrderLeavesNoClosedOrderShipping) {
+  nuvo_test::ReadRace reads(components::kClsidOrderSlipTableComponent, database::kTableNJuch,
+                            nuvo_test::RaceAt::AfterCount);
+  const int32_t order = Order(false);
+  const int32_t shipment = Insert(Shipment(order, {{0, 4, 2}}));
+  ASSERT_EQ(CloseShipment(shipment, true), com::S_OK) << LastError();
+  const auto closeOrder = [&] { return fronts().CloseOrder(order, 80, Variant::Date(0.0), true); };
+  std::optional<com::HRESULT> competed;
+  reads.Arm([&] { competed = closeOrder(); });
+  const com::HRESULT hr = CloseShipment(shipment, false);
+  const std::string error = LastError();
+  EXPECT_TRUE(reads.Asked());
+  reads.Disarm();
+  if (!competed) {
+    // The restore held the whole database from its read of the shipment on, or the order's
+    // header before it looked at the order: the close comes after it, and is refused.
+    EXPECT_EQ(hr, com::S_OK) << error;
+    competed = closeOrder();
+  }
+  EXPECT_EQ(com::SUCCEEDED(hr) + com::SUCCEEDED(*competed), 1)
+      << std::hex << hr << " " << *competed << " " << error;
+  const std::string id = std::to_string(order);
+  EXPECT_EQ(Rows("SELECT NJucdID FROM NJucd INNER JOIN NJuch ON NJuchID = NJucdNHedID WHERE "
+                 "NJuchCloseDate <> 0 AND NJucdHaraiRuikei <> 0 AND NJuchID = " +
+                 id),
+            "")
+      << "a closed order has a line out for shipment";
+  EXPECT_EQ(Differences(), "");
+}
+
 }  // namespace
