@@ -123,7 +123,9 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
     return Short(header, "NSykhConditionClass") == 1 && Long(header, "NSykhNJuchID") != 0;
   };
   framework::CProgramLock orderLock;
-  if (shipsFromOrder(*ReadStoredHeader(call, *tables, request.slipId, request.slipKind)))
+  // Before the lock only whether it is needed: the two columns that decide it.
+  if (shipsFromOrder(*ReadStoredHeader(call, *tables, request.slipId, request.slipKind,
+                                       {"NSykhConditionClass", "NSykhNJuchID"})))
     TakeProgramLock(call, orderLock, "J5240T");
   RefuseWhileSold(call, request.slipId);
   const ado::RecordsetPtr header =
