@@ -208,7 +208,8 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
   if (!HasRows(*orderHeader))
     return false;
   Booking b{call, *orderHeader, Long(*orderHeader, "NJuchYmd1")};
-  OrderLines order(call, orderId, true);
+  // Every line changed here is written back before the order's lines are read again.
+  OrderLines order(call, orderId, true, OrderLines::Changes::InPlace);
   std::set<int32_t> carried;
   if (HasRows(lines)) {
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
