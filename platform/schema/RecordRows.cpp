@@ -75,8 +75,13 @@ ShipmentLineValues::ShipmentLineValues(const ado::Recordset& lines, const ado::R
       to_(detail::FieldPositions(layout, Fields(detail::kShipmentLineRecordFields))),
       count_(static_cast<size_t>(layout.FieldCount())),
       inLayoutOrder_(detail::InLayoutOrder(to_, count_)) {
-  for (const auto& field : Fields(detail::kShipmentLineRecordFields))
+  std::vector<com::Variant> zero;
+  for (const auto& field : Fields(detail::kShipmentLineRecordFields)) {
     types_.push_back(detail::MemberVarType(field));
+    zero.clear();
+    detail::AppendAsMemberValue(zero, field, types_.back(), com::Variant());
+    zeros_.push_back(std::move(zero.front()));
+  }
 }
 
 void ShipmentLineValues::Take(const ado::Recordset& lines,
@@ -95,7 +100,13 @@ void ShipmentLineValues::Take(const ado::Recordset& lines,
                                 : static_cast<size_t>(index) < row.size()
                                     ? row[static_cast<size_t>(index)]
                                     : lines.ValueRef(index);
-    detail::AppendAsMemberValue(taken, fields[f], types_[f], value);
+    // The common cases kept inline: a value of the member's type, or none (0 or "").
+    if (value.vt() == types_[f])
+      taken.push_back(value);
+    else if (value.IsNull() || value.IsEmpty())
+      taken.push_back(zeros_[f]);
+    else
+      detail::AppendAsMemberValue(taken, fields[f], types_[f], value);
   }
   if (inLayoutOrder_)
     return;

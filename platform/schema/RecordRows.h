@@ -78,6 +78,7 @@ class ShipmentLineValues {
   std::vector<int32_t> from_;        // per field of the record, its place in `lines` (-1: none)
   std::vector<int32_t> to_;          // per field of the record, its place in `layout` (-1: none)
   std::vector<com::VarType> types_;  // per field of the record, the type its values take
+  std::vector<com::Variant> zeros_;  // per field of the record, its value for NULL or EMPTY
   size_t count_ = 0;                 // the fields of `layout`
   bool inLayoutOrder_ = false;       // the record's fields are those of `layout`, in order
   mutable std::vector<com::Variant> taken_;  // Take's, kept between rows
