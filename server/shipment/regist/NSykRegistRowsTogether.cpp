@@ -27,10 +27,10 @@ void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& cha
     layout_.push_back(stored.Field(i));
   written_.assign(layout_.size(), false);
   written_[static_cast<size_t>(stored.FieldIndex(key_))] = true;
-  copiedAt_.assign(layout_.size(), false);
+  copiedAt_.assign(layout_.size(), 0);
   for (const auto& [from, to] : copied_) {
     if (from >= 0 && to >= 0)
-      copiedAt_[static_cast<size_t>(to)] = true;
+      copiedAt_[static_cast<size_t>(to)] = 1;
   }
 }
 
@@ -78,7 +78,7 @@ void RowsTogether::Take(ado::Recordset& rows, const ado::Recordset& before) {
       const com::Variant& value = now[i];
       const bool same = com::SameValue(value, was[i]);
       // An equal value is no change, but a date always is one (CNuvBase::CopyField).
-      if (copiedAt_[i] && (!same || value.vt() == com::VT_DATE)) {
+      if (copiedAt_[i] != 0 && (!same || value.vt() == com::VT_DATE)) {
         com::Variant target = was[i];
         bool differs = false;
         const bool copied = framework::CNuvBase::CopyValue(target, value, &differs);

@@ -53,7 +53,7 @@ class RowsTogether {
   std::vector<ado::FieldInfo> layout_;
   std::vector<bool> written_;                           // per stored field: taken by a row
   std::vector<std::pair<int32_t, int32_t>> differing_;  // Copy's, kept between rows
-  std::vector<bool> copiedAt_;                          // Take's: per field, copied (kCopy)
+  std::vector<uint8_t> copiedAt_;                       // Take's: per field, 1 when copied (kCopy)
   std::vector<int32_t> putBack_;                        // Take's, kept between rows
   // Each remembered row: its recordset and place there (its values are read when written, so a
   // row is not copied whole for the few columns written).
