@@ -12,6 +12,7 @@
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
+#include "platform/tools/RowColumn.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -56,16 +57,27 @@ bool IsEmptyTaxLine(const ado::Recordset& line) {
          Money(line, "NSykdHasu") == Currency();
 }
 
+// The client lines' columns both passes read of every line, found once.
+struct PassColumns {
+  explicit PassColumns(const ado::Recordset& lines)
+      : kind(lines, "NSykdMkbn"),
+        rate(lines, "NSykdTaxRate"),
+        instruction(lines, "NsykdSiji"),
+        orderLine(lines, "NSykdNJucdID") {}
+  nuvtools::RowColumn kind, rate, instruction, orderLine;
+};
+
 // The first pass: tax lines that carry tax completed, and the groups of the slip's lines.
 std::vector<GroupFlags> CompleteAndGroup(const ShipmentCall& call, const ado::Recordset& header,
                                          ado::Recordset& lines, int32_t count,
                                          std::span<const TaxCodeRecord> table) {
   std::vector<GroupFlags> groups;
+  const PassColumns c(lines);
   lines.MoveFirst();
   for (int32_t i = 0; i < count && !lines.IsEOF(); ++i, lines.MoveNext()) {
-    if (Short(lines, "NSykdMkbn") != kTaxLine) {
-      Enter(groups, Money(lines, "NSykdTaxRate"),
-            TaxCodeClass(table, Trimmed(lines, "NSykdTaxCode")), true);
+    if (c.kind.Short(lines) != kTaxLine) {
+      Enter(groups, c.rate.Amount(lines), TaxCodeClass(table, Trimmed(lines, "NSykdTaxCode")),
+            true);
       continue;
     }
     if (IsEmptyTaxLine(lines) && Short(lines, "NSykdKomi") == 0)
@@ -78,9 +90,9 @@ std::vector<GroupFlags> CompleteAndGroup(const ShipmentCall& call, const ado::Re
 }
 
 // Whether the second pass leaves the line out.
-bool LeftOut(const ado::Recordset& line, bool newSlip, const std::vector<GroupFlags>& groups,
-             std::span<const TaxCodeRecord> table) {
-  if (Short(line, "NSykdMkbn") == kTaxLine) {
+bool LeftOut(const PassColumns& c, const ado::Recordset& line, bool newSlip,
+             const std::vector<GroupFlags>& groups, std::span<const TaxCodeRecord> table) {
+  if (c.kind.Short(line) == kTaxLine) {
     if (Short(line, "NSykdKomi") == 1)
       return true;  // an old adjustment line: new ones are made
     if (IsEmptyTaxLine(line) &&
@@ -89,7 +101,7 @@ bool LeftOut(const ado::Recordset& line, bool newSlip, const std::vector<GroupFl
       return true;
     }
   }
-  return newSlip && Short(line, "NsykdSiji") == 0 && Long(line, "NSykdNJucdID") != 0;
+  return newSlip && c.instruction.Short(line) == 0 && c.orderLine.Long(line) != 0;
 }
 
 // The widths the build cuts a line's texts to, in UTF-16 units: some are narrower than their
@@ -296,8 +308,9 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
   LineRow row;
   try {
     const nuvschema::ShipmentLineValues reader(lines, *built);
+    const PassColumns passColumns(lines);
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-      if (LeftOut(lines, newSlip, groups, table))
+      if (LeftOut(passColumns, lines, newSlip, groups, table))
         continue;
       StampedLine(reader, lines, c, stamp, row);
       const int16_t kind = ShortAt(row, c.kind);
