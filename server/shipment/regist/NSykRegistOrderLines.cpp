@@ -92,8 +92,18 @@ ado::Recordset& OrderLines::Working(int32_t lineId) {
 
 void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_t vendorType) {
   ado::Recordset& line = Working(lineId);
-  line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
-  line.SetValue("NJucdVendorType", com::Variant(vendorType));
+  // A line stamped alike before keeps its stamp (a road writes most lines back with the class
+  // and type they were written with).
+  const int32_t classAt = line.FieldIndex("NJucdProgramClass");
+  const int32_t vendorAt = line.FieldIndex("NJucdVendorType");
+  const bool sameClass = classAt >= 0 && line.ValueRef(classAt).vt() == com::VT_BSTR &&
+                         line.ValueRef(classAt).bstr() == programClass;
+  const bool sameVendor = vendorAt >= 0 && line.ValueRef(vendorAt).vt() == com::VT_I2 &&
+                          line.ValueRef(vendorAt).i2() == vendorType;
+  if (!sameClass)
+    line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
+  if (!sameVendor)
+    line.SetValue("NJucdVendorType", com::Variant(vendorType));
   line.Update();
   if (pendingIds_.insert(lineId).second)
     pending_.push_back(lineId);
