@@ -133,60 +133,6 @@ com::Variant MemberValue(const R& record, const RecordField<R>& field) {
       field.member);
 }
 
-// The type of the values MemberValue gives for the field (VT_DATE for a date).
-template <class R>
-com::VarType MemberVarType(const RecordField<R>& field) {
-  return std::visit(
-      [](auto member) {
-        using T = std::remove_cvref_t<decltype(std::declval<R&>().*member)>;
-        if constexpr (std::is_same_v<T, int16_t>)
-          return com::VT_I2;
-        else if constexpr (std::is_same_v<T, int32_t>)
-          return com::VT_I4;
-        else if constexpr (std::is_same_v<T, com::Currency>)
-          return com::VT_CY;
-        else if constexpr (std::is_same_v<T, double>)
-          return com::VT_DATE;
-        else
-          return com::VT_BSTR;
-      },
-      field.member);
-}
-
-// What MemberValue gives for a record whose member took `value` (SetMember), made in place at
-// the end of `values`: a value already of the member's type (`type`, MemberVarType) is the value
-// itself, so a row copied through no record copies its texts once. Throws as SetMember throws.
-template <class R>
-void AppendAsMemberValue(std::vector<com::Variant>& values, const RecordField<R>& field,
-                         com::VarType type, const com::Variant& value) {
-  if (value.vt() == type) {
-    values.push_back(value);
-    return;
-  }
-  if (value.IsNull() || value.IsEmpty()) {
-    switch (type) {
-      case com::VT_I2:
-        values.emplace_back(int16_t{0});
-        return;
-      case com::VT_I4:
-        values.emplace_back(int32_t{0});
-        return;
-      case com::VT_CY:
-        values.emplace_back(com::Currency());
-        return;
-      case com::VT_DATE:
-        values.push_back(com::Variant::Date(0.0));
-        return;
-      default:
-        values.emplace_back(std::string());
-        return;
-    }
-  }
-  R record{};
-  SetMember(record, field, value);
-  AppendMemberValue(values, record, field);
-}
-
 // MemberValue made in place at the end of `values`.
 template <class R>
 void AppendMemberValue(std::vector<com::Variant>& values, const R& record,

@@ -70,53 +70,6 @@ void ShipmentLineRows::Fill(ShipmentLineRecord& record, const ado::Recordset& li
                       std::span<const int32_t>(positions_));
 }
 
-ShipmentLineValues::ShipmentLineValues(const ado::Recordset& lines, const ado::Recordset& layout)
-    : from_(detail::FieldPositions(lines, Fields(detail::kShipmentLineRecordFields))),
-      to_(detail::FieldPositions(layout, Fields(detail::kShipmentLineRecordFields))),
-      count_(static_cast<size_t>(layout.FieldCount())),
-      inLayoutOrder_(detail::InLayoutOrder(to_, count_)) {
-  std::vector<com::Variant> zero;
-  for (const auto& field : Fields(detail::kShipmentLineRecordFields)) {
-    types_.push_back(detail::MemberVarType(field));
-    zero.clear();
-    detail::AppendAsMemberValue(zero, field, types_.back(), com::Variant());
-    zeros_.push_back(std::move(zero.front()));
-  }
-}
-
-void ShipmentLineValues::Take(const ado::Recordset& lines,
-                              std::vector<com::Variant>& values) const {
-  const auto fields = Fields(detail::kShipmentLineRecordFields);
-  // Every field's value is made in field order, then placed in the layout's.
-  std::vector<com::Variant>& taken = inLayoutOrder_ ? values : taken_;
-  taken.clear();
-  taken.reserve(fields.size());
-  const std::span<const com::Variant> row = lines.RowValues();
-  const com::Variant none;
-  for (size_t f = 0; f < fields.size(); ++f) {
-    const int32_t index = from_[f];
-    // A place beyond the row fails as the recordset fails for it.
-    const com::Variant& value = index < 0 ? none
-                                : static_cast<size_t>(index) < row.size()
-                                    ? row[static_cast<size_t>(index)]
-                                    : lines.ValueRef(index);
-    // The common cases kept inline: a value of the member's type, or none (0 or "").
-    if (value.vt() == types_[f])
-      taken.push_back(value);
-    else if (value.IsNull() || value.IsEmpty())
-      taken.push_back(zeros_[f]);
-    else
-      detail::AppendAsMemberValue(taken, fields[f], types_[f], value);
-  }
-  if (inLayoutOrder_)
-    return;
-  values.assign(count_, com::Variant::Null());
-  for (size_t f = 0; f < fields.size(); ++f) {
-    if (to_[f] >= 0)
-      values[static_cast<size_t>(to_[f])] = std::move(taken[f]);
-  }
-}
-
 void AppendNDfRows(ado::Recordset& lines, std::span<const NDfLineRecord> records) {
   const auto fields = Fields(detail::kNDfLineRecordFields);
   const std::vector<int32_t> positions = detail::FieldPositions(lines, fields);

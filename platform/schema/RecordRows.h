@@ -63,27 +63,6 @@ class ShipmentLineRows {
   std::vector<int32_t> positions_;  // per field of the record, its column's place (-1: none)
 };
 
-// The rows of one recordset as rows of the NSykd layout, each value as FillShipmentLineRecord
-// and then AppendShipmentLineRows would make it, without the record between: the columns are
-// found once, for many rows.
-class ShipmentLineValues {
- public:
-  // `lines` the rows read, `layout` a recordset of the fields written.
-  ShipmentLineValues(const ado::Recordset& lines, const ado::Recordset& layout);
-  // `values` becomes the row of `layout` made of the current row of `lines` (a field the record
-  // lacks NULL). A value that does not convert throws as Fill throws.
-  void Take(const ado::Recordset& lines, std::vector<com::Variant>& values) const;
-
- private:
-  std::vector<int32_t> from_;        // per field of the record, its place in `lines` (-1: none)
-  std::vector<int32_t> to_;          // per field of the record, its place in `layout` (-1: none)
-  std::vector<com::VarType> types_;  // per field of the record, the type its values take
-  std::vector<com::Variant> zeros_;  // per field of the record, its value for NULL or EMPTY
-  size_t count_ = 0;                 // the fields of `layout`
-  bool inLayoutOrder_ = false;       // the record's fields are those of `layout`, in order
-  mutable std::vector<com::Variant> taken_;  // Take's, kept between rows
-};
-
 // Sales slip line rows from line records, in their order, appended to `lines` (an NDf layout).
 // When a record fails, the rows of the records before it stay; the caller's call fails and drops
 // the recordset.

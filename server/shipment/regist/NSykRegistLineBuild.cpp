@@ -4,11 +4,10 @@
 #include <new>
 #include <span>
 
-#include "platform/ado/AppendRow.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Text.h"
 #include "platform/schema/EmptyLayouts.h"
-#include "platform/schema/RecordRows.h"
+#include "platform/schema/LineRowCopy.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
@@ -228,9 +227,9 @@ struct Stamp {
 
 // The row of the current line, stamped as every written line is; texts lose their trailing
 // blanks and are cut at their widths.
-void StampedLine(const nuvschema::ShipmentLineValues& reader, const ado::Recordset& line,
-                 const LineColumns& c, const Stamp& stamp, LineRow& row) {
-  reader.Take(line, row);
+LineRow StampedLine(const nuvschema::ShipmentLineRowCopy& copy, const ado::Recordset& line,
+                    const LineColumns& c, const Stamp& stamp) {
+  LineRow row = copy.Values(line);
   for (const auto& [at, width] : c.texts) {
     const std::string& value = row[at].bstr();
     // Most texts have no trailing blank and fit (a UTF-8 byte is at most one UTF-16 unit).
@@ -247,28 +246,7 @@ void StampedLine(const nuvschema::ShipmentLineValues& reader, const ado::Records
   row[c.updateTime] = com::Variant::Date(0.0);
   row[c.programClass] = stamp.programClass;
   row[c.vendorType] = com::Variant(stamp.input.vendorType);
-}
-
-// Appends the built row. A value its column cannot hold fails naming the column, and adds no
-// row.
-void AppendLine(ado::Recordset& built, LineRow& row) {
-  try {
-    built.AppendRow(row);
-    return;
-  } catch (const com::ComError&) {
-    // Nothing was appended. Setting the values one by one fails the same way, and names the
-    // column that did.
-  }
-  ado::AppendRow(built, [&](ado::Recordset& rows) {
-    for (size_t f = 0; f < row.size(); ++f) {
-      const auto index = static_cast<int32_t>(f);
-      try {
-        rows.SetValue(index, row[f]);
-      } catch (const com::ComError& e) {
-        throw com::ComError(e.hr(), rows.Field(index).name + ": " + e.what());
-      }
-    }
-  });
+  return row;
 }
 
 }  // namespace
@@ -305,14 +283,13 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
   int16_t written = 0;
   Currency inTransitTotal;
   bool sticky = false;
-  LineRow row;
   try {
-    const nuvschema::ShipmentLineValues reader(lines, *built);
+    const nuvschema::ShipmentLineRowCopy copy(lines, *built);
     const PassColumns passColumns(lines);
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
       if (LeftOut(passColumns, lines, newSlip, groups, table))
         continue;
-      StampedLine(reader, lines, c, stamp, row);
+      LineRow row = StampedLine(copy, lines, c, stamp);
       const int16_t kind = ShortAt(row, c.kind);
       const bool taxLine = kind == kTaxLine;
       // Ordinary lines are numbered by their place among the lines written.
@@ -328,15 +305,15 @@ ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& t
       row[c.inTransit] = com::Variant(inTransit);
       inTransitTotal = nuvtools::CurrencyAdd(inTransitTotal, inTransit);
       sticky = sticky || ShortAt(row, c.sticky) == 1;
-      AppendLine(*built, row);
+      copy.Append(*built, row);
     }
     if (HasRows(*adjustments)) {
-      const nuvschema::ShipmentLineValues adjustmentReader(*adjustments, *built);
+      const nuvschema::ShipmentLineRowCopy adjustmentCopy(*adjustments, *built);
       for (adjustments->MoveFirst(); !adjustments->IsEOF(); adjustments->MoveNext()) {
-        StampedLine(adjustmentReader, *adjustments, c, stamp, row);
+        LineRow row = StampedLine(adjustmentCopy, *adjustments, c, stamp);
         row[c.number] = com::Variant(taxLineNumber++);
         sticky = sticky || ShortAt(row, c.sticky) == 1;
-        AppendLine(*built, row);
+        adjustmentCopy.Append(*built, row);
       }
     }
   } catch (const std::bad_alloc&) {

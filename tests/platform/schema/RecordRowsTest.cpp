@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,67 +97,6 @@ TEST(RecordRows, EveryColumnOfTheSlipTablesRoundTripsThroughItsRecord) {
     row.roundTrip(*source, *target);
     ASSERT_EQ(target->RecordCount(), 1);
     ExpectSameRow(*source, *target);
-  }
-}
-
-// A client's line row goes into the written layout without a record between: each value comes
-// out as the record road (Fill, then AppendShipmentLineRows) makes it, whatever kind the client
-// sent (a column of the client's that holds any value), a column the client lacks as 0 or "".
-TEST(RecordRows, ShipmentLineValuesMakeTheRowTheRecordRoadMakes) {
-  const ado::RecordsetPtr layout = Empty("NSykd");
-  std::vector<ado::FieldInfo> fields;
-  for (int32_t i = 0; i < layout->FieldCount(); ++i) {
-    if (layout->Field(i).name != "NSykdBiko")  // one column the client lacks
-      fields.push_back({layout->Field(i).name, ado::adVariant});
-  }
-  std::reverse(fields.begin(), fields.end());  // the client's own order
-  const ado::RecordsetPtr client = ado::MakeRecordset(fields);
-  struct Case {
-    const char* name;
-    std::function<Variant(const ado::FieldInfo& column, int32_t i)> value;
-  };
-  const Case cases[] = {
-      {"each of its column's kind",
-       [&](const ado::FieldInfo& column, int32_t) {
-         const int32_t at = layout->FieldIndex(column.name);
-         return schema_test::DistinctValue(layout->Field(at), at);
-       }},
-      {"NULL", [](const ado::FieldInfo&, int32_t) { return Variant::Null(); }},
-      {"EMPTY", [](const ado::FieldInfo&, int32_t) { return Variant(); }},
-      {"a long where a short, a date or money is kept",
-       [](const ado::FieldInfo&, int32_t i) { return Variant(int32_t{i + 1}); }},
-      {"a real", [](const ado::FieldInfo&, int32_t i) { return Variant(i + 0.5); }},
-      {"a number as text",
-       [](const ado::FieldInfo&, int32_t i) { return Variant(std::to_string(i)); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    client->AddNew();
-    for (int32_t i = 0; i < client->FieldCount(); ++i)
-      client->SetValue(i, c.value(client->Field(i), i));
-    client->Update();
-    const ado::RecordsetPtr viaRecord = Empty("NSykd");
-    const com::HRESULT recordError = ErrorOf([&] {
-      nuvschema::ShipmentLineRecord record;
-      nuvschema::FillShipmentLineRecord(record, *client);
-      nuvschema::AppendShipmentLineRows(*viaRecord, std::span(&record, 1));
-    });
-    const ado::RecordsetPtr direct = Empty("NSykd");
-    const com::HRESULT directError = ErrorOf([&] {
-      std::vector<Variant> values;
-      nuvschema::ShipmentLineValues(*client, *direct).Take(*client, values);
-      direct->AppendRow(values);
-    });
-    // A value no column of the layout holds fails both roads alike, adding no row.
-    ASSERT_EQ(directError, recordError);
-    ASSERT_EQ(direct->RecordCount(), viaRecord->RecordCount());
-    if (recordError != com::S_OK)
-      continue;
-    ExpectSameRow(*viaRecord, *direct);
-    for (int32_t i = 0; i < direct->FieldCount(); ++i) {
-      SCOPED_TRACE(direct->Field(i).name);
-      EXPECT_EQ(direct->GetValue(i).vt(), viaRecord->GetValue(i).vt());
-    }
   }
 }
 
