@@ -267,7 +267,7 @@ ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecords
     ++position;
     CopyLineValues(row, line);
     row.SetValue("NJucdInputDate", com::Variant(today));
-    row.SetValue("NJucdUpdateTime", com::Variant(0.0));
+    // NJucdUpdateTime stays NULL: the order slip table stamps it as the line is written.
     row.SetValue("NJucdProgramClass", com::Variant(std::string(input.programClass)));
     CopyLineExtras(row, line, lineKind);
     row.SetValue("NJucdVendorType", com::Variant(input.vendorType));
