@@ -6,8 +6,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,29 +25,36 @@ class FieldsKeyed {
  public:
   // The plan for the fields of `rows` and for `what` and `tag` (what else the plan depends on:
   // an address constant for the process, as a table definition or a field table, and a text),
-  // made by `make()` when none is kept, or every time when a recordset gives no key.
+  // made by `make()` when none is kept, or every time when a recordset gives no key or more than
+  // four recordsets are given.
   template <class Make>
   static std::shared_ptr<const Plan> Get(std::initializer_list<const Recordset*> rows,
                                          const void* what, std::string_view tag, Make&& make) {
-    std::vector<std::shared_ptr<const void>> keys;
-    keys.reserve(rows.size());
+    // A lookup is made call after call: the keys are held on the stack, not allocated. Plans
+    // of more recordsets than fit there (no caller has them) are made every time.
+    constexpr size_t kOnStack = 4;
+    if (rows.size() > kOnStack)
+      return std::make_shared<const Plan>(std::forward<Make>(make)());
+    std::array<std::shared_ptr<const void>, kOnStack> keys;
+    size_t n = 0;
     for (const Recordset* row : rows) {
-      keys.push_back(row->FieldsKey());
-      if (!keys.back())
+      keys[n] = row->FieldsKey();
+      if (!keys[n])
         return std::make_shared<const Plan>(std::forward<Make>(make)());
+      ++n;
     }
     std::vector<Entry>& kept = Kept();
     for (size_t i = 0; i < kept.size(); ++i) {
-      if (kept[i].what == what && kept[i].tag == tag && kept[i].keys == keys) {
+      if (kept[i].what == what && kept[i].tag == tag &&
+          std::equal(kept[i].keys.begin(), kept[i].keys.end(), keys.begin(), keys.begin() + n)) {
         std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
                     kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         return kept.front().plan;
       }
     }
     auto plan = std::make_shared<const Plan>(std::forward<Make>(make)());
-    if (kept.size() >= kKept)
-      kept.pop_back();
-    kept.insert(kept.begin(), Entry{std::move(keys), what, std::string(tag), plan});
+    Keep({std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.begin() + n)}, what,
+         tag, plan);
     return plan;
   }
 
@@ -59,6 +68,13 @@ class FieldsKeyed {
   static std::vector<Entry>& Kept() {
     thread_local std::vector<Entry> kept;
     return kept;
+  }
+  static void Keep(std::vector<std::shared_ptr<const void>> keys, const void* what,
+                   std::string_view tag, const std::shared_ptr<const Plan>& plan) {
+    std::vector<Entry>& kept = Kept();
+    if (kept.size() >= kKept)
+      kept.pop_back();
+    kept.insert(kept.begin(), Entry{std::move(keys), what, std::string(tag), plan});
   }
 };
 
