@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,6 +77,34 @@ class FieldsKeyed {
       kept.pop_back();
     kept.insert(kept.begin(), Entry{std::move(keys), what, std::string(tag), plan});
   }
+};
+
+// Columns of a constant table (its address is the key: a table for the life of the process) set
+// on rows of one layout by their places, found once per layout: a builder sets the same columns
+// on row after row. A column the layout lacks is set by name, failing as the recordset fails it.
+class PlacedColumns {
+ public:
+  PlacedColumns(const Recordset& rows, std::span<const std::string_view> columns)
+      : columns_(columns),
+        places_(FieldsKeyed<std::vector<int32_t>>::Get({&rows}, columns.data(), "placed", [&] {
+          std::vector<int32_t> places;
+          for (const std::string_view column : columns)
+            places.push_back(rows.FieldIndex(column));
+          return places;
+        })) {}
+
+  // REQUIRES: `row` of the layout the places were found on; `column` < the table's size.
+  void Set(Recordset& row, size_t column, const com::Variant& value) const {
+    const int32_t place = (*places_)[column];
+    if (place < 0)
+      row.SetValue(columns_[column], value);
+    else
+      row.SetValue(place, value);
+  }
+
+ private:
+  std::span<const std::string_view> columns_;
+  std::shared_ptr<const std::vector<int32_t>> places_;
 };
 
 }  // namespace ado
