@@ -88,7 +88,8 @@ TEST(WriteRecordsByTable, WriterFailureRaisesAfterTheRowsWereFilled) {
   EXPECT_TRUE(ids.IsEmpty());
 }
 
-// A writer that keeps what it is handed, as the recordset shows it, and answers `answer`.
+// A writer that keeps what it is handed, as the recordset shows it and the recordset itself (as
+// a writer keeping rows to write later), and answers `answer`.
 class KeepingWriter : public com::Object<KeepingWriter, components::IRecordWriter> {
  public:
   explicit KeepingWriter(com::HRESULT answer) : answer_(answer) {}
@@ -96,6 +97,7 @@ class KeepingWriter : public com::Object<KeepingWriter, components::IRecordWrite
   com::HRESULT InsertRecords(const std::string&, int32_t, ado::Recordset* rows, int32_t mode,
                              int32_t count, int32_t* newIds) override {
     handed.push_back(rows->Dump());
+    kept.push_back(ado::RecordsetPtr(rows));
     modes.push_back(mode);
     for (int32_t i = 0; newIds != nullptr && i < count; ++i)
       newIds[i] = 500 + i;
@@ -109,6 +111,7 @@ class KeepingWriter : public com::Object<KeepingWriter, components::IRecordWrite
   }
 
   std::vector<std::string> handed;
+  std::vector<ado::RecordsetPtr> kept;
   std::vector<int32_t> modes;
 
  private:
@@ -163,36 +166,14 @@ TEST(WriteOwnRecordsByTable, HandsTheWriterTheRowsACopyWouldMakeAndGivesTheRowsT
   }
 }
 
-// A writer that keeps the recordset it is handed, to be written later.
-class LaterWriter : public com::Object<LaterWriter, components::IRecordWriter> {
- public:
-  com::HRESULT InsertRecords(const std::string&, int32_t, ado::Recordset* rows, int32_t mode,
-                             int32_t count, int32_t* newIds) override {
-    kept.push_back(ado::RecordsetPtr(rows));
-    modes.push_back(mode);
-    for (int32_t i = 0; newIds != nullptr && i < count; ++i)
-      newIds[i] = 500 + i;
-    return com::S_OK;
-  }
-  com::HRESULT UpdateRecords(const std::string&, int32_t, ado::Recordset*) override {
-    return com::E_NOTIMPL;
-  }
-  com::HRESULT DeleteRecords(const std::string&, int32_t, ado::Recordset*) override {
-    return com::E_NOTIMPL;
-  }
-
-  std::vector<ado::RecordsetPtr> kept;
-  std::vector<int32_t> modes;
-};
-
 TEST(WriteOwnRecordsByTable, RowsKeptForLaterAreTheCopysAndTheCallersLaterChangesStayItsOwn) {
   constexpr int32_t kKeptWithIds =
       CBOHanCommon::kWriteWhenTableUsed | CBOHanCommon::kWriteReturnIds;
-  auto copying = com::MakeObject<LaterWriter>();
+  auto copying = com::MakeObject<KeepingWriter>(com::S_OK);
   CBOHanCommon::WriteRecordsByTable("ctx", 2005, framework::GetNDfhFieldTable, copying.get(),
                                     Headers(0).get(), OwnHeaders().get(), kKeptWithIds, nullptr);
 
-  auto keeping = com::MakeObject<LaterWriter>();
+  auto keeping = com::MakeObject<KeepingWriter>(com::S_OK);
   ado::RecordsetPtr own = OwnHeaders();
   const std::string before = own->Dump();
   com::Variant ids;
