@@ -22,8 +22,11 @@
 //                                         (GetNDenno, not timed with the save) side by side
 //              refused                    saves the front answered with a failure
 //              checked                    1 when the books add up after the run (host/BookCheck.h)
-//              cpu_ms                     the clients' CPU time per save side by side (user and
-//                                         system; a PostgreSQL server's own not counted)
+//              cpu_ms, alone_cpu_ms       the clients' CPU time per save side by side and alone
+//                                         (user and system; a PostgreSQL server's own not counted)
+//              server_cpu_ms,             on PostgreSQL, the server's CPU time per save side by
+//              alone_server_cpu_ms        side and alone (its backends', found beside the socket
+//                                         as scripts/with-postgres.sh lays the cluster out)
 //              raw_alone_p50 ... raw_p99  raw SQLite (below), alone and side by side
 //              raw_ratio_p99              raw p99 over raw alone p99
 //              statements, hand_written   statements one save runs, and the hand-written
@@ -43,7 +46,9 @@
 // as CI runs it once to keep it working), NUVO_BENCH_SAVES (saves a thread side by side, 2),
 // NUVO_BENCH_ALONE (saves of the saver alone; by default as many as the savers side by side
 // make, so that both p99 are read at the same place of samples of one size: the p99 of 20 saves
-// is their largest, one stray pause of the machine). The figures of the issue are of
+// is their largest, one stray pause of the machine). With NUVO_BENCH_SPREAD set, the saves side
+// by side are also told by their place in their thread and by client, with the share of the
+// machine left idle meanwhile (on stderr). The figures of the issue are of
 //   NUVO_BENCH_PROCESSES=8 NUVO_BENCH_THREADS=8 NUVO_BENCH_SAVES=3
 //
 // On SQLite the savers' writes take turns (one write lock for the file): side by side, a save
@@ -58,6 +63,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -260,9 +267,102 @@ struct Run {
   std::vector<double> took;       // milliseconds a save
   std::vector<double> numbering;  // milliseconds a purchase-order number
   int refused = 0;
-  nuvo_bench::WriterCounters writers;  // on SQLite, what the writers of the clients did
-  double seconds = 0;                  // from "go" to the last answer
+  nuvo_bench::WriterCounters writers;          // on SQLite, what the writers of the clients did
+  double seconds = 0;                          // from "go" to the last answer
+  std::vector<std::vector<double>> byProcess;  // each client's saves, thread after thread
+  double machineIdle = 0;   // the share of the machine's CPU time left idle in the window
+  int64_t serverTicks = 0;  // a PostgreSQL server's CPU time in the window, in clock ticks
 };
+
+// The CPU time so far of the PostgreSQL server the benchmark's site is on, in clock ticks: its
+// postmaster's with the backends it has reaped and those still running; 0 on SQLite or when the
+// server cannot be found (its data folder sits beside the socket, as scripts/with-postgres.sh
+// makes it).
+int64_t ServerTicks() {
+  const std::string location = database::Database::Path();
+  const size_t at = location.find("host=");
+  if (!database::IsPostgresUri(location) || at == std::string::npos)
+    return 0;
+  const std::string socket = location.substr(at + 5, location.find('&', at) - at - 5);
+  std::ifstream pidFile(socket + "/data/postmaster.pid");
+  int postmaster = 0;
+  if (!(pidFile >> postmaster))
+    return 0;
+  // Fields after the command's closing parenthesis: 4 ppid ... 14 utime 15 stime 16 cutime
+  // 17 cstime.
+  const auto fields = [](const std::string& path) {
+    std::ifstream stat(path);
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::vector<int64_t> values;
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos)
+      return values;
+    std::istringstream rest(text.substr(close + 2));
+    std::string word;
+    while (rest >> word)
+      values.push_back(std::atoll(word.c_str()));
+    return values;  // values[0] is field 3
+  };
+  const auto own = [&] {
+    const std::vector<int64_t> values = fields("/proc/" + std::to_string(postmaster) + "/stat");
+    return values.size() > 14 ? values[11] + values[12] + values[13] + values[14] : 0;
+  };
+  // A backend reaped while its siblings are read moves its time into the postmaster's own:
+  // read again until the postmaster's stays the same around the reading.
+  for (;;) {
+    const int64_t before = own();
+    int64_t ticks = before;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      const std::string name = entry.path().filename();
+      if (name.find_first_not_of("0123456789") != std::string::npos)
+        continue;
+      const std::vector<int64_t> child = fields(entry.path().string() + "/stat");
+      if (child.size() > 12 && child[1] == postmaster)
+        ticks += child[11] + child[12];
+    }
+    if (own() == before)
+      return ticks;
+  }
+}
+
+// The machine's CPU time so far (/proc/stat): all of it, and of it idle, in clock ticks.
+std::pair<int64_t, int64_t> MachineTicks() {
+  std::ifstream stat("/proc/stat");
+  std::string cpu;
+  stat >> cpu;
+  int64_t total = 0;
+  int64_t idle = 0;
+  int64_t value = 0;
+  for (int field = 0; field < 8 && stat >> value; ++field) {
+    total += value;
+    if (field == 3 || field == 4)  // idle, iowait
+      idle += value;
+  }
+  return {total, idle};
+}
+
+// With NUVO_BENCH_SPREAD set, where the slow saves of a run are: the percentiles of the saves by
+// their place in their thread (the first starts with every saver at "go"), and by client.
+void PrintSpread(const char* what, const Run& run, int saves) {
+  if (std::getenv("NUVO_BENCH_SPREAD") == nullptr)
+    return;
+  std::vector<std::vector<double>> byIndex(static_cast<size_t>(saves));
+  for (const std::vector<double>& process : run.byProcess) {
+    for (size_t i = 0; i < process.size(); ++i)
+      byIndex[i % byIndex.size()].push_back(process[i]);
+  }
+  const auto line = [](const std::string& name, const std::vector<double>& took) {
+    std::fprintf(stderr, "  %-12s n=%3zu p50=%7.2f p90=%7.2f p99=%7.2f max=%7.2f\n", name.c_str(),
+                 took.size(), Percentile(took, 0.5), Percentile(took, 0.9), Percentile(took, 0.99),
+                 took.empty() ? 0 : *std::max_element(took.begin(), took.end()));
+  };
+  std::fprintf(stderr, "%s (%.2f s, the machine %.0f %% idle)\n", what, run.seconds,
+               100 * run.machineIdle);
+  for (size_t i = 0; i < byIndex.size(); ++i)
+    line("save " + std::to_string(i + 1), byIndex[i]);
+  for (size_t p = 0; p < run.byProcess.size(); ++p)
+    line("client " + std::to_string(p + 1), run.byProcess[p]);
+}
 
 void Report(benchmark::State& state, const std::string& prefix, const Run& run) {
   for (const auto& [name, p] : {std::pair{"p50", 0.5}, {"p90", 0.9}, {"p99", 0.99}})
@@ -312,6 +412,8 @@ Run RunClients(Kind kind, int processes, int threads, int saves,
       throw std::runtime_error("a client did not start");
   }
   const auto start = std::chrono::steady_clock::now();
+  const auto ticksAtStart = MachineTicks();
+  const int64_t serverAtStart = ServerTicks();
   for (auto& child : children)
     child->WriteLine("go");
   Run run;
@@ -331,9 +433,18 @@ Run RunClients(Kind kind, int processes, int threads, int saves,
       throw std::runtime_error("a client did not finish");
     run.writers.AddFrom(report);
     run.refused += refused;
-    for (double ms = 0; report >> ms;)
+    run.byProcess.emplace_back();
+    for (double ms = 0; report >> ms;) {
       run.took.push_back(ms);
+      run.byProcess.back().push_back(ms);
+    }
     child->Finish();
+  }
+  run.serverTicks = ServerTicks() - serverAtStart;
+  const auto ticks = MachineTicks();
+  if (ticks.first > ticksAtStart.first) {
+    run.machineIdle = static_cast<double>(ticks.second - ticksAtStart.second) /
+                      static_cast<double>(ticks.first - ticksAtStart.first);
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return run;
@@ -446,6 +557,7 @@ void BM_ConcurrentSaves(benchmark::State& state, Backend backend, Kind kind) {
     const Run together = RunClients(kind, processes, threads, saves, orders);
     Report(state, "alone_", alone);
     Report(state, "", together);
+    PrintSpread("side by side", together, saves);
     const double aloneP99 = Percentile(alone.took, 0.99);
     state.counters["ratio_p99"] = aloneP99 > 0 ? Percentile(together.took, 0.99) / aloneP99 : 0;
     state.counters["alone_saves"] = static_cast<double>(alone.took.size());
@@ -454,8 +566,21 @@ void BM_ConcurrentSaves(benchmark::State& state, Backend backend, Kind kind) {
     state.counters["checked"] =
         host::CheckBooks(*database::Database::ThreadSession()).empty() ? 1 : 0;
 
-    state.counters["cpu_ms"] = static_cast<double>(together.writers.cpuNs) * 1e-6 /
-                               static_cast<double>(std::max<size_t>(1, together.took.size()));
+    const auto cpuMs = [](const Run& run) {
+      return static_cast<double>(run.writers.cpuNs) * 1e-6 /
+             static_cast<double>(std::max<size_t>(1, run.took.size()));
+    };
+    state.counters["cpu_ms"] = cpuMs(together);
+    state.counters["alone_cpu_ms"] = cpuMs(alone);
+    if (backend.postgres) {
+      const auto serverMs = [](const Run& run) {
+        return static_cast<double>(run.serverTicks) * 1000.0 /
+               static_cast<double>(sysconf(_SC_CLK_TCK)) /
+               static_cast<double>(std::max<size_t>(1, run.took.size()));
+      };
+      state.counters["server_cpu_ms"] = serverMs(together);
+      state.counters["alone_server_cpu_ms"] = serverMs(alone);
+    }
     if (!backend.postgres) {
       together.writers.Report(state, static_cast<int64_t>(together.took.size()), together.seconds);
       const std::vector<nuvo_bench::RecordedStatement> ran =

@@ -69,7 +69,6 @@ void LinePriceCommit::OnSellingPriceCell(int32_t row, const Variant& typed, cons
 }
 
 void LinePriceCommit::CommitUnitPrice(int32_t row, Currency price, const Variant& old) {
-  ShipmentSlipLine& line = e_.line(row);
   Currency cost = e_.CellMoney("GENTANKA", row);
   if (price == Currency()) {
     // No price, no cost; the amount stays so that it can be typed directly.

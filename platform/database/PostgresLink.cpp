@@ -673,6 +673,14 @@ void PostgresLink::TakeTurnsForRows(const std::vector<std::string>& rows) {
   if (!queueing_ || rows.empty())
     return;
   static const std::string kTurn = "SELECT pg_advisory_xact_lock($1::bigint)";
+  // From the first turn to the commit the writer holds rows the others wait in line for: its
+  // writes there run on the session's kept plan of each statement instead of being planned for
+  // their values (as the server does for a statement's first runs). They are keyed writes, whose
+  // plan does not depend on the values.
+  static const std::string kKeptPlans = "SET LOCAL plan_cache_mode = force_generic_plan";
+  if (std::none_of(queued_.begin(), queued_.end(),
+                   [](const QueuedStatement& q) { return q.text == kKeptPlans; }))
+    Queue({"", kKeptPlans, {}, kKeptPlans, nullptr, nullptr});
   for (const std::string& row : rows)
     Queue({"",
            kTurn,

@@ -173,12 +173,15 @@ com::HRESULT DeleteSlip(const ArrangementCall& call, int32_t slipId, const SlipW
       call.Create<nuvnjucregist::INUVONJucRegist>(nuvnjucregist::kClsidNUVONJucRegist);
   const auto writer =
       call.Create<components::IRecordWriter>(components::kClsidArrangementTableComponent);
-  const std::set<int32_t> orderIds = ReadOrderIds(call, slipId);
+  // The slip is read to be deleted before its purchase orders are: an update committed before
+  // that read is seen whole (the orders it dropped are not asked for again), and one after it
+  // waits for the delete and finds the slip gone.
   const ado::RecordsetPtr stored = ReadStoredHeader(call, slipId);
   if (stored->IsEOF())
     call.Refuse(HANTEHAI_E_RSCOUNT, kTextArrangementMissing);
   if (LongValue(*stored, "HanTehaiCheckDate") != 0 && !ignoreApproval)
     call.Refuse(HANTEHAI_E_HEAD_INFO, kTextAlreadyApproved);
+  const std::set<int32_t> orderIds = ReadOrderIds(call, slipId);
   for (const int32_t orderId : orderIds) {
     if (com::FAILED(server->DeleteNDenpyo2(orderId, kArrangementSlip, slip.programClass,
                                            slip.vendorType, slip.identity,

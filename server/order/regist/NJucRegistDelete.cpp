@@ -66,22 +66,26 @@ void RefuseWhileReferred(const OrderCall& call, bool orderReceived, int32_t slip
   }
 }
 
-// The stored header, refused when it is gone, approved or closed (unless the caller says to
+// The stored header, read to be deleted.
+ado::RecordsetPtr StoredHeader(const OrderCall& call, components::ITableQueryFactory& tables,
+                               const DeleteRequest& request, int16_t kind) {
+  return framework::ComponentQuery::Rows(tables, database::kTableNJuch)
+      .Equal("NJuchID", com::Variant(request.slipId))
+      .Equal("NJuchDkbn", com::Variant(kind))
+      .Open(call.userContext, 3, 3, 3);
+}
+
+// Refuses the delete of a header that is gone, approved or closed (unless the caller says to
 // ignore that).
-ado::RecordsetPtr DeletableHeader(const OrderCall& call, components::ITableQueryFactory& tables,
-                                  const DeleteRequest& request, int16_t kind) {
-  ado::RecordsetPtr header = framework::ComponentQuery::Rows(tables, database::kTableNJuch)
-                                 .Equal("NJuchID", com::Variant(request.slipId))
-                                 .Equal("NJuchDkbn", com::Variant(kind))
-                                 .Open(call.userContext, 3, 3, 3);
-  if (header->IsEOF())
+void RefuseUndeletable(const OrderCall& call, ado::Recordset& header,
+                       const DeleteRequest& request) {
+  if (header.IsEOF())
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kSlipDeletedMessage);
-  if (LongValue(*header, "NJuchCheckDate") != 0 && !request.ignoreApproval)
+  if (LongValue(header, "NJuchCheckDate") != 0 && !request.ignoreApproval)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO, framework::kSlipApprovedMessage);
-  if (LongValue(*header, "NJuchCloseDate") != 0 && !request.ignoreClose)
+  if (LongValue(header, "NJuchCloseDate") != 0 && !request.ignoreClose)
     framework::RaiseStep(call.errorText, NJUCREG_E_HEAD_INFO,
                          "取消済みの伝票のため削除、修正はできません。");
-  return header;
 }
 
 struct DeletedSlip {
@@ -159,8 +163,14 @@ void DeleteSlip(const OrderCall& call, const DeleteRequest& request) {
   const auto tables =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
 
+  // The header is read to be deleted before the slips made from the order are looked for: every
+  // road that makes such a slip reads the order's header to rewrite it too, so one made meanwhile
+  // has either committed by the time the look is made, or waits until the delete ends and finds
+  // the order gone. Looked for first, a slip committed between the look and the delete's first
+  // lock would be missed where writers run side by side (PostgreSQL).
+  const ado::RecordsetPtr header = StoredHeader(call, *tables, request, slip.kind);
   RefuseWhileReferred(call, slip.orderReceived, request.slipId);
-  const ado::RecordsetPtr header = DeletableHeader(call, *tables, request, slip.kind);
+  RefuseUndeletable(call, *header, request);
   slip.closed = LongValue(*header, "NJuchCloseDate") != 0;
   slip.linkedPurchase = slip.kind == kPurchaseOrderSlip && LongValue(*header, "NJuchNMithID") != 0;
   const ado::RecordsetPtr lines = framework::ComponentQuery::Rows(*tables, database::kTableNJucd)

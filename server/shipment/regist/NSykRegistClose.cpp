@@ -53,6 +53,11 @@ std::string UnreflectedSales(const ShipmentCall& call, int32_t slipId) {
 }
 
 bool OrderCancelled(const ShipmentCall& call, int32_t orderId) {
+  // The order's header is read to rewrite first (the restore writes the order back with it), as
+  // the order's close reads it before it looks for lines out for shipment: a close committed
+  // meanwhile is counted, or waits for the restore and finds the line shipping. A count alone
+  // locks nothing, and would miss a close committed before the order's lines are read.
+  StoredOrderHeader(call, orderId);
   const auto orders =
       call.Create<components::ITableQueryFactory>(components::kClsidOrderSlipTableComponent);
   return framework::ComponentQuery::Count(*orders, database::kTableNJuch)

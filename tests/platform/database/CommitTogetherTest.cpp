@@ -199,6 +199,28 @@ TEST_F(CommitTogether, WritersOfASharedRowTakeTheirTurnsInTheOrderTheyCame) {
   }
 }
 
+// A writer holds a shared row from its turn to the end of its commit, while the others wait in
+// line: the writes after the turn are not planned anew there each time (as the server does for a
+// prepared statement's first runs), but run on the plan kept for the session.
+TEST_F(CommitTogether, WritesInAnotherWritersLineRunOnTheSessionsKeptPlan) {
+  if (nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "writers run one at a time on SQLite";
+  auto writer = database::Database::Open();
+  for (int commit = 0; commit < 3; ++commit) {
+    database::Transaction write(*writer);
+    writer->AddTo(AddToSeries(63, 1));
+    write.Commit();
+  }
+  database::Statement plans = writer->Prepare(
+      "SELECT COALESCE(SUM(custom_plans), -1), COALESCE(SUM(generic_plans), -1) FROM "
+      "pg_prepared_statements WHERE statement ILIKE '%nden%' AND statement NOT ILIKE "
+      "'%pg_prepared_statements%'");
+  ASSERT_TRUE(plans.Step());
+  EXPECT_EQ(plans.Get(0).ToI4(), 0);  // planned for its values at none of its runs
+  EXPECT_EQ(plans.Get(1).ToI4(), 3);
+  EXPECT_EQ(Committed("SELECT NDenNumber FROM NDen WHERE NDenDkbn = 63"), 3);
+}
+
 }  // namespace
 
 // Rows kept to be inserted later go in together: the rows of many keeps of one layout in one

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "ArrangementFixture.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/database/TableNumbers.h"
 #include "support/RacingLocks.h"
+#include "support/RacingReads.h"
 
 namespace {
 
@@ -286,6 +289,28 @@ TEST_F(ArrangementUpdate, ACallCommittedWhileAnUpdateAsksForItsProgramLockIsNotU
     EXPECT_EQ(Count("HanTehai"), c.slips);
     EXPECT_EQ(BookDifferences(), "");
   }
+}
+
+// A delete raced by an update that drops one of the slip's purchase orders, committed after the
+// delete has begun to read and before it reads the slip to delete it (the delete asks for no
+// program lock): the delete takes the slip as it then stands and deletes it with every purchase
+// order it still has, none left behind and none asked for twice.
+TEST_F(ArrangementUpdate, ADeleteRacedByAnUpdateDroppingAnOrderDeletesTheSlipAsItStands) {
+  nuvo_test::ReadRace reads(components::kClsidArrangementTableComponent, database::kTableHanTehai);
+  ASSERT_EQ(Count("NJuch"), 2);
+  const ClientSlip dropped =
+      Changed([](ClientSlip& slip) { SetLine(slip, 2, "HanTehaidSuryo2", Cy("0")); });
+  std::optional<HRESULT> competed;
+  reads.Arm([&] { competed = Send(dropped); });
+  const HRESULT hr = Wrap()->DeleteDenpyo(id_, kKind, kProgram, 0, "", 0);
+  EXPECT_TRUE(reads.Asked());
+  reads.Disarm();
+  EXPECT_EQ(hr, com::S_OK) << LastError();
+  if (competed)
+    EXPECT_EQ(*competed, com::S_OK);
+  EXPECT_EQ(Count("HanTehai"), 0);
+  EXPECT_EQ(Count("NJuch"), 0);
+  EXPECT_EQ(Count("NJucd"), 0);
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include "SlipTables.h"
 #include "platform/ado/DataType.h"
 #include "platform/ado/Recordset.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/database/Statement.h"
+#include "platform/database/TableNumbers.h"
 #include "support/BooksSite.h"
 #include "support/RacingLocks.h"
+#include "support/RacingReads.h"
 
 namespace {
 
@@ -723,6 +726,38 @@ TEST_F(SalesBooks, ACallCommittedWhileAnotherAsksForItsFirstProgramLockBreaksNoB
                    "NDfh ON NDfhID = NDfNHedID WHERE NDfhConditionClass = 1 AND NDfNJucdID = " +
                    std::to_string(lines[0])));
   }
+}
+
+// The delete of a sales slip taken from an order raced by the order's close, committed after the
+// delete has counted the order as open and before it gives the order back what the slip took:
+// the link road reads the order as it then stands and refuses to give a closed order anything
+// back, so the slip stays and the books add up. Where the delete holds the whole database by
+// then (SQLite), the close comes after it and both go through.
+TEST_F(SalesBooks, ADeleteRacedByTheCloseOfItsOrderGivesNothingBackToAClosedOrder) {
+  nuvo_test::ReadRace reads(components::kClsidOrderSlipTableComponent, database::kTableNJuch,
+                            nuvo_test::RaceAt::AfterCount);
+  const int32_t order = InsertOrder(80, sample::kCustomerOsaka, {{.quantity = 10}});
+  const std::vector<int32_t> lines = OrderLines(order);
+  const int32_t sale =
+      Insert(50, FromOrder(50, order, sample::kCustomerOsaka,
+                           {{.quantity = 4, .orderLine = lines[0], .instruction = 2}}));
+  const auto closeOrder = [&] { return fronts().CloseOrder(order, 80, Variant::Date(0.0), true); };
+  std::optional<com::HRESULT> competed;
+  reads.Arm([&] { competed = closeOrder(); });
+  const com::HRESULT hr = fronts().DeleteSlip(sale, Journal(sale), 50);
+  const std::string error = LastError();
+  EXPECT_TRUE(reads.Asked());
+  reads.Disarm();
+  if (competed) {
+    EXPECT_EQ(*competed, com::S_OK);
+    EXPECT_EQ(hr, nuvndfregist::NDFREG_E_DITL_INFO);
+    EXPECT_EQ(error, "基となる伝票が取消処理されているときは数量の変更、削除はできません。");
+    EXPECT_EQ(OrderLine(lines[0]), "10|4|0|\n");
+  } else {
+    EXPECT_EQ(hr, com::S_OK) << error;
+    EXPECT_EQ(closeOrder(), com::S_OK) << LastError();
+  }
+  EXPECT_EQ(BookDifferences(), "");
 }
 
 }  // namespace

@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "ShipmentBooks.h"
+#include "platform/components/interfaces/ComponentIds.h"
+#include "platform/database/TableNumbers.h"
+#include "server/order/NJucRegistResults.h"
 #include "server/sales/NDfRegistResults.h"
 #include "support/RacingLocks.h"
+#include "support/RacingReads.h"
 
 namespace {
 
@@ -627,6 +631,152 @@ TEST_F(ShipmentBooksRoads, ACallCommittedWhileAnotherAsksForItsFirstProgramLockB
     EXPECT_EQ(Differences(), "");
   }
   SetSalesApprovalMode(0);
+}
+
+// An order's delete raced by a slip made from the order (a sales slip, a shipment, a purchase
+// slip), committed after the delete has looked for the slips that refer to the order and before
+// it reads the order to delete it (the delete asks for no program lock): one of the two goes
+// through, never a slip naming an order that is gone, and the books add up; in either approval
+// mode (a slip waiting for approval refers to the order too).
+TEST_F(ShipmentBooksRoads, ASlipMadeFromAnOrderWhileTheOrderIsDeletedKeepsItsOrder) {
+  struct Case {
+    const char* name;
+    int16_t orderKind;
+    int16_t slipKind;  // 50 sales, 10 purchase, 25 shipment
+  };
+  const Case cases[] = {
+      {"an order's delete raced by a sales slip made from it", 80, 50},
+      {"an order's delete raced by a shipment made from it", 80, kShipmentKind},
+      {"a purchase order's delete raced by a purchase slip made from it", 85, 10},
+  };
+  nuvo_test::ReadRace reads(components::kClsidOrderSlipTableComponent, database::kTableNJuch);
+  for (const int16_t mode : {0, 1}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (mode == 0 ? "" : ", awaiting approval"));
+      // The slips' approval mode; the orders need none.
+      Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = " + std::to_string(mode) +
+              ", CompLastDenApproveModeShiire = " + std::to_string(mode) +
+              ", CompLastDenApproveModeSyukka = " + std::to_string(mode));
+      reads.Disarm();
+      const bool received = c.orderKind == 80;
+      int32_t order = 0;
+      if (received) {
+        order = Order(false);
+      } else {
+        ASSERT_EQ(fronts().InsertOrder(85,
+                                       OrderSlip(85, sample::kSupplierHokkaido,
+                                                 {{.product = kNotebook, .quantity = 10}}),
+                                       order),
+                  com::S_OK)
+            << LastError();
+      }
+      const int32_t line = OrderLineIds(order).at(0);
+      ClientSlip slip;
+      if (c.slipKind == kShipmentKind) {
+        slip = Shipment(order, {{0, 4, 2}});
+      } else {
+        slip = SalesSideSlip(c.slipKind,
+                             received ? sample::kCustomerTokyo : sample::kSupplierHokkaido);
+        slip.header->SetValue("NDfhNJuchID", Variant(order));
+        slip.header->Update();
+        AddGoods(slip, {.product = kNotebook,
+                        .quantity = 4,
+                        .price = 150,
+                        .orderLine = line,
+                        .instruction = 2});
+      }
+      std::optional<com::HRESULT> competed;
+      reads.Arm([&] {
+        int32_t id = 0;
+        competed = c.slipKind == kShipmentKind ? InsertShipment(slip, id)
+                                               : fronts().InsertSlip(c.slipKind, slip, id);
+      });
+      const com::HRESULT hr = fronts().DeleteOrder(order, c.orderKind);
+      const std::string error = LastError();
+      EXPECT_TRUE(reads.Asked());
+      reads.Disarm();
+      if (!competed) {
+        // The delete held the whole database from its first look for referring slips on: the
+        // slip comes after it, and is refused.
+        EXPECT_EQ(hr, com::S_OK) << error;
+        int32_t id = 0;
+        competed = c.slipKind == kShipmentKind ? InsertShipment(slip, id)
+                                               : fronts().InsertSlip(c.slipKind, slip, id);
+      }
+      EXPECT_EQ(com::SUCCEEDED(hr) + com::SUCCEEDED(*competed), 1)
+          << std::hex << hr << " " << *competed << " " << error;
+      const std::string id = std::to_string(order);
+      const bool orderStored =
+          Value("SELECT COUNT(*) FROM NJuch WHERE NJuchID = " + id).ToI4() == 1;
+      EXPECT_EQ(orderStored, com::FAILED(hr));
+      if (com::FAILED(hr)) {
+        EXPECT_EQ(hr, nuvnjucregist::NJUCREG_E_RSCOUNT);
+        EXPECT_NE(error.find("で参照されている"), std::string::npos) << error;
+      } else {
+        EXPECT_EQ(Rows("SELECT NDfhID FROM NDfh WHERE NDfhConditionClass IN (0, 1) AND "
+                       "NDfhNJuchID = " +
+                       id + " UNION ALL SELECT NSykhID FROM NSykh WHERE NSykhNJuchID = " + id),
+                  "")
+            << "a live slip names the deleted order";
+      }
+      EXPECT_EQ(Differences(), "");
+    }
+  }
+}
+
+// A sales slip taken over from a shipment that is deleted before the sales slip is saved: the
+// save is refused with the server's slip-changed text and changes nothing, in either approval
+// mode, so no sales slip keeps a link to a shipment that is gone.
+TEST_F(ShipmentBooksRoads, ASalesSlipFromAShipmentDeletedBeforeItIsSavedIsRefused) {
+  for (const int16_t mode : {0, 1}) {
+    SCOPED_TRACE(mode == 0 ? "reflected" : "awaiting approval");
+    SetSalesApprovalMode(mode);
+    const int32_t shipment = Insert(Shipment(Order(false), {{0, 10, 2}}));
+    const ClientSlip invoice = Invoice(shipment, {4});
+    ASSERT_EQ(DeleteShipment(shipment), com::S_OK) << LastError();
+    const nuvo_test::CallOutcome saved = nuvo_test::RunComparingTables([&] {
+      int32_t id = 0;
+      return InsertSale(invoice, id);
+    });
+    EXPECT_EQ(saved.hr, nuvndfregist::NDFREG_E_HEAD_INFO);
+    EXPECT_EQ(saved.error, "対象の伝票は既に修正・削除されています。");
+    EXPECT_EQ(saved.changes, "");
+    EXPECT_EQ(Differences(), "");
+  }
+}
+
+// The restore of a shipment's cancelled in-transit remainder raced by the close of its order,
+// committed after the restore has found the order open and before it reads the order's lines to
+// ship the remainder from them again: one of the two goes through, never a closed order with a
+// line out for shipment, and the books add up.
+TEST_F(ShipmentBooksRoads, ARestoreRacedByTheCloseOfItsOrderLeavesNoClosedOrderShipping) {
+  nuvo_test::ReadRace reads(components::kClsidOrderSlipTableComponent, database::kTableNJuch,
+                            nuvo_test::RaceAt::AfterCount);
+  const int32_t order = Order(false);
+  const int32_t shipment = Insert(Shipment(order, {{0, 4, 2}}));
+  ASSERT_EQ(CloseShipment(shipment, true), com::S_OK) << LastError();
+  const auto closeOrder = [&] { return fronts().CloseOrder(order, 80, Variant::Date(0.0), true); };
+  std::optional<com::HRESULT> competed;
+  reads.Arm([&] { competed = closeOrder(); });
+  const com::HRESULT hr = CloseShipment(shipment, false);
+  const std::string error = LastError();
+  EXPECT_TRUE(reads.Asked());
+  reads.Disarm();
+  if (!competed) {
+    // The restore held the whole database from its read of the shipment on, or the order's
+    // header before it looked at the order: the close comes after it, and is refused.
+    EXPECT_EQ(hr, com::S_OK) << error;
+    competed = closeOrder();
+  }
+  EXPECT_EQ(com::SUCCEEDED(hr) + com::SUCCEEDED(*competed), 1)
+      << std::hex << hr << " " << *competed << " " << error;
+  const std::string id = std::to_string(order);
+  EXPECT_EQ(Rows("SELECT NJucdID FROM NJucd INNER JOIN NJuch ON NJuchID = NJucdNHedID WHERE "
+                 "NJuchCloseDate <> 0 AND NJucdHaraiRuikei <> 0 AND NJuchID = " +
+                 id),
+            "")
+      << "a closed order has a line out for shipment";
+  EXPECT_EQ(Differences(), "");
 }
 
 }  // namespace
