@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <iterator>
 #include <vector>
 
 #include "platform/ado/AppendRow.h"
@@ -353,8 +354,17 @@ class OrderBuilder {
     } else {
       NewLineColumns(row, line, product, orderDate);
     }
-    for (const auto& [target, source] : kLineColumns)
-      row.SetValue(target, line.GetValue(source));
+    // Every arrangement line of the run comes in one layout: its columns are found once.
+    if (lineSources_.empty()) {
+      for (const auto& column : kLineColumns)
+        lineSources_.push_back(line.FieldIndex(column.second));
+    }
+    for (size_t c = 0; c < std::size(kLineColumns); ++c) {
+      const auto& [target, source] = kLineColumns[c];
+      // A column the line lacks fails as the recordset fails it by name.
+      row.SetValue(target,
+                   lineSources_[c] < 0 ? line.GetValue(source) : line.ValueRef(lineSources_[c]));
+    }
     row.SetValue("NJucdKingaku", Variant(amount));
   }
 
@@ -390,6 +400,7 @@ class OrderBuilder {
   std::vector<Variant> headerAlike_;  // empty until the first order
   std::vector<Variant> lineAlike_;
   std::vector<Variant> newLineAlike_;
+  std::vector<int32_t> lineSources_;  // where the line holds kLineColumns' sources
 };
 
 // An order from a supplier without a number of its own takes the next one of the purchase
