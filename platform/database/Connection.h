@@ -104,6 +104,9 @@ class Connection {
   // Whether the connection is known to be lost (the server closed it or went away); such a
   // connection is replaced rather than used again.
   virtual bool Broken() = 0;
+  // The session is closing: the statements it kept are about to be finalized and the connection
+  // closed, which frees on the server whatever they hold.
+  virtual void Closing() {}
 
   // Rows changed by the last INSERT, UPDATE or DELETE.
   virtual int64_t ChangedRows() const = 0;

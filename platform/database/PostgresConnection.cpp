@@ -102,6 +102,10 @@ bool PostgresConnection::Broken() {
   return link_->Broken();
 }
 
+void PostgresConnection::Closing() {
+  link_->Closing();
+}
+
 int64_t PostgresConnection::ChangedRows() const {
   return link_->changedRows();
 }

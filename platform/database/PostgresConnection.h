@@ -49,6 +49,7 @@ class PostgresConnection : public Connection {
   bool HoldKey(std::string_view key) override;
   bool KeyHeld(std::string_view key) override;
   bool Broken() override;
+  void Closing() override;
 
   int64_t ChangedRows() const override;
   int64_t LastInsertId() const override;

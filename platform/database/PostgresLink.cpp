@@ -725,7 +725,8 @@ bool PostgresLink::Broken() {
 void PostgresLink::Deallocate(const std::string& name) noexcept {
   // A failed transaction refuses every command; the statement then stays until the connection
   // closes, which frees it with the rest.
-  if (Pq().status(conn_) != CONNECTION_OK || Pq().transactionStatus(conn_) == PQTRANS_INERROR ||
+  if (closing_ || Pq().status(conn_) != CONNECTION_OK ||
+      Pq().transactionStatus(conn_) == PQTRANS_INERROR ||
       Pq().transactionStatus(conn_) == PQTRANS_ACTIVE)
     return;
   unnamedOwner_ = 0;

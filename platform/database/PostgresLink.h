@@ -144,6 +144,9 @@ class PostgresLink {
   bool KeyHeld(std::string_view key);
   // Connection::Broken: the connection is known to be gone (the server closed it).
   bool Broken();
+  // Connection::Closing: prepared statements are left for the connection's close to free, not
+  // deallocated one round trip each.
+  void Closing() { closing_ = true; }
 
   // Before a statement runs: starts a pending transaction; `holdsRows` for a statement that
   // writes or locks rows.
@@ -238,6 +241,7 @@ class PostgresLink {
   TransactionMode mode_ = TransactionMode::Write;
   bool holdsRows_ = false;
   bool queueing_ = false;
+  bool closing_ = false;
   std::vector<QueuedStatement> queued_;
   std::vector<DeferredSavepoint> deferred_;
   bool beginDeferred_ = false;  // the open transaction's BEGIN is not sent yet

@@ -21,6 +21,7 @@ Session::~Session() {
       // Closing the connection discards the transaction anyway.
     }
   }
+  connection_->Closing();
 }
 
 Statement Session::Prepare(std::string_view sql) {
