@@ -1,11 +1,11 @@
 #include "server/arrangement/write/HanTehaiWriteOrders.h"
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
-#include <iterator>
 #include <vector>
 
 #include "platform/ado/AppendRow.h"
