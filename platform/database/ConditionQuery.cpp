@@ -12,6 +12,7 @@
 
 #include "platform/database/Dialect.h"
 #include "platform/database/ReadCache.h"
+#include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 
@@ -90,6 +91,11 @@ void ConditionQuery::ValidAt(const Column& from, const Column& to, int32_t date)
 
 void ConditionQuery::OrderBy(const Column& column, bool descending) {
   order_.push_back({&column, descending});
+}
+
+void ConditionQuery::Select(const Column& column) {
+  if (std::find(selected_.begin(), selected_.end(), &column) == selected_.end())
+    selected_.push_back(&column);
 }
 
 void ConditionQuery::OneOfBindings(const Dialect& dialect, const Condition& c,
@@ -234,7 +240,15 @@ std::string ConditionQuery::Text(const Dialect& dialect, bool count, bool lock,
              " FROM " + dialect.QuoteIdentifier(parent_->name) +
              (inner.empty() ? "" : " WHERE " + inner) + ")";
   }
-  std::string sql = count ? "SELECT COUNT(*)" : "SELECT " + dialect.ColumnList(table_);
+  std::string sql = "SELECT ";
+  if (count) {
+    sql += "COUNT(*)";
+  } else if (selected_.empty()) {
+    sql += dialect.ColumnList(table_);
+  } else {
+    for (size_t i = 0; i < selected_.size(); ++i)
+      sql += (i == 0 ? "" : ", ") + dialect.QuoteIdentifier(selected_[i]->name);
+  }
   sql += " FROM " + dialect.QuoteIdentifier(table_.name);
   if (!where.empty())
     sql += " WHERE " + where;
@@ -287,6 +301,9 @@ std::string ConditionQuery::ShapeKey(const Dialect& dialect, bool count, bool lo
     put(o.column);
     put(o.descending);
   }
+  put(selected_.size());
+  for (const Column* c : selected_)
+    put(c);
   // The joined query's link names come last, with their lengths: texts, not addresses.
   put(link_.size());
   key += link_;
@@ -389,6 +406,17 @@ std::optional<ReadKey> ConditionQuery::KeyOfRows() const {
 }
 
 ado::RecordsetPtr ConditionQuery::Open(Session& session, bool lockRows) const {
+  // The kept reads hold whole rows: a read of some columns neither answers from them nor is kept.
+  if (!selected_.empty()) {
+    std::vector<ado::FieldInfo> fields;
+    fields.reserve(selected_.size());
+    for (const Column* c : selected_)
+      fields.push_back(SchemaCatalogue::Field(c->name, c->type));
+    ado::RecordsetPtr rows = ado::MakeRecordset(fields);
+    Statement statement = Prepare(session, lockRows);
+    RecordsetLoader::Append(statement, *rows);
+    return rows;
+  }
   ReadCache* kept = lockRows ? nullptr : session.KeptReads();
   std::optional<ReadKey> key;
   if (kept != nullptr) {

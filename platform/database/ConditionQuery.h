@@ -56,16 +56,22 @@ class ConditionQuery {
   // from <= date AND to > date; a later call replaces the date.
   void ValidAt(const Column& from, const Column& to, int32_t date);
   void OrderBy(const Column& column, bool descending);
+  // Answers `column` (one of the table's); a query given none answers every column. A caller
+  // that needs a few columns of many rows reads only those: the rows then hold those fields,
+  // in the order selected, and are never kept for later reads (which expect whole rows).
+  void Select(const Column& column);
 
-  // The matching rows, every column of the table, in the order given (else by the table's keys),
-  // ready to step. With `lockRows`, rows read to be rewritten: where the session's transaction
-  // lets other writers change rows between its statements (Session::LocksReadRows), the rows
-  // read stay locked to its end, so no other writer changes them in between.
+  // The matching rows, every column of the table (the selected ones, when some are), in the
+  // order given (else by the table's keys), ready to step. With `lockRows`, rows read to be
+  // rewritten: where the session's transaction lets other writers change rows between its
+  // statements (Session::LocksReadRows), the rows read stay locked to its end, so no other
+  // writer changes them in between.
   Statement Prepare(Session& session, bool lockRows = false) const;
   // SELECT COUNT(*) of the matching rows, ready to step.
   Statement PrepareCount(Session& session) const;
-  // The matching rows in a new recordset of the table's layout. Inside a transaction, rows read
-  // to be read are kept for the transaction's later reads of the same rows (ReadCache.h).
+  // The matching rows in a new recordset of the table's layout (of the selected columns only,
+  // when some are). Inside a transaction, whole rows read to be read are kept for the
+  // transaction's later reads of the same rows (ReadCache.h).
   ado::RecordsetPtr Open(Session& session, bool lockRows = false) const;
 
  private:
@@ -130,6 +136,7 @@ class ConditionQuery {
   std::string parentKey_;
   std::vector<Condition> conditions_;
   std::vector<Order> order_;
+  std::vector<const Column*> selected_;  // empty: every column
   std::optional<Validity> validity_;
 };
 

@@ -70,6 +70,12 @@ ComponentQuery& ComponentQuery::SortBy(std::string_view column) {
   return *this;
 }
 
+ComponentQuery& ComponentQuery::Columns(std::initializer_list<std::string_view> columns) {
+  for (const std::string_view column : columns)
+    CheckComResult(query_->SelectColumn(std::string(column)));
+  return *this;
+}
+
 ado::RecordsetPtr ComponentQuery::Open(const std::string& userContext, int32_t cursor, int32_t lock,
                                        int32_t options) {
   ado::RecordsetPtr rows;

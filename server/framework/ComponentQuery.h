@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ class ComponentQuery {
   ComponentQuery& OneOf(std::string_view column, const com::Variant& value);
   ComponentQuery& ReferenceDate(int32_t yyyymmdd);
   ComponentQuery& SortBy(std::string_view column);
+  // The rows answer these columns only (IQueryConditions::SelectColumn), for a caller that reads
+  // a few columns of many rows.
+  ComponentQuery& Columns(std::initializer_list<std::string_view> columns);
 
   // The rows that meet the conditions (the count row of a count query); the caller owns the
   // recordset. The three numbers are the callers' open settings, passed on unchanged.

@@ -41,11 +41,16 @@ std::string TrimmedTrailingSpaces(const ado::Recordset& row, std::string_view co
 
 void PutText(ado::Recordset& out, std::string_view column, std::string_view text) {
   const int32_t index = out.FieldIndex(column);
-  const int32_t width = index >= 0 ? out.Field(index).definedSize : 0;
+  if (index < 0) {
+    out.SetValue(column, com::Variant(text));  // fails as a column the row lacks fails
+    return;
+  }
+  // The field found once serves the width and the value.
+  const int32_t width = out.Field(index).definedSize;
   if (width > 0 && com::text::Utf16Length(text) > static_cast<size_t>(width))
-    out.SetValue(column, com::Variant(com::text::Left(text, static_cast<size_t>(width))));
+    out.SetValue(index, com::Variant(com::text::Left(text, static_cast<size_t>(width))));
   else
-    out.SetValue(column, com::Variant(text));
+    out.SetValue(index, com::Variant(text));
 }
 
 }  // namespace framework

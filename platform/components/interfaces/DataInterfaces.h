@@ -54,6 +54,9 @@ class IQueryConditions : public com::IDispatch {
   // a sort text of several columns, "NMonKkbn, NMonYm, NMonOldID", each optionally followed by
   // ASC or DESC. Without a sort the rows come in the order of the table's key.
   virtual HRESULT SortBy(const std::string& column) = 0;
+  // The rows answer `column` of the table, with any other selected, and no other column; a
+  // query given none answers every column. E_INVALIDARG for a column not the table's.
+  virtual HRESULT SelectColumn(const std::string& column) = 0;
 
   // The same operations under the names some callers know them by.
   HRESULT AddKey(const std::string& c, const com::Variant& v) { return Equal(c, v); }

@@ -188,6 +188,17 @@ HRESULT QueryConditions::SortBy(const std::string& column) {
   });
 }
 
+HRESULT QueryConditions::SelectColumn(const std::string& column) {
+  return Guarded([&] {
+    const database::Column* c = source_.table->FindColumn(column);
+    if (c == nullptr) {
+      ThrowFailure(com::E_INVALIDARG,
+                   "No column \"" + column + "\" of table " + source_.table->name + " to answer");
+    }
+    query_.Select(*c);
+  });
+}
+
 const QueryConditions& QueryConditions::Of(IQueryConditions* query, const ComponentInfo& owner) {
   if (query == nullptr)
     ThrowFailure(com::E_POINTER, "No query object");

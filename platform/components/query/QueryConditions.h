@@ -50,6 +50,7 @@ class QueryConditions : public com::Object<QueryConditions, IQueryConditions, IQ
                         int32_t code) override;
   HRESULT SetReferenceDate(int32_t yyyymmdd) override;
   HRESULT SortBy(const std::string& column) override;
+  HRESULT SelectColumn(const std::string& column) override;
 
   const QueryConditions& Conditions() const override { return *this; }
 

@@ -1,11 +1,13 @@
 #include "server/shipment/read/NSykReadLines.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/NumericValues.h"
@@ -22,7 +24,7 @@ using com::Variant;
 namespace columns = nuvschema::columns;
 
 // Where each field of a result row comes from: 200 lines of about ninety fields, so the fields
-// are found by name once, not per line.
+// are found by name once, not per line, and kept for the next slip read into the same fields.
 struct LineLayout {
   LineLayout(const ado::Recordset& result, const ado::Recordset& stored) {
     // The stored columns copied as they are, in the order of the record (the master fields and
@@ -98,7 +100,9 @@ void FillDetailResult(const ShipmentCall& call, ado::Recordset& result, ado::Rec
   LineMasters masters(call, stored, {"NSykdNSmsmOldID", "NSykdNEmsSoOldID"}, date);
   if (stored.RecordCount() <= 0)
     return;
-  const LineLayout at(result, stored);
+  const std::shared_ptr<const LineLayout> layout = ado::FieldsKeyed<LineLayout>::Get(
+      {&result, &stored}, columns::kNSykdReadKeys, "", [&] { return LineLayout(result, stored); });
+  const LineLayout& at = *layout;
   const auto fields = static_cast<size_t>(result.FieldCount());
   std::vector<Variant> row;
   for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {

@@ -1,5 +1,10 @@
 #include "server/shipment/read/NSykReadRows.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Text.h"
 #include "platform/com/Variant.h"
@@ -29,8 +34,23 @@ const ado::Recordset* FirstRow(const ado::RecordsetPtr& rows) {
 
 void CopyColumns(ado::Recordset& out, const ado::Recordset& in,
                  std::span<const std::string_view> names) {
-  for (std::string_view name : names)
-    out.SetValue(name, in.GetValue(name));
+  // Where each name is in both, found once for the fields of a slip read (-1: not there).
+  using Places = std::vector<std::pair<int32_t, int32_t>>;
+  const std::shared_ptr<const Places> places =
+      ado::FieldsKeyed<Places>::Get({&out, &in}, names.data(), "", [&] {
+        Places found;
+        found.reserve(names.size());
+        for (std::string_view name : names)
+          found.emplace_back(out.FieldIndex(name), in.FieldIndex(name));
+        return found;
+      });
+  for (size_t i = 0; i < names.size(); ++i) {
+    const auto [to, from] = i < places->size() ? (*places)[i] : std::pair{-1, -1};
+    if (to >= 0 && from >= 0)
+      out.SetValue(to, in.ValueRef(from));
+    else
+      out.SetValue(names[i], in.GetValue(names[i]));  // fails as the name's access fails
+  }
 }
 
 int32_t IndexOf(const ado::Recordset& rows, std::string_view name) {

@@ -123,7 +123,9 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
     return Short(header, "NSykhConditionClass") == 1 && Long(header, "NSykhNJuchID") != 0;
   };
   framework::CProgramLock orderLock;
-  if (shipsFromOrder(*ReadStoredHeader(call, *tables, request.slipId, request.slipKind)))
+  // Before the lock only whether it is needed: the two columns that decide it.
+  if (shipsFromOrder(*ReadStoredHeader(call, *tables, request.slipId, request.slipKind,
+                                       {"NSykhConditionClass", "NSykhNJuchID"})))
     TakeProgramLock(call, orderLock, "J5240T");
   RefuseWhileSold(call, request.slipId);
   const ado::RecordsetPtr header =
@@ -132,11 +134,19 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipApproved);
   if (!request.ignoreClose && nuvtools::IsValidDate(Long(*header, "NSykhDenpEndDateFlg")))
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextInTransitCancelled);
-  const ado::RecordsetPtr lines = framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
-                                      .Equal("NsykdDkbn", com::Variant(request.slipKind))
-                                      .Equal("NSykdNHedID", com::Variant(request.slipId))
-                                      .SortBy("NSykdEda")
-                                      .Open(call.userContext, 3, 3, 3);
+  // Only what the delete's steps read of the lines: the masters and projects they name, what
+  // they took from the order and the stock, and what was invoiced of them. A slip's lines are
+  // many rows of many columns, and the rest of each row goes with the row.
+  const ado::RecordsetPtr lines =
+      framework::ComponentQuery::Rows(*tables, database::kTableNSykd)
+          .Equal("NsykdDkbn", com::Variant(request.slipKind))
+          .Equal("NSykdNHedID", com::Variant(request.slipId))
+          .SortBy("NSykdEda")
+          .Columns({"NSykdID", "NSykdDkbn", "NSykdNHedID", "NSykdEda", "NSykdMkbn",
+                    "NSykdNSmsmOldID", "NSykdNEmsSoOldID", "NSykdPj1ID", "NSykdPj2ID", "NSykdPj3ID",
+                    "NSykdNJucdID", "NSykdSketa", "NSykdSuryo", "NSykdRuikei", "NSykdRuikei2",
+                    "NSykdSumiFlg"})
+          .Open(call.userContext, 3, 3, 3);
   call.base.LoadSlipProjects(*header, *lines, SlipFamily::Shipment);
   if (!CheckMasters(call, *header, *lines))
     call.Refuse(NSYKREG_E_MST_NOT_EXIST_DEL, kTextMasterMissingOnDelete);

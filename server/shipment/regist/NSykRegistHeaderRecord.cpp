@@ -77,10 +77,12 @@ ado::RecordsetPtr BuildHeaderRecord(const ShipmentCall& call, const HeaderRecord
 }
 
 ado::RecordsetPtr ReadStoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
-                                   int32_t slipId, int16_t slipKind) {
+                                   int32_t slipId, int16_t slipKind,
+                                   std::initializer_list<std::string_view> columns) {
   ado::RecordsetPtr header = framework::ComponentQuery::Rows(tables, database::kTableNSykh)
                                  .Equal("NSykhID", com::Variant(slipId))
                                  .Equal("NSykhDkbn", com::Variant(slipKind))
+                                 .Columns(columns)
                                  .Open(call.userContext, 3, 3, 3);
   if (!HasRows(*header))
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -54,7 +55,9 @@ ado::RecordsetPtr BuildHeaderRecord(const ShipmentCall& call, const HeaderRecord
 
 // The stored header of slip `slipId` of kind `slipKind` through the shipment table's header query
 // 2043, on its row; NSYKREG_E_HEAD_INFO "対象の伝票は既に修正・削除されています。" when it is gone.
+// With `columns`, the row holds those only.
 ado::RecordsetPtr ReadStoredHeader(const ShipmentCall& call, components::ITableQueryFactory& tables,
-                                   int32_t slipId, int16_t slipKind);
+                                   int32_t slipId, int16_t slipKind,
+                                   std::initializer_list<std::string_view> columns = {});
 
 }  // namespace nuvnsykregist::regist

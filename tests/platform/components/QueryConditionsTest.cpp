@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ComponentsFixture.h"
@@ -8,6 +9,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
 #include "platform/database/StatementCache.h"
+#include "platform/database/Transaction.h"
 
 namespace {
 
@@ -329,3 +331,56 @@ TEST_F(QueryConditionsTest, ArrangementLinesAreThePurchaseOrderLinesOfTheArrange
 }
 
 }  // namespace
+
+TEST_F(QueryConditionsTest, SelectedColumnsAreTheOnlyFieldsAndHoldWhatTheWholeRowHolds) {
+  AddHeader(1, 20240101, 20240105, 1, 100, Variant("a"));
+  AddHeader(2, 20240102, 20240106, 0, 250, Variant("b"));
+  const std::vector<std::string> selected = {"NDfhKingaku1", "NDfhDenno", "NDfhTekmei"};
+  const auto open = [&](bool narrow, int32_t options) {
+    QueryConditionsPtr query = Query();
+    EXPECT_EQ(query->SortBy("NDfhDenno"), com::S_OK);
+    if (narrow) {
+      for (const std::string& column : selected)
+        EXPECT_EQ(query->SelectColumn(column), com::S_OK);
+      EXPECT_EQ(query->SelectColumn("NDfhDenno"), com::S_OK);  // once is enough
+    }
+    ado::RecordsetPtr rows;
+    EXPECT_EQ(tables_->Open(query.get(), "", 3, 3, options, rows), com::S_OK) << LastError();
+    return rows;
+  };
+  // Inside a transaction a whole read is kept for later reads of the same rows: a narrow read
+  // neither answers from it nor is kept for a whole one.
+  database::Transaction transaction(session());
+  for (const char* order : {"narrow first", "whole first"}) {
+    SCOPED_TRACE(order);
+    for (const int32_t options : {1, 3}) {
+      SCOPED_TRACE(options);
+      const bool narrowFirst = order[0] == 'n';
+      const ado::RecordsetPtr first = open(narrowFirst, options);
+      const ado::RecordsetPtr second = open(!narrowFirst, options);
+      const ado::RecordsetPtr& narrow = narrowFirst ? first : second;
+      const ado::RecordsetPtr& whole = narrowFirst ? second : first;
+      ASSERT_EQ(narrow->FieldCount(), static_cast<int32_t>(selected.size()));
+      EXPECT_GT(whole->FieldCount(), narrow->FieldCount());
+      ASSERT_EQ(narrow->RecordCount(), 2);
+      ASSERT_EQ(whole->RecordCount(), 2);
+      narrow->MoveFirst();
+      whole->MoveFirst();
+      for (; !narrow->IsEOF(); narrow->MoveNext(), whole->MoveNext()) {
+        for (size_t i = 0; i < selected.size(); ++i) {
+          SCOPED_TRACE(selected[i]);
+          EXPECT_EQ(narrow->Field(static_cast<int32_t>(i)).name, selected[i]);
+          EXPECT_EQ(narrow->Field(static_cast<int32_t>(i)).type,
+                    whole->Field(whole->FieldIndex(selected[i])).type);
+          EXPECT_EQ(narrow->GetValue(selected[i]), whole->GetValue(selected[i]));
+        }
+      }
+    }
+  }
+  transaction.Commit();
+
+  for (const char* column : {"NDfhNoSuchColumn", "NDfID", "NDfhID, NDfhDenno", "*"}) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(Query()->SelectColumn(column), com::E_INVALIDARG);
+  }
+}
