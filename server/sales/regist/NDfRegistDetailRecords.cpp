@@ -14,7 +14,7 @@
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/schema/EmptyLayouts.h"
-#include "platform/schema/NDfLineRowCopy.h"
+#include "platform/schema/LineRowCopy.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"

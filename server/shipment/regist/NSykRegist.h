@@ -4,7 +4,7 @@
 //
 //   NSykRegistNumbering       GetNewDenno, StoreDenno: the kinds' number series
 //   NSykRegistHeaderRecord    BuildHeaderRecord: the header row to write, numbered
-//   NSykRegistLineBuild       BuildLineRecords, BuildDetailRecordset: the lines to write
+//   NSykRegistLineBuild       BuildDetailRecordset: the lines to write
 //   NSykRegistTaxLines        tax lines per rate group (shipment and order slips)
 //   NSykRegistInclusiveTax    MakeInclusiveTaxLines: the tax-included adjustment lines
 //   NSykRegistMasterChecks    CheckMasters and its parts

@@ -4,6 +4,7 @@
 #include "platform/com/Variant.h"
 #include "platform/resource/MessageCatalogue.h"
 #include "platform/tools/NumericValues.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/OrderTotals.h"
 #include "server/framework/SlipKinds.h"
 
@@ -25,16 +26,21 @@ void SetHeaderTotals(const ShipmentCall& call, ado::Recordset& header, ado::Reco
   bool adjusted = false;
   if (lines.RecordCount() > 0) {
     const ado::RecordsetPtr walk = lines.Clone();
+    const nuvtools::RowColumn kind(*walk, "NSykdMkbn");
+    const nuvtools::RowColumn amount(*walk, "NSykdKingaku");
+    const nuvtools::RowColumn included(*walk, "NSykdUchizei");
+    const nuvtools::RowColumn outside(*walk, "NSykdSotozei");
+    const nuvtools::RowColumn adjustment(*walk, "NSykdKomi");
     for (walk->MoveFirst(); !walk->IsEOF(); walk->MoveNext()) {
-      if (nuvtools::ShortValue(*walk, "NSykdMkbn") != framework::kTaxLine) {
-        totals.amount += nuvtools::AmountValue(*walk, "NSykdKingaku");
-        ownIncluded += nuvtools::AmountValue(*walk, "NSykdUchizei");
+      if (kind.Short(*walk) != framework::kTaxLine) {
+        totals.amount += amount.Amount(*walk);
+        ownIncluded += included.Amount(*walk);
         continue;
       }
-      totals.tax += nuvtools::AmountValue(*walk, "NSykdSotozei");
-      if (nuvtools::ShortValue(*walk, "NSykdKomi") == 1) {
+      totals.tax += outside.Amount(*walk);
+      if (adjustment.Short(*walk) == 1) {
         adjusted = true;
-        totals.includedTax += nuvtools::AmountValue(*walk, "NSykdUchizei");
+        totals.includedTax += included.Amount(*walk);
       }
     }
   }

@@ -4,6 +4,7 @@
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ProgramLock.h"
 #include "server/shipment/common/NSykProgramLock.h"
@@ -28,9 +29,12 @@ namespace {
 
 // A line written from an order: one of its own (no order line) or one with an instruction.
 bool AnyLineCounts(ado::Recordset& lines) {
+  const nuvtools::RowColumn kind(lines, "NSykdMkbn");
+  const nuvtools::RowColumn orderLine(lines, "NSykdNJucdID");
+  const nuvtools::RowColumn instruction(lines, "NsykdSiji");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (Short(lines, "NSykdMkbn") != kTaxLine &&
-        (Long(lines, "NSykdNJucdID") == 0 || Short(lines, "NsykdSiji") != 0))
+    if (kind.Short(lines) != kTaxLine &&
+        (orderLine.Long(lines) == 0 || instruction.Short(lines) != 0))
       return true;
   }
   return false;
@@ -58,16 +62,22 @@ void SetInstructions(ado::Recordset& header, ado::Recordset& built, ado::Records
   // The instruction of the first client line of each order line.
   std::map<int32_t, int16_t> instructions;
   if (!reflected) {
+    const nuvtools::RowColumn orderLine(client, "NSykdNJucdID");
+    const nuvtools::RowColumn instruction(client, "NsykdSiji");
     for (client.MoveFirst(); !client.IsEOF(); client.MoveNext())
-      instructions.emplace(Long(client, "NSykdNJucdID"), Short(client, "NsykdSiji"));
+      instructions.emplace(orderLine.Long(client), instruction.Short(client));
   }
+  const nuvtools::RowColumn orderLine(built, "NSykdNJucdID");
+  const nuvtools::RowColumn instruction(built, "NsykdSiji");
+  const int32_t instructionAt = built.FieldIndex("NsykdSiji");
   for (built.MoveFirst(); !built.IsEOF(); built.MoveNext()) {
-    const int32_t orderLine = Long(built, "NSykdNJucdID");
     if (reflected) {
-      built.SetValue("NsykdSiji", com::Variant(int16_t{0}));
-    } else if (orderLine != 0 && Short(built, "NsykdSiji") == 0) {
-      if (const auto found = instructions.find(orderLine); found != instructions.end())
-        built.SetValue("NsykdSiji", com::Variant(found->second));
+      if (instruction.Short(built) != 0)
+        built.SetValue(instructionAt, com::Variant(int16_t{0}));
+    } else if (const int32_t line = orderLine.Long(built);
+               line != 0 && instruction.Short(built) == 0) {
+      if (const auto found = instructions.find(line); found != instructions.end())
+        built.SetValue(instructionAt, com::Variant(found->second));
     }
     built.Update();
   }

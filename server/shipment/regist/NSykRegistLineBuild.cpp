@@ -7,10 +7,11 @@
 #include "platform/com/Currency.h"
 #include "platform/com/Text.h"
 #include "platform/schema/EmptyLayouts.h"
-#include "platform/schema/RecordRows.h"
+#include "platform/schema/LineRowCopy.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
+#include "platform/tools/RowColumn.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -24,7 +25,6 @@ namespace {
 
 using com::Currency;
 using nuvtools::TaxCodeRecord;
-using LineRecord = nuvschema::ShipmentLineRecord;
 
 struct GroupFlags {
   Currency rate;
@@ -56,16 +56,27 @@ bool IsEmptyTaxLine(const ado::Recordset& line) {
          Money(line, "NSykdHasu") == Currency();
 }
 
+// The client lines' columns both passes read of every line, found once.
+struct PassColumns {
+  explicit PassColumns(const ado::Recordset& lines)
+      : kind(lines, "NSykdMkbn"),
+        rate(lines, "NSykdTaxRate"),
+        instruction(lines, "NsykdSiji"),
+        orderLine(lines, "NSykdNJucdID") {}
+  nuvtools::RowColumn kind, rate, instruction, orderLine;
+};
+
 // The first pass: tax lines that carry tax completed, and the groups of the slip's lines.
 std::vector<GroupFlags> CompleteAndGroup(const ShipmentCall& call, const ado::Recordset& header,
                                          ado::Recordset& lines, int32_t count,
                                          std::span<const TaxCodeRecord> table) {
   std::vector<GroupFlags> groups;
+  const PassColumns c(lines);
   lines.MoveFirst();
   for (int32_t i = 0; i < count && !lines.IsEOF(); ++i, lines.MoveNext()) {
-    if (Short(lines, "NSykdMkbn") != kTaxLine) {
-      Enter(groups, Money(lines, "NSykdTaxRate"),
-            TaxCodeClass(table, Trimmed(lines, "NSykdTaxCode")), true);
+    if (c.kind.Short(lines) != kTaxLine) {
+      Enter(groups, c.rate.Amount(lines), TaxCodeClass(table, Trimmed(lines, "NSykdTaxCode")),
+            true);
       continue;
     }
     if (IsEmptyTaxLine(lines) && Short(lines, "NSykdKomi") == 0)
@@ -78,9 +89,9 @@ std::vector<GroupFlags> CompleteAndGroup(const ShipmentCall& call, const ado::Re
 }
 
 // Whether the second pass leaves the line out.
-bool LeftOut(const ado::Recordset& line, bool newSlip, const std::vector<GroupFlags>& groups,
-             std::span<const TaxCodeRecord> table) {
-  if (Short(line, "NSykdMkbn") == kTaxLine) {
+bool LeftOut(const PassColumns& c, const ado::Recordset& line, bool newSlip,
+             const std::vector<GroupFlags>& groups, std::span<const TaxCodeRecord> table) {
+  if (c.kind.Short(line) == kTaxLine) {
     if (Short(line, "NSykdKomi") == 1)
       return true;  // an old adjustment line: new ones are made
     if (IsEmptyTaxLine(line) &&
@@ -89,57 +100,112 @@ bool LeftOut(const ado::Recordset& line, bool newSlip, const std::vector<GroupFl
       return true;
     }
   }
-  return newSlip && Short(line, "NsykdSiji") == 0 && Long(line, "NSykdNJucdID") != 0;
-}
-
-void SetDoneFlags(LineRecord& record) {
-  const Currency quantity = Abs(record.NSykdSuryo);
-  const Currency sold = Abs(record.NSykdRuikei);
-  const Currency cancelled = Abs(record.NSykdRuikei2);
-  record.NSykdSumiFlg = quantity > nuvtools::CurrencyAdd(sold, cancelled) ? 0 : 1;
-  record.NSykdOtiFlg = quantity > cancelled ? 0 : 1;
-}
-
-Currency InTransitAmount(const LineRecord& record, int16_t companyFraction) {
-  if (record.NSykdRuikei == Currency() && record.NSykdRuikei2 == Currency()) {
-    return record.NSykdSumiFlg == 0 && record.NSykdMkbn != kTaxLine
-               ? nuvtools::CurrencyAdd(record.NSykdKingaku, record.NSykdSotozei)
-               : Currency();
-  }
-  if (record.NSykdMkbn != kGoodsLine)
-    return record.NSykdSumiFlg == 0 ? record.NSykdKingaku : Currency();
-  const Currency rest = nuvtools::CurrencySubtract(
-      record.NSykdSuryo, nuvtools::CurrencyAdd(record.NSykdRuikei, record.NSykdRuikei2));
-  // A line of quantity 0 has nothing to prorate by: its amount and outside tax count whole.
-  const bool prorated = record.NSykdSuryo != Currency();
-  const auto prorate = [&](Currency value) {
-    return prorated ? nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(value, rest),
-                                               record.NSykdSuryo)
-                    : value;
-  };
-  const Currency amountPart = record.NSykdTanka != Currency()
-                                  ? nuvtools::CurrencyMultiply(record.NSykdTanka, rest)
-                                  : prorate(record.NSykdKingaku);
-  const Currency taxPart = prorate(record.NSykdSotozei);
-  return nuvtools::RoundCurrency(nuvtools::CurrencyAdd(amountPart, taxPart), 0,
-                                 CCalcBaika::GetRoundMode(companyFraction));
+  return newSlip && c.instruction.Short(line) == 0 && c.orderLine.Long(line) != 0;
 }
 
 // The widths the build cuts a line's texts to, in UTF-16 units: some are narrower than their
 // columns (NSykdSize, NSykdTani, NSykdBiko, NSykdChar3), and every written line keeps to them.
 struct TextWidth {
-  std::string LineRecord::*member;
+  std::string_view column;
   size_t width;
 };
 constexpr size_t kProgramClassWidth = 5;
 constexpr TextWidth kTextWidths[] = {
-    {&LineRecord::NSykdMei, 40},         {&LineRecord::NSykdKikaku, 36},
-    {&LineRecord::NSykdColor, 7},        {&LineRecord::NSykdSize, 5},
-    {&LineRecord::NSykdTani, 4},         {&LineRecord::NSykdBiko, 20},
-    {&LineRecord::NSykdFusenString, 30}, {&LineRecord::NSykdChar1, 64},
-    {&LineRecord::NSykdChar2, 128},      {&LineRecord::NSykdChar3, 256},
-    {&LineRecord::NSykdTaxCode, 2},
+    {"NSykdMei", 40},    {"NSykdKikaku", 36}, {"NSykdColor", 7},        {"NSykdSize", 5},
+    {"NSykdTani", 4},    {"NSykdBiko", 20},   {"NSykdFusenString", 30}, {"NSykdChar1", 64},
+    {"NSykdChar2", 128}, {"NSykdChar3", 256}, {"NSykdTaxCode", 2},
 };
+
+// A built line: the row of the NSykd layout it is written as, its columns at the places found
+// once for the layout.
+class LineColumns {
+ public:
+  explicit LineColumns(const ado::Recordset& layout)
+      : id(At(layout, "NSykdID")),
+        slipKind(At(layout, "NSykdDkbn")),
+        headerId(At(layout, "NSykdNHedID")),
+        number(At(layout, "NSykdEda")),
+        kind(At(layout, "NSykdMkbn")),
+        quantity(At(layout, "NSykdSuryo")),
+        sold(At(layout, "NSykdRuikei")),
+        cancelled(At(layout, "NSykdRuikei2")),
+        done(At(layout, "NSykdSumiFlg")),
+        dropped(At(layout, "NSykdOtiFlg")),
+        unitPrice(At(layout, "NSykdTanka")),
+        amount(At(layout, "NSykdKingaku")),
+        outsideTax(At(layout, "NSykdSotozei")),
+        inTransit(At(layout, "NSykdSekisouGaku")),
+        sticky(At(layout, "NSykdFusenFlag")),
+        inputDate(At(layout, "NSykdInputDate")),
+        conditionClass(At(layout, "NSykdConditionClass")),
+        updateTime(At(layout, "NSykdUpdateTime")),
+        programClass(At(layout, "NSykdProgramClass")),
+        projects{At(layout, "NSykdPj1ID"), At(layout, "NSykdPj2ID"), At(layout, "NSykdPj3ID")},
+        vendorType(At(layout, "NSykdVendorType")) {
+    for (const TextWidth& text : kTextWidths)
+      texts.emplace_back(At(layout, text.column), text.width);
+  }
+
+  size_t id, slipKind, headerId, number, kind, quantity, sold, cancelled, done, dropped, unitPrice,
+      amount, outsideTax, inTransit, sticky, inputDate, conditionClass, updateTime, programClass;
+  size_t projects[3];
+  size_t vendorType;
+  std::vector<std::pair<size_t, size_t>> texts;  // place, width
+
+ private:
+  static size_t At(const ado::Recordset& layout, std::string_view column) {
+    const int32_t index = layout.FieldIndex(column);
+    if (index < 0)
+      static_cast<void>(layout.GetValue(column));  // throws
+    return static_cast<size_t>(index);
+  }
+};
+
+using LineRow = std::vector<com::Variant>;
+
+Currency MoneyAt(const LineRow& row, size_t at) {
+  return row[at].cy();
+}
+int16_t ShortAt(const LineRow& row, size_t at) {
+  return row[at].i2();
+}
+
+void SetDoneFlags(const LineColumns& c, LineRow& row) {
+  const Currency quantity = Abs(MoneyAt(row, c.quantity));
+  const Currency sold = Abs(MoneyAt(row, c.sold));
+  const Currency cancelled = Abs(MoneyAt(row, c.cancelled));
+  row[c.done] =
+      com::Variant(static_cast<int16_t>(quantity > nuvtools::CurrencyAdd(sold, cancelled) ? 0 : 1));
+  row[c.dropped] = com::Variant(static_cast<int16_t>(quantity > cancelled ? 0 : 1));
+}
+
+Currency InTransitAmount(const LineColumns& c, const LineRow& row, int16_t companyFraction) {
+  const Currency quantity = MoneyAt(row, c.quantity);
+  const Currency sold = MoneyAt(row, c.sold);
+  const Currency cancelled = MoneyAt(row, c.cancelled);
+  const Currency amount = MoneyAt(row, c.amount);
+  const Currency outsideTax = MoneyAt(row, c.outsideTax);
+  const int16_t kind = ShortAt(row, c.kind);
+  const bool open = ShortAt(row, c.done) == 0;
+  if (sold == Currency() && cancelled == Currency())
+    return open && kind != kTaxLine ? nuvtools::CurrencyAdd(amount, outsideTax) : Currency();
+  if (kind != kGoodsLine)
+    return open ? amount : Currency();
+  const Currency rest =
+      nuvtools::CurrencySubtract(quantity, nuvtools::CurrencyAdd(sold, cancelled));
+  // A line of quantity 0 has nothing to prorate by: its amount and outside tax count whole.
+  const bool prorated = quantity != Currency();
+  const auto prorate = [&](Currency value) {
+    return prorated ? nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(value, rest), quantity)
+                    : value;
+  };
+  const Currency unitPrice = MoneyAt(row, c.unitPrice);
+  const Currency amountPart =
+      unitPrice != Currency() ? nuvtools::CurrencyMultiply(unitPrice, rest) : prorate(amount);
+  const Currency taxPart = prorate(outsideTax);
+  return nuvtools::RoundCurrency(nuvtools::CurrencyAdd(amountPart, taxPart), 0,
+                                 CCalcBaika::GetRoundMode(companyFraction));
+}
 
 // Every column the build reads of a line row: a row lacking one fails by the column's name, as
 // the recordset fails for an unknown column, rather than reading as 0.
@@ -151,45 +217,43 @@ void RequireLineColumns(const ado::Recordset& layout, const ado::Recordset& line
   }
 }
 
-// The record of the current line row, stamped as every written line is; texts lose their
-// trailing blanks and are cut at their widths.
-LineRecord StampedLine(const nuvschema::ShipmentLineRows& reader, const ado::Recordset& line,
-                       const LineBuildInput& input, int16_t conditionClass, int32_t today) {
-  LineRecord record;
-  reader.Fill(record, line);
-  for (const TextWidth& text : kTextWidths) {
-    std::string& value = record.*text.member;
-    value = com::text::Left(com::text::TrimRightBlanks(value), text.width);
-  }
-  if (!input.keepLineIds)
-    record.NSykdID = 0;
-  record.NSykdDkbn = input.slipKind;
-  record.NSykdNHedID = 0;
-  record.NSykdInputDate = today;
-  record.NSykdConditionClass = conditionClass;
-  record.NSykdUpdateTime = 0.0;
-  record.NSykdProgramClass = com::text::Left(input.programClass, kProgramClassWidth);
-  record.NSykdVendorType = input.vendorType;
-  return record;
-}
+// What every written line is stamped with.
+struct Stamp {
+  const LineBuildInput& input;
+  int16_t conditionClass;
+  int32_t today;
+  com::Variant programClass;
+};
 
-std::vector<LineRecord> Reserved(const ShipmentCall& call, int64_t capacity) {
-  std::vector<LineRecord> records;
-  try {
-    records.reserve(static_cast<size_t>(std::max<int64_t>(capacity, 0)));
-  } catch (const std::bad_alloc&) {
-    call.Refuse(NSYKREG_E_MEMORY_ALLOC, kTextMemory);
-  } catch (const std::length_error&) {
-    call.Refuse(NSYKREG_E_MEMORY_ALLOC, kTextMemory);
+// The row of the current line, stamped as every written line is; texts lose their trailing
+// blanks and are cut at their widths.
+LineRow StampedLine(const nuvschema::ShipmentLineRowCopy& copy, const ado::Recordset& line,
+                    const LineColumns& c, const Stamp& stamp) {
+  LineRow row = copy.Values(line);
+  for (const auto& [at, width] : c.texts) {
+    const std::string& value = row[at].bstr();
+    // Most texts have no trailing blank and fit (a UTF-8 byte is at most one UTF-16 unit).
+    if (value.size() <= width && (value.empty() || value.back() != ' '))
+      continue;
+    row[at] = com::Variant(com::text::Left(com::text::TrimRightBlanks(value), width));
   }
-  return records;
+  if (!stamp.input.keepLineIds)
+    row[c.id] = com::Variant(int32_t{0});
+  row[c.slipKind] = com::Variant(stamp.input.slipKind);
+  row[c.headerId] = com::Variant(int32_t{0});
+  row[c.inputDate] = com::Variant(stamp.today);
+  row[c.conditionClass] = com::Variant(stamp.conditionClass);
+  row[c.updateTime] = com::Variant::Date(0.0);
+  row[c.programClass] = stamp.programClass;
+  row[c.vendorType] = com::Variant(stamp.input.vendorType);
+  return row;
 }
 
 }  // namespace
 
-std::vector<LineRecord> BuildLineRecords(const ShipmentCall& call, TaxRateTable& taxRates,
-                                         const LineBuildInput& input, ado::Recordset& header,
-                                         ado::Recordset& lines) {
+ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& taxRates,
+                                       const LineBuildInput& input, ado::Recordset& header,
+                                       ado::Recordset& lines) {
   if (lines.RecordCount() < 1)
     call.Refuse(NSYKREG_E_RSCOUNT, kTextNoRecords);
   const int32_t count = lines.RecordCount();
@@ -197,64 +261,69 @@ std::vector<LineRecord> BuildLineRecords(const ShipmentCall& call, TaxRateTable&
   header.MoveFirst();
 
   const std::vector<GroupFlags> groups = CompleteAndGroup(call, header, lines, count, table);
-  int32_t added = 0;
   if (std::any_of(groups.begin(), groups.end(),
                   [](const GroupFlags& group) { return group.ordinary && !group.tax; })) {
-    added = AddMissingTaxLines(call, header, lines, input.vendorType, table);
+    AddMissingTaxLines(call, header, lines, input.vendorType, table);
   }
   lines.MoveFirst();
   ado::RecordsetPtr adjustments;
-  const int32_t adjusted = MakeInclusiveTaxLines(call, header, lines, adjustments, table,
-                                                 input.programClass, input.vendorType);
-  std::vector<LineRecord> records = Reserved(call, int64_t{count} + added + adjusted);
-  RequireLineColumns(*EmptyLayout(call, nuvschema::MakeNSykdRecordset), lines);
+  MakeInclusiveTaxLines(call, header, lines, adjustments, table, input.programClass,
+                        input.vendorType);
+  // The lines are made as the rows written: each client row's values go once into a row of the
+  // table's layout, stamped there.
+  ado::RecordsetPtr built = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
+  RequireLineColumns(*built, lines);
+  const LineColumns c(*built);
 
   const bool newSlip = Long(header, "NSykhID") == 0;
-  const int16_t conditionClass = Short(header, "NSykhConditionClass");
+  const Stamp stamp{input, Short(header, "NSykhConditionClass"), nuvtools::Today(),
+                    com::Variant(com::text::Left(input.programClass, kProgramClassWidth))};
   const int16_t companyFraction = call.base.GetCompanyRounding();
-  const int32_t today = nuvtools::Today();
   int16_t taxLineNumber = kFirstTaxLineNumber;
+  int16_t written = 0;
   Currency inTransitTotal;
   bool sticky = false;
-  const nuvschema::ShipmentLineRows reader(lines);
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (LeftOut(lines, newSlip, groups, table))
-      continue;
-    LineRecord record = StampedLine(reader, lines, input, conditionClass, today);
-    const bool taxLine = record.NSykdMkbn == kTaxLine;
-    record.NSykdEda = taxLine ? taxLineNumber++ : static_cast<int16_t>(records.size());
-    if (taxLine)
-      record.NSykdPj1ID = record.NSykdPj2ID = record.NSykdPj3ID = 0;
-    if (record.NSykdMkbn == kGoodsLine)
-      SetDoneFlags(record);
-    record.NSykdSekisouGaku = InTransitAmount(record, companyFraction);
-    inTransitTotal = nuvtools::CurrencyAdd(inTransitTotal, record.NSykdSekisouGaku);
-    sticky = sticky || record.NSykdFusenFlag == 1;
-    records.push_back(std::move(record));
-  }
-  if (HasRows(*adjustments)) {
-    const nuvschema::ShipmentLineRows adjustmentReader(*adjustments);
-    for (adjustments->MoveFirst(); !adjustments->IsEOF(); adjustments->MoveNext()) {
-      LineRecord record = StampedLine(adjustmentReader, *adjustments, input, conditionClass, today);
-      record.NSykdEda = taxLineNumber++;
-      sticky = sticky || record.NSykdFusenFlag == 1;
-      records.push_back(std::move(record));
+  try {
+    const nuvschema::ShipmentLineRowCopy copy(lines, *built);
+    const PassColumns passColumns(lines);
+    for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+      if (LeftOut(passColumns, lines, newSlip, groups, table))
+        continue;
+      LineRow row = StampedLine(copy, lines, c, stamp);
+      const int16_t kind = ShortAt(row, c.kind);
+      const bool taxLine = kind == kTaxLine;
+      // Ordinary lines are numbered by their place among the lines written.
+      row[c.number] = com::Variant(taxLine ? taxLineNumber++ : written);
+      ++written;
+      if (taxLine) {
+        for (const size_t project : c.projects)
+          row[project] = com::Variant(int32_t{0});
+      }
+      if (kind == kGoodsLine)
+        SetDoneFlags(c, row);
+      const Currency inTransit = InTransitAmount(c, row, companyFraction);
+      row[c.inTransit] = com::Variant(inTransit);
+      inTransitTotal = nuvtools::CurrencyAdd(inTransitTotal, inTransit);
+      sticky = sticky || ShortAt(row, c.sticky) == 1;
+      copy.Append(*built, row);
     }
+    if (HasRows(*adjustments)) {
+      const nuvschema::ShipmentLineRowCopy adjustmentCopy(*adjustments, *built);
+      for (adjustments->MoveFirst(); !adjustments->IsEOF(); adjustments->MoveNext()) {
+        LineRow row = StampedLine(adjustmentCopy, *adjustments, c, stamp);
+        row[c.number] = com::Variant(taxLineNumber++);
+        sticky = sticky || ShortAt(row, c.sticky) == 1;
+        adjustmentCopy.Append(*built, row);
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    call.Refuse(NSYKREG_E_MEMORY_ALLOC, kTextMemory);
   }
 
   header.SetValue("NSykhKingaku4", com::Variant(inTransitTotal));
   if (sticky)
     header.SetValue("NSykhFusenFlag", com::Variant(int16_t{1}));
   header.Update();
-  return records;
-}
-
-ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& taxRates,
-                                       const LineBuildInput& input, ado::Recordset& header,
-                                       ado::Recordset& lines) {
-  const std::vector<LineRecord> records = BuildLineRecords(call, taxRates, input, header, lines);
-  ado::RecordsetPtr built = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
-  nuvschema::AppendShipmentLineRows(*built, records);
   built->MoveFirst();
   SetHeaderTotals(call, header, *built);
   return built;

@@ -30,10 +30,8 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "platform/ado/Recordset.h"
-#include "platform/schema/SlipRecords.h"
 #include "server/shipment/common/ShipmentFwd.h"
 
 namespace nuvnsykregist::regist {
@@ -49,20 +47,13 @@ struct LineBuildInput {
   bool keepLineIds = false;
 };
 
-// The records of the lines to write, in order. `header` is the built one-row NSykh header;
-// `lines` the client's lines, which the build changes (tax lines completed, empty ones appended)
-// and leaves at their end. NSYKREG_E_RSCOUNT without client lines, NSYKREG_E_MEMORY_ALLOC when
-// the records cannot be had, the recordset's unknown-column error when `lines` lacks a column of
-// the NSykd layout; the failures of the tax steps pass through.
-std::vector<nuvschema::ShipmentLineRecord> BuildLineRecords(const ShipmentCall& call,
-                                                            TaxRateTable& taxRates,
-                                                            const LineBuildInput& input,
-                                                            ado::Recordset& header,
-                                                            ado::Recordset& lines);
-
-// The records of BuildLineRecords as a new recordset of the NSykd layout, on its first row
-// (NSYKREG_E_CREATE_SCHEMA without the layout); the header's totals are then the lines'
-// (NSykRegistHeaderTotals.h).
+// The lines to write, in order, as a new recordset of the NSykd layout, on its first row; the
+// header's totals are then the lines' (NSykRegistHeaderTotals.h). `header` is the built one-row
+// NSykh header; `lines` the client's lines, which the build changes (tax lines completed, empty
+// ones appended) and leaves at their end. NSYKREG_E_RSCOUNT without client lines,
+// NSYKREG_E_MEMORY_ALLOC when the rows cannot be had, NSYKREG_E_CREATE_SCHEMA without the layout,
+// the recordset's unknown-column error when `lines` lacks a column of the NSykd layout; the
+// failures of the tax steps pass through.
 ado::RecordsetPtr BuildDetailRecordset(const ShipmentCall& call, TaxRateTable& taxRates,
                                        const LineBuildInput& input, ado::Recordset& header,
                                        ado::Recordset& lines);

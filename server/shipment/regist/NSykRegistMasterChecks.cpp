@@ -11,6 +11,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/MasterListReads.h"
@@ -66,9 +67,11 @@ void ReadLineMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t da
   std::vector<int32_t> productIds;
   std::vector<int32_t> warehouseIds;
   if (HasRows(lines)) {
+    const nuvtools::RowColumn product(lines, "NSykdNSmsmOldID");
+    const nuvtools::RowColumn warehouse(lines, "NSykdNEmsSoOldID");
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-      productIds.push_back(Long(lines, "NSykdNSmsmOldID"));
-      warehouseIds.push_back(Long(lines, "NSykdNEmsSoOldID"));
+      productIds.push_back(product.Long(lines));
+      warehouseIds.push_back(warehouse.Long(lines));
     }
   }
   if (productIds.empty())
@@ -87,21 +90,33 @@ void ReadLineMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t da
   }
 }
 
-bool LineHolds(const ShipmentCall& call, const ado::Recordset& line, int32_t date) {
-  const int16_t lineKind = Short(line, "NSykdMkbn");
+// The columns of the lines LineHolds reads, found once for all lines.
+struct LineMasterColumns {
+  explicit LineMasterColumns(const ado::Recordset& lines)
+      : kind(lines, "NSykdMkbn"),
+        product(lines, "NSykdNSmsmOldID"),
+        warehouse(lines, "NSykdNEmsSoOldID"),
+        projects{{lines, "NSykdPj1ID"}, {lines, "NSykdPj2ID"}, {lines, "NSykdPj3ID"}} {}
+  nuvtools::RowColumn kind, product, warehouse;
+  nuvtools::RowColumn projects[3];
+};
+
+bool LineHolds(const ShipmentCall& call, const LineMasterColumns& c, const ado::Recordset& line,
+               int32_t date) {
+  const int16_t lineKind = c.kind.Short(line);
   const ProductCache& products = call.base.products();
-  if (const auto product = products.find(Long(line, "NSykdNSmsmOldID"));
+  if (const auto product = products.find(c.product.Long(line));
       product != products.end() && product->second.productKind != kNoClassPeriods) {
     for (int i = 0; i < 3; ++i) {
       if (!Holds(product->second.classStart[i], product->second.classEnd[i], date))
         return false;
     }
   }
-  if (lineKind == kGoodsLine && !call.base.warehouses().contains(Long(line, "NSykdNEmsSoOldID")))
+  if (lineKind == kGoodsLine && !call.base.warehouses().contains(c.warehouse.Long(line)))
     return false;
-  return ProjectHolds(call, Long(line, "NSykdPj1ID"), 0, date) &&
-         ProjectHolds(call, Long(line, "NSykdPj2ID"), 1, date) &&
-         ProjectHolds(call, Long(line, "NSykdPj3ID"), 2, date);
+  return ProjectHolds(call, c.projects[0].Long(line), 0, date) &&
+         ProjectHolds(call, c.projects[1].Long(line), 1, date) &&
+         ProjectHolds(call, c.projects[2].Long(line), 2, date);
 }
 
 }  // namespace
@@ -162,8 +177,9 @@ bool CheckDetailMasters(const ShipmentCall& call, ado::Recordset& lines, int32_t
   ReadLineMasters(call, lines, date);
   if (!HasRows(lines))
     return true;
+  const LineMasterColumns columns(lines);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (Short(lines, "NSykdMkbn") != kTaxLine && !LineHolds(call, lines, date))
+    if (columns.kind.Short(lines) != kTaxLine && !LineHolds(call, columns, lines, date))
       return false;
   }
   return true;
@@ -173,8 +189,10 @@ bool LineProductsExist(const ShipmentCall& call, ado::Recordset& lines) {
   if (!HasRows(lines))
     return true;
   const ProductCache& products = call.base.products();
+  const nuvtools::RowColumn kind(lines, "NSykdMkbn");
+  const nuvtools::RowColumn product(lines, "NSykdNSmsmOldID");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (Short(lines, "NSykdMkbn") != kTaxLine && !products.contains(Long(lines, "NSykdNSmsmOldID")))
+    if (kind.Short(lines) != kTaxLine && !products.contains(product.Long(lines)))
       return false;
   }
   lines.MoveFirst();

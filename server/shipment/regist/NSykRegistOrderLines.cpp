@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ado/AppendRow.h"
+#include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/database/TableNumbers.h"
@@ -23,10 +24,11 @@
 
 namespace nuvnsykregist::regist {
 
-OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly)
+OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly, Changes changes)
     : call_(call),
       writer_(call.Create<components::IRecordWriter>(components::kClsidOrderSlipTableComponent)),
-      stored_(StoredOrderLines(call, orderId)) {
+      stored_(StoredOrderLines(call, orderId)),
+      inPlace_(changes == Changes::InPlace) {
   if (!HasRows(*stored_))
     return;
   for (stored_->MoveFirst(); !stored_->IsEOF(); stored_->MoveNext()) {
@@ -43,7 +45,31 @@ ado::Recordset& OrderLines::Stored(int32_t lineId) {
   return *stored_;
 }
 
+OrderLines::~OrderLines() {
+  // Changed rows not written back would hold, for the rest of the call, what is not stored.
+  if (before_ && call_.base.order().lines == stored_)
+    ForgetOrderLines(call_);
+}
+
 ado::Recordset& OrderLines::Working(int32_t lineId) {
+  if (inPlace_ && !before_) {
+    // The stored rows as they are now, shared: the first change copies them once, for the rows
+    // kept as read (the images' too).
+    const ado::SharedFields fields = ado::FieldsOf(*stored_);
+    ado::SharedRows rows =
+        fields && stored_->SortOrder().empty() ? ado::ShareRows(*stored_) : nullptr;
+    if (rows) {
+      before_ = ado::MakeRecordset(fields, std::move(rows));
+      touched_.assign(static_cast<size_t>(stored_->RecordCount()) + 1, false);
+    } else {
+      inPlace_ = false;
+    }
+  }
+  if (inPlace_) {
+    const int32_t position = rows_.at(lineId);
+    touched_[static_cast<size_t>(position)] = true;
+    return Stored(lineId);
+  }
   // A road touches most lines of the order: one recordset over the rows as read costs one copy
   // of them at the first change, where a recordset per line cost a layout and a copy each.
   // The stored rows' places are the working rows' only in the order they were read (unsorted).
@@ -66,26 +92,67 @@ ado::Recordset& OrderLines::Working(int32_t lineId) {
 
 void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_t vendorType) {
   ado::Recordset& line = Working(lineId);
-  line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
-  line.SetValue("NJucdVendorType", com::Variant(vendorType));
+  // A line stamped alike before keeps its stamp (a road writes most lines back with the class
+  // and type they were written with).
+  const int32_t classAt = line.FieldIndex("NJucdProgramClass");
+  const int32_t vendorAt = line.FieldIndex("NJucdVendorType");
+  const bool sameClass = classAt >= 0 && line.ValueRef(classAt).vt() == com::VT_BSTR &&
+                         line.ValueRef(classAt).bstr() == programClass;
+  const bool sameVendor = vendorAt >= 0 && line.ValueRef(vendorAt).vt() == com::VT_I2 &&
+                          line.ValueRef(vendorAt).i2() == vendorType;
+  if (!sameClass)
+    line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
+  if (!sameVendor)
+    line.SetValue("NJucdVendorType", com::Variant(vendorType));
   line.Update();
   if (pendingIds_.insert(lineId).second)
     pending_.push_back(lineId);
 }
 
 void OrderLines::Flush() {
-  if (pending_.empty())
+  if (before_) {
+    // A line changed but not asked to be written back stays as stored.
+    for (const int32_t id : ids_) {
+      const int32_t position = rows_.at(id);
+      if (!touched_[static_cast<size_t>(position)] || pendingIds_.contains(id))
+        continue;
+      before_->SetAbsolutePosition(position);
+      PutBack(Stored(id), *before_);
+    }
+  }
+  if (pending_.empty()) {
+    before_ = nullptr;
     return;
+  }
   RowsTogether together(call_, database::kTableNJucd, framework::GetNJucdFieldTable(),
                         components::kClsidOrderSlipTableComponent, "NJucdID");
   pendingIds_.clear();
-  for (const int32_t id : std::exchange(pending_, {}))
-    together.Copy(Stored(id), Working(id));
+  for (const int32_t id : std::exchange(pending_, {})) {
+    if (before_) {
+      before_->SetAbsolutePosition(rows_.at(id));
+      together.Take(Stored(id), *before_);
+    } else {
+      together.Copy(Stored(id), Working(id));
+    }
+  }
   together.Write();
+  before_ = nullptr;  // the stored rows are what is stored again
   // The rows were changed in place; where the call has read the order's lines again since (a
   // line deleted, lines made), what it holds now is read again.
   if (call_.base.order().lines != stored_)
     ForgetOrderLines(call_);
+}
+
+void OrderLines::PutBack(ado::Recordset& row, const ado::Recordset& before) {
+  bool changed = false;
+  for (int32_t i = 0; i < row.FieldCount(); ++i) {
+    if (!com::SameValue(row.ValueRef(i), before.ValueRef(i))) {
+      row.SetValue(i, before.ValueRef(i));
+      changed = true;
+    }
+  }
+  if (changed)
+    row.Update();
 }
 
 void OrderLines::Delete(int32_t lineId) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
@@ -21,9 +22,19 @@ namespace nuvnsykregist::regist {
 
 class OrderLines {
  public:
+  // Where the working rows are: copies of the stored rows (Copied), or, for a road that writes
+  // back every line it changes before anything reads the order's lines again, the stored rows
+  // themselves (InPlace: no copy of the lines is made to change them; what a line changed but was
+  // not asked to write back is put back at Flush, and the lines are read again where the object
+  // ends with changes not flushed).
+  enum class Changes { Copied, InPlace };
   // Reads the lines of order `orderId` (kind 80) in NJucdEda order; with `openOnly` only those
   // not finished (NJucdSumiFlg 0). NSYKREG_E_CREATE_IF without the order component.
-  OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly);
+  OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly,
+             Changes changes = Changes::Copied);
+  ~OrderLines();
+  OrderLines(const OrderLines&) = delete;
+  OrderLines& operator=(const OrderLines&) = delete;
 
   bool empty() const { return ids_.empty(); }
   // The ids read, in NJucdEda order.
@@ -47,6 +58,8 @@ class OrderLines {
  private:
   // The stored row of the line, made current.
   ado::Recordset& Stored(int32_t lineId);
+  // The current row of `row` takes back every value that differs from `before`'s current row.
+  static void PutBack(ado::Recordset& row, const ado::Recordset& before);
 
   const ShipmentCall& call_;
   com::ComPtr<components::IRecordWriter> writer_;
@@ -59,6 +72,11 @@ class OrderLines {
   std::map<int32_t, ado::RecordsetPtr> working_;
   std::vector<int32_t> pending_;  // to write back, in the order asked
   std::set<int32_t> pendingIds_;  // the same, to look up
+  // InPlace: the rows as stored before the working rows changed them (shared, not copied), and
+  // which rows a caller was given since.
+  bool inPlace_ = false;
+  ado::RecordsetPtr before_;
+  std::vector<bool> touched_;
 };
 
 // What a road does to the order a shipment ships from beyond the rules of its lines: the received

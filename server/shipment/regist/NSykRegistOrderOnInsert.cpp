@@ -9,6 +9,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ProgramLock.h"
 #include "server/shipment/common/NSykCalcBaika.h"
@@ -65,12 +66,23 @@ void SetRemainder(const ShipmentCall& call, ado::Recordset& w, bool zero) {
   w.Update();
 }
 
+// The shipment lines' columns the instructions read, found once for all lines.
+struct InstructionColumns {
+  explicit InstructionColumns(const ado::Recordset& lines)
+      : orderLine(lines, "NSykdNJucdID"),
+        instruction(lines, "NsykdSiji"),
+        quantity(lines, "NSykdSuryo"),
+        perCase(lines, "NSykdIri") {}
+  nuvtools::RowColumn orderLine, instruction, quantity, perCase;
+};
+
 // One shipment line's instruction on its working order line; false for an instruction that does
 // nothing (the line is not written).
-bool ApplyInstruction(Booking& b, const ado::Recordset& s, ado::Recordset& w) {
-  const int16_t instruction = Short(s, "NsykdSiji");
+bool ApplyInstruction(Booking& b, const InstructionColumns& c, const ado::Recordset& s,
+                      ado::Recordset& w) {
+  const int16_t instruction = c.instruction.Short(s);
   const bool goods = Short(w, "NJucdMkbn") == kGoodsLine;
-  const Currency shipped = InOrderDigits(s, Money(s, "NSykdSuryo"), w);
+  const Currency shipped = InOrderDigits(s, c.quantity.Amount(s), w);
   switch (instruction) {
     case 1:
       if (goods) {
@@ -96,7 +108,7 @@ bool ApplyInstruction(Booking& b, const ado::Recordset& s, ado::Recordset& w) {
     }
     case 3:
       if (goods) {
-        w.SetValue("NJucdIri", com::Variant(Short(s, "NSykdIri")));
+        w.SetValue("NJucdIri", com::Variant(c.perCase.Short(s)));
         w.Update();
         AddShipped(w, shipped);
         QuantityToDelivered(b, w);
@@ -208,15 +220,17 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
   if (!HasRows(*orderHeader))
     return false;
   Booking b{call, *orderHeader, Long(*orderHeader, "NJuchYmd1")};
-  OrderLines order(call, orderId, true);
+  // Every line changed here is written back before the order's lines are read again.
+  OrderLines order(call, orderId, true, OrderLines::Changes::InPlace);
   std::set<int32_t> carried;
   if (HasRows(lines)) {
+    const InstructionColumns columns(lines);
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-      const int32_t id = Long(lines, "NSykdNJucdID");
+      const int32_t id = columns.orderLine.Long(lines);
       if (id == 0 || !order.Has(id))
         continue;
       carried.insert(id);
-      if (ApplyInstruction(b, lines, order.Working(id)))
+      if (ApplyInstruction(b, columns, lines, order.Working(id)))
         order.WriteBack(id, booking.programClass, booking.vendorType);
     }
   }

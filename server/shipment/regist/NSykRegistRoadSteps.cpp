@@ -7,6 +7,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/TableNumbers.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/StepMessages.h"
@@ -63,22 +64,26 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
       call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
     const ado::RecordsetPtr read = StoredOrderLines(call, orderId);
     if (HasRows(*read)) {
+      const nuvtools::RowColumn id(*read, "NJucdID");
+      const nuvtools::RowColumn done(*read, "NJucdSumiFlg");
       for (read->MoveFirst(); !read->IsEOF(); read->MoveNext())
-        finished.emplace(Long(*read, "NJucdID"), Short(*read, "NJucdSumiFlg") != 0);
+        finished.emplace(id.Long(*read), done.Short(*read) != 0);
     }
   }
   if (!HasRows(lines))
     return;
+  const nuvtools::RowColumn orderLine(lines, "NSykdNJucdID");
+  const nuvtools::RowColumn kind(lines, "NSykdMkbn");
+  const nuvtools::RowColumn instruction(lines, "NsykdSiji");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t link = Long(lines, "NSykdNJucdID");
-    if (link == 0 || Short(lines, "NSykdMkbn") == kTaxLine)
+    const int32_t link = orderLine.Long(lines);
+    if (link == 0 || kind.Short(lines) == kTaxLine)
       continue;
     const auto found = finished.find(link);
     if (found == finished.end())
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-    const bool bookedAnew =
-        books == OrderBooks::EveryLine ||
-        (books == OrderBooks::InstructedLines && Short(lines, "NsykdSiji") != 0);
+    const bool bookedAnew = books == OrderBooks::EveryLine ||
+                            (books == OrderBooks::InstructedLines && instruction.Short(lines) != 0);
     if (bookedAnew && found->second)
       call.Refuse(NSYKREG_E_DITL_INFO, framework::kOrderShippedMessage);
   }
@@ -86,8 +91,10 @@ void RequireOrderLinks(const ShipmentCall& call, ado::Recordset& header, ado::Re
 }
 
 bool AnyInstruction(ado::Recordset& lines) {
+  const nuvtools::RowColumn kind(lines, "NSykdMkbn");
+  const nuvtools::RowColumn instruction(lines, "NsykdSiji");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (Short(lines, "NSykdMkbn") != kTaxLine && Short(lines, "NsykdSiji") != 0)
+    if (kind.Short(lines) != kTaxLine && instruction.Short(lines) != 0)
       return true;
   }
   return false;

@@ -16,17 +16,26 @@ RowsTogether::RowsTogether(const ShipmentCall& call, int32_t tableNumber,
                            const char* key)
     : call_(call), tableNumber_(tableNumber), fields_(fields), component_(component), key_(key) {}
 
-void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
-  if (layout_.empty()) {
-    for (const framework::FieldTableEntry& entry : fields_) {
-      if (entry.updateKind == framework::kCopy)
-        copied_.emplace_back(changed.FieldIndex(entry.column), stored.FieldIndex(entry.column));
-    }
-    for (int32_t i = 0; i < stored.FieldCount(); ++i)
-      layout_.push_back(stored.Field(i));
-    written_.assign(layout_.size(), false);
-    written_[static_cast<size_t>(stored.FieldIndex(key_))] = true;
+void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& changed) {
+  if (!layout_.empty())
+    return;
+  for (const framework::FieldTableEntry& entry : fields_) {
+    if (entry.updateKind == framework::kCopy)
+      copied_.emplace_back(changed.FieldIndex(entry.column), stored.FieldIndex(entry.column));
   }
+  for (int32_t i = 0; i < stored.FieldCount(); ++i)
+    layout_.push_back(stored.Field(i));
+  written_.assign(layout_.size(), false);
+  written_[static_cast<size_t>(stored.FieldIndex(key_))] = true;
+  copiedAt_.assign(layout_.size(), 0);
+  for (const auto& [from, to] : copied_) {
+    if (from >= 0 && to >= 0)
+      copiedAt_[static_cast<size_t>(to)] = 1;
+  }
+}
+
+void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
+  FindColumns(stored, changed);
   // The values are compared in place, each row's fetched once; the columns that differ are
   // copied after, as a change to the stored row may move its values.
   std::vector<std::pair<int32_t, int32_t>>& differing = differing_;
@@ -56,6 +65,41 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
     return;
   stored.Update();
   rows_.emplace_back(ado::RecordsetPtr(&stored), stored.AbsolutePosition());
+}
+
+void RowsTogether::Take(ado::Recordset& rows, const ado::Recordset& before) {
+  FindColumns(rows, before);
+  bool any = false;
+  putBack_.clear();
+  {
+    const std::span<const com::Variant> now = rows.RowValues();
+    const std::span<const com::Variant> was = before.RowValues();
+    for (size_t i = 0; i < layout_.size(); ++i) {
+      const com::Variant& value = now[i];
+      const bool same = com::SameValue(value, was[i]);
+      // An equal value is no change, but a date always is one (CNuvBase::CopyField).
+      if (copiedAt_[i] != 0 && (!same || value.vt() == com::VT_DATE)) {
+        com::Variant target = was[i];
+        bool differs = false;
+        const bool copied = framework::CNuvBase::CopyValue(target, value, &differs);
+        if (differs) {
+          written_[i] = true;
+          any = true;
+        }
+        if (copied)
+          continue;
+      }
+      // What Copy would not take (a NULL, a column not copied) stays as stored.
+      if (!same)
+        putBack_.push_back(static_cast<int32_t>(i));
+    }
+  }
+  for (const int32_t field : putBack_)
+    rows.SetValue(field, before.ValueRef(field));
+  if (!putBack_.empty())
+    rows.Update();
+  if (any)
+    rows_.emplace_back(ado::RecordsetPtr(&rows), rows.AbsolutePosition());
 }
 
 void RowsTogether::Write() {

@@ -29,23 +29,32 @@ class RowsTogether {
   // table's columns, each layout the same for every call); remembered for Write when it took
   // anything, by its place in `stored`, which is held until Write.
   void Copy(ado::Recordset& stored, const ado::Recordset& changed);
+  // The same for a row changed in place: the current row of `rows` is written with the columns
+  // Copy would take into `before`'s current row (the row as stored) from it, and every other
+  // difference is put back as `before` holds it, so that `rows` then holds what is stored.
+  // Both rows of one layout.
+  void Take(ado::Recordset& rows, const ado::Recordset& before);
   // Writes what Copy remembered (nothing when no row took anything) and forgets it, each row as
   // it stands in its recordset then. REQUIRES: no row of those recordsets was deleted or moved
   // in between. The component's failure is raised as its COM error.
   void Write();
 
  private:
+  void FindColumns(ado::Recordset& stored, const ado::Recordset& changed);
+
   const ShipmentCall& call_;
   int32_t tableNumber_;
   framework::FieldTable fields_;
   const com::CLSID& component_;
   const char* key_;
-  // Found at the first Copy: the copied columns' places in the changed and the stored rows, and
-  // the stored layout's fields.
+  // Found at the first Copy or Take: the copied columns' places in the changed and the stored rows,
+  // and the stored layout's fields.
   std::vector<std::pair<int32_t, int32_t>> copied_;
   std::vector<ado::FieldInfo> layout_;
   std::vector<bool> written_;                           // per stored field: taken by a row
   std::vector<std::pair<int32_t, int32_t>> differing_;  // Copy's, kept between rows
+  std::vector<uint8_t> copiedAt_;                       // Take's: per field, 1 when copied (kCopy)
+  std::vector<int32_t> putBack_;                        // Take's, kept between rows
   // Each remembered row: its recordset and place there (its values are read when written, so a
   // row is not copied whole for the few columns written).
   std::vector<std::pair<ado::RecordsetPtr, int32_t>> rows_;

@@ -1,7 +1,9 @@
-#include "platform/schema/NDfLineRowCopy.h"
+#include "platform/schema/LineRowCopy.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,57 @@ TEST(NDfLineRowCopy, AValueThatDoesNotConvertOrFitIsRefusedNamingTheColumn) {
   }
   EXPECT_TRUE(lines->IsBOF() && lines->IsEOF());
   EXPECT_EQ(lines->RecordCount(), 0);
+}
+
+ado::RecordsetPtr ShipmentLayout() {
+  ado::RecordsetPtr lines;
+  EXPECT_EQ(nuvschema::MakeNSykdRecordset(lines), com::S_OK);
+  return lines;
+}
+
+// The same for a shipment line, from a client's row whose columns hold any value (each column of
+// its own kind, none, or a long, a real or a text where another kind is kept), in the client's
+// own order and without one column.
+TEST(ShipmentLineRowCopy, GivesTheRowARecordFilledAndWrittenWouldGive) {
+  const ado::RecordsetPtr layout = ShipmentLayout();
+  std::vector<ado::FieldInfo> fields;
+  for (int32_t i = 0; i < layout->FieldCount(); ++i) {
+    if (layout->Field(i).name != "NSykdBiko")
+      fields.push_back({layout->Field(i).name, ado::adVariant});
+  }
+  std::reverse(fields.begin(), fields.end());
+  const ado::RecordsetPtr client = ado::MakeRecordset(fields);
+  const std::pair<const char*, std::function<Variant(int32_t)>> cases[] = {
+      {"each of its column's kind",
+       [&](int32_t i) {
+         const int32_t at = layout->FieldIndex(client->Field(i).name);
+         return schema_test::DistinctValue(layout->Field(at), at);
+       }},
+      {"NULL", [](int32_t) { return Variant::Null(); }},
+      {"a long", [](int32_t i) { return Variant(int32_t{i + 1}); }},
+      {"a number as text", [](int32_t i) { return Variant(std::to_string(i)); }},
+  };
+  for (const auto& [name, value] : cases) {
+    SCOPED_TRACE(name);
+    client->AddNew();
+    for (int32_t i = 0; i < client->FieldCount(); ++i)
+      client->SetValue(i, value(i));
+    client->Update();
+    nuvschema::ShipmentLineRecord record;
+    nuvschema::FillShipmentLineRecord(record, *client);
+    const ado::RecordsetPtr expected = ShipmentLayout();
+    nuvschema::AppendShipmentLineRows(*expected, std::span(&record, 1));
+    const ado::RecordsetPtr actual = ShipmentLayout();
+    const nuvschema::ShipmentLineRowCopy copy(*client, *actual);
+    std::vector<Variant> values = copy.Values(*client);
+    copy.Append(*actual, values);
+    ASSERT_EQ(actual->RecordCount(), 1);
+    for (int32_t i = 0; i < expected->FieldCount(); ++i) {
+      SCOPED_TRACE(expected->Field(i).name);
+      EXPECT_EQ(actual->GetValue(i).vt(), expected->GetValue(i).vt());
+      EXPECT_EQ(actual->GetValue(i), expected->GetValue(i));
+    }
+  }
 }
 
 }  // namespace

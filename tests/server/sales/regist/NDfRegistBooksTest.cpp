@@ -711,11 +711,12 @@ TEST_F(SalesBooks, ACallCommittedWhileAnotherAsksForItsFirstProgramLockBreaksNoB
     const com::HRESULT hr = c.call(slips);
     EXPECT_TRUE(locks.Asked());
     locks.Disarm();
-    if (competed && c.through != Through::Either)
+    if (competed && c.through != Through::Either) {
       EXPECT_EQ(com::SUCCEEDED(hr) + com::SUCCEEDED(*competed), c.through == Through::Both ? 2 : 1)
           << std::hex << hr << " " << *competed << " " << LastError();
-    else if (!competed)
+    } else if (!competed) {
       EXPECT_EQ(hr, com::S_OK) << LastError();
+    }
     EXPECT_EQ(BookDifferences(), "");
     // What the live sales slips sold of the order is what its line counts as sold (none when it
     // is gone).

@@ -613,8 +613,9 @@ TEST_F(ShipmentBooksRoads, ACallCommittedWhileAnotherAsksForItsFirstProgramLockB
     slips.invoice = Invoice(slips.shipment, {4});
     if (c.sold != Sold::No) {
       ASSERT_EQ(InsertSale(slips.invoice, slips.sale), com::S_OK) << LastError();
-      if (c.sold == Sold::Approved)
+      if (c.sold == Sold::Approved) {
         ASSERT_EQ(ApproveSale(slips.sale, true), com::S_OK) << LastError();
+      }
       slips.invoice = Invoice(slips.shipment, {4});
       slips.change = ChangedSale(slips.sale, {3});
       slips.otherChange = ChangedSale(slips.sale, {3});
@@ -625,9 +626,10 @@ TEST_F(ShipmentBooksRoads, ACallCommittedWhileAnotherAsksForItsFirstProgramLockB
     EXPECT_TRUE(locks.Asked());
     locks.Disarm();
     // Both went through only where neither undoes the other.
-    if (competed)
+    if (competed) {
       EXPECT_EQ(com::SUCCEEDED(hr) + com::SUCCEEDED(*competed), c.bothGoThrough ? 2 : 1)
           << std::hex << hr << " " << *competed << " " << LastError();
+    }
     EXPECT_EQ(Differences(), "");
   }
   SetSalesApprovalMode(0);

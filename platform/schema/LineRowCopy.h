@@ -1,6 +1,8 @@
-// Sales slip lines copied from one recordset's rows into the NDf layout in one step: each row's
-// values are what FillNDfLineRecord then AppendNDfRows (RecordRows.h) would make of it, with no
-// record between, for the long slips whose every line is copied once on the way to the writer.
+// Slip lines copied from one recordset's rows into the layout of their table in one step: each
+// row's values are what a record filled from it and appended (FillNDfLineRecord then
+// AppendNDfRows for sales lines, FillShipmentLineRecord then AppendShipmentLineRows for shipment
+// lines, RecordRows.h) would make of it, with no record between, for the long slips whose every
+// line is copied once on the way to the writer.
 //
 // A value already of its column's type is taken as it is; any other goes through the record
 // member's conversion (NULL and EMPTY give 0 or "", a date as VT_DATE), and a column the source
@@ -14,14 +16,16 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+#include "platform/schema/SlipRecords.h"
 
 namespace nuvschema {
 
-class NDfLineRowCopy {
+template <class Record>
+class LineRowCopy {
  public:
-  // `source` and `lines` (an NDf layout) are the recordsets the copy reads and appends to; their
-  // columns are found once here.
-  NDfLineRowCopy(const ado::Recordset& source, const ado::Recordset& lines);
+  // `source` and `lines` (the record's table layout) are the recordsets the copy reads and
+  // appends to; their columns are found once here.
+  LineRowCopy(const ado::Recordset& source, const ado::Recordset& lines);
 
   // The values of the source's current row, in the field order of `lines`.
   std::vector<com::Variant> Values(const ado::Recordset& source) const;
@@ -42,5 +46,8 @@ class NDfLineRowCopy {
   bool inOrder_ = false;         // they are the layout's fields, in its order
   const ado::Recordset& lines_;
 };
+
+using NDfLineRowCopy = LineRowCopy<NDfLineRecord>;
+using ShipmentLineRowCopy = LineRowCopy<ShipmentLineRecord>;
 
 }  // namespace nuvschema

@@ -1,4 +1,4 @@
-#include "platform/schema/NDfLineRowCopy.h"
+#include "platform/schema/LineRowCopy.h"
 
 #include <string>
 #include <type_traits>
@@ -12,17 +12,26 @@
 namespace nuvschema {
 namespace {
 
-using Field = detail::RecordField<NDfLineRecord>;
+template <class Record>
+using Field = detail::RecordField<Record>;
 
-std::span<const Field> LineFields() {
+template <class Record>
+std::span<const Field<Record>> LineFields();
+template <>
+std::span<const Field<NDfLineRecord>> LineFields<NDfLineRecord>() {
   return detail::kNDfLineRecordFields;
+}
+template <>
+std::span<const Field<ShipmentLineRecord>> LineFields<ShipmentLineRecord>() {
+  return detail::kShipmentLineRecordFields;
 }
 
 // The type a value of `field`'s column has once through its member (dates as VT_DATE).
-com::VarType NaturalType(const Field& field) {
+template <class Record>
+com::VarType NaturalType(const Field<Record>& field) {
   return std::visit(
       [](auto member) {
-        using T = std::remove_cvref_t<decltype(std::declval<NDfLineRecord&>().*member)>;
+        using T = std::remove_cvref_t<decltype(std::declval<Record&>().*member)>;
         if constexpr (std::is_same_v<T, int16_t>)
           return com::VT_I2;
         else if constexpr (std::is_same_v<T, int32_t>)
@@ -59,17 +68,19 @@ void AppendZero(std::vector<com::Variant>& values, com::VarType natural) {
 }
 
 // The value `field`'s column takes from the member of a record filled from `value`.
-com::Variant ThroughMember(const Field& field, const com::Variant& value) {
-  NDfLineRecord record;
+template <class Record>
+com::Variant ThroughMember(const Field<Record>& field, const com::Variant& value) {
+  Record record;
   detail::SetMember(record, field, value);
   return detail::MemberValue(record, field);
 }
 
 }  // namespace
 
-NDfLineRowCopy::NDfLineRowCopy(const ado::Recordset& source, const ado::Recordset& lines)
+template <class Record>
+LineRowCopy<Record>::LineRowCopy(const ado::Recordset& source, const ado::Recordset& lines)
     : lines_(lines) {
-  const std::span<const Field> fields = LineFields();
+  const std::span<const Field<Record>> fields = LineFields<Record>();
   for (size_t f = 0; f < fields.size(); ++f) {
     const auto likely = static_cast<int32_t>(f);
     const int32_t target = ado::FieldIndexNear(lines, fields[f].column, likely);
@@ -77,15 +88,16 @@ NDfLineRowCopy::NDfLineRowCopy(const ado::Recordset& source, const ado::Recordse
       continue;
     fields_.push_back({static_cast<uint32_t>(f),
                        ado::FieldIndexNear(source, fields[f].column, likely), target,
-                       NaturalType(fields[f])});
+                       NaturalType<Record>(fields[f])});
   }
   inOrder_ = static_cast<int32_t>(fields_.size()) == lines.FieldCount();
   for (size_t k = 0; inOrder_ && k < fields_.size(); ++k)
     inOrder_ = fields_[k].target == static_cast<int32_t>(k);
 }
 
-std::vector<com::Variant> NDfLineRowCopy::Values(const ado::Recordset& source) const {
-  const std::span<const Field> fields = LineFields();
+template <class Record>
+std::vector<com::Variant> LineRowCopy<Record>::Values(const ado::Recordset& source) const {
+  const std::span<const Field<Record>> fields = LineFields<Record>();
   const std::span<const com::Variant> row = source.RowValues();
   // A value of its column's type is taken as it is, NULL, EMPTY and an absent column give the
   // member's zero; only another type is converted. Each value is made in place.
@@ -98,7 +110,7 @@ std::vector<com::Variant> NDfLineRowCopy::Values(const ado::Recordset& source) c
     else if (value.IsNull() || value.IsEmpty())
       AppendZero(values, at.natural);
     else
-      values.push_back(ThroughMember(fields[at.field], value));
+      values.push_back(ThroughMember<Record>(fields[at.field], value));
   };
   std::vector<com::Variant> values;
   values.reserve(fields_.size());
@@ -112,11 +124,13 @@ std::vector<com::Variant> NDfLineRowCopy::Values(const ado::Recordset& source) c
   return placed;
 }
 
-int32_t NDfLineRowCopy::Position(std::string_view column) const {
+template <class Record>
+int32_t LineRowCopy<Record>::Position(std::string_view column) const {
   return lines_.FieldIndex(column);
 }
 
-void NDfLineRowCopy::Append(ado::Recordset& lines, std::vector<com::Variant>& values) const {
+template <class Record>
+void LineRowCopy<Record>::Append(ado::Recordset& lines, std::vector<com::Variant>& values) const {
   try {
     lines.AppendRow(values);
     return;
@@ -134,5 +148,8 @@ void NDfLineRowCopy::Append(ado::Recordset& lines, std::vector<com::Variant>& va
     }
   });
 }
+
+template class LineRowCopy<NDfLineRecord>;
+template class LineRowCopy<ShipmentLineRecord>;
 
 }  // namespace nuvschema
