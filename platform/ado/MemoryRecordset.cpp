@@ -224,6 +224,14 @@ void MemoryRecordset::SetValue(int32_t index, const com::Variant& value) {
   RequireWritable();
   RequireFieldIndex(index);
   if (edit_ == Edit::Adding) {
+    // A builder sets a new row's cells one by one, mostly with values of their fields' types:
+    // those are copied in place, as Converted would copy them.
+    if (value.vt() == layout_->varType(index)) {
+      if (value.vt() == com::VT_BSTR)
+        CheckLength(index, value, value);
+      buffer_[index] = value;
+      return;
+    }
     buffer_[index] = Converted(index, value);
     return;
   }

@@ -1,7 +1,10 @@
 #include "platform/database/ConditionQuery.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
@@ -27,6 +30,14 @@ std::string_view OperatorText(ConditionQuery::Op op) {
 bool IsNull(const com::Variant& value) {
   return value.IsNull() || value.IsEmpty();
 }
+
+// Finds a kept text by a key's bytes, wherever they are.
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const noexcept {
+    return std::hash<std::string_view>{}(key);
+  }
+};
 
 // Longer integer lists go as one parameter: their text, and so its compiling, stays the same
 // whatever their length.
@@ -270,15 +281,29 @@ std::string ConditionQuery::Text(const Dialect& dialect, bool count, bool lock,
   return sql;
 }
 
-std::string ConditionQuery::ShapeKey(const Dialect& dialect, bool count, bool lock,
-                                     const std::vector<ConditionShape>& shapes) const {
+std::string_view ConditionQuery::ShapeKey(const Dialect& dialect, bool count, bool lock,
+                                          const std::vector<ConditionShape>& shapes,
+                                          std::span<char> room, std::string& spill) const {
   // Everything the text is made of: the dialect's kind, the definitions (catalogue objects, so
   // their addresses name them), and per condition what it tests and how many parameters it
-  // takes. Values never enter it.
-  std::string key;
-  key.reserve(64 + conditions_.size() * 24 + order_.size() * 9);
-  const auto put = [&key](const auto& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  // takes. Values never enter it. Its length is known before it is written, so it is written
+  // in place, on the stack when it fits: this runs for every query a call makes.
+  constexpr size_t kHead = sizeof(size_t) + 2 * sizeof(bool) + 2 * sizeof(const TableDefinition*);
+  constexpr size_t kCondition = 2 * sizeof(char) + 2 * sizeof(const Column*) + sizeof(int);
+  constexpr size_t kOrder = sizeof(const Column*) + sizeof(bool);
+  const size_t length = kHead + conditions_.size() * kCondition + 2 * sizeof(const Column*) +
+                        order_.size() * kOrder + sizeof(size_t) +
+                        selected_.size() * sizeof(const Column*) + sizeof(size_t) + link_.size() +
+                        parentKey_.size();
+  char* at = room.data();
+  if (length > room.size()) {
+    spill.resize(length);
+    at = spill.data();
+  }
+  char* const begin = at;
+  const auto put = [&at](const auto& value) {
+    std::memcpy(at, &value, sizeof value);
+    at += sizeof value;
   };
   put(typeid(dialect).hash_code());
   put(count);
@@ -306,9 +331,12 @@ std::string ConditionQuery::ShapeKey(const Dialect& dialect, bool count, bool lo
     put(c);
   // The joined query's link names come last, with their lengths: texts, not addresses.
   put(link_.size());
-  key += link_;
-  key += parentKey_;
-  return key;
+  std::memcpy(at, link_.data(), link_.size());
+  at += link_.size();
+  std::memcpy(at, parentKey_.data(), parentKey_.size());
+  at += parentKey_.size();
+  assert(static_cast<size_t>(at - begin) == length);
+  return {begin, static_cast<size_t>(at - begin)};
 }
 
 Statement ConditionQuery::Build(Session& session, bool count, bool lock) const {
@@ -331,13 +359,15 @@ Statement ConditionQuery::Build(Session& session, bool count, bool lock) const {
   if (!keep)
     return Bound(session, Text(dialect, count, lock, shapes), bindings);
   constexpr size_t kKeptTexts = 512;
-  thread_local std::unordered_map<std::string, std::string> texts;
-  std::string key = ShapeKey(dialect, count, lock, shapes);
+  thread_local std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> texts;
+  std::array<char, 384> room;
+  std::string spill;
+  const std::string_view key = ShapeKey(dialect, count, lock, shapes, room, spill);
   auto found = texts.find(key);
   if (found == texts.end()) {
     if (texts.size() >= kKeptTexts)
       texts.clear();
-    found = texts.emplace(std::move(key), Text(dialect, count, lock, shapes)).first;
+    found = texts.emplace(std::string(key), Text(dialect, count, lock, shapes)).first;
   }
   return Bound(session, found->second, bindings);
 }

@@ -19,7 +19,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -123,9 +125,11 @@ class ConditionQuery {
                           const std::vector<ConditionShape>& shapes, int& parameter) const;
   std::string Text(const Dialect& dialect, bool count, bool lock,
                    const std::vector<ConditionShape>& shapes) const;
-  // What the text depends on, to find a text made before.
-  std::string ShapeKey(const Dialect& dialect, bool count, bool lock,
-                       const std::vector<ConditionShape>& shapes) const;
+  // What the text depends on, to find a text made before: its bytes, in `room` when they fit
+  // there, else in `spill`.
+  std::string_view ShapeKey(const Dialect& dialect, bool count, bool lock,
+                            const std::vector<ConditionShape>& shapes, std::span<char> room,
+                            std::string& spill) const;
   Statement Build(Session& session, bool count, bool lock) const;
   Statement Bound(Session& session, const std::string& sql,
                   const std::vector<Binding>& bindings) const;

@@ -208,22 +208,36 @@ void ReadKey::OrderBy(const Column& column, bool descending) {
 const std::string& ReadKey::Rows() const {
   if (!rows_.empty())
     return rows_;
-  std::vector<std::string_view> sorted;
-  sorted.reserve(spans_.size());
-  size_t length = 2 * sizeof(const TableDefinition*) + join_.size();
-  for (const auto& [offset, size] : spans_) {
-    sorted.push_back(std::string_view(conditions_).substr(offset, size));
+  // A key has a few conditions: they are sorted on the stack, and the bytes written in place
+  // (every read of a call makes one of these).
+  constexpr size_t kFew = 8;
+  std::array<std::string_view, kFew> few;
+  std::vector<std::string_view> many;
+  std::span<std::string_view> sorted(few.data(), spans_.size());
+  if (spans_.size() > kFew) {
+    many.resize(spans_.size());
+    sorted = many;
+  }
+  const TableDefinition* tables[] = {table_, parent_};
+  size_t length = sizeof tables + join_.size();
+  for (size_t i = 0; i < spans_.size(); ++i) {
+    const auto [offset, size] = spans_[i];
+    sorted[i] = std::string_view(conditions_).substr(offset, size);
     length += sizeof(size_t) + size;
   }
   std::sort(sorted.begin(), sorted.end());
-  rows_.reserve(length);
-  const TableDefinition* tables[] = {table_, parent_};
-  Put(rows_, tables, sizeof tables);
-  rows_ += join_;
+  rows_.resize(length);
+  char* at = rows_.data();
+  const auto put = [&at](const void* bytes, size_t size) {
+    std::memcpy(at, bytes, size);
+    at += size;
+  };
+  put(tables, sizeof tables);
+  put(join_.data(), join_.size());
   for (const std::string_view condition : sorted) {
     const size_t size = condition.size();
-    Put(rows_, &size, sizeof size);
-    rows_ += condition;
+    put(&size, sizeof size);
+    put(condition.data(), size);
   }
   return rows_;
 }

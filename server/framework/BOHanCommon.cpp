@@ -240,12 +240,12 @@ bool SameFields(const ado::Recordset& layout, const ado::Recordset& rows) {
   return true;
 }
 
-// A cell of a row handed to the writer in place that holds, for the write, what a copy would
-// hold; its own value is kept to be given back.
-struct HeldCell {
+// A cell of a row handed to the writer in place and the value it takes (what a copy would hold,
+// or its own given back).
+struct CellChange {
   int32_t row;
   int32_t field;
-  com::Variant own;
+  com::Variant value;
 };
 
 // The value a copy would give cell `field` of `row`, as its field holds it (`fill` is neither
@@ -262,80 +262,108 @@ com::Variant CopiedCell(const ado::Recordset& rows, CellFill fill, const FieldTa
   return converted;
 }
 
-// Gives every held cell its own value back (cells in row order).
-void GiveBack(ado::Recordset& rows, const std::vector<HeldCell>& held) {
-  if (held.empty())
-    return;
+// Sets every cell to its value (cells in row order) and answers the values they held.
+std::vector<CellChange> SetCells(ado::Recordset& rows, std::vector<CellChange> changes) {
+  if (changes.empty())
+    return changes;
   int32_t at = 0;
   rows.MoveFirst();
-  for (size_t k = 0; k < held.size();) {
-    while (at < held[k].row) {
+  for (size_t k = 0; k < changes.size();) {
+    while (at < changes[k].row) {
       rows.MoveNext();
       ++at;
     }
-    for (; k < held.size() && held[k].row == at; ++k)
-      rows.SetValue(held[k].field, held[k].own);
+    for (; k < changes.size() && changes[k].row == at; ++k) {
+      com::Variant own = rows.ValueRef(changes[k].field);
+      rows.SetValue(changes[k].field, changes[k].value);
+      changes[k].value = std::move(own);
+    }
     rows.Update();
   }
+  return changes;
 }
 
-// Sets the cells of the rows that a copy by the field table would not take as they are (the
-// fixed and left entries, the amounts still NULL) to the copy's values; answers them with their
-// own values.
-std::vector<HeldCell> HoldCopiedCells(ado::Recordset& rows, FieldTable fields,
-                                      std::span<const CellFill> fills,
-                                      std::span<const size_t> amounts) {
-  // A fixed or left cell's copy is the same on every row: made once, not per row.
+// Whether rows of one layout are written as they stand into a table of another (the same
+// fields, every writing entry placed, in order), and what a copy would change in them.
+struct OwnPlan {
+  // A cell a copy does not take as it is: a fixed or left cell's copy is the same on every row
+  // (made once, here); one of kCopyEach is made row by row.
   struct Made {
     int32_t field;
-    std::optional<com::Variant> everyRow;
+    std::optional<com::Variant> everyRow;  // nullopt: kCopyEach
+    bool amount;                           // still NULL after the copy, it is written as 0
   };
+  bool inPlace = false;
   std::vector<Made> made;
-  std::vector<HeldCell> held;
-  std::vector<std::pair<int32_t, com::Variant>> changes;
+  std::vector<CellFill> fills;
+  std::vector<size_t> amounts;  // those not made
+};
+
+com::Variant ZeroIfMissing(com::Variant value, bool amount) {
+  if (amount && (value.IsNull() || value.IsEmpty()))
+    return com::Variant(com::Currency());
+  return value;
+}
+
+OwnPlan MakeOwnPlan(FieldTable fields, const ado::Recordset& layout, const ado::Recordset& rows) {
+  OwnPlan plan;
+  const auto positions = EntryPositions(fields, layout, rows);
+  plan.inPlace =
+      SameFields(layout, rows) && AllPlaced(fields, positions) && TargetInOrder(layout, positions);
+  if (!plan.inPlace)
+    return plan;
+  plan.fills = CellFills(fields, rows, positions);
+  const std::vector<size_t> amounts = AmountFields(layout);
+  std::vector<bool> isAmount(fields.size(), false);
+  for (const size_t i : amounts)
+    isAmount[i] = true;
+  const std::vector<com::Variant> none(fields.size(), com::Variant::Null());
+  std::vector<bool> made(fields.size(), false);
+  for (size_t f = 0; f < fields.size(); ++f) {
+    const CellFill fill = plan.fills[f];
+    if (fill == CellFill::kCopy || fill == CellFill::kCopyDate)
+      continue;
+    const auto field = static_cast<int32_t>(f);
+    made[f] = true;
+    // A fixed or left cell's copy never looks at the row.
+    plan.made.push_back({field,
+                         fill == CellFill::kCopyEach
+                             ? std::nullopt
+                             : std::optional(ZeroIfMissing(
+                                   CopiedCell(rows, fill, fields[f], none, field), isAmount[f])),
+                         isAmount[f]});
+  }
+  for (const size_t i : amounts) {
+    if (!made[i])
+      plan.amounts.push_back(i);
+  }
+  return plan;
+}
+
+// The cells of the rows that a copy by the field table would not take as they are (the fixed
+// and left entries, the amounts still NULL), with the copy's values, in row order.
+std::vector<CellChange> CopiedCellChanges(ado::Recordset& rows, FieldTable fields,
+                                          const OwnPlan& plan) {
+  std::vector<CellChange> changes;
   int32_t r = 0;
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext(), ++r) {
-    changes.clear();
     const std::span<const com::Variant> row = rows.RowValues();
-    if (r == 0) {
-      for (size_t f = 0; f < fields.size(); ++f) {
-        const CellFill fill = fills[f];
-        if (fill == CellFill::kCopy || fill == CellFill::kCopyDate)
-          continue;
-        const auto field = static_cast<int32_t>(f);
-        made.push_back({field, fill == CellFill::kCopyEach
-                                   ? std::nullopt
-                                   : std::optional(CopiedCell(rows, fill, fields[f], row, field))});
-      }
-    }
-    for (const Made& cell : made) {
+    for (const OwnPlan::Made& cell : plan.made) {
       const auto f = static_cast<size_t>(cell.field);
       const com::Variant& own = row[f];
-      const auto differs = [&](const com::Variant& wanted) {
-        return wanted.vt() != own.vt() || !(wanted == own);
-      };
-      if (cell.everyRow) {
-        if (differs(*cell.everyRow))
-          changes.emplace_back(cell.field, *cell.everyRow);
-        continue;
-      }
-      com::Variant wanted = CopiedCell(rows, fills[f], fields[f], row, cell.field);
-      if (differs(wanted))
-        changes.emplace_back(cell.field, std::move(wanted));
+      com::Variant wanted =
+          cell.everyRow ? *cell.everyRow
+                        : ZeroIfMissing(CopiedCell(rows, plan.fills[f], fields[f], row, cell.field),
+                                        cell.amount);
+      if (wanted.vt() != own.vt() || !(wanted == own))
+        changes.push_back({r, cell.field, std::move(wanted)});
     }
-    for (const size_t i : amounts) {
+    for (const size_t i : plan.amounts) {
       if (row[i].IsNull() || row[i].IsEmpty())
-        changes.emplace_back(static_cast<int32_t>(i), com::Variant(com::Currency()));
+        changes.push_back({r, static_cast<int32_t>(i), com::Variant(com::Currency())});
     }
-    if (changes.empty())
-      continue;
-    for (auto& [field, value] : changes) {
-      held.push_back({r, field, row[static_cast<size_t>(field)]});
-      rows.SetValue(field, value);
-    }
-    rows.Update();
   }
-  return held;
+  return changes;
 }
 
 // How a field table's entries fill rows of one target layout from rows of one source layout.
@@ -406,30 +434,50 @@ void CBOHanCommon::WriteOwnRecordsByTable(const std::string& userContext, int32_
                                           com::Variant* ids) {
   CheckWriteArguments(writer, layout, rows, options);
   const FieldTable fields = getFieldTable();
-  const auto positions = EntryPositions(fields, *layout, *rows);
-  if (IsEmpty(*rows) || !SameFields(*layout, *rows) || !AllPlaced(fields, positions) ||
-      !TargetInOrder(*layout, positions)) {
+  // The same two layouts come write after write: whether the rows can be written as they stand,
+  // and how, is found once and kept by them.
+  const std::shared_ptr<const OwnPlan> plan = ado::FieldsKeyed<OwnPlan>::Get(
+      {layout, rows}, fields.data(), "", [&] { return MakeOwnPlan(fields, *layout, *rows); });
+  const bool kept = (options & kWriteWhenTableUsed) != 0;
+  // Kept rows are written later from rows of their own, shared with these until either side
+  // changes them (ado::ShareRows): rows that cannot be shared are copied.
+  const ado::SharedFields sharedFields = kept ? ado::FieldsOf(*rows) : nullptr;
+  const ado::SharedRows sharedRows = kept ? ado::ShareRows(*rows) : nullptr;
+  if (IsEmpty(*rows) || !plan->inPlace || (kept && (!sharedFields || !sharedRows))) {
     WriteRecordsByTable(userContext, tableNumber, getFieldTable, writer, layout, rows, options,
                         ids);
     return;
   }
-  // The rows are copied into the layout by no one: they are written as they stand, the cells a
-  // copy would change changed for the write alone.
-  const std::vector<CellFill> fills = CellFills(fields, *rows, positions);
   const int32_t count = rows->RecordCount();
   std::vector<int32_t> newIds(static_cast<size_t>(count));
-  const std::vector<HeldCell> held = HoldCopiedCells(*rows, fields, fills, AmountFields(*layout));
+  if (kept) {
+    // The writer's rows take what a copy would hold; the caller's keep their own values.
+    const ado::RecordsetPtr written = ado::MakeRecordset(sharedFields, sharedRows);
+    SetCells(*written, CopiedCellChanges(*rows, fields, *plan));
+    written->MoveFirst();
+    const bool answer = (options & kWriteReturnIds) != 0 && ids != nullptr;
+    CheckComResult(writer->InsertRecords(userContext, tableNumber, written.get(),
+                                         components::kInsertWhenTableUsed, count,
+                                         answer ? newIds.data() : nullptr));
+    rows->MoveFirst();
+    if (answer)
+      *ids = PackLongArray(newIds);
+    return;
+  }
+  // The rows are copied into the layout by no one: they are written as they stand, the cells a
+  // copy would change changed for the write alone.
+  const std::vector<CellChange> held = SetCells(*rows, CopiedCellChanges(*rows, fields, *plan));
   const int32_t mode = (options & kWriteKeepStamp) != 0 ? 1 : 0;
   rows->MoveFirst();
   try {
     CheckComResult(writer->InsertRecords(userContext, tableNumber, rows, mode, count,
                                          newIds.empty() ? nullptr : newIds.data()));
   } catch (...) {
-    GiveBack(*rows, held);
+    SetCells(*rows, held);
     rows->MoveFirst();
     throw;
   }
-  GiveBack(*rows, held);
+  SetCells(*rows, held);
   rows->MoveFirst();
   if ((options & kWriteReturnIds) != 0 && ids != nullptr)
     *ids = PackLongArray(newIds);

@@ -55,7 +55,10 @@ class CBOHanCommon : public CBOCommon {
   // the writer as they are, not copied. For the writer call each cell the field table fixes or
   // leaves to the table component, and each amount still NULL, holds what the copy would hold;
   // the rows get their own values back afterwards, also on a failure. Rows of any other layout
-  // are copied into `layout` by WriteRecordsByTable. Throws as WriteRecordsByTable does.
+  // are copied into `layout` by WriteRecordsByTable. With kWriteWhenTableUsed the writer keeps
+  // rows of its own, shared with `rows` until either side changes them (the cells a copy would
+  // hold are changed in the writer's alone), so a change the caller makes afterwards is not
+  // written. Throws as WriteRecordsByTable does.
   static void WriteOwnRecordsByTable(const std::string& userContext, int32_t tableNumber,
                                      FieldTableGetter getFieldTable,
                                      components::IRecordWriter* writer, ado::Recordset* layout,

@@ -1,8 +1,10 @@
 #include "server/framework/SlipFigureLimits.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/ado/FieldsKeyed.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
@@ -87,7 +89,7 @@ struct FigureFields {
   std::vector<int32_t> figures;
 };
 
-FigureFields FieldsOf(const ado::Recordset& row, const SlipFigures& figures) {
+FigureFields FindFields(const ado::Recordset& row, const SlipFigures& figures) {
   FigureFields fields{FieldOf(row, figures.lineKind),
                       FieldOf(row, figures.quantityDigits),
                       FieldOf(row, figures.priceDigits),
@@ -96,6 +98,26 @@ FigureFields FieldsOf(const ado::Recordset& row, const SlipFigures& figures) {
   for (const SlipFigure& figure : figures.figures)
     fields.figures.push_back(FieldOf(row, figure.column));
   return fields;
+}
+
+// A slip's figures are a constant table and its rows come in one layout slip after slip: the
+// fields are found once for the pair and kept by the layout.
+struct KeptFigureFields {
+  SlipFigures figures;
+  FigureFields fields;
+};
+
+std::shared_ptr<const FigureFields> FieldsOf(const ado::Recordset& row,
+                                             const SlipFigures& figures) {
+  const auto kept = ado::FieldsKeyed<KeptFigureFields>::Get(
+      {&row}, figures.figures.data(), figures.lineKind, [&] {
+        return KeptFigureFields{figures, FindFields(row, figures)};
+      });
+  const SlipFigures& same = kept->figures;
+  if (same.figures.size() != figures.figures.size() ||
+      same.quantityDigits != figures.quantityDigits || same.priceDigits != figures.priceDigits)
+    return std::make_shared<const FigureFields>(FindFields(row, figures));
+  return std::shared_ptr<const FigureFields>(kept, &kept->fields);
 }
 
 // The figure of `value` as money; nullopt for a value that is none.
@@ -187,7 +209,7 @@ std::optional<FigureKind> BeyondLimit(const ado::Recordset& row, const SlipFigur
 }  // namespace
 
 std::optional<FigureKind> FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures) {
-  return BeyondLimit(row, figures, FieldsOf(row, figures));
+  return BeyondLimit(row, figures, *FieldsOf(row, figures));
 }
 
 std::optional<FigureKind> FigureBeyondLimitOnAnyRow(ado::Recordset& rows,
@@ -196,9 +218,9 @@ std::optional<FigureKind> FigureBeyondLimitOnAnyRow(ado::Recordset& rows,
   if (rows.IsBOF() && rows.IsEOF())
     return beyond;
   // Every row has the same fields: they are found by name once, not per row.
-  const FigureFields fields = FieldsOf(rows, figures);
+  const std::shared_ptr<const FigureFields> fields = FieldsOf(rows, figures);
   for (rows.MoveFirst(); !beyond && !rows.IsEOF(); rows.MoveNext())
-    beyond = BeyondLimit(rows, figures, fields);
+    beyond = BeyondLimit(rows, figures, *fields);
   rows.MoveFirst();
   return beyond;
 }

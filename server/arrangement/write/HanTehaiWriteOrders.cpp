@@ -1,6 +1,7 @@
 #include "server/arrangement/write/HanTehaiWriteOrders.h"
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -193,7 +194,7 @@ class OrderBuilder {
     FillHeader(orderHeader, line, stored.get(), orderDate, amount);
     orderHeader.SetValue("NJuchID", Variant(slip.orderId));
     orderHeader.AppendTo(*slip.header);
-    NewRow orderLine(linePlaces_, LineAlike());
+    NewRow orderLine(linePlaces_, storedLine ? LineAlike() : NewLineAlike());
     FillLine(orderLine, line, storedLine.get(), *product, orderDate, amount);
     orderLine.AppendTo(*slip.line);
     slip.header->MoveFirst();
@@ -315,7 +316,28 @@ class OrderBuilder {
     return lineAlike_;
   }
 
-  // The line values of this order, on a row started from LineAlike.
+  // LineAlike with what every new order line of the run has alike (its zeros and its note), as
+  // NewLineColumns would set them. No column set here is set again by FillLine.
+  const std::vector<Variant>& NewLineAlike() {
+    if (newLineAlike_.empty()) {
+      NewRow row(linePlaces_, LineAlike());
+      for (const std::string_view column : columns::kNJucdArrangementKeptShorts) {
+        if (column != "NJucdMkbn" && column != "NJucdTketa" && column != "NJucdSketa")
+          row.SetValue(column, Variant(int16_t{0}));
+      }
+      for (const std::string_view column : columns::kNJucdArrangementKeptLongs)
+        row.SetValue(column, Variant(int32_t{0}));
+      for (const std::string_view column : columns::kNJucdArrangementNewMoney)
+        row.SetValue(column, Variant(Currency()));
+      for (const std::string_view column : columns::kNJucdArrangementNewTexts)
+        row.SetValue(column, Variant(""));
+      row.SetValue("NJucdBiko", Variant(ArrangementNote(LongValue(header_, "HanTehaiDenno"))));
+      newLineAlike_ = row.Values();
+    }
+    return newLineAlike_;
+  }
+
+  // The line values of this order, on a row started from LineAlike (NewLineAlike for a new one).
   void FillLine(NewRow& row, const ado::Recordset& line, const ado::Recordset* stored,
                 const ProductRecord& product, int32_t orderDate, Currency amount) {
     row.SetValue("NJucdID", Variant(stored ? LongValue(*stored, "NJucdID") : int32_t{0}));
@@ -332,12 +354,22 @@ class OrderBuilder {
     } else {
       NewLineColumns(row, line, product, orderDate);
     }
-    for (const auto& [target, source] : kLineColumns)
-      row.SetValue(target, line.GetValue(source));
+    // Every arrangement line of the run comes in one layout: its columns are found once.
+    if (lineSources_.empty()) {
+      for (const auto& column : kLineColumns)
+        lineSources_.push_back(line.FieldIndex(column.second));
+    }
+    for (size_t c = 0; c < std::size(kLineColumns); ++c) {
+      const auto& [target, source] = kLineColumns[c];
+      // A column the line lacks fails as the recordset fails it by name.
+      row.SetValue(target,
+                   lineSources_[c] < 0 ? line.GetValue(source) : line.ValueRef(lineSources_[c]));
+    }
     row.SetValue("NJucdKingaku", Variant(amount));
   }
 
-  // A new order line takes the product's values and the tax rate of its order's date.
+  // A new order line takes the product's values and the tax rate of its order's date (its zeros
+  // and note come with NewLineAlike).
   void NewLineColumns(NewRow& row, const ado::Recordset& line, const ProductRecord& product,
                       int32_t orderDate) {
     row.SetValue("NJucdMkbn", Variant(product.NSmsmMkbn));
@@ -350,22 +382,9 @@ class OrderBuilder {
                  Variant(call_.base.taxRates().GetTaxRate(call_, orderDate, product.NSmsmTax,
                                                           product.NSmsmReducedTaxShi)));
     row.SetValue("NJucdSuryo3", Variant(AmountValue(line, "HanTehaidSuryo3")));
-    for (const std::string_view column : columns::kNJucdArrangementKeptShorts) {
-      if (column != "NJucdMkbn" && column != "NJucdTketa" && column != "NJucdSketa")
-        row.SetValue(column, Variant(int16_t{0}));
-    }
-    for (const std::string_view column : columns::kNJucdArrangementKeptLongs)
-      row.SetValue(column, Variant(int32_t{0}));
-    for (const std::string_view column : columns::kNJucdArrangementNewMoney)
-      row.SetValue(column, Variant(Currency()));
-    for (const std::string_view column : columns::kNJucdArrangementNewTexts)
-      row.SetValue(column, Variant(""));
     row.SetValue("NJucdSItem1", Variant(product.NSmsmSItem1));
     row.SetValue("NJucdSItem2", Variant(product.NSmsmSItem2));
     row.SetValue("NJucdSItem3", Variant(product.NSmsmSItem3));
-    if (!note_)
-      note_ = Variant(ArrangementNote(LongValue(header_, "HanTehaiDenno")));
-    row.SetValue("NJucdBiko", *note_);
   }
 
   const ArrangementCall& call_;
@@ -380,7 +399,8 @@ class OrderBuilder {
   FieldPlaces linePlaces_;
   std::vector<Variant> headerAlike_;  // empty until the first order
   std::vector<Variant> lineAlike_;
-  std::optional<Variant> note_;  // a new order line's, made at the first
+  std::vector<Variant> newLineAlike_;
+  std::vector<int32_t> lineSources_;  // where the line holds kLineColumns' sources
 };
 
 // An order from a supplier without a number of its own takes the next one of the purchase

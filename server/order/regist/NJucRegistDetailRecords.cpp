@@ -176,6 +176,25 @@ struct CopiedColumns {
   bool complete = true;
 };
 
+// The columns the builder sets itself, set by place (ado::PlacedColumns).
+enum BuiltColumn : size_t {
+  kID,
+  kDkbn,
+  kNHedID,
+  kEda,
+  kInputDate,
+  kProgramClass,
+  kVendorType,
+  kConditionClass,
+  kSumiFlg,
+  kZan,
+};
+constexpr std::string_view kBuiltColumns[] = {
+    "NJucdID",           "NJucdDkbn",       "NJucdNHedID",         "NJucdEda",     "NJucdInputDate",
+    "NJucdProgramClass", "NJucdVendorType", "NJucdConditionClass", "NJucdSumiFlg", "NJucdZan",
+};
+static_assert(std::size(kBuiltColumns) == kZan + 1);
+
 // The client line's own values into the new row: NULLs become their column's zero.
 void CopyLineValues(ado::Recordset& row, const ado::Recordset& line) {
   // Every line of a slip comes in one layout: the columns are found once for it.
@@ -215,8 +234,9 @@ void CopyLineExtras(ado::Recordset& row, const ado::Recordset& line, int16_t lin
 
 // Done flag and remainder: an order received counts what was delivered through sales and
 // through payments. The rounding mode is asked for once, when a goods line has deliveries.
-void PutDoneAndRemainder(ado::Recordset& row, const ado::Recordset& line, const OrderCall& call,
-                         int16_t slipKind, int16_t lineKind, std::optional<int16_t>& mode) {
+void PutDoneAndRemainder(ado::Recordset& row, const ado::PlacedColumns& columns,
+                         const ado::Recordset& line, const OrderCall& call, int16_t slipKind,
+                         int16_t lineKind, std::optional<int16_t>& mode) {
   const com::Currency ordered = AmountValue(line, "NJucdSuryo");
   com::Currency delivered = AmountValue(line, "NJucdRuikei");
   if (slipKind == kOrderReceivedSlip)
@@ -224,7 +244,7 @@ void PutDoneAndRemainder(ado::Recordset& row, const ado::Recordset& line, const 
   int16_t done = ShortValue(line, "NJucdSumiFlg");
   if (lineKind == kGoodsLine) {
     done = ordered == com::Currency() ? 0 : Abs(ordered) <= Abs(delivered) ? 1 : 0;
-    row.SetValue("NJucdSumiFlg", com::Variant(done));
+    columns.Set(row, kSumiFlg, com::Variant(done));
   }
   com::Currency remainder;
   if (delivered == com::Currency() || lineKind != kGoodsLine) {
@@ -234,7 +254,7 @@ void PutDoneAndRemainder(ado::Recordset& row, const ado::Recordset& line, const 
       mode = GetRoundingMode(call, slipKind);
     remainder = Remainder(line, ordered, delivered, *mode);
   }
-  row.SetValue("NJucdZan", com::Variant(remainder));
+  columns.Set(row, kZan, com::Variant(remainder));
 }
 
 }  // namespace
@@ -248,8 +268,9 @@ ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecords
   ado::RecordsetPtr built;
   if (com::FAILED(nuvschema::MakeNJucdRecordset(built)) || !built)
     framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA, framework::kCreateSchemaMessage);
+  const ado::PlacedColumns columns(*built, kBuiltColumns);
   std::optional<int16_t> mode;
-  const int32_t today = nuvtools::Today();
+  const int32_t inputDate = input.inputDate ? *input.inputDate : nuvtools::Today();
   const int16_t conditionClass = ShortValue(header, "NJuchConditionClass");
   int16_t position = 0;
   int16_t taxLineNumber = kFirstTaxLineNumber;
@@ -260,19 +281,19 @@ ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecords
     const int16_t lineKind = ShortValue(line, "NJucdMkbn");
     ado::Recordset& row = *built;
     row.AddNew();
-    row.SetValue("NJucdID", com::Variant(int32_t{0}));
-    row.SetValue("NJucdDkbn", com::Variant(input.slipKind));
-    row.SetValue("NJucdNHedID", com::Variant(int32_t{0}));
-    row.SetValue("NJucdEda", com::Variant(lineKind == kTaxLine ? taxLineNumber++ : position));
+    columns.Set(row, kID, com::Variant(int32_t{0}));
+    columns.Set(row, kDkbn, com::Variant(input.slipKind));
+    columns.Set(row, kNHedID, com::Variant(int32_t{0}));
+    columns.Set(row, kEda, com::Variant(lineKind == kTaxLine ? taxLineNumber++ : position));
     ++position;
     CopyLineValues(row, line);
-    row.SetValue("NJucdInputDate", com::Variant(today));
-    row.SetValue("NJucdUpdateTime", com::Variant(0.0));
-    row.SetValue("NJucdProgramClass", com::Variant(std::string(input.programClass)));
+    columns.Set(row, kInputDate, com::Variant(inputDate));
+    // NJucdUpdateTime stays NULL: the order slip table stamps it as the line is written.
+    columns.Set(row, kProgramClass, com::Variant(std::string(input.programClass)));
     CopyLineExtras(row, line, lineKind);
-    row.SetValue("NJucdVendorType", com::Variant(input.vendorType));
-    row.SetValue("NJucdConditionClass", com::Variant(conditionClass));
-    PutDoneAndRemainder(row, line, call, input.slipKind, lineKind, mode);
+    columns.Set(row, kVendorType, com::Variant(input.vendorType));
+    columns.Set(row, kConditionClass, com::Variant(conditionClass));
+    PutDoneAndRemainder(row, columns, line, call, input.slipKind, lineKind, mode);
     row.Update();
   }
   if (built->RecordCount() > 0)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/ado/Recordset.h"
@@ -16,6 +17,8 @@ struct DetailRecordsInput {
   int16_t slipKind = 0;  // 80 or 85 (a kind-86 slip arrives as 85)
   std::string_view programClass;
   int16_t vendorType = 0;
+  // The date the lines are entered on (the header's NJuchInputDate); today when not given.
+  std::optional<int32_t> inputDate;
 };
 
 // The detail result: a new recordset of the NJucd layout, one row per client line that is not an

@@ -51,6 +51,31 @@ void CopyHeaderValues(ado::Recordset& row, const ado::Recordset& client) {
   }
 }
 
+// The columns the builder sets itself, set by place (ado::PlacedColumns).
+enum BuiltColumn : size_t {
+  kDkbn,
+  kInputDate,
+  kInputUserID,
+  kUpdateTime,
+  kProgramClass,
+  kDenno,
+  kPj2ID,
+  kPj3ID,
+  kVendorType,
+  kConditionClass,
+  kCheckDate,
+  kCheckUserID,
+  kCloseDate,
+  kCloseUserID,
+};
+constexpr std::string_view kBuiltColumns[] = {
+    "NJuchDkbn",         "NJuchInputDate",      "NJuchInputUserID", "NJuchUpdateTime",
+    "NJuchProgramClass", "NJuchDenno",          "NJuchPj2ID",       "NJuchPj3ID",
+    "NJuchVendorType",   "NJuchConditionClass", "NJuchCheckDate",   "NJuchCheckUserID",
+    "NJuchCloseDate",    "NJuchCloseUserID",
+};
+static_assert(std::size(kBuiltColumns) == kCloseUserID + 1);
+
 }  // namespace
 
 int16_t ApprovalMode(const OrderCall& call, int16_t slipKind) {
@@ -73,13 +98,14 @@ ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInp
   if (com::FAILED(nuvschema::MakeNJuchRecordset(built)) || !built)
     framework::RaiseStep(call.errorText, NJUCREG_E_CREATE_SCHEMA, framework::kCreateSchemaMessage);
   ado::Recordset& row = *built;
+  const ado::PlacedColumns columns(row, kBuiltColumns);
   row.AddNew();
   CopyHeaderValues(row, client);
-  row.SetValue("NJuchDkbn", com::Variant(input.slipKind));
-  row.SetValue("NJuchInputDate", com::Variant(nuvtools::Today()));
-  row.SetValue("NJuchInputUserID", com::Variant(std::string(input.callerName)));
-  row.SetValue("NJuchUpdateTime", com::Variant(0.0));
-  row.SetValue("NJuchProgramClass", com::Variant(std::string(input.programClass)));
+  columns.Set(row, kDkbn, com::Variant(input.slipKind));
+  columns.Set(row, kInputDate, com::Variant(nuvtools::Today()));
+  columns.Set(row, kInputUserID, com::Variant(std::string(input.callerName)));
+  columns.Set(row, kUpdateTime, com::Variant(0.0));
+  columns.Set(row, kProgramClass, com::Variant(std::string(input.programClass)));
 
   const int32_t clientNumber = LongValue(client, "NJuchDenno");
   if (!input.kind86 && clientNumber <= 0) {
@@ -87,24 +113,24 @@ ado::RecordsetPtr BuildHeaderRecord(const OrderCall& call, const HeaderRecordInp
     const int32_t number = GetNewDenno(call, input.slipKind, true);
     if (number < 0)
       framework::RaiseStep(call.errorText, NJUCREG_E_GET_DENNO, framework::kNumberingMessage);
-    row.SetValue("NJuchDenno", com::Variant(number));
+    columns.Set(row, kDenno, com::Variant(number));
   } else if (input.updateJournalNumber) {
     SaveDenno(call, input.slipKind, clientNumber);
   }
 
-  row.SetValue("NJuchPj2ID", ProjectColumn(client, "NJuchPj2ID"));
-  row.SetValue("NJuchPj3ID", ProjectColumn(client, "NJuchPj3ID"));
+  columns.Set(row, kPj2ID, ProjectColumn(client, "NJuchPj2ID"));
+  columns.Set(row, kPj3ID, ProjectColumn(client, "NJuchPj3ID"));
   framework::CopyFreeColumns(row, client, "NJuch");
-  row.SetValue("NJuchVendorType", com::Variant(input.vendorType));
+  columns.Set(row, kVendorType, com::Variant(input.vendorType));
 
   // A second-kind purchase order without a number of its own needs no approval.
   const int16_t mode =
       input.kind86 && clientNumber == 0 ? int16_t{0} : ApprovalMode(call, input.slipKind);
-  row.SetValue("NJuchConditionClass", com::Variant(static_cast<int16_t>(mode == 0 ? 1 : 0)));
-  row.SetValue("NJuchCheckDate", com::Variant(int32_t{0}));
-  row.SetValue("NJuchCheckUserID", com::Variant(""));
-  row.SetValue("NJuchCloseDate", com::Variant(int32_t{0}));
-  row.SetValue("NJuchCloseUserID", com::Variant(""));
+  columns.Set(row, kConditionClass, com::Variant(static_cast<int16_t>(mode == 0 ? 1 : 0)));
+  columns.Set(row, kCheckDate, com::Variant(int32_t{0}));
+  columns.Set(row, kCheckUserID, com::Variant(""));
+  columns.Set(row, kCloseDate, com::Variant(int32_t{0}));
+  columns.Set(row, kCloseUserID, com::Variant(""));
   row.Update();
   return built;
 }

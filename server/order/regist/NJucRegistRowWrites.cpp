@@ -55,7 +55,8 @@ void InsertHeaderRecord(const OrderCall& call, ado::Recordset& header, ado::Reco
   const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   header.MoveFirst();
   com::Variant ids;
-  CBOHanCommon::WriteRecordsByTable(
+  // The header is the server's own, built in the table's layout: written as it stands.
+  CBOHanCommon::WriteOwnRecordsByTable(
       call.userContext, database::kTableNJuch, &framework::GetNJuchFieldTable, writer.get(),
       layout.get(), &header,
       together ? CBOHanCommon::kWriteReturnIds | CBOHanCommon::kWriteWhenTableUsed
@@ -81,8 +82,9 @@ void InsertDetailRecords(const OrderCall& call, ado::Recordset& lines, bool toge
   const auto writer = Writer(call);
   const ado::RecordsetPtr layout = EmptyLayout(call, nuvschema::MakeNJucdRecordset);
   lines.MoveFirst();
-  // Nobody asks for the lines' ids: one write of all the orders' lines does for many.
-  CBOHanCommon::WriteRecordsByTable(
+  // Nobody asks for the lines' ids: one write of all the orders' lines does for many. The lines
+  // are the server's own, built in the table's layout: written as they stand.
+  CBOHanCommon::WriteOwnRecordsByTable(
       call.userContext, database::kTableNJucd, &framework::GetNJucdFieldTable, writer.get(),
       layout.get(), &lines, together ? CBOHanCommon::kWriteWhenTableUsed : kLineWriteOptions,
       nullptr);

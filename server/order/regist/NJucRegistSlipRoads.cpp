@@ -147,8 +147,10 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip, bool 
                         {road.kind(), updateJournalNumber, slip.programClass, slip.vendorType,
                          road.kind86(), slip.callerName},
                         client);
+  // The lines are entered on the header's date, not the clock asked again.
   const ado::RecordsetPtr lines = MakeDetailRecordset(
-      call, {road.kind(), slip.programClass, slip.vendorType}, *header, *slip.lines);
+      call, {road.kind(), slip.programClass, slip.vendorType, LongValue(*header, "NJuchInputDate")},
+      *header, *slip.lines);
   for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext())
     KeepTakenOver(*lines, nullptr);
   header->MoveFirst();
@@ -252,7 +254,8 @@ void UpdateSlip(const OrderCall& call, int32_t slipId, const SlipWrite& slip) {
   header->SetValue("NJuchID", com::Variant(LongValue(*storedHeader, "NJuchID")));
   header->Update();
   const ado::RecordsetPtr lines = MakeDetailRecordset(
-      call, {road.kind(), slip.programClass, slip.vendorType}, *header, *slip.lines);
+      call, {road.kind(), slip.programClass, slip.vendorType, LongValue(*header, "NJuchInputDate")},
+      *header, *slip.lines);
 
   const bool complete =
       TakeClientLineIds(call, LongValue(*header, "NJuchID"), *lines, *slip.lines, *storedLines);

@@ -3,6 +3,7 @@
 // a write of the table, an undone savepoint or a kept increment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -136,6 +137,38 @@ TEST_F(ReadCacheTest, TheTwoQueryBuildersFindEachOthersRows) {
   ReadKey other(NDen());
   other.OneOf(Column("NDenDkbn"), false, {Variant(int16_t{72}), Variant(int16_t{73})});
   EXPECT_NE(other.Rows(), equal.Rows());
+}
+
+// A query of many conditions: its shape and its key are longer than the room kept for the usual
+// few. Asked again with other values it reads other rows, in another order of its conditions the
+// same rows, and after a write of the table what the write left.
+TEST_F(ReadCacheTest, AQueryOfManyConditionsReadsAndKeepsByItsValues) {
+  database::Transaction call(session());
+  const auto read = [&](int16_t kind, bool reversed) {
+    ConditionQuery query(NDen());
+    std::vector<int32_t> excluded;
+    for (int32_t n = 1; n <= 16; ++n)
+      excluded.push_back(n);
+    if (reversed)
+      std::reverse(excluded.begin(), excluded.end());
+    if (!reversed)
+      query.Compare(Column("NDenDkbn"), false, ConditionQuery::Op::Equal, Variant(kind));
+    for (const int32_t n : excluded)
+      query.Compare(Column("NDenNumber"), false, ConditionQuery::Op::NotEqual, Variant(n));
+    query.Compare(Column("NDenYearMonth"), false, ConditionQuery::Op::Equal, Variant(int32_t{0}));
+    if (reversed)
+      query.Compare(Column("NDenDkbn"), false, ConditionQuery::Op::Equal, Variant(kind));
+    ado::RecordsetPtr rows = query.Open(session());
+    return rows->RecordCount() == 1 ? rows->GetValue("NDenNumber").ToI4() : -1;
+  };
+  EXPECT_EQ(read(71, false), 29);
+  EXPECT_EQ(read(72, false), 28);
+  EXPECT_EQ(read(73, false), 27);
+  EXPECT_EQ(read(72, true), 28);
+  EXPECT_EQ(read(71, true), 29);
+  session().Execute("UPDATE NDen SET NDenNumber = 5 WHERE NDenDkbn = 73");
+  EXPECT_EQ(read(73, true), -1);  // its number is now one excluded
+  EXPECT_EQ(read(71, false), 29);
 }
 
 TEST_F(ReadCacheTest, KeptRowsComeInTheOrderAskedWhenItIsAnOrderOfNumbers) {

@@ -6,6 +6,7 @@
 
 #include "CountingWriter.h"
 #include "platform/com/Variant.h"
+#include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/FieldTables.h"
@@ -87,7 +88,8 @@ TEST(WriteRecordsByTable, WriterFailureRaisesAfterTheRowsWereFilled) {
   EXPECT_TRUE(ids.IsEmpty());
 }
 
-// A writer that keeps what it is handed, as the recordset shows it, and answers `answer`.
+// A writer that keeps what it is handed, as the recordset shows it and the recordset itself (as
+// a writer keeping rows to write later), and answers `answer`.
 class KeepingWriter : public com::Object<KeepingWriter, components::IRecordWriter> {
  public:
   explicit KeepingWriter(com::HRESULT answer) : answer_(answer) {}
@@ -95,6 +97,7 @@ class KeepingWriter : public com::Object<KeepingWriter, components::IRecordWrite
   com::HRESULT InsertRecords(const std::string&, int32_t, ado::Recordset* rows, int32_t mode,
                              int32_t count, int32_t* newIds) override {
     handed.push_back(rows->Dump());
+    kept.push_back(ado::RecordsetPtr(rows));
     modes.push_back(mode);
     for (int32_t i = 0; newIds != nullptr && i < count; ++i)
       newIds[i] = 500 + i;
@@ -108,6 +111,7 @@ class KeepingWriter : public com::Object<KeepingWriter, components::IRecordWrite
   }
 
   std::vector<std::string> handed;
+  std::vector<ado::RecordsetPtr> kept;
   std::vector<int32_t> modes;
 
  private:
@@ -160,6 +164,36 @@ TEST(WriteOwnRecordsByTable, HandsTheWriterTheRowsACopyWouldMakeAndGivesTheRowsT
       EXPECT_EQ(ownIds.array().at(2), com::Variant(int32_t{502}));
     }
   }
+}
+
+TEST(WriteOwnRecordsByTable, RowsKeptForLaterAreTheCopysAndTheCallersLaterChangesStayItsOwn) {
+  constexpr int32_t kKeptWithIds =
+      CBOHanCommon::kWriteWhenTableUsed | CBOHanCommon::kWriteReturnIds;
+  auto copying = com::MakeObject<KeepingWriter>(com::S_OK);
+  CBOHanCommon::WriteRecordsByTable("ctx", 2005, framework::GetNDfhFieldTable, copying.get(),
+                                    Headers(0).get(), OwnHeaders().get(), kKeptWithIds, nullptr);
+
+  auto keeping = com::MakeObject<KeepingWriter>(com::S_OK);
+  ado::RecordsetPtr own = OwnHeaders();
+  const std::string before = own->Dump();
+  com::Variant ids;
+  CBOHanCommon::WriteOwnRecordsByTable("ctx", 2005, framework::GetNDfhFieldTable, keeping.get(),
+                                       Headers(0).get(), own.get(), kKeptWithIds, &ids);
+  ASSERT_EQ(keeping->kept.size(), 1u);
+  EXPECT_EQ(keeping->modes, copying->modes);
+  EXPECT_EQ(keeping->modes.front(), components::kInsertWhenTableUsed);
+  EXPECT_EQ(keeping->kept.front()->Dump(), copying->kept.front()->Dump());
+  EXPECT_EQ(own->Dump(), before);  // every cell its own
+  EXPECT_EQ(own->AbsolutePosition(), 1);
+  ASSERT_EQ(ids.array().size(), 3u);
+  EXPECT_EQ(ids.array().at(0), com::Variant(int32_t{500}));
+
+  // What the caller changes before the rows are written is its own, and the writer's the same.
+  own->SetValue("NDfhDenno", com::Variant(int32_t{99}));
+  own->Update();
+  keeping->kept.front()->MoveFirst();
+  EXPECT_EQ(keeping->kept.front()->GetValue("NDfhDenno"), com::Variant(int32_t{1}));
+  EXPECT_EQ(keeping->kept.front()->Dump(), copying->kept.front()->Dump());
 }
 
 TEST(WriteOwnRecordsByTable, RowsOfAnotherLayoutAreCopiedIntoTheLayout) {
