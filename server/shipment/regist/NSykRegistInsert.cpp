@@ -16,6 +16,7 @@
 #include "server/shipment/regist/NSykRegistLineBuild.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
 #include "server/shipment/regist/NSykRegistNumbering.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderChecks.h"
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
@@ -98,6 +99,10 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
   client->MoveFirst();
   RequireDateInPeriod(call, Long(*client, "NSykhYmd1"));
   RequireMasters(call, *client, *clientLines);
+  // The insert changes nothing on most orders' lines but what it ships of them: they are read
+  // with the columns that takes (the whole lines where the booking changes more).
+  if (const int32_t orderId = Long(*client, "NSykhNJuchID"); orderId != 0)
+    ReadNarrowOrderLines(call, orderId);
   RequireOrderLinks(call, *client, *clientLines, OrderBooks::InstructedLines);
   client->MoveFirst();
   const ado::RecordsetPtr header = BuildHeaderRecord(

@@ -57,15 +57,40 @@ ado::Recordset& StoredOrderHeader(const ShipmentCall& call, int32_t orderId) {
 ado::RecordsetPtr StoredOrderLines(const ShipmentCall& call, int32_t orderId) {
   OrderRows& rows = Book(call, orderId);
   if (!rows.lines) {
-    rows.lines = framework::ComponentQuery::Rows(*Orders(call), database::kTableNJucd)
-                     .Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
-                     .Equal("NJucdNHedID", com::Variant(orderId))
-                     .SortBy("NJucdEda")
-                     .Open(call.userContext, 3, 3, 3);
+    framework::ComponentQuery query =
+        framework::ComponentQuery::Rows(*Orders(call), database::kTableNJucd);
+    query.Equal("NJucdDkbn", com::Variant(kOrderReceivedSlip))
+        .Equal("NJucdNHedID", com::Variant(orderId))
+        .SortBy("NJucdEda");
+    if (rows.narrowLines) {
+      // What the checks, the booking of a shipped quantity (the finished flags, the remainder,
+      // the writers' stamps), the backlog and the write-back's key read.
+      query.Columns({"NJucdID", "NJucdEda", "NJucdMkbn", "NJucdSumiFlg", "NJucdSumiFlgType",
+                     "NJucdSuryo", "NJucdRuikei", "NJucdHaraiRuikei", "NJucdZan", "NJucdKingaku",
+                     "NJucdTanka", "NJucdSketa", "NJucdProgramClass", "NJucdVendorType",
+                     "NJucdNSmsmOldID", "NJucdNEmsSoOldID"});
+    }
+    rows.lines = query.Open(call.userContext, 3, 3, 3);
   }
   if (HasRows(*rows.lines))
     rows.lines->MoveFirst();
   return rows.lines;
+}
+
+void ReadNarrowOrderLines(const ShipmentCall& call, int32_t orderId) {
+  OrderRows& rows = Book(call, orderId);
+  if (!rows.lines)
+    rows.narrowLines = true;
+}
+
+bool NarrowOrderLines(const ShipmentCall& call) {
+  return call.base.order().narrowLines;
+}
+
+void ReadWholeOrderLines(const ShipmentCall& call) {
+  OrderRows& rows = call.base.order();
+  rows.lines = nullptr;
+  rows.narrowLines = false;
 }
 
 void KeepWrittenHeader(const ShipmentCall& call, const ado::Recordset& header) {

@@ -27,6 +27,16 @@ ado::Recordset& StoredOrderHeader(const ShipmentCall& call, int32_t orderId);
 // recordset for none. Shared as the header is.
 ado::RecordsetPtr StoredOrderLines(const ShipmentCall& call, int32_t orderId);
 
+// The insert road's read of the lines of order `orderId`, unless they are read already: only the
+// columns its checks, its booking of what was shipped, the backlog and the images use, as long
+// as it changes nothing else on them. A step that would change another column (a quantity, a
+// line released) asks for the whole lines first (NarrowOrderLines, ReadWholeOrderLines).
+void ReadNarrowOrderLines(const ShipmentCall& call, int32_t orderId);
+// Whether the call's lines are (to be) read narrowly.
+bool NarrowOrderLines(const ShipmentCall& call);
+// The lines are read again, whole, at their next use.
+void ReadWholeOrderLines(const ShipmentCall& call);
+
 // The current row of `header` (NJuchID and the columns written) as the stored header now holds
 // it.
 void KeepWrittenHeader(const ShipmentCall& call, const ado::Recordset& header);

@@ -1,5 +1,6 @@
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -33,18 +34,31 @@ constexpr std::string_view kTextLineInUse =
 constexpr std::string_view kTextLineNamed =
     "他の売上・販売出荷伝票で使用されている受注明細を削除することはできません。";
 
-// The order header as read, the reference date of its amounts, and the totals flag.
+// The order header as read, the reference date of its amounts, the totals flag, and whether the
+// order's lines were read with only the columns a booking of shipped quantities changes.
 struct Booking {
   const ShipmentCall& call;
   ado::Recordset& orderHeader;
   int32_t referenceDate = 0;
   bool recompute = false;
+  bool narrow = false;
 };
+
+// Raised before a booking on narrowly read lines changes a column they lack or a line's shape
+// (what the images keep whole): nothing is written yet, and the booking is made again on the
+// whole lines.
+struct WholeLinesNeeded {};
+
+void RequireWholeLines(const Booking& b) {
+  if (b.narrow)
+    throw WholeLinesNeeded{};
+}
 
 // The order quantity follows what was delivered: NJucdSuryo := H + R, the case count and the
 // amounts after it. Only a real change sets the totals flag (an unchanged quantity recomputes
 // to the same amounts, and regenerated tax lines would only take new ids).
 void QuantityToDelivered(Booking& b, ado::Recordset& w) {
+  RequireWholeLines(b);
   const Currency old = Money(w, "NJucdSuryo");
   const Currency delivered = CurrencyAdd(Money(w, "NJucdHaraiRuikei"), Money(w, "NJucdRuikei"));
   if (delivered != old)
@@ -108,6 +122,7 @@ bool ApplyInstruction(Booking& b, const InstructionColumns& c, const ado::Record
     }
     case 3:
       if (goods) {
+        RequireWholeLines(b);
         w.SetValue("NJucdIri", com::Variant(c.perCase.Short(s)));
         w.Update();
         AddShipped(w, shipped);
@@ -150,6 +165,7 @@ bool NamedElsewhere(const ShipmentCall& call, int32_t orderLineId, bool unreflec
 // Answers whether it was deleted.
 bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_t id,
               int16_t conditionClass) {
+  RequireWholeLines(b);
   if (Long(b.orderHeader, "NJuchCheckDate") != 0 && conditionClass == 1)
     b.call.Refuse(NSYKREG_E_DITL_INFO, kTextApprovedOrderLines);
   if (NamedElsewhere(b.call, id, true))
@@ -219,7 +235,7 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (!HasRows(*orderHeader))
     return false;
-  Booking b{call, *orderHeader, Long(*orderHeader, "NJuchYmd1")};
+  Booking b{call, *orderHeader, Long(*orderHeader, "NJuchYmd1"), false, NarrowOrderLines(call)};
   // Every line changed here is written back before the order's lines are read again.
   OrderLines order(call, orderId, true, OrderLines::Changes::InPlace);
   std::set<int32_t> carried;
@@ -258,13 +274,22 @@ com::HRESULT UpdateOrderOnInsert(const ShipmentCall& call, const OrderBooking& b
   const int32_t orderId = Long(header, "NSykhNJuchID");
   const int32_t shipmentId = Long(header, "NSykhID");
   const int16_t conditionClass = Short(header, "NSykhConditionClass");
-  OrderFollow follow(call, orderId);
+  std::optional<OrderFollow> follow(std::in_place, call, orderId);
   const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   const ado::RecordsetPtr work = lines.Clone();
-  const bool recompute = ApplyShipmentToOrder(call, booking, orderId, conditionClass, *work);
+  bool recompute = false;
+  try {
+    recompute = ApplyShipmentToOrder(call, booking, orderId, conditionClass, *work);
+  } catch (const WholeLinesNeeded&) {
+    // The narrow lines' changes are dropped with them; the images and the backlog start again
+    // from the whole lines as stored.
+    ReadWholeOrderLines(call);
+    follow.emplace(call, orderId);
+    recompute = ApplyShipmentToOrder(call, booking, orderId, conditionClass, *work);
+  }
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *orderHeader);
-  follow.Keep(shipmentId, booking.newSlip);
-  return follow.MoveBacklog(booking.programClass, booking.vendorType);
+  follow->Keep(shipmentId, booking.newSlip);
+  return follow->MoveBacklog(booking.programClass, booking.vendorType);
 }
 
 }  // namespace nuvnsykregist::regist
