@@ -1,6 +1,7 @@
 #include "server/order/regist/NJucRegistMasterChecks.h"
 
 #include <array>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -201,10 +202,15 @@ bool ProjectsHold(const framework::CPJManager& projects, ado::Recordset& header,
 // and each line's kind, product and warehouse.
 std::string MastersKey(ado::Recordset& header, ado::Recordset& details, bool kind86) {
   header.MoveFirst();
+  // Each input goes in as its four bytes, a fixed width so no two inputs read alike: the key is
+  // built for every purchase order of an arrangement, and decimal text cost more than the check
+  // it spares.
   std::string key = "NJucRegist.Masters|";
-  const auto add = [&key](int64_t value) {
-    key += std::to_string(value);
-    key += ',';
+  key.reserve(key.size() + 8 * sizeof(int32_t) + 3 * sizeof(int32_t) * 4);
+  const auto add = [&key](int32_t value) {
+    std::array<char, sizeof value> bytes;
+    std::memcpy(bytes.data(), &value, sizeof value);
+    key.append(bytes.data(), bytes.size());
   };
   add(kind86 ? 1 : 0);
   add(ShortValue(header, "NJuchDkbn"));
@@ -215,7 +221,6 @@ std::string MastersKey(ado::Recordset& header, ado::Recordset& details, bool kin
   add(LongValue(header, "NJuchBmnOldID"));
   add(LongValue(header, "NJuchCykOldID"));
   for (details.MoveFirst(); !details.IsEOF(); details.MoveNext()) {
-    key += '|';
     add(ShortValue(details, "NJucdMkbn"));
     add(LongValue(details, "NJucdNSmsmOldID"));
     add(LongValue(details, "NJucdNEmsSoOldID"));
