@@ -20,6 +20,16 @@
 
 namespace nuvo_test {
 
+// Runs a competing call to its end on a thread of its own (with a session of its own), then
+// returns: the call it comes between goes on only after the competitor has committed or failed.
+inline void RunCompetitorToItsEnd(const std::function<void()>& race) {
+  std::thread competitor([&race] {
+    race();
+    database::Database::CloseThreadSession();
+  });
+  competitor.join();
+}
+
 class RacingLocks : public com::Object<RacingLocks, components::IProgramLockService> {
  public:
   RacingLocks(com::ComPtr<components::IProgramLockService> real, std::function<void()>& race,
@@ -33,13 +43,8 @@ class RacingLocks : public com::Object<RacingLocks, components::IProgramLockServ
     // A call that still holds the database's write lock (on PostgreSQL, rows it read to rewrite)
     // would keep the competitor waiting: nothing can come between there.
     const std::shared_ptr<database::Session> session = complus::CallScope::CurrentSession();
-    if (!raced_.exchange(true) && !(session && session->HoldsWriteLock())) {
-      std::thread competitor([this] {
-        race_();
-        database::Database::CloseThreadSession();
-      });
-      competitor.join();
-    }
+    if (!raced_.exchange(true) && !(session && session->HoldsWriteLock()))
+      RunCompetitorToItsEnd(race_);
     return hr;
   }
   com::HRESULT ReleaseLock(int32_t lockNumber) override { return real_->ReleaseLock(lockNumber); }

@@ -12,7 +12,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "platform/classes/ClassRegistry.h"
@@ -22,6 +21,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/Session.h"
+#include "support/RacingLocks.h"
 
 namespace nuvo_test {
 
@@ -91,11 +91,7 @@ class RacingTableQueries : public com::Object<RacingTableQueries, components::IT
     const std::shared_ptr<database::Session> session = complus::CallScope::CurrentSession();
     if (session && session->HoldsWriteLock() && session->dialect().LockRowsClause().empty())
       return;
-    std::thread competitor([this] {
-      state_.race();
-      database::Database::CloseThreadSession();
-    });
-    competitor.join();
+    RunCompetitorToItsEnd(state_.race);
   }
 
   com::ComPtr<components::ITableQueryFactory> real_;
