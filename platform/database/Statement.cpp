@@ -339,7 +339,7 @@ bool Statement::ReadHeld(const Cell& cell, const std::optional<ColumnType>& type
         value = com::Variant(cell.real);
         return true;
       case Storage::Text:
-        value = com::Variant(std::string(cell.text));
+        value = com::Variant(cell.text);
         return true;
       default:
         return false;
@@ -375,7 +375,7 @@ bool Statement::ReadHeld(const Cell& cell, const std::optional<ColumnType>& type
     case SqlType::NVarChar:
       if (cell.storage != Storage::Text)
         return false;
-      value = com::Variant(std::string(cell.text));
+      value = com::Variant(cell.text);
       return true;
   }
   return false;
