@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 #include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
+#include "platform/database/StatementCache.h"
 
 namespace database {
 namespace {
@@ -357,9 +359,14 @@ Statement ConditionQuery::Build(Session& session, bool count, bool lock) const {
   const SchemaCatalogue& catalogue = SchemaCatalogue::Instance();
   const bool keep = catalogue.Holds(table_) && (parent_ == nullptr || catalogue.Holds(*parent_));
   if (!keep)
-    return Bound(session, Text(dialect, count, lock, shapes), bindings);
+    return Bound(session.Prepare(Text(dialect, count, lock, shapes)), bindings);
   constexpr size_t kKeptTexts = 512;
-  thread_local std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> texts;
+  // Each text is kept with its hash for the statement cache, which then knows it by its address.
+  struct KeptText {
+    std::shared_ptr<const std::string> sql;
+    size_t hash;
+  };
+  thread_local std::unordered_map<std::string, KeptText, KeyHash, std::equal_to<>> texts;
   std::array<char, 384> room;
   std::string spill;
   const std::string_view key = ShapeKey(dialect, count, lock, shapes, room, spill);
@@ -367,14 +374,14 @@ Statement ConditionQuery::Build(Session& session, bool count, bool lock) const {
   if (found == texts.end()) {
     if (texts.size() >= kKeptTexts)
       texts.clear();
-    found = texts.emplace(std::string(key), Text(dialect, count, lock, shapes)).first;
+    auto sql = std::make_shared<const std::string>(Text(dialect, count, lock, shapes));
+    const size_t hash = StatementCache::TextHash(*sql);
+    found = texts.emplace(std::string(key), KeptText{std::move(sql), hash}).first;
   }
-  return Bound(session, found->second, bindings);
+  return Bound(session.Prepare(found->second.sql, found->second.hash), bindings);
 }
 
-Statement ConditionQuery::Bound(Session& session, const std::string& sql,
-                                const std::vector<Binding>& bindings) const {
-  Statement statement = session.Prepare(sql);
+Statement ConditionQuery::Bound(Statement statement, const std::vector<Binding>& bindings) const {
   for (size_t i = 0; i < bindings.size(); ++i) {
     if (bindings[i].column != nullptr)
       statement.Bind(static_cast<int>(i) + 1, bindings[i].value, bindings[i].column->type);

@@ -131,8 +131,8 @@ class ConditionQuery {
                             const std::vector<ConditionShape>& shapes, std::span<char> room,
                             std::string& spill) const;
   Statement Build(Session& session, bool count, bool lock) const;
-  Statement Bound(Session& session, const std::string& sql,
-                  const std::vector<Binding>& bindings) const;
+  // `statement` with `bindings` bound.
+  Statement Bound(Statement statement, const std::vector<Binding>& bindings) const;
 
   const TableDefinition& table_;
   const TableDefinition* parent_ = nullptr;

@@ -28,12 +28,23 @@ Statement Session::Prepare(std::string_view sql) {
   reads_.BeforeStatement(sql);
   if (!StatementCache::Keeps(sql))
     return Statement(connection_->Prepare(sql));
-  const size_t hash = StatementCache::TextHash(sql);
+  return PrepareCached(sql, StatementCache::TextHash(sql), nullptr);
+}
+
+Statement Session::Prepare(const std::shared_ptr<const std::string>& sql, size_t hash) {
+  reads_.BeforeStatement(*sql);
+  if (!StatementCache::Keeps(*sql))
+    return Statement(connection_->Prepare(*sql));
+  return PrepareCached(*sql, hash, sql);
+}
+
+Statement Session::PrepareCached(std::string_view sql, size_t hash,
+                                 std::shared_ptr<const std::string> text) {
   StatementCache::Taken taken = statements_->Take(sql, hash);
   if (!taken.cursor)
     taken.cursor = connection_->Prepare(sql);
   if (!taken.text)
-    taken.text = std::make_shared<const std::string>(sql);
+    taken.text = text ? std::move(text) : std::make_shared<const std::string>(sql);
   return Statement(std::move(taken.cursor), statements_, std::move(taken.text), hash);
 }
 

@@ -39,6 +39,10 @@ class Session {
   // Queries and row changes come from the session's statement cache when their text was
   // prepared before (StatementCache.h).
   Statement Prepare(std::string_view sql);
+  // The same for a text its caller keeps (a query builder's text, made once per shape of query),
+  // with its StatementCache::TextHash: neither is worked out again, and the cache, which keeps
+  // this very text, finds its statement by the text's address before comparing any bytes.
+  Statement Prepare(const std::shared_ptr<const std::string>& sql, size_t hash);
   // Prepares and runs one statement that takes no parameters.
   void Execute(std::string_view sql);
 
@@ -137,6 +141,9 @@ class Session {
 
  private:
   friend class Transaction;
+  // A query or row change through the statement cache; `text` is `sql` when the caller keeps it.
+  Statement PrepareCached(std::string_view sql, size_t hash,
+                          std::shared_ptr<const std::string> text);
   // Opens the next level (a transaction at 1 in `mode`, savepoints above) and returns it.
   int OpenLevel(TransactionMode mode);
   // Ends `level`, which must be the innermost; commit or roll back.
