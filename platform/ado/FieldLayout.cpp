@@ -8,7 +8,10 @@
 namespace ado {
 
 FieldLayout::FieldLayout(const FieldLayout& other)
-    : fields_(other.fields_), varTypes_(other.varTypes_), slots_(other.slots_) {}
+    : fields_(other.fields_),
+      varTypes_(other.varTypes_),
+      boundedTexts_(other.boundedTexts_),
+      slots_(other.slots_) {}
 
 void FieldLayout::Append(FieldInfo field) {
   if (field.name.empty())
@@ -30,8 +33,13 @@ void FieldLayout::Append(FieldInfo field) {
   // was; an index that grows is built anew beside the old one.
   fields_.reserve(fields_.size() + 1);
   varTypes_.reserve(varTypes_.size() + 1);
+  const bool bounded = vt == com::VT_BSTR && field.definedSize > 0;
+  if (bounded)
+    boundedTexts_.reserve(boundedTexts_.size() + 1);
   const size_t needed = (fields_.size() + 1) * 2;
   std::vector<Slot> grown(needed > slots_.size() ? std::max<size_t>(16, slots_.size() * 2) : 0);
+  if (bounded)
+    boundedTexts_.push_back({size(), field.definedSize});
   fields_.push_back(std::move(field));
   varTypes_.push_back(vt);
   if (grown.empty()) {

@@ -33,12 +33,20 @@ class FieldLayout {
   com::VarType varType(int32_t index) const { return varTypes_[index]; }
   // Every field's varType, in order.
   std::span<const com::VarType> varTypes() const { return varTypes_; }
+  // A text field of a defined size: where it is and its size.
+  struct BoundedText {
+    int32_t field;
+    int32_t size;
+  };
+  // The text fields (varType VT_BSTR) of a defined size, in order.
+  std::span<const BoundedText> boundedTexts() const { return boundedTexts_; }
   // -1 when no field has that name (ASCII letters match either case, as ADO's Fields does).
   int32_t Find(std::string_view name) const;
 
  private:
   std::vector<FieldInfo> fields_;
   std::vector<com::VarType> varTypes_;
+  std::vector<BoundedText> boundedTexts_;
   // Every row read by name looks its field up here: an open-addressed table of the fields'
   // positions by the hash of their names (a power of two of slots, at most half of them used),
   // with the hash kept beside the position so that a name is compared only on a likely match.

@@ -302,26 +302,31 @@ void MemoryRecordset::AppendRow(std::vector<com::Variant>& values) {
   // Every value is checked before any is changed, so a failure leaves `values` as given. A value
   // already of its field's type is stored as it is (a text with a defined size is still
   // measured).
-  std::vector<int32_t> converting;
   // The check of every value of every row a query answers: the types are walked in step with
-  // the values.
+  // the values. Nearly every value is NULL or already of its field's type, which one pass without
+  // a branch per value tells (NULLs and values come mixed: a branch for each is often guessed
+  // wrong); only a row that holds another value is walked again to pick those out.
   const std::span<const com::VarType> types = layout_->varTypes();
   const com::Variant* value = values.data();
-  for (int32_t i = 0; i < static_cast<int32_t>(types.size()); ++i) {
+  bool fit = true;
+  for (size_t i = 0; i < types.size(); ++i) {
+    const com::VarType vt = value[i].vt();
+    fit &= (vt == types[i]) | (vt == com::VT_NULL);
+  }
+  std::vector<int32_t> converting;
+  for (int32_t i = 0; !fit && i < static_cast<int32_t>(types.size()); ++i) {
     const com::VarType vt = value[i].vt();
     const com::VarType type = types[static_cast<size_t>(i)];
-    if (vt == type) {
-      // No more bytes than the defined size always fits (CheckLength): measured only past it.
-      if (type == com::VT_BSTR) {
-        const int32_t size = layout_->at(i).definedSize;
-        if (size > 0 && value[i].bstr().size() > static_cast<size_t>(size))
-          CheckLength(i, value[i], value[i]);
-      }
-      continue;
-    }
-    if (vt == com::VT_NULL || (type == com::VT_VARIANT && vt != com::VT_EMPTY))
+    if (vt == type || vt == com::VT_NULL || (type == com::VT_VARIANT && vt != com::VT_EMPTY))
       continue;
     converting.push_back(i);
+  }
+  // No more bytes than the defined size always fits (CheckLength): a text is measured only past
+  // it; one to convert is measured once converted.
+  for (const FieldLayout::BoundedText& bounded : layout_->boundedTexts()) {
+    const com::Variant& text = value[bounded.field];
+    if (text.vt() == com::VT_BSTR && text.bstr().size() > static_cast<size_t>(bounded.size))
+      CheckLength(bounded.field, text, text);
   }
   std::vector<com::Variant> converted;
   converted.reserve(converting.size());
