@@ -94,16 +94,18 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   ado::Recordset& line = Working(lineId);
   // A line stamped alike before keeps its stamp (a road writes most lines back with the class
   // and type they were written with).
-  const int32_t classAt = line.FieldIndex("NJucdProgramClass");
-  const int32_t vendorAt = line.FieldIndex("NJucdVendorType");
+  const OrderLineColumns::Found& columns = columns_.Of(line);
+  const int32_t classAt = columns.programClassAt;
+  const int32_t vendorAt = columns.vendorTypeAt;
   const bool sameClass = classAt >= 0 && line.ValueRef(classAt).vt() == com::VT_BSTR &&
                          line.ValueRef(classAt).bstr() == programClass;
   const bool sameVendor = vendorAt >= 0 && line.ValueRef(vendorAt).vt() == com::VT_I2 &&
                           line.ValueRef(vendorAt).i2() == vendorType;
   if (!sameClass)
-    line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
+    OrderLineColumns::Set(line, classAt, "NJucdProgramClass",
+                          com::Variant(std::string(programClass)));
   if (!sameVendor)
-    line.SetValue("NJucdVendorType", com::Variant(vendorType));
+    OrderLineColumns::Set(line, vendorAt, "NJucdVendorType", com::Variant(vendorType));
   line.Update();
   if (pendingIds_.insert(lineId).second)
     pending_.push_back(lineId);

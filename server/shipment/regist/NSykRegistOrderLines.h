@@ -17,6 +17,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/OrderLineImages.h"
 #include "server/shipment/common/ShipmentFwd.h"
+#include "server/shipment/regist/NSykRegistOrderLineColumns.h"
 
 namespace nuvnsykregist::regist {
 
@@ -77,6 +78,7 @@ class OrderLines {
   bool inPlace_ = false;
   ado::RecordsetPtr before_;
   std::vector<bool> touched_;
+  OrderLineColumns columns_;  // the working lines' stamps
 };
 
 // What a road does to the order a shipment ships from beyond the rules of its lines: the received
