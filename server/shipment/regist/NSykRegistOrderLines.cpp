@@ -11,6 +11,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
@@ -31,10 +32,12 @@ OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly,
       inPlace_(changes == Changes::InPlace) {
   if (!HasRows(*stored_))
     return;
+  const nuvtools::RowColumn finished(*stored_, "NJucdSumiFlg");
+  const nuvtools::RowColumn line(*stored_, "NJucdID");
   for (stored_->MoveFirst(); !stored_->IsEOF(); stored_->MoveNext()) {
-    if (openOnly && Short(*stored_, "NJucdSumiFlg") != 0)
+    if (openOnly && finished.Short(*stored_) != 0)
       continue;
-    const int32_t id = Long(*stored_, "NJucdID");
+    const int32_t id = line.Long(*stored_);
     ids_.push_back(id);
     rows_.emplace(id, stored_->AbsolutePosition());
   }
