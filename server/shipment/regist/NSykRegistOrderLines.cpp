@@ -1,5 +1,6 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,8 +111,13 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   if (!sameVendor)
     OrderLineColumns::Set(line, vendorAt, "NJucdVendorType", com::Variant(vendorType));
   line.Update();
-  if (pendingIds_.insert(lineId).second)
+  const auto position = static_cast<size_t>(rows_.at(lineId));
+  if (pendingAt_.size() <= position)
+    pendingAt_.resize(position + 1, false);
+  if (!pendingAt_[position]) {
+    pendingAt_[position] = true;
     pending_.push_back(lineId);
+  }
 }
 
 void OrderLines::Flush() {
@@ -119,7 +125,8 @@ void OrderLines::Flush() {
     // A line changed but not asked to be written back stays as stored.
     for (const int32_t id : ids_) {
       const int32_t position = rows_.at(id);
-      if (!touched_[static_cast<size_t>(position)] || pendingIds_.contains(id))
+      const auto at = static_cast<size_t>(position);
+      if (!touched_[at] || (at < pendingAt_.size() && pendingAt_[at]))
         continue;
       before_->SetAbsolutePosition(position);
       PutBack(Stored(id), *before_);
@@ -131,7 +138,7 @@ void OrderLines::Flush() {
   }
   RowsTogether together(call_, database::kTableNJucd, framework::GetNJucdFieldTable(),
                         components::kClsidOrderSlipTableComponent, "NJucdID");
-  pendingIds_.clear();
+  std::fill(pendingAt_.begin(), pendingAt_.end(), false);
   for (const int32_t id : std::exchange(pending_, {})) {
     if (before_) {
       before_->SetAbsolutePosition(rows_.at(id));

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -72,7 +71,7 @@ class OrderLines {
   ado::RecordsetPtr shared_;
   std::map<int32_t, ado::RecordsetPtr> working_;
   std::vector<int32_t> pending_;  // to write back, in the order asked
-  std::set<int32_t> pendingIds_;  // the same, to look up
+  std::vector<bool> pendingAt_;   // the same by their rows' places in stored_, to look up
   // InPlace: the rows as stored before the working rows changed them (shared, not copied), and
   // which rows a caller was given since.
   bool inPlace_ = false;

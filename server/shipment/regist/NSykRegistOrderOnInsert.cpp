@@ -1,8 +1,9 @@
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 
+#include <algorithm>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -246,22 +247,24 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
   Booking b{call, *orderHeader, Long(*orderHeader, "NJuchYmd1"), false, NarrowOrderLines(call)};
   // Every line changed here is written back before the order's lines are read again.
   OrderLines order(call, orderId, true, OrderLines::Changes::InPlace);
-  std::set<int32_t> carried;
+  std::vector<int32_t> carried;  // sorted once every line is booked
   if (HasRows(lines)) {
     const InstructionColumns columns(lines);
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
       const int32_t id = columns.orderLine.Long(lines);
       if (id == 0 || !order.Has(id))
         continue;
-      carried.insert(id);
+      carried.push_back(id);
       if (ApplyInstruction(b, columns, lines, order.Working(id)))
         order.WriteBack(id, booking.programClass, booking.vendorType);
     }
   }
+  std::sort(carried.begin(), carried.end());
   bool deleted = false;
   if (!booking.fromUpdate) {
     for (const int32_t id : order.ids()) {
-      if (carried.contains(id) || Short(order.Working(id), "NJucdMkbn") == kTaxLine)
+      if (std::binary_search(carried.begin(), carried.end(), id) ||
+          Short(order.Working(id), "NJucdMkbn") == kTaxLine)
         continue;
       deleted = LeaveOut(b, booking, order, id, conditionClass) || deleted;
     }
