@@ -1,6 +1,8 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,12 +42,34 @@ OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly,
       continue;
     const int32_t id = line.Long(*stored_);
     ids_.push_back(id);
-    rows_.emplace(id, stored_->AbsolutePosition());
+    rows_.emplace_back(id, stored_->AbsolutePosition());
   }
+  const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::stable_sort(rows_.begin(), rows_.end(), byId);
+  rows_.erase(std::unique(rows_.begin(), rows_.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; }),
+              rows_.end());
+}
+
+const std::pair<int32_t, int32_t>* OrderLines::Find(int32_t lineId) const {
+  const auto found = std::lower_bound(rows_.begin(), rows_.end(), lineId,
+                                      [](const auto& row, int32_t id) { return row.first < id; });
+  return found != rows_.end() && found->first == lineId ? &*found : nullptr;
+}
+
+bool OrderLines::Has(int32_t lineId) const {
+  return Find(lineId) != nullptr;
+}
+
+int32_t OrderLines::Place(int32_t lineId) const {
+  const std::pair<int32_t, int32_t>* row = Find(lineId);
+  if (row == nullptr)
+    throw std::out_of_range("No order line " + std::to_string(lineId) + " was read");
+  return row->second;
 }
 
 ado::Recordset& OrderLines::Stored(int32_t lineId) {
-  stored_->SetAbsolutePosition(rows_.at(lineId));
+  stored_->SetAbsolutePosition(Place(lineId));
   return *stored_;
 }
 
@@ -70,7 +94,7 @@ ado::Recordset& OrderLines::Working(int32_t lineId) {
     }
   }
   if (inPlace_) {
-    const int32_t position = rows_.at(lineId);
+    const int32_t position = Place(lineId);
     touched_[static_cast<size_t>(position)] = true;
     return Stored(lineId);
   }
@@ -84,7 +108,7 @@ ado::Recordset& OrderLines::Working(int32_t lineId) {
       shared_ = ado::MakeRecordset(fields, std::move(rows));
   }
   if (shared_) {
-    shared_->SetAbsolutePosition(rows_.at(lineId));
+    shared_->SetAbsolutePosition(Place(lineId));
     return *shared_;
   }
   auto found = working_.find(lineId);
@@ -111,7 +135,7 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   if (!sameVendor)
     OrderLineColumns::Set(line, vendorAt, "NJucdVendorType", com::Variant(vendorType));
   line.Update();
-  const auto position = static_cast<size_t>(rows_.at(lineId));
+  const auto position = static_cast<size_t>(Place(lineId));
   if (pendingAt_.size() <= position)
     pendingAt_.resize(position + 1, false);
   if (!pendingAt_[position]) {
@@ -124,7 +148,7 @@ void OrderLines::Flush() {
   if (before_) {
     // A line changed but not asked to be written back stays as stored.
     for (const int32_t id : ids_) {
-      const int32_t position = rows_.at(id);
+      const int32_t position = Place(id);
       const auto at = static_cast<size_t>(position);
       if (!touched_[at] || (at < pendingAt_.size() && pendingAt_[at]))
         continue;
@@ -141,7 +165,7 @@ void OrderLines::Flush() {
   std::fill(pendingAt_.begin(), pendingAt_.end(), false);
   for (const int32_t id : std::exchange(pending_, {})) {
     if (before_) {
-      before_->SetAbsolutePosition(rows_.at(id));
+      before_->SetAbsolutePosition(Place(id));
       together.Take(Stored(id), *before_);
     } else {
       together.Copy(Stored(id), Working(id));
