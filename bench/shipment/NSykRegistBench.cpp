@@ -122,7 +122,8 @@ void Run(const std::string& sql) {
 }
 
 // Masters valid from 2020 and an order of `lineCount` lines of a quantity no shipment run
-// finishes.
+// finishes: 1,000,000 of each (held in ten-thousandths), where a round ships 1, so the rounds
+// never ship the order out however long the bench runs.
 void SetUpSite(int lineCount) {
   database::Database::CreateSchema();
   Run("INSERT INTO CompLast (CompLastID, CompLastStartDate, CompLastHasuuWayHanbai, "
@@ -161,7 +162,8 @@ void SetUpSite(int lineCount) {
         "NJucdKingaku, NJucdRuikei, NJucdHaraiRuikei, NJucdSumiFlg, NJucdSumiFlgType, NJucdSketa, "
         "NJucdTax, NJucdTaxRate, NJucdKomi) VALUES (" +
         std::to_string(10000 + i) + ", 900, 80, " + std::to_string(i) + ", 0, 1, " +
-        std::to_string(i % 20 + 1) + ", 101, 1000000, 120, 120000000, 0, 0, 0, 0, 0, 2, 0.1, 0)");
+        std::to_string(i % 20 + 1) +
+        ", 101, 10000000000, 120, 1200000000000, 0, 0, 0, 0, 0, 2, 0.1, 0)");
   }
 }
 

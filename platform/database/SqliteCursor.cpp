@@ -45,33 +45,44 @@ int SqliteCursor::ParameterCount() const {
 }
 
 void SqliteCursor::BindNull(int index) {
+  BeforeBind(index);
   Check(sqlite3_bind_null(stmt_.get(), index), "Bind");
+  AfterBind(index + 1);
 }
 
 void SqliteCursor::BindInteger(int index, int64_t value) {
+  BeforeBind(index);
   Check(sqlite3_bind_int64(stmt_.get(), index, value), "Bind");
+  AfterBind(index + 1);
 }
 
 void SqliteCursor::BindReal(int index, double value) {
+  BeforeBind(index);
   Check(sqlite3_bind_double(stmt_.get(), index, value), "Bind");
+  AfterBind(index + 1);
 }
 
 void SqliteCursor::BindText(int index, std::string_view utf8) {
+  BeforeBind(index);
   Check(sqlite3_bind_text64(stmt_.get(), index, utf8.data(), utf8.size(), SQLITE_TRANSIENT,
                             SQLITE_UTF8),
         "Bind");
+  AfterBind(index + 1);
 }
 
 void SqliteCursor::BindTextInPlace(int index, std::string_view utf8) {
+  BeforeBind(index);
   Check(
       sqlite3_bind_text64(stmt_.get(), index, utf8.data(), utf8.size(), SQLITE_STATIC, SQLITE_UTF8),
       "Bind");
+  AfterBind(index + 1);
 }
 
 size_t SqliteCursor::BindCellsInPlace(int first, std::span<const CellInPlace> cells) {
   // Cursor::BindCellsInPlace with SQLite's binds called straight: every value of every row
   // written comes here.
   sqlite3_stmt* stmt = stmt_.get();
+  BeforeBind(first);
   for (size_t k = 0; k < cells.size(); ++k) {
     const com::Variant& value = *cells[k].value;
     const int index = first + static_cast<int>(k);
@@ -107,6 +118,7 @@ size_t SqliteCursor::BindCellsInPlace(int first, std::span<const CellInPlace> ce
     }
     if (rc != SQLITE_OK)
       Check(rc, "Bind");
+    AfterBind(index + 1);
   }
   return cells.size();
 }
@@ -114,6 +126,8 @@ size_t SqliteCursor::BindCellsInPlace(int first, std::span<const CellInPlace> ce
 bool SqliteCursor::Step() {
   looked_ = -1;
   rowLooked_ = false;
+  if (staleFrom_ > 0)
+    ClearStale();
   const bool writes = sqlite3_stmt_readonly(stmt_.get()) == 0;
   const bool first = sqlite3_stmt_busy(stmt_.get()) == 0;
   transaction_->BeforeStatement(writes, first);
@@ -155,7 +169,20 @@ void SqliteCursor::Reset() {
   rowLooked_ = false;
   // The result of reset repeats the last step's error, which that step already reported.
   sqlite3_reset(stmt_.get());
+  if (const int parameters = sqlite3_bind_parameter_count(stmt_.get());
+      parameters >= kClearedLazily) {
+    staleFrom_ = 1;
+    parameters_ = parameters;
+    return;
+  }
   sqlite3_clear_bindings(stmt_.get());
+}
+
+void SqliteCursor::ClearStale() {
+  // After a reset no bind of a parameter in range fails.
+  for (int p = staleFrom_; p <= parameters_; ++p)
+    sqlite3_bind_null(stmt_.get(), p);
+  staleFrom_ = 0;
 }
 
 void SqliteCursor::Rewind() {

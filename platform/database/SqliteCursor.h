@@ -53,6 +53,21 @@ class SqliteCursor : public Cursor {
   SqliteCursor(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<SqliteTransactionState> transaction)
       : db_(db), stmt_(stmt), transaction_(std::move(transaction)) {}
   void Check(int rc, std::string_view what) const;
+  // A statement of many parameters is cleared lazily: its next use mostly binds every one of
+  // them in turn (the rows of an insert), and clearing them at the reset walks them all once
+  // more. Parameters staleFrom_ onwards (1-based; 0: none) still hold the last use's values;
+  // a bind in turn takes the next one off, and before any other bind or a step the rest are
+  // cleared, so a use still finds NULL wherever it bound nothing.
+  static constexpr int kClearedLazily = 256;
+  void BeforeBind(int first) {
+    if (staleFrom_ > 0 && first > staleFrom_)
+      ClearStale();
+  }
+  void AfterBind(int end) {
+    if (staleFrom_ > 0 && end > staleFrom_)
+      staleFrom_ = end > parameters_ ? 0 : end;
+  }
+  void ClearStale();
   // The value of `column` when ColumnStorage looked at it last on this row, or RowStorage at the
   // whole row, else null. Every column's read asks its storage first and then its value: the
   // value found by the first look serves the second, which then need not find the column again.
@@ -73,6 +88,8 @@ class SqliteCursor : public Cursor {
   // The values RowStorage found, when rowLooked_.
   mutable std::vector<sqlite3_value*> rowValues_;
   mutable bool rowLooked_ = false;
+  int staleFrom_ = 0;
+  int parameters_ = 0;  // the statement's, while staleFrom_ > 0
 };
 
 }  // namespace database

@@ -46,24 +46,19 @@ com::VarType NaturalType(const Field<Record>& field) {
       field.member);
 }
 
-// Appends what a member's zero gives a column of type `natural`.
-void AppendZero(std::vector<com::Variant>& values, com::VarType natural) {
+// What a member's zero gives a column of type `natural`.
+com::Variant ZeroOf(com::VarType natural) {
   switch (natural) {
     case com::VT_I2:
-      values.emplace_back(int16_t{0});
-      break;
+      return com::Variant(int16_t{0});
     case com::VT_I4:
-      values.emplace_back(int32_t{0});
-      break;
+      return com::Variant(int32_t{0});
     case com::VT_CY:
-      values.emplace_back(com::Currency());
-      break;
+      return com::Variant(com::Currency());
     case com::VT_DATE:
-      values.push_back(com::Variant::Date(0.0));
-      break;
+      return com::Variant::Date(0.0);
     default:
-      values.emplace_back(std::string());
-      break;
+      return com::Variant(std::string());
   }
 }
 
@@ -86,9 +81,10 @@ LineRowCopy<Record>::LineRowCopy(const ado::Recordset& source, const ado::Record
     const int32_t target = ado::FieldIndexNear(lines, fields[f].column, likely);
     if (target < 0)
       continue;
+    const com::VarType natural = NaturalType<Record>(fields[f]);
     fields_.push_back({static_cast<uint32_t>(f),
-                       ado::FieldIndexNear(source, fields[f].column, likely), target,
-                       NaturalType<Record>(fields[f])});
+                       ado::FieldIndexNear(source, fields[f].column, likely), target, natural,
+                       ZeroOf(natural)});
   }
   inOrder_ = static_cast<int32_t>(fields_.size()) == lines.FieldCount();
   for (size_t k = 0; inOrder_ && k < fields_.size(); ++k)
@@ -100,15 +96,15 @@ std::vector<com::Variant> LineRowCopy<Record>::Values(const ado::Recordset& sour
   const std::span<const Field<Record>> fields = LineFields<Record>();
   const std::span<const com::Variant> row = source.RowValues();
   // A value of its column's type is taken as it is, NULL, EMPTY and an absent column give the
-  // member's zero; only another type is converted. Each value is made in place.
+  // member's zero (made once, copied); only another type is converted.
   const auto append = [&](std::vector<com::Variant>& values, const FieldAt& at) {
     if (at.source < 0)
-      return AppendZero(values, at.natural);
+      return values.push_back(at.zero);
     const com::Variant& value = row[static_cast<size_t>(at.source)];
     if (value.vt() == at.natural)
       values.push_back(value);
     else if (value.IsNull() || value.IsEmpty())
-      AppendZero(values, at.natural);
+      values.push_back(at.zero);
     else
       values.push_back(ThroughMember<Record>(fields[at.field], value));
   };

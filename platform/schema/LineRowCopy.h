@@ -41,6 +41,7 @@ class LineRowCopy {
     int32_t source;        // in the source's fields, -1 when it lacks the column
     int32_t target;        // in the layout's fields
     com::VarType natural;  // the type the member gives the column
+    com::Variant zero;     // what the member's zero gives the column
   };
   std::vector<FieldAt> fields_;  // the record's fields the layout has, in field order
   bool inOrder_ = false;         // they are the layout's fields, in its order

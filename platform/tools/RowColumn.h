@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
-#include "platform/tools/RowValuesFwd.h"
+#include "platform/com/Variant.h"
+#include "platform/tools/NumericValues.h"
 
 namespace nuvtools {
 
@@ -18,13 +20,29 @@ class RowColumn {
   RowColumn(const ado::Recordset& rows, std::string_view column);
 
   // The column's value in `row`'s current record; `row` is the recordset given or one of its
-  // clones.
-  const com::Variant& Value(const ado::Recordset& row) const;
-  int16_t Short(const ado::Recordset& row) const;
-  int32_t Long(const ado::Recordset& row) const;
-  com::Currency Amount(const ado::Recordset& row) const;
+  // clones. Inline with the reads below: the walks read a few columns of every line.
+  const com::Variant& Value(const ado::Recordset& row) const {
+    if (index_ < 0)
+      ThrowMissing(row);
+    return row.ValueRef(index_);
+  }
+  // A value of the column's own type is read straight; any other as NumericValues.h reads it.
+  int16_t Short(const ado::Recordset& row) const {
+    const com::Variant& value = Value(row);
+    return value.vt() == com::VT_I2 ? value.i2() : ShortValue(value);
+  }
+  int32_t Long(const ado::Recordset& row) const {
+    const com::Variant& value = Value(row);
+    return value.vt() == com::VT_I4 ? value.i4() : LongValue(value);
+  }
+  com::Currency Amount(const ado::Recordset& row) const {
+    const com::Variant& value = Value(row);
+    return value.vt() == com::VT_CY ? value.cy() : AmountValue(value);
+  }
 
  private:
+  [[noreturn]] void ThrowMissing(const ado::Recordset& row) const;
+
   std::string_view column_;
   int32_t index_;  // -1: the rows lack it
 };

@@ -1,6 +1,8 @@
 #include "server/framework/OrderLineImages.h"
 
+#include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -224,12 +226,25 @@ OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
       copy->push_back(ado::Row{{values.begin(), values.end()}});
       copied.push_back(line);
     } else {
-      lines.rows.emplace(line, values);
+      lines.rows.emplace_back(line, values);
     }
   }
   for (size_t i = 0; i < copied.size(); ++i)
-    lines.rows.emplace(copied[i], (*copy)[i].values);
+    lines.rows.emplace_back(copied[i], (*copy)[i].values);
+  // In id order; of rows of one id the first is kept.
+  const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::stable_sort(lines.rows.begin(), lines.rows.end(), byId);
+  lines.rows.erase(std::unique(lines.rows.begin(), lines.rows.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   lines.rows.end());
   return lines;
+}
+
+const std::span<const com::Variant>* OrderLineImages::Find(const Lines& lines, int32_t id) {
+  const auto found =
+      std::lower_bound(lines.rows.begin(), lines.rows.end(), id,
+                       [](const auto& row, int32_t wanted) { return row.first < wanted; });
+  return found != lines.rows.end() && found->first == id ? &found->second : nullptr;
 }
 
 void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId) {
@@ -264,9 +279,9 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
   ImageRows images(ownerColumn, ownerId, before_.columns);
   const std::vector<size_t> shape = OwnColumns(before_.columns);
   for (const auto& [id, line] : before_.rows) {
-    const auto now = after.rows.find(id);
+    const std::span<const com::Variant>* now = Find(after, id);
     const auto image = kept.find(id);
-    if (now == after.rows.end()) {
+    if (now == nullptr) {
       if (image == kept.end()) {
         images.Add(kDeleted, line);
       } else if (image->second.state == kMade) {
@@ -276,12 +291,12 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
       } else if (image->second.state == kChanged) {
         SetImageState(caller_, tables, image->second.image, kDeleted);
       }
-    } else if (image == kept.end() && ChangedShape(shape, line, now->second)) {
+    } else if (image == kept.end() && ChangedShape(shape, line, *now)) {
       images.Add(kChanged, line);
     }
   }
   for (const auto& [id, line] : after.rows) {
-    if (!before_.rows.contains(id))
+    if (Find(before_, id) == nullptr)
       images.Add(kMade, line);
   }
   before_ = std::move(after);

@@ -414,6 +414,7 @@ void RowWriter::UpdateEach(ado::Recordset& rows) {
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
     CheckKeys(rows);
     values.clear();
+    values.reserve(sources.size());  // AppendRow takes the buffer
     for (const int32_t source : sources)
       values.push_back(source >= 0 ? rows.ValueRef(source) : now);
     copy->AppendRow(values);

@@ -86,8 +86,9 @@ void CheckClientValues(const ArrangementCall& call, ado::Recordset& header, ado:
   if (const int32_t second = LongValue(header, "HanTehaiYmd2");
       second != 0 && !nuvtools::IsValidDate(second))
     call.Refuse(HANTEHAI_E_HEAD_INFO, kTextInvalidDate);
+  const std::vector<int32_t> texts = framework::TextFields(lines);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (!framework::TextsAreUtf8(lines))
+    if (!framework::TextsAreUtf8(lines, texts))
       call.Refuse(HANTEHAI_E_DITL_INFO, kTextUnusableText);
   }
   lines.MoveFirst();

@@ -1,5 +1,7 @@
 #include "server/sales/regist/NDfRegistClientChecks.h"
 
+#include <vector>
+
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/tools/NumericValues.h"
@@ -50,13 +52,14 @@ void CheckHeader(const RegistCall& call, int16_t kind, ado::Recordset& header) {
 
 void CheckLines(const RegistCall& call, ado::Recordset& lines) {
   const int32_t classField = lines.FieldIndex("NDfKu");
+  const std::vector<int32_t> texts = framework::TextFields(lines);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (classField >= 0) {
       const int16_t lineClass = nuvtools::ShortValue(lines.ValueRef(classField));
       if (lineClass < 0 || lineClass > kLastLineClass)
         RaiseStep(call.errorText, NDFREG_E_DITL_INFO, framework::kLineKindMessage);
     }
-    if (!framework::TextsAreUtf8(lines))
+    if (!framework::TextsAreUtf8(lines, texts))
       RaiseStep(call.errorText, NDFREG_E_DITL_INFO, framework::kUnusableTextMessage);
   }
   lines.MoveFirst();

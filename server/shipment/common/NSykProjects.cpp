@@ -1,10 +1,12 @@
 #include "server/shipment/common/NSykProjects.h"
 
 #include <string_view>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/tools/RegistrySettings.h"
+#include "platform/tools/RowColumn.h"
 
 namespace nuvnsykregist {
 namespace {
@@ -41,9 +43,13 @@ void Collect(ado::Recordset& rows, const std::string_view (&columns)[N],
              std::vector<int32_t>& ids) {
   if (rows.IsBOF() && rows.IsEOF())
     return;
+  std::vector<nuvtools::RowColumn> found;
+  found.reserve(N);
+  for (std::string_view column : columns)
+    found.emplace_back(rows, column);
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-    for (std::string_view column : columns) {
-      if (const int32_t id = nuvtools::LongValue(rows, column); id > 0)
+    for (const nuvtools::RowColumn& column : found) {
+      if (const int32_t id = column.Long(rows); id > 0)
         ids.push_back(id);
     }
   }

@@ -1,5 +1,7 @@
 #include "server/shipment/regist/NSykRegistClientChecks.h"
 
+#include <vector>
+
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
 #include "platform/tools/Dates.h"
@@ -39,6 +41,7 @@ void CheckLines(const ShipmentCall& call, int16_t kind, ado::Recordset& lines) {
   const int32_t lineKindField = lines.FieldIndex("NSykdMkbn");
   const int32_t instructionField = lines.FieldIndex("NsykdSiji");
   const int32_t soldField = lines.FieldIndex("NSykdEndUriDate");
+  const std::vector<int32_t> texts = framework::TextFields(lines);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     if (kindField >= 0 && ShortValue(lines.ValueRef(kindField)) != kind)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextDataKind);
@@ -52,7 +55,7 @@ void CheckLines(const ShipmentCall& call, int16_t kind, ado::Recordset& lines) {
       if (sold != 0 && !nuvtools::IsValidDate(sold))
         call.Refuse(NSYKREG_E_INVALID_DATE, kTextBadDate);
     }
-    if (!TextsAreUtf8(lines))
+    if (!TextsAreUtf8(lines, texts))
       call.Refuse(NSYKREG_E_DITL_INFO, kTextBadText);
   }
   lines.MoveFirst();

@@ -12,6 +12,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Rounding.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/CalcBaika.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/MethodArguments.h"
@@ -93,8 +94,9 @@ int32_t CountOldLines(ado::Recordset& lines) {
   if (!HasRows(lines))
     return count;
   const ado::RecordsetPtr view = lines.Clone();
+  const nuvtools::RowColumn kind(*view, "NSykdMkbn"), included(*view, "NSykdKomi");
   for (view->MoveFirst(); !view->IsEOF(); view->MoveNext()) {
-    if (Short(*view, "NSykdMkbn") == kTaxLine && Short(*view, "NSykdKomi") == 1)
+    if (kind.Short(*view) == kTaxLine && included.Short(*view) == 1)
       ++count;
   }
   return count;
@@ -107,28 +109,32 @@ Survey SurveyLines(const ado::Recordset& header, ado::Recordset& lines,
     return survey;
   const bool newSlip = Long(header, "NSykhID") == 0;
   const ado::RecordsetPtr view = lines.Clone();
+  // Found once for every line.
+  const nuvtools::RowColumn kindOf(*view, "NSykdMkbn"), includedOf(*view, "NSykdKomi"),
+      orderLineOf(*view, "NSykdNJucdID"), instructionOf(*view, "NsykdSiji"),
+      rateOf(*view, "NSykdTaxRate"), amountOf(*view, "NSykdKingaku"), taxOf(*view, "NSykdUchizei"),
+      fractionOf(*view, "NSykdHasu"), productOf(*view, "NSykdNSmsmOldID");
   for (view->MoveFirst(); !view->IsEOF(); view->MoveNext()) {
     const ado::Recordset& line = *view;
-    const int16_t lineKind = Short(line, "NSykdMkbn");
-    const int16_t included = Short(line, "NSykdKomi");
+    const int16_t lineKind = kindOf.Short(line);
+    const int16_t included = includedOf.Short(line);
     if (lineKind == kTaxLine && included == 1) {
       ++survey.oldLines;
       continue;
     }
-    if (newSlip && Long(line, "NSykdNJucdID") != 0 && Short(line, "NsykdSiji") == 0)
+    if (newSlip && orderLineOf.Long(line) != 0 && instructionOf.Short(line) == 0)
       continue;
-    const Currency rate = Money(line, "NSykdTaxRate");
+    const Currency rate = rateOf.Amount(line);
     const std::string code = Trimmed(line, "NSykdTaxCode");
     const int16_t taxClass = TaxCodeClass(table, code);
-    const Currency amount = Money(line, "NSykdKingaku");
-    const Currency tax = Money(line, "NSykdUchizei");
-    const Currency fraction = Money(line, "NSykdHasu");
+    const Currency amount = amountOf.Amount(line);
+    const Currency tax = taxOf.Amount(line);
+    const Currency fraction = fractionOf.Amount(line);
     const bool takesPart = included == 1 && rate != Currency() &&
                            !(amount == Currency() && tax == Currency() && fraction == Currency()) &&
                            lineKind >= 0 && lineKind <= 3;
     if (takesPart) {
-      Item item{Long(line, "NSykdNSmsmOldID"), com::text::Left(code, kTaxCodeWidth), rate, taxClass,
-                amount};
+      Item item{productOf.Long(line), com::text::Left(code, kTaxCodeWidth), rate, taxClass, amount};
       Group* group = nullptr;
       for (Group& g : survey.groups) {
         if (g.rate == rate && g.taxClass == taxClass) {

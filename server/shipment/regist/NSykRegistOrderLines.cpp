@@ -1,5 +1,8 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
@@ -31,17 +35,41 @@ OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly,
       inPlace_(changes == Changes::InPlace) {
   if (!HasRows(*stored_))
     return;
+  const nuvtools::RowColumn finished(*stored_, "NJucdSumiFlg");
+  const nuvtools::RowColumn line(*stored_, "NJucdID");
   for (stored_->MoveFirst(); !stored_->IsEOF(); stored_->MoveNext()) {
-    if (openOnly && Short(*stored_, "NJucdSumiFlg") != 0)
+    if (openOnly && finished.Short(*stored_) != 0)
       continue;
-    const int32_t id = Long(*stored_, "NJucdID");
+    const int32_t id = line.Long(*stored_);
     ids_.push_back(id);
-    rows_.emplace(id, stored_->AbsolutePosition());
+    rows_.emplace_back(id, stored_->AbsolutePosition());
   }
+  const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::stable_sort(rows_.begin(), rows_.end(), byId);
+  rows_.erase(std::unique(rows_.begin(), rows_.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; }),
+              rows_.end());
+}
+
+const std::pair<int32_t, int32_t>* OrderLines::Find(int32_t lineId) const {
+  const auto found = std::lower_bound(rows_.begin(), rows_.end(), lineId,
+                                      [](const auto& row, int32_t id) { return row.first < id; });
+  return found != rows_.end() && found->first == lineId ? &*found : nullptr;
+}
+
+bool OrderLines::Has(int32_t lineId) const {
+  return Find(lineId) != nullptr;
+}
+
+int32_t OrderLines::Place(int32_t lineId) const {
+  const std::pair<int32_t, int32_t>* row = Find(lineId);
+  if (row == nullptr)
+    throw std::out_of_range("No order line " + std::to_string(lineId) + " was read");
+  return row->second;
 }
 
 ado::Recordset& OrderLines::Stored(int32_t lineId) {
-  stored_->SetAbsolutePosition(rows_.at(lineId));
+  stored_->SetAbsolutePosition(Place(lineId));
   return *stored_;
 }
 
@@ -66,7 +94,7 @@ ado::Recordset& OrderLines::Working(int32_t lineId) {
     }
   }
   if (inPlace_) {
-    const int32_t position = rows_.at(lineId);
+    const int32_t position = Place(lineId);
     touched_[static_cast<size_t>(position)] = true;
     return Stored(lineId);
   }
@@ -80,7 +108,7 @@ ado::Recordset& OrderLines::Working(int32_t lineId) {
       shared_ = ado::MakeRecordset(fields, std::move(rows));
   }
   if (shared_) {
-    shared_->SetAbsolutePosition(rows_.at(lineId));
+    shared_->SetAbsolutePosition(Place(lineId));
     return *shared_;
   }
   auto found = working_.find(lineId);
@@ -94,27 +122,35 @@ void OrderLines::WriteBack(int32_t lineId, std::string_view programClass, int16_
   ado::Recordset& line = Working(lineId);
   // A line stamped alike before keeps its stamp (a road writes most lines back with the class
   // and type they were written with).
-  const int32_t classAt = line.FieldIndex("NJucdProgramClass");
-  const int32_t vendorAt = line.FieldIndex("NJucdVendorType");
+  const OrderLineColumns::Found& columns = columns_.Of(line);
+  const int32_t classAt = columns.programClassAt;
+  const int32_t vendorAt = columns.vendorTypeAt;
   const bool sameClass = classAt >= 0 && line.ValueRef(classAt).vt() == com::VT_BSTR &&
                          line.ValueRef(classAt).bstr() == programClass;
   const bool sameVendor = vendorAt >= 0 && line.ValueRef(vendorAt).vt() == com::VT_I2 &&
                           line.ValueRef(vendorAt).i2() == vendorType;
   if (!sameClass)
-    line.SetValue("NJucdProgramClass", com::Variant(std::string(programClass)));
+    OrderLineColumns::Set(line, classAt, "NJucdProgramClass",
+                          com::Variant(std::string(programClass)));
   if (!sameVendor)
-    line.SetValue("NJucdVendorType", com::Variant(vendorType));
+    OrderLineColumns::Set(line, vendorAt, "NJucdVendorType", com::Variant(vendorType));
   line.Update();
-  if (pendingIds_.insert(lineId).second)
+  const auto position = static_cast<size_t>(Place(lineId));
+  if (pendingAt_.size() <= position)
+    pendingAt_.resize(position + 1, false);
+  if (!pendingAt_[position]) {
+    pendingAt_[position] = true;
     pending_.push_back(lineId);
+  }
 }
 
 void OrderLines::Flush() {
   if (before_) {
     // A line changed but not asked to be written back stays as stored.
     for (const int32_t id : ids_) {
-      const int32_t position = rows_.at(id);
-      if (!touched_[static_cast<size_t>(position)] || pendingIds_.contains(id))
+      const int32_t position = Place(id);
+      const auto at = static_cast<size_t>(position);
+      if (!touched_[at] || (at < pendingAt_.size() && pendingAt_[at]))
         continue;
       before_->SetAbsolutePosition(position);
       PutBack(Stored(id), *before_);
@@ -126,10 +162,10 @@ void OrderLines::Flush() {
   }
   RowsTogether together(call_, database::kTableNJucd, framework::GetNJucdFieldTable(),
                         components::kClsidOrderSlipTableComponent, "NJucdID");
-  pendingIds_.clear();
+  std::fill(pendingAt_.begin(), pendingAt_.end(), false);
   for (const int32_t id : std::exchange(pending_, {})) {
     if (before_) {
-      before_->SetAbsolutePosition(rows_.at(id));
+      before_->SetAbsolutePosition(Place(id));
       together.Take(Stored(id), *before_);
     } else {
       together.Copy(Stored(id), Working(id));

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -17,6 +17,7 @@
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/OrderLineImages.h"
 #include "server/shipment/common/ShipmentFwd.h"
+#include "server/shipment/regist/NSykRegistOrderLineColumns.h"
 
 namespace nuvnsykregist::regist {
 
@@ -39,7 +40,7 @@ class OrderLines {
   bool empty() const { return ids_.empty(); }
   // The ids read, in NJucdEda order.
   const std::vector<int32_t>& ids() const { return ids_; }
-  bool Has(int32_t lineId) const { return rows_.contains(lineId); }
+  bool Has(int32_t lineId) const;
   // The working row of the line (a copy of it as read, made at its first use), current on the
   // recordset returned. The working rows may share one recordset: a caller moves its cursor only
   // through Working.
@@ -65,18 +66,23 @@ class OrderLines {
   com::ComPtr<components::IRecordWriter> writer_;
   ado::RecordsetPtr stored_;  // the order's lines as stored (NSykRegistOrderBook.h)
   std::vector<int32_t> ids_;
-  std::map<int32_t, int32_t> rows_;  // line id -> its row's place in stored_
+  // Line id and its row's place in stored_, by id (the first row of an id), searched.
+  std::vector<std::pair<int32_t, int32_t>> rows_;
+  const std::pair<int32_t, int32_t>* Find(int32_t lineId) const;  // null: not read
+  // The place of line `lineId`; std::out_of_range for a line not read.
+  int32_t Place(int32_t lineId) const;
   // The working rows: the stored rows shared (each copied only when the working rows first
   // change) when the stored recordset allows, else a one-row copy per line at its first use.
   ado::RecordsetPtr shared_;
   std::map<int32_t, ado::RecordsetPtr> working_;
   std::vector<int32_t> pending_;  // to write back, in the order asked
-  std::set<int32_t> pendingIds_;  // the same, to look up
+  std::vector<bool> pendingAt_;   // the same by their rows' places in stored_, to look up
   // InPlace: the rows as stored before the working rows changed them (shared, not copied), and
   // which rows a caller was given since.
   bool inPlace_ = false;
   ado::RecordsetPtr before_;
   std::vector<bool> touched_;
+  OrderLineColumns columns_;  // the working lines' stamps
 };
 
 // What a road does to the order a shipment ships from beyond the rules of its lines: the received

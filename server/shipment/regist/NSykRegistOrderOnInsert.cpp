@@ -1,8 +1,9 @@
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 
+#include <algorithm>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -17,8 +18,10 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderBook.h"
+#include "server/shipment/regist/NSykRegistOrderLineColumns.h"
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
+#include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistTaxLines.h"
 
@@ -42,6 +45,7 @@ struct Booking {
   int32_t referenceDate = 0;
   bool recompute = false;
   bool narrow = false;
+  OrderLineColumns columns;
 };
 
 // Raised before a booking on narrowly read lines changes a column they lack or a line's shape
@@ -70,13 +74,16 @@ void QuantityToDelivered(Booking& b, ado::Recordset& w) {
   RecalcOrderAmounts(b.call, old, b.referenceDate, b.orderHeader, w);
 }
 
-void AddShipped(ado::Recordset& w, Currency quantity) {
-  w.SetValue("NJucdHaraiRuikei", com::Variant(CurrencyAdd(Money(w, "NJucdHaraiRuikei"), quantity)));
+void AddShipped(ado::Recordset& w, const OrderLineColumns::Found& o, Currency quantity) {
+  OrderLineColumns::Set(w, o.shippedAt, "NJucdHaraiRuikei",
+                        com::Variant(CurrencyAdd(o.shipped.Amount(w), quantity)));
   w.Update();
 }
 
-void SetRemainder(const ShipmentCall& call, ado::Recordset& w, bool zero) {
-  w.SetValue("NJucdZan", com::Variant(zero ? Currency() : CalcOrderRemainder(call, w)));
+void SetRemainder(const ShipmentCall& call, ado::Recordset& w, const OrderLineColumns::Found& o,
+                  bool zero) {
+  OrderLineColumns::Set(w, o.remainderAt, "NJucdZan",
+                        com::Variant(zero ? Currency() : CalcOrderRemainder(call, w, o)));
   w.Update();
 }
 
@@ -86,38 +93,40 @@ struct InstructionColumns {
       : orderLine(lines, "NSykdNJucdID"),
         instruction(lines, "NsykdSiji"),
         quantity(lines, "NSykdSuryo"),
-        perCase(lines, "NSykdIri") {}
-  nuvtools::RowColumn orderLine, instruction, quantity, perCase;
+        perCase(lines, "NSykdIri"),
+        digits(lines, "NSykdSketa") {}
+  nuvtools::RowColumn orderLine, instruction, quantity, perCase, digits;
 };
 
 // One shipment line's instruction on its working order line; false for an instruction that does
 // nothing (the line is not written).
 bool ApplyInstruction(Booking& b, const InstructionColumns& c, const ado::Recordset& s,
                       ado::Recordset& w) {
+  const OrderLineColumns::Found& o = b.columns.Of(w);
   const int16_t instruction = c.instruction.Short(s);
-  const bool goods = Short(w, "NJucdMkbn") == kGoodsLine;
-  const Currency shipped = InOrderDigits(s, c.quantity.Amount(s), w);
+  const bool goods = o.kind.Short(w) == kGoodsLine;
+  const Currency shipped =
+      ConvertQuantityDigits(c.quantity.Amount(s), c.digits.Short(s), o.digits.Short(w));
   switch (instruction) {
     case 1:
       if (goods) {
-        AddShipped(w, shipped);
+        AddShipped(w, o, shipped);
         QuantityToDelivered(b, w);
       }
       FinishOrderLine(w);
-      SetRemainder(b.call, w, true);
+      SetRemainder(b.call, w, o, true);
       return true;
     case 2: {
-      AddShipped(w, shipped);
-      const Currency delivered =
-          Abs(CurrencyAdd(Money(w, "NJucdHaraiRuikei"), Money(w, "NJucdRuikei")));
-      const Currency ordered = Abs(Money(w, "NJucdSuryo"));
+      AddShipped(w, o, shipped);
+      const Currency delivered = Abs(CurrencyAdd(o.shipped.Amount(w), o.sold.Amount(w)));
+      const Currency ordered = Abs(o.ordered.Amount(w));
       if (delivered >= ordered) {
         if (Long(b.orderHeader, "NJuchCheckDate") != 0 && delivered > ordered)
           b.call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderRemainder);
         QuantityToDelivered(b, w);
         FinishOrderLine(w);
       }
-      SetRemainder(b.call, w, false);
+      SetRemainder(b.call, w, o, false);
       return true;
     }
     case 3:
@@ -125,11 +134,11 @@ bool ApplyInstruction(Booking& b, const InstructionColumns& c, const ado::Record
         RequireWholeLines(b);
         w.SetValue("NJucdIri", com::Variant(c.perCase.Short(s)));
         w.Update();
-        AddShipped(w, shipped);
+        AddShipped(w, o, shipped);
         QuantityToDelivered(b, w);
       }
       FinishOrderLine(w);
-      SetRemainder(b.call, w, true);
+      SetRemainder(b.call, w, o, true);
       return true;
     default:
       return false;
@@ -185,7 +194,7 @@ bool LeaveOut(Booking& b, const OrderBooking& booking, OrderLines& order, int32_
     QuantityToDelivered(b, w);
     w.SetValue("NJucdSumiFlg", com::Variant(int16_t{1}));
     w.Update();
-    SetRemainder(b.call, w, false);
+    SetRemainder(b.call, w, b.columns.Of(w), false);
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }
   return deleted;
@@ -238,22 +247,24 @@ bool ApplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking,
   Booking b{call, *orderHeader, Long(*orderHeader, "NJuchYmd1"), false, NarrowOrderLines(call)};
   // Every line changed here is written back before the order's lines are read again.
   OrderLines order(call, orderId, true, OrderLines::Changes::InPlace);
-  std::set<int32_t> carried;
+  std::vector<int32_t> carried;  // sorted once every line is booked
   if (HasRows(lines)) {
     const InstructionColumns columns(lines);
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
       const int32_t id = columns.orderLine.Long(lines);
       if (id == 0 || !order.Has(id))
         continue;
-      carried.insert(id);
+      carried.push_back(id);
       if (ApplyInstruction(b, columns, lines, order.Working(id)))
         order.WriteBack(id, booking.programClass, booking.vendorType);
     }
   }
+  std::sort(carried.begin(), carried.end());
   bool deleted = false;
   if (!booking.fromUpdate) {
     for (const int32_t id : order.ids()) {
-      if (carried.contains(id) || Short(order.Working(id), "NJucdMkbn") == kTaxLine)
+      if (std::binary_search(carried.begin(), carried.end(), id) ||
+          Short(order.Working(id), "NJucdMkbn") == kTaxLine)
         continue;
       deleted = LeaveOut(b, booking, order, id, conditionClass) || deleted;
     }

@@ -1,6 +1,7 @@
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -20,6 +21,7 @@
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderBook.h"
+#include "server/shipment/regist/NSykRegistOrderLineColumns.h"
 #include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 
@@ -72,19 +74,35 @@ Currency GrossProfit(const ado::Recordset& line, const ado::Recordset& orderHead
 
 }  // namespace
 
-Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line) {
-  const Currency byShipment = Money(line, "NJucdHaraiRuikei");
-  const Currency bySales = Money(line, "NJucdRuikei");
-  const bool done = Short(line, "NJucdSumiFlg") != 0;
-  const Currency amount = Money(line, "NJucdKingaku");
+namespace {
+
+// A column of an order line read by its name.
+struct Named {
+  std::string_view column;
+  Currency Amount(const ado::Recordset& line) const { return Money(line, column); }
+  int16_t Short(const ado::Recordset& line) const { return regist::Short(line, column); }
+};
+
+// The columns CalcOrderRemainder reads, by name.
+struct ByName {
+  Named shipped{"NJucdHaraiRuikei"}, sold{"NJucdRuikei"}, finished{"NJucdSumiFlg"},
+      amount{"NJucdKingaku"}, ordered{"NJucdSuryo"}, unitPrice{"NJucdTanka"};
+};
+
+template <class Columns>
+Currency Remainder(const ShipmentCall& call, const ado::Recordset& line, const Columns& c) {
+  const Currency byShipment = c.shipped.Amount(line);
+  const Currency bySales = c.sold.Amount(line);
+  const bool done = c.finished.Short(line) != 0;
+  const Currency amount = c.amount.Amount(line);
   if (CurrencyAdd(byShipment, bySales) == Currency())
     return done ? Currency() : amount;
   if (done)
     return Currency();
-  const Currency ordered = Money(line, "NJucdSuryo");
+  const Currency ordered = c.ordered.Amount(line);
   const Currency open = CurrencySubtract(CurrencySubtract(ordered, bySales), byShipment);
   const int16_t fraction = call.base.GetCompanyRounding();
-  const Currency unitPrice = Money(line, "NJucdTanka");
+  const Currency unitPrice = c.unitPrice.Amount(line);
   if (unitPrice != Currency())
     return nuvtools::AmountOfQuantity(open, unitPrice, fraction);
   // Nothing to prorate by: the line keeps its amount.
@@ -92,6 +110,17 @@ Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line
     return amount;
   return Whole(nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, open), ordered),
                fraction);
+}
+
+}  // namespace
+
+Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line) {
+  return Remainder(call, line, ByName());
+}
+
+Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line,
+                            const OrderLineColumns::Found& columns) {
+  return Remainder(call, line, columns);
 }
 
 void RecalcOrderAmounts(const ShipmentCall& call, Currency oldQuantity, int32_t referenceDate,

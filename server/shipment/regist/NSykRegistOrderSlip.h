@@ -14,6 +14,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "server/shipment/common/ShipmentFwd.h"
+#include "server/shipment/regist/NSykRegistOrderLineColumns.h"
 
 namespace nuvnsykregist::regist {
 
@@ -23,6 +24,9 @@ namespace nuvnsykregist::regist {
 // the company's fraction setting; an ordered quantity of 0 keeps the whole amount). Changes
 // nothing.
 com::Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line);
+// The same, the line's columns found before (OrderLineColumns::Of of `line`).
+com::Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line,
+                                 const OrderLineColumns::Found& columns);
 
 // The current order line's quantity changed from `oldQuantity` to its NJucdSuryo: its amount,
 // cost amount and selling-price amount priced (or, without a unit value, prorated from the old

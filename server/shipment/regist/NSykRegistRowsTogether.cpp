@@ -119,6 +119,7 @@ void RowsTogether::Write() {
     stored->SetAbsolutePosition(position);
     const std::span<const com::Variant> row = stored->RowValues();
     values.clear();
+    values.reserve(at.size());  // AppendRow takes the buffer
     for (const size_t field : at)
       values.push_back(row[field]);
     rows->AppendRow(values);

@@ -66,8 +66,12 @@ void InsertHeaderRecord(const ShipmentCall& call, ado::Recordset& header, ado::R
   header.Update();
   if (!HasRows(lines))
     return;
+  const int32_t headerAt = lines.FieldIndex("NSykdNHedID");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    lines.SetValue("NSykdNHedID", id);
+    if (headerAt >= 0)
+      lines.SetValue(headerAt, id);
+    else
+      lines.SetValue("NSykdNHedID", id);  // fails, naming the column
     lines.Update();
   }
   lines.MoveFirst();

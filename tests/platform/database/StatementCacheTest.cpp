@@ -14,6 +14,7 @@
 #include "platform/database/StatementCache.h"
 #include "platform/database/Transaction.h"
 #include "tests/platform/database/DatabaseFixture.h"
+#include "tests/support/TempHome.h"
 
 namespace {
 
@@ -58,6 +59,54 @@ TEST_F(StatementCacheTest, AStatementRunAgainIsTheOnePreparedBeforeWithItsBindin
   auto read = session().Prepare(kRead);
   EXPECT_FALSE(read.Step());
   EXPECT_EQ(Hits(), hits + 2);
+}
+
+// A statement of many parameters is cleared at its next use rather than at its reset: however
+// that use binds, every parameter it leaves unbound is NULL, not the last use's value.
+TEST_F(StatementCacheTest, ManyParametersAreNullWhereverTheNextUseBindsNothing) {
+  if (!nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "typeless parameters are SQLite's";
+  constexpr int kParameters = 300;
+  constexpr const char* kNulls = "SELECT ?1 IS NULL, ?150 IS NULL, ?151 IS NULL, ?300 IS NULL";
+  const auto range = [](int from, int to) {
+    std::vector<int> out;
+    for (int p = from; from <= to ? p <= to : p >= to; p += from <= to ? 1 : -1)
+      out.push_back(p);
+    return out;
+  };
+  std::vector<int> gap = range(1, 10);
+  for (const int p : range(200, kParameters))
+    gap.push_back(p);
+  const struct {
+    const char* name;
+    std::vector<int> bound;
+    std::vector<int> nulls;  // of ?1, ?150, ?151, ?300
+  } uses[] = {
+      {"nothing bound", {}, {1, 1, 1, 1}},
+      {"every one in turn", range(1, kParameters), {0, 0, 0, 0}},
+      {"the first half in turn", range(1, 150), {0, 0, 1, 1}},
+      {"the last alone", {kParameters}, {1, 1, 1, 0}},
+      {"in turn past a gap", gap, {0, 1, 1, 0}},
+      {"backwards", range(kParameters, 1), {0, 0, 0, 0}},
+  };
+  for (const auto& use : uses) {
+    SCOPED_TRACE(use.name);
+    {
+      auto last = session().Prepare(kNulls);
+      for (int p = 1; p <= kParameters; ++p)
+        last.Bind(p, Variant(7));
+      ASSERT_TRUE(last.Step());
+      EXPECT_EQ(last.Get(0).ToI4() + last.Get(3).ToI4(), 0);
+    }
+    const int64_t hits = Hits();
+    auto next = session().Prepare(kNulls);
+    EXPECT_EQ(Hits(), hits + 1);
+    for (const int p : use.bound)
+      next.Bind(p, Variant(1));
+    ASSERT_TRUE(next.Step());
+    for (size_t i = 0; i < use.nulls.size(); ++i)
+      EXPECT_EQ(next.Get(static_cast<int>(i)).ToI4(), use.nulls[i]) << "column " << i;
+  }
 }
 
 TEST_F(StatementCacheTest, TwoUsersOfOneTextAtOnceEachHaveTheirOwnStatement) {

@@ -1,0 +1,39 @@
+#include "server/shipment/regist/NSykRegistOrderLineColumns.h"
+
+#include "platform/com/Variant.h"
+
+namespace nuvnsykregist::regist {
+
+OrderLineColumns::Found::Found(const ado::Recordset& line)
+    : kind(line, "NJucdMkbn"),
+      digits(line, "NJucdSketa"),
+      ordered(line, "NJucdSuryo"),
+      sold(line, "NJucdRuikei"),
+      shipped(line, "NJucdHaraiRuikei"),
+      amount(line, "NJucdKingaku"),
+      unitPrice(line, "NJucdTanka"),
+      finished(line, "NJucdSumiFlg"),
+      shippedAt(line.FieldIndex("NJucdHaraiRuikei")),
+      remainderAt(line.FieldIndex("NJucdZan")),
+      programClassAt(line.FieldIndex("NJucdProgramClass")),
+      vendorTypeAt(line.FieldIndex("NJucdVendorType")) {}
+
+const OrderLineColumns::Found& OrderLineColumns::Of(const ado::Recordset& line) {
+  std::shared_ptr<const void> key = line.FieldsKey();
+  // A recordset that gives no key for its fields has its columns found for every line.
+  if (!found_ || !key || key != key_) {
+    found_.emplace(line);
+    key_ = std::move(key);
+  }
+  return *found_;
+}
+
+void OrderLineColumns::Set(ado::Recordset& line, int32_t at, std::string_view column,
+                           const com::Variant& value) {
+  if (at >= 0)
+    line.SetValue(at, value);
+  else
+    line.SetValue(column, value);
+}
+
+}  // namespace nuvnsykregist::regist
