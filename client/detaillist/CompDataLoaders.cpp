@@ -44,8 +44,9 @@ template <class Keep>
 void EachRow(ado::Recordset& rows, std::string_view sortColumn, Keep keep) {
   if (IsEmpty(rows))
     return;
+  // append, not +: GCC 12 takes the moved sum for an overrun (-Warray-bounds).
   if (!sortColumn.empty() && rows.FieldIndex(sortColumn) >= 0)
-    rows.Sort(std::string(sortColumn) + " ASC");
+    rows.Sort(std::string(sortColumn).append(" ASC"));
   for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
     keep(rows);
 }

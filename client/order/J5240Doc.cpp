@@ -706,7 +706,7 @@ int32_t CJ5240Doc::FindNeighbourSlip(const SlipSearchCondition& condition, bool 
     // Not reflected is the server's condition class 0.
     if (condition.NJuchConditionClass == 1 || condition.NJuchConditionClass == 2) {
       rows->SetValue("NJuchConditionClass",
-                     com::Variant(int16_t{condition.NJuchConditionClass == 1 ? 1 : 0}));
+                     com::Variant(condition.NJuchConditionClass == 1 ? int16_t{1} : int16_t{0}));
       rows->Update();
     }
     const int32_t id = OrderServer::NeighbourId(caller(), previous, *rows);

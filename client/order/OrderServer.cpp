@@ -50,7 +50,9 @@ FetchedSlip OrderServer::LatestMasters(const SlipRecordsets& sent) {
                      ado::Recordset::FromVariant(detail)};
 }
 
-FetchedSlip OrderServer::FromEstimate(const OrderCaller& caller, int16_t estimateKind,
+// The front builds from the estimate alone (no slip kind, no program): the caller is taken only
+// to keep the shape of the other calls.
+FetchedSlip OrderServer::FromEstimate(const OrderCaller& /*caller*/, int16_t estimateKind,
                                       int32_t number, ado::Recordset& header, bool& refused) {
   com::Variant built, lines;
   const com::HRESULT hr = Front()->GetNJucNMit(estimateKind, number, &header, &built, &lines);

@@ -243,8 +243,9 @@ void ReferenceWindows::OpenCellReference(const std::string& key, int32_t row) {
     if (tax) {
       // The codes offered for the line's kind: the discount's, or the goods'; and the common.
       const int16_t kind = c_.doc.working().lines[static_cast<size_t>(row)].NJucdMkbn;
-      com::ThrowIfFailedWithInfo(reader->SetFilter(
-          "TaxRateWindowClass", kOneOf, com::Variant(int16_t{kind == kDiscountLine ? 4 : 3})));
+      com::ThrowIfFailedWithInfo(
+          reader->SetFilter("TaxRateWindowClass", kOneOf,
+                            com::Variant(kind == kDiscountLine ? int16_t{4} : int16_t{3})));
       com::ThrowIfFailedWithInfo(
           reader->SetFilter("TaxRateWindowClass", kOneOf, com::Variant(int16_t{0})));
     }

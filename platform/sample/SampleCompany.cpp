@@ -667,7 +667,8 @@ void EnableSampleProjectClasses() {
   constexpr uint32_t kEnabled = 0;
   win::RegistryBatch switches;
   for (const std::string_view code : sample::kProjectClassCodes) {
-    const std::string key = std::string(nuvtools::kClientKey) + "\\" + std::string(code);
+    // append, not +: GCC 12 takes the moved sum for an overrun (-Warray-bounds).
+    const std::string key = std::string(nuvtools::kClientKey).append("\\").append(code);
     const auto stored = win::Registry::Values(win::RegistryRoot::LocalMachine, key);
     for (const std::string_view name : kClassificationKeys) {
       const bool present = std::any_of(stored.begin(), stored.end(),

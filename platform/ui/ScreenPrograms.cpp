@@ -11,7 +11,8 @@ constexpr char kProgramsKey[] = "SOFTWARE\\Nuv\\NUVO\\CLIENT\\Programs";
 constexpr auto kRoot = win::RegistryRoot::LocalMachine;
 
 std::string KeyOf(std::string_view programId) {
-  return std::string(kProgramsKey) + "\\" + std::string(programId);
+  // append, not +: GCC 12 takes the moved sum for an overrun (-Warray-bounds).
+  return std::string(kProgramsKey).append("\\").append(programId);
 }
 
 ScreenProgram Read(const std::string& programId) {

@@ -368,8 +368,9 @@ TEST_F(ChecklistApprovalTest, EveryLockIsReleasedOnEveryPath) {
     ASSERT_EQ(doc->slip().header.NDfhID, held);
     nuvclient::tagAPPROVALRESULT result;
     EXPECT_FALSE(view->ApproveSlips(true, true, c.skipChecks, result, 0));
-    if (!c.expected.empty())
+    if (!c.expected.empty()) {
       EXPECT_EQ(result.strMessage, c.expected);
+    }
     EXPECT_FALSE(result.strMessage.empty());
     c.undo();
     EXPECT_NE(StoredApprover(held), "yamada");

@@ -70,8 +70,9 @@ TEST(ChecklistArrivalDateRules, EachDateAgainstTheCompanysDates) {
     EXPECT_EQ(check.message, c.message);
     EXPECT_EQ(check.corrected, c.corrected);
     EXPECT_EQ(check.nothingPasses, c.nothingPasses);
-    if (c.nothingPasses)
+    if (c.nothingPasses) {
       EXPECT_FALSE(check.text.empty());
+    }
   }
 }
 
@@ -143,8 +144,9 @@ TEST_F(ChecklistArrivalDateTest, OneSlipAtATimeByKeys) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.name);
-    if (i > 0)
+    if (i > 0) {
       ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down));
+    }
     ASSERT_EQ(view->currentRow(), static_cast<int32_t>(i));
     ASSERT_TRUE(InList(view));
     {

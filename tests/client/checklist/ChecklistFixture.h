@@ -104,8 +104,9 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
       QWidget* focused = QApplication::focusWidget();
       auto edits = modal->findChildren<QLineEdit*>();
       EXPECT_FALSE(edits.empty());
-      if (!edits.empty())
+      if (!edits.empty()) {
         EXPECT_EQ(focused, edits.front()) << "the focus starts in the dialog's first field";
+      }
       nuvo_test::Press("OK")(modal);
     };
   }

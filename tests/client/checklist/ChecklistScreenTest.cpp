@@ -135,10 +135,12 @@ TEST_F(ChecklistScreenTest, EachScreenListsTheSlipsOfItsKindInBothDateModes) {
       EXPECT_EQ(Cell(view, "APPUSER", 0), c.approver);
       EXPECT_FALSE(Cell(view, "DENNO", 0).empty());
       EXPECT_FALSE(Cell(view, "INPUTDATE", 0).empty());
-      if (doc->program().sales())
+      if (doc->program().sales()) {
         EXPECT_EQ(Cell(view, "MITYAKU", 0), mode == 0 ? c.arrival : "令和  6/ 5/20");
-      if (!doc->program().shipment())
+      }
+      if (!doc->program().shipment()) {
         EXPECT_EQ(Cell(view, "FUSEN", 0), c.fusen);
+      }
       // The row's slip is read for the slip pane.
       EXPECT_EQ(doc->slip().header.NDfhID, c.slip);
       EXPECT_GT(doc->detailCount(), 0);

@@ -66,8 +66,9 @@ TEST_F(ChecklistSlipPaneTest, TheShownSlipsHeaderAndLinesOnEachScreen) {
     EXPECT_EQ(GridText(pane, "HINMEI", 0), "緑茶 500ml");
     EXPECT_EQ(GridText(pane, "TANI", 0), "本");
     EXPECT_EQ(com::Currency::Text(GridText(pane, "SURYO", 0)), com::Currency::Int(24));
-    if (c.taxShown)
+    if (c.taxShown) {
       EXPECT_EQ(GridText(pane, "ZEI", 0), "税抜き");
+    }
     EXPECT_TRUE(pane->stamp().approved());
     Picture(mainFrame_->widget(), std::string("checklist-slip-pane-") + c.programId + ".png");
     frames_.back()->SendMessage(ui::WM_CLOSE);
@@ -116,8 +117,9 @@ TEST_F(ChecklistSlipPaneTest, EveryLayoutTakesLinesOfEveryKind) {
         EXPECT_EQ(GridText(SlipPaneOf(view), "URIAGE", 4).empty(),
                   screen != j6361::Screen::kShipment)
             << "a note line has no amount";
-        if (screen == j6361::Screen::kSales)
+        if (screen == j6361::Screen::kSales) {
           EXPECT_EQ(GridText(SlipPaneOf(view), "ARARI", 0).empty(), !profit);
+        }
         if (profit)
           Picture(grid.widget(), "checklist-layout-" +
                                      std::string(SlipDetailGrid::LayoutName(screen, project)) +

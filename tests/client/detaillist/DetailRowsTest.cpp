@@ -161,8 +161,9 @@ class DetailRowsTest : public detaillist_test::DetailListSite {
         EXPECT_EQ(row.quantity, sums.quantity);
         EXPECT_EQ(row.amount, sums.amount);
         EXPECT_EQ(row.cost, sums.cost);
-        if (taxRows)
+        if (taxRows) {
           EXPECT_EQ(Currency::Text(row.tax), sums.tax);
+        }
         lastCover = &cover;
         lastAmount = row.amount;
         rateSum = Currency();
@@ -216,8 +217,9 @@ class DetailRowsTest : public detaillist_test::DetailListSite {
           ADD_FAILURE() << "a row type the lists do not have";
       }
     }
-    if (!rows.empty())
+    if (!rows.empty()) {
       EXPECT_EQ(rows.back().type, taxRows ? 15 : 7);
+    }
   }
 
   std::map<std::string, int32_t> slips_;

@@ -818,8 +818,9 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
   for (int32_t r = 0; r < rows; ++r) {
     ASSERT_EQ(doc->GetRow(r, row, view->condition()->displayFlags(), false), 1);
     SCOPED_TRACE(testing::Message() << "row " << r << " type " << row.rowType);
-    if (row.rowType == 3)
+    if (row.rowType == 3) {
       EXPECT_NE(text.find(row.name), std::string::npos) << row.name;
+    }
     if (row.rowType == 1)
       ++headings;
     if (row.rowType == 7) {
@@ -852,8 +853,9 @@ TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
   const std::string shown = nuvo_test::PdfText(preview);
   for (int32_t r = 0; r < rows; ++r) {
     ASSERT_EQ(doc->GetRow(r, row, view->condition()->displayFlags(), false), 1);
-    if (row.rowType == 3)
+    if (row.rowType == 3) {
       EXPECT_NE(shown.find(row.name), std::string::npos) << row.name;
+    }
   }
   EXPECT_EQ(nuvo_test::PdfPageCount(preview), 1);
 

@@ -178,8 +178,9 @@ TEST_P(J5240EntryTest, TotalsAtTheirCapsThroughATypedSlip) {
     ADD_FAILURE() << box;
   EXPECT_EQ(doc_->working().header.NJuchKingaku1, Currency::Int(9'999'999'999));
   EXPECT_EQ(view_->GetDlgItemText(19033), "9,999,999,999");
-  if (orderReceived())
+  if (orderReceived()) {
     EXPECT_EQ(view_->GetDlgItemText(19037), "9,999,999,999");
+  }
   // The price back by one cell and one more: the amount total shows the bound itself, the
   // tax-included total its cap.
   const auto retypePrice = [&](const char* price) {
@@ -193,15 +194,17 @@ TEST_P(J5240EntryTest, TotalsAtTheirCapsThroughATypedSlip) {
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(doc_->working().header.NJuchKingaku1, Currency::Int(10'000'000'000));
   EXPECT_EQ(view_->GetDlgItemText(19033), "10,000,000,000");
-  if (orderReceived())
+  if (orderReceived()) {
     EXPECT_EQ(view_->GetDlgItemText(19037), "9,999,999,999");
+  }
   EXPECT_EQ(FocusedId(*view_), kGrid);
   // One more again: beyond the range, capped, the clerk told.
   retypePrice("2001");
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1805)});
   EXPECT_EQ(view_->GetDlgItemText(19033), "9,999,999,999");
-  if (orderReceived())
+  if (orderReceived()) {
     EXPECT_EQ(view_->GetDlgItemText(19037), "9,999,999,999");
+  }
   EXPECT_EQ(FocusedId(*view_), kGrid);
   SavePicture(*view_->GetTopLevelFrame()->widget(),
               std::string("totals-at-cap-") + GetParam() + ".png");

@@ -367,8 +367,9 @@ TEST_P(J5240LineCellsTest, TheCaretGoesWhereTheLineTakesInput) {
     } else {
       EXPECT_EQ(CurrentCell(*grid_), step.cell);
       EXPECT_TRUE(GridHasFocus());
-      if (std::string(step.cell) == "SCODE@0")
+      if (std::string(step.cell) == "SCODE@0") {
         EXPECT_EQ(view_->state().inputItem, 31);
+      }
     }
   }
 }

@@ -116,8 +116,9 @@ TEST_F(J5240SlipDisplayTest, AStoredSlipsHeaderFillsTheFieldsAndPanels) {
     // A customer billed to itself shows no billing party.
     doc.working().header.NJuchNTmsmOcdOldID = 11;
     view->slipDisplay().ShowSlipHeader();
-    if (order)
+    if (order) {
       EXPECT_EQ(At(panel, "SEIKYUH", 0), "");
+    }
     // An approved slip shows both dates disabled, a due date checked all the same.
     doc.working().header.NJuchYmd2 = 20240601;
     doc.working().header.NJuchCheckDate = 20240516;

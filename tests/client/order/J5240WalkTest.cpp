@@ -132,8 +132,9 @@ TEST_F(J5240WalkTest, EnterTabAndShiftTabFollowTheClerksTabStops) {
       view_->walk().FocusSlipDate();
       ProcessEvents();
       Walk(key == Qt::Key_Return ? "Enter" : "Tab", key, Qt::NoModifier, c.forward);
-      if (c.forward.back() == 31)
+      if (c.forward.back() == 31) {
         EXPECT_EQ(CurrentCell(*view_->detailGrid()), "SCODE@0");
+      }
     }
     // Back from the last header item the walk stopped at before the grid.
     const int32_t last = c.forward.size() >= 2 ? c.forward[c.forward.size() - 2] : 0;

@@ -375,9 +375,10 @@ TEST_F(SlipLoadingTest, ASummaryWithoutALineOfItsRateTakesACodeOfTheScreensOwnKi
     const int16_t tax = doc->working().header.NJuchTax;
     EXPECT_EQ(summary.NJucdTaxCode.Utf8(),
               nuvtools::TaxLineTaxCode(doc->slipKind(), tax, Currency::Text("0.08"), 1, 0, 0));
-    if (doc == purchase_)
+    if (doc == purchase_) {
       EXPECT_NE(summary.NJucdTaxCode.Utf8(),
                 nuvtools::TaxLineTaxCode(80, tax, Currency::Text("0.08"), 1, 0, 0));
+    }
   }
 }
 

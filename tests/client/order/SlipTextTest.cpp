@@ -143,8 +143,9 @@ TEST_F(SlipTextTest, ALinesCopyMatchesItsGoldenTextAndPastesBack) {
     const j5240::LineMemo pasted = doc->lineMemo(4);
     EXPECT_EQ(pasted.salesReduced, kMemo.salesReduced);
     EXPECT_EQ(pasted.taxClass, kMemo.taxClass);
-    if (order)
+    if (order) {
       EXPECT_EQ(pasted.taxInclusion, kMemo.taxInclusion);
+    }
   }
 }
 

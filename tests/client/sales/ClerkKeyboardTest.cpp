@@ -206,8 +206,9 @@ TEST_F(ClerkKeyboardTest, EveryWindowAKeyOpensHandsTheKeyboardBack) {
     ASSERT_NE(focus, nullptr);
     if (c.cell != nullptr) {
       EXPECT_TRUE(FocusInGrid()) << focus->metaObject()->className();
-      if (c.after != nullptr)
+      if (c.after != nullptr) {
         EXPECT_EQ(Current(), c.after);
+      }
     } else {
       // The code editor over the customer field, or the number editor over the estimate number
       // the choice moved on to.
@@ -538,8 +539,9 @@ TEST_F(ClerkKeyboardTest, TheCustomerBoxShowsItsCaptionsAndValuesWhole) {
   for (const auto& c : cells) {
     SCOPED_TRACE(c.key);
     const std::string text = BoxText(*customer, c.key);
-    if (*c.shown != '\0')
+    if (*c.shown != '\0') {
       EXPECT_EQ(text, c.shown);
+    }
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     ASSERT_TRUE(customer->GetCellTextRect(0, c.key, 0, &left, &top, &right, &bottom));
     EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), right - left) << text;

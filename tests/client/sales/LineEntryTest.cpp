@@ -599,8 +599,6 @@ TEST_F(LineEntryTest, EachGridLayoutIsChosenByItsSettingsAndKeepsTheSlipShown) {
   EXPECT_TRUE(answers.boxes.empty());
 }
 
-}  // namespace
-
 // With the extra items shown and each of them a stop, Tab alone walks a goods line of every wide
 // layout to its end and on to the next line's product code: a column passed over hands the input
 // on, never back round the same line.
@@ -691,3 +689,5 @@ TEST_F(LineEntryTest, TheProjectCaptionAndCodeShowWholeInEachProjectLayout) {
     }
   }
 }
+
+}  // namespace

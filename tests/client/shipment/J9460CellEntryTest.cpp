@@ -220,8 +220,9 @@ TEST_F(J9460CellEntry, CommitsOfCellsTheClerkCannotTypeWorkAndRefuseAlike) {
       EXPECT_EQ(Line().NSykdTanka, Currency::Int(c.price));
       EXPECT_EQ(Line().NSykdKingaku, Currency::Int(c.amount));
       EXPECT_EQ(Line().NSykdGenka, Currency::Int(2400));
-      if (std::string_view(c.key) == "BAITANKA")
+      if (std::string_view(c.key) == "BAITANKA") {
         EXPECT_EQ(Line().NSykdBaika, Currency::Int(6000));
+      }
       continue;
     }
     if (c.message > 0)

@@ -930,7 +930,7 @@ TEST_F(J9460FormTest, TheSlipTaxTypedIsTakenForTheChosenPeriodAndATaxBeyondTheRa
 
   // Beyond the range alone, or with the amounts: refused, the tax as it was.
   const Currency nearTop = Currency::Int(10'000'000'000) - amounts - others;
-  for (const std::string typed : {std::string("10000000000"), nearTop.ToText()}) {
+  for (const std::string& typed : {std::string("10000000000"), nearTop.ToText()}) {
     SCOPED_TRACE(typed);
     typeTax(typed);
     EXPECT_EQ(TakeBoxes(), std::vector<std::string>{nuvclient::CUtility::LoadMessageText(1805)});

@@ -349,8 +349,6 @@ TEST(J9460CellLocks, EachRuleLocksItsColumns) {
   }
 }
 
-}  // namespace
-
 TEST_F(J9460GridEvents, TheCursorGoesToTheProductCodeOfALineWithoutOne) {
   FreeSlip();
   TypeNotebook(0, "1");
@@ -483,8 +481,6 @@ TEST_F(J9460GridEvents, F8OnTheProjectCellOfALayoutThatHasOnePicksAProject) {
   SavePicture("j9460-project-reference.png");
 }
 
-namespace {
-
 class J9460StockInquiry : public shipment_test::ShipmentEntryFixture {
  protected:
   // The stock master's row of the board in the main warehouse: 100 on hand, 30 on order.
@@ -615,8 +611,6 @@ TEST_F(J9460GridEvents, ACellTakenOutOfTheInputItemsIsPassedOver) {
   TakeBoxes();
 }
 
-}  // namespace
-
 // With the expansion items shown and each of them a stop, Tab walks a goods line in the order of
 // its input items: the quantity and the prices first, the six items after the amounts, then the
 // profit and what follows; on every wide layout. Cells shown but passed over hand the input on
@@ -684,3 +678,5 @@ TEST_F(J9460GridEvents, TheWideLayoutsWalkTheQuantityBeforeTheExpansionItems) {
     EXPECT_TRUE(TakeBoxes().empty());
   }
 }
+
+}  // namespace

@@ -187,11 +187,13 @@ TEST_F(J9460KeyEntry, AmountLinesRecomputeWhatFollowsFromEachColumn) {
       EXPECT_EQ(Line(row).NSykdGenka, Currency::Int(c.cost));
       EXPECT_EQ(Line(row).NSykdArari, Currency::Int(c.profit));
       EXPECT_EQ(Cell("URIAGE", row), std::to_string(c.amount));
-      if (withCost)
+      if (withCost) {
         EXPECT_EQ(Cell("ARARI", row), std::to_string(c.profit));
+      }
       EXPECT_EQ(doc_->Slip().header.NSykhKingaku1, others + Currency::Int(c.amount));
-      if (!fromOrder)
+      if (!fromOrder) {
         EXPECT_EQ(Total(1053), c.totalText);
+      }
       EXPECT_EQ(Total(1051), fromOrder ? "2" : "1");
       // The tax follows the amount as the slip's tax rate makes it.
       const j9460::ShipmentSlipLine typed = Line(row);

@@ -290,8 +290,9 @@ TEST_F(ShipmentArithmetic, TaxPerRateIsWorkedOutOnTheOuterTaxLinesOfEachRate) {
     EXPECT_EQ(b.taxLines[2].NSykdTaxRate, Cy("0.05"));
     EXPECT_EQ(b.taxLines[2].NSykdTaxCodeKbn, 1);
     EXPECT_EQ(b.header.NSykhKingaku2, Cy(c.total));
-    if (c.mode == 1)
+    if (c.mode == 1) {
       EXPECT_EQ(b.taxLines[0].NSykdHasu, Cy("0.4"));
+    }
   }
   // The included tax of the listed rates.
   slip.header().NSykhTax = 1;

@@ -178,8 +178,9 @@ TEST_F(ShipmentRegistration, ARefusedSlipIsShownLoggedOnceAndTheNextIsRegistered
       doc->registration().StopRegistrationWorker();
     nuvo_test::ProcessEvents();
     EXPECT_EQ(CountRows("SELECT COUNT(*) FROM NSykh"), before + 1);
-    if (now)
+    if (now) {
       EXPECT_GT(id, 0);
+    }
     // Called from "J9461", the refused slip answers 0; the next one its id.
     const auto& notices = view->registrationNotices();
     ASSERT_EQ(notices.size(), noticesBefore + 3);

@@ -179,8 +179,9 @@ TEST(Currency, OperatorsThrowTheCode) {
     } catch (const ComError& e) {
       EXPECT_EQ(e.hr(), hr);
       // An overflow reaches a clerk as a refusal: it carries a text a clerk can read.
-      if (hr == DISP_E_OVERFLOW)
+      if (hr == DISP_E_OVERFLOW) {
         EXPECT_EQ(e.what(), Currency::kOverflowText);
+      }
     }
   };
   expectThrows([] { return Raw(kMaxRaw) + Raw(1); }, DISP_E_OVERFLOW);

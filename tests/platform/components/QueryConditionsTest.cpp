@@ -330,8 +330,6 @@ TEST_F(QueryConditionsTest, ArrangementLinesAreThePurchaseOrderLinesOfTheArrange
   EXPECT_EQ(lines->GetQuery(2, query), com::E_INVALIDARG);
 }
 
-}  // namespace
-
 TEST_F(QueryConditionsTest, SelectedColumnsAreTheOnlyFieldsAndHoldWhatTheWholeRowHolds) {
   AddHeader(1, 20240101, 20240105, 1, 100, Variant("a"));
   AddHeader(2, 20240102, 20240106, 0, 250, Variant("b"));
@@ -384,3 +382,5 @@ TEST_F(QueryConditionsTest, SelectedColumnsAreTheOnlyFieldsAndHoldWhatTheWholeRo
     EXPECT_EQ(Query()->SelectColumn(column), com::E_INVALIDARG);
   }
 }
+
+}  // namespace

@@ -309,8 +309,6 @@ TEST_F(RecordWriterTest, MonthlyTotalRowsAreWrittenAndReadByTheirKeys) {
   EXPECT_EQ(Count("NMon"), 0);
 }
 
-}  // namespace
-
 // Many stored rows rewritten together (IRecordsUpdate), each with its own values, several to a
 // statement; a row naming no stored row fails the call with nothing of it written. The rows of
 // one header deleted together.
@@ -442,3 +440,5 @@ TEST_F(RecordWriterTest, RowsKeptForLaterTakeTheIdsTheyWereAnsweredOrTheCallFail
   EXPECT_TRUE(com::FAILED(outcome));
   EXPECT_EQ(CommittedCount("NJuch"), 3);
 }
+
+}  // namespace

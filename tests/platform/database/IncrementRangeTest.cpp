@@ -91,8 +91,9 @@ TEST_F(IncrementRange, ATotalPastTheCurrencysRangeFailsTheTransactionAndOneAtIts
         session().AddTo(AddToStock(amount));
       write.Commit();
       EXPECT_FALSE(edge.refused) << "committed " << Stored();
-      if (!edge.refused)
+      if (!edge.refused) {
         EXPECT_EQ(Stored(), edge.after);
+      }
     } catch (const database::DatabaseError& e) {
       EXPECT_TRUE(edge.refused) << e.detail();
       EXPECT_EQ(e.kind(), database::DatabaseErrorKind::OutOfRange) << e.detail();

@@ -256,8 +256,9 @@ TEST_F(TableAccessTest, ACachedStatementLoadsIntoEachLayoutByItsFields) {
     database::Statement rows = session().Prepare(sql);
     ASSERT_EQ(database::RecordsetLoader::Append(rows, *target), 1);
     EXPECT_EQ(target->GetValue("NDfKingaku"), Variant(Currency::Text("12.5")));
-    if (target->FieldIndex("NDfNHedID") >= 0)
+    if (target->FieldIndex("NDfNHedID") >= 0) {
       EXPECT_EQ(target->GetValue("NDfNHedID"), Variant(int32_t{4}));
+    }
   }
 }
 

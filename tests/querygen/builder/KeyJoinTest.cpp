@@ -217,8 +217,9 @@ TEST(KeyJoins, TheListsWithKeyTablesOfTheirOwnRefuseTheKeysOutsideThem) {
       EXPECT_EQ(e.hr(), com::E_INVALIDARG);
       EXPECT_STREQ(e.what(), row.reason == nullptr ? "(taken)" : row.reason);
     }
-    if (row.reason != nullptr)
+    if (row.reason != nullptr) {
       EXPECT_EQ(q.GetText(), "");
+    }
   }
 }
 

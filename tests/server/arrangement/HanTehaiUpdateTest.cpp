@@ -282,10 +282,10 @@ TEST_F(ArrangementUpdate, ACallCommittedWhileAnUpdateAsksForItsProgramLockIsNotU
     const HRESULT hr = Send(slip);
     EXPECT_TRUE(locks.Asked());
     locks.Disarm();
-    if (competed)
+    if (competed) {
       EXPECT_EQ(com::SUCCEEDED(hr), c.updated) << std::hex << hr;
-    if (competed)
       EXPECT_EQ(*competed, com::S_OK) << LastError();
+    }
     EXPECT_EQ(Count("HanTehai"), c.slips);
     EXPECT_EQ(BookDifferences(), "");
   }
@@ -306,8 +306,9 @@ TEST_F(ArrangementUpdate, ADeleteRacedByAnUpdateDroppingAnOrderDeletesTheSlipAsI
   EXPECT_TRUE(reads.Asked());
   reads.Disarm();
   EXPECT_EQ(hr, com::S_OK) << LastError();
-  if (competed)
+  if (competed) {
     EXPECT_EQ(*competed, com::S_OK);
+  }
   EXPECT_EQ(Count("HanTehai"), 0);
   EXPECT_EQ(Count("NJuch"), 0);
   EXPECT_EQ(Count("NJucd"), 0);

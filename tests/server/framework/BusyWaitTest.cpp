@@ -464,8 +464,6 @@ TEST_F(BusyWait, ADirectWriteWaitsOnceAndAnswersTheBusyCodeWithTheClerksText) {
   }
 }
 
-}  // namespace
-
 TEST_F(BusyWait, EachFrontOutlastsAHoldShorterThanItsRetries) {
   SetServerDword("TranRetryNum", 3);
   SetServerDword("TranRetryInterval", 40);
@@ -639,3 +637,5 @@ TEST_F(BusyWait, ASaveThatFindsTheLockStoreBusyAnswersTheBusyCode) {
   store.WriteLine("go");
   EXPECT_EQ(store.ReadLine(), "released");
 }
+
+}  // namespace
