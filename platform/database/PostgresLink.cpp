@@ -290,10 +290,23 @@ void PostgresLink::RollbackToSavepoint(int level) {
 
 PostgresLink::Result PostgresLink::RunPrepared(const std::string& name,
                                                const std::vector<const char*>& values) {
+  return RunAfterDeferred(name.c_str(), true, values);
+}
+
+PostgresLink::Result PostgresLink::RunAfterDeferred(const char* statement, bool prepared,
+                                                    const std::vector<const char*>& values) {
   const int count = static_cast<int>(values.size());
+  const auto send = [&] {
+    return prepared
+               ? Pq().sendQueryPrepared(conn_, statement, count, values.data(), nullptr, nullptr, 0)
+               : Pq().sendQueryParams(conn_, statement, count, nullptr, values.data(), nullptr,
+                                      nullptr, 0);
+  };
   if (deferred_.empty() && !beginDeferred_) {
     return Result(
-        Pq().execPrepared(conn_, name.c_str(), count, values.data(), nullptr, nullptr, 0));
+        prepared ? Pq().execPrepared(conn_, statement, count, values.data(), nullptr, nullptr, 0)
+                 : Pq().execParams(conn_, statement, count, nullptr, values.data(), nullptr,
+                                   nullptr, 0));
   }
   const std::vector<std::string> commands = TakeDeferred();
   if (Pq().enterPipelineMode(conn_) != 1)
@@ -305,10 +318,7 @@ PostgresLink::Result PostgresLink::RunPrepared(const std::string& name,
     sent = sent && Pq().sendQueryParams(conn_, command.c_str(), 0, nullptr, nullptr, nullptr,
                                         nullptr, 0) == 1;
   }
-  sent =
-      sent &&
-      Pq().sendQueryPrepared(conn_, name.c_str(), count, values.data(), nullptr, nullptr, 0) == 1 &&
-      Pq().pipelineSync(conn_) == 1;
+  sent = sent && send() == 1 && Pq().pipelineSync(conn_) == 1;
   Result answer = sent ? ReadRunAnswers(commands.size()) : Result();
   Pq().exitPipelineMode(conn_);
   return answer;
@@ -670,11 +680,9 @@ bool PostgresLink::ReleaseForWait(bool savepointsOpen) {
 
 bool PostgresLink::KeyFunction(const char* sql, std::string_view key) {
   const std::string value = std::to_string(StableKey(keyScope_ + '|' + std::string(key)));
-  const char* values[] = {value.c_str()};
-  SendDeferred();
+  // With the deferred BEGIN and savepoints, in one round trip.
   unnamedOwner_ = 0;
-  const Result answer =
-      Check(Result(Pq().execParams(conn_, sql, 1, nullptr, values, nullptr, nullptr, 0)), sql);
+  const Result answer = Check(RunAfterDeferred(sql, false, {value.c_str()}), sql);
   return Pq().ntuples(answer.get()) == 1 &&
          std::string_view(Pq().getvalue(answer.get(), 0, 0)) == "t";
 }
