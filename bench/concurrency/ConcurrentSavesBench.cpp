@@ -26,7 +26,12 @@
 //                                         (user and system; a PostgreSQL server's own not counted)
 //              server_cpu_ms,             on PostgreSQL, the server's CPU time per save side by
 //              alone_server_cpu_ms        side and alone (its backends', found beside the socket
-//                                         as scripts/with-postgres.sh lays the cluster out)
+//                                         as scripts/with-postgres.sh lays the cluster out), from
+//                                         "go" to the last answer
+//              end_server_cpu_ms,         the server's CPU time after that, per save, while the
+//              alone_end_server_cpu_ms    clients' sessions end (their backends leave; a saver
+//                                         stays connected until every saver has answered, so
+//                                         that no save runs beside the others' sessions ending)
 //              raw_alone_p50 ... raw_p99  raw SQLite (below), alone and side by side
 //              raw_ratio_p99              raw p99 over raw alone p99
 //              statements, hand_written   statements one save runs, and the hand-written
@@ -66,6 +71,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <latch>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -188,7 +194,8 @@ class Saver {
 
 // The client process: "client <kind> <saves> <order id> <order number> ..." (one pair a thread;
 // 0 0 for arrangements). Each thread saves once before "go" (a process's first call pays for
-// loading), then `saves` times; reports "done <refused> <writer counters> <milliseconds> ...".
+// loading), then `saves` times; reports "done <refused> <writer counters> <milliseconds> ...",
+// and closes its sessions at "end".
 int RunClient(int argc, char** argv) {
   const Kind kind = std::string_view(argv[2]) == "shipment" ? Kind::Shipment : Kind::Arrangement;
   const int saves = std::atoi(argv[3]);
@@ -207,8 +214,11 @@ int RunClient(int argc, char** argv) {
   std::atomic<int> refused{0};
   std::mutex start;
   start.lock();
+  std::mutex end;
+  end.lock();
   std::vector<std::thread> threads;
   std::atomic<size_t> ready{0};
+  std::latch finished(static_cast<std::ptrdiff_t>(savers.size()));
   for (size_t t = 0; t < savers.size(); ++t) {
     threads.emplace_back([&, t] {
       if (savers[t]->Save() < 0)
@@ -223,6 +233,9 @@ int RunClient(int argc, char** argv) {
         else
           took[t].push_back(ms);
       }
+      finished.count_down();
+      // Connected until every saver of the run has answered: a session's end is not a save's.
+      { const std::lock_guard<std::mutex> over(end); }
       database::Database::CloseThreadSession();
     });
   }
@@ -235,8 +248,7 @@ int RunClient(int argc, char** argv) {
     return 1;
   const nuvo_bench::WriterCounters atStart = nuvo_bench::WriterCounters::Now();
   start.unlock();
-  for (std::thread& thread : threads)
-    thread.join();
+  finished.wait();
   const nuvo_bench::WriterCounters writers =
       nuvo_bench::WriterCounters::Between(atStart, nuvo_bench::WriterCounters::Now());
   std::printf("numbers");
@@ -252,6 +264,11 @@ int RunClient(int argc, char** argv) {
   }
   std::printf("\n");
   std::fflush(stdout);
+  std::string over;
+  std::getline(std::cin, over);
+  end.unlock();
+  for (std::thread& thread : threads)
+    thread.join();
   return 0;
 }
 
@@ -270,8 +287,9 @@ struct Run {
   nuvo_bench::WriterCounters writers;          // on SQLite, what the writers of the clients did
   double seconds = 0;                          // from "go" to the last answer
   std::vector<std::vector<double>> byProcess;  // each client's saves, thread after thread
-  double machineIdle = 0;   // the share of the machine's CPU time left idle in the window
-  int64_t serverTicks = 0;  // a PostgreSQL server's CPU time in the window, in clock ticks
+  double machineIdle = 0;      // the share of the machine's CPU time left idle in the window
+  int64_t serverTicks = 0;     // a PostgreSQL server's CPU time in the window, in clock ticks
+  int64_t endServerTicks = 0;  // and then while the clients' sessions ended
 };
 
 // The CPU time so far of the PostgreSQL server the benchmark's site is on, in clock ticks: its
@@ -438,15 +456,20 @@ Run RunClients(Kind kind, int processes, int threads, int saves,
       run.took.push_back(ms);
       run.byProcess.back().push_back(ms);
     }
-    child->Finish();
   }
-  run.serverTicks = ServerTicks() - serverAtStart;
+  const int64_t serverAtAnswers = ServerTicks();
+  run.serverTicks = serverAtAnswers - serverAtStart;
   const auto ticks = MachineTicks();
   if (ticks.first > ticksAtStart.first) {
     run.machineIdle = static_cast<double>(ticks.second - ticksAtStart.second) /
                       static_cast<double>(ticks.first - ticksAtStart.first);
   }
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (auto& child : children) {
+    child->WriteLine("end");
+    child->Finish();
+  }
+  run.endServerTicks = ServerTicks() - serverAtAnswers;
   return run;
 }
 
@@ -573,13 +596,14 @@ void BM_ConcurrentSaves(benchmark::State& state, Backend backend, Kind kind) {
     state.counters["cpu_ms"] = cpuMs(together);
     state.counters["alone_cpu_ms"] = cpuMs(alone);
     if (backend.postgres) {
-      const auto serverMs = [](const Run& run) {
-        return static_cast<double>(run.serverTicks) * 1000.0 /
-               static_cast<double>(sysconf(_SC_CLK_TCK)) /
+      const auto serverMs = [](const Run& run, int64_t ticks) {
+        return static_cast<double>(ticks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK)) /
                static_cast<double>(std::max<size_t>(1, run.took.size()));
       };
-      state.counters["server_cpu_ms"] = serverMs(together);
-      state.counters["alone_server_cpu_ms"] = serverMs(alone);
+      state.counters["server_cpu_ms"] = serverMs(together, together.serverTicks);
+      state.counters["alone_server_cpu_ms"] = serverMs(alone, alone.serverTicks);
+      state.counters["end_server_cpu_ms"] = serverMs(together, together.endServerTicks);
+      state.counters["alone_end_server_cpu_ms"] = serverMs(alone, alone.endServerTicks);
     }
     if (!backend.postgres) {
       together.writers.Report(state, static_cast<int64_t>(together.took.size()), together.seconds);

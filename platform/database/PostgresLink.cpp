@@ -20,6 +20,12 @@ namespace {
 std::atomic<int64_t> busyTimeoutMs{30000};
 std::atomic<int64_t> lockWaitsRunOut{0};
 
+// A writing transaction runs each statement on the session's kept plan from its first run. Its
+// statements are the servers' keyed reads and writes, whose plan does not depend on the values;
+// left to itself the server plans a statement anew for its values on each of its first five runs
+// in a session, which is most of what a young session spends on a save.
+constexpr const char* kKeptPlans = "SET LOCAL plan_cache_mode = force_generic_plan";
+
 std::function<void(PGconn*, std::string_view)>& CommitSentHook() {
   static std::function<void(PGconn*, std::string_view)> hook;
   return hook;
@@ -229,8 +235,12 @@ PostgresLink::Result PostgresLink::Exec(const std::string& sql) {
 std::vector<std::string> PostgresLink::TakeDeferred() {
   std::vector<std::string> commands;
   if (std::exchange(beginDeferred_, false)) {
-    commands.emplace_back(mode_ == TransactionMode::Write ? "BEGIN ISOLATION LEVEL READ COMMITTED"
-                                                          : "BEGIN ISOLATION LEVEL SERIALIZABLE");
+    if (mode_ == TransactionMode::Write) {
+      commands.emplace_back("BEGIN ISOLATION LEVEL READ COMMITTED");
+      commands.emplace_back(kKeptPlans);
+    } else {
+      commands.emplace_back("BEGIN ISOLATION LEVEL SERIALIZABLE");
+    }
   }
   for (const DeferredSavepoint& d : std::exchange(deferred_, {}))
     commands.push_back((d.release ? "RELEASE SAVEPOINT " : "SAVEPOINT ") + SavepointName(d.level));
@@ -280,10 +290,23 @@ void PostgresLink::RollbackToSavepoint(int level) {
 
 PostgresLink::Result PostgresLink::RunPrepared(const std::string& name,
                                                const std::vector<const char*>& values) {
+  return RunAfterDeferred(name.c_str(), true, values);
+}
+
+PostgresLink::Result PostgresLink::RunAfterDeferred(const char* statement, bool prepared,
+                                                    const std::vector<const char*>& values) {
   const int count = static_cast<int>(values.size());
+  const auto send = [&] {
+    return prepared
+               ? Pq().sendQueryPrepared(conn_, statement, count, values.data(), nullptr, nullptr, 0)
+               : Pq().sendQueryParams(conn_, statement, count, nullptr, values.data(), nullptr,
+                                      nullptr, 0);
+  };
   if (deferred_.empty() && !beginDeferred_) {
     return Result(
-        Pq().execPrepared(conn_, name.c_str(), count, values.data(), nullptr, nullptr, 0));
+        prepared ? Pq().execPrepared(conn_, statement, count, values.data(), nullptr, nullptr, 0)
+                 : Pq().execParams(conn_, statement, count, nullptr, values.data(), nullptr,
+                                   nullptr, 0));
   }
   const std::vector<std::string> commands = TakeDeferred();
   if (Pq().enterPipelineMode(conn_) != 1)
@@ -295,10 +318,7 @@ PostgresLink::Result PostgresLink::RunPrepared(const std::string& name,
     sent = sent && Pq().sendQueryParams(conn_, command.c_str(), 0, nullptr, nullptr, nullptr,
                                         nullptr, 0) == 1;
   }
-  sent =
-      sent &&
-      Pq().sendQueryPrepared(conn_, name.c_str(), count, values.data(), nullptr, nullptr, 0) == 1 &&
-      Pq().pipelineSync(conn_) == 1;
+  sent = sent && send() == 1 && Pq().pipelineSync(conn_) == 1;
   Result answer = sent ? ReadRunAnswers(commands.size()) : Result();
   Pq().exitPipelineMode(conn_);
   return answer;
@@ -660,11 +680,9 @@ bool PostgresLink::ReleaseForWait(bool savepointsOpen) {
 
 bool PostgresLink::KeyFunction(const char* sql, std::string_view key) {
   const std::string value = std::to_string(StableKey(keyScope_ + '|' + std::string(key)));
-  const char* values[] = {value.c_str()};
-  SendDeferred();
+  // With the deferred BEGIN and savepoints, in one round trip.
   unnamedOwner_ = 0;
-  const Result answer =
-      Check(Result(Pq().execParams(conn_, sql, 1, nullptr, values, nullptr, nullptr, 0)), sql);
+  const Result answer = Check(RunAfterDeferred(sql, false, {value.c_str()}), sql);
   return Pq().ntuples(answer.get()) == 1 &&
          std::string_view(Pq().getvalue(answer.get(), 0, 0)) == "t";
 }
@@ -674,11 +692,9 @@ void PostgresLink::TakeTurnsForRows(const std::vector<std::string>& rows) {
     return;
   static const std::string kTurn = "SELECT pg_advisory_xact_lock($1::bigint)";
   // From the first turn to the commit the writer holds rows the others wait in line for: its
-  // writes there run on the session's kept plan of each statement instead of being planned for
-  // their values (as the server does for a statement's first runs). They are keyed writes, whose
-  // plan does not depend on the values.
-  static const std::string kKeptPlans = "SET LOCAL plan_cache_mode = force_generic_plan";
-  if (std::none_of(queued_.begin(), queued_.end(),
+  // writes there run on the session's kept plans (a writing transaction's do from its start).
+  if (mode_ != TransactionMode::Write &&
+      std::none_of(queued_.begin(), queued_.end(),
                    [](const QueuedStatement& q) { return q.text == kKeptPlans; }))
     Queue({"", kKeptPlans, {}, kKeptPlans, nullptr, nullptr});
   for (const std::string& row : rows)

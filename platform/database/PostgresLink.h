@@ -134,6 +134,10 @@ class PostgresLink {
   // one round trip; the first failure among them is the answer. The pipeline replaces the
   // unnamed statement: for that one, SendDeferred first.
   Result RunPrepared(const std::string& name, const std::vector<const char*>& values);
+  // RunPrepared of `statement`, a prepared statement's name, else a text run as the unnamed
+  // statement.
+  Result RunAfterDeferred(const char* statement, bool prepared,
+                          const std::vector<const char*>& values);
   // Sends the deferred commands now, before a statement that cannot go with them.
   void SendDeferred();
 
