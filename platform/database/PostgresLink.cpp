@@ -414,6 +414,9 @@ void PostgresLink::BeforeStatement(bool holdsRows) {
       RefuseAborted();
       break;
     case Phase::None:
+      // A write that commits alone waits for a row lock no longer than a transaction's would.
+      if (holdsRows)
+        ApplyBusyTimeout();
       return;
   }
   holdsRows_ = holdsRows_ || holdsRows;

@@ -187,7 +187,7 @@ com::HRESULT LockRows::Release(const database::TableDefinition& table, const std
       .Where(columns.processId, com::Variant(self.processId))
       .Where(columns.startToken, com::Variant(self.startToken));
   // Where one statement is whole by itself, that delete needs no BEGIN and COMMIT of the store.
-  const bool triedAlone = ServiceStore::WritesAlone(*store);
+  const bool triedAlone = ServiceStore::WritesAlone(*store, ServiceStore::Reach::OwnRow);
   if (triedAlone && own.Delete(*store) > 0)
     return com::S_OK;
   database::Transaction transaction(*store);

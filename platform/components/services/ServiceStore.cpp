@@ -57,8 +57,10 @@ bool ServiceStore::CallHoldsWriteLock() {
   return call && call->HoldsWriteLock();
 }
 
-bool ServiceStore::WritesAlone(database::Session& store) {
-  if (store.InTransaction() || !store.dialect().LockRowsClause().empty())
+bool ServiceStore::WritesAlone(database::Session& store, Reach reach) {
+  if (store.InTransaction())
+    return false;
+  if (reach == Reach::CheckedRows && !store.dialect().LockRowsClause().empty())
     return false;
   if (CallHoldsWriteLock())
     complus::CallScope::ReleaseForWait();

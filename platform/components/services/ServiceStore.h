@@ -85,7 +85,11 @@ class ServiceStore {
   // holds it for its reads only gives it up first, as Start does), so that the statement's wait
   // for a busy store, the busy timeout as Start's would be, holds up no other writer. Such a
   // write saves the store's BEGIN and COMMIT. False inside a transaction on `store`.
-  static bool WritesAlone(database::Session& store);
+  //   Reach::OwnRow   the statement writes only rows it names in full and reads no other row
+  //                   (a delete of this process's own row): whole by itself on every backend,
+  //                   so it goes alone on PostgreSQL too.
+  enum class Reach { CheckedRows, OwnRow };
+  static bool WritesAlone(database::Session& store, Reach reach = Reach::CheckedRows);
 
   // While it lives, the commits of `store` wait for the disk (database::Durability::Disk), as
   // what must survive a power cut needs (a log entry); a lock's need not (see OpenAt). Made and
