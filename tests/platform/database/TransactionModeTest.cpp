@@ -66,6 +66,25 @@ TEST_F(WriteLockTest, AWriteTransactionTakesTheLockAtItsFirstStatementNotWhenOpe
   AddSeries(*other_, 2, 1);
 }
 
+// A write that commits alone, as a connection's very first statement, waits for a row another
+// writer holds no longer than one inside a transaction does.
+TEST_F(WriteLockTest, AWriteOutsideATransactionGivesUpAfterTheBusyTimeout) {
+  if (nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "on SQLite the write lock's wait is the same inside a transaction or not";
+  AddSeries(*other_, 1, 1);
+  const std::shared_ptr<database::Session> fresh = database::Database::Open();
+  Transaction holder(*other_, TransactionMode::Write);
+  other_->Execute("UPDATE NDen SET NDenNumber = 2 WHERE NDenDkbn = 1");
+  try {
+    fresh->Execute("UPDATE NDen SET NDenNumber = 3 WHERE NDenDkbn = 1");
+    ADD_FAILURE() << "wrote a row another transaction holds";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(e.kind(), DatabaseErrorKind::Busy) << e.detail();
+  }
+  holder.Commit();
+  EXPECT_EQ(Series(*fresh, 1), 2);
+}
+
 TEST_F(WriteLockTest, AReadTransactionNeverWaitsForAWriterAndSeesItsSnapshot) {
   AddSeries(session(), 1, 5);
   Transaction writer(*other_, TransactionMode::Write);
