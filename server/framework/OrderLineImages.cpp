@@ -1,6 +1,5 @@
 #include "server/framework/OrderLineImages.h"
 
-#include <algorithm>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -226,25 +225,13 @@ OrderLineImages::Lines OrderLineImages::LinesOf(ado::Recordset& rows) {
       copy->push_back(ado::Row{{values.begin(), values.end()}});
       copied.push_back(line);
     } else {
-      lines.rows.emplace_back(line, values);
+      lines.rows.Add(line, values);
     }
   }
   for (size_t i = 0; i < copied.size(); ++i)
-    lines.rows.emplace_back(copied[i], (*copy)[i].values);
-  // In id order; of rows of one id the first is kept.
-  const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
-  std::stable_sort(lines.rows.begin(), lines.rows.end(), byId);
-  lines.rows.erase(std::unique(lines.rows.begin(), lines.rows.end(),
-                               [](const auto& a, const auto& b) { return a.first == b.first; }),
-                   lines.rows.end());
+    lines.rows.Add(copied[i], (*copy)[i].values);
+  lines.rows.Seal();
   return lines;
-}
-
-const std::span<const com::Variant>* OrderLineImages::Find(const Lines& lines, int32_t id) {
-  const auto found =
-      std::lower_bound(lines.rows.begin(), lines.rows.end(), id,
-                       [](const auto& row, int32_t wanted) { return row.first < wanted; });
-  return found != lines.rows.end() && found->first == id ? &found->second : nullptr;
 }
 
 void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId) {
@@ -279,7 +266,7 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
   ImageRows images(ownerColumn, ownerId, before_.columns);
   const std::vector<size_t> shape = OwnColumns(before_.columns);
   for (const auto& [id, line] : before_.rows) {
-    const std::span<const com::Variant>* now = Find(after, id);
+    const std::span<const com::Variant>* now = after.rows.Find(id);
     const auto image = kept.find(id);
     if (now == nullptr) {
       if (image == kept.end()) {
@@ -296,7 +283,7 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
     }
   }
   for (const auto& [id, line] : after.rows) {
-    if (Find(before_, id) == nullptr)
+    if (before_.rows.Find(id) == nullptr)
       images.Add(kMade, line);
   }
   before_ = std::move(after);

@@ -27,13 +27,13 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
+#include "platform/tools/FirstById.h"
 #include "server/framework/ErrorText.h"
 
 namespace framework {
@@ -75,14 +75,10 @@ class OrderLineImages {
   struct Lines {
     std::vector<std::string> columns;
     ado::SharedRows held;
-    // By id, ascending, each id once (its first row): a few hundred lines are looked up by
-    // binary search, not held in a node apiece.
-    std::vector<std::pair<int32_t, std::span<const com::Variant>>> rows;
+    nuvtools::FirstById<std::span<const com::Variant>> rows;  // by line id
   };
   Lines Read() const;
   static Lines LinesOf(ado::Recordset& rows);
-  // The values of line `id` in `lines`, null when it has none.
-  static const std::span<const com::Variant>* Find(const Lines& lines, int32_t id);
   void KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after,
                  bool ownerIsNew = false);
 

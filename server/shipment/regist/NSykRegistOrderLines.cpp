@@ -42,30 +42,20 @@ OrderLines::OrderLines(const ShipmentCall& call, int32_t orderId, bool openOnly,
       continue;
     const int32_t id = line.Long(*stored_);
     ids_.push_back(id);
-    rows_.emplace_back(id, stored_->AbsolutePosition());
+    rows_.Add(id, stored_->AbsolutePosition());
   }
-  const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
-  std::stable_sort(rows_.begin(), rows_.end(), byId);
-  rows_.erase(std::unique(rows_.begin(), rows_.end(),
-                          [](const auto& a, const auto& b) { return a.first == b.first; }),
-              rows_.end());
-}
-
-const std::pair<int32_t, int32_t>* OrderLines::Find(int32_t lineId) const {
-  const auto found = std::lower_bound(rows_.begin(), rows_.end(), lineId,
-                                      [](const auto& row, int32_t id) { return row.first < id; });
-  return found != rows_.end() && found->first == lineId ? &*found : nullptr;
+  rows_.Seal();
 }
 
 bool OrderLines::Has(int32_t lineId) const {
-  return Find(lineId) != nullptr;
+  return rows_.Find(lineId) != nullptr;
 }
 
 int32_t OrderLines::Place(int32_t lineId) const {
-  const std::pair<int32_t, int32_t>* row = Find(lineId);
-  if (row == nullptr)
+  const int32_t* place = rows_.Find(lineId);
+  if (place == nullptr)
     throw std::out_of_range("No order line " + std::to_string(lineId) + " was read");
-  return row->second;
+  return *place;
 }
 
 ado::Recordset& OrderLines::Stored(int32_t lineId) {

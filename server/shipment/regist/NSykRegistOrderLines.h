@@ -8,12 +8,12 @@
 #include <map>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/tools/FirstById.h"
 #include "server/framework/OrderBacklog.h"
 #include "server/framework/OrderLineImages.h"
 #include "server/shipment/common/ShipmentFwd.h"
@@ -66,9 +66,7 @@ class OrderLines {
   com::ComPtr<components::IRecordWriter> writer_;
   ado::RecordsetPtr stored_;  // the order's lines as stored (NSykRegistOrderBook.h)
   std::vector<int32_t> ids_;
-  // Line id and its row's place in stored_, by id (the first row of an id), searched.
-  std::vector<std::pair<int32_t, int32_t>> rows_;
-  const std::pair<int32_t, int32_t>* Find(int32_t lineId) const;  // null: not read
+  nuvtools::FirstById<int32_t> rows_;  // line id -> its row's place in stored_
   // The place of line `lineId`; std::out_of_range for a line not read.
   int32_t Place(int32_t lineId) const;
   // The working rows: the stored rows shared (each copied only when the working rows first

@@ -1,7 +1,6 @@
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -74,23 +73,12 @@ Currency GrossProfit(const ado::Recordset& line, const ado::Recordset& orderHead
 
 }  // namespace
 
-namespace {
+Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line) {
+  return CalcOrderRemainder(call, line, OrderLineColumns::Found(line));
+}
 
-// A column of an order line read by its name.
-struct Named {
-  std::string_view column;
-  Currency Amount(const ado::Recordset& line) const { return Money(line, column); }
-  int16_t Short(const ado::Recordset& line) const { return regist::Short(line, column); }
-};
-
-// The columns CalcOrderRemainder reads, by name.
-struct ByName {
-  Named shipped{"NJucdHaraiRuikei"}, sold{"NJucdRuikei"}, finished{"NJucdSumiFlg"},
-      amount{"NJucdKingaku"}, ordered{"NJucdSuryo"}, unitPrice{"NJucdTanka"};
-};
-
-template <class Columns>
-Currency Remainder(const ShipmentCall& call, const ado::Recordset& line, const Columns& c) {
+Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line,
+                            const OrderLineColumns::Found& c) {
   const Currency byShipment = c.shipped.Amount(line);
   const Currency bySales = c.sold.Amount(line);
   const bool done = c.finished.Short(line) != 0;
@@ -110,17 +98,6 @@ Currency Remainder(const ShipmentCall& call, const ado::Recordset& line, const C
     return amount;
   return Whole(nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(amount, open), ordered),
                fraction);
-}
-
-}  // namespace
-
-Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line) {
-  return Remainder(call, line, ByName());
-}
-
-Currency CalcOrderRemainder(const ShipmentCall& call, const ado::Recordset& line,
-                            const OrderLineColumns::Found& columns) {
-  return Remainder(call, line, columns);
 }
 
 void RecalcOrderAmounts(const ShipmentCall& call, Currency oldQuantity, int32_t referenceDate,
