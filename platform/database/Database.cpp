@@ -1,5 +1,6 @@
 #include "platform/database/Database.h"
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -81,19 +82,37 @@ std::optional<std::string> Database::AuthenticatedAccount() {
     return std::nullopt;
   // The same URI authenticates the process as the same role, so it is asked once per process,
   // on a session of its own: asking must not start a transaction pending on the thread's session.
+  // Threads asking at once wait for the first one's answer rather than each opening a session;
+  // nobody holds the mutex while the server answers, so callers for other locations go on. A
+  // failure is not kept: the next caller asks again.
   static std::mutex mutex;
-  static std::map<std::string, std::string> accounts;  // guarded by mutex
+  static std::map<std::string, std::shared_future<std::string>> accounts;  // guarded by mutex
+  std::promise<std::string> asking;
+  std::shared_future<std::string> answer;
   {
     const std::lock_guard<std::mutex> lock(mutex);
     if (const auto found = accounts.find(path); found != accounts.end())
-      return found->second;
+      answer = found->second;
+    else
+      accounts.emplace(path, asking.get_future().share());
   }
-  Statement who = Open(path)->Prepare("SELECT session_user");
-  who.Step();
-  std::string account = who.Get(0).bstr();
-  const std::lock_guard<std::mutex> lock(mutex);
-  accounts[path] = account;
-  return account;
+  if (answer.valid())
+    return answer.get();  // asked, or being asked by another thread; its failure is thrown
+  try {
+    Statement who = Open(path)->Prepare("SELECT session_user");
+    who.Step();
+    std::string account = who.Get(0).bstr();
+    asking.set_value(account);
+    return account;
+  } catch (...) {
+    // Forgotten before the waiters hear of it, so that any of them calling again asks anew.
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      accounts.erase(path);
+    }
+    asking.set_exception(std::current_exception());
+    throw;
+  }
 }
 
 std::shared_ptr<Session> Database::ThreadSession() {
