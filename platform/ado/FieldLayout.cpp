@@ -6,6 +6,17 @@
 #include "platform/com/HResult.h"
 
 namespace ado {
+namespace {
+
+// Room for one more element, growing by doubling: a layout is built a field at a time, and
+// room for exactly one more would move every field at every append.
+template <class T>
+void RoomForOneMore(std::vector<T>& items) {
+  if (items.size() == items.capacity())
+    items.reserve(std::max<size_t>(8, items.size() * 2));
+}
+
+}  // namespace
 
 FieldLayout::FieldLayout(const FieldLayout& other)
     : fields_(other.fields_),
@@ -31,11 +42,11 @@ void FieldLayout::Append(FieldInfo field) {
   }
   // Everything that may fail to allocate comes first, so that a failure leaves the layout as it
   // was; an index that grows is built anew beside the old one.
-  fields_.reserve(fields_.size() + 1);
-  varTypes_.reserve(varTypes_.size() + 1);
+  RoomForOneMore(fields_);
+  RoomForOneMore(varTypes_);
   const bool bounded = vt == com::VT_BSTR && field.definedSize > 0;
   if (bounded)
-    boundedTexts_.reserve(boundedTexts_.size() + 1);
+    RoomForOneMore(boundedTexts_);
   const size_t needed = (fields_.size() + 1) * 2;
   std::vector<Slot> grown(needed > slots_.size() ? std::max<size_t>(16, slots_.size() * 2) : 0);
   if (bounded)

@@ -101,8 +101,9 @@ class Cursor {
   };
   const std::vector<ColumnDescription>& Columns() const;
   // The layout (a recordset's fields, which never change) whose fields the columns were last
-  // found to be, in order and spelt alike: a cached statement mostly loads into one layout, and
-  // need not compare the names again. Forgotten when the columns are looked up again.
+  // found to be, in order and named alike (without regard to case): a cached statement mostly
+  // loads into one layout, and need not compare the names again. Forgotten when the columns are
+  // looked up again.
   const std::shared_ptr<const void>& MatchedLayout() const { return matchedLayout_; }
   void SetMatchedLayout(std::shared_ptr<const void> layout) const {
     matchedLayout_ = std::move(layout);

@@ -80,51 +80,50 @@ std::string Dialect::NumberedParameter(char marker, int index) {
   return text;
 }
 
-const std::string& Dialect::InsertFor(const TableDefinition& table,
-                                      const std::vector<bool>& included) const {
-  const auto build = [&] {
+const std::string& Dialect::Kept(KeptInserts& kept, const TableDefinition& table,
+                                 const std::vector<bool>& included, size_t rows,
+                                 const BuildFromNames& build) const {
+  const auto text = [&] {
     std::vector<std::string> names;
     for (size_t c = 0; c < table.columns.size() && c < included.size(); ++c) {
       if (included[c])
         names.push_back(table.columns[c].name);
     }
-    return Insert(table, names);
+    return build(names);
   };
   // Only the catalogue's own tables are known by their address for good.
   if (!SchemaCatalogue::Instance().Holds(table)) {
-    unkeptInsert_ = build();
+    unkeptInsert_ = text();
     return unkeptInsert_;
   }
-  std::vector<KeptInsert>& kept = inserts_[&table];
-  for (const KeptInsert& insert : kept) {
-    if (insert.included == included)
+  std::vector<KeptInsert>& shapes = kept[&table];
+  for (const KeptInsert& insert : shapes) {
+    if (insert.rows == rows && insert.included == included)
       return insert.text;
   }
-  kept.push_back({included, build()});
-  return kept.back().text;
+  shapes.push_back({included, text(), rows});
+  return shapes.back().text;
+}
+
+const std::string& Dialect::InsertFor(const TableDefinition& table,
+                                      const std::vector<bool>& included) const {
+  return Kept(inserts_, table, included, 1,
+              [&](const std::vector<std::string>& names) { return Insert(table, names); });
 }
 
 const std::string& Dialect::InsertRowsFor(const TableDefinition& table,
                                           const std::vector<bool>& included, size_t rows) const {
-  const auto build = [&] {
-    std::vector<std::string> names;
-    for (size_t c = 0; c < table.columns.size() && c < included.size(); ++c) {
-      if (included[c])
-        names.push_back(table.columns[c].name);
-    }
+  return Kept(rowInserts_, table, included, rows, [&](const std::vector<std::string>& names) {
     return InsertValuesText(table, names, rows);
-  };
-  if (!SchemaCatalogue::Instance().Holds(table)) {
-    unkeptInsert_ = build();
-    return unkeptInsert_;
-  }
-  std::vector<KeptInsert>& kept = rowInserts_[&table];
-  for (const KeptInsert& insert : kept) {
-    if (insert.rows == rows && insert.included == included)
-      return insert.text;
-  }
-  kept.push_back({included, build(), rows});
-  return kept.back().text;
+  });
+}
+
+const std::string& Dialect::InsertRowsAnsweringIdsFor(const TableDefinition& table,
+                                                      const std::vector<bool>& included,
+                                                      size_t rows) const {
+  return Kept(idInserts_, table, included, rows, [&](const std::vector<std::string>& names) {
+    return InsertRows(table, names, rows);
+  });
 }
 
 std::string Dialect::InsertValuesText(const TableDefinition& table,

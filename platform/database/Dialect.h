@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,6 +102,12 @@ class Dialect {
                                  size_t /*rows*/) const {
     return {};
   }
+  // InsertRows of the table's columns marked in `included` (as InsertFor), built once per table,
+  // set of columns and count of rows: a slip's lines are inserted with the same text call after
+  // call. The reference is valid as InsertFor's.
+  const std::string& InsertRowsAnsweringIdsFor(const TableDefinition& table,
+                                               const std::vector<bool>& included,
+                                               size_t rows) const;
 
  protected:
   // `text` between two `quote`s, each `quote` inside it doubled.
@@ -129,8 +136,15 @@ class Dialect {
     std::string text;
     size_t rows = 1;
   };
-  mutable std::unordered_map<const TableDefinition*, std::vector<KeptInsert>> inserts_;
-  mutable std::unordered_map<const TableDefinition*, std::vector<KeptInsert>> rowInserts_;
+  using KeptInserts = std::unordered_map<const TableDefinition*, std::vector<KeptInsert>>;
+  mutable KeptInserts inserts_;     // InsertFor
+  mutable KeptInserts rowInserts_;  // InsertRowsFor
+  mutable KeptInserts idInserts_;   // InsertRowsAnsweringIdsFor
+  // The text `build` makes of the marked columns' names, kept in `kept` by table, marks and rows.
+  using BuildFromNames = std::function<std::string(const std::vector<std::string>&)>;
+  const std::string& Kept(KeptInserts& kept, const TableDefinition& table,
+                          const std::vector<bool>& included, size_t rows,
+                          const BuildFromNames& build) const;
   // The answer of InsertFor, InsertRowsFor or UpdateRows for a table not the catalogue's.
   mutable std::string unkeptInsert_;
   std::string UpdateRowsText(const TableDefinition& table, const std::vector<const Column*>& keys,

@@ -44,6 +44,58 @@ bool LocksRows(std::string_view sql) {
          sql.find(" FOR SHARE") != std::string_view::npos;
 }
 
+// How a value of a column of `type` is stored, as every backend tells it.
+Storage StorageOf(Oid type, std::string_view text) {
+  switch (type) {
+    case kBool:
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid:
+      return Storage::Integer;
+    case kFloat4:
+    case kFloat8:
+      return Storage::Real;
+    case kNumeric:
+      // SUM of an integer column is numeric: whole numbers stay integers, as on SQLite.
+      return text.find_first_of(".eEN") == std::string_view::npos ? Storage::Integer
+                                                                  : Storage::Real;
+    default:
+      return Storage::Text;
+  }
+}
+
+// The integer of a value's text; false when the text is no whole number of 64 bits (a numeric
+// past them), which is read through its real.
+bool IntegerOfText(std::string_view text, int64_t& value) {
+  if (text == "t") {
+    value = 1;
+    return true;
+  }
+  if (text == "f") {
+    value = 0;
+    return true;
+  }
+  const auto done = std::from_chars(text.data(), text.data() + text.size(), value);
+  return done.ec == std::errc() && done.ptr == text.data() + text.size();
+}
+
+double RealOfText(std::string_view text) {
+  if (text == "NaN")
+    return std::nan("");
+  if (text == "Infinity")
+    return HUGE_VAL;
+  if (text == "-Infinity")
+    return -HUGE_VAL;
+  if (text == "t")
+    return 1;
+  if (text == "f")
+    return 0;
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
 }  // namespace
 
 std::string PostgresCursor::NumberParameters(std::string_view sql, int& count,
@@ -311,66 +363,62 @@ std::optional<ColumnType> PostgresCursor::DeclaredType(int column) const {
 }
 
 const char* PostgresCursor::Value(int column) const {
-  if (!result_ || row_ < 0 || row_ >= Pq().ntuples(result_.get()) || column < 0 ||
-      column >= Pq().nfields(result_.get())) {
+  const PostgresLibrary& pq = Pq();
+  if (!result_ || row_ < 0 || row_ >= pq.ntuples(result_.get()) || column < 0 ||
+      column >= pq.nfields(result_.get())) {
     throw DatabaseError(DatabaseErrorKind::Misuse, "No such column or row in " + sql_);
   }
-  return Pq().getvalue(result_.get(), row_, column);
+  return pq.getvalue(result_.get(), row_, column);
 }
 
 Storage PostgresCursor::ColumnStorage(int column) const {
-  Value(column);
+  const char* value = Value(column);
   if (Pq().getisnull(result_.get(), row_, column))
     return Storage::Null;
-  switch (Pq().ftype(result_.get(), column)) {
-    case kBool:
-    case kInt2:
-    case kInt4:
-    case kInt8:
-    case kOid:
-      return Storage::Integer;
-    case kFloat4:
-    case kFloat8:
-      return Storage::Real;
-    case kNumeric: {
-      // SUM of an integer column is numeric: whole numbers stay integers, as on SQLite.
-      const std::string_view text = Value(column);
-      return text.find_first_of(".eEN") == std::string_view::npos ? Storage::Integer
-                                                                  : Storage::Real;
+  return StorageOf(Pq().ftype(result_.get(), column), value);
+}
+
+void PostgresCursor::RowCells(std::span<Cell> cells) const {
+  if (cells.empty())
+    return;
+  // The row's checks once, and each value read from the result once, for the whole row.
+  const PostgresLibrary& pq = Pq();
+  const PGresult* result = result_.get();
+  const auto count = static_cast<int>(cells.size());
+  if (result == nullptr || row_ < 0 || row_ >= pq.ntuples(result) || count > pq.nfields(result))
+    throw DatabaseError(DatabaseErrorKind::Misuse, "No such column or row in " + sql_);
+  for (int c = 0; c < count; ++c) {
+    Cell& cell = cells[static_cast<size_t>(c)];
+    cell = Cell{};
+    if (pq.getisnull(result, row_, c))
+      continue;
+    const std::string_view text = pq.getvalue(result, row_, c);
+    cell.storage = StorageOf(pq.ftype(result, c), text);
+    switch (cell.storage) {
+      case Storage::Integer:
+        cell.held = IntegerOfText(text, cell.integer);
+        break;
+      case Storage::Real:
+        cell.real = RealOfText(text);
+        cell.held = true;
+        break;
+      default:
+        cell.text = text;
+        cell.held = true;
     }
-    default:
-      return Storage::Text;
   }
 }
 
 int64_t PostgresCursor::ColumnInteger(int column) const {
   const std::string_view text = Value(column);
-  if (text == "t")
-    return 1;
-  if (text == "f")
-    return 0;
   int64_t value = 0;
-  const auto done = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (done.ec == std::errc() && done.ptr == text.data() + text.size())
+  if (IntegerOfText(text, value))
     return value;
-  return static_cast<int64_t>(ColumnReal(column));
+  return static_cast<int64_t>(RealOfText(text));
 }
 
 double PostgresCursor::ColumnReal(int column) const {
-  const std::string_view text = Value(column);
-  if (text == "NaN")
-    return std::nan("");
-  if (text == "Infinity")
-    return HUGE_VAL;
-  if (text == "-Infinity")
-    return -HUGE_VAL;
-  if (text == "t")
-    return 1;
-  if (text == "f")
-    return 0;
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return RealOfText(Value(column));
 }
 
 std::string PostgresCursor::ColumnText(int column) const {

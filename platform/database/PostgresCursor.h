@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ class PostgresCursor : public Cursor {
   std::string ColumnName(int column) const override;
   std::optional<ColumnType> DeclaredType(int column) const override;
   Storage ColumnStorage(int column) const override;
+  void RowCells(std::span<Cell> cells) const override;
   int64_t ColumnInteger(int column) const override;
   double ColumnReal(int column) const override;
   std::string ColumnText(int column) const override;

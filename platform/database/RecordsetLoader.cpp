@@ -11,13 +11,14 @@ namespace database {
 
 namespace {
 
-// Whether the statement's columns are the fields of `target` in order, spelt alike: a table's
-// own columns meet its layout so, and every value then goes to its place without a lookup.
+// Whether the statement's columns are the fields of `target` in order, by name without regard
+// to case: a table's own columns meet its layout so (PostgreSQL answers them in lower case), and
+// every value then goes to its place without a lookup.
 bool SameInOrder(const std::vector<std::string_view>& columns, const ado::SharedFields& fields) {
   if (!fields || fields->size() != static_cast<int32_t>(columns.size()))
     return false;
   for (size_t i = 0; i < columns.size(); ++i) {
-    if (fields->at(static_cast<int32_t>(i)).name != columns[i])
+    if (!SameName(fields->at(static_cast<int32_t>(i)).name, columns[i]))
       return false;
   }
   return true;

@@ -80,7 +80,7 @@ class Statement {
   const std::string& ColumnName(int column) const;
   // Every column's name, in order (valid while the statement lives and is not prepared again).
   std::vector<std::string_view> ColumnNames() const;
-  // Whether the columns are known to be the fields of `layout` in order, spelt alike; and the
+  // Whether the columns are known to be the fields of `layout` in order, named alike; and the
   // note that they are (Cursor::MatchedLayout).
   bool MatchesLayout(const std::shared_ptr<const void>& layout) const;
   void NoteMatchedLayout(std::shared_ptr<const void> layout) const;

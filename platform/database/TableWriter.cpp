@@ -66,7 +66,7 @@ int32_t NewId(int64_t id, const TableDefinition& table) {
 // Inserts every row of `rows` from the first, several to a statement (Dialect::InsertRows): one
 // round trip for a slip's lines. The new ids in row order.
 std::vector<int32_t> InsertInGroups(Session& session, const TableDefinition& table,
-                                    const std::vector<std::string>& names,
+                                    const std::vector<bool>& included,
                                     const std::vector<Binding>& bindings, const ColumnValue& fixed,
                                     ado::Recordset& rows) {
   std::vector<int32_t> ids;
@@ -77,7 +77,8 @@ std::vector<int32_t> InsertInGroups(Session& session, const TableDefinition& tab
     size_t group = kRowsPerInsert;
     while (group > left)
       group /= 2;
-    Statement insert = session.Prepare(session.dialect().InsertRows(table, names, group));
+    Statement insert =
+        session.Prepare(session.dialect().InsertRowsAnsweringIdsFor(table, included, group));
     int parameter = 0;
     // Bound with a copy: the rows move on before the statement runs.
     for (size_t r = 0; r < group; ++r, rows.MoveNext()) {
@@ -299,10 +300,7 @@ std::vector<int32_t> TableWriter::Insert(ado::Recordset& rows, Ids ids, const Co
     return newIds;
   if (generate && !bindings.empty() && rows.RecordCount() > 1 &&
       session_.dialect().InsertsRowsTogether()) {
-    std::vector<std::string> names;
-    for (const Binding& b : bindings)
-      names.push_back(b.column->name);
-    return InsertInGroups(session_, table_, names, bindings, fixed, rows);
+    return InsertInGroups(session_, table_, included, bindings, fixed, rows);
   }
   if (generate && !bindings.empty() && rows.RecordCount() > 1)
     return InsertInGroupsInPlace(session_, table_, included, bindings, fixed, rows);

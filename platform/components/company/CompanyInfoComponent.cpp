@@ -1,7 +1,9 @@
 #include "platform/components/company/CompanyInfoComponent.h"
 
+#include <string>
 #include <vector>
 
+#include "platform/ado/Recordset.h"
 #include "platform/components/company/OwnCompanyRecord.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -9,6 +11,32 @@
 #include "platform/database/TableQuery.h"
 
 namespace components {
+namespace {
+
+// The answer's fields, the settings' then the names': the same layout for every call, built once.
+const ado::SharedFields& InfoFields(const database::TableDefinition& settings,
+                                    const database::TableDefinition& names) {
+  static const ado::SharedFields fields = [&] {
+    std::vector<ado::FieldInfo> all = database::SchemaCatalogue::Fields(settings);
+    const std::vector<ado::FieldInfo> nameFields = database::SchemaCatalogue::Fields(names);
+    all.insert(all.end(), nameFields.begin(), nameFields.end());
+    return ado::MakeFields(all);
+  }();
+  return fields;
+}
+
+// The table's columns of `from`'s current row into `to`'s fields from `first` on, in order.
+void CopyColumns(const database::TableDefinition& table, const ado::Recordset& from,
+                 ado::Recordset& to, int32_t first) {
+  for (size_t i = 0; i < table.columns.size(); ++i) {
+    const auto at = static_cast<int32_t>(i);
+    const std::string& name = table.columns[i].name;
+    const int32_t field = ado::FieldIndexNear(from, name, at);
+    to.SetValue(first + at, field >= 0 ? from.ValueRef(field) : from.GetValue(name));
+  }
+}
+
+}  // namespace
 
 HRESULT CompanyInfoComponent::GetCompanyInfo(ado::RecordsetPtr& rows) {
   rows = nullptr;
@@ -20,17 +48,12 @@ HRESULT CompanyInfoComponent::GetCompanyInfo(ado::RecordsetPtr& rows) {
     ado::RecordsetPtr settings = database::TableQuery(settingsTable).Open(*session);
     ado::RecordsetPtr names = database::TableQuery(namesTable).Open(*session);
 
-    std::vector<ado::FieldInfo> fields = database::SchemaCatalogue::Fields(settingsTable);
-    const std::vector<ado::FieldInfo> nameFields = database::SchemaCatalogue::Fields(namesTable);
-    fields.insert(fields.end(), nameFields.begin(), nameFields.end());
-    ado::RecordsetPtr info = ado::MakeRecordset(fields);
+    ado::RecordsetPtr info = ado::MakeRecordset(InfoFields(settingsTable, namesTable));
     if (!(settings->IsBOF() && settings->IsEOF())) {
       info->AddNew();
-      for (const database::Column& c : settingsTable.columns)
-        info->SetValue(c.name, settings->GetValue(c.name));
+      CopyColumns(settingsTable, *settings, *info, 0);
       if (!(names->IsBOF() && names->IsEOF())) {
-        for (const database::Column& c : namesTable.columns)
-          info->SetValue(c.name, names->GetValue(c.name));
+        CopyColumns(namesTable, *names, *info, static_cast<int32_t>(settingsTable.columns.size()));
       }
       info->Update();
       info->MoveFirst();
