@@ -270,7 +270,7 @@ void PostgresCursor::Run(FirstValue answer) {
   for (const auto& p : parameters_)
     values.push_back(p ? p->c_str() : nullptr);
   if (name_.empty())
-    link_->SendDeferred();  // the pipeline that carries them would replace the unnamed statement
+    link_->SendDeferred();  // first, so that the unnamed statement is prepared inside them
   // The unnamed statement may since have been replaced by another cursor's; prepare it again.
   if (name_.empty() && link_->unnamedOwner() != number_)
     PrepareOnServer();

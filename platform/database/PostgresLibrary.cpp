@@ -68,6 +68,7 @@ PostgresLibrary Load() {
   Resolve(handle, library.resultStatus, "PQresultStatus");
   Resolve(handle, library.sendQueryParams, "PQsendQueryParams");
   Resolve(handle, library.sendFlushRequest, "PQsendFlushRequest");
+  Resolve(handle, library.sendPrepare, "PQsendPrepare");
   Resolve(handle, library.sendQueryPrepared, "PQsendQueryPrepared");
   Resolve(handle, library.setNoticeProcessor, "PQsetNoticeProcessor");
   Resolve(handle, library.socket, "PQsocket");

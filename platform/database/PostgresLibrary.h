@@ -45,6 +45,7 @@ struct PostgresLibrary {
   decltype(&::PQresultStatus) resultStatus;
   decltype(&::PQsendQueryParams) sendQueryParams;
   decltype(&::PQsendFlushRequest) sendFlushRequest;
+  decltype(&::PQsendPrepare) sendPrepare;
   decltype(&::PQsendQueryPrepared) sendQueryPrepared;
   decltype(&::PQsetNoticeProcessor) setNoticeProcessor;
   decltype(&::PQsocket) socket;

@@ -25,6 +25,7 @@ std::atomic<int64_t> lockWaitsRunOut{0};
 // left to itself the server plans a statement anew for its values on each of its first five runs
 // in a session, which is most of what a young session spends on a save.
 constexpr const char* kKeptPlans = "SET LOCAL plan_cache_mode = force_generic_plan";
+constexpr const char* kCommit = "COMMIT";
 
 std::function<void(PGconn*, std::string_view)>& CommitSentHook() {
   static std::function<void(PGconn*, std::string_view)> hook;
@@ -248,13 +249,13 @@ std::vector<std::string> PostgresLink::TakeDeferred() {
 }
 
 void PostgresLink::SendDeferred() {
-  std::string text;
-  for (const std::string& command : TakeDeferred())
-    text += (text.empty() ? "" : "; ") + command;
-  if (text.empty())
+  const std::vector<std::string> commands = TakeDeferred();
+  if (commands.empty())
     return;
-  unnamedOwner_ = 0;
-  Check(Result(Pq().exec(conn_, text.c_str())), text);
+  std::string text;
+  for (const std::string& command : commands)
+    text += (text.empty() ? "" : "; ") + command;
+  Check(RunPipeline(commands, nullptr, false, {}), text);
 }
 
 void PostgresLink::OpenSavepoint(int level) {
@@ -296,44 +297,93 @@ PostgresLink::Result PostgresLink::RunPrepared(const std::string& name,
 PostgresLink::Result PostgresLink::RunAfterDeferred(const char* statement, bool prepared,
                                                     const std::vector<const char*>& values) {
   const int count = static_cast<int>(values.size());
-  const auto send = [&] {
-    return prepared
-               ? Pq().sendQueryPrepared(conn_, statement, count, values.data(), nullptr, nullptr, 0)
-               : Pq().sendQueryParams(conn_, statement, count, nullptr, values.data(), nullptr,
-                                      nullptr, 0);
-  };
-  if (deferred_.empty() && !beginDeferred_) {
-    return Result(
-        prepared ? Pq().execPrepared(conn_, statement, count, values.data(), nullptr, nullptr, 0)
-                 : Pq().execParams(conn_, statement, count, nullptr, values.data(), nullptr,
-                                   nullptr, 0));
+  if (deferred_.empty() && !beginDeferred_ && statement != nullptr) {
+    if (prepared)
+      return Result(Pq().execPrepared(conn_, statement, count, values.data(), nullptr, nullptr, 0));
+    if (const auto kept = kept_.find(statement); kept != kept_.end() && kept->second.prepared) {
+      return Result(Pq().execPrepared(conn_, kept->second.name.c_str(), count, values.data(),
+                                      nullptr, nullptr, 0));
+    }
   }
-  const std::vector<std::string> commands = TakeDeferred();
+  return RunPipeline(TakeDeferred(), statement, prepared, values);
+}
+
+PostgresLink::Result PostgresLink::RunPipeline(const std::vector<std::string>& commands,
+                                               const char* statement, bool prepared,
+                                               const std::vector<const char*>& values) {
+  const int count = static_cast<int>(values.size());
   if (Pq().enterPipelineMode(conn_) != 1)
     return Result();
-  // Each command runs as the unnamed statement, which is gone afterwards.
-  unnamedOwner_ = 0;
+  // Every command goes by a name of its own: the unnamed statement stays as it was.
+  std::vector<KeptCommand*> preparing;
   bool sent = true;
+  const auto sendKept = [&](const std::string& text, const std::vector<const char*>& given) {
+    const KeptSend send = SendKept(text, given);
+    sent = send.sent;
+    preparing.push_back(send.preparing);
+  };
   for (const std::string& command : commands) {
-    sent = sent && Pq().sendQueryParams(conn_, command.c_str(), 0, nullptr, nullptr, nullptr,
-                                        nullptr, 0) == 1;
+    if (sent)
+      sendKept(command, {});
   }
-  sent = sent && send() == 1 && Pq().pipelineSync(conn_) == 1;
-  Result answer = sent ? ReadRunAnswers(commands.size()) : Result();
+  if (sent && statement != nullptr && prepared) {
+    sent = Pq().sendQueryPrepared(conn_, statement, count, values.data(), nullptr, nullptr, 0) == 1;
+    preparing.push_back(nullptr);
+  } else if (sent && statement != nullptr) {
+    sendKept(statement, values);
+  }
+  sent = sent && !preparing.empty() && Pq().pipelineSync(conn_) == 1;
+  Result answer = sent ? ReadRunAnswers(preparing) : Result();
   Pq().exitPipelineMode(conn_);
   return answer;
 }
 
-PostgresLink::Result PostgresLink::ReadRunAnswers(size_t commands) {
+PostgresLink::KeptSend PostgresLink::SendKept(const std::string& text,
+                                              const std::vector<const char*>& values) {
+  KeptCommand& command = kept_[text];
+  KeptCommand* preparing = nullptr;
+  if (!command.prepared) {
+    // A new name at each try: a preparation whose answer was not read may have been made.
+    command.name = NextStatementName();
+    if (Pq().sendPrepare(conn_, command.name.c_str(), text.c_str(), 0, nullptr) != 1)
+      return {false, nullptr};
+    preparing = &command;
+  }
+  const bool sent =
+      Pq().sendQueryPrepared(conn_, command.name.c_str(), static_cast<int>(values.size()),
+                             values.data(), nullptr, nullptr, 0) == 1;
+  return {sent, preparing};
+}
+
+PostgresLink::Result PostgresLink::ReadPreparation(KeptCommand* command) {
+  Result failure;
+  while (Result result{Pq().getResult(conn_)}) {
+    const ExecStatusType status = Pq().resultStatus(result.get());
+    if (status == PGRES_COMMAND_OK)
+      command->prepared = true;
+    else if (status == PGRES_FATAL_ERROR && !failure)
+      failure = std::move(result);
+  }
+  return failure;
+}
+
+PostgresLink::Result PostgresLink::ReadRunAnswers(const std::vector<KeptCommand*>& preparing) {
   Result failure;
   Result answer;
   // Each statement's answer ends with a null result; after a failure the server skips the rest
   // (PGRES_PIPELINE_ABORTED). The pipeline ends at its sync.
-  for (size_t i = 0; i <= commands; ++i) {
+  for (size_t i = 0; i < preparing.size(); ++i) {
+    if (preparing[i] != nullptr) {
+      Result refused = ReadPreparation(preparing[i]);
+      if (!failure)
+        failure = std::move(refused);
+      if (Pq().status(conn_) != CONNECTION_OK)
+        return Result();
+    }
     while (Result result{Pq().getResult(conn_)}) {
       if (!failure && Pq().resultStatus(result.get()) == PGRES_FATAL_ERROR)
         failure = std::move(result);
-      else if (i == commands && !answer)
+      else if (i + 1 == preparing.size() && !answer)
         answer = std::move(result);
     }
     if (Pq().status(conn_) != CONNECTION_OK)
@@ -461,7 +511,7 @@ void PostgresLink::Commit() {
     return;
   }
   // Nothing written, so nothing of it can be in doubt: the plain command.
-  Result result(Pq().exec(conn_, "COMMIT"));
+  Result result = RunAfterDeferred(kCommit, false, {});
   // A failed COMMIT leaves nothing open; make sure.
   RollbackIfOpen();
   Check(std::move(result), "COMMIT");
@@ -476,26 +526,39 @@ std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedSt
     // that a connection lost before COMMIT's answer leaves the id to ask the server about. With
     // queued writes to come, the id is given out now if it was not yet; a transaction that wrote
     // nothing has none, and a commit of it changes nothing.
-    const char* id =
-        queued.empty() ? "SELECT txid_current_if_assigned()::text" : "SELECT txid_current()::text";
-    bool sent = Pq().sendQueryParams(conn_, id, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-                Pq().sendFlushRequest(conn_) == 1;
+    const KeptSend id = SendKept(
+        queued.empty() ? "SELECT txid_current_if_assigned()::text" : "SELECT txid_current()::text",
+        {});
+    bool sent = id.sent && Pq().sendFlushRequest(conn_) == 1;
+    // For each queued statement and the COMMIT, the command prepared before it, if any.
+    std::vector<KeptCommand*> preparing;
     for (const QueuedStatement& statement : queued) {
+      if (!sent)
+        break;
       std::vector<const char*> values;
       values.reserve(statement.values.size());
       for (const auto& v : statement.values)
         values.push_back(v ? v->c_str() : nullptr);
       const int count = static_cast<int>(values.size());
-      sent = sent && (statement.name.empty()
-                          ? Pq().sendQueryParams(conn_, statement.text.c_str(), count, nullptr,
-                                                 values.data(), nullptr, nullptr, 0)
-                          : Pq().sendQueryPrepared(conn_, statement.name.c_str(), count,
-                                                   values.data(), nullptr, nullptr, 0)) == 1;
+      if (statement.fixed) {
+        const KeptSend send = SendKept(statement.text, values);
+        sent = send.sent;
+        preparing.push_back(send.preparing);
+        continue;
+      }
+      sent = (statement.name.empty()
+                  ? Pq().sendQueryParams(conn_, statement.text.c_str(), count, nullptr,
+                                         values.data(), nullptr, nullptr, 0)
+                  : Pq().sendQueryPrepared(conn_, statement.name.c_str(), count, values.data(),
+                                           nullptr, nullptr, 0)) == 1;
+      preparing.push_back(nullptr);
     }
-    sent = sent &&
-           Pq().sendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-           Pq().pipelineSync(conn_) == 1;
-    failure = sent ? ReadPipeline(queued) : Failure(nullptr, "COMMIT");
+    if (sent) {
+      const KeptSend commit = SendKept(kCommit, {});
+      sent = commit.sent && Pq().pipelineSync(conn_) == 1;
+      preparing.push_back(commit.preparing);
+    }
+    failure = sent ? ReadPipeline(queued, id.preparing, preparing) : Failure(nullptr, "COMMIT");
     Pq().exitPipelineMode(conn_);
   }
   // A failed commit leaves nothing open; make sure.
@@ -503,7 +566,9 @@ std::optional<DatabaseError> PostgresLink::CommitWith(const std::vector<QueuedSt
   return failure;
 }
 
-std::optional<std::string> PostgresLink::ReadTransactionId() {
+std::optional<std::string> PostgresLink::ReadTransactionId(KeptCommand* preparing) {
+  if (preparing != nullptr)
+    ReadPreparation(preparing);  // a refusal shows as the id's
   std::optional<std::string> id;
   while (Result result{Pq().getResult(conn_)}) {
     if (Pq().resultStatus(result.get()) == PGRES_TUPLES_OK && Pq().ntuples(result.get()) == 1)
@@ -513,8 +578,9 @@ std::optional<std::string> PostgresLink::ReadTransactionId() {
 }
 
 std::optional<DatabaseError> PostgresLink::ReadPipeline(
-    const std::vector<QueuedStatement>& queued) {
-  const std::optional<std::string> id = ReadTransactionId();
+    const std::vector<QueuedStatement>& queued, KeptCommand* idPreparing,
+    const std::vector<KeptCommand*>& preparing) {
+  const std::optional<std::string> id = ReadTransactionId(idPreparing);
   // A copy: the hook may take itself away.
   if (const auto hook = CommitSentHook(); id && hook)
     hook(conn_, *id);
@@ -527,6 +593,13 @@ std::optional<DatabaseError> PostgresLink::ReadPipeline(
   for (size_t i = 0; i <= queued.size(); ++i) {
     const std::string_view what =
         i < queued.size() ? std::string_view(queued[i].sql) : std::string_view("COMMIT");
+    if (preparing[i] != nullptr) {
+      const Result refused = ReadPreparation(preparing[i]);
+      if (refused && !failure && Pq().resultErrorField(refused.get(), PG_DIAG_SQLSTATE) != nullptr)
+        failure = Failure(refused.get(), what);
+      if (Pq().status(conn_) != CONNECTION_OK)
+        break;
+    }
     while (Result result{Pq().getResult(conn_)}) {
       const ExecStatusType status = Pq().resultStatus(result.get());
       if (status == PGRES_TUPLES_OK && i < queued.size() && queued[i].answer) {
@@ -684,7 +757,6 @@ bool PostgresLink::ReleaseForWait(bool savepointsOpen) {
 bool PostgresLink::KeyFunction(const char* sql, std::string_view key) {
   const std::string value = std::to_string(StableKey(keyScope_ + '|' + std::string(key)));
   // With the deferred BEGIN and savepoints, in one round trip.
-  unnamedOwner_ = 0;
   const Result answer = Check(RunAfterDeferred(sql, false, {value.c_str()}), sql);
   return Pq().ntuples(answer.get()) == 1 &&
          std::string_view(Pq().getvalue(answer.get(), 0, 0)) == "t";
@@ -699,14 +771,15 @@ void PostgresLink::TakeTurnsForRows(const std::vector<std::string>& rows) {
   if (mode_ != TransactionMode::Write &&
       std::none_of(queued_.begin(), queued_.end(),
                    [](const QueuedStatement& q) { return q.text == kKeptPlans; }))
-    Queue({"", kKeptPlans, {}, kKeptPlans, nullptr, nullptr});
+    Queue({"", kKeptPlans, {}, kKeptPlans, nullptr, nullptr, true});
   for (const std::string& row : rows)
     Queue({"",
            kTurn,
            {std::to_string(StableKey(keyScope_ + "|row|" + row))},
            kTurn,
            nullptr,
-           nullptr});
+           nullptr,
+           true});
 }
 
 void PostgresLink::LockKey(std::string_view key, bool shared) {

@@ -22,7 +22,9 @@
 // transaction (idle_in_transaction_session_timeout) frees what it held.
 //
 // Statements kept by the session's statement cache are prepared on the server once, under a
-// name, and run by that name: the server parses and plans them once per connection.
+// name, and run by that name: the server parses and plans them once per connection. So are the
+// link's own fixed commands (BEGIN, the savepoints, COMMIT, the key and id functions), each the
+// first time it is sent, in the same pipeline.
 //
 // A transaction's BEGIN and its savepoints cost no round trip of their own: they are deferred
 // and sent in one pipeline with the next statement; a savepoint that closes before any
@@ -39,6 +41,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -92,6 +95,7 @@ class PostgresLink {
     std::shared_ptr<bool> stale;  // set when the server finds the prepared statement outdated
     // Given the first value of the statement's first row once the COMMIT has succeeded.
     std::function<void(std::optional<std::string>)> answer;
+    bool fixed = false;  // `text` is one of the link's fixed commands (run by its kept name)
   };
 
   // Transaction control (PostgresConnection).
@@ -134,8 +138,8 @@ class PostgresLink {
   // one round trip; the first failure among them is the answer. The pipeline replaces the
   // unnamed statement: for that one, SendDeferred first.
   Result RunPrepared(const std::string& name, const std::vector<const char*>& values);
-  // RunPrepared of `statement`, a prepared statement's name, else a text run as the unnamed
-  // statement.
+  // RunPrepared of `statement`, a prepared statement's name, else one of the link's fixed
+  // commands; with no statement (nullptr), the deferred commands alone, the last one answering.
   Result RunAfterDeferred(const char* statement, bool prepared,
                           const std::vector<const char*>& values);
   // Sends the deferred commands now, before a statement that cannot go with them.
@@ -209,18 +213,39 @@ class PostgresLink {
   };
   // The deferred commands (BEGIN first, then the savepoints), one text each, forgetting them.
   std::vector<std::string> TakeDeferred();
-  // Reads the answers of a pipeline of `commands` statements and the prepared one after them,
-  // up to its end: the first failure, else the prepared statement's result; null when the
-  // connection failed.
-  Result ReadRunAnswers(size_t commands);
+  // A fixed command, prepared on the server under `name` once `prepared`.
+  struct KeptCommand {
+    std::string name;
+    bool prepared = false;
+  };
+  // What SendKept put in the open pipeline: whether all of it went, and the command whose
+  // preparation goes first (its answer comes before the run's), if it needed one.
+  struct KeptSend {
+    bool sent;
+    KeptCommand* preparing;
+  };
+  KeptSend SendKept(const std::string& text, const std::vector<const char*>& values);
+  // RunAfterDeferred's pipeline: `commands`, then the statement (if any), in one round trip.
+  Result RunPipeline(const std::vector<std::string>& commands, const char* statement, bool prepared,
+                     const std::vector<const char*>& values);
+  // Reads the answer of the preparation of `command` in a pipeline: prepared when the server
+  // says so; the failure, if any (null otherwise).
+  Result ReadPreparation(KeptCommand* command);
+  // Reads the answers of a pipeline of statements and the one after them, up to its end:
+  // `preparing` holds, for each and the last, the command prepared before it (or null); the
+  // first failure, else the last statement's result; null when the connection failed.
+  Result ReadRunAnswers(const std::vector<KeptCommand*>& preparing);
   // Commit's road: sends the transaction's id query, the queued statements and COMMIT in one
   // pipeline; the first failure among their answers, if any.
   std::optional<DatabaseError> CommitWith(const std::vector<QueuedStatement>& queued);
   // The transaction's id as the pipeline answered it: "" when it has none, nullopt when no
   // answer came.
-  std::optional<std::string> ReadTransactionId();
-  // Reads the answers of `queued` and the COMMIT after them, up to the pipeline's end.
-  std::optional<DatabaseError> ReadPipeline(const std::vector<QueuedStatement>& queued);
+  std::optional<std::string> ReadTransactionId(KeptCommand* preparing);
+  // Reads the answers of `queued` and the COMMIT after them, up to the pipeline's end; with
+  // the commands SendKept prepared before the id and before each of them.
+  std::optional<DatabaseError> ReadPipeline(const std::vector<QueuedStatement>& queued,
+                                            KeptCommand* idPreparing,
+                                            const std::vector<KeptCommand*>& preparing);
   // A COMMIT the connection was lost before answering, of the transaction `id` (ReadTransaction-
   // Id): nothing when it is stored and nothing it answered was lost (`answersLost`), Disconnected
   // when it was rolled back (a new attempt stores it once), else InDoubt.
@@ -248,6 +273,7 @@ class PostgresLink {
   bool closing_ = false;
   std::vector<QueuedStatement> queued_;
   std::vector<DeferredSavepoint> deferred_;
+  std::unordered_map<std::string, KeptCommand> kept_;  // by text
   bool beginDeferred_ = false;  // the open transaction's BEGIN is not sent yet
   // Kept by Throw, which every failure goes through (hence mutable).
   mutable std::optional<DatabaseError> lostRace_;

@@ -94,16 +94,18 @@ std::string NumberSlipWith(const database::Dialect& dialect, bool failsWithoutSl
 // The WITH clause (after NumberSlipWith's own) that writes the taken number into the notes of the
 // lines of the arrangement's purchase orders, their ids a list in parameter 6. The note is the one
 // the arrangement writes ("No." and the number in eight digits); a data-modifying WITH clause runs
-// whether or not the statement reads it.
+// whether or not the statement reads it. The list is made an array once, by a subquery of its
+// own: written in the condition, it would be read again for every line the scan meets (a kept
+// plan's parameter is no constant), and could not pick the lines by their index.
 std::string ArrangementNotesWith(const database::Dialect& dialect) {
   const std::string taken = dialect.QuoteIdentifier("taken");
   const std::string lines = dialect.QuoteIdentifier("NJucd");
   return ", " + dialect.QuoteIdentifier("notes") + " AS (UPDATE " + lines + " SET " +
          dialect.QuoteIdentifier("NJucdBiko") + " = 'No.' || LPAD(CAST(" + taken + "." +
          dialect.QuoteIdentifier("NDenNumber") + " AS TEXT), 8, '0') FROM " + taken + " WHERE " +
-         dialect.QuoteIdentifier("NJucdNHedID") + " = ANY (CAST(STRING_TO_ARRAY(" +
-         dialect.Parameter(6) + ", ',') AS INTEGER[])) AND " +
-         dialect.QuoteIdentifier("NJucdDkbn") + " = 85)";
+         dialect.QuoteIdentifier("NJucdNHedID") +
+         " = ANY (ARRAY(SELECT UNNEST(CAST(STRING_TO_ARRAY(" + dialect.Parameter(6) +
+         ", ',') AS INTEGER[])))) AND " + dialect.QuoteIdentifier("NJucdDkbn") + " = 85)";
 }
 
 database::Statement PrepareNumberSlip(database::Session& session, bool failsWithoutSlip,

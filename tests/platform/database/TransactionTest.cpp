@@ -139,6 +139,45 @@ TEST_F(TransactionTest, AConstraintFailureLeavesTheTransactionUsable) {
   EXPECT_EQ(CommittedRows("NDen"), 2);
 }
 
+// On PostgreSQL a transaction's own commands (BEGIN, its savepoints, a key lock, the id read with
+// the commit, COMMIT) are prepared on the server once per connection and run by name afterwards,
+// not parsed again at each transaction.
+TEST_F(TransactionTest, ATransactionsOwnCommandsArePreparedOncePerConnection) {
+  if (nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "SQLite has no server to prepare them on";
+  for (int round = 1; round <= 3; ++round) {
+    {
+      Transaction write(session());
+      session().LockKey("TransactionTest|" + std::to_string(round));
+      Transaction step(session());
+      AddNumbering(round);
+      step.Commit();
+      AddNumbering(round + 10);
+      write.Commit();
+    }
+    Transaction read(session(), database::TransactionMode::Read);
+    EXPECT_EQ(Rows(), 2 * round);
+    read.Commit();
+  }
+  auto prepared = session().Prepare(
+      "SELECT statement, COUNT(*) FROM pg_prepared_statements WHERE statement NOT ILIKE '%nden%' "
+      "AND statement NOT ILIKE '%pg_prepared_statements%' GROUP BY statement ORDER BY statement");
+  std::vector<std::string> commands;
+  while (prepared.Step()) {
+    commands.push_back(prepared.Get(0).ToText());
+    EXPECT_EQ(prepared.Get(1).ToI4(), 1) << commands.back();
+  }
+  const std::vector<std::string> expected = {"BEGIN ISOLATION LEVEL READ COMMITTED",
+                                             "BEGIN ISOLATION LEVEL SERIALIZABLE",
+                                             "COMMIT",
+                                             "RELEASE SAVEPOINT s1",
+                                             "SAVEPOINT s1",
+                                             "SELECT pg_advisory_xact_lock($1::bigint) IS NULL",
+                                             "SELECT txid_current_if_assigned()::text",
+                                             "SET LOCAL plan_cache_mode = force_generic_plan"};
+  EXPECT_EQ(commands, expected);
+}
+
 }  // namespace
 
 namespace {
