@@ -27,41 +27,19 @@ const Column* TableDefinition::FindColumn(std::string_view name) const {
 }
 
 void TableDefinition::IndexColumns() {
-  // At most half the slots taken, so that a name not there meets a free slot soon.
-  size_t slots = 16;
-  while (slots < columns.size() * 2)
-    slots *= 2;
-  std::vector<ColumnSlot> built(slots);
-  const size_t mask = slots - 1;
-  for (size_t i = 0; i < columns.size(); ++i) {
-    const auto hash = static_cast<uint32_t>(ado::HashIgnoringCase(columns[i].name));
-    size_t at = hash & mask;
-    while (built[at].column >= 0)
-      at = (at + 1) & mask;
-    built[at] = ColumnSlot{hash, static_cast<int32_t>(i)};
-  }
-  columnSlots = std::move(built);
-  indexedColumns = columns.size();
+  columnIndex.clear();
+  for (size_t i = 0; i < columns.size(); ++i)
+    columnIndex.emplace(columns[i].name, static_cast<int>(i));
 }
 
 int TableDefinition::ColumnIndex(std::string_view name) const {
-  if (!columnSlots.empty() && indexedColumns == columns.size()) {
-    const auto hash = static_cast<uint32_t>(ado::HashIgnoringCase(name));
-    const size_t mask = columnSlots.size() - 1;
-    bool moved = false;  // a column indexed under this hash is no longer the name asked
-    for (size_t at = hash & mask;; at = (at + 1) & mask) {
-      const ColumnSlot& slot = columnSlots[at];
-      if (slot.column < 0)
-        break;
-      if (slot.hash != hash)
-        continue;
-      const auto i = static_cast<size_t>(slot.column);
-      if (i < columns.size() && SameName(columns[i].name, name))
-        return slot.column;
-      moved = true;
-    }
-    if (!moved)
+  if (!columnIndex.empty() && columnIndex.size() == columns.size()) {
+    const auto found = columnIndex.find(name);
+    if (found == columnIndex.end())
       return -1;
+    const auto i = static_cast<size_t>(found->second);
+    if (i < columns.size() && SameName(columns[i].name, name))
+      return found->second;
   }
   for (size_t i = 0; i < columns.size(); ++i) {
     if (SameName(columns[i].name, name))

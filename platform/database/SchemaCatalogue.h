@@ -50,14 +50,8 @@ struct TableDefinition {
   // scan of a hundred columns. A definition changed afterwards scans again.
   void IndexColumns();
 
-  // The index: open addressing over a power of two of slots, each a column's place and the hash
-  // of its name (ado::HashIgnoringCase); a place of -1 is a free slot. Empty until indexed.
-  struct ColumnSlot {
-    uint32_t hash = 0;
-    int32_t column = -1;
-  };
-  std::vector<ColumnSlot> columnSlots;
-  size_t indexedColumns = 0;  // how many columns there were when they were indexed
+  std::unordered_map<std::string, int, ado::NameHashIgnoringCase, ado::NameEqualIgnoringCase>
+      columnIndex;
 };
 
 class SchemaCatalogue {
