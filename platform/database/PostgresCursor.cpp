@@ -203,17 +203,29 @@ std::unique_ptr<PostgresCursor> PostgresCursor::Prepare(std::shared_ptr<Postgres
       new PostgresCursor(std::move(link), std::string(sql), std::move(text), std::move(name), count,
                          !query || LocksRows(sql), !query, word == "INSERT"));
   // The server parses and checks the text now, so a mistake shows where the statement is
-  // prepared, as on SQLite.
-  cursor->PrepareOnServer();
+  // prepared, as on SQLite. Refused, the name was never the server's: nothing to let go.
+  try {
+    cursor->PrepareOnServer(cursor->name_);
+  } catch (...) {
+    cursor->name_.clear();
+    throw;
+  }
   return cursor;
 }
 
-void PostgresCursor::PrepareOnServer() const {
-  link_->Check(PostgresLink::Result(Pq().prepare(link_->conn(), name_.c_str(), text_.c_str(),
+void PostgresCursor::PrepareOnServer(const std::string& name) const {
+  link_->Check(PostgresLink::Result(Pq().prepare(link_->conn(), name.c_str(), text_.c_str(),
                                                  ParameterCount(), nullptr)),
                "Cannot prepare \"" + sql_ + "\"");
-  if (name_.empty())
+  if (name.empty())
     link_->SetUnnamedOwner(number_);
+}
+
+void PostgresCursor::PrepareAnew() {
+  std::string fresh = link_->NextStatementName();
+  PrepareOnServer(fresh);
+  link_->Deallocate(std::exchange(name_, std::move(fresh)));
+  replan_ = false;
 }
 
 std::optional<std::string>& PostgresCursor::Parameter(int index) {
@@ -253,11 +265,8 @@ void PostgresCursor::Run(FirstValue answer) {
   link_->BeforeStatement(holdsRows_);
   if (std::exchange(*stale_, false))
     replan_ = true;  // found outdated when it was last sent with a commit
-  if (replan_) {
-    name_ = link_->NextStatementName();
-    PrepareOnServer();
-    replan_ = false;
-  }
+  if (replan_)
+    PrepareAnew();
   if (writes_ && link_->QueuesWrites()) {
     // Sent with the COMMIT, which answers for it; nothing to read now.
     link_->Queue({name_, name_.empty() ? text_ : std::string(), parameters_, sql_, stale_,
@@ -273,16 +282,14 @@ void PostgresCursor::Run(FirstValue answer) {
     link_->SendDeferred();  // first, so that the unnamed statement is prepared inside them
   // The unnamed statement may since have been replaced by another cursor's; prepare it again.
   if (name_.empty() && link_->unnamedOwner() != number_)
-    PrepareOnServer();
+    PrepareOnServer(name_);
   PostgresLink::Result result = link_->RunPrepared(name_, values);
   if (!name_.empty() && PostgresLink::PlanOutdated(result.get())) {
     // The table changed under the kept statement: prepare it anew. Outside a transaction it runs
     // again at once; inside one the server has ended the transaction, and the call is retried.
     replan_ = true;
     if (Pq().transactionStatus(link_->conn()) == PQTRANS_IDLE && !link_->InTransaction()) {
-      name_ = link_->NextStatementName();
-      PrepareOnServer();
-      replan_ = false;
+      PrepareAnew();
       result.reset(Pq().execPrepared(link_->conn(), name_.c_str(), static_cast<int>(values.size()),
                                      values.data(), nullptr, nullptr, 0));
     }
@@ -338,7 +345,7 @@ const PGresult* PostgresCursor::Shape() const {
     return result_.get();
   if (!description_) {
     if (name_.empty() && link_->unnamedOwner() != number_)
-      PrepareOnServer();
+      PrepareOnServer(name_);
     description_ = link_->Check(
         PostgresLink::Result(Pq().describePrepared(link_->conn(), name_.c_str())), sql_);
   }

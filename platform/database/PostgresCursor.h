@@ -60,8 +60,11 @@ class PostgresCursor : public Cursor {
  private:
   PostgresCursor(std::shared_ptr<PostgresLink> link, std::string sql, std::string text,
                  std::string name, int parameters, bool holdsRows, bool writes, bool inserts);
-  // Sends the statement's text to the server under its name (the unnamed statement for "").
-  void PrepareOnServer() const;
+  // Sends the statement's text to the server under `name` (the unnamed statement for "").
+  void PrepareOnServer(const std::string& name) const;
+  // Prepares the outdated statement under a fresh name and lets the old one go. When the
+  // server refuses, the old one stays the cursor's, to be prepared anew at the next run.
+  void PrepareAnew();
   std::optional<std::string>& Parameter(int index);
   // Runs the statement, or queues it to go with the commit (`answer` then called with the
   // commit's success).

@@ -146,6 +146,33 @@ TEST_F(StatementCacheTest, ASchemaChangeHereOrInAnotherSessionIsSeenByTheCachedS
   Insert(session(), 3, "new three");
   EXPECT_EQ(Read(session(), 3), "new three");
   EXPECT_EQ(Read(session(), 1), "-");
+
+  if (nuvo_test::TestDatabase().empty())
+    return;
+  // Prepared anew, the outdated statement is let go: the server keeps one for the text.
+  auto kept = session().Prepare(
+      "SELECT COUNT(*) FROM pg_prepared_statements WHERE statement = 'SELECT * FROM Probe WHERE k "
+      "= 1'");
+  ASSERT_TRUE(kept.Step());
+  EXPECT_EQ(kept.Get(0).ToI4(), 1);
+}
+
+// A text the server refuses to prepare costs it that one failed command: the name it was to have
+// is not let go afterwards, which the server would refuse too.
+TEST_F(StatementCacheTest, AStatementTheServerRefusesToPrepareFailsOnceThere) {
+  if (nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "SQLite has no server to refuse it";
+  const auto failures = [&] {
+    session().Prepare("SELECT pg_stat_force_next_flush()").Step();
+    auto count = session().Prepare(
+        "SELECT xact_rollback FROM pg_stat_database WHERE datname = current_database()");
+    EXPECT_TRUE(count.Step());
+    return count.Get(0).ToI4();
+  };
+  const int before = failures();
+  EXPECT_THROW(session().Prepare("SELECT v FROM NoSuchTable WHERE k = ?1"), DatabaseError);
+  EXPECT_EQ(failures(), before + 1);
+  EXPECT_EQ(Read(session(), 1), "one");
 }
 
 TEST_F(StatementCacheTest, AFailedStepLeavesTheCachedStatementReadyForTheNextUse) {
