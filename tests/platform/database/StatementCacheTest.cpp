@@ -157,6 +157,31 @@ TEST_F(StatementCacheTest, ASchemaChangeHereOrInAnotherSessionIsSeenByTheCachedS
   EXPECT_EQ(kept.Get(0).ToI4(), 1);
 }
 
+// Inside a transaction the server ends the transaction that met the outdated statement; the
+// statement is prepared anew at its next use, and the outdated one let go then.
+TEST_F(StatementCacheTest, AStatementOutdatedInsideATransactionIsPreparedAnewAtItsNextUse) {
+  if (nuvo_test::TestDatabase().empty())
+    GTEST_SKIP() << "SQLite prepares a changed statement again itself";
+  constexpr const char* kAll = "SELECT * FROM Probe WHERE k = 1";
+  const auto columns = [&] {
+    auto all = session().Prepare(kAll);
+    EXPECT_TRUE(all.Step());
+    return all.ColumnCount();
+  };
+  EXPECT_EQ(columns(), 2);
+  database::Database::Open()->Execute("ALTER TABLE Probe ADD COLUMN w INTEGER");
+  {
+    Transaction write(session(), TransactionMode::Write);
+    EXPECT_THROW(columns(), DatabaseError);
+  }
+  EXPECT_EQ(columns(), 3);
+  auto kept = session().Prepare(
+      "SELECT COUNT(*) FROM pg_prepared_statements WHERE statement = 'SELECT * FROM Probe WHERE k "
+      "= 1'");
+  ASSERT_TRUE(kept.Step());
+  EXPECT_EQ(kept.Get(0).ToI4(), 1);
+}
+
 // A text the server refuses to prepare costs it that one failed command: the name it was to have
 // is not let go afterwards, which the server would refuse too.
 TEST_F(StatementCacheTest, AStatementTheServerRefusesToPrepareFailsOnceThere) {
