@@ -200,16 +200,12 @@ std::unique_ptr<PostgresCursor> PostgresCursor::Prepare(std::shared_ptr<Postgres
   const bool query = IsQuery(word);
   std::string name = StatementCache::Keeps(sql) ? link->NextStatementName() : std::string();
   std::unique_ptr<PostgresCursor> cursor(
-      new PostgresCursor(std::move(link), std::string(sql), std::move(text), std::move(name), count,
+      new PostgresCursor(std::move(link), std::string(sql), std::move(text), std::string(), count,
                          !query || LocksRows(sql), !query, word == "INSERT"));
   // The server parses and checks the text now, so a mistake shows where the statement is
-  // prepared, as on SQLite. Refused, the name was never the server's: nothing to let go.
-  try {
-    cursor->PrepareOnServer(cursor->name_);
-  } catch (...) {
-    cursor->name_.clear();
-    throw;
-  }
+  // prepared, as on SQLite. The name is the cursor's, to let go, only once the server has it.
+  cursor->PrepareOnServer(name);
+  cursor->name_ = std::move(name);
   return cursor;
 }
 

@@ -26,6 +26,7 @@ using database::TransactionMode;
 
 constexpr const char* kRead = "SELECT v FROM Probe WHERE k = ?1";
 constexpr const char* kInsert = "INSERT INTO Probe (k, v) VALUES (?1, ?2)";
+constexpr const char* kAll = "SELECT * FROM Probe WHERE k = 1";
 
 class StatementCacheTest : public nuvo_test::DatabaseFixture {
  protected:
@@ -48,6 +49,20 @@ class StatementCacheTest : public nuvo_test::DatabaseFixture {
     return read.Step() ? read.Get(0).bstr() : "-";
   }
   int64_t Hits() { return session().statements().hits(); }
+  // The columns the cached kAll answers.
+  int Columns() {
+    auto all = session().Prepare(kAll);
+    EXPECT_TRUE(all.Step());
+    return all.ColumnCount();
+  }
+  // How many statements of kAll the PostgreSQL server holds for this session.
+  int PreparedOnServer() {
+    auto kept =
+        session().Prepare("SELECT COUNT(*) FROM pg_prepared_statements WHERE statement = ?1");
+    kept.Bind(1, Variant(kAll));
+    EXPECT_TRUE(kept.Step());
+    return kept.Get(0).ToI4();
+  }
 };
 
 TEST_F(StatementCacheTest, AStatementRunAgainIsTheOnePreparedBeforeWithItsBindingsCleared) {
@@ -127,17 +142,12 @@ TEST_F(StatementCacheTest, TwoUsersOfOneTextAtOnceEachHaveTheirOwnStatement) {
 }
 
 TEST_F(StatementCacheTest, ASchemaChangeHereOrInAnotherSessionIsSeenByTheCachedStatement) {
-  auto columns = [&] {
-    auto all = session().Prepare("SELECT * FROM Probe WHERE k = 1");
-    EXPECT_TRUE(all.Step());
-    return all.ColumnCount();
-  };
-  EXPECT_EQ(columns(), 2);
+  EXPECT_EQ(Columns(), 2);
   session().Execute("ALTER TABLE Probe ADD COLUMN w INTEGER");
-  EXPECT_EQ(columns(), 3);
+  EXPECT_EQ(Columns(), 3);
   auto other = database::Database::Open();
   other->Execute("ALTER TABLE Probe ADD COLUMN x TEXT");
-  EXPECT_EQ(columns(), 4);
+  EXPECT_EQ(Columns(), 4);
 
   // A table dropped and made anew under the same name: the cached insert works on the new one.
   Insert(session(), 3, "three");
@@ -150,11 +160,7 @@ TEST_F(StatementCacheTest, ASchemaChangeHereOrInAnotherSessionIsSeenByTheCachedS
   if (nuvo_test::TestDatabase().empty())
     return;
   // Prepared anew, the outdated statement is let go: the server keeps one for the text.
-  auto kept = session().Prepare(
-      "SELECT COUNT(*) FROM pg_prepared_statements WHERE statement = 'SELECT * FROM Probe WHERE k "
-      "= 1'");
-  ASSERT_TRUE(kept.Step());
-  EXPECT_EQ(kept.Get(0).ToI4(), 1);
+  EXPECT_EQ(PreparedOnServer(), 1);
 }
 
 // Inside a transaction the server ends the transaction that met the outdated statement; the
@@ -162,24 +168,14 @@ TEST_F(StatementCacheTest, ASchemaChangeHereOrInAnotherSessionIsSeenByTheCachedS
 TEST_F(StatementCacheTest, AStatementOutdatedInsideATransactionIsPreparedAnewAtItsNextUse) {
   if (nuvo_test::TestDatabase().empty())
     GTEST_SKIP() << "SQLite prepares a changed statement again itself";
-  constexpr const char* kAll = "SELECT * FROM Probe WHERE k = 1";
-  const auto columns = [&] {
-    auto all = session().Prepare(kAll);
-    EXPECT_TRUE(all.Step());
-    return all.ColumnCount();
-  };
-  EXPECT_EQ(columns(), 2);
+  EXPECT_EQ(Columns(), 2);
   database::Database::Open()->Execute("ALTER TABLE Probe ADD COLUMN w INTEGER");
   {
     Transaction write(session(), TransactionMode::Write);
-    EXPECT_THROW(columns(), DatabaseError);
+    EXPECT_THROW(Columns(), DatabaseError);
   }
-  EXPECT_EQ(columns(), 3);
-  auto kept = session().Prepare(
-      "SELECT COUNT(*) FROM pg_prepared_statements WHERE statement = 'SELECT * FROM Probe WHERE k "
-      "= 1'");
-  ASSERT_TRUE(kept.Step());
-  EXPECT_EQ(kept.Get(0).ToI4(), 1);
+  EXPECT_EQ(Columns(), 3);
+  EXPECT_EQ(PreparedOnServer(), 1);
 }
 
 // A text the server refuses to prepare costs it that one failed command: the name it was to have
