@@ -274,8 +274,9 @@ void PostgresCursor::Run(FirstValue answer) {
   values.reserve(parameters_.size());
   for (const auto& p : parameters_)
     values.push_back(p ? p->c_str() : nullptr);
+  // First, so that the unnamed statement is prepared inside the transaction.
   if (name_.empty())
-    link_->SendDeferred();  // first, so that the unnamed statement is prepared inside them
+    link_->SendDeferred();
   // The unnamed statement may since have been replaced by another cursor's; prepare it again.
   if (name_.empty() && link_->unnamedOwner() != number_)
     PrepareOnServer(name_);

@@ -135,8 +135,8 @@ class PostgresLink {
   // transaction go on.
   void RollbackToSavepoint(int level);
   // Runs the prepared statement `name` with `values`, after the deferred commands, in
-  // one round trip; the first failure among them is the answer. The pipeline replaces the
-  // unnamed statement: for that one, SendDeferred first.
+  // one round trip; the first failure among them is the answer. The deferred commands go by
+  // names of their own, so the unnamed statement stays as it was.
   Result RunPrepared(const std::string& name, const std::vector<const char*>& values);
   // RunPrepared of `statement`, a prepared statement's name, else one of the link's fixed
   // commands; with no statement (nullptr), the deferred commands alone, the last one answering.
