@@ -240,6 +240,13 @@ std::vector<std::vector<std::string>> Desk::Sql(const std::string& query) const 
   return rows;
 }
 
+std::string Desk::PdfText(const fs::path& pdf) const {
+  const RunResult result = Run({{"pdftotext", "-layout", pdf.string(), "-"}}, seconds(20));
+  if (result.exitCode != 0)
+    throw std::runtime_error("pdftotext failed on " + pdf.string() + ":\n" + result.output);
+  return result.output;
+}
+
 RunResult Desk::CheckBooks() const {
   return Run({{NUVO_HOST_PATH, "check-books"}}, seconds(60));
 }

@@ -41,6 +41,8 @@ class Desk {
 
   // The rows of `query` on the site's database, each column's text.
   std::vector<std::vector<std::string>> Sql(const std::string& query) const;
+  // The text of a printed PDF file, page by page as pdftotext lays it out.
+  std::string PdfText(const std::filesystem::path& pdf) const;
   // nuvo-host check-books on the site.
   RunResult CheckBooks() const;
   // The client's exit status once it ended within `limit`.
