@@ -267,6 +267,13 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
     const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0)
       return;
+    // The report shows what the clerk typed: it answers only the clerk's own account.
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != ::geteuid()) {
+      ::close(fd);
+      return;
+    }
     std::string line;
     char c = 0;
     pollfd wait{fd, POLLIN, 0};
