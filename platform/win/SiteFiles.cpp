@@ -17,8 +17,6 @@
 namespace win {
 namespace {
 
-constexpr mode_t kPrivateFolder = 0700;
-constexpr mode_t kGroupFolder = 02770;
 constexpr mode_t kPrivateFile = 0600;
 constexpr mode_t kGroupFile = 0660;
 
@@ -26,12 +24,16 @@ constexpr mode_t kGroupFile = 0660;
   throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
 }
 
+// Others lose every right and the group gets the owner's (or none), so that the owner keeps
+// what it had, execute bits included: a site's folder may hold files that are not the system's.
 void Restrict(const std::string& path, const struct stat& st, std::optional<gid_t> group) {
   const bool folder = S_ISDIR(st.st_mode);
   if (group && st.st_gid != *group && ::chown(path.c_str(), static_cast<uid_t>(-1), *group) != 0)
     Fail("cannot give the site's group", path);
-  const mode_t mode =
-      folder ? (group ? kGroupFolder : kPrivateFolder) : (group ? kGroupFile : kPrivateFile);
+  const mode_t owner = st.st_mode & S_IRWXU;
+  mode_t mode = owner;
+  if (group)
+    mode |= (owner >> 3) | (folder ? S_ISGID : 0);
   if (::chmod(path.c_str(), mode) != 0)
     Fail("cannot restrict", path);
 }

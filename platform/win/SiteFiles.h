@@ -24,9 +24,10 @@ std::optional<gid_t> SiteGroup(const std::string& home);
 // The mode of a new file of the site (table above).
 mode_t SiteFileMode();
 
-// Gives every folder and file under `home` (the folder itself included) the modes above, for
-// `group` or for the owner alone; links are left as they are and not followed. Throws
-// std::runtime_error naming the entry that could not be changed.
+// Gives every folder and file under `home` (the folder itself included) to the owner alone or to
+// `group` too: others lose every right, the group gets the owner's and folders the set-gid bit
+// (what the system creates ends with the modes above); links are left as they are and not
+// followed. Throws std::runtime_error naming the entry that could not be changed.
 void RestrictSite(const std::string& home, std::optional<gid_t> group);
 
 // The group named `name`; throws std::runtime_error when there is none.
