@@ -17,6 +17,12 @@
 //              minPoints: the floor a value is drawn smaller to (5)
 //   panels     optional: [y, ...] the offsets (mm) at which the header elements are drawn once
 //              for each header row of the page (a page of three statements); [0] when left out
+//   document   optional: ["<field>", ...] header fields (of the first header row) that name the
+//              document a page belongs to: a page where one of them changes starts the next
+//              document. Left out: the run is one document
+//   pageNumber optional, with document: the header field that numbers a page in its document
+//              ("PrNPage2"); "@pages" is then its highest value in the document (a copy printed
+//              after each page is no page more), else the count of the document's pages
 //   page       elements drawn once a page, with the first header row
 //   header     elements drawn for each header row (in its panel)
 //   body       optional: the table of the body rows (below)
@@ -37,7 +43,10 @@
 // Value keys (an element's or a part's):
 //   field      the field of the row: of the panel's header row in the header, of the body row in
 //              the body; "body.<name>" the panel's body row in the header, "header.<name>" the
-//              first header row in the body; "@page" the run's page number, "@title" its title
+//              first header row in the body; "@page" the page's number in its document (below:
+//              the run's page number for a run of one document), "@pages" the pages of
+//              the page's document ("n / m" is a page field, " / " and "@pages"), "@title" the
+//              run's title
 //   as         text (the default), money (thousands separators, decimals only where the value
 //              has them), number (as it is; "digits": zeros in front up to that width), count
 //              (separators), date ("format": the pattern of nuvtools::FormatDate, "%Y/%m/%d"
@@ -87,7 +96,7 @@ struct FormRect {
 
 // Where a value comes from.
 struct FieldRef {
-  enum class Record { kOwn, kHeader, kBody, kPage, kTitle };
+  enum class Record { kOwn, kHeader, kBody, kPage, kPages, kTitle };
   Record record = Record::kOwn;
   std::string name;
 };
@@ -188,6 +197,8 @@ struct FormDescription {
   double points = 9;
   double minPoints = 5;
   std::vector<double> panels{0};
+  std::vector<std::string> document;
+  std::string pageNumber;
   std::vector<FormElement> page;
   std::vector<FormElement> header;
   std::optional<FormBody> body;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/components/screens/FormValues.h"
 
@@ -292,6 +293,57 @@ void FormDrawer::Draw(ui::CDC& dc, const PrintedPage& page, std::vector<DrawnBox
   if (form_.body)
     drawing.Body(*form_.body);
   dc.RestoreDC(-1);
+}
+
+namespace {
+
+// The values of the document fields of `page`: the first header row's, as text.
+std::vector<std::string> DocumentKey(const PrintedPage& page, const FormDescription* form) {
+  std::vector<std::string> key;
+  if (form == nullptr)
+    return key;
+  for (const std::string& field : form->document) {
+    const int32_t index = page.headerRecord.Find(field);
+    key.push_back(index >= 0 && !page.headerRecord.rows.empty()
+                      ? PrintedText(page.headerRecord.rows[0][static_cast<size_t>(index)])
+                      : std::string());
+  }
+  return key;
+}
+
+}  // namespace
+
+void FormDrawer::CountDocumentPages(std::vector<PrintedPage>& pages, const FormOf& formOf) {
+  size_t first = 0;
+  std::vector<std::string> key;
+  for (size_t i = 0; i <= pages.size(); ++i) {
+    std::vector<std::string> next;
+    if (i < pages.size())
+      next = DocumentKey(pages[i], formOf(pages[i].formatId));
+    const bool starts =
+        i == pages.size() || (i > 0 && (pages[i].formatId != pages[i - 1].formatId || next != key));
+    if (starts && first < i) {
+      const FormDescription* form = formOf(pages[first].formatId);
+      int32_t count = static_cast<int32_t>(i - first);
+      if (form != nullptr && !form->pageNumber.empty()) {
+        count = 0;
+        for (size_t p = first; p < i; ++p) {
+          const PrintedRecord& header = pages[p].headerRecord;
+          const int32_t index = header.Find(form->pageNumber);
+          if (index >= 0 && !header.rows.empty())
+            count = std::max(
+                count, std::atoi(PrintedText(header.rows[0][static_cast<size_t>(index)]).c_str()));
+        }
+      }
+      for (size_t p = first; p < i; ++p) {
+        pages[p].documentPage = static_cast<int32_t>(p - first) + 1;
+        pages[p].documentPages = count;
+      }
+    }
+    if (starts)
+      first = i;
+    key = std::move(next);
+  }
 }
 
 }  // namespace components

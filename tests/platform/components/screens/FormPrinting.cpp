@@ -91,11 +91,10 @@ std::vector<components::PrintedPage> ReadPages(components::INUVOOutputImage& ima
   return pages;
 }
 
-PrintedRun PrintPages(const std::vector<components::PrintedPage>& pages, const std::string& program,
+PrintedRun PrintPages(std::vector<components::PrintedPage> pages, const std::string& program,
                       const std::string& pdf, const std::string& title) {
   PrintedRun run;
   run.pdf = pdf;
-  run.pages = pages;
   ui::PrintSettings settings;
   settings.outputFile = pdf;
   ui::CPrintDC document(settings);
@@ -104,9 +103,15 @@ PrintedRun PrintPages(const std::vector<components::PrintedPage>& pages, const s
   run.top = document.GetDeviceCaps(ui::PHYSICALOFFSETY);
   run.scale = 72.0 / ui::CPrintDC::kPrintDpi;
   std::map<int32_t, std::optional<components::FormDescription>> forms;
+  // As the engine does: the forms of the run, and each page told of how many it is.
+  components::FormDrawer::CountDocumentPages(
+      pages, [&](int32_t format) -> const components::FormDescription* {
+        if (!forms.contains(format))
+          forms[format] = components::FormFiles::Find(program, format);
+        return forms[format] ? &*forms[format] : nullptr;
+      });
+  run.pages = pages;
   for (const components::PrintedPage& page : pages) {
-    if (!forms.contains(page.formatId))
-      forms[page.formatId] = components::FormFiles::Find(program, page.formatId);
     document.StartPage();
     if (const auto& form = forms[page.formatId]) {
       components::FormDrawer(*form, title).Draw(document, page, &run.boxes);

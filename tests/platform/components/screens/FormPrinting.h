@@ -25,8 +25,9 @@ struct PrintedRun {
 };
 
 // Prints `pages` into the PDF file `pdf` (A4 portrait), each by the site's form of
-// `program` and its format, or as the plain table.
-PrintedRun PrintPages(const std::vector<components::PrintedPage>& pages, const std::string& program,
+// `program` and its format, or as the plain table, the pages of each document counted as the
+// engine counts them.
+PrintedRun PrintPages(std::vector<components::PrintedPage> pages, const std::string& program,
                       const std::string& pdf, const std::string& title);
 
 // Every page of `image`, read by the engine's paging loop.

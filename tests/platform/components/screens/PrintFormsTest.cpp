@@ -317,8 +317,10 @@ class PrintFormsTest : public nuvo_test::ScreenSite {
 
   static std::vector<std::string> ShippedForms() {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(components::FormFiles::Folder()))
-      files.push_back(entry.path().string());
+    for (const auto& entry : std::filesystem::directory_iterator(components::FormFiles::Folder())) {
+      if (entry.path().filename() != components::FormFiles::kFormatTable)
+        files.push_back(entry.path().string());
+    }
     std::sort(files.begin(), files.end());
     return files;
   }
@@ -338,9 +340,9 @@ TEST_F(PrintFormsTest, EveryFormHoldsTheLargestValuesItsFieldsAllow) {
       byProgram[form.program].push_back(std::move(page));
     }
   }
-  EXPECT_EQ(byProgram.size(), 11u)
-      << "billing and payment statements, the three detail lists, the shipment slip's notes, "
-         "the three checklists, the order screen's check lists and purchase-order forms";
+  EXPECT_EQ(byProgram.size(), 12u)
+      << "billing and payment statements, the three detail lists, the sales and shipment slips' "
+         "notes, the three checklists, the order screen's check lists and purchase-order forms";
   for (const auto& [program, pages] : byProgram) {
     SCOPED_TRACE(program);
     const forms_test::PrintedRun run = forms_test::PrintPages(
