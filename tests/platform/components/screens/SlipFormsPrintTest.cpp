@@ -192,33 +192,46 @@ class SlipFormsPrintTest : public nuvo_test::ScreenSite {
     }
   }
 
-  // The pages of format `format` of `print`, as the screen's output object builds them.
-  static std::vector<components::PrintedPage> Pages(const Print& print, int32_t format) {
+  // The output object of `print`, told its formats (the last one the image's) and its
+  // conditions, as the screen tells it.
+  static components::OutputProgramImagePtr Image(const Print& print,
+                                                 const std::vector<int32_t>& formats) {
     components::OutputProgramImagePtr image;
     EXPECT_EQ(com::CreateInstance(components::kClsidPrintOutput, image), com::S_OK);
     if (!image)
-      return {};
+      return image;
     if (print.outputType != 0)
       EXPECT_EQ(image->SetOutputType(static_cast<components::OutputTypeEnum>(print.outputType)),
                 com::S_OK);
     if (print.outputProgram != 0)
       EXPECT_EQ(image->SetOutputProgram(print.outputProgram), com::S_OK);
-    const auto form = components::FormFiles::Find(print.program, format);
-    EXPECT_TRUE(form.has_value()) << print.program << "-" << format << " has no form";
-    EXPECT_EQ(image->SetMaxBodyCount(format, form ? form->BodyRows() : 15), com::S_OK);
+    for (const int32_t format : formats) {
+      const auto form = components::FormFiles::Find(print.program, format);
+      EXPECT_TRUE(form.has_value()) << print.program << "-" << format << " has no form";
+      EXPECT_EQ(image->SetMaxBodyCount(format, form ? form->BodyRows() : 15), com::S_OK);
+    }
+    const bool slip = print.conditionType == 100;
     ado::RecordsetPtr conditions =
-        print.conditionType == 100 ? ado::MakeRecordset({{"sh_ndfhid", ado::adInteger, 4},
-                                                         {"sh_owncompanyprint", ado::adInteger, 4},
-                                                         {"sh_denpprint", ado::adInteger, 4}})
-                                   : ado::MakeRecordset({{"sh_proceedsstart", ado::adInteger, 4},
-                                                         {"sh_proceedsend", ado::adInteger, 4}});
+        slip ? ado::MakeRecordset({{"sh_ndfhid", ado::adInteger, 4},
+                                   {"sh_owncompanyprint", ado::adInteger, 4},
+                                   {"sh_denpprint", ado::adInteger, 4}})
+             : ado::MakeRecordset({{"sh_proceedsstart", ado::adInteger, 4},
+                                   {"sh_proceedsend", ado::adInteger, 4}});
     std::vector<Variant> values =
-        print.conditionType == 100
-            ? std::vector<Variant>{Variant(kSlipId), Variant(int32_t{2}), Variant(int32_t{1})}
-            : std::vector<Variant>{Variant(kDate), Variant(kDate)};
+        slip ? std::vector<Variant>{Variant(kSlipId), Variant(int32_t{2}), Variant(int32_t{1})}
+             : std::vector<Variant>{Variant(kDate), Variant(kDate)};
     conditions->AppendRow(values);
     conditions->MoveFirst();
     EXPECT_EQ(image->SetConditionInfo(print.conditionType, conditions.get()), com::S_OK);
+    return image;
+  }
+
+  // The pages of `formats` of `print`, as the screen's output object builds them.
+  static std::vector<components::PrintedPage> Pages(const Print& print,
+                                                    const std::vector<int32_t>& formats) {
+    const components::OutputProgramImagePtr image = Image(print, formats);
+    if (!image)
+      return {};
     EXPECT_EQ(image->GenerateOutputImage(), com::S_OK);
     return forms_test::ReadPages(*image);
   }
@@ -230,7 +243,7 @@ TEST_F(SlipFormsPrintTest, EveryFormatOfEveryScreenPrintsADocument) {
       const std::string name = std::string("slip-forms-") + print.program + "-" +
                                std::to_string(format) + "-" + std::to_string(print.conditionType);
       SCOPED_TRACE(name);
-      const std::vector<components::PrintedPage> pages = Pages(print, format);
+      const std::vector<components::PrintedPage> pages = Pages(print, {format});
       ASSERT_FALSE(pages.empty());
       const forms_test::PrintedRun run =
           forms_test::PrintPages(pages, print.program, OutputFile(name + ".pdf"), print.title);
@@ -270,6 +283,37 @@ TEST_F(SlipFormsPrintTest, EveryFormatOfEveryScreenPrintsADocument) {
       }
       forms_test::SavePictures(run.pdf, name, 1, count);
     }
+  }
+}
+
+// The purchase order on applied paper is printed with its copy, marked 【控】, when the screen
+// sets the copy's format up first (as it does for that paper): two documents of two pages.
+TEST_F(SlipFormsPrintTest, AnOrderOnAppliedPaperIsFollowedByItsCopy) {
+  const Print& order = kPrints[2];
+  const std::vector<components::PrintedPage> pages = Pages(order, {7012, 7011});
+  ASSERT_EQ(pages.size(), 4u);
+  const forms_test::PrintedRun run = forms_test::PrintPages(
+      pages, order.program, OutputFile("slip-forms-P5240-7011-7012.pdf"), order.title);
+  forms_test::ExpectWholeFields(run, pages);
+  for (int32_t p = 1; p <= 4; ++p) {
+    SCOPED_TRACE(p);
+    const std::string text = Packed(forms_test::DrawnText(run, p));
+    EXPECT_EQ(pages[static_cast<size_t>(p) - 1].formatId, p <= 2 ? 7011 : 7012);
+    EXPECT_EQ(text.find("【控】") != std::string::npos, p > 2) << text;
+    EXPECT_NE(text.find(std::to_string((p - 1) % 2 + 1) + "/2頁"), std::string::npos) << text;
+  }
+  forms_test::SavePictures(run.pdf, "slip-forms-P5240-7011-7012", 3, 3);
+}
+
+// A slip not registered yet (number 0) is no document: nothing is printed of it.
+TEST_F(SlipFormsPrintTest, ASlipWithoutNumberPrintsNothing) {
+  for (const Print* print : {&kPrints[0], &kPrints[1], &kPrints[2]}) {
+    SCOPED_TRACE(print->program);
+    const std::string head = print->slip->head;
+    Execute("UPDATE " + head + " SET " + head + "Denno = 0");
+    const components::OutputProgramImagePtr image = Image(*print, {print->formats[0]});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GenerateOutputImage(), com::S_FALSE);
   }
 }
 
