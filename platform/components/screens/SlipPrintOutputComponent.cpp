@@ -218,13 +218,17 @@ std::pair<std::string, std::string> ReadPartner(const SlipQuery& q, bool supplie
   return {partner.code, partner.name};
 }
 
+com::Currency MoneyOf(const com::Variant& value) {
+  return value.IsNull() || value.IsEmpty() ? com::Currency() : value.ToCy();
+}
+
 SlipLine LineOf(const database::Statement& s) {
-  SlipLine line{TextOf(s.Get(2)), TextOf(s.Get(3)), TextOf(s.Get(5)), TextOf(s.Get(8)),
-                s.Get(4).ToCy(),  s.Get(6).ToCy(),  s.Get(7).ToCy()};
-  line.rate = s.Get(9).IsNull() || s.Get(9).IsEmpty() ? com::Currency() : s.Get(9).ToCy();
+  SlipLine line{TextOf(s.Get(2)),  TextOf(s.Get(3)),  TextOf(s.Get(5)), TextOf(s.Get(8)),
+                MoneyOf(s.Get(4)), MoneyOf(s.Get(6)), MoneyOf(s.Get(7))};
+  line.rate = MoneyOf(s.Get(9));
   line.taxCode = UserText(s.Get(10));
-  line.included = s.Get(11).ToI4() != 0;
-  line.includedTax = s.Get(12).IsNull() || s.Get(12).IsEmpty() ? com::Currency() : s.Get(12).ToCy();
+  line.included = !s.Get(11).IsNull() && s.Get(11).ToI4() != 0;
+  line.includedTax = MoneyOf(s.Get(12));
   return line;
 }
 
