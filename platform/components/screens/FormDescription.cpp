@@ -266,6 +266,9 @@ class Reader {
     e.lineWidth = Number(o, "width", 0.2, where);
     e.dash = Bool(o, "dash", false, where);
     e.fill = Colour(o, where);
+    e.lines = static_cast<int32_t>(Number(o, "lines", 1, where));
+    if (e.lines < 1 || e.lines > 9)
+      Fail(where, "\"lines\" lies from 1 to 9");
     if (o.contains(Q("rect"))) {
       e.type = FormElement::Type::kRect;
       e.box = Rect(o, "rect", where);

@@ -38,7 +38,9 @@
 //        "PrNColTitle3", "width": 1, value keys}); with collapse the cells whose "when" fails are
 //        left out and the others share the row
 // Every element may have "id", "when", "points", "bold", "font", "align" ("left", "center",
-// "right"; numbers and dates right, texts left when left out).
+// "right"; numbers and dates right, texts left when left out). A text element may have "lines":
+// a text too wide for its box is broken onto up to that many lines (each a share of the box's
+// height) before it is drawn smaller; a value with a number stays on one line.
 //
 // Value keys (an element's or a part's):
 //   field      the field of the row: of the panel's header row in the header, of the body row in
@@ -148,6 +150,7 @@ struct FormElement {
   std::string id;
   FormRect box;                 // a line: from (x, y) to (w, h)
   std::vector<TextPart> parts;  // kText
+  int32_t lines = 1;            // kText: the lines a text may be broken onto
   TextStyle style;
   double lineWidth = 0.2;  // mm
   bool dash = false;

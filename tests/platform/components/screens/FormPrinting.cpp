@@ -216,15 +216,19 @@ void ExpectWholeFields(const PrintedRun& run, const std::vector<components::Prin
   for (const auto& [field, value] : pages[0].header) {
     if (value.empty())
       continue;
-    const auto drawn = std::find_if(run.boxes.begin(), run.boxes.end(),
-                                    [&](const auto& box) { return box.source == field; });
-    if (drawn == run.boxes.end()) {
+    // Drawn whole, between the texts its box puts around it, on one line or broken onto several.
+    std::string shown;
+    for (const DrawnBox& box : run.boxes) {
+      if (box.page != 1 || box.source != field)
+        continue;
+      EXPECT_EQ(box.drawn, box.value) << field;
+      shown += box.value;
+    }
+    if (shown.empty()) {
       ADD_FAILURE() << field << " is not drawn";
       continue;
     }
-    // Drawn whole, between the texts its box puts around it.
-    EXPECT_EQ(drawn->drawn, drawn->value) << field;
-    EXPECT_NE(drawn->value.find(value), std::string::npos) << field << ": " << drawn->value;
+    EXPECT_NE(shown.find(value), std::string::npos) << field << ": " << shown;
   }
 }
 

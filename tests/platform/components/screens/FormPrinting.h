@@ -40,7 +40,8 @@ std::vector<components::PrintedPage> ReadPages(components::INUVOOutputImage& ima
 std::vector<std::string> BoxFaults(const PrintedRun& run);
 
 // Each box of `run` shows its whole field (no fault of BoxFaults), and every non-empty header
-// field of the first of `pages` is drawn, whole, as some box's source. Reported as test failures.
+// field of the first of `pages` is drawn, whole, by the boxes of its source on the first page
+// (a text broken onto lines by several). Reported as test failures.
 void ExpectWholeFields(const PrintedRun& run, const std::vector<components::PrintedPage>& pages);
 
 // The words of the file's pages: their text and box in points (pdftotext -bbox).

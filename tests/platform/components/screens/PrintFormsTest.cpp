@@ -13,6 +13,7 @@
 #include "host/SiteSetup.h"
 #include "platform/components/screens/FormFiles.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/ui/Printing.h"
 #include "tests/platform/components/screens/FormPrinting.h"
 #include "tests/platform/components/screens/ScreenSite.h"
 
@@ -388,6 +389,35 @@ TEST_F(PrintFormsTest, APlainTableCutsNoValue) {
   for (const std::string& fault : faults)
     ADD_FAILURE() << fault;
   forms_test::SavePictures(run.pdf, "plain-table-largest", 1, 1);
+}
+
+// A statement's addressee of 40 letters is broken onto two lines of its box, at a size a person
+// reads (not drawn on one line at about 6 points beside the building line above it).
+TEST_F(PrintFormsTest, ALongAddresseeIsBrokenOntoTwoLinesBeforeItIsDrawnSmaller) {
+  std::string addressee;
+  for (int i = 0; i < 40; ++i)
+    addressee += "宛";
+  PrintedPage page;
+  page.number = 1;
+  page.formatId = 0;
+  page.headerRecord.names = {"PrKeisyoAtena1", "PrBuildingAddress"};
+  page.headerRecord.rows = {
+      {Variant(addressee), Variant("東京都千代田区千代田一丁目一番一号 ヌーボビル")}};
+  const forms_test::PrintedRun run =
+      forms_test::PrintPages({page}, "J7420", OutputFile("statement-long-addressee.pdf"), "請求書");
+  for (const std::string& fault : forms_test::BoxFaults(run))
+    ADD_FAILURE() << fault;
+  std::vector<components::DrawnBox> lines;
+  for (const components::DrawnBox& box : run.boxes) {
+    if (box.source == "PrKeisyoAtena1")
+      lines.push_back(box);
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].drawn + lines[1].drawn, addressee);
+  const int32_t eightPoints = 8 * ui::CPrintDC::kPrintDpi / 72;
+  for (const components::DrawnBox& line : lines)
+    EXPECT_GE(line.pixels, eightPoints) << line.drawn;
+  forms_test::SavePictures(run.pdf, "statement-long-addressee", 1, 1);
 }
 
 // A form file the engine cannot use ends the run with what is wrong, naming the file.
