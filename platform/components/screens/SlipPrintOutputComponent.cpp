@@ -526,8 +526,11 @@ void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
     header.emplace_back("伝票番号", number);
   }
   header.emplace_back(t.dateCaption, DateText(head.date));
-  // 0: no company name; 1: the set chosen for the customer; 2 to 11: sets 1 to 10.
-  const int32_t nameChoice = Number("sh_owncompanyprint", 0);
+  // 0: no company name; 1: the set chosen for the customer; 2 to 11: sets 1 to 10. A print that
+  // offers no choice (-1, the purchase order) carries the company's own set unless told not to.
+  int32_t nameChoice = Number("sh_owncompanyprint", 0);
+  if (nameChoice < 0)
+    nameChoice = Number("sh_printcompanyname", 1) != 0 ? 2 : 0;
   const int32_t nameSet = nameChoice == 1 ? customer.nameSet : nameChoice - 1;
   if (const Seller seller = nameChoice >= 1 && nameSet >= 1 ? CompanySeller(nameSet) : Seller{};
       !seller.lines.empty()) {

@@ -2,6 +2,7 @@
 // with the largest values its fields allow, every row kind and every element it shows only at
 // times; nothing is cut (the text read back from the PDF file equals what was drawn, and a number
 // equals its value); form files that cannot be used are refused with what is wrong.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -357,6 +358,41 @@ TEST_F(PrintFormsTest, EveryFormHoldsTheLargestValuesItsFieldsAllow) {
   }
   for (const std::string& fault : faults)
     ADD_FAILURE() << fault;
+}
+
+// Every amount a shipped form shows is shown as money (with its separators), whatever the image
+// gives it as: a field named as an amount, a tax, a total or a price is never a plain text.
+TEST_F(PrintFormsTest, EveryMoneyFieldOfEveryFormIsShownAsMoney) {
+  const std::vector<std::string> money{"Kingaku",    "Zeigaku", "Sotozei", "Uchizei",
+                                       "Zeinuki",    "金額",    "税額",    "合計",
+                                       "課税対象額", "Tanka",   "単価"};
+  const auto check = [&](const std::vector<TextPart>& parts, const std::string& where) {
+    for (const TextPart& p : parts) {
+      if (!p.field)
+        continue;
+      const bool amount = std::any_of(money.begin(), money.end(), [&](const std::string& m) {
+        return p.field->name.find(m) != std::string::npos;
+      });
+      if (amount && p.kind != ValueKind::kMoney && p.kind != ValueKind::kQuantity)
+        ADD_FAILURE() << where << ": " << p.field->name << " is not shown as money";
+    }
+  };
+  for (const std::string& file : ShippedForms()) {
+    const FormDescription form = components::FormFiles::Load(file);
+    for (const auto* elements : {&form.page, &form.header}) {
+      for (const auto& e : *elements) {
+        check(e.parts, file);
+        for (const auto& cell : e.cells)
+          check(cell.parts, file);
+      }
+    }
+    if (form.body) {
+      for (const auto& kind : form.body->kinds) {
+        for (const auto& cell : kind.cells)
+          check(cell.parts, file);
+      }
+    }
+  }
 }
 
 // A format without a form is drawn as the plain table of its fields: the statement's own fields

@@ -8,6 +8,7 @@
 // pictures for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -314,6 +315,34 @@ TEST_F(SlipFormsPrintTest, ASlipWithoutNumberPrintsNothing) {
     const components::OutputProgramImagePtr image = Image(*print, {print->formats[0]});
     ASSERT_TRUE(image);
     EXPECT_EQ(image->GenerateOutputImage(), com::S_FALSE);
+  }
+}
+
+// The purchase order's conditions offer no company-name choice (-1): the order carries the
+// company's own names unless its settings leave the company name out.
+TEST_F(SlipFormsPrintTest, APurchaseOrderCarriesTheCompanyUnlessToldNot) {
+  for (const int32_t printName : {1, 0}) {
+    SCOPED_TRACE(printName);
+    components::OutputImagePtr image;
+    ASSERT_EQ(com::CreateInstance(components::kClsidPrintOutput, image), com::S_OK);
+    ASSERT_EQ(image->SetOutputType(components::OUTPUT_TYPE_P5240), com::S_OK);
+    ASSERT_EQ(image->SetMaxBodyCount(7002, 15), com::S_OK);
+    ado::RecordsetPtr conditions = ado::MakeRecordset({{"sh_ndfhid", ado::adInteger, 4},
+                                                       {"sh_owncompanyprint", ado::adSmallInt, 2},
+                                                       {"sh_printcompanyname", ado::adInteger, 4}});
+    std::vector<Variant> values{Variant(kSlipId), Variant(int16_t{-1}), Variant(printName)};
+    conditions->AppendRow(values);
+    conditions->MoveFirst();
+    ASSERT_EQ(image->SetConditionInfo(100, conditions.get()), com::S_OK);
+    ASSERT_EQ(image->GenerateOutputImage(), com::S_OK);
+    const auto pages = forms_test::ReadPages(*image);
+    ASSERT_FALSE(pages.empty());
+    const auto& header = pages.front().header;
+    const auto name = std::find_if(header.begin(), header.end(),
+                                   [](const auto& field) { return field.first == "社名"; });
+    EXPECT_EQ(name != header.end(), printName != 0);
+    if (name != header.end())
+      EXPECT_EQ(name->second, kCompanyName);
   }
 }
 
