@@ -456,6 +456,24 @@ TEST_F(PrintFormsTest, ALongAddresseeIsBrokenOntoTwoLinesBeforeItIsDrawnSmaller)
   forms_test::SavePictures(run.pdf, "statement-long-addressee", 1, 1);
 }
 
+// A statement's party without telephone and fax numbers shows no bare "TEL" and "FAX" captions.
+TEST_F(PrintFormsTest, AnEmptyTelephoneShowsNoCaption) {
+  for (const int32_t format : {0, 5}) {
+    SCOPED_TRACE(format);
+    PrintedPage page;
+    page.number = 1;
+    page.formatId = format;
+    page.headerRecord.names = {"PrNColTitle1", "PrNColTitle2", "PrTel", "PrFax"};
+    page.headerRecord.rows = {{Variant("TEL"), Variant("FAX"), Variant::Null(), Variant("")}};
+    const forms_test::PrintedRun run =
+        forms_test::PrintPages({page}, "J7420", OutputFile("statement-no-telephone.pdf"), "請求書");
+    for (const components::DrawnBox& box : run.boxes) {
+      EXPECT_TRUE(box.source != "PrNColTitle1" && box.source != "PrNColTitle2")
+          << "the caption \"" << box.drawn << "\" is drawn";
+    }
+  }
+}
+
 // A form file the engine cannot use ends the run with what is wrong, naming the file.
 TEST_F(PrintFormsTest, AFormFileThatCannotBeUsedEndsTheRunWithItsFault) {
   struct Case {
