@@ -259,8 +259,7 @@ SlipContents ReadContents(const SlipQuery& q, const std::string& d, int32_t slip
     const bool taxLine = s.Get(1).ToI4() == kTaxLineKind;
     if (taxLine) {
       if (!line.included && line.rate != com::Currency())
-        rateOf(line.rate, line.taxCode).tax +=
-            s.Get(13).IsNull() ? com::Currency() : s.Get(13).ToCy();
+        rateOf(line.rate, line.taxCode).tax += MoneyOf(s.Get(13));
       continue;
     }
     if (s.Get(0).ToI4() > kLastDetailEda)
