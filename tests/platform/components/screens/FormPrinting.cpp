@@ -95,21 +95,24 @@ PrintedRun PrintPages(std::vector<components::PrintedPage> pages, const std::str
                       const std::string& pdf, const std::string& title) {
   PrintedRun run;
   run.pdf = pdf;
-  ui::PrintSettings settings;
+  std::map<int32_t, std::optional<components::FormDescription>> forms;
+  const auto formOf = [&](int32_t format) -> const components::FormDescription* {
+    if (!forms.contains(format))
+      forms[format] = components::FormFiles::Find(program, format);
+    return forms[format] ? &*forms[format] : nullptr;
+  };
+  // As the engine does: each page told of how many it is, on the sheet of the first page's form.
+  components::FormDrawer::CountDocumentPages(pages, formOf);
+  const components::FormDescription* first = pages.empty() ? nullptr : formOf(pages[0].formatId);
+  ui::PrintSettings settings = first != nullptr
+                                   ? ui::PaperOfSize(first->paperWidth, first->paperHeight)
+                                   : ui::PrintSettings{};
   settings.outputFile = pdf;
   ui::CPrintDC document(settings);
   EXPECT_GT(document.StartDoc(title), 0) << pdf;
   run.left = document.GetDeviceCaps(ui::PHYSICALOFFSETX);
   run.top = document.GetDeviceCaps(ui::PHYSICALOFFSETY);
   run.scale = 72.0 / ui::CPrintDC::kPrintDpi;
-  std::map<int32_t, std::optional<components::FormDescription>> forms;
-  // As the engine does: the forms of the run, and each page told of how many it is.
-  components::FormDrawer::CountDocumentPages(
-      pages, [&](int32_t format) -> const components::FormDescription* {
-        if (!forms.contains(format))
-          forms[format] = components::FormFiles::Find(program, format);
-        return forms[format] ? &*forms[format] : nullptr;
-      });
   run.pages = pages;
   for (const components::PrintedPage& page : pages) {
     document.StartPage();

@@ -24,7 +24,8 @@ struct PrintedRun {
   double scale = 1;
 };
 
-// Prints `pages` into the PDF file `pdf` (A4 portrait), each by the site's form of
+// Prints `pages` into the PDF file `pdf` (on the sheet of the first page's form, as the engine
+// prints when no page setup is kept, else A4 portrait), each by the site's form of
 // `program` and its format, or as the plain table, the pages of each document counted as the
 // engine counts them.
 PrintedRun PrintPages(std::vector<components::PrintedPage> pages, const std::string& program,
