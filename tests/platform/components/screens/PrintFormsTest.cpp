@@ -474,6 +474,42 @@ TEST_F(PrintFormsTest, AnEmptyTelephoneShowsNoCaption) {
   }
 }
 
+// A format the format table names prints as the form it names; a table naming no form file of
+// the folder ends the run with what is wrong, and a format's own file wins over the table.
+TEST_F(PrintFormsTest, TheFormatTableNamesTheFormAFormatPrintsAs) {
+  struct Case {
+    const char* table;
+    com::HRESULT result;
+    int32_t rows;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"J7420": {"9": "J7420-3"}})", com::S_OK, 46, ""},
+      {R"({"J7420": {"9": "../Forms/J7420-3"}})", com::E_FAIL, 0,
+       "formats.json: J7420 9 names no form file of the forms folder"},
+      {R"({"J7420": {"9": "J7420-77"}})", com::E_FAIL, 0, "J7420-77.json: no such form file"},
+      {R"(["J7420"])", com::E_FAIL, 0, "the format table is no JSON object"},
+  };
+  const std::string table = components::FormFiles::Folder() + "/formats.json";
+  auto engine = Create<components::IPrintSetup>(components::kClsidPrintSetup);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    std::ofstream(table) << c.table;
+    ASSERT_EQ(engine->Prepare(nullptr, "J7420", 11), com::S_OK);
+    int32_t rows = -1;
+    EXPECT_EQ(engine->GetBodyRows(1, 9, "請求書", nullptr, &rows), c.result);
+    EXPECT_EQ(rows, c.rows);
+    if (c.result != com::S_OK)
+      EXPECT_NE(LastError().find(c.fault), std::string::npos) << LastError();
+  }
+  // The table names a form for format 0, which has its own.
+  std::ofstream(table) << R"({"J7420": {"0": "J7420-3"}})";
+  ASSERT_EQ(engine->Prepare(nullptr, "J7420", 11), com::S_OK);
+  int32_t rows = 0;
+  ASSERT_EQ(engine->GetBodyRows(1, 0, "請求書", nullptr, &rows), com::S_OK);
+  EXPECT_EQ(rows, 33);
+}
+
 // A form file the engine cannot use ends the run with what is wrong, naming the file.
 TEST_F(PrintFormsTest, AFormFileThatCannotBeUsedEndsTheRunWithItsFault) {
   struct Case {
