@@ -323,6 +323,19 @@ Seller CompanySeller(int32_t number) {
   return seller;
 }
 
+// The seller's fields of a slip's header: "社名" its first line, "社名2" to "社名9" the others,
+// "登録番号" its registration number when it has one and the print asks for it.
+void AddSellerFields(const Seller& seller, bool registration,
+                     std::vector<std::pair<std::string, std::string>>& header) {
+  if (seller.lines.empty())
+    return;
+  header.emplace_back("社名", seller.lines[0]);
+  for (size_t n = 1; n < seller.lines.size(); ++n)
+    header.emplace_back("社名" + std::to_string(n + 1), seller.lines[n]);
+  if (registration && !seller.registration.empty())
+    header.emplace_back("登録番号", seller.registration);
+}
+
 com::Currency Total(const std::vector<SlipLine>& lines) {
   com::Currency sum;
   for (const SlipLine& line : lines)
@@ -531,14 +544,8 @@ void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
   if (nameChoice < 0)
     nameChoice = Number("sh_printcompanyname", 1) != 0 ? 2 : 0;
   const int32_t nameSet = nameChoice == 1 ? customer.nameSet : nameChoice - 1;
-  if (const Seller seller = nameChoice >= 1 && nameSet >= 1 ? CompanySeller(nameSet) : Seller{};
-      !seller.lines.empty()) {
-    header.emplace_back("社名", seller.lines[0]);
-    for (size_t n = 1; n < seller.lines.size(); ++n)
-      header.emplace_back("社名" + std::to_string(n + 1), seller.lines[n]);
-    if (!seller.registration.empty() && Number("sh_printregistrationno", 1) != 0)
-      header.emplace_back("登録番号", seller.registration);
-  }
+  if (nameChoice >= 1 && nameSet >= 1)
+    AddSellerFields(CompanySeller(nameSet), Number("sh_printregistrationno", 1) != 0, header);
   header.emplace_back(t.partner + "コード", customer.code);
   const bool title = Number("sh_printtitle", 1) != 0 && !customer.title.empty();
   header.emplace_back(t.partner, title ? customer.name + " " + customer.title : customer.name);
