@@ -182,7 +182,7 @@ void SetEndFlag(ado::Recordset& header, ado::Recordset& lines) {
 // The order side of the change by the stored class (S) and the new one (R).
 void FollowOrder(const ShipmentCall& call, const SlipWrite& slip, int32_t slipId,
                  int16_t storedClass, int32_t storedOrder, ado::Recordset& header,
-                 ado::Recordset& lines) {
+                 ado::Recordset& lines, ado::Recordset& storedLines) {
   const OrderBooking booking{slip.programClass, slip.vendorType, true};
   header.MoveFirst();
   const int16_t newClass = Short(header, "NSykhConditionClass");
@@ -193,7 +193,7 @@ void FollowOrder(const ShipmentCall& call, const SlipWrite& slip, int32_t slipId
   if (order == 0 || newClass != 1)
     return;
   if (storedClass == 1 && storedOrder == order) {
-    UpdateOrderOnUpdate(call, booking, slipId, order, lines);
+    UpdateOrderOnUpdate(call, booking, slipId, order, lines, &storedLines);
   } else if (storedClass == 0 || storedClass == 1) {
     // The slip is written reflected from now on, each of its lines shipping what it says: a line
     // naming an order line without an instruction (a copy read back, or a reflected slip's,
@@ -271,7 +271,7 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
       *clientLines);
   SetEndFlag(*header, *lines);
   RequireOrderQuantity(call, *header, *lines, nullptr);
-  FollowOrder(call, slip, slipId, storedClass, storedOrder, *header, *lines);
+  FollowOrder(call, slip, slipId, storedClass, storedOrder, *header, *lines, *storedLines);
 
   const ado::RecordsetPtr asRead = RowCopy(call, nuvschema::MakeNSykhRecordset, *stored);
   header->MoveFirst();
