@@ -160,6 +160,30 @@ TEST_P(J5240SlipCommandsTest, AClerkWithoutTheRightCannotApprove) {
   EXPECT_EQ(Approver(id), "");
 }
 
+// By keys: the stored slip paged to through 操作, then 承認 from the same menu approves it (the
+// menu passes over disabled items, so it is reached only while offered), and again withdraws it.
+TEST_P(J5240SlipCommandsTest, AStoredSlipIsApprovedAndWithdrawnFromTheMenuByKeys) {
+  GrantOrderApproval();
+  Reopen("yamada");
+  const int32_t id = RegisterOne();
+  ASSERT_NE(id, 0);
+  view_->SetFocus();
+  ProcessEvents();
+  MenuByKeys(Qt::Key_O, "前伝票(&B)");
+  ASSERT_EQ(doc_->working().header.NJuchID, id);
+  MenuByKeys(Qt::Key_O, "承認");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Approver(id), "yamada");
+  EXPECT_TRUE(Stamp().approved());
+  MenuByKeys(Qt::Key_O, "承認");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Approver(id), "");
+  EXPECT_FALSE(Stamp().approved());
+  EXPECT_NE(QApplication::focusWidget(), nullptr);
+}
+
 TEST_P(J5240SlipCommandsTest, ASlipWithACarriedLineIsNotDeletedACleanOneIs) {
   const int32_t id = RegisterOne();
   Show(id);
