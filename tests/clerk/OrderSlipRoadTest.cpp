@@ -8,18 +8,22 @@ namespace {
 
 class OrderSlipRoad : public ClerkRoad {
  protected:
-  // From the slip date of a new slip: an order of 東京商店 (C001) for two of P001, with the due
-  // date checked by Alt+D when `dueDate`. The keyboard ends on the line's unit cell.
-  void TypeAnOrder(bool dueDate) {
-    Key("Return", Field("得意先コード"));
-    Type("C001", Field("得意先コード"));
-    Key("Return", Field("見積番号"));
+  // From the slip date of a new slip: an order of 東京商店 (C001), or a purchase order of the
+  // supplier S001, for two of P001, with the due date checked by Alt+D when `dueDate`. The
+  // keyboard ends on the line's unit cell.
+  void TypeAnOrder(bool dueDate, bool purchase = false) {
+    const char* partner = purchase ? "仕入先コード" : "得意先コード";
+    const char* afterPartner = purchase ? "直送先コード" : "見積番号";
+    Key("Return", Field(partner));
+    Type(purchase ? "S001" : "C001", Field(partner));
+    Key("Return", Field(afterPartner));
     if (dueDate) {
       // The due date is captioned by its check box, which the report does not read.
       Key("alt+d", Field(""));
-      Key("Return", Field("見積番号"));
+      Key("Return", Field(afterPartner));
     }
-    Key("Return", Field("直送先コード"));
+    if (!purchase)
+      Key("Return", Field("直送先コード"));
     Key("Return", Field("先方担当者"));
     Key("Return", Field("担当者"));
     Key("Return", Field("部　門"));
@@ -37,9 +41,9 @@ class OrderSlipRoad : public ClerkRoad {
     Type("2", Cell("SURYO", 0));
     Key("Return", Cell("TANI", 0));
   }
-  void Register() {
+  void Register(const char* slipDate = "受　注　日") {
     Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
-    Key("Return", Field("受　注　日"));
+    Key("Return", Field(slipDate));
   }
 };
 
@@ -86,8 +90,8 @@ TEST_F(OrderSlipRoad, PagingFromThePartnerCodeShowsTheSlipsPartner) {
   EXPECT_EQ(desk().Look().Get("focus.text"), "C001");
 }
 
-// The tax block of an order by keys: Alt+T takes the keyboard to the rates, another rate shows
-// its own tax, and a tax typed into the box is stored with the order.
+// The tax block of an order by keys: Alt+T takes the keyboard to the rates, Tab to the tax box,
+// and a tax typed there is stored with the order.
 TEST_F(OrderSlipRoad, TheTaxBlockByKeys) {
   Open("J5240", Field("受　注　日"));
   TypeAnOrder(false);
@@ -98,6 +102,51 @@ TEST_F(OrderSlipRoad, TheTaxBlockByKeys) {
   Key("Return", Field("登録(S)"));
   Register();
   EXPECT_EQ(SqlOnce("SELECT NJuchKingaku2 / 10000 FROM NJuch", 1), (Rows{{"45"}}));
+}
+
+// The same for a purchase order (P5240): with its due date, then without.
+TEST_F(OrderSlipRoad, APurchaseOrderWithADueDateThenOneWithout) {
+  Open("P5240", Field("発　注　日"));
+  TypeAnOrder(true, true);
+  Register("発　注　日");
+  TypeAnOrder(false, true);
+  Register("発　注　日");
+  EXPECT_EQ(SqlOnce("SELECT NJuchID, NJuchYmd2 <> 0 FROM NJuch ORDER BY NJuchID", 2),
+            (Rows{{"1", "1"}, {"2", "0"}}));
+}
+
+// A stored order paged to, its memo changed by keys and registered: stored at once, and since
+// no order comes before it one box says both that it was stored and that none is left; the
+// search ends. Paged to again and deleted through 操作 → 伝票削除 after the question. Today a
+// box opened right after another one, or from a menu, comes up with none of its buttons holding
+// the keyboard (the window layer's), so the road is left out of the runs until that is mended.
+TEST_F(OrderSlipRoad, DISABLED_AStoredOrderIsChangedThenDeleted) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Register();
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("Tab", Field("受　注　日"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("得意先コード"));
+  // A stored order's estimate number is not typed over.
+  Key("Return", Field("直送先コード"));
+  Key("Return", Field("先方担当者"));
+  Key("Return", Field("担当者"));
+  Key("Return", Field("部　門"));
+  Key("Return", Field("プロジェクト2"));
+  Key("Return", Field("プロジェクト３"));
+  Key("Return", Field("摘　要"));
+  Type("MEMO2", Field("摘　要"));
+  Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Box("伝票番号[1]を更新しました。\\nこれ以上伝票はありません。", "OK"));
+  Key("Return", Field("受　注　日"));
+  EXPECT_EQ(Sql("SELECT NJuchTekmei FROM NJuch"), (Rows{{"MEMO2"}}));
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("alt+o Down Down Down Down Down Return",
+      Box("この伝票を削除します。よろしいですか？", "はい(Y)"));
+  Key("Return", Box("これ以上伝票はありません。", "OK"));
+  Key("Return", Field("受　注　日"));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NJuch"), (Rows{{"0"}}));
 }
 
 }  // namespace
