@@ -1,6 +1,8 @@
 // The order screen (J5240) as a clerk uses it, by keys alone.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "clerk/ClerkRoad.h"
 
 namespace clerk {
@@ -147,6 +149,34 @@ TEST_F(OrderSlipRoad, DISABLED_AStoredOrderIsChangedThenDeleted) {
   Key("Return", Box("これ以上伝票はありません。", "OK"));
   Key("Return", Field("受　注　日"));
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NJuch"), (Rows{{"0"}}));
+}
+
+// Paging from every header field of a new order: 前伝票 from each field shows the stored order
+// with the keyboard on 検索終了, whose Enter gives a new order with the keyboard on its date;
+// the stored order keeps its partner through all of it.
+TEST_F(OrderSlipRoad, PagingFromEveryHeaderField) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Register();
+  const char* const fields[] = {"受　注　日",     "得意先コード", "見積番号", "直送先コード",
+                                "先方担当者",     "担当者",       "部　門",   "プロジェクト2",
+                                "プロジェクト３", "摘　要"};
+  for (size_t n = 0; n < std::size(fields); ++n) {
+    SCOPED_TRACE(fields[n]);
+    for (size_t k = 1; k <= n; ++k) {
+      Key("Return", Field(fields[k]));
+      // Paged from while typed, or typed whole to be left.
+      if (k == 1)
+        Type(n == 1 ? "C00" : "C001", Field(fields[k]));
+    }
+    Key("alt+o b", Field("検索終了(E)"));
+    Key("Return", Field("受　注　日"));
+  }
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("Tab", Field("受　注　日"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("得意先コード"));
+  EXPECT_EQ(desk().Look().Get("focus.text"), "C001");
 }
 
 }  // namespace
