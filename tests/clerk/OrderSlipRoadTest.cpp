@@ -43,6 +43,19 @@ class OrderSlipRoad : public ClerkRoad {
     Type("2", Cell("SURYO", 0));
     Key("Return", Cell("TANI", 0));
   }
+  void ApproveWithdrawAndLeave(bool purchase) {
+    const char* date = purchase ? "発　注　日" : "受　注　日";
+    Open(purchase ? "P5240" : "J5240", Field(date));
+    TypeAnOrder(false, purchase);
+    Register(date);
+    Key("alt+o b", Field("検索終了(E)"));
+    Key("alt+o Down Down Down Return", Field("検索終了(E)"));
+    EXPECT_EQ(Sql("SELECT NJuchCheckDate > 0, NJuchCheckUserID FROM NJuch"), (Rows{{"1", "root"}}));
+    Key("alt+o Down Down Down Return", Field("検索終了(E)"));
+    EXPECT_EQ(Sql("SELECT NJuchCheckDate, COALESCE(NJuchCheckUserID, '') FROM NJuch"),
+              (Rows{{"0", ""}}));
+    Key("Return", Field(date));
+  }
   void Register(const char* slipDate = "受　注　日") {
     Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
     Key("Return", Field(slipDate));
@@ -65,16 +78,12 @@ TEST_F(OrderSlipRoad, AnOrderWithADueDateThenOneWithout) {
 // the arrows: a disabled item is passed over), the approval withdrawn the same way, and the
 // search ended by Enter on 検索終了: the new slip's date has the keyboard.
 TEST_F(OrderSlipRoad, AStoredOrderIsApprovedWithdrawnAndLeft) {
-  Open("J5240", Field("受　注　日"));
-  TypeAnOrder(false);
-  Register();
-  Key("alt+o b", Field("検索終了(E)"));
-  Key("alt+o Down Down Down Return", Field("検索終了(E)"));
-  EXPECT_EQ(Sql("SELECT NJuchCheckDate > 0, NJuchCheckUserID FROM NJuch"), (Rows{{"1", "root"}}));
-  Key("alt+o Down Down Down Return", Field("検索終了(E)"));
-  EXPECT_EQ(Sql("SELECT NJuchCheckDate, COALESCE(NJuchCheckUserID, '') FROM NJuch"),
-            (Rows{{"0", ""}}));
-  Key("Return", Field("受　注　日"));
+  ApproveWithdrawAndLeave(false);
+}
+
+// The same for a purchase order.
+TEST_F(OrderSlipRoad, AStoredPurchaseOrderIsApprovedWithdrawnAndLeft) {
+  ApproveWithdrawAndLeave(true);
 }
 
 // A stored order paged to while the partner code of a new one is being typed shows its own
@@ -92,13 +101,20 @@ TEST_F(OrderSlipRoad, PagingFromThePartnerCodeShowsTheSlipsPartner) {
   EXPECT_EQ(desk().Look().Get("focus.text"), "C001");
 }
 
-// The tax block of an order by keys: Alt+T takes the keyboard to the rates, Tab to the tax box,
-// and a tax typed there is stored with the order.
+// The tax block of an order by keys: Alt+T takes the keyboard to the rates, each rate chosen
+// shows its own tax in the box after it, and a tax typed there is stored with the order.
 TEST_F(OrderSlipRoad, TheTaxBlockByKeys) {
   Open("J5240", Field("受　注　日"));
   TypeAnOrder(false);
   Key("alt+t", Field(" 消費税等(T)"));
+  // The other rate holds none of the line's tax; back on the line's rate, its tax.
+  Key("Up", Field(" 消費税等(T)"));
   Key("Tab", Field(""));
+  EXPECT_EQ(desk().Look().Get("focus.text"), "");
+  Key("shift+Tab", Field(" 消費税等(T)"));
+  Key("Down", Field(" 消費税等(T)"));
+  Key("Tab", Field(""));
+  EXPECT_EQ(desk().Look().Get("focus.text"), "39");
   Key("BackSpace BackSpace BackSpace", Field(""));
   Type("45", Field(""));
   Key("Return", Field("登録(S)"));
