@@ -290,6 +290,16 @@ void HeaderWalk::LeaveHeaderItem(int32_t item) {
   s.prevText.clear();
 }
 
+void HeaderWalk::DropEditor() {
+  if (hiddenField_ != 0) {
+    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
+      field->ShowWindow(ui::SW_SHOW);
+    hiddenField_ = 0;
+  }
+  editors_.PutAway();
+  c_.s.prevText.clear();
+}
+
 bool HeaderWalk::Stop(int32_t item) const {
   const HeaderTabStops& t = c_.s.stops;
   const bool sourceFree = !c_.flags.storedSlip && !c_.flags.calledMode;
@@ -416,7 +426,12 @@ void HeaderWalk::EnterGrid() {
   c_.s.curItem = kItemFirstCell;
   c_.flags.currentItem = kItemFirstCell;
   c_.controls.gridDetail.SetFocus();
-  c_.controls.gridDetail.SetCurCell(0, "SHUKKA", 0);
+  // A program's move is no key's: the grid's walk does not step over a cell that takes nothing,
+  // so the first line is entered where it takes input (its instruction only while an order's
+  // line is being shipped).
+  const ShipmentSlipBlock& slip = c_.doc.Slip();
+  const bool instructed = slip.header.NSykhNJuchID != 0 && slip.lines[0].NsykdSiji != 0;
+  c_.controls.gridDetail.SetCurCell(0, instructed ? "SHUKKA" : "SCODE", 0);
 }
 
 void HeaderWalk::MoveHeaderItem(int32_t direction) {

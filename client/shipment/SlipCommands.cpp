@@ -61,6 +61,11 @@ bool SlipCommands::AskDropInput() const {
   });
 }
 
+void SlipCommands::Browse(bool browsing) {
+  if (c_.showBrowseMode)
+    c_.showBrowseMode(browsing);
+}
+
 void SlipCommands::FocusFirstItem() {
   c_.state.currentItem = 0;
   c_.controls.dateShip.SetFocus();
@@ -229,6 +234,7 @@ void SlipCommands::FreezeForm(bool frozen) {
 void SlipCommands::PageOn(int32_t slipId) {
   CJ9460Doc& doc = c_.doc;
   c_.state.storedSlip = true;
+  Browse(true);
   doc.Slip().header.NSykhID = slipId;
   // The slip left behind counts as unchanged: paging on asks nothing.
   doc.slip().SaveSlip();
@@ -273,6 +279,7 @@ void SlipCommands::OnCopySlip() {
   FormState& s = c_.state;
   s.readOnly = false;
   s.storedSlip = false;
+  Browse(false);
   c_.services.CopySlip();
   c_.showLoadedSlip();
   // The copy is a new slip: the form shows it as one, numbered when it is registered.
@@ -300,10 +307,10 @@ void SlipCommands::Page(bool previous) {
   if (!loaded)
     return;
   navDirection_ = previous ? 0 : 1;
+  if (!s.storedSlip)
+    Browse(true);
   c_.showLoadedSlip();
   s.storedSlip = true;
-  s.editMode = doc.editMode;
-  s.readOnly = doc.editMode > 1;
   FocusLoadedSlip();
 }
 
@@ -358,10 +365,9 @@ bool SlipCommands::LoadFoundSlip(const ShipmentSearchCondition& condition) {
     // The steps from the found slip keep the search's conditions.
     doc.navigation().MarkSearched();
     navDirection_ = 0;
+    Browse(true);
     c_.showLoadedSlip();
     c_.state.storedSlip = true;
-    c_.state.editMode = doc.editMode;
-    c_.state.readOnly = doc.editMode > 1;
     return true;
   } catch (const com::ComError& error) {
     doc.ShowComError(error);
@@ -378,6 +384,7 @@ void SlipCommands::OnEndSearch() {
   c_.state.readOnly = false;
   c_.state.editMode = 0;
   doc.editMode = 0;
+  Browse(false);
   c_.controls.gridDetail.SelectRange(-1, -1, 0, 0);
   c_.resetForNewSlip();
   FocusFirstItem();

@@ -360,10 +360,17 @@ TEST_F(J9460FormTest, AReducedRateLineColoursItsTaxCellsWithTheHighlight) {
   standard.TaxRateReducedFlg = 0;
   const std::vector<nuvtools::TaxCodeRecord> codes = {reduced, standard};
   nuvclient::CNuvTbl2& grid = view->controls().gridDetail;
+  bool customerValid = true;
   j9460::DetailGridDisplay display({grid,
                                     view->GetDocument()->slip(),
                                     [&] { return std::span<const nuvtools::TaxCodeRecord>(codes); },
-                                    {}});
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    customerValid});
   const struct {
     int32_t row;
     const char* code;

@@ -40,8 +40,10 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     TakeBoxes();
   }
 
-  // The header a clerk's customer entry leaves: the date, the customer, clerk and department
-  // brought in from the masters.
+  // The header a clerk's customer entry leaves, set by code for the units of line entry: the
+  // date, the customer (its code in the customer field, the form's flag of a valid customer),
+  // clerk and department brought in from the masters. The clerk's own road to it, by keys, is
+  // J9460FreeSlipKeys.
   void FreeSlip(int32_t orderId = 0) {
     doc_->ClearSlip();
     auto& header = doc_->Slip().header;
@@ -52,6 +54,7 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     header.NSykhConditionClass = 1;
     ASSERT_TRUE(doc_->ReloadSlip());
     header.NSykhNJuchID = orderId;
+    view_->controls().editCustomer.SetWindowText(header.NSykhNTmsmTcd.Utf8());
     view_->grid().SetCustomerValid(true);
     view_->grid().ShowDetailLines(-1);
     view_->totals().ShowTotals();
