@@ -7,6 +7,7 @@
 #include "client/shipment/FormControls.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/SearchDlg.h"
+#include "client/shipment/SlipRegistration.h"
 #include "client/shipment/SlipServices.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -217,6 +218,9 @@ void SlipCommands::OnRegister() {
     FocusFirstItem();
     return;
   }
+  // The neighbour may share the slip's order, whose lock the worker lets go only once the
+  // change is stored: taken before that, the neighbour would look held by another.
+  doc.registration().WaitForQueuedSlips();
   PageOn(slipId);
 }
 

@@ -83,6 +83,9 @@ class SlipRegistration {
   // Lets the worker register what is queued and end; the user-interface thread handles its
   // events meanwhile. At once when no worker runs.
   void StopRegistrationWorker();
+  // Returns once the worker has registered every queued slip and let go of its locks; the
+  // user-interface thread handles its events meanwhile (the worker's messages need it).
+  void WaitForQueuedSlips();
   size_t pending() { return queue_.size(); }
   // The failure log's path: <documents>/Nuv/NUVO/J9460.log.
   static std::string LogPath();

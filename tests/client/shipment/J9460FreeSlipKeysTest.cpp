@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "client/shipment/EditMode.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/HeaderEntryState.h"
 #include "client/shipment/HeaderParts.h"
@@ -160,6 +161,34 @@ TEST_F(J9460FreeSlipKeys, AnApprovedSlipIsShownAsOneThatCannotChange) {
   EXPECT_EQ(view_->GetTopLevelFrame()->GetPaneText(1), "");
   EXPECT_EQ(FocusedId(), kShipDate);
   EXPECT_EQ(Value("SELECT COUNT(*) FROM NSykh").ToI4(), 1);
+  ExpectBooksAddUp();
+}
+
+TEST_F(J9460FreeSlipKeys, AChangedSlipPagesOnToItsOrdersOtherSlipAsOneToChange) {
+  const auto [orderId, orderNumber] = StoredNotebookOrder();
+  const int32_t first = StoredShipmentOf(orderId, orderNumber, 4);
+  const int32_t second = StoredShipmentOf(orderId, orderNumber, 3);
+  nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_B);
+  ASSERT_EQ(doc_->Slip().header.NSykhID, second) << testing::PrintToString(TakeBoxes());
+  ASSERT_FALSE(view_->state().readOnly);
+  TabIntoGridTo("SURYO@0");
+  Erase();
+  Type("2");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(Line(0).NSykdSuryo, com::Currency::Int(2)) << testing::PrintToString(TakeBoxes());
+  TakeBoxes();
+  // Registered by the worker; the form pages on to the order's older slip at once.
+  answers.answers = {ui::IDYES};
+  Key(Qt::Key_S, Qt::AltModifier);
+  ASSERT_EQ(doc_->Slip().header.NSykhID, first) << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(doc_->editMode, j9460::kEditable);
+  EXPECT_FALSE(view_->state().readOnly);
+  EXPECT_TRUE(Control(1002).IsWindowEnabled());
+  EXPECT_EQ(view_->GetTopLevelFrame()->GetPaneText(1), "");
+  EXPECT_EQ(
+      Value("SELECT NSykdSuryo FROM NSykd WHERE NSykdNHedID = " + std::to_string(second)).ToText(),
+      "2");
+  doc_->StopRegistrationWorker();
   ExpectBooksAddUp();
 }
 

@@ -99,6 +99,17 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     Key(Qt::Key_Return, mods);
     EXPECT_TRUE(FocusInGrid()) << key;
   }
+  // Tab presses from the header into the grid, then on to `cell`.
+  void TabIntoGridTo(const std::string& cell) {
+    for (int i = 0; i < 40 && !FocusInGrid(); ++i)
+      Key(Qt::Key_Tab);
+    ASSERT_TRUE(FocusInGrid());
+    for (int i = 0; i < 40 && CurrentCell() != cell; ++i) {
+      Key(Qt::Key_Tab);
+      ASSERT_TRUE(FocusInGrid()) << CurrentCell();
+    }
+    ASSERT_EQ(CurrentCell(), cell);
+  }
   std::string Cell(const char* key, int32_t row = 0) const {
     return nuvclient::ValueText(grid_->GetCellValue(0, key, row));
   }
