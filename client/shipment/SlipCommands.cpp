@@ -11,6 +11,7 @@
 #include "client/shipment/SlipServices.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
@@ -79,9 +80,13 @@ void SlipCommands::FocusLine(int32_t row) {
 }
 
 void SlipCommands::FocusLoadedSlip() {
-  if (c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved())
+  if (c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved()) {
+    // No item takes input: no item's guidance stands.
+    if (ui::CWnd* view = c_.doc.view())
+      if (ui::CFrameWnd* frame = view->GetTopLevelFrame())
+        frame->SetPaneText(0, "");
     c_.controls.btnEndSearch.SetFocus();
-  else
+  } else
     FocusFirstItem();
 }
 

@@ -18,6 +18,7 @@
 #include "client/shipment/J9460View.h"
 #include "platform/ui/Frame.h"
 #include "tests/client/shipment/ShipmentEntryFixture.h"
+#include "tests/support/ModalSteps.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ namespace sample = components::sample;
 
 constexpr int32_t kShipDate = 1005;
 constexpr int32_t kCodeEditor = 1067;
+constexpr int32_t kNumberEditor = 1066;
 constexpr int32_t kEndSearch = 1001;
 
 class J9460FreeSlipKeys : public shipment_test::ShipmentEntryFixture {
@@ -149,6 +151,7 @@ TEST_F(J9460FreeSlipKeys, AnApprovedSlipIsShownAsOneThatCannotChange) {
   EXPECT_FALSE(Control(kShipDate).IsWindowEnabled());
   EXPECT_FALSE(view_->controls().comboTax.IsWindowEnabled());
   EXPECT_EQ(view_->GetTopLevelFrame()->GetPaneText(1), "承認済み               　   ");
+  EXPECT_EQ(view_->GetTopLevelFrame()->GetPaneText(0), "") << "no item's guidance";
   // The input waits on the end of the browse, which lies where the clerk sees it.
   EXPECT_EQ(FocusedId(), kEndSearch);
   EXPECT_TRUE(Control(kEndSearch).IsWindowEnabled());
@@ -190,6 +193,27 @@ TEST_F(J9460FreeSlipKeys, AChangedSlipPagesOnToItsOrdersOtherSlipAsOneToChange) 
       "2");
   doc_->StopRegistrationWorker();
   ExpectBooksAddUp();
+}
+
+TEST_F(J9460FreeSlipKeys, EscInThePendingOrdersListSaysNothingAndGivesTheNumberBack) {
+  StoredNotebookOrder();
+  TypeCustomer("C001");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(view_->header().state().curItem, j9460::kItemOrderNumber);
+  bool shown = false;
+  {
+    nuvo_test::ModalSteps steps({[&shown](QWidget* dialog) {
+      shown = true;
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr ? focus : dialog, Qt::Key_Escape);
+      ProcessEvents();
+    }});
+    Key(Qt::Key_F8);
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(doc_->Slip().header.NSykhNJuchID, 0);
 }
 
 }  // namespace
