@@ -129,6 +129,13 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     }
     return ui::LRESULT{0};
   });
+  // A change stored tells its slip's number, as a new slip's registration does; held over the
+  // guidance of the slip the form moved on to. A print's notice of where it went says more.
+  OnMessage(kMsgUpdateNotice, [this](ui::WPARAM wParam, ui::LPARAM) {
+    if (!state_.calledMode && !notice_.Held())
+      notice_.Give("先ほどの伝票は、伝票番号[" + std::to_string(wParam) + "]で更新しました");
+    return ui::LRESULT{0};
+  });
   OnMessage(kMsgNumberNotice, [this](ui::WPARAM wParam, ui::LPARAM) {
     notices_.push_back({kMsgNumberNotice, wParam});
     ShowPreviousSlipNumber(static_cast<int32_t>(wParam));

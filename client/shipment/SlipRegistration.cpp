@@ -76,6 +76,8 @@ int32_t SlipRegistration::RegistQueuedSlip(const QueuedSlip& item) {
         context_.showError(error);
         context_.showWarning(kUnlockFailedMessage);
       }
+      if (context_.postUpdateNotice)
+        context_.postUpdateNotice(slip.header.NSykhDenno);
       if (item.printAfterUpdate)
         context_.print(id, slip.header.NSykhNTmsmNYosi2);
       context_.postQueueNotice(id);

@@ -60,6 +60,7 @@ class SlipRegistration {
   struct Context {
     std::function<void(int32_t id)> postQueueNotice;       // 2025, posted
     std::function<void(int32_t number)> postNumberNotice;  // 2026, posted
+    std::function<void(int32_t number)> postUpdateNotice;  // 2027, posted
     std::function<void(const com::ComError&)> showError;   // posted
     std::function<void(int32_t message)> showWarning;      // posted
     // The registered slip `id` to be printed, with the customer form it was registered with.

@@ -246,6 +246,31 @@ TEST_F(J9460CellEntry, ShiftHeldPutsAZeroQuantityBackWithoutAWord) {
   EXPECT_EQ(Cell("SURYO"), "3");
 }
 
+// A unit of the cell commit (the line taken over and its cells entered by code): more than an
+// unapproved order has left is shipped only when the clerk says so.
+TEST_F(J9460CellEntry, AnUnapprovedOrdersLineAsksBeforeItShipsMoreThanIsLeft) {
+  OrderSlip(10);
+  ASSERT_FALSE(doc_->orderApproved);
+  TypeCell("SHUKKA", 0, "2");
+  ASSERT_EQ(Line().NsykdSiji, 2);
+  TakeBoxes();
+  answers.answers = {ui::IDNO};
+  TypeCell("SURYO", 0, "11");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::DetailCellCommit::kRaiseOrderQuestion});
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(10));
+  EXPECT_EQ(Cell("SURYO"), "10");
+  EXPECT_EQ(CurrentCell(), "SURYO@0");
+  answers.answers = {ui::IDYES};
+  TypeCell("SURYO", 0, "11");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::DetailCellCommit::kRaiseOrderQuestion});
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(11));
+  // What is left is shipped without a word.
+  TypeCell("SURYO", 0, "6");
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(6));
+  doc_->slip().SaveSlip();
+}
+
 TEST_F(J9460CellEntry, LinesTakenOverFromAnOrderKeepTheirRules) {
   OrderSlip(10);
   ASSERT_NE(Line().NSykdNJucdID, 0);

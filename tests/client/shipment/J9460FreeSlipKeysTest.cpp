@@ -184,6 +184,12 @@ TEST_F(J9460FreeSlipKeys, AChangedSlipPagesOnToItsOrdersOtherSlipAsOneToChange) 
   answers.answers = {ui::IDYES};
   Key(Qt::Key_S, Qt::AltModifier);
   ASSERT_EQ(doc_->Slip().header.NSykhID, first) << testing::PrintToString(TakeBoxes());
+  // The change is told by its slip's number, over the guidance of the slip paged to.
+  EXPECT_EQ(
+      view_->GetTopLevelFrame()->GetPaneText(0),
+      "先ほどの伝票は、伝票番号[" +
+          Value("SELECT NSykhDenno FROM NSykh WHERE NSykhID = " + std::to_string(second)).ToText() +
+          "]で更新しました");
   EXPECT_EQ(doc_->editMode, j9460::kEditable);
   EXPECT_FALSE(view_->state().readOnly);
   EXPECT_TRUE(Control(1002).IsWindowEnabled());
