@@ -1,8 +1,10 @@
-// The detail cells of the shipment form typed as a clerk types them, on a free slip and on one
-// taken over from an order: a product code brings the product as the shipment server prices it,
-// quantities, prices and amounts make the line's amounts, tax and the totals, and a refused value
-// comes back with its message, the line as it was and the next key in the refused cell. The
-// lines registered are stored as the screen shows them, and the books add up.
+// Units of the detail cells' commits, on a free slip and on one taken over from an order, each set
+// up by code, the cursor put on the cell by code and the value then typed with Enter (the clerk's
+// own road from the header into the grid is J9460FreeSlipKeys and the clerk suite): a product code
+// brings the product as the shipment server prices it, quantities, prices and amounts make the
+// line's amounts, tax and the totals, and a refused value comes back with its message, the line as
+// it was and the next key in the refused cell. The lines registered are stored as the screen shows
+// them, and the books add up.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,7 +1,9 @@
-// The shipment form as a clerk sees it: the controls on the screen font, the detail grid with
-// its 200 numbered lines in each layout, a loaded slip in every block and the form emptied for a
-// new slip, the cell texts and formats of the lines, the commands' enabling, the host records of
-// the context menu and the result, and the refusals of the host's messages.
+// Units of the shipment form's display, with slips loaded and the form's state set by code (what a
+// clerk's keys make of them is J9460FreeSlipKeys and the clerk suite): the controls on the screen
+// font, the detail grid with its 200 numbered lines in each layout, a loaded slip in every block
+// and the form emptied for a new slip, the cell texts and formats of the lines, the commands'
+// enabling, the host records of the context menu and the result, and the refusals of the host's
+// messages.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -87,7 +87,8 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     const std::string key = grid_->GetCurCell(&row, nullptr);
     return key + "@" + std::to_string(row);
   }
-  // The clerk on (`key`, `row`) types `text` and Enter; the input stays in the grid.
+  // The cursor put on (`key`, `row`) by code, then `text` typed and Enter: a unit of the cell's
+  // commit, not the clerk's walk to the cell. The input stays in the grid.
   void TypeCell(const char* key, int32_t row, const std::string& text,
                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
     grid_->SetFocus();
