@@ -214,8 +214,9 @@ TEST_F(J9460FormTest, EachDetailLayoutLoadsWithAndWithoutTheExpansionItems) {
       EXPECT_GE(ul, r) << "the unit lies beside the instruction";
       EXPECT_EQ(ut, t);
       int32_t ml = 0, mt = 0, mr = 0, mb = 0;
-      if (grid.GetCellRect(0, "MASTER", 0, &ml, &mt, &mr, &mb))
+      if (grid.GetCellRect(0, "MASTER", 0, &ml, &mt, &mr, &mb)) {
         EXPECT_EQ((mr - ml) * (mb - mt), 0);
+      }
       SavePicture(std::string("j9460-layout-") + c.name + (wide ? "e" : ""));
     }
     view->GetDocument()->slip().SaveSlip();

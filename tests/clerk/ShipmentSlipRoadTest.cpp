@@ -1,0 +1,108 @@
+// The shipment slip screen (J9460) as a clerk uses it, by keys alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "clerk/ClerkRoad.h"
+
+namespace clerk {
+namespace {
+
+constexpr char kRegister[] = "伝票を登録します。よろしいですか？";
+constexpr char kDelete[] = "この伝票を削除します。よろしいですか？";
+constexpr char kNoMoreSlips[] = "これ以上伝票はありません。";
+
+class ShipmentSlipRoad : public ClerkRoad {
+ protected:
+  // From the ship date of a new slip: the customer C001 typed and the header walked into the
+  // grid's first line. The report names the memo field by the label just above it, the
+  // department's name.
+  void TypeTheHeader() {
+    Key("Return", Field("得意先コード"));
+    Type("C001", Field("得意先コード"));
+    Key("Return", Field("見積番号"));
+    Key("Return", Field("受注番号"));
+    Key("Return", Field("直送先コード"));
+    WalkToTheGrid();
+  }
+  // From the direct-delivery destination on through the header into the grid's first line.
+  void WalkToTheGrid() {
+    Key("Return", Field("先方担当者"));
+    Key("Return", Field("担当者"));
+    Key("Return", Field("部門"));
+    Key("Return", Field("営業第一部"));
+    Key("Return", Field("分類コード"));
+    Key("Return", Field("伝票区分"));
+    Key("Return", Cell("SCODE", 0));
+  }
+  // From the product code of line `row`: on to the quantity.
+  void WalkToTheQuantity(int row) {
+    Key("Return", Cell("SOUKO", row));
+    Key("Return", Cell("IRISU", row));
+    Key("Return", Cell("HAKOSU", row));
+    Key("Return", Cell("HINMEI", row));
+    Key("Return", Cell("SURYO", row));
+  }
+  // Product `code` and its quantity typed on line `row`, the keyboard then on the next line's
+  // product code.
+  void TypeLine(int row, const char* code, const char* quantity) {
+    Type(code, Cell("SCODE", row));
+    WalkToTheQuantity(row);
+    Type(quantity, Cell("SURYO", row));
+    for (const char* key :
+         {"TANI", "TANKA", "GENTANKA", "ARARI", "RIEKIRITSU", "BIKOU", "HKAKAKU", "NYUKA"})
+      Key("Return", Cell(key, row));
+    Key("Return", Cell("SCODE", row + 1));
+  }
+  // `chord` asks `question`; Tab twice comes back to はい (the first box of a desk may open
+  // before its button has the keyboard), and Enter answers it.
+  void Answer(const char* chord, const char* question, const Where& then) {
+    Key(chord, Where{});
+    Key("Tab", Box(question, "いいえ(N)"));
+    Key("Tab", Box(question, "はい(Y)"));
+    Key("Return", then);
+  }
+  // The stored lines: product code and quantity, in line order.
+  Rows Lines(size_t count) const {
+    return SqlOnce(
+        "SELECT (SELECT DISTINCT NSmsmCode FROM NSmsm WHERE NSmsmOldID = d.NSykdNSmsmOldID),"
+        " d.NSykdSuryo / 10000 FROM NSykd d WHERE d.NSykdEda < 10000 ORDER BY d.NSykdEda",
+        count);
+  }
+};
+
+// Three products typed on a slip without an order, F12 registers it; 前伝票 finds it, the
+// first quantity is changed and registered again (no older slip: the form says so and empties);
+// 前伝票 finds it again and 伝票削除 deletes it.
+TEST_F(ShipmentSlipRoad, AFreeSlipOfThreeProductsIsTypedRegisteredFoundChangedAndDeleted) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  TypeLine(0, "P001", "3");
+  TypeLine(1, "P002", "5");
+  TypeLine(2, "P003", "2");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(Lines(3), (Rows{{"P001", "3"}, {"P002", "5"}, {"P003", "2"}}));
+
+  Key("alt+o b", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Key("Return", Field("直送先コード"));
+  WalkToTheGrid();
+  WalkToTheQuantity(0);
+  Type("4", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  Answer("F12", kRegister, Box(kNoMoreSlips, "OK"));
+  Key("Return", Field("出　荷　日"));
+  EXPECT_EQ(SqlOnce("SELECT NSykdSuryo / 10000 FROM NSykd WHERE NSykdEda = 0 AND "
+                    "NSykdSuryo = 40000",
+                    1),
+            (Rows{{"4"}}));
+  EXPECT_EQ(Lines(3), (Rows{{"P001", "4"}, {"P002", "5"}, {"P003", "2"}}));
+
+  Key("alt+o b", Field("出　荷　日"));
+  Answer("alt+o d", kDelete, Box(kNoMoreSlips, "OK"));
+  Key("Return", Field("出　荷　日"));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"0"}}));
+}
+
+}  // namespace
+}  // namespace clerk
