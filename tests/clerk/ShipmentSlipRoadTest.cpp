@@ -1,9 +1,12 @@
 // The shipment slip screen (J9460) as a clerk uses it, by keys alone.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "clerk/ClerkRoad.h"
+#include "clerk/Process.h"
 
 namespace clerk {
 namespace {
@@ -62,6 +65,14 @@ class ShipmentSlipRoad : public ClerkRoad {
     Key("Tab", Box(question, "はい(Y)"));
     Key("Return", then);
   }
+  // Another user approves every stored slip (on the site's database, as the approval does).
+  void ApproveTheSlips() {
+    const RunResult approved =
+        clerk::Run({{"sqlite3", (std::filesystem::path(desk().home()) / "nuvo.db").string(),
+                     "UPDATE NSykh SET NSykhCheckDate = 20260317, NSykhCheckUserID = 'suzuki'"}},
+                   std::chrono::seconds(20));
+    ASSERT_EQ(approved.exitCode, 0) << approved.output;
+  }
   // The stored lines: product code and quantity, in line order.
   Rows Lines(size_t count) const {
     return SqlOnce(
@@ -102,6 +113,37 @@ TEST_F(ShipmentSlipRoad, AFreeSlipOfThreeProductsIsTypedRegisteredFoundChangedAn
   Answer("alt+o d", kDelete, Box(kNoMoreSlips, "OK"));
   Key("Return", Field("出　荷　日"));
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"0"}}));
+}
+
+// Alt+E on a new slip opens the 編集 menu and throws nothing away. A slip approved by another
+// user is shown as one that cannot change: the keyboard waits on 検索終了, whose Return ends the
+// browse and leaves the slip as it was; browsing again, Alt+E ends it too.
+TEST_F(ShipmentSlipRoad, AnApprovedSlipIsShownReadOnlyAndAltEEndsTheBrowse) {
+  Open("J9460", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  const FocusState menu = Key("alt+e", Where{});
+  EXPECT_EQ(menu.Get("popup"), "編集(&E)");
+  Key("Escape", Where{});
+  const FocusState back = Key("Escape", Field("得意先コード"));
+  EXPECT_EQ(back.Get("focus.text"), "C001");
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("直送先コード"));
+  WalkToTheGrid();
+  TypeLine(0, "P001", "3");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  ASSERT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  ApproveTheSlips();
+
+  // The status bar tells why, and no field's guidance stands.
+  const FocusState readOnly = Key("alt+o b", Field("検索終了(E)"));
+  EXPECT_EQ(readOnly.Get("status"), "承認済み               　   ");
+  Key("Return", Field("出　荷　日"));
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("alt+e", Field("出　荷　日"));
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  EXPECT_EQ(Sql("SELECT NSykhCheckUserID FROM NSykh"), (Rows{{"suzuki"}}));
 }
 
 }  // namespace
