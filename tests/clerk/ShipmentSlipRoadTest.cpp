@@ -146,5 +146,49 @@ TEST_F(ShipmentSlipRoad, AnApprovedSlipIsShownReadOnlyAndAltEEndsTheBrowse) {
   EXPECT_EQ(Sql("SELECT NSykhCheckUserID FROM NSykh"), (Rows{{"suzuki"}}));
 }
 
+// The site's day has an order of 10 notebooks of which 4 were shipped. Its number typed, the list
+// of pending orders picks it, 明細毎指示 instructs the line: 一部 (2) and a quantity of 2, F12
+// registers the slip, and the order has 6 shipped.
+TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverAndShippedInPart) {
+  const RunResult day = clerk::Run({{NUVO_HOST_PATH, "run"}}, std::chrono::seconds(120));
+  ASSERT_EQ(day.exitCode, 0) << day.output;
+  const Rows shipped =
+      Sql("SELECT NJucdHaraiRuikei / 10000 FROM NJucd WHERE NJucdNHedID = "
+          "(SELECT NSykhNJuchID FROM NSykh)");
+  ASSERT_EQ(shipped, (Rows{{"4"}}));
+  Open("J9460", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Type("1", Field("受注番号"));
+  // The list of the customer's pending orders opens on the order; OK takes it.
+  Key("Return", Where{});
+  Key("Tab", Box("", "OK"));
+  Key("Return", Box("", "全点出荷・自動"));
+  Key("Tab", Box("", "全点出荷・入力"));
+  Key("Tab", Box("", "明細毎指示"));
+  Key("Return", Field("直送先コード"));
+  Key("Return", Field("先方担当者"));
+  Key("Return", Field("担当者"));
+  Key("Return", Field("部門"));
+  Key("Return", Field("営業第一部"));
+  Key("Return", Field("分類コード"));
+  Key("Return", Field("伝票区分"));
+  Key("Return", Cell("SHUKKA", 0));
+  Type("2", Cell("SHUKKA", 0));
+  Key("Return", Cell("SOUKO", 0));
+  Key("Return", Cell("SURYO", 0));
+  Type("2", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  Answer("F12", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(SqlOnce("SELECT d.NSykdSuryo / 10000 FROM NSykd d JOIN NSykh h ON h.NSykhID = "
+                    "d.NSykdNHedID WHERE d.NSykdEda < 10000 ORDER BY h.NSykhID",
+                    2),
+            (Rows{{"4"}, {"2"}}));
+  EXPECT_EQ(SqlOnce("SELECT NJucdHaraiRuikei / 10000 FROM NJucd WHERE NJucdHaraiRuikei = 60000", 1),
+            (Rows{{"6"}}));
+}
+
 }  // namespace
 }  // namespace clerk
