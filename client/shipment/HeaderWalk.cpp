@@ -341,6 +341,10 @@ bool HeaderWalk::Stop(int32_t item) const {
 bool HeaderWalk::Check(int32_t item) {
   if (checks_.CheckHeaderItem(item))
     return true;
+  // A check that registered the slip (an order shipped whole at once) emptied the form for the
+  // next one: the input stays where the reset put it, on the new slip's ship date.
+  if (item != kItemShipDate && c_.s.curItem == kItemShipDate)
+    return false;
   ReturnTo(item);
   return false;
 }

@@ -148,8 +148,8 @@ TEST_F(ShipmentSlipRoad, AnApprovedSlipIsShownReadOnlyAndAltEEndsTheBrowse) {
 
 // The site's day has an order of 10 notebooks of which 4 were shipped. Its number typed, the list
 // of pending orders picks it, 明細毎指示 instructs the line: 一部 (2) and a quantity of 2, F12
-// registers the slip, and the order has 6 shipped.
-TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverAndShippedInPart) {
+// registers the slip, and the order has 6 shipped. The rest is then taken over whole.
+TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverInPartThenWhole) {
   const RunResult day = clerk::Run({{NUVO_HOST_PATH, "run"}}, std::chrono::seconds(120));
   ASSERT_EQ(day.exitCode, 0) << day.output;
   const Rows shipped =
@@ -188,6 +188,22 @@ TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverAndShippedInPart) {
             (Rows{{"4"}, {"2"}}));
   EXPECT_EQ(SqlOnce("SELECT NJucdHaraiRuikei / 10000 FROM NJucd WHERE NJucdHaraiRuikei = 60000", 1),
             (Rows{{"6"}}));
+
+  // The rest taken over whole: 全点出荷・自動 registers it at once, and the keyboard waits on
+  // the new slip's ship date.
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Type("1", Field("受注番号"));
+  Key("Return", Where{});
+  Key("Tab", Box("", "OK"));
+  Key("Return", Box("", "全点出荷・自動"));
+  Answer("Return", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(
+      SqlOnce("SELECT NJucdHaraiRuikei / 10000 FROM NJucd WHERE NJucdHaraiRuikei = 100000", 1),
+      (Rows{{"10"}}));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"3"}}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "client/shipment/HeaderParts.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460View.h"
+#include "client/shipment/SlipRegistration.h"
 #include "platform/ui/Frame.h"
 #include "tests/client/shipment/ShipmentEntryFixture.h"
 #include "tests/support/ModalSteps.h"
@@ -220,6 +221,33 @@ TEST_F(J9460FreeSlipKeys, EscInThePendingOrdersListSaysNothingAndGivesTheNumberB
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{});
   EXPECT_EQ(FocusedId(), kNumberEditor);
   EXPECT_EQ(doc_->Slip().header.NSykhNJuchID, 0);
+}
+
+TEST_F(J9460FreeSlipKeys, AnOrderShippedWholeFromThePendingListLeavesTheFormOnItsShipDate) {
+  const auto [orderId, orderNumber] = StoredNotebookOrder();
+  TypeCustomer("C001");
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(view_->header().state().curItem, j9460::kItemOrderNumber);
+  Type(std::to_string(orderNumber));
+  answers.answers = {ui::IDYES};
+  {
+    nuvo_test::ModalSteps steps({[](QWidget*) { Key(Qt::Key_Return); },
+                                 [](QWidget*) {
+                                   // 全点出荷・自動
+                                   for (int i = 0; i < 8 && FocusedId() != 19106; ++i)
+                                     Key(Qt::Key_Tab);
+                                   ASSERT_EQ(FocusedId(), 19106);
+                                   Key(Qt::Key_Space);
+                                 }});
+    Key(Qt::Key_Return);
+  }
+  doc_->registration().WaitForQueuedSlips();
+  ASSERT_EQ(Value("SELECT NSykhNJuchID FROM NSykh").ToI4(), orderId)
+      << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(view_->controls().editCustomer.GetWindowText(), "");
+  EXPECT_EQ(FocusedId(), kShipDate);
+  EXPECT_EQ(view_->header().state().curItem, j9460::kItemShipDate);
+  ExpectBooksAddUp();
 }
 
 }  // namespace
