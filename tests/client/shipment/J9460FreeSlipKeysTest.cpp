@@ -19,6 +19,7 @@
 #include "client/shipment/SlipRegistration.h"
 #include "platform/ui/Frame.h"
 #include "tests/client/shipment/ShipmentEntryFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ModalSteps.h"
 
 namespace {
@@ -248,6 +249,34 @@ TEST_F(J9460FreeSlipKeys, AnOrderShippedWholeFromThePendingListLeavesTheFormOnIt
   EXPECT_EQ(FocusedId(), kShipDate);
   EXPECT_EQ(view_->header().state().curItem, j9460::kItemShipDate);
   ExpectBooksAddUp();
+}
+
+// A slip another process holds is shown as one that cannot change, and says why; once it is let
+// go, the slip paged to again can be changed.
+TEST_F(J9460FreeSlipKeys, ASlipHeldByAnotherIsShownReadOnlyUntilItIsLetGo) {
+  const int32_t id = StoredShipment();
+  {
+    nuvo_test::ChildProcess holder(NUVO_LOCK_HOLDER_PATH,
+                                   {"record", "NSykh", std::to_string(id), "J9460", "OTHERPC"});
+    ASSERT_EQ(holder.ReadLine().rfind("held ", 0), 0u);
+    nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_B);
+    ASSERT_EQ(doc_->Slip().header.NSykhID, id) << testing::PrintToString(TakeBoxes());
+    EXPECT_EQ(doc_->editMode, j9460::kHeldByAnother);
+    EXPECT_TRUE(view_->state().readOnly);
+    EXPECT_FALSE(Control(1002).IsWindowEnabled());
+    EXPECT_FALSE(Control(1010).IsWindowEnabled());
+    EXPECT_EQ(view_->GetTopLevelFrame()->GetPaneText(1), "他の処理が使用中です　　");
+    EXPECT_EQ(FocusedId(), kEndSearch);
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(view_->state().storedSlip);
+  }
+  nuvo_test::MenuCommand(Qt::Key_O, Qt::Key_B);
+  ASSERT_EQ(doc_->Slip().header.NSykhID, id) << testing::PrintToString(TakeBoxes());
+  EXPECT_EQ(doc_->editMode, j9460::kEditable);
+  EXPECT_FALSE(view_->state().readOnly);
+  EXPECT_TRUE(Control(1002).IsWindowEnabled());
+  EXPECT_EQ(view_->GetTopLevelFrame()->GetPaneText(1), "");
+  EXPECT_EQ(FocusedId(), kShipDate);
 }
 
 }  // namespace
