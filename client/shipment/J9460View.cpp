@@ -458,7 +458,7 @@ void CJ9460View::BindSlipCommands() {
         dialog.m_productFillZero = codeFormats_.prodZeroFill;
       },
       [this] { return !creditLimit_ || creditLimit_->CheckCreditLimit(); },
-      [this](bool browsing) { ShowBrowseMode(browsing); }});
+      [this](bool browsing) { ShowBrowseMode(browsing); }, [this] { ReturnToInput(); }});
   lineCommands_ = std::make_unique<LineCommands>(LineCommands::Context{
       *doc, controls_.gridDetail, state_,
       [this, doc] {
@@ -565,6 +565,23 @@ void CJ9460View::ShowBrowseMode(bool browsing) {
   const bool sources = !browsing && !state_.calledMode;
   controls_.btnEstimateRef.EnableWindow(sources);
   controls_.btnOrderRef.EnableWindow(sources);
+}
+
+void CJ9460View::ReturnToInput() {
+  if (!header_)
+    return;
+  // The item keeps its editor and what was typed in it; only the keyboard comes back.
+  const int32_t item = header_->state().curItem;
+  if (item == kItemTaxAmount)
+    controls_.editTaxAmount.SetFocus();
+  else if (item == kItemTaxKind)
+    controls_.comboTax.SetFocus();
+  else if (item >= kItemBackFromGrid)
+    controls_.gridDetail.SetFocus();
+  else if (item == kItemShipDate)
+    header_->walk().FocusDate();
+  else
+    header_->walk().FocusEditor(HeaderWalk::NumberItem(item));
 }
 
 void CJ9460View::RestoreAfterError() {

@@ -106,6 +106,9 @@ class CJ9460View : public ui::CFormView {
   bool ReloadKeepingTop();
   // After a refused registration: the stored slip read again and shown, or the form emptied.
   void RestoreAfterError();
+  // The keyboard back on the header item or the grid cell that has the input, as a question
+  // answered No leaves the slip.
+  void ReturnToInput();
   // The form's read-only state: the reference buttons, the register and reset buttons (reset
   // stays for a caller's slip), the date and the tax fields taken out of use, the grid's editors
   // shut, and the reason in the status bar's second pane; all given back when not read-only.

@@ -63,6 +63,11 @@ bool SlipCommands::AskDropInput() const {
   });
 }
 
+void SlipCommands::ReturnToInput() {
+  if (c_.returnToInput)
+    c_.returnToInput();
+}
+
 void SlipCommands::Browse(bool browsing) {
   if (c_.showBrowseMode)
     c_.showBrowseMode(browsing);
@@ -201,8 +206,10 @@ void SlipCommands::OnRegister() {
   const bool registering =
       RegisterWithoutAsking() ||
       doc.ShowMessage(kMsgConfirmRegister, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
-  if (!registering)
+  if (!registering) {
+    ReturnToInput();
     return;
+  }
   if (s.storedSlip && doc.printEachTime == 1)
     doc.printAfterUpdate =
         doc.ShowMessage(kMsgPrintAfterUpdate, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
@@ -436,8 +443,10 @@ void SlipCommands::OnReset() {
   CJ9460Doc& doc = c_.doc;
   FormState& s = c_.state;
   const bool typed = doc.IsModified();
-  if (!s.readOnly && typed && !AskDropInput())
+  if (!s.readOnly && typed && !AskDropInput()) {
+    ReturnToInput();
     return;
+  }
   if (s.calledMode) {
     c_.postMayClose();
     return;

@@ -206,5 +206,28 @@ TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverInPartThenWhole) {
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"3"}}));
 }
 
+// The form's own keys: Alt+T names the tax box, which takes nothing on a new slip; Alt+R asks
+// before the typed slip goes, いいえ gives the keyboard back where it was, はい empties the form.
+TEST_F(ShipmentSlipRoad, TheFormsKeysDoWhatTheirCaptionsSay) {
+  constexpr char kDrop[] = "入力中の内容は失われます。よろしいですか？";
+  Open("J9460", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("alt+t", Field("見積番号"));
+  Key("alt+r", Where{});
+  Key("Tab", Box(kDrop, "いいえ(N)"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("alt+r", Where{});
+  Key("Tab", Box(kDrop, "いいえ(N)"));
+  Key("Tab", Box(kDrop, "はい(Y)"));
+  const FocusState emptied = Key("Return", Field("出　荷　日"));
+  EXPECT_EQ(emptied.Get("status"), "出荷日を入力します。　出荷する日付を入力します。");
+  const FocusState customer = Key("Return", Field("得意先コード"));
+  EXPECT_EQ(customer.Get("focus.text"), "");
+  EXPECT_TRUE(Sql("SELECT NSykhID FROM NSykh").empty());
+}
+
 }  // namespace
 }  // namespace clerk

@@ -279,4 +279,34 @@ TEST_F(J9460FreeSlipKeys, ASlipHeldByAnotherIsShownReadOnlyUntilItIsLetGo) {
   EXPECT_EQ(FocusedId(), kShipDate);
 }
 
+// Alt+R and Alt+S press their buttons, which take the keyboard; a question answered No gives it
+// back to the item that had the input, with what was typed there.
+TEST_F(J9460FreeSlipKeys, ANoToTheResetOrRegisterQuestionGivesTheKeyboardBack) {
+  TypeCustomer("C001");
+  ASSERT_EQ(FocusedId(), kNumberEditor);
+  Type("12");
+  answers.answers = {ui::IDNO};
+  Key(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"入力中の内容は失われます。よろしいですか？"});
+  EXPECT_EQ(FocusedId(), kNumberEditor);
+  EXPECT_EQ(view_->controls().editHelper1.GetWindowText(), "12");
+  EXPECT_EQ(view_->controls().editCustomer.GetWindowText(), "C001");
+  Erase();
+  ReturnIntoGrid();
+  Type("P001");
+  Key(Qt::Key_Return);
+  for (int i = 0; i < 8 && CurrentCell() != "SURYO@0"; ++i)
+    Key(Qt::Key_Return);
+  Type("3");
+  Key(Qt::Key_Return);
+  const std::string cell = CurrentCell();
+  TakeBoxes();
+  answers.answers = {ui::IDNO};
+  Key(Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"伝票を登録します。よろしいですか？"});
+  EXPECT_TRUE(FocusInGrid());
+  EXPECT_EQ(CurrentCell(), cell);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NSykh").ToI4(), 0);
+}
+
 }  // namespace
