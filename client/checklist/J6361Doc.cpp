@@ -319,6 +319,9 @@ bool CJ6361Doc::ReadDateLimit() {
 
 void CJ6361Doc::MakeStore() {
   store_ = std::make_unique<nuvclient::CNuvoHSijiIo>(program_.programIdUtf8());
+  store_->SetDateItems(nuvclient::CNuvoHSijiIo::kSearch,
+                       {"sh_proceedsstart", "sh_proceedsend", "sh_startdate", "sh_enddate",
+                        "sh_proceedsstart2", "sh_proceedsend2"});
   store_->LoadSijiData();
 }
 

@@ -31,8 +31,13 @@ ado::RecordsetPtr Copy(ado::Recordset& rows) {
 
 }  // namespace
 
-HSijiDialog::HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado::Recordset& output)
-    : ui::CNUVODialog(0, parent), mode_(mode), items_(Copy(items)), output_(Copy(output)) {}
+HSijiDialog::HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado::Recordset& output,
+                         ItemCheck check)
+    : ui::CNUVODialog(0, parent),
+      mode_(mode),
+      items_(Copy(items)),
+      output_(Copy(output)),
+      check_(std::move(check)) {}
 
 void HSijiDialog::OnCreateControls() {
   std::vector<std::vector<ui::CWnd*>> rows;
@@ -106,6 +111,18 @@ bool HSijiDialog::OnInitDialog() {
 
 void HSijiDialog::OnOK() {
   items_->MoveFirst();
+  if (mode_ == Mode::kConditions && check_ && !items_->IsEOF()) {
+    for (int32_t f = 0; f < items_->FieldCount(); ++f) {
+      ui::CEdit& edit = *values_[static_cast<size_t>(f)];
+      const std::string refusal = check_(items_->Field(f).name, com::Variant(edit.GetWindowText()));
+      if (refusal.empty())
+        continue;
+      MessageBox(refusal, {}, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      edit.SetFocus();
+      edit.SetSel(0, -1);
+      return;
+    }
+  }
   for (int32_t f = 0; f < items_->FieldCount() && !items_->IsEOF(); ++f) {
     const com::Variant old = items_->GetValue(f);
     com::Variant typed;

@@ -1,10 +1,14 @@
 // The dialogs of the condition store (NuvoHSijiIo.h): the conditions, one line per item (its
 // name and its value, typed), with the output chosen below (画面, プレビュー, 印刷); or the display
 // items, one check box per item. OK takes the lines as the items' new values, in their types;
-// a value that is not of its item's type keeps the item's old value.
+// a value that is not of its item's type keeps the item's old value. A value the store's check
+// refuses keeps the dialog open on its line with the refusal shown, nothing taken.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -19,7 +23,11 @@ class HSijiDialog : public ui::CNUVODialog {
  public:
   enum class Mode { kConditions, kDisplayItems };
 
-  HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado::Recordset& output);
+  // The refusal text of a typed value of item `key`, empty when it may be taken.
+  using ItemCheck = std::function<std::string(std::string_view key, const com::Variant& typed)>;
+
+  HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado::Recordset& output,
+              ItemCheck check = {});
 
   // After IDOK: the items and the output settings as the clerk left them.
   ado::RecordsetPtr Conditions() const { return items_; }
@@ -34,6 +42,7 @@ class HSijiDialog : public ui::CNUVODialog {
   Mode mode_;
   ado::RecordsetPtr items_;
   ado::RecordsetPtr output_;
+  ItemCheck check_;
   std::vector<std::unique_ptr<ui::CStatic>> names_;
   std::vector<std::unique_ptr<ui::CEdit>> values_;
   std::vector<std::unique_ptr<ui::CButton>> checks_;

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Wnd.h"
@@ -32,6 +33,11 @@ class CNuvoHSijiIo {
   static constexpr int32_t kKinds = 4;
 
   explicit CNuvoHSijiIo(std::string_view programId);
+
+  // The items of `kind` that hold dates (yyyymmdd, 0 for none), given before LoadSijiData. The
+  // condition dialog refuses such an item typed as no calendar day; one stored so is reported
+  // when loaded and dropped, so the screen's default stands in its place.
+  void SetDateItems(int32_t kind, std::vector<std::string> keys);
 
   // Loads the stored conditions; 0 when loaded (a store that was never written loads empty).
   int32_t LoadSijiData();
@@ -64,9 +70,12 @@ class CNuvoHSijiIo {
   void Store(int32_t kind);
   int32_t PutItem(int32_t kind, std::string_view key, const com::Variant& value);
 
+  bool IsDateItem(int32_t kind, std::string_view key) const;
+
   std::string programId_;
   bool persistent_;
   std::array<ado::RecordsetPtr, kKinds> data_;
+  std::array<std::vector<std::string>, kKinds> dateItems_;
 };
 
 }  // namespace nuvclient

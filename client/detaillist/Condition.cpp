@@ -8,6 +8,7 @@ CCondition::~CCondition() = default;
 bool CCondition::Init(std::string_view programId) {
   programId_ = std::string(programId);
   store_ = std::make_unique<nuvclient::CNuvoHSijiIo>(programId);
+  store_->SetDateItems(nuvclient::CNuvoHSijiIo::kSearch, {"sh_startdate", "sh_enddate"});
   if (store_->LoadSijiData() != 0)
     return false;
   return Reload(kAll) == 0;

@@ -3,12 +3,14 @@
 // slip-class list that cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/NameListInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/tools/Dates.h"
 #include "tests/client/checklist/ChecklistFixture.h"
 
 namespace {
@@ -104,6 +106,80 @@ TEST_F(ChecklistFaultsTest, ASlipClassListThatCannotBeReadIsShownAndTheScreenOpe
   const std::vector<std::string> boxes = TakeBoxes();
   ASSERT_FALSE(boxes.empty()) << "the failure is shown in the COM error box";
   EXPECT_EQ(answers.boxes.size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class ChecklistDateFaultsTest : public ChecklistFixture {
+ protected:
+  static int32_t StoredStart(j6361::CJ6361View* view) {
+    nuvrs::CWrapRs& conditions = view->GetDocument()->conditions();
+    conditions.first();
+    return conditions.get_value("sh_proceedsstart").ToI4();
+  }
+};
+
+// A period start that is no calendar day, left in the store by an earlier version: the screen
+// says so, opens on the default period and stores that, so it opens again next time.
+TEST_F(ChecklistDateFaultsTest, AStoredDateThatIsNoCalendarDayIsReportedAndReplaced) {
+  StoreConditions("J6361", 20241399, 20240531);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    j6361::CJ6361View* view = Open("J6361");
+    ASSERT_NE(view, nullptr);
+    const int32_t start = StoredStart(view);
+    EXPECT_TRUE(nuvtools::IsValidDate(start)) << start;
+    EXPECT_EQ(SlipPaneOf(view)->GetConditions().periodFrom, start);
+    const std::vector<std::string> boxes = TakeBoxes();
+    EXPECT_EQ(
+        std::ranges::count(boxes, "保存されていた条件の日付が正しくないため、初期値に戻しました。"),
+        run == 0 ? 1 : 0);
+    frames_.back()->SendMessage(ui::WM_CLOSE);
+    nuvo_test::ProcessEvents();
+  }
+}
+
+// 20241399 typed as the period start: the dialog refuses it with its box, the field keeps the
+// focus and nothing is stored; cancelled then, the screen keeps the conditions it had.
+TEST_F(ChecklistDateFaultsTest, ADateTypedAsNoCalendarDayIsRefusedWithTheFieldFocused) {
+  StoreConditions("J6361", 20240501, 20240531);
+  {
+    // A first opening gives the store every item of the conditions.
+    j6361::CJ6361View* view = Open("J6361");
+    ASSERT_NE(view, nullptr);
+    frames_.back()->SendMessage(ui::WM_CLOSE);
+    nuvo_test::ProcessEvents();
+  }
+  bool refused = false;
+  j6361::CJ6361View* view = Open("J6361", [&](QWidget* modal) {
+    auto edits = modal->findChildren<QLineEdit*>();
+    QLineEdit* start = nullptr;
+    for (QLineEdit* edit : edits) {
+      if (edit->text() == QStringLiteral("20240501"))
+        start = edit;
+    }
+    ASSERT_NE(start, nullptr);
+    start->setFocus();
+    start->selectAll();
+    nuvo_test::TypeText(start, "20241399");
+    nuvo_test::Press("OK")(modal);
+    nuvo_test::ProcessEvents();
+    refused = QApplication::activeModalWidget() == modal;
+    EXPECT_EQ(QApplication::focusWidget(), start);
+    const std::vector<std::string> boxes = TakeBoxes();
+    EXPECT_EQ(std::ranges::count(boxes, "日付が正しくありません。"), 1);
+    nuvo_test::Press("キャンセル")(modal);
+  });
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(refused) << "the dialog stays open";
+  EXPECT_EQ(StoredStart(view), 20240501);
+  nuvclient::CNuvoHSijiIo store("J6361");
+  store.LoadSijiData();
+  int32_t kept = 0;
+  EXPECT_TRUE(store.GetSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_proceedsstart", &kept));
+  EXPECT_EQ(kept, 20240501);
 }
 
 }  // namespace
