@@ -1905,3 +1905,24 @@ TEST_F(J6390ScreenTest, UnitTheListKeysReachTheLastRowAndSelectRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// In era mode both dates of the period show era years, the end date as the start date.
+TEST_F(J6390ScreenTest, BothPeriodDatesFollowTheCompanysEraMode) {
+  for (const int16_t mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    Execute("UPDATE CompLast SET CompLastDateMode = " + std::to_string(mode));
+    j6390::CJ6390View* view = Open("J6390");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->controlManager(), nullptr);
+    const int32_t style = mode == 1 ? 1 : 2;
+    EXPECT_EQ(view->controlManager()->startDate().get_DateStyle(), style);
+    EXPECT_EQ(view->controlManager()->endDate().get_DateStyle(), style);
+    view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6390::kCmdClose, 0), 0);
+    nuvo_test::ProcessEvents();
+    TakeBoxes();
+  }
+}
+
+}  // namespace
