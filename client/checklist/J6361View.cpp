@@ -416,6 +416,11 @@ void CJ6361View::RunMarked(const std::function<bool(int32_t, nuvclient::tagAPPRO
   grid_.Redraw();
   if (slipPane != nullptr)
     slipPane->SetPaintSuppressed(false);
+  // The current row is the one the cursor box shows, whichever row the marking ended on.
+  int32_t cursor = -1, area = -1;
+  grid_.GetCurCell(&cursor, &area);
+  if (cursor >= 0 && cursor < grid_.get_RowCount())
+    currentRow_ = focusRow_ = cursor;
   LoadRow(currentRow_);
 }
 
@@ -589,6 +594,13 @@ void CJ6361View::RefreshRow(int32_t row) {
 }
 
 void CJ6361View::SelectRow(int32_t row) {
+  // The cursor box goes with the row: the keys then move on from the row the slip pane shows.
+  int32_t cursor = -1, area = -1;
+  std::string key = grid_.GetCurCell(&cursor, &area);
+  if (cursor != row && row >= 0 && row < grid_.get_RowCount()) {
+    grid_.SetCurCell(ui::kAreaBody, key.empty() ? "DENNO" : key, row);
+    EnsureRowVisible(row);
+  }
   grid_.SelectRange(-1, -1, row, row);
 }
 

@@ -413,4 +413,47 @@ TEST_F(ChecklistApprovalTest, TheQuestionsAndTheEmptySearchSayWhatTheyMean) {
   EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"条件に合う伝票がありません。"});
 }
 
+// After a bulk run the slip pane shows the slip of the row the cursor box is on, and 次伝票 and
+// 前伝票 move the cursor box with the slip they show.
+TEST_F(ChecklistApprovalTest, TheCursorAndTheShownSlipStayTogether) {
+  std::vector<int32_t> ids;
+  for (const int32_t date : {20240513, 20240514, 20240515})
+    ids.push_back(RegisterSlip(50, date));
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  j6361::CJ6361Doc* doc = view->GetDocument();
+  ASSERT_EQ(view->grid().get_RowCount(), 3);
+  const auto cursorRow = [&] {
+    int32_t row = -1, area = -1;
+    view->grid().GetCurCell(&row, &area);
+    return row;
+  };
+  ASSERT_EQ(cursorRow(), 0);
+  view->grid().SelectRange(-1, -1, 0, 2);
+  nuvo_test::ProcessEvents();
+  std::vector<std::string> lines;
+  answers.answers = {ui::IDYES};
+  {
+    ModalSteps steps({ReadResults(lines)});
+    ASSERT_NO_FATAL_FAILURE(Menu("承認"));
+  }
+  TakeBoxes();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(doc->slip().header.NDfhID, ids[static_cast<size_t>(cursorRow())])
+      << "the cursor's row is the shown slip";
+  for (const auto& [command, row] :
+       {std::pair{"次伝票", 1}, std::pair{"次伝票", 2}, std::pair{"前伝票", 1}}) {
+    SCOPED_TRACE(command);
+    ASSERT_NO_FATAL_FAILURE(Menu(command));
+    EXPECT_EQ(cursorRow(), row);
+    EXPECT_EQ(doc->slip().header.NDfhID, ids[static_cast<size_t>(row)]);
+  }
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down));
+  EXPECT_EQ(cursorRow(), 2) << "the arrows go on from the shown slip";
+  EXPECT_EQ(doc->slip().header.NDfhID, ids[2]);
+  EXPECT_TRUE(InList(view));
+  EXPECT_TRUE(host::CheckBooks(session()).empty());
+}
+
 }  // namespace
