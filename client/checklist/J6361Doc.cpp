@@ -319,9 +319,9 @@ bool CJ6361Doc::ReadDateLimit() {
 
 void CJ6361Doc::MakeStore() {
   store_ = std::make_unique<nuvclient::CNuvoHSijiIo>(program_.programIdUtf8());
-  store_->SetDateItems(nuvclient::CNuvoHSijiIo::kSearch,
-                       {"sh_proceedsstart", "sh_proceedsend", "sh_startdate", "sh_enddate",
-                        "sh_proceedsstart2", "sh_proceedsend2"});
+  store_->SetForm(MakeConditionForm(program_.sales()      ? "売上日"
+                                    : program_.purchase() ? "仕入日"
+                                                          : "出荷日"));
   store_->LoadSijiData();
 }
 

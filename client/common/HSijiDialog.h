@@ -11,8 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "client/common/ConditionForm.h"
+#include "client/common/NuvDateTimeCtrl.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/NuvoDialog.h"
 #include "platform/ui/Static.h"
@@ -26,8 +29,9 @@ class HSijiDialog : public ui::CNUVODialog {
   // The refusal text of a typed value of item `key`, empty when it may be taken.
   using ItemCheck = std::function<std::string(std::string_view key, const com::Variant& typed)>;
 
+  // With a `form` the conditions show as its lines (ConditionForm.h) rather than by their keys.
   HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado::Recordset& output,
-              ItemCheck check = {});
+              ConditionForm form = {}, ItemCheck check = {});
 
   // After IDOK: the items and the output settings as the clerk left them.
   ado::RecordsetPtr Conditions() const { return items_; }
@@ -39,7 +43,25 @@ class HSijiDialog : public ui::CNUVODialog {
   void OnOK() override;
 
  private:
+  // One line of the form: its caption and the control of its kind.
+  struct FormLine {
+    const ConditionFormItem* item = nullptr;
+    std::unique_ptr<ui::CStatic> label;
+    std::unique_ptr<ui::CEdit> edit;
+    std::unique_ptr<CNuvDateTimeCtrl> date;
+    std::unique_ptr<ui::CComboBox> choice;
+    ui::CWnd* control() const;
+  };
+  void CreateFormLines(std::vector<std::vector<ui::CWnd*>>& rows, int32_t& id);
+  void ShowFormValues();
+  // The form's values into the items; false (the line focused, its refusal shown) when the
+  // check refuses one.
+  bool TakeFormValues();
+  void TakeOutput();
+
   Mode mode_;
+  ConditionForm form_;
+  std::vector<FormLine> lines_;
   ado::RecordsetPtr items_;
   ado::RecordsetPtr output_;
   ItemCheck check_;

@@ -133,17 +133,10 @@ std::vector<std::pair<std::string, com::Variant>> ItemsOf(ado::Recordset& rows) 
 CNuvoHSijiIo::CNuvoHSijiIo(std::string_view programId)
     : programId_(programId), persistent_(IsStorableId(programId)) {}
 
-void CNuvoHSijiIo::SetDateItems(int32_t kind, std::vector<std::string> keys) {
-  if (ValidKind(kind))
-    dateItems_[static_cast<size_t>(kind)] = std::move(keys);
-}
-
 bool CNuvoHSijiIo::IsDateItem(int32_t kind, std::string_view key) const {
-  if (!ValidKind(kind))
-    return false;
-  const auto& keys = dateItems_[static_cast<size_t>(kind)];
-  return std::any_of(keys.begin(), keys.end(),
-                     [&](const std::string& date) { return SameKey(date, key); });
+  return kind == kSearch && std::any_of(form_.begin(), form_.end(), [&](const auto& item) {
+           return item.kind == ConditionFormItem::Kind::kDate && SameKey(item.key, key);
+         });
 }
 
 int32_t CNuvoHSijiIo::LoadSijiData() {
@@ -266,7 +259,7 @@ int32_t CNuvoHSijiIo::PutSijiItemlong(int32_t kind, std::string_view key, int32_
 }
 
 int32_t CNuvoHSijiIo::OpenDlgHSiji(ui::CWnd* parent, int32_t) {
-  HSijiDialog dialog(parent, HSijiDialog::Mode::kConditions, *Data(kSearch), *Data(kOutput),
+  HSijiDialog dialog(parent, HSijiDialog::Mode::kConditions, *Data(kSearch), *Data(kOutput), form_,
                      [this](std::string_view key, const com::Variant& typed) {
                        return IsDateItem(kSearch, key) && !IsDateValue(typed)
                                   ? std::string(kBadDateText)

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/common/ConditionForm.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Wnd.h"
 
@@ -34,10 +35,12 @@ class CNuvoHSijiIo {
 
   explicit CNuvoHSijiIo(std::string_view programId);
 
-  // The items of `kind` that hold dates (yyyymmdd, 0 for none), given before LoadSijiData. The
-  // condition dialog refuses such an item typed as no calendar day; one stored so is reported
-  // when loaded and dropped, so the screen's default stands in its place.
-  void SetDateItems(int32_t kind, std::vector<std::string> keys);
+  // The form the condition dialog shows the search conditions by (ConditionForm.h), given
+  // before LoadSijiData; without one the dialog lists every item by its key. Its date items
+  // (yyyymmdd, 0 for none) are refused in the dialog when typed as no calendar day; one stored
+  // so is reported when loaded and dropped, so the screen's default stands in its place. Items
+  // the form names that the stored conditions lack are offered with the value 0 or empty.
+  void SetForm(ConditionForm form) { form_ = std::move(form); }
 
   // Loads the stored conditions; 0 when loaded (a store that was never written loads empty).
   int32_t LoadSijiData();
@@ -75,7 +78,7 @@ class CNuvoHSijiIo {
   std::string programId_;
   bool persistent_;
   std::array<ado::RecordsetPtr, kKinds> data_;
-  std::array<std::vector<std::string>, kKinds> dateItems_;
+  ConditionForm form_;
 };
 
 }  // namespace nuvclient

@@ -3,6 +3,8 @@
 // slip-class list that cannot be read.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -141,8 +143,9 @@ TEST_F(ChecklistDateFaultsTest, AStoredDateThatIsNoCalendarDayIsReportedAndRepla
   }
 }
 
-// 20241399 typed as the period start: the dialog refuses it with its box, the field keeps the
-// focus and nothing is stored; cancelled then, the screen keeps the conditions it had.
+// 20241399 typed as the period start and Enter: the date control refuses it with its box, the
+// field keeps the focus and nothing is stored; cancelled then, the screen keeps the conditions it
+// had.
 TEST_F(ChecklistDateFaultsTest, ADateTypedAsNoCalendarDayIsRefusedWithTheFieldFocused) {
   StoreConditions("J6361", 20240501, 20240531);
   {
@@ -157,14 +160,14 @@ TEST_F(ChecklistDateFaultsTest, ADateTypedAsNoCalendarDayIsRefusedWithTheFieldFo
     auto edits = modal->findChildren<QLineEdit*>();
     QLineEdit* start = nullptr;
     for (QLineEdit* edit : edits) {
-      if (edit->text() == QStringLiteral("20240501"))
+      if (edit->text() == QStringLiteral("2024/05/01"))
         start = edit;
     }
-    ASSERT_NE(start, nullptr);
+    ASSERT_NE(start, nullptr) << "the period start is a date control";
     start->setFocus();
     start->selectAll();
     nuvo_test::TypeText(start, "20241399");
-    nuvo_test::Press("OK")(modal);
+    QTest::keyClick(start, Qt::Key_Return);
     nuvo_test::ProcessEvents();
     refused = QApplication::activeModalWidget() == modal;
     EXPECT_EQ(QApplication::focusWidget(), start);
@@ -180,6 +183,38 @@ TEST_F(ChecklistDateFaultsTest, ADateTypedAsNoCalendarDayIsRefusedWithTheFieldFo
   int32_t kept = 0;
   EXPECT_TRUE(store.GetSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_proceedsstart", &kept));
   EXPECT_EQ(kept, 20240501);
+}
+
+}  // namespace
+
+namespace {
+
+// The condition dialog is a Japanese form of the keys the list reads, in its tab order, the
+// dates as date controls; no internal key shows.
+TEST_F(ChecklistDateFaultsTest, TheConditionDialogIsAJapaneseForm) {
+  StoreConditions("P6361", 20240501, 20240531);
+  std::vector<std::string> captions;
+  int dates = 0;
+  ASSERT_NE(Open("P6361",
+                 [&](QWidget* modal) {
+                   for (QLabel* label : modal->findChildren<QLabel*>())
+                     captions.push_back(label->text().toStdString());
+                   for (QWidget* child : modal->findChildren<QWidget*>())
+                     dates +=
+                         child->inherits("QLineEdit") && qobject_cast<QLineEdit*>(child)->text() ==
+                                                             QStringLiteral("2024/05/01")
+                             ? 1
+                             : 0;
+                   nuvo_test::Press("OK")(modal);
+                 }),
+            nullptr);
+  ASSERT_FALSE(captions.empty());
+  EXPECT_EQ(captions.front(), "仕入日(D) 開始") << "the mnemonic shown as the letter";
+  for (const std::string& caption : captions)
+    EXPECT_NE(caption.rfind("sh_", 0), 0u) << caption;
+  for (const char* wanted : {"伝票番号(N) 開始", "入力日で絞り込む(I)", "承認の状態(A)", "帳票(F)"})
+    EXPECT_NE(std::ranges::find(captions, wanted), captions.end()) << wanted;
+  EXPECT_EQ(dates, 1) << "the period start shows as a date";
 }
 
 }  // namespace

@@ -536,9 +536,9 @@ TEST_P(J6390DialogTest, TheDialogsChangeTheListAndItsColumnsAndGiveTheFocusBack)
     ASSERT_NE(modal, nullptr);
     seen = true;
     for (QLabel* label : modal->findChildren<QLabel*>()) {
-      if (label->text() != "sh_enddate")
+      if (label->text() != QStringLiteral("集計期間 終了"))
         continue;
-      // The edit of a condition stands beside its caption.
+      // The date control of a condition stands beside its caption.
       for (QLineEdit* edit : modal->findChildren<QLineEdit*>()) {
         if (std::abs(edit->geometry().center().y() - label->geometry().center().y()) < 6) {
           edit->setFocus();
