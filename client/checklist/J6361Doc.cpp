@@ -322,6 +322,8 @@ void CJ6361Doc::MakeStore() {
   store_->SetForm(MakeConditionForm(program_.sales()      ? "売上日"
                                     : program_.purchase() ? "仕入日"
                                                           : "出荷日"));
+  // A new site lists on the screen first; the clerk chooses a preview or the printer.
+  store_->SetDefaultOutput(0);
   store_->LoadSijiData();
 }
 

@@ -156,7 +156,7 @@ int32_t CNuvoHSijiIo::LoadSijiData() {
       }
     }
     if (kind == kOutput && items.empty())
-      items.emplace_back("s_output", com::Variant(int32_t{1}));
+      items.emplace_back("s_output", com::Variant(defaultOutput_));
     data_[static_cast<size_t>(kind)] = RowOf(items);
     if (kindDropped)
       Store(kind);

@@ -41,6 +41,9 @@ class CNuvoHSijiIo {
   // so is reported when loaded and dropped, so the screen's default stands in its place. Items
   // the form names that the stored conditions lack are offered with the value 0 or empty.
   void SetForm(ConditionForm form) { form_ = std::move(form); }
+  // The output a program id starts with before the clerk chose one (kind 1, "s_output"): the
+  // preview unless the screen gives another, given before LoadSijiData.
+  void SetDefaultOutput(int32_t output) { defaultOutput_ = output; }
 
   // Loads the stored conditions; 0 when loaded (a store that was never written loads empty).
   int32_t LoadSijiData();
@@ -79,6 +82,7 @@ class CNuvoHSijiIo {
   bool persistent_;
   std::array<ado::RecordsetPtr, kKinds> data_;
   ConditionForm form_;
+  int32_t defaultOutput_ = 1;
 };
 
 }  // namespace nuvclient

@@ -218,3 +218,15 @@ TEST_F(ChecklistDateFaultsTest, TheConditionDialogIsAJapaneseForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a new site the checklist lists on the screen: no preview opens before the clerk asks.
+TEST_F(ChecklistDateFaultsTest, ANewSiteListsOnTheScreen) {
+  std::remove((std::string(std::getenv("NUVO_HOME")) + "/NUVOHSJ.CFG").c_str());
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetDocument()->GetOutputKind(), 0);
+}
+
+}  // namespace
