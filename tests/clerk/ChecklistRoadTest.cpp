@@ -33,7 +33,11 @@ TEST_F(ChecklistRoad, TheConditionFormRefusesABadDateAndAnEmptySearchSaysSo) {
   InForm(Key("Return", Where{}), "売上日(D) 開始");
   Key("Escape", Field("売上年月日(D):"));
   Key("alt+e Up Return", Where{});
-  InForm(desk().Look(), "売上日(D) 開始");
+  // The form takes the keyboard a moment after it shows.
+  FocusState reopened = desk().Look();
+  for (int i = 0; i < 20 && reopened.Get("focus.caption") != "売上日(D) 開始"; ++i)
+    reopened = desk().Look();
+  InForm(reopened, "売上日(D) 開始");
   InForm(Type("20260301", Where{}), "売上日(D) 開始", "20260301");
   // The end date (the report reads the caption of the line above it).
   EXPECT_EQ(Key("Tab", Where{}).Get("focus.text"), "2026/12/30");
