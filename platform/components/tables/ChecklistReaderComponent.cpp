@@ -91,15 +91,15 @@ com::HRESULT ChecklistReaderComponent::GetApprovalList(int16_t kind, ado::Record
     RequireUserCaller();
     ado::Recordset& row = ConditionRow(conditions);
     BoundQuery query;
-    // Live slips only (condition class 1): a deleted slip and the versions an update replaced
-    // stay in the table beside them.
+    // Live slips only: reflected (1) and waiting for approval (0), which this list approves; a
+    // deleted slip and the versions an update replaced (9, 10) stay in the table beside them.
     query.Add(
         "SELECT NDfhID AS chkh_id, NDfhDenno AS chkh_denno, NDfhYmd1 AS chkh_date, "
         "NDfhInputDate AS chkh_inputdate, NDfhInputUserID AS chkh_inputuserid, "
         "CASE WHEN EXISTS (SELECT 1 FROM NDf WHERE NDfNHedID = NDfhID AND NDfFusenFlag = 1) "
         "THEN 1 ELSE 0 END AS chkh_fusenflg, NDfhCheckUserID AS chkh_approveuserid, "
         "NDfhCheckDate AS chkh_approvedate, CASE WHEN NDfhDkbn = ? THEN NDfhYmd3 ELSE 0 END AS "
-        "chkh_tyakuni FROM NDfh WHERE NDfhConditionClass = 1 AND NDfhDkbn = ?",
+        "chkh_tyakuni FROM NDfh WHERE NDfhConditionClass IN (0, 1) AND NDfhDkbn = ?",
         {com::Variant(kSalesKind), com::Variant(kind)});
     query.Range("NDfhYmd1", Number(row, "sh_proceedsstart"), Number(row, "sh_proceedsend"));
     query.Range("NDfhDenno", Number(row, "sh_denpstart"), Number(row, "sh_denpend"));

@@ -684,11 +684,12 @@ TEST_F(GridTest, AThirteenDigitCodeAndTheLineNumbersShowWhole) {
     ASSERT_TRUE(grid.GetCellTextRect(0, "SCODE", r, &l, &t, &right, &b));
     EXPECT_GE(right - l, metrics.horizontalAdvance(QString::fromStdString(code)))
         << "the code is cut under the reference button";
-    // The line number stands in the part of its cell that the row kind cell leaves free.
+    // The line number stands in its own row: the line kind, kept for editing only, takes no
+    // room and is never drawn, so the number ends where the next line begins.
     ASSERT_TRUE(grid.GetCellTextRect(0, "GYONO", r, &l, &t, &right, &b));
-    int32_t ml = 0, mt = 0, mr = 0, mb = 0;
-    ASSERT_TRUE(grid.GetCellRect(0, "MASTER", r, &ml, &mt, &mr, &mb));
-    EXPECT_LE(b, mt) << "the line number runs under the cell below it";
+    int32_t nl = 0, nt = 0, nr = 0, nb = 0;
+    ASSERT_TRUE(grid.GetCellRect(0, "GYONO", r + 1, &nl, &nt, &nr, &nb));
+    EXPECT_LE(b, nt) << "the line number runs under the line below it";
     EXPECT_GE(b - t, metrics.height());
   }
   std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);

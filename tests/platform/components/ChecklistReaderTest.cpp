@@ -160,14 +160,15 @@ TEST_F(ChecklistReaderTest, PeriodKindAndApprovalNarrowTheList) {
   EXPECT_EQ(reader_->GetApprovalList(50, empty.get(), rows), com::E_INVALIDARG);
 }
 
-// Beside a live slip the table keeps the version an update replaced and a deleted slip, under
-// other condition classes: only the live one is listed.
+// Beside the live slips (reflected, 1, and waiting for approval, 0: the slips a clerk checks and
+// approves) the table keeps the versions an update replaced and the deleted slips, retired as
+// condition class 9 or 10: only the live ones are listed.
 TEST_F(ChecklistReaderTest, OnlyLiveSlipsAreListed) {
   AddSlip(1, 50, 20240515, "yamada");
   AddSlip(2, 50, 20240515, "yamada", {}, false, 0);
-  AddSlip(3, 50, 20240515, "yamada", {}, false, 2);
+  AddSlip(3, 50, 20240515, "yamada", {}, false, 10);
   AddSlip(4, 50, 20240515, "yamada", {}, false, 9);
-  EXPECT_EQ(Listed(50, Conditions(20240501, 20240531).get()), std::vector<int32_t>{1});
+  EXPECT_EQ(Listed(50, Conditions(20240501, 20240531).get()), (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(ChecklistReaderTest, ASlipComesWithItsLinesInLineOrder) {
