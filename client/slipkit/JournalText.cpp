@@ -43,6 +43,7 @@ JournalText::JournalText(std::string_view text) {
     values_[std::string(line.substr(0, tab))] = std::move(value);
   }
   text_ = std::string(text);
+  reading_ = true;
 }
 
 std::string JournalText::Escaped(std::string_view value) {

@@ -34,7 +34,8 @@ class JournalText {
   }
   template <class Record>
   void PutRecord(const std::string& prefix, const Record& record) {
-    VisitFields(record, [&](const char* name, const auto& field) { Put(prefix + "." + name, field); });
+    VisitFields(record,
+                [&](const char* name, const auto& field) { Put(prefix + "." + name, field); });
   }
   // Every record of `rows` that is not a fresh one, by its index.
   template <class Record, size_t N>
@@ -45,6 +46,38 @@ class JournalText {
     }
   }
   const std::string& text() const { return text_; }
+  // Whether the text was read (Visit reads) rather than being written.
+  bool reading() const { return reading_; }
+
+  // Puts `value` into a text being written, reads it from a text read: one walk of an item
+  // serves both (a const item can only be written).
+  template <class T>
+  void Visit(const std::string& key, T& value) {
+    if constexpr (std::is_const_v<T>)
+      Put(key, value);
+    else if (reading_)
+      Get(key, value);
+    else
+      Put(key, value);
+  }
+  template <class Record>
+  void VisitRecord(const std::string& prefix, Record& record) {
+    if constexpr (std::is_const_v<Record>)
+      PutRecord(prefix, record);
+    else if (reading_)
+      GetRecord(prefix, record);
+    else
+      PutRecord(prefix, record);
+  }
+  template <class Record, size_t N>
+  void VisitRecords(const std::string& prefix, Record (&rows)[N]) {
+    if constexpr (std::is_const_v<Record>)
+      PutRecords(prefix, rows);
+    else if (reading_)
+      GetRecords(prefix, rows);
+    else
+      PutRecords(prefix, rows);
+  }
 
   // A key the text lacks leaves the value as it is; a value that is not of its type throws
   // std::runtime_error.
@@ -107,6 +140,7 @@ class JournalText {
   static double DecodedDouble(const std::string& key, const std::string& text);
 
   std::string text_;
+  bool reading_ = false;
   std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -70,8 +70,11 @@ class RegistQueue {
   }
 
   // Keeps the items in the screen's journal from now on, and queues what its earlier queues
-  // left. Without a journal (its folder cannot be made) the queue goes on as before.
+  // left (once; later calls change nothing). Without a journal (its folder cannot be made) the
+  // queue goes on as before.
   void KeepJournal(Journal journal) {
+    if (journal_ != nullptr)
+      return;  // once: a worker started again keeps the same journal
     try {
       journal_ = std::make_unique<SlipJournal>(journal.programId);
     } catch (const std::exception& e) {

@@ -168,8 +168,8 @@ std::string SlipJournal::NextName() {
 std::string SlipJournal::Keep(std::string_view text) {
   const std::string name = NextName();
   const std::string partial = name + ".part";
-  const int fd = ::openat(ownFd_, partial.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd =
+      ::openat(ownFd_, partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0)
     ThrowErrno("create " + partial);
   try {
