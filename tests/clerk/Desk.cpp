@@ -166,6 +166,7 @@ FocusState Desk::Open(const std::string& programId, const std::vector<std::strin
     argv.insert(argv.end(), {"--open", id});
   argv.insert(argv.end(), {"--open", programId});
   client_ = std::make_unique<Process>(Command{argv, env, (pictures_ / "client.log").string()});
+  presses_ = 0;  // a new client counts the presses it hears from its own start
   FocusState state;
   const bool shown = WaitUntil(kStartLimit, [&] {
     if (client_->Exited())
