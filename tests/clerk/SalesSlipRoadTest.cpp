@@ -90,9 +90,8 @@ TEST_F(SalesSlipRoad, TypesASlipAndRegistersItByF12) {
 }
 
 // The slip typed, Alt+S asks; いいえ keeps the slip on the form with the keyboard back on the
-// cell it was on, and F12 then registers it. Today the keyboard stays on the form's view after
-// いいえ (no control has it), so the road is left out of the runs until that is mended.
-TEST_F(SalesSlipRoad, DISABLED_AnsweringNoKeepsTheSlipAndTheKeyboard) {
+// cell it was on, and F12 then registers it.
+TEST_F(SalesSlipRoad, AnsweringNoKeepsTheSlipAndTheKeyboard) {
   TypeTheSlip();
   Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
   Key("Tab", Box("伝票を登録します。よろしいですか？", "いいえ(N)"));
