@@ -1,6 +1,6 @@
 #include "client/order/RegistrationJournal.h"
 
-#include "client/slipkit/JournalText.h"
+#include "client/slipkit/ItemJournal.h"
 
 namespace j5240 {
 namespace {
@@ -34,18 +34,8 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
 
 RegistrationQueue::Journal RegistrationJournal(const std::string& programId,
                                                const std::string& failureLog) {
-  return {programId, failureLog,
-          [](const RegistrationQueueItem& item) {
-            slipkit::JournalText text;
-            VisitItem(text, item);
-            return text.text();
-          },
-          [](const std::string& written) {
-            slipkit::JournalText text(written);
-            RegistrationQueueItem item;
-            VisitItem(text, item);
-            return item;
-          }};
+  return slipkit::ItemJournal<RegistrationQueueItem>(
+      programId, failureLog, [](slipkit::JournalText& text, auto& item) { VisitItem(text, item); });
 }
 
 }  // namespace j5240

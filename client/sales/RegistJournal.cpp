@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "client/sales/J6360Doc.h"
-#include "client/slipkit/JournalText.h"
+#include "client/slipkit/ItemJournal.h"
 
 namespace j6360 {
 namespace {
@@ -43,18 +43,9 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
 }  // namespace
 
 RegistQueue::Journal RegistJournal() {
-  return {kProgramId, "J6360.log",
-          [](const RegistItem& item) {
-            slipkit::JournalText text;
-            VisitItem(text, item);
-            return text.text();
-          },
-          [](const std::string& written) {
-            slipkit::JournalText text(written);
-            RegistItem item;
-            VisitItem(text, item);
-            return item;
-          }};
+  return slipkit::ItemJournal<RegistItem>(
+      kProgramId, "J6360.log",
+      [](slipkit::JournalText& text, auto& item) { VisitItem(text, item); });
 }
 
 }  // namespace j6360

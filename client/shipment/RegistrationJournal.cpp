@@ -2,8 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
-#include "client/slipkit/JournalText.h"
+#include "client/slipkit/ItemJournal.h"
 
 namespace j9460 {
 namespace {
@@ -11,6 +12,12 @@ namespace {
 // One walk of the item for writing (a const item) and reading.
 template <class Item>
 void VisitItem(slipkit::JournalText& text, Item& item) {
+  if constexpr (!std::is_const_v<Item>) {
+    if (!item.slip)
+      item.slip = std::make_unique<ShipmentSlipBlock>();
+  } else if (!item.slip) {
+    return;
+  }
   text.Visit("update", item.update);
   text.Visit("editOrderLock", item.editOrderLock);
   text.Visit("editSlipLock", item.editSlipLock);
@@ -38,20 +45,9 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
 }  // namespace
 
 slipkit::RegistQueue<QueuedSlip>::Journal RegistrationJournal() {
-  return {"J9460", SlipRegistration::kLogFileName,
-          [](const QueuedSlip& item) {
-            slipkit::JournalText text;
-            if (item.slip)
-              VisitItem(text, item);
-            return text.text();
-          },
-          [](const std::string& written) {
-            slipkit::JournalText text(written);
-            QueuedSlip item;
-            item.slip = std::make_unique<ShipmentSlipBlock>();
-            VisitItem(text, item);
-            return item;
-          }};
+  return slipkit::ItemJournal<QueuedSlip>(
+      "J9460", SlipRegistration::kLogFileName,
+      [](slipkit::JournalText& text, auto& item) { VisitItem(text, item); });
 }
 
 }  // namespace j9460

@@ -53,30 +53,20 @@ class JournalText {
   // serves both (a const item can only be written).
   template <class T>
   void Visit(const std::string& key, T& value) {
-    if constexpr (std::is_const_v<T>)
-      Put(key, value);
-    else if (reading_)
-      Get(key, value);
-    else
-      Put(key, value);
+    Either(
+        value, [&](const auto& v) { Put(key, v); }, [&](auto& v) { Get(key, v); });
   }
   template <class Record>
   void VisitRecord(const std::string& prefix, Record& record) {
-    if constexpr (std::is_const_v<Record>)
-      PutRecord(prefix, record);
-    else if (reading_)
-      GetRecord(prefix, record);
-    else
-      PutRecord(prefix, record);
+    Either(
+        record, [&](const auto& r) { PutRecord(prefix, r); },
+        [&](auto& r) { GetRecord(prefix, r); });
   }
   template <class Record, size_t N>
   void VisitRecords(const std::string& prefix, Record (&rows)[N]) {
-    if constexpr (std::is_const_v<Record>)
-      PutRecords(prefix, rows);
-    else if (reading_)
-      GetRecords(prefix, rows);
-    else
-      PutRecords(prefix, rows);
+    Either(
+        rows, [&](const auto& r) { PutRecords(prefix, r); },
+        [&](auto& r) { GetRecords(prefix, r); });
   }
 
   // A key the text lacks leaves the value as it is; a value that is not of its type throws
@@ -98,6 +88,15 @@ class JournalText {
   }
 
  private:
+  template <class T, class Writes, class Reads>
+  void Either(T& value, Writes write, Reads read) {
+    if constexpr (std::is_const_v<T>)
+      write(value);
+    else if (reading_)
+      read(value);
+    else
+      write(value);
+  }
   static std::string Escaped(std::string_view value);
 
   template <class T>

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "client/slipkit/FailureLog.h"
-#include "client/slipkit/JournalText.h"
+#include "client/slipkit/ItemJournal.h"
 #include "client/slipkit/RegistQueue.h"
 #include "platform/com/Text.h"
 #include "slipforms/j5240.h"
@@ -39,23 +39,14 @@ struct OrderItem {
 
 using Queue = slipkit::RegistQueue<OrderItem>;
 
+// One walk of the item, for writing and reading, as a screen binds its journal.
 Queue::Journal OrderJournal() {
-  return {"J5240", "J5240.log",
-          [](const OrderItem& item) {
-            slipkit::JournalText text;
-            text.Put("approve", item.approve);
-            text.PutRecord("header", item.block->header);
-            text.PutRecords("line", item.block->lines);
-            return text.text();
-          },
-          [](const std::string& written) {
-            const slipkit::JournalText text(written);
-            OrderItem item;
-            text.Get("approve", item.approve);
-            text.GetRecord("header", item.block->header);
-            text.GetRecords("line", item.block->lines);
-            return item;
-          }};
+  return slipkit::ItemJournal<OrderItem>("J5240", "J5240.log",
+                                         [](slipkit::JournalText& text, auto& item) {
+                                           text.Visit("approve", item.approve);
+                                           text.VisitRecord("header", item.block->header);
+                                           text.VisitRecords("line", item.block->lines);
+                                         });
 }
 
 OrderItem Order(int32_t number) {
