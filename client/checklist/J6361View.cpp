@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/checklist/DownView.h"
@@ -1073,6 +1074,8 @@ ui::LRESULT CJ6361View::OnCloseRequest() {
   CJ6361Doc* doc = GetDocument();
   if (doc == nullptr)
     return 0;
+  if (std::exchange(closeAnswered_, false) && !printRunning_)
+    return 0;
   const auto ask = [&](int32_t message) {
     return doc->ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION, this);
   };
@@ -1088,6 +1091,7 @@ ui::LRESULT CJ6361View::OnCloseRequest() {
     return 1;
   if (printSetup_)
     printSetup_->AbortOutput();
+  closeAnswered_ = true;
   if (!printWait_.joinable()) {
     ui::CWnd* host = GetTopLevelFrame();
     const char16_t* programId = doc->programId().c_str();
