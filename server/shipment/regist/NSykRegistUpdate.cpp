@@ -133,35 +133,38 @@ void RequireNoSaleWhenUnreflected(const ShipmentCall& call, int32_t slipId, int1
 // copy says; a line invoiced keeps its product and warehouse, at least what was invoiced (by the
 // sign of the invoiced quantity), and its place on the slip.
 void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::Recordset& stored) {
-  std::map<int32_t, ado::RecordsetPtr> invoiced;  // stored line id -> the stored line
+  // The stored lines on a cursor of their own, each found by its place: no copy of a line.
+  const ado::RecordsetPtr line = stored.Clone();
+  std::map<int32_t, int32_t> invoiced;  // stored line id -> its place on `line`
   std::set<int32_t> named;
-  if (HasRows(stored)) {
-    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
-      invoiced.emplace(Long(stored, "NSykdID"),
-                       RowCopy(call, nuvschema::MakeNSykdRecordset, stored));
+  if (HasRows(*line)) {
+    for (line->MoveFirst(); !line->IsEOF(); line->MoveNext())
+      invoiced.emplace(Long(*line, "NSykdID"), line->AbsolutePosition());
   }
   for (client.MoveFirst(); !client.IsEOF(); client.MoveNext()) {
     const auto found = invoiced.find(Long(client, "NSykdID"));
     if (found == invoiced.end())
       continue;  // a new line, or one the rewrite refuses
     named.insert(found->first);
-    const ado::Recordset& line = *found->second;
+    line->SetAbsolutePosition(found->second);
     for (const char* column : {"NSykdRuikei", "NSykdRuikei2", "NSykdEndUriDate"})
-      client.SetValue(column, line.GetValue(column));
+      client.SetValue(column, line->GetValue(column));
     client.Update();
-    const Currency sold = Money(line, "NSykdRuikei");
-    if (sold == Currency() || Short(line, "NSykdMkbn") == kTaxLine)
+    const Currency sold = Money(*line, "NSykdRuikei");
+    if (sold == Currency() || Short(*line, "NSykdMkbn") == kTaxLine)
       continue;
-    if (Long(client, "NSykdNSmsmOldID") != Long(line, "NSykdNSmsmOldID") ||
-        Long(client, "NSykdNEmsSoOldID") != Long(line, "NSykdNEmsSoOldID"))
+    if (Long(client, "NSykdNSmsmOldID") != Long(*line, "NSykdNSmsmOldID") ||
+        Long(client, "NSykdNEmsSoOldID") != Long(*line, "NSykdNEmsSoOldID"))
       call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedProduct);
     const Currency quantity = Money(client, "NSykdSuryo");
     if (sold > Currency() ? quantity < sold : quantity > sold)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextBelowInvoiced);
   }
-  for (const auto& [id, line] : invoiced) {
-    if (!named.contains(id) && Money(*line, "NSykdRuikei") != Currency() &&
-        Short(*line, "NSykdMkbn") != kTaxLine)
+  for (const auto& [id, place] : invoiced) {
+    if (named.contains(id))
+      continue;
+    line->SetAbsolutePosition(place);
+    if (Money(*line, "NSykdRuikei") != Currency() && Short(*line, "NSykdMkbn") != kTaxLine)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedLine);
   }
   client.MoveFirst();
