@@ -8,8 +8,21 @@
 //   delete   HandWritten.h), prepared once, replayed on copies of the site's database and lock
 //            store made after the call (the delete once more beside a replay from a copy made
 //            before it, which reads and deletes the slip's rows as the call does).
+// and the update and the delete again beside the raw writes of their net rows (NetRows below):
+// only the rows the call changes, one prepared statement a row, none of the call's reads.
 // Each prints the call's statements, the replayed program's and the minimum written by hand
 // (below), which says what a careful program does, not what the road does now.
+//
+// 200 lines, one run of --benchmark_min_time=2 on the shared machine (load average 24-27, 15
+// cores), medians of the rounds:
+//   bench                          project   raw      wall    CPU     statements / hand-written
+//   UpdateShipmentNetRows          8.2 ms    2.5 ms   3.3x    4.5x    37 / 26
+//   UpdateShipmentFromOrder        10.1 ms   9.5 ms   1.06x   2.1x    (the replay keeps reads)
+//   DeleteShipmentNetRows          6.6 ms    3.5 ms   1.9x    3.3x    27 / 20 (1.35x)
+//   DeleteShipmentFromOrder        5.8 ms    5.6 ms   0.99x   1.9x
+// The update is above 2.5x of its net rows: of its CPU, about a quarter reads the slip's 200
+// stored lines and the order's 200 lines whole into recordsets (every column, for the field-table
+// rewrite), a fifth writes them, and the rest is the line build, the checks and the masters.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
