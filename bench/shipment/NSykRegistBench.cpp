@@ -8,9 +8,24 @@
 //   delete   HandWritten.h), prepared once, replayed on copies of the site's database and lock
 //            store made after the call (the delete once more beside a replay from a copy made
 //            before it, which reads and deletes the slip's rows as the call does).
+// and the update and the delete again beside the raw writes of their net rows (NetRows below):
+// only the rows the call changes, one prepared statement a row, none of the call's reads.
 // Each prints the call's statements, the replayed program's and the minimum written by hand
 // (below), which says what a careful program does, not what the road does now.
+//
+// 200 lines, one run of --benchmark_min_time=2 on the shared machine (load average 24-27, 15
+// cores), medians of the rounds:
+//   bench                          project   raw      wall    CPU     statements / hand-written
+//   UpdateShipmentNetRows          8.2 ms    2.5 ms   3.3x    4.5x    37 / 26
+//   UpdateShipmentFromOrder        10.1 ms   9.5 ms   1.06x   2.1x    (the replay keeps reads)
+//   DeleteShipmentNetRows          6.6 ms    3.5 ms   1.9x    3.3x    27 / 20 (1.35x)
+//   DeleteShipmentFromOrder        5.8 ms    5.6 ms   0.99x   1.9x
+// The update is above 2.5x of its net rows: of its CPU, about a quarter reads the slip's 200
+// stored lines and the order's 200 lines whole into recordsets (every column, for the field-table
+// rewrite), a fifth writes them, and the rest is the line build, the checks and the masters.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +39,7 @@
 #include "HandWritten.h"
 #include "RawReplay.h"
 #include "SideBySide.h"
+#include "StoredRows.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Currency.h"
@@ -252,6 +268,159 @@ void RawInsert(database::Session& session, int32_t& id, int lineCount) {
   transaction.Commit();
 }
 
+// The rows a call changes on a slip of the site above, written raw, one prepared statement a row
+// in one transaction, on a copy of the site's database made when this is built: what the call
+// must write at least, with none of its reads (its net rows).
+//   update   every line's quantity, amount, in-transit amount and time; every order line's
+//            remainder, shipped quantity and time; the header's totals and time; the 20 stock rows
+//            (each run ships the other of 1 and 2, so every row changes);
+//   delete   the header and every line; every order line's remainder, shipped quantity and time;
+//            the 20 stock rows. Restore puts the slip back, untimed, for the next run.
+class NetRows {
+ public:
+  explicit NetRows(int32_t slipId) : path_(database::Database::Path() + "-net"), slipId_(slipId) {
+    nuvo_bench::CopyDatabase(database::Database::Path(), path_);
+    db_ = nuvo_bench::OpenRaw(path_);
+    sqlite3_stmt* read = Prepare(
+        "SELECT NSykdID, NSykdNJucdID, NSykdSuryo FROM NSykd WHERE NSykdNHedID = ? ORDER BY "
+        "NSykdID");
+    sqlite3_bind_int(read, 1, slipId_);
+    while (sqlite3_step(read) == SQLITE_ROW) {
+      lines_.emplace_back(sqlite3_column_int(read, 0), sqlite3_column_int(read, 1));
+      quantity_ = static_cast<int>(sqlite3_column_int64(read, 2) / kUnit);
+    }
+    storedHeader_ = nuvo_bench::ReadStoredRows(
+        db_, "SELECT * FROM NSykh WHERE NSykhID = " + std::to_string(slipId_));
+    storedLines_ = nuvo_bench::ReadStoredRows(
+        db_,
+        "SELECT * FROM NSykd WHERE NSykdNHedID = " + std::to_string(slipId_) + " ORDER BY NSykdID");
+    line_ = Prepare(
+        "UPDATE NSykd SET NSykdSuryo = ?, NSykdKingaku = ?, NSykdSekisouGaku = ?, "
+        "NSykdUpdateTime = ? WHERE NSykdID = ?");
+    order_ = Prepare(
+        "UPDATE NJucd SET NJucdZan = NJucdZan - ?1, NJucdHaraiRuikei = NJucdHaraiRuikei + ?1, "
+        "NJucdUpdateTime = ?2 WHERE NJucdID = ?3");
+    rewriteHeader_ = Prepare(
+        "UPDATE NSykh SET NSykhKingaku1 = ?1, NSykhKingaku4 = ?1, NSykhUpdateTime = ?2 WHERE "
+        "NSykhID = ?3");
+    stock_ = Prepare(
+        "UPDATE NZms SET NZmsZai = NZmsZai - ?1, NZmsJzan = NZmsJzan - ?1, NZmsShip = NZmsShip + "
+        "?1 WHERE NZmsNSmsmOldID = ?2 AND NZmsNEmsSoOldID = 101");
+    deleteHeader_ = Prepare("DELETE FROM NSykh WHERE NSykhID = ?");
+    deleteLine_ = Prepare("DELETE FROM NSykd WHERE NSykdID = ?");
+  }
+  ~NetRows() {
+    for (sqlite3_stmt* statement : statements_)
+      sqlite3_finalize(statement);
+    storedHeader_.clear();
+    storedLines_.clear();
+    sqlite3_close(db_);
+    for (const char* suffix : {"", "-wal", "-shm"})
+      ::unlink((path_ + suffix).c_str());
+  }
+  NetRows(const NetRows&) = delete;
+  NetRows& operator=(const NetRows&) = delete;
+
+  void Update() {
+    quantity_ = 3 - quantity_;
+    const int64_t moved = (quantity_ == 2 ? 1 : -1) * kUnit;
+    Exec("BEGIN IMMEDIATE");
+    for (const auto& [line, orderLine] : lines_) {
+      sqlite3_bind_int64(line_, 1, quantity_ * kUnit);
+      sqlite3_bind_int64(line_, 2, quantity_ * 120 * kUnit);
+      sqlite3_bind_int64(line_, 3, quantity_ * 120 * kUnit);
+      sqlite3_bind_double(line_, 4, Now());
+      sqlite3_bind_int(line_, 5, line);
+      Step(line_);
+      MoveOrderLine(orderLine, moved);
+    }
+    sqlite3_bind_int64(rewriteHeader_, 1,
+                       quantity_ * 120 * kUnit * static_cast<int64_t>(lines_.size()));
+    sqlite3_bind_double(rewriteHeader_, 2, Now());
+    sqlite3_bind_int(rewriteHeader_, 3, slipId_);
+    Step(rewriteHeader_);
+    MoveStock(moved);
+    Exec("COMMIT");
+  }
+
+  void Delete() {
+    Exec("BEGIN IMMEDIATE");
+    sqlite3_bind_int(deleteHeader_, 1, slipId_);
+    Step(deleteHeader_);
+    for (const auto& [line, orderLine] : lines_) {
+      sqlite3_bind_int(deleteLine_, 1, line);
+      Step(deleteLine_);
+      MoveOrderLine(orderLine, -kUnit);
+    }
+    MoveStock(-kUnit);
+    Exec("COMMIT");
+    deleted_ = true;
+  }
+  void Restore() {
+    if (!deleted_)
+      return;
+    Exec("BEGIN IMMEDIATE");
+    nuvo_bench::StoredRowInsert header(db_, "NSykh", storedHeader_.front(), {"NSykhID"});
+    header.Run(storedHeader_.front(), {slipId_});
+    nuvo_bench::StoredRowInsert line(db_, "NSykd", storedLines_.front(), {"NSykdID"});
+    for (size_t i = 0; i < storedLines_.size(); ++i)
+      line.Run(storedLines_[i], {lines_[i].first});
+    Exec("COMMIT");
+    deleted_ = false;
+  }
+
+ private:
+  static constexpr int64_t kUnit = 10000;  // one, in ten-thousandths
+  static double Now() { return 46386.5 + static_cast<double>(++ticks_) / 86400000.0; }
+
+  sqlite3_stmt* Prepare(const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    nuvo_bench::CheckSqlite(db_, sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr));
+    statements_.push_back(statement);
+    return statement;
+  }
+  void Step(sqlite3_stmt* statement) {
+    nuvo_bench::CheckSqlite(db_, sqlite3_step(statement));
+    sqlite3_reset(statement);
+  }
+  void Exec(const char* sql) {
+    nuvo_bench::CheckSqlite(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
+  }
+  // The order line shipping `moved` more (ten-thousandths).
+  void MoveOrderLine(int32_t orderLine, int64_t moved) {
+    sqlite3_bind_int64(order_, 1, moved);
+    sqlite3_bind_double(order_, 2, Now());
+    sqlite3_bind_int(order_, 3, orderLine);
+    Step(order_);
+  }
+  // Each product's stock row by what its lines moved (every product ships lines / 20 lines).
+  void MoveStock(int64_t movedPerLine) {
+    const int64_t perProduct = movedPerLine * static_cast<int64_t>(lines_.size() / 20);
+    for (int32_t product = 1; product <= 20; ++product) {
+      sqlite3_bind_int64(stock_, 1, perProduct);
+      sqlite3_bind_int(stock_, 2, product);
+      Step(stock_);
+    }
+  }
+
+  std::string path_;
+  int32_t slipId_;
+  sqlite3* db_ = nullptr;
+  std::vector<sqlite3_stmt*> statements_;
+  std::vector<std::pair<int32_t, int32_t>> lines_;  // (NSykdID, NSykdNJucdID)
+  std::vector<nuvo_bench::StoredRow> storedHeader_;
+  std::vector<nuvo_bench::StoredRow> storedLines_;  // the lines, in the order of lines_
+  sqlite3_stmt* line_ = nullptr;
+  sqlite3_stmt* order_ = nullptr;
+  sqlite3_stmt* rewriteHeader_ = nullptr;
+  sqlite3_stmt* stock_ = nullptr;
+  sqlite3_stmt* deleteHeader_ = nullptr;
+  sqlite3_stmt* deleteLine_ = nullptr;
+  int quantity_ = 1;  // what every line ships now
+  bool deleted_ = false;
+  static inline int64_t ticks_ = 0;
+};
+
 // A fresh home with the site above, the modules registered and the caller a user; the
 // registering class.
 class ShipmentSite {
@@ -369,6 +538,25 @@ void BM_UpdateShipmentFromOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateShipmentFromOrder)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
 
+// The same update beside the raw writes of its net rows (NetRows).
+void BM_UpdateShipmentNetRows(benchmark::State& state) {
+  const int lineCount = static_cast<int>(state.range(0));
+  ShipmentSite site(lineCount);
+  const int32_t id = site.Insert();
+  site.Update(id, site.ClientCopy(id, 2));
+  NetRows raw(id);
+  int quantity = 2;
+  std::pair<ado::RecordsetPtr, ado::RecordsetPtr> copy;
+  nuvo_bench::SideBySideAfter(
+      state, [&] { copy = site.ClientCopy(id, quantity = 3 - quantity); },
+      [&] { site.Update(id, copy); }, [&] { raw.Update(); });
+  state.SetItemsProcessed(state.iterations() * lineCount);
+  copy = site.ClientCopy(id, quantity = 3 - quantity);
+  nuvo_bench::ReportStatements(state, nuvo_bench::RecordCall([&] { site.Update(id, copy); }),
+                               kUpdateHandWritten);
+}
+BENCHMARK(BM_UpdateShipmentNetRows)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
+
 // Where the replay of a delete runs: on copies made after the call, where the slip is gone (its
 // reads answer no rows, its deletes delete none), or from a copy made before it, each
 // transaction rolled back, so the replay reads and deletes the slip's rows as the call does.
@@ -401,6 +589,24 @@ void BM_DeleteShipmentFromOrder(benchmark::State& state) {
   DeleteShipmentFromOrder(state, static_cast<int>(state.range(0)), Copy::kAfterCall);
 }
 BENCHMARK(BM_DeleteShipmentFromOrder)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
+
+// The same delete beside the raw writes of its net rows (NetRows), the slip put back on the
+// copy before each run.
+void BM_DeleteShipmentNetRows(benchmark::State& state) {
+  const int lineCount = static_cast<int>(state.range(0));
+  ShipmentSite site(lineCount);
+  site.Delete(site.Insert());  // the stock rows the slip moves exist from here
+  int32_t id = site.Insert();
+  NetRows raw(id);
+  const std::vector<nuvo_bench::RecordedStatement> ran =
+      nuvo_bench::RecordCall([&] { site.Delete(id); });
+  nuvo_bench::SideBySidePrepared(
+      state, [&] { id = site.Insert(); }, [&] { site.Delete(id); }, [&] { raw.Restore(); },
+      [&] { raw.Delete(); });
+  state.SetItemsProcessed(state.iterations() * lineCount);
+  nuvo_bench::ReportStatements(state, ran, kDeleteHandWritten);
+}
+BENCHMARK(BM_DeleteShipmentNetRows)->Arg(kLines)->Arg(kManyLines)->Unit(benchmark::kMillisecond);
 
 // The same 200-line delete beside a replay that reads and deletes the slip's rows as the call
 // does (Copy::kBeforeCall): its instructions compare; its CPU, which commits nothing, does not.

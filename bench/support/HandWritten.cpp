@@ -201,6 +201,8 @@ BoundValue ColumnValue(sqlite3_stmt* stmt, int column) {
   }
 }
 
+}  // namespace
+
 void CopyDatabase(const std::string& from, const std::string& to) {
   sqlite3* source = nullptr;
   sqlite3* target = nullptr;
@@ -216,8 +218,6 @@ void CopyDatabase(const std::string& from, const std::string& to) {
   if (!error.empty())
     throw std::runtime_error("cannot copy " + from + ": " + error);
 }
-
-}  // namespace
 
 std::vector<RecordedStatement> ReplayedProgram(const std::vector<RecordedStatement>& ran) {
   const std::vector<bool> readOnlyEnds = ReadOnlyTransactionEnds(ran);

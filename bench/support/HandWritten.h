@@ -94,6 +94,9 @@ using BoundValue = std::variant<std::monostate, int64_t, double, std::string>;
 // the two texts do not match.
 std::vector<BoundValue> BoundValues(const std::string& text, const std::string& expanded);
 
+// Copies the database at `from` (its committed content, now) to `to`.
+void CopyDatabase(const std::string& from, const std::string& to);
+
 // Copies the database at `path` (its committed content, now) to where a ProgramReplay of
 // Files::kFromSnapshot finds it.
 void SnapshotDatabase(const std::string& path);

@@ -86,35 +86,41 @@ struct NoPrepare {
   void operator()() const {}
 };
 
+// `run()` `repeats` times, each after an untimed `prepare()`.
+template <class Prepare, class Run>
+Sample MeasureAfter(Prepare& prepare, Run& run, int repeats) {
+  if constexpr (std::is_same_v<Prepare, NoPrepare>)
+    return Measure(run, repeats);
+  Sample total;
+  for (int i = 0; i < repeats; ++i) {
+    prepare();
+    const Sample one = Measure(run, 1);
+    total.wall += one.wall / repeats;
+    total.cpu += one.cpu / repeats;
+  }
+  return total;
+}
+
 // One round per iteration of `state`: `prepare()` runs untimed before each run of `project()`
-// (a delete needs a slip to delete), then `project()` and `raw()` each run `repeats` times
-// (small operations repeat so that a round is long enough to time).
-template <class Prepare, class Project, class Raw>
-void SideBySideAfter(benchmark::State& state, Prepare prepare, Project project, Raw raw,
-                     int repeats = 1) {
+// and `prepareRaw()` before each of `raw()` (a delete needs a slip to delete), then `project()`
+// and `raw()` each run `repeats` times (small operations repeat so that a round is long enough
+// to time).
+template <class Prepare, class Project, class PrepareRaw, class Raw>
+void SideBySidePrepared(benchmark::State& state, Prepare prepare, Project project,
+                        PrepareRaw prepareRaw, Raw raw, int repeats = 1) {
   // The project's side runs as in a server process (host/main.cpp), keeping its freed heap.
   nuvtools::KeepFreedHeapForNextCalls();
   std::vector<double> projectWall, rawWall, ratios, cpuRatios;
   bool projectFirst = true;
-  const auto measureProject = [&] {
-    if constexpr (std::is_same_v<Prepare, NoPrepare>)
-      return Measure(project, repeats);
-    Sample total;
-    for (int i = 0; i < repeats; ++i) {
-      prepare();
-      const Sample one = Measure(project, 1);
-      total.wall += one.wall / repeats;
-      total.cpu += one.cpu / repeats;
-    }
-    return total;
-  };
+  const auto measureProject = [&] { return MeasureAfter(prepare, project, repeats); };
+  const auto measureRaw = [&] { return MeasureAfter(prepareRaw, raw, repeats); };
   for (auto _ : state) {
     Sample p, r;
     if (projectFirst) {
       p = measureProject();
-      r = Measure(raw, repeats);
+      r = measureRaw();
     } else {
-      r = Measure(raw, repeats);
+      r = measureRaw();
       p = measureProject();
     }
     projectFirst = !projectFirst;
@@ -132,6 +138,12 @@ void SideBySideAfter(benchmark::State& state, Prepare prepare, Project project, 
   state.counters["ratio_of_medians"] = rawMedian > 0 ? Median(projectWall) / rawMedian : 0;
   state.counters["cpu_ratio"] = Median(cpuRatios);
   state.counters["rounds"] = static_cast<double>(ratios.size());
+}
+
+template <class Prepare, class Project, class Raw>
+void SideBySideAfter(benchmark::State& state, Prepare prepare, Project project, Raw raw,
+                     int repeats = 1) {
+  SideBySidePrepared(state, prepare, project, NoPrepare{}, raw, repeats);
 }
 
 template <class Project, class Raw>

@@ -123,9 +123,19 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
     return Short(header, "NSykhConditionClass") == 1 && Long(header, "NSykhNJuchID") != 0;
   };
   framework::CProgramLock orderLock;
-  // Before the lock only whether it is needed: the two columns that decide it.
-  if (shipsFromOrder(*ReadStoredHeader(call, *tables, request.slipId, request.slipKind,
-                                       {"NSykhConditionClass", "NSykhNJuchID"})))
+  // Before the lock only whether it is needed: the two columns that decide it, a plain read on
+  // the call's snapshot. Read to be rewritten they would take the database's write lock,
+  // which the lock store's write gives up again at once: other savers would wait for nothing.
+  // What the delete does is decided by the header read again below, under the write lock.
+  const ado::RecordsetPtr asRead = framework::ComponentQuery::Rows(*tables, database::kTableNSykh)
+                                       .Equal("NSykhID", com::Variant(request.slipId))
+                                       .Equal("NSykhDkbn", com::Variant(request.slipKind))
+                                       .Columns({"NSykhConditionClass", "NSykhNJuchID"})
+                                       .Open(call.userContext, 3, 3, 1);
+  if (!HasRows(*asRead))
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
+  asRead->MoveFirst();
+  if (shipsFromOrder(*asRead))
     TakeProgramLock(call, orderLock, "J5240T");
   RefuseWhileSold(call, request.slipId);
   const ado::RecordsetPtr header =

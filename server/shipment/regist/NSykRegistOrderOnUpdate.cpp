@@ -1,11 +1,14 @@
 #include "server/shipment/regist/NSykRegistOrderOnUpdate.h"
 
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "platform/com/Variant.h"
+#include "platform/complus/CallScope.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
+#include "platform/database/Session.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
@@ -76,8 +79,10 @@ void Move(Reapply& r, ado::Recordset& t, Currency delta) {
 }  // namespace
 
 bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
-                            int32_t shipmentId, ado::Recordset& lines) {
-  const ado::RecordsetPtr stored = ReadShipmentLines(call, shipmentId);
+                            int32_t shipmentId, ado::Recordset& lines,
+                            ado::Recordset* storedLines) {
+  const ado::RecordsetPtr stored =
+      storedLines != nullptr ? ado::RecordsetPtr(storedLines) : ReadShipmentLines(call, shipmentId);
   const ado::RecordsetPtr orderHeader = ReadOrderHeader(call, orderId);
   if (!HasRows(*orderHeader))
     return false;
@@ -120,14 +125,22 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
 }
 
 com::HRESULT UpdateOrderOnUpdate(const ShipmentCall& call, const OrderBooking& booking,
-                                 int32_t shipmentId, int32_t orderId, ado::Recordset& lines) {
+                                 int32_t shipmentId, int32_t orderId, ado::Recordset& lines,
+                                 ado::Recordset* storedLines) {
   // Taken after the shipment's lock, never before one (see UpdateOrderOnInsert).
   framework::CProgramLock lock;
   TakeProgramLock(call, lock, "J5240T");
+  // The caller's stored lines were read to be rewritten, under the write lock: still the rows as
+  // they are while the call holds it. Asking for the lock may have given the call's transaction
+  // up (CProgramLock), and then another call may have changed them: they are read anew.
+  const std::shared_ptr<database::Session> session = complus::CallScope::CurrentSession();
+  if (!session || !session->HoldsWriteLock())
+    storedLines = nullptr;
   OrderFollow follow(call, orderId);
   const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   const ado::RecordsetPtr work = lines.Clone();
-  const bool recompute = ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work);
+  const bool recompute =
+      ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work, storedLines);
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *orderHeader);
   follow.Keep(shipmentId);
   return follow.MoveBacklog(booking.programClass, booking.vendorType);

@@ -18,15 +18,22 @@ namespace nuvnsykregist::regist {
 // order `orderId`, the order header written back, what the change did to the order beyond what
 // it ships kept under the shipment with what it kept before (OrderFollow), and the received
 // backlog moved by what the order's lines count now (kind 80), whose code it answers.
+// `storedLines`: the shipment's stored lines as the caller read them to rewrite them, used while
+// the call keeps the database's write lock over the order's lock (else, or without them, they are
+// read).
 com::HRESULT UpdateOrderOnUpdate(const ShipmentCall& call, const OrderBooking& booking,
-                                 int32_t shipmentId, int32_t orderId, ado::Recordset& lines);
+                                 int32_t shipmentId, int32_t orderId, ado::Recordset& lines,
+                                 ado::Recordset* storedLines = nullptr);
 
 // The rules: each order line moves by what the new lines ship of it less what the stored lines
 // shipped (a link the update drops gives its quantity back, a new link books its quantity); a
 // goods line is then reopened, finished, or its quantity follows an over-delivery. Answers
 // whether the order's totals must be recomputed. NSYKREG_E_DITL_INFO: a quantity moved on a
 // cancelled order, or more than ordered on an approved one.
+// `storedLines`: the shipment's stored lines, when the caller holds them as they are (else they
+// are read).
 bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking, int32_t orderId,
-                            int32_t shipmentId, ado::Recordset& lines);
+                            int32_t shipmentId, ado::Recordset& lines,
+                            ado::Recordset* storedLines = nullptr);
 
 }  // namespace nuvnsykregist::regist

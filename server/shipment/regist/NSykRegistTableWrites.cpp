@@ -113,22 +113,45 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
     if (Long(lines, "NSykdID") == 0)
       InsertLine(call, *writer, lines);
   }
+  // The rows the kept lines are rewritten from: one recordset over the stored rows, shared, which
+  // copies them once at the first change, where a copy per line cost a layout and two copies
+  // each. A line naming a row another line names too gets a copy of the row as stored instead.
+  const ado::SharedFields fields = ado::FieldsOf(stored);
+  ado::SharedRows rows =
+      fields && HasRows(stored) && stored.SortOrder().empty() ? ado::ShareRows(stored) : nullptr;
+  const ado::RecordsetPtr working = rows ? ado::MakeRecordset(fields, std::move(rows)) : nullptr;
+  std::map<int32_t, int32_t> places;  // stored line id -> its place in `working`
   if (HasRows(stored)) {
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
       const int32_t id = Long(stored, "NSykdID");
-      if (kept.contains(id))
+      if (!kept.contains(id))
+        continue;
+      if (working)
+        places[id] = stored.AbsolutePosition();
+      else
         storedLines[id] = RowCopy(call, nuvschema::MakeNSykdRecordset, stored);
     }
   }
   RowsTogether together(call, database::kTableNSykd, framework::GetNSykdFieldTable(),
                         components::kClsidShipmentSlipTableComponent, "NSykdID");
+  std::set<int32_t> taken;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = Long(lines, "NSykdID");
     if (id == 0)
       continue;
     const ado::RecordsetPtr changed = RowCopy(call, nuvschema::MakeNSykdRecordset, lines);
+    if (working && taken.insert(id).second) {
+      working->SetAbsolutePosition(places.at(id));
+      together.Copy(*working, *changed);
+      continue;
+    }
     // A fresh copy of the stored row for each new line that names it.
-    const ado::RecordsetPtr target = RowCopy(call, nuvschema::MakeNSykdRecordset, *storedLines[id]);
+    if (working) {
+      working->SetAbsolutePosition(places.at(id));
+      stored.SetAbsolutePosition(places.at(id));
+    }
+    const ado::RecordsetPtr target =
+        RowCopy(call, nuvschema::MakeNSykdRecordset, working ? stored : *storedLines[id]);
     together.Copy(*target, *changed);
   }
   together.Write();

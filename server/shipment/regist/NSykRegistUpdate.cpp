@@ -133,35 +133,38 @@ void RequireNoSaleWhenUnreflected(const ShipmentCall& call, int32_t slipId, int1
 // copy says; a line invoiced keeps its product and warehouse, at least what was invoiced (by the
 // sign of the invoiced quantity), and its place on the slip.
 void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::Recordset& stored) {
-  std::map<int32_t, ado::RecordsetPtr> invoiced;  // stored line id -> the stored line
+  // The stored lines on a cursor of their own, each found by its place: no copy of a line.
+  const ado::RecordsetPtr line = stored.Clone();
+  std::map<int32_t, int32_t> invoiced;  // stored line id -> its place on `line`
   std::set<int32_t> named;
-  if (HasRows(stored)) {
-    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
-      invoiced.emplace(Long(stored, "NSykdID"),
-                       RowCopy(call, nuvschema::MakeNSykdRecordset, stored));
+  if (HasRows(*line)) {
+    for (line->MoveFirst(); !line->IsEOF(); line->MoveNext())
+      invoiced.emplace(Long(*line, "NSykdID"), line->AbsolutePosition());
   }
   for (client.MoveFirst(); !client.IsEOF(); client.MoveNext()) {
     const auto found = invoiced.find(Long(client, "NSykdID"));
     if (found == invoiced.end())
       continue;  // a new line, or one the rewrite refuses
     named.insert(found->first);
-    const ado::Recordset& line = *found->second;
+    line->SetAbsolutePosition(found->second);
     for (const char* column : {"NSykdRuikei", "NSykdRuikei2", "NSykdEndUriDate"})
-      client.SetValue(column, line.GetValue(column));
+      client.SetValue(column, line->GetValue(column));
     client.Update();
-    const Currency sold = Money(line, "NSykdRuikei");
-    if (sold == Currency() || Short(line, "NSykdMkbn") == kTaxLine)
+    const Currency sold = Money(*line, "NSykdRuikei");
+    if (sold == Currency() || Short(*line, "NSykdMkbn") == kTaxLine)
       continue;
-    if (Long(client, "NSykdNSmsmOldID") != Long(line, "NSykdNSmsmOldID") ||
-        Long(client, "NSykdNEmsSoOldID") != Long(line, "NSykdNEmsSoOldID"))
+    if (Long(client, "NSykdNSmsmOldID") != Long(*line, "NSykdNSmsmOldID") ||
+        Long(client, "NSykdNEmsSoOldID") != Long(*line, "NSykdNEmsSoOldID"))
       call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedProduct);
     const Currency quantity = Money(client, "NSykdSuryo");
     if (sold > Currency() ? quantity < sold : quantity > sold)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextBelowInvoiced);
   }
-  for (const auto& [id, line] : invoiced) {
-    if (!named.contains(id) && Money(*line, "NSykdRuikei") != Currency() &&
-        Short(*line, "NSykdMkbn") != kTaxLine)
+  for (const auto& [id, place] : invoiced) {
+    if (named.contains(id))
+      continue;
+    line->SetAbsolutePosition(place);
+    if (Money(*line, "NSykdRuikei") != Currency() && Short(*line, "NSykdMkbn") != kTaxLine)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedLine);
   }
   client.MoveFirst();
@@ -182,7 +185,7 @@ void SetEndFlag(ado::Recordset& header, ado::Recordset& lines) {
 // The order side of the change by the stored class (S) and the new one (R).
 void FollowOrder(const ShipmentCall& call, const SlipWrite& slip, int32_t slipId,
                  int16_t storedClass, int32_t storedOrder, ado::Recordset& header,
-                 ado::Recordset& lines) {
+                 ado::Recordset& lines, ado::Recordset& storedLines) {
   const OrderBooking booking{slip.programClass, slip.vendorType, true};
   header.MoveFirst();
   const int16_t newClass = Short(header, "NSykhConditionClass");
@@ -193,7 +196,7 @@ void FollowOrder(const ShipmentCall& call, const SlipWrite& slip, int32_t slipId
   if (order == 0 || newClass != 1)
     return;
   if (storedClass == 1 && storedOrder == order) {
-    UpdateOrderOnUpdate(call, booking, slipId, order, lines);
+    UpdateOrderOnUpdate(call, booking, slipId, order, lines, &storedLines);
   } else if (storedClass == 0 || storedClass == 1) {
     // The slip is written reflected from now on, each of its lines shipping what it says: a line
     // naming an order line without an instruction (a copy read back, or a reflected slip's,
@@ -271,7 +274,7 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
       *clientLines);
   SetEndFlag(*header, *lines);
   RequireOrderQuantity(call, *header, *lines, nullptr);
-  FollowOrder(call, slip, slipId, storedClass, storedOrder, *header, *lines);
+  FollowOrder(call, slip, slipId, storedClass, storedOrder, *header, *lines, *storedLines);
 
   const ado::RecordsetPtr asRead = RowCopy(call, nuvschema::MakeNSykhRecordset, *stored);
   header->MoveFirst();

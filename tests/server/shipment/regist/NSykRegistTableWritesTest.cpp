@@ -102,6 +102,21 @@ TEST_F(ShipmentTableWrites, AChangedSlipsLinesAreInsertedRewrittenAndDeleted) {
   EXPECT_EQ(StoredLines(40), "101:0:1 103:1:30 " + std::to_string(added) + ":2:4");
 }
 
+// Two new lines naming one stored row would write it twice in one call: the write is refused
+// and the call changes nothing.
+TEST_F(ShipmentTableWrites, TwoLinesNamingOneStoredRowAreRefused) {
+  InsertShipment(40);
+  InsertShipmentLine(101, 40, 0, {{"NSykdSuryo", Cy("1")}});
+  InsertShipmentLine(102, 40, 1, {{"NSykdSuryo", Cy("2")}});
+  const ado::RecordsetPtr lines = NewLines({{101, 0, "5"}, {101, 1, "1"}, {102, 2, "2"}});
+  const HRESULT hr = Run([&](const ShipmentCall& call) {
+    const ado::RecordsetPtr stored = ReadStoredLines(call, 40);
+    regist::UpdateDetailRecords(call, *lines, *stored);
+  });
+  EXPECT_TRUE(com::FAILED(hr));
+  EXPECT_EQ(StoredLines(40), "101:0:1 102:1:2");
+}
+
 TEST_F(ShipmentTableWrites, AnUpdateIsRefusedBeforeAnyWrite) {
   InsertShipment(40);
   InsertShipmentLine(101, 40, 0, {{"NSykdSuryo", Cy("1")}});

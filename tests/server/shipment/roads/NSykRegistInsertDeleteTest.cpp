@@ -3,10 +3,13 @@
 // leaves every table as it was and the books adding up.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -14,6 +17,9 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
+#include "platform/database/Database.h"
+#include "platform/database/Session.h"
+#include "platform/database/Transaction.h"
 #include "support/ChildProcess.h"
 #include "support/RacingLocks.h"
 
@@ -440,6 +446,54 @@ TEST_F(ShipmentInsertDelete, ACallCommittedWhileAnotherAsksForItsFirstProgramLoc
     }
     EXPECT_EQ(BookDifferences(), "");
   }
+}
+
+// The delete reads whether the slip ships from an order before it asks for the order's lock: a
+// plain read, which waits for no other writer. It asks for the lock while another session holds
+// the database's write lock (which that session lets go once the lock is asked for, or after five
+// seconds whatever comes), and the delete still gives the order back and keeps the books.
+TEST_F(ShipmentInsertDelete, TheDeleteAsksForTheOrdersLockWhileAnotherWriterHoldsTheDatabase) {
+  Grant(7);
+  StockRow();
+  InsertOrder();
+  InsertOrderLine(901, 0);
+  ado::RecordsetPtr header, lines;
+  ShipFromOrder(header, lines, "4", 901, 2);
+  HRESULT hr = com::E_FAIL;
+  const int32_t id = InsertSlip(*header, *lines, &hr);
+  ASSERT_TRUE(com::SUCCEEDED(hr)) << LastError();
+
+  std::atomic<bool> writerHolds = false;
+  std::atomic<bool> asked = false;
+  std::atomic<bool> askedWhileWriterHeld = false;
+  std::thread writer([&] {
+    {
+      const std::shared_ptr<database::Session> session = database::Database::ThreadSession();
+      database::Transaction transaction(*session);
+      session->Prepare("UPDATE MyComp SET MyCompName9 = MyCompName9").Execute();
+      writerHolds = true;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!asked && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      writerHolds = false;
+      transaction.Rollback();
+    }
+    database::Database::CloseThreadSession();
+  });
+  while (!writerHolds)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  nuvo_test::LockRace locks;
+  locks.Arm([&] {
+    askedWhileWriterHeld = writerHolds.load();
+    asked = true;
+  });
+  const HRESULT deleted = DeleteSlip(id);
+  asked = true;
+  writer.join();
+  EXPECT_EQ(deleted, com::S_OK) << LastError();
+  EXPECT_TRUE(askedWhileWriterHeld);
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "0\n");
+  EXPECT_EQ(BookDifferences(), "");
 }
 
 }  // namespace
