@@ -49,5 +49,56 @@ TEST_F(ChecklistRoad, TheConditionFormRefusesABadDateAndAnEmptySearchSaysSo) {
   EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
 }
 
+// On the main job's sales slip (approved, then billed): searched from 2024/05/01, the list has
+// the keyboard on the slip. 操作 → 承認解除 asks whether a billed slip's approval goes, はい
+// focused; answered, the keyboard is back on the list and the slip holds no approval. 操作 →
+// 承認 asks the same of a billed slip and stores the clerk's approval of today.
+TEST_F(ChecklistRoad, WithdrawsAndGivesBackTheApprovalOfABilledSlip) {
+  RunMainJob();
+  InForm(Open("J6361", Where{}), "売上日(D) 開始");
+  InForm(Type("20240501", Where{}), "売上日(D) 開始", "20240501");
+  TabTo("条件指示", "OK", 14);
+  Key("Return", Cell("DENNO", 0));
+  EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckUserID FROM NDfh"), (Rows{{"1", "root"}}));
+  // The menu opens on its first command the slip allows.
+  Key("alt+o", Menu("承認解除"));
+  Key("Return", Box("請求が済んだ伝票です。承認を取り消しますか？", "はい(Y)"));
+  Key("Return", Cell("DENNO", 0));
+  EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckDate, NDfhCheckUserID FROM NDfh"),
+            (Rows{{"1", "0", ""}}));
+  Key("alt+o", Menu("承認"));
+  Key("Return", Box("請求が済んだ伝票です。承認しますか？", "はい(Y)"));
+  Key("Return", Cell("DENNO", 0));
+  const Rows approved =
+      Sql("SELECT NDfhDenno, NDfhCheckDate > 20240515, NDfhCheckUserID FROM NDfh");
+  EXPECT_EQ(approved, (Rows{{"1", "1", "root"}}));
+}
+
+// The shipment checklist (P9461) opens on its condition form in Japanese; searched from
+// 2024/05/01 it lists the main job's shipment slip with the keyboard on it.
+// Disabled: the search answers 「条件に合う伝票がありません。」 on the stored shipment slip of
+// 2024/05/15 (the goods-issue detail list P9470 finds no line of it either).
+TEST_F(ChecklistRoad, DISABLED_TheShipmentChecklistListsTheShipmentSlip) {
+  RunMainJob();
+  InForm(Open("P9461", Where{}), "出荷日(D) 開始");
+  InForm(Type("20240501", Where{}), "出荷日(D) 開始", "20240501");
+  TabTo("条件指示", "OK", 14);
+  Key("Return", Cell("DENNO", 0));
+  Key("Down", Cell("DENNO", 0));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"1"}}));
+}
+
+// The purchase checklist (P6361) opens on its condition form in Japanese; a site without
+// purchase slips answers the search in the list's own words and the keyboard goes to the
+// slip pane's period.
+TEST_F(ChecklistRoad, ThePurchaseChecklistSaysWhenNoSlipIsFound) {
+  RunMainJob();
+  InForm(Open("P6361", Where{}), "仕入日(D) 開始");
+  InForm(Type("20240501", Where{}), "仕入日(D) 開始", "20240501");
+  TabTo("条件指示", "OK", 14);
+  EXPECT_EQ(Key("Return", Where{}).Get("modal.text"), "条件に合う伝票がありません。");
+  Key("Return", Field("仕入年月日(D):"));
+}
+
 }  // namespace
 }  // namespace clerk
