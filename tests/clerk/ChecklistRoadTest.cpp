@@ -49,5 +49,58 @@ TEST_F(ChecklistRoad, TheConditionFormRefusesABadDateAndAnEmptySearchSaysSo) {
   EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
 }
 
+// On the main job's sales slip (approved, then billed): searched from 2024/05/01, the list has
+// the keyboard on the slip. 操作 → 承認解除 asks whether a billed slip's approval goes, はい
+// focused; answered, the keyboard is back on the list and the slip holds no approval. 操作 →
+// 承認 asks the same of a billed slip and stores the clerk's approval of today.
+TEST_F(ChecklistRoad, WithdrawsAndGivesBackTheApprovalOfABilledSlip) {
+  RunMainJob();
+  InForm(Open("J6361", Where{}), "売上日(D) 開始");
+  InForm(Type("20240501", Where{}), "売上日(D) 開始", "20240501");
+  TabTo("条件指示", "OK", 14);
+  Key("Return", Cell("DENNO", 0));
+  EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckUserID FROM NDfh"), (Rows{{"1", "root"}}));
+  // The menu opens on its first command the slip allows.
+  Key("alt+o", Menu("承認解除"));
+  Key("Return", Box("請求が済んだ伝票です。承認を取り消しますか？", "はい(Y)"));
+  Key("Return", Cell("DENNO", 0));
+  EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckDate, NDfhCheckUserID FROM NDfh"),
+            (Rows{{"1", "0", ""}}));
+  Key("alt+o", Menu("承認"));
+  Key("Return", Box("請求が済んだ伝票です。承認しますか？", "はい(Y)"));
+  Key("Return", Cell("DENNO", 0));
+  const Rows approved =
+      Sql("SELECT NDfhDenno, NDfhCheckDate > 20240515, NDfhCheckUserID FROM NDfh");
+  EXPECT_EQ(approved, (Rows{{"1", "1", "root"}}));
+}
+
+// The purchase (P6361) and shipment (P9461) checklists open on their condition forms in
+// Japanese; on the main job's site, which holds neither purchase slips nor the slips the
+// shipment checklist lists (it reads the slip table, not the shipment slips of J9460), the search
+// answers in the list's own words and the keyboard goes to the slip pane's period.
+struct OtherChecklist {
+  const char* programId;
+  const char* formStart;   // the form's first field
+  const char* panePeriod;  // the slip pane's period
+};
+
+class OtherChecklistRoad : public ChecklistRoad,
+                           public ::testing::WithParamInterface<OtherChecklist> {};
+
+TEST_P(OtherChecklistRoad, SaysWhenNoSlipIsFound) {
+  RunMainJob();
+  const OtherChecklist& screen = GetParam();
+  InForm(Open(screen.programId, Where{}), screen.formStart);
+  InForm(Type("20240501", Where{}), screen.formStart, "20240501");
+  TabTo("条件指示", "OK", 14);
+  EXPECT_EQ(Key("Return", Where{}).Get("modal.text"), "条件に合う伝票がありません。");
+  Key("Return", Field(screen.panePeriod));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, OtherChecklistRoad,
+    ::testing::Values(OtherChecklist{"P6361", "仕入日(D) 開始", "仕入年月日(D):"},
+                      OtherChecklist{"P9461", "出荷日(D) 開始", "出荷年月日(D):"}));
+
 }  // namespace
 }  // namespace clerk

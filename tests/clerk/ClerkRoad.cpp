@@ -107,6 +107,24 @@ FocusState ClerkRoad::Type(const std::string& text, const Where& then) {
   return Check("type " + text, desk_->Type(text), then);
 }
 
+FocusState ClerkRoad::TabTo(const std::string& box, const std::string& text, int limit) {
+  FocusState state = desk_->Look();
+  for (int i = 0; i < limit && state.Get("focus.text") != text; ++i) {
+    state = desk_->Key("Tab");
+    const std::filesystem::path picture = desk_->Picture("Tab to " + text);
+    EXPECT_EQ(state.Get("modal"), box)
+        << "after Tab the keyboard left the box " << box << " (" << picture.string() << "):\n"
+        << state.Describe();
+  }
+  EXPECT_EQ(state.Get("focus.text"), text) << state.Describe();
+  return state;
+}
+
+void ClerkRoad::RunMainJob() {
+  const RunResult job = clerk::Run({{NUVO_HOST_PATH, "run"}}, std::chrono::seconds(120));
+  ASSERT_EQ(job.exitCode, 0) << "nuvo-host run:\n" << job.output;
+}
+
 ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   Rows rows = Sql(query);

@@ -62,6 +62,14 @@ class ClerkRoad : public ::testing::Test {
   // Types `text` and checks the keyboard is at `then` (the text shows there).
   FocusState Type(const std::string& text, const Where& then);
 
+  // Presses Tab until the keyboard is on the control showing `text` in the box `box` (a dialog
+  // whose tab order the road need not spell out), at most `limit` times; every press must leave
+  // the keyboard in the box.
+  FocusState TabTo(const std::string& box, const std::string& text, int limit);
+  // nuvo-host run on the site before the client starts: the main job registers the sample
+  // company's slips (a sales slip, approved and billed, and a shipment slip among them).
+  void RunMainJob();
+
   Desk& desk() { return *desk_; }
   using Rows = std::vector<std::vector<std::string>>;
   // The rows of `query` on the site's database.
