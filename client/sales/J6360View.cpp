@@ -36,6 +36,7 @@
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderReferences.h"
 #include "client/sales/HeaderState.h"
+#include "client/sales/HeaderValues.h"
 #include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
@@ -319,6 +320,7 @@ void CJ6360View::LoadGrids() {
   } grids[] = {{19000, "IDR_TABLE2"}, {19177, "IDR_TBL_AITE"}, {19178, "IDR_TBL_CHOK"}};
   for (const auto& g : grids)
     static_cast<nuvclient::CNuvTbl2*>(controls_.at(g.id).get())->LoadTable(&Resources(), g.table);
+  EmptyPartnerGrid(*static_cast<nuvclient::CNuvTbl2*>(controls_.at(19177).get()), true);
   nuvclient::CNuvTbl2* detail = detailGrid();
   detail->put_RowCount(CJ6360Doc::kLines);
   detail->put_MaxRows(CJ6360Doc::kLines);
@@ -410,6 +412,8 @@ void CJ6360View::LayoutForm() {
     Place(field, x, rb, width, fh);
   };
   Place(19246, X0, 8 * H / 3 - 3 * H / 2, 20 * W, ch);
+  // The notice holds nothing until there is something to tell: not its resource text.
+  SetDlgItemText(19246, "");
   Place(19021, 44 * W, H / 2, 10 * W, fh);
   Place(19041, 54 * W + W / 2, H / 2, 10 * W, fh);
   Place(19005, X0, ra, 6 * W, ch);
