@@ -559,8 +559,10 @@ void CJ5240View::MakeToolParts() {
 
 void CJ5240View::BindPrints() {
   orderPrint_ = std::make_shared<OrderPrint>(OrderPrint::Context{*this, *GetDocument(), notice_});
-  BindCommand(32798,
-              [this] { orderPrint_->OnPrintOrderForm(GetDocument()->working().header.NJuchID); });
+  BindCommand(32798, [this] {
+    const OrderSlipHeader& shown = GetDocument()->working().header;
+    orderPrint_->OnPrintOrderForm(shown.NJuchID, shown.NJuchDenno);
+  });
   BindCommand(57606, [this] { orderPrint_->OnFilePageSetup(); });
   BindCommand(32792, [this] {
     if (const int32_t kind = orderPrint_->ChooseCheckListOutput(); kind != 0)
