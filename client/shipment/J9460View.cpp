@@ -76,6 +76,9 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   host_ = std::make_unique<HostLink>([this] { return GetTopLevelFrame(); });
   // The host asks before it closes the screen on every road; typed input is not dropped unasked.
   OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) {
+    // A close the screen asked for itself drops what it shows without a question.
+    if (host_->TakeClosingItself())
+      return ui::LRESULT{0};
     const CJ9460Doc* doc = GetDocument();
     const bool typed = doc != nullptr && doc->IsModified();
     const bool mayClose = slipkit::MayDropInput(typed, [doc](int32_t message) {

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "client/shipment/RegistrationJournal.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/SlipRecordsets.h"
 #include "client/slipkit/FailureLog.h"
@@ -31,6 +32,8 @@ SlipRegistration::~SlipRegistration() {
 }
 
 bool SlipRegistration::Start() {
+  // What the clerk was told is registered survives a crash; what an earlier run left goes first.
+  queue_.KeepJournal(RegistrationJournal());
   try {
     queue_.Start([this](const QueuedSlip& item) { RegistQueuedSlip(item); });
   } catch (const std::system_error&) {
