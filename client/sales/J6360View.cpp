@@ -276,6 +276,8 @@ void CJ6360View::OnInitialUpdate() {
     editor->SetWindowText("");
     editor->EnableWindow(false);
   }
+  // The notice holds nothing until there is something to tell: not its resource text.
+  SetDlgItemText(19246, "");
   if (headerNav_)
     headerNav_->ShowAutoNumber();
   // The new slip with its tax lines preset is the slip as loaded: nothing typed yet.
@@ -413,8 +415,6 @@ void CJ6360View::LayoutForm() {
     Place(field, x, rb, width, fh);
   };
   Place(19246, X0, 8 * H / 3 - 3 * H / 2, 20 * W, ch);
-  // The notice holds nothing until there is something to tell: not its resource text.
-  SetDlgItemText(19246, "");
   Place(19021, 44 * W, H / 2, 10 * W, fh);
   Place(19041, 54 * W + W / 2, H / 2, 10 * W, fh);
   Place(19005, X0, ra, 6 * W, ch);
