@@ -13,6 +13,7 @@
 #include "client/order/J5240Doc.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/ApprovalStamp.h"
+#include "client/slipkit/HeaderValues.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Button.h"
@@ -210,7 +211,7 @@ void DisplayStates::ShowNotice(const std::string& text) {
 void DisplayStates::ShowOrderType() {
   auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid));
   if (panel != nullptr) {
-    GridTables::EmptyPartnerPanel(*panel, s_.orderReceived);
+    slipkit::EmptyPartnerGrid(*panel, s_.orderReceived);
     const int16_t type = doc_.working().header.NJuchKamoku;
     const char* text = type == 1   ? "【引当発注】"
                        : type == 2 ? "【在庫補充】"
@@ -238,7 +239,7 @@ void DisplayStates::ClearHeaderControls() {
         ctl::kProfit, ctl::kProfitRate, ctl::kNumberEditor, ctl::kCodeEditor, ctl::kSlipTax})
     form_.SetDlgItemText(id, "");
   if (auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid)))
-    GridTables::EmptyPartnerPanel(*panel, s_.orderReceived);
+    slipkit::EmptyPartnerGrid(*panel, s_.orderReceived);
   if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kDirectGrid)))
     GridTables::EmptyPanel(*grid);
   auto* check = dynamic_cast<ui::CButton*>(form_.GetDlgItem(ctl::kDueCheck));

@@ -46,6 +46,7 @@
 #include "client/order/TotalsDisplay.h"
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/FrameSize.h"
+#include "client/slipkit/HeaderValues.h"
 #include "client/slipkit/ScreenFont.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Text.h"
@@ -343,7 +344,7 @@ void CJ5240View::LoadGrids() {
   const bool order = state_.orderReceived;
   auto* partner = static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kPartnerGrid).get());
   partner->LoadTable(&Resources(), order ? "IDR_TBL_AITE" : "IDR_TBL_AITE_S");
-  GridTables::EmptyPartnerPanel(*partner, state_.orderReceived);
+  slipkit::EmptyPartnerGrid(*partner, state_.orderReceived);
   auto* direct = static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kDirectGrid).get());
   direct->LoadTable(&Resources(), "IDR_TBL_CHOK");
   GridTables::EmptyPanel(*direct);
@@ -558,8 +559,10 @@ void CJ5240View::MakeToolParts() {
 
 void CJ5240View::BindPrints() {
   orderPrint_ = std::make_shared<OrderPrint>(OrderPrint::Context{*this, *GetDocument(), notice_});
-  BindCommand(32798,
-              [this] { orderPrint_->OnPrintOrderForm(GetDocument()->working().header.NJuchID); });
+  BindCommand(32798, [this] {
+    const OrderSlipHeader& shown = GetDocument()->working().header;
+    orderPrint_->OnPrintOrderForm(shown.NJuchID, shown.NJuchDenno);
+  });
   BindCommand(57606, [this] { orderPrint_->OnFilePageSetup(); });
   BindCommand(32792, [this] {
     if (const int32_t kind = orderPrint_->ChooseCheckListOutput(); kind != 0)

@@ -18,6 +18,7 @@ namespace {
 constexpr int16_t kOrderFormConditions = 100;
 constexpr int16_t kCheckListConditions = 101;
 constexpr int32_t kNothingFound = 1795;
+constexpr int32_t kNotRegistered = 1832;
 constexpr int32_t kRegisteredOutput = 11;
 constexpr int16_t kAppliedLayout = 26;
 constexpr char kPurchaseProgram[] = "P5240";
@@ -175,9 +176,14 @@ void OrderPrint::AbortRunning() {
   Check(engine_->Abort());
 }
 
-void OrderPrint::OnPrintOrderForm(int32_t slipId) {
+void OrderPrint::OnPrintOrderForm(int32_t slipId, int32_t slipNumber) {
   if (Running())
     return;
+  // A slip not registered is no document: the print would give nothing, so the clerk hears why.
+  if (slipId < 1 || slipNumber == 0) {
+    c_.doc.ShowMessage(kNotRegistered, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return;
+  }
   const OrderFormSettings settings = OrderFormSettings::Load();
   PrintOutput(static_cast<int16_t>(settings.output == OrderFormSettings::kCustomOutput
                                        ? OrderFormSettings::kCustomOutput

@@ -55,9 +55,10 @@ class OrderPrint {
   OrderPrint(const OrderPrint&) = delete;
   OrderPrint& operator=(const OrderPrint&) = delete;
 
-  // The print command: the shown slip (`slipId`) as a purchase-order form, to the custom output
-  // when the settings say so, else the printer. Nothing while a print runs.
-  void OnPrintOrderForm(int32_t slipId);
+  // The print command: the shown slip (`slipId`, numbered `slipNumber`) as a purchase-order
+  // form, to the custom output when the settings say so, else the printer. Nothing while a print
+  // runs; a slip not registered (no id or no number) is refused with a message.
+  void OnPrintOrderForm(int32_t slipId, int32_t slipNumber);
   // One print of the check list (`orderForm` false, `outputKind` the run's kind) or of the
   // order form of `slipId`. Nothing while a print runs.
   void PrintOutput(int16_t outputKind, bool orderForm, int32_t slipId = 0);

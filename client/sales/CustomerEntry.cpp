@@ -190,7 +190,7 @@ void CustomerEntry::ApplyCustomer(const ado::Recordset& answer) {
   SalesSlipHeader& header = s_.doc.working().header;
   const bool previous = header.NDfhLink1OldID != 0;
   if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kCustomerGrid)))
-    EmptyHeaderGrid(*grid);
+    EmptyPartnerGrid(*grid, true);
   for (const int32_t id : {19087, 19082, 19029, 19083, 19033})
     s_.form.SetDlgItemText(id, "");
   s_.form.SetDlgItemText(kCustomerField, ColumnText(answer, "NTmsmTcd"));

@@ -177,7 +177,10 @@ void FormCommands::ClearForm() {
   // address, telephone or tax mode of the customer before.
   for (const int32_t id : {kCustomerBox, kDirectBox}) {
     if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(c_.form.GetDlgItem(id))) {
-      EmptyHeaderGrid(*grid);
+      if (id == kCustomerBox)
+        EmptyPartnerGrid(*grid, true);
+      else
+        EmptyHeaderGrid(*grid);
       grid->Redraw();
     }
   }

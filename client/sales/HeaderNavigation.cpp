@@ -865,9 +865,10 @@ void HeaderNavigation::ShowHeader() {
   // The class name too: with it kept, a slip of another class would keep the former's captions.
   for (const int32_t id : {19004, 19029, 19033, 19040, 19042})
     s_.form.SetDlgItemText(id, "");
-  for (const int32_t id : {19177, 19178})
-    if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(id)))
-      EmptyHeaderGrid(*grid);
+  if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(19177)))
+    EmptyPartnerGrid(*grid, true);
+  if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(19178)))
+    EmptyHeaderGrid(*grid);
   s_.form.SetDlgItemText(19100, std::to_string(h.NDfhDenku));
   LeaveSlipClass();
   const bool readOnly = Frozen();

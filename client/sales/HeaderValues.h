@@ -9,6 +9,7 @@ namespace j6360 {
 using slipkit::ColumnInt;
 using slipkit::ColumnText;
 using slipkit::EmptyHeaderGrid;
+using slipkit::EmptyPartnerGrid;
 using slipkit::FitText;
 using slipkit::KeepHeaderGridRow;
 using slipkit::NoRow;

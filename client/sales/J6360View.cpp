@@ -37,6 +37,7 @@
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderReferences.h"
 #include "client/sales/HeaderState.h"
+#include "client/sales/HeaderValues.h"
 #include "client/sales/InputItemCommand.h"
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
@@ -275,6 +276,8 @@ void CJ6360View::OnInitialUpdate() {
     editor->SetWindowText("");
     editor->EnableWindow(false);
   }
+  // The notice holds nothing until there is something to tell: not its resource text.
+  SetDlgItemText(19246, "");
   if (headerNav_)
     headerNav_->ShowAutoNumber();
   // The new slip with its tax lines preset is the slip as loaded: nothing typed yet.
@@ -320,6 +323,7 @@ void CJ6360View::LoadGrids() {
   } grids[] = {{19000, "IDR_TABLE2"}, {19177, "IDR_TBL_AITE"}, {19178, "IDR_TBL_CHOK"}};
   for (const auto& g : grids)
     static_cast<nuvclient::CNuvTbl2*>(controls_.at(g.id).get())->LoadTable(&Resources(), g.table);
+  EmptyPartnerGrid(*static_cast<nuvclient::CNuvTbl2*>(controls_.at(19177).get()), true);
   nuvclient::CNuvTbl2* detail = detailGrid();
   detail->put_RowCount(CJ6360Doc::kLines);
   detail->put_MaxRows(CJ6360Doc::kLines);

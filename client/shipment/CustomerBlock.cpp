@@ -24,7 +24,7 @@ std::string CustomerBlock::TaxUnitText(int16_t tax) {
 
 void CustomerBlock::ClearCustomerInfo() {
   FormControls& k = c_.controls;
-  slipkit::EmptyHeaderGrid(k.gridPartner);
+  slipkit::EmptyPartnerGrid(k.gridPartner, true);
   k.editContact.SetWindowText("");
   k.editStaff.SetWindowText("");
   k.editDept.SetWindowText("");

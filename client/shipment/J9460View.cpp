@@ -32,6 +32,7 @@
 #include "client/slipkit/DefaultSlipDate.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "client/slipkit/GridLayouts.h"
+#include "client/slipkit/HeaderValues.h"
 #include "client/slipkit/ScreenFont.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "client/slipkit/StickyNoteTips.h"
@@ -376,8 +377,9 @@ void CJ9460View::OnInitialUpdate() {
   MakeLineEntry(*doc);
   controls_.gridPartner.LoadTable(&Resources(), "IDR_TBL_AITE");
   controls_.gridDirectDest.LoadTable(&Resources(), "IDR_TBL_CHOK");
-  // The partner and direct-delivery blocks are one row each.
-  controls_.gridPartner.put_RowCount(1);
+  // The partner and direct-delivery blocks are one row each; the partner's shows no caption
+  // before a customer does.
+  slipkit::EmptyPartnerGrid(controls_.gridPartner, true);
   controls_.gridDirectDest.put_RowCount(1);
   MeasureFont();
   for (ui::CWnd* child : GetChildren())

@@ -113,7 +113,7 @@ void SlipFormDisplay::ClearBlocks() {
   f.total(1051).SetWindowText("0");
   f.autoNumber.SetWindowText("");
   // Every cell of the blocks' rows, their labels too.
-  slipkit::EmptyHeaderGrid(f.gridPartner);
+  slipkit::EmptyPartnerGrid(f.gridPartner, true);
   slipkit::EmptyHeaderGrid(f.gridDirectDest);
   f.gridPartner.Redraw();
   f.gridDirectDest.Redraw();

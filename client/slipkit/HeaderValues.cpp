@@ -1,5 +1,7 @@
 #include "client/slipkit/HeaderValues.h"
 
+#include <span>
+
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "platform/ado/Recordset.h"
@@ -40,6 +42,16 @@ std::string FitText(std::string_view text, size_t bytes) {
 void EmptyHeaderGrid(nuvclient::CNuvTbl2& grid) {
   grid.put_RowCount(0);
   grid.put_RowCount(1);
+}
+
+void EmptyPartnerGrid(nuvclient::CNuvTbl2& grid, bool taxAndBilling) {
+  EmptyHeaderGrid(grid);
+  static constexpr const char* kCaptions[] = {"TEL", "FAX", "ZEIH", "SEIKYUH"};
+  const std::span<const char* const> captions =
+      taxAndBilling ? std::span(kCaptions) : std::span(kCaptions).first(2);
+  // The layout's own captions would show in the empty cells: the partner brings its own.
+  for (const char* caption : captions)
+    grid.SetCellAttr(0, caption, ui::kAttrFixedText, -1, com::Variant(std::string()));
 }
 
 void KeepHeaderGridRow(nuvclient::CNuvTbl2& grid) {

@@ -24,6 +24,10 @@ int32_t ColumnInt(const ado::Recordset& rows, std::string_view name);
 std::string FitText(std::string_view text, size_t bytes);
 // The one row of a header grid (customer, direct delivery) emptied.
 void EmptyHeaderGrid(nuvclient::CNuvTbl2& grid);
+// The partner grid (a customer's or a supplier's) emptied with its captions: no "TEL" or "FAX"
+// stands in the box before a partner does. `taxAndBilling` when its layout has the customer's
+// tax and billing captions too.
+void EmptyPartnerGrid(nuvclient::CNuvTbl2& grid, bool taxAndBilling);
 // A header grid with its one row, kept as it is when it has it.
 void KeepHeaderGridRow(nuvclient::CNuvTbl2& grid);
 // Whether the answer holds no row.

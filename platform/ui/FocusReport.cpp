@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -111,34 +112,61 @@ QString ButtonText(const QAbstractButton& button) {
   return text;
 }
 
-// The caption a clerk reads for `widget`: its own text for a button, else the nearest label of
-// the same parent on its line to its left or just above it.
+// The caption a clerk reads for `widget`: its own text for a button; else the label that names
+// it as its buddy; else the label just above it that starts where it starts (a form of captions
+// over their fields); else the nearest caption of the same parent on its line to its left (a
+// label, or a check box, which captions the field it switches on); else the nearest label just
+// above it. A label above that does not line up with the field may be a value of the row above,
+// and one beside it a value of the field before it, so the lined-up caption goes first.
 QString CaptionOf(const QWidget& widget) {
   if (const auto* button = dynamic_cast<const QAbstractButton*>(&widget))
     return ButtonText(*button);
   const QWidget* parent = widget.parentWidget();
   if (parent == nullptr)
     return {};
-  constexpr int kNear = 40;  // pixels
+  constexpr int kNear = 40;   // pixels
+  constexpr int kInLine = 2;  // pixels a caption over its field may stand aside
   const QRect own = widget.geometry();
-  const QLabel* best = nullptr;
-  int bestGap = kNear;
-  for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    const QRect at = label->geometry();
-    if (!label->isVisible() || label->text().trimmed().isEmpty() || at.intersects(own))
+  QString over;
+  QString left;
+  QString above;
+  int overGap = kNear;
+  int leftGap = kNear;
+  int aboveGap = kNear;
+  for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const auto* label = qobject_cast<const QLabel*>(child);
+    const auto* check = qobject_cast<const QCheckBox*>(child);
+    if ((label == nullptr && check == nullptr) || !child->isVisible())
       continue;
-    int gap = kNear;
+    if (label != nullptr && label->buddy() == &widget) {
+      QString text = label->text();
+      return text.remove(QLatin1Char('&'));
+    }
+    const QString text = label != nullptr ? label->text() : ButtonText(*check);
+    const QRect at = child->geometry();
+    if (text.trimmed().isEmpty() || at.intersects(own))
+      continue;
     if (at.right() <= own.left() + 1 && at.top() <= own.center().y() &&
-        at.bottom() >= own.center().y())
-      gap = own.left() - at.right();
-    else if (at.bottom() <= own.top() + 1 && at.left() < own.right() && at.right() > own.left())
-      gap = own.top() - at.bottom();
-    if (gap < bestGap) {
-      best = label;
-      bestGap = gap;
+        at.bottom() >= own.center().y()) {
+      if (own.left() - at.right() < leftGap) {
+        leftGap = own.left() - at.right();
+        left = text;
+      }
+    } else if (label != nullptr && at.bottom() <= own.top() + 1 && at.left() < own.right() &&
+               at.right() > own.left()) {
+      const int gap = own.top() - at.bottom();
+      if (std::abs(at.left() - own.left()) <= kInLine && gap < overGap) {
+        overGap = gap;
+        over = text;
+      } else if (gap < aboveGap) {
+        aboveGap = gap;
+        above = text;
+      }
     }
   }
-  return best ? best->text() : QString();
+  if (!over.isEmpty())
+    return over;
+  return left.isEmpty() ? above : left;
 }
 
 struct ControlText {

@@ -20,8 +20,8 @@ class OrderSlipRoad : public ClerkRoad {
     Type(purchase ? "S001" : "C001", Field(partner));
     Key("Return", Field(afterPartner));
     if (dueDate) {
-      // The due date is captioned by its check box, which the report does not read.
-      Key("alt+d", Field(""));
+      // The due date is captioned by its check box.
+      Key("alt+d", Field("納　期(D)"));
       Key("Return", Field(afterPartner));
     }
     if (!purchase)

@@ -33,7 +33,7 @@ class ShipmentSlipRoad : public ClerkRoad {
     Key("Return", Field("先方担当者"));
     Key("Return", Field("担当者"));
     Key("Return", Field("部門"));
-    Key("Return", Field("営業第一部"));
+    Key("Return", Field("摘　要"));
     Key("Return", Field("分類コード"));
     Key("Return", Field("伝票区分"));
     Key("Return", Cell("SCODE", 0));
@@ -172,7 +172,7 @@ TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverInPartThenWhole) {
   Key("Return", Field("先方担当者"));
   Key("Return", Field("担当者"));
   Key("Return", Field("部門"));
-  Key("Return", Field("営業第一部"));
+  Key("Return", Field("摘　要"));
   Key("Return", Field("分類コード"));
   Key("Return", Field("伝票区分"));
   Key("Return", Cell("SHUKKA", 0));

@@ -317,7 +317,7 @@ TEST_F(J5240PrintTest, EachPrintCallsThePrintEngineInItsOrder) {
     if (c.registered)
       print.PrintRegistered(id);
     else
-      print.OnPrintOrderForm(id);
+      print.OnPrintOrderForm(id, SlipNumber(id));
     EXPECT_EQ(calls, c.expected);
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_FALSE(print.Running());
@@ -334,6 +334,30 @@ TEST_F(J5240PrintTest, EachPrintCallsThePrintEngineInItsOrder) {
   view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(57606, 0), 0);
   EXPECT_EQ(calls, std::vector<std::string>{"PageSetup P5240"});
   EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// A unit test of the print command's handler (OrderPrint::OnPrintOrderForm): a slip without an id
+// or without a number is not registered; it is not printed and the clerk is told why.
+TEST_F(J5240PrintTest, OnPrintOrderFormRefusesASlipNotRegisteredWithAWord) {
+  j5240::CJ5240View* view = Open("P5240");
+  ASSERT_NE(view, nullptr);
+  const int32_t id = Registered(*view, 2);
+  ASSERT_GT(id, 0);
+  const std::string refusal =
+      "登録されていない伝票は印刷できません。伝票を登録してから印刷してください。";
+  const struct {
+    const char* name;
+    int32_t id, number;
+  } cases[] = {{"new slip", 0, 0}, {"stored without a number", id, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> before = nuvo_test::PrintedFiles();
+    view->orderPrint()->OnPrintOrderForm(c.id, c.number);
+    nuvo_test::ProcessEvents();
+    EXPECT_EQ(TakeBoxes(), std::vector<std::string>{refusal});
+    EXPECT_EQ(nuvo_test::PrintedFiles(), before);
+    EXPECT_FALSE(view->orderPrint()->Running());
+  }
 }
 
 // The print command prints the slip on the form and says where it went; a slip registered in

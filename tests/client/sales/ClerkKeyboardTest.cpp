@@ -117,9 +117,13 @@ class ClerkKeyboardTest : public sales_test::SalesFormFixture<> {
         << step << ": " << focus->metaObject()->className();
   }
   void Picture(const std::string& name) const { SavePicture(*mainFrame_->widget(), name); }
-  // A cell of the one row of a header box; "" when the box has no row.
+  // What a cell of the one row of a header box shows: the text written into it, else its
+  // layout's caption; "" when the box has no row.
   static std::string BoxText(nuvclient::CNuvTbl2& box, const char* key) {
-    return box.get_RowCount() < 1 ? std::string() : sales_test::CellText(box, key, 0);
+    if (box.get_RowCount() < 1)
+      return {};
+    const std::string written = sales_test::CellText(box, key, 0);
+    return written.empty() ? box.GetCellAttr(0, key, ui::kAttrFixedText, 0).ToText() : written;
   }
 };
 
@@ -296,6 +300,16 @@ TEST_F(ClerkKeyboardTest, TheEmployeesDepartmentIsNamedAsAtTheSalesDate) {
 
 // A new slip's customer box and direct-delivery box are empty, whichever way the previous
 // customer left the form.
+// The opened form tells nothing yet: the notice above 伝区 and the customer box are empty, no
+// caption of the box stands there before a customer does.
+TEST_F(ClerkKeyboardTest, TheOpenedFormShowsNoNoticeAndAnEmptyCustomerBox) {
+  auto* customer = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19177));
+  ASSERT_NE(customer, nullptr);
+  EXPECT_EQ(view_->GetDlgItemText(19246), "");
+  for (const char* key : {"TEL", "FAX", "ZEIH", "SEIKYUH", "NAME1"})
+    EXPECT_EQ(BoxText(*customer, key), "") << key;
+}
+
 TEST_F(ClerkKeyboardTest, ANewSlipShowsNoCustomerOfTheSlipBefore) {
   auto* customer = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19177));
   auto* direct = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(19178));
@@ -354,7 +368,7 @@ TEST_F(ClerkKeyboardTest, ANewSlipShowsNoCustomerOfTheSlipBefore) {
         break;
     }
     EXPECT_EQ(view_->GetDlgItemText(19099), "");
-    for (const char* key : {"NAME1", "ADRESS1", "TELNO", "ZEI", "TEL"})
+    for (const char* key : {"NAME1", "ADRESS1", "TELNO", "ZEI", "TEL", "FAX", "ZEIH", "SEIKYUH"})
       EXPECT_EQ(BoxText(*customer, key), "") << key;
     EXPECT_EQ(BoxText(*direct, "NAME1"), "");
     ASSERT_NE(QApplication::focusWidget(), nullptr);

@@ -137,10 +137,22 @@ TEST_F(J9460FormTest, ALoadedSlipShowsEveryBlockAndTheResetEmptiesFormAndDocumen
   j9460::CJ9460View* view = Open();
   ASSERT_NE(view, nullptr);
   j9460::CJ9460Doc* doc = view->GetDocument();
+  j9460::FormControls& f = view->controls();
+  // What a caption cell of the customer block shows: the text written into it, else its
+  // layout's caption. None stands in the block before a customer does.
+  const auto noCaptions = [&](const char* when) {
+    for (const char* key : {"TEL", "FAX", "ZEIH", "SEIKYUH"}) {
+      const std::string written = CellText(f.gridPartner, key, 0);
+      EXPECT_EQ(written.empty() ? f.gridPartner.GetCellAttr(0, key, ui::kAttrFixedText, 0).ToText()
+                                : written,
+                "")
+          << when << ": " << key;
+    }
+  };
+  noCaptions("opened");
   FillStoredSlip(*doc);
   doc->slip().SaveSlip();
   view->ShowLoadedSlip();
-  j9460::FormControls& f = view->controls();
   EXPECT_EQ(f.editSlipNo.GetWindowText(), "1042");
   EXPECT_EQ(f.editCustomer.GetWindowText(), "000123");
   EXPECT_EQ(f.editDirectDest.GetWindowText(), "000900");
@@ -179,6 +191,7 @@ TEST_F(J9460FormTest, ALoadedSlipShowsEveryBlockAndTheResetEmptiesFormAndDocumen
   EXPECT_EQ(CellText(f.gridDetail, "GYONO", 0), "1");
   EXPECT_EQ(f.total(1051).GetWindowText(), "0");
   EXPECT_FALSE(view->grid().customerValid());
+  noCaptions("reset");
 }
 
 TEST_F(J9460FormTest, EachDetailLayoutLoadsWithAndWithoutTheExpansionItems) {
