@@ -142,4 +142,22 @@ TEST(HanIFRSListQCraftman, KeyColumns) {
   EXPECT_EQ(qgen_test::KeyColumnText([&] { return q.GetIdColumn(14); }), qgen_test::kRefused);
 }
 
+// The product group of key 54 has no catalogue entry: the list carries the key only where its
+// stock joins bring the group (flag 1), and says so before it asks for the key's joins.
+TEST(HanIFRSListQCraftman, TheProductGroupKeyNeedsTheStockJoinsWithTheGroup) {
+  EXPECT_TRUE(CHanIFRSListQCraftman::StockJoinsWithGroup(1));
+  EXPECT_FALSE(CHanIFRSListQCraftman::StockJoinsWithGroup(0));
+  EXPECT_FALSE(CHanIFRSListQCraftman::StockJoinsWithGroup(2));
+  CHanIFRSListQCraftman q;
+  q.SetStdDate(20240401);
+  q.BuildJoinCatalogue();
+  EXPECT_FALSE(q.CanJoinKey(54));
+  q.ExpectStockJoins(2);
+  EXPECT_FALSE(q.CanJoinKey(54));
+  q.ExpectStockJoins(1);
+  EXPECT_TRUE(q.CanJoinKey(54));
+  q.AddKeyJoins(54);
+  EXPECT_EQ(q.GetText(), "");
+}
+
 }  // namespace
