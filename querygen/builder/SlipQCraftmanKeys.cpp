@@ -240,7 +240,7 @@ std::string CSlipQCraftman::GetCodeColumn(int16_t keyKind) const {
 std::string CSlipQCraftman::GetIdColumn(int16_t keyKind) const {
   if (const auto* o = FindOverride(m_overrides, keyKind); o && o->nullIds)
     return "NULL";
-  if (keyKind == key::kNone)
+  if (keyKind == key::kNone || KeyIdColumn(keyKind) == "NULL")
     return "NULL";
   return KeyColumn(keyKind, KeyIdColumn(keyKind));
 }
@@ -248,7 +248,7 @@ std::string CSlipQCraftman::GetIdColumn(int16_t keyKind) const {
 std::string CSlipQCraftman::GetOldIdColumn(int16_t keyKind) const {
   if (const auto* o = FindOverride(m_overrides, keyKind); o && o->nullIds)
     return "NULL";
-  if (keyKind == key::kNone)
+  if (keyKind == key::kNone || KeyOldIdColumn(keyKind) == "NULL")
     return "NULL";
   return KeyColumn(keyKind, KeyOldIdColumn(keyKind));
 }

@@ -130,7 +130,7 @@ TEST(HanIFRSListQCraftman, KeyColumns) {
       {47, "TEMPNDF.NDfPj1ID", qgen_test::kRefused},
       {49, "TEMPNDF.NDfPj3ID", qgen_test::kRefused},
       {52, "TEMPNDF.NDfhDenku", "NULL"},
-      {54, "DITL_NSMSM_H2GROUP.H2GroupCode", "DITL_NSMSM_H2GROUP.H2GroupCode"},
+      {54, "DITL_NSMSM_H2GROUP.H2GroupCode", "NULL"},
       {55, "TEMPNDF.NDfTaxCode", "NULL"},
       {17, "HEAD_NTMSM_TCD.NTmsmTcd", "HEAD_NTMSM_TCD.NTmsmOldID"},
   };

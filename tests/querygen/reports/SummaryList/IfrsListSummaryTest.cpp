@@ -158,7 +158,7 @@ TEST_F(IfrsListSummary, ProductSideKeysJoinProjectsAndProductGroups) {
   const std::string workRows = WorkRows("AND ( HEAD.NDfhDenku = 2 ) ", "0", "0", /*journal=*/true);
   const std::string joins = FixedJoins("0") + kProjects + ProductClassJoin(1, "0") + kStock;
   const Key productClass{"DITL_NSMSM_NEMS_SKBN1.NEmsOldID", "DITL_NSMSM_NEMS_SKBN1.NEmsCode"};
-  const Key productGroup{"DITL_NSMSM_H2GROUP.H2GroupCode", "DITL_NSMSM_H2GROUP.H2GroupCode"};
+  const Key productGroup{"NULL", "DITL_NSMSM_H2GROUP.H2GroupCode"};
 
   const ado::RecordsetPtr one = condition(-1);
   ASSERT_EQ(list()->SetHanIFRSListCondition(1, one.get()), com::S_OK);
