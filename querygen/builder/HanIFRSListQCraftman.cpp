@@ -103,7 +103,7 @@ std::string CHanIFRSListQCraftman::MakeStockJoins(int32_t withGroup) const {
       "LEFT OUTER JOIN NZkkn DITL_NZKKN ON (DITL_NZKKN.NZkknNSmsmOldID = TEMPNDF.%s AND "
       "DITL_NZKKN.NZkknDkbn = 0) ",
       "NDfNSmsmOldID");
-  if (withGroup == 1) {
+  if (StockJoinsWithGroup(withGroup)) {
     text.append(
         "LEFT OUTER JOIN H2Group DITL_NSMSM_H2GROUP ON\t( DITL_NSMSM_H2GROUP.H2GROUPCODE = "
         "DITL_NSMSM_SCD.NSmsmGroupCode ) ");

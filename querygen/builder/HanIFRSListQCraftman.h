@@ -39,6 +39,14 @@ class CHanIFRSListQCraftman : public CSlipQCraftman {
   // The stock joins on TEMPNDF, with the product group join when withGroup is exactly 1; the
   // query text is not touched.
   std::string MakeStockJoins(int32_t withGroup) const;
+  // Whether MakeStockJoins with the flag joins the product group (DITL_NSMSM_H2GROUP).
+  static bool StockJoinsWithGroup(int32_t withGroup) { return withGroup == 1; }
+  // Before the key joins: the statement will end with MakeStockJoins(withGroup), which with the
+  // group brings the master of key 54 (MarkProductGroupJoined); without it key 54 is refused.
+  void ExpectStockJoins(int32_t withGroup) {
+    if (StockJoinsWithGroup(withGroup))
+      MarkProductGroupJoined();
+  }
 
  private:
   std::vector<int16_t> m_denku;

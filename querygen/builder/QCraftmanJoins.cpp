@@ -87,8 +87,9 @@ KeyColumns KeyColumnsOf(int16_t keyKind) {
     case 46:
       return {"PjCode", "PjID", "PjID"};
     case 54:
-      // A product group is known by its code alone: the code is its ID and its OldID.
-      return {"H2GroupCode", "H2GroupCode", "H2GroupCode"};
+      // A product group is known by its code alone, a text: it has no ID nor OldID, and the
+      // lists' numeric key id columns hold NULL for it.
+      return {"H2GroupCode", "NULL", "NULL"};
     default:
       return {};
   }

@@ -79,11 +79,16 @@ class CSlipQCraftman : public CQCraftman {
   // or is the party of the other side (a supplier's classification on a customer list): then
   // it throws E_INVALIDARG naming the key kind and appends nothing. Key 16 on a slip's line
   // joins the stock row's supplier its columns name (entries 49, 50), not the product's (47);
-  // the customer keys 28 and 36 bring the customer they name (entry 0, 9 on the OCD side) on a
-  // list whose party is the customer.
+  // the customer keys 28 and 36 bring the customer they name (entry 0, 9 on the OCD side), and
+  // the billing party 53 its OCD master (entries 0, 9), on a list whose party is the customer.
   void AddKeyJoins(int16_t keyKind);
   // Whether AddKeyJoins would append the key's joins (with the joins made so far).
   bool CanJoinKey(int16_t keyKind) const;
+  // The statement joins the product group of the line's product under kProductGroupAlias with a
+  // text of its own (no catalogue entry holds it): key 54 can be carried. Without it key 54 is
+  // refused as a key the list cannot carry.
+  void MarkProductGroupJoined() { m_productGroupJoined = true; }
+  static constexpr std::string_view kProductGroupAlias = "DITL_NSMSM_H2GROUP";
   // The statements read slip headers alone (an estimate summary): a key of the lines (a product,
   // a warehouse, a project, a line's remarks) has no column there, and its columns and joins are
   // refused as those of a key the list cannot carry.
@@ -196,6 +201,7 @@ class CSlipQCraftman : public CQCraftman {
   std::vector<int16_t> m_slipKinds;
   bool m_headersOnly = false;
   bool m_noParty = false;
+  bool m_productGroupJoined = false;
 };
 
 }  // namespace qgen

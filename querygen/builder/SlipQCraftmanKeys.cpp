@@ -113,9 +113,10 @@ KeyMaster KeyMasterOf(int16_t keyKind, bool customer, bool ocd, bool custody) {
     case 46:
       return {"DITL_PJ3_CODE", 70};
     case 53:
-      return {"HEAD_NTMSM_NTMSM_OCD"};
+      // The billing party is the customer's OCD master, whatever the OCD-side flag.
+      return {"HEAD_NTMSM_NTMSM_OCD", -1, -1, 9};
     case 54:
-      return {"DITL_NSMSM_H2GROUP"};
+      return {CSlipQCraftman::kProductGroupAlias};
     default:
       return PartyKey(keyKind, customer, ocd, custody);
   }
@@ -151,6 +152,13 @@ std::string CSlipQCraftman::PlanKeyJoins(int16_t keyKind, std::vector<int16_t>& 
       return !m_catalogue[0].empty() && IsCustomerSide() != 0;
     return false;
   };
+  // A key whose master no entry of the catalogue joins (the product group): only a statement
+  // that joins it with a text of its own carries it.
+  if (master.first < 0 && master.named < 0 && !master.alias.empty() && master.alias != "NULL" &&
+      !(m_productGroupJoined && master.alias == kProductGroupAlias)) {
+    return Format("key kind %d is no key of this list: no join of it gives %s",
+                  static_cast<int32_t>(keyKind), master.alias);
+  }
   // The key's own entries, then the entry it names without joining (own = -1: on its side only).
   const std::pair<int16_t, int16_t> tops[] = {
       {master.first, master.first}, {master.second, master.second}, {master.named, -1}};
@@ -232,7 +240,7 @@ std::string CSlipQCraftman::GetCodeColumn(int16_t keyKind) const {
 std::string CSlipQCraftman::GetIdColumn(int16_t keyKind) const {
   if (const auto* o = FindOverride(m_overrides, keyKind); o && o->nullIds)
     return "NULL";
-  if (keyKind == key::kNone)
+  if (keyKind == key::kNone || KeyIdColumn(keyKind) == "NULL")
     return "NULL";
   return KeyColumn(keyKind, KeyIdColumn(keyKind));
 }
@@ -240,7 +248,7 @@ std::string CSlipQCraftman::GetIdColumn(int16_t keyKind) const {
 std::string CSlipQCraftman::GetOldIdColumn(int16_t keyKind) const {
   if (const auto* o = FindOverride(m_overrides, keyKind); o && o->nullIds)
     return "NULL";
-  if (keyKind == key::kNone)
+  if (keyKind == key::kNone || KeyOldIdColumn(keyKind) == "NULL")
     return "NULL";
   return KeyColumn(keyKind, KeyOldIdColumn(keyKind));
 }

@@ -62,8 +62,11 @@ std::string MakeAcceptanceList(bool receivable, const ConditionReader& condition
   detail_list::UseJoins(q, {65, 66, 67});
   AddKeyJoinsOf(q, condition, {"sh_goto_type", "sh_betu_type"});
   if (receivable) {
-    // Customers of the master kinds 0 and 1 only.
-    q.AppendCondition(1, CQCraftman::MakeShortInList("NTmsmMkbn", {0, 1}));
+    // Customers of the master kinds 0 and 1 only: the slip's customer, named by its alias, since
+    // the billing party's key (53) joins a second customer master.
+    q.AppendCondition(
+        1, CQCraftman::MakeShortInList(
+               CQCraftman::QualifyColumn(CSlipQCraftman::EntryAlias(0), "NTmsmMkbn"), {0, 1}));
   }
   // The range on the first key's code; two bounds always give BETWEEN.
   const std::string code1 = q.GetCodeColumn(condition.ReadConditionLowShort("sh_goto_type"));

@@ -6,7 +6,8 @@
 //   ( SELECT <keys, slip, line> FROM NDfh HEAD INNER JOIN NDf DITL
 //       ON  ( HEAD.NDfhID = DITL.NDfNHedID ) AND <class 1> AND <kind> AND ( DITL.NDfKu = 3 )
 //       [AND <date>] [AND <bill date>] <party and project joins> <key joins>
-//       [received: WHERE ( NTmsmMkbn IN ( 0, 1 ) )] [<range on the first key's code>]
+//       [received: WHERE ( HEAD_NTMSM_TCD.NTmsmMkbn IN ( 0, 1 ) )] [<range on the first key's
+//       code>]
 //     UNION ALL <the same over OldNDfh/OldNDf> ) ORDER BY ...
 #pragma once
 

@@ -136,6 +136,7 @@ std::string MakeHanIFRSDetailList(int32_t keyType, const ConditionReader& condit
   if (!slips) {
     detail_list::UseJoins(q, {48, 39, 68, 69, 70});
   }
+  q.ExpectStockJoins(keyType);
   AddKeyJoinsOf(q, condition, {key1, key2});
 
   std::string list = q.GetText();

@@ -1,5 +1,8 @@
 #include "querygen/reports/NYsnRegist/BudgetDetailPieces.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "querygen/builder/ConditionReader.h"
 #include "querygen/builder/QCraftman.h"
 #include "querygen/reports/NYsnRegist/BudgetCondition.h"
@@ -299,6 +302,19 @@ std::string_view RangeColumn(int16_t rangeKind) {
     default:
       return {};
   }
+}
+
+bool JoinsRangeMaster(int16_t dataKind, int16_t rangeKind) {
+  static constexpr int16_t kCustomer[] = {10, 31, 32, 33, 51, 71};
+  static constexpr int16_t kProduct[] = {20, 41, 42, 43};
+  const auto among = [rangeKind](const auto& kinds) {
+    return std::find(std::begin(kinds), std::end(kinds), rangeKind) != std::end(kinds);
+  };
+  if (dataKind == 10)
+    return among(kCustomer);
+  if (dataKind == 20)
+    return among(kProduct);
+  return dataKind != 0 && rangeKind == dataKind;
 }
 
 }  // namespace qgen

@@ -43,5 +43,8 @@ std::string NameJoins(const BudgetCondition& b);
 std::string MasterFilter(const BudgetCondition& b, const ConditionReader& condition);
 // The code column a range of data kind `rangeKind` applies to; empty for a kind without one.
 std::string_view RangeColumn(int16_t rangeKind);
+// Whether the text of data kind `dataKind` joins the master of a range of kind `rangeKind`:
+// customers bring their staff, department and classes, products their classes.
+bool JoinsRangeMaster(int16_t dataKind, int16_t rangeKind);
 
 }  // namespace qgen

@@ -42,11 +42,19 @@ std::string MakeBudgetDetailQuery(const ConditionReader& condition) {
       {"NYsnKmk4", "NYsnHaniTo4", "NYsnHaniFrom4"},
   };
   for (const auto& range : kRanges) {
-    const std::string_view column = RangeColumn(condition.ReadConditionLowShort(range[0]));
+    const int16_t rangeKind = condition.ReadConditionLowShort(range[0]);
+    const std::string_view column = RangeColumn(rangeKind);
     if (column.empty())
       continue;  // its bounds are not read
     auto [from, to] = condition.ReadConditionTextRange(range[2], range[1]);
-    q.AddTextRange(kConnectorAnd, column, from, to);
+    const std::string text = CQCraftman::MakeTextRange(column, from, to);
+    // The column's alias must be one the data kind's pieces join.
+    if (!text.empty() && !JoinsRangeMaster(b.dataKind, rangeKind)) {
+      ThrowInvalidArgument(CQCraftman::Format("%s %d is no range of NYsnDkbn %d: it never joins %s",
+                                              range[0], int32_t{rangeKind}, int32_t{b.dataKind},
+                                              column.substr(0, column.find('.'))));
+    }
+    q.AddCondition(kConnectorAnd, text);
   }
 
   q.Append("ORDER BY ");

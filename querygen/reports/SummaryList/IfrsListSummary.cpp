@@ -78,6 +78,7 @@ std::string MakeIfrsListSummaryQuery(int32_t keyType, const ConditionReader& con
     for (const int16_t entry : kProjectJoins)
       summary.UseJoin(entry);
   }
+  summary.ExpectStockJoins(keyType);
   AddKeyJoinsOf(summary, condition, {keys[0], keys[1], keys[2]});
   std::string lineRows = summary.GetText();
   lineRows.append(summary.MakeStockJoins(keyType));

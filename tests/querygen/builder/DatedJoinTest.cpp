@@ -120,7 +120,7 @@ TEST(KeyColumnMap, MapsKeyKindsToMasterColumns) {
       // The OCD master and the product group have an ID column too, so that a query asking
       // for it gets a column rather than a dangling alias.
       {53, "NTmsmTcd", "NTmsmTcdID", "NTmsmOldID"},
-      {54, "H2GroupCode", "H2GroupCode", "H2GroupCode"},
+      {54, "H2GroupCode", "NULL", "NULL"},
       {20, "NSmsmScd", "NSmsmID", "NSmsmOldID"},
       {21, "NULL", "NULL", "NULL"},
       {44, "PjCode", "PjID", "PjID"},

@@ -130,7 +130,7 @@ TEST(HanIFRSListQCraftman, KeyColumns) {
       {47, "TEMPNDF.NDfPj1ID", qgen_test::kRefused},
       {49, "TEMPNDF.NDfPj3ID", qgen_test::kRefused},
       {52, "TEMPNDF.NDfhDenku", "NULL"},
-      {54, "DITL_NSMSM_H2GROUP.H2GroupCode", "DITL_NSMSM_H2GROUP.H2GroupCode"},
+      {54, "DITL_NSMSM_H2GROUP.H2GroupCode", "NULL"},
       {55, "TEMPNDF.NDfTaxCode", "NULL"},
       {17, "HEAD_NTMSM_TCD.NTmsmTcd", "HEAD_NTMSM_TCD.NTmsmOldID"},
   };
@@ -140,6 +140,24 @@ TEST(HanIFRSListQCraftman, KeyColumns) {
     EXPECT_EQ(qgen_test::KeyColumnText([&] { return q.GetOldIdColumn(row.key); }), row.oldId);
   }
   EXPECT_EQ(qgen_test::KeyColumnText([&] { return q.GetIdColumn(14); }), qgen_test::kRefused);
+}
+
+// The product group of key 54 has no catalogue entry: the list carries the key only where its
+// stock joins bring the group (flag 1), and says so before it asks for the key's joins.
+TEST(HanIFRSListQCraftman, TheProductGroupKeyNeedsTheStockJoinsWithTheGroup) {
+  EXPECT_TRUE(CHanIFRSListQCraftman::StockJoinsWithGroup(1));
+  EXPECT_FALSE(CHanIFRSListQCraftman::StockJoinsWithGroup(0));
+  EXPECT_FALSE(CHanIFRSListQCraftman::StockJoinsWithGroup(2));
+  CHanIFRSListQCraftman q;
+  q.SetStdDate(20240401);
+  q.BuildJoinCatalogue();
+  EXPECT_FALSE(q.CanJoinKey(54));
+  q.ExpectStockJoins(2);
+  EXPECT_FALSE(q.CanJoinKey(54));
+  q.ExpectStockJoins(1);
+  EXPECT_TRUE(q.CanJoinKey(54));
+  q.AddKeyJoins(54);
+  EXPECT_EQ(q.GetText(), "");
 }
 
 }  // namespace

@@ -106,8 +106,8 @@ TEST(KeyJoins, AliasAndEntriesFollowSidesAndFamily) {
       {35, 0, 0, kOther, "HEAD_NEMS_NYUKASOKO", {63}},
       {44, 0, 0, kOther, "DITL_PJ1_CODE", {68}},
       {46, 0, 0, kCustody, "DITL_PJ3_CODE", {70}},
-      {53, 0, 0, kOther, "HEAD_NTMSM_NTMSM_OCD", {}},
-      {54, 0, 0, kOther, "DITL_NSMSM_H2GROUP", {}},
+      {53, 1, 0, kOther, "HEAD_NTMSM_NTMSM_OCD", {0, 9}},
+      {53, 1, 1, kCustody, "HEAD_NTMSM_NTMSM_OCD", {0, 9}},
       {2, 0, 0, kOther, "", {}},
       {47, 0, 0, kOther, "", {}},
       {-1, 0, 0, kOther, "", {}},
@@ -155,6 +155,11 @@ TEST(KeyJoins, AKeyTheListCannotCarryIsRefused) {
        "key kind 36 is no key of this list: HEAD_NTMSM_TCD is the party of the other side"},
       {28, 0, qgen::kFamilyOrder,
        "key kind 28 is no key of this list: HEAD_NTMSM_TCD is the party of the other side"},
+      {53, 0, kOther,
+       "key kind 53 is no key of this list: HEAD_NTMSM_TCD is the party of the other side"},
+      {54, 1, kOther, "key kind 54 is no key of this list: no join of it gives DITL_NSMSM_H2GROUP"},
+      {54, 1, kCustody,
+       "key kind 54 is no key of this list: no join of it gives DITL_NSMSM_H2GROUP"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message()
@@ -251,8 +256,7 @@ TEST(KeyColumns, QualifyTheKeyColumnWithItsAlias) {
       {21, 0, 0, kCustody, "NULL", "NULL", "NULL"},
       {53, 0, 0, kOther, "HEAD_NTMSM_NTMSM_OCD.NTmsmTcd", "HEAD_NTMSM_NTMSM_OCD.NTmsmTcdID",
        "HEAD_NTMSM_NTMSM_OCD.NTmsmOldID"},
-      {54, 0, 0, kOther, "DITL_NSMSM_H2GROUP.H2GroupCode", "DITL_NSMSM_H2GROUP.H2GroupCode",
-       "DITL_NSMSM_H2GROUP.H2GroupCode"},
+      {54, 0, 0, kOther, "DITL_NSMSM_H2GROUP.H2GroupCode", "NULL", "NULL"},
       {35, 0, 0, kOther, "HEAD_NEMS_NYUKASOKO.NEmsCode", "HEAD_NEMS_NYUKASOKO.NEmsID",
        "HEAD_NEMS_NYUKASOKO.NEmsOldID"},
       {2, 0, 0, kOther, qgen_test::kRefused, qgen_test::kRefused, qgen_test::kRefused},

@@ -1,5 +1,6 @@
-// Every text of every query class binds on the schema: the grid's texts (a sample that stands
-// for every method, argument value, key kind and switch; the whole grid with NUVO_BIND_GRID=whole)
+// Every text of every query class binds on the schema: the grid's texts (one of each name shape
+// of the sample walk, which calls every method with every argument value and sets every field to
+// every value, key kinds and switches; the whole grid with NUVO_BIND_GRID=whole)
 // are read against the schema catalogue (scripts/sql-bind-check.py: each table a table of the
 // schema, each alias.column a column of a source its scope joins, each bare column a column of
 // one source), translated from T-SQL to the backend's dialect there, and run on the site's
@@ -43,9 +44,19 @@ std::string Shown(const std::string& text) {
   return text.size() <= kShown ? text : text.substr(0, kShown) + " ...";
 }
 
-bool WholeGrid() {
+std::string GridKnob() {
   const char* knob = std::getenv("NUVO_BIND_GRID");
-  return knob != nullptr && std::string(knob) == "whole";
+  return knob != nullptr ? std::string(knob) : std::string();
+}
+
+bool WholeGrid() {
+  return GridKnob() == "whole";
+}
+
+// Every build checks a text of each name shape the sample walk makes; NUVO_BIND_GRID=sample
+// checks only the few texts that between them stand for all (a quick look).
+TextSample::Mode SampleMode() {
+  return GridKnob() == "sample" ? TextSample::Mode::Sample : TextSample::Mode::Whole;
 }
 
 // What became of the checked texts.
@@ -113,7 +124,7 @@ TEST_P(BindGrid, EveryTextNamesOnlyWhatTheSchemaHolds) {
   com::ComPtr<com::IUnknown> object;
   ASSERT_EQ(com::CreateInstance(grid.progId, grid.iid, object.put_void()), com::S_OK);
 
-  TextSample sample(WholeGrid() ? TextSample::Mode::Whole : TextSample::Mode::Sample);
+  TextSample sample(SampleMode());
   const GridReport report =
       GridRunner(object.get(), grid, WholeGrid() ? kWholeGrid : kGridSample,
                  [&](const MethodGrid& method, const CallArgs& args, const GridRunner::Row& row,
@@ -124,7 +135,10 @@ TEST_P(BindGrid, EveryTextNamesOnlyWhatTheSchemaHolds) {
   for (const GridText& t : chosen)
     texts.push_back(t.text);
   const std::string cache = std::string(NUVO_BIND_CACHE_DIR) + "/" + ClassName(grid) +
-                            (WholeGrid() ? ".whole" : ".sample") + ".jsonl";
+                            (WholeGrid()                                ? ".whole"
+                             : SampleMode() == TextSample::Mode::Sample ? ".sample"
+                                                                        : ".shapes") +
+                            ".jsonl";
   const std::vector<NameVerdict> verdicts = CheckNames(texts, backend, cache);
 
   // Empty, then with the sample company.

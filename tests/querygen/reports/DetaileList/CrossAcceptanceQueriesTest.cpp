@@ -117,7 +117,7 @@ TEST_F(CrossAndBillLists, AllEmptyRowsListEveryBill) {
   const ado::RecordsetPtr c = BillEmptyRow().Build();
   ASSERT_EQ(list()->SetAcceptanceReceivableCondition(c.get()), com::S_OK);
   const std::string receivable = Fill(kReceivableSelect, kDepartmentKeys);
-  const std::string mkbn = "WHERE ( NTmsmMkbn IN ( 0, 1 ) ) ";
+  const std::string mkbn = "WHERE ( HEAD_NTMSM_TCD.NTmsmMkbn IN ( 0, 1 ) ) ";
   EXPECT_EQ(Text(),
             InParentheses(BillHalf(receivable, "60", "NDfh", "NDf", j.customer, mkbn),
                           BillHalf(receivable, "60", "OldNDfh", "OldNDf", j.customer, mkbn)) +
@@ -137,7 +137,8 @@ TEST_F(CrossAndBillLists, BillConditionsBecomeTheirFragments) {
   const Fragment receivable[] = {
       {"the range on the first key follows the master kinds",
        [](ConditionRow& r) { r.Short("sh_goto_type", 17).Text("sh_hani1from_type", "C1"); },
-       "WHERE ( NTmsmMkbn IN ( 0, 1 ) ) AND ( HEAD_NTMSM_TCD.NTmsmTcd >= 'C1' ) ", 2},
+       "WHERE ( HEAD_NTMSM_TCD.NTmsmMkbn IN ( 0, 1 ) ) AND ( HEAD_NTMSM_TCD.NTmsmTcd >= 'C1' ) ",
+       2},
       {"the customer as first key is joined once",
        [](ConditionRow& r) { r.Short("sh_goto_type", 17); }, "INNER JOIN NTmsm HEAD_NTMSM_TCD", 2},
       {"the bill date window with its end only",

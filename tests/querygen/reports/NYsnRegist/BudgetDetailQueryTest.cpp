@@ -1,7 +1,9 @@
 // The budget detail text.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/com/ErrorInfo.h"
 #include "querygen/builder/StatementScan.h"
 #include "tests/querygen/reports/NYsnRegist/NYsnRegistFixture.h"
 #include "tests/querygen/reports/common/HostileTexts.h"
@@ -58,7 +60,7 @@ TEST_F(BudgetDetail, ListsEveryMasterOfTheDataKindBesideTheBudget) {
            .Short("NYsnKmk2", 51)
            .Text("NYsnHaniFrom2", "0001")
            .Text("NYsnHaniTo2", "")
-           .Short("NYsnKmk4", 20)
+           .Short("NYsnKmk4", 31)
            .Text("NYsnHaniTo4", "P9")
            .Text("NYsnHaniFrom4", ""),
        "SELECT " + std::string(kCustomerKey) + kFiguresWithoutQuantities + "FROM NTmsm TMS " +
@@ -66,7 +68,7 @@ TEST_F(BudgetDetail, ListsEveryMasterOfTheDataKindBesideTheBudget) {
            Fill(kCustomerChain, Validity(7)) + kCustomerFilterEntry0 +
            Fill(kCustomerValidity, Validity(1)) +
            "AND ( TMS.NTmsmTcd BETWEEN 'C001' AND 'C100' ) AND ( TAN.EmployeeCode >= '0001' ) "
-           "AND ( SMS.NSmsmScd <= 'P9' ) ORDER BY NTmsmTcd, NYsnYm "},
+           "AND ( TKBN1.NEmsCode <= 'P9' ) ORDER BY NTmsmTcd, NYsnYm "},
       {"customers without settings of their own", DetailOf(10, 1),
        "SELECT " + std::string(kCustomerKey) + kFiguresWithoutQuantities + "FROM NTmsm TMS " +
            "LEFT OUTER JOIN " + Fill(kDerivedWithOldId, Months(10)) + On("TMS.NTmsmOldID") + kTail +
@@ -113,11 +115,11 @@ TEST_F(BudgetDetail, ListsEveryMasterOfTheDataKindBesideTheBudget) {
            std::string(kFiguresWithoutQuantities) + "FROM Soshiki BMN " + "LEFT OUTER JOIN " +
            Fill(kDerivedWithOldId, Months(71)) + On("BMN.SoshikiOldID") + kTail +
            Fill(kDepartmentFilter, Validity(1)) + "ORDER BY BMN.SoshikiCode, NYsnYm "},
-      {"all masters together; the entry and a range join the NYsnInfo join",
-       DetailOf(0, 1).Short("NYsnKmk3", 71).Text("NYsnHaniFrom3", "1").Text("NYsnHaniTo3", "1"),
+      {"all masters together; the entry joins the NYsnInfo join, a range without bounds adds "
+       "nothing",
+       DetailOf(0, 1).Short("NYsnKmk3", 71).Text("NYsnHaniFrom3", "").Text("NYsnHaniTo3", ""),
        "SELECT " + std::string(kFiguresWithoutQuantities) + "FROM " +
-           Fill(kDerivedAllMasters, Months(0)) + kTail + kNoInfoRow +
-           "AND ( BMN.SoshikiCode = '1' ) ORDER BY NYsnYm "},
+           Fill(kDerivedAllMasters, Months(0)) + kTail + kNoInfoRow + "ORDER BY NYsnYm "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,6 +136,46 @@ TEST_F(BudgetDetail, ADataKindWithoutPiecesIsRefused) {
   const std::string kept = Text();
   EXPECT_EQ(Detail(DetailOf(60, 0)), com::E_INVALIDARG);
   EXPECT_EQ(Text(), kept);
+}
+
+// A range's column names its master's alias: on a data kind that does not join that master the
+// text could not run, so it is refused naming the range, the text kept.
+TEST_F(BudgetDetail, ARangeOnAMasterTheDataKindDoesNotJoinIsRefused) {
+  const auto ranged = [](int16_t dataKind, int16_t rangeKind) {
+    return DetailOf(dataKind, 0)
+        .Short("NYsnKmk2", rangeKind)
+        .Text("NYsnHaniFrom2", "A01")
+        .Text("NYsnHaniTo2", "");
+  };
+  struct Range {
+    int16_t dataKind;
+    int16_t rangeKind;
+    bool joined;
+  };
+  const Range ranges[] = {
+      {10, 20, false}, {10, 41, false}, {0, 10, false},  {0, 71, false},  {20, 10, false},
+      {20, 51, false}, {31, 32, false}, {41, 20, false}, {51, 71, false}, {71, 10, false},
+      {10, 10, true},  {10, 33, true},  {10, 51, true},  {10, 71, true},  {20, 20, true},
+      {20, 43, true},  {32, 32, true},  {42, 42, true},  {51, 51, true},  {71, 71, true},
+  };
+  ASSERT_EQ(Detail(DetailOf(31, 0)), com::S_OK);
+  const std::string kept = Text();
+  for (const Range& r : ranges) {
+    SCOPED_TRACE("data kind " + std::to_string(r.dataKind) + ", range of kind " +
+                 std::to_string(r.rangeKind));
+    if (r.joined) {
+      EXPECT_EQ(Detail(ranged(r.dataKind, r.rangeKind)), com::S_OK);
+      EXPECT_NE(Text().find(">= 'A01'"), std::string::npos) << Text();
+      ASSERT_EQ(Detail(DetailOf(31, 0)), com::S_OK);
+      continue;
+    }
+    com::SetErrorInfo(std::nullopt);
+    EXPECT_EQ(Detail(ranged(r.dataKind, r.rangeKind)), com::E_INVALIDARG);
+    EXPECT_EQ(Text(), kept);
+    const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
+    ASSERT_TRUE(info.has_value());
+    EXPECT_NE(info->description.find("NYsnKmk2"), std::string::npos) << info->description;
+  }
 }
 
 TEST_F(BudgetDetail, ReadsTheBoundsOfARangeOnlyForADataKindWithACode) {

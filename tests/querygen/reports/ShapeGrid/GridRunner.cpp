@@ -38,8 +38,9 @@ std::vector<com::Variant> MakeFieldValues() {
   v.push_back(com::Variant(static_cast<int16_t>(-32768)));
   for (int n = -1; n <= 25; ++n)
     v.push_back(com::Variant(static_cast<int16_t>(n)));
-  for (int n : {30, 31, 32, 33, 34, 35, 36, 40, 41, 42, 43, 50,  51,
-                52, 60, 70, 71, 72, 80, 85, 86, 90, 95, 99, 100, 32767}) {
+  // Every key kind of the key tables (to 55), then codes past them.
+  for (int n : {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,  48,
+                49, 50, 51, 52, 53, 54, 55, 60, 70, 71, 72, 80, 85, 86, 90, 95, 99, 100, 32767}) {
     v.push_back(com::Variant(static_cast<int16_t>(n)));
   }
   // Dates, months and values only a 4-byte field holds (65537 keeps 1 in its low 16 bits).

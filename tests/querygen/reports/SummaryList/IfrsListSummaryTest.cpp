@@ -1,7 +1,9 @@
 // The IFRS list summary: arrival-basis sales lines not yet arrived at the period's end, from a
 // work table of current and archive slips, totalled under the keys of one side.
+#include <optional>
 #include <string>
 
+#include "platform/com/ErrorInfo.h"
 #include "tests/querygen/reports/SummaryList/SummaryListFixture.h"
 
 namespace qsummary_test {
@@ -156,17 +158,24 @@ TEST_F(IfrsListSummary, ProductSideKeysJoinProjectsAndProductGroups) {
   const std::string workRows = WorkRows("AND ( HEAD.NDfhDenku = 2 ) ", "0", "0", /*journal=*/true);
   const std::string joins = FixedJoins("0") + kProjects + ProductClassJoin(1, "0") + kStock;
   const Key productClass{"DITL_NSMSM_NEMS_SKBN1.NEmsOldID", "DITL_NSMSM_NEMS_SKBN1.NEmsCode"};
-  const Key productGroup{"DITL_NSMSM_H2GROUP.H2GroupCode", "DITL_NSMSM_H2GROUP.H2GroupCode"};
+  const Key productGroup{"NULL", "DITL_NSMSM_H2GROUP.H2GroupCode"};
 
   const ado::RecordsetPtr one = condition(-1);
   ASSERT_EQ(list()->SetHanIFRSListCondition(1, one.get()), com::S_OK);
   EXPECT_EQ(Text(),
             Expected({kProductKey, productClass, productGroup}, workRows, joins + kProductGroup));
-  // Only 1 joins the product group master; every other non-zero type is the product side too.
-  ASSERT_EQ(list()->SetHanIFRSListCondition(2, one.get()), com::S_OK);
-  EXPECT_EQ(Text(), Expected({kProductKey, productClass, productGroup}, workRows, joins));
   // The journal link stands in both halves.
   EXPECT_EQ(CountOf(Text(), "WHERE "), 2u);
+  // Only 1 joins the product group master; every other non-zero type is the product side too,
+  // where the group key has no master: refused naming its field, the text kept.
+  const std::string kept = Text();
+  com::SetErrorInfo(std::nullopt);
+  EXPECT_EQ(list()->SetHanIFRSListCondition(2, one.get()), com::E_INVALIDARG);
+  EXPECT_EQ(Text(), kept);
+  const std::optional<com::ErrorInfo> info = com::GetErrorInfo();
+  ASSERT_TRUE(info.has_value());
+  EXPECT_NE(info->description.find("sh_betusyukei_type_goods"), std::string::npos)
+      << info->description;
 }
 
 TEST_F(IfrsListSummary, NoSwitchTakesEverySlipClass) {
