@@ -117,7 +117,16 @@ ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const
   return rows;
 }
 
-FocusState ClerkRoad::Check(const std::string& step, const FocusState& state, const Where& then) {
+FocusState ClerkRoad::Check(const std::string& step, const FocusState& settled, const Where& then) {
+  // The client has taken the keys and settled, but a window it just opened gets the keyboard
+  // from the window manager, a process of its own: look again for a while, as a clerk waits for
+  // a window to come up, before calling the step wrong.
+  FocusState state = settled;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!then.Matches(state) && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    state = desk_->Look();
+  }
   const std::filesystem::path picture = desk_->Picture(step);
   EXPECT_TRUE(then.Matches(state))
       << "after " << step << " the keyboard should be at " << then.Describe() << "; the screen ("

@@ -71,7 +71,7 @@ class ClerkRoad : public ::testing::Test {
   Rows SqlOnce(const std::string& query, size_t count) const;
 
  private:
-  FocusState Check(const std::string& step, const FocusState& state, const Where& then);
+  FocusState Check(const std::string& step, const FocusState& settled, const Where& then);
 
   std::unique_ptr<Desk> desk_;
 };
