@@ -4,6 +4,8 @@
 // screen's caption, the status pane forgets a closed screen, and menus have mnemonics.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "clerk/ClerkRoad.h"
 
 namespace clerk {
@@ -73,6 +75,28 @@ TEST_F(WindowLayerRoad, AFieldEnteredByAMnemonicOrAfterABoxTakesTheTypedDateWhol
   Key("alt+d", Field(""));
   Type("20261231", Field(""));
   EXPECT_EQ(desk().Look().Get("focus.text"), "20261231");
+}
+
+// The order checklist printed through the save dialog: the dialog offers a name no file has, so
+// Enter saves at once without asking to replace one, and the print is there.
+TEST_F(WindowLayerRoad, PrintingThroughTheSaveDialogSavesTheOfferedNameAtOnce) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder();
+  Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("受　注　日"));
+  SqlOnce("SELECT NJuchID FROM NJuch", 1);
+  Key("alt+o l", Where{});
+  Key("alt+r Tab", Where{});
+  const FocusState dialog = Key("Return", Where{});
+  ASSERT_EQ(dialog.Get("modal"), "印刷") << dialog.Describe();
+  const FocusState saved = Key("Return", Where{});
+  EXPECT_EQ(saved.Get("modal"), "") << "no question about replacing a file";
+  const std::filesystem::path folder =
+      std::filesystem::path(desk().home()) / "Documents" / "Nuv" / "NUVO" / "Print";
+  size_t prints = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    prints += entry.path().extension() == ".pdf" && entry.file_size() > 0 ? 1 : 0;
+  EXPECT_EQ(prints, 1u);
 }
 
 // The order screen closed by ファイル → 閉じる takes its hint out of the status pane.
