@@ -242,7 +242,9 @@ TEST(Splitter, PanesAreViewsOfOneDocumentThatOutliveAReplacedPane) {
 }
 
 // A command taken from the menus by keys that opens no window leaves the keyboard with the
-// control the clerk left for the menus (the menu bar holds it while they are worked).
+// control the clerk left for the menus (the menu bar holds it while they are worked). A unit
+// test: offscreen, Qt gives the focus back by itself; on a real X server it stayed on the menu
+// bar, which the clerk suite's road shows.
 TEST_F(DocumentTest, AMenuCommandByKeysHandsTheKeyboardBackToTheControlThatHadIt) {
   ui::CFrameWnd* frame = OpenFrame();
   ASSERT_NE(frame, nullptr);
