@@ -29,27 +29,30 @@ constexpr ui::PluginCommand kCommands[] = {
     {u"ID_SET_ARRIVALDATE", ID_SET_ARRIVALDATE},
 };
 
+// The menus with their mnemonics.
 ui::MenuResource MakeMenu() {
   using ui::MenuItem;
-  return {
-      {MenuItem::Popup("ファイル(&F)", {MenuItem::Command(ID_FILE_PRINT_SETUP, "プリンタの設定"),
-                                        MenuItem::Command(ID_FILE_PRINT_PREVIEW, "印刷プレビュー"),
-                                        MenuItem::Command(ID_FILE_PRINT, "印刷")}),
-       MenuItem::Popup(
-           "編集(&E)",
-           {MenuItem::Command(ID_EDIT_CUT, "切り取り"), MenuItem::Command(ID_EDIT_COPY, "コピー"),
-            MenuItem::Command(ID_EDIT_PASTE, "貼り付け"),
-            MenuItem::Command(ID_EDIT_SELECTALL, "すべて選択"),
-            MenuItem::Command(ID_EDIT_INSERT, "挿入"), MenuItem::Command(ID_EDIT_DELETE, "削除"),
-            MenuItem::Command(ID_EDIT_MODIFY, "修正"), MenuItem::Command(ID_EDIT_RECALC, "再集計"),
-            MenuItem::Command(ID_EDIT_SIJI, "集計条件")}),
-       MenuItem::Popup(
-           "操作(&O)",
-           {MenuItem::Command(ID_PREV_DENP, "前伝票"), MenuItem::Command(ID_NEXT_DENP, "次伝票"),
-            MenuItem::Command(ID_APPROVE, "承認"), MenuItem::Command(ID_APPROVE_CANCEL, "承認解除"),
-            MenuItem::Command(ID_REM_FUSEN, "フセン"), MenuItem::Command(ID_SWITCH, "切替"),
-            MenuItem::Command(ID_SET_ARRIVALDATE, "着荷日の設定")}),
-       MenuItem::Popup("ヘルプ(&H)", {MenuItem::Command(ID_HELP_OPEN, "ヘルプ")})}};
+  return {{MenuItem::Popup("ファイル(&F)",
+                           {MenuItem::Command(ID_FILE_PRINT_SETUP, "プリンタの設定(&R)"),
+                            MenuItem::Command(ID_FILE_PRINT_PREVIEW, "印刷プレビュー(&V)"),
+                            MenuItem::Command(ID_FILE_PRINT, "印刷(&P)")}),
+           MenuItem::Popup("編集(&E)", {MenuItem::Command(ID_EDIT_CUT, "切り取り(&T)"),
+                                        MenuItem::Command(ID_EDIT_COPY, "コピー(&C)"),
+                                        MenuItem::Command(ID_EDIT_PASTE, "貼り付け(&P)"),
+                                        MenuItem::Command(ID_EDIT_SELECTALL, "すべて選択(&A)"),
+                                        MenuItem::Command(ID_EDIT_INSERT, "挿入(&I)"),
+                                        MenuItem::Command(ID_EDIT_DELETE, "削除(&D)"),
+                                        MenuItem::Command(ID_EDIT_MODIFY, "修正(&M)"),
+                                        MenuItem::Command(ID_EDIT_RECALC, "再集計(&R)"),
+                                        MenuItem::Command(ID_EDIT_SIJI, "集計条件(&J)")}),
+           MenuItem::Popup("操作(&O)", {MenuItem::Command(ID_PREV_DENP, "前伝票(&B)"),
+                                        MenuItem::Command(ID_NEXT_DENP, "次伝票(&N)"),
+                                        MenuItem::Command(ID_APPROVE, "承認(&A)"),
+                                        MenuItem::Command(ID_APPROVE_CANCEL, "承認解除(&C)"),
+                                        MenuItem::Command(ID_REM_FUSEN, "フセン(&T)"),
+                                        MenuItem::Command(ID_SWITCH, "切替(&S)\tF6"),
+                                        MenuItem::Command(ID_SET_ARRIVALDATE, "着荷日の設定(&D)")}),
+           MenuItem::Popup("ヘルプ(&H)", {MenuItem::Command(ID_HELP_OPEN, "ヘルプ(&H)")})}};
 }
 
 // F6 switches between the list and the slip pane from any field.

@@ -16,24 +16,22 @@ constexpr ui::PluginCommand kCommands[] = {
     {u"ID_HELP_OPEN", 32778},
 };
 
+// The menus with their mnemonics: only the registered commands (the host runs no other).
 ui::MenuResource MakeMenu() {
   using ui::MenuItem;
-  return {
-      {MenuItem::Popup(
-           "ファイル(&F)",
-           {MenuItem::Command(32771, "登録(メニュー項目の例)"), MenuItem::Command(57602, "閉じる"),
-            MenuItem::Command(57606, "プリンタの設定"), MenuItem::Command(32772, "プレビュー"),
-            MenuItem::Command(32773, "印刷")}),
-       MenuItem::Popup("編集(&E)",
-                       {MenuItem::Command(57635, "切り取り"), MenuItem::Command(57634, "コピー"),
-                        MenuItem::Command(57637, "貼り付け"),
-                        MenuItem::Command(32774, "すべて選択"), MenuItem::Command(32781, "修正")}),
-       MenuItem::Popup("操作(&O)",
-                       {MenuItem::Command(32775, "再集計"), MenuItem::Command(32776, "条件指示"),
-                        MenuItem::Command(32777, "出力項目の選択")}),
-       MenuItem::Popup("ヘルプ(&H)", {MenuItem::Command(32778, "目次"),
-                                      MenuItem::Command(32779, "キーワードで検索"),
-                                      MenuItem::Command(32780, "検索")})}};
+  return {{MenuItem::Popup("ファイル(&F)", {MenuItem::Command(57602, "閉じる(&C)"),
+                                            MenuItem::Command(57606, "プリンタの設定(&R)"),
+                                            MenuItem::Command(32772, "プレビュー(&V)"),
+                                            MenuItem::Command(32773, "印刷(&P)")}),
+           MenuItem::Popup(
+               "編集(&E)",
+               {MenuItem::Command(57635, "切り取り(&T)"), MenuItem::Command(57634, "コピー(&C)"),
+                MenuItem::Command(57637, "貼り付け(&P)"),
+                MenuItem::Command(32774, "すべて選択(&A)"), MenuItem::Command(32781, "修正(&M)")}),
+           MenuItem::Popup("操作(&O)", {MenuItem::Command(32775, "再集計(&R)"),
+                                        MenuItem::Command(32776, "条件指示(&J)"),
+                                        MenuItem::Command(32777, "出力項目の選択(&S)")}),
+           MenuItem::Popup("ヘルプ(&H)", {MenuItem::Command(32778, "目次(&C)")})}};
 }
 
 struct CurrentProgram {

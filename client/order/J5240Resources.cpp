@@ -19,35 +19,37 @@ constexpr ui::PluginCommand kCommands[] = {
     {u"ID_HELP_OPEN", 32793},
 };
 
+// The menus with their mnemonics: only the registered commands (the host runs no other).
 ui::MenuResource MakeMenu() {
   using ui::MenuItem;
-  return {
-      {MenuItem::Popup("ファイル(&F)",
-                       {MenuItem::Command(32771, "登録"), MenuItem::Command(57602, "閉じる"),
-                        MenuItem::Command(32798, "印刷"), MenuItem::Command(57606, "ページ設定")}),
-       MenuItem::Popup(
-           "編集(&E)",
-           {MenuItem::Command(32772, "最新の情報に更新(&U)"), MenuItem::Command(57634, "コピー"),
-            MenuItem::Command(32773, "全て選択"), MenuItem::Command(57637, "貼り付け"),
-            MenuItem::Command(32774, "挿入"), MenuItem::Command(32775, "削除"),
-            MenuItem::Command(32776, "リセット(&R)"), MenuItem::Command(32777, "入力機能の設定"),
-            MenuItem::Command(32778, "参照")}),
-       MenuItem::Popup(
-           "操作(&O)",
-           {MenuItem::Command(32779, "伝票検索(&F)"), MenuItem::Command(32780, "前伝票(&B)"),
-            MenuItem::Command(32781, "次伝票(&N)"), MenuItem::Command(32800, "承認"),
-            MenuItem::Command(32783, "フセン"), MenuItem::Command(32784, "伝票削除"),
-            MenuItem::Command(32785, "伝票複写(&C)"), MenuItem::Command(32786, "入力項目の指定"),
-            MenuItem::Command(32787, "セット商品の入力"), MenuItem::Command(32788, "在庫数の照会"),
-            MenuItem::Command(32791, "単価等の掛率計算"),
-            MenuItem::Command(32790, "前５回の適用売価参照"),
-            MenuItem::Command(32789, "値引額の逆算"),
-            MenuItem::Command(32792, "チェックリストの発行"),
-            MenuItem::Command(32796, "注文書の発行方法"),
-            MenuItem::Command(32797, "前５回の仕入単価参照")}),
-       MenuItem::Popup("ヘルプ", {MenuItem::Command(32793, "目次"),
-                                  MenuItem::Command(32794, "キーワードで検索"),
-                                  MenuItem::Command(32795, "検索")})}};
+  return {{MenuItem::Popup(
+               "ファイル(&F)",
+               {MenuItem::Command(32771, "登録(&S)"), MenuItem::Command(57602, "閉じる(&C)"),
+                MenuItem::Command(32798, "印刷(&P)"), MenuItem::Command(57606, "ページ設定(&U)")}),
+           MenuItem::Popup(
+               "編集(&E)",
+               {MenuItem::Command(32772, "最新の情報に更新(&U)"),
+                MenuItem::Command(57634, "コピー(&C)"), MenuItem::Command(32773, "全て選択(&A)"),
+                MenuItem::Command(57637, "貼り付け(&P)"), MenuItem::Command(32774, "挿入(&I)"),
+                MenuItem::Command(32775, "削除(&D)"), MenuItem::Command(32776, "リセット(&R)"),
+                MenuItem::Command(32777, "入力機能の設定(&O)"),
+                MenuItem::Command(32778, "参照(&F)\tF8")}),
+           MenuItem::Popup(
+               "操作(&O)",
+               {MenuItem::Command(32779, "伝票検索(&F)"), MenuItem::Command(32780, "前伝票(&B)"),
+                MenuItem::Command(32781, "次伝票(&N)"), MenuItem::Command(32800, "承認(&A)"),
+                MenuItem::Command(32783, "フセン(&T)"), MenuItem::Command(32784, "伝票削除(&D)"),
+                MenuItem::Command(32785, "伝票複写(&C)"),
+                MenuItem::Command(32786, "入力項目の指定(&I)"),
+                MenuItem::Command(32787, "セット商品の入力(&S)"),
+                MenuItem::Command(32788, "在庫数の照会(&Z)"),
+                MenuItem::Command(32791, "単価等の掛率計算(&K)"),
+                MenuItem::Command(32790, "前５回の適用売価参照(&G)"),
+                MenuItem::Command(32789, "値引額の逆算(&V)"),
+                MenuItem::Command(32792, "チェックリストの発行(&L)"),
+                MenuItem::Command(32796, "注文書の発行方法(&H)"),
+                MenuItem::Command(32797, "前５回の仕入単価参照(&M)")}),
+           MenuItem::Popup("ヘルプ(&H)", {MenuItem::Command(32793, "目次(&C)")})}};
 }
 
 // F8 opens the reference of the item or cell under the cursor, as the form's hints say.

@@ -117,11 +117,26 @@ class NuvoApplication : public QApplication {
       if (!eaten && msg.wParam != vk)
         rewritten = RewrittenKey(*key, static_cast<uint32_t>(msg.wParam));
     }
+    // Alt with a letter is a mnemonic: no window took it, so it does nothing, and is never
+    // typed into the field that has the focus.
+    if (!eaten && IsAltLetter(rewritten ? *rewritten : *key))
+      rewritten = WithoutText(rewritten ? *rewritten : *key);
     bool result = eaten;
     if (!eaten)
       result = QApplication::notify(receiver, rewritten ? rewritten.get() : key);
     SetKeyModifiersInFlight(outer);
     return result;
+  }
+
+  static bool IsAltLetter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    return key.type() == QEvent::KeyPress && (mods & Qt::AltModifier) != 0 &&
+           (mods & Qt::ControlModifier) == 0 && !key.text().isEmpty();
+  }
+
+  static std::unique_ptr<QKeyEvent> WithoutText(const QKeyEvent& key) {
+    return std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), QString(),
+                                       key.isAutoRepeat(), key.count());
   }
 
   // `key` as the virtual key `vk` (Shift and the other modifiers kept).

@@ -398,6 +398,11 @@ struct FocusReport::Impl final : QObject, QAbstractNativeEventFilter {
       add("focus.text", Escaped(text.text));
       add("focus.selection", Escaped(text.selection));
       add("focus.cursor", std::to_string(text.cursor));
+      // Whether the control shows whole, nothing of it cut off by the windows that hold it (a
+      // cell's editor beyond the grid's edge is typed into unseen).
+      const QRect seen = focus->visibleRegion().boundingRect();
+      add("focus.insight",
+          seen.width() >= focus->width() && seen.height() >= focus->height() ? "yes" : "no");
       if (const detail::GridWidget* grid = GridAbove(focus)) {
         int32_t row = -1;
         int32_t area = 0;

@@ -8,7 +8,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QUrl>
 
 #include <atomic>
@@ -18,6 +22,8 @@
 #include <mutex>
 
 #include "platform/ui/FocusKeeper.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/MdiFrame.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/PageSettings.h"
 #include "platform/ui/QtConvert.h"
@@ -44,6 +50,36 @@ QWidget* OwnerWidget(HWND owner) {
   return QApplication::activeWindow();
 }
 
+// A box goes over the window the clerk works in: the active one, else the owner's window when
+// it is shown (else it stands alone, raised to the front). A box under another window would
+// keep the keyboard where the clerk cannot see the question.
+QWidget* BoxOwner(HWND owner) {
+  if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible())
+    return active;
+  if (QWidget* own = OwnerWidget(owner); own != nullptr && own->isVisible())
+    return own;
+  return nullptr;
+}
+
+// The caption of the screen a box belongs to: the title of the frame its owner (else the focus)
+// is in; a screen in a sub-window of the main window is its child frame.
+std::string ScreenCaption(HWND owner) {
+  CWnd* from = CWnd::FromHandle(owner);
+  if (from == nullptr)
+    from = CWnd::GetFocus();
+  CFrameWnd* frame = dynamic_cast<CFrameWnd*>(from);
+  if (frame == nullptr && from != nullptr)
+    frame = from->GetParentFrame();
+  for (; frame != nullptr; frame = frame->GetParentFrame()) {
+    CFrameWnd* shown = frame;
+    if (auto* main = dynamic_cast<CMDIFrameWnd*>(frame); main && main->MDIGetActive())
+      shown = main->MDIGetActive();
+    if (std::string title = shown->GetWindowText(); !title.empty())
+      return title;
+  }
+  return FromQString(QApplication::applicationDisplayName());
+}
+
 }  // namespace
 
 Interaction& CurrentInteraction() {
@@ -59,22 +95,25 @@ ScopedInteraction::~ScopedInteraction() {
 }
 
 int32_t Interaction::MessageBox(const MessageBoxRequest& request) {
-  QMessageBox box(OwnerWidget(request.owner));
-  box.setText(ToQString(request.text));
-  box.setWindowTitle(request.caption.empty() ? QApplication::applicationDisplayName()
-                                             : ToQString(request.caption));
+  // On the heap: the owner may go while the box is up (a screen closed by a message the box's
+  // loop delivers), taking the box with it.
+  QPointer<QMessageBox> box = new QMessageBox(BoxOwner(request.owner));
+  const auto drop = qScopeGuard([&box] { delete box.data(); });
+  box->setText(ToQString(request.text));
+  box->setWindowTitle(
+      ToQString(request.caption.empty() ? ScreenCaption(request.owner) : request.caption));
   switch (request.type & MB_ICONMASK) {
     case MB_ICONERROR:
-      box.setIcon(QMessageBox::Critical);
+      box->setIcon(QMessageBox::Critical);
       break;
     case MB_ICONQUESTION:
-      box.setIcon(QMessageBox::Question);
+      box->setIcon(QMessageBox::Question);
       break;
     case MB_ICONWARNING:
-      box.setIcon(QMessageBox::Warning);
+      box->setIcon(QMessageBox::Warning);
       break;
     case MB_ICONINFORMATION:
-      box.setIcon(QMessageBox::Information);
+      box->setIcon(QMessageBox::Information);
       break;
     default:
       break;
@@ -110,12 +149,19 @@ int32_t Interaction::MessageBox(const MessageBoxRequest& request) {
   QMessageBox::StandardButtons set;
   for (const Button& b : buttons)
     set |= b.qt;
-  box.setStandardButtons(set);
+  box->setStandardButtons(set);
   const size_t defaultIndex = (request.type & MB_DEFMASK) >> 8;
   if (defaultIndex < buttons.size())
-    box.setDefaultButton(buttons[defaultIndex].qt);
+    box->setDefaultButton(buttons[defaultIndex].qt);
   const detail::FocusKeeper keeper;
-  const int answer = box.exec();
+  // In front, with the keyboard on the default button, before the clerk's next key.
+  QTimer::singleShot(0, box, [box] {
+    box->raise();
+    box->activateWindow();
+    if (QAbstractButton* button = box->defaultButton())
+      button->setFocus(Qt::ActiveWindowFocusReason);
+  });
+  const int answer = box->exec();
   for (const Button& b : buttons) {
     if (b.qt == answer)
       return b.id;

@@ -22,7 +22,7 @@ namespace ui {
 struct MessageBoxRequest {
   HWND owner{};
   std::string text;
-  std::string caption;  // "" shows the application's name
+  std::string caption;  // "" shows the caption of the owner's screen (its frame's title)
   uint32_t type = MB_OK;
 };
 
@@ -113,7 +113,7 @@ class ScopedInteraction {
 
 // A message box from any thread (see above).
 int32_t ShowMessageBox(const MessageBoxRequest& request);
-// A message box owned by the active window, captioned with the application's name.
+// A message box owned by the active window, captioned as its screen.
 int32_t AfxMessageBox(std::string_view text, uint32_t type = MB_OK);
 // The system's warning sound: an input refused. User-interface thread.
 void MessageBeep();

@@ -145,8 +145,11 @@ bool CMDIChildWnd::DestroyWindow() {
     sub->hide();
     sub->deleteLater();
   }
-  if (main != nullptr)
+  if (main != nullptr) {
     main->RefreshMenuBar();
+    // The status pane's text was the closed screen's (a hint, a slip's state): it goes with it.
+    main->SetMessageText("");
+  }
   return true;
 }
 

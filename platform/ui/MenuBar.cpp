@@ -4,6 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <memory>
+
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/QtConvert.h"
@@ -24,8 +27,14 @@ void FillMenu(QMenu& menu, const std::vector<MenuItem>& items, HWND target) {
       QAction* action = menu.addAction(ToQString(item.text));
       action->setProperty(kCommandId, item.id);
       const UINT id = item.id;
-      QObject::connect(action, &QAction::triggered, action,
-                       [target, id] { PostMessage(target, WM_COMMAND, MAKEWPARAM(id, 0), 0); });
+      QObject::connect(action, &QAction::triggered, action, [target, id] {
+        // Worked by keys, the menus leave the keyboard on the menu bar. It goes back to the
+        // control the clerk left for them before the command runs, so a command that opens no
+        // window (a copy) leaves it there, and one that moves it moves it from there.
+        auto keeper = std::make_shared<FocusKeeper>();
+        PostTask([keeper]() mutable { keeper.reset(); });
+        PostMessage(target, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+      });
     }
   }
   QObject::connect(&menu, &QMenu::aboutToShow, &menu,

@@ -59,7 +59,13 @@ PrintSettings& AppPrintSettings();
 // is (landscape when wider than high); a size of no such paper gives A4 turned the same way.
 PrintSettings PaperOfSize(double widthMm, double heightMm);
 
-// A printing context over a PDF file. Pages are printer dots at `kPrintDpi`.
+// The first of `folder`/`base``extension`, `base`-2, -3 ... that names nothing yet (a file to
+// offer in a save dialog, which then asks only about a name the clerk picks). Creates nothing.
+std::string FreeFileName(const std::string& folder, const std::string& base,
+                         const std::string& extension);
+
+// A printing context over a PDF file, opened for its owner only and never through a link. Pages are
+// printer dots at `kPrintDpi`.
 class CPrintDC : public CDC {
  public:
   static constexpr int32_t kPrintDpi = 600;

@@ -63,7 +63,7 @@ bool CView::DoPreparePrinting(CPrintInfo* info) {
   request.preview = info->m_bPreview;
   request.defaults = AppPrintSettings();
   const std::string name = request.documentName.empty() ? "print" : request.documentName;
-  request.defaults.outputFile = win::JoinPath(win::DocumentsFolder(), name + ".pdf");
+  request.defaults.outputFile = FreeFileName(win::DocumentsFolder(), name, ".pdf");
   const auto chosen = CurrentInteraction().PrintDialog(request);
   if (!chosen)
     return false;

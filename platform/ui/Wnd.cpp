@@ -257,8 +257,10 @@ bool CWnd::IsWindowVisible() const {
 
 CWnd* CWnd::SetFocus() {
   CWnd* previous = GetFocus();
+  // The program moves the input as the keyboard's walk does (Enter, a mnemonic): a field it
+  // enters selects its whole text, so what the clerk types replaces it.
   if (widget_ != nullptr)
-    widget_->setFocus(Qt::OtherFocusReason);
+    widget_->setFocus(Qt::TabFocusReason);
   return previous;
 }
 

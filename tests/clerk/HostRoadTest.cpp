@@ -31,18 +31,17 @@ class HostRoad : public ClerkRoad {
 };
 
 // ファイル → 閉じる on a typed order asks before the order goes: いいえ keeps the order with the
-// keyboard back on its cell, はい closes the screen and nothing is stored. (The box opened from
-// a menu is checked by its text alone: which of its buttons has the keyboard first is the
-// window layer's, which leaves it on the menu bar today.)
+// keyboard back on its cell, はい closes the screen and nothing is stored. The box opened from
+// the menu has the keyboard on its default button.
 TEST_F(HostRoad, TheFileMenusCloseAsksBeforeATypedOrderGoes) {
   TypeAnOrder();
-  Key("alt+f", Menu("登録"));
-  Key("Down", Menu("閉じる"));
-  Key("Return", Asked(kDropQuestion));
+  Key("alt+f", Menu("登録(&S)"));
+  Key("Down", Menu("閉じる(&C)"));
+  Key("Return", Box(kDropQuestion, "はい(Y)"));
   Key("Tab", Box(kDropQuestion, "いいえ(N)"));
   Key("Return", Cell("TANI", 0));
-  Key("alt+f", Menu("登録"));
-  Key("Down", Menu("閉じる"));
+  Key("alt+f", Menu("登録(&S)"));
+  Key("Down", Menu("閉じる(&C)"));
   Key("Return", Asked(kDropQuestion));
   Key("Return", Screens(""));
   EXPECT_TRUE(Sql("SELECT NJuchID FROM NJuch").empty());

@@ -135,10 +135,9 @@ TEST_F(OrderSlipRoad, APurchaseOrderWithADueDateThenOneWithout) {
 
 // A stored order paged to, its memo changed by keys and registered: stored at once, and since
 // no order comes before it one box says both that it was stored and that none is left; the
-// search ends. Paged to again and deleted through 操作 → 伝票削除 after the question. Today a
-// box opened right after another one, or from a menu, comes up with none of its buttons holding
-// the keyboard (the window layer's), so the road is left out of the runs until that is mended.
-TEST_F(OrderSlipRoad, DISABLED_AStoredOrderIsChangedThenDeleted) {
+// search ends. Paged to again and deleted through 操作 → 伝票削除 after the question. A box
+// opened right after another one, or from a menu, has the keyboard on its default button.
+TEST_F(OrderSlipRoad, AStoredOrderIsChangedThenDeleted) {
   Open("J5240", Field("受　注　日"));
   TypeAnOrder(false);
   Register();

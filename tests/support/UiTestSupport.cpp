@@ -1,11 +1,15 @@
 #include "tests/support/UiTestSupport.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 #include "platform/win/Folders.h"
@@ -49,6 +53,53 @@ std::vector<std::string> ListedCodes(const QWidget& window) {
   return codes;
 }
 
+bool MenuTextIs(const QAction* action, const char* text) {
+  if (action == nullptr)
+    return false;
+  QString shown = action->text();
+  if (shown == QString::fromUtf8(text))
+    return true;
+  shown = shown.section(QLatin1Char('\t'), 0, 0);
+  shown.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+  return shown == QString::fromUtf8(text);
+}
+
+namespace {
+
+// The letter after the "&" of `text`, upper case; 0 when there is none.
+char MnemonicOf(const std::string& text) {
+  const size_t at = text.find('&');
+  if (at == std::string::npos || at + 1 >= text.size())
+    return 0;
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(text[at + 1])));
+}
+
+void CollectWithoutOwnMnemonic(const std::vector<ui::MenuItem>& items,
+                               std::vector<std::string>& faults) {
+  std::map<char, int> uses;
+  for (const ui::MenuItem& item : items) {
+    if (!item.separator)
+      ++uses[MnemonicOf(item.text)];
+  }
+  for (const ui::MenuItem& item : items) {
+    if (item.separator)
+      continue;
+    const char letter = MnemonicOf(item.text);
+    if (letter == 0 || uses[letter] > 1)
+      faults.push_back(item.text);
+    if (!item.items.empty())
+      CollectWithoutOwnMnemonic(item.items, faults);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ItemsWithoutOwnMnemonic(const ui::MenuResource& menu) {
+  std::vector<std::string> faults;
+  CollectWithoutOwnMnemonic(menu.popups, faults);
+  return faults;
+}
+
 void MenuByKeys(Qt::Key menu, const char* text, const std::function<void()>& beforeTaking) {
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr) << text;
@@ -58,7 +109,7 @@ void MenuByKeys(Qt::Key menu, const char* text, const std::function<void()>& bef
   ASSERT_NE(popup, nullptr) << text;
   for (int step = 0; step < 40; ++step) {
     const QAction* action = popup->activeAction();
-    if (action != nullptr && action->text() == QString::fromUtf8(text)) {
+    if (MenuTextIs(action, text)) {
       if (beforeTaking)
         beforeTaking();
       QTest::keyClick(popup, Qt::Key_Return);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -25,6 +26,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Resources.h"
 
 namespace nuvo_test {
 
@@ -156,6 +158,14 @@ class RecordingInteraction : public ui::Interaction {
   int waitCursorDepth = 0;
   int waitCursorShown = 0;
 };
+
+// Whether the menu item `action` reads `text`, with or without its mnemonic ("(&C)") and the
+// key shown after a tab.
+bool MenuTextIs(const QAction* action, const char* text);
+
+// The texts of the pop-ups and items of `menu` that have no mnemonic, or one another item of
+// the same menu (or the menu bar) has too.
+std::vector<std::string> ItemsWithoutOwnMnemonic(const ui::MenuResource& menu);
 
 // The item showing `text` of the menu opened by Alt+`menu` from the focused widget, reached
 // with the arrow keys and taken with Enter, as a clerk works the menus (a disabled item is

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ui/Printing.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
 #include "platform/win/Profile.h"
@@ -62,16 +63,30 @@ void PageSetupStore::Save(const std::string& programId, const ui::PrintSettings&
                                  kProfile);
 }
 
-std::string PageSetupStore::NewOutputFile(const std::string& programId, bool preview) {
+namespace {
+
+std::filesystem::path OutputFolder(bool preview) {
   namespace fs = std::filesystem;
   const fs::path folder = preview ? fs::path(win::TempFolder())
                                   : fs::path(win::DocumentsFolder()) / "Nuv" / "NUVO" / "Print";
   fs::create_directories(folder);
+  return folder;
+}
+
+std::string OutputBase(const std::string& programId) {
   const win::LocalTime now = win::Now();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
                 now.hour, now.minute, now.second);
-  const std::string base = programId + "-" + stamp;
+  return programId + "-" + stamp;
+}
+
+}  // namespace
+
+std::string PageSetupStore::NewOutputFile(const std::string& programId, bool preview) {
+  namespace fs = std::filesystem;
+  const fs::path folder = OutputFolder(preview);
+  const std::string base = OutputBase(programId);
   // The name is taken by creating the file ("x": only when it does not exist), so two runs in
   // the same second, on two threads or in two processes, never print into one file.
   for (int n = 1;; ++n) {
@@ -85,6 +100,10 @@ std::string PageSetupStore::NewOutputFile(const std::string& programId, bool pre
       throw std::filesystem::filesystem_error("the print file cannot be made", file,
                                               std::make_error_code(std::errc::io_error));
   }
+}
+
+std::string PageSetupStore::OfferedOutputFile(const std::string& programId) {
+  return ui::FreeFileName(OutputFolder(false).string(), OutputBase(programId), ".pdf");
 }
 
 }  // namespace components

@@ -23,8 +23,12 @@ class PageSetupStore {
   // The program's kept setup; nullopt while none was kept. REQUIRES: a valid program id.
   static std::optional<ui::PrintSettings> Kept(const std::string& programId);
   static void Save(const std::string& programId, const ui::PrintSettings& settings);
-  // A file no run has written yet. REQUIRES: a valid program id.
+  // A file no run has written yet, made empty so that no other run takes its name (a print
+  // nobody is asked about). REQUIRES: a valid program id.
   static std::string NewOutputFile(const std::string& programId, bool preview);
+  // The name to offer in the print dialog: one no file has yet, nothing made. REQUIRES: a
+  // valid program id.
+  static std::string OfferedOutputFile(const std::string& programId);
 };
 
 }  // namespace components

@@ -201,14 +201,10 @@ void PrintSetupComponent::PrintWhole() {
     ui::PrintRequest request;
     request.documentName = title_;
     request.defaults = settings;
-    request.defaults.outputFile = PageSetupStore::NewOutputFile(programId_, false);
+    // A name no file has: the dialog asks about replacing only a file the clerk picks, and a
+    // cancelled dialog leaves nothing behind.
+    request.defaults.outputFile = PageSetupStore::OfferedOutputFile(programId_);
     const auto chosen = ui::CurrentInteraction().PrintDialog(request);
-    // The name was taken by making the file empty: given back when the print goes elsewhere or
-    // not at all, so that no empty file stays in the print folder.
-    if (!chosen || chosen->outputFile != request.defaults.outputFile) {
-      std::error_code ignored;
-      std::filesystem::remove(request.defaults.outputFile, ignored);
-    }
     if (!chosen)
       return;  // the clerk cancelled: nothing is printed
     settings = *chosen;

@@ -196,7 +196,9 @@ class DateWidget : public MakerControlWidget<QLineEdit, INuvDateControl> {
     request.text = outOfRange ? "日付が入力できる範囲を超えています。" : "日付が正しくありません。";
     request.type = MB_OK | MB_ICONEXCLAMATION;
     ShowMessageBox(request);
+    // Back from the box the whole text is selected again, for the clerk to type the date anew.
     setFocus(Qt::OtherFocusReason);
+    selectAll();
   }
 
   static INuvDateControl* PartnerOf(HWND hwnd) {

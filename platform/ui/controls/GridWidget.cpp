@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QInputMethodEvent>
+#include <QSignalBlocker>
 #include <QValidator>
 #include <QWheelEvent>
 
@@ -369,10 +370,12 @@ void GridWidget::UpdateCurrentRow() {
 void GridWidget::ShowMove(const Position& target) {
   const std::optional<Position> before = model_.Current();
   const int32_t top = model_.TopRow();
+  const int32_t left = hbar_->value();
   model_.SetCurrent(target);
   EnsureVisible(target.row);
+  EnsureColumnVisible(target.ref, target.row);
   // Only the rows the current cell left and entered change, unless the grid scrolled.
-  if (model_.TopRow() != top || !before) {
+  if (model_.TopRow() != top || hbar_->value() != left || !before) {
     update();
     return;
   }
@@ -389,6 +392,30 @@ void GridWidget::EnsureVisible(int32_t row) {
     model_.SetTopRow(row - visible + 1);
   }
   UpdateScrollBars();
+}
+
+// The cell's columns come into the part of the body that scrolls sideways; a cell wider than
+// that part shows its left edge. Cells of the locked columns are always in sight.
+void GridWidget::EnsureColumnVisible(const GridCellRef& ref, int32_t row) {
+  if (!hbar_->isVisibleTo(this) || ref.column < model_.table().lockedColumns)
+    return;
+  const std::vector<GridColumnSpan> spans = model_.ColumnSpans(ref.area, Metrics());
+  if (!spans[static_cast<size_t>(ref.column)].visible)
+    return;
+  const CRect cell = model_.CellRectInRow(ref, row, Metrics(), spans);
+  const int32_t locked = LockedWidth(spans);
+  const int32_t viewWidth = std::max(1, Metrics().clientWidth - locked);
+  int32_t offset = hbar_->value();
+  if (cell.right - offset > locked + viewWidth)
+    offset = cell.right - locked - viewWidth;
+  if (cell.left - offset < locked)
+    offset = cell.left - locked;
+  offset = std::clamp(offset, hbar_->minimum(), hbar_->maximum());
+  if (offset == hbar_->value())
+    return;
+  // Scrolled for the move itself: the editor the move opens is not to be committed by it.
+  const QSignalBlocker quiet(hbar_);
+  hbar_->setValue(offset);
 }
 
 void GridWidget::resizeEvent(QResizeEvent* e) {

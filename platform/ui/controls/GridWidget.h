@@ -157,6 +157,7 @@ class GridWidget : public MakerControlWidget<QWidget, INuvGridControl> {
   bool RefButtonHit(const Hit& hit, QPoint p) const;
   void UpdateScrollBars();
   void EnsureVisible(int32_t row);
+  void EnsureColumnVisible(const GridCellRef& ref, int32_t row);
   // Repaints one row (a row out of view needs none); the header and footer repaint whole.
   void UpdateRow(int32_t area, int32_t row);
   void UpdateCurrentRow();

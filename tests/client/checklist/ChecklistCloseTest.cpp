@@ -172,7 +172,7 @@ TEST_F(ChecklistCloseTest, TheRightButtonShowsTheListsMenuThroughTheHost) {
   ASSERT_EQ(items.size(), 12u);
   EXPECT_TRUE(items[5].separator);
   EXPECT_EQ(items[0].id, j6361::ID_EDIT_COPY);
-  EXPECT_EQ(items[0].text, "コピー");
+  EXPECT_EQ(items[0].text, "コピー(&C)") << "the menu's own item, its mnemonic with it";
   EXPECT_TRUE(items[0].enabled);
   EXPECT_EQ(items[11].id, j6361::ID_SWITCH);
 }

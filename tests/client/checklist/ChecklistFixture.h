@@ -181,13 +181,12 @@ class ChecklistFixture : public nuvo_test::ScreenHostFixture {
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(popup, nullptr) << "the menu of Alt+" << static_cast<char>(menu);
     for (int i = 0; i < 12; ++i) {
-      if (popup->activeAction() != nullptr &&
-          popup->activeAction()->text() == QString::fromUtf8(item))
+      if (nuvo_test::MenuTextIs(popup->activeAction(), item))
         break;
       QTest::keyClick(popup, Qt::Key_Down);
     }
     ASSERT_NE(popup->activeAction(), nullptr);
-    ASSERT_EQ(popup->activeAction()->text().toStdString(), item) << "the item is enabled";
+    ASSERT_TRUE(nuvo_test::MenuTextIs(popup->activeAction(), item)) << item << " is enabled";
     QTest::keyClick(popup, Qt::Key_Return);
     for (int i = 0; i < 5; ++i)
       nuvo_test::ProcessEvents();

@@ -194,4 +194,11 @@ TEST_F(ChecklistScreenTest, SiteSetupRegistersTheThreeProgramIdsAndTheClientOpen
   EXPECT_EQ(programs.SetUpAndOpenEach(folder, "libJ6361.so", {"J6361", "P6361", "P9461"}), "");
 }
 
+// The menus are worked by keys: every pop-up and item has a letter of its own.
+TEST(J6361Menus, EveryMenuAndItemHasAMnemonicOfItsOwn) {
+  const ui::MenuResource* menu = j6361::Resources().FindMenu(j6361::kMenuId);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(nuvo_test::ItemsWithoutOwnMnemonic(*menu), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -435,4 +435,44 @@ TEST_F(FormTest, ArrowKeysStepTheDatePartUnderTheCaretAndNavigationIsOfferedToTh
   EXPECT_EQ(offered, (std::vector<uint32_t>{ui::VK_UP, ui::VK_UP, ui::VK_DOWN, ui::VK_RETURN}));
 }
 
+// A field the program's walk enters (as Enter or a mnemonic moves the input) selects its whole
+// text, so what the clerk types replaces it; so does a date field back from its refusal.
+TEST_F(FormTest, AFieldTheWalkEntersSelectsItsWholeTextSoTypingReplacesIt) {
+  nuvo_test::RecordingInteraction answers;
+  const ui::ScopedInteraction scope(answers);
+  nuvclient::CNuvEdit first;
+  nuvclient::CNuvEdit memo;
+  nuvclient::CNuvDateTimeCtrl date;
+  ASSERT_TRUE(first.Create("", 0, {10, 10, 150, 30}, &form, 5));
+  ASSERT_TRUE(memo.Create("", 0, {10, 40, 150, 60}, &form, 6));
+  ASSERT_TRUE(date.Create("", 0, {10, 70, 150, 90}, &form, 7));
+  date.put_DateStyle(2);
+  date.put_InputMode(4);
+  date.put_Date(20261230);
+  memo.SetWindowText("memo");
+  first.SetFocus();
+  ProcessEvents();
+
+  memo.SetFocus();
+  ProcessEvents();
+  Type(memo, "note");
+  EXPECT_EQ(memo.GetWindowText(), "note");
+
+  date.SetFocus();
+  ProcessEvents();
+  Type(date, "20240531");
+  Key(date, Qt::Key_Tab);
+  EXPECT_EQ(date.get_Date(), 20240531);
+
+  date.SetFocus();
+  ProcessEvents();
+  Type(date, "20240230");
+  Key(date, Qt::Key_Tab);
+  ASSERT_EQ(answers.boxes.size(), 1u) << "no such day";
+  EXPECT_EQ(QApplication::focusWidget(), date.widget());
+  Type(date, "20240229");
+  Key(date, Qt::Key_Tab);
+  EXPECT_EQ(date.get_Date(), 20240229);
+}
+
 }  // namespace

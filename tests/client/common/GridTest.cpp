@@ -696,4 +696,56 @@ TEST_F(GridTest, AThirteenDigitCodeAndTheLineNumbersShowWhole) {
   EXPECT_TRUE(grid.widget()->grab().save(QString(NUVO_TEST_OUTPUT_DIR) + "/detail-grid.png"));
 }
 
+// A grid narrower than its row: the cell that becomes current comes into sight, whether the
+// program sets it or Enter walks to it, and the row scrolls back for a cell on the left.
+TEST_F(GridTest, ACellThatBecomesCurrentIsScrolledIntoSight) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_RowCount(2);
+  grid.SetFocus();
+  ProcessEvents();
+  const auto inSight = [&](const char* key) {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    if (!grid.GetCellRect(0, key, 0, &left, &top, &right, &bottom))
+      return false;
+    return left >= 0 && right <= grid.widget()->width();
+  };
+  ASSERT_TRUE(grid.SetCurCell(0, "BIKOU", 0));
+  ProcessEvents();
+  EXPECT_TRUE(inSight("BIKOU")) << "set by the program";
+  ASSERT_TRUE(grid.SetCurCell(0, "HKAKAKU", 0));
+  ProcessEvents();
+  Key(Qt::Key_Return);
+  int32_t row = -1;
+  int32_t area = -1;
+  const std::string walked = grid.GetCurCell(&row, &area);
+  ASSERT_NE(walked, "HKAKAKU");
+  EXPECT_TRUE(inSight(walked.c_str())) << "walked to by Enter: " << walked;
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_LE(editor->mapTo(grid.widget(), QPoint(editor->width(), 0)).x(), grid.widget()->width())
+      << "the editor opens in sight";
+  ASSERT_TRUE(grid.SetCurCell(0, "SCODE", 1));
+  ProcessEvents();
+  EXPECT_TRUE(inSight("SCODE"));
+  EXPECT_FALSE(inSight("BIKOU"));
+}
+
+// Alt with a letter in a cell's editor is a mnemonic no window took: it does nothing, and the
+// letter is not typed into the cell.
+TEST_F(GridTest, AltWithALetterInACellsEditorTypesNothing) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TBL_ZAI"));
+  grid.put_RowCount(1);
+  grid.SetAreaAttr(0, com::Variant(int32_t{54}));
+  grid.SetFocus();
+  ASSERT_TRUE(grid.SetCurCell(0, "ZAI2", 0));
+  ProcessEvents();
+  Type("12");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+  ProcessEvents();
+  Type("3");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(grid.GetCellValue(0, "ZAI2", 0).vt(), com::VT_CY);
+  EXPECT_EQ(grid.GetCellValue(0, "ZAI2", 0).cy(), com::Currency::Int(123));
+}
+
 }  // namespace

@@ -680,8 +680,8 @@ TEST_P(J6390DialogTest, SelectAllTakesTheFetchedRowsAndTheRightButtonAsksForTheM
   std::vector<std::string> texts;
   for (const auto& item : answers.popups[0].items)
     texts.push_back(item.separator ? "-" : item.text);
-  const std::vector<std::string> expected = {"コピー",   "修正", "再集計",
-                                             "条件指示", "-",    "出力項目の選択"};
+  const std::vector<std::string> expected = {"コピー(&C)",   "修正(&M)", "再集計(&R)",
+                                             "条件指示(&J)", "-",        "出力項目の選択(&S)"};
   EXPECT_EQ(texts, expected);
 }
 
@@ -1841,6 +1841,24 @@ TEST_F(J6390ScreenTest, PicturesOfEachGridWithEveryRowKind) {
     Picture(std::string("j6390-rowkinds-") + list.id);
     frames_.back()->widget()->parentWidget()->hide();
   }
+}
+
+// The menus are worked by keys: every pop-up and item has a letter of its own, and every item
+// is a command the screen registered with the host (no sample item that does nothing).
+TEST(J6390Menus, EveryItemIsARegisteredCommandWithAMnemonicOfItsOwn) {
+  const ui::MenuResource* menu = j6390::Resources().FindMenu(j6390::kMenuId);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(nuvo_test::ItemsWithoutOwnMnemonic(*menu), std::vector<std::string>{});
+  std::vector<std::string> unregistered;
+  for (const ui::MenuItem& popup : menu->popups) {
+    for (const ui::MenuItem& item : popup.items) {
+      const auto commands = j6390::Commands();
+      if (std::none_of(commands.begin(), commands.end(),
+                       [&](const ui::PluginCommand& c) { return c.id == item.id; }))
+        unregistered.push_back(item.text);
+    }
+  }
+  EXPECT_EQ(unregistered, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -308,4 +308,16 @@ TEST_F(ClientHostTest, TheProgramOpensScreensFromItsCommandLine) {
   EXPECT_NE(listOutput.find("T0001"), std::string::npos);
 }
 
+// The status pane's text is the screen's that set it: closing the screen's window empties it.
+TEST_F(ClientHostTest, TheStatusPaneLetsGoOfTheTextOfAScreenThatClosed) {
+  ui::CMDIChildWnd* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  View(frame)->GetTopLevelFrame()->SetPaneText(0, "承認済み　請求済み");
+  ASSERT_EQ(mainFrame.GetPaneText(0), "承認済み　請求済み");
+  Command(frame, sample::kCmdClose);
+  ProcessEvents();
+  ASSERT_TRUE(mainFrame.screens().empty());
+  EXPECT_EQ(mainFrame.GetPaneText(0), "");
+}
+
 }  // namespace

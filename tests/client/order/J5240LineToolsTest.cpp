@@ -604,9 +604,7 @@ TEST_P(J5240InputItemsTest, TheDialogWritesTheModesSectionAndTheWalkFollows) {
   Key(Qt::Key_O, Qt::AltModifier);
   auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   ASSERT_NE(popup, nullptr);
-  for (int i = 0; i < 40 && (popup->activeAction() == nullptr ||
-                             popup->activeAction()->text() != QString::fromUtf8("入力項目の指定"));
-       ++i) {
+  for (int i = 0; i < 40 && !nuvo_test::MenuTextIs(popup->activeAction(), "入力項目の指定"); ++i) {
     QTest::keyClick(popup, Qt::Key_Down);
     ProcessEvents();
   }

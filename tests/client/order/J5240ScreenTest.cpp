@@ -18,6 +18,7 @@
 #include "client/common/Utility.h"
 #include "client/host/HostChildFrame.h"
 #include "client/order/J5240Doc.h"
+#include "client/order/J5240Resources.h"
 #include "client/order/J5240View.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/classes/ClassRegistry.h"
@@ -255,6 +256,13 @@ TEST_F(J5240ScreenTest, SiteSetupRegistersBothProgramIdsAndTheClientOpensEach) {
     EXPECT_EQ(opened, 0) << openOutput;
     EXPECT_NE(openOutput.find(std::string("opened ") + id), std::string::npos) << openOutput;
   }
+}
+
+// The menus are worked by keys: every pop-up and item has a letter of its own.
+TEST(J5240Menus, EveryMenuAndItemHasAMnemonicOfItsOwn) {
+  const ui::MenuResource* menu = j5240::Resources().FindMenu(j5240::kMenuId);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(nuvo_test::ItemsWithoutOwnMnemonic(*menu), std::vector<std::string>{});
 }
 
 }  // namespace

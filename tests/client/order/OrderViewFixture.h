@@ -142,7 +142,7 @@ class OrderViewFixture : public OrderFormFixture {
     ASSERT_NE(popup, nullptr) << text;
     for (int step = 0; step < 40; ++step) {
       QAction* action = popup->activeAction();
-      if (action != nullptr && action->text() == QString::fromUtf8(text)) {
+      if (nuvo_test::MenuTextIs(action, text)) {
         QTest::keyClick(popup, Qt::Key_Return);
         nuvo_test::ProcessEvents();
         return;

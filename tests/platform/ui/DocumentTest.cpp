@@ -2,18 +2,25 @@
 // accelerators.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/Splitter.h"
 #include "platform/ui/View.h"
 #include "tests/support/UiTestSupport.h"
@@ -77,9 +84,11 @@ const ui::ResourceModule& Resources() {
   static const ui::ResourceModule* module = [] {
     auto* m = new ui::ResourceModule("tests");
     using ui::MenuItem;
-    m->AddMenu(kMenuId, {{MenuItem::Popup("操作", {MenuItem::Command(kCmdViewOnly, "表示"),
-                                                   MenuItem::Command(kCmdGuarded, "承認"),
-                                                   MenuItem::Command(kCmdNobody, "未実装")})}});
+    m->AddMenu(kMenuId,
+               {{MenuItem::Popup("操作", {MenuItem::Command(kCmdViewOnly, "表示"),
+                                          MenuItem::Command(kCmdGuarded, "承認"),
+                                          MenuItem::Command(kCmdNobody, "未実装")}),
+                 MenuItem::Popup("編集(&E)", {MenuItem::Command(kCmdViewOnly, "表示(&V)")})}});
     m->AddAccelerators(kMenuId, {{'R', ui::FCONTROL, kCmdGuarded}});
     return m;
   }();
@@ -230,6 +239,63 @@ TEST(Splitter, PanesAreViewsOfOneDocumentThatOutliveAReplacedPane) {
   docTemplate.CloseAllDocuments(false);
   ProcessEvents();
   EXPECT_TRUE(docTemplate.GetDocuments().empty());
+}
+
+// A command taken from the menus by keys that opens no window leaves the keyboard with the
+// control the clerk left for the menus (the menu bar holds it while they are worked). A unit
+// test: offscreen, Qt gives the focus back by itself; on a real X server it stayed on the menu
+// bar, which the clerk suite's road shows.
+TEST_F(DocumentTest, AMenuCommandByKeysHandsTheKeyboardBackToTheControlThatHadIt) {
+  ui::CFrameWnd* frame = OpenFrame();
+  ASSERT_NE(frame, nullptr);
+  frame->ShowWindow(ui::SW_SHOW);
+  frame->widget()->activateWindow();
+  auto* field = new QLineEdit(frame->GetActiveView()->widget());
+  field->show();
+  field->setFocus();
+  ProcessEvents();
+  ASSERT_EQ(QApplication::focusWidget(), field);
+  calls.clear();
+  nuvo_test::MenuByKeys(Qt::Key_E, "表示");
+  for (int i = 0; i < 5; ++i)
+    ProcessEvents();
+  EXPECT_EQ(calls, (std::vector<std::string>{"view"}));
+  EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+// A box a screen asks carries the screen's caption, comes up over the active window and has the
+// keyboard on its default button, so Enter answers it.
+TEST_F(DocumentTest, AMessageBoxCarriesItsScreensCaptionWithTheKeyboardOnItsDefaultButton) {
+  ui::CFrameWnd* frame = OpenFrame();
+  ASSERT_NE(frame, nullptr);
+  frame->ShowWindow(ui::SW_SHOW);
+  frame->widget()->activateWindow();
+  ProcessEvents();
+  QString title;
+  bool onNo = false;
+  QWidget* parent = nullptr;
+  int tries = 0;
+  std::function<void()> look = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* button = box ? qobject_cast<QAbstractButton*>(QApplication::focusWidget()) : nullptr;
+    if (button == nullptr && ++tries < 200) {
+      QTimer::singleShot(0, look);
+      return;
+    }
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    parent = box->parentWidget();
+    onNo = button != nullptr && button == box->button(QMessageBox::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  };
+  QTimer::singleShot(0, look);
+  const int32_t answer =
+      ui::ShowMessageBox({frame->GetActiveView()->GetSafeHwnd(), "保存しますか？", "",
+                          ui::MB_YESNO | ui::MB_DEFBUTTON2});
+  EXPECT_EQ(answer, ui::IDNO);
+  EXPECT_EQ(title.toStdString(), "テスト文書");
+  EXPECT_EQ(parent, frame->widget()->window()) << "over the screen the clerk works in";
+  EXPECT_TRUE(onNo) << "the keyboard is on the default button";
 }
 
 }  // namespace

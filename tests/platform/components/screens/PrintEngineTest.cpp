@@ -346,4 +346,52 @@ TEST_F(PrintEngineTest, WithNoSetupKeptTheSheetFollowsTheForm) {
   EXPECT_EQ(sheetOf("P5240"), "A4,portrait") << "another program's form is not this one's";
 }
 
+// The clerk places a print: the dialog offers a name no file has, so it asks about replacing
+// only a file the clerk picks, and nothing is made before the clerk saves. The print is then
+// its owner's alone, and never written through a link planted at the chosen name.
+class PlacingInteraction : public nuvo_test::RecordingInteraction {
+ public:
+  std::optional<ui::PrintSettings> PrintDialog(const ui::PrintRequest& request) override {
+    offeredExisted.push_back(
+        std::filesystem::exists(std::filesystem::symlink_status(request.defaults.outputFile)));
+    return RecordingInteraction::PrintDialog(request);
+  }
+  std::vector<bool> offeredExisted;
+};
+
+TEST_F(PrintEngineTest, ThePrintDialogOffersAFreeNameAndNothingIsMadeBeforeTheClerkSaves) {
+  namespace fs = std::filesystem;
+  PlacingInteraction placing;
+  const ui::ScopedInteraction scope(placing);
+  const auto run = [&] {
+    auto engine = Create<IPrintSetup>(components::kClsidPrintSetup);
+    auto image = com::MakeObject<PagedImage>(1, PagedImage::Style::kFirstPageOnNext);
+    return PrintRun(*engine, *image, IPrintSetup::kPrint);
+  };
+  const auto before = PrintedFiles();
+  run();  // cancelled
+  EXPECT_EQ(placing.offeredExisted, std::vector<bool>{false});
+  EXPECT_EQ(PrintedFiles(), before) << "a cancelled dialog leaves nothing behind";
+
+  ASSERT_EQ(placing.printRequests.size(), 1u);
+  const std::string offered = placing.printRequests[0].defaults.outputFile;
+  placing.printAnswer = ui::PrintSettings{.outputFile = offered};
+  EXPECT_EQ(run(), com::S_OK);
+  EXPECT_EQ(placing.offeredExisted, (std::vector<bool>{false, false}));
+  ASSERT_TRUE(fs::exists(offered));
+  EXPECT_EQ(nuvo_test::PdfPageCount(offered), 1);
+  EXPECT_EQ(fs::status(offered).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  const fs::path folder = fs::path(offered).parent_path();
+  const fs::path target = folder / "not-a-print.txt";
+  std::ofstream(target) << "kept";
+  const fs::path planted = folder / "planted.pdf";
+  fs::create_symlink(target, planted);
+  placing.printAnswer = ui::PrintSettings{.outputFile = planted.string()};
+  EXPECT_TRUE(com::FAILED(run()));
+  std::ifstream kept(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
 }  // namespace
