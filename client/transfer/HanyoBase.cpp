@@ -14,11 +14,15 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/components/interfaces/SalesScreenInterfaces.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/resource/MessageCatalogue.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Registry.h"
+#include "server/order/NJucRegistResults.h"
+#include "server/sales/NDfRegistResults.h"
+#include "server/shipment/NSykRegistResults.h"
 
 namespace transfer {
 
@@ -388,6 +392,20 @@ int32_t CHanyoBase::RejectLine(const RawLine& line, bool mastersFailed, std::str
 bool CHanyoBase::CanRegisterPending() const {
   return previousResult_ == 1 || previousResult_ == 5 || previousResult_ == 6 ||
          previousResult_ == 9;
+}
+
+void CHanyoBase::NoteRefusal(com::HRESULT hr) {
+  // The slip servers' refusal of a taken number, or the table's unique index where two callers
+  // stored it at once.
+  numberTaken_ = hr == database::DB_E_DUPLICATE || hr == nuvndfregist::NDFREG_E_REPETITION_KEY ||
+                 hr == nuvnjucregist::NJUCREG_E_REPETITION_KEY ||
+                 hr == nuvnsykregist::NSYKREG_E_REPETITION_KEY;
+}
+
+char CHanyoBase::TakeFailedSlipLetter() {
+  const char letter = numberTaken_ ? 'R' : 'F';
+  numberTaken_ = false;
+  return letter;
 }
 
 void CHanyoBase::DropPendingSlip() {

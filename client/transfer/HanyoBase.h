@@ -30,6 +30,7 @@
 #include "client/transfer/TaxGroups.h"
 #include "client/transfer/TransferReader.h"
 #include "platform/com/Currency.h"
+#include "platform/com/HResult.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/TaxCodeRecord.h"
 
@@ -134,6 +135,11 @@ class CHanyoBase {
   void AddRegistered() { ++registered_; }
   void AddFailures(int32_t count) { failures_ += count; }
   void ResetCounters() { registered_ = failures_ = 0; }
+  // A registration the front refused because another slip took its number first (a second
+  // import of the file running at the same time): the slip's lines are logged "R", not "F".
+  void NoteRefusal(com::HRESULT hr);
+  // "R" after such a refusal, else "F"; reading it forgets the refusal.
+  char TakeFailedSlipLetter();
   int32_t PreviousResult() const { return previousResult_; }
   void SetPreviousResult(int32_t result) { previousResult_ = result; }
 
@@ -245,6 +251,7 @@ class CHanyoBase {
   int32_t registered_ = 0;
   int32_t failures_ = 0;
   int32_t previousResult_ = 0;
+  bool numberTaken_ = false;
   bool addingLine_ = false;
   // The header row and the detail rows of the slip under construction.
   nuvrs::CWrapRs slipHeader_;
