@@ -41,8 +41,10 @@ constexpr size_t kHeadBytes = 130;
 constexpr int32_t kCodeRange = 4;  // check code "N"
 
 constexpr std::string_view kVersionName = "データバージョン";
-constexpr std::string_view kFourByteAt = "%d文字目に";
+constexpr std::string_view kCharacterAt = "%d文字目に";
 constexpr std::string_view kFourByte = "受け入れできない文字(４バイト文字)が使用されています";
+// A byte sequence the file's character code does not read (a Shift-JIS file read as UTF-8).
+constexpr std::string_view kUnreadable = "読み取れない文字(文字コードの誤り)が使用されています";
 constexpr std::string_view kLineTooLong = "項目の長さが不正です";
 constexpr std::string_view kVersionDiffers = "データバージョンが異なります";
 constexpr std::string_view kVersionRefused = "受入不可能なデータバージョンが使用されています";
@@ -55,10 +57,10 @@ std::string_view NumberOrZero(std::string_view value) {
   return value.empty() ? std::string_view("0") : value;
 }
 
-std::string FourByteMessage(int32_t position) {
-  std::string text(kFourByteAt);
+std::string CharacterMessage(int32_t position, std::string_view what) {
+  std::string text(kCharacterAt);
   text.replace(text.find("%d"), 2, std::to_string(position));
-  return text + std::string(kFourByte);
+  return text + std::string(what);
 }
 
 // The first bytes of the file and whether it is UTF-8 with non-ASCII bytes throughout.
@@ -204,8 +206,12 @@ std::optional<int32_t> CHanyoBase::FindLineErrors(const RawLine& line) {
     AddLineError(0, "", std::string(kLineTooLong));
     return std::nullopt;
   }
+  if (line.invalidAt != 0) {
+    AddLineError(0, "", CharacterMessage(line.invalidAt, kUnreadable));
+    return std::nullopt;
+  }
   if (const int32_t at = FirstFourByteChar(text); at != 0) {
-    AddLineError(0, "", FourByteMessage(at));
+    AddLineError(0, "", CharacterMessage(at, kFourByte));
     return std::nullopt;
   }
   std::string message;
