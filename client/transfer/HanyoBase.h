@@ -214,6 +214,8 @@ class CHanyoBase {
 
   // --- state the screen hands over and reads -------------------------------------------------
   void SetLastAllowedDate(int32_t date) { lastAllowedDate_ = date; }
+  void SetAreaSettings(const AreaSettings& settings) { area_ = settings; }
+  const AreaSettings& Area() const { return area_; }
   // The "Asp" value of the client's machine settings (0 when absent): exports of a hosted site
   // write into the user's output folder.
   uint32_t ServiceFlag() const { return serviceFlag_; }
@@ -277,6 +279,7 @@ class CHanyoBase {
   int32_t dataVersion_ = 0;
   int32_t firstAllowedDate_ = 0;
   int32_t lastAllowedDate_ = 0;
+  AreaSettings area_;
   std::shared_ptr<CodeAttributes> attributes_;
   std::array<int32_t, 3> projectCodeLengths_{};
   std::unique_ptr<MasterLookup> masters_;
