@@ -499,7 +499,19 @@ HanyoSettings CBaseView::GatherSettings() {
 }
 
 void CBaseView::OnExecute() {
+  // One run at a time: a run's dialogs dispatch events, and the execute key would otherwise
+  // start a second run inside the first. A pane request that came meanwhile is carried out when
+  // the run returns (the last one only).
+  if (runState_ != 0)
+    return;
+  runState_ = 1;
   ExecuteRun();
+  const bool waiting = runState_ == 2;
+  runState_ = 0;
+  if (waiting) {
+    PostMessage(kMsgPaneRequest, static_cast<ui::WPARAM>(pendingKind_), pendingItem_);
+    return;
+  }
   // The run's dialogs and messages are gone: the clerk goes on where the run was started.
   if (lastFocus_ != nullptr && lastFocus_->GetSafeHwnd() != ui::HWND{})
     lastFocus_->SetFocus();
@@ -533,25 +545,18 @@ void CBaseView::ExecuteRun() {
   }
 }
 
-// A pane request that came while the export ran is carried out when it returns (the last one
-// only).
 void CBaseView::RunExport() {
   CHanyoBase& slipType = *GetDocument()->SlipType();
-  exportState_ = 1;
   try {
     slipType.RunExport();
   } catch (const std::exception& error) {
     ShowWarning(error.what(), kScreenCaption);
   }
-  const bool waiting = exportState_ == 2;
-  exportState_ = 0;
-  if (waiting)
-    PostMessage(kMsgPaneRequest, static_cast<ui::WPARAM>(pendingKind_), pendingItem_);
 }
 
 ui::LRESULT CBaseView::OnPaneRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
-  if (exportState_ != 0) {
-    exportState_ = 2;
+  if (runState_ != 0) {
+    runState_ = 2;
     pendingKind_ = static_cast<int32_t>(wParam);
     pendingItem_ = static_cast<int32_t>(lParam);
     return 0;

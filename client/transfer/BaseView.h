@@ -132,8 +132,8 @@ class CBaseView : public ui::CFormView {
   ui::CButton charCodeGroup_;
   ui::CButton conditionsGroup_;
   ui::CStatic tildes_[5];
-  // 0 idle, 1 an export runs, 2 an export runs and a pane request waits.
-  int16_t exportState_ = 0;
+  // 0 idle, 1 a run (import or export) goes on, 2 it goes on and a pane request waits.
+  int16_t runState_ = 0;
   int32_t pendingKind_ = 0, pendingItem_ = 0;
   ui::CWnd* lastFocus_ = nullptr;
   ui::CWnd* closeTarget_ = nullptr;

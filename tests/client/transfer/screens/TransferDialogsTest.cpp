@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,77 @@ TEST_F(TransferDialogs, CheckThenTransferAFileOfTwoSlips) {
   ASSERT_EQ(dialog.Problems().size(), 1u);
   EXPECT_EQ(dialog.Problems()[0], "the slip server front cannot be created");
   ASSERT_EQ(answers.boxes.size(), 1u);
+}
+
+// A unit test of the dialog (keys sent to its window, not a clerk's road): while the pass runs,
+// Escape, the window's close and キャンセル(C) each stop it after the current line; the dialog
+// stays up with the counts of what was stored, OK then closes it as cancelled, and nothing is
+// registered after the cancel.
+TEST_F(TransferDialogs, EscapeCloseAndTheCancelButtonStopThePassAndTheDialogReportsIt) {
+  struct Way {
+    const char* what;
+    std::function<void(QWidget* modal, transfer::CTransDlg& dialog)> cancel;
+  };
+  const Way ways[] = {
+      {"Escape",
+       [](QWidget* modal, transfer::CTransDlg&) { QTest::keyClick(modal, Qt::Key_Escape); }},
+      {"close", [](QWidget* modal, transfer::CTransDlg&) { modal->close(); }},
+      {"Alt+C", [](QWidget* modal,
+                   transfer::CTransDlg&) { QTest::keyClick(modal, Qt::Key_C, Qt::AltModifier); }},
+  };
+  constexpr int32_t kSlips = 40;
+  const std::string file = home_.path() + "/in.txt";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (int32_t key = 1; key <= kSlips; ++key)
+      out << "1," << key << ",20240105,a,1,ok\r\n";
+  }
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    nuvo_test::RecordingInteraction answers;
+    ui::ScopedInteraction scope{answers};
+    transfer_test::RecordingSlipType slipType;
+    transfer::HanyoSettings settings;
+    settings.importFile = file;
+    slipType.TakeScreenSettings(settings);
+    ASSERT_TRUE(slipType.CheckImportFile());
+    transfer::CStatusDlg status(slipType);
+    ASSERT_TRUE(status.CreateAndShow());
+    EXPECT_FALSE(status.RunCheckPass());
+    status.DestroyWindow();
+
+    transfer::CTransDlg dialog(slipType, kSlips);
+    // The cancel comes while the pass dispatches its events, once three slips are stored.
+    QTimer poll;
+    bool sent = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (sent || modal == nullptr || slipType.registered.size() < 3)
+        return;
+      sent = true;
+      way.cancel(modal, dialog);
+    });
+    poll.start(1);
+    size_t storedAtEnd = 0;
+    bool shownAtEnd = false;
+    WhileModal([&](QWidget* modal) {
+      ASSERT_NE(modal, nullptr);
+      EXPECT_TRUE(nuvo_test::ProcessUntil([&] { return dialog.Finished(); }));
+      shownAtEnd = modal != nullptr && modal->isVisible();
+      storedAtEnd = slipType.registered.size();
+      EXPECT_TRUE(dialog.ok_.IsWindowVisible());
+      QTest::mouseClick(dialog.ok_.widget(), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.RunModal(), ui::IDCANCEL);
+    poll.stop();
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(dialog.Cancelled());
+    EXPECT_TRUE(shownAtEnd);
+    EXPECT_GE(storedAtEnd, 3u);
+    EXPECT_LT(storedAtEnd, static_cast<size_t>(kSlips));
+    EXPECT_EQ(slipType.registered.size(), storedAtEnd);
+    EXPECT_EQ(slipType.Registered(), static_cast<int32_t>(storedAtEnd));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -521,6 +522,40 @@ TEST_F(TransferScreenTest, EveryDataVersionFormAndCodeImportsByKeys) {
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
   EXPECT_EQ(Count("NJucd", "NJucdMkbn = 0"), 2 * expected);
+}
+
+// A unit test of the view's guard (a call, not a clerk's keys): the execute command that comes
+// while a run waits in its dialogs starts no second run inside the first.
+TEST_F(TransferScreenTest, AnExecuteWhileARunGoesOnStartsNoSecondRun) {
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* view = Pick(frame, 2);
+  ASSERT_EQ(view->GetFunctionNo(), 2);
+  const std::string path = home_.file("one.txt");
+  std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" + FileLine(3, 990, 0) + "\r\n";
+  view->formats_[0].SetCheck(1);
+  for (int32_t code = 0; code < 4; ++code)
+    view->charCodes_[code].SetCheck(code == 1 ? 1 : 0);
+  view->fileName_.put_Text(path);
+  bool nested = false;
+  transfer_test::WhenModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);  // the check pass's result
+    // Any other modal dialog would be a second run's: it is recorded and closed.
+    QTimer::singleShot(0, [&] {
+      QWidget* other = QApplication::activeModalWidget();
+      if (other != nullptr && other != modal) {
+        nested = true;
+        other->close();
+      }
+    });
+    view->OnExecute();
+    ProcessEvents();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  view->OnExecute();
+  ProcessEvents();
+  EXPECT_FALSE(nested);
+  EXPECT_EQ(Count("NJuch", "NJuchDkbn = 80"), 0);
 }
 
 QWidget* ReferenceWindow() {
