@@ -36,6 +36,7 @@ namespace {
 constexpr int32_t kFileNameId = 19000;
 constexpr int32_t kExecuteId = 19001;
 constexpr int32_t kLogId = 19002;
+constexpr uint32_t kKeyF6 = ui::VK_F1 + 5;
 constexpr ui::UINT kCmdHelp = 32775;
 // The import's and the export's topics in the help, by the host module the screen was opened from.
 constexpr int32_t kHelpTopics[2] = {13010001, 14010001};
@@ -496,6 +497,70 @@ HanyoSettings CBaseView::GatherSettings() {
   if (doc != nullptr)
     doc->PutScreenSettings(settings);
   return settings;
+}
+
+bool CBaseView::PreTranslateMessage(ui::MSG* msg) {
+  if (msg->message == ui::WM_KEYDOWN && msg->wParam == kKeyF6) {
+    FocusIndexPane();
+    return true;
+  }
+  if (msg->message == ui::WM_KEYDOWN && msg->wParam == ui::VK_TAB &&
+      ui::GetKeyState(ui::VK_SHIFT) < 0 && ui::CWnd::GetFocus() == &fileName_) {
+    FocusIndexPane();
+    return true;
+  }
+  if (msg->message == ui::WM_SYSKEYDOWN && ui::GetKeyState(ui::VK_CONTROL) >= 0) {
+    const auto key = static_cast<uint32_t>(msg->wParam);
+    if (key == 'W') {
+      // ログ(W): the view's button before the frame's ウィンドウ(W) menu.
+      OnShowLogFolder();
+      return true;
+    }
+    if (ui::CWnd* field = MnemonicTarget(key)) {
+      field->SetFocus();
+      return true;
+    }
+  }
+  return ui::CFormView::PreTranslateMessage(msg);
+}
+
+ui::CWnd* CBaseView::MnemonicTarget(uint32_t letter) {
+  const auto shown = [](ui::CWnd& control) -> ui::CWnd* {
+    return control.GetSafeHwnd() != ui::HWND{} && control.IsWindowVisible() &&
+                   control.IsWindowEnabled()
+               ? &control
+               : nullptr;
+  };
+  const auto checked = [&](nuvclient::CButtonEx(&radios)[4]) -> ui::CWnd* {
+    return shown(radios[std::max(0, CheckedIndex(radios))]);
+  };
+  switch (letter) {
+    case 'Y':
+      return shown(fileName_);
+    case 'F':
+      return checked(formats_);
+    case 'C':
+      return checked(charCodes_);
+    case 'D':
+      return shown(dateFrom_);
+    case 'N':
+      return shown(slipNumbers_);
+    case 'B':
+      return shown(codes_[kDepartment][0]);
+    case 'T':
+      return shown(codes_[kEmployee][0]);
+    case 'A':
+      return shown(codes_[kPartner][0]);
+    case 'S':
+      return shown(codes_[kProduct][0]);
+    default:
+      return nullptr;
+  }
+}
+
+void CBaseView::FocusIndexPane() {
+  if (CJX500Doc* doc = GetDocument())
+    doc->IndexPane().SetFocus();
 }
 
 void CBaseView::OnExecute() {

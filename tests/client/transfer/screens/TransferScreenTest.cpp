@@ -558,6 +558,82 @@ TEST_F(TransferScreenTest, AnExecuteWhileARunGoesOnStartsNoSecondRun) {
   EXPECT_EQ(Count("NJuch", "NJuchDkbn = 80"), 0);
 }
 
+// The form beside the index pane takes the width the pane's 200 pixels leave, at opening and
+// after the frame changes size.
+TEST_F(TransferScreenTest, TheViewTakesTheWidthBesideTheIndexPane) {
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  const auto widths = [&] {
+    transfer::CBaseView* view = ViewOf(frame);
+    return std::make_pair(view->GetDocument()->IndexPane().widget()->width(),
+                          view->widget()->width());
+  };
+  for (const QSize size : {QSize(1000, 760), QSize(1600, 1000), QSize(800, 600)}) {
+    SCOPED_TRACE(size.width());
+    mainFrame_->widget()->resize(size);
+    ProcessEvents();
+    const auto [pane, view] = widths();
+    EXPECT_EQ(pane, 200);
+    EXPECT_GT(view, size.width() / 2);
+  }
+}
+
+// A unit test of the view's keys (sent to the focused widget): F6 goes to the index pane, the
+// arrows there pick entries and switch the view with the keyboard kept in the pane, Tab goes
+// back into the form, Shift+Tab from the file name to the pane; Alt with a caption's letter
+// moves to its field instead of typing the letter.
+TEST_F(TransferScreenTest, PaneKeysAndCaptionMnemonicsMoveTheKeyboard) {
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  const auto pane = [&] { return ViewOf(frame)->GetDocument()->IndexPane().widget(); };
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    ProcessEvents();
+  };
+  const auto focusIn = [](ui::CWnd& control) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == control.widget() || control.widget()->isAncestorOf(focus));
+  };
+  ViewOf(frame)->fileName_.SetFocus();
+  ProcessEvents();
+  ASSERT_TRUE(FileNameHasFocus(ViewOf(frame)));
+  key(Qt::Key_F6);
+  EXPECT_TRUE(pane()->hasFocus());
+  key(Qt::Key_Down);  // 見積伝票, the first import
+  key(Qt::Key_Down);  // 受注伝票
+  EXPECT_EQ(ViewOf(frame)->GetFunctionNo(), 2);
+  EXPECT_TRUE(pane()->hasFocus());
+  for (int i = 0; i < 6; ++i)  // past the export folder's line onto its 受注伝票
+    key(Qt::Key_Down);
+  EXPECT_EQ(ViewOf(frame)->GetFunctionNo(), 52);
+  EXPECT_TRUE(pane()->hasFocus());
+  key(Qt::Key_Tab);
+  EXPECT_FALSE(pane()->hasFocus());
+  transfer::CBaseView* view = ViewOf(frame);
+  struct Mnemonic {
+    Qt::Key letter;
+    ui::CWnd* field;
+  };
+  const Mnemonic mnemonics[] = {
+      {Qt::Key_N, &view->slipNumbers_},
+      {Qt::Key_B, &view->codes_[transfer::CBaseView::kDepartment][0]},
+      {Qt::Key_T, &view->codes_[transfer::CBaseView::kEmployee][0]},
+      {Qt::Key_A, &view->codes_[transfer::CBaseView::kPartner][0]},
+      {Qt::Key_S, &view->codes_[transfer::CBaseView::kProduct][0]},
+      {Qt::Key_D, &view->dateFrom_},
+      {Qt::Key_F, &view->formats_[0]},
+      {Qt::Key_Y, &view->fileName_},
+  };
+  for (const Mnemonic& m : mnemonics) {
+    SCOPED_TRACE(QTest::toString(m.letter));
+    key(m.letter, Qt::AltModifier);
+    EXPECT_TRUE(focusIn(*m.field));
+  }
+  EXPECT_EQ(view->fileName_.get_Text(), "");  // no letter typed
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_TRUE(pane()->hasFocus());
+}
+
 QWidget* ReferenceWindow() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->isVisible() && w->windowTitle().contains(QString::fromUtf8("参照")))
