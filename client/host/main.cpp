@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "client/host/LoginUser.h"
 #include "platform/tools/HeapSettings.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FocusReport.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ScreenPrograms.h"
 
@@ -65,6 +67,16 @@ class ScriptInteraction : public ui::Interaction {
   }
 };
 
+// The screens for the focus report: the active one and every open one, by program id.
+ui::ScreenListing OpenScreens(const host::HostMainFrame& mainFrame) {
+  ui::ScreenListing listing;
+  if (const auto* active = mainFrame.FindScreen(mainFrame.MDIGetActive()))
+    listing.active = active->programId;
+  for (const auto& screen : mainFrame.screens())
+    listing.open.push_back(screen.programId);
+  return listing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +118,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "nuvo-client: cannot make the main window\n");
       return 1;
     }
+    // The key tests ask what a clerk would see (NUVO_CLIENT_REPORT names the socket).
+    const std::unique_ptr<ui::FocusReport> report =
+        ui::FocusReport::FromEnvironment([&mainFrame] { return OpenScreens(mainFrame); });
     int failed = 0;
     for (const std::string& id : open) {
       if (mainFrame.OpenScreen(id) == nullptr) {

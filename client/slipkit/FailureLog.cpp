@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/com/Text.h"
 #include "platform/win/Folders.h"
+#include "platform/win/SiteFiles.h"
 
 namespace slipkit {
 
@@ -55,15 +55,8 @@ bool AppendFailureLog(const std::string& path, std::u16string_view entry, bool c
   const fs::path file(path);
   if (createFolder && file.has_parent_path())
     fs::create_directories(file.parent_path(), error);
-  const bool created = !fs::exists(file, error);
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  if (!out)
-    return false;
-  std::string bytes = created ? LittleEndianBytes(u"\uFEFF") : std::string();
-  bytes += LittleEndianBytes(entry);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  // The log holds whole slips with their costs: a file of the site's, never through a link.
+  return win::AppendSiteFile(path, LittleEndianBytes(entry), LittleEndianBytes(u"\uFEFF"));
 }
 
 }  // namespace slipkit
