@@ -702,7 +702,7 @@ void CBaseView::OnShowLogFolder() {
   const std::string folder = win::JoinPath(win::DocumentsFolder(), "Nuv/NUVO/Log/NHanyoImport");
   if (opener_ && opener_(folder))
     return;
-  ShowWarning(nvoresource::MessageText(kMsgCannotOpenLog), kLogCaption);
+  ShowWarning(nvoresource::MessageText(kMsgCannotOpenLog) + "\n" + folder, kLogCaption);
 }
 
 void CBaseView::ShowWarning(const std::string& text, const char* caption) {

@@ -36,6 +36,7 @@ constexpr int32_t kMsgCannotRead = 1627;
 constexpr int32_t kMsgNoData = 1628;
 constexpr int32_t kMsgCharCode = 2214;
 constexpr int32_t kMsgNameTooLong = 4043;
+constexpr int32_t kMsgNoErrorList = 9064;
 constexpr size_t kMaxPath = 260;
 constexpr size_t kHeadBytes = 130;
 constexpr int32_t kCodeRange = 4;  // check code "N"
@@ -152,13 +153,17 @@ bool CHanyoBase::PrepareTransfer(int32_t& lineCount) {
   errorList_.Close();
   RemoveTransferCopy();
   runFiles_ = ReserveRunFiles(GetProgramId().empty() ? sideId_ : GetProgramId());
-  if (runFiles_.number == 0)
-    return FailWith(kMsgCannotRead);
+  // The error list goes to the log folder: a list that cannot be made there says so, with the
+  // folder, not that the import file cannot be read.
+  if (runFiles_.number == 0 || !errorList_.Open(runFiles_.errorList)) {
+    FailWith(kMsgNoErrorList);
+    errorText_ += "\n" + ErrorListFolder();
+    return false;
+  }
   std::error_code error;
   fs::copy_file(settings_.importFile, runFiles_.transfer, fs::copy_options::overwrite_existing,
                 error);
-  if (error || !errorList_.Open(runFiles_.errorList) ||
-      !reader_.Open(runFiles_.transfer, charCode_, bom_))
+  if (error || !reader_.Open(runFiles_.transfer, charCode_, bom_))
     return FailWith(kMsgCannotRead);
   while (reader_.Next())
     ++lineCount;

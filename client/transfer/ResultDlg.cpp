@@ -1,6 +1,7 @@
 #include "client/transfer/ResultDlg.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "client/common/ControlMessages.h"
 #include "client/transfer/ButtonIcons.h"
@@ -127,7 +128,9 @@ void CResultDlg::OnShowErrorList() {
     return;
   ui::MessageBoxRequest request;
   request.owner = GetSafeHwnd();
-  request.text = nvoresource::MessageText(kMsgCannotOpenLog);
+  // The clerk can still go there: the box names the folder.
+  request.text = nvoresource::MessageText(kMsgCannotOpenLog) + "\n" +
+                 std::filesystem::path(errorListPath_).parent_path().string();
   request.caption = kCaption;
   request.type = ui::MB_OK | ui::MB_ICONWARNING;
   ui::ShowMessageBox(request);

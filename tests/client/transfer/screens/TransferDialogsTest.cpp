@@ -73,6 +73,8 @@ TEST(ResultDialog, TransferIsOffWithErrorsAndTheListButtonOpensThisRunsList) {
   EXPECT_EQ(opened, (std::vector<std::string>{"/runs/ErrFileHan_J5240_0007.txt"}));
   ASSERT_EQ(answers.boxes.size(), 1u);
   EXPECT_EQ(answers.boxes[0].caption, "汎用データの受入");
+  // No viewer opened the list: the box names the folder the clerk finds it in.
+  EXPECT_EQ(answers.boxes[0].text, "ログフォルダを開けませんでした。\n/runs");
 }
 
 class TransferDialogs : public nuvo_test::SiteFixture {
