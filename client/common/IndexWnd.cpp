@@ -73,6 +73,8 @@ void CIndexWnd::Select(size_t line, bool pick) {
   if (line >= lines_.size())
     return;
   selected_ = line;
+  // The window's text is the selected line's, as a reader of the screen finds it.
+  SetWindowText(lines_[line].text);
   Invalidate();
   if (!pick)
     return;

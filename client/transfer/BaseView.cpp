@@ -685,7 +685,7 @@ void CBaseView::RunImport() {
       return;
   }
   CResultDlg result(counts.read, counts.errors, counts.excluded, counts.acceptable,
-                    slipType.ErrorListPath(), opener_);
+                    slipType.ErrorListPath(), opener_, this);
   if (counts.errors != 0)
     slipType.EndRun();
   if (result.RunModal() != ui::IDOK) {
@@ -694,7 +694,7 @@ void CBaseView::RunImport() {
   }
   slipType.ClearSlipKey();
   slipType.ResetSlip();
-  CTransDlg transfer(slipType, counts.acceptable);
+  CTransDlg transfer(slipType, counts.acceptable, this);
   transfer.RunModal();
 }
 

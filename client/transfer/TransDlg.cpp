@@ -32,7 +32,8 @@ std::string Formatted(const char* format, int32_t a, int32_t b) {
 
 }  // namespace
 
-CTransDlg::CTransDlg(CHanyoBase& slipType, int32_t total) : slipType_(slipType), total_(total) {
+CTransDlg::CTransDlg(CHanyoBase& slipType, int32_t total, ui::CWnd* owner)
+    : ui::CNUVODialog(0, owner), slipType_(slipType), total_(total) {
   slipType_.ResetCounters();
   OnEventDo<ui::ButtonEvents::Click>(kOkId, [this] { OnOK(); });
   OnEventDo<ui::ButtonEvents::Click>(kCancelId, [this] { cancelRequested_ = true; });

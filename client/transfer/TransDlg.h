@@ -24,7 +24,8 @@ class CTransDlg : public ui::CNUVODialog {
   static constexpr ui::UINT kMsgRunPass = 2026;
 
   // `total`: the acceptable lines of the check pass.
-  CTransDlg(CHanyoBase& slipType, int32_t total);
+  // `owner`: the window the dialog stands over (the screen's view), null for none.
+  CTransDlg(CHanyoBase& slipType, int32_t total, ui::CWnd* owner = nullptr);
   // IDOK after a finished pass, IDCANCEL after a cancelled one.
   int32_t RunModal();
   // The pass was cancelled (it has ended, or ends after the current line).

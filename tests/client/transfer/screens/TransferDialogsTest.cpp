@@ -46,10 +46,13 @@ TEST(ResultDialog, TransferIsOffWithErrorsAndTheListButtonOpensThisRunsList) {
                                 return false;
                               });
   bool transferOn = true;
+  bool startsOnTheList = false;
   std::string status, help;
   WhileModal([&](QWidget* modal) {
     ASSERT_NE(modal, nullptr);
     transferOn = dialog.transfer_.IsWindowEnabled();
+    // With errors there is no transfer: the keyboard starts on the error list's button.
+    startsOnTheList = modal->focusWidget() == dialog.errorList_.widget();
     // The focused button says what it does in the status line, F1 shows its help.
     modal->activateWindow();
     dialog.cancel_.SetFocus();
@@ -67,6 +70,7 @@ TEST(ResultDialog, TransferIsOffWithErrorsAndTheListButtonOpensThisRunsList) {
   });
   EXPECT_EQ(dialog.RunModal(), ui::IDCANCEL);
   EXPECT_FALSE(transferOn);
+  EXPECT_TRUE(startsOnTheList);
   EXPECT_EQ(status, "受入時のエラー一覧を表示します。");
   EXPECT_EQ(help,
             "受入時のエラー一覧を表示します。\n前回の受入で見つかった誤りの一覧を表示します。");
