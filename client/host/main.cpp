@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -24,6 +25,7 @@
 #include "platform/ui/FocusReport.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ScreenPrograms.h"
+#include "platform/ui/SignalWatch.h"
 
 namespace {
 
@@ -145,7 +147,15 @@ int main(int argc, char** argv) {
       ui::Application::ProcessEvents();
       return failed == 0 ? 0 : 1;
     }
-    return app.Run();
+    // Log-out, shutdown and kill end the loop (and any question open in it); the screens then
+    // close as the host's exit closes them, each waiting for the slips it queued, without asking
+    // what nobody is left to answer.
+    const ui::SignalWatch endOfSession({SIGTERM, SIGHUP, SIGINT},
+                                       [](int) { ui::Application::Quit(0); });
+    const int code = app.Run();
+    mainFrame.DestroyWindow();
+    ui::Application::ProcessEvents();
+    return code;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "nuvo-client: %s\n", e.what());
     return 1;

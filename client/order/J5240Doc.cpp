@@ -7,6 +7,7 @@
 #include "client/common/Utility.h"
 #include "client/order/OrderFailureLog.h"
 #include "client/order/OrderServer.h"
+#include "client/order/RegistrationJournal.h"
 #include "client/order/SlipReader.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
@@ -346,6 +347,9 @@ int CJ5240Doc::QueueRegistration(bool immediate) {
 }
 
 void CJ5240Doc::StartRegistrationWorker() {
+  // What the clerk was told is registered survives a crash; what an earlier run left goes first.
+  queue_.KeepJournal(
+      RegistrationJournal(mode_.programIdUtf8(), FailureLogName(mode_.orderReceived())));
   try {
     queue_.Start([this](const RegistrationQueueItem& item) { RegistQueuedSlip(item); });
   } catch (const std::system_error&) {

@@ -50,6 +50,27 @@ std::u16string FailureLogEntry(const win::LocalTime& now, std::string_view error
   return entry;
 }
 
+std::u16string FailureLogLines(std::string_view lines) {
+  std::string text;
+  if (com::text::IsValidUtf8(lines)) {
+    text = lines;
+  } else {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : lines) {
+      text += kHex[static_cast<unsigned char>(c) >> 4];
+      text += kHex[static_cast<unsigned char>(c) & 0xF];
+    }
+    text += '\n';
+  }
+  std::u16string out;
+  for (const char16_t unit : com::text::ToUtf16(text)) {
+    if (unit == u'\n')
+      out += u'\r';
+    out += unit;
+  }
+  return out;
+}
+
 bool AppendFailureLog(const std::string& path, std::u16string_view entry, bool createFolder) {
   std::error_code error;
   const fs::path file(path);

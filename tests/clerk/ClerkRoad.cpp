@@ -19,6 +19,18 @@ Where Box(std::string text, std::string button) {
   return {Where::Kind::kBox, std::move(text), 0, std::move(button)};
 }
 
+Where Asked(std::string text) {
+  return {Where::Kind::kAsked, std::move(text), 0, {}};
+}
+
+Where Menu(std::string item) {
+  return {Where::Kind::kMenu, std::move(item), 0, {}};
+}
+
+Where Screens(std::string open) {
+  return {Where::Kind::kScreens, std::move(open), 0, {}};
+}
+
 std::string Where::Describe() const {
   switch (kind) {
     case Kind::kField:
@@ -27,6 +39,12 @@ std::string Where::Describe() const {
       return "the cell " + name + " of row " + std::to_string(row);
     case Kind::kBox:
       return "the box \"" + name + "\" on " + button;
+    case Kind::kAsked:
+      return "the box \"" + name + "\"";
+    case Kind::kMenu:
+      return "the menu item " + name;
+    case Kind::kScreens:
+      return "no box or menu, with the screens \"" + name + "\" open";
     case Kind::kAny:
       break;
   }
@@ -45,6 +63,12 @@ bool Where::Matches(const FocusState& state) const {
     case Kind::kBox:
       return state.HasBox() && state.Get("modal.text") == name &&
              state.Get("modal.button") == button;
+    case Kind::kAsked:
+      return state.HasBox() && state.Get("modal.text") == name;
+    case Kind::kMenu:
+      return state.Get("popup.item") == name;
+    case Kind::kScreens:
+      return !state.HasBox() && !state.Has("popup") && state.Get("screens") == name;
     case Kind::kAny:
       break;
   }
@@ -70,8 +94,9 @@ void ClerkRoad::TearDown() {
   desk_.reset();
 }
 
-FocusState ClerkRoad::Open(const std::string& programId, const Where& start) {
-  return Check("open " + programId, desk_->Open(programId), start);
+FocusState ClerkRoad::Open(const std::string& programId, const Where& start,
+                           const std::vector<std::string>& before) {
+  return Check("open " + programId, desk_->Open(programId, before), start);
 }
 
 FocusState ClerkRoad::Key(const std::string& chords, const Where& then) {
@@ -92,7 +117,16 @@ ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const
   return rows;
 }
 
-FocusState ClerkRoad::Check(const std::string& step, const FocusState& state, const Where& then) {
+FocusState ClerkRoad::Check(const std::string& step, const FocusState& settled, const Where& then) {
+  // The client has taken the keys and settled, but a window it just opened gets the keyboard
+  // from the window manager, a process of its own: look again for a while, as a clerk waits for
+  // a window to come up, before calling the step wrong.
+  FocusState state = settled;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!then.Matches(state) && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    state = desk_->Look();
+  }
   const std::filesystem::path picture = desk_->Picture(step);
   EXPECT_TRUE(then.Matches(state))
       << "after " << step << " the keyboard should be at " << then.Describe() << "; the screen ("

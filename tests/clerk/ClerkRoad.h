@@ -22,9 +22,10 @@ namespace clerk {
 
 // Where the keyboard is expected after a step.
 struct Where {
-  enum class Kind { kField, kCell, kBox, kAny };
+  enum class Kind { kField, kCell, kBox, kAsked, kMenu, kScreens, kAny };
   Kind kind = Kind::kAny;
-  std::string name;    // the field's caption, the cell's key, the box's text
+  // the field's caption, the cell's key, the box's text, the menu item, the open screens
+  std::string name;
   int row = 0;         // a cell's row
   std::string button;  // the box's focused button
 
@@ -39,6 +40,12 @@ Where Field(std::string caption);
 Where Cell(std::string key, int row);
 // A message box or question by its text, with `button` focused.
 Where Box(std::string text, std::string button);
+// A message box or question by its text, whichever control has the keyboard.
+Where Asked(std::string text);
+// An open menu with `item` highlighted (its text as the menu shows it, "&" marks included).
+Where Menu(std::string item);
+// No box and no menu open, with the screens `open` open ("J6360,J6390"; "" for none).
+Where Screens(std::string open);
 
 class ClerkRoad : public ::testing::Test {
  protected:
@@ -46,8 +53,10 @@ class ClerkRoad : public ::testing::Test {
   // Ends the desk after the book check.
   void TearDown() override;
 
-  // Opens the screen `programId` in the client host; the keyboard must be at `start`.
-  FocusState Open(const std::string& programId, const Where& start);
+  // Opens the screen `programId` in the client host (after the screens `before`, which stay open
+  // behind it); the keyboard must be at `start`.
+  FocusState Open(const std::string& programId, const Where& start,
+                  const std::vector<std::string>& before = {});
   // Presses `chords` (xdotool's names, space separated) and checks the keyboard is at `then`.
   FocusState Key(const std::string& chords, const Where& then);
   // Types `text` and checks the keyboard is at `then` (the text shows there).
@@ -62,7 +71,7 @@ class ClerkRoad : public ::testing::Test {
   Rows SqlOnce(const std::string& query, size_t count) const;
 
  private:
-  FocusState Check(const std::string& step, const FocusState& state, const Where& then);
+  FocusState Check(const std::string& step, const FocusState& settled, const Where& then);
 
   std::unique_ptr<Desk> desk_;
 };

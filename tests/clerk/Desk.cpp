@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -156,12 +157,16 @@ Environment Desk::DisplayEnvironment() const {
   return {{"DISPLAY", display_}, {"XDG_RUNTIME_DIR", (fs::path(home()) / "run").string()}};
 }
 
-FocusState Desk::Open(const std::string& programId) {
+FocusState Desk::Open(const std::string& programId, const std::vector<std::string>& before) {
   Environment env = DisplayEnvironment();
   env.push_back({"QT_QPA_PLATFORM", "xcb"});
   env.push_back({"NUVO_CLIENT_REPORT", (fs::path(home()) / "run" / "report").string()});
-  client_ = std::make_unique<Process>(
-      Command{{NUVO_CLIENT_PATH, "--open", programId}, env, (pictures_ / "client.log").string()});
+  std::vector<std::string> argv{NUVO_CLIENT_PATH};
+  for (const std::string& id : before)
+    argv.insert(argv.end(), {"--open", id});
+  argv.insert(argv.end(), {"--open", programId});
+  client_ = std::make_unique<Process>(Command{argv, env, (pictures_ / "client.log").string()});
+  presses_ = 0;  // a new client counts the presses it hears from its own start
   FocusState state;
   const bool shown = WaitUntil(kStartLimit, [&] {
     if (client_->Exited())
@@ -249,6 +254,11 @@ std::string Desk::PdfText(const fs::path& pdf) const {
 
 RunResult Desk::CheckBooks() const {
   return Run({{NUVO_HOST_PATH, "check-books"}}, seconds(60));
+}
+
+void Desk::SignalClient(int signal) {
+  if (client_)
+    ::kill(client_->pid(), signal);
 }
 
 std::optional<int> Desk::ClientExit(milliseconds limit) {

@@ -25,8 +25,9 @@ class Desk {
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
 
-  // Starts the client host with `programId` open and waits until its window has the keyboard.
-  FocusState Open(const std::string& programId);
+  // Starts the client host with `programId` open (after the screens `before`) and waits until
+  // its window has the keyboard.
+  FocusState Open(const std::string& programId, const std::vector<std::string>& before = {});
 
   // Presses `chords`, xdotool's key names separated by spaces ("Return", "alt+s", "F12"), and
   // answers what the screen shows once the client has taken every press and settled.
@@ -45,6 +46,8 @@ class Desk {
   std::string PdfText(const std::filesystem::path& pdf) const;
   // nuvo-host check-books on the site.
   RunResult CheckBooks() const;
+  // Sends `signal` to the client alone, as a log-out or `kill` does.
+  void SignalClient(int signal);
   // The client's exit status once it ended within `limit`.
   std::optional<int> ClientExit(std::chrono::milliseconds limit);
   // What the client wrote on its standard output and error.

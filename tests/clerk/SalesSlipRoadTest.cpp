@@ -1,6 +1,12 @@
 // The sales slip screen (J6360) as a clerk uses it, by keys alone.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "clerk/ClerkRoad.h"
 
 namespace clerk {
@@ -84,9 +90,8 @@ TEST_F(SalesSlipRoad, TypesASlipAndRegistersItByF12) {
 }
 
 // The slip typed, Alt+S asks; いいえ keeps the slip on the form with the keyboard back on the
-// cell it was on, and F12 then registers it. Today the keyboard stays on the form's view after
-// いいえ (no control has it), so the road is left out of the runs until that is mended.
-TEST_F(SalesSlipRoad, DISABLED_AnsweringNoKeepsTheSlipAndTheKeyboard) {
+// cell it was on, and F12 then registers it.
+TEST_F(SalesSlipRoad, AnsweringNoKeepsTheSlipAndTheKeyboard) {
   TypeTheSlip();
   Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
   Key("Tab", Box("伝票を登録します。よろしいですか？", "いいえ(N)"));
@@ -94,6 +99,42 @@ TEST_F(SalesSlipRoad, DISABLED_AnsweringNoKeepsTheSlipAndTheKeyboard) {
   EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
   Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
   Key("Return", Field("伝　区"));
+  ExpectTheSlipStored();
+}
+
+// A log-out (SIGTERM) right after the slip is registered: the client closes the screen as its
+// exit does, which waits for the slip queued, and ends well; the database holds the slip.
+TEST_F(SalesSlipRoad, ALogOutRightAfterRegisteringStillStoresTheSlip) {
+  TypeTheSlip();
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  desk().SignalClient(SIGTERM);
+  EXPECT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+  ExpectTheSlipStored();
+}
+
+// Killed outright (SIGKILL) while the slip just registered waits for the database (another
+// program holds its write lock): the next start of the screen stores the slip the clerk was
+// told is registered, once.
+TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
+  TypeTheSlip();
+  const std::string database = desk().home() + "/nuvo.db";
+  const auto locked = [&] {
+    return clerk::Run({{"sqlite3", database, "BEGIN IMMEDIATE;", "ROLLBACK;"}},
+                      std::chrono::seconds(20))
+               .exitCode != 0;
+  };
+  Process writer({{"sqlite3", database, "BEGIN EXCLUSIVE;", ".shell sleep 6", "ROLLBACK;"}});
+  while (!locked() && !writer.Exited())
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_FALSE(writer.Exited());
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  desk().SignalClient(SIGKILL);
+  ASSERT_TRUE(desk().ClientExit(std::chrono::seconds(10)).has_value());
+  ASSERT_TRUE(writer.WaitExit(std::chrono::seconds(20)).has_value());
+  EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
+  Open("J6360", Field("伝　区"));
   ExpectTheSlipStored();
 }
 
