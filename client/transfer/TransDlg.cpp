@@ -84,8 +84,10 @@ bool CTransDlg::OnInitDialog() {
   GiveButtonIcon(cancel_, 144);
   ok_.ShowWindow(ui::SW_HIDE);
   ShowProgressText(0);
+  // The keyboard is on the cancel button while the pass runs (never on a label).
+  cancel_.SetFocus();
   PostMessage(kMsgRunPass);
-  return true;
+  return false;
 }
 
 // Enter (the default button) closes the dialog only once the pass has ended.

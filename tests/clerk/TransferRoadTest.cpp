@@ -1,0 +1,86 @@
+// The import screen (JX500) as a clerk uses it, by keys alone: the type picked from the index
+// pane, the file named, the check pass and the transfer; Escape in the middle of a transfer.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "clerk/ClerkRoad.h"
+
+namespace clerk {
+namespace {
+
+class TransferRoad : public ClerkRoad {
+ protected:
+  // A sales file of `slips` one-line slips of customer C002 (two tissues at 400), numbered
+  // from 1, in UTF-8.
+  std::string SalesFile(int slips) {
+    const std::string path = desk().home() + "/sales.csv";
+    std::ofstream out(path, std::ios::binary);
+    for (int n = 1; n <= slips; ++n) {
+      out << "3,0,20240515,," << n
+          << ",C002,,,,,,,,,,,0002,,201,,,,,,,,,,,,,P004,0,,,,ティッシュ,,,,0000,0,,,2,,400,,800,"
+             ",,,,,,,,,,10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+    }
+    return path;
+  }
+
+  // A step whose answer is a dialog: the window manager activates it after the client settled,
+  // so the screen is read again (a bounded number of times) until the keyboard is there.
+  void KeyIntoDialog(const std::string& chords, const Where& then) {
+    FocusState state = desk().Key(chords);
+    for (int look = 0; look < 400 && !then.Matches(state); ++look)
+      state = desk().Look();
+    const auto picture = desk().Picture(chords);
+    EXPECT_TRUE(then.Matches(state))
+        << "after " << chords << " the keyboard should be at " << then.Describe()
+        << "; the screen (" << picture.string() << ") shows:\n"
+        << state.Describe();
+  }
+
+  // From the opened screen: F6 into the index pane, the arrows down to 売上伝票 (the pane keeps
+  // the keyboard), Tab back into the form and the file's name typed there.
+  void PickSalesAndName(const std::string& file) {
+    const Where pane = Field("");  // the index pane has no caption
+    Key("F6", pane);
+    Key("Down Down Down Down", pane);
+    Key("Tab", kFileName);
+    Type(file, kFileName);
+  }
+
+  const Where kFileName = Field("汎用データ・ファイル名(&Y)");
+};
+
+TEST_F(TransferRoad, ASalesFileIsCheckedAndTransferredByKeys) {
+  const std::string file = SalesFile(2);
+  Open("JX500", kFileName);
+  PickSalesAndName(file);
+  // The check pass's counts, the keyboard on the transfer button; the transfer's end on OK.
+  KeyIntoDialog("alt+x", Box("", "転送する(A)..."));
+  KeyIntoDialog("alt+a", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  EXPECT_EQ(SqlOnce("SELECT NDfhDenno, NDfhKingaku1 FROM NDfh WHERE NDfhDkbn = 50 ORDER BY 1", 2),
+            (Rows{{"1", "8000000"}, {"2", "8000000"}}));
+}
+
+TEST_F(TransferRoad, EscapeStopsATransferAndTheDialogShowsWhatWasStored) {
+  constexpr int kSlips = 200;
+  const std::string file = SalesFile(kSlips);
+  Open("JX500", kFileName);
+  PickSalesAndName(file);
+  KeyIntoDialog("alt+x", Box("", "転送する(A)..."));
+  // Escape while the slips go in (the keyboard on キャンセル(C)): the pass stops after the
+  // current line and waits on OK.
+  KeyIntoDialog("alt+a", Box("", "キャンセル(C)"));
+  KeyIntoDialog("Escape", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  const Rows stored = Sql("SELECT COUNT(*) FROM NDfh WHERE NDfhDkbn = 50");
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_LT(std::stoi(stored[0][0]), kSlips);
+  // Every stored slip is whole: one goods line and one tax line each.
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDf WHERE NDfDkbn = 50"),
+            (Rows{{std::to_string(2 * std::stoi(stored[0][0]))}}));
+}
+
+}  // namespace
+}  // namespace clerk
