@@ -25,6 +25,18 @@ class TransferRoad : public ClerkRoad {
     return path;
   }
 
+  // A purchase file of `slips` one-line slips of supplier S001 (two tissues at 300).
+  std::string PurchaseFile(int slips) {
+    const std::string path = desk().home() + "/purchases.csv";
+    std::ofstream out(path, std::ios::binary);
+    for (int n = 1; n <= slips; ++n) {
+      out << "3,0,0,20240515,," << n
+          << ",S001,,,,,,,,,,0003,,201,,,,,,,,P004,0,,,,ティッシュ,,,,0000,0,,,2,,300,600,,,,,,"
+             "10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+    }
+    return path;
+  }
+
   // A step whose answer is a dialog: the window manager activates it after the client settled,
   // so the screen is read again (a bounded number of times) until the keyboard is there.
   void KeyIntoDialog(const std::string& chords, const Where& then) {
@@ -38,12 +50,12 @@ class TransferRoad : public ClerkRoad {
         << state.Describe();
   }
 
-  // From the opened screen: F6 into the index pane, the arrows down to 売上伝票 (the pane keeps
+  // From the opened screen: F6 into the index pane, the arrows down to the entry (the pane keeps
   // the keyboard), Tab back into the form and the file's name typed there.
-  void PickSalesAndName(const std::string& file) {
+  void PickAndName(const std::string& arrows, const std::string& file) {
     const Where pane = Field("");  // the index pane has no caption
     Key("F6", pane);
-    Key("Down Down Down Down", pane);
+    Key(arrows, pane);
     Key("Tab", kFileName);
     Type(file, kFileName);
   }
@@ -54,7 +66,7 @@ class TransferRoad : public ClerkRoad {
 TEST_F(TransferRoad, ASalesFileIsCheckedAndTransferredByKeys) {
   const std::string file = SalesFile(2);
   Open("JX500", kFileName);
-  PickSalesAndName(file);
+  PickAndName("Down Down Down Down", file);  // 売上伝票
   // The check pass's counts, the keyboard on the transfer button; the transfer's end on OK.
   KeyIntoDialog("alt+x", Box("", "転送する(A)..."));
   KeyIntoDialog("alt+a", Box("", "OK"));
@@ -67,7 +79,7 @@ TEST_F(TransferRoad, EscapeStopsATransferAndTheDialogShowsWhatWasStored) {
   constexpr int kSlips = 200;
   const std::string file = SalesFile(kSlips);
   Open("JX500", kFileName);
-  PickSalesAndName(file);
+  PickAndName("Down Down Down Down", file);  // 売上伝票
   KeyIntoDialog("alt+x", Box("", "転送する(A)..."));
   // Escape while the slips go in (the keyboard on キャンセル(C)): the pass stops after the
   // current line and waits on OK.
@@ -80,6 +92,18 @@ TEST_F(TransferRoad, EscapeStopsATransferAndTheDialogShowsWhatWasStored) {
   // Every stored slip is whole: one goods line and one tax line each.
   EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDf WHERE NDfDkbn = 50"),
             (Rows{{std::to_string(2 * std::stoi(stored[0][0]))}}));
+}
+
+// The purchase side: 仕入伝票, the second import of PX500.
+TEST_F(TransferRoad, APurchaseFileIsTransferredOnThePurchaseSide) {
+  const std::string file = PurchaseFile(2);
+  Open("PX500", kFileName);
+  PickAndName("Down Down", file);
+  KeyIntoDialog("alt+x", Box("", "転送する(A)..."));
+  KeyIntoDialog("alt+a", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  EXPECT_EQ(SqlOnce("SELECT NDfhDenno, NDfhKingaku1 FROM NDfh WHERE NDfhDkbn = 10 ORDER BY 1", 2),
+            (Rows{{"1", "6000000"}, {"2", "6000000"}}));
 }
 
 }  // namespace
