@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "clerk/ClerkRoad.h"
 
@@ -104,6 +105,40 @@ TEST_F(TransferRoad, APurchaseFileIsTransferredOnThePurchaseSide) {
   Key("Return", Field("実行(X)..."));
   EXPECT_EQ(SqlOnce("SELECT NDfhDenno, NDfhKingaku1 FROM NDfh WHERE NDfhDkbn = 10 ORDER BY 1", 2),
             (Rows{{"1", "6000000"}, {"2", "6000000"}}));
+}
+
+// The sales slips imported, then exported: 作成対象 売上伝票 picked in the pane, the export's
+// file named, the dates moved back to the slips' by their caption's mnemonic, and the file
+// written with the two slips.
+TEST_F(TransferRoad, ImportedSlipsAreExportedByKeys) {
+  Open("JX500", kFileName);
+  PickAndName("Down Down Down Down", SalesFile(2));
+  KeyIntoDialog("alt+x", Box("", "転送する(A)..."));
+  KeyIntoDialog("alt+a", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  const std::string out = desk().home() + "/out.csv";
+  Key("F6", Field(""));
+  Key("Down Down Down Down Down Down", Field(""));
+  Key("Tab", kFileName);
+  Type(out, kFileName);
+  const Where from = Field("売上伝票日付(D)");
+  Key("alt+d", from);
+  Key("ctrl+a", from);
+  Type("2024/05/01", from);
+  // The export needs no answer: the keyboard stays where it was and the file holds the slips.
+  Key("alt+x", from);
+  std::vector<std::string> lines;
+  for (int look = 0; look < 100 && lines.size() < 2; ++look) {
+    lines.clear();
+    std::ifstream in(out, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    if (lines.size() < 2)
+      desk().Look();  // the client's answer paces the next look
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("C002"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("C002"), std::string::npos) << lines[1];
 }
 
 }  // namespace
