@@ -38,19 +38,6 @@ class TransferRoad : public ClerkRoad {
     return path;
   }
 
-  // A step whose answer is a dialog: the window manager activates it after the client settled,
-  // so the screen is read again (a bounded number of times) until the keyboard is there.
-  void KeyIntoDialog(const std::string& chords, const Where& then) {
-    FocusState state = desk().Key(chords);
-    for (int look = 0; look < 400 && !then.Matches(state); ++look)
-      state = desk().Look();
-    const auto picture = desk().Picture(chords);
-    EXPECT_TRUE(then.Matches(state))
-        << "after " << chords << " the keyboard should be at " << then.Describe()
-        << "; the screen (" << picture.string() << ") shows:\n"
-        << state.Describe();
-  }
-
   // From the opened screen: F6 into the index pane, the arrows down to the entry (the pane keeps
   // the keyboard), Tab back into the form and the file's name typed there.
   void PickAndName(const std::string& arrows, const std::string& file) {
@@ -69,8 +56,8 @@ TEST_F(TransferRoad, ASalesFileIsCheckedAndTransferredByKeys) {
   Open("JX500", kFileName);
   PickAndName("Down Down Down Down", file);  // 売上伝票
   // The check pass's counts, the keyboard on the transfer button; the transfer's end on OK.
-  KeyIntoDialog("alt+x", Box("", "転送する(A)..."));
-  KeyIntoDialog("alt+a", Box("", "OK"));
+  Key("alt+x", Box("", "転送する(A)..."));
+  Key("alt+a", Box("", "OK"));
   Key("Return", Field("実行(X)..."));
   EXPECT_EQ(SqlOnce("SELECT NDfhDenno, NDfhKingaku1 FROM NDfh WHERE NDfhDkbn = 50 ORDER BY 1", 2),
             (Rows{{"1", "8000000"}, {"2", "8000000"}}));
@@ -81,11 +68,11 @@ TEST_F(TransferRoad, EscapeStopsATransferAndTheDialogShowsWhatWasStored) {
   const std::string file = SalesFile(kSlips);
   Open("JX500", kFileName);
   PickAndName("Down Down Down Down", file);  // 売上伝票
-  KeyIntoDialog("alt+x", Box("", "転送する(A)..."));
+  Key("alt+x", Box("", "転送する(A)..."));
   // Escape while the slips go in (the keyboard on キャンセル(C)): the pass stops after the
   // current line and waits on OK.
-  KeyIntoDialog("alt+a", Box("", "キャンセル(C)"));
-  KeyIntoDialog("Escape", Box("", "OK"));
+  Key("alt+a", Box("", "キャンセル(C)"));
+  Key("Escape", Box("", "OK"));
   Key("Return", Field("実行(X)..."));
   const Rows stored = Sql("SELECT COUNT(*) FROM NDfh WHERE NDfhDkbn = 50");
   ASSERT_EQ(stored.size(), 1u);
@@ -100,8 +87,8 @@ TEST_F(TransferRoad, APurchaseFileIsTransferredOnThePurchaseSide) {
   const std::string file = PurchaseFile(2);
   Open("PX500", kFileName);
   PickAndName("Down Down", file);
-  KeyIntoDialog("alt+x", Box("", "転送する(A)..."));
-  KeyIntoDialog("alt+a", Box("", "OK"));
+  Key("alt+x", Box("", "転送する(A)..."));
+  Key("alt+a", Box("", "OK"));
   Key("Return", Field("実行(X)..."));
   EXPECT_EQ(SqlOnce("SELECT NDfhDenno, NDfhKingaku1 FROM NDfh WHERE NDfhDkbn = 10 ORDER BY 1", 2),
             (Rows{{"1", "6000000"}, {"2", "6000000"}}));
@@ -113,8 +100,8 @@ TEST_F(TransferRoad, APurchaseFileIsTransferredOnThePurchaseSide) {
 TEST_F(TransferRoad, ImportedSlipsAreExportedByKeys) {
   Open("JX500", kFileName);
   PickAndName("Down Down Down Down", SalesFile(2));
-  KeyIntoDialog("alt+x", Box("", "転送する(A)..."));
-  KeyIntoDialog("alt+a", Box("", "OK"));
+  Key("alt+x", Box("", "転送する(A)..."));
+  Key("alt+a", Box("", "OK"));
   Key("Return", Field("実行(X)..."));
   const std::string out = desk().home() + "/out.csv";
   Key("F6", Field(""));
