@@ -73,6 +73,8 @@ void CIndexWnd::Select(size_t line, bool pick) {
   if (line >= lines_.size())
     return;
   selected_ = line;
+  // The window's text is the selected line's, as a reader of the screen finds it.
+  SetWindowText(lines_[line].text);
   Invalidate();
   if (!pick)
     return;
@@ -93,10 +95,10 @@ void CIndexWnd::Notify(int32_t request, int32_t value) {
 ui::LRESULT CIndexWnd::OnKey(ui::WPARAM key, ui::LPARAM) {
   switch (key) {
     case ui::VK_UP:
-      Select(selected_ == 0 ? 0 : selected_ - 1, false);
+      Walk(selected_ == 0 ? 0 : selected_ - 1);
       break;
     case ui::VK_DOWN:
-      Select(std::min(selected_ + 1, lines_.empty() ? 0 : lines_.size() - 1), false);
+      Walk(std::min(selected_ + 1, lines_.empty() ? 0 : lines_.size() - 1));
       break;
     case ui::VK_RETURN:
     case ui::VK_SPACE:
@@ -106,6 +108,15 @@ ui::LRESULT CIndexWnd::OnKey(ui::WPARAM key, ui::LPARAM) {
       break;
   }
   return 0;
+}
+
+// An arrow onto an item picks it (the view beside shows it) and the keyboard stays in the pane,
+// so the clerk walks the entries; a folder's own line is passed over without picking.
+void CIndexWnd::Walk(size_t line) {
+  if (line == selected_ || line >= lines_.size())
+    return;
+  Select(line, lines_[line].item >= 0);
+  SetFocus();
 }
 
 bool CIndexWnd::PreTranslateMessage(ui::MSG* msg) {

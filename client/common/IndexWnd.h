@@ -1,7 +1,8 @@
 // CIndexWnd: the index pane of the maker's NuvIndexPane library, as the import and export screen
 // shows it left of its views: folders ("受入対象伝票の種類", "作成対象伝票の種類") with their items
-// (the slip types) below each, one a line. The clerk picks with a click or with the arrow keys
-// and Enter (Space too); Tab hands the input to the view beside it.
+// (the slip types) below each, one a line. The clerk picks with a click, with Enter (Space too),
+// or by walking onto an item with the arrow keys (the keyboard stays in the pane); Tab hands the
+// input to the view beside it.
 //
 // What the clerk does reaches the notification window as message 33424 (wParam the request,
 // lParam its value): 1 an item picked (lParam the item, of the selected folder), 5 a folder
@@ -55,6 +56,7 @@ class CIndexWnd : public ui::CWnd {
   };
   int32_t LineHeight() const;
   void Select(size_t line, bool pick);
+  void Walk(size_t line);
   void Notify(int32_t request, int32_t value);
   ui::LRESULT OnKey(ui::WPARAM key, ui::LPARAM);
   ui::LRESULT OnClick(ui::WPARAM, ui::LPARAM point);

@@ -36,6 +36,7 @@ namespace {
 constexpr int32_t kFileNameId = 19000;
 constexpr int32_t kExecuteId = 19001;
 constexpr int32_t kLogId = 19002;
+constexpr uint32_t kKeyF6 = ui::VK_F1 + 5;
 constexpr ui::UINT kCmdHelp = 32775;
 // The import's and the export's topics in the help, by the host module the screen was opened from.
 constexpr int32_t kHelpTopics[2] = {13010001, 14010001};
@@ -498,8 +499,84 @@ HanyoSettings CBaseView::GatherSettings() {
   return settings;
 }
 
+bool CBaseView::PreTranslateMessage(ui::MSG* msg) {
+  if (msg->message == ui::WM_KEYDOWN && msg->wParam == kKeyF6) {
+    FocusIndexPane();
+    return true;
+  }
+  if (msg->message == ui::WM_KEYDOWN && msg->wParam == ui::VK_TAB &&
+      ui::GetKeyState(ui::VK_SHIFT) < 0 && ui::CWnd::GetFocus() == &fileName_) {
+    FocusIndexPane();
+    return true;
+  }
+  if (msg->message == ui::WM_SYSKEYDOWN && ui::GetKeyState(ui::VK_CONTROL) >= 0) {
+    const auto key = static_cast<uint32_t>(msg->wParam);
+    if (key == 'W') {
+      // ログ(W): the view's button before the frame's ウィンドウ(W) menu.
+      OnShowLogFolder();
+      return true;
+    }
+    if (ui::CWnd* field = MnemonicTarget(key)) {
+      field->SetFocus();
+      return true;
+    }
+  }
+  return ui::CFormView::PreTranslateMessage(msg);
+}
+
+ui::CWnd* CBaseView::MnemonicTarget(uint32_t letter) {
+  const auto shown = [](ui::CWnd& control) -> ui::CWnd* {
+    return control.GetSafeHwnd() != ui::HWND{} && control.IsWindowVisible() &&
+                   control.IsWindowEnabled()
+               ? &control
+               : nullptr;
+  };
+  const auto checked = [&](nuvclient::CButtonEx(&radios)[4]) -> ui::CWnd* {
+    return shown(radios[std::max(0, CheckedIndex(radios))]);
+  };
+  switch (letter) {
+    case 'Y':
+      return shown(fileName_);
+    case 'F':
+      return checked(formats_);
+    case 'C':
+      return checked(charCodes_);
+    case 'D':
+      return shown(dateFrom_);
+    case 'N':
+      return shown(slipNumbers_);
+    case 'B':
+      return shown(codes_[kDepartment][0]);
+    case 'T':
+      return shown(codes_[kEmployee][0]);
+    case 'A':
+      return shown(codes_[kPartner][0]);
+    case 'S':
+      return shown(codes_[kProduct][0]);
+    default:
+      return nullptr;
+  }
+}
+
+void CBaseView::FocusIndexPane() {
+  if (CJX500Doc* doc = GetDocument())
+    doc->IndexPane().SetFocus();
+}
+
 void CBaseView::OnExecute() {
+  // One run at a time: a run's dialogs dispatch events, and the execute key would otherwise
+  // start a second run inside the first. A pane request that came meanwhile is carried out when
+  // the run returns (the last one only).
+  if (runState_ != 0)
+    return;
+  runState_ = 1;
   ExecuteRun();
+  const bool waiting = runState_ == 2;
+  runState_ = 0;
+  if (waiting) {
+    PostMessage(kMsgPaneRequest, static_cast<ui::WPARAM>(pendingKind_), pendingItem_);
+    return;
+  }
   // The run's dialogs and messages are gone: the clerk goes on where the run was started.
   if (lastFocus_ != nullptr && lastFocus_->GetSafeHwnd() != ui::HWND{})
     lastFocus_->SetFocus();
@@ -533,25 +610,18 @@ void CBaseView::ExecuteRun() {
   }
 }
 
-// A pane request that came while the export ran is carried out when it returns (the last one
-// only).
 void CBaseView::RunExport() {
   CHanyoBase& slipType = *GetDocument()->SlipType();
-  exportState_ = 1;
   try {
     slipType.RunExport();
   } catch (const std::exception& error) {
     ShowWarning(error.what(), kScreenCaption);
   }
-  const bool waiting = exportState_ == 2;
-  exportState_ = 0;
-  if (waiting)
-    PostMessage(kMsgPaneRequest, static_cast<ui::WPARAM>(pendingKind_), pendingItem_);
 }
 
 ui::LRESULT CBaseView::OnPaneRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
-  if (exportState_ != 0) {
-    exportState_ = 2;
+  if (runState_ != 0) {
+    runState_ = 2;
     pendingKind_ = static_cast<int32_t>(wParam);
     pendingItem_ = static_cast<int32_t>(lParam);
     return 0;
@@ -615,7 +685,7 @@ void CBaseView::RunImport() {
       return;
   }
   CResultDlg result(counts.read, counts.errors, counts.excluded, counts.acceptable,
-                    slipType.ErrorListPath(), opener_);
+                    slipType.ErrorListPath(), opener_, this);
   if (counts.errors != 0)
     slipType.EndRun();
   if (result.RunModal() != ui::IDOK) {
@@ -624,7 +694,7 @@ void CBaseView::RunImport() {
   }
   slipType.ClearSlipKey();
   slipType.ResetSlip();
-  CTransDlg transfer(slipType, counts.acceptable);
+  CTransDlg transfer(slipType, counts.acceptable, this);
   transfer.RunModal();
 }
 
@@ -632,7 +702,7 @@ void CBaseView::OnShowLogFolder() {
   const std::string folder = win::JoinPath(win::DocumentsFolder(), "Nuv/NUVO/Log/NHanyoImport");
   if (opener_ && opener_(folder))
     return;
-  ShowWarning(nvoresource::MessageText(kMsgCannotOpenLog), kLogCaption);
+  ShowWarning(nvoresource::MessageText(kMsgCannotOpenLog) + "\n" + folder, kLogCaption);
 }
 
 void CBaseView::ShowWarning(const std::string& text, const char* caption) {

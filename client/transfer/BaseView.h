@@ -42,6 +42,10 @@ class CBaseView : public ui::CFormView {
   ~CBaseView() override;
 
   void OnInitialUpdate() override;
+  // F6, and Shift+Tab from the file name, hand the keyboard to the index pane; Alt with a
+  // caption's letter moves to that caption's field (or presses its button), before the frame's
+  // menus see the key.
+  bool PreTranslateMessage(ui::MSG* msg) override;
   CJX500Doc* GetDocument() const;
 
   virtual int32_t GetFunctionNo() const { return 100000; }
@@ -101,6 +105,10 @@ class CBaseView : public ui::CFormView {
   void ShowSettings(const HanyoSettings& settings);
   void LayoutControls(int32_t flags);
   static void CheckOnly(nuvclient::CButtonEx (&radios)[4], int32_t index);
+  // The field of the caption whose mnemonic is `letter` (an upper-case letter), or the button;
+  // null when no shown caption has it.
+  ui::CWnd* MnemonicTarget(uint32_t letter);
+  void FocusIndexPane();
   int32_t LayoutRadioGroup(ui::CButton& group, nuvclient::CButtonEx (&radios)[4], int32_t y);
   void ExecuteRun();
   void RunImport();
@@ -132,8 +140,8 @@ class CBaseView : public ui::CFormView {
   ui::CButton charCodeGroup_;
   ui::CButton conditionsGroup_;
   ui::CStatic tildes_[5];
-  // 0 idle, 1 an export runs, 2 an export runs and a pane request waits.
-  int16_t exportState_ = 0;
+  // 0 idle, 1 a run (import or export) goes on, 2 it goes on and a pane request waits.
+  int16_t runState_ = 0;
   int32_t pendingKind_ = 0, pendingItem_ = 0;
   ui::CWnd* lastFocus_ = nullptr;
   ui::CWnd* closeTarget_ = nullptr;

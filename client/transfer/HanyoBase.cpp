@@ -14,11 +14,15 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/MasterQueryNumbers.h"
 #include "platform/components/interfaces/SalesScreenInterfaces.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/resource/MessageCatalogue.h"
 #include "platform/schema/RecordRows.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Registry.h"
+#include "server/order/NJucRegistResults.h"
+#include "server/sales/NDfRegistResults.h"
+#include "server/shipment/NSykRegistResults.h"
 
 namespace transfer {
 
@@ -32,13 +36,16 @@ constexpr int32_t kMsgCannotRead = 1627;
 constexpr int32_t kMsgNoData = 1628;
 constexpr int32_t kMsgCharCode = 2214;
 constexpr int32_t kMsgNameTooLong = 4043;
+constexpr int32_t kMsgNoErrorList = 9064;
 constexpr size_t kMaxPath = 260;
 constexpr size_t kHeadBytes = 130;
 constexpr int32_t kCodeRange = 4;  // check code "N"
 
 constexpr std::string_view kVersionName = "データバージョン";
-constexpr std::string_view kFourByteAt = "%d文字目に";
+constexpr std::string_view kCharacterAt = "%d文字目に";
 constexpr std::string_view kFourByte = "受け入れできない文字(４バイト文字)が使用されています";
+// A byte sequence the file's character code does not read (a Shift-JIS file read as UTF-8).
+constexpr std::string_view kUnreadable = "読み取れない文字(文字コードの誤り)が使用されています";
 constexpr std::string_view kLineTooLong = "項目の長さが不正です";
 constexpr std::string_view kVersionDiffers = "データバージョンが異なります";
 constexpr std::string_view kVersionRefused = "受入不可能なデータバージョンが使用されています";
@@ -51,10 +58,10 @@ std::string_view NumberOrZero(std::string_view value) {
   return value.empty() ? std::string_view("0") : value;
 }
 
-std::string FourByteMessage(int32_t position) {
-  std::string text(kFourByteAt);
+std::string CharacterMessage(int32_t position, std::string_view what) {
+  std::string text(kCharacterAt);
   text.replace(text.find("%d"), 2, std::to_string(position));
-  return text + std::string(kFourByte);
+  return text + std::string(what);
 }
 
 // The first bytes of the file and whether it is UTF-8 with non-ASCII bytes throughout.
@@ -146,13 +153,17 @@ bool CHanyoBase::PrepareTransfer(int32_t& lineCount) {
   errorList_.Close();
   RemoveTransferCopy();
   runFiles_ = ReserveRunFiles(GetProgramId().empty() ? sideId_ : GetProgramId());
-  if (runFiles_.number == 0)
-    return FailWith(kMsgCannotRead);
+  // The error list goes to the log folder: a list that cannot be made there says so, with the
+  // folder, not that the import file cannot be read.
+  if (runFiles_.number == 0 || !errorList_.Open(runFiles_.errorList)) {
+    FailWith(kMsgNoErrorList);
+    errorText_ += "\n" + ErrorListFolder();
+    return false;
+  }
   std::error_code error;
   fs::copy_file(settings_.importFile, runFiles_.transfer, fs::copy_options::overwrite_existing,
                 error);
-  if (error || !errorList_.Open(runFiles_.errorList) ||
-      !reader_.Open(runFiles_.transfer, charCode_, bom_))
+  if (error || !reader_.Open(runFiles_.transfer, charCode_, bom_))
     return FailWith(kMsgCannotRead);
   while (reader_.Next())
     ++lineCount;
@@ -200,8 +211,12 @@ std::optional<int32_t> CHanyoBase::FindLineErrors(const RawLine& line) {
     AddLineError(0, "", std::string(kLineTooLong));
     return std::nullopt;
   }
+  if (line.invalidAt != 0) {
+    AddLineError(0, "", CharacterMessage(line.invalidAt, kUnreadable));
+    return std::nullopt;
+  }
   if (const int32_t at = FirstFourByteChar(text); at != 0) {
-    AddLineError(0, "", FourByteMessage(at));
+    AddLineError(0, "", CharacterMessage(at, kFourByte));
     return std::nullopt;
   }
   std::string message;
@@ -388,6 +403,20 @@ int32_t CHanyoBase::RejectLine(const RawLine& line, bool mastersFailed, std::str
 bool CHanyoBase::CanRegisterPending() const {
   return previousResult_ == 1 || previousResult_ == 5 || previousResult_ == 6 ||
          previousResult_ == 9;
+}
+
+void CHanyoBase::NoteRefusal(com::HRESULT hr) {
+  // The slip servers' refusal of a taken number, or the table's unique index where two callers
+  // stored it at once.
+  numberTaken_ = hr == database::DB_E_DUPLICATE || hr == nuvndfregist::NDFREG_E_REPETITION_KEY ||
+                 hr == nuvnjucregist::NJUCREG_E_REPETITION_KEY ||
+                 hr == nuvnsykregist::NSYKREG_E_REPETITION_KEY;
+}
+
+char CHanyoBase::TakeFailedSlipLetter() {
+  const char letter = numberTaken_ ? 'R' : 'F';
+  numberTaken_ = false;
+  return letter;
 }
 
 void CHanyoBase::DropPendingSlip() {

@@ -30,6 +30,7 @@
 #include "client/transfer/TaxGroups.h"
 #include "client/transfer/TransferReader.h"
 #include "platform/com/Currency.h"
+#include "platform/com/HResult.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/TaxCodeRecord.h"
 
@@ -134,6 +135,11 @@ class CHanyoBase {
   void AddRegistered() { ++registered_; }
   void AddFailures(int32_t count) { failures_ += count; }
   void ResetCounters() { registered_ = failures_ = 0; }
+  // A registration the front refused because another slip took its number first (a second
+  // import of the file running at the same time): the slip's lines are logged "R", not "F".
+  void NoteRefusal(com::HRESULT hr);
+  // "R" after such a refusal, else "F"; reading it forgets the refusal.
+  char TakeFailedSlipLetter();
   int32_t PreviousResult() const { return previousResult_; }
   void SetPreviousResult(int32_t result) { previousResult_ = result; }
 
@@ -208,6 +214,8 @@ class CHanyoBase {
 
   // --- state the screen hands over and reads -------------------------------------------------
   void SetLastAllowedDate(int32_t date) { lastAllowedDate_ = date; }
+  void SetAreaSettings(const AreaSettings& settings) { area_ = settings; }
+  const AreaSettings& Area() const { return area_; }
   // The "Asp" value of the client's machine settings (0 when absent): exports of a hosted site
   // write into the user's output folder.
   uint32_t ServiceFlag() const { return serviceFlag_; }
@@ -245,6 +253,7 @@ class CHanyoBase {
   int32_t registered_ = 0;
   int32_t failures_ = 0;
   int32_t previousResult_ = 0;
+  bool numberTaken_ = false;
   bool addingLine_ = false;
   // The header row and the detail rows of the slip under construction.
   nuvrs::CWrapRs slipHeader_;
@@ -270,6 +279,7 @@ class CHanyoBase {
   int32_t dataVersion_ = 0;
   int32_t firstAllowedDate_ = 0;
   int32_t lastAllowedDate_ = 0;
+  AreaSettings area_;
   std::shared_ptr<CodeAttributes> attributes_;
   std::array<int32_t, 3> projectCodeLengths_{};
   std::unique_ptr<MasterLookup> masters_;

@@ -280,6 +280,7 @@ int32_t CHanyoDfSlip::Send() {
   const auto rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(answer));
   if (com::FAILED(hr)) {
     com::GetErrorInfo();
+    NoteRefusal(hr);
     return 5;
   }
   if (!rows || rows->RecordCount() == 0)

@@ -294,7 +294,7 @@ int32_t CHanyoHachu::RegisterSlip(std::string_view /*line*/, std::string& /*out*
 
 int32_t CHanyoHachu::Send() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
-  return SendSlip(slipHeader_, slipDetails_, slipTotals_,
+  return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
                   {"NJuch", "NJuchID", [&] { front = OrderFront(); },
                    [&](com::IDispatch** answer) {
                      return front->InsertNDenpyo(kPurchaseOrder, slipHeader_.get(),

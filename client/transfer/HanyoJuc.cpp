@@ -235,7 +235,7 @@ int32_t CHanyoJuc::RegisterSlip(std::string_view /*line*/, std::string& /*out*/)
 
 int32_t CHanyoJuc::Send() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
-  return SendSlip(slipHeader_, slipDetails_, slipTotals_,
+  return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
                   {"NJuch", "NJuchID",
                    [&] {
                      front = OrderFront();

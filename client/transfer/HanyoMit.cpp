@@ -280,7 +280,7 @@ int32_t CHanyoMit::RegisterSlip(std::string_view /*line*/, std::string& /*out*/)
 
 int32_t CHanyoMit::Send() {
   com::ComPtr<components::IEstimateReader> front;
-  return SendSlip(slipHeader_, slipDetails_, slipTotals_,
+  return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
                   {"NMith", "NMithID",
                    [&] {
                      front = QuotationFront();

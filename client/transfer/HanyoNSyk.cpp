@@ -295,7 +295,7 @@ int32_t CHanyoNSyk::RegisterSlip(std::string_view /*line*/, std::string& /*out*/
 
 int32_t CHanyoNSyk::Send() {
   com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> front;
-  return SendSlip(slipHeader_, slipDetails_, slipTotals_,
+  return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
                   {"NSykh", "NSykhID",
                    [&] {
                      front = ShipmentFront();

@@ -111,8 +111,11 @@ bool CHanyoNyukin::CheckItemValue(std::string& value, const ImportItem& item, st
     const int16_t account = StrToShort(value);
     return account == 0 || account == 1 || fail(kInvalidValue);
   }
-  if (n == side_.date)
-    return StrToLong(value) >= baseDate_ || fail(kBadDateValue);
+  if (n == side_.date) {
+    const int32_t date = StrToLong(value);
+    const int32_t cutOff = side_.partnerIsSupplier ? Area().paymentCutOff : Area().receiptCutOff;
+    return (date >= baseDate_ && date > cutOff) || fail(kBadDateValue);
+  }
   if (n == side_.kind)
     return KindFits(StrToShort(value)) || fail(kInvalidValue);
   if (n == side_.amount)

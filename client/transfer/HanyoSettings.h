@@ -37,6 +37,17 @@ struct HanyoSettings {
   std::string productFrom, productTo;
 };
 
+// What the company's settings say to the checks of an import: the cut-off dates of the four
+// slip families (a slip must be dated after its family's) and whether a tax-included sales line
+// keeps the fraction of its tax. Read from the company settings row by the document.
+struct AreaSettings {
+  int32_t salesCutOff = 0;
+  int32_t receiptCutOff = 0;
+  int32_t purchaseCutOff = 0;
+  int32_t paymentCutOff = 0;
+  bool keepIncludedFraction = false;
+};
+
 // Who the settings belong to.
 struct SettingsOwner {
   std::string sideId;

@@ -121,8 +121,10 @@ bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std
       const int16_t kind = StrToShort(value);
       return kind == 0 || kind == 1 || fail(kInvalidValue);
     }
-    case siire::kArrivalDate:
-      return StrToLong(value) >= baseDate_ || fail(kBadDateValue);
+    case siire::kArrivalDate: {
+      const int32_t date = StrToLong(value);
+      return (date >= baseDate_ && date > Area().purchaseCutOff) || fail(kBadDateValue);
+    }
     default:
       break;
   }

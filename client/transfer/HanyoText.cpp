@@ -86,6 +86,20 @@ std::string ValidUtf8(std::string_view bytes) {
   return out;
 }
 
+int32_t FirstInvalidUtf8(std::string_view bytes) {
+  if (com::text::IsValidUtf8(bytes))
+    return 0;
+  int32_t position = 1;
+  for (size_t pos = 0; pos < bytes.size(); ++position) {
+    const size_t size = Utf8SequenceSize(static_cast<unsigned char>(bytes[pos]));
+    const std::string_view piece = bytes.substr(pos, size);
+    if (size == 0 || piece.size() != size || !com::text::IsValidUtf8(piece))
+      return position;
+    pos += size;
+  }
+  return 0;
+}
+
 bool IsFixedFormNumber(std::string_view text) {
   if (!text.empty() && text.front() == '-')
     text.remove_prefix(1);

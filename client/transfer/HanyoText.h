@@ -36,6 +36,9 @@ enum CharCodeSetting : int32_t {
 
 // The bytes as valid UTF-8: every sequence that is not valid becomes U+FFFD.
 std::string ValidUtf8(std::string_view bytes);
+// The position (in characters, from 1) of the first byte sequence of `bytes` that is no UTF-8
+// character; 0 when the bytes are valid UTF-8.
+int32_t FirstInvalidUtf8(std::string_view bytes);
 
 // True when the text is a number of the fixed form above (range not checked).
 bool IsFixedFormNumber(std::string_view text);

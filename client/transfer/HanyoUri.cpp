@@ -92,8 +92,10 @@ bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::
   switch (item.number) {
     case uri::kSlipClass:
       return IsSlipClass(StrToShort(value)) || fail(kInvalidValue);
-    case uri::kSalesDate:
-      return StrToLong(value) >= baseDate_ || fail(kBadDateValue);
+    case uri::kSalesDate: {
+      const int32_t date = StrToLong(value);
+      return (date >= baseDate_ && date > Area().salesCutOff) || fail(kBadDateValue);
+    }
     default:
       break;
   }
@@ -293,7 +295,7 @@ void CHanyoUri::AddDetailRow() {
   slipTotals_[0] = nuvtools::CurrencyAdd(
       slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku")));
   if (ShortOr0(*product, "NSmsmTax") != 0 && found.customerTax != 0) {
-    CalcLineTax(lineCustomer_, /*keepIncludedFraction=*/false, /*noOuterTax=*/false);
+    CalcLineTax(lineCustomer_, Area().keepIncludedFraction, /*noOuterTax=*/false);
   } else {
     for (const char* column : {"NDfTaxRate", "NDfSotozei", "NDfUchizei", "NDfHasu"})
       slipDetails_.set_value(column, Variant(Currency()));

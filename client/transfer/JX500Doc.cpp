@@ -115,7 +115,8 @@ bool CJX500Doc::OnNewDocument() {
   return true;
 }
 
-// The company's introduction dates of each side (a missing row leaves 0).
+// The company's introduction dates of each side, its slips' cut-off dates and whether a
+// tax-included sales line keeps its fraction (a missing row leaves 0).
 void CJX500Doc::ReadCompany() {
   com::ComPtr<components::ICompanyData> company;
   if (com::FAILED(com::CreateInstance(components::kClsidCompanyDataComponent, company)) || !company)
@@ -124,6 +125,11 @@ void CJX500Doc::ReadCompany() {
   if (com::SUCCEEDED(company->GetCompanySettings(row)) && row && !row->IsEOF()) {
     salesDate_ = row->GetValue("CompLastIntroduceDateHanbai").ToI4();
     purchaseDate_ = row->GetValue("CompLastIntroduceDateShiire").ToI4();
+    area_.salesCutOff = row->GetValue("CompLastDenCloseDateUri").ToI4();
+    area_.receiptCutOff = row->GetValue("CompLastDenCloseDateNyukin").ToI4();
+    area_.purchaseCutOff = row->GetValue("CompLastDenCloseDateShiire").ToI4();
+    area_.paymentCutOff = row->GetValue("CompLastDenCloseDateShiharai").ToI4();
+    area_.keepIncludedFraction = row->GetValue("CompLastUriageUchizeiTax").ToI4() == 1;
   }
   ReadLatestTermEnd();
 }
@@ -168,8 +174,10 @@ void CJX500Doc::PutScreenSettings(const HanyoSettings& settings) {
 }
 
 void CJX500Doc::PrepareCheckPass() {
-  if (slipType_)
-    slipType_->SetCompanyInfo(slipType_->GetModuleId() == "PX500" ? purchaseDate_ : salesDate_);
+  if (!slipType_)
+    return;
+  slipType_->SetCompanyInfo(slipType_->GetModuleId() == "PX500" ? purchaseDate_ : salesDate_);
+  slipType_->SetAreaSettings(area_);
 }
 
 void CJX500Doc::SetProgramId(std::string_view programId) {

@@ -79,6 +79,7 @@ class CJX500Doc : public ui::CDocument {
   int32_t latestTermEnd_ = 0;
   int32_t salesDate_ = 0;
   int32_t purchaseDate_ = 0;
+  AreaSettings area_;
   std::shared_ptr<CodeAttributes> attributes_;
   std::unique_ptr<CHanyoBase> slipType_;
   std::string programId_;

@@ -1,6 +1,7 @@
 #include "client/transfer/ResultDlg.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "client/common/ControlMessages.h"
 #include "client/transfer/ButtonIcons.h"
@@ -36,8 +37,9 @@ std::string Count(int32_t value) {
 }  // namespace
 
 CResultDlg::CResultDlg(int32_t read, int32_t errors, int32_t excluded, int32_t acceptable,
-                       std::string errorListPath, FileOpener opener)
-    : read_(read),
+                       std::string errorListPath, FileOpener opener, ui::CWnd* owner)
+    : ui::CNUVODialog(0, owner),
+      read_(read),
       errors_(errors),
       excluded_(excluded),
       acceptable_(acceptable),
@@ -87,8 +89,12 @@ bool CResultDlg::OnInitDialog() {
   GiveButtonIcon(transfer_, 215);
   GiveButtonIcon(errorList_, 214);
   GiveButtonIcon(cancel_, 144);
-  transfer_.EnableWindow(errors_ <= 0 && acceptable_ > 0);
-  return true;
+  const bool transferable = errors_ <= 0 && acceptable_ > 0;
+  transfer_.EnableWindow(transferable);
+  // The keyboard starts on what the clerk does next: the transfer, else the error list.
+  (transferable ? static_cast<ui::CWnd&>(transfer_) : static_cast<ui::CWnd&>(errorList_))
+      .SetFocus();
+  return false;
 }
 
 int32_t CResultDlg::TextOf(int32_t controlId) {
@@ -127,7 +133,9 @@ void CResultDlg::OnShowErrorList() {
     return;
   ui::MessageBoxRequest request;
   request.owner = GetSafeHwnd();
-  request.text = nvoresource::MessageText(kMsgCannotOpenLog);
+  // The clerk can still go there: the box names the folder.
+  request.text = nvoresource::MessageText(kMsgCannotOpenLog) + "\n" +
+                 std::filesystem::path(errorListPath_).parent_path().string();
   request.caption = kCaption;
   request.type = ui::MB_OK | ui::MB_ICONWARNING;
   ui::ShowMessageBox(request);

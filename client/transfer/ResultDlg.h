@@ -16,8 +16,9 @@ namespace transfer {
 
 class CResultDlg : public ui::CNUVODialog {
  public:
+  // `owner`: the window the dialog stands over (the screen's view), null for none.
   CResultDlg(int32_t read, int32_t errors, int32_t excluded, int32_t acceptable,
-             std::string errorListPath, FileOpener opener);
+             std::string errorListPath, FileOpener opener, ui::CWnd* owner = nullptr);
 
   // IDOK: the transfer button; IDCANCEL otherwise.
   int32_t RunModal();

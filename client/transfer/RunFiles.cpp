@@ -44,8 +44,12 @@ std::string RunFileName(std::string_view folder, std::string_view stem, std::str
          ".txt";
 }
 
+std::string ErrorListFolder() {
+  return NuvoFolder("Log");
+}
+
 RunFiles ReserveRunFiles(std::string_view programId) {
-  const std::string logs = NuvoFolder("Log");
+  const std::string logs = ErrorListFolder();
   const std::string temp = NuvoFolder("Temp");
   for (int32_t number = 1; number <= kMaxRuns; ++number) {
     const std::string list = RunFileName(logs, "ErrFileHan", programId, number);

@@ -20,6 +20,9 @@ struct RunFiles {
   std::string transfer;
 };
 
+// The folder of the error lists ("<Documents>/Nuv/NUVO/Log"), made when missing.
+std::string ErrorListFolder();
+
 // Reserves the next run number for the program id (creating the folders and an empty error
 // list); number 0 and empty paths when no list could be created.
 RunFiles ReserveRunFiles(std::string_view programId);

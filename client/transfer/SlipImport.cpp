@@ -393,8 +393,8 @@ Currency AddTaxLines(nuvrs::CWrapRs& details, std::string_view prefix,
   return total;
 }
 
-int32_t SendSlip(nuvrs::CWrapRs& header, nuvrs::CWrapRs& details, std::array<Currency, 3>& totals,
-                 const SlipFront& front) {
+int32_t SendSlip(CHanyoBase& type, nuvrs::CWrapRs& header, nuvrs::CWrapRs& details,
+                 std::array<Currency, 3>& totals, const SlipFront& front) {
   if (!header.is_record_exist())
     return 0;
   try {
@@ -417,6 +417,7 @@ int32_t SendSlip(nuvrs::CWrapRs& header, nuvrs::CWrapRs& details, std::array<Cur
     const auto rows = ado::RecordsetPtr::Attach(static_cast<ado::Recordset*>(answer));
     if (com::FAILED(hr)) {
       com::GetErrorInfo();
+      type.NoteRefusal(hr);
       return 5;
     }
     if (!rows || rows->RecordCount() == 0)

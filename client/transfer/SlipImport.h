@@ -231,8 +231,9 @@ struct SlipFront {
   std::function<com::HRESULT(com::IDispatch** answer)> insert;
 };
 // Registers the slip under construction (counters untouched): 0 no header row, 6 registered, 5
-// failed (nothing stored), 10 the totals out of range (nothing sent). The totals are 0 after.
-int32_t SendSlip(nuvrs::CWrapRs& header, nuvrs::CWrapRs& details,
+// failed (nothing stored; the front's refusal noted on the type, CHanyoBase::NoteRefusal), 10 the
+// totals out of range (nothing sent). The totals are 0 after.
+int32_t SendSlip(CHanyoBase& type, nuvrs::CWrapRs& header, nuvrs::CWrapRs& details,
                  std::array<com::Currency, 3>& totals, const SlipFront& front);
 
 // The steps of a slip type that AddLineToSlip takes.

@@ -32,9 +32,10 @@ std::string Formatted(const char* format, int32_t a, int32_t b) {
 
 }  // namespace
 
-CTransDlg::CTransDlg(CHanyoBase& slipType, int32_t total) : slipType_(slipType), total_(total) {
+CTransDlg::CTransDlg(CHanyoBase& slipType, int32_t total, ui::CWnd* owner)
+    : ui::CNUVODialog(0, owner), slipType_(slipType), total_(total) {
   slipType_.ResetCounters();
-  OnEventDo<ui::ButtonEvents::Click>(kOkId, [this] { EndDialog(ui::IDOK); });
+  OnEventDo<ui::ButtonEvents::Click>(kOkId, [this] { OnOK(); });
   OnEventDo<ui::ButtonEvents::Click>(kCancelId, [this] { cancelRequested_ = true; });
   OnMessage(kMsgRunPass, [this](ui::WPARAM, ui::LPARAM) -> ui::LRESULT {
     RunTransferPass();
@@ -58,7 +59,7 @@ void CTransDlg::OnCreateControls() {
   counts_[0].Create("0件", ui::SS_RIGHT, {}, this, kCountIds[0]);
   counts_[1].Create("0件", ui::SS_RIGHT, {}, this, kCountIds[1]);
   ok_.Create("OK", 0, {}, this, kOkId);
-  cancel_.Create("キャンセル", 0, {}, this, kCancelId);
+  cancel_.Create("キャンセル(&C)", 0, {}, this, kCancelId);
 }
 
 bool CTransDlg::OnInitDialog() {
@@ -83,8 +84,26 @@ bool CTransDlg::OnInitDialog() {
   GiveButtonIcon(cancel_, 144);
   ok_.ShowWindow(ui::SW_HIDE);
   ShowProgressText(0);
+  // The keyboard is on the cancel button while the pass runs (never on a label).
+  cancel_.SetFocus();
   PostMessage(kMsgRunPass);
-  return true;
+  return false;
+}
+
+// Enter (the default button) closes the dialog only once the pass has ended.
+void CTransDlg::OnOK() {
+  if (finished_)
+    EndDialog(cancelRequested_ ? ui::IDCANCEL : ui::IDOK);
+}
+
+// Escape and the window's close: while the pass runs they cancel it as the button does; once it
+// has ended they close the dialog as OK does.
+void CTransDlg::OnCancel() {
+  if (finished_) {
+    OnOK();
+    return;
+  }
+  cancelRequested_ = true;
 }
 
 void CTransDlg::ShowProgressText(int32_t count) {
@@ -116,7 +135,7 @@ void CTransDlg::RunTransferPass() {
     ShowEnd();
     return;
   }
-  bool cancelled = false;
+  bool cancelled = cancelRequested_;
   while (!cancelled && pass.Step())
     cancelled = StepProgress(pass.Count());
   pass.Finish(cancelled);
@@ -124,11 +143,8 @@ void CTransDlg::RunTransferPass() {
     problems_.push_back(pass.ErrorText());
   for (const auto& failure : pass.FailureMessages())
     problems_.push_back(failure);
+  // A cancelled pass too shows what it stored until the clerk closes the dialog.
   ShowCounts();
-  if (cancelled) {
-    EndDialog(ui::IDCANCEL);
-    return;
-  }
   ShowEnd();
 }
 

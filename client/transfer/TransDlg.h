@@ -1,6 +1,9 @@
 // CTransDlg: the transfer pass in a modal dialog. It starts the pass once it is on the screen
 // (message 2026 to itself), shows the progress and the counts of registered and failed slips, and
-// offers OK when the pass has ended; cancel stops after the current line and closes it.
+// offers OK when the pass has ended. While the pass runs, キャンセル(C), Escape and the window's
+// close all cancel it: the pass stops after the current line (the slip under construction is not
+// registered), writes its log, and the dialog shows the counts of what was stored until OK; Enter
+// does nothing then. The dialog stays on the screen (and modal) until the pass has ended.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +24,12 @@ class CTransDlg : public ui::CNUVODialog {
   static constexpr ui::UINT kMsgRunPass = 2026;
 
   // `total`: the acceptable lines of the check pass.
-  CTransDlg(CHanyoBase& slipType, int32_t total);
+  // `owner`: the window the dialog stands over (the screen's view), null for none.
+  CTransDlg(CHanyoBase& slipType, int32_t total, ui::CWnd* owner = nullptr);
   // IDOK after a finished pass, IDCANCEL after a cancelled one.
   int32_t RunModal();
+  // The pass was cancelled (it has ended, or ends after the current line).
+  bool Cancelled() const { return cancelRequested_; }
 
   // What the pass had to say: a log that could not be written, failures raised by the slip
   // type's operations (shown at the end of the pass).
@@ -38,6 +44,8 @@ class CTransDlg : public ui::CNUVODialog {
  protected:
   void OnCreateControls() override;
   bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
 
  private:
   void RunTransferPass();

@@ -119,7 +119,7 @@ std::string TransferPass::Joined() const {
 
 void TransferPass::LogResult(int32_t code, const std::string& out) {
   if (code == 5 || code == 8 || code == 9 || code == 10) {
-    Write(Marked(code == 5 || code == 8 ? 'F' : 'T'));
+    Write(Marked(code == 5 || code == 8 ? slipType_.TakeFailedSlipLetter() : 'T'));
     pending_.clear();
   }
   if (code == 1 || code == 5 || code == 6 || code == 9)
@@ -165,7 +165,7 @@ void TransferPass::RegisterLast() {
     return;
   }
   slipType_.AddFailures(1);
-  Write(Marked(result == 10 ? 'T' : 'F'));
+  Write(Marked(result == 10 ? 'T' : slipType_.TakeFailedSlipLetter()));
   if (result == 0 && !message.empty())
     Write(message + std::string(kLineEnd));
 }

@@ -11,6 +11,7 @@
 //   under construction ("S")                    as 2 5 / 9 accepted as a new slip's first line; the
 //   previous slip's registration failed / its
 //         totals were out of range                                     previous slip "F" / "T"
+//         ("R" when the front refused it for a number another slip took first)
 //   6 accepted as a new slip's first line; the previous slip registered
 //   7 / 8 / 10 rejected; the previous slip registered / failed / out of range
 //

@@ -144,6 +144,8 @@ std::optional<RawLine> TransferReader::Next() {
     }
     if (count == 0)
       continue;  // an empty line, however it ended
+    if (charCode_ == kCharCodeUtf8)
+      line.invalidAt = FirstInvalidUtf8(units);
     line.text = Convert(units);
     return line;
   }

@@ -20,6 +20,9 @@ constexpr size_t kLineCapacity = 3199;
 struct RawLine {
   std::string text;
   bool overlong = false;
+  // A UTF-8 file: the first character of the line that is no UTF-8 (from 1), 0 for none; the
+  // text holds U+FFFD in its place.
+  int32_t invalidAt = 0;
 };
 
 class TransferReader {

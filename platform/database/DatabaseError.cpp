@@ -11,6 +11,7 @@ constexpr char kConflictMessage[] =
     "他の処理が同時にデータを更新したため、処理を完了できませんでした。もう一度実行してください。";
 constexpr char kDisconnectedMessage[] =
     "データベースに接続できません。しばらく待ってから処理を実行してください。";
+constexpr char kDuplicateMessage[] = "同じキーのデータが既に登録されています。";
 constexpr char kDiskFullMessage[] = "ディスクに十分な空き領域がありません。";
 constexpr char kInDoubtMessage[] =
     "データベースとの接続が切れたため、処理が完了したかどうかを確認できませんでした。"
@@ -24,6 +25,8 @@ com::HRESULT CodeOf(DatabaseErrorKind kind) {
       return DB_E_CONFLICT;
     case DatabaseErrorKind::Disconnected:
       return DB_E_DISCONNECTED;
+    case DatabaseErrorKind::Duplicate:
+      return DB_E_DUPLICATE;
     case DatabaseErrorKind::DiskFull:
       return DB_E_DISKFULL;
     case DatabaseErrorKind::OutOfRange:
@@ -41,6 +44,8 @@ std::string TextOf(DatabaseErrorKind kind, const std::string& message) {
       return kConflictMessage;
     case DatabaseErrorKind::Disconnected:
       return kDisconnectedMessage;
+    case DatabaseErrorKind::Duplicate:
+      return kDuplicateMessage;
     case DatabaseErrorKind::DiskFull:
       return kDiskFullMessage;
     case DatabaseErrorKind::InDoubt:

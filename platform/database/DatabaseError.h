@@ -11,6 +11,9 @@
 // A full disk is no race but still a fault a clerk can act on; it carries the system's code for
 // a full disk (the code of the operating system's ERROR_DISK_FULL) and the system's text for it:
 //   DB_E_DISKFULL  the database could not write (a statement, a commit) for want of disk space.
+// A row whose key a unique index already holds (another session may have stored it first) is
+// no race to try again but an answer the caller acts on:
+//   DB_E_DUPLICATE  the row is refused; the transaction is to be rolled back.
 // A number its column cannot hold (a running total that an addition would carry beyond the
 // currency's range) is refused as a currency overflow is, with its code and text
 // (com::Currency::kOverflowText):
@@ -29,6 +32,7 @@ namespace database {
 inline constexpr com::HRESULT DB_E_BUSY = com::MakeHResult(0x8004E100);
 inline constexpr com::HRESULT DB_E_CONFLICT = com::MakeHResult(0x8004E101);
 inline constexpr com::HRESULT DB_E_DISCONNECTED = com::MakeHResult(0x8004E102);
+inline constexpr com::HRESULT DB_E_DUPLICATE = com::MakeHResult(0x8004E103);
 inline constexpr com::HRESULT DB_E_DISKFULL = com::MakeHResult(0x80070070);
 
 // Whether `hr` reports a lost race that a new attempt, in a new transaction, may win.
@@ -42,7 +46,8 @@ enum class DatabaseErrorKind {
   Busy,          // another session held the lock past the busy timeout
   Conflict,      // another session's commit came between this transaction's read and its write
   Disconnected,  // the connection to the server was lost, or the server cannot be reached now
-  Constraint,    // a key or NOT NULL constraint refused the row
+  Constraint,    // a NOT NULL or other constraint refused the row
+  Duplicate,     // a primary key or unique index already holds the row's key
   DiskFull,      // no space left for the database's files
   Schema,        // a table, column or layout the catalogue does not know; a value of the wrong type
   Misuse,   // a call out of order (a statement stepped after its end, a transaction ended twice)
@@ -53,8 +58,8 @@ enum class DatabaseErrorKind {
 
 class DatabaseError : public com::ComError {
  public:
-  // Busy, Conflict, Disconnected, DiskFull, InDoubt and OutOfRange take the clerk's message and
-  // keep `message` as detail(); every other kind has `message` as its text.
+  // Busy, Conflict, Disconnected, Duplicate, DiskFull, InDoubt and OutOfRange take the clerk's
+  // message and keep `message` as detail(); every other kind has `message` as its text.
   DatabaseError(DatabaseErrorKind kind, const std::string& message);
 
   DatabaseErrorKind kind() const { return kind_; }

@@ -39,7 +39,8 @@ std::vector<std::string> Dialect::TableStatements(const TableDefinition& table) 
   out.push_back(std::move(sql));
 
   for (const Index& index : table.indexes) {
-    std::string ddl = "CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(index.name) + " ON " +
+    std::string ddl = std::string(index.unique ? "CREATE UNIQUE INDEX" : "CREATE INDEX") +
+                      " IF NOT EXISTS " + QuoteIdentifier(index.name) + " ON " +
                       QuoteIdentifier(table.name) + " (";
     for (size_t i = 0; i < index.columns.size(); ++i) {
       if (i > 0)
@@ -47,6 +48,22 @@ std::vector<std::string> Dialect::TableStatements(const TableDefinition& table) 
       ddl += QuoteIdentifier(index.columns[i]);
     }
     ddl += ")";
+    // Both backends take a partial index; the values are digits the schema generator checked.
+    for (size_t i = 0; i < index.conditions.size(); ++i) {
+      const IndexTerm& term = index.conditions[i];
+      ddl += (i == 0 ? " WHERE " : " AND ") + QuoteIdentifier(term.column);
+      switch (term.op) {
+        case schema::IndexCondition::Op::kGreater:
+          ddl += " > " + term.values;
+          break;
+        case schema::IndexCondition::Op::kNotEqual:
+          ddl += " <> " + term.values;
+          break;
+        case schema::IndexCondition::Op::kOneOf:
+          ddl += " IN (" + term.values + ")";
+          break;
+      }
+    }
     out.push_back(std::move(ddl));
   }
   return out;

@@ -38,6 +38,8 @@ DatabaseErrorKind KindOf(std::string_view state) {
     return DatabaseErrorKind::Conflict;  // serialization failure, deadlock
   if (state == "55P03" || state == "57014")
     return DatabaseErrorKind::Busy;  // lock_timeout, statement cancelled
+  if (state == "23505")
+    return DatabaseErrorKind::Duplicate;  // unique_violation
   if (state.substr(0, 2) == "23")
     return DatabaseErrorKind::Constraint;
   if (state == "53100")

@@ -93,11 +93,16 @@ SchemaCatalogue::SchemaCatalogue() {
       def.keys.emplace_back(key);
     }
     for (const schema::IndexSpec& index : entry.indexes) {
-      Index built{std::string(index.name), {}};
+      Index built{std::string(index.name), {}, index.unique, {}};
       for (std::string_view column : index.columns) {
         if (def.FindColumn(column) == nullptr)
           ThrowUnknown("index column", column);
         built.columns.emplace_back(column);
+      }
+      for (const schema::IndexCondition& term : index.conditions) {
+        if (def.FindColumn(term.column) == nullptr)
+          ThrowUnknown("index condition column", term.column);
+        built.conditions.push_back({std::string(term.column), term.op, std::string(term.values)});
       }
       def.indexes.push_back(std::move(built));
     }
@@ -200,9 +205,12 @@ void SchemaCatalogue::CreateSchema(Session& session) const {
   Transaction transaction(session);
   session.LockKey(kCatalogueKey);
   std::vector<std::string> indexes;
+  std::vector<std::string> uniqueIndexes;
   for (std::string& sql : CreateStatements(session.dialect())) {
     if (sql.starts_with("CREATE INDEX"))
       indexes.push_back(std::move(sql));
+    else if (sql.starts_with("CREATE UNIQUE INDEX"))
+      uniqueIndexes.push_back(std::move(sql));
     else
       session.Execute(sql);
   }
@@ -210,6 +218,19 @@ void SchemaCatalogue::CreateSchema(Session& session) const {
     session.Execute(sql);
   for (const std::string& sql : indexes)
     session.Execute(sql);
+  // A database an earlier build filled may already hold rows a unique index refuses: it opens
+  // without that index (the writers' own checks still hold) rather than not at all.
+  for (const std::string& sql : uniqueIndexes) {
+    Transaction step(session);
+    try {
+      session.Execute(sql);
+      step.Commit();
+    } catch (const DatabaseError& e) {
+      if (e.kind() != DatabaseErrorKind::Duplicate)
+        throw;
+      step.Rollback();
+    }
+  }
   transaction.Commit();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/ValueOrder.h"
 #include "platform/database/ColumnType.h"
+#include "platform/database/SchemaSpec.h"
 
 namespace database {
 
@@ -28,9 +29,17 @@ struct Column {
   ColumnType type;
 };
 
+struct IndexTerm {
+  std::string column;
+  schema::IndexCondition::Op op;
+  std::string values;  // digits, comma separated
+};
+
 struct Index {
   std::string name;
   std::vector<std::string> columns;
+  bool unique = false;
+  std::vector<IndexTerm> conditions;  // a partial index holds only the rows meeting all of them
 };
 
 struct TableDefinition {

@@ -49,9 +49,20 @@ struct ColumnSpec {
   ColumnType type;
 };
 
+// One term of a partial index's condition: the column compared with whole numbers, the terms
+// of an index all holding.
+struct IndexCondition {
+  enum class Op { kGreater, kNotEqual, kOneOf };
+  std::string_view column;
+  Op op;
+  std::string_view values;  // digits, comma separated (kOneOf: one or more; else one)
+};
+
 struct IndexSpec {
   std::string_view name;
   std::span<const std::string_view> columns;
+  bool unique = false;
+  std::span<const IndexCondition> conditions = {};  // none: every row
 };
 
 struct TableSpec {

@@ -19,6 +19,8 @@ DatabaseErrorKind SqliteConnection::ErrorKind(int rc) {
   // long it waits: the whole transaction must start again.
   if (rc == SQLITE_BUSY_SNAPSHOT)
     return DatabaseErrorKind::Conflict;
+  if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+    return DatabaseErrorKind::Duplicate;
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:

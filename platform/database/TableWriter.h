@@ -32,7 +32,7 @@ class TableWriter {
   // Inserts every row of `rows` in row order, the cursor left on the first row. Fields that are
   // no column of the table are ignored; columns without a field are stored NULL. Returns the
   // new ids in row order (empty with Ids::Keep or when the table has no id column). Throws
-  // DatabaseError (a key taken: Constraint) or the recordset's ComError; the rows inserted
+  // DatabaseError (a key taken: Duplicate) or the recordset's ComError; the rows inserted
   // before the failure stay in the open transaction, which the caller rolls back.
   std::vector<int32_t> Insert(ado::Recordset& rows, Ids ids = Ids::Generate);
   // The same with `fixed` (a column of the table, a value) stored in that column of every row in

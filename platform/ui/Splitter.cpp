@@ -91,11 +91,15 @@ void CSplitterWnd::RecalcLayout() {
   const int total = rows_ > 1 ? splitter->height() : splitter->width();
   int used = 0;
   for (size_t i = 0; i < panes_.size(); ++i) {
-    // The last pane takes what the ideal sizes of the others leave.
+    // The last pane takes what the ideal sizes of the others leave, now and whenever the frame
+    // changes size. A splitter not laid out yet has no width: a pane given none there would
+    // stay collapsed, so every pane keeps at least one pixel and none collapses.
     const bool last = i + 1 == panes_.size();
-    const int size = last ? std::max(0, total - used) : ideal_[i];
+    const int size = last ? std::max(1, total - used) : ideal_[i];
     sizes.push_back(size);
     used += size;
+    splitter->setCollapsible(static_cast<int>(i), false);
+    splitter->setStretchFactor(static_cast<int>(i), last ? 1 : 0);
     if (panes_[i] != nullptr && panes_[i]->widget() != nullptr) {
       if (rows_ > 1) {
         panes_[i]->widget()->setMinimumHeight(minimum_[i]);

@@ -14,6 +14,8 @@ inline constexpr std::string_view kCreateInterfaceMessage =
     "インターフェースの取得に失敗しました。";
 inline constexpr std::string_view kCreateSchemaMessage = "空スキーマの作成に失敗しました。";
 inline constexpr std::string_view kNumberingMessage = "伝票番号自動付番に失敗しました。";
+// A typed slip number another stored slip already carries.
+inline constexpr std::string_view kKeyTakenMessage = "このキーを持つ伝票は登録済です。";
 inline constexpr std::string_view kMasterMissingMessage = "存在しないマスターが入力されました。";
 inline constexpr std::string_view kProgramLockMessage =
     "マスター削除処理中のため登録できません。しばらく待ってから処理を実行してください。";

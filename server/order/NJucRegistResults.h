@@ -16,7 +16,7 @@
 //   NJUCREG_E_PRG_LOCK           the program lock of the slip family is held elsewhere; the
 //                                caller lacks the right to approve or close
 //   NJUCREG_E_DF_CONNECT         declared, never raised
-//   NJUCREG_E_REPETITION_KEY     declared, never raised
+//   NJUCREG_E_REPETITION_KEY     a typed slip number a stored slip of the kind carries
 //   NJUCREG_E_MST_NOT_EXIST_DEL  the slip to delete names a master that does not exist
 #pragma once
 

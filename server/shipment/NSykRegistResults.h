@@ -23,6 +23,7 @@
 //                                             that has no row at the slip date
 //   0x80040208  NSYKREG_E_INVALID_DATE        kTextPastArea, kTextBadDate
 //   0x80040209  NSYKREG_E_PRG_LOCK            kTextProgramLock
+//   0x8004020B  NSYKREG_E_REPETITION_KEY      kTextKeyTaken
 //   0x8004020C  NSYKREG_E_MST_NOT_EXIST_DEL   kTextMasterMissingOnDelete
 #pragma once
 
@@ -44,6 +45,7 @@ enum NSYKREGHRESULTS : com::HRESULT {
   NSYKREG_E_MST_NOT_EXIST = com::MakeHResult(0x80040207),
   NSYKREG_E_INVALID_DATE = com::MakeHResult(0x80040208),
   NSYKREG_E_PRG_LOCK = com::MakeHResult(0x80040209),
+  NSYKREG_E_REPETITION_KEY = com::MakeHResult(0x8004020B),
   NSYKREG_E_MST_NOT_EXIST_DEL = com::MakeHResult(0x8004020C),
 };
 
@@ -65,6 +67,7 @@ inline constexpr std::string_view kTextOverOrderQuantity =
 inline constexpr std::string_view kTextDetailInfo = framework::kDetailInfoMessage;
 inline constexpr std::string_view kTextEmptySchema = framework::kCreateSchemaMessage;
 inline constexpr std::string_view kTextNumbering = framework::kNumberingMessage;
+inline constexpr std::string_view kTextKeyTaken = framework::kKeyTakenMessage;
 inline constexpr std::string_view kTextMasterMissing = framework::kMasterMissingMessage;
 inline constexpr std::string_view kTextPastArea = framework::kPastDateMessage;
 // What the client's slip is refused for that the slip model has no place for.

@@ -9,6 +9,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/masters/MasterVersions.h"
 #include "platform/database/Database.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
 #include "platform/database/TableNumbers.h"
@@ -165,7 +166,7 @@ HRESULT EstimateReaderComponent::InsertQuotation(int16_t kind, com::IDispatch* h
     auto session = database::Database::ThreadSession();
     database::Transaction transaction(*session);
     if (NumberTaken(*session, kEstimateKind, number))
-      ThrowFailure(com::E_INVALIDARG,
+      ThrowFailure(database::DB_E_DUPLICATE,
                    "The estimate number " + std::to_string(number) + " is already used");
     int32_t id = 0;
     ComponentCall::Check(

@@ -57,13 +57,31 @@ void AppendArrays(std::string& out, const SourceTable& table) {
   if (!table.keys.empty())
     out +=
         "constexpr std::string_view kKeys_" + table.name + "[] = {" + NameList(table.keys) + "};\n";
-  for (const SourceIndex& index : table.indexes)
+  for (const SourceIndex& index : table.indexes) {
     out += "constexpr std::string_view kIndex_" + index.name + "[] = {" + NameList(index.columns) +
            "};\n";
+    if (index.conditions.empty())
+      continue;
+    out += "constexpr IndexCondition kWhere_" + index.name + "[] = {\n";
+    for (const SourceCondition& condition : index.conditions) {
+      const char* op = condition.op == ">"    ? "kGreater"
+                       : condition.op == "!=" ? "kNotEqual"
+                                              : "kOneOf";
+      out += "    {" + Quoted(condition.column) + ", IndexCondition::Op::" + op + ", " +
+             Quoted(condition.values) + "},\n";
+    }
+    out += "};\n";
+  }
   if (!table.indexes.empty()) {
     out += "constexpr IndexSpec kIndexes_" + table.name + "[] = {\n";
-    for (const SourceIndex& index : table.indexes)
-      out += "    {" + Quoted(index.name) + ", kIndex_" + index.name + "},\n";
+    for (const SourceIndex& index : table.indexes) {
+      out += "    {" + Quoted(index.name) + ", kIndex_" + index.name;
+      if (index.unique)
+        out += ", true";
+      if (!index.conditions.empty())
+        out += ", kWhere_" + index.name;
+      out += "},\n";
+    }
     out += "};\n";
   }
 }

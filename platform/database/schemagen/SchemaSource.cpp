@@ -144,7 +144,7 @@ class Reader {
     const std::vector<std::string> words = Words(code);
     if (words[0] == "table" || words[0] == "layout") {
       StartTable(words, comment);
-    } else if (words[0] == "index") {
+    } else if (words[0] == "index" || words[0] == "unique") {
       AddIndex(words);
     } else if (words[0] == "record") {
       AddRecord(words, comment);
@@ -232,7 +232,46 @@ class Reader {
           where_.Fail("index \"" + words[1] + "\" declared twice");
       }
     }
-    table.indexes.push_back({words[1], {words.begin() + 2, words.end()}});
+    SourceIndex index{words[1], {}, words[0] == "unique", {}};
+    auto word = words.begin() + 2;
+    for (; word != words.end() && *word != "when"; ++word)
+      index.columns.push_back(*word);
+    if (index.columns.empty())
+      where_.Fail("index needs a name and at least one column");
+    if (word != words.end()) {
+      if (!index.unique)
+        where_.Fail("only a unique index takes a condition");
+      if (++word == words.end())
+        where_.Fail("when needs at least one term");
+      for (; word != words.end(); ++word)
+        index.conditions.push_back(Condition(*word));
+    }
+    table.indexes.push_back(std::move(index));
+  }
+
+  // COLUMN>N, COLUMN!=N or COLUMN=N[,N...].
+  SourceCondition Condition(const std::string& term) const {
+    const size_t at = term.find_first_of("!=>");
+    if (at == std::string::npos || at == 0)
+      where_.Fail("condition \"" + term + "\" is not COLUMN>N, COLUMN!=N or COLUMN=N,...");
+    SourceCondition condition;
+    condition.column = term.substr(0, at);
+    condition.op = term.compare(at, 2, "!=") == 0 ? "!=" : term.substr(at, 1);
+    condition.values = term.substr(at + condition.op.size());
+    bool digit = false;
+    bool valid = !condition.values.empty();
+    for (const char c : condition.values) {
+      if (c == ',') {
+        valid = valid && digit && condition.op == "=";
+        digit = false;
+      } else {
+        valid = valid && c >= '0' && c <= '9';
+        digit = true;
+      }
+    }
+    if (!valid || !digit || !IsIdentifier(condition.column) || condition.op == "!")
+      where_.Fail("condition \"" + term + "\" is not COLUMN>N, COLUMN!=N or COLUMN=N,...");
+    return condition;
   }
 
   void AddColumnList(const std::vector<std::string>& words) {
@@ -377,6 +416,11 @@ class Reader {
       for (const std::string& column : index.columns) {
         if (FindColumn(table, column) == nullptr)
           where.Fail("index column \"" + column + "\" is not a column of " + table.name);
+      }
+      for (const SourceCondition& condition : index.conditions) {
+        if (FindColumn(table, condition.column) == nullptr)
+          where.Fail("condition column \"" + condition.column + "\" is not a column of " +
+                     table.name);
       }
     }
     if (!table.identity.empty()) {

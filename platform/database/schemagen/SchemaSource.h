@@ -15,6 +15,11 @@
 //                                               fields=GET   a field table, reached by GET()
 //   layout NAME [base=TABLE]                  a named recordset layout that is not a table
 //   index NAME COLUMN [COLUMN ...]            an index of the table above
+//   unique NAME COLUMN [COLUMN ...] [when TERM ...]
+//                                             a unique index of the table above; with `when`
+//                                             a partial one, holding only the rows that meet
+//                                             every TERM: COLUMN>N, COLUMN!=N or COLUMN=N[,N...]
+//                                             (N whole numbers)
 //   columns NAME COLUMN [COLUMN ...]          a named list of columns of the table or layout
 //                                             above, in the order given, for the code that
 //                                             treats those columns alike (kNAME in
@@ -82,9 +87,17 @@ struct SourceColumn {
   std::string comment;
 };
 
+struct SourceCondition {
+  std::string column;
+  std::string op;      // ">", "!=" or "="
+  std::string values;  // digits, comma separated ("=": one or more; else one)
+};
+
 struct SourceIndex {
   std::string name;
   std::vector<std::string> columns;
+  bool unique = false;
+  std::vector<SourceCondition> conditions;
 };
 
 struct SourceColumnList {

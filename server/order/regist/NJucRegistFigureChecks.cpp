@@ -17,10 +17,11 @@ constexpr SlipFigure kHeaderFigures[] = {
     {"NJuchKingaku4", FigureKind::kTotal},
 };
 
-// The quantities a line carries: ordered, the bulk order's, and what later slips took of it.
+// The quantities a line carries (ordered, the bulk order's, what later slips took of it), its
+// prices and amounts; the remainder NJucdZan is the open quantity valued at the price, an amount.
 constexpr SlipFigure kLineFigures[] = {
     {"NJucdSuryo", FigureKind::kQuantity},     {"NJucdSuryo2", FigureKind::kQuantity},
-    {"NJucdSuryo3", FigureKind::kQuantity},    {"NJucdZan", FigureKind::kQuantity},
+    {"NJucdSuryo3", FigureKind::kQuantity},    {"NJucdZan", FigureKind::kAmount},
     {"NJucdRuikei", FigureKind::kQuantity},    {"NJucdHaraiRuikei", FigureKind::kQuantity},
     {"NJucdTanka", FigureKind::kUnitPrice},    {"NJucdGentan", FigureKind::kCostPrice},
     {"NJucdBaitan", FigureKind::kRetailPrice}, {"NJucdKingaku", FigureKind::kAmount},

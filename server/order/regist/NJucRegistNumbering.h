@@ -17,5 +17,9 @@ int32_t GetNewDenno(const OrderCall& call, int16_t slipKind, bool store);
 // below the stored one changes nothing. NJUCREG_E_GET_DENNO for a number outside
 // 0 .. 99,999,999, nothing changed.
 void SaveDenno(const OrderCall& call, int16_t slipKind, int32_t number);
+// Refuses (NJUCREG_E_REPETITION_KEY) a number above 0 that a stored slip of `slipKind` carries.
+// Called inside the saving call: two callers typing one number meet here, or at the latest at
+// the table's unique index (DB_E_DUPLICATE).
+void RefuseTakenNumber(const OrderCall& call, int16_t slipKind, int32_t number);
 
 }  // namespace nuvnjucregist::regist

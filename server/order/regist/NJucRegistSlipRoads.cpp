@@ -29,6 +29,7 @@
 #include "server/order/regist/NJucRegistHeaderRow.h"
 #include "server/order/regist/NJucRegistHeaderTotals.h"
 #include "server/order/regist/NJucRegistMasterChecks.h"
+#include "server/order/regist/NJucRegistNumbering.h"
 #include "server/order/regist/NJucRegistRowWrites.h"
 #include "server/order/regist/NJucRegistStock.h"
 #include "server/order/regist/NJucRegistStockRun.h"
@@ -147,6 +148,9 @@ ado::RecordsetPtr InsertSlip(const OrderCall& call, const SlipWrite& slip, bool 
                         {road.kind(), updateJournalNumber, slip.programClass, slip.vendorType,
                          road.kind86(), slip.callerName},
                         client);
+  // The orders of an arrangement slip carry the numbers its lines give, shared or not.
+  if (!road.kind86())
+    RefuseTakenNumber(call, road.kind(), LongValue(*header, "NJuchDenno"));
   // The lines are entered on the header's date, not the clock asked again.
   const ado::RecordsetPtr lines = MakeDetailRecordset(
       call, {road.kind(), slip.programClass, slip.vendorType, LongValue(*header, "NJuchInputDate")},

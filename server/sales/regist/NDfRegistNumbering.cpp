@@ -43,6 +43,14 @@ bool NeedsKeyCheck(int16_t slipKind, int16_t slipClass) {
          GetNumberingKind(slipKind, slipClass) != slipKind;
 }
 
+// The kinds whose numbers a caller may type (an import file among them); a tax adjustment
+// (class 7) carries the number of the slip it adjusts.
+bool TakesTypedNumbers(int16_t slipKind, int16_t slipClass) {
+  return (slipKind == kPurchaseSlip || slipKind == kPaymentSlip || slipKind == kGoodsIssueSlip ||
+          slipKind == kSalesSlip || slipKind == kDepositSlip) &&
+         slipClass != 7;
+}
+
 framework::NumberSeriesCall SeriesCall(const RegistCall& call) {
   return {call.userContext, call.errorText, NDFREG_E_CREATE_IF, NDFREG_E_CREATE_SCHEMA,
           NDFREG_E_GET_DENNO};
@@ -127,13 +135,47 @@ bool SlipKeyExists(const RegistCall& call, int16_t slipKind, int16_t slipClass, 
   return !rows->IsEOF();
 }
 
+bool LiveNumberTaken(const RegistCall& call, ado::Recordset& header) {
+  const int16_t slipKind = ShortValue(header, "NDfhDkbn");
+  const int16_t slipClass = ShortValue(header, "NDfhDenku");
+  const auto slips = CreateComponent<components::ITableQueryFactory>(
+      components::kClsidSalesSlipTableComponent, call.errorText);
+  framework::ComponentQuery query = framework::ComponentQuery::Rows(*slips, database::kTableNDfh);
+  query.Equal("NDfhDkbn", com::Variant(slipKind))
+      .Equal("NDfhDenno", com::Variant(LongValue(header, "NDfhDenno")))
+      .OneOf("NDfhConditionClass", com::Variant(int16_t{0}))
+      .OneOf("NDfhConditionClass", com::Variant(kReflected));
+  const auto partyAndDate = [&] {
+    query.Equal("NDfhLink1OldID", com::Variant(LongValue(header, "NDfhLink1OldID")))
+        .Equal("NDfhYmd1", com::Variant(LongValue(header, "NDfhYmd1")));
+  };
+  const auto account = [&] {
+    query.Equal("NDfhKamoku", com::Variant(ShortValue(header, "NDfhKamoku")));
+  };
+  const auto numberClass = [&] { query.Equal("NDfhDenku", com::Variant(slipClass)); };
+  if (NeedsKeyCheck(slipKind, slipClass)) {
+    numberClass();
+  } else if (slipKind == kPurchaseSlip || slipKind == kPaymentSlip) {
+    partyAndDate();
+    account();
+    if (slipKind == kPurchaseSlip)
+      numberClass();
+  } else if (slipKind == kSalesSlip) {
+    partyAndDate();
+    numberClass();
+  } else {
+    partyAndDate();
+  }
+  return !query.Open(call.userContext, 3, 3, 1)->IsEOF();
+}
+
 void CheckDuplicateKey(const RegistCall& call, ado::Recordset& header) {
   const int16_t slipKind = ShortValue(header, "NDfhDkbn");
   const int16_t slipClass = ShortValue(header, "NDfhDenku");
-  if (!NeedsKeyCheck(slipKind, slipClass))
+  if (LongValue(header, "NDfhDenno") <= 0 || !TakesTypedNumbers(slipKind, slipClass))
     return;
-  if (SlipKeyExists(call, slipKind, slipClass, LongValue(header, "NDfhDenno")))
-    RaiseStep(call.errorText, NDFREG_E_REPETITION_KEY, "このキーを持つ伝票は登録済です。");
+  if (LiveNumberTaken(call, header))
+    RaiseStep(call.errorText, NDFREG_E_REPETITION_KEY, framework::kKeyTakenMessage);
 }
 
 }  // namespace regist

@@ -50,8 +50,16 @@ int32_t AssignDenno(const RegistCall& call, int32_t start, int16_t slipKind, int
                     int16_t store);
 // Whether a reflected header (condition class 1) has the key (kind, class, number).
 bool SlipKeyExists(const RegistCall& call, int16_t slipKind, int16_t slipClass, int32_t number);
-// Refuses (NDFREG_E_REPETITION_KEY) the header's key when it is taken and its kind and class
-// have a series of their own (purchase class 6, sales classes 5 and 6).
+// Whether a live header (condition class 0 or 1) other than a replaced or deleted version holds
+// the header's number under the key the typed-number check narrows it to: a class with a series
+// of its own (purchase class 6, sales classes 5 and 6) by its class alone; else purchase by
+// party, date, account item and class, payment by party, date and account item, sales by party,
+// date and class, goods issue and deposit by party and date.
+bool LiveNumberTaken(const RegistCall& call, ado::Recordset& header);
+// Refuses (NDFREG_E_REPETITION_KEY) a header of a purchase, payment, goods issue, sales or
+// deposit slip (not a tax adjustment, class 7) whose number (above 0) is taken
+// (LiveNumberTaken). Called inside the saving transaction, so two callers storing one number at
+// once meet here or, at the latest, at the table's unique index (DB_E_DUPLICATE).
 void CheckDuplicateKey(const RegistCall& call, ado::Recordset& header);
 
 }  // namespace regist

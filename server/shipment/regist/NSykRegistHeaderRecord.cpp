@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/com/Variant.h"
+#include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
@@ -20,6 +21,16 @@ namespace {
 
 namespace columns = nuvschema::columns;
 
+bool NumberTaken(const ShipmentCall& call, int16_t slipKind, int32_t number) {
+  const auto tables =
+      call.Create<components::ITableQueryFactory>(components::kClsidShipmentSlipTableComponent);
+  return HasRows(*framework::ComponentQuery::Rows(*tables, database::kTableNSykh)
+                      .Equal("NSykhDkbn", com::Variant(slipKind))
+                      .Equal("NSykhDenno", com::Variant(number))
+                      .Columns({"NSykhID"})
+                      .Open(call.userContext, 3, 3, 1));
+}
+
 // The client's number, or a new one of the kind.
 void Number(const ShipmentCall& call, const HeaderRecordInput& input, ado::Recordset& row) {
   const int32_t given = Long(row, "NSykhDenno");
@@ -36,6 +47,10 @@ void Number(const ShipmentCall& call, const HeaderRecordInput& input, ado::Recor
   }
   if (!IsSlipNumber(given))
     call.Refuse(NSYKREG_E_GET_DENNO, kTextNumberRange);
+  // Checked inside the saving call: two callers typing one number meet here, or at the latest
+  // at the table's unique index.
+  if (input.isNew && NumberTaken(call, input.slipKind, given))
+    call.Refuse(NSYKREG_E_REPETITION_KEY, kTextKeyTaken);
   if (input.updateJournalNumber)
     StoreDenno(call, input.slipKind, given);
 }

@@ -41,6 +41,9 @@ struct HeaderRecordInput {
   // A client number below 1 is left 0 where the slip is numbered once written
   // (NumbersWrittenHeaders), for the caller's NumberWrittenHeader.
   bool numberOnceWritten = false;
+  // A new slip: a number of the client's that a stored slip of the kind carries is refused
+  // (NSYKREG_E_REPETITION_KEY).
+  bool isNew = false;
 };
 
 // A new one-row recordset of the NSykh layout, on its row. `client` is read at its first row;

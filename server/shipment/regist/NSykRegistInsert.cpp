@@ -106,8 +106,8 @@ InsertResult InsertSlip(const ShipmentCall& call, TaxRateTable& taxRates, const 
   RequireOrderLinks(call, *client, *clientLines, OrderBooks::InstructedLines);
   client->MoveFirst();
   const ado::RecordsetPtr header = BuildHeaderRecord(
-      call, {slip.slipKind, updateJournalNumber, slip.programClass, slip.vendorType, true}, *client,
-      nullptr);
+      call, {slip.slipKind, updateJournalNumber, slip.programClass, slip.vendorType, true, true},
+      *client, nullptr);
   const ado::RecordsetPtr lines = BuildDetailRecordset(
       call, taxRates, {slip.slipKind, slip.programClass, slip.vendorType}, *header, *clientLines);
   ado::RecordsetPtr orderLines;

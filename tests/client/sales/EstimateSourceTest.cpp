@@ -33,10 +33,12 @@ class EstimateSourceTest : public sales_test::SalesSiteFixture {
     return sales_test::InsertRow(table, columns);
   }
 
-  // An estimate of two packs of tissue at 100.
-  static int32_t Estimate(int16_t conditionClass, int16_t account) {
-    return nuvo_test::InsertEstimate(
-        {.date = 20240201, .conditionClass = conditionClass, .account = account});
+  // An estimate of two packs of tissue at 100, numbered 501, 502, ... (a number is stored once).
+  int32_t Estimate(int16_t conditionClass, int16_t account) {
+    return nuvo_test::InsertEstimate({.date = 20240201,
+                                      .number = ++lastNumber_,
+                                      .conditionClass = conditionClass,
+                                      .account = account});
   }
 
   static void Prepare(CJ6360Doc& doc, int32_t estimate) {
@@ -52,6 +54,7 @@ class EstimateSourceTest : public sales_test::SalesSiteFixture {
 
   nuvo_test::RecordingInteraction answers;
   ui::ScopedInteraction scope{answers};
+  int32_t lastNumber_ = 500;
 };
 
 TEST_F(EstimateSourceTest, TheEstimatesStateDecidesWhetherItIsTakenOver) {

@@ -44,14 +44,20 @@ class SlipTakeOverTest : public sales_test::SalesSiteFixture {
   static Columns Line(const std::string& prefix, int16_t kind, int16_t number, int quantity) {
     return sales_test::SourceLine(prefix, kind, number, quantity);
   }
+  // Each source slip takes a number of its own (801, 802, ... and 251, 252, ...): a number is
+  // stored once.
   static int32_t Order(int16_t conditionClass, int quantity, bool approved = false) {
-    return sales_test::InsertOrder(
-        {.number = 801, .conditionClass = conditionClass, .date = 20240201, .approved = approved},
-        quantity);
+    static int32_t number = 800;
+    return sales_test::InsertOrder({.number = ++number,
+                                    .conditionClass = conditionClass,
+                                    .date = 20240201,
+                                    .approved = approved},
+                                   quantity);
   }
   static int32_t Shipment(int16_t conditionClass, int32_t date, int quantity) {
+    static int32_t number = 250;
     return sales_test::InsertShipment(
-        {.number = 251, .conditionClass = conditionClass, .date = date}, quantity);
+        {.number = ++number, .conditionClass = conditionClass, .date = date}, quantity);
   }
 
   static void Prepare(CJ6360Doc& doc) {

@@ -46,9 +46,13 @@ struct ShipmentSlipBlockCopy {
 class ShipmentTakeOver : public shipment_test::ShipmentFormFixture {
  protected:
   // An estimate of two packs of tissue.
+  // An estimate numbered 501, 502, ... (a number is stored once).
   static int32_t Estimate(int16_t conditionClass, int16_t account) {
-    return nuvo_test::InsertEstimate(
-        {.date = 20240510, .conditionClass = conditionClass, .account = account});
+    static int32_t number = 500;
+    return nuvo_test::InsertEstimate({.date = 20240510,
+                                      .number = ++number,
+                                      .conditionClass = conditionClass,
+                                      .account = account});
   }
 
   // The slip the clerk has typed so far: its date, the customer, clerk and department brought

@@ -2,6 +2,7 @@
 // the check pass with errors, never a crash, and nothing reaches the database.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -55,6 +56,25 @@ TEST_F(HostileFileTest, GarbageAHugeLineAndQuotesEndWithErrors) {
   CheckAllWays(std::string("\xFF\xFE", 2) + std::string(4096, '\0') + "\x00\xD8\x00\xDC");
   for (const auto& table : {"NJuch", "NJucd"})
     EXPECT_EQ(Count(table), 0) << table;
+}
+
+// An error list that cannot be made in the log folder (a file stands where the folder should)
+// stops the run before its check pass with a message naming the folder, not one that blames the
+// import file.
+TEST_F(HostileFileTest, AnErrorListThatCannotBeMadeNamesTheLogFolder) {
+  const std::string file = home_.path() + "/good.txt";
+  std::ofstream(file, std::ios::binary) << "1,1,20240105,a,1,ok\r\n";
+  const std::string folder = home_.path() + "/Documents/Nuv/NUVO/Log";
+  std::filesystem::create_directories(std::filesystem::path(folder).parent_path());
+  std::ofstream(folder) << "not a folder";
+  transfer_test::TestSlipType slipType;
+  transfer::HanyoSettings settings;
+  settings.importFile = file;
+  slipType.TakeScreenSettings(settings);
+  ASSERT_TRUE(slipType.CheckImportFile());
+  int32_t count = 0;
+  EXPECT_FALSE(slipType.PrepareTransfer(count));
+  EXPECT_EQ(slipType.GetErrorText(), "エラー一覧をログフォルダに作成できませんでした。\n" + folder);
 }
 
 }  // namespace

@@ -138,6 +138,14 @@ class ImportSite : public nuvo_test::SiteFixture {
       std::ofstream out(file, std::ios::binary | std::ios::trunc);
       out << bytes;
     }
+    return ImportFile(slipType, file, form, setting, companyDate, checkOnly);
+  }
+
+  // Both passes over a file that is there; runs on any thread (a slip type per thread).
+  static Outcome ImportFile(transfer::CHanyoBase& slipType, const std::string& file,
+                            int32_t form = transfer::kFormComma,
+                            int32_t setting = transfer::kSettingUtf8,
+                            int32_t companyDate = 20240201, bool checkOnly = false) {
     slipType.SetCompanyInfo(companyDate);
     slipType.SetLastAllowedDate(20241231);
     transfer::HanyoSettings settings;

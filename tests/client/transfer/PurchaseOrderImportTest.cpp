@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontLines.h"
 #include "ImportSite.h"
 #include "client/transfer/HachuItems.h"
 #include "client/transfer/HanyoHachu.h"
@@ -19,19 +20,7 @@ namespace {
 namespace sample = components::sample;
 
 using transfer_test::ItemValues;
-
-// A goods line of product P004 from supplier S001 into the main warehouse, data version 2
-// unless item 1 says otherwise.
-std::string OrderLine(int32_t number, ItemValues more = {}) {
-  ItemValues items = {{1, "2"},     {4, "20240515"}, {6, std::to_string(number)},
-                      {7, "S001"},  {16, "0003"},    {18, "201"},
-                      {27, "P004"}, {28, "0"},       {32, "ティッシュ"},
-                      {36, "0000"}, {39, "2"},       {41, "300"},
-                      {42, "600"}};
-  for (auto& [item, value] : more)
-    items[item] = value;
-  return transfer_test::CommaLine(transfer::BuildHachuItems, items);
-}
+using transfer_test::PurchaseOrderLine;
 
 class PurchaseOrderImportTest : public transfer_test::ImportSite {
  protected:
@@ -48,9 +37,10 @@ class PurchaseOrderImportTest : public transfer_test::ImportSite {
 
 TEST_F(PurchaseOrderImportTest, SlipsAreStoredWithTheirRatesAndNoTaxLines) {
   transfer::CHanyoHachu slipType;
-  const auto outcome = ImportLines(
-      slipType,
-      {OrderLine(7), OrderLine(7, {{27, "P001"}, {41, "150"}, {42, "300"}}), OrderLine(8)});
+  const auto outcome =
+      ImportLines(slipType, {PurchaseOrderLine(7),
+                             PurchaseOrderLine(7, {{27, "P001"}, {41, "150"}, {42, "300"}}),
+                             PurchaseOrderLine(8)});
   EXPECT_EQ(outcome.log, "");
   EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 1, 6}));
   EXPECT_EQ(outcome.registered, 2);
@@ -84,24 +74,24 @@ TEST_F(PurchaseOrderImportTest, RejectionsAsATable) {
   const std::string invalid = "有効ではない値が使用されています";
   const std::string product = std::to_string(sample::kProductBoard);
   ExpectRejections<transfer::CHanyoHachu>({
-      {"a number taken", OrderLine(11), 'R', "", "", {OrderLine(11)}},
-      {"an unknown supplier", OrderLine(12, {{7, "S999"}}), 'D'},
-      {"an unknown product", OrderLine(13, {{27, "P999"}}), 'D'},
-      {"an unknown employee", OrderLine(91, {{16, "9999"}}), 'D'},
-      {"an unknown department", OrderLine(92, {{18, "999"}}), 'D'},
-      {"an unknown warehouse", OrderLine(93, {{36, "9999"}}), 'D'},
-      {"a product not for sale", OrderLine(14, {{27, "P006"}}), 'I', "",
+      {"a number taken", PurchaseOrderLine(11), 'R', "", "", {PurchaseOrderLine(11)}},
+      {"an unknown supplier", PurchaseOrderLine(12, {{7, "S999"}}), 'D'},
+      {"an unknown product", PurchaseOrderLine(13, {{27, "P999"}}), 'D'},
+      {"an unknown employee", PurchaseOrderLine(91, {{16, "9999"}}), 'D'},
+      {"an unknown department", PurchaseOrderLine(92, {{18, "999"}}), 'D'},
+      {"an unknown warehouse", PurchaseOrderLine(93, {{36, "9999"}}), 'D'},
+      {"a product not for sale", PurchaseOrderLine(14, {{27, "P006"}}), 'I', "",
        "UPDATE NSmsm SET NSmsmSyskbn = 1 WHERE NSmsmScd = 'P006'"},
-      {"a line kind not the product's", OrderLine(15, {{28, "1"}}), 'C'},
+      {"a line kind not the product's", PurchaseOrderLine(15, {{28, "1"}}), 'C'},
       {"a negative price of a stock product",
-       OrderLine(16, {{27, "P008"}, {41, "-300"}, {42, "-600"}}), 'C'},
+       PurchaseOrderLine(16, {{27, "P008"}, {41, "-300"}, {42, "-600"}}), 'C'},
       {"an amount against its quantity at price 0",
-       OrderLine(17, {{27, "P008"}, {41, "0"}, {42, "-600"}}), 'N'},
-      {"boxes without a count per box", OrderLine(18, {{38, "1"}}), 0, invalid},
-      {"a quantity of 0", OrderLine(19, {{39, "0"}}), 0, invalid},
-      {"an amount against quantity times price", OrderLine(20, {{42, "-600"}}), 0, invalid},
-      {"a discount line kind", OrderLine(21, {{28, "3"}}), 0, invalid},
-      {"a delivery before the order", OrderLine(22, {{5, "20240514"}}), 0,
+       PurchaseOrderLine(17, {{27, "P008"}, {41, "0"}, {42, "-600"}}), 'N'},
+      {"boxes without a count per box", PurchaseOrderLine(18, {{38, "1"}}), 0, invalid},
+      {"a quantity of 0", PurchaseOrderLine(19, {{39, "0"}}), 0, invalid},
+      {"an amount against quantity times price", PurchaseOrderLine(20, {{42, "-600"}}), 0, invalid},
+      {"a discount line kind", PurchaseOrderLine(21, {{28, "3"}}), 0, invalid},
+      {"a delivery before the order", PurchaseOrderLine(22, {{5, "20240514"}}), 0,
        "不正な日付が使用されています"},
   });
   EXPECT_EQ(Count("NJuch", "NJuchDkbn = 85"), 1);
@@ -113,11 +103,12 @@ TEST_F(PurchaseOrderImportTest, ASlipWhoseTotalLeavesTheRangeIsNotSent) {
   // and shipment types.)
   const ItemValues half = {{39, "10"}, {41, "500000000"}, {42, "5000000000"}};
   transfer::CHanyoHachu slipType;
-  const auto outcome =
-      ImportLines(slipType, {OrderLine(31, half), OrderLine(31, half), OrderLine(32)});
+  const auto outcome = ImportLines(
+      slipType, {PurchaseOrderLine(31, half), PurchaseOrderLine(31, half), PurchaseOrderLine(32)});
   EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 1, 9}));
-  EXPECT_EQ(outcome.log, transfer::WithCheckLetter(OrderLine(31, half), 0, 'T') + "\r\n" +
-                             transfer::WithCheckLetter(OrderLine(31, half), 0, 'T') + "\r\n");
+  EXPECT_EQ(outcome.log, transfer::WithCheckLetter(PurchaseOrderLine(31, half), 0, 'T') + "\r\n" +
+                             transfer::WithCheckLetter(PurchaseOrderLine(31, half), 0, 'T') +
+                             "\r\n");
   EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{32}));
 }
 
@@ -131,7 +122,8 @@ TEST_F(PurchaseOrderImportTest, AHeaderLeftWithoutLinesIsDroppedWhenTheNextSlipS
   const std::string file = home_.path() + "/orders.txt";
   {
     std::ofstream out(file, std::ios::binary);
-    out << transfer_test::Encoded({OrderLine(7), OrderLine(8), OrderLine(9)}, "utf8");
+    out << transfer_test::Encoded(
+        {PurchaseOrderLine(7), PurchaseOrderLine(8), PurchaseOrderLine(9)}, "utf8");
   }
   transfer::CHanyoHachu slipType;
   slipType.SetCompanyInfo(20240201);

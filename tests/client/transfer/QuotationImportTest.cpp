@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontLines.h"
 #include "ImportSite.h"
 #include "client/transfer/HanyoMit.h"
 #include "client/transfer/MitItems.h"
@@ -13,6 +14,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/EstimateInterfaces.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/schema/EmptyLayouts.h"
@@ -23,20 +25,7 @@ namespace {
 namespace sample = components::sample;
 
 using transfer_test::ItemValues;
-
-// A goods line of product P004 to customer C002 from the main warehouse, data version 4 unless
-// item 1 says otherwise.
-std::string QuotationLine(int32_t number, ItemValues more = {}) {
-  ItemValues items = {
-      {1, "4"},     {2, "0"},         {3, "20240515"},    {5, std::to_string(number)},
-      {6, "C002"},  {15, "20240510"}, {17, "0002"},       {19, "201"},
-      {32, "P004"}, {33, "0"},        {37, "ティッシュ"}, {41, "0000"},
-      {44, "2"},    {46, "400"},      {48, "800"},        {51, "0"},
-      {58, "10"}};
-  for (auto& [item, value] : more)
-    items[item] = value;
-  return transfer_test::CommaLine(transfer::BuildMitItems, items);
-}
+using transfer_test::QuotationLine;
 
 class QuotationImportTest : public transfer_test::ImportSite {
  protected:
@@ -250,10 +239,12 @@ TEST_F(QuotationImportTest, TheEstimateReaderRefusesAnEstimateItCannotStoreAndSt
     std::string what;
     int16_t kind;
     ado::Recordset* lines;
+    com::HRESULT refusal;
   };
-  const std::vector<Row> rows = {{"a number taken", 90, details.get()},
-                                 {"another kind", 91, details.get()},
-                                 {"no lines", 90, none.get()}};
+  // A taken number is refused as the table's unique index refuses it.
+  const std::vector<Row> rows = {{"a number taken", 90, details.get(), database::DB_E_DUPLICATE},
+                                 {"another kind", 91, details.get(), com::E_INVALIDARG},
+                                 {"no lines", 90, none.get(), com::E_INVALIDARG}};
   nuvo_test::TableComparer comparer;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -261,7 +252,7 @@ TEST_F(QuotationImportTest, TheEstimateReaderRefusesAnEstimateItCannotStoreAndSt
     const nuvo_test::CallOutcome outcome = comparer.Run([&] {
       return reader->InsertQuotation(row.kind, head.get(), row.lines, 0, "JX500", 999, "", &answer);
     });
-    EXPECT_EQ(outcome.hr, com::E_INVALIDARG);
+    EXPECT_EQ(outcome.hr, row.refusal);
     EXPECT_EQ(outcome.changes, "");
     EXPECT_EQ(answer, nullptr);
   }

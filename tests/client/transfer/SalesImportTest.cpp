@@ -19,6 +19,7 @@
 #include "client/transfer/HanyoSiharai.h"
 #include "client/transfer/HanyoSiire.h"
 #include "client/transfer/HanyoSyukka.h"
+#include "client/transfer/HanyoText.h"
 #include "client/transfer/HanyoUri.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/TransferPass.h"
@@ -682,6 +683,31 @@ TEST_F(SalesImportTest, RejectionsAsATable) {
     EXPECT_EQ(stored, row.stored);
     EXPECT_EQ(outcome.log, LogOf(row));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A Shift-JIS file read with the UTF-8 setting: the first byte that is no UTF-8 is an error of
+// the check pass naming its character, and nothing is stored (no U+FFFD in a customer's texts).
+TEST_F(SalesImportTest, BytesThatAreNoUtf8AreAnErrorOfTheCheckPassWithTheirPosition) {
+  const std::string line = SalesLine(960);
+  const std::string bytes = com::text::ToCp932(line) + "\r\n";
+  const size_t firstHigh =
+      std::find_if(bytes.begin(), bytes.end(),
+                   [](char c) { return static_cast<unsigned char>(c) > 0x7F; }) -
+      bytes.begin();
+  ASSERT_LT(firstHigh, bytes.size());
+  transfer::CHanyoUri slipType;
+  const Outcome outcome =
+      SlipImportFixture::ImportBytes(slipType, bytes, transfer::kFormComma, transfer::kSettingUtf8);
+  EXPECT_NE(outcome.errors.find(std::to_string(firstHigh + 1) +
+                                "文字目に読み取れない文字(文字コードの誤り)が使用されています"),
+            std::string::npos)
+      << outcome.errors;
+  EXPECT_EQ(outcome.checks, std::vector<int32_t>{transfer::kLineHasErrors});
+  EXPECT_EQ(Count("NDfh"), 0);
 }
 
 }  // namespace

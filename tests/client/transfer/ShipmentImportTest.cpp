@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontLines.h"
 #include "ImportSite.h"
 #include "client/transfer/HanyoNSyk.h"
 #include "client/transfer/NSykItems.h"
@@ -15,19 +16,7 @@ namespace {
 namespace sample = components::sample;
 
 using transfer_test::ItemValues;
-
-// A goods line of product P004 to customer C002 from the main warehouse, data version 2 unless
-// item 1 says otherwise.
-std::string ShipmentLine(int32_t number, ItemValues more = {}) {
-  ItemValues items = {{1, "2"},     {2, "20240515"}, {4, std::to_string(number)},
-                      {5, "C002"},  {16, "0002"},    {18, "201"},
-                      {31, "P004"}, {32, "0"},       {36, "ティッシュ"},
-                      {40, "0000"}, {43, "2"},       {45, "400"},
-                      {47, "800"},  {57, "10"}};
-  for (auto& [item, value] : more)
-    items[item] = value;
-  return transfer_test::CommaLine(transfer::BuildNSykItems, items);
-}
+using transfer_test::SalesShipmentLine;
 
 class ShipmentImportTest : public transfer_test::ImportSite {
  protected:
@@ -46,10 +35,10 @@ TEST_F(ShipmentImportTest, SlipsAreStoredWithOneTaxLinePerRate) {
   transfer::CHanyoNSyk slipType;
   const auto outcome = ImportLines(
       slipType,
-      {ShipmentLine(1001, {{15, "山田様"}, {28, "A1"}, {29, "01"}, {72, "5"}, {95, "明細"}}),
-       ShipmentLine(1001,
-                    {{15, "別"}, {28, "B2"}, {31, "P001"}, {45, "150"}, {47, "300"}, {57, "18"}}),
-       ShipmentLine(1002)});
+      {SalesShipmentLine(1001, {{15, "山田様"}, {28, "A1"}, {29, "01"}, {72, "5"}, {95, "明細"}}),
+       SalesShipmentLine(
+           1001, {{15, "別"}, {28, "B2"}, {31, "P001"}, {45, "150"}, {47, "300"}, {57, "18"}}),
+       SalesShipmentLine(1002)});
   EXPECT_EQ(outcome.log, "");
   EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 1, 6}));
   EXPECT_EQ(outcome.registered, 2);
@@ -79,30 +68,30 @@ namespace {
 TEST_F(ShipmentImportTest, RejectionsAsATable) {
   const std::string invalid = "有効ではない値が使用されています";
   ExpectRejections<transfer::CHanyoNSyk>({
-      {"a number taken", ShipmentLine(11), 'R', "", "", {ShipmentLine(11)}},
-      {"an unknown customer", ShipmentLine(12, {{5, "C999"}}), 'D'},
-      {"an unknown product", ShipmentLine(13, {{31, "P999"}}), 'D'},
-      {"an unknown employee", ShipmentLine(91, {{16, "9999"}}), 'D'},
-      {"an unknown department", ShipmentLine(92, {{18, "999"}}), 'D'},
-      {"an unknown warehouse", ShipmentLine(93, {{40, "9999"}}), 'D'},
-      {"a customer that takes no shipment", ShipmentLine(14, {{5, "C003"}}), 'I', "",
+      {"a number taken", SalesShipmentLine(11), 'R', "", "", {SalesShipmentLine(11)}},
+      {"an unknown customer", SalesShipmentLine(12, {{5, "C999"}}), 'D'},
+      {"an unknown product", SalesShipmentLine(13, {{31, "P999"}}), 'D'},
+      {"an unknown employee", SalesShipmentLine(91, {{16, "9999"}}), 'D'},
+      {"an unknown department", SalesShipmentLine(92, {{18, "999"}}), 'D'},
+      {"an unknown warehouse", SalesShipmentLine(93, {{40, "9999"}}), 'D'},
+      {"a customer that takes no shipment", SalesShipmentLine(14, {{5, "C003"}}), 'I', "",
        "UPDATE NTmsm SET NTmsmMkbn = 2 WHERE NTmsmTcd = 'C003'"},
-      {"a product not for sale", ShipmentLine(15, {{31, "P006"}}), 'I', "",
+      {"a product not for sale", SalesShipmentLine(15, {{31, "P006"}}), 'I', "",
        "UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P006'"},
-      {"a line kind not the product's", ShipmentLine(16, {{32, "1"}}), 'C'},
+      {"a line kind not the product's", SalesShipmentLine(16, {{32, "1"}}), 'C'},
       {"a negative price of a stock product",
-       ShipmentLine(17, {{31, "P008"}, {45, "-400"}, {47, "-800"}}), 'C'},
+       SalesShipmentLine(17, {{31, "P008"}, {45, "-400"}, {47, "-800"}}), 'C'},
       {"an amount against its quantity at price 0",
-       ShipmentLine(18, {{31, "P008"}, {45, "0"}, {47, "-800"}}), 'N'},
-      {"an unknown tax code", ShipmentLine(19, {{57, "99"}}), 'D'},
-      {"a unit price against the cost price", ShipmentLine(20, {{46, "-100"}}), 0, invalid},
-      {"boxes without a count per box", ShipmentLine(21, {{42, "1"}}), 0, invalid},
-      {"a quantity of 0", ShipmentLine(22, {{43, "0"}}), 0, invalid},
-      {"a quantity against the boxes", ShipmentLine(23, {{41, "6"}, {42, "1"}, {43, "-2"}}), 0,
+       SalesShipmentLine(18, {{31, "P008"}, {45, "0"}, {47, "-800"}}), 'N'},
+      {"an unknown tax code", SalesShipmentLine(19, {{57, "99"}}), 'D'},
+      {"a unit price against the cost price", SalesShipmentLine(20, {{46, "-100"}}), 0, invalid},
+      {"boxes without a count per box", SalesShipmentLine(21, {{42, "1"}}), 0, invalid},
+      {"a quantity of 0", SalesShipmentLine(22, {{43, "0"}}), 0, invalid},
+      {"a quantity against the boxes", SalesShipmentLine(23, {{41, "6"}, {42, "1"}, {43, "-2"}}), 0,
        invalid},
-      {"an amount against quantity times price", ShipmentLine(24, {{47, "-800"}}), 0, invalid},
-      {"a line kind of no product", ShipmentLine(25, {{32, "5"}}), 0, invalid},
-      {"a date before the company's", ShipmentLine(26, {{2, "20240131"}}), 0,
+      {"an amount against quantity times price", SalesShipmentLine(24, {{47, "-800"}}), 0, invalid},
+      {"a line kind of no product", SalesShipmentLine(25, {{32, "5"}}), 0, invalid},
+      {"a date before the company's", SalesShipmentLine(26, {{2, "20240131"}}), 0,
        "不正な日付が使用されています"},
   });
   EXPECT_EQ(Count("NSykh", "NSykhDkbn = 25"), 1);
@@ -113,11 +102,13 @@ TEST_F(ShipmentImportTest, TheTotalsMayReachTheLimitAndNotPassIt) {
   const ItemValues limit = {{43, "10"}, {45, "909090909"}, {47, "9090909090"}};
   const ItemValues unit = {{43, "1"}, {45, "1"}, {47, "1"}};
   transfer::CHanyoNSyk slipType;
-  const auto outcome = ImportLines(slipType, {ShipmentLine(41, limit), ShipmentLine(42, limit),
-                                              ShipmentLine(42, unit), ShipmentLine(43)});
+  const auto outcome =
+      ImportLines(slipType, {SalesShipmentLine(41, limit), SalesShipmentLine(42, limit),
+                             SalesShipmentLine(42, unit), SalesShipmentLine(43)});
   EXPECT_EQ(outcome.codes, (std::vector<int32_t>{1, 6, 1, 9}));
-  EXPECT_EQ(outcome.log, transfer::WithCheckLetter(ShipmentLine(42, limit), 0, 'T') + "\r\n" +
-                             transfer::WithCheckLetter(ShipmentLine(42, unit), 0, 'T') + "\r\n");
+  EXPECT_EQ(outcome.log, transfer::WithCheckLetter(SalesShipmentLine(42, limit), 0, 'T') + "\r\n" +
+                             transfer::WithCheckLetter(SalesShipmentLine(42, unit), 0, 'T') +
+                             "\r\n");
   EXPECT_EQ(StoredNumbers(), (std::vector<int32_t>{41, 43}));
   EXPECT_EQ(Value("SELECT NSykhKingaku2 FROM NSykh WHERE NSykhDenno = 41").ToText(), "909090909");
 }

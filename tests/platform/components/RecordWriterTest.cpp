@@ -11,6 +11,7 @@
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/components/interfaces/SlipInterfaces.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/database/Dialect.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Statement.h"
@@ -270,7 +271,8 @@ TEST_F(RecordWriterTest, MonthlyTotalRowsAreWrittenAndReadByTheirKeys) {
   add(80, 1, "1000");     // the slip's department
   add(20, 3001, "400");   // a product: not one of the key parameters
   ASSERT_EQ(totals->InsertNMonRows("", rows.get()), com::S_OK) << LastError();
-  EXPECT_EQ(totals->InsertNMonRows("", rows.get()), com::E_FAIL);  // keys taken: nothing added
+  EXPECT_EQ(totals->InsertNMonRows("", rows.get()),
+            database::DB_E_DUPLICATE);  // keys taken: nothing added
   EXPECT_EQ(Count("NMon"), 4);
 
   rows->MoveFirst();

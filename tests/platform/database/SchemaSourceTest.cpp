@@ -198,6 +198,28 @@ TEST_F(SchemaSourceTest, AFormIsItsLayoutsColumnsWithFixedTextsAndAWalk) {
 }
 
 // A mistake is refused naming the file and line where it is.
+// A unique index keeps its columns and the terms of its condition, in order.
+TEST_F(SchemaSourceTest, AUniqueIndexTakesTheTermsOfItsCondition) {
+  const SchemaSource source =
+      Read({{"t",
+             "table T\n  unique T_Key TA TB when TA>0 TB=0,1 TC!=7\n  index T_A TA\n  TA int\n"
+             "  TB smallint\n  TC smallint\n"}});
+  const auto& indexes = source.tables.at(0).indexes;
+  ASSERT_EQ(indexes.size(), 2u);
+  EXPECT_TRUE(indexes[0].unique);
+  EXPECT_EQ(indexes[0].columns, (std::vector<std::string>{"TA", "TB"}));
+  ASSERT_EQ(indexes[0].conditions.size(), 3u);
+  const auto term = [&](size_t i) {
+    const auto& c = indexes[0].conditions[i];
+    return c.column + c.op + c.values;
+  };
+  EXPECT_EQ(term(0), "TA>0");
+  EXPECT_EQ(term(1), "TB=0,1");
+  EXPECT_EQ(term(2), "TC!=7");
+  EXPECT_FALSE(indexes[1].unique);
+  EXPECT_TRUE(indexes[1].conditions.empty());
+}
+
 TEST_F(SchemaSourceTest, MistakesAreRefusedWithTheirFileAndLine) {
   struct Row {
     const char* text;
@@ -250,6 +272,19 @@ TEST_F(SchemaSourceTest, MistakesAreRefusedWithTheirFileAndLine) {
        "t.schema:5: form F declared twice"},
       {"table T\n  TA int fixed=4\n", "t.schema:2: fixed=4 of TA, which holds no text"},
       {"table T\n  TA nvarchar(4) fixed=1\n", "t.schema:2: fixed=1 of TA holds no character"},
+      {"table T\n  index T_X TA when TA>0\n  TA int\n",
+       "t.schema:2: only a unique index takes a condition"},
+      {"table T\n  unique T_X TA when\n  TA int\n", "t.schema:2: when needs at least one term"},
+      {"table T\n  unique T_X when TA>0\n  TA int\n",
+       "t.schema:2: index needs a name and at least one column"},
+      {"table T\n  unique T_X TA when TA>=0\n  TA int\n",
+       "t.schema:2: condition \"TA>=0\" is not COLUMN>N, COLUMN!=N or COLUMN=N,..."},
+      {"table T\n  unique T_X TA when TA>1,2\n  TA int\n",
+       "t.schema:2: condition \"TA>1,2\" is not"},
+      {"table T\n  unique T_X TA when TA=1,\n  TA int\n", "t.schema:2: condition \"TA=1,\" is not"},
+      {"table T\n  unique T_X TA when TA=x\n  TA int\n", "t.schema:2: condition \"TA=x\" is not"},
+      {"table T\n  unique T_X TA when TB!=1\n  TA int\n",
+       "t.schema:1: condition column \"TB\" is not a column of T"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);

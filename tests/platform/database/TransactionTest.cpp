@@ -61,7 +61,7 @@ TEST_F(TransactionTest, AStepThatFailsHalfwayIsUndoneAndTheTransactionGoesOn) {
       AddNumbering(1);  // the key (NDenDkbn, NDenYearMonth) is taken
       ADD_FAILURE() << "inserted a duplicate key";
     } catch (const database::DatabaseError& e) {
-      EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Constraint);
+      EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Duplicate);
     }
     step.Rollback();
   }
@@ -132,7 +132,7 @@ TEST_F(TransactionTest, AConstraintFailureLeavesTheTransactionUsable) {
     AddNumbering(1);  // the key (NDenDkbn, NDenYearMonth) is taken
     ADD_FAILURE() << "inserted a duplicate key";
   } catch (const database::DatabaseError& e) {
-    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Constraint);
+    EXPECT_EQ(e.kind(), database::DatabaseErrorKind::Duplicate);
   }
   AddNumbering(2);
   transaction.Commit();

@@ -54,7 +54,8 @@ class SlipMonthlyTotals : public ndfregist_test::RegistTest {
     header->SetValue("NDfhDkbn", I2(slip.kind));
     header->SetValue("NDfhDenku", I2(0));
     header->SetValue("NDfhKamoku", I2(0));
-    header->SetValue("NDfhDenno", I4(1));
+    static int32_t number = 0;  // a typed number is stored once
+    header->SetValue("NDfhDenno", I4(++number));
     header->SetValue("NDfhConditionClass", I2(1));
     header->SetValue("NDfhYmd1", I4(20240515));
     header->SetValue("NDfhLink1OldID", I4(slip.partner));

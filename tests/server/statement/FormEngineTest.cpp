@@ -172,7 +172,9 @@ TEST_F(FormEngine, BillLinesMergeWithinTheirSlip) {
               "0",
               {TaxLine("0.10", "14", "70", "0"), Goods("0.10", "14", "700"), TaxFree("50")}});
   InsertSlip({34, 50, 201, 20240419, 20240419, "10", "0", "0", {Goods("0.10", "14", "10")}});
-  InsertSlip({35, 50, 201, 20240419, 20240419, "20", "0", "0", {Goods("0.10", "14", "20")}});
+  // A typed number is stored once per customer and day: the second slip under 34 is of the day
+  // after.
+  InsertSlip({35, 50, 201, 20240420, 20240420, "20", "0", "0", {Goods("0.10", "14", "20")}});
   nuvo_test::SiteFixture::session().Execute("UPDATE NDfh SET NDfhDenno = 34 WHERE NDfhID = 35");
   const auto rows = [](int16_t paper) {
     Condition c = Form(paper);

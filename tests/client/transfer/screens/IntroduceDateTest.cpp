@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "SlipLines.h"
@@ -60,6 +61,51 @@ TEST_F(IntroduceDateTest, EachSideChecksAgainstItsOwnIntroductionDate) {
   EXPECT_EQ(CheckOneLine(7, transfer_test::PurchaseLine(601)), transfer::kLineAccepted);
   EXPECT_EQ(CheckOneLine(4, transfer_test::SalesLine(501, {{33, "20240515"}})),
             transfer::kLineHasErrors);
+}
+
+// The company's cut-off dates close each slip family's period: a slip dated on its family's
+// cut-off date is an error of the check pass ("不正な日付が使用されています"), the day after
+// passes.
+TEST_F(IntroduceDateTest, ASlipInAClosedPeriodIsAnErrorOfTheCheckPass) {
+  session().Execute(
+      "UPDATE CompLast SET CompLastIntroduceDateHanbai = 20240101, "
+      "CompLastIntroduceDateShiire = 20240101, CompLastDenCloseDateUri = 20240515, "
+      "CompLastDenCloseDateNyukin = 20240516, CompLastDenCloseDateShiire = 20240517, "
+      "CompLastDenCloseDateShiharai = 20240518");
+  struct Case {
+    const char* what;
+    int32_t functionNo;
+    std::function<std::string(const std::string& date)> line;
+    const char* cutOff;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"sales", 4,
+       [](const std::string& d) {
+         return transfer_test::SalesLine(501, {{3, d}});
+       },
+       "20240515", "20240516"},
+      {"receipt", 5,
+       [](const std::string& d) {
+         return transfer_test::ReceiptLine(502, {{2, d}});
+       },
+       "20240516", "20240517"},
+      {"purchase", 7,
+       [](const std::string& d) {
+         return transfer_test::PurchaseLine(503, {{4, d}});
+       },
+       "20240517", "20240518"},
+      {"payment", 8,
+       [](const std::string& d) {
+         return transfer_test::PaymentLine(504, {{3, d}});
+       },
+       "20240518", "20240519"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CheckOneLine(c.functionNo, c.line(c.cutOff)), transfer::kLineHasErrors);
+    EXPECT_EQ(CheckOneLine(c.functionNo, c.line(c.after)), transfer::kLineAccepted);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -521,6 +522,116 @@ TEST_F(TransferScreenTest, EveryDataVersionFormAndCodeImportsByKeys) {
   for (const auto& box : answers.boxes)
     ADD_FAILURE() << box.text;
   EXPECT_EQ(Count("NJucd", "NJucdMkbn = 0"), 2 * expected);
+}
+
+// A unit test of the view's guard (a call, not a clerk's keys): the execute command that comes
+// while a run waits in its dialogs starts no second run inside the first.
+TEST_F(TransferScreenTest, AnExecuteWhileARunGoesOnStartsNoSecondRun) {
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  transfer::CBaseView* view = Pick(frame, 2);
+  ASSERT_EQ(view->GetFunctionNo(), 2);
+  const std::string path = home_.file("one.txt");
+  std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" + FileLine(3, 990, 0) + "\r\n";
+  view->formats_[0].SetCheck(1);
+  for (int32_t code = 0; code < 4; ++code)
+    view->charCodes_[code].SetCheck(code == 1 ? 1 : 0);
+  view->fileName_.put_Text(path);
+  bool nested = false;
+  transfer_test::WhenModal([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);  // the check pass's result
+    // Any other modal dialog would be a second run's: it is recorded and closed.
+    QTimer::singleShot(0, [&] {
+      QWidget* other = QApplication::activeModalWidget();
+      if (other != nullptr && other != modal) {
+        nested = true;
+        other->close();
+      }
+    });
+    view->OnExecute();
+    ProcessEvents();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+  view->OnExecute();
+  ProcessEvents();
+  EXPECT_FALSE(nested);
+  EXPECT_EQ(Count("NJuch", "NJuchDkbn = 80"), 0);
+}
+
+// The form beside the index pane takes the width the pane's 200 pixels leave, at opening and
+// after the frame changes size.
+TEST_F(TransferScreenTest, TheViewTakesTheWidthBesideTheIndexPane) {
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  const auto widths = [&] {
+    transfer::CBaseView* view = ViewOf(frame);
+    return std::make_pair(view->GetDocument()->IndexPane().widget()->width(),
+                          view->widget()->width());
+  };
+  for (const QSize size : {QSize(1000, 760), QSize(1600, 1000), QSize(800, 600)}) {
+    SCOPED_TRACE(size.width());
+    mainFrame_->widget()->resize(size);
+    ProcessEvents();
+    const auto [pane, view] = widths();
+    EXPECT_EQ(pane, 200);
+    EXPECT_GT(view, size.width() / 2);
+  }
+}
+
+// A unit test of the view's keys (sent to the focused widget): F6 goes to the index pane, the
+// arrows there pick entries and switch the view with the keyboard kept in the pane, Tab goes
+// back into the form, Shift+Tab from the file name to the pane; Alt with a caption's letter
+// moves to its field instead of typing the letter.
+TEST_F(TransferScreenTest, PaneKeysAndCaptionMnemonicsMoveTheKeyboard) {
+  ui::CMDIChildWnd* frame = Open("JX500");
+  ASSERT_NE(frame, nullptr);
+  const auto pane = [&] { return ViewOf(frame)->GetDocument()->IndexPane().widget(); };
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    ProcessEvents();
+  };
+  const auto focusIn = [](ui::CWnd& control) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == control.widget() || control.widget()->isAncestorOf(focus));
+  };
+  ViewOf(frame)->fileName_.SetFocus();
+  ProcessEvents();
+  ASSERT_TRUE(FileNameHasFocus(ViewOf(frame)));
+  key(Qt::Key_F6);
+  EXPECT_TRUE(pane()->hasFocus());
+  key(Qt::Key_Down);  // 見積伝票, the first import
+  key(Qt::Key_Down);  // 受注伝票
+  EXPECT_EQ(ViewOf(frame)->GetFunctionNo(), 2);
+  EXPECT_TRUE(pane()->hasFocus());
+  for (int i = 0; i < 6; ++i)  // past the export folder's line onto its 受注伝票
+    key(Qt::Key_Down);
+  EXPECT_EQ(ViewOf(frame)->GetFunctionNo(), 52);
+  EXPECT_TRUE(pane()->hasFocus());
+  key(Qt::Key_Tab);
+  EXPECT_FALSE(pane()->hasFocus());
+  transfer::CBaseView* view = ViewOf(frame);
+  struct Mnemonic {
+    Qt::Key letter;
+    ui::CWnd* field;
+  };
+  const Mnemonic mnemonics[] = {
+      {Qt::Key_N, &view->slipNumbers_},
+      {Qt::Key_B, &view->codes_[transfer::CBaseView::kDepartment][0]},
+      {Qt::Key_T, &view->codes_[transfer::CBaseView::kEmployee][0]},
+      {Qt::Key_A, &view->codes_[transfer::CBaseView::kPartner][0]},
+      {Qt::Key_S, &view->codes_[transfer::CBaseView::kProduct][0]},
+      {Qt::Key_D, &view->dateFrom_},
+      {Qt::Key_F, &view->formats_[0]},
+      {Qt::Key_Y, &view->fileName_},
+  };
+  for (const Mnemonic& m : mnemonics) {
+    SCOPED_TRACE(QTest::toString(m.letter));
+    key(m.letter, Qt::AltModifier);
+    EXPECT_TRUE(focusIn(*m.field));
+  }
+  EXPECT_EQ(view->fileName_.get_Text(), "");  // no letter typed
+  key(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_TRUE(pane()->hasFocus());
 }
 
 QWidget* ReferenceWindow() {

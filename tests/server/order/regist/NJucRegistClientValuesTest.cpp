@@ -37,9 +37,11 @@ class OrderClientValues : public njuc_test::OrderMastersTest {
                                {"NJucdTanka", com::Variant(com::Currency::Int(100))},
                                {"NJucdKingaku", com::Variant(com::Currency::Int(200))}}});
   }
-  static com::HRESULT Insert(int16_t kind, std::vector<Column> header, int16_t moveSeries = 0) {
+  static com::HRESULT Insert(int16_t kind, std::vector<Column> header, int16_t moveSeries = 0,
+                             ado::RecordsetPtr lines = {}) {
     const ado::RecordsetPtr head = ClientHeader(kind, std::move(header));
-    const ado::RecordsetPtr lines = Lines(kind);
+    if (!lines)
+      lines = Lines(kind);
     com::IDispatch* stored = nullptr;
     const com::HRESULT hr =
         Regist()->InsertNDenpyo(kind, head.get(), lines.get(), moveSeries, "P5240", 0, "", &stored);
@@ -110,6 +112,32 @@ TEST_F(OrderClientValues, ANumberBeyondTheSeriesOrADateThatIsNoDateIsRefusedAndW
   // At the edges of the model the slip is saved.
   EXPECT_EQ(Insert(85, {{"NJuchDenno", I4(99'999'999)}, {"NJuchYmd2", I4(0)}}), com::S_OK)
       << LastError();
+}
+
+TEST_F(OrderClientValues, ANumberAStoredSlipOfTheKindCarriesIsRefusedAndWritesNothing) {
+  ASSERT_EQ(Insert(85, {{"NJuchDenno", I4(7)}}), com::S_OK) << LastError();
+  const std::string before = Tables();
+  EXPECT_EQ(Insert(85, {{"NJuchDenno", I4(7)}}), NJUCREG_E_REPETITION_KEY);
+  EXPECT_EQ(LastError(), "このキーを持つ伝票は登録済です。");
+  EXPECT_EQ(Tables(), before);
+  // Another kind's series, and a slip the series numbers, are free.
+  EXPECT_EQ(Insert(80, {{"NJuchDenno", I4(7)}}), com::S_OK) << LastError();
+  EXPECT_EQ(Insert(85, {{"NJuchDenno", I4(0)}}), com::S_OK) << LastError();
+}
+
+TEST_F(OrderClientValues, TheOpenAmountOfALineIsBoundedAsAnAmountNotAsAQuantity) {
+  // Two pieces at 10,000,000, the line open for `open`.
+  const auto lines = [](int64_t open) {
+    return ClientLines(80, {{{"NJucdSuryo", com::Variant(com::Currency::Int(2))},
+                             {"NJucdTanka", com::Variant(com::Currency::Int(10'000'000))},
+                             {"NJucdKingaku", com::Variant(com::Currency::Int(20'000'000))},
+                             {"NJucdZan", com::Variant(com::Currency::Int(open))}}});
+  };
+  EXPECT_EQ(Insert(80, {}, 0, lines(20'000'000)), com::S_OK) << LastError();
+  EXPECT_EQ(Insert(80, {}, 0, lines(9'999'999'999)), com::S_OK) << LastError();
+  const std::string before = Tables();
+  EXPECT_EQ(Insert(80, {}, 0, lines(10'000'000'000)), NJUCREG_E_DITL_INFO);
+  EXPECT_EQ(Tables(), before);
 }
 
 }  // namespace

@@ -74,10 +74,15 @@ class CreditLimit : public NDfReadTest {
   static int32_t Consignment(int32_t customer, std::string_view open, Values values = {}) {
     ado::RecordsetPtr header = database::SchemaCatalogue::Instance().EmptyRecordset("NSykh");
     header->AddNew();
-    const std::pair<std::string_view, Variant> defaults[] = {
-        {"NSykhDkbn", S(25)},       {"NSykhYmd1", L(20240110)},    {"NSykhLink1OldID", L(customer)},
-        {"NSykhDenno", L(1)},       {"NSykhKingaku1", M(open)},    {"NSykhKingaku2", M("0")},
-        {"NSykhKingaku4", M(open)}, {"NSykhConditionClass", S(1)}, {"NSykhDenpEndDateFlg", L(0)}};
+    const std::pair<std::string_view, Variant> defaults[] = {{"NSykhDkbn", S(25)},
+                                                             {"NSykhYmd1", L(20240110)},
+                                                             {"NSykhLink1OldID", L(customer)},
+                                                             {"NSykhDenno", L(NextNumber())},
+                                                             {"NSykhKingaku1", M(open)},
+                                                             {"NSykhKingaku2", M("0")},
+                                                             {"NSykhKingaku4", M(open)},
+                                                             {"NSykhConditionClass", S(1)},
+                                                             {"NSykhDenpEndDateFlg", L(0)}};
     for (const auto& [column, value] : defaults)
       header->SetValue(column, value);
     for (const auto& [column, value] : values)

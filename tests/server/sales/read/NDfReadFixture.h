@@ -89,6 +89,12 @@ class NDfReadTest : public nuvo_test::SiteFixture {
                             .callerIsSiteUser = false}) {}
 
  public:
+  // A number no other slip of the test carries: a typed number is stored once.
+  static int32_t NextNumber() {
+    static int32_t next = 0;
+    return ++next;
+  }
+
   // The header row of a new slip of `kind` on `date` with `partner`, the rest as a clerk would
   // leave it; `values` set further columns.
   static ado::RecordsetPtr NewHeader(int16_t kind, int32_t date, int32_t partner,
@@ -101,7 +107,7 @@ class NDfReadTest : public nuvo_test::SiteFixture {
                                                              {"NDfhKamoku", S(0)},
                                                              {"NDfhYmd1", L(date)},
                                                              {"NDfhYmd2", L(date)},
-                                                             {"NDfhDenno", L(1)},
+                                                             {"NDfhDenno", L(NextNumber())},
                                                              {"NDfhLink1OldID", L(partner)},
                                                              {"NDfhNMithID", L(0)},
                                                              {"NDfhNJuchID", L(0)},

@@ -52,7 +52,7 @@ class LinkedRoundTrip : public SlipInsertDelete {
         "NJuch",
         {{"NJuchDkbn", S(kind)},
          {"NJuchDenku", S(0)},
-         {"NJuchDenno", L(1)},
+         {"NJuchDenno", L(NextNumber())},
          {"NJuchYmd1", L(kOrderDate)},
          {"NJuchYmd2", L(kOrderDate)},
          {"NJuchCheckDate", L(0)},
@@ -95,7 +95,7 @@ class LinkedRoundTrip : public SlipInsertDelete {
   static Shipment MakeShipment(const Order& order, const char* quantity) {
     Shipment shipment;
     shipment.id = InsertRow("NSykh", {{"NSykhDkbn", S(25)},
-                                      {"NSykhDenno", L(1)},
+                                      {"NSykhDenno", L(NextNumber())},
                                       {"NSykhYmd1", L(20240505)},
                                       {"NSykhNJuchID", L(order.id)},
                                       {"NSykhLink1OldID", L(sample::kCustomerOsaka)},

@@ -255,36 +255,57 @@ TEST_F(SlipNumbering, NextUnusedNumberWithoutAnyFreeNumberIsRefused) {
   }
 }
 
-TEST_F(SlipNumbering, KeyCheckRefusesOnlyTakenKeysOfTheClassesWithTheirOwnSeries) {
-  InsertHeader(1, 50, {{"NDfhDenku", I2(0)}, {"NDfhDenno", I4(10)}});
-  InsertHeader(2, 50, {{"NDfhDenku", I2(5)}, {"NDfhDenno", I4(20)}});
-  InsertHeader(3, 50, {{"NDfhDenku", I2(6)}, {"NDfhDenno", I4(30)}, {"NDfhConditionClass", I2(0)}});
-  InsertHeader(4, 10, {{"NDfhDenku", I2(6)}, {"NDfhDenno", I4(40)}});
-  InsertHeader(5, 30, {{"NDfhDenku", I2(5)}, {"NDfhDenno", I4(50)}});
+TEST_F(SlipNumbering, KeyCheckRefusesANumberALiveSlipOfTheSameKeyHolds) {
+  const Column party{"NDfhLink1OldID", I4(7)};
+  const Column account{"NDfhKamoku", I2(0)};
+  InsertHeader(1, 50, {{"NDfhDenku", I2(0)}, {"NDfhDenno", I4(10)}, party, account});
+  InsertHeader(2, 50, {{"NDfhDenku", I2(5)}, {"NDfhDenno", I4(20)}, party, account});
+  InsertHeader(
+      3, 50,
+      {{"NDfhDenku", I2(6)}, {"NDfhDenno", I4(30)}, {"NDfhConditionClass", I2(0)}, party, account});
+  InsertHeader(4, 10, {{"NDfhDenku", I2(6)}, {"NDfhDenno", I4(40)}, party, account});
+  InsertHeader(5, 30, {{"NDfhDenku", I2(5)}, {"NDfhDenno", I4(50)}, party, account});
+  InsertHeader(
+      6, 50,
+      {{"NDfhDenku", I2(0)}, {"NDfhDenno", I4(60)}, {"NDfhConditionClass", I2(9)}, party, account});
   struct Row {
     int16_t kind;
     int16_t slipClass;
     int32_t number;
+    int32_t party;
+    int32_t date;
     bool refused;
   };
   const Row rows[] = {
-      {50, 0, 10, false},                      // class 0 keeps no unique keys
-      {50, 5, 20, true},  {50, 6, 20, false},  // another class, another key
-      {50, 6, 30, false},                      // the slip holding it is unreflected
-      {10, 6, 40, true},  {10, 0, 40, false}, {30, 5, 50, false},  // goods issue: unchecked
-      {50, 5, 21, false},
+      {50, 0, 10, 7, 20240510, true},                                    // the same party and day
+      {50, 0, 10, 8, 20240510, false}, {50, 0, 10, 7, 20240511, false},  // another party, day
+      {50, 5, 20, 8, 20240601, true},                                    // a series of its own
+      {50, 6, 20, 7, 20240510, false},                                   // another class
+      {50, 6, 30, 8, 20240601, true},                                    // unreflected, but live
+      {10, 6, 40, 8, 20240601, true},  {10, 0, 40, 7, 20240510, false},
+      {30, 5, 50, 7, 20240510, true},  {30, 0, 50, 8, 20240510, false},  // goods issue
+      {50, 0, 60, 7, 20240510, false},                                   // a replaced version
+      {50, 7, 10, 7, 20240510, false},  // a tax adjustment carries the adjusted slip's number
+      {50, 5, 21, 7, 20240510, false},
   };
   auto services = Services();
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.kind) + "/" + std::to_string(row.slipClass) + "/" +
-                 std::to_string(row.number));
+                 std::to_string(row.number) + "/" + std::to_string(row.party) + "/" +
+                 std::to_string(row.date));
     ado::RecordsetPtr header = ado::MakeRecordset({{"NDfhDkbn", ado::adSmallInt},
                                                    {"NDfhDenku", ado::adSmallInt},
-                                                   {"NDfhDenno", ado::adInteger}});
+                                                   {"NDfhKamoku", ado::adSmallInt},
+                                                   {"NDfhDenno", ado::adInteger},
+                                                   {"NDfhLink1OldID", ado::adInteger},
+                                                   {"NDfhYmd1", ado::adInteger}});
     header->AddNew();
     header->SetValue("NDfhDkbn", I2(row.kind));
     header->SetValue("NDfhDenku", I2(row.slipClass));
+    header->SetValue("NDfhKamoku", I2(0));
     header->SetValue("NDfhDenno", I4(row.number));
+    header->SetValue("NDfhLink1OldID", I4(row.party));
+    header->SetValue("NDfhYmd1", I4(row.date));
     header->Update();
     try {
       EXPECT_EQ(services->CheckDuplicateKey(*header), com::S_OK);

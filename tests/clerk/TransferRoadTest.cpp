@@ -1,0 +1,132 @@
+// The import screen (JX500) as a clerk uses it, by keys alone: the type picked from the index
+// pane, the file named, the check pass and the transfer; Escape in the middle of a transfer.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "clerk/ClerkRoad.h"
+
+namespace clerk {
+namespace {
+
+class TransferRoad : public ClerkRoad {
+ protected:
+  // A sales file of `slips` one-line slips of customer C002 (two tissues at 400), numbered
+  // from 1, in UTF-8.
+  std::string SalesFile(int slips) {
+    const std::string path = desk().home() + "/sales.csv";
+    std::ofstream out(path, std::ios::binary);
+    for (int n = 1; n <= slips; ++n) {
+      out << "3,0,20240515,," << n
+          << ",C002,,,,,,,,,,,0002,,201,,,,,,,,,,,,,P004,0,,,,ティッシュ,,,,0000,0,,,2,,400,,800,"
+             ",,,,,,,,,,10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+    }
+    return path;
+  }
+
+  // A purchase file of `slips` one-line slips of supplier S001 (two tissues at 300).
+  std::string PurchaseFile(int slips) {
+    const std::string path = desk().home() + "/purchases.csv";
+    std::ofstream out(path, std::ios::binary);
+    for (int n = 1; n <= slips; ++n) {
+      out << "3,0,0,20240515,," << n
+          << ",S001,,,,,,,,,,0003,,201,,,,,,,,P004,0,,,,ティッシュ,,,,0000,0,,,2,,300,600,,,,,,"
+             "10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+    }
+    return path;
+  }
+
+  // From the opened screen: F6 into the index pane, the arrows down to the entry (the pane keeps
+  // the keyboard), Tab back into the form and the file's name typed there.
+  void PickAndName(const std::string& arrows, const std::string& file) {
+    const Where pane = Field("");  // the index pane has no caption
+    Key("F6", pane);
+    Key(arrows, pane);
+    Key("Tab", kFileName);
+    Type(file, kFileName);
+  }
+
+  const Where kFileName = Field("汎用データ・ファイル名(&Y)");
+};
+
+TEST_F(TransferRoad, ASalesFileIsCheckedAndTransferredByKeys) {
+  const std::string file = SalesFile(2);
+  Open("JX500", kFileName);
+  PickAndName("Down Down Down Down", file);  // 売上伝票
+  // The check pass's counts, the keyboard on the transfer button; the transfer's end on OK.
+  Key("alt+x", Box("", "転送する(A)..."));
+  Key("alt+a", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  EXPECT_EQ(SqlOnce("SELECT NDfhDenno, NDfhKingaku1 FROM NDfh WHERE NDfhDkbn = 50 ORDER BY 1", 2),
+            (Rows{{"1", "8000000"}, {"2", "8000000"}}));
+}
+
+TEST_F(TransferRoad, EscapeStopsATransferAndTheDialogShowsWhatWasStored) {
+  constexpr int kSlips = 200;
+  const std::string file = SalesFile(kSlips);
+  Open("JX500", kFileName);
+  PickAndName("Down Down Down Down", file);  // 売上伝票
+  Key("alt+x", Box("", "転送する(A)..."));
+  // Escape while the slips go in (the keyboard on キャンセル(C)): the pass stops after the
+  // current line and waits on OK.
+  Key("alt+a", Box("", "キャンセル(C)"));
+  Key("Escape", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  const Rows stored = Sql("SELECT COUNT(*) FROM NDfh WHERE NDfhDkbn = 50");
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_LT(std::stoi(stored[0][0]), kSlips);
+  // Every stored slip is whole: one goods line and one tax line each.
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDf WHERE NDfDkbn = 50"),
+            (Rows{{std::to_string(2 * std::stoi(stored[0][0]))}}));
+}
+
+// The purchase side: 仕入伝票, the second import of PX500.
+TEST_F(TransferRoad, APurchaseFileIsTransferredOnThePurchaseSide) {
+  const std::string file = PurchaseFile(2);
+  Open("PX500", kFileName);
+  PickAndName("Down Down", file);
+  Key("alt+x", Box("", "転送する(A)..."));
+  Key("alt+a", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  EXPECT_EQ(SqlOnce("SELECT NDfhDenno, NDfhKingaku1 FROM NDfh WHERE NDfhDkbn = 10 ORDER BY 1", 2),
+            (Rows{{"1", "6000000"}, {"2", "6000000"}}));
+}
+
+// The sales slips imported, then exported: 作成対象 売上伝票 picked in the pane, the export's
+// file named, the dates moved back to the slips' by their caption's mnemonic, and the file
+// written with the two slips.
+TEST_F(TransferRoad, ImportedSlipsAreExportedByKeys) {
+  Open("JX500", kFileName);
+  PickAndName("Down Down Down Down", SalesFile(2));
+  Key("alt+x", Box("", "転送する(A)..."));
+  Key("alt+a", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  const std::string out = desk().home() + "/out.csv";
+  Key("F6", Field(""));
+  Key("Down Down Down Down Down Down", Field(""));
+  Key("Tab", kFileName);
+  Type(out, kFileName);
+  const Where from = Field("売上伝票日付(D)");
+  Key("alt+d", from);
+  Key("ctrl+a", from);
+  Type("2024/05/01", from);
+  // The export needs no answer: the keyboard stays where it was and the file holds the slips.
+  Key("alt+x", from);
+  std::vector<std::string> lines;
+  for (int look = 0; look < 100 && lines.size() < 2; ++look) {
+    lines.clear();
+    std::ifstream in(out, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    if (lines.size() < 2)
+      desk().Look();  // the client's answer paces the next look
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("C002"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("C002"), std::string::npos) << lines[1];
+}
+
+}  // namespace
+}  // namespace clerk
