@@ -30,10 +30,10 @@ const ui::ResourceModule& Resources() {
   static const ui::ResourceModule* const module = [] {
     using ui::MenuItem;
     auto* m = new ui::ResourceModule("JX500");
-    m->AddMenu(kMenuId,
-               {{MenuItem::Popup("ファイル", {MenuItem::Command(32771, "登録(メニュー項目の例)"),
-                                              MenuItem::Command(32775, "ヘルプ")}),
-                 MenuItem::Popup("編集", {MenuItem::Command(32773, "参照")})}});
+    // The resource's sample item 32771, which no command serves, is left out: a clerk never
+    // meets a menu item that does nothing.
+    m->AddMenu(kMenuId, {{MenuItem::Popup("ファイル(&F)", {MenuItem::Command(32775, "ヘルプ(&H)")}),
+                          MenuItem::Popup("編集(&E)", {MenuItem::Command(32773, "参照(&R)")})}});
     // F8 opens the reference of the field under the cursor.
     m->AddAccelerators(kMenuId, {{ui::VK_F1 + 7, 0, 32773}});
     return m;

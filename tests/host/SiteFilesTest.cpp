@@ -11,6 +11,7 @@
 #include <fcntl.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -77,10 +78,15 @@ TEST_F(SiteFilesTest, SetupLeavesNothingOfTheSiteToOtherAccounts) {
 }
 
 TEST_F(SiteFilesTest, TheClerksGroupWorksInTheSiteAndNobodyElseReadsIt) {
-  // A site set up before kept its files open to everyone: setup tightens them.
+  // A site set up before kept its files open to everyone: setup tightens them, the error log
+  // written meanwhile among them.
   host::SetUpSite(modules_);
   fs::permissions(home_.path(), fs::perms(0755));
   fs::permissions(home_.file("registry.txt"), fs::perms(0644));
+  fs::create_directories(home_.file("Logs"));
+  std::ofstream(home_.file("Logs/error.log")) << "a slip of the site\n";
+  fs::permissions(home_.file("Logs"), fs::perms(0755));
+  fs::permissions(home_.file("Logs/error.log"), fs::perms(0644));
 
   const bool root = ::geteuid() == 0;
   const std::string groupName = root ? "users" : "";
@@ -103,9 +109,10 @@ TEST_F(SiteFilesTest, TheClerksGroupWorksInTheSiteAndNobodyElseReadsIt) {
   if (!root)
     GTEST_SKIP() << "switching to other accounts needs root";
   const uid_t other = 65534;  // nobody
-  const std::vector<std::string> files = {home_.file("registry.txt"), home_.file("NUVO.CFG")};
+  const std::vector<std::string> files = {home_.file("registry.txt"), home_.file("Logs/error.log"),
+                                          home_.file("NUVO.CFG")};
   for (const std::string& file : files) {
-    if (!fs::exists(file))
+    if (file.ends_with("NUVO.CFG") && !fs::exists(file))
       continue;
     SCOPED_TRACE(file);
     EXPECT_TRUE(CanOpenAs(other, {group}, file)) << "a clerk of the group";
