@@ -45,7 +45,8 @@ void CCtrlManager::ShowTitle(const std::string& text) {
 }
 
 bool CCtrlManager::CheckRange() {
-  if (end_.get_Date() >= start_.get_Date())
+  // A blank end is no end: the list runs to the last slip.
+  if (end_.get_Date() == 0 || end_.get_Date() >= start_.get_Date())
     return true;
   start_.SetFocus();
   start_.SetFocusPart(2);

@@ -32,6 +32,8 @@ constexpr int32_t kRecalculate = 7;
 // The status texts of the condition controls.
 constexpr int32_t kPeriodHint = 2618;
 constexpr int32_t kSlipNumberHint = 2619;
+// The slip number column, which every list shows.
+constexpr const char* kSlipNumberKey = "DENBAN";
 
 // The help topic of each list.
 int32_t HelpTopicOf(Screen screen) {
@@ -189,6 +191,8 @@ void CJ6390View::OnInitialUpdate() {
     PeriodRecord period;
     condition_->GetPeriod(period);
     controls_->SetRange(period);
+    // A start never stored shows the earliest date, from which the list is made.
+    controls_->GetRange(period);
   }
   // The band's controls show the clerk's screen font; the grid, made next, keeps the font its
   // layout's row heights and column widths were made for.
@@ -599,6 +603,10 @@ ui::LRESULT CJ6390View::OnFetchDone(ui::WPARAM, ui::LPARAM) {
   grid_.put_RowCount(rows + (doc->IsEndReached() == 0 ? 1 : 0));
   grid_.Redraw();
   grid_.SetFocus();
+  // The grid takes a current cell itself only when it gains the focus in an active window.
+  int32_t current = -1, area = -1;
+  if (grid_.GetCurCell(&current, &area).empty())
+    grid_.SetCurCell(0, kSlipNumberKey, 0);
   OnGridFocus();
   return 0;
 }

@@ -1,6 +1,9 @@
 // The sales slip checklist (J6361) as a clerk uses it, by keys alone.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <string>
 
 #include "clerk/ClerkRoad.h"
@@ -19,6 +22,14 @@ class ChecklistRoad : public ClerkRoad {
     if (!text.empty())
       EXPECT_EQ(state.Get("focus.text"), text) << state.Describe();
   }
+  // The screen once the keyboard is on the control `caption` (a dialog takes it a moment after
+  // it shows); the last look after a bounded number of looks.
+  FocusState FocusedOn(const std::string& caption) {
+    FocusState state = desk().Look();
+    for (int i = 0; i < 20 && state.Get("focus.caption") != caption; ++i)
+      state = desk().Look();
+    return state;
+  }
 };
 
 // The screen opens on its condition form, in Japanese, on the period's start. A date that is no
@@ -34,10 +45,7 @@ TEST_F(ChecklistRoad, TheConditionFormRefusesABadDateAndAnEmptySearchSaysSo) {
   Key("Escape", Field("売上年月日(D):"));
   Key("alt+e Up Return", Where{});
   // The form takes the keyboard a moment after it shows.
-  FocusState reopened = desk().Look();
-  for (int i = 0; i < 20 && reopened.Get("focus.caption") != "売上日(D) 開始"; ++i)
-    reopened = desk().Look();
-  InForm(reopened, "売上日(D) 開始");
+  InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
   InForm(Type("20260301", Where{}), "売上日(D) 開始", "20260301");
   // The end date (the report reads the caption of the line above it).
   EXPECT_EQ(Key("Tab", Where{}).Get("focus.text"), "2026/12/30");
@@ -72,6 +80,46 @@ TEST_F(ChecklistRoad, WithdrawsAndGivesBackTheApprovalOfABilledSlip) {
   const Rows approved =
       Sql("SELECT NDfhDenno, NDfhCheckDate > 20240515, NDfhCheckUserID FROM NDfh");
   EXPECT_EQ(approved, (Rows{{"1", "1", "root"}}));
+}
+
+// Two slips: the main job's (approved, then billed) and a credit sale the clerk registers by
+// keys. Searched from 2024/05/01, both listed, 編集 → すべて選択 marks them; 操作 → 承認 asks how
+// the marked slips go, saying what each button does, はい (no pre-check) focused; answered, the
+// result list takes the keyboard on 閉じる and, closed, gives it back to the list. Both slips
+// then hold the clerk's approval of today.
+TEST_F(ChecklistRoad, ApprovesTheMarkedSlipsInBulk) {
+  RunMainJob();
+  TypeSalesSlip();
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  desk().SignalClient(SIGTERM);
+  ASSERT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+  EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckUserID FROM NDfh ORDER BY NDfhDenno"),
+            (Rows{{"1", "root"}, {"2", ""}}));
+
+  InForm(Open("J6361", Where{}), "売上日(D) 開始");
+  InForm(Type("20240501", Where{}), "売上日(D) 開始", "20240501");
+  TabTo("条件指示", "OK", 14);
+  Key("Return", Cell("DENNO", 0));
+  Key("alt+e Down", Menu("すべて選択"));
+  Key("Return", Cell("DENNO", 0));
+  Key("alt+o Down", Menu("承認"));
+  Key("Return", Box("選択した伝票を一括で承認します。\\n"
+                    "売上伝票を承認すると、伝票は変更できなくなります。よろしいですか？\\n\\n"
+                    "［はい］確認を省いて、選択したすべての伝票を承認します。\\n"
+                    "［いいえ］確認に通った伝票だけを承認し、通らない伝票は飛ばします。\\n"
+                    "［キャンセル］何も変更しません。",
+                    "はい(Y)"));
+  // The result list takes the keyboard a moment after it shows.
+  Key("Return", Where{});
+  const FocusState result = FocusedOn("閉じる");
+  EXPECT_EQ(result.Get("modal"), "一括承認") << result.Describe();
+  EXPECT_EQ(result.Get("focus.caption"), "閉じる") << result.Describe();
+  Key("Return", Cell("DENNO", 0));
+  const Rows approved = Sql(
+      "SELECT NDfhDenno, NDfhCheckDate = CAST(strftime('%Y%m%d', 'now', 'localtime') AS INTEGER),"
+      " NDfhCheckUserID FROM NDfh ORDER BY NDfhDenno");
+  EXPECT_EQ(approved, (Rows{{"1", "1", "root"}, {"2", "1", "root"}}));
 }
 
 // The purchase (P6361) and shipment (P9461) checklists open on their condition forms in

@@ -125,6 +125,54 @@ void ClerkRoad::RunMainJob() {
   ASSERT_EQ(job.exitCode, 0) << "nuvo-host run:\n" << job.output;
 }
 
+void ClerkRoad::TypeSalesSlip() {
+  Open("J6360", Field("伝　区"));
+  Type("0", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20260316", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("出荷番号"));
+  Key("Return", Field("直送先コード"));
+  Key("Return", Field("先方担当者"));
+  Key("Return", Field("担当者"));
+  Key("Return", Field("部　門"));
+  Key("Return", Field("摘　要"));
+  Key("Return", Field("分類コード"));
+  Key("Return", Field("伝票区分"));
+  Key("Return", Cell("SCODE", 0));
+  Type("P001", Cell("SCODE", 0));
+  Key("Return", Cell("SOUKO", 0));
+  Key("Return", Cell("KU", 0));
+  Key("Return", Cell("IRISU", 0));
+  Key("Return", Cell("HAKOSU", 0));
+  Key("Return", Cell("HINMEI", 0));
+  Key("Return", Cell("SURYO", 0));
+  Type("3", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  Key("Return", Cell("TANKA", 0));
+  Key("Return", Cell("GENTANKA", 0));
+  Key("Return", Cell("ARARI", 0));
+  Key("Return", Cell("RIEKIRITSU", 0));
+  Key("Return", Cell("BIKOU", 0));
+  Key("Return", Cell("HKAKAKU", 0));
+  Key("Return", Cell("NYUKA", 0));
+  Key("Return", Cell("ZEIKUBUN", 0));
+  Key("Return", Cell("SCODE", 1));
+  Type("P002", Cell("SCODE", 1));
+  Key("Return", Cell("SOUKO", 1));
+  Key("Return", Cell("KU", 1));
+  Key("Return", Cell("IRISU", 1));
+  Key("Return", Cell("HAKOSU", 1));
+  Key("Return", Cell("HINMEI", 1));
+  Key("Return", Cell("SURYO", 1));
+  Type("5", Cell("SURYO", 1));
+  Key("Return", Cell("TANI", 1));
+}
+
 ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   Rows rows = Sql(query);

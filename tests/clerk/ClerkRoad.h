@@ -69,6 +69,10 @@ class ClerkRoad : public ::testing::Test {
   // nuvo-host run on the site before the client starts: the main job registers the sample
   // company's slips (a sales slip, approved and billed, and a shipment slip among them).
   void RunMainJob();
+  // Opens the sales slip screen (J6360) and types a credit sale of the sample company for
+  // 東京商店 (C001) on 2026/03/16: two products with their quantities, P001 × 3 and P002 × 5.
+  // The keyboard ends on the unit cell of the second line.
+  void TypeSalesSlip();
 
   Desk& desk() { return *desk_; }
   using Rows = std::vector<std::vector<std::string>>;

@@ -59,36 +59,36 @@ TEST_F(DetailListRoad, TheConditionFormRefusesABadDate) {
 }
 
 // The main job's sales slip of two lines: the list opens on its rows (two lines, the customer,
-// the slip and period totals), and the arrows, Ctrl+End and Ctrl+Home walk them.
+// the slip and period totals), the first row current, and the arrows, Ctrl+End and Ctrl+Home
+// walk them.
 TEST_F(DetailListRoad, ListsTheLinesOfTheLiveSlip) {
   RunMainJob();
-  Open("J6390", Where{});
+  Open("J6390", Cell("DENBAN", 0));
   Key("Down", Cell("DENBAN", 1));
   Key("ctrl+End", Cell("DENBAN", 7));
   Key("ctrl+Home", Cell("DENBAN", 0));
 }
 
-// Searched again through the condition form from 2024/05/01, the list shows the same rows, the
-// keyboard on the list's period and the start stored.
-// Disabled: the search leaves the period's end blank and the list empty (the picture after
-// Return shows no row), and Tab from the period's start walks its year, month and day, never
-// reaching the list.
-TEST_F(DetailListRoad, DISABLED_SearchedAgainFromTheFormListsTheSameLines) {
+// Searched again through the condition form from 2024/05/01 with no end, the list shows the
+// same rows and they take the keyboard, the first row current; the list's period shows the
+// start stored, and Tab from it reaches the rows again.
+TEST_F(DetailListRoad, SearchedAgainFromTheFormListsTheSameLines) {
   RunMainJob();
-  Open("J6390", Where{});
+  Open("J6390", Cell("DENBAN", 0));
   Key("alt+o Down Return", Where{});
   InForm(FormFocused("集計期間(D) 開始"), "集計期間(D) 開始");
   InForm(Type("20240501", Where{}), "集計期間(D) 開始", "20240501");
   TabTo("条件指示", "OK", 30);
-  EXPECT_EQ(Key("Return", Field("")).Get("focus.text"), "2024/05/01");
+  Key("Return", Cell("DENBAN", 0));
   EXPECT_NE(StoredConditions().find("20240501"), std::string::npos);
+  EXPECT_EQ(Key("shift+Tab shift+Tab", Field("")).Get("focus.text"), "2024/05/01");
   Key("Tab Tab", Cell("DENBAN", 0));
   Key("ctrl+End", Cell("DENBAN", 7));
 }
 
 // The purchase (P6390) and goods-issue (P9470) detail lists on a site without their slips: the
-// list says so; the condition form opens in Japanese, and searched, the keyboard is on the
-// list's period, which shows the start typed and is stored.
+// list says so; the condition form opens in Japanese, and searched, the list says so again and
+// the keyboard is on the list's period, which shows the start typed and is stored.
 class OtherDetailListRoad : public DetailListRoad,
                             public ::testing::WithParamInterface<const char*> {};
 
@@ -100,6 +100,7 @@ TEST_P(OtherDetailListRoad, SaysWhenNoLineIsFound) {
   InForm(FormFocused("集計期間(D) 開始"), "集計期間(D) 開始");
   InForm(Type("20240501", Where{}), "集計期間(D) 開始", "20240501");
   TabTo("条件指示", "OK", 30);
+  Key("Return", Box("条件に合うデータがありません。", "OK"));
   EXPECT_EQ(Key("Return", Field("")).Get("focus.text"), "2024/05/01");
   EXPECT_NE(StoredConditions().find("20240501"), std::string::npos);
 }

@@ -741,6 +741,70 @@ TEST_P(J6390DialogTest, TheViewHandsTheFocusToTheControlTheClerkWasIn) {
   EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
 }
 
+// A site that stores no period: the list opens on every slip with its start shown (the company's
+// earliest date) and the first row current. Searched from the condition form with a start
+// typed and no end, the list runs to the last slip; a start after every slip says that no line
+// is found, as the list's first opening does.
+TEST_P(J6390DialogTest, AFormSearchWithoutAnEndListsToTheLastSlip) {
+  const std::string id = GetParam();
+  j6390::CJ6390View* view = OpenWithSlips(id);
+  ASSERT_NE(view, nullptr);
+  TakeBoxes();
+  j6390::CCtrlManager& band = *view->controlManager();
+  const int32_t all = view->grid().get_RowCount();
+  ASSERT_GT(all, 0);
+  EXPECT_GT(band.startDate().get_Date(), 0) << "the start the list was made from";
+  EXPECT_EQ(band.endDate().get_Date(), 0) << "no end";
+  int32_t row = -1, area = -1;
+  EXPECT_FALSE(view->grid().GetCurCell(&row, &area).empty());
+  EXPECT_EQ(row, 0);
+
+  const auto search = [&](const std::string& start) {
+    bool seen = false;
+    WhileModal([&](QWidget* modal) {
+      ASSERT_NE(modal, nullptr);
+      seen = true;
+      // The period's start is typed; its end stays blank.
+      for (QLabel* label : modal->findChildren<QLabel*>()) {
+        if (!label->text().startsWith(QStringLiteral("集計期間")) ||
+            !label->text().endsWith(QStringLiteral("開始")))
+          continue;
+        for (QLineEdit* edit : modal->findChildren<QLineEdit*>()) {
+          if (std::abs(edit->geometry().center().y() - label->geometry().center().y()) < 6) {
+            edit->setFocus();
+            edit->selectAll();
+            ProcessEvents();
+            nuvo_test::TypeText(edit, start);
+          }
+        }
+      }
+      for (QRadioButton* radio : modal->findChildren<QRadioButton*>())
+        if (radio->text().startsWith(QStringLiteral("画面")))
+          radio->setChecked(true);
+      for (QPushButton* button : modal->findChildren<QPushButton*>())
+        if (button->text() == "OK") {
+          button->setFocus();
+          ProcessEvents();
+          QTest::keyClick(button, Qt::Key_Return);
+          ProcessEvents();
+        }
+    });
+    view->SendMessage(ui::WM_COMMAND, j6390::kCmdConditions, 0);
+    Settle(view);
+    EXPECT_TRUE(seen);
+  };
+  search("20240501");
+  EXPECT_EQ(band.startDate().get_Date(), 20240501);
+  EXPECT_EQ(view->grid().get_RowCount(), all) << "both slips, the second after the first";
+  EXPECT_TRUE(Within(QApplication::focusWidget(), view->grid()));
+  EXPECT_TRUE(TakeBoxes().empty());
+
+  search("20250101");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j6390::MessageText(897)});
+  EXPECT_EQ(view->grid().get_RowCount(), 0);
+  EXPECT_TRUE(Within(QApplication::focusWidget(), band.startDate()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, J6390DialogTest, testing::Values("J6390", "P6390", "P9470"));
 
 }  // namespace
