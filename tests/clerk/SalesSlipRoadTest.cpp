@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -73,7 +74,13 @@ TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
                       std::chrono::seconds(20))
                .exitCode != 0;
   };
-  Process writer({{"sqlite3", database, "BEGIN EXCLUSIVE;", ".shell sleep 6", "ROLLBACK;"}});
+  // Another writer holds the database until the client is gone (at most 30 s), however slow
+  // the machine is.
+  const std::string release = desk().home() + "/release-the-writer";
+  Process writer({{"sqlite3", database, "BEGIN EXCLUSIVE;",
+                   ".shell i=0; while [ ! -e '" + release +
+                       "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done",
+                   "ROLLBACK;"}});
   while (!locked() && !writer.Exited())
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_FALSE(writer.Exited());
@@ -81,6 +88,7 @@ TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
   Key("Return", Field("伝　区"));
   desk().SignalClient(SIGKILL);
   ASSERT_TRUE(desk().ClientExit(std::chrono::seconds(10)).has_value());
+  std::ofstream(release) << "";
   ASSERT_TRUE(writer.WaitExit(std::chrono::seconds(20)).has_value());
   EXPECT_TRUE(Sql("SELECT NDfhID FROM NDfh").empty());
   Open("J6360", Field("伝　区"));
