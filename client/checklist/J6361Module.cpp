@@ -6,16 +6,15 @@
 // the document shown in it: two checklists open at once never answer for each other.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "client/checklist/ChecklistProgram.h"
 #include "client/checklist/DownView.h"
 #include "client/checklist/J6361Doc.h"
 #include "client/checklist/J6361Resources.h"
 #include "client/checklist/J6361View.h"
-#include "platform/ui/DocTemplate.h"
+#include "client/common/ScreenPlugin.h"
 #include "platform/ui/Frame.h"
-#include "platform/ui/HostContract.h"
-#include "platform/ui/PluginCommands.h"
 #include "platform/ui/Splitter.h"
 
 namespace {
@@ -32,11 +31,9 @@ std::unique_ptr<ui::CDocument> MakeDocument() {
 constexpr ui::DocumentClass kSalesDocument{"CJ6361Doc", &MakeDocument<j6361::kSalesId>};
 constexpr ui::DocumentClass kPurchaseDocument{"CJ6361Doc", &MakeDocument<j6361::kPurchaseId>};
 constexpr ui::DocumentClass kShipmentDocument{"CJ6361Doc", &MakeDocument<j6361::kShipmentId>};
-constexpr ui::ViewClass kListViewClass = ui::RuntimeClassOf<CJ6361View, ui::CView>("CJ6361View");
 constexpr ui::ViewClass kSlipViewClass = ui::RuntimeClassOf<CDownView, ui::CView>("CDownView");
 
-// The templates live until the process ends: closing them during static destruction would come
-// after the application is gone.
+// The templates live until the process ends.
 ui::CDocTemplate* salesTemplate = nullptr;
 ui::CDocTemplate* purchaseTemplate = nullptr;
 ui::CDocTemplate* shipmentTemplate = nullptr;
@@ -45,58 +42,47 @@ ui::CDocTemplate* shipmentTemplate = nullptr;
 // depend on it (the shipment checklist has no sticky notes).
 std::u16string_view lastProgramId = j6361::kSalesId;
 
-ui::CDocTemplate* TemplateOf(ui::CDocTemplate*& slot, const ui::DocumentClass& documentClass,
-                             const ui::FrameClass& frameClass) {
-  return ui::KeptTemplate(slot, j6361::Resources(), j6361::kMenuId, documentClass, frameClass,
-                          kListViewClass);
-}
+struct ChecklistScreen {
+  static constexpr ui::ViewClass kView = ui::RuntimeClassOf<CJ6361View, ui::CView>("CJ6361View");
+  static constexpr ui::UINT kMenuId = j6361::kMenuId;
 
-}  // namespace
+  static const ui::ResourceModule& Resources() { return j6361::Resources(); }
+  static std::vector<ui::PluginCommand> Commands() { return j6361::Commands(lastProgramId); }
 
-extern "C" [[gnu::visibility("default")]] int32_t AttachMenu(ui::ICommandRegistrar* registrar,
-                                                             intptr_t) {
-  try {
-    return ui::RegisterCommands(registrar, j6361::Commands(lastProgramId));
-  } catch (...) {
-    return 0;
+  // Another program id makes nothing and keeps the last one: the sales template comes back when
+  // it exists.
+  static ui::CDocTemplate* Template(const ui::FrameClass& frameClass, std::u16string_view id);
+  // The list above, the slip below; the splitter goes to the frame's own document.
+  static int32_t CreateClient(ui::CFrameWnd* parent, ui::CSplitterWnd* splitter,
+                              ui::CCreateContext* context);
+};
+
+using Plugin = nuvclient::ScreenPluginOf<ChecklistScreen>;
+
+ui::CDocTemplate* ChecklistScreen::Template(const ui::FrameClass& frameClass,
+                                            std::u16string_view id) {
+  if (id == j6361::kSalesId) {
+    lastProgramId = j6361::kSalesId;
+    return Plugin::Kept(salesTemplate, frameClass, kSalesDocument);
   }
-}
-
-// Another program id makes nothing and keeps the last one: the sales template comes back when
-// it exists.
-extern "C" [[gnu::visibility("default")]] ui::CDocTemplate* CreateDocTemplate(
-    const ui::FrameClass* frameClass, const char16_t* programId, intptr_t) {
-  try {
-    if (frameClass == nullptr)
-      return nullptr;
-    const std::u16string_view id = ui::FieldText(programId, 16);
-    if (id == j6361::kSalesId) {
-      lastProgramId = j6361::kSalesId;
-      return TemplateOf(salesTemplate, kSalesDocument, *frameClass);
-    }
-    if (id == j6361::kPurchaseId) {
-      lastProgramId = j6361::kPurchaseId;
-      return TemplateOf(purchaseTemplate, kPurchaseDocument, *frameClass);
-    }
-    if (id == j6361::kShipmentId) {
-      lastProgramId = j6361::kShipmentId;
-      return TemplateOf(shipmentTemplate, kShipmentDocument, *frameClass);
-    }
-    return salesTemplate;
-  } catch (...) {
-    return nullptr;
+  if (id == j6361::kPurchaseId) {
+    lastProgramId = j6361::kPurchaseId;
+    return Plugin::Kept(purchaseTemplate, frameClass, kPurchaseDocument);
   }
+  if (id == j6361::kShipmentId) {
+    lastProgramId = j6361::kShipmentId;
+    return Plugin::Kept(shipmentTemplate, frameClass, kShipmentDocument);
+  }
+  return salesTemplate;
 }
 
-// The list above, the slip below; the splitter goes to the frame's own document.
-extern "C" [[gnu::visibility("default")]] int32_t CreateClient(ui::CFrameWnd* parent,
-                                                               ui::CSplitterWnd* splitter, intptr_t,
-                                                               ui::CCreateContext* context) {
+int32_t ChecklistScreen::CreateClient(ui::CFrameWnd* parent, ui::CSplitterWnd* splitter,
+                                      ui::CCreateContext* context) {
   try {
     if (parent == nullptr || splitter == nullptr)
       return 1;
     if (splitter->CreateStatic(parent, 2, 1)) {
-      splitter->CreateView(0, 0, kListViewClass, {0, 0}, context);
+      splitter->CreateView(0, 0, kView, {0, 0}, context);
       splitter->CreateView(1, 0, kSlipViewClass, {0, 0}, context);
       splitter->SetRowInfo(0, j6361::kListPaneHeight, 0);
       splitter->RecalcLayout();
@@ -108,4 +94,11 @@ extern "C" [[gnu::visibility("default")]] int32_t CreateClient(ui::CFrameWnd* pa
   } catch (...) {
   }
   return 1;
+}
+
+}  // namespace
+
+const nuvclient::ScreenPlugin& nuvclient::ThisScreen() {
+  static const Plugin plugin;
+  return plugin;
 }

@@ -21,6 +21,7 @@
 #include "client/order/OrderRegistration.h"
 #include "client/order/OrderSlip.h"
 #include "client/order/OrderSlipText.h"
+#include "client/order/ScreenConstants.h"
 #include "client/order/ScreenMode.h"
 #include "client/order/SlipArithmetic.h"
 #include "client/order/SlipSearchCondition.h"
@@ -37,30 +38,6 @@ class CView;
 }
 
 namespace j5240 {
-
-inline constexpr ui::UINT kMsgSlipNumber = 1184;
-inline constexpr ui::UINT kMsgRegistrationDone = 1180;
-
-// Message numbers of the slip roads.
-inline constexpr int32_t kMsgNothingToRegister = 1816;
-inline constexpr int32_t kMsgNothingChanged = 356;
-inline constexpr int32_t kMsgLockNotReleased = 353;
-inline constexpr int32_t kMsgNoNeighbour = 1788;
-inline constexpr int32_t kMsgSlipNotLoaded = 881;
-inline constexpr int32_t kMsgSlipNotRead = 475;
-
-// Edit states of the slip on screen.
-enum EditStateCode : int16_t {
-  kEditNew = 0,
-  kEditStored = 1,
-  kEditHeldElsewhere = 2,
-  kEditNotFound = 3,
-  kEditApproved = 5,
-  kEditNoChangeRight = 6,
-  kEditNoUseRight = 7,
-  kEditFromOutside = 8,
-  kEditCancelled = 9,
-};
 
 class CJ5240Doc : public ui::CDocument {
  public:

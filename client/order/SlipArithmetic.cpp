@@ -1,6 +1,7 @@
 #include "client/order/SlipArithmetic.h"
 
 #include "client/slipkit/LineValueLimits.h"
+#include "client/slipkit/PriceTax.h"
 #include "client/slipkit/ToolsText.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/tools/CurrencyMath.h"
@@ -41,12 +42,11 @@ Currency SlipArithmetic::RoundByCode(Currency value, int decimals) const {
 }
 
 void SlipArithmetic::AddTaxDigits(Currency rate, Currency& value, int decimals) const {
-  value = value + RoundByCode(value * rate, decimals);
+  value = slipkit::WithTaxAdded(rate, value, header().NJuchNTmsmHasu, decimals);
 }
 
 void SlipArithmetic::RemoveIncludedTaxDigits(Currency rate, Currency& value, int decimals) const {
-  const Currency tax = nuvtools::CurrencyDivide(value * rate, rate + kOne);
-  value = value - RoundByCode(tax, decimals);
+  value = slipkit::WithTaxRemoved(rate, value, header().NJuchNTmsmHasu, decimals);
 }
 
 Currency SlipArithmetic::SumLineAmounts() const {

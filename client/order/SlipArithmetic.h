@@ -47,6 +47,9 @@ class SlipArithmetic {
   // 2 halves away from zero); any other code leaves it as it is.
   com::Currency RoundByCode(com::Currency value, int decimals) const;
 
+  // A price's tax added or taken out as the server converts a price (slipkit::WithTaxAdded,
+  // WithTaxRemoved), which rounds under any code.
+
   void AddTax(com::Currency rate, com::Currency& value) const { AddTaxDigits(rate, value, 0); }
   void AddTaxDigits(com::Currency rate, com::Currency& value, int decimals) const;
   void RemoveIncludedTax(com::Currency rate, com::Currency& value) const {

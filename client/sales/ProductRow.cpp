@@ -1,6 +1,6 @@
 #include "client/sales/ProductRow.h"
 
-#include "client/sales/J6360Doc.h"
+#include "client/sales/ScreenConstants.h"
 #include "platform/com/Text.h"
 
 namespace j6360 {

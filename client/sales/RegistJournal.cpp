@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "client/sales/J6360Doc.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/ItemJournal.h"
 
 namespace j6360 {

@@ -1,5 +1,6 @@
 #include "client/sales/SlipAmounts.h"
 
+#include "client/slipkit/PriceTax.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
 
@@ -191,11 +192,11 @@ Currency SlipAmounts::CalcProfitRate(Currency grossProfit, Currency amount) {
 }
 
 Currency SlipAmounts::RemoveInnerTax(Currency rate, Currency amount, int16_t code, int decimals) {
-  return amount - RoundByCode(InnerTaxOf(amount, rate), code, decimals);
+  return slipkit::WithTaxRemoved(rate, amount, code, decimals);
 }
 
 Currency SlipAmounts::AddOuterTax(Currency rate, Currency amount, int16_t code, int decimals) {
-  return amount + RoundByCode(amount * rate, code, decimals);
+  return slipkit::WithTaxAdded(rate, amount, code, decimals);
 }
 
 void SlipAmounts::GetRowLimits(const SalesSlipLine& line, Currency& unitPriceLimit,

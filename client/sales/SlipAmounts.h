@@ -52,9 +52,10 @@ class SlipAmounts {
   // Gross profit / amount in per cent at one decimal, held within ±999.9; 0 when either is 0.
   static Currency CalcProfitRate(Currency grossProfit, Currency amount);
 
-  // `amount` without the tax it includes at `rate`, the tax rounded by the fraction code.
+  // `amount` without the tax it includes at `rate`, and with the tax at `rate` added: the tax
+  // rounded as the server rounds a price's (slipkit::WithTaxRemoved, WithTaxAdded), also under a
+  // fraction code the lines' taxes leave unrounded.
   static Currency RemoveInnerTax(Currency rate, Currency amount, int16_t code, int decimals = 0);
-  // `amount` with the tax at `rate` added, the tax rounded by the fraction code.
   static Currency AddOuterTax(Currency rate, Currency amount, int16_t code, int decimals = 0);
 
   // The largest unit price and quantity the line takes by its decimals; a limit stays as the

@@ -4,8 +4,9 @@
 #include <cctype>
 
 #include "client/common/AreaProfile.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/TaxPeriods.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <type_traits>
 
-#include "client/sales/J6360Doc.h"
 #include "client/sales/SalesSlipRecords.h"
+#include "client/sales/ScreenConstants.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/tools/TextNormalizer.h"
 

@@ -1,6 +1,6 @@
 #include "client/sales/SlipRegistration.h"
 
-#include "client/sales/J6360Doc.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "platform/classes/ClassRegistry.h"

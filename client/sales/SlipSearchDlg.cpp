@@ -5,7 +5,7 @@
 #include "client/common/ButtonIcons.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/ReferenceFilters.h"
 #include "client/slipkit/SearchDialogParts.h"
 #include "platform/ado/Recordset.h"

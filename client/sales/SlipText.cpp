@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "client/sales/J6360Doc.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/ToolsText.h"
 #include "platform/com/Text.h"
 #include "platform/tools/Rounding.h"

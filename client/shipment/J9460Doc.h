@@ -20,6 +20,7 @@
 #include "client/shipment/LineLookups.h"
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/OrderTakeOver.h"
+#include "client/shipment/ScreenConstants.h"
 #include "client/shipment/SearchCondition.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/ShipmentSlip.h"
@@ -45,15 +46,6 @@ class CWrapRs;
 }
 
 namespace j9460 {
-
-// Posted to the view: a queued slip was taken off the queue (wParam 0, or its id), and the
-// number a registered slip was given.
-inline constexpr ui::UINT kMsgQueueNotice = 2025;
-inline constexpr ui::UINT kMsgNumberNotice = 2026;
-// Posted to the view: a stored slip's change was registered (wParam its number).
-inline constexpr ui::UINT kMsgUpdateNotice = 2027;
-
-inline constexpr char kCaption[] = "販売出荷伝票";
 
 class CJ9460Doc : public ui::CDocument {
  public:

@@ -1,50 +1,46 @@
 // The exports of the shipment slip screen plug-in: its command names for the host's menus, the
 // one document template every program id is served by (made on the first request and kept), and
 // the frame's client area (left to the host).
+#include <span>
+#include <string_view>
+
+#include "client/common/ScreenPlugin.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
 #include "client/shipment/J9460View.h"
-#include "platform/ui/DocTemplate.h"
-#include "platform/ui/HostContract.h"
-#include "platform/ui/PluginCommands.h"
 
 namespace {
 
 using j9460::CJ9460Doc;
 using j9460::CJ9460View;
 
-constexpr ui::DocumentClass kDocumentClass =
-    ui::RuntimeClassOf<CJ9460Doc, ui::CDocument>("CJ9460Doc");
-constexpr ui::ViewClass kViewClass = ui::RuntimeClassOf<CJ9460View, ui::CView>("CJ9460View");
-
-// The template lives until the process ends: closing it during static destruction would come
-// after the application is gone.
+// The template lives until the process ends.
 ui::CDocTemplate* shipmentTemplate = nullptr;
+
+struct ShipmentScreen {
+  static constexpr ui::DocumentClass kDocument =
+      ui::RuntimeClassOf<CJ9460Doc, ui::CDocument>("CJ9460Doc");
+  static constexpr ui::ViewClass kView = ui::RuntimeClassOf<CJ9460View, ui::CView>("CJ9460View");
+  static constexpr ui::UINT kMenuId = j9460::kMenuId;
+
+  static const ui::ResourceModule& Resources() { return j9460::Resources(); }
+  static std::span<const ui::PluginCommand> Commands() { return j9460::Commands(); }
+
+  // The template once made comes back also without a frame; nothing is made without one.
+  static ui::CDocTemplate* WithoutFrame() { return shipmentTemplate; }
+  // The program id is not looked at: one template serves every id the host opens the screen under.
+  static ui::CDocTemplate* Template(const ui::FrameClass& frameClass, std::u16string_view);
+};
+
+using Plugin = nuvclient::ScreenPluginOf<ShipmentScreen>;
+
+ui::CDocTemplate* ShipmentScreen::Template(const ui::FrameClass& frameClass, std::u16string_view) {
+  return Plugin::Kept(shipmentTemplate, frameClass);
+}
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int32_t AttachMenu(ui::ICommandRegistrar* registrar,
-                                                             intptr_t) {
-  return ui::RegisterCommands(registrar, j9460::Commands());
-}
-
-// The program id is not looked at: one template serves every id the host opens the screen under.
-extern "C" [[gnu::visibility("default")]] ui::CDocTemplate* CreateDocTemplate(
-    const ui::FrameClass* frameClass, const char16_t*, intptr_t) {
-  try {
-    if (shipmentTemplate != nullptr)
-      return shipmentTemplate;
-    // No frame to make a template with: nothing is made.
-    if (frameClass == nullptr)
-      return nullptr;
-    return ui::KeptTemplate(shipmentTemplate, j9460::Resources(), j9460::kMenuId, kDocumentClass,
-                            *frameClass, kViewClass);
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-extern "C" [[gnu::visibility("default")]] int32_t CreateClient(ui::CFrameWnd*, ui::CSplitterWnd*,
-                                                               intptr_t, ui::CCreateContext*) {
-  return 0;
+const nuvclient::ScreenPlugin& nuvclient::ThisScreen() {
+  static const Plugin plugin;
+  return plugin;
 }

@@ -1,7 +1,8 @@
 #include "client/shipment/SearchDlg.h"
 
 #include "client/common/NUVOMaster2.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/ScreenConstants.h"
+#include "client/shipment/ServerCalls.h"
 #include "client/slipkit/ReferenceFilters.h"
 #include "platform/com/Variant.h"
 

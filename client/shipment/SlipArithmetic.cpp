@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/slipkit/PriceTax.h"
 #include "client/slipkit/ToolsText.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/CurrencyMath.h"
@@ -65,11 +66,11 @@ void SlipArithmetic::RecalcAllLineTaxes() {
 }
 
 void SlipArithmetic::AddTax(Currency rate, Currency& value, int decimals) const {
-  value = value + Round(value * rate, decimals);
+  value = slipkit::WithTaxAdded(rate, value, header().NSykhNTmsmHasu, decimals);
 }
 
 void SlipArithmetic::RemoveIncludedTax(Currency rate, Currency& value, int decimals) const {
-  value = value - Round(nuvtools::CurrencyDivide(value * rate, rate + kOne), decimals);
+  value = slipkit::WithTaxRemoved(rate, value, header().NSykhNTmsmHasu, decimals);
 }
 
 int16_t SlipArithmetic::LineCodeKind(const ShipmentSlipLine& line) const {
@@ -251,7 +252,7 @@ Currency SlipArithmetic::CalcDiscountBack(Currency target, int mode, int i, Curr
           discounts += l.NSykdKingaku - l.NSykdUchizei;
         Currency cost = l.NSykdGenka;
         if (l.NSykdKomi == 1 && h.NSykhTax != 0)
-          cost = cost - Round(nuvtools::CurrencyDivide(cost * rate, rate + kOne), 0);
+          RemoveIncludedTax(rate, cost, 0);
         costs += cost;
       }
       const Currency sales = nuvtools::CurrencyDivide(costs * kHundred, kHundred - target);

@@ -53,7 +53,7 @@ class SlipArithmetic {
   void RecalcLineTax(com::Currency amount, com::Currency rate, int i);
   void RecalcAllLineTaxes();
   // A tax-excluded value made tax-included (value + round(value × rate)) and back
-  // (value − round(value × rate ÷ (1 + rate))).
+  // (value − round(value × rate ÷ (1 + rate))), as slipkit::WithTaxAdded and WithTaxRemoved.
   void AddTax(com::Currency rate, com::Currency& value, int decimals) const;
   void RemoveIncludedTax(com::Currency rate, com::Currency& value, int decimals) const;
 

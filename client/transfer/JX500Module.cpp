@@ -1,31 +1,45 @@
 // The exports of the general data import and export screen plug-in: its command names for the
 // host's menus, the document templates of the two sides ("JX500" sales, "PX500" purchase), and the
 // frame's client area: the index pane of the side's functions left, the function's view right.
-#include <memory>
+#include <span>
 #include <string_view>
 
+#include "client/common/ScreenPlugin.h"
 #include "client/transfer/InMitView.h"
 #include "client/transfer/JX500Doc.h"
 #include "client/transfer/PaneSwitch.h"
-#include "platform/ui/DocTemplate.h"
-#include "platform/ui/HostContract.h"
-#include "platform/ui/PluginCommands.h"
 
 namespace {
 
 using transfer::CJX500Doc;
 
-constexpr ui::UINT kMenuId = 19000;
+// Live until the process ends, as the host's templates do.
+ui::CDocTemplate* salesTemplate = nullptr;
+ui::CDocTemplate* purchaseTemplate = nullptr;
 
-constexpr ui::PluginCommand kCommands[] = {{u"ID_OPEN_REF", 32773}, {u"ID_HELP_OPEN", 32775}};
+struct TransferScreen {
+  static constexpr ui::UINT kMenuId = 19000;
+  static constexpr ui::PluginCommand kCommands[] = {{u"ID_OPEN_REF", 32773},
+                                                    {u"ID_HELP_OPEN", 32775}};
+  static constexpr ui::DocumentClass kDocument =
+      ui::RuntimeClassOf<CJX500Doc, ui::CDocument>("CJX500Doc");
+  // The template's own view class is never shown: CreateClient puts the side's first view in.
+  static constexpr ui::ViewClass kView =
+      ui::RuntimeClassOf<transfer::CInMitView, ui::CView>("CInMitView");
 
-constexpr ui::DocumentClass kDocumentClass =
-    ui::RuntimeClassOf<CJX500Doc, ui::CDocument>("CJX500Doc");
-// The template's own view class is never shown: CreateClient puts the side's first view in.
-constexpr ui::ViewClass kViewClass =
-    ui::RuntimeClassOf<transfer::CInMitView, ui::CView>("CInMitView");
+  static const ui::ResourceModule& Resources();
+  static std::span<const ui::PluginCommand> Commands() { return kCommands; }
 
-const ui::ResourceModule& Resources() {
+  // A program id the screen does not serve gets no template.
+  static ui::CDocTemplate* Template(const ui::FrameClass& frameClass, std::u16string_view id);
+  // The side follows from the template the frame is made for.
+  static int32_t CreateClient(ui::CFrameWnd* parent, ui::CSplitterWnd* splitter,
+                              ui::CCreateContext* context);
+};
+
+using Plugin = nuvclient::ScreenPluginOf<TransferScreen>;
+
+const ui::ResourceModule& TransferScreen::Resources() {
   // Lives as long as the process: the library is never unloaded while screens are open.
   static const ui::ResourceModule* const module = [] {
     using ui::MenuItem;
@@ -41,54 +55,31 @@ const ui::ResourceModule& Resources() {
   return *module;
 }
 
-// Live until the process ends, as the host's templates do.
-ui::CDocTemplate* salesTemplate = nullptr;
-ui::CDocTemplate* purchaseTemplate = nullptr;
+ui::CDocTemplate* TransferScreen::Template(const ui::FrameClass& frameClass,
+                                           std::u16string_view id) {
+  if (id == u"JX500")
+    return Plugin::Kept(salesTemplate, frameClass);
+  if (id == u"PX500")
+    return Plugin::Kept(purchaseTemplate, frameClass);
+  return nullptr;
+}
 
-ui::CDocTemplate* TemplateOf(ui::CDocTemplate*& slot, const ui::FrameClass& frameClass) {
-  return ui::KeptTemplate(slot, Resources(), kMenuId, kDocumentClass, frameClass, kViewClass);
+int32_t TransferScreen::CreateClient(ui::CFrameWnd* parent, ui::CSplitterWnd* splitter,
+                                     ui::CCreateContext* context) {
+  if (parent == nullptr || splitter == nullptr || context == nullptr)
+    return 0;
+  auto* doc = dynamic_cast<CJX500Doc*>(context->m_pCurrentDoc);
+  if (doc == nullptr)
+    return 0;
+  const bool purchase =
+      context->m_pNewDocTemplate != nullptr && context->m_pNewDocTemplate == purchaseTemplate;
+  return transfer::LayOutPanes(*parent, *splitter, *doc, purchase ? "PX500" : "JX500", context) ? 1
+                                                                                                : 0;
 }
 
 }  // namespace
 
-extern "C" [[gnu::visibility("default")]] int32_t AttachMenu(ui::ICommandRegistrar* registrar,
-                                                             intptr_t) {
-  return ui::RegisterCommands(registrar, kCommands);
-}
-
-// A program id the screen does not serve gets no template.
-extern "C" [[gnu::visibility("default")]] ui::CDocTemplate* CreateDocTemplate(
-    const ui::FrameClass* frameClass, const char16_t* programId, intptr_t) {
-  try {
-    if (frameClass == nullptr)
-      return nullptr;
-    const std::u16string_view id = ui::FieldText(programId, 16);
-    if (id == u"JX500")
-      return TemplateOf(salesTemplate, *frameClass);
-    if (id == u"PX500")
-      return TemplateOf(purchaseTemplate, *frameClass);
-    return nullptr;
-  } catch (...) {
-    return nullptr;
-  }
-}
-
-// The side follows from the template the frame is made for.
-extern "C" [[gnu::visibility("default")]] int32_t CreateClient(ui::CFrameWnd* parent,
-                                                               ui::CSplitterWnd* splitter, intptr_t,
-                                                               ui::CCreateContext* context) {
-  try {
-    if (parent == nullptr || splitter == nullptr || context == nullptr)
-      return 0;
-    auto* doc = dynamic_cast<CJX500Doc*>(context->m_pCurrentDoc);
-    if (doc == nullptr)
-      return 0;
-    const bool purchase =
-        context->m_pNewDocTemplate != nullptr && context->m_pNewDocTemplate == purchaseTemplate;
-    return transfer::LayOutPanes(*parent, *splitter, *doc, purchase ? "PX500" : "JX500", context)
-               ? 1
-               : 0;
-  } catch (...) {
-    return 0;
-  }
+const nuvclient::ScreenPlugin& nuvclient::ThisScreen() {
+  static const Plugin plugin;
+  return plugin;
 }

@@ -10,6 +10,7 @@
 #include "client/order/SlipArithmetic.h"
 #include "client/order/TaxTables.h"
 #include "platform/com/Variant.h"
+#include "tests/support/PriceTaxCases.h"
 
 namespace {
 
@@ -133,13 +134,26 @@ TEST_F(SlipArithmeticTest, TaxAddedAndTakenOutRoundsByTheCode) {
                {1, 0, "1005", "1086", "930"},
                {2, 0, "1005", "1085", "931"},
                {2, 2, "10.05", "10.85", "9.31"},
-               {7, 0, "1005", "1085.4", "930.5556"}};
+               {7, 0, "1005", "1085", "931"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.rounding) + " " + c.value);
     header().NJuchNTmsmHasu = c.rounding;
     Currency added = C(c.value), removed = C(c.value);
     arithmetic.AddTaxDigits(C("0.08"), added, c.decimals);
     arithmetic.RemoveIncludedTaxDigits(C("0.08"), removed, c.decimals);
+    EXPECT_EQ(added, C(c.added));
+    EXPECT_EQ(removed, C(c.removed));
+  }
+}
+
+// The table the other slip screens and the server's price conversion run too.
+TEST_F(SlipArithmeticTest, APricesTaxIsRoundedAsTheServerConvertsIt) {
+  for (const nuvo_test::PriceTaxCase& c : nuvo_test::kPriceTaxCases) {
+    SCOPED_TRACE(std::to_string(c.fraction) + " " + std::to_string(c.digits) + " " + c.price);
+    header().NJuchNTmsmHasu = c.fraction;
+    Currency added = C(c.price), removed = C(c.price);
+    arithmetic.AddTaxDigits(C(c.rate), added, c.digits);
+    arithmetic.RemoveIncludedTaxDigits(C(c.rate), removed, c.digits);
     EXPECT_EQ(added, C(c.added));
     EXPECT_EQ(removed, C(c.removed));
   }

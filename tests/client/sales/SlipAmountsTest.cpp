@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "client/sales/SlipAmounts.h"
+#include "tests/support/PriceTaxCases.h"
 
 namespace {
 
@@ -258,11 +260,21 @@ TEST(SlipAmounts, AProfitRateOf100PercentOrMoreIsRefusedBeforeItDivides) {
 TEST(SlipAmounts, InnerTaxIsRemovedAndOuterTaxAddedByTheCustomersRounding) {
   EXPECT_EQ(SlipAmounts::RemoveInnerTax(C("0.1"), C("1000"), 0), C("910"));
   EXPECT_EQ(SlipAmounts::RemoveInnerTax(C("0.1"), C("1000"), 1), C("909"));
-  EXPECT_EQ(SlipAmounts::RemoveInnerTax(C("0.1"), C("1000"), 9), C("909.0909"));
+  EXPECT_EQ(SlipAmounts::RemoveInnerTax(C("0.1"), C("1000"), 9), C("909"));
   EXPECT_EQ(SlipAmounts::RemoveInnerTax(C("0.1"), C("10.5"), 2, 2), C("9.55"));
   EXPECT_EQ(SlipAmounts::AddOuterTax(C("0.08"), C("333"), 0), C("359"));
   EXPECT_EQ(SlipAmounts::AddOuterTax(C("0.08"), C("333"), 1), C("360"));
   EXPECT_EQ(SlipAmounts::AddOuterTax(C("0.08"), C("333"), 2, 1), C("359.6"));
+}
+
+// The table the other slip screens and the server's price conversion run too.
+TEST(SlipAmounts, APricesTaxIsRoundedAsTheServerConvertsIt) {
+  for (const nuvo_test::PriceTaxCase& c : nuvo_test::kPriceTaxCases) {
+    SCOPED_TRACE(std::to_string(c.fraction) + " " + std::to_string(c.digits) + " " + c.price);
+    EXPECT_EQ(SlipAmounts::AddOuterTax(C(c.rate), C(c.price), c.fraction, c.digits), C(c.added));
+    EXPECT_EQ(SlipAmounts::RemoveInnerTax(C(c.rate), C(c.price), c.fraction, c.digits),
+              C(c.removed));
+  }
 }
 
 }  // namespace

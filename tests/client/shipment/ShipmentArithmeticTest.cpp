@@ -12,6 +12,7 @@
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/TaxRates.h"
 #include "platform/tools/TaxCodeRecord.h"
+#include "tests/support/PriceTaxCases.h"
 
 namespace {
 
@@ -51,6 +52,19 @@ class ShipmentArithmetic : public ::testing::Test {
        [this] { return innerRemainder; }, [this](int32_t n) { warnings.push_back(n); },
        [this](std::string_view t) { texts.emplace_back(t); }}};
 };
+
+// The table the other slip screens and the server's price conversion run too.
+TEST_F(ShipmentArithmetic, APricesTaxIsRoundedAsTheServerConvertsIt) {
+  for (const nuvo_test::PriceTaxCase& c : nuvo_test::kPriceTaxCases) {
+    SCOPED_TRACE(std::to_string(c.fraction) + " " + std::to_string(c.digits) + " " + c.price);
+    slip.header().NSykhNTmsmHasu = c.fraction;
+    Currency added = Cy(c.price), removed = Cy(c.price);
+    a.AddTax(Cy(c.rate), added, c.digits);
+    a.RemoveIncludedTax(Cy(c.rate), removed, c.digits);
+    EXPECT_EQ(added, Cy(c.added));
+    EXPECT_EQ(removed, Cy(c.removed));
+  }
+}
 
 TEST_F(ShipmentArithmetic, LineTaxRoundsByTheCustomersFractionSetting) {
   const struct {

@@ -8,6 +8,7 @@
 #include "../ShipmentFixture.h"
 #include "ShipmentProbe.h"
 #include "server/shipment/common/NSykCalcBaika.h"
+#include "tests/support/PriceTaxCases.h"
 
 namespace {
 
@@ -19,6 +20,16 @@ using nuvnsykregist::ShipmentCall;
 
 Currency C(const char* text) {
   return Currency::Text(text);
+}
+
+// The price the server takes the tax out of is the one every slip screen's form shows.
+TEST(ShipmentCalcBaika, ATaxIncludedPriceConvertsAsTheScreensShowIt) {
+  for (const nuvo_test::PriceTaxCase& c : nuvo_test::kPriceTaxCases) {
+    SCOPED_TRACE(std::to_string(c.fraction) + " " + std::to_string(c.digits) + " " + c.price);
+    EXPECT_EQ(CCalcBaika::CalcRoundedTax(c.fraction, 1, static_cast<int16_t>(c.digits), C(c.rate),
+                                         C(c.price)),
+              C(c.removed));
+  }
 }
 
 TEST(ShipmentCalcBaika, EveryOperationOnItsEdgeCases) {

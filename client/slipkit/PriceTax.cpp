@@ -1,0 +1,25 @@
+#include "client/slipkit/PriceTax.h"
+
+#include "server/framework/FractionRounding.h"
+
+namespace slipkit {
+namespace {
+
+using com::Currency;
+
+Currency Rounded(Currency tax, int16_t fraction, int digits) {
+  return framework::RoundByFraction(tax, framework::PriceDecimals(static_cast<int16_t>(digits)),
+                                    fraction);
+}
+
+}  // namespace
+
+Currency WithTaxAdded(Currency rate, Currency value, int16_t fraction, int digits) {
+  return value + Rounded(value * rate, fraction, digits);
+}
+
+Currency WithTaxRemoved(Currency rate, Currency value, int16_t fraction, int digits) {
+  return value - Rounded(value * rate / (Currency::Int(1) + rate), fraction, digits);
+}
+
+}  // namespace slipkit
