@@ -163,7 +163,7 @@ inline void ReportRoad(benchmark::State& state,
 }
 
 // Raw SQLite writing the header row and the line rows the project wrote for one slip again,
-// under new ids: both statements prepared once, every run one transaction.
+// under new ids and slip numbers: both statements prepared once, every run one transaction.
 class RawSlipInsert {
  public:
   RawSlipInsert(const std::string& path, int32_t slipId) : db_(nuvo_bench::OpenRaw(path)) {
@@ -173,8 +173,9 @@ class RawSlipInsert {
                                                  std::to_string(slipId) + " ORDER BY \"NDfID\"");
     if (header_.size() != 1 || lines_.empty())
       throw std::runtime_error("the project's slip is not stored");
+    // A slip number is stored once: each copy takes a number of its own, below every real one.
     insertHeader_.emplace(db_, "NDfh", header_.front(),
-                          std::initializer_list<std::string_view>{"NDfhID"});
+                          std::initializer_list<std::string_view>{"NDfhID", "NDfhDenno"});
     insertLine_.emplace(db_, "NDf", lines_.front(),
                         std::initializer_list<std::string_view>{"NDfID", "NDfNHedID"});
   }
@@ -191,7 +192,7 @@ class RawSlipInsert {
   void Run() {
     nuvo_bench::CheckSqlite(db_, sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
     const int64_t slipId = --nextId_;
-    insertHeader_->Run(header_.front(), {slipId});
+    insertHeader_->Run(header_.front(), {slipId, slipId});
     for (const nuvo_bench::StoredRow& line : lines_)
       insertLine_->Run(line, {--nextLineId_, slipId});
     nuvo_bench::CheckSqlite(db_, sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr));

@@ -299,6 +299,30 @@ void SnapshotDatabase(const std::string& path) {
   CopyDatabase(path, path + "-raw");
 }
 
+namespace {
+
+// A copy whose runs are committed stores the same slip again at every run: the partial unique
+// indexes that keep a live slip number once (the slip tables' "…_Live…Number" guards) would refuse
+// the second. The copy serves timing only, so it goes without them; the raw side then writes a
+// little less than the project does.
+void DropLiveNumberGuards(sqlite3* db) {
+  std::vector<std::string> names;
+  sqlite3_stmt* stmt = nullptr;
+  CheckSqlite(db, sqlite3_prepare_v2(db,
+                                     "SELECT name FROM sqlite_master WHERE type = 'index' AND sql "
+                                     "LIKE 'CREATE UNIQUE INDEX%WHERE%'",
+                                     -1, &stmt, nullptr));
+  while (sqlite3_step(stmt) == SQLITE_ROW)
+    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+  sqlite3_finalize(stmt);
+  for (const std::string& name : names) {
+    const std::string drop = "DROP INDEX \"" + name + "\"";
+    CheckSqlite(db, sqlite3_exec(db, drop.c_str(), nullptr, nullptr, nullptr));
+  }
+}
+
+}  // namespace
+
 ProgramReplay::ProgramReplay(std::vector<RecordedStatement> program, Files files,
                              const std::string& snapshot) {
   // NUVO_BENCH_STATEMENTS=1 shows what is replayed (the first 200 characters of each; "full":
@@ -321,6 +345,8 @@ ProgramReplay::ProgramReplay(std::vector<RecordedStatement> program, Files files
         opened.rolledBack = fromSnapshot;
       }
       opened.db = OpenRaw(opened.path);
+      if (opened.copied && !opened.rolledBack)
+        DropLiveNumberGuards(opened.db);
       file = files_.emplace(statement.file, std::move(opened)).first;
     }
     sqlite3* db = file->second.db;
