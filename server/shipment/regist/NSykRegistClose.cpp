@@ -15,11 +15,13 @@
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
+#include "server/framework/StepMessages.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistApproval.h"
 #include "server/shipment/regist/NSykRegistDisposal.h"
 #include "server/shipment/regist/NSykRegistOrderBook.h"
+#include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderOnClose.h"
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -67,6 +69,31 @@ bool OrderCancelled(const ShipmentCall& call, int32_t orderId) {
              .OpenCount(call.userContext, 3, 3, 3) != 0;
 }
 
+// Whether the restore would ship more of an order line than is open on it: another shipment
+// or sale took the cancelled quantity meanwhile. An insert of the same lines is refused so.
+bool RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset& lines) {
+  const ado::RecordsetPtr order = StoredOrderLines(call, orderId);
+  if (!HasRows(*order) || !HasRows(lines))
+    return false;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t id = Long(lines, "NSykdNJucdID");
+    if (id == 0 || Short(lines, "NSykdMkbn") != kGoodsLine)
+      continue;
+    order->MoveFirst();
+    while (!order->IsEOF() && Long(*order, "NJucdID") != id)
+      order->MoveNext();
+    if (order->IsEOF() || Short(*order, "NJucdMkbn") != kGoodsLine)
+      continue;
+    const Currency moving = InOrderDigits(
+        lines, CurrencySubtract(Money(lines, "NSykdSuryo"), Money(lines, "NSykdRuikei")), *order);
+    if (moving == Currency())
+      continue;
+    if (Short(*order, "NJucdSumiFlg") != 0 || Abs(moving) > Abs(OpenQuantity(*order)))
+      return true;
+  }
+  return false;
+}
+
 std::optional<Refusal> StateRefusal(const CloseRequest& request, ado::Recordset& header) {
   const int32_t end = Long(header, "NSykhDenpEndDateFlg");
   if (Short(header, "NSykhConditionClass") == 0)
@@ -106,6 +133,8 @@ std::optional<Refusal> Check(const ShipmentCall& call, const CloseRequest& reque
              order != 0 && OrderCancelled(call, order)) {
     return Refusal{NSYKREG_E_HEAD_INFO,
                    "基となる受注伝票が取消処理されているときは、積送残取消解除はできません。"};
+  } else if (order != 0 && RestoreOverOrder(call, order, *slip.lines)) {
+    return Refusal{NSYKREG_E_DITL_INFO, std::string(framework::kOrderShippedMessage)};
   }
   userId = FindUser(call, request.userId);
   const std::string owner =

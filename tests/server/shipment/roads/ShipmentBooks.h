@@ -63,9 +63,11 @@ class ShipmentBooks : public BooksSite {
     Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = " + std::to_string(mode));
   }
 
-  // An order received of customer C001, one goods line per entry; approved when asked.
-  int32_t InsertOrder(const std::vector<Goods>& goods, bool approve = false) {
-    ClientSlip slip = OrderSlip(80, sample::kCustomerTokyo, goods);
+  // An order received of customer C001 (or a purchase order of supplier Hokkaido), one goods
+  // line per entry; approved when asked.
+  int32_t InsertOrder(const std::vector<Goods>& goods, bool approve = false, int16_t kind = 80) {
+    ClientSlip slip =
+        OrderSlip(kind, kind == 80 ? sample::kCustomerTokyo : sample::kSupplierHokkaido, goods);
     // Each line carries its outside tax and a tax line per rate their sum, as the order screen
     // stores them.
     std::vector<std::pair<int32_t, Currency>> taxes;  // a product of the rate, its tax
@@ -87,9 +89,10 @@ class ShipmentBooks : public BooksSite {
     for (const auto& [product, tax] : taxes)
       AddOrderTaxLine(slip, product, tax);
     int32_t id = 0;
-    EXPECT_EQ(fronts().InsertOrder(80, slip, id), com::S_OK) << LastError();
+    EXPECT_EQ(fronts().InsertOrder(kind, slip, id), com::S_OK) << LastError();
     if (approve) {
-      EXPECT_EQ(fronts().ApproveOrder(id, 80, Variant::Date(0.0), true), com::S_OK) << LastError();
+      EXPECT_EQ(fronts().ApproveOrder(id, kind, Variant::Date(0.0), true), com::S_OK)
+          << LastError();
     }
     return id;
   }
