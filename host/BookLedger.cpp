@@ -158,10 +158,10 @@ void ReadShipments(database::Session& session, BookLedger& ledger) {
 void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
   ReadRows(session,
            "SELECT NZmsNSmsmOldID, NZmsNEmsSoOldID, NZmsZai, NZmsHzan, NZmsJzan, NZmsShip, "
-           "NZmsZai2, NZmsHzan2 FROM NZms ORDER BY 1, 2",
+           "NZmsZai2, NZmsHzan2, NZmsKzan FROM NZms ORDER BY 1, 2",
            ledger.balances, [](const database::Statement& r) {
-             return LedgerBalance{Long(r, 0),  Long(r, 1),  Money(r, 2), Money(r, 3),
-                                  Money(r, 4), Money(r, 5), Money(r, 6), Money(r, 7)};
+             return LedgerBalance{Long(r, 0),  Long(r, 1),  Money(r, 2), Money(r, 3), Money(r, 4),
+                                  Money(r, 5), Money(r, 6), Money(r, 7), Money(r, 8)};
            });
   ReadRows(session,
            "SELECT NMonKkbn, NMonDkbn, NMonOldID, NMonYm, NMonXuris, NMonXurig, NMonXuria, "

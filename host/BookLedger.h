@@ -142,6 +142,7 @@ struct LedgerBalance {
   com::Currency inTransit;        // NZmsShip: shipped, neither invoiced nor cancelled
   com::Currency arrangedStock;    // NZmsZai2: what arrangements hold of the stock
   com::Currency arrangedBacklog;  // NZmsHzan2: what they ordered and have not received
+  com::Currency lotBacklog;       // NZmsKzan: provisional shipments, which no slip books
 };
 
 struct LedgerTotal {
