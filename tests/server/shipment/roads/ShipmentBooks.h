@@ -73,8 +73,11 @@ class ShipmentBooks : public BooksSite {
     std::vector<std::pair<int32_t, Currency>> taxes;  // a product of the rate, its tax
     slip.lines->MoveFirst();
     for (const Goods& g : goods) {
-      const Currency tax =
-          nuvtools::CurrencyMultiply(Currency::Int(g.quantity * g.price), TaxRateOf(g.product));
+      // In whole yen, as the order screen rounds it.
+      Currency tax;
+      com::ThrowIfFailed(Currency::Round(
+          nuvtools::CurrencyMultiply(Currency::Int(g.quantity * g.price), TaxRateOf(g.product)), 0,
+          tax));
       slip.lines->SetValue("NJucdSotozei", Variant(tax));
       slip.lines->Update();
       slip.lines->MoveNext();
@@ -148,11 +151,13 @@ class ShipmentBooks : public BooksSite {
       const Currency old = nuvtools::AmountValue(l, "NSykdSuryo");
       const Currency q = Currency::Int(quantity);
       const Currency amount = nuvtools::CurrencyMultiply(nuvtools::AmountValue(l, "NSykdTanka"), q);
-      const Currency tax =
-          old == Currency()
-              ? Currency()
-              : nuvtools::CurrencyDivide(
-                    nuvtools::CurrencyMultiply(nuvtools::AmountValue(l, "NSykdSotozei"), q), old);
+      // In whole yen, as the screen rounds it.
+      Currency tax;
+      if (old != Currency())
+        com::ThrowIfFailed(Currency::Round(
+            nuvtools::CurrencyDivide(
+                nuvtools::CurrencyMultiply(nuvtools::AmountValue(l, "NSykdSotozei"), q), old),
+            0, tax));
       l.SetValue("NSykdSuryo", Variant(q));
       l.SetValue("NSykdKingaku", Variant(amount));
       l.SetValue("NSykdSotozei", Variant(tax));
