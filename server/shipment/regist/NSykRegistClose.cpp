@@ -15,6 +15,7 @@
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
+#include "server/framework/FractionRounding.h"
 #include "server/framework/StepMessages.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -24,6 +25,7 @@
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderOnClose.h"
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
+#include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistSalesSlips.h"
 #include "server/shipment/regist/NSykRegistStock.h"
@@ -164,21 +166,26 @@ ado::RecordsetPtr MovingQuantities(const ShipmentCall& call, ado::Recordset& lin
   return rows;
 }
 
-// A restored goods line's in-transit amount.
-Currency RestoredAmount(const ShipmentCall& call, const ado::Recordset& line, Currency open) {
+// A restored goods line's in-transit amount: its amount and its share of the outside tax, in
+// whole yen by the customer's fraction setting `fraction`.
+Currency RestoredAmount(const ShipmentCall& call, const ado::Recordset& line, Currency open,
+                        int16_t fraction) {
   const Currency quantity = Money(line, "NSykdSuryo");
   const Currency amount = call.base.CalcAmount(kShipmentSlip, open, Money(line, "NSykdTanka"),
                                                quantity, Money(line, "NSykdKingaku"));
   const Currency outside = Money(line, "NSykdSotozei");
   const Currency tax =
       quantity != Currency()
-          ? nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(outside, open), quantity)
+          ? framework::RoundByFraction(
+                nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(outside, open), quantity), 0,
+                fraction)
           : outside;
   return CurrencyAdd(amount, tax);
 }
 
 // The lines' flags and in-transit amounts after the change; answers the restored total.
-Currency SetLineFlags(const ShipmentCall& call, ado::Recordset& copy, bool cancel) {
+Currency SetLineFlags(const ShipmentCall& call, ado::Recordset& copy, bool cancel,
+                      int16_t fraction) {
   Currency total;
   for (copy.MoveFirst(); !copy.IsEOF(); copy.MoveNext()) {
     const int16_t kind = Short(copy, "NSykdMkbn");
@@ -203,7 +210,7 @@ Currency SetLineFlags(const ShipmentCall& call, ado::Recordset& copy, bool cance
         const Currency open =
             CurrencySubtract(Money(copy, "NSykdSuryo"), Money(copy, "NSykdRuikei"));
         done = open == Currency();
-        amount = RestoredAmount(call, copy, open);
+        amount = RestoredAmount(call, copy, open, fraction);
         total = CurrencyAdd(total, amount);
       } else if (wasOpen) {
         done = false;
@@ -224,7 +231,12 @@ void WriteSlip(const ShipmentCall& call, const CloseRequest& request, StoredSlip
   const ado::RecordsetPtr copy = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
   for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext())
     nuvrs::CWrapRs(copy).add_1record(*slip.lines);
-  const Currency total = SetLineFlags(call, *copy, request.cancel);
+  slip.header->MoveFirst();
+  const int16_t fraction = request.cancel
+                               ? int16_t{0}
+                               : GetCustomerRounding(call, Long(*slip.header, "NSykhLink1OldID"),
+                                                     Long(*slip.header, "NSykhYmd1"));
+  const Currency total = SetLineFlags(call, *copy, request.cancel, fraction);
   UpdateDetailRecords(call, *copy, *slip.lines);
   slip.header->MoveFirst();
   const ado::RecordsetPtr asRead = RowCopy(call, nuvschema::MakeNSykhRecordset, *slip.header);
