@@ -9,8 +9,8 @@
 //   shipments, shipment lines every stored shipment slip                    NSykh, NSykd
 //   balances                  every stock row                               NZms
 //   totals                    the rows of the company (data kind 0), the    NMon
-//                             partners (10), the products (20) and the
-//                             slips' departments (80)
+//                             partners (10), the products (20), the
+//                             slips' employees (60) and departments (80)
 //   journals                  every journal slip                            Dfh
 #pragma once
 
@@ -44,6 +44,7 @@ struct LedgerSlip {
   com::Currency amount;     // NDfhKingaku1
   com::Currency outerTax;   // NDfhKingaku2
   com::Currency innerTax;   // NDfhKingaku3
+  int32_t employee = 0;     // NDfhTanOldID
 };
 
 struct LedgerSlipLine {

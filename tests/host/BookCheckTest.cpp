@@ -172,6 +172,12 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        monthly + "department " + std::to_string(sample::kDepartmentSales) +
            " month 202405: the slips make amount 400, gross profit 200, net 400, inner tax 0, "
            "stored amount 400, gross profit 199, net 400, inner tax 0\n"},
+      {"monthly totals of an employee",
+       "UPDATE NMon SET NMonXurij = NMonXurij + 10000 WHERE NMonDkbn = 60",
+       "UPDATE NMon SET NMonXurij = NMonXurij - 10000 WHERE NMonDkbn = 60",
+       monthly + "employee " + std::to_string(sample::kEmployeeYamada) +
+           " month 202405: the slips make amount 400, gross profit 200, net 400, inner tax 0, "
+           "stored amount 400, gross profit 200, net 401, inner tax 0\n"},
       {"monthly totals of the company",
        "UPDATE NMon SET NMonXuriz = NMonXuriz + 10000 WHERE NMonDkbn = 0",
        "UPDATE NMon SET NMonXuriz = NMonXuriz - 10000 WHERE NMonDkbn = 0",
