@@ -672,6 +672,17 @@ void BooksRun::MakeRoomForRestore(const StoredShipment& shipment) {
                                   [&](const StoredOrder& o) { return o.id == shipment.order; });
   if (raise.empty() || order == orders.end())
     return;
+  // An approved order is withdrawn while slips name it only where approvals are not needed.
+  if (order->approved && !modesOff_) {
+    Db().Prepare(
+            "UPDATE CompLast SET CompLastDenApproveModeShiire = 0, CompLastDenApproveModeShiharai "
+            "= 0, CompLastDenApproveModeUriage = 0, CompLastDenApproveModeNyukin = 0, "
+            "CompLastDenApproveModeJucyu = 0, CompLastDenApproveModeCyumon = 0, "
+            "CompLastDenApproveModeSyukka = 0")
+        .Execute();
+    Record("approval-mode 0", com::S_OK);
+    modesOff_ = true;
+  }
   if (order->approved)
     Record("withdraw " + std::to_string(order->kind),
            fronts_.ApproveOrder(order->id, order->kind, UpdateTimeOf(order->id), false),

@@ -181,6 +181,7 @@ class BooksRun {
   // Raises the lines of the shipment's order by what it cancelled of them, so that it can be
   // restored (and then deleted) whatever the order's lines were changed to since.
   void MakeRoomForRestore(const StoredShipment& shipment);
+  bool modesOff_ = false;  // approvals switched off to make room for a restore
   static std::vector<StoredArrangement> Arrangements();
   // NJuchUpdateTime of the order as stored: what a screen that just read it sends back.
   static Variant UpdateTimeOf(int32_t orderId);
