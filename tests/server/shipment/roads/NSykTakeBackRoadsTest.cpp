@@ -403,4 +403,54 @@ TEST_F(RestoreRoads, ASaleOfAShipmentLineNamesItsOrderLine) {
   EXPECT_EQ(Changes(before), "");
 }
 
+// An order line lowered on the order below what was delivered of it is done, and stays done
+// when something delivered goes back while what is left still reaches its quantity: a sale of a
+// shipment taken back (invoiced goes back to shipped), a shipment's remainder cancelled in transit
+// while its sale stands, a shipment deleted while a sale of the order stands. Each step leaves
+// the books as the slips make them.
+TEST_F(RestoreRoads, ALineLoweredBelowWhatWasDeliveredStaysDone) {
+  enum class Road { SaleTakenBack, ShipmentCancelled, ShipmentDeleted };
+  for (const Road road : {Road::SaleTakenBack, Road::ShipmentCancelled, Road::ShipmentDeleted}) {
+    SCOPED_TRACE(road == Road::SaleTakenBack       ? "a sale of the shipment taken back"
+                 : road == Road::ShipmentCancelled ? "the shipment cancelled in transit"
+                                                   : "the shipment deleted");
+    const int32_t order = InsertOrder({{.product = kJuice, .quantity = 10, .price = 130}});
+    if (road == Road::ShipmentDeleted)
+      InsertSlip(50, order, 6);
+    const int32_t shipment = Shipped(order, road == Road::ShipmentDeleted ? 2 : 8);
+    int32_t sale = 0;
+    if (road != Road::ShipmentDeleted)
+      ASSERT_EQ(InsertSale(Invoice(shipment, {4}), sale), com::S_OK) << LastError();
+    // Lowered to 3: 8 delivered of it.
+    ClientSlip lowered;
+    ASSERT_EQ(fronts().ReadOrder(order, 80, lowered), com::S_OK) << LastError();
+    for (lowered.lines->MoveFirst(); !lowered.lines->IsEOF(); lowered.lines->MoveNext()) {
+      if (nuvtools::ShortValue(*lowered.lines, "NJucdMkbn") != 0)
+        continue;
+      lowered.lines->SetValue("NJucdSuryo", Variant(Currency::Int(3)));
+      lowered.lines->SetValue("NJucdKingaku", Variant(Currency::Int(3 * 130)));
+      lowered.lines->Update();
+    }
+    ASSERT_EQ(fronts().UpdateOrder(order, 80, lowered), com::S_OK) << LastError();
+    const std::string sold = road == Road::ShipmentDeleted ? "6|2" : "4|4";
+    EXPECT_EQ(OrderLines(order), "3|" + sold + "|1\n");
+    EXPECT_EQ(Differences(), "");
+    switch (road) {
+      case Road::SaleTakenBack:
+        ASSERT_EQ(DeleteSale(sale), com::S_OK) << LastError();
+        EXPECT_EQ(OrderLines(order), "3|0|8|1\n");
+        break;
+      case Road::ShipmentCancelled:
+        ASSERT_EQ(CloseShipment(shipment, true), com::S_OK) << LastError();
+        EXPECT_EQ(OrderLines(order), "3|4|0|1\n");
+        break;
+      case Road::ShipmentDeleted:
+        ASSERT_EQ(DeleteShipment(shipment), com::S_OK) << LastError();
+        EXPECT_EQ(OrderLines(order), "3|6|0|1\n");
+        break;
+    }
+    EXPECT_EQ(Differences(), "");
+  }
+}
+
 }  // namespace
