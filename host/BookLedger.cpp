@@ -178,6 +178,14 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
            ledger.journals, [](const database::Statement& r) {
              return LedgerJournal{Long(r, 0), Short(r, 1), Short(r, 2), Money(r, 3)};
            });
+  ReadRows(session,
+           "SELECT NSstID, NSstDkbn, NSstMstOldID, NSstTo, NSstSei, NSstNyu, NSstNebiki, NSstKuri, "
+           "NSstUri, NSstZei, NSstKomi, NSstZan FROM NSst ORDER BY NSstID",
+           ledger.statements, [](const database::Statement& r) {
+             return LedgerStatement{Long(r, 0),  Short(r, 1), Long(r, 2),   Long(r, 3),
+                                    Money(r, 4), Money(r, 5), Money(r, 6),  Money(r, 7),
+                                    Money(r, 8), Money(r, 9), Money(r, 10), Money(r, 11)};
+           });
   database::Statement closing = session.Prepare("SELECT CompLastShimekiriDate FROM CompLast");
   if (closing.Step())
     ledger.closingDay = Short(closing, 0);

@@ -12,6 +12,7 @@
 //                             partners (10), the products (20), the
 //                             slips' employees (60) and departments (80)
 //   journals                  every journal slip                            Dfh
+//   statements                every billing and payment statement           NSst
 #pragma once
 
 #include <cstdint>
@@ -165,6 +166,21 @@ struct LedgerJournal {
   com::Currency amount;
 };
 
+struct LedgerStatement {
+  int32_t id = 0;
+  int16_t kind = 0;          // NSstDkbn: 2 billing, 0 payment
+  int32_t party = 0;         // NSstMstOldID
+  int32_t to = 0;            // NSstTo: the closing date
+  com::Currency carriedIn;   // NSstSei: the balance brought in
+  com::Currency received;    // NSstNyu
+  com::Currency discounts;   // NSstNebiki
+  com::Currency carried;     // NSstKuri: brought in less received
+  com::Currency sales;       // NSstUri: without tax
+  com::Currency tax;         // NSstZei
+  com::Currency withTax;     // NSstKomi
+  com::Currency newBalance;  // NSstZan
+};
+
 struct BookLedger {
   int16_t closingDay = 0;  // the company's monthly closing day
   std::vector<LedgerSlip> slips;
@@ -176,6 +192,7 @@ struct BookLedger {
   std::vector<LedgerBalance> balances;
   std::vector<LedgerTotal> totals;
   std::vector<LedgerJournal> journals;
+  std::vector<LedgerStatement> statements;
 };
 
 // Reads the ledger in one read transaction of `session`. Throws database::DatabaseError.

@@ -1,7 +1,7 @@
 // Money is kept in whole yen: every amount, tax, gross profit and total the check reads of the
-// slips, orders, shipments, monthly totals and journal slips holds no fraction of a yen (a
-// fraction would add up to no amount a statement or an account shows). Quantities and unit
-// prices may carry decimals and are not looked at.
+// slips, orders, shipments, monthly totals, journal slips and statements holds no fraction of a
+// yen (a fraction would add up to no amount a statement or an account shows). Quantities and
+// unit prices may carry decimals and are not looked at.
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -70,6 +70,14 @@ void CheckWholeAmounts(const BookLedger& ledger, std::vector<BookDifference>& ou
           out);
   for (const LedgerJournal& j : ledger.journals)
     Whole("journal slip " + std::to_string(j.id), {{"DfhKingaku", j.amount}}, out);
+  for (const LedgerStatement& s : ledger.statements)
+    Whole("statement " + std::to_string(s.id),
+          {{"NSstSei", s.carriedIn},
+           {"NSstNyu", s.received},
+           {"NSstKuri", s.carried},
+           {"NSstKomi", s.withTax},
+           {"NSstZan", s.newBalance}},
+          out);
 }
 
 }  // namespace host

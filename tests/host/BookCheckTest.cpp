@@ -90,6 +90,14 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
   SaveSomeSlips();
   ShipSomeNotebooks();
   ArrangeSomeBoards();
+  ASSERT_EQ(OtherFronts().MakeStatements(2), com::S_OK) << LastError();
+  EXPECT_EQ(BookDifferences(), "");
+  const std::string statement =
+      std::to_string(Value("SELECT NSstID FROM NSst WHERE NSstDkbn = 2 AND NSstMstOldID = " +
+                           std::to_string(sample::kCustomerTokyo))
+                         .ToI4());
+  const std::string tokyo =
+      "NSstDkbn = 2 AND NSstMstOldID = " + std::to_string(sample::kCustomerTokyo);
   const std::string board = std::to_string(sample::kProductBoard);
   const std::string tea = std::to_string(sample::kProductTea);
   const std::string pen = std::to_string(sample::kProductPen);
@@ -266,6 +274,22 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "UPDATE NZms SET NZmsKzan = 0 WHERE NZmsNSmsmOldID = " + tea,
        "provisional shipment backlog product " + tea + " warehouse " + main +
            ": the slips make 0, stored 1\n"},
+      {"a statement's new balance", "UPDATE NSst SET NSstZan = NSstZan + 10000 WHERE " + tokyo,
+       "UPDATE NSst SET NSstZan = NSstZan - 10000 WHERE " + tokyo,
+       "statement new balance statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: " + "the slips make 400, stored 401\n"},
+      {"a statement's balance carried",
+       "UPDATE NSst SET NSstKuri = NSstKuri + 10000, NSstZan = NSstZan + 10000 WHERE " + tokyo,
+       "UPDATE NSst SET NSstKuri = NSstKuri - 10000, NSstZan = NSstZan - 10000 WHERE " + tokyo,
+       "statement carried balance statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: " + "the slips make 0, stored 1\n"},
+      {"a statement's tax", "UPDATE NSst SET NSstZei = NSstZei + 10000 WHERE " + tokyo,
+       "UPDATE NSst SET NSstZei = NSstZei - 10000 WHERE " + tokyo,
+       "statement sales statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: " + "the slips make 401, stored 400\n"},
       {"counter slip of a retired payment",
        "UPDATE NDfh SET NDfhConditionClass = 9 WHERE NDfhID = " + std::to_string(paymentId_),
        "UPDATE NDfh SET NDfhConditionClass = 1 WHERE NDfhID = " + std::to_string(paymentId_), ""},
