@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "host/ScreenSetup.h"
@@ -14,6 +15,7 @@
 #include "platform/win/Folders.h"
 #include "platform/win/Profile.h"
 #include "platform/win/Registry.h"
+#include "platform/win/SiteFiles.h"
 
 namespace host {
 
@@ -70,7 +72,7 @@ std::vector<std::string> InstallPrintForms(const std::string& moduleFolder) {
   return installed;
 }
 
-SetupReport SetUpSite(const std::string& moduleFolder) {
+SetupReport SetUpSite(const std::string& moduleFolder, const std::string& clerksGroup) {
   SetupReport report;
   report.home = win::NuvoHome();
   win::DocumentsFolder();
@@ -118,6 +120,11 @@ SetupReport SetUpSite(const std::string& moduleFolder) {
     report.registeredModules.push_back(found);
   }
   report.installedForms = InstallPrintForms(moduleFolder);
+  const std::optional<gid_t> group =
+      clerksGroup.empty() ? win::SiteGroup(report.home) : win::GroupNamed(clerksGroup);
+  win::RestrictSite(report.home, group);
+  if (group)
+    report.siteGroup = clerksGroup.empty() ? std::to_string(*group) : clerksGroup;
   return report;
 }
 

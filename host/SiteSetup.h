@@ -17,6 +17,7 @@ struct SetupReport {
   std::vector<std::string> missingModules;     // names not found in the module folder
   std::string clerksGroup;  // on PostgreSQL the clerks' group role (PostgresRoles.h), else ""
   std::vector<std::string> installedForms;  // print forms copied into the site (file names)
+  std::string siteGroup;  // the operating-system group the site's files are shared with, or ""
 };
 
 // Copies the print forms the build ships beside the modules (`moduleFolder`/forms/*.json) into
@@ -30,8 +31,10 @@ std::vector<std::string> InstallPrintForms(const std::string& moduleFolder);
 // when it loads it, the client switches that enable its project classes), and registers every
 // deliverable found in `moduleFolder` (as lib<Name>.so or <Name>.so): COM servers through their
 // DllRegisterServer, screen plug-ins by their program ids (ScreenSetup.h), and installs the print
-// forms (InstallPrintForms). Throws
-// std::runtime_error naming the step that failed.
-SetupReport SetUpSite(const std::string& moduleFolder);
+// forms (InstallPrintForms). Last, every folder and file of the site is made its owner's and,
+// with `clerksGroup` (a group's name; else the group the site already gives rights to, if any),
+// that group's, and nobody else's (win::RestrictSite). Throws std::runtime_error naming the step
+// that failed.
+SetupReport SetUpSite(const std::string& moduleFolder, const std::string& clerksGroup = {});
 
 }  // namespace host

@@ -1,5 +1,7 @@
 // nuvo-host: sets up a site and runs the system's work from the command line.
-//   nuvo-host setup [--modules DIR]   fresh database and module registration in NUVO_HOME
+//   nuvo-host setup [--modules DIR] [--clerks-group GROUP]
+//                                     fresh database and module registration in NUVO_HOME; its
+//                                     files the owner's and GROUP's alone (SiteFiles.h)
 //   nuvo-host add-clerk NAME          a clerk's role (PostgreSQL) and user (ClerkSetup.h)
 //   nuvo-host run                     the main job, as far as the system is built
 //   nuvo-host list                    the registered classes
@@ -19,9 +21,9 @@
 namespace {
 
 int Usage() {
-  std::fprintf(
-      stderr,
-      "usage: nuvo-host setup [--modules DIR] | add-clerk NAME | run | list | check-books\n");
+  std::fprintf(stderr,
+               "usage: nuvo-host setup [--modules DIR] [--clerks-group GROUP] | add-clerk NAME | "
+               "run | list | check-books\n");
   return 2;
 }
 
@@ -36,18 +38,23 @@ void PrintRegisteredClasses() {
 
 int Setup(int argc, char** argv) {
   std::string modules = ".";
+  std::string group;
   for (int i = 2; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--modules" && i + 1 < argc) {
       modules = argv[++i];
+    } else if (std::string_view(argv[i]) == "--clerks-group" && i + 1 < argc) {
+      group = argv[++i];
     } else {
       return Usage();
     }
   }
-  const auto report = host::SetUpSite(modules);
+  const auto report = host::SetUpSite(modules, group);
   std::printf("NUVO_HOME: %s\n", report.home.c_str());
   std::printf("database:  %s\n", report.databasePath.c_str());
   if (!report.clerksGroup.empty())
     std::printf("clerks' group: %s\n", report.clerksGroup.c_str());
+  if (!report.siteGroup.empty())
+    std::printf("site files shared with the group %s\n", report.siteGroup.c_str());
   for (const auto& path : report.registeredModules)
     std::printf("registered %s\n", path.c_str());
   if (!report.installedForms.empty())

@@ -77,6 +77,16 @@ void CDownView::Bind() {
     const ui::HWND window = ui::HwndFromParam(w);
     const bool fromDate = window == periodFrom_.GetSafeHwnd();
     const bool eitherDate = fromDate || window == periodTo_.GetSafeHwnd();
+    // Up and Down move between the fields (the period, then the slip numbers) rather than
+    // change a date's part unseen.
+    const auto key = static_cast<uint32_t>((static_cast<uint32_t>(l) >> 16) & 0xFFFF);
+    if (eitherDate && (key == ui::VK_UP || key == ui::VK_DOWN)) {
+      if (key == ui::VK_DOWN)
+        (fromDate ? static_cast<ui::CWnd&>(periodTo_) : numbers_).SetFocus();
+      else if (!fromDate)
+        periodFrom_.SetFocus();
+      return ui::LRESULT{1};
+    }
     if (ListPane* list = List(); list != nullptr && (flag ? fromDate : !eitherDate))
       list->ReloadIfChanged();
     return ui::LRESULT{0};
@@ -105,6 +115,12 @@ void CDownView::Bind() {
         if (row >= 0)
           EditLineFusen(row);
       });
+  // The line the cursor moved to is the picked line, whether an arrow or a click moved it.
+  OnEventDo<ui::GridEvents::CellEntered>(kDetailGridId,
+                                         [this](int32_t area, const std::string&, int32_t row) {
+                                           if (area == 0 && row >= 0 && row < grid_.get_RowCount())
+                                             grid_.SelectRange(-1, -1, row, row);
+                                         });
   // Copy and select all of the detail lines, while this pane has the keyboard.
   OnCommand(ID_EDIT_COPY, [this] { ui::CurrentInteraction().SetClipboardText(GetCopyText()); });
   OnUpdateCommandUI(ID_EDIT_COPY, [this](ui::CCmdUI& ui) {

@@ -319,6 +319,11 @@ bool CJ6361Doc::ReadDateLimit() {
 
 void CJ6361Doc::MakeStore() {
   store_ = std::make_unique<nuvclient::CNuvoHSijiIo>(program_.programIdUtf8());
+  store_->SetForm(MakeConditionForm(program_.sales()      ? "売上日"
+                                    : program_.purchase() ? "仕入日"
+                                                          : "出荷日"));
+  // A new site lists on the screen first; the clerk chooses a preview or the printer.
+  store_->SetDefaultOutput(0);
   store_->LoadSijiData();
 }
 
@@ -555,9 +560,16 @@ bool CJ6361Doc::ReadRowSlip(int32_t row) {
   return true;
 }
 
-bool CJ6361Doc::ConfirmClosedPeriod() const {
+bool CJ6361Doc::ConfirmClosedPeriod(bool approve) const {
   const int32_t message = ClosedPeriodQuestion(program_.screen, dateLimit_, slip_->header);
-  return message == 0 || ShowMessage(message, ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDNO;
+  if (message == 0)
+    return true;
+  // The library's questions ask about approving; a withdrawal asks about taking it back.
+  std::string text = nuvclient::CUtility::LoadMessageText(message);
+  constexpr std::string_view kApproveQuestion = "承認しますか？";
+  if (!approve && text.ends_with(kApproveQuestion))
+    text = text.substr(0, text.size() - kApproveQuestion.size()) + "承認を取り消しますか？";
+  return ShowText(text, ui::MB_YESNO | ui::MB_ICONINFORMATION) != ui::IDNO;
 }
 
 bool CJ6361Doc::IsApproved() const {

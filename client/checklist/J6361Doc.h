@@ -175,8 +175,9 @@ class CJ6361Doc : public ui::CDocument {
   void ClearSlip();
   bool IsApproved() const;
   // The question before an approval change of the shown slip in the closed period or already
-  // billed; false only when the clerk answers No.
-  bool ConfirmClosedPeriod() const;
+  // billed (about taking the approval back when `approve` is false); false only when the clerk
+  // answers No.
+  bool ConfirmClosedPeriod(bool approve) const;
   bool HasArrivalDate() const;
   // Whether the shown slip's department is locked (the master gives no row of its code at the
   // slip date). Throws com::ComError.

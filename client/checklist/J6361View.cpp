@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "client/checklist/DownView.h"
@@ -34,7 +35,8 @@
 namespace j6361 {
 namespace {
 
-constexpr int32_t kMsgNothingFound = 383;
+// The list's own text: the message library's 383 is the reference windows' "no master".
+constexpr char kNothingFoundText[] = "条件に合う伝票がありません。";
 constexpr int32_t kMsgAskCloseMarked = 6035;
 constexpr int32_t kMsgAskStopPrint = 5177;
 constexpr int32_t kHintSales = 6510;
@@ -329,7 +331,7 @@ void CJ6361View::RunSearch(int32_t keepId) {
   } else {
     if (slip != nullptr)
       slip->ClearSlip();
-    doc->ShowMessage(kMsgNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION, this);
+    doc->ShowText(kNothingFoundText, ui::MB_OK | ui::MB_ICONINFORMATION, this);
     if (doc->splitter() != nullptr)
       doc->splitter()->SetActivePane(1, 0);
     if (slip != nullptr)
@@ -372,6 +374,13 @@ int32_t CJ6361View::AskBulkMode(bool approve) {
   const int32_t base = approve ? 5929 : 5934;
   const int32_t offset = doc->program().sales() ? 0 : doc->program().purchase() ? 1 : 2;
   text += "\n" + nuvclient::CUtility::LoadMessageText(base + offset);
+  // What each button does: No runs the pre-check, Yes leaves it out.
+  text += approve ? "\n\n［はい］確認を省いて、選択したすべての伝票を承認します。"
+                    "\n［いいえ］確認に通った伝票だけを承認し、通らない伝票は飛ばします。"
+                    "\n［キャンセル］何も変更しません。"
+                  : "\n\n［はい］確認を省いて、選択したすべての伝票の承認を解除します。"
+                    "\n［いいえ］確認に通った伝票だけ承認を解除し、通らない伝票は飛ばします。"
+                    "\n［キャンセル］何も変更しません。";
   return doc->ShowText(text, ui::MB_YESNOCANCEL | ui::MB_ICONINFORMATION, this);
 }
 
@@ -408,6 +417,11 @@ void CJ6361View::RunMarked(const std::function<bool(int32_t, nuvclient::tagAPPRO
   grid_.Redraw();
   if (slipPane != nullptr)
     slipPane->SetPaintSuppressed(false);
+  // The current row is the one the cursor box shows, whichever row the marking ended on.
+  int32_t cursor = -1, area = -1;
+  grid_.GetCurCell(&cursor, &area);
+  if (cursor >= 0 && cursor < grid_.get_RowCount())
+    currentRow_ = focusRow_ = cursor;
   LoadRow(currentRow_);
 }
 
@@ -445,7 +459,7 @@ bool CJ6361View::ApproveSlips(bool approve, bool bulk, bool skipChecks,
                               nuvclient::tagAPPROVALRESULT& result, int32_t row) {
   CJ6361Doc* doc = GetDocument();
   if (!bulk) {
-    if (!doc->ConfirmClosedPeriod())
+    if (!doc->ConfirmClosedPeriod(approve))
       return false;
     if (approve && doc->program().sales() && !CheckCreditLimit())
       return false;
@@ -581,6 +595,13 @@ void CJ6361View::RefreshRow(int32_t row) {
 }
 
 void CJ6361View::SelectRow(int32_t row) {
+  // The cursor box goes with the row: the keys then move on from the row the slip pane shows.
+  int32_t cursor = -1, area = -1;
+  std::string key = grid_.GetCurCell(&cursor, &area);
+  if (cursor != row && row >= 0 && row < grid_.get_RowCount()) {
+    grid_.SetCurCell(ui::kAreaBody, key.empty() ? "DENNO" : key, row);
+    EnsureRowVisible(row);
+  }
   grid_.SelectRange(-1, -1, row, row);
 }
 
@@ -1053,6 +1074,8 @@ ui::LRESULT CJ6361View::OnCloseRequest() {
   CJ6361Doc* doc = GetDocument();
   if (doc == nullptr)
     return 0;
+  if (std::exchange(closeAnswered_, false) && !printRunning_)
+    return 0;
   const auto ask = [&](int32_t message) {
     return doc->ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION, this);
   };
@@ -1068,6 +1091,7 @@ ui::LRESULT CJ6361View::OnCloseRequest() {
     return 1;
   if (printSetup_)
     printSetup_->AbortOutput();
+  closeAnswered_ = true;
   if (!printWait_.joinable()) {
     ui::CWnd* host = GetTopLevelFrame();
     const char16_t* programId = doc->programId().c_str();

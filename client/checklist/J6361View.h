@@ -165,6 +165,8 @@ class CJ6361View : public ui::CFormView, public ListPane {
   std::condition_variable printEnded_;
   std::atomic<bool> printRunning_{false};
   std::thread printWait_;
+  // The clerk said to close while the print ran: the close once it ended asks nothing more.
+  bool closeAnswered_ = false;
 };
 
 }  // namespace j6361

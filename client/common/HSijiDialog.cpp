@@ -1,6 +1,7 @@
 #include "client/common/HSijiDialog.h"
 
 #include "client/common/ValueText.h"
+#include "platform/tools/Dates.h"
 #include "platform/ui/DataExchange.h"
 
 namespace nuvclient {
@@ -14,30 +15,150 @@ constexpr struct {
   const char* caption;
 } kOutputs[] = {{0, "画面(&V)"}, {1, "プレビュー(&P)"}, {2, "印刷(&R)"}};
 
-// A copy of the one-row recordset `rows` (the dialog edits the copy).
-ado::RecordsetPtr Copy(ado::Recordset& rows) {
+// A copy of the one-row recordset `rows` (the dialog edits the copy), with the items of `form`
+// it lacks added as 0 or empty.
+ado::RecordsetPtr Copy(ado::Recordset& rows, const ConditionForm& form = {}) {
   std::vector<ado::FieldInfo> fields;
   for (int32_t f = 0; f < rows.FieldCount(); ++f)
     fields.push_back(rows.Field(f));
+  std::vector<com::Variant> added;
+  for (const ConditionFormItem& item : form) {
+    if (rows.FieldIndex(item.key) >= 0)
+      continue;
+    const bool text = item.kind == ConditionFormItem::Kind::kText;
+    fields.push_back({item.key, text ? ado::adVarWChar : ado::adInteger, text ? 64 : 4});
+    // A choice starts on its first value, which the form makes the one the screen reads when
+    // the item is missing.
+    const int32_t first = item.choices.empty() ? 0 : item.choices.front().first;
+    added.push_back(text ? com::Variant(std::string()) : com::Variant(first));
+  }
   ado::RecordsetPtr copy = ado::MakeRecordset(fields);
   rows.MoveFirst();
-  if (!rows.IsEOF()) {
-    std::vector<com::Variant> values(rows.RowValues().begin(), rows.RowValues().end());
+  std::vector<com::Variant> values;
+  if (!rows.IsEOF())
+    values.assign(rows.RowValues().begin(), rows.RowValues().end());
+  if (!rows.IsEOF() || !added.empty()) {
+    values.resize(static_cast<size_t>(rows.FieldCount()));
+    values.insert(values.end(), added.begin(), added.end());
     copy->AppendRow(values);
   }
   copy->MoveFirst();
   return copy;
 }
 
+int32_t NumberOf(const com::Variant& value) {
+  com::Variant number;
+  return com::SUCCEEDED(value.ChangeType(com::VT_I4, number)) ? number.i4() : 0;
+}
+
 }  // namespace
 
-HSijiDialog::HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado::Recordset& output)
-    : ui::CNUVODialog(0, parent), mode_(mode), items_(Copy(items)), output_(Copy(output)) {}
+HSijiDialog::HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado::Recordset& output,
+                         ConditionForm form, ItemCheck check)
+    : ui::CNUVODialog(0, parent),
+      mode_(mode),
+      form_(mode == Mode::kConditions ? std::move(form) : ConditionForm{}),
+      items_(Copy(items, form_)),
+      output_(Copy(output)),
+      check_(std::move(check)) {}
+
+ui::CWnd* HSijiDialog::FormLine::control() const {
+  if (date)
+    return date.get();
+  if (choice)
+    return choice.get();
+  return edit.get();
+}
+
+void HSijiDialog::CreateFormLines(std::vector<std::vector<ui::CWnd*>>& rows, int32_t& id) {
+  using Kind = ConditionFormItem::Kind;
+  for (const ConditionFormItem& item : form_) {
+    FormLine line;
+    line.item = &item;
+    line.label = std::make_unique<ui::CStatic>();
+    line.label->Create(item.caption, ui::SS_LEFT, {}, this, id++);
+    const uint32_t style = ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP;
+    if (item.kind == Kind::kDate) {
+      line.date = std::make_unique<CNuvDateTimeCtrl>();
+      line.date->Create("", style, {}, this, id++);
+      line.date->put_DateStyle(2);
+      line.date->SetRange(1, CNuvDateTimeCtrl::kHighestDate);
+    } else if (item.kind == Kind::kChoice) {
+      line.choice = std::make_unique<ui::CComboBox>();
+      line.choice->Create(style | ui::CBS_DROPDOWNLIST, {}, this, id++);
+      for (const auto& [value, caption] : item.choices)
+        line.choice->SetItemData(line.choice->AddString(caption), value);
+    } else {
+      line.edit = std::make_unique<ui::CEdit>();
+      line.edit->Create(ui::ES_LEFT, {}, this, id++);
+    }
+    rows.push_back({line.label.get(), line.control()});
+    lines_.push_back(std::move(line));
+  }
+}
+
+void HSijiDialog::ShowFormValues() {
+  items_->MoveFirst();
+  if (items_->IsEOF())
+    return;
+  for (FormLine& line : lines_) {
+    const com::Variant value = items_->GetValue(line.item->key);
+    if (line.date) {
+      const int32_t date = NumberOf(value);
+      line.date->put_Date(nuvtools::IsValidDate(date) ? date : 0);
+    } else if (line.choice) {
+      const int32_t stored = NumberOf(value);
+      for (int32_t i = 0; i < static_cast<int32_t>(line.item->choices.size()); ++i) {
+        if (line.item->choices[static_cast<size_t>(i)].first == stored)
+          line.choice->SetCurSel(i);
+      }
+      if (line.choice->GetCurSel() < 0 && !line.item->choices.empty())
+        line.choice->SetCurSel(0);
+    } else {
+      line.edit->SetWindowText(ValueText(value));
+    }
+  }
+}
+
+bool HSijiDialog::TakeFormValues() {
+  items_->MoveFirst();
+  if (items_->IsEOF())
+    return true;
+  for (FormLine& line : lines_) {
+    com::Variant typed;
+    if (line.date) {
+      typed = com::Variant(line.date->get_Date());
+    } else if (line.choice) {
+      const int32_t index = line.choice->GetCurSel();
+      typed = com::Variant(index < 0 ? int32_t{0}
+                                     : static_cast<int32_t>(line.choice->GetItemData(index)));
+    } else {
+      typed = com::Variant(line.edit->GetWindowText());
+    }
+    if (const std::string refusal = check_ ? check_(line.item->key, typed) : std::string();
+        !refusal.empty()) {
+      MessageBox(refusal, {}, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      line.control()->SetFocus();
+      return false;
+    }
+    const int32_t field = items_->FieldIndex(line.item->key);
+    const com::Variant old = items_->GetValue(field);
+    // Stored in the item's type; a text that is none keeps the old value.
+    try {
+      items_->SetValue(field, typed);
+    } catch (const std::exception&) {
+      items_->SetValue(field, old);
+    }
+  }
+  return true;
+}
 
 void HSijiDialog::OnCreateControls() {
   std::vector<std::vector<ui::CWnd*>> rows;
   int32_t id = kFirstId;
-  for (int32_t f = 0; f < items_->FieldCount(); ++f) {
+  if (!form_.empty())
+    CreateFormLines(rows, id);
+  for (int32_t f = 0; f < items_->FieldCount() && form_.empty(); ++f) {
     const std::string& name = items_->Field(f).name;
     if (mode_ == Mode::kDisplayItems) {
       auto check = std::make_unique<ui::CButton>();
@@ -75,7 +196,8 @@ bool HSijiDialog::OnInitDialog() {
   ui::CNUVODialog::OnInitDialog();
   SetWindowText(mode_ == Mode::kConditions ? "条件指示" : "表示項目の指定");
   items_->MoveFirst();
-  for (int32_t f = 0; f < items_->FieldCount() && !items_->IsEOF(); ++f) {
+  ShowFormValues();
+  for (int32_t f = 0; f < items_->FieldCount() && !items_->IsEOF() && form_.empty(); ++f) {
     const com::Variant value = items_->GetValue(f);
     if (mode_ == Mode::kDisplayItems) {
       com::Variant on;
@@ -96,6 +218,10 @@ bool HSijiDialog::OnInitDialog() {
     for (size_t i = 0; i < outputs_.size(); ++i)
       outputs_[i]->SetCheck(kOutputs[i].value == shown ? ui::BST_CHECKED : ui::BST_UNCHECKED);
     // The clerk starts typing in the first condition.
+    if (!lines_.empty()) {
+      lines_.front().control()->SetFocus();
+      return false;
+    }
     if (!values_.empty()) {
       values_.front()->SetFocus();
       return false;
@@ -105,7 +231,27 @@ bool HSijiDialog::OnInitDialog() {
 }
 
 void HSijiDialog::OnOK() {
+  if (!form_.empty()) {
+    if (!TakeFormValues())
+      return;
+    items_->Update();
+    TakeOutput();
+    EndDialog(ui::IDOK);
+    return;
+  }
   items_->MoveFirst();
+  if (mode_ == Mode::kConditions && check_ && !items_->IsEOF()) {
+    for (int32_t f = 0; f < items_->FieldCount(); ++f) {
+      ui::CEdit& edit = *values_[static_cast<size_t>(f)];
+      const std::string refusal = check_(items_->Field(f).name, com::Variant(edit.GetWindowText()));
+      if (refusal.empty())
+        continue;
+      MessageBox(refusal, {}, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      edit.SetFocus();
+      edit.SetSel(0, -1);
+      return;
+    }
+  }
   for (int32_t f = 0; f < items_->FieldCount() && !items_->IsEOF(); ++f) {
     const com::Variant old = items_->GetValue(f);
     com::Variant typed;
@@ -122,6 +268,11 @@ void HSijiDialog::OnOK() {
     }
   }
   items_->Update();
+  TakeOutput();
+  EndDialog(ui::IDOK);
+}
+
+void HSijiDialog::TakeOutput() {
   if (mode_ == Mode::kConditions && output_->FieldIndex("s_output") >= 0 && !output_->IsEOF()) {
     for (size_t i = 0; i < outputs_.size(); ++i) {
       if (outputs_[i]->GetCheck() == ui::BST_CHECKED)
@@ -129,7 +280,6 @@ void HSijiDialog::OnOK() {
     }
     output_->Update();
   }
-  EndDialog(ui::IDOK);
 }
 
 }  // namespace nuvclient

@@ -8,12 +8,38 @@
 #include "client/common/HSijiDialog.h"
 #include "client/common/ValueText.h"
 #include "platform/com/Currency.h"
+#include "platform/tools/Dates.h"
+#include "platform/ui/Interaction.h"
 #include "platform/win/Profile.h"
 
 namespace nuvclient {
 namespace {
 
 constexpr char kStoreFile[] = "NUVOHSJ.CFG";
+constexpr char kDroppedDateText[] =
+    "保存されていた条件の日付が正しくないため、初期値に戻しました。";
+
+// A date item's value: none (empty, 0) or a calendar day.
+constexpr char kBadDateText[] = "日付が正しくありません。";
+
+bool IsDateValue(const com::Variant& value) {
+  if (value.IsEmpty() || value.IsNull())
+    return true;
+  if (value.vt() == com::VT_BSTR && ValueText(value).find_first_not_of(' ') == std::string::npos)
+    return true;
+  com::Variant number;
+  if (com::FAILED(value.ChangeType(com::VT_I4, number)))
+    return false;
+  return number.i4() == 0 || nuvtools::IsValidDate(number.i4());
+}
+
+bool SameKey(std::string_view a, std::string_view b) {
+  // Item names compare as field names do, without regard to case.
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 bool IsStorableId(std::string_view id) {
   if (id.empty() || id.size() > 16)
@@ -107,18 +133,37 @@ std::vector<std::pair<std::string, com::Variant>> ItemsOf(ado::Recordset& rows) 
 CNuvoHSijiIo::CNuvoHSijiIo(std::string_view programId)
     : programId_(programId), persistent_(IsStorableId(programId)) {}
 
+bool CNuvoHSijiIo::IsDateItem(int32_t kind, std::string_view key) const {
+  return kind == kSearch && std::any_of(form_.begin(), form_.end(), [&](const auto& item) {
+           return item.kind == ConditionFormItem::Kind::kDate && SameKey(item.key, key);
+         });
+}
+
 int32_t CNuvoHSijiIo::LoadSijiData() {
+  bool dropped = false;
   for (int32_t kind = 0; kind < kKinds; ++kind) {
     std::vector<std::pair<std::string, com::Variant>> items;
+    bool kindDropped = false;
     if (persistent_) {
       const std::string section = programId_ + "_" + std::to_string(kind);
-      for (const std::string& key : win::GetPrivateProfileKeys(section, kStoreFile))
-        items.emplace_back(key, Decode(win::GetPrivateProfileString(section, key, "", kStoreFile)));
+      for (const std::string& key : win::GetPrivateProfileKeys(section, kStoreFile)) {
+        com::Variant value = Decode(win::GetPrivateProfileString(section, key, "", kStoreFile));
+        if (IsDateItem(kind, key) && !IsDateValue(value)) {
+          kindDropped = true;
+          continue;
+        }
+        items.emplace_back(key, std::move(value));
+      }
     }
     if (kind == kOutput && items.empty())
-      items.emplace_back("s_output", com::Variant(int32_t{1}));
+      items.emplace_back("s_output", com::Variant(defaultOutput_));
     data_[static_cast<size_t>(kind)] = RowOf(items);
+    if (kindDropped)
+      Store(kind);
+    dropped = dropped || kindDropped;
   }
+  if (dropped)
+    ui::AfxMessageBox(kDroppedDateText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   return 0;
 }
 
@@ -193,12 +238,7 @@ int32_t CNuvoHSijiIo::PutItem(int32_t kind, std::string_view key, const com::Var
   auto items = ItemsOf(rows);
   bool found = false;
   for (auto& [name, stored] : items) {
-    // Item names compare as field names do, without regard to case.
-    if (name.size() == key.size() &&
-        std::equal(name.begin(), name.end(), key.begin(), [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) ==
-                 std::tolower(static_cast<unsigned char>(b));
-        })) {
+    if (SameKey(name, key)) {
       stored = value;
       found = true;
     }
@@ -219,7 +259,12 @@ int32_t CNuvoHSijiIo::PutSijiItemlong(int32_t kind, std::string_view key, int32_
 }
 
 int32_t CNuvoHSijiIo::OpenDlgHSiji(ui::CWnd* parent, int32_t) {
-  HSijiDialog dialog(parent, HSijiDialog::Mode::kConditions, *Data(kSearch), *Data(kOutput));
+  HSijiDialog dialog(parent, HSijiDialog::Mode::kConditions, *Data(kSearch), *Data(kOutput), form_,
+                     [this](std::string_view key, const com::Variant& typed) {
+                       return IsDateItem(kSearch, key) && !IsDateValue(typed)
+                                  ? std::string(kBadDateText)
+                                  : std::string();
+                     });
   if (dialog.DoModal() != ui::IDOK)
     return 2;
   data_[kSearch] = dialog.Conditions();

@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "client/common/ConditionForm.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Wnd.h"
 
@@ -32,6 +34,16 @@ class CNuvoHSijiIo {
   static constexpr int32_t kKinds = 4;
 
   explicit CNuvoHSijiIo(std::string_view programId);
+
+  // The form the condition dialog shows the search conditions by (ConditionForm.h), given
+  // before LoadSijiData; without one the dialog lists every item by its key. Its date items
+  // (yyyymmdd, 0 for none) are refused in the dialog when typed as no calendar day; one stored
+  // so is reported when loaded and dropped, so the screen's default stands in its place. Items
+  // the form names that the stored conditions lack are offered with the value 0 or empty.
+  void SetForm(ConditionForm form) { form_ = std::move(form); }
+  // The output a program id starts with before the clerk chose one (kind 1, "s_output"): the
+  // preview unless the screen gives another, given before LoadSijiData.
+  void SetDefaultOutput(int32_t output) { defaultOutput_ = output; }
 
   // Loads the stored conditions; 0 when loaded (a store that was never written loads empty).
   int32_t LoadSijiData();
@@ -64,9 +76,13 @@ class CNuvoHSijiIo {
   void Store(int32_t kind);
   int32_t PutItem(int32_t kind, std::string_view key, const com::Variant& value);
 
+  bool IsDateItem(int32_t kind, std::string_view key) const;
+
   std::string programId_;
   bool persistent_;
   std::array<ado::RecordsetPtr, kKinds> data_;
+  ConditionForm form_;
+  int32_t defaultOutput_ = 1;
 };
 
 }  // namespace nuvclient

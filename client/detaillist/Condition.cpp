@@ -1,5 +1,7 @@
 #include "client/detaillist/Condition.h"
 
+#include "client/detaillist/ConditionForms.h"
+
 namespace j6390 {
 
 // The recordsets are the store's: the condition only lets go of its references.
@@ -8,6 +10,9 @@ CCondition::~CCondition() = default;
 bool CCondition::Init(std::string_view programId) {
   programId_ = std::string(programId);
   store_ = std::make_unique<nuvclient::CNuvoHSijiIo>(programId);
+  store_->SetForm(DetailConditionForm(programId));
+  // A new site lists on the screen first; the clerk chooses a preview or the printer.
+  store_->SetDefaultOutput(0);
   if (store_->LoadSijiData() != 0)
     return false;
   return Reload(kAll) == 0;

@@ -7,7 +7,7 @@ constexpr CCopyHelper::CopyColumn kColumns[] = {
     {"COL_SHIIREBI", "仕入日", 0x0, 0x0, -1},
     {"COL_DENBAN", "伝票番号", 0x0, 0x0, -1},
     {"COL_KUBUN", "区", 0x0, 0x0, -1},
-    {"COL_NAME", "得意先名", 0x0, 0x0, -1},
+    {"COL_NAME", "仕入先名", 0x0, 0x0, -1},
     {"COL_DENKU", "伝区", 0x1, 0x0, -1},
     {"COL_SEISANBI", "精算日", 0x2, 0x0, -1},
     {"COL_CHUMON", "注文番号", 0x100, 0x0, -1},

@@ -16,6 +16,7 @@ void CCtrlManager::Create(ui::CWnd* view, int32_t earliest, bool eraDates) {
   end_.SetOptionFlags(15);
   start_.SetOptionFlags(7);
   start_.put_DateStyle(eraDates ? 1 : 2);
+  end_.put_DateStyle(eraDates ? 1 : 2);
   start_.SetRange(earliest_, nuvclient::CNuvDateTimeCtrl::kHighestDate);
 }
 

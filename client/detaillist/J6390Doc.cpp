@@ -276,6 +276,16 @@ std::unique_ptr<CNDfDetailThread> CJ6390Doc::MakeFetch(
   return std::make_unique<CNDfDetailThreadJ6390>(std::move(source), view_, taxRows_);
 }
 
+bool CJ6390Doc::FetchToEnd() {
+  while (WaitForFetch()) {
+    if (endOfRows_)
+      return true;
+    if (!FetchNextRows())
+      return false;
+  }
+  return false;
+}
+
 int32_t CJ6390Doc::IsEndReached() {
   if (!WaitForFetch())
     return 0;

@@ -76,6 +76,9 @@ class CJ6390Doc : public ui::CDocument {
   int32_t CopyRows(int32_t first, int32_t last, std::string& text, uint32_t displayFlags,
                    uint32_t secondFlags, int16_t gotoType, int16_t betumeisaiType);
   virtual bool FetchNextRows();
+  // Fetches batch after batch until the last row is held: false when a fetch failed or could
+  // not be waited for (after its box).
+  bool FetchToEnd();
   int32_t IsEndReached();
   void SetTaxRows(bool on) { taxRows_ = on; }
 

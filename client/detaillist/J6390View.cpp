@@ -118,6 +118,11 @@ CJ6390View::CJ6390View() : programId_(CurrentProgramId()), startFlag_(CurrentSta
                                  });
   OnMessage(ui::kMsgHostRequest, &CJ6390View::OnHostRequest);
   OnMessage(ui::NUVM_KEYNAVIGATE, &CJ6390View::OnKeyNavigate);
+  OnEvent<ui::GridEvents::KeyDown>(kGridId, [this](int32_t vk, int32_t shift, int32_t, bool* go) {
+    if (keys_ && keys_->OnKeyDown(vk, shift) && go != nullptr)
+      *go = false;
+    return true;
+  });
   OnEvent<ui::GridEvents::GetData>(kGridId, [this](int32_t area, int32_t row) {
     OnGetData(area, row);
     return true;
@@ -215,6 +220,9 @@ void CJ6390View::OnInitialUpdate() {
   GetClientRect(&client);
   OnSize(0, client.Width(), client.Height());
   print_ = std::make_unique<DetailListPrint>(*this, *doc, *condition_);
+  keys_ = std::make_unique<ListKeys>(ListKeys::Context{grid_, [this] { return FetchAllRows(); },
+                                                       [this] { OnEditSelectAll(); },
+                                                       [this] { OnGridContextMenu(); }});
   if (manager_)
     manager_->ShowColumns(condition_->displayFlags(), condition_->secondFlags(),
                           doc->projectItemsInUse());
@@ -423,6 +431,17 @@ void CJ6390View::OnEditSelectAll() {
     grid_.SelectRange(-1, -1, -1, -1);
   else if (rows > 1)
     grid_.SelectRange(-1, -1, 0, rows - 2);  // the last row stands for rows still to come
+}
+
+bool CJ6390View::FetchAllRows() {
+  CJ6390Doc* doc = GetDocument();
+  if (doc == nullptr || !condition_)
+    return false;
+  const bool fetched = doc->FetchToEnd();
+  const int32_t rows = doc->GetRowCount(condition_->displayFlags());
+  if (rows > 0)
+    grid_.put_RowCount(rows + (doc->IsEndReached() == 0 ? 1 : 0));
+  return fetched && rows > 0;
 }
 
 void CJ6390View::OnGridContextMenu() {

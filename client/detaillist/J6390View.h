@@ -12,6 +12,7 @@
 #include "client/detaillist/CtrlManager.h"
 #include "client/detaillist/DetailListPrint.h"
 #include "client/detaillist/J6390Doc.h"
+#include "client/detaillist/ListKeys.h"
 #include "client/detaillist/TblManager.h"
 #include "platform/ui/View.h"
 
@@ -91,6 +92,8 @@ class CJ6390View : public ui::CView {
   void OnEditCopy();
   void OnEditModify();
   void OnGridContextMenu();
+  // Every row fetched and counted in the grid (Ctrl+End); false when the fetch failed.
+  bool FetchAllRows();
   // The states of the menu's commands.
   void BindCommandStates();
   // Exactly one grid row is selected and it is a slip line.
@@ -116,6 +119,7 @@ class CJ6390View : public ui::CView {
   std::unique_ptr<CCtrlManager> controls_;
   std::unique_ptr<ConditionRecord> lastUsed_;
   std::unique_ptr<DetailListPrint> print_;
+  std::unique_ptr<ListKeys> keys_;
   ui::CFont font_;
   ui::CWnd* focusWindow_ = nullptr;  // one of the view's own controls
   int32_t charWidth_ = 0;

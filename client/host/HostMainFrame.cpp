@@ -25,6 +25,12 @@ constexpr ui::UINT kOpenProgramFirst = 0xDC00;
 constexpr ui::UINT kOpenProgramCount = 0x100;
 constexpr ui::UINT kCascade = 0xDD00;
 constexpr ui::UINT kTile = 0xDD01;
+constexpr ui::UINT kNextWindow = 0xDD02;
+constexpr ui::UINT kPreviousWindow = 0xDD03;
+// The open windows in the ウィンドウ menu.
+constexpr ui::UINT kWindowFirst = 0xDE00;
+constexpr ui::UINT kWindowCount = 0x100;
+constexpr uint32_t kF6 = ui::VK_F1 + 5;
 constexpr char kCaption[] = "NUVO";
 
 // The text of command `id` in a screen's menu; "" when it has none.
@@ -64,6 +70,17 @@ HostMainFrame::HostMainFrame() {
   OnCommand(kCascade, [this] { MDICascade(); });
   OnCommand(kTile, [this] { MDITile(); });
   OnCommand(ui::ID_APP_EXIT, [this] { SendMessage(ui::WM_CLOSE); });
+  // Ctrl+F6 and Ctrl+Tab go to the next window, with Shift to the one before.
+  OnCommand(kNextWindow, [this] { ActivateNext(1); });
+  OnCommand(kPreviousWindow, [this] { ActivateNext(-1); });
+  OnCommandRange(kWindowFirst, kWindowFirst + kWindowCount - 1, [this](ui::UINT id) {
+    if (const size_t index = id - kWindowFirst; index < screens_.size())
+      MDIActivate(screens_[index].frame);
+  });
+  SetAccelerators({{kF6, ui::FCONTROL, kNextWindow},
+                   {ui::VK_TAB, ui::FCONTROL, kNextWindow},
+                   {kF6, ui::FCONTROL | ui::FSHIFT, kPreviousWindow},
+                   {ui::VK_TAB, ui::FCONTROL | ui::FSHIFT, kPreviousWindow}});
 }
 
 HostMainFrame::~HostMainFrame() {
@@ -104,9 +121,18 @@ ui::MenuResource HostMainFrame::ComposeMenu(const ui::MenuResource* childMenu) c
   menu.popups.push_back(ui::MenuItem::Popup("画面(&G)", std::move(screens)));
   if (childMenu != nullptr)
     menu.popups.insert(menu.popups.end(), childMenu->popups.begin(), childMenu->popups.end());
-  menu.popups.push_back(
-      ui::MenuItem::Popup("ウィンドウ(&W)", {ui::MenuItem::Command(kCascade, "重ねて表示(&C)"),
-                                             ui::MenuItem::Command(kTile, "並べて表示(&T)")}));
+  std::vector<ui::MenuItem> windows{ui::MenuItem::Command(kCascade, "重ねて表示(&C)"),
+                                    ui::MenuItem::Command(kTile, "並べて表示(&T)")};
+  if (!screens_.empty())
+    windows.push_back(ui::MenuItem::Separator());
+  // Each open window by its number, the first nine by that digit as their key.
+  for (size_t i = 0; i < screens_.size() && i < kWindowCount; ++i) {
+    const std::string number = std::to_string(i + 1);
+    const std::string key = i < 9 ? "&" + number : number;
+    windows.push_back(ui::MenuItem::Command(kWindowFirst + static_cast<ui::UINT>(i),
+                                            key + " " + screens_[i].frame->GetWindowText()));
+  }
+  menu.popups.push_back(ui::MenuItem::Popup("ウィンドウ(&W)", std::move(windows)));
   return menu;
 }
 
@@ -187,6 +213,17 @@ const ScreenLibrary* HostMainFrame::LibraryOf(const ui::CDocTemplate* docTemplat
   return it == templates_.end() ? nullptr : it->second;
 }
 
+void HostMainFrame::ActivateNext(int step) {
+  if (screens_.empty())
+    return;
+  const ui::CMDIChildWnd* active = MDIGetActive();
+  const auto it = std::find_if(screens_.begin(), screens_.end(),
+                               [active](const Screen& s) { return s.frame == active; });
+  const auto count = static_cast<ptrdiff_t>(screens_.size());
+  const ptrdiff_t at = it == screens_.end() ? 0 : it - screens_.begin();
+  MDIActivate(screens_[static_cast<size_t>(((at + step) % count + count) % count)].frame);
+}
+
 void HostMainFrame::ScreenClosed(ui::CFrameWnd* frame) {
   screens_.erase(std::remove_if(screens_.begin(), screens_.end(),
                                 [frame](const Screen& s) { return s.frame == frame; }),
@@ -195,6 +232,8 @@ void HostMainFrame::ScreenClosed(ui::CFrameWnd* frame) {
   // empty pane stands again, so nothing of a closed screen is still shown.
   if (screens_.empty() && widget() != nullptr)
     CreateStatusBar({""});
+  if (widget() != nullptr)
+    RefreshMenuBar();
 }
 
 void HostMainFrame::OnClose() {
@@ -219,9 +258,11 @@ bool HostMainFrame::DestroyWindow() {
 
 ui::LRESULT HostMainFrame::OnMayClose(ui::WPARAM, ui::LPARAM lParam) {
   // The host value names the screen; the program id text that comes with it is not needed.
+  // The screen is closed as its close box closes it: it is asked first (its close request), so
+  // that typed input never goes unasked, whichever road asked for the close.
   const Screen* screen = FindScreen(static_cast<int32_t>(lParam));
-  if (auto* frame = screen ? dynamic_cast<CChildFrame*>(screen->frame) : nullptr)
-    frame->CloseNow();
+  if (screen != nullptr)
+    screen->frame->SendMessage(ui::WM_CLOSE);
   return 0;
 }
 

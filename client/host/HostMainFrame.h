@@ -1,7 +1,8 @@
 // The client host program's main window: it opens screens by program id (the registry store
 // names each program's plug-in library), shows each in a sub-window, and answers what the
 // screens ask of the host frame:
-//   kMsgMayClose      close the screen whose host value came with it
+//   kMsgMayClose      close the screen whose host value came with it, asking it first as its
+//                     close box does
 //   kMsgRunCommand    run a registered command of the active screen, by name
 //   kMsgContextMenu   show a popup menu of registered command names; run the one chosen
 //   kMsgEntryList     the host's entry list (this host keeps none: count 0)
@@ -69,6 +70,8 @@ class HostMainFrame : public ui::CMDIFrameWnd {
   ui::LRESULT OnEntryList(ui::WPARAM wParam, ui::LPARAM lParam);
   ui::LRESULT OnSlipRecord(ui::WPARAM wParam, ui::LPARAM lParam);
   void OnOpenProgram(ui::UINT id);
+  // Activates the open window `step` places after the active one, round the list.
+  void ActivateNext(int step);
 
   std::map<std::string, std::unique_ptr<ScreenLibrary>> libraries_;  // by path
   std::map<const ui::CDocTemplate*, ScreenLibrary*> templates_;

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +22,10 @@
 #include "client/host/LoginUser.h"
 #include "platform/tools/HeapSettings.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FocusReport.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/ScreenPrograms.h"
+#include "platform/ui/SignalWatch.h"
 
 namespace {
 
@@ -65,6 +69,16 @@ class ScriptInteraction : public ui::Interaction {
   }
 };
 
+// The screens for the focus report: the active one and every open one, by program id.
+ui::ScreenListing OpenScreens(const host::HostMainFrame& mainFrame) {
+  ui::ScreenListing listing;
+  if (const auto* active = mainFrame.FindScreen(mainFrame.MDIGetActive()))
+    listing.active = active->programId;
+  for (const auto& screen : mainFrame.screens())
+    listing.open.push_back(screen.programId);
+  return listing;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +120,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "nuvo-client: cannot make the main window\n");
       return 1;
     }
+    // The key tests ask what a clerk would see (NUVO_CLIENT_REPORT names the socket).
+    const std::unique_ptr<ui::FocusReport> report =
+        ui::FocusReport::FromEnvironment([&mainFrame] { return OpenScreens(mainFrame); });
     int failed = 0;
     for (const std::string& id : open) {
       if (mainFrame.OpenScreen(id) == nullptr) {
@@ -130,7 +147,15 @@ int main(int argc, char** argv) {
       ui::Application::ProcessEvents();
       return failed == 0 ? 0 : 1;
     }
-    return app.Run();
+    // Log-out, shutdown and kill end the loop (and any question open in it); the screens then
+    // close as the host's exit closes them, each waiting for the slips it queued, without asking
+    // what nobody is left to answer.
+    const ui::SignalWatch endOfSession({SIGTERM, SIGHUP, SIGINT},
+                                       [](int) { ui::Application::Quit(0); });
+    const int code = app.Run();
+    mainFrame.DestroyWindow();
+    ui::Application::ProcessEvents();
+    return code;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "nuvo-client: %s\n", e.what());
     return 1;

@@ -1,5 +1,7 @@
 #include "client/order/CloseRequest.h"
 
+#include <utility>
+
 #include "client/order/J5240Doc.h"
 #include "client/order/OrderPrint.h"
 #include "platform/com/ErrorInfo.h"
@@ -22,7 +24,7 @@ CloseRequest::~CloseRequest() {
 
 ui::LRESULT CloseRequest::OnCloseRequest() {
   if (!c_.print.Running()) {
-    if (c_.mayLeave && !c_.mayLeave())
+    if (!std::exchange(closeAnswered_, false) && c_.mayLeave && !c_.mayLeave())
       return 1;
     c_.doc.StopRegistrationWorker();
     return 0;
@@ -40,6 +42,7 @@ ui::LRESULT CloseRequest::OnCloseRequest() {
   ui::CFrameWnd* host = c_.form.GetTopLevelFrame();
   if (host == nullptr)
     return 1;
+  closeAnswered_ = true;
   // Read on this thread: the waiting thread touches no window, it only posts.
   const ui::HWND target = host->GetSafeHwnd();
   const auto screenId = reinterpret_cast<ui::WPARAM>(c_.doc.screenId().c_str());

@@ -48,6 +48,8 @@ class CloseRequest {
  private:
   Context c_;
   std::jthread waiter_;
+  // The clerk said to close while the print ran: the close after it asks nothing more.
+  bool closeAnswered_ = false;
 };
 
 }  // namespace j5240

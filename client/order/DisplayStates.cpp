@@ -200,10 +200,17 @@ void DisplayStates::ShowPreviousSlipNumber(int32_t number) {
   note->ShowWindow(ui::SW_HIDE);
 }
 
+void DisplayStates::ShowNotice(const std::string& text) {
+  if (ui::CWnd* note = form_.GetDlgItem(ctl::kNumberNote)) {
+    note->SetWindowText(text);
+    note->ShowWindow(text.empty() ? ui::SW_HIDE : ui::SW_SHOW);
+  }
+}
+
 void DisplayStates::ShowOrderType() {
   auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid));
   if (panel != nullptr) {
-    GridTables::EmptyPanel(*panel);
+    GridTables::EmptyPartnerPanel(*panel, s_.orderReceived);
     const int16_t type = doc_.working().header.NJuchKamoku;
     const char* text = type == 1   ? "【引当発注】"
                        : type == 2 ? "【在庫補充】"
@@ -230,9 +237,10 @@ void DisplayStates::ClearHeaderControls() {
         ctl::kLineCount, ctl::kAmountTotal, ctl::kTaxTotal, ctl::kWithTaxTotal, ctl::kCostTotal,
         ctl::kProfit, ctl::kProfitRate, ctl::kNumberEditor, ctl::kCodeEditor, ctl::kSlipTax})
     form_.SetDlgItemText(id, "");
-  for (const int32_t id : {ctl::kPartnerGrid, ctl::kDirectGrid})
-    if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(id)))
-      GridTables::EmptyPanel(*grid);
+  if (auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid)))
+    GridTables::EmptyPartnerPanel(*panel, s_.orderReceived);
+  if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kDirectGrid)))
+    GridTables::EmptyPanel(*grid);
   auto* check = dynamic_cast<ui::CButton*>(form_.GetDlgItem(ctl::kDueCheck));
   Enable(ctl::kDueDate, check != nullptr && check->GetCheck() == ui::BST_CHECKED);
 }

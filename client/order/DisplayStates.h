@@ -39,6 +39,8 @@ class DisplayStates {
   // numbering setting (0 automatic, 1 manual, others change nothing).
   void ShowNumberingMode(int16_t setting);
   void ShowPreviousSlipNumber(int32_t number);
+  // `text` in the note under the top buttons until the next item is entered.
+  void ShowNotice(const std::string& text);
   void ShowOrderType();
   void ClearHeaderControls();
   void HideOverlayEdits();

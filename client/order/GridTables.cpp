@@ -1,6 +1,7 @@
 #include "client/order/GridTables.h"
 
 #include <iterator>
+#include <span>
 
 #include "client/common/NuvTbl2.h"
 #include "platform/com/Variant.h"
@@ -87,6 +88,17 @@ bool GridTables::Choose(int32_t rows, bool projectInUse, bool purchaseOrder, boo
 void GridTables::EmptyPanel(nuvclient::CNuvTbl2& panel) {
   panel.put_RowCount(0);
   panel.put_RowCount(1);
+}
+
+void GridTables::EmptyPartnerPanel(nuvclient::CNuvTbl2& panel, bool orderReceived) {
+  EmptyPanel(panel);
+  static constexpr const char* kOrderCaptions[] = {"TEL", "FAX", "ZEIH", "SEIKYUH"};
+  const std::span<const char* const> captions =
+      orderReceived ? std::span(kOrderCaptions) : std::span(kOrderCaptions).first(2);
+  // The layout's own captions would show in the empty cells: the partner brings its own.
+  constexpr int32_t kAttrFixedText = 19;
+  for (const char* caption : captions)
+    panel.SetCellAttr(0, caption, kAttrFixedText, -1, com::Variant(std::string()));
 }
 
 void GridTables::NumberRows() {

@@ -36,6 +36,8 @@ class GridTables {
 
   // A one-row panel (partner, direct delivery) emptied, its row kept.
   static void EmptyPanel(nuvclient::CNuvTbl2& panel);
+  // The partner panel of the mode emptied: no caption stands there before a partner does.
+  static void EmptyPartnerPanel(nuvclient::CNuvTbl2& panel, bool orderReceived);
 
   GridTables(nuvclient::CNuvTbl2& grid, const ui::ResourceModule& resources)
       : grid_(grid), resources_(resources) {}

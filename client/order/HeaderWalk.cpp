@@ -278,6 +278,17 @@ void HeaderWalk::CommitHeaderItem() {
   editors_.PutAway();
 }
 
+void HeaderWalk::DropHeaderItem() {
+  if (hiddenField_ != 0) {
+    if (ui::CWnd* field = form_.GetDlgItem(hiddenField_))
+      field->ShowWindow(ui::SW_SHOW);
+    hiddenField_ = 0;
+  }
+  editors_.PutAway();
+  if (s_.inputItem >= 1 && s_.inputItem <= 10)
+    s_.inputItem = kItemSlipDate;
+}
+
 void HeaderWalk::FocusSlipDate() {
   if (auto* date = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kSlipDate))) {
     date->SetFocus();

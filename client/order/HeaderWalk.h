@@ -60,6 +60,8 @@ class HeaderWalk {
   void BeginHeaderItemEdit();
   // The editor's text into the field of the item being entered; the editor put away.
   void CommitHeaderItem();
+  // Another slip came onto the form: the editor put away with what it held, the field shown.
+  void DropHeaderItem();
   // Walks one item on (+1) or back (-1) over the tab stops from the current item.
   void MoveHeaderItem(int direction);
   // A navigation key in one of the header's controls; -1 when the walk took it.

@@ -25,6 +25,24 @@ constexpr Keys kPurchaseKeys{0, 1, -1, 26, 2, 3, 4, 5, -1, 12, 17, 18, 19};
 constexpr int32_t kCostShownStyle = 529, kCostHiddenStyle = 530;
 constexpr int32_t kDepartmentChoice = 1, kOrderMarkChoice = 5;
 
+// The detail columns of an order received that the clerk's settings make stops: the column, the
+// setting that makes it one and, for a column of a shown group, the group's setting. A column
+// that is no stop is passed over by Tab and Enter; a click still reaches it.
+struct CellStop {
+  const char* key;
+  int32_t setting;
+  int32_t group = -1;
+};
+constexpr CellStop kOrderCellStops[] = {
+    {"HINMEI", 8},      {"SOUKO", 9},         {"IRISU", 10},      {"HAKOSU", 10},
+    {"TANI", 11},       {"TANKA", 12},        {"GENTANKA", 13},   {"GENKA", 13},
+    {"ARARI", 15},      {"RIEKIRITSU", 15},   {"BIKOU", 16},      {"HKAKAKU", 17},
+    {"HACHU", 18},      {"PROJECT", 25},      {"KIKAKU", 21, 20}, {"COLOR", 22, 20},
+    {"SIZE", 23, 20},   {"BAITANKA", 24, 20}, {"SITEM1", 29, 28}, {"SITEM2", 30, 28},
+    {"SITEM3", 31, 28}, {"UITEM1", 32, 28},   {"UITEM2", 33, 28}, {"UITEM3", 34, 28},
+    {"ZEIKUBUN", 35}};
+constexpr int32_t kAttrTabOrder = 3;
+
 }  // namespace
 
 const nuvclient::CInputItemDlg::Table& InputItemSettings::table() const {
@@ -53,8 +71,11 @@ void InputItemSettings::Apply() {
   const bool extended = on(k.extended);
   const bool projectInUse = c_.doc.lookups().projectClasses()[0].inUse != 0;
   const int32_t rows = 2 + (specRow ? 1 : 0) + (projectInUse ? 1 : 0);
-  if (rows != c_.state.gridRows || extended != c_.state.gridExtended)
+  if (rows != c_.state.gridRows || extended != c_.state.gridExtended) {
     c_.chooseGridTable(specRow, extended);
+    tableOrder_.clear();
+  }
+  ApplyCellStops();
   if (c_.state.orderReceived && c_.doc.lookups().grossProfitRight() == 1) {
     const com::Variant style(on(k.costShown) ? kCostShownStyle : kCostHiddenStyle);
     c_.grid.SetCellAttr(0, "GENTANKA", 1, -1, style);
@@ -67,6 +88,23 @@ void InputItemSettings::Apply() {
   if (c_.state.orderReceived &&
       (defaults_[kOrderMarkChoice] == 0 || defaults_[kOrderMarkChoice] == 1))
     c_.doc.SetHeaderMark(static_cast<int16_t>(defaults_[kOrderMarkChoice]));
+}
+
+void InputItemSettings::ApplyCellStops() {
+  if (!c_.state.orderReceived)
+    return;
+  // The layout's own walk order of each column, read once per layout.
+  if (tableOrder_.empty())
+    for (const CellStop& stop : kOrderCellStops)
+      tableOrder_[stop.key] = c_.grid.GetCellAttr(0, stop.key, kAttrTabOrder, -1).i4();
+  const auto on = [this](int32_t key) { return tabStops_[static_cast<size_t>(key)] == 1; };
+  for (const CellStop& stop : kOrderCellStops) {
+    const int32_t order = tableOrder_[stop.key];
+    if (order <= 0)
+      continue;
+    const bool stops = on(stop.setting) && (stop.group < 0 || on(stop.group));
+    c_.grid.SetCellAttr(0, stop.key, kAttrTabOrder, -1, com::Variant(stops ? order : 0));
+  }
 }
 
 void InputItemSettings::OnInputItems() {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "client/common/InputItemDlg.h"
 #include "platform/ui/Types.h"
@@ -51,7 +53,11 @@ class InputItemSettings {
   const nuvclient::CInputItemDlg::Defaults& defaults() const { return defaults_; }
 
  private:
+  // The detail columns the settings switch off passed over by the grid's key walk.
+  void ApplyCellStops();
+
   nuvclient::CInputItemDlg::TabStops tabStops_{};
+  std::map<std::string, int32_t> tableOrder_;
   nuvclient::CInputItemDlg::Defaults defaults_{};
   Context c_;
 };

@@ -7,6 +7,7 @@
 #include "client/common/Utility.h"
 #include "client/order/OrderFailureLog.h"
 #include "client/order/OrderServer.h"
+#include "client/order/RegistrationJournal.h"
 #include "client/order/SlipReader.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
@@ -339,14 +340,16 @@ int CJ5240Doc::QueueRegistration(bool immediate) {
   if (immediate || registerAtOnce_) {
     // The slips queued before it are stored first, in the order they were registered.
     queue_.WaitUntilEmpty();
-    RegistQueuedSlip(item);
-    return 1;
+    return RegistQueuedSlip(item) ? 1 : 0;
   }
   queue_.Append(std::move(item));
   return 1;
 }
 
 void CJ5240Doc::StartRegistrationWorker() {
+  // What the clerk was told is registered survives a crash; what an earlier run left goes first.
+  queue_.KeepJournal(
+      RegistrationJournal(mode_.programIdUtf8(), FailureLogName(mode_.orderReceived())));
   try {
     queue_.Start([this](const RegistrationQueueItem& item) { RegistQueuedSlip(item); });
   } catch (const std::system_error&) {
@@ -361,18 +364,18 @@ void CJ5240Doc::StopRegistrationWorker() {
   ui::CurrentInteraction().EndWaitCursor();
 }
 
-void CJ5240Doc::RegistQueuedSlip(const RegistrationQueueItem& item) {
+bool CJ5240Doc::RegistQueuedSlip(const RegistrationQueueItem& item) {
   RegistrationOutcome outcome;
   try {
     outcome = OrderRegistration::Register(item, registrationSetting());
   } catch (const com::ComError& error) {
     RegistrationFailed(item, error);
-    return;
+    return false;
   } catch (const std::exception& error) {
     // A slip text that cannot be sent, a component that throws: a failed registration all the
     // same, and the worker goes on with the next slip.
     RegistrationFailed(item, com::ComError(com::E_FAIL, error.what()));
-    return;
+    return false;
   }
   if (outcome.lockReleaseFailed)
     Report(outcome.lockReleaseError + "\r\n" + GetMessageText(kMsgLockNotReleased),
@@ -390,10 +393,12 @@ void CJ5240Doc::RegistQueuedSlip(const RegistrationQueueItem& item) {
   if (!item.update)
     PostSlipNumber(outcome.number);
   PostRegistrationDone(item.block->header.NJuchID);
+  return true;
 }
 
 void CJ5240Doc::RegistrationFailed(const RegistrationQueueItem& item, const com::ComError& error) {
-  Report(error.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  // The log below keeps the whole text, a refused statement with it.
+  Report(slipkit::ClerkFailureText(error), ui::MB_OK | ui::MB_ICONEXCLAMATION);
   WriteFailureLog(item, error);
   if (item.update && item.recordLock != 0) {
     try {

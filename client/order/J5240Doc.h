@@ -141,8 +141,9 @@ class CJ5240Doc : public ui::CDocument {
   OrderCaller caller() const;
 
   // Registration. PrepareRegistration: true when the slip may be registered, else the text to
-  // show. QueueRegistration: the slip copied with its lock and queued (or, immediate, registered
-  // now, after the slips queued before it); 1.
+  // show. QueueRegistration: the slip copied with its lock and queued, 1; or, immediate,
+  // registered now, after the slips queued before it: 1 when stored, 0 after its failure was
+  // shown.
   bool PrepareRegistration(bool checkChanges, std::string& messageText);
   int QueueRegistration(bool immediate);
   // Ends the worker once the queued slips are registered.
@@ -160,7 +161,8 @@ class CJ5240Doc : public ui::CDocument {
   int32_t lastRegisteredSlipId() const { return lastRegisteredSlipId_; }
   void SetHeaderMark(int16_t mark) { headerMark_ = mark; }
   // The registration of one queued slip (the worker's, or an immediate one's).
-  void RegistQueuedSlip(const RegistrationQueueItem& item);
+  // True when the slip was stored; a failure is shown and logged.
+  bool RegistQueuedSlip(const RegistrationQueueItem& item);
   // Appends the failure log's entry of `item`; false (and said so) when it cannot be written.
   bool WriteFailureLog(const RegistrationQueueItem& item, const com::ComError& error);
   RowWriting rowWriting() const;

@@ -230,6 +230,14 @@ void CJ5240View::RegisterEvents() {
     if (walk_)
       walk_->OnTaxRateFocus();
   });
+  OnControl(ui::CBN_SELCHANGE, ctl::kTaxRate, [this] {
+    if (totals_)
+      totals_->OnTaxEntrySelChange();
+  });
+  OnEventDo<ui::EditEvents::FocusLost>(ctl::kSlipTax, [this] {
+    if (totals_)
+      totals_->OnSlipTaxChanged();
+  });
   OnControl(ui::BN_CLICKED, ctl::kDueCheck, [this] {
     if (walk_)
       walk_->OnDueCheckClicked();
@@ -335,7 +343,7 @@ void CJ5240View::LoadGrids() {
   const bool order = state_.orderReceived;
   auto* partner = static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kPartnerGrid).get());
   partner->LoadTable(&Resources(), order ? "IDR_TBL_AITE" : "IDR_TBL_AITE_S");
-  GridTables::EmptyPanel(*partner);
+  GridTables::EmptyPartnerPanel(*partner, state_.orderReceived);
   auto* direct = static_cast<nuvclient::CNuvTbl2*>(controls_.at(ctl::kDirectGrid).get());
   direct->LoadTable(&Resources(), "IDR_TBL_CHOK");
   GridTables::EmptyPanel(*direct);
@@ -365,6 +373,26 @@ void CJ5240View::FillTaxRateBox() {
   }
   if (added > 0)
     box->SetCurSel(added - 1);
+}
+
+// The header's project classes 2 and 3: whether each is in use, and its caption.
+FormLayout::Projects CJ5240View::ProjectsInUse() const {
+  const auto& projects = GetDocument()->lookups().projectClasses();
+  return {projects[1].inUse != 0, projects[2].inUse != 0, projects[1].shortName.Utf8(),
+          projects[2].shortName.Utf8()};
+}
+
+// The tax block of a slip not typed yet: the newest rate chosen, nothing to type into.
+void CJ5240View::ResetTaxBlock() {
+  state_.taxEditable = false;
+  if (auto* box = dynamic_cast<ui::CComboBox*>(GetDlgItem(ctl::kTaxRate))) {
+    if (box->GetCount() > 0)
+      box->SetCurSel(box->GetCount() - 1);
+    box->EnableWindow(false);
+  }
+  SetDlgItemText(ctl::kSlipTax, "");
+  if (ui::CWnd* tax = GetDlgItem(ctl::kSlipTax))
+    tax->EnableWindow(false);
 }
 
 void CJ5240View::LoadInputConfig() {
@@ -423,10 +451,7 @@ void CJ5240View::OnInitialUpdate() {
   doc->lookups().LoadUserAuthority();
   state_.approveRight = doc->lookups().QueryApprovalRight(ui::UserProfile::LoginUserId(), {});
   FillTaxRateBox();
-  const auto& projects = doc->lookups().projectClasses();
-  const FormLayout::Projects inUse{projects[1].inUse != 0, projects[2].inUse != 0,
-                                   projects[1].shortName.Utf8(), projects[2].shortName.Utf8()};
-  layout_->LayoutForm(inUse);
+  layout_->LayoutForm(ProjectsInUse());
   slipkit::SizeFrameToForm(*this, 76 * state_.cw, 45 * state_.ch);
   display_->HideOverlayEdits();
   display_->SetupDateControls();
@@ -446,11 +471,7 @@ void CJ5240View::OnInitialUpdate() {
   doc->slip().SaveSlip();
   state_.inputItem = 0;
   state_.prevInputItem = 0;
-  if (ui::CWnd* box = GetDlgItem(ctl::kTaxRate))
-    box->EnableWindow(false);
-  SetDlgItemText(ctl::kSlipTax, "");
-  if (ui::CWnd* tax = GetDlgItem(ctl::kSlipTax))
-    tax->EnableWindow(false);
+  ResetTaxBlock();
   PostMessage(kMsgStartInput);
 }
 
@@ -606,7 +627,8 @@ void CJ5240View::MakeBrowsing() {
       },
       [this](bool shown) { display_->SetSearchMode(shown); }, [this] { walk_->CommitHeaderItem(); },
       [this] { return SlipDate(); }, [this] { codes_->Load(SlipDate()); },
-      [this] { host_->AskToClose(); }});
+      [this] { host_->AskToClose(); },
+      [this](const std::string& text) { display_->ShowNotice(text); }});
   register_ = std::make_unique<RegisterCommand>(RegisterCommand::Context{
       *doc, state_, *this, *walk_, *detailGrid(),
       [this] {
@@ -615,7 +637,12 @@ void CJ5240View::MakeBrowsing() {
         GetDocument()->ClearSlip();
         ResetForNewSlip();
       },
-      [this] { return slipNumber_->CheckRegistrable(); }, [this](int32_t id) { MoveOnFrom(id); },
+      [this] { return slipNumber_->CheckRegistrable(); },
+      [this](int32_t id) {
+        // The clerk hears that the slip was stored before the form moves on from it.
+        const int32_t number = GetDocument()->working().header.NJuchDenno;
+        MoveOnFrom(id, "伝票番号[" + std::to_string(number) + "]を更新しました。");
+      },
       [this] { display_->LockForm(); }});
   BindCommand(kCmdRegister, [this] { register_->RegisterSlip(); });
   slipCommands_ = std::make_unique<SlipCommands>(
@@ -662,9 +689,9 @@ void CJ5240View::MakeBrowsing() {
 }
 
 // Past a stored slip found by a search or paging, the clerk goes on to the slip beside it.
-void CJ5240View::MoveOnFrom(int32_t id) {
+void CJ5240View::MoveOnFrom(int32_t id, const std::string& done) {
   if (browsing_->storedSlipShown())
-    browsing_->MoveToNeighbour(id);
+    browsing_->MoveToNeighbour(id, done);
 }
 
 // A slip read into the document comes onto the form whole, read only when it may not be changed
@@ -678,6 +705,10 @@ void CJ5240View::ShowLoadedSlip(bool) {
   state_.callerId = browsing_->hostCaller();
   state_.callerValue = browsing_->hostValue();
   state_.autoNumber = false;
+  // What was being typed belongs to the slip left: the header is laid out again, its fields
+  // shown, before the loaded slip fills them.
+  walk_->DropHeaderItem();
+  layout_->LayoutHeaderFields(ProjectsInUse());
   slipDisplay_->ShowSlipHeader();
   slipDisplay_->ShowLine(-1);
   display_->SetReadOnly(locked);
@@ -685,6 +716,10 @@ void CJ5240View::ShowLoadedSlip(bool) {
   SetDlgItemText(ctl::kLineCount, std::to_string(doc->slip().CountUsedLines()));
   totals_->ShowTotals();
   const OrderSlipHeader& h = doc->working().header;
+  // Whether the clerk may withdraw this slip's approval (or approve it, when nobody has).
+  state_.unapproveRight =
+      state_.approveRight &&
+      doc->lookups().QueryApprovalRight(ui::UserProfile::LoginUserId(), h.NJuchCheckUserID.Utf8());
   const bool approved = doc->slip().IsApprovedSlip() != 0;
   display_->DrawApprovalStamp(
       approved, h.NJuchCheckDate,
@@ -696,13 +731,24 @@ void CJ5240View::ResetForNewSlip() {
   state_.slipLoaded = false;
   state_.slipHandedOver = false;
   state_.inputLocked = false;
+  state_.unapproveRight = false;
   display_->SetReadOnly(false);
   display_->DrawApprovalStamp(false, 0, {});
   display_->ShowNumberingMode(state_.numbering);
   display_->ClearHeaderControls();
+  // The due date is the clerk's choice on every slip: a new one starts without it.
+  display_->HideOverlayEdits();
   slipDisplay_->ResetDetailGrid();
   display_->SetDefaultDates(state_.initialSlipDate);
+  ResetTaxBlock();
   GetDocument()->slip().SaveSlip();
+  // The input starts again on the first item of the new slip.
+  state_.inputItem = kItemSlipDate;
+  state_.prevInputItem = kItemSlipDate;
+  if (state_.stops.slipDate && GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
+    walk_->FocusSlipDate();
+  else
+    walk_->MoveHeaderItem(1);
 }
 
 // Order received: the line's gross profit and profit rate as the document works them out.
@@ -766,11 +812,38 @@ ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
 bool CJ5240View::PreTranslateMessage(ui::MSG* msg) {
   if (msg != nullptr)
     notice_.OnInput(*msg);
+  if (msg != nullptr && OnFormKey(*msg))
+    return true;
   // Mouse messages show or hide the sticky note under the mouse.
   if (msg != nullptr && notes_ && msg->message >= ui::WM_MOUSEMOVE &&
       msg->message <= ui::WM_RBUTTONUP)
     notes_->Relay(*msg);
   return ui::CFormView::PreTranslateMessage(msg);
+}
+
+// The form's own keys: the tax block's access key (its caption " 消費税等(&T)"), and Tab from the
+// end-of-search button, which goes on to the slip's first item rather than to the fields the
+// floating editors stand over.
+bool CJ5240View::OnFormKey(const ui::MSG& msg) {
+  if (msg.message == ui::WM_SYSKEYDOWN && msg.wParam == 'T' && state_.orderReceived) {
+    ui::CWnd* box = GetDlgItem(ctl::kTaxRate);
+    if (box == nullptr || !box->IsWindowEnabled())
+      return false;
+    box->SetFocus();
+    return true;
+  }
+  if (msg.message != ui::WM_KEYDOWN || msg.wParam != ui::VK_TAB || !walk_)
+    return false;
+  ui::CWnd* end = GetDlgItem(ctl::kEndSearch);
+  if (end == nullptr || msg.hwnd != end->GetSafeHwnd() || ui::GetKeyState(ui::VK_SHIFT) < 0)
+    return false;
+  if (GetDlgItem(ctl::kSlipDate)->IsWindowEnabled()) {
+    state_.inputItem = kItemSlipDate;
+    walk_->FocusSlipDate();
+  } else if (ui::CWnd* grid = GetDlgItem(ctl::kDetailGrid); grid && grid->IsWindowEnabled()) {
+    grid->SetFocus();
+  }
+  return true;
 }
 
 void CJ5240View::OnSize(ui::UINT type, int32_t cx, int32_t cy) {

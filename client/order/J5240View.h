@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "client/order/FormControls.h"
+#include "client/order/FormLayout.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/PaneNotice.h"
 #include "platform/ui/FormView.h"
@@ -84,7 +86,8 @@ class CJ5240View : public ui::CFormView {
   SlipCommands& slipCommands() { return *slipCommands_; }
   // The slip the document read shown with its stamp; the form emptied for a new slip.
   void ShowLoadedSlip(bool locked);
-  void MoveOnFrom(int32_t id);
+  // After stored slip `id` was stored or deleted: the slip beside it; `done` says what happened.
+  void MoveOnFrom(int32_t id, const std::string& done = {});
   void ResetForNewSlip();
   RegisterCommand& registerCommand() { return *register_; }
   PrintHooks* printHooks() { return print_.get(); }
@@ -122,6 +125,9 @@ class CJ5240View : public ui::CFormView {
   void LoadGrids();
   void ApplyInputItems();
   void FillTaxRateBox();
+  void ResetTaxBlock();
+  FormLayout::Projects ProjectsInUse() const;
+  bool OnFormKey(const ui::MSG& msg);
   void LoadInputConfig();
   void MakeBrowsing();
   void MakeEntryParts();

@@ -2,8 +2,12 @@
 
 namespace j5240 {
 
+std::string FailureLogName(bool orderReceived) {
+  return orderReceived ? "J5240.log" : "P5240.log";
+}
+
 std::string FailureLogPath(bool orderReceived) {
-  return slipkit::FailureLogPath(orderReceived ? "J5240.log" : "P5240.log");
+  return slipkit::FailureLogPath(FailureLogName(orderReceived));
 }
 
 std::u16string FailureLogEntry(const win::LocalTime& now, std::string_view errorText,

@@ -12,7 +12,9 @@
 
 namespace j5240 {
 
-// <documents>/Nuv/NUVO/J5240.log (order received) or P5240.log (purchase order).
+// "J5240.log" (order received) or "P5240.log" (purchase order).
+std::string FailureLogName(bool orderReceived);
+// <documents>/Nuv/NUVO/<FailureLogName>.
 std::string FailureLogPath(bool orderReceived);
 
 // One entry for the queued slip `item`.

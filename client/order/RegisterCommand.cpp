@@ -214,7 +214,10 @@ int RegisterCommand::RegisterSlip() {
   }
   AskPrintAgain();
   const int32_t id = block.header.NJuchID;
-  if (c_.doc.QueueRegistration(s.syncRegistration) == 0)
+  // A stored slip is updated at once: a refusal (the slip changed meanwhile) is said while the
+  // slip is still on the form, which keeps it, and the form moves on only past a stored update.
+  const bool update = c_.doc.editState() == kEditStored;
+  if (c_.doc.QueueRegistration(s.syncRegistration || update) == 0)
     return 0;
   // The host's slip is done here: nothing more is typed into it while the host closes the screen.
   // Locked once queued, so that a slip the queue refused stays open to the clerk.

@@ -66,7 +66,7 @@ void SlipBrowsing::Browse(bool previous) {
   c_.focusAfterLoad(true);
 }
 
-void SlipBrowsing::MoveToNeighbour(int32_t id) {
+void SlipBrowsing::MoveToNeighbour(int32_t id, const std::string& done) {
   ui::CWaitCursor wait;
   if (!storedSlipShown_) {
     c_.showStoredSlipControls(true);
@@ -78,7 +78,10 @@ void SlipBrowsing::MoveToNeighbour(int32_t id) {
   const bool previous = lastDirection_ == 0;
   int32_t message = 0;
   const int loaded = previous ? c_.doc.LoadPrevSlip(1, message) : c_.doc.LoadNextSlip(1, message);
-  if (message != 0)
+  if (message != 0 && !done.empty())
+    c_.doc.ShowMessageText(done + "\r\n" + CJ5240Doc::GetMessageText(message),
+                           ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  else if (message != 0)
     Warn(message);
   // Nothing beside it: the search ends. A slip read with only a lock message stays shown.
   if (loaded == 0) {
@@ -88,6 +91,8 @@ void SlipBrowsing::MoveToNeighbour(int32_t id) {
   }
   ShowLoaded();
   c_.focusAfterLoad(true);
+  if (message == 0 && !done.empty() && c_.showNotice)
+    c_.showNotice(done);
 }
 
 void SlipBrowsing::OnRefresh() {

@@ -57,6 +57,8 @@ class SlipBrowsing {
     std::function<void()> reloadSettings;
     // Message 1225 to the host: the screen may be closed.
     std::function<void()> askHostToClose;
+    // A word to the clerk on the form that needs no answer (what was just done).
+    std::function<void(const std::string&)> showNotice;
   };
 
   explicit SlipBrowsing(Context context) : c_(std::move(context)) {}
@@ -75,8 +77,9 @@ class SlipBrowsing {
   void OnReset();
   // After stored slip `id` was registered or deleted: the slip beside it in the direction last
   // paged, as if paging from it; when there is none (its message shown) the search ends and the
-  // form takes a new slip.
-  void MoveToNeighbour(int32_t id);
+  // form takes a new slip. `done` (what happened to slip `id`) heads that message, or is the
+  // notice beside the slip moved to.
+  void MoveToNeighbour(int32_t id, const std::string& done = {});
   // Loads the newest slip that meets `condition`: 1 loaded, 0 none (message 1749) or failed.
   int LoadSearchResult(const SlipSearchCondition& condition);
   // Message 1230 from the host: open slip `values[0]` for the caller. 1 loaded; else message 475

@@ -75,7 +75,7 @@ void SlipDisplay::ShowPartnerPanel() {
   auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid));
   // Nothing of a partner shown before stays (a billing row this partner does not have).
   if (panel != nullptr)
-    GridTables::EmptyPanel(*panel);
+    GridTables::EmptyPartnerPanel(*panel, s_.orderReceived);
   const auto put = [&](const char* key, const std::string& text) {
     if (panel != nullptr)
       panel->SetCellValue(0, key, 0, com::Variant(text));
@@ -171,7 +171,7 @@ void SlipDisplay::ResetDetailGrid() {
   h.NJuchMatch3Person1stName.Assign(u"");
   // The partner panel and the totals go with the lines: nothing of the slip before stays.
   if (auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid)))
-    GridTables::EmptyPanel(*panel);
+    GridTables::EmptyPartnerPanel(*panel, s_.orderReceived);
   for (const int32_t id : {ctl::kLineCount, ctl::kAmountTotal, ctl::kTaxTotal, ctl::kWithTaxTotal,
                            ctl::kCostTotal, ctl::kProfit, ctl::kProfitRate, ctl::kSlipTax})
     form_.SetDlgItemText(id, "");

@@ -90,11 +90,8 @@ void TotalsDisplay::ShowTaxTotals(bool slipLoaded) {
   const auto boxText = [&] {
     if (doc_.tax().count() <= 1)
       return taxText;
-    auto* combo = dynamic_cast<ui::CComboBox*>(form_.GetDlgItem(ctl::kTaxRate));
-    const int k = combo != nullptr ? combo->GetCurSel() + 1 : 0;
-    return k >= 1 && k <= doc_.tax().count()
-               ? SlipArithmetic::FormatAmountText(doc_.tax().entryTax(k))
-               : taxText;
+    const int k = ChosenTaxEntry();
+    return k >= 1 ? SlipArithmetic::FormatAmountText(doc_.tax().entryTax(k)) : taxText;
   };
   switch (header.NJuchTax) {
     case 0:
@@ -127,6 +124,44 @@ void TotalsDisplay::ShowTaxTotals(bool slipLoaded) {
     for (const int32_t id : {ctl::kTaxRate, ctl::kSlipTax})
       if (ui::CWnd* control = form_.GetDlgItem(id))
         control->EnableWindow(false);
+}
+
+int TotalsDisplay::ChosenTaxEntry() const {
+  auto* combo = dynamic_cast<ui::CComboBox*>(form_.GetDlgItem(ctl::kTaxRate));
+  const int k = combo != nullptr ? combo->GetCurSel() + 1 : 0;
+  return k >= 1 && k <= doc_.tax().count() ? k : 0;
+}
+
+void TotalsDisplay::OnTaxEntrySelChange() {
+  if (const int k = ChosenTaxEntry(); k >= 1)
+    SetText(ctl::kSlipTax, SlipArithmetic::FormatAmountText(doc_.tax().entryTax(k)));
+}
+
+void TotalsDisplay::OnSlipTaxChanged() {
+  if (!s_.taxEditable || s_.readOnly || s_.inputLocked)
+    return;
+  std::string typed = form_.GetDlgItemText(ctl::kSlipTax);
+  std::erase(typed, ',');
+  const Currency value = typed.empty() ? Currency() : nuvclient::ValueMoney(com::Variant(typed));
+  OrderSlipBlock& block = doc_.working();
+  OrderSlipHeader& header = block.header;
+  TaxTables& tax = doc_.tax();
+  if (tax.count() == 0) {
+    header.NJuchKingaku2 = value;
+  } else if (const int k = ChosenTaxEntry(); k >= 1) {
+    tax.entryTax(k) = value;
+    if (k <= OrderSlipBlock::kTaxSummaries) {
+      block.taxSummaries[k - 1].NJucdSotozei = value;
+      block.taxSummaries[k - 1].NJucdHasu = Currency();
+    }
+    Currency total;
+    for (int n = 1; n <= tax.count(); ++n)
+      total += tax.entryTax(n);
+    header.NJuchKingaku2 = total;
+  }
+  SetText(ctl::kSlipTax, SlipArithmetic::FormatAmountText(value));
+  SetText(ctl::kTaxTotal, SlipArithmetic::FormatAmountText(header.NJuchKingaku2));
+  SetText(ctl::kWithTaxTotal, CappedText(header.NJuchKingaku1 + header.NJuchKingaku2, true));
 }
 
 void TotalsDisplay::ShowLineCount(int32_t row) {

@@ -33,6 +33,11 @@ class TotalsDisplay {
   void ShowTotals();
   // The tax fields and the tax block; `slipLoaded` keeps a stored, unchanged slip's own totals.
   void ShowTaxTotals(bool slipLoaded);
+  // The rate chosen in the tax block: the box shows that rate's tax.
+  void OnTaxEntrySelChange();
+  // The clerk typed the slip's tax (an empty box is 0): it becomes the chosen rate's tax, or the
+  // slip's tax when the slip has no rates, and the totals show it.
+  void OnSlipTaxChanged();
   // Line `row` marked used or not and the used-line count shown.
   void ShowLineCount(int32_t row);
   // 1 when `value` lies strictly inside line `row`'s quantity limit; else message 1801, the
@@ -45,6 +50,8 @@ class TotalsDisplay {
  private:
   void SetText(int32_t id, const std::string& text);
   void DisableTaxBlock();
+  // The tax entry chosen in the tax block (from 1), 0 when none.
+  int ChosenTaxEntry() const;
 
   ui::CWnd& form_;
   ViewState& s_;

@@ -267,11 +267,9 @@ void FormCommands::RegisterFromForm() {
       enterItem();
     return;
   }
-  // A refusal by the clerk leaves the input where it was.
-  const auto stay = [this] {
-    if (enterItem)
-      enterItem();
-  };
+  // A refusal by the clerk leaves the input where it was, with the keyboard back in the control
+  // of its item (the form itself took it for the questions).
+  const auto stay = [this] { BackToCurrentItem(); };
   if (checkCreditLimit && !checkCreditLimit())
     return stay();
   if (doc_.CheckClosedPeriod(flags.savedSlip || flags.fromShipment) == 0)

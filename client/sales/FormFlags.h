@@ -18,6 +18,9 @@ struct FormFlags {
   bool fromShipment = false;
   bool fusenMode = false;
   int32_t hostValue = 0;
+  // The screen asked the host to close it (a failure, a slip handed back, the clerk's answer
+  // already given): the close that follows asks nothing about the input.
+  bool closingItself = false;
   // The clerk's "…_inp" switches (m_inpConfig).
   InputSwitches inputSwitches;
   bool rightApproveSlip = false;

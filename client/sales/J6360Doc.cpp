@@ -11,6 +11,7 @@
 #include "client/sales/ExtraItems.h"
 #include "client/sales/FailureLog.h"
 #include "client/sales/FormFlags.h"
+#include "client/sales/RegistJournal.h"
 #include "client/sales/SlipChecks.h"
 #include "client/sales/SlipFieldValues.h"
 #include "client/sales/SlipLoading.h"
@@ -436,6 +437,8 @@ int CJ6360Doc::RegisterSlip(bool atOnce) {
 }
 
 void CJ6360Doc::StartRegistWorker() {
+  // What the clerk was told is registered survives a crash; what an earlier run left goes first.
+  queue_.KeepJournal(RegistJournal());
   queue_.Start([this](const RegistItem& item) { RegistQueuedSlip(item); });
 }
 

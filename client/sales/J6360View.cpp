@@ -1,6 +1,7 @@
 #include "client/sales/J6360View.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "client/common/ControlMessages.h"
@@ -1253,6 +1254,7 @@ void CJ6360View::BringToTop() {
 
 void CJ6360View::AskHostToClose() {
   static const std::u16string kId = kProgramIdWide;
+  flags_.closingItself = true;
   if (ui::CWnd* host = GetTopLevelFrame())
     host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kId.c_str()),
                       static_cast<ui::LPARAM>(flags_.hostValue));
@@ -1647,7 +1649,8 @@ void CJ6360View::RegisterPrintCommands() {
     return ui::LRESULT{0};
   });
   OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) {
-    if (commands_ && !commands_->MayClose())
+    const bool itself = std::exchange(flags_.closingItself, false);
+    if (!itself && commands_ && !commands_->MayClose())
       return ui::LRESULT{1};
     return static_cast<ui::LRESULT>(print_ ? print_->OnCloseRequest() : 0);
   });

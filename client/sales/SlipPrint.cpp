@@ -281,6 +281,8 @@ int32_t SlipPrint::OnCloseRequest() {
   if (com::FAILED(engine_->Abort()))
     ReportFailure(com::ComError(com::E_FAIL, "印刷を中止できませんでした。"));
   doc->WaitRegistThread();
+  // The clerk said to close: the close once the print let go asks nothing more.
+  c_.flags.closingItself = true;
   if (closeWait_.joinable())
     return 1;  // already waiting
   ui::CWnd* host = c_.form.GetTopLevelFrame();

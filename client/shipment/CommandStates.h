@@ -16,6 +16,9 @@ struct FormState {
   bool storedSlip = false;  // the slip on screen was read from the database
   bool calledMode = false;  // another program opened the screen on one of its slips
   bool noteAllowed = false;
+  // A valid customer is on the slip: set by the customer's check and by a load, cleared with
+  // the form; the detail lines are drawn only while it is set.
+  bool customerValid = false;
   int16_t conditionClass = 0;  // NSykhConditionClass of the slip
   int32_t link1 = 0;           // NSykhLink1OldID of the slip
   int32_t editMode = 0;

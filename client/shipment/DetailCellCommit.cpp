@@ -354,10 +354,15 @@ void DetailCellCommit::BacklogLimit(const char* key, int32_t row, const Variant&
                                     const Variant& value) {
   const ShipmentSlipLine& line = entry_.line(row);
   const ShipmentSlipLine& saved = entry_.doc().slip().saved().lines[row];
-  if (!entry_.doc().orderApproved || line.NSykdNJucdID == 0 || line.NsykdSiji != kPartial ||
-      line.NSykdSuryo <= saved.NSykdSuryo)
+  if (line.NSykdNJucdID == 0 || line.NsykdSiji != kPartial || line.NSykdSuryo <= saved.NSykdSuryo)
     return;
-  entry_.Inform(kOverBacklogText);
+  // An approved order is never raised; an unapproved one only when the clerk says so.
+  if (!entry_.doc().orderApproved) {
+    if (entry_.AskYes(std::string_view(kRaiseOrderQuestion)))
+      return;
+  } else {
+    entry_.Inform(kOverBacklogText);
+  }
   entry_.SetCell(key, row, old);
   if (std::string_view(key) == "HAKOSU") {
     products_.CommitCaseCount(row, old, value);

@@ -30,6 +30,9 @@ class DetailCellCommit {
       "選択した明細行は承認済みの受注伝票から作成されたため訂正出荷は出来ません。";
   static constexpr char kOverBacklogText[] =
       "選択した明細行は承認済みの受注伝票から作成されたため受注残以上の数の登録はできません。";
+  // More than an unapproved order has left raises the order's own quantity: asked first.
+  static constexpr char kRaiseOrderQuestion[] =
+      "受注残を超える数量です。受注伝票の数量を増やして出荷してよろしいですか？";
 
   explicit DetailCellCommit(LineEntry::Context context);
 

@@ -67,7 +67,7 @@ void DetailGridDisplay::ShowLineNumbers() {
 }
 
 void DetailGridDisplay::ShowDetailLines(int32_t row) {
-  if (!customerValid_)
+  if (!c_.customerValid)
     return;
   if (row == -1) {
     c_.grid.ClearRows();

@@ -39,6 +39,8 @@ class DetailGridDisplay {
     std::function<com::Currency(int16_t enabled, int32_t date, int16_t reduced)> taxRateForDate;
     std::function<int16_t()> productSystemKind;
     std::function<int32_t()> arrivalDefault;
+    // The form's one flag of a valid customer, which the header's check sets too.
+    bool& customerValid;
   };
 
   // Extended cell styles of amount cells: the base, the decimal counts and the lower bound.
@@ -51,8 +53,8 @@ class DetailGridDisplay {
   explicit DetailGridDisplay(Context context) : c_(std::move(context)) {}
 
   // Lines are shown only once a valid customer is on the slip (a new slip shows none).
-  void SetCustomerValid(bool valid) { customerValid_ = valid; }
-  bool customerValid() const { return customerValid_; }
+  void SetCustomerValid(bool valid) { c_.customerValid = valid; }
+  bool customerValid() const { return c_.customerValid; }
   // The icon value the sticky-note cell of a line with a note shows.
   void SetNoteIcon(int32_t icon) { noteIcon_ = icon; }
 
@@ -111,7 +113,6 @@ class DetailGridDisplay {
   void DecideArrivalMark(int32_t row);
 
   Context c_;
-  bool customerValid_ = false;
   int32_t noteIcon_ = 0;
 };
 

@@ -31,4 +31,26 @@ int16_t DetermineEditMode(const EditModeInput& input, const std::function<bool()
   return mode;
 }
 
+std::string_view EditModeText(int32_t mode) {
+  switch (mode) {
+    case kHeldByAnother:
+      return "他の処理が使用中です　　";
+    case kChanged:
+      return "削除・修正済み　　　　 　  ";
+    case kCleared:
+      return "消し込み済み           　   ";
+    case kCancelled:
+      return "伝票取消済み           　   ";
+    case kApproved:
+      return "承認済み               　   ";
+    case kNoEditRight:
+    case kNoRight:
+      return "権限がありません       　   ";
+    case kOtherProgram:
+      return "外部より入力された伝票です  ";
+    default:
+      return {};
+  }
+}
+
 }  // namespace j9460

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 namespace j9460 {
 
@@ -15,6 +16,7 @@ enum EditModeValue : int16_t {
   kEditable = 1,
   kHeldByAnother = 2,
   kChanged = 3,
+  kCleared = 4,  // drawn on by a later slip
   kCancelled = 5,
   kApproved = 6,
   kNoEditRight = 7,
@@ -33,5 +35,9 @@ struct EditModeInput {
 // taken, each called only where the slip needs them.
 int16_t DetermineEditMode(const EditModeInput& input, const std::function<bool()>& lock,
                           const std::function<void()>& release);
+
+// The status bar's text of a read-only slip's mode (its trailing blanks are the form's); empty
+// for a mode without one.
+std::string_view EditModeText(int32_t mode);
 
 }  // namespace j9460

@@ -78,7 +78,6 @@ void FormLayout::LayoutForm(bool project2, bool project3, int32_t gridLayout,
   LayoutDetailGrid(gridLayout, clientHeight);
   LayoutBottomRow(clientHeight);
   Off(c_.btnHidden);
-  Off(c_.btnEndSearch);
   // The header's read-only fields.
   c_.editSlipNo.MoveWindow(X0 + 10 * W, F, 5 * W, h);
   c_.editCustomer.MoveWindow(19 * W, F, 8 * W, h);
@@ -95,6 +94,13 @@ void FormLayout::LayoutForm(bool project2, bool project3, int32_t gridLayout,
        {static_cast<ui::CWnd*>(&c_.editSpare), static_cast<ui::CWnd*>(&c_.editHelper1),
         static_cast<ui::CWnd*>(&c_.editHelper2)})
     Off(*wnd);
+}
+
+void FormLayout::PlaceEndSearch(bool shown) {
+  if (shown)
+    c_.btnEndSearch.MoveWindow(41 * u_.w, u_.top(), 10 * u_.w, 5 * u_.h / 3);
+  else
+    Off(c_.btnEndSearch);
 }
 
 void FormLayout::LayoutDetailGrid(int32_t gridLayout, int32_t clientHeight) {

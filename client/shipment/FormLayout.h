@@ -32,6 +32,9 @@ class FormLayout {
   // The detail grid for the window's client height (layouts 2, 3 and 4 only).
   void LayoutDetailGrid(int32_t gridLayout, int32_t clientHeight);
   void LayoutBottomRow(int32_t clientHeight);
+  // The end-of-search button: at its place beside the command buttons while slips are browsed,
+  // off-screen otherwise.
+  void PlaceEndSearch(bool shown);
   // The smallest client size the form works in: width 76 W, and the height the layout's rows
   // need (unchanged for another layout).
   void MinTrackSize(int32_t gridLayout, bool wide, ui::CPoint& size) const;

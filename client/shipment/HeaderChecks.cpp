@@ -306,12 +306,12 @@ bool HeaderChecks::CheckCustomer() {
   const std::string stored = header.NSykhNTmsmTcd.Utf8();
   // A refused code leaves the customer valid only when the item had one when it was entered.
   const auto refuse = [&](int32_t message) {
-    s.customerValid = !s.prevText.empty() && header.NSykhLink1OldID != 0;
+    c_.flags.customerValid = !s.prevText.empty() && header.NSykhLink1OldID != 0;
     return Refuse(1009, stored, message, kItemCustomer);
   };
   if (text.empty()) {
     c_.doc.ShowMessage(1791, kWarning);
-    s.customerValid = false;
+    c_.flags.customerValid = false;
     // A slip without a customer shows none: the block is emptied with the code.
     if (!stored.empty())
       customer_.ClearCustomerInfo();
@@ -321,8 +321,8 @@ bool HeaderChecks::CheckCustomer() {
   if (text == stored)
     return true;
   if (s.curItem == kItemCustomer && text != s.prevText)
-    s.customerValid = false;
-  if (s.customerValid)
+    c_.flags.customerValid = false;
+  if (c_.flags.customerValid)
     return true;
   try {
     nuvclient::CNUVOMaster2* master = c_.doc.masters().master(kCustomerMaster);
@@ -344,7 +344,7 @@ bool HeaderChecks::CheckCustomer() {
       c_.controls.editHelper2.SetWindowText(ColumnText(*answer, "NTmsmTcd"));
       c_.doc.ReadCustomerRecord(nuvrs::CWrapRs(answer));
       customer_.ShowCustomerInfo();
-      s.customerValid = true;
+      c_.flags.customerValid = true;
       c_.flags.link1 = c_.doc.Slip().header.NSykhLink1OldID;
       return true;
     }
@@ -361,7 +361,7 @@ bool HeaderChecks::CheckCustomer() {
   } catch (const com::ComError& error) {
     ShowError(error);
     c_.controls.editCustomer.SetWindowText(stored);
-    s.customerValid = !s.prevText.empty() && header.NSykhLink1OldID != 0;
+    c_.flags.customerValid = !s.prevText.empty() && header.NSykhLink1OldID != 0;
     return false;
   }
 }

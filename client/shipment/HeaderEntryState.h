@@ -72,7 +72,6 @@ struct HeaderEntryState {
   bool estimateEntered = false;
   bool orderEntered = false;
   bool noNumberPrefill = false;
-  bool customerValid = false;
   // The slip ships an order and the clerk chose how (the grid's cell locks follow it).
   bool orderShipping = false;
   // A source slip picked in the pending list: its id is taken over without asking again.

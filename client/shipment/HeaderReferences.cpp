@@ -224,9 +224,9 @@ void HeaderReferences::OpenPendingList(int32_t item, bool automatic) {
     com::ThrowIfFailedWithInfo(list->ShowSlipList(
         ui::ToWParam(c_.form.GetSafeHwnd()),
         ui::ToWParam(button != nullptr ? button->GetSafeHwnd() : ui::HWND{}), &answer, &result));
-    if (result == 1 && answer == 0 && !automatic)
-      c_.doc.ShowMessage(kNothingToShow, kInformation);
-    else if (result == 1 && answer == -1 && !estimate)
+    // The list had slips to show (an empty one was told above): no choice is a cancel, which
+    // needs no word.
+    if (result == 1 && answer == -1 && !estimate)
       c_.doc.ShowMessageText(
           automatic ? "この受注伝票はすべての明細が出荷済、もしくは受注残取消済みです。"
                     : SourceSlipEntry::kOrderShippedText,

@@ -290,6 +290,16 @@ void HeaderWalk::LeaveHeaderItem(int32_t item) {
   s.prevText.clear();
 }
 
+void HeaderWalk::DropEditor() {
+  if (hiddenField_ != 0) {
+    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
+      field->ShowWindow(ui::SW_SHOW);
+    hiddenField_ = 0;
+  }
+  editors_.PutAway();
+  c_.s.prevText.clear();
+}
+
 bool HeaderWalk::Stop(int32_t item) const {
   const HeaderTabStops& t = c_.s.stops;
   const bool sourceFree = !c_.flags.storedSlip && !c_.flags.calledMode;
@@ -331,6 +341,10 @@ bool HeaderWalk::Stop(int32_t item) const {
 bool HeaderWalk::Check(int32_t item) {
   if (checks_.CheckHeaderItem(item))
     return true;
+  // A check that registered the slip (an order shipped whole at once) emptied the form for the
+  // next one: the input stays where the reset put it, on the new slip's ship date.
+  if (item != kItemShipDate && c_.s.curItem == kItemShipDate)
+    return false;
   ReturnTo(item);
   return false;
 }
@@ -416,7 +430,12 @@ void HeaderWalk::EnterGrid() {
   c_.s.curItem = kItemFirstCell;
   c_.flags.currentItem = kItemFirstCell;
   c_.controls.gridDetail.SetFocus();
-  c_.controls.gridDetail.SetCurCell(0, "SHUKKA", 0);
+  // A program's move is no key's: the grid's walk does not step over a cell that takes nothing,
+  // so the first line is entered where it takes input (its instruction only while an order's
+  // line is being shipped).
+  const ShipmentSlipBlock& slip = c_.doc.Slip();
+  const bool instructed = slip.header.NSykhNJuchID != 0 && slip.lines[0].NsykdSiji != 0;
+  c_.controls.gridDetail.SetCurCell(0, instructed ? "SHUKKA" : "SCODE", 0);
 }
 
 void HeaderWalk::MoveHeaderItem(int32_t direction) {

@@ -45,6 +45,9 @@ class HeaderWalk {
   void EnterHeaderItem();
   // The editor's text back into `item`'s field (and into the slip for the free texts).
   void LeaveHeaderItem(int32_t item);
+  // A slip loaded while an item is typed: its field shows the slip's value again and the
+  // editor over it is put away with what it held.
+  void DropEditor();
   void MoveHeaderItem(int32_t direction);
   // The input back on `item`: its editor focused and the item entered again.
   void ReturnTo(int32_t item);

@@ -50,7 +50,8 @@ void HostLink::SendResult(ui::WPARAM wParam, ui::LPARAM lParam) const {
   host->SendMessage(ui::kMsgSlipRecord, reinterpret_cast<ui::WPARAM>(&record), 0);
 }
 
-void HostLink::PostMayClose() const {
+void HostLink::PostMayClose() {
+  closingItself_ = true;
   if (ui::CWnd* host = host_ ? host_() : nullptr)
     host->PostMessage(ui::kMsgMayClose, reinterpret_cast<ui::WPARAM>(kProgramId), hostValue_);
 }

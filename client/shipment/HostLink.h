@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Types.h"
@@ -45,11 +46,15 @@ class HostLink {
   // Sends the result (ids lParam then wParam) to the host.
   void SendResult(ui::WPARAM wParam, ui::LPARAM lParam) const;
   // Posts "the screen may be closed now" with the host value.
-  void PostMayClose() const;
+  void PostMayClose();
+  // Whether the screen asked to be closed since the last call (its input then needs no
+  // question); the answer is taken.
+  bool TakeClosingItself() { return std::exchange(closingItself_, false); }
 
  private:
   std::function<ui::CWnd*()> host_;
   int32_t hostValue_ = 0;
+  bool closingItself_ = false;
   std::u16string caller_;
   int32_t callerValue_ = 0;
 };

@@ -64,6 +64,8 @@ CJ9460Doc::CJ9460Doc()
       .postQueueNotice = [this](int32_t id) { PostQueueNotice(static_cast<ui::WPARAM>(id)); },
       .postNumberNotice =
           [this](int32_t number) { PostNumberNotice(static_cast<ui::WPARAM>(number)); },
+      .postUpdateNotice =
+          [this](int32_t number) { PostUpdateNotice(static_cast<ui::WPARAM>(number)); },
       .showError =
           [this](const com::ComError& e) { OnScreenThread([this, e] { ShowComError(e); }); },
       .showWarning =
@@ -246,6 +248,11 @@ void CJ9460Doc::PostQueueNotice(ui::WPARAM wParam) const {
 void CJ9460Doc::PostNumberNotice(ui::WPARAM wParam) const {
   if (view_ != nullptr)
     ui::PostMessage(view_->GetSafeHwnd(), kMsgNumberNotice, wParam, 0);
+}
+
+void CJ9460Doc::PostUpdateNotice(ui::WPARAM wParam) const {
+  if (view_ != nullptr)
+    ui::PostMessage(view_->GetSafeHwnd(), kMsgUpdateNotice, wParam, 0);
 }
 
 }  // namespace j9460

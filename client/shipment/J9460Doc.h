@@ -50,6 +50,8 @@ namespace j9460 {
 // number a registered slip was given.
 inline constexpr ui::UINT kMsgQueueNotice = 2025;
 inline constexpr ui::UINT kMsgNumberNotice = 2026;
+// Posted to the view: a stored slip's change was registered (wParam its number).
+inline constexpr ui::UINT kMsgUpdateNotice = 2027;
 
 inline constexpr char kCaption[] = "販売出荷伝票";
 
@@ -122,6 +124,7 @@ class CJ9460Doc : public ui::CDocument {
   const ado::RecordsetPtr& instructions() const { return instructionRs_; }
   void PostQueueNotice(ui::WPARAM wParam) const;
   void PostNumberNotice(ui::WPARAM wParam) const;
+  void PostUpdateNotice(ui::WPARAM wParam) const;
 
   // The company's settings read at the start.
   const CompanyDates& companyDates() const { return companyDates_; }

@@ -13,6 +13,7 @@
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridDisplay.h"
 #include "client/shipment/DetailGridEvents.h"
+#include "client/shipment/EditMode.h"
 #include "client/shipment/HeaderParts.h"
 #include "client/shipment/HeaderReferences.h"
 #include "client/shipment/HeaderWalk.h"
@@ -62,6 +63,8 @@ constexpr int32_t kResetIcon = 149;
 constexpr int32_t kEndSearchIcon = 185;
 // The table style of the editable detail grid.
 constexpr int32_t kEditableTableStyle = 357;
+// The same without editors: a slip that cannot be changed.
+constexpr int32_t kReadOnlyTableStyle = 325;
 constexpr int32_t kDetailGridId = 1064;
 constexpr ui::UINT kReferenceCommand = 32811;
 constexpr ui::UINT kInputItemsCommand = 32792;
@@ -73,6 +76,9 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   host_ = std::make_unique<HostLink>([this] { return GetTopLevelFrame(); });
   // The host asks before it closes the screen on every road; typed input is not dropped unasked.
   OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) {
+    // A close the screen asked for itself drops what it shows without a question.
+    if (host_->TakeClosingItself())
+      return ui::LRESULT{0};
     const CJ9460Doc* doc = GetDocument();
     const bool typed = doc != nullptr && doc->IsModified();
     const bool mayClose = slipkit::MayDropInput(typed, [doc](int32_t message) {
@@ -124,6 +130,13 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
       host_->SendResult(wParam, lParam);
       host_->PostMayClose();
     }
+    return ui::LRESULT{0};
+  });
+  // A change stored tells its slip's number, as a new slip's registration does; held over the
+  // guidance of the slip the form moved on to. A print's notice of where it went says more.
+  OnMessage(kMsgUpdateNotice, [this](ui::WPARAM wParam, ui::LPARAM) {
+    if (!state_.calledMode && !notice_.Held())
+      notice_.Give("先ほどの伝票は、伝票番号[" + std::to_string(wParam) + "]で更新しました");
     return ui::LRESULT{0};
   });
   OnMessage(kMsgNumberNotice, [this](ui::WPARAM wParam, ui::LPARAM) {
@@ -269,7 +282,8 @@ bool CJ9460View::LoadDetailLayout(int32_t lines, bool wide) {
   wideGrid_ = wide;
   controls_.gridDetail.put_RowCount(ShipmentSlipBlock::kLines);
   controls_.gridDetail.put_MaxRows(ShipmentSlipBlock::kLines);
-  controls_.gridDetail.SetAreaAttr(0, com::Variant(kEditableTableStyle));
+  controls_.gridDetail.SetAreaAttr(
+      0, com::Variant(state_.readOnly ? kReadOnlyTableStyle : kEditableTableStyle));
   controls_.gridDetail.SetFont(font_, false);
   // A clerk without the gross-profit right never sees a cost, whatever the layout.
   if (doc->loads().grossProfitRight() != 1)
@@ -291,6 +305,7 @@ void CJ9460View::Relayout() {
   const auto& classes = GetDocument()->loads().projectClasses();
   FormLayout(controls_, units_)
       .LayoutForm(classes[1].CodeLen > 0, classes[2].CodeLen > 0, gridLayout_, client.Height());
+  FormLayout(controls_, units_).PlaceEndSearch(browsing_);
   laidOut_ = true;
 }
 
@@ -325,7 +340,8 @@ void CJ9460View::MakeFormDisplay(CJ9460Doc& doc) {
       [&doc](int16_t enabled, int32_t date, int16_t reduced) {
         return doc.taxRates().GetTaxRateForDate(enabled, date, reduced);
       },
-      [&doc] { return doc.product().NSmsmSyskbn; }, [this] { return arrivalDefault_; }});
+      [&doc] { return doc.product().NSmsmSyskbn; }, [this] { return arrivalDefault_; },
+      state_.customerValid});
   display_ = std::make_unique<SlipFormDisplay>(SlipFormDisplay::Context{
       controls_, doc.slip(), *grid_, [&doc] { doc.ClearSlip(); },
       // A slip not registered yet has no number to show under automatic numbering.
@@ -345,6 +361,9 @@ void CJ9460View::OnInitialUpdate() {
   if (doc == nullptr)
     return;
   doc->SetView(this);
+  // The guidance pane, and the pane that tells why a slip cannot be changed.
+  if (ui::CFrameWnd* frame = GetTopLevelFrame())
+    frame->CreateStatusBar({"", std::string(EditModeText(kOtherProgram))});
   MakeFormDisplay(*doc);
   SetupButtons();
   picks_ = std::make_unique<SlipNumberPicks>(
@@ -405,7 +424,7 @@ void CJ9460View::OnInitialUpdate() {
   LoadInputSwitches();
   LoadPrintOptions();
   InitDefaultShipDate();
-  ShowAutoNumber(0);
+  ShowBrowseMode(false);
   PostMessage(kMsgFirstFocus);
 }
 
@@ -441,7 +460,8 @@ void CJ9460View::BindSlipCommands() {
         dialog.m_productCodeLength = codeFormats_.prodCodeLen;
         dialog.m_productFillZero = codeFormats_.prodZeroFill;
       },
-      [this] { return !creditLimit_ || creditLimit_->CheckCreditLimit(); }});
+      [this] { return !creditLimit_ || creditLimit_->CheckCreditLimit(); },
+      [this](bool browsing) { ShowBrowseMode(browsing); }, [this] { ReturnToInput(); }});
   lineCommands_ = std::make_unique<LineCommands>(LineCommands::Context{
       *doc, controls_.gridDetail, state_,
       [this, doc] {
@@ -501,6 +521,7 @@ ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
   autoNumber_ = false;
   doc->DetermineEditMode();
   ShowLoadedSlip();
+  ShowBrowseMode(false);
   // A new slip handed over (id 0) is always entered, whatever its mode says.
   if (slipId == 0)
     SetReadOnlyMode(false);
@@ -510,9 +531,60 @@ ui::LRESULT CJ9460View::OnHostRequest(ui::WPARAM wParam, ui::LPARAM lParam) {
 }
 
 void CJ9460View::SetReadOnlyMode(bool readOnly) {
+  const CJ9460Doc* doc = GetDocument();
+  const int32_t editMode = doc != nullptr ? doc->editMode : 0;
+  // A slip approved since its state was read says so, as one whose state says it.
+  const int32_t shownMode =
+      editMode < kHeldByAnother && doc != nullptr && doc->slip().IsSlipApproved() ? kApproved
+                                                                                  : editMode;
   state_.readOnly = readOnly;
-  state_.editMode = GetDocument() != nullptr ? GetDocument()->editMode : 0;
+  state_.editMode = editMode;
+  for (nuvclient::CNuvButton* button :
+       {&controls_.btnCustomerRef, &controls_.btnDirectDestRef, &controls_.btnStaffRef,
+        &controls_.btnDeptRef, &controls_.btnProject2Ref, &controls_.btnProject3Ref,
+        &controls_.btnMemoRef, &controls_.btnRegister})
+    button->EnableWindow(!readOnly);
+  // A caller's slip is left by the reset button, whatever the slip allows.
+  controls_.btnReset.EnableWindow(!readOnly || state_.calledMode);
   controls_.dateShip.EnableWindow(!readOnly);
+  controls_.gridDetail.SetAreaAttr(
+      0, com::Variant(readOnly ? kReadOnlyTableStyle : kEditableTableStyle));
+  if (readOnly) {
+    controls_.comboTax.EnableWindow(false);
+    controls_.editTaxAmount.put_Text("");
+    controls_.editTaxAmount.put_Enabled(false);
+  }
+  if (ui::CFrameWnd* frame = GetTopLevelFrame())
+    frame->SetPaneText(1, readOnly ? std::string(EditModeText(shownMode)) : std::string());
+}
+
+void CJ9460View::ShowBrowseMode(bool browsing) {
+  const bool shown = browsing && !state_.calledMode;
+  browsing_ = shown;
+  controls_.btnEndSearch.EnableWindow(shown);
+  FormLayout(controls_, units_).PlaceEndSearch(shown);
+  if (!browsing && !state_.calledMode)
+    ShowAutoNumber(0);
+  const bool sources = !browsing && !state_.calledMode;
+  controls_.btnEstimateRef.EnableWindow(sources);
+  controls_.btnOrderRef.EnableWindow(sources);
+}
+
+void CJ9460View::ReturnToInput() {
+  if (!header_)
+    return;
+  // The item keeps its editor and what was typed in it; only the keyboard comes back.
+  const int32_t item = header_->state().curItem;
+  if (item == kItemTaxAmount)
+    controls_.editTaxAmount.SetFocus();
+  else if (item == kItemTaxKind)
+    controls_.comboTax.SetFocus();
+  else if (item >= kItemBackFromGrid)
+    controls_.gridDetail.SetFocus();
+  else if (item == kItemShipDate)
+    header_->walk().FocusDate();
+  else
+    header_->walk().FocusEditor(HeaderWalk::NumberItem(item));
 }
 
 void CJ9460View::RestoreAfterError() {
@@ -550,7 +622,8 @@ void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
       [this] { return state_.storedSlip; },
       [this, &doc] {
         CellLocks::Settings settings;
-        settings.customerEntered = grid_->customerValid();
+        // A row takes input once the customer field holds a code, typed or loaded.
+        settings.customerEntered = !controls_.editCustomer.GetWindowText().empty();
         settings.orderShipping = doc.Slip().header.NSykhNJuchID != 0;
         settings.layout = gridLayout_;
         settings.wide = wideGrid_;
@@ -718,6 +791,9 @@ ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {
 
 void CJ9460View::ShowLoadedSlip() {
   CJ9460Doc* doc = GetDocument();
+  // An editor open over a header field holds the old slip's text, never the loaded one's.
+  if (header_)
+    header_->walk().DropEditor();
   ShowPreviousSlipNumber(0);
   SetReadOnlyMode(doc->editMode >= 2 || doc->slip().IsSlipApproved());
   doc->orderApproved = OrderTakeOver::CheckOrderApproval(doc->Slip().header.NSykhNJuchID);

@@ -106,8 +106,16 @@ class CJ9460View : public ui::CFormView {
   bool ReloadKeepingTop();
   // After a refused registration: the stored slip read again and shown, or the form emptied.
   void RestoreAfterError();
-  // The form's read-only state (the ship date cannot be changed then).
+  // The keyboard back on the header item or the grid cell that has the input, as a question
+  // answered No leaves the slip.
+  void ReturnToInput();
+  // The form's read-only state: the reference buttons, the register and reset buttons (reset
+  // stays for a caller's slip), the date and the tax fields taken out of use, the grid's editors
+  // shut, and the reason in the status bar's second pane; all given back when not read-only.
   void SetReadOnlyMode(bool readOnly);
+  // Stored slips being browsed: the end-of-search button shown and usable (never in called
+  // mode), the estimate and order reference buttons out of use; a new slip gives them back.
+  void ShowBrowseMode(bool browsing);
   // The ship date of a new slip: the newest slip's, within the company's period and after its
   // closing date; into the form and the slip, not as typed input.
   void InitDefaultShipDate();
@@ -188,6 +196,7 @@ class CJ9460View : public ui::CFormView {
   int32_t gridLayout_ = 0;
   bool wideGrid_ = false;
   bool laidOut_ = false;
+  bool browsing_ = false;
   bool stickyNoteRight_ = false;
   bool autoNumber_ = false;
   bool syncRegist_ = false;

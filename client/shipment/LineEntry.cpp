@@ -101,6 +101,10 @@ bool LineEntry::AskYes(int32_t message) {
   return c_.doc.ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
 }
 
+bool LineEntry::AskYes(std::string_view text) {
+  return c_.doc.ShowMessageText(text, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+}
+
 void LineEntry::ShowLineProfit(int32_t row) {
   c_.doc.arithmetic().CalcLineProfit(row);
   SetCell("ARARI", row, com::Variant(line(row).NSykdArari));

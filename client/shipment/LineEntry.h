@@ -82,6 +82,7 @@ class LineEntry {
   void Inform(std::string_view text);
   // A question answered Yes.
   bool AskYes(int32_t message);
+  bool AskYes(std::string_view text);
 
   // The line's gross profit and profit rate worked out and shown; the used flag and line count.
   void ShowLineProfit(int32_t row);

@@ -7,9 +7,11 @@
 #include "client/shipment/FormControls.h"
 #include "client/shipment/J9460Doc.h"
 #include "client/shipment/SearchDlg.h"
+#include "client/shipment/SlipRegistration.h"
 #include "client/shipment/SlipServices.h"
 #include "client/slipkit/DropInputQuestion.h"
 #include "platform/database/SchemaCatalogue.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/Messages.h"
@@ -61,6 +63,16 @@ bool SlipCommands::AskDropInput() const {
   });
 }
 
+void SlipCommands::ReturnToInput() {
+  if (c_.returnToInput)
+    c_.returnToInput();
+}
+
+void SlipCommands::Browse(bool browsing) {
+  if (c_.showBrowseMode)
+    c_.showBrowseMode(browsing);
+}
+
 void SlipCommands::FocusFirstItem() {
   c_.state.currentItem = 0;
   c_.controls.dateShip.SetFocus();
@@ -73,9 +85,13 @@ void SlipCommands::FocusLine(int32_t row) {
 }
 
 void SlipCommands::FocusLoadedSlip() {
-  if (c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved())
+  if (c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved()) {
+    // No item takes input: no item's guidance stands.
+    if (ui::CWnd* view = c_.doc.view())
+      if (ui::CFrameWnd* frame = view->GetTopLevelFrame())
+        frame->SetPaneText(0, "");
     c_.controls.btnEndSearch.SetFocus();
-  else
+  } else
     FocusFirstItem();
 }
 
@@ -190,8 +206,10 @@ void SlipCommands::OnRegister() {
   const bool registering =
       RegisterWithoutAsking() ||
       doc.ShowMessage(kMsgConfirmRegister, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
-  if (!registering)
+  if (!registering) {
+    ReturnToInput();
     return;
+  }
   if (s.storedSlip && doc.printEachTime == 1)
     doc.printAfterUpdate =
         doc.ShowMessage(kMsgPrintAfterUpdate, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
@@ -212,6 +230,9 @@ void SlipCommands::OnRegister() {
     FocusFirstItem();
     return;
   }
+  // The neighbour may share the slip's order, whose lock the worker lets go only once the
+  // change is stored: taken before that, the neighbour would look held by another.
+  doc.registration().WaitForQueuedSlips();
   PageOn(slipId);
 }
 
@@ -229,6 +250,7 @@ void SlipCommands::FreezeForm(bool frozen) {
 void SlipCommands::PageOn(int32_t slipId) {
   CJ9460Doc& doc = c_.doc;
   c_.state.storedSlip = true;
+  Browse(true);
   doc.Slip().header.NSykhID = slipId;
   // The slip left behind counts as unchanged: paging on asks nothing.
   doc.slip().SaveSlip();
@@ -273,6 +295,7 @@ void SlipCommands::OnCopySlip() {
   FormState& s = c_.state;
   s.readOnly = false;
   s.storedSlip = false;
+  Browse(false);
   c_.services.CopySlip();
   c_.showLoadedSlip();
   // The copy is a new slip: the form shows it as one, numbered when it is registered.
@@ -300,10 +323,10 @@ void SlipCommands::Page(bool previous) {
   if (!loaded)
     return;
   navDirection_ = previous ? 0 : 1;
+  if (!s.storedSlip)
+    Browse(true);
   c_.showLoadedSlip();
   s.storedSlip = true;
-  s.editMode = doc.editMode;
-  s.readOnly = doc.editMode > 1;
   FocusLoadedSlip();
 }
 
@@ -358,10 +381,9 @@ bool SlipCommands::LoadFoundSlip(const ShipmentSearchCondition& condition) {
     // The steps from the found slip keep the search's conditions.
     doc.navigation().MarkSearched();
     navDirection_ = 0;
+    Browse(true);
     c_.showLoadedSlip();
     c_.state.storedSlip = true;
-    c_.state.editMode = doc.editMode;
-    c_.state.readOnly = doc.editMode > 1;
     return true;
   } catch (const com::ComError& error) {
     doc.ShowComError(error);
@@ -378,6 +400,7 @@ void SlipCommands::OnEndSearch() {
   c_.state.readOnly = false;
   c_.state.editMode = 0;
   doc.editMode = 0;
+  Browse(false);
   c_.controls.gridDetail.SelectRange(-1, -1, 0, 0);
   c_.resetForNewSlip();
   FocusFirstItem();
@@ -420,8 +443,10 @@ void SlipCommands::OnReset() {
   CJ9460Doc& doc = c_.doc;
   FormState& s = c_.state;
   const bool typed = doc.IsModified();
-  if (!s.readOnly && typed && !AskDropInput())
+  if (!s.readOnly && typed && !AskDropInput()) {
+    ReturnToInput();
     return;
+  }
   if (s.calledMode) {
     c_.postMayClose();
     return;

@@ -36,6 +36,10 @@ class SlipCommands {
     std::function<void(CSearchDlg&)> prepareSearch;
     // The customer's transaction limit: false stops the registration.
     std::function<bool()> checkCreditLimit;
+    // Stored slips are browsed (the end-of-search button usable), or a new slip is entered.
+    std::function<void(bool browsing)> showBrowseMode;
+    // The keyboard back on the item or cell that has the input (a button's key took it).
+    std::function<void()> returnToInput;
   };
 
   explicit SlipCommands(Context context) : c_(std::move(context)) {}
@@ -77,6 +81,8 @@ class SlipCommands {
   // The focus after a slip was loaded: the end-of-search button for a slip that cannot change.
   void FocusLoadedSlip();
   void FocusFirstItem();
+  void Browse(bool browsing);
+  void ReturnToInput();
   // A registration in called mode holds the form until the host closes it.
   void FreezeForm(bool frozen);
   void FocusLine(int32_t row);

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "client/shipment/RegistrationJournal.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/shipment/SlipRecordsets.h"
 #include "client/slipkit/FailureLog.h"
@@ -31,6 +32,8 @@ SlipRegistration::~SlipRegistration() {
 }
 
 bool SlipRegistration::Start() {
+  // What the clerk was told is registered survives a crash; what an earlier run left goes first.
+  queue_.KeepJournal(RegistrationJournal());
   try {
     queue_.Start([this](const QueuedSlip& item) { RegistQueuedSlip(item); });
   } catch (const std::system_error&) {
@@ -42,11 +45,7 @@ bool SlipRegistration::Start() {
 int32_t SlipRegistration::Register(QueuedSlip item, bool now) {
   if (now || !queue_.running()) {
     // The slips queued before it go first, so the server sees them in the clerk's order.
-    if (queue_.running())
-      while (queue_.size() > 0) {
-        ui::Application::ProcessEvents();
-        std::this_thread::sleep_for(kStopPollInterval);
-      }
+    WaitForQueuedSlips();
     return RegistQueuedSlip(item);
   }
   queue_.Append(std::move(item));
@@ -80,6 +79,8 @@ int32_t SlipRegistration::RegistQueuedSlip(const QueuedSlip& item) {
         context_.showError(error);
         context_.showWarning(kUnlockFailedMessage);
       }
+      if (context_.postUpdateNotice)
+        context_.postUpdateNotice(slip.header.NSykhDenno);
       if (item.printAfterUpdate)
         context_.print(id, slip.header.NSykhNTmsmNYosi2);
       context_.postQueueNotice(id);
@@ -140,13 +141,16 @@ void SlipRegistration::Fail(const QueuedSlip& item, const com::ComError& error) 
 void SlipRegistration::StopRegistrationWorker() {
   if (!queue_.running())
     return;
-  if (ui::IsUiThread()) {
-    while (queue_.size() > 0) {
-      ui::Application::ProcessEvents();
-      std::this_thread::sleep_for(kStopPollInterval);
-    }
-  }
+  if (ui::IsUiThread())
+    WaitForQueuedSlips();
   queue_.WaitRegistThread();
+}
+
+void SlipRegistration::WaitForQueuedSlips() {
+  while (queue_.running() && queue_.size() > 0) {
+    ui::Application::ProcessEvents();
+    std::this_thread::sleep_for(kStopPollInterval);
+  }
 }
 
 }  // namespace j9460

@@ -60,6 +60,7 @@ class SlipRegistration {
   struct Context {
     std::function<void(int32_t id)> postQueueNotice;       // 2025, posted
     std::function<void(int32_t number)> postNumberNotice;  // 2026, posted
+    std::function<void(int32_t number)> postUpdateNotice;  // 2027, posted
     std::function<void(const com::ComError&)> showError;   // posted
     std::function<void(int32_t message)> showWarning;      // posted
     // The registered slip `id` to be printed, with the customer form it was registered with.
@@ -83,6 +84,9 @@ class SlipRegistration {
   // Lets the worker register what is queued and end; the user-interface thread handles its
   // events meanwhile. At once when no worker runs.
   void StopRegistrationWorker();
+  // Returns once the worker has registered every queued slip and let go of its locks; the
+  // user-interface thread handles its events meanwhile (the worker's messages need it).
+  void WaitForQueuedSlips();
   size_t pending() { return queue_.size(); }
   // The failure log's path: <documents>/Nuv/NUVO/J9460.log.
   static std::string LogPath();

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/com/Text.h"
 #include "platform/win/Folders.h"
+#include "platform/win/SiteFiles.h"
 
 namespace slipkit {
 
@@ -50,20 +50,34 @@ std::u16string FailureLogEntry(const win::LocalTime& now, std::string_view error
   return entry;
 }
 
+std::u16string FailureLogLines(std::string_view lines) {
+  std::string text;
+  if (com::text::IsValidUtf8(lines)) {
+    text = lines;
+  } else {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : lines) {
+      text += kHex[static_cast<unsigned char>(c) >> 4];
+      text += kHex[static_cast<unsigned char>(c) & 0xF];
+    }
+    text += '\n';
+  }
+  std::u16string out;
+  for (const char16_t unit : com::text::ToUtf16(text)) {
+    if (unit == u'\n')
+      out += u'\r';
+    out += unit;
+  }
+  return out;
+}
+
 bool AppendFailureLog(const std::string& path, std::u16string_view entry, bool createFolder) {
   std::error_code error;
   const fs::path file(path);
   if (createFolder && file.has_parent_path())
     fs::create_directories(file.parent_path(), error);
-  const bool created = !fs::exists(file, error);
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  if (!out)
-    return false;
-  std::string bytes = created ? LittleEndianBytes(u"\uFEFF") : std::string();
-  bytes += LittleEndianBytes(entry);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  // The log holds whole slips with their costs: a file of the site's, never through a link.
+  return win::AppendSiteFile(path, LittleEndianBytes(entry), LittleEndianBytes(u"\uFEFF"));
 }
 
 }  // namespace slipkit

@@ -29,6 +29,10 @@ std::string FailureLogPath(std::string_view fileName);
 std::u16string FailureLogEntry(const win::LocalTime& now, std::string_view errorText,
                                std::u16string_view slipText);
 
+// UTF-8 text lines ended by LF as the log's lines (ended by CR LF); text that is not UTF-8 is
+// shown as its bytes in hex.
+std::u16string FailureLogLines(std::string_view lines);
+
 // Appends an entry to the log at `path`, starting a new file with the byte-order mark; with
 // `createFolder`, its folder is made when missing. False when the file could not be written whole.
 bool AppendFailureLog(const std::string& path, std::u16string_view entry, bool createFolder = true);

@@ -13,14 +13,27 @@
 // Locks: `mutex_` guards `items_` and `stopping_`; `wake_` wakes the worker when an item is queued
 // or the queue is stopped, `emptied_` the waiters when the last item is removed. The queue
 // belongs to one document: two documents never share it.
+//
+// Journal: with KeepJournal, every item appended is kept in the screen's journal (SlipJournal.h)
+// until the handler is done with it, and the items a queue of the same screen left behind (a
+// crash, a kill) are queued first; one the journal cannot read goes to the screen's failure log
+// with the reason.
 #pragma once
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdio>
 #include <deque>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+
+#include "client/slipkit/FailureLog.h"
+#include "client/slipkit/SlipJournal.h"
+#include "platform/win/Clock.h"
 
 namespace slipkit {
 
@@ -28,6 +41,15 @@ template <class Item>
 class RegistQueue {
  public:
   using Handler = std::function<void(const Item&)>;
+
+  // How a screen's items are kept in its journal.
+  struct Journal {
+    std::string programId;
+    std::string failureLog;  // the failure log's file name ("J6360.log")
+    std::function<std::string(const Item&)> write;
+    // Throws std::exception for a text it cannot read.
+    std::function<Item(const std::string& text)> read;
+  };
 
   RegistQueue() = default;
   RegistQueue(const RegistQueue&) = delete;
@@ -47,32 +69,76 @@ class RegistQueue {
     worker_ = std::thread([this] { Run(); });
   }
 
-  // Appends an item; the worker wakes for it.
-  void Append(Item item) {
-    {
-      std::lock_guard lock(mutex_);
-      items_.push_back(std::move(item));
+  // Keeps the items in the screen's journal from now on, and queues what its earlier queues
+  // left (once; later calls change nothing). Without a journal (its folder cannot be made) the
+  // queue goes on as before.
+  void KeepJournal(Journal journal) {
+    if (journal_ != nullptr)
+      return;  // once: a worker started again keeps the same journal
+    try {
+      journal_ = std::make_unique<SlipJournal>(journal.programId);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: the slips are not journaled: %s\n", journal.programId.c_str(),
+                   e.what());
+      return;
     }
-    wake_.notify_one();
+    codec_ = std::move(journal);
+    std::vector<SlipJournal::Entry> left;
+    try {
+      left = journal_->TakeOver();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: the journal cannot be read: %s\n", codec_.programId.c_str(),
+                   e.what());
+    }
+    for (SlipJournal::Entry& entry : left) {
+      try {
+        Item item = codec_.read(entry.text);
+        Queue(std::move(item), std::move(entry.name));
+      } catch (const std::exception& e) {
+        const std::string reason = std::string("登録待ちの伝票を読めませんでした。") + e.what();
+        if (AppendFailureLog(FailureLogPath(codec_.failureLog),
+                             FailureLogEntry(win::Now(), reason, FailureLogLines(entry.text))))
+          journal_->Drop(entry.name);
+      }
+    }
+  }
+
+  // Appends an item (kept in the journal first, when there is one); the worker wakes for it.
+  void Append(Item item) {
+    std::string entry;
+    if (journal_ != nullptr) {
+      try {
+        entry = journal_->Keep(codec_.write(item));
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: a slip is not journaled: %s\n", codec_.programId.c_str(),
+                     e.what());
+      }
+    }
+    Queue(std::move(item), std::move(entry));
   }
 
   // The first item, or null when the queue is empty. Valid until RemoveRegistItem.
   const Item* PeekRegistItem() {
     std::lock_guard lock(mutex_);
-    return items_.empty() ? nullptr : &items_.front();
+    return items_.empty() ? nullptr : &items_.front().item;
   }
 
-  // Removes the first item: false at once when the queue is empty.
+  // Removes the first item (and its journal entry): false at once when the queue is empty.
   bool RemoveRegistItem() {
+    std::string entry;
+    bool emptied = false;
     {
       std::lock_guard lock(mutex_);
       if (items_.empty())
         return false;
+      entry = std::move(items_.front().entry);
       items_.pop_front();
-      if (!items_.empty())
-        return true;
+      emptied = items_.empty();
     }
-    emptied_.notify_all();
+    if (journal_ != nullptr)
+      journal_->Drop(entry);
+    if (emptied)
+      emptied_.notify_all();
     return true;
   }
 
@@ -104,6 +170,19 @@ class RegistQueue {
   bool running() const { return worker_.joinable(); }
 
  private:
+  struct Queued {
+    Item item;
+    std::string entry;  // its name in the journal; "" when not kept
+  };
+
+  void Queue(Item item, std::string entry) {
+    {
+      std::lock_guard lock(mutex_);
+      items_.push_back({std::move(item), std::move(entry)});
+    }
+    wake_.notify_one();
+  }
+
   void Run() {
     for (;;) {
       {
@@ -124,8 +203,10 @@ class RegistQueue {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable emptied_;
-  std::deque<Item> items_;  // guarded by mutex_
-  bool stopping_ = false;   // guarded by mutex_
+  std::deque<Queued> items_;  // guarded by mutex_
+  bool stopping_ = false;     // guarded by mutex_
+  Journal codec_;
+  std::unique_ptr<SlipJournal> journal_;  // set before the worker starts
   std::thread worker_;
 };
 

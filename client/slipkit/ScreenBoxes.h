@@ -20,6 +20,11 @@ int32_t ShowScreenText(ui::HWND owner, std::string_view caption, std::string_vie
 // The text a failed call is shown with.
 std::string ComErrorText(const com::ComError& error);
 
+// The text a clerk is shown for a failure whose whole text goes to a log: a database's refusal
+// carries the statement it refused ("message (statement)" or "statement: message"), which is
+// left to the log; the database's own message is shown, or the system's text of the code.
+std::string ClerkFailureText(const com::ComError& error);
+
 // The warning box (OK) owned by `owner` (none: unowned).
 void ShowComErrorBox(ui::HWND owner, std::string_view caption, const com::ComError& error);
 

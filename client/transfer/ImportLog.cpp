@@ -10,6 +10,7 @@
 #include "client/transfer/HanyoText.h"
 #include "platform/com/Text.h"
 #include "platform/win/Folders.h"
+#include "platform/win/SiteFiles.h"
 
 namespace transfer {
 
@@ -48,7 +49,7 @@ int32_t GreatestNumber(const std::string& folder, const std::string& base) {
 }
 
 bool CreateExclusive(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, win::SiteFileMode());
   if (fd < 0)
     return false;
   ::close(fd);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/win/Folders.h"
+#include "platform/win/SiteFiles.h"
 
 namespace transfer {
 
@@ -48,7 +49,8 @@ RunFiles ReserveRunFiles(std::string_view programId) {
   const std::string temp = NuvoFolder("Temp");
   for (int32_t number = 1; number <= kMaxRuns; ++number) {
     const std::string list = RunFileName(logs, "ErrFileHan", programId, number);
-    const int fd = ::open(list.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(list.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, win::SiteFileMode());
     if (fd < 0) {
       if (errno == EEXIST)
         continue;

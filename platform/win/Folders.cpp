@@ -48,7 +48,11 @@ std::string AccountNameOf(uid_t uid) {
 }  // namespace
 
 std::string NuvoHome() {
-  return CreatedFolder(NuvoHomePath());
+  const std::string path = NuvoHomePath();
+  // A new site is its owner's alone until its set-up names the clerks' group (SiteFiles.h).
+  if (std::filesystem::create_directories(path))  // throws filesystem_error when it cannot
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  return path;
 }
 
 std::string NuvoHomePath() {

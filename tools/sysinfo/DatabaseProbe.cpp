@@ -153,7 +153,8 @@ std::string WithoutPassword(std::string_view uri) {
   while (start <= out.size()) {
     const size_t end = std::min(out.find('&', start), out.size());
     const std::string parameter = out.substr(start, end - start);
-    if (!parameter.starts_with("password=") && !parameter.empty())
+    const size_t equals = parameter.find('=');
+    if (!parameter.empty() && !IsSecretUriKey(std::string_view(parameter).substr(0, equals)))
       kept += (kept.empty() ? "" : "&") + parameter;
     start = end + 1;
   }

@@ -25,7 +25,44 @@ size_t UriEnd(std::string_view text, size_t at) {
   return at;
 }
 
-// Masks the "password" parameters of a query (from its '?' to `end`) in place.
+bool IsSecretKey(std::string_view key) {
+  const std::string lower = Lower(key);
+  // "Pwd" (ODBC) and "SharedAccessSignature" (a storage account's token) name secrets too.
+  return IsSecretName(key) || lower.find("pwd") != std::string::npos ||
+         lower.find("signature") != std::string::npos;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// `text` with its %XX escapes decoded; a '%' not followed by two hex digits stays as it is.
+std::string PercentDecoded(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+        HexDigit(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool IsSecretUriKey(std::string_view key) {
+  return IsSecretKey(PercentDecoded(key));
+}
+
+namespace {
+
+// Masks the secret parameters of a query (from its '?' to `end`) in place.
 void MaskQuery(std::string& text, size_t query, size_t& end) {
   size_t at = query + 1;
   while (at < end) {
@@ -34,7 +71,7 @@ void MaskQuery(std::string& text, size_t query, size_t& end) {
       next = end;
     const size_t equals = text.find('=', at);
     if (equals != std::string::npos && equals < next &&
-        Lower(std::string_view(text).substr(at, equals - at)) == "password" && next > equals + 1) {
+        IsSecretUriKey(std::string_view(text).substr(at, equals - at)) && next > equals + 1) {
       text.replace(equals + 1, next - equals - 1, kMasked);
       const size_t grown = kMasked.size() - (next - equals - 1);
       next += grown;
@@ -58,13 +95,6 @@ bool EndsKey(char c) {
 // Characters after which a pair may start: a URI's '?', '&' and '/' are not among them.
 bool StartsPair(char c) {
   return IsBlank(c) || std::string_view(";=\"'{(,").find(c) != std::string_view::npos;
-}
-
-bool IsSecretKey(std::string_view key) {
-  const std::string lower = Lower(key);
-  // "Pwd" (ODBC) and "SharedAccessSignature" (a storage account's token) name secrets too.
-  return IsSecretName(key) || lower.find("pwd") != std::string::npos ||
-         lower.find("signature") != std::string::npos;
 }
 
 // The end of a value that starts at `at` (after the blanks that follow its '='): past the closing

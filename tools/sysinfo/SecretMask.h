@@ -1,6 +1,6 @@
 // Secrets never reach the report, which is sent to support: a value whose name speaks of a
 // password, secret, token or key is written as "********", and so is the password part of any
-// URI in a text (the "user:password@" of its authority and a "password" parameter of its query)
+// URI in a text (the "user:password@" of its authority and every secret parameter of its query)
 // and the value of every secret pair of a connection string in a text.
 //
 // A connection string is key=value pairs separated by ';' (ADO, ODBC), or by blanks (libpq):
@@ -26,7 +26,13 @@ inline constexpr std::string_view kMasked = "********";
 // in any case, anywhere in the name).
 bool IsSecretName(std::string_view name);
 
-// `text` with the password of every URI in it replaced by kMasked.
+// Whether a key of a URI's query names a secret: the key percent-decoded (libpq decodes it, so
+// "pass%77ord" is "password") and judged as a connection string's key ("password",
+// "sslpassword" and any other key IsSecretName or "pwd" finds).
+bool IsSecretUriKey(std::string_view key);
+
+// `text` with the password of every URI in it replaced by kMasked: the "user:password@" of its
+// authority and every query parameter whose key IsSecretUriKey.
 std::string MaskUriPasswords(std::string_view text);
 
 // `text` with the value of every connection-string pair whose key names a secret (IsSecretName,

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/com/Currency.h"
 #include "platform/database/Database.h"
@@ -325,12 +326,51 @@ std::string RateText(const Variant& rate) {
   return text + "%";
 }
 
+// A slip's consumption tax lines (line kind 7): each rate's outside tax, and its included tax
+// when the line is one of included tax.
+constexpr int16_t kConsumptionTaxLine = 7;
+constexpr int32_t kUntaxedTotalsMethod = 4;  // NDfhTax of a slip whose totals count no tax
+struct TaxLine {
+  std::string rate;
+  Currency outside, included;
+  bool includedLine;
+};
+struct SlipTax {
+  bool untaxed = false;
+  std::vector<TaxLine> lines;
+};
+using SlipTaxLines = std::map<int32_t, SlipTax>;
+
+// The tax of a slip by rate as its stored totals count it: the tax lines' outside tax (none for
+// an untaxed slip), and the included tax of its included-tax lines, or without such lines its
+// goods lines' own. `goods` holds the goods lines' figures by rate (amount, included tax).
+std::map<std::string, Currency> StoredTaxByRate(
+    const SlipTax& slip, const std::map<std::string, std::pair<Currency, Currency>>& goods) {
+  std::map<std::string, Currency> byRate;
+  bool includedLines = false;
+  for (const TaxLine& line : slip.lines) {
+    Currency& tax = byRate[line.rate];
+    if (!slip.untaxed)
+      tax = tax + line.outside;
+    if (line.includedLine) {
+      includedLines = true;
+      tax = tax + line.included;
+    }
+  }
+  if (!includedLines) {
+    for (const auto& [rate, figures] : goods)
+      byRate[rate] = byRate[rate] + figures.second;
+  }
+  return byRate;
+}
+
 // The figures a total row adds up.
 struct Totals {
   Currency suryo, kingaku, genka, arari, baika;
   std::array<Currency, 6> items{};
   Currency tax;
-  std::map<std::string, std::pair<Currency, Currency>> byRate;  // amount and tax of a rate
+  std::map<std::string, std::pair<Currency, Currency>> byRate;    // amount and tax of a rate
+  std::map<std::string, std::pair<Currency, Currency>> included;  // amount and included tax
 
   void Add(const Line& line) {
     const auto& v = line.values;
@@ -346,6 +386,20 @@ struct Totals {
     auto& rate = byRate[RateText(v[kColTaxRate])];
     rate.first = rate.first + Money(v[kColKingaku]);
     rate.second = rate.second + lineTax;
+    auto& own = included[RateText(v[kColTaxRate])];
+    own.first = own.first + Money(v[kColKingaku]);
+    own.second = own.second + Money(v[kColUchizei]);
+  }
+
+  // The slip's tax as its stored totals count it, in place of its lines' own.
+  void TakeStoredTax(const SlipTax& slip) {
+    tax = Currency();
+    for (auto& [rate, figures] : byRate)
+      figures.second = Currency();
+    for (const auto& [rate, stored] : StoredTaxByRate(slip, included)) {
+      byRate[rate].second = byRate[rate].second + stored;
+      tax = tax + stored;
+    }
   }
 };
 
@@ -359,8 +413,13 @@ Currency ProfitRate(Currency arari, Currency kingaku) {
 
 class ListBuilder {
  public:
-  ListBuilder(ado::RecordsetPtr rows, const ListKind& kind, GroupKey key1, GroupKey key2)
-      : rows_(std::move(rows)), kind_(kind), key1_(key1), key2_(key2) {}
+  ListBuilder(ado::RecordsetPtr rows, const ListKind& kind, GroupKey key1, GroupKey key2,
+              SlipTaxLines taxLines)
+      : rows_(std::move(rows)),
+        kind_(kind),
+        key1_(key1),
+        key2_(key2),
+        taxLines_(std::move(taxLines)) {}
 
   void Build(const std::vector<Line>& lines) {
     Totals grand;
@@ -429,6 +488,8 @@ class ListBuilder {
         Detail(lines[m]);
         slipTotals.Add(lines[m]);
       }
+      if (const auto stored = taxLines_.find(slip); stored != taxLines_.end())
+        slipTotals.TakeStoredTax(stored->second);
       Total(4, 8, 9, slipTotals, &lines[k], GroupKey::kNone);
       Merge(group, slipTotals);
       k = m;
@@ -572,6 +633,7 @@ class ListBuilder {
   ado::RecordsetPtr rows_;
   const ListKind& kind_;
   GroupKey key1_, key2_;
+  SlipTaxLines taxLines_;  // of the slips listed whole; empty otherwise
 };
 
 const ListKind& KindOf(int32_t screenKind) {
@@ -613,29 +675,18 @@ struct BoundQuery {
   }
 };
 
-// The lines of the condition's slips, in slip date and number order. Only values bound as
-// parameters come from the condition; the text is made of the list's own column names.
-BoundQuery LineQuery(ado::Recordset* condition, const ListKind& kind, int32_t screenKind) {
-  const int32_t gotoType = ItemNumber(condition, "sh_goto_type");
-  const int32_t betumeisaiType = ItemNumber(condition, "sh_betumeisai_type");
-  const std::vector<std::string> columns = LineColumns(kind);
-  BoundQuery query;
-  query.sql = "SELECT ";
-  for (size_t k = 0; k < columns.size(); ++k)
-    query.sql += (k == 0 ? "" : ", ") + columns[k];
-  query.sql += " FROM NDfh h INNER JOIN NDf d ON d.NDfNHedID = h.NDfhID WHERE h.NDfhDkbn = ?";
+// The slips of the condition: live ones of the list's kind, its period, its slip numbers (the
+// shipment list) and its slip classes. Appended to a query over NDfh h and NDf d.
+void SlipConditions(BoundQuery& query, ado::Recordset* condition, const ListKind& kind,
+                    int32_t screenKind) {
+  // A deleted slip and the versions an update replaced are kept beside the live ones.
+  query.sql += " WHERE h.NDfhConditionClass = 1 AND d.NDfConditionClass = 1 AND h.NDfhDkbn = ?";
   query.parameters.emplace_back(kind.slipKind);
   query.Window("h.NDfhYmd1", ItemNumber(condition, "sh_startdate"),
                ItemNumber(condition, "sh_enddate"));
   if (screenKind == IDetailRowSource::kShipmentList)
     query.Window("h.NDfhDenno", ItemNumber(condition, "sh_denpstart"),
                  ItemNumber(condition, "sh_denpend"));
-  // The line kinds of the list: goods, discounts and the like, and remark lines unless the
-  // list is by product or shows the lines apart.
-  query.sql += " AND d.NDfMkbn IN (0, 1, 2, 3";
-  if (betumeisaiType != 20 && !IsProductGrouping(gotoType))
-    query.sql += ", 4";
-  query.sql += ")";
   std::string excluded;
   for (const auto& [key, denku] : kind.switches) {
     if (key == nullptr)
@@ -648,21 +699,90 @@ BoundQuery LineQuery(ado::Recordset* condition, const ListKind& kind, int32_t sc
   }
   if (!excluded.empty())
     query.sql += " AND h.NDfhDenku NOT IN (" + excluded + ")";
+}
+
+// The item ranges of the condition, as the column each compares (type 0 when unused).
+struct ItemRange {
+  int32_t type = 0;
+  std::string from, to;
+};
+std::array<ItemRange, 3> ItemRanges(ado::Recordset* condition) {
+  std::array<ItemRange, 3> ranges;
   for (int n = 1; n <= 3; ++n) {
     const std::string range = std::to_string(n);
-    const std::string column =
-        RangeColumn(columns, ItemNumber(condition, "sh_koumoku" + range + "_type"));
+    ranges[n - 1] = {ItemNumber(condition, "sh_koumoku" + range + "_type"),
+                     ItemText(condition, "sh_hani" + range + "from_type"),
+                     ItemText(condition, "sh_hani" + range + "to_type")};
+  }
+  return ranges;
+}
+
+// The lines of the condition's slips, in slip date and number order. Only values bound as
+// parameters come from the condition; the text is made of the list's own column names.
+BoundQuery LineQuery(ado::Recordset* condition, const ListKind& kind, int32_t screenKind) {
+  const int32_t gotoType = ItemNumber(condition, "sh_goto_type");
+  const int32_t betumeisaiType = ItemNumber(condition, "sh_betumeisai_type");
+  const std::vector<std::string> columns = LineColumns(kind);
+  BoundQuery query;
+  query.sql = "SELECT ";
+  for (size_t k = 0; k < columns.size(); ++k)
+    query.sql += (k == 0 ? "" : ", ") + columns[k];
+  query.sql += " FROM NDfh h INNER JOIN NDf d ON d.NDfNHedID = h.NDfhID";
+  SlipConditions(query, condition, kind, screenKind);
+  // The line kinds of the list: goods, discounts and the like, and remark lines unless the
+  // list is by product or shows the lines apart.
+  query.sql += " AND d.NDfMkbn IN (0, 1, 2, 3";
+  if (betumeisaiType != 20 && !IsProductGrouping(gotoType))
+    query.sql += ", 4";
+  query.sql += ")";
+  for (const ItemRange& range : ItemRanges(condition)) {
+    const std::string column = RangeColumn(columns, range.type);
     if (column.empty())
       continue;
-    const std::string from = ItemText(condition, "sh_hani" + range + "from_type");
-    const std::string to = ItemText(condition, "sh_hani" + range + "to_type");
-    if (!from.empty())
-      query.AtLeast(column, Variant(from));
-    if (!to.empty())
-      query.AtMost(column, Variant(to));
+    if (!range.from.empty())
+      query.AtLeast(column, Variant(range.from));
+    if (!range.to.empty())
+      query.AtMost(column, Variant(range.to));
   }
   query.sql += " ORDER BY h.NDfhYmd1, h.NDfhDenno, h.NDfhID, d.NDfEda, d.NDfID";
   return query;
+}
+
+// Whether every listed slip is listed whole, one run of its lines: no grouping or range by a
+// line's product or warehouse splits it. Only then do its total rows carry the slip's stored tax.
+bool ListsWholeSlips(ado::Recordset* condition) {
+  if (IsProductGrouping(ItemNumber(condition, "sh_goto_type")) ||
+      ItemNumber(condition, "sh_betumeisai_type") == 20)
+    return false;
+  for (const ItemRange& range : ItemRanges(condition)) {
+    if ((range.type == 2 || range.type == 5) && (!range.from.empty() || !range.to.empty()))
+      return false;
+  }
+  return true;
+}
+
+// The consumption tax lines of the condition's slips, by slip: the tax the slip's stored totals
+// count (the sales slip server's header totals).
+SlipTaxLines ReadTaxLines(ado::Recordset* condition, const ListKind& kind, int32_t screenKind) {
+  BoundQuery query;
+  query.sql =
+      "SELECT h.NDfhID, h.NDfhTax, d.NDfTaxRate, d.NDfSotozei, d.NDfUchizei, d.NDfKomi FROM NDfh h "
+      "INNER JOIN NDf d ON d.NDfNHedID = h.NDfhID";
+  SlipConditions(query, condition, kind, screenKind);
+  query.sql += " AND d.NDfMkbn = ?";
+  query.parameters.emplace_back(int16_t{kConsumptionTaxLine});
+  auto session = database::Database::ThreadSession();
+  auto statement = session->Prepare(query.sql);
+  for (size_t k = 0; k < query.parameters.size(); ++k)
+    statement.Bind(static_cast<int>(k + 1), query.parameters[k]);
+  SlipTaxLines lines;
+  while (statement.Step()) {
+    SlipTax& slip = lines[Number(statement.Get(0))];
+    slip.untaxed = Number(statement.Get(1)) == kUntaxedTotalsMethod;
+    slip.lines.push_back({RateText(statement.Get(2)), Money(statement.Get(3)),
+                          Money(statement.Get(4)), Number(statement.Get(5)) == 1});
+  }
+  return lines;
 }
 
 std::vector<Line> ReadLines(const BoundQuery& query) {
@@ -699,7 +819,10 @@ HRESULT DetailRowSourceComponent::OpenDetails(ado::Recordset* condition, int32_t
       return a.Code(key2) < b.Code(key2);
     });
     ado::RecordsetPtr rows = database::SchemaCatalogue::Instance().EmptyRecordset("NDfDtLockFlg");
-    ListBuilder(rows, kind, key1, key2).Build(lines);
+    SlipTaxLines taxLines;
+    if (kind.taxRows && ListsWholeSlips(condition))
+      taxLines = ReadTaxLines(condition, kind, screenKind);
+    ListBuilder(rows, kind, key1, key2, std::move(taxLines)).Build(lines);
     if (rows->RecordCount() > 0)
       rows->MoveFirst();
     std::lock_guard lock(mutex_);

@@ -105,6 +105,8 @@ class Reader {
     FieldRef ref;
     if (name == "@page") {
       ref.record = FieldRef::Record::kPage;
+    } else if (name == "@pages") {
+      ref.record = FieldRef::Record::kPages;
     } else if (name == "@title") {
       ref.record = FieldRef::Record::kTitle;
     } else if (name.starts_with("body.")) {
@@ -264,6 +266,9 @@ class Reader {
     e.lineWidth = Number(o, "width", 0.2, where);
     e.dash = Bool(o, "dash", false, where);
     e.fill = Colour(o, where);
+    e.lines = static_cast<int32_t>(Number(o, "lines", 1, where));
+    if (e.lines < 1 || e.lines > 9)
+      Fail(where, "\"lines\" lies from 1 to 9");
     if (o.contains(Q("rect"))) {
       e.type = FormElement::Type::kRect;
       e.box = Rect(o, "rect", where);
@@ -393,6 +398,17 @@ FormDescription FormDescription::Parse(const std::string& json, const std::strin
     if (form.panels.empty())
       r.Fail("panels", "a form has one panel at least");
   }
+  if (o.contains(Q("document"))) {
+    const QJsonValue document = o.value(Q("document"));
+    if (!document.isArray())
+      r.Fail("document", "\"document\" must be a list of field names");
+    for (const QJsonValue& field : document.toArray()) {
+      if (!field.isString() || field.toString().isEmpty())
+        r.Fail("document", "\"document\" must be a list of field names");
+      form.document.push_back(field.toString().toStdString());
+    }
+  }
+  form.pageNumber = r.Text(o, "pageNumber", "pageNumber");
   form.page = r.Elements(o, "page");
   form.header = r.Elements(o, "header");
   if (const QJsonValue body = o.value(Q("body")); body.isObject())

@@ -17,6 +17,12 @@
 //              minPoints: the floor a value is drawn smaller to (5)
 //   panels     optional: [y, ...] the offsets (mm) at which the header elements are drawn once
 //              for each header row of the page (a page of three statements); [0] when left out
+//   document   optional: ["<field>", ...] header fields (of the first header row) that name the
+//              document a page belongs to: a page where one of them changes starts the next
+//              document. Left out: the run is one document
+//   pageNumber optional, with document: the header field that numbers a page in its document
+//              ("PrNPage2"); "@pages" is then its highest value in the document (a copy printed
+//              after each page is no page more), else the count of the document's pages
 //   page       elements drawn once a page, with the first header row
 //   header     elements drawn for each header row (in its panel)
 //   body       optional: the table of the body rows (below)
@@ -32,12 +38,17 @@
 //        "PrNColTitle3", "width": 1, value keys}); with collapse the cells whose "when" fails are
 //        left out and the others share the row
 // Every element may have "id", "when", "points", "bold", "font", "align" ("left", "center",
-// "right"; numbers and dates right, texts left when left out).
+// "right"; numbers and dates right, texts left when left out). A text element may have "lines":
+// a text too wide for its box is broken onto up to that many lines (each a share of the box's
+// height) before it is drawn smaller; a value with a number stays on one line.
 //
 // Value keys (an element's or a part's):
 //   field      the field of the row: of the panel's header row in the header, of the body row in
 //              the body; "body.<name>" the panel's body row in the header, "header.<name>" the
-//              first header row in the body; "@page" the run's page number, "@title" its title
+//              first header row in the body; "@page" the page's number in its document (below:
+//              the run's page number for a run of one document), "@pages" the pages of
+//              the page's document ("n / m" is a page field, " / " and "@pages"), "@title" the
+//              run's title
 //   as         text (the default), money (thousands separators, decimals only where the value
 //              has them), number (as it is; "digits": zeros in front up to that width), count
 //              (separators), date ("format": the pattern of nuvtools::FormatDate, "%Y/%m/%d"
@@ -87,7 +98,7 @@ struct FormRect {
 
 // Where a value comes from.
 struct FieldRef {
-  enum class Record { kOwn, kHeader, kBody, kPage, kTitle };
+  enum class Record { kOwn, kHeader, kBody, kPage, kPages, kTitle };
   Record record = Record::kOwn;
   std::string name;
 };
@@ -139,6 +150,7 @@ struct FormElement {
   std::string id;
   FormRect box;                 // a line: from (x, y) to (w, h)
   std::vector<TextPart> parts;  // kText
+  int32_t lines = 1;            // kText: the lines a text may be broken onto
   TextStyle style;
   double lineWidth = 0.2;  // mm
   bool dash = false;
@@ -188,6 +200,8 @@ struct FormDescription {
   double points = 9;
   double minPoints = 5;
   std::vector<double> panels{0};
+  std::vector<std::string> document;
+  std::string pageNumber;
   std::vector<FormElement> page;
   std::vector<FormElement> header;
   std::optional<FormBody> body;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/components/screens/FormValues.h"
 
@@ -73,7 +74,8 @@ class PageDrawing {
         continue;
       switch (e.type) {
         case FormElement::Type::kText:
-          Text(e.parts, e.style, kInset, map_.Rect(e.box.x, top + e.box.y, e.box.w, e.box.h), rows);
+          Text(e.parts, e.style, kInset, map_.Rect(e.box.x, top + e.box.y, e.box.w, e.box.h), rows,
+               e.lines);
           break;
         case FormElement::Type::kRect:
           Box(map_.Rect(e.box.x, top + e.box.y, e.box.w, e.box.h), e.lineWidth, e.fill);
@@ -190,7 +192,7 @@ class PageDrawing {
   }
 
   void Text(const std::vector<TextPart>& parts, const TextStyle& style, double padding,
-            ui::CRect box, const FormRows& rows) {
+            ui::CRect box, const FormRows& rows, int32_t lines = 1) {
     const std::vector<TextSegment> value = PartsValue(parts, rows);
     if (value.empty())
       return;
@@ -198,12 +200,60 @@ class PageDrawing {
         std::any_of(value.begin(), value.end(), [](const TextSegment& s) { return s.number; });
     box.DeflateRect(map_.Length(padding), 0);
     const size_t before = report_ != nullptr ? report_->size() : 0;
-    DrawFittedText(dc_, Font(style, form_.points), value, box, AlignOf(style.align, numeric),
-                   map_.Pixels(form_.minPoints), PartsSource(parts), report_);
+    const ui::LOGFONT font = Font(style, form_.points);
+    const uint32_t align = AlignOf(style.align, numeric);
+    const std::string source = PartsSource(parts);
+    const std::vector<std::string> broken =
+        numeric || lines < 2 ? std::vector<std::string>{} : Broken(value, font, box, lines);
+    if (broken.size() < 2) {
+      DrawFittedText(dc_, font, value, box, align, map_.Pixels(form_.minPoints), source, report_);
+    } else {
+      // Each line a share of the box, at the size the lines all fit in their height.
+      const int32_t height = box.Height() / static_cast<int32_t>(broken.size());
+      ui::LOGFONT lineFont = font;
+      lineFont.lfHeight = -std::min(-font.lfHeight, height);
+      for (size_t l = 0; l < broken.size(); ++l) {
+        const int32_t top = box.top + static_cast<int32_t>(l) * height;
+        DrawFittedText(dc_, lineFont, broken[l], ui::CRect{box.left, top, box.right, top + height},
+                       align, map_.Pixels(form_.minPoints), FitRule::kShrinkThenEllipsis, source,
+                       report_);
+      }
+    }
     if (report_ != nullptr) {
       for (size_t i = before; i < report_->size(); ++i)
         (*report_)[i].page = page_.number;
     }
+  }
+
+  // The text of `value` broken onto up to `lines` lines that each fit `box` at the size its
+  // lines fit in their height (the last one keeps the rest); one line when it fits whole.
+  std::vector<std::string> Broken(const std::vector<TextSegment>& value, ui::LOGFONT font,
+                                  const ui::CRect& box, int32_t lines) {
+    std::string text;
+    for (const TextSegment& s : value)
+      text += s.text;
+    const ui::CFont kept = dc_.SelectObject(ui::CFont(font));
+    const bool fits = dc_.GetTextExtent(text).cx <= box.Width();
+    dc_.SelectObject(kept);
+    if (fits)
+      return {text};
+    font.lfHeight = -std::min(-font.lfHeight, box.Height() / lines);
+    const ui::CFont smaller = dc_.SelectObject(ui::CFont(font));
+    std::vector<std::string> broken{std::string()};
+    for (size_t at = 0; at < text.size();) {
+      size_t next = at + 1;
+      while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+        ++next;
+      const std::string letter = text.substr(at, next - at);
+      if (static_cast<int32_t>(broken.size()) < lines && !broken.back().empty() &&
+          dc_.GetTextExtent(broken.back() + letter).cx > box.Width()) {
+        broken.emplace_back();
+      }
+      broken.back() += letter;
+      at = next;
+    }
+    dc_.SelectObject(smaller);
+    return broken;
   }
 
   void Rule(int32_t x1, int32_t y1, int32_t x2, int32_t y2, double width, bool dash,
@@ -292,6 +342,57 @@ void FormDrawer::Draw(ui::CDC& dc, const PrintedPage& page, std::vector<DrawnBox
   if (form_.body)
     drawing.Body(*form_.body);
   dc.RestoreDC(-1);
+}
+
+namespace {
+
+// The values of the document fields of `page`: the first header row's, as text.
+std::vector<std::string> DocumentKey(const PrintedPage& page, const FormDescription* form) {
+  std::vector<std::string> key;
+  if (form == nullptr)
+    return key;
+  for (const std::string& field : form->document) {
+    const int32_t index = page.headerRecord.Find(field);
+    key.push_back(index >= 0 && !page.headerRecord.rows.empty()
+                      ? PrintedText(page.headerRecord.rows[0][static_cast<size_t>(index)])
+                      : std::string());
+  }
+  return key;
+}
+
+}  // namespace
+
+void FormDrawer::CountDocumentPages(std::vector<PrintedPage>& pages, const FormOf& formOf) {
+  size_t first = 0;
+  std::vector<std::string> key;
+  for (size_t i = 0; i <= pages.size(); ++i) {
+    std::vector<std::string> next;
+    if (i < pages.size())
+      next = DocumentKey(pages[i], formOf(pages[i].formatId));
+    const bool starts =
+        i == pages.size() || (i > 0 && (pages[i].formatId != pages[i - 1].formatId || next != key));
+    if (starts && first < i) {
+      const FormDescription* form = formOf(pages[first].formatId);
+      int32_t count = static_cast<int32_t>(i - first);
+      if (form != nullptr && !form->pageNumber.empty()) {
+        count = 0;
+        for (size_t p = first; p < i; ++p) {
+          const PrintedRecord& header = pages[p].headerRecord;
+          const int32_t index = header.Find(form->pageNumber);
+          if (index >= 0 && !header.rows.empty())
+            count = std::max(
+                count, std::atoi(PrintedText(header.rows[0][static_cast<size_t>(index)]).c_str()));
+        }
+      }
+      for (size_t p = first; p < i; ++p) {
+        pages[p].documentPage = static_cast<int32_t>(p - first) + 1;
+        pages[p].documentPages = count;
+      }
+    }
+    if (starts)
+      first = i;
+    key = std::move(next);
+  }
 }
 
 }  // namespace components

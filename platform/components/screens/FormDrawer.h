@@ -4,6 +4,7 @@
 // value is fitted to its box as TextFitting.h says, and can be reported.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ class FormDrawer {
 
   // Draws `page` onto the whole page of `dc`; each text drawn is added to `report` when given.
   void Draw(ui::CDC& dc, const PrintedPage& page, std::vector<DrawnBox>* report) const;
+
+  // Sets each page's documentPages: the pages of a run fall into documents, the next one
+  // starting where the format changes or a field of the form's "document" list does (the
+  // first header row's); `formOf` answers the form of a format, null for none.
+  using FormOf = std::function<const FormDescription*(int32_t format)>;
+  static void CountDocumentPages(std::vector<PrintedPage>& pages, const FormOf& formOf);
 
  private:
   const FormDescription& form_;

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "platform/components/interfaces/PrintInterfaces.h"
 #include "platform/win/Folders.h"
 
@@ -28,6 +31,31 @@ std::string ReadForm(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The form file the format table names for `format` of `programId`, "" when it names none.
+std::string TableForm(const std::filesystem::path& folder, const std::string& programId,
+                      int32_t format) {
+  const std::filesystem::path table = folder / FormFiles::kFormatTable;
+  if (!std::filesystem::exists(table))
+    return {};
+  const std::string text = ReadForm(table);
+  QJsonParseError error{};
+  const QJsonDocument document =
+      QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())), &error);
+  if (!document.isObject())
+    throw FormError(std::string(FormFiles::kFormatTable) + ": the format table is no JSON object");
+  const QJsonValue program = document.object().value(QString::fromStdString(programId));
+  const QJsonValue name = program.toObject().value(QString::number(format));
+  if (name.isUndefined())
+    return {};
+  const std::string file = name.toString().toStdString();
+  if (!name.isString() || file.empty() || file.find_first_of("/\\") != std::string::npos ||
+      file.starts_with(".")) {
+    throw FormError(std::string(FormFiles::kFormatTable) + ": " + programId + " " +
+                    std::to_string(format) + " names no form file of the forms folder");
+  }
+  return file + ".json";
+}
+
 }  // namespace
 
 std::string FormFiles::Folder() {
@@ -49,8 +77,15 @@ FormDescription FormFiles::Load(const std::string& path) {
 std::optional<FormDescription> FormFiles::Find(const std::string& programId, int32_t format) {
   const std::string name = programId + "-" + std::to_string(format) + ".json";
   const std::filesystem::path path = std::filesystem::path(Folder()) / name;
-  if (!std::filesystem::exists(path))
-    return std::nullopt;
+  if (!std::filesystem::exists(path)) {
+    const std::string mapped = TableForm(Folder(), programId, format);
+    if (mapped.empty())
+      return std::nullopt;
+    const std::filesystem::path form = std::filesystem::path(Folder()) / mapped;
+    if (!std::filesystem::exists(form))
+      throw FormError(std::string(kFormatTable) + ": " + mapped + ": no such form file");
+    return Load(form.string());
+  }
   FormDescription form = Load(path.string());
   if (form.program != programId || form.format != format) {
     throw FormError(name + ": the file holds the form of format " + std::to_string(form.format) +

@@ -139,7 +139,9 @@ void AddPart(const TextPart& part, const FormRows& rows, std::vector<TextSegment
 std::optional<com::Variant> FieldValue(const FieldRef& field, const FormRows& rows) {
   using Record = FieldRef::Record;
   if (field.record == Record::kPage)
-    return com::Variant(rows.page.number);
+    return com::Variant(rows.page.documentPage > 0 ? rows.page.documentPage : rows.page.number);
+  if (field.record == Record::kPages)
+    return rows.page.documentPages > 0 ? com::Variant(rows.page.documentPages) : com::Variant();
   if (field.record == Record::kTitle)
     return com::Variant(rows.title);
   const bool body = field.record == Record::kBody || (field.record == Record::kOwn && rows.inBody);
@@ -204,6 +206,9 @@ std::string PartsSource(const std::vector<TextPart>& parts) {
     switch (part.field->record) {
       case FieldRef::Record::kPage:
         source += "@page";
+        break;
+      case FieldRef::Record::kPages:
+        source += "@pages";
         break;
       case FieldRef::Record::kTitle:
         source += "@title";

@@ -30,6 +30,10 @@ struct PrintedPage {
   bool first = false;  // BeginOfPage
   bool last = false;   // EndOfPage
   int32_t formatId = 0;
+  // The page's number in its document and the document's pages (FormDrawer::CountDocumentPages),
+  // 0 where not counted.
+  int32_t documentPage = 0;
+  int32_t documentPages = 0;
   std::vector<std::pair<std::string, std::string>> header;  // every row's fields, in order
   std::vector<std::string> columns;                         // the body record's fields
   std::vector<std::vector<std::string>> rows;               // the body rows' values

@@ -212,7 +212,10 @@ void PageDrawer::Draw(ui::CDC& dc, const ui::CRect& paper, int32_t dpi, const Pr
       row(cells, false);
   }
 
-  text("- " + std::to_string(page.number) + " -",
+  const std::string of =
+      page.documentPages > 0 ? " / " + std::to_string(page.documentPages) : std::string();
+  const int32_t number = page.documentPage > 0 ? page.documentPage : page.number;
+  text("- " + std::to_string(number) + of + " -",
        ui::CRect{area.left, area.bottom - line, area.right, area.bottom}, ui::DT_CENTER,
        Font(kTextPoints, dpi, false), false, "@page");
   dc.RestoreDC(-1);

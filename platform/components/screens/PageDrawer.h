@@ -1,7 +1,8 @@
 // The plain page drawer of the print engine: a page of a print image laid out as a titled
 // table. From the top: the run's title, centred, and its condition text; the header record's
 // fields as "name: value" in two columns; the body rows as a ruled table under the body
-// record's field names; the page number at the foot. Every text keeps to its cell without being
+// record's field names; the page number at the foot ("- 2 / 3 -" where the pages of the
+// document are counted). Every text keeps to its cell without being
 // cut: a number is drawn smaller, a text smaller and then with an ellipsis (TextFitting.h).
 //
 // Sizes follow the context's resolution (points of text on any device), so one page looks the

@@ -190,10 +190,11 @@ HRESULT PrintSetupComponent::PrintPage(intptr_t dc, intptr_t, int32_t page, int3
   });
 }
 
-// The run's whole image into a PDF file, page by page through the loop.
+// The run's whole image into a PDF file, read whole first: a page tells of how many it is.
 void PrintSetupComponent::PrintWhole() {
+  ReadAll();
   // The first page names the format, and so the sheet, before the file is made.
-  std::optional<PrintedPage> first = reader_->NextPage();
+  const PrintedPage* first = pages_.empty() ? nullptr : &pages_.front();
   ui::PrintSettings settings = PageSettingsFor(first ? first->formatId : bodyFormat_);
   const bool preview = outputKind_ == IPrintSetup::kPreview;
   if (outputKind_ == IPrintSetup::kPrint && ui::IsUiThread()) {
@@ -219,11 +220,11 @@ void PrintSetupComponent::PrintWhole() {
     ThrowFailure(com::E_FAIL, "The print file " + settings.outputFile + " cannot be written");
   const ui::CRect area = document->PageRect();
   try {
-    for (std::optional<PrintedPage> page = std::move(first); page; page = reader_->NextPage()) {
+    for (const PrintedPage& page : pages_) {
       if (aborted_)
         ThrowFailure(com::E_ABORT, "The print was broken off");
       document->StartPage();
-      DrawPage(*document, area, ui::CPrintDC::kPrintDpi, *page);
+      DrawPage(*document, area, ui::CPrintDC::kPrintDpi, page);
       document->EndPage();
     }
   } catch (...) {
@@ -251,8 +252,10 @@ void PrintSetupComponent::WriteGeneralData() {
   lastFile_ = dataPath_;
 }
 
-// Page `page` (from 1) onto a caller's context, reading the image as far as needed.
+// Page `page` (from 1) onto a caller's context; the image is read whole at the first page, for
+// the count of pages each page tells.
 void PrintSetupComponent::DrawPageOn(ui::CDC& dc, int32_t page, int32_t* more) {
+  ReadAll();
   if (page < 1 || !ReadUpTo(static_cast<size_t>(page)))
     return;
   const int32_t dpi = std::max(1, dc.GetDeviceCaps(ui::LOGPIXELSY));
@@ -274,6 +277,11 @@ bool PrintSetupComponent::ReadUpTo(size_t count) {
     pages_.push_back(std::move(*next));
   }
   return pages_.size() >= count;
+}
+
+void PrintSetupComponent::ReadAll() {
+  ReadUpTo(std::numeric_limits<size_t>::max());
+  FormDrawer::CountDocumentPages(pages_, [this](int32_t format) { return FormOf(format); });
 }
 
 void PrintSetupComponent::FinishDocument() {

@@ -60,6 +60,8 @@ class PrintSetupComponent : public com::Object<PrintSetupComponent, IPrintSetup>
   void WriteGeneralData();
   void DrawPageOn(ui::CDC& dc, int32_t page, int32_t* more);
   bool ReadUpTo(size_t count);
+  // Every page of the image into pages_, each told the pages of its document.
+  void ReadAll();
   void FinishDocument();
   void RequirePrepared() const;
   void DrawPage(ui::CDC& dc, const ui::CRect& area, int32_t dpi, const PrintedPage& page);

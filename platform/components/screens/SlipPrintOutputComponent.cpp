@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/components/company/CompanyTaxCodes.h"
 #include "platform/components/interfaces/ChecklistInterfaces.h"
 #include "platform/components/interfaces/CompanyNameInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -13,6 +15,8 @@
 #include "platform/database/Dialect.h"
 #include "platform/database/Session.h"
 #include "platform/database/Statement.h"
+#include "platform/tools/TaxCodes.h"
+#include "platform/ui/controls/InputRules.h"
 
 namespace components {
 namespace {
@@ -21,6 +25,9 @@ constexpr int16_t kSlipConditions = 100;
 constexpr int16_t kCheckListConditions = 101;
 constexpr int32_t kLastDetailEda = 10000;  // tax lines are numbered after it
 constexpr int16_t kTaxLineKind = 7;
+// The purchase order on applied paper and its copy (控).
+constexpr int32_t kAppliedOrderFormat = 7011;
+constexpr int32_t kAppliedOrderCopyFormat = 7012;
 
 // The checklist screens' reports: the slip kind each lists, the label of its period and whether
 // its partner is a supplier. Their conditions are the screens' search conditions, which alone
@@ -62,6 +69,13 @@ std::string TextOf(const com::Variant& value) {
   return PrintedText(value);
 }
 
+std::string UserText(const com::Variant& value) {
+  std::string text = TextOf(value);
+  while (!text.empty() && text.back() == ' ')
+    text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 // The tables of the slips a print reads: the sales slips (NDfh, NDf) and the shipment slips
@@ -78,8 +92,9 @@ struct SlipPrintOutputComponent::SlipTables {
 
 namespace {
 
-const SlipPrintOutputComponent::SlipTables kSalesTables{"NDfh", "NDf", "NDfhInputDateTime",
-                                                        "売上日", "得意先"};
+// The sales slip table holds receipts, purchases and payments too: the prints take sales only.
+const SlipPrintOutputComponent::SlipTables kSalesTables{"NDfh",   "NDf",    "NDfhInputDateTime",
+                                                        "売上日", "得意先", 50};
 const SlipPrintOutputComponent::SlipTables kShipmentTables{"NSykh", "NSykd", "NSykhInputDate",
                                                            "出荷日", "得意先"};
 // The order slips of both kinds share their tables; the kind tells them apart.
@@ -121,6 +136,24 @@ struct Customer {
 struct SlipLine {
   std::string name, standard, unit, note;
   com::Currency quantity, price, amount;
+  com::Currency rate;
+  std::string taxCode;
+  bool included = false;  // the amount holds its tax (includedTax)
+  com::Currency includedTax;
+};
+
+// The taxes of a slip's rate: the amount taxed (without its tax) and the tax.
+struct RateTax {
+  com::Currency rate;
+  bool reduced = false;
+  com::Currency taxable;
+  com::Currency tax;
+};
+
+struct SlipContents {
+  std::vector<SlipLine> lines;           // the goods lines
+  std::vector<RateTax> rates;            // by rate, highest first, the reduced after the standard
+  std::vector<std::string> reducedMark;  // "※" of each goods line of a reduced rate, else ""
 };
 
 std::string HeadColumns(const SlipQuery& q, const std::string& h) {
@@ -185,32 +218,122 @@ std::pair<std::string, std::string> ReadPartner(const SlipQuery& q, bool supplie
   return {partner.code, partner.name};
 }
 
-std::vector<SlipLine> ReadLines(const SlipQuery& q, const std::string& d, int32_t slipId) {
-  database::Statement s = q.Prepare(
-      "SELECT " + q.Q(d + "Eda") + ", " + q.Q(d + "Mkbn") + ", " + q.Q(d + "Mei") + ", " +
-      q.Q(d + "Kikaku") + ", " + q.Q(d + "Suryo") + ", " + q.Q(d + "Tani") + ", " +
-      q.Q(d + "Tanka") + ", " + q.Q(d + "Kingaku") + ", " + q.Q(d + "Biko") + " FROM " + q.Q(d) +
-      " WHERE " + q.Q(d + "NHedID") + " = " + q.P(1) + " ORDER BY " + q.Q(d + "Eda"));
-  s.Bind(1, com::Variant(slipId));
-  std::vector<SlipLine> lines;
-  while (s.Step()) {
-    if (s.Get(0).ToI4() > kLastDetailEda || s.Get(1).ToI4() == kTaxLineKind)
-      continue;
-    lines.push_back(SlipLine{TextOf(s.Get(2)), TextOf(s.Get(3)), TextOf(s.Get(5)), TextOf(s.Get(8)),
-                             s.Get(4).ToCy(), s.Get(6).ToCy(), s.Get(7).ToCy()});
-  }
-  return lines;
+com::Currency MoneyOf(const com::Variant& value) {
+  return value.IsNull() || value.IsEmpty() ? com::Currency() : value.ToCy();
 }
 
-// The first name line of company-name set `number`; empty when the company has no such set.
-std::string CompanyName(int32_t number) {
+SlipLine LineOf(const database::Statement& s) {
+  SlipLine line{TextOf(s.Get(2)),  TextOf(s.Get(3)),  TextOf(s.Get(5)), TextOf(s.Get(8)),
+                MoneyOf(s.Get(4)), MoneyOf(s.Get(6)), MoneyOf(s.Get(7))};
+  line.rate = MoneyOf(s.Get(9));
+  line.taxCode = UserText(s.Get(10));
+  line.included = !s.Get(11).IsNull() && s.Get(11).ToI4() != 0;
+  line.includedTax = MoneyOf(s.Get(12));
+  return line;
+}
+
+// The slip's goods lines and, from them and its tax lines, its taxes by rate: a rate's amount
+// taxed is its goods lines' amounts less the tax an included-tax line holds, its tax the tax
+// lines' and the included tax. A rate with neither is left out.
+SlipContents ReadContents(const SlipQuery& q, const std::string& d, int32_t slipId,
+                          std::span<const nuvtools::TaxCodeRecord> taxCodes) {
+  database::Statement s =
+      q.Prepare("SELECT " + q.Q(d + "Eda") + ", " + q.Q(d + "Mkbn") + ", " + q.Q(d + "Mei") + ", " +
+                q.Q(d + "Kikaku") + ", " + q.Q(d + "Suryo") + ", " + q.Q(d + "Tani") + ", " +
+                q.Q(d + "Tanka") + ", " + q.Q(d + "Kingaku") + ", " + q.Q(d + "Biko") + ", " +
+                q.Q(d + "TaxRate") + ", " + q.Q(d + "TaxCode") + ", " + q.Q(d + "Komi") + ", " +
+                q.Q(d + "Uchizei") + ", " + q.Q(d + "Sotozei") + " FROM " + q.Q(d) + " WHERE " +
+                q.Q(d + "NHedID") + " = " + q.P(1) + " ORDER BY " + q.Q(d + "Eda"));
+  s.Bind(1, com::Variant(slipId));
+  SlipContents contents;
+  const auto rateOf = [&](com::Currency rate, const std::string& code) -> RateTax& {
+    const bool reduced = nuvtools::IsReducedRateTaxCode(taxCodes, code);
+    for (RateTax& r : contents.rates) {
+      if (r.rate == rate && r.reduced == reduced)
+        return r;
+    }
+    return contents.rates.emplace_back(RateTax{rate, reduced, {}, {}});
+  };
+  while (s.Step()) {
+    SlipLine line = LineOf(s);
+    const bool taxLine = s.Get(1).ToI4() == kTaxLineKind;
+    if (taxLine) {
+      if (!line.included && line.rate != com::Currency())
+        rateOf(line.rate, line.taxCode).tax += MoneyOf(s.Get(13));
+      continue;
+    }
+    if (s.Get(0).ToI4() > kLastDetailEda)
+      continue;
+    if (line.rate != com::Currency() || !line.taxCode.empty()) {
+      RateTax& r = rateOf(line.rate, line.taxCode);
+      r.taxable += line.included ? line.amount - line.includedTax : line.amount;
+      if (line.included)
+        r.tax += line.includedTax;
+      contents.reducedMark.push_back(r.reduced ? "※" : "");
+    } else {
+      contents.reducedMark.push_back("");
+    }
+    contents.lines.push_back(std::move(line));
+  }
+  std::erase_if(contents.rates, [](const RateTax& r) {
+    return r.rate == com::Currency() || (r.taxable == com::Currency() && r.tax == com::Currency());
+  });
+  std::stable_sort(contents.rates.begin(), contents.rates.end(),
+                   [](const RateTax& a, const RateTax& b) {
+                     return a.rate != b.rate ? b.rate < a.rate : !a.reduced && b.reduced;
+                   });
+  return contents;
+}
+
+std::vector<SlipLine> ReadLines(const SlipQuery& q, const std::string& d, int32_t slipId) {
+  return ReadContents(q, d, slipId, {}).lines;
+}
+
+// "10%", "8%※".
+std::string RateText(const RateTax& r) {
+  return ui::input::FormatNumber(r.rate * com::Currency::Int(100), 4, false, true) + "%" +
+         (r.reduced ? "※" : "");
+}
+
+// The seller as company-name set `number` gives it: its name lines (the name, its address and
+// telephone as the company keeps them), blank lines left out, and its registration number where
+// its record keeps one. Nothing when the company has no such set.
+struct Seller {
+  std::vector<std::string> lines;
+  std::string registration;
+};
+
+Seller CompanySeller(int32_t number) {
   com::ComPtr<ICompanyNames> source;
   ComponentCall::Check(com::CreateInstance(kClsidCompanyNameSource, source));
   ado::RecordsetPtr rows;
   ComponentCall::Check(source->GetCompanyName(0, 0, 1, number, &rows));
+  Seller seller;
   if (!rows || rows->IsBOF() || rows->IsEOF())
-    return {};
-  return TextOf(rows->GetValue("MyCompName1"));
+    return seller;
+  for (int n = 1; n <= 9; ++n) {
+    const std::string column = "MyCompName" + std::to_string(n);
+    if (rows->FieldIndex(column) < 0)
+      break;
+    if (std::string line = UserText(rows->GetValue(column)); !line.empty())
+      seller.lines.push_back(std::move(line));
+  }
+  if (rows->FieldIndex("MyCompRegistNo") >= 0)
+    seller.registration = UserText(rows->GetValue("MyCompRegistNo"));
+  return seller;
+}
+
+// The seller's fields of a slip's header: "社名" its first line, "社名2" to "社名9" the others,
+// "登録番号" its registration number when it has one and the print asks for it.
+void AddSellerFields(const Seller& seller, bool registration,
+                     std::vector<std::pair<std::string, std::string>>& header) {
+  if (seller.lines.empty())
+    return;
+  header.emplace_back("社名", seller.lines[0]);
+  for (size_t n = 1; n < seller.lines.size(); ++n)
+    header.emplace_back("社名" + std::to_string(n + 1), seller.lines[n]);
+  if (registration && !seller.registration.empty())
+    header.emplace_back("登録番号", seller.registration);
 }
 
 com::Currency Total(const std::vector<SlipLine>& lines) {
@@ -218,6 +341,35 @@ com::Currency Total(const std::vector<SlipLine>& lines) {
   for (const SlipLine& line : lines)
     sum += line.amount;
   return sum;
+}
+
+// The totals of a slip's last page: the amount, the amount taxed and the tax of each rate
+// ("税率1", "課税対象額1", "消費税額1", ...), the tax and the total with tax, and the note of the
+// reduced-rate mark where a line has it.
+std::vector<std::pair<std::string, std::string>> TotalFields(const SlipContents& contents) {
+  std::vector<std::pair<std::string, std::string>> totals;
+  const com::Currency amount = Total(contents.lines);
+  com::Currency tax;
+  totals.emplace_back("金額合計", AmountText(amount));
+  for (size_t r = 0; r < contents.rates.size(); ++r) {
+    const std::string n = std::to_string(r + 1);
+    totals.emplace_back("税率" + n, RateText(contents.rates[r]));
+    totals.emplace_back("課税対象額" + n, AmountText(contents.rates[r].taxable));
+    totals.emplace_back("消費税額" + n, AmountText(contents.rates[r].tax));
+    tax += contents.rates[r].tax;
+  }
+  // Lines whose amounts hold their tax are not added to twice.
+  com::Currency included;
+  for (const SlipLine& line : contents.lines) {
+    if (line.included)
+      included += line.includedTax;
+  }
+  totals.emplace_back("消費税合計", AmountText(tax));
+  totals.emplace_back("税込合計", AmountText(amount + tax - included));
+  if (std::any_of(contents.rates.begin(), contents.rates.end(),
+                  [](const RateTax& r) { return r.reduced; }))
+    totals.emplace_back("軽減税率", "※は軽減税率対象");
+  return totals;
 }
 
 ado::RecordsetPtr TextRecord(const std::vector<std::string>& names,
@@ -244,13 +396,6 @@ const ChecklistReport* ChecklistReportOf(OutputTypeEnum type) {
   return nullptr;
 }
 
-std::string UserText(const com::Variant& value) {
-  std::string text = TextOf(value);
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
-  return text;
-}
-
 }  // namespace
 
 HRESULT SlipPrintOutputComponent::SetOutputProgram(int32_t program) {
@@ -260,6 +405,21 @@ HRESULT SlipPrintOutputComponent::SetOutputProgram(int32_t program) {
     outputProgram_ = program;
     return com::S_OK;
   });
+}
+
+HRESULT SlipPrintOutputComponent::SetMaxBodyCount(int32_t formatId, int32_t maxBodyCount) {
+  const HRESULT hr = PagedOutputImage::SetMaxBodyCount(formatId, maxBodyCount);
+  if (com::SUCCEEDED(hr))
+    formats_.push_back(formatId);
+  return hr;
+}
+
+HRESULT SlipPrintOutputComponent::get_CurrentFormatID(int32_t* value) {
+  if (value == nullptr)
+    return com::E_POINTER;
+  const Page* page = Current();
+  *value = page != nullptr && page->format != 0 ? page->format : formatId_;
+  return com::S_OK;
 }
 
 HRESULT SlipPrintOutputComponent::QueryExtraInterface(const com::IID& iid, void** out) {
@@ -330,6 +490,14 @@ HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
       MakeCheckListPages(kPurchaseOrderTables);
     } else if (outputProgram_ == 0 && outputType_ == OUTPUT_TYPE_P5240 && slip) {
       MakeSlipPages(kPurchaseOrderTables);
+      if (formatId_ == kAppliedOrderFormat &&
+          std::find(formats_.begin(), formats_.end(), kAppliedOrderCopyFormat) != formats_.end()) {
+        const size_t original = pages_.size();
+        for (size_t p = 0; p < original; ++p) {
+          pages_.push_back(pages_[p]);
+          pages_.back().format = kAppliedOrderCopyFormat;
+        }
+      }
     } else {
       ThrowFailure(com::E_INVALIDARG, "These conditions do not fit the print");
     }
@@ -337,8 +505,11 @@ HRESULT SlipPrintOutputComponent::GenerateOutputImage() {
   });
 }
 
-// A delivery note: the slip's header fields as its conditions ask, its lines on as many pages
-// as they need.
+// A delivery note (a purchase order): the slip's header fields as its conditions ask, its lines
+// on as many pages as they need, and on the last page its totals: the amount, the amount taxed
+// and the tax of each rate ("税率1", "課税対象額1", "消費税額1", ...), the tax and the total with
+// tax. A line of a reduced rate is marked "※". A slip not registered yet (number 0) is no
+// document: nothing is printed.
 void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
   const SlipQuery q;
   // A form of one kind never prints a slip of the other.
@@ -352,8 +523,12 @@ void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
   if (!s.Step())
     return;
   const SlipHead head = ReadHead(s);
+  if (head.number == 0)
+    return;
   const Customer customer = ReadSlipPartner(q, t, head.customer, head.date);
-  const std::vector<SlipLine> lines = ReadLines(q, t.line, head.id);
+  const std::vector<nuvtools::TaxCodeRecord> taxCodes = CompanyTaxCodes();
+  const SlipContents contents = ReadContents(q, t.line, head.id, taxCodes);
+  const std::vector<SlipLine>& lines = contents.lines;
 
   std::vector<std::pair<std::string, std::string>> header;
   if (Number("sh_printdenpno", 1) != 0) {
@@ -363,12 +538,14 @@ void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
     header.emplace_back("伝票番号", number);
   }
   header.emplace_back(t.dateCaption, DateText(head.date));
-  // 0: no company name; 1: the set chosen for the customer; 2 to 11: sets 1 to 10.
-  const int32_t nameChoice = Number("sh_owncompanyprint", 0);
+  // 0: no company name; 1: the set chosen for the customer; 2 to 11: sets 1 to 10. A print that
+  // offers no choice (-1, the purchase order) carries the company's own set unless told not to.
+  int32_t nameChoice = Number("sh_owncompanyprint", 0);
+  if (nameChoice < 0)
+    nameChoice = Number("sh_printcompanyname", 1) != 0 ? 2 : 0;
   const int32_t nameSet = nameChoice == 1 ? customer.nameSet : nameChoice - 1;
-  if (const std::string name = nameChoice >= 1 && nameSet >= 1 ? CompanyName(nameSet) : "";
-      !name.empty())
-    header.emplace_back("社名", name);
+  if (nameChoice >= 1 && nameSet >= 1)
+    AddSellerFields(CompanySeller(nameSet), Number("sh_printregistrationno", 1) != 0, header);
   header.emplace_back(t.partner + "コード", customer.code);
   const bool title = Number("sh_printtitle", 1) != 0 && !customer.title.empty();
   header.emplace_back(t.partner, title ? customer.name + " " + customer.title : customer.name);
@@ -382,31 +559,35 @@ void SlipPrintOutputComponent::MakeSlipPages(const SlipTables& t) {
     header.emplace_back("部門", ReadVersion(q, "Soshiki", head.department, head.date, {"Name"})[0]);
   if (Number("sh_printtekiyo", 1) != 0)
     header.emplace_back("摘要", head.remarks);
+  header.emplace_back("備考", Text("sh_coment1", ""));
   // A delivery note may leave the prices and amounts out (a note that goes with the goods).
   const bool amounts = Number("sh_outkingaku", 1) != 0;
-  if (amounts)
-    header.emplace_back("金額合計", AmountText(Total(lines)));
-  header.emplace_back("備考", Text("sh_coment1", ""));
-
-  std::vector<std::string> columns{"品名", "規格", "数量", "単位"};
+  const std::vector<std::pair<std::string, std::string>> totals =
+      amounts ? TotalFields(contents) : std::vector<std::pair<std::string, std::string>>{};
+  std::vector<std::string> columns{"品名", "軽減", "規格", "数量", "単位"};
   if (amounts)
     columns.insert(columns.end(), {"単価", "金額"});
   const bool notes = Number("sh_printmeisaibiko", 1) != 0;
   if (notes)
     columns.emplace_back("備考");
   Page page{header, columns, {}};
-  for (const SlipLine& line : lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const SlipLine& line = lines[i];
     if (static_cast<int32_t>(page.rows.size()) == maxBody_) {
+      page.header.emplace_back("続き", "次頁へ続く");
       pages_.push_back(page);
+      page.header = header;
       page.rows.clear();
     }
-    std::vector<std::string> row{line.name, line.standard, AmountText(line.quantity), line.unit};
+    std::vector<std::string> row{line.name, contents.reducedMark[i], line.standard,
+                                 AmountText(line.quantity), line.unit};
     if (amounts)
       row.insert(row.end(), {AmountText(line.price), AmountText(line.amount)});
     if (notes)
       row.push_back(line.note);
     page.rows.push_back(std::move(row));
   }
+  page.header.insert(page.header.end(), totals.begin(), totals.end());
   pages_.push_back(std::move(page));
 }
 

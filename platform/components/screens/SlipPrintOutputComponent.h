@@ -7,7 +7,9 @@
 // text fields and a body record of text columns, as the print engine draws them.
 //
 // The image is made whole in GenerateOutputImage; page 1 becomes current on the first Next.
-// GenerateOutputImage answers S_FALSE when the conditions name no slip (nothing to print).
+// GenerateOutputImage answers S_FALSE when the conditions name no slip, or one not registered yet
+// (nothing to print). A delivery note or purchase order carries its totals by tax rate on its
+// last page (MakeSlipPages).
 //
 // The checklist screens print through it too: output types 1044 (sales), 1045 (purchase) and
 // 1048 (shipment slips) with their search conditions as type 101. A page's header holds the
@@ -33,6 +35,7 @@ struct SlipPrintPage {
   std::vector<std::pair<std::string, std::string>> header;
   std::vector<std::string> columns;
   std::vector<std::vector<std::string>> rows;
+  int32_t format = 0;  // the page's own format, 0 the image's
 };
 
 class SlipPrintOutputComponent
@@ -48,6 +51,8 @@ class SlipPrintOutputComponent
   HRESULT GetPageHeader(ado::RecordsetPtr* header) override;
   HRESULT GetPageBody(ado::RecordsetPtr* body) override;
   HRESULT SetOutputProgram(int32_t program) override;
+  HRESULT SetMaxBodyCount(int32_t formatId, int32_t maxBodyCount) override;
+  HRESULT get_CurrentFormatID(int32_t* value) override;
   // INUVOOutputImage, which the object's one interface derives from.
   HRESULT QueryExtraInterface(const com::IID& iid, void** out);
 
@@ -63,6 +68,9 @@ class SlipPrintOutputComponent
   void MakeCheckListPages(const SlipTables& tables);
   void MakeChecklistPages(int16_t slipKind, const std::string& label, bool supplier);
 
+  // The formats the caller set up: a purchase order on the applied paper is followed by its
+  // copy when the copy's format was set up too.
+  std::vector<int32_t> formats_;
   int16_t conditionType_ = 0;
   int32_t outputProgram_ = 0;
   std::map<std::string, com::Variant> condition_;

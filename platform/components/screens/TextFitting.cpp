@@ -137,7 +137,7 @@ void DrawFittedText(ui::CDC& dc, const ui::LOGFONT& font, const std::vector<Text
               align | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX | ui::DT_NOCLIP);
   dc.SelectObject(kept);
   if (report != nullptr) {
-    DrawnBox drawn{0, source, value, fitted.text, {}, box, fitted.belowFloor};
+    DrawnBox drawn{0, source, value, fitted.text, {}, box, fitted.belowFloor, fitted.pixels};
     for (const TextSegment& s : segments) {
       if (s.number && !s.text.empty())
         drawn.numbers.push_back(s.text);

@@ -52,6 +52,7 @@ struct DrawnBox {
   std::vector<std::string> numbers;  // the numbers and dates of the value, drawn whole
   ui::CRect box;                     // device units
   bool belowFloor = false;
+  int32_t pixels = 0;  // the character height it was drawn with
 };
 
 // Draws the value of `segments` fitted into `box` (single line, vertically centred, aligned by

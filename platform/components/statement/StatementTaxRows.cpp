@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/com/Currency.h"
+#include "platform/components/company/CompanyTaxCodes.h"
 #include "platform/components/statement/StatementParties.h"
 #include "platform/database/ConditionQuery.h"
 #include "platform/database/Database.h"
@@ -53,18 +54,9 @@ std::optional<int16_t> Short(const Variant& value) {
   return std::nullopt;
 }
 
-// The company's tax code master. A line's tax code kind is the rate class of its code in the
-// company's terms: the company names its codes as it likes (the sample company's reduced 8 % is
-// "18"), so the code's last character alone would put the reduced and the old 8 % in one group.
-std::vector<nuvtools::TaxCodeRecord> CompanyTaxCodes() {
-  database::TableQuery query(database::SchemaCatalogue::Instance().Table("TaxRate"));
-  query.OrderBy("TaxRateID");
-  const ado::RecordsetPtr rows = query.Open(*database::Database::ThreadSession());
-  if (rows->RecordCount() <= 0)
-    return {};
-  rows->MoveFirst();
-  return nuvschema::ReadTaxCodeRecords(*rows);
-}
+// A line's tax code kind is the rate class of its code in the company's terms (its tax code
+// master): the company names its codes as it likes (the sample company's reduced 8 % is "18"),
+// so the code's last character alone would put the reduced and the old 8 % in one group.
 
 struct Period {
   int32_t start = 0;

@@ -5,9 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/complus/CallScope.h"
-#include "platform/complus/ObjectContext.h"
 #include "platform/components/query/Stamp.h"
+#include "platform/components/services/CallerCheck.h"
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
 #include "platform/database/Session.h"
@@ -65,13 +64,6 @@ int32_t CheckedParty(ado::Recordset& statement, ado::Recordset& rates) {
   }
   rates.MoveFirst();
   return party;
-}
-
-// The account the call runs for: who may register statements in their own name.
-std::string CallersAccount() {
-  if (const auto caller = complus::CallScope::CurrentCaller())
-    return *caller;
-  return complus::ObjectContext::CallerAccountName();
 }
 
 int32_t DaysInMonth(int32_t year, int32_t month) {
@@ -180,7 +172,7 @@ HRESULT StatementWriterComponent::Execute(int16_t kind, int16_t /*keitai*/, int1
       ThrowFailure(com::E_POINTER, "No statement to register");
     // The registering user is kept with the statement: only the caller's own name may stand
     // there.
-    if (user != CallersAccount())
+    if (user != CallerAccount())
       ThrowFailure(com::E_ACCESSDENIED, "A statement is registered only in the caller's name");
     const int32_t party = CheckedParty(*statement, *rates);
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/com/Variant.h"
+#include "platform/components/services/CallerCheck.h"
+#include "platform/components/services/UserIdentityLookup.h"
 #include "platform/database/Database.h"
 #include "platform/database/RecordsetLoader.h"
 #include "platform/database/Session.h"
@@ -19,6 +21,24 @@ constexpr int16_t kSalesKind = 50;
 void RequireKind(int16_t kind) {
   if (kind != kSalesKind && kind != 10 && kind != 30)
     ThrowFailure(com::E_INVALIDARG, "A checklist lists slips of kind 50, 10 or 30 only");
+}
+
+// The program whose rights govern a kind's slips: sales 12, purchase 21, shipment 23.
+int32_t RightsProgram(int16_t kind) {
+  return kind == kSalesKind ? 12 : kind == 10 ? 21 : 23;
+}
+
+// The caller's rights over a slip of `kind` in the reader's answer: bits 1 and 2 (change,
+// delete) when the caller may change the kind's slips (rights bit 0) and the slip is no deleted
+// version (condition class 9 or 10), else none.
+int32_t SlipRight(const std::string& account, int16_t kind, const ado::Recordset& header) {
+  const int32_t state = nuvtools::LongValue(header, "NDfhConditionClass");
+  if (state == 9 || state == 10)
+    return 0;
+  const auto lookup = com::MakeObject<UserIdentityLookup>();
+  int32_t granted = 0;
+  ComponentCall::Check(lookup->GetRights(account, RightsProgram(kind), "", granted));
+  return (granted & 1) != 0 ? 3 : 0;
 }
 
 // The current row of a condition set; a set without one is the caller's mistake.
@@ -68,15 +88,18 @@ com::HRESULT ChecklistReaderComponent::GetApprovalList(int16_t kind, ado::Record
   rows = nullptr;
   return ComponentCall::Run(kInfo, IChecklistReader::kIid, [&] {
     RequireKind(kind);
+    RequireUserCaller();
     ado::Recordset& row = ConditionRow(conditions);
     BoundQuery query;
+    // Live slips only: reflected (1) and waiting for approval (0), which this list approves; a
+    // deleted slip and the versions an update replaced (9, 10) stay in the table beside them.
     query.Add(
         "SELECT NDfhID AS chkh_id, NDfhDenno AS chkh_denno, NDfhYmd1 AS chkh_date, "
         "NDfhInputDate AS chkh_inputdate, NDfhInputUserID AS chkh_inputuserid, "
         "CASE WHEN EXISTS (SELECT 1 FROM NDf WHERE NDfNHedID = NDfhID AND NDfFusenFlag = 1) "
         "THEN 1 ELSE 0 END AS chkh_fusenflg, NDfhCheckUserID AS chkh_approveuserid, "
         "NDfhCheckDate AS chkh_approvedate, CASE WHEN NDfhDkbn = ? THEN NDfhYmd3 ELSE 0 END AS "
-        "chkh_tyakuni FROM NDfh WHERE NDfhDkbn = ?",
+        "chkh_tyakuni FROM NDfh WHERE NDfhConditionClass IN (0, 1) AND NDfhDkbn = ?",
         {com::Variant(kSalesKind), com::Variant(kind)});
     query.Range("NDfhYmd1", Number(row, "sh_proceedsstart"), Number(row, "sh_proceedsend"));
     query.Range("NDfhDenno", Number(row, "sh_denpstart"), Number(row, "sh_denpend"));
@@ -114,6 +137,7 @@ com::HRESULT ChecklistReaderComponent::GetSlip(int16_t kind, ado::Recordset* con
   header = lines = nullptr;
   return ComponentCall::Run(kInfo, IChecklistReader::kIid, [&] {
     RequireKind(kind);
+    const std::string account = RequireUserCaller();
     const int32_t id = Number(ConditionRow(condition), "sh_id");
     database::Session& session = *database::Database::ThreadSession();
     database::Statement head =
@@ -130,9 +154,8 @@ com::HRESULT ChecklistReaderComponent::GetSlip(int16_t kind, ado::Recordset* con
         session.Prepare("SELECT * FROM NDf WHERE NDfNHedID = ? ORDER BY NDfEda, NDfID");
     body.Bind(1, com::Variant(id));
     lines = database::RecordsetLoader::Load(body, "NDfID");
+    slipRight = SlipRight(account, kind, *readHeader);
     header = std::move(readHeader);
-    // The slips in these tables are current ones a clerk may change and delete.
-    slipRight = 3;
     return com::S_OK;
   });
 }

@@ -1,15 +1,20 @@
 #include "platform/components/tables/SlipLineHistory.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/com/Variant.h"
 #include "platform/components/ComponentCall.h"
 #include "platform/database/Database.h"
+#include "platform/database/RecordsetLoader.h"
 #include "platform/database/SchemaCatalogue.h"
-#include "platform/database/TableQuery.h"
+#include "platform/database/Statement.h"
 
 namespace components {
 
+// One query, newest first, stopped after `count` lines: the party's headers are walked in date
+// order through the index NDfh_PartyDate and each one's lines of the product looked up by
+// NDf_Header, so that the cost follows the lines asked for, not the party's history.
 ado::RecordsetPtr SlipLineHistory::Read(int16_t side, int32_t partyOldId, int32_t productOldId,
                                         int32_t count) {
   if (count < 0)
@@ -22,34 +27,29 @@ ado::RecordsetPtr SlipLineHistory::Read(int16_t side, int32_t partyOldId, int32_
   for (const char* column : {"NDfhYmd1", "NDfhTax"})
     fields.push_back(catalogue.Field(column, headerTable.FindColumn(column)->type));
   ado::RecordsetPtr answer = ado::MakeRecordset(fields);
+  if (count == 0)
+    return answer;
 
   auto& session = *database::Database::ThreadSession();
-  database::TableQuery slips(headerTable);
-  slips.Where("NDfhDkbn", com::Variant(side))
-      .Where("NDfhLink1OldID", com::Variant(partyOldId))
-      .Between("NDfhConditionClass", com::Variant(int16_t{0}), com::Variant(int16_t{1}))
-      .OrderBy("NDfhYmd1", true)
-      .OrderBy("NDfhID", true);
-  ado::RecordsetPtr headers = slips.Open(session);
-  for (headers->MoveFirst(); !headers->IsEOF() && answer->RecordCount() < count;
-       headers->MoveNext()) {
-    database::TableQuery lineQuery(lineTable);
-    lineQuery.Where("NDfNHedID", headers->GetValue("NDfhID"))
-        .Where("NDfDkbn", com::Variant(side))
-        .Where("NDfNSmsmOldID", com::Variant(productOldId))
-        .OrderBy("NDfEda");
-    ado::RecordsetPtr lines = lineQuery.Open(session);
-    for (lines->MoveFirst(); !lines->IsEOF() && answer->RecordCount() < count; lines->MoveNext()) {
-      answer->AddNew();
-      for (size_t i = 0; i < lineTable.columns.size(); ++i)
-        answer->SetValue(static_cast<int32_t>(i), lines->GetValue(static_cast<int32_t>(i)));
-      answer->SetValue("NDfhYmd1", headers->GetValue("NDfhYmd1"));
-      answer->SetValue("NDfhTax", headers->GetValue("NDfhTax"));
-      answer->Update();
-    }
-  }
-  if (answer->RecordCount() > 0)
-    answer->MoveFirst();
+  const database::Dialect& d = session.dialect();
+  const auto q = [&d](std::string_view name) { return d.QuoteIdentifier(name); };
+  // The lines' and the headers' column names differ (each carries its table's prefix), so the
+  // join needs no aliases.
+  const std::string sql =
+      "SELECT " + d.ColumnList(lineTable) + ", " + q("NDfhYmd1") + ", " + q("NDfhTax") + " FROM " +
+      q("NDfh") + " JOIN " + q("NDf") + " ON " + q("NDfNHedID") + " = " + q("NDfhID") + " WHERE " +
+      q("NDfhLink1OldID") + " = " + d.Parameter(1) + " AND " + q("NDfhDkbn") + " = " +
+      d.Parameter(2) + " AND " + q("NDfhConditionClass") + " BETWEEN 0 AND 1 AND " + q("NDfDkbn") +
+      " = " + d.Parameter(3) + " AND " + q("NDfNSmsmOldID") + " = " + d.Parameter(4) +
+      " ORDER BY " + q("NDfhYmd1") + " DESC, " + q("NDfhID") + " DESC, " + q("NDfEda") + " LIMIT " +
+      d.Parameter(5);
+  database::Statement statement = session.Prepare(sql);
+  statement.Bind(1, com::Variant(partyOldId));
+  statement.Bind(2, com::Variant(side));
+  statement.Bind(3, com::Variant(side));
+  statement.Bind(4, com::Variant(productOldId));
+  statement.Bind(5, com::Variant(count));
+  database::RecordsetLoader::Append(statement, *answer);
   return answer;
 }
 

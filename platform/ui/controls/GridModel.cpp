@@ -161,11 +161,11 @@ void GridModel::ClearRows() {
 }
 
 void GridModel::ResetRow(int32_t area, int32_t row) {
-  const auto inRow = [area, row](const RowKey& key) {
-    return std::get<0>(key) == area && std::get<3>(key) == row;
-  };
-  std::erase_if(values_, [&](const auto& entry) { return inRow(entry.first); });
-  std::erase_if(rowAttrs_, [&](const auto& entry) { return inRow(entry.first); });
+  // By the row's own cells: the other rows' values are never walked.
+  for (const GridCellRef& ref : Cells(area)) {
+    values_.erase(KeyOf(ref, row));
+    rowAttrs_.erase(KeyOf(ref, row));
+  }
 }
 
 bool GridModel::SetColumnVisible(int32_t area, std::string_view key, bool visible) {

@@ -575,7 +575,9 @@ std::string GridWidget::GetCurCell(int32_t* row, int32_t* area) const {
 
 void GridWidget::ResetRow(int32_t area, int32_t row) {
   model_.ResetRow(area, row);
-  update();
+  // A row emptied to be filled while it is painted is drawn by that paint.
+  if (!inGetData_)
+    UpdateRow(area, row);
 }
 
 bool GridWidget::GetColumnVisible(int32_t area, std::string_view key) const {
@@ -658,7 +660,9 @@ void GridWidget::SetCellAttr(int32_t area, std::string_view key, int32_t attr, i
   if (attr == kAttrStyle && IsEditing() && editing_->ref == ref &&
       (row == -1 || row == editing_->row) && !model_.IsEditable(ref, editing_->row) && !committing_)
     CancelEdit();
-  update();
+  // A row's own attribute set while that row is painted is drawn by that paint.
+  if (!inGetData_ || row == -1)
+    update();
 }
 
 void GridWidget::SetSelectColor(OLE_COLOR color) {

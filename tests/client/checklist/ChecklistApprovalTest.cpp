@@ -233,6 +233,10 @@ TEST_F(ChecklistApprovalTest, TheBulkQuestionsYesNoAndCancel) {
   EXPECT_NE(boxes[0].find("選択した伝票を一括で承認します。\n売上伝票を承認すると"),
             std::string::npos)
       << boxes[0];
+  // Each button says what it does.
+  for (const char* button : {"［はい］確認を省いて", "［いいえ］確認に通った伝票だけを承認し",
+                             "［キャンセル］何も変更しません。"})
+    EXPECT_NE(boxes[0].find(button), std::string::npos) << boxes[0];
   ASSERT_EQ(lines.size(), 4u);
   const int messages[] = {5939, 5940, 5944};
   for (size_t i = 0; i < 3; ++i) {
@@ -378,6 +382,77 @@ TEST_F(ChecklistApprovalTest, EveryLockIsReleasedOnEveryPath) {
     EXPECT_TRUE(LockableByAnotherProcess(free));
   }
   TakeBoxes();
+  EXPECT_TRUE(host::CheckBooks(session()).empty());
+}
+
+// A slip of the closed period: approving it asks about approving, withdrawing asks about taking
+// the approval back; No leaves it as it was. A search that finds nothing says so in the list's
+// own words.
+TEST_F(ChecklistApprovalTest, TheQuestionsAndTheEmptySearchSayWhatTheyMean) {
+  const int32_t id = RegisterSlip(50, 20240513);
+  ASSERT_NE(id, 0);
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  view->GetDocument()->SetDateLimit(20240520);
+  answers.answers = {ui::IDYES};
+  ASSERT_NO_FATAL_FAILURE(Menu("承認"));
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"締処理が済んだ伝票です。承認しますか？"});
+  ASSERT_EQ(StoredApprover(id), "yamada");
+  answers.answers = {ui::IDNO};
+  ASSERT_NO_FATAL_FAILURE(Menu("承認解除"));
+  EXPECT_EQ(TakeBoxes(),
+            std::vector<std::string>{"締処理が済んだ伝票です。承認を取り消しますか？"});
+  EXPECT_EQ(StoredApprover(id), "yamada") << "No keeps the approval";
+  frames_.back()->SendMessage(ui::WM_CLOSE);
+  nuvo_test::ProcessEvents();
+  TakeBoxes();
+
+  StoreConditions("J6361", 20230101, 20230131);
+  ASSERT_NE(Open("J6361"), nullptr);
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{"条件に合う伝票がありません。"});
+}
+
+// After a bulk run the slip pane shows the slip of the row the cursor box is on, and 次伝票 and
+// 前伝票 move the cursor box with the slip they show.
+TEST_F(ChecklistApprovalTest, TheCursorAndTheShownSlipStayTogether) {
+  std::vector<int32_t> ids;
+  for (const int32_t date : {20240513, 20240514, 20240515})
+    ids.push_back(RegisterSlip(50, date));
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  j6361::CJ6361Doc* doc = view->GetDocument();
+  ASSERT_EQ(view->grid().get_RowCount(), 3);
+  const auto cursorRow = [&] {
+    int32_t row = -1, area = -1;
+    view->grid().GetCurCell(&row, &area);
+    return row;
+  };
+  ASSERT_EQ(cursorRow(), 0);
+  view->grid().SelectRange(-1, -1, 0, 2);
+  nuvo_test::ProcessEvents();
+  std::vector<std::string> lines;
+  answers.answers = {ui::IDYES};
+  {
+    ModalSteps steps({ReadResults(lines)});
+    ASSERT_NO_FATAL_FAILURE(Menu("承認"));
+  }
+  TakeBoxes();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(doc->slip().header.NDfhID, ids[static_cast<size_t>(cursorRow())])
+      << "the cursor's row is the shown slip";
+  for (const auto& [command, row] :
+       {std::pair{"次伝票", 1}, std::pair{"次伝票", 2}, std::pair{"前伝票", 1}}) {
+    SCOPED_TRACE(command);
+    ASSERT_NO_FATAL_FAILURE(Menu(command));
+    EXPECT_EQ(cursorRow(), row);
+    EXPECT_EQ(doc->slip().header.NDfhID, ids[static_cast<size_t>(row)]);
+  }
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down));
+  EXPECT_EQ(cursorRow(), 2) << "the arrows go on from the shown slip";
+  EXPECT_EQ(doc->slip().header.NDfhID, ids[2]);
+  EXPECT_TRUE(InList(view));
   EXPECT_TRUE(host::CheckBooks(session()).empty());
 }
 

@@ -3,12 +3,16 @@
 // slip-class list that cannot be read.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/NameListInterfaces.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
+#include "platform/tools/Dates.h"
 #include "tests/client/checklist/ChecklistFixture.h"
 
 namespace {
@@ -104,6 +108,125 @@ TEST_F(ChecklistFaultsTest, ASlipClassListThatCannotBeReadIsShownAndTheScreenOpe
   const std::vector<std::string> boxes = TakeBoxes();
   ASSERT_FALSE(boxes.empty()) << "the failure is shown in the COM error box";
   EXPECT_EQ(answers.boxes.size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class ChecklistDateFaultsTest : public ChecklistFixture {
+ protected:
+  static int32_t StoredStart(j6361::CJ6361View* view) {
+    nuvrs::CWrapRs& conditions = view->GetDocument()->conditions();
+    conditions.first();
+    return conditions.get_value("sh_proceedsstart").ToI4();
+  }
+};
+
+// A period start that is no calendar day, left in the store by an earlier version: the screen
+// says so, opens on the default period and stores that, so it opens again next time.
+TEST_F(ChecklistDateFaultsTest, AStoredDateThatIsNoCalendarDayIsReportedAndReplaced) {
+  StoreConditions("J6361", 20241399, 20240531);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    j6361::CJ6361View* view = Open("J6361");
+    ASSERT_NE(view, nullptr);
+    const int32_t start = StoredStart(view);
+    EXPECT_TRUE(nuvtools::IsValidDate(start)) << start;
+    EXPECT_EQ(SlipPaneOf(view)->GetConditions().periodFrom, start);
+    const std::vector<std::string> boxes = TakeBoxes();
+    EXPECT_EQ(
+        std::ranges::count(boxes, "保存されていた条件の日付が正しくないため、初期値に戻しました。"),
+        run == 0 ? 1 : 0);
+    frames_.back()->SendMessage(ui::WM_CLOSE);
+    nuvo_test::ProcessEvents();
+  }
+}
+
+// 20241399 typed as the period start and Enter: the date control refuses it with its box, the
+// field keeps the focus and nothing is stored; cancelled then, the screen keeps the conditions it
+// had.
+TEST_F(ChecklistDateFaultsTest, ADateTypedAsNoCalendarDayIsRefusedWithTheFieldFocused) {
+  StoreConditions("J6361", 20240501, 20240531);
+  {
+    // A first opening gives the store every item of the conditions.
+    j6361::CJ6361View* view = Open("J6361");
+    ASSERT_NE(view, nullptr);
+    frames_.back()->SendMessage(ui::WM_CLOSE);
+    nuvo_test::ProcessEvents();
+  }
+  bool refused = false;
+  j6361::CJ6361View* view = Open("J6361", [&](QWidget* modal) {
+    auto edits = modal->findChildren<QLineEdit*>();
+    QLineEdit* start = nullptr;
+    for (QLineEdit* edit : edits) {
+      if (edit->text() == QStringLiteral("2024/05/01"))
+        start = edit;
+    }
+    ASSERT_NE(start, nullptr) << "the period start is a date control";
+    start->setFocus();
+    start->selectAll();
+    nuvo_test::TypeText(start, "20241399");
+    QTest::keyClick(start, Qt::Key_Return);
+    nuvo_test::ProcessEvents();
+    refused = QApplication::activeModalWidget() == modal;
+    EXPECT_EQ(QApplication::focusWidget(), start);
+    const std::vector<std::string> boxes = TakeBoxes();
+    EXPECT_EQ(std::ranges::count(boxes, "日付が正しくありません。"), 1);
+    nuvo_test::Press("キャンセル")(modal);
+  });
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(refused) << "the dialog stays open";
+  EXPECT_EQ(StoredStart(view), 20240501);
+  nuvclient::CNuvoHSijiIo store("J6361");
+  store.LoadSijiData();
+  int32_t kept = 0;
+  EXPECT_TRUE(store.GetSijiItemlong(nuvclient::CNuvoHSijiIo::kSearch, "sh_proceedsstart", &kept));
+  EXPECT_EQ(kept, 20240501);
+}
+
+}  // namespace
+
+namespace {
+
+// The condition dialog is a Japanese form of the keys the list reads, in its tab order, the
+// dates as date controls; no internal key shows.
+TEST_F(ChecklistDateFaultsTest, TheConditionDialogIsAJapaneseForm) {
+  StoreConditions("P6361", 20240501, 20240531);
+  std::vector<std::string> captions;
+  int dates = 0;
+  ASSERT_NE(Open("P6361",
+                 [&](QWidget* modal) {
+                   for (QLabel* label : modal->findChildren<QLabel*>())
+                     captions.push_back(label->text().toStdString());
+                   for (QWidget* child : modal->findChildren<QWidget*>())
+                     dates +=
+                         child->inherits("QLineEdit") && qobject_cast<QLineEdit*>(child)->text() ==
+                                                             QStringLiteral("2024/05/01")
+                             ? 1
+                             : 0;
+                   nuvo_test::Press("OK")(modal);
+                 }),
+            nullptr);
+  ASSERT_FALSE(captions.empty());
+  EXPECT_EQ(captions.front(), "仕入日(D) 開始") << "the mnemonic shown as the letter";
+  for (const std::string& caption : captions)
+    EXPECT_NE(caption.rfind("sh_", 0), 0u) << caption;
+  for (const char* wanted : {"伝票番号(N) 開始", "入力日で絞り込む(I)", "承認の状態(A)", "帳票(F)"})
+    EXPECT_NE(std::ranges::find(captions, wanted), captions.end()) << wanted;
+  EXPECT_EQ(dates, 1) << "the period start shows as a date";
+}
+
+}  // namespace
+
+namespace {
+
+// On a new site the checklist lists on the screen: no preview opens before the clerk asks.
+TEST_F(ChecklistDateFaultsTest, ANewSiteListsOnTheScreen) {
+  std::remove((std::string(std::getenv("NUVO_HOME")) + "/NUVOHSJ.CFG").c_str());
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetDocument()->GetOutputKind(), 0);
 }
 
 }  // namespace

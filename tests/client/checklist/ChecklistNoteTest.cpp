@@ -207,3 +207,53 @@ TEST_F(ChecklistNoteTest, TheCommandWaitsForALineToBePicked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arrows pick a line in the slip pane as a click does: the sticky-note command then opens on
+// it. Up and Down in the period's dates move between the fields and leave the dates as they were.
+TEST_F(ChecklistNoteTest, TheArrowsPickALineAndMoveBetweenTheDates) {
+  const int32_t id = RegisterSlip(50, 20240513, 0, 2);
+  ASSERT_NE(id, 0);
+  StoreConditions("J6361", 20240501, 20240531);
+  j6361::CJ6361View* view = Open("J6361");
+  ASSERT_NE(view, nullptr);
+  j6361::CDownView* pane = SlipPaneOf(view);
+  nuvclient::CNuvTbl2& lines = pane->detailGrid();
+  ASSERT_GE(lines.get_RowCount(), 2);
+  ASSERT_TRUE(lines.SetCurCell(0, "SCODE", 0));
+  lines.SetFocus();
+  nuvo_test::ProcessEvents();
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down));
+  int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+  lines.GetSelectRange(&c1, &c2, &first, &last);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(last, 1);
+  {
+    ModalSteps steps({[](QWidget*) {
+      auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(edit, nullptr);
+      QTest::keyClicks(edit, QString::fromUtf8("Second"));
+      QTest::keyClick(edit, Qt::Key_Return);
+      nuvo_test::ProcessEvents();
+    }});
+    ASSERT_NO_FATAL_FAILURE(Menu("フセン"));
+    EXPECT_EQ(steps.titles, std::vector<std::string>{"フセン"});
+  }
+  EXPECT_EQ(StoredNoteOfLine(id, 1), "1:Second");
+  EXPECT_EQ(StoredNoteOfLine(id, 0), "0:");
+
+  pane->periodFrom().SetFocus();
+  nuvo_test::ProcessEvents();
+  const j6361::ConditionRanges before = pane->GetConditions();
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down));
+  EXPECT_TRUE(pane->periodTo().widget()->hasFocus() ||
+              pane->periodTo().widget()->isAncestorOf(QApplication::focusWidget()));
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Up));
+  EXPECT_TRUE(pane->periodFrom().widget()->hasFocus() ||
+              pane->periodFrom().widget()->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_TRUE(pane->GetConditions() == before) << "no date changed";
+  EXPECT_TRUE(host::CheckBooks(session()).empty());
+}
+
+}  // namespace

@@ -478,6 +478,37 @@ TEST_F(GridTest, AKeyHandlerMaySwallowKeysAndRowsAskForTheirDataWhenDrawn) {
   EXPECT_EQ(row, 1);
 }
 
+// A screen that empties and fills each row as it is drawn (its values, formats and colours)
+// asks for no further drawing: an untouched grid stays idle. Emptying one row leaves the others.
+TEST_F(GridTest, ARowFilledWhileItIsDrawnAsksForNoFurtherDrawing) {
+  ASSERT_TRUE(grid.LoadTable(&ScreenTables(), "IDR_TABLE2"));
+  grid.put_MaxRows(200);
+  grid.put_RowCount(200);
+  int32_t asked = 0;
+  form.GetEventSinkMap().Add<ui::GridEvents::GetData>(19000, [&](int32_t area, int32_t row) {
+    if (area == 0) {
+      ++asked;
+      grid.ResetRow(0, row);
+      grid.SetCellValue(0, "GYONO", row, com::Variant(row + 1));
+      grid.SetCellAttr(0, "GYONO", ui::kAttrTextColor1, row, com::Variant(int32_t{0xFF}));
+    }
+    return true;
+  });
+  grid.widget()->update();
+  for (int i = 0; i < 5; ++i)
+    ProcessEvents();
+  ASSERT_GT(asked, 0);
+  const int32_t drawn = asked;
+  for (int i = 0; i < 20; ++i)
+    ProcessEvents();
+  EXPECT_EQ(asked, drawn) << "the rows were asked for again without a change";
+
+  grid.ResetRow(0, 1);
+  EXPECT_TRUE(grid.GetCellValue(0, "GYONO", 1).IsEmpty());
+  EXPECT_EQ(grid.GetCellValue(0, "GYONO", 0).i4(), 1);
+  EXPECT_EQ(grid.GetCellValue(0, "GYONO", 2).i4(), 3);
+}
+
 // The key that ends an edit reaches the form after the typed value is in the cell, so that the
 // form's key handler judges the value the clerk leaves, not the one before the edit.
 TEST_F(GridTest, AKeyThatEndsAnEditIsHeardAfterTheValueIsTaken) {
@@ -653,11 +684,12 @@ TEST_F(GridTest, AThirteenDigitCodeAndTheLineNumbersShowWhole) {
     ASSERT_TRUE(grid.GetCellTextRect(0, "SCODE", r, &l, &t, &right, &b));
     EXPECT_GE(right - l, metrics.horizontalAdvance(QString::fromStdString(code)))
         << "the code is cut under the reference button";
-    // The line number stands in the part of its cell that the row kind cell leaves free.
+    // The line number stands in its own row: the line kind, kept for editing only, takes no
+    // room and is never drawn, so the number ends where the next line begins.
     ASSERT_TRUE(grid.GetCellTextRect(0, "GYONO", r, &l, &t, &right, &b));
-    int32_t ml = 0, mt = 0, mr = 0, mb = 0;
-    ASSERT_TRUE(grid.GetCellRect(0, "MASTER", r, &ml, &mt, &mr, &mb));
-    EXPECT_LE(b, mt) << "the line number runs under the cell below it";
+    int32_t nl = 0, nt = 0, nr = 0, nb = 0;
+    ASSERT_TRUE(grid.GetCellRect(0, "GYONO", r + 1, &nl, &nt, &nr, &nb));
+    EXPECT_LE(b, nt) << "the line number runs under the line below it";
     EXPECT_GE(b - t, metrics.height());
   }
   std::filesystem::create_directories(NUVO_TEST_OUTPUT_DIR);

@@ -36,7 +36,7 @@ TEST_F(ConditionTest, AStoreWithoutDisplayItemsLeavesTheFlagWordsUnread) {
   EXPECT_EQ(condition.GetRecordset(out, 3), 0);
   EXPECT_FALSE(out);
   EXPECT_EQ(condition.GetRecordset(out, j6390::CCondition::kOutput), 1);
-  EXPECT_EQ(condition.GetOutputKind(), 1) << "the store starts with a preview";
+  EXPECT_EQ(condition.GetOutputKind(), 0) << "a new site lists on the screen";
 }
 
 TEST_F(ConditionTest, OnlyADisplayItemOfOneSetsItsBit) {

@@ -275,3 +275,30 @@ TEST(DetailCopyTextTest, AmountsLongerThanNineteenCharactersAreWrittenWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The copied header line of each list names its own partners: customers on the sales and the
+// shipment list, suppliers on the purchase list.
+TEST(DetailCopyTextTest, TheNameColumnOfTheCopiedHeaderNamesTheListsPartners) {
+  const auto classes = SlipClasses();
+  const j6390::CCopyHelperJ6390 sales(&classes);
+  const j6390::CCopyHelperP6390 purchase(&classes);
+  const j6390::CCopyHelperP9470 shipment;
+  const struct {
+    const j6390::CCopyHelper* helper;
+    const char* name;
+    const char* other;
+  } cases[] = {{&sales, "\t得意先名\t", "仕入先名"},
+               {&purchase, "\t仕入先名\t", "得意先名"},
+               {&shipment, "\t得意先名\t", "仕入先名"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string header;
+    c.helper->AppendCopyHeader(header, 0, 0, {});
+    EXPECT_NE(header.find(c.name), std::string::npos) << header;
+    EXPECT_EQ(header.find(c.other), std::string::npos) << header;
+  }
+}
+
+}  // namespace

@@ -445,3 +445,101 @@ TEST_F(DetailRowsTest, TheDocumentReadsTheProjectItemsInUseAndTheirClasses) {
 }
 
 }  // namespace
+
+namespace {
+
+class DetailRowsLiveTest : public DetailRowsTest {
+ protected:
+  // The tax slip `slip`'s stored totals count, outside and included (ten-thousandths stored).
+  static Currency StoredTax(int32_t slip) {
+    const Variant v = Value(
+        "SELECT COALESCE(NDfhKingaku2, 0) + COALESCE(NDfhKingaku3, 0) FROM NDfh WHERE "
+        "NDfhID = " +
+        std::to_string(slip));
+    return v.IsNull() ? Currency() : Currency::FromRaw(std::stoll(v.ToText()));
+  }
+  static Currency TaxOf(const ListedRow& row) {
+    Currency tax;
+    EXPECT_TRUE(com::SUCCEEDED(Currency::FromText(row.tax, tax))) << row.tax;
+    return tax;
+  }
+};
+
+// An updated slip leaves the version it replaced and a deleted slip stays stored: the list
+// shows and totals the live slips alone.
+TEST_F(DetailRowsLiveTest, OnlyLiveSlipsAreListedAndTotalled) {
+  books_test::ClientSlip slip;
+  ASSERT_EQ(fronts().ReadSlip(slips_.at("S3"), 50, slip), com::S_OK) << LastError();
+  int32_t updated = 0;
+  const auto journal = [](int32_t id) {
+    return Value("SELECT NDfhDfhID FROM NDfh WHERE NDfhID = " + std::to_string(id)).ToI4();
+  };
+  ASSERT_EQ(fronts().UpdateSlip(slips_.at("S3"), journal(slips_.at("S3")), 50, slip, updated),
+            com::S_OK)
+      << LastError();
+  ASSERT_NE(updated, 0);
+  ASSERT_EQ(fronts().DeleteSlip(slips_.at("S2"), journal(slips_.at("S2")), 50), com::S_OK)
+      << LastError();
+  ASSERT_GE(Value("SELECT COUNT(*) FROM NDfh WHERE NDfhDkbn = 50").ToI4(), 4)
+      << "the replaced and the deleted versions are stored";
+  const std::vector<ListedRow> rows = List(0, {});
+  std::vector<int32_t> listed;
+  Currency grand;
+  for (const ListedRow& row : rows) {
+    if (row.type == 3 && (listed.empty() || listed.back() != row.slip))
+      listed.push_back(row.slip);
+    if (row.type == 7)
+      grand = row.amount;
+  }
+  EXPECT_EQ(listed, (std::vector<int32_t>{slips_.at("S1"), updated}));
+  const Variant live =
+      Value("SELECT SUM(NDfhKingaku1) FROM NDfh WHERE NDfhDkbn = 50 AND NDfhConditionClass = 1");
+  // Money is stored in ten-thousandths.
+  EXPECT_EQ(grand, Currency::FromRaw(std::stoll(live.ToText())));
+}
+
+// A slip whose tax is held on its tax lines alone (its goods lines carry none): its total and
+// rate rows, and the grand total, carry the tax the slip's stored totals count.
+TEST_F(DetailRowsLiveTest, TheTaxOfASlipIsTheTaxItsStoredTotalsCount) {
+  books_test::ClientSlip slip = books_test::SalesSideSlip(50, sample::kCustomerTokyo);
+  books_test::AddGoods(slip, {sample::kProductTea, sample::kWarehouseMain, 2, 100});
+  books_test::AddGoods(slip, {sample::kProductPen, sample::kWarehouseMain, 1, 50});
+  books_test::AddTaxLine(slip, sample::kProductTea, Currency::Int(16));
+  books_test::AddTaxLine(slip, sample::kProductPen, Currency::Int(5));
+  int32_t s3 = 0;
+  ASSERT_EQ(fronts().InsertSlip(50, slip, s3), com::S_OK) << LastError();
+  ASSERT_EQ(StoredTax(s3), Currency::Int(21));
+  ASSERT_EQ(Value("SELECT COUNT(*) FROM NDf WHERE NDfMkbn <> 7 AND NDfSotozei <> 0 AND "
+                  "NDfNHedID = " +
+                  std::to_string(s3))
+                .ToI4(),
+            0)
+      << "the goods lines carry no tax";
+  const std::vector<ListedRow> rows = List(0, {});
+  Currency grandTax, stored;
+  bool seen = false;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const ListedRow& row = rows[k];
+    if (row.type == 4 && row.slip == s3) {
+      seen = true;
+      EXPECT_EQ(TaxOf(row), StoredTax(s3));
+      // Its rate rows and its tax row.
+      Currency rates;
+      size_t m = k + 1;
+      for (; m < rows.size() && rows[m].type == 8; ++m)
+        rates = rates + TaxOf(rows[m]);
+      EXPECT_EQ(rates, StoredTax(s3));
+      ASSERT_LT(m, rows.size());
+      EXPECT_EQ(rows[m].type, 9);
+      EXPECT_EQ(TaxOf(rows[m]), StoredTax(s3));
+    }
+    if (row.type == 4)
+      stored = stored + StoredTax(row.slip);
+    if (row.type == 7)
+      grandTax = TaxOf(row);
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(grandTax, stored);
+}
+
+}  // namespace

@@ -536,9 +536,9 @@ TEST_P(J6390DialogTest, TheDialogsChangeTheListAndItsColumnsAndGiveTheFocusBack)
     ASSERT_NE(modal, nullptr);
     seen = true;
     for (QLabel* label : modal->findChildren<QLabel*>()) {
-      if (label->text() != "sh_enddate")
+      if (label->text() != QStringLiteral("集計期間 終了"))
         continue;
-      // The edit of a condition stands beside its caption.
+      // The date control of a condition stands beside its caption.
       for (QLineEdit* edit : modal->findChildren<QLineEdit*>()) {
         if (std::abs(edit->geometry().center().y() - label->geometry().center().y()) < 6) {
           edit->setFocus();
@@ -1840,6 +1840,88 @@ TEST_F(J6390ScreenTest, PicturesOfEachGridWithEveryRowKind) {
     EXPECT_EQ(grid.GetCellValue(0, "DIFFERENT", 0).ToText(), rows[0].GetLabelText(1, 0, 0));
     Picture(std::string("j6390-rowkinds-") + list.id);
     frames_.back()->widget()->parentWidget()->hide();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The grid's keys of the list, pressed in-process on the grid (a unit of the screen, not a
+// clerk's road): Ctrl+End fetches every batch still to come and lands on the last row, Ctrl+Home
+// on the first; Shift+Down selects from where it began, a plain arrow one row again; Ctrl+A
+// selects every row.
+TEST_F(J6390ScreenTest, UnitTheListKeysReachTheLastRowAndSelectRows) {
+  SetBatchSize(3);
+  for (int n = 0; n < 4; ++n)
+    Register({50,
+              sample::kCustomerTokyo,
+              20240510 + n,
+              0,
+              {{sample::kProductTea, 101, 2, 100}, {sample::kProductPen, 101, 1, 50}}});
+  j6390::CJ6390View* view = Open("J6390");
+  ASSERT_NE(view, nullptr);
+  j6390::CJ6390Doc* doc = view->GetDocument();
+  nuvclient::CNuvTbl2& grid = view->grid();
+  ASSERT_EQ(doc->IsEndReached(), 0) << "batches are still to come";
+  grid.SetFocus();
+  nuvo_test::ProcessEvents();
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    for (int i = 0; i < 5; ++i)
+      nuvo_test::ProcessEvents();
+  };
+  const auto currentRow = [&] {
+    int32_t row = -1, area = -1;
+    grid.GetCurCell(&row, &area);
+    return row;
+  };
+  const auto selected = [&] {
+    int32_t c1 = -1, c2 = -1, first = -1, last = -1;
+    grid.GetSelectRange(&c1, &c2, &first, &last);
+    return std::pair{first, last};
+  };
+  press(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(doc->IsEndReached(), 1);
+  const int32_t rows = doc->GetRowCount(view->condition()->displayFlags());
+  EXPECT_EQ(grid.get_RowCount(), rows);
+  EXPECT_EQ(currentRow(), rows - 1);
+  EXPECT_TRUE(grid.widget()->hasFocus() ||
+              grid.widget()->isAncestorOf(QApplication::focusWidget()));
+  press(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(currentRow(), 0);
+  press(Qt::Key_Down, Qt::ShiftModifier);
+  press(Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(currentRow(), 2);
+  EXPECT_EQ(selected(), (std::pair{0, 2}));
+  EXPECT_EQ(grid.GetSelectCount(), 3);
+  press(Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(selected(), (std::pair{0, 1}));
+  press(Qt::Key_Down, Qt::NoModifier);
+  EXPECT_EQ(grid.GetSelectCount(), 1);
+  press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(grid.GetSelectCount(), rows);
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// In era mode both dates of the period show era years, the end date as the start date.
+TEST_F(J6390ScreenTest, BothPeriodDatesFollowTheCompanysEraMode) {
+  for (const int16_t mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    Execute("UPDATE CompLast SET CompLastDateMode = " + std::to_string(mode));
+    j6390::CJ6390View* view = Open("J6390");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->controlManager(), nullptr);
+    const int32_t style = mode == 1 ? 1 : 2;
+    EXPECT_EQ(view->controlManager()->startDate().get_DateStyle(), style);
+    EXPECT_EQ(view->controlManager()->endDate().get_DateStyle(), style);
+    view->SendMessage(ui::WM_COMMAND, ui::MAKEWPARAM(j6390::kCmdClose, 0), 0);
+    nuvo_test::ProcessEvents();
+    TakeBoxes();
   }
 }
 

@@ -214,25 +214,28 @@ TEST_F(ClientHostTest, TheInputItemsDialogExchangesItsValuesWithTheScreen) {
   EXPECT_EQ(approved->GetCheck(), ui::BST_CHECKED);
 }
 
+// A unit test of the host's close contract (it posts the close command, no clerk's keys): the
+// clerk's road is the clerk suite's.
 TEST_F(ClientHostTest, ClosingAsksTheScreenWhichMayStayAndCloseItselfLater) {
   ui::CMDIChildWnd* frame = Open();
   ASSERT_NE(frame, nullptr);
   Type(frame, sample::kCodeEdit, "C001");
 
-  answers.answers = {ui::IDNO};
+  answers.answers = {ui::IDNO, ui::IDYES};
   frame->subWindow()->close();  // the clerk closes the sub-window
   ProcessEvents();
   ASSERT_EQ(answers.boxes.size(), 1u);
   EXPECT_EQ(answers.boxes[0].type & ui::MB_TYPEMASK, ui::MB_YESNO);
   ASSERT_EQ(mainFrame.screens().size(), 1u);
 
-  // The screen's own close command tells the host it may close; the host then closes it.
+  // The screen's own close command tells the host it may close; the host closes it as the
+  // close box does, so the typed input is asked about again (Yes this time).
   const ui::HWND handle = frame->GetSafeHwnd();
   Command(frame, sample::kCmdClose);
   ProcessEvents();
   EXPECT_TRUE(mainFrame.screens().empty());
   EXPECT_EQ(ui::CWnd::FromHandle(handle), nullptr);
-  EXPECT_EQ(answers.boxes.size(), 1u);  // not asked again
+  EXPECT_EQ(answers.boxes.size(), 2u);
 }
 
 TEST_F(ClientHostTest, TheContextMenuOffersRegisteredNamesAndRunsTheChoice) {

@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "client/order/FormControls.h"
+#include "client/order/HeaderWalk.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
+#include "client/order/RegisterCommand.h"
 #include "client/order/SearchConditionDlg.h"
 #include "client/order/SlipBrowsing.h"
 #include "client/order/SlipReader.h"
@@ -463,3 +466,114 @@ TEST_F(ClerkBrowsingTest, TheHostOpensASlipForACallerWhoseIdFitsItsField) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether control `id` of the form has the keyboard.
+bool HasFocus(j5240::CJ5240View& view, int32_t id) {
+  ui::CWnd* control = view.GetDlgItem(id);
+  QWidget* focus = QApplication::focusWidget();
+  return control != nullptr && focus != nullptr &&
+         (control->widget() == focus || control->widget()->isAncestorOf(focus));
+}
+
+}  // namespace
+
+// A slip paged to while the partner code is being typed comes onto the form with its own partner
+// (the code editor of the slip left put away, not written over it); Enter on 検索終了 empties the
+// form with the input on the slip date, and Tab from 検索終了 goes there too.
+TEST_F(ClerkBrowsingTest, ASlipPagedToWhileThePartnerIsTypedShowsItsPartner) {
+  const int32_t first = Store(1);
+  view_->walk().FocusSlipDate();
+  ProcessEvents();
+  ASSERT_TRUE(HasFocus(*view_, j5240::ctl::kSlipDate));
+  Key(Qt::Key_Return);
+  ASSERT_EQ(view_->state().inputItem, j5240::kItemPartner);
+  nuvo_test::TypeText(QApplication::focusWidget(), "C0");
+  ProcessEvents();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Previous();
+    ASSERT_EQ(Shown(), first);
+    EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kPartner), "C001");
+    EXPECT_TRUE(view_->GetDlgItem(j5240::ctl::kPartner)->IsWindowVisible());
+    ASSERT_TRUE(HasFocus(*view_, j5240::ctl::kEndSearch));
+    // Nothing on the form writes the partner away when the input moves on.
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(HasFocus(*view_, j5240::ctl::kSlipDate));
+    EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kPartner), "C001");
+    EXPECT_EQ(doc_->working().header.NJuchNTmsmTcd.Utf8(), "C001");
+    view_->GetDlgItem(j5240::ctl::kEndSearch)->SetFocus();
+    ProcessEvents();
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(view_->browsing().storedSlipShown());
+    EXPECT_TRUE(HasFocus(*view_, j5240::ctl::kSlipDate));
+    EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kPartner), "");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(view_->state().inputItem, j5240::kItemPartner);
+  }
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// A changed stored slip registered from paging: the update is stored at once and said, beside
+// the slip moved to or, with none left, in the box that says so; a slip another client changed
+// meanwhile is refused with the server's word alone and stays on the form with the change.
+TEST_F(ClerkBrowsingTest, AnUpdateIsSaidAndARefusedOneKeepsTheForm) {
+  const int32_t first = Store(1), second = Store(2);
+  const auto number = [](int32_t id) {
+    return std::to_string(
+        Value("SELECT NJuchDenno FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToI4());
+  };
+  const auto memo = [](int32_t id) {
+    return Value("SELECT NJuchTekmei FROM NJuch WHERE NJuchID = " + std::to_string(id)).ToText();
+  };
+  view_->walk().FocusSlipDate();
+  ProcessEvents();
+  Previous();
+  ASSERT_EQ(Shown(), second);
+  doc_->working().header.NJuchTekmei.AssignUtf8("変更一");
+  answers.answers = {ui::IDYES};
+  view_->registerCommand().RegisterSlip();
+  ProcessEvents();
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1819)});
+  EXPECT_EQ(memo(second), "変更一");
+  EXPECT_EQ(Shown(), first);
+  EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kNumberNote),
+            "伝票番号[" + number(second) + "]を更新しました。");
+  FocusHeld("moved on");
+
+  // The slip shown changed by another client: refused first, nothing moves.
+  session()
+      .Prepare("UPDATE NJuch SET NJuchUpdateTime = NJuchUpdateTime + 1 WHERE NJuchID = " +
+               std::to_string(first))
+      .Execute();
+  doc_->working().header.NJuchTekmei.AssignUtf8("変更二");
+  answers.answers = {ui::IDYES};
+  view_->registerCommand().RegisterSlip();
+  ProcessEvents();
+  std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], j5240::CJ5240Doc::GetMessageText(1819));
+  EXPECT_EQ(boxes[1].find(j5240::CJ5240Doc::GetMessageText(1788)), std::string::npos) << boxes[1];
+  EXPECT_EQ(Shown(), first);
+  EXPECT_TRUE(view_->browsing().storedSlipShown());
+  EXPECT_EQ(doc_->working().header.NJuchTekmei.Utf8(), "変更二");
+  EXPECT_NE(memo(first), "変更二");
+  FocusHeld("refused");
+
+  // Read again, changed and stored: nothing before it, so one box says both.
+  answers.answers = {ui::IDYES};
+  view_->browsing().OnReset();
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j5240::CJ5240Doc::GetMessageText(1820)});
+  doc_->working().header.NJuchTekmei.AssignUtf8("変更三");
+  answers.answers = {ui::IDYES};
+  view_->registerCommand().RegisterSlip();
+  ProcessEvents();
+  boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "伝票番号[" + number(first) + "]を更新しました。\r\n" +
+                          j5240::CJ5240Doc::GetMessageText(1788));
+  EXPECT_EQ(memo(first), "変更三");
+  EXPECT_FALSE(view_->browsing().storedSlipShown());
+  FocusHeld("no slip left");
+}

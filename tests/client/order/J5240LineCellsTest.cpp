@@ -9,14 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "client/common/AreaProfile.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/DetailCellCommit.h"
 #include "client/order/GridEntryEvents.h"
+#include "client/order/InputItemSettings.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
+#include "platform/win/Profile.h"
 #include "tests/client/order/OrderSlips.h"
 #include "tests/client/order/OrderViewFixture.h"
 
@@ -322,7 +325,9 @@ TEST_P(J5240LineCellsTest, TheCaretGoesWhereTheLineTakesInput) {
     const char* cell;  // where the caret is afterwards; null: back in the header
     int32_t message;
   };
-  const std::string last = orderReceived() ? "ZEIKUBUN" : "HACHU";
+  // The last column that stops the walk: the tax class is none while the clerk's input items
+  // leave 税区分 unchecked, as they do at first.
+  const std::string last = "HACHU";
   const std::vector<Step> steps = {
       {"a click on a line without product", [&] { click("SURYO", 3); }, "SCODE@3", 0},
       {"a click on a priced line's amount", [&] { click("URIAGE", 0); }, "SCODE@0", 0},
@@ -390,6 +395,29 @@ TEST_P(J5240LineCellsTest, BackOutOfTheFirstProductCodeStaysOnIt) {
   EXPECT_EQ(view_->state().inputItem, 31);
   EXPECT_EQ(grid_->get_TopRow(), 0);
   EXPECT_TRUE(GridHasFocus());
+  EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// The tax class of an order received is a stop only when the clerk's input items check 税区分:
+// unchecked (as at first) Tab from the line's last other stop goes on to the next line's product
+// code, checked it stops at the tax class; a click still reaches the cell either way.
+TEST_P(J5240LineCellsTest, TheTaxClassStopsTabOnlyWhenItsInputItemIsChecked) {
+  if (!orderReceived())
+    GTEST_SKIP() << "a purchase order has no tax class column";
+  order_test::FillSlip(*doc_, {{}, {}});
+  view_->slipDisplay().ShowLine(-1);
+  const std::string file = nuvclient::LastUsedAreaFile();
+  for (const bool checked : {false, true}) {
+    SCOPED_TRACE(checked ? "checked" : "unchecked");
+    win::WritePrivateProfileString("J5240", "TABSTOP35", checked ? "1" : "0", file);
+    view_->inputItems().Apply();
+    grid_->SetFocus();
+    grid_->SetCurCell(0, "HACHU", 0);
+    ProcessEvents();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(CurrentCell(*grid_), checked ? "ZEIKUBUN@0" : "SCODE@1");
+    EXPECT_TRUE(GridHasFocus());
+  }
   EXPECT_TRUE(TakeBoxes().empty());
 }
 

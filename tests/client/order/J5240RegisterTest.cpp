@@ -12,9 +12,12 @@
 #include "client/order/FormControls.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/SlipCommands.h"
+#include "client/order/TaxTables.h"
 #include "host/SiteSetup.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Frame.h"
 #include "tests/client/order/OrderSlips.h"
 #include "tests/client/order/OrderViewFixture.h"
@@ -258,6 +261,107 @@ TEST_P(J5240RegisterTest, ThePrintNoticeStaysWhenTheFormEmptiesAfterTheRegistrat
   EXPECT_EQ(view_->state().inputItem, 2);
   EXPECT_NE(FocusedId(*view_), 0);
   EXPECT_NE(frame.GetPaneText(0), "印刷しました：" + file);
+}
+
+// The due date is the clerk's choice on every slip: checked by Alt+D on one slip, it is unchecked
+// and closed on the form the registration empties, and the next slip is stored without one.
+TEST_P(J5240RegisterTest, TheNextSlipAfterARegistrationHasNoDueDate) {
+  auto* check = dynamic_cast<ui::CButton*>(view_->GetDlgItem(j5240::ctl::kDueCheck));
+  ui::CWnd* due = view_->GetDlgItem(j5240::ctl::kDueDate);
+  ASSERT_NE(check, nullptr);
+  TypeSlipToRegisterAtOnce();
+  Key(Qt::Key_D, Qt::AltModifier);
+  ASSERT_EQ(check->GetCheck(), ui::BST_CHECKED);
+  ASSERT_TRUE(due->IsWindowEnabled());
+  Key(Qt::Key_S, Qt::AltModifier);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  const std::string ofKind = " WHERE NJuchDkbn = " + std::to_string(doc_->slipKind());
+  const std::string newest =
+      "SELECT NJuchYmd2 FROM NJuch WHERE NJuchID = (SELECT MAX(NJuchID) "
+      "FROM NJuch" +
+      ofKind + ")";
+  EXPECT_EQ(Count(newest), 20240515);
+  // The new slip: the box unchecked, the date closed, the input on the slip date.
+  EXPECT_EQ(check->GetCheck(), ui::BST_UNCHECKED);
+  EXPECT_FALSE(due->IsWindowEnabled());
+  EXPECT_EQ(FocusedId(*view_), 19001);
+  TypeSlipToRegisterAtOnce();
+  Key(Qt::Key_S, Qt::AltModifier);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Count(newest), 0);
+}
+
+// The tax block of an order received, by keys: Alt+T takes the input to the rates, each rate
+// chosen shows its own tax in the box, and a tax typed into the box is the slip's tax shown in
+// the totals and stored with the slip.
+TEST_P(J5240RegisterTest, TheTaxBlockShowsTheChosenRateAndStoresATypedTax) {
+  if (!orderReceived())
+    GTEST_SKIP() << "a purchase order has no tax block";
+  TypeSlipToRegisterAtOnce();
+  Key(Qt::Key_T, Qt::AltModifier);
+  ASSERT_EQ(FocusedId(*view_), 19051);
+  auto* box = dynamic_cast<ui::CComboBox*>(view_->GetDlgItem(j5240::ctl::kTaxRate));
+  ASSERT_NE(box, nullptr);
+  j5240::TaxTables& tax = doc_->tax();
+  ASSERT_GE(box->GetCount(), 2);
+  // Through every rate and back to the line's: the box follows the rate chosen.
+  int lineRate = 0;
+  for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+    Key(key);
+    const int k = box->GetCurSel() + 1;
+    SCOPED_TRACE(k);
+    ASSERT_GE(k, 1);
+    EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kSlipTax),
+              j5240::SlipArithmetic::FormatAmountText(doc_->tax().entryTax(k)));
+    if (tax.entryTax(k) == com::Currency::Int(100))
+      lineRate = k;
+  }
+  ASSERT_NE(lineRate, 0) << "no rate holds the line's tax of 100";
+  while (box->GetCurSel() + 1 != lineRate)
+    Key(box->GetCurSel() + 1 < lineRate ? Qt::Key_Down : Qt::Key_Up);
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(FocusedId(*view_), 19052);
+  Type("90");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(FocusedId(*view_), 19048);
+  EXPECT_EQ(doc_->working().header.NJuchKingaku2, com::Currency::Int(90));
+  EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kTaxTotal), "90");
+  EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kWithTaxTotal), "1,090");
+  Key(Qt::Key_S, Qt::AltModifier);
+  for (const std::string& b : TakeBoxes())
+    ADD_FAILURE() << b;
+  const int32_t id =
+      Count("SELECT MAX(NJuchID) FROM NJuch WHERE NJuchDkbn = " + std::to_string(doc_->slipKind()));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM NJuch WHERE NJuchKingaku2 = 900000 AND NJuchID = " +
+                  std::to_string(id)),
+            1);
+  // The next slip starts again on the newest rate, the block closed.
+  EXPECT_EQ(box->GetCurSel(), box->GetCount() - 1);
+  EXPECT_FALSE(box->IsWindowEnabled());
+  EXPECT_EQ(view_->GetDlgItemText(j5240::ctl::kSlipTax), "");
+}
+
+// The partner panel holds nothing before a partner, neither on the opened form nor on the form
+// a registration empties: its captions come with the partner.
+TEST_P(J5240RegisterTest, ThePartnerPanelIsEmptyBeforeAPartner) {
+  auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(view_->GetDlgItem(j5240::ctl::kPartnerGrid));
+  ASSERT_NE(panel, nullptr);
+  // What a caption cell shows: the text written into it, else its layout's caption.
+  const auto shown = [&](const char* key) {
+    const std::string written = nuvclient::ValueText(panel->GetCellValue(0, key, 0));
+    return written.empty() ? panel->GetCellAttr(0, key, 19, 0).ToText() : written;
+  };
+  const auto tel = [&] { return shown("TEL"); };
+  EXPECT_EQ(tel(), "");
+  TypeSlipToRegisterAtOnce();
+  EXPECT_EQ(tel(), "TEL：");
+  Key(Qt::Key_S, Qt::AltModifier);
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(tel(), "");
+  EXPECT_EQ(shown("FAX"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, J5240RegisterTest, ::testing::Values("J5240", "P5240"));

@@ -32,6 +32,8 @@ namespace {
 
 using nuvo_test::ProcessEvents;
 
+constexpr ui::UINT kApproveCommand = 32800;  // 承認
+
 class J5240SlipCommandsTest : public order_test::OrderFormTest {
  protected:
   void TearDown() override {
@@ -115,11 +117,18 @@ TEST_P(J5240SlipCommandsTest, AStoredSlipShowsItsAmountsAndTotals) {
   SavePicture(*view_->GetTopLevelFrame()->widget(), std::string("stored-") + GetParam() + ".png");
 }
 
-TEST_P(J5240SlipCommandsTest, ApprovalAndWithdrawalOfAStoredSlip) {
+// A unit test of the approval command's handler (SlipCommands::OnApprove), called while the
+// command is offered: a stored slip shown to a clerk with the right offers 承認, which approves
+// it; on the approved slip it is offered again and withdraws the approval.
+TEST_P(J5240SlipCommandsTest, OnApproveApprovesAndWithdrawsAStoredSlip) {
   GrantOrderApproval();
+  // The right is read as the screen opens.
+  Reopen("yamada");
   const int32_t id = RegisterOne();
   ASSERT_NE(id, 0);
   Show(id);
+  ui::CMDIChildWnd* frame = frames_.back();
+  ASSERT_TRUE(frame->QueryCommandState(kApproveCommand).enabled);
   view_->slipCommands().OnApprove();
   ProcessEvents();
   for (const std::string& box : TakeBoxes())
@@ -129,6 +138,7 @@ TEST_P(J5240SlipCommandsTest, ApprovalAndWithdrawalOfAStoredSlip) {
   EXPECT_TRUE(Stamp().approved());
   SavePicture(*view_->GetTopLevelFrame()->widget(), std::string("approved-") + GetParam() + ".png");
 
+  ASSERT_TRUE(frame->QueryCommandState(kApproveCommand).enabled);
   view_->slipCommands().OnApprove();
   ProcessEvents();
   EXPECT_TRUE(TakeBoxes().empty());
@@ -143,10 +153,35 @@ TEST_P(J5240SlipCommandsTest, AClerkWithoutTheRightCannotApprove) {
   Reopen("suzuki");
   Show(id);
   EXPECT_FALSE(view_->state().approveRight);
+  EXPECT_FALSE(frames_.back()->QueryCommandState(kApproveCommand).enabled);
   view_->slipCommands().OnApprove();
   ProcessEvents();
   EXPECT_FALSE(TakeBoxes().empty());
   EXPECT_EQ(Approver(id), "");
+}
+
+// By keys: the stored slip paged to through 操作, then 承認 from the same menu approves it (the
+// menu passes over disabled items, so it is reached only while offered), and again withdraws it.
+TEST_P(J5240SlipCommandsTest, AStoredSlipIsApprovedAndWithdrawnFromTheMenuByKeys) {
+  GrantOrderApproval();
+  Reopen("yamada");
+  const int32_t id = RegisterOne();
+  ASSERT_NE(id, 0);
+  view_->SetFocus();
+  ProcessEvents();
+  MenuByKeys(Qt::Key_O, "前伝票(&B)");
+  ASSERT_EQ(doc_->working().header.NJuchID, id);
+  MenuByKeys(Qt::Key_O, "承認");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Approver(id), "yamada");
+  EXPECT_TRUE(Stamp().approved());
+  MenuByKeys(Qt::Key_O, "承認");
+  for (const std::string& box : TakeBoxes())
+    ADD_FAILURE() << box;
+  EXPECT_EQ(Approver(id), "");
+  EXPECT_FALSE(Stamp().approved());
+  EXPECT_NE(QApplication::focusWidget(), nullptr);
 }
 
 TEST_P(J5240SlipCommandsTest, ASlipWithACarriedLineIsNotDeletedACleanOneIs) {

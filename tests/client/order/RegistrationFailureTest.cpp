@@ -207,3 +207,27 @@ TEST_F(RegistrationFailureTest, ALogThatCannotBeWrittenSaysSoWithTheSlipNumber) 
 }
 
 }  // namespace
+
+// The database refuses the slip's row: the clerk is shown the database's own word, never the
+// statement, which the failure log keeps.
+TEST_F(RegistrationFailureTest, ADatabaseRefusalShowsItsMessageAndLogsTheStatement) {
+  session().Execute(
+      "CREATE TRIGGER refuse_order BEFORE INSERT ON NJuch "
+      "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+  std::filesystem::remove(j5240::FailureLogPath(true));
+  j5240::CJ5240Doc& doc = *order_;
+  FillSlip(doc, {{.quantity = 2}});
+  std::string refusal;
+  ASSERT_TRUE(doc.PrepareRegistration(false, refusal)) << refusal;
+  EXPECT_EQ(doc.QueueRegistration(true), 0);
+  ProcessEvents();
+  const std::vector<std::string> boxes = TakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("refused by the test"), std::string::npos) << boxes[0];
+  EXPECT_EQ(boxes[0].find("INSERT"), std::string::npos) << boxes[0];
+  const std::u16string log = LogText(true);
+  EXPECT_NE(log.find(u"INSERT"), std::u16string::npos);
+  EXPECT_NE(log.find(u"refused by the test"), std::u16string::npos);
+  EXPECT_EQ(Value("SELECT COUNT(*) FROM NJuch").ToI4(), 0);
+  session().Execute("DROP TRIGGER refuse_order");
+}

@@ -36,6 +36,7 @@
 #include "client/sales/SlipSearchCondition.h"
 #include "client/sales/SlipTotals.h"
 #include "host/ScreenSetup.h"
+#include "host/SiteSetup.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
 #include "platform/sample/SampleCompany.h"
@@ -598,8 +599,10 @@ TEST_F(SlipPrintTest, TheDeliveryNoteSettingsDialogWritesItsKeysInOrderAndTheNex
   EXPECT_EQ(win::GetPrivateProfileString("J6360", "n_bikouran", "", file), kept);
 }
 
-// The first page of a delivery note as the print engine draws it, for a person to look at.
+// The first page of a delivery note as the print engine draws it by the form setup installs, for
+// a person to look at.
 TEST_F(SlipPrintTest, APictureOfADeliveryNotesFirstPage) {
+  host::InstallPrintForms(NUVO_SHIPPED_MODULE_DIR);
   RegisterSlip({{"ノートＡ４", 3, 150}, {"ボールペン黒", 10, 80}, {"消しゴム", 2, 60}});
   DeliveryNoteSettings settings;
   const auto conditions = j6360::SlipPrint::BuildPrintConditions(

@@ -1,8 +1,10 @@
-// The detail cells of the shipment form typed as a clerk types them, on a free slip and on one
-// taken over from an order: a product code brings the product as the shipment server prices it,
-// quantities, prices and amounts make the line's amounts, tax and the totals, and a refused value
-// comes back with its message, the line as it was and the next key in the refused cell. The
-// lines registered are stored as the screen shows them, and the books add up.
+// Units of the detail cells' commits, on a free slip and on one taken over from an order, each set
+// up by code, the cursor put on the cell by code and the value then typed with Enter (the clerk's
+// own road from the header into the grid is J9460FreeSlipKeys and the clerk suite): a product code
+// brings the product as the shipment server prices it, quantities, prices and amounts make the
+// line's amounts, tax and the totals, and a refused value comes back with its message, the line as
+// it was and the next key in the refused cell. The lines registered are stored as the screen shows
+// them, and the books add up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -244,6 +246,31 @@ TEST_F(J9460CellEntry, ShiftHeldPutsAZeroQuantityBackWithoutAWord) {
   EXPECT_TRUE(TakeBoxes().empty());
   EXPECT_EQ(Line().NSykdSuryo, Currency::Int(3));
   EXPECT_EQ(Cell("SURYO"), "3");
+}
+
+// A unit of the cell commit (the line taken over and its cells entered by code): more than an
+// unapproved order has left is shipped only when the clerk says so.
+TEST_F(J9460CellEntry, AnUnapprovedOrdersLineAsksBeforeItShipsMoreThanIsLeft) {
+  OrderSlip(10);
+  ASSERT_FALSE(doc_->orderApproved);
+  TypeCell("SHUKKA", 0, "2");
+  ASSERT_EQ(Line().NsykdSiji, 2);
+  TakeBoxes();
+  answers.answers = {ui::IDNO};
+  TypeCell("SURYO", 0, "11");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::DetailCellCommit::kRaiseOrderQuestion});
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(10));
+  EXPECT_EQ(Cell("SURYO"), "10");
+  EXPECT_EQ(CurrentCell(), "SURYO@0");
+  answers.answers = {ui::IDYES};
+  TypeCell("SURYO", 0, "11");
+  EXPECT_EQ(TakeBoxes(), std::vector<std::string>{j9460::DetailCellCommit::kRaiseOrderQuestion});
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(11));
+  // What is left is shipped without a word.
+  TypeCell("SURYO", 0, "6");
+  EXPECT_TRUE(TakeBoxes().empty());
+  EXPECT_EQ(Line().NSykdSuryo, Currency::Int(6));
+  doc_->slip().SaveSlip();
 }
 
 TEST_F(J9460CellEntry, LinesTakenOverFromAnOrderKeepTheirRules) {

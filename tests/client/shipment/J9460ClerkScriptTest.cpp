@@ -72,17 +72,6 @@ class J9460ClerkScript : public shipment_test::ShipmentEntryFixture {
       Key(Qt::Key_Tab);
     ASSERT_EQ(FocusedId(step), id) << step;
   }
-  // Tab presses from the header into the grid, then on to `cell`.
-  void TabIntoGridTo(const std::string& cell) {
-    for (int i = 0; i < 40 && !FocusInGrid(); ++i)
-      Key(Qt::Key_Tab);
-    ASSERT_TRUE(FocusInGrid());
-    for (int i = 0; i < 40 && CurrentCell() != cell; ++i) {
-      Key(Qt::Key_Tab);
-      ASSERT_TRUE(FocusInGrid()) << CurrentCell();
-    }
-    ASSERT_EQ(CurrentCell(), cell);
-  }
   // What the order's line has had shipped.
   static std::string Shipped() { return Value("SELECT NJucdHaraiRuikei FROM NJucd").ToText(); }
   static int Count(const std::string& sql) { return Value(sql).ToI4(); }

@@ -1,7 +1,9 @@
-// The shipment form as a clerk sees it: the controls on the screen font, the detail grid with
-// its 200 numbered lines in each layout, a loaded slip in every block and the form emptied for a
-// new slip, the cell texts and formats of the lines, the commands' enabling, the host records of
-// the context menu and the result, and the refusals of the host's messages.
+// Units of the shipment form's display, with slips loaded and the form's state set by code (what a
+// clerk's keys make of them is J9460FreeSlipKeys and the clerk suite): the controls on the screen
+// font, the detail grid with its 200 numbered lines in each layout, a loaded slip in every block
+// and the form emptied for a new slip, the cell texts and formats of the lines, the commands'
+// enabling, the host records of the context menu and the result, and the refusals of the host's
+// messages.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -200,6 +202,21 @@ TEST_F(J9460FormTest, EachDetailLayoutLoadsWithAndWithoutTheExpansionItems) {
       ASSERT_TRUE(view->LoadDetailLayout(c.lines, wide));
       EXPECT_EQ(CellText(view->controls().gridDetail, "GYONO", 199), "200");
       EXPECT_EQ(CellText(view->controls().gridDetail, "SCODE", 0), "A-100");
+      // The instruction's text has a place of its own beside the unit; the line kind is an
+      // edit-only cell that is never drawn over the line number.
+      nuvclient::CNuvTbl2& grid = view->controls().gridDetail;
+      int32_t l = 0, t = 0, r = 0, b = 0;
+      ASSERT_TRUE(grid.GetCellRect(0, "SIJI", 0, &l, &t, &r, &b));
+      EXPECT_GT(r - l, 0);
+      EXPECT_GT(b - t, 0);
+      int32_t ul = 0, ut = 0, ur = 0, ub = 0;
+      ASSERT_TRUE(grid.GetCellRect(0, "TANI", 0, &ul, &ut, &ur, &ub));
+      EXPECT_GE(ul, r) << "the unit lies beside the instruction";
+      EXPECT_EQ(ut, t);
+      int32_t ml = 0, mt = 0, mr = 0, mb = 0;
+      if (grid.GetCellRect(0, "MASTER", 0, &ml, &mt, &mr, &mb)) {
+        EXPECT_EQ((mr - ml) * (mb - mt), 0);
+      }
       SavePicture(std::string("j9460-layout-") + c.name + (wide ? "e" : ""));
     }
     view->GetDocument()->slip().SaveSlip();
@@ -360,10 +377,17 @@ TEST_F(J9460FormTest, AReducedRateLineColoursItsTaxCellsWithTheHighlight) {
   standard.TaxRateReducedFlg = 0;
   const std::vector<nuvtools::TaxCodeRecord> codes = {reduced, standard};
   nuvclient::CNuvTbl2& grid = view->controls().gridDetail;
+  bool customerValid = true;
   j9460::DetailGridDisplay display({grid,
                                     view->GetDocument()->slip(),
                                     [&] { return std::span<const nuvtools::TaxCodeRecord>(codes); },
-                                    {}});
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    {},
+                                    customerValid});
   const struct {
     int32_t row;
     const char* code;

@@ -1,8 +1,10 @@
-// The detail grid's events as a clerk meets them: F8 on a code cell opens its master's reference
-// and the pick fills the line with the next key in the grid; the code cells refuse what their
-// masters do not know; the guide of the cell under the cursor; a line's sticky note edited, shown
-// as a tooltip and written at once for a registered slip (446 when it cannot be, the note kept);
-// and the credit-limit check with its dialog answered both ways.
+// Units of the detail grid's events, on a slip whose header is set by code and with the cursor put
+// on the cell by code (the clerk's own road into the grid is J9460FreeSlipKeys and the clerk
+// suite): F8 on a code cell opens its master's reference and the pick fills the line with the next
+// key in the grid; the code cells refuse what their masters do not know; the guide of the cell
+// under the cursor; a line's sticky note edited, shown as a tooltip and written at once for a
+// registered slip (446 when it cannot be, the note kept); and the credit-limit check with its
+// dialog answered both ways.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,8 +1,9 @@
-// The detail lines of the shipment form typed by keys alone, the cursor walked by Tab and Enter
-// and the focused widget checked after each key: the amount lines (kind 1 with a cost, kind 2
-// without), the gross profit and profit rate of a goods line, the selling price of the layouts
-// that show it, and a product that went away after the clerk typed its code. The lines
-// registered are stored as the screen shows them, and the books add up.
+// The detail lines of the shipment form typed by keys, on a slip whose header is set by code and
+// from a row's first cell the cursor is put on by code; from there the cursor is walked by Tab and
+// Enter and the focused widget checked after each key: the amount lines (kind 1 with a cost, kind 2
+// without), the gross profit and profit rate of a goods line, the selling price of the layouts that
+// show it, and a product that went away after the clerk typed its code. The lines registered are
+// stored as the screen shows them, and the books add up.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,6 +1,7 @@
-// The shipment form's own dialogs as a clerk uses them, by keys alone: the rate calculation, the
-// discount back-calculation and the set products, each opened from the 操作 menu by its
-// mnemonic, answered by keys, the focused widget checked after each step, the line compared
+// The shipment form's own dialogs driven by keys, on a slip set up by code with the cursor put on
+// its line by code (a unit of each dialog's road, not the clerk's walk to the line): the rate
+// calculation, the discount back-calculation and the set products, each opened from the 操作 menu
+// by its mnemonic, answered by keys, the focused widget checked after each step, the line compared
 // with what typing it would have made.
 #include <gtest/gtest.h>
 

@@ -40,8 +40,10 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     TakeBoxes();
   }
 
-  // The header a clerk's customer entry leaves: the date, the customer, clerk and department
-  // brought in from the masters.
+  // The header a clerk's customer entry leaves, set by code for the units of line entry: the
+  // date, the customer (its code in the customer field, the form's flag of a valid customer),
+  // clerk and department brought in from the masters. The clerk's own road to it, by keys, is
+  // J9460FreeSlipKeys.
   void FreeSlip(int32_t orderId = 0) {
     doc_->ClearSlip();
     auto& header = doc_->Slip().header;
@@ -52,6 +54,7 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     header.NSykhConditionClass = 1;
     ASSERT_TRUE(doc_->ReloadSlip());
     header.NSykhNJuchID = orderId;
+    view_->controls().editCustomer.SetWindowText(header.NSykhNTmsmTcd.Utf8());
     view_->grid().SetCustomerValid(true);
     view_->grid().ShowDetailLines(-1);
     view_->totals().ShowTotals();
@@ -84,7 +87,8 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     const std::string key = grid_->GetCurCell(&row, nullptr);
     return key + "@" + std::to_string(row);
   }
-  // The clerk on (`key`, `row`) types `text` and Enter; the input stays in the grid.
+  // The cursor put on (`key`, `row`) by code, then `text` typed and Enter: a unit of the cell's
+  // commit, not the clerk's walk to the cell. The input stays in the grid.
   void TypeCell(const char* key, int32_t row, const std::string& text,
                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
     grid_->SetFocus();
@@ -95,6 +99,17 @@ class ShipmentEntryFixture : public ShipmentFormFixture {
     nuvo_test::ProcessEvents();
     Key(Qt::Key_Return, mods);
     EXPECT_TRUE(FocusInGrid()) << key;
+  }
+  // Tab presses from the header into the grid, then on to `cell`.
+  void TabIntoGridTo(const std::string& cell) {
+    for (int i = 0; i < 40 && !FocusInGrid(); ++i)
+      Key(Qt::Key_Tab);
+    ASSERT_TRUE(FocusInGrid());
+    for (int i = 0; i < 40 && CurrentCell() != cell; ++i) {
+      Key(Qt::Key_Tab);
+      ASSERT_TRUE(FocusInGrid()) << CurrentCell();
+    }
+    ASSERT_EQ(CurrentCell(), cell);
   }
   std::string Cell(const char* key, int32_t row = 0) const {
     return nuvclient::ValueText(grid_->GetCellValue(0, key, row));

@@ -115,23 +115,31 @@ class ShipmentFormFixture : public nuvo_test::SiteFixture {
   }
   int32_t RegisteredOrder() { return StoredNotebookOrder().first; }
 
-  // A shipment of 4 of a new order of 10 notebooks as the server builds it, not stored.
-  host::ClientSlip ShipmentOfNewOrder() {
-    const auto [orderId, orderNumber] = StoredNotebookOrder();
+  // A shipment of `quantity` of order `orderId` as the server builds it, not stored.
+  host::ClientSlip ShipmentOf(int32_t orderId, int32_t orderNumber, int64_t quantity) {
     auto shipments =
         Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
     host::ClientSlip slip;
     EXPECT_EQ(host::TakeOverShipment(*shipments, orderId, orderNumber, slip), com::S_OK)
         << LastError();
-    host::ShipPart(slip, 4);
+    host::ShipPart(slip, quantity);
     slip.header->MoveFirst();
     slip.lines->MoveFirst();
     return slip;
   }
+  // A shipment of 4 of a new order of 10 notebooks as the server builds it, not stored.
+  host::ClientSlip ShipmentOfNewOrder() {
+    const auto [orderId, orderNumber] = StoredNotebookOrder();
+    return ShipmentOf(orderId, orderNumber, 4);
+  }
 
-  // That shipment stored through the shipment front; its id.
-  int32_t StoredShipment() {
-    host::ClientSlip slip = ShipmentOfNewOrder();
+  // A shipment of `quantity` of order `orderId` stored through the shipment front; its id.
+  int32_t StoredShipmentOf(int32_t orderId, int32_t orderNumber, int64_t quantity) {
+    return Store(ShipmentOf(orderId, orderNumber, quantity));
+  }
+  // The shipment of 4 of a new order stored through the shipment front; its id.
+  int32_t StoredShipment() { return Store(ShipmentOfNewOrder()); }
+  int32_t Store(host::ClientSlip slip) {
     auto shipments =
         Create<nuvnsykregist::INUVONSykRegistWrap>(nuvnsykregist::kProgIdNUVONSykRegistWrap);
     com::IDispatch* shipped = nullptr;

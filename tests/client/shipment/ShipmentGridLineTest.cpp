@@ -24,6 +24,7 @@ class ShipmentGridLineTest : public shipment_test::ShipmentEntryFixture {
   void SetUp() override {
     ShipmentEntryFixture::SetUp();
     doc_->Slip().header.NSykhYmd1 = 20240510;
+    // Units of the grid's line display: the customer's check that lets lines show is set by code.
     view_->grid().SetCustomerValid(true);
   }
   void TearDown() override {

@@ -1,7 +1,9 @@
-// The shipment form's commands on the slip and on its lines, as a clerk runs them on a real site:
-// register from the keyboard and the form empty for the next slip, paging through the stored
-// slips, a change registered, the slip deleted (and refused while a sales slip draws from it),
-// copied into a new slip, the lines inserted, deleted, copied and pasted into another slip.
+// Units of the shipment form's commands on the slip and on its lines, on a real site; slips are set
+// up, the cursor placed and the command state noted by code where a case needs it (the clerk's
+// roads to them are in J9460FreeSlipKeys, J9460ClerkScript and the clerk suite): register from the
+// keyboard and the form empty for the next slip, paging through the stored slips, a change
+// registered, the slip deleted (and refused while a sales slip draws from it), copied into a new
+// slip, the lines inserted, deleted, copied and pasted into another slip.
 #include <gtest/gtest.h>
 
 #include <QApplication>

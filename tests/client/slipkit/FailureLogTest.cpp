@@ -1,6 +1,7 @@
 // The failure log of any screen: the entry's sections around the screen's slip text, and a new
 // file that starts with the byte-order mark while a second entry is appended behind the first.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,26 @@ TEST(FailureLog, ANewFileStartsWithTheMarkAndEntriesFollowEachOther) {
   EXPECT_EQ(bytes, std::string("\xFF\xFE"
                                "a\0b\0",
                                6));
+}
+
+// The log holds whole slips with their costs: it is the site's alone, and a link planted at its
+// name (to a file of the planter's, or anywhere) is never followed.
+TEST(FailureLog, IsPrivateAndNeverWrittenThroughALink) {
+  nuvo_test::TempHome home;
+  const mode_t oldMask = ::umask(022);
+  const std::string path = home.file("J6360.log");
+  ASSERT_TRUE(slipkit::AppendFailureLog(path, u"a"));
+  EXPECT_EQ(std::filesystem::status(path).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ::umask(oldMask);
+
+  const std::string target = home.file("planted.txt");
+  std::ofstream(target) << "theirs";
+  const std::string linked = home.file("J9460.log");
+  std::filesystem::create_symlink(target, linked);
+  EXPECT_FALSE(slipkit::AppendFailureLog(linked, u"a"));
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "theirs");
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "ComponentsFixture.h"
+#include "platform/complus/TestCaller.h"
 #include "platform/components/interfaces/ChecklistInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
+#include "tests/support/SiteUser.h"
 
 namespace {
 
@@ -18,27 +20,35 @@ class ChecklistReaderTest : public nuvo_test::ComponentsFixture {
  protected:
   void SetUp() override {
     ComponentsFixture::SetUp();
+    complus::testing::SetCallerAccountName("clerk");
+    nuvo_test::AddSiteUser("clerk");
     reader_ = Create<components::IChecklistReader>(components::kClsidChecklistReader);
   }
+  void TearDown() override {
+    complus::testing::SetCallerAccountName(std::nullopt);
+    ComponentsFixture::TearDown();
+  }
   // A stored slip of kind `kind` dated `date`, entered by `user`, with a goods line and a tax
-  // line; `noted` puts a sticky note on the goods line.
+  // line; `noted` puts a sticky note on the goods line. `state` is the condition class of the
+  // slip and its lines: 1 for a live slip.
   void AddSlip(int32_t id, int16_t kind, int32_t date, const std::string& user,
-               const std::string& approver = {}, bool noted = false) {
+               const std::string& approver = {}, bool noted = false, int16_t state = 1) {
     auto header = session().Prepare(
         "INSERT INTO NDfh (NDfhID, NDfhDkbn, NDfhDenno, NDfhYmd1, NDfhInputDate, NDfhInputUserID, "
-        "NDfhCheckDate, NDfhCheckUserID, NDfhYmd3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "NDfhCheckDate, NDfhCheckUserID, NDfhYmd3, NDfhConditionClass) VALUES (?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?)");
     header.Bind(1, Variant(id)).Bind(2, Variant(kind)).Bind(3, Variant(id * 10));
     header.Bind(4, Variant(date)).Bind(5, Variant(date)).Bind(6, Variant(user));
     header.Bind(7, Variant(approver.empty() ? 0 : date)).Bind(8, Variant(approver));
-    header.Bind(9, Variant(int32_t{20240520}));
+    header.Bind(9, Variant(int32_t{20240520})).Bind(10, Variant(state));
     header.Execute();
     for (const auto& [line, kindOfLine] : {std::pair{1, 0}, std::pair{201, 7}}) {
       auto insert = session().Prepare(
-          "INSERT INTO NDf (NDfNHedID, NDfDkbn, NDfEda, NDfMkbn, NDfFusenFlag) VALUES (?, ?, ?, ?, "
-          "?)");
+          "INSERT INTO NDf (NDfNHedID, NDfDkbn, NDfEda, NDfMkbn, NDfFusenFlag, NDfConditionClass) "
+          "VALUES (?, ?, ?, ?, ?, ?)");
       insert.Bind(1, Variant(id)).Bind(2, Variant(kind)).Bind(3, Variant(int16_t(line)));
       insert.Bind(4, Variant(int16_t(kindOfLine)));
-      insert.Bind(5, Variant(int16_t(noted && line == 1 ? 1 : 0)));
+      insert.Bind(5, Variant(int16_t(noted && line == 1 ? 1 : 0))).Bind(6, Variant(state));
       insert.Execute();
     }
   }
@@ -66,6 +76,26 @@ class ChecklistReaderTest : public nuvo_test::ComponentsFixture {
     for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext())
       ids.push_back(rows->GetValue("chkh_id").ToI4());
     return ids;
+  }
+
+  // The caller's rights over slip `id` of kind `kind`, or the failure of the read.
+  com::HRESULT ReadRight(int16_t kind, int32_t id, int32_t& right) {
+    ado::RecordsetPtr condition =
+        ado::MakeRecordset({{"sh_id", ado::adInteger, 4}, {"sh_date", ado::adInteger, 4}});
+    std::vector<Variant> values = {Variant(id), Variant(int32_t{20240531})};
+    condition->AppendRow(values);
+    condition->MoveFirst();
+    int32_t status = 0, journal = 0;
+    ado::RecordsetPtr header, lines;
+    right = -1;
+    return reader_->GetSlip(kind, condition.get(), right, status, journal, header, lines);
+  }
+  void Grant(const std::string& account, int32_t program, int32_t rights) {
+    auto insert = session().Prepare(
+        "INSERT INTO UserAuthority (UserAuthorityUserID, UserAuthorityProgram, "
+        "UserAuthorityRights) VALUES (?, ?, ?)");
+    insert.Bind(1, Variant(account)).Bind(2, Variant(program)).Bind(3, Variant(rights));
+    insert.Execute();
   }
 
   com::ComPtr<components::IChecklistReader> reader_;
@@ -130,6 +160,17 @@ TEST_F(ChecklistReaderTest, PeriodKindAndApprovalNarrowTheList) {
   EXPECT_EQ(reader_->GetApprovalList(50, empty.get(), rows), com::E_INVALIDARG);
 }
 
+// Beside the live slips (reflected, 1, and waiting for approval, 0: the slips a clerk checks and
+// approves) the table keeps the versions an update replaced and the deleted slips, retired as
+// condition class 9 or 10: only the live ones are listed.
+TEST_F(ChecklistReaderTest, OnlyLiveSlipsAreListed) {
+  AddSlip(1, 50, 20240515, "yamada");
+  AddSlip(2, 50, 20240515, "yamada", {}, false, 0);
+  AddSlip(3, 50, 20240515, "yamada", {}, false, 10);
+  AddSlip(4, 50, 20240515, "yamada", {}, false, 9);
+  EXPECT_EQ(Listed(50, Conditions(20240501, 20240531).get()), (std::vector<int32_t>{1, 2}));
+}
+
 TEST_F(ChecklistReaderTest, ASlipComesWithItsLinesInLineOrder) {
   AddSlip(7, 30, 20240515, "yamada");
   ado::RecordsetPtr condition =
@@ -146,10 +187,66 @@ TEST_F(ChecklistReaderTest, ASlipComesWithItsLinesInLineOrder) {
   EXPECT_EQ(lines->RecordCount(), 2);
   lines->MoveFirst();
   EXPECT_EQ(lines->GetValue("NDfEda").ToI4(), 1);
-  EXPECT_EQ(right, 3);
   // The same id under another kind is no slip.
   EXPECT_EQ(reader_->GetSlip(50, condition.get(), right, status, journal, header, lines),
             com::E_FAIL);
+}
+
+// The rights answered are the caller's own, by the program of the slip's kind (sales 12,
+// purchase 21, shipment 23; a row of program 0 stands for every program): change and delete
+// where the caller may change, nothing otherwise, and nothing over a deleted version.
+TEST_F(ChecklistReaderTest, TheSlipRightIsTheCallersOwn) {
+  AddSlip(1, 50, 20240515, "yamada");
+  AddSlip(2, 10, 20240515, "yamada");
+  AddSlip(3, 30, 20240515, "yamada");
+  AddSlip(4, 50, 20240515, "yamada", {}, false, 9);
+  const struct {
+    const char* account;
+    std::vector<std::pair<int32_t, int32_t>> grants;  // program, rights
+    int16_t kind;
+    int32_t id;
+    int32_t right;
+  } cases[] = {
+      {"none", {}, 50, 1, 0},
+      {"approver", {{12, 2}}, 50, 1, 0},
+      {"changer", {{12, 1}}, 50, 1, 3},
+      {"changer", {{12, 1}}, 10, 2, 0},
+      {"everywhere", {{0, 3}}, 30, 3, 3},
+      {"own-row", {{0, 3}, {21, 0}}, 10, 2, 0},
+      {"buyer", {{21, 3}}, 10, 2, 3},
+      {"shipper", {{23, 1}}, 30, 3, 3},
+      {"deleted", {{12, 3}}, 50, 4, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.account) + " kind " + std::to_string(c.kind));
+    nuvo_test::AddSiteUser(c.account);
+    session()
+        .Prepare("DELETE FROM UserAuthority WHERE UserAuthorityUserID = ?")
+        .Bind(1, Variant(std::string(c.account)))
+        .Execute();
+    for (const auto& [program, rights] : c.grants)
+      Grant(c.account, program, rights);
+    complus::testing::SetCallerAccountName(std::string(c.account));
+    int32_t right = -1;
+    ASSERT_EQ(ReadRight(c.kind, c.id, right), com::S_OK) << LastError();
+    EXPECT_EQ(right, c.right);
+  }
+}
+
+// An account that is no user of the company reads neither the list nor a slip, as no business
+// call admits it.
+TEST_F(ChecklistReaderTest, ACallerWhoIsNoUserIsRefused) {
+  AddSlip(1, 50, 20240515, "yamada");
+  Grant("stranger", 0, 3);
+  complus::testing::SetCallerAccountName("stranger");
+  ado::RecordsetPtr rows;
+  EXPECT_EQ(reader_->GetApprovalList(50, Conditions(20240501, 20240531).get(), rows),
+            com::E_ACCESSDENIED);
+  EXPECT_FALSE(rows);
+  EXPECT_NE(LastError().find("stranger"), std::string::npos) << LastError();
+  int32_t right = -1;
+  EXPECT_EQ(ReadRight(50, 1, right), com::E_ACCESSDENIED);
+  EXPECT_EQ(right, 0);
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ TEST(DatabaseProbe, DescribesAServerFromItsVersionText) {
             "   Collation:C\r\n\r\n");
   EXPECT_EQ(dp::WithoutPassword("postgresql://clerk:pw@db:5432/nuvo?password=x&sslmode=require"),
             "postgresql://clerk@db:5432/nuvo?sslmode=require");
+  EXPECT_EQ(dp::WithoutPassword("postgresql://db/nuvo?sslpassword=k&pass%77ord=x&sslmode=require"),
+            "postgresql://db/nuvo?sslmode=require");
   EXPECT_EQ(dp::WithoutPassword("postgresql:///nuvo?host=/run/pg&user=nuvo"),
             "postgresql:///nuvo?host=/run/pg&user=nuvo");
 }

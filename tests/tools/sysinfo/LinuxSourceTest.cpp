@@ -128,6 +128,13 @@ TEST(SecretMask, HidesThePasswordOfEveryUri) {
             "postgresql://clerk:********@db/nuvo?sslmode=require&password=********#service");
   EXPECT_EQ(MaskUriPasswords("a postgresql://db/nuvo?password=pw and http://h:80/p"),
             "a postgresql://db/nuvo?password=******** and http://h:80/p");
+  // Every key of libpq's that carries a secret, and a key percent-encoded, which libpq decodes.
+  EXPECT_EQ(MaskUriPasswords("postgresql://db/nuvo?sslpassword=k1&sslmode=verify-full"),
+            "postgresql://db/nuvo?sslpassword=********&sslmode=verify-full");
+  EXPECT_EQ(MaskUriPasswords("postgresql://db/nuvo?pass%77ord=pw&PASS%57ORD=pw&ssl%70assword=k"),
+            "postgresql://db/nuvo?pass%77ord=********&PASS%57ORD=********&ssl%70assword=********");
+  EXPECT_EQ(MaskUriPasswords("postgresql://db/nuvo?application_name=a%2"),
+            "postgresql://db/nuvo?application_name=a%2");
   EXPECT_EQ(MaskUriPasswords("smb://user@host/printer"), "smb://user@host/printer");
   EXPECT_EQ(MaskUriPasswords("no uri here: a:b@c"), "no uri here: a:b@c");
   EXPECT_TRUE(IsSecretName("DbPassword"));

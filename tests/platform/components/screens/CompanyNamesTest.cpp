@@ -117,8 +117,8 @@ TEST_F(CompanyNamesTest, ADeliveryNoteCarriesTheCompanyNameChosen) {
   };
   auto session = database::Database::ThreadSession();
   session->Execute(
-      "INSERT INTO NDfh (NDfhID, NDfhOldID, NDfhDenno, NDfhYmd1, NDfhLink1OldID, NDfhTanOldID, "
-      "NDfhBmnOldID) VALUES (900, 900, 77, 20250331, 1002, 0, 0)");
+      "INSERT INTO NDfh (NDfhID, NDfhOldID, NDfhDkbn, NDfhDenno, NDfhYmd1, NDfhLink1OldID, "
+      "NDfhTanOldID, NDfhBmnOldID) VALUES (900, 900, 50, 77, 20250331, 1002, 0, 0)");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice * 10 + c.customerSet);
     // The customer's choice in its master (大阪物産, C002).

@@ -91,22 +91,30 @@ std::vector<components::PrintedPage> ReadPages(components::INUVOOutputImage& ima
   return pages;
 }
 
-PrintedRun PrintPages(const std::vector<components::PrintedPage>& pages, const std::string& program,
+PrintedRun PrintPages(std::vector<components::PrintedPage> pages, const std::string& program,
                       const std::string& pdf, const std::string& title) {
   PrintedRun run;
   run.pdf = pdf;
-  run.pages = pages;
-  ui::PrintSettings settings;
+  std::map<int32_t, std::optional<components::FormDescription>> forms;
+  const auto formOf = [&](int32_t format) -> const components::FormDescription* {
+    if (!forms.contains(format))
+      forms[format] = components::FormFiles::Find(program, format);
+    return forms[format] ? &*forms[format] : nullptr;
+  };
+  // As the engine does: each page told of how many it is, on the sheet of the first page's form.
+  components::FormDrawer::CountDocumentPages(pages, formOf);
+  const components::FormDescription* first = pages.empty() ? nullptr : formOf(pages[0].formatId);
+  ui::PrintSettings settings = first != nullptr
+                                   ? ui::PaperOfSize(first->paperWidth, first->paperHeight)
+                                   : ui::PrintSettings{};
   settings.outputFile = pdf;
   ui::CPrintDC document(settings);
   EXPECT_GT(document.StartDoc(title), 0) << pdf;
   run.left = document.GetDeviceCaps(ui::PHYSICALOFFSETX);
   run.top = document.GetDeviceCaps(ui::PHYSICALOFFSETY);
   run.scale = 72.0 / ui::CPrintDC::kPrintDpi;
-  std::map<int32_t, std::optional<components::FormDescription>> forms;
+  run.pages = pages;
   for (const components::PrintedPage& page : pages) {
-    if (!forms.contains(page.formatId))
-      forms[page.formatId] = components::FormFiles::Find(program, page.formatId);
     document.StartPage();
     if (const auto& form = forms[page.formatId]) {
       components::FormDrawer(*form, title).Draw(document, page, &run.boxes);
@@ -211,15 +219,19 @@ void ExpectWholeFields(const PrintedRun& run, const std::vector<components::Prin
   for (const auto& [field, value] : pages[0].header) {
     if (value.empty())
       continue;
-    const auto drawn = std::find_if(run.boxes.begin(), run.boxes.end(),
-                                    [&](const auto& box) { return box.source == field; });
-    if (drawn == run.boxes.end()) {
+    // Drawn whole, between the texts its box puts around it, on one line or broken onto several.
+    std::string shown;
+    for (const DrawnBox& box : run.boxes) {
+      if (box.page != 1 || box.source != field)
+        continue;
+      EXPECT_EQ(box.drawn, box.value) << field;
+      shown += box.value;
+    }
+    if (shown.empty()) {
       ADD_FAILURE() << field << " is not drawn";
       continue;
     }
-    // Drawn whole, between the texts its box puts around it.
-    EXPECT_EQ(drawn->drawn, drawn->value) << field;
-    EXPECT_NE(drawn->value.find(value), std::string::npos) << field << ": " << drawn->value;
+    EXPECT_NE(shown.find(value), std::string::npos) << field << ": " << shown;
   }
 }
 

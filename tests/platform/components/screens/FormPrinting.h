@@ -24,9 +24,11 @@ struct PrintedRun {
   double scale = 1;
 };
 
-// Prints `pages` into the PDF file `pdf` (A4 portrait), each by the site's form of
-// `program` and its format, or as the plain table.
-PrintedRun PrintPages(const std::vector<components::PrintedPage>& pages, const std::string& program,
+// Prints `pages` into the PDF file `pdf` (on the sheet of the first page's form, as the engine
+// prints when no page setup is kept, else A4 portrait), each by the site's form of
+// `program` and its format, or as the plain table, the pages of each document counted as the
+// engine counts them.
+PrintedRun PrintPages(std::vector<components::PrintedPage> pages, const std::string& program,
                       const std::string& pdf, const std::string& title);
 
 // Every page of `image`, read by the engine's paging loop.
@@ -39,7 +41,8 @@ std::vector<components::PrintedPage> ReadPages(components::INUVOOutputImage& ima
 std::vector<std::string> BoxFaults(const PrintedRun& run);
 
 // Each box of `run` shows its whole field (no fault of BoxFaults), and every non-empty header
-// field of the first of `pages` is drawn, whole, as some box's source. Reported as test failures.
+// field of the first of `pages` is drawn, whole, by the boxes of its source on the first page
+// (a text broken onto lines by several). Reported as test failures.
 void ExpectWholeFields(const PrintedRun& run, const std::vector<components::PrintedPage>& pages);
 
 // The words of the file's pages: their text and box in points (pdftotext -bbox).

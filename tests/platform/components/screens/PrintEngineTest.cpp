@@ -166,8 +166,9 @@ TEST_F(PrintEngineTest, EveryProducerIsPrintedWholeEachPageOnce) {
       newest = std::max(newest, f);
     EXPECT_EQ(nuvo_test::PdfPageCount(newest), 2);
     const std::string text = nuvo_test::PdfText(newest);
-    for (const char* shown :
-         {"売上伝票", "株式会社東京商店", "1001", "1002", "テスト商品6", "7,200"})
+    // Each page tells of how many it is: the engine reads the whole image before the first.
+    for (const char* shown : {"売上伝票", "株式会社東京商店", "1001", "1002", "テスト商品6",
+                              "7,200", "- 1 / 2 -", "- 2 / 2 -"})
       EXPECT_NE(text.find(shown), std::string::npos) << shown;
   }
 }

@@ -2,6 +2,7 @@
 // with the largest values its fields allow, every row kind and every element it shows only at
 // times; nothing is cut (the text read back from the PDF file equals what was drawn, and a number
 // equals its value); form files that cannot be used are refused with what is wrong.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include "host/SiteSetup.h"
 #include "platform/components/screens/FormFiles.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/ui/Printing.h"
 #include "tests/platform/components/screens/FormPrinting.h"
 #include "tests/platform/components/screens/ScreenSite.h"
 
@@ -317,8 +319,10 @@ class PrintFormsTest : public nuvo_test::ScreenSite {
 
   static std::vector<std::string> ShippedForms() {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(components::FormFiles::Folder()))
-      files.push_back(entry.path().string());
+    for (const auto& entry : std::filesystem::directory_iterator(components::FormFiles::Folder())) {
+      if (entry.path().filename() != components::FormFiles::kFormatTable)
+        files.push_back(entry.path().string());
+    }
     std::sort(files.begin(), files.end());
     return files;
   }
@@ -338,9 +342,9 @@ TEST_F(PrintFormsTest, EveryFormHoldsTheLargestValuesItsFieldsAllow) {
       byProgram[form.program].push_back(std::move(page));
     }
   }
-  EXPECT_EQ(byProgram.size(), 11u)
-      << "billing and payment statements, the three detail lists, the shipment slip's notes, "
-         "the three checklists, the order screen's check lists and purchase-order forms";
+  EXPECT_EQ(byProgram.size(), 12u)
+      << "billing and payment statements, the three detail lists, the sales and shipment slips' "
+         "notes, the three checklists, the order screen's check lists and purchase-order forms";
   for (const auto& [program, pages] : byProgram) {
     SCOPED_TRACE(program);
     const forms_test::PrintedRun run = forms_test::PrintPages(
@@ -354,6 +358,41 @@ TEST_F(PrintFormsTest, EveryFormHoldsTheLargestValuesItsFieldsAllow) {
   }
   for (const std::string& fault : faults)
     ADD_FAILURE() << fault;
+}
+
+// Every amount a shipped form shows is shown as money (with its separators), whatever the image
+// gives it as: a field named as an amount, a tax, a total or a price is never a plain text.
+TEST_F(PrintFormsTest, EveryMoneyFieldOfEveryFormIsShownAsMoney) {
+  const std::vector<std::string> money{"Kingaku",    "Zeigaku", "Sotozei", "Uchizei",
+                                       "Zeinuki",    "金額",    "税額",    "合計",
+                                       "課税対象額", "Tanka",   "単価"};
+  const auto check = [&](const std::vector<TextPart>& parts, const std::string& where) {
+    for (const TextPart& p : parts) {
+      if (!p.field)
+        continue;
+      const bool amount = std::any_of(money.begin(), money.end(), [&](const std::string& m) {
+        return p.field->name.find(m) != std::string::npos;
+      });
+      if (amount && p.kind != ValueKind::kMoney && p.kind != ValueKind::kQuantity)
+        ADD_FAILURE() << where << ": " << p.field->name << " is not shown as money";
+    }
+  };
+  for (const std::string& file : ShippedForms()) {
+    const FormDescription form = components::FormFiles::Load(file);
+    for (const auto* elements : {&form.page, &form.header}) {
+      for (const auto& e : *elements) {
+        check(e.parts, file);
+        for (const auto& cell : e.cells)
+          check(cell.parts, file);
+      }
+    }
+    if (form.body) {
+      for (const auto& kind : form.body->kinds) {
+        for (const auto& cell : kind.cells)
+          check(cell.parts, file);
+      }
+    }
+  }
 }
 
 // A format without a form is drawn as the plain table of its fields: the statement's own fields
@@ -386,6 +425,89 @@ TEST_F(PrintFormsTest, APlainTableCutsNoValue) {
   for (const std::string& fault : faults)
     ADD_FAILURE() << fault;
   forms_test::SavePictures(run.pdf, "plain-table-largest", 1, 1);
+}
+
+// A statement's addressee of 40 letters is broken onto two lines of its box, at a size a person
+// reads (not drawn on one line at about 6 points beside the building line above it).
+TEST_F(PrintFormsTest, ALongAddresseeIsBrokenOntoTwoLinesBeforeItIsDrawnSmaller) {
+  std::string addressee;
+  for (int i = 0; i < 40; ++i)
+    addressee += "宛";
+  PrintedPage page;
+  page.number = 1;
+  page.formatId = 0;
+  page.headerRecord.names = {"PrKeisyoAtena1", "PrBuildingAddress"};
+  page.headerRecord.rows = {
+      {Variant(addressee), Variant("東京都千代田区千代田一丁目一番一号 ヌーボビル")}};
+  const forms_test::PrintedRun run =
+      forms_test::PrintPages({page}, "J7420", OutputFile("statement-long-addressee.pdf"), "請求書");
+  for (const std::string& fault : forms_test::BoxFaults(run))
+    ADD_FAILURE() << fault;
+  std::vector<components::DrawnBox> lines;
+  for (const components::DrawnBox& box : run.boxes) {
+    if (box.source == "PrKeisyoAtena1")
+      lines.push_back(box);
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].drawn + lines[1].drawn, addressee);
+  const int32_t eightPoints = 8 * ui::CPrintDC::kPrintDpi / 72;
+  for (const components::DrawnBox& line : lines)
+    EXPECT_GE(line.pixels, eightPoints) << line.drawn;
+  forms_test::SavePictures(run.pdf, "statement-long-addressee", 1, 1);
+}
+
+// A statement's party without telephone and fax numbers shows no bare "TEL" and "FAX" captions.
+TEST_F(PrintFormsTest, AnEmptyTelephoneShowsNoCaption) {
+  for (const int32_t format : {0, 5}) {
+    SCOPED_TRACE(format);
+    PrintedPage page;
+    page.number = 1;
+    page.formatId = format;
+    page.headerRecord.names = {"PrNColTitle1", "PrNColTitle2", "PrTel", "PrFax"};
+    page.headerRecord.rows = {{Variant("TEL"), Variant("FAX"), Variant::Null(), Variant("")}};
+    const forms_test::PrintedRun run =
+        forms_test::PrintPages({page}, "J7420", OutputFile("statement-no-telephone.pdf"), "請求書");
+    for (const components::DrawnBox& box : run.boxes) {
+      EXPECT_TRUE(box.source != "PrNColTitle1" && box.source != "PrNColTitle2")
+          << "the caption \"" << box.drawn << "\" is drawn";
+    }
+  }
+}
+
+// A format the format table names prints as the form it names; a table naming no form file of
+// the folder ends the run with what is wrong, and a format's own file wins over the table.
+TEST_F(PrintFormsTest, TheFormatTableNamesTheFormAFormatPrintsAs) {
+  struct Case {
+    const char* table;
+    com::HRESULT result;
+    int32_t rows;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"J7420": {"9": "J7420-3"}})", com::S_OK, 46, ""},
+      {R"({"J7420": {"9": "../Forms/J7420-3"}})", com::E_FAIL, 0,
+       "formats.json: J7420 9 names no form file of the forms folder"},
+      {R"({"J7420": {"9": "J7420-77"}})", com::E_FAIL, 0, "J7420-77.json: no such form file"},
+      {R"(["J7420"])", com::E_FAIL, 0, "the format table is no JSON object"},
+  };
+  const std::string table = components::FormFiles::Folder() + "/formats.json";
+  auto engine = Create<components::IPrintSetup>(components::kClsidPrintSetup);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    std::ofstream(table) << c.table;
+    ASSERT_EQ(engine->Prepare(nullptr, "J7420", 11), com::S_OK);
+    int32_t rows = -1;
+    EXPECT_EQ(engine->GetBodyRows(1, 9, "請求書", nullptr, &rows), c.result);
+    EXPECT_EQ(rows, c.rows);
+    if (c.result != com::S_OK)
+      EXPECT_NE(LastError().find(c.fault), std::string::npos) << LastError();
+  }
+  // The table names a form for format 0, which has its own.
+  std::ofstream(table) << R"({"J7420": {"0": "J7420-3"}})";
+  ASSERT_EQ(engine->Prepare(nullptr, "J7420", 11), com::S_OK);
+  int32_t rows = 0;
+  ASSERT_EQ(engine->GetBodyRows(1, 0, "請求書", nullptr, &rows), com::S_OK);
+  EXPECT_EQ(rows, 33);
 }
 
 // A form file the engine cannot use ends the run with what is wrong, naming the file.

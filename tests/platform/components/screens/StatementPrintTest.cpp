@@ -273,13 +273,14 @@ TEST_F(StatementPrintTest, TheMayStatementsOfTheRunCommandReadAsBillingStatement
   const auto pages = StatementPages(*conditions, 0);
   ASSERT_EQ(pages.size(), 1u) << "C001's statement (C002 has nothing to bill)";
   const forms_test::PrintedRun run = Printed(pages, "J7420", "statement-may", 1);
-  ExpectShown(run, 1,
-              {"請　求　書", "2024年5月31日締切分", "No. 000001", "1 頁", "株式会社東京商店 本店",
-               "御中", "得意先コード：C001", "株式会社ヌーボ商事", "前回御請求額", "御入金額",
-               "繰越金額", "今回御買上額（税込）", "今回御請求額", "4,502", "2024/05/15", "P002",
-               "緑茶 500ml", "24", "本", "110", "2,640", "ノート A4", "1,500",
-               // The sample slip's consumption tax, by rate.
-               "  消費税等 10%", "150", "  消費税等  8%※", "212", "【合　　　　計】"});
+  ExpectShown(
+      run, 1,
+      {"請　求　書", "2024年5月31日締切分", "No. 000001", "1 / 1 頁", "株式会社東京商店 本店",
+       "御中", "得意先コード：C001", "株式会社ヌーボ商事", "前回御請求額", "御入金額", "繰越金額",
+       "今回御買上額（税込）", "今回御請求額", "4,502", "2024/05/15", "P002", "緑茶 500ml", "24",
+       "本", "110", "2,640", "ノート A4", "1,500",
+       // The sample slip's consumption tax, by rate.
+       "  消費税等 10%", "150", "  消費税等  8%※", "212", "【合　　　　計】"});
 }
 
 TEST_F(StatementPrintTest, AStatementOfManyPagesReadsAsOneWithItsCopies) {
@@ -295,17 +296,17 @@ TEST_F(StatementPrintTest, AStatementOfManyPagesReadsAsOneWithItsCopies) {
   for (const int32_t page : {3, 5, 7})
     forms_test::SavePictures(run.pdf, "statement-many", page, page);
   ExpectShown(run, 1,
-              {"No. 000001", "1 頁", "株式会社東京商店 本店", "52,800", "23,072",
+              {"No. 000001", "1 / 1 頁", "株式会社東京商店 本店", "52,800", "23,072",
                "［入金（振　込）］", "りんごジュース 1L", " 8.0%※", "10.0%"});
-  ExpectShown(run, 2, {"【控】", "No. 000001", "1 頁", "23,072"});
+  ExpectShown(run, 2, {"【控】", "No. 000001", "1 / 1 頁", "23,072"});
   ExpectShown(run, 3,
-              {"No. 000002", "1 頁", "大阪物産株式会社", "■ 大阪物産株式会社", "386,400",
+              {"No. 000002", "1 / 3 頁", "大阪物産株式会社", "■ 大阪物産株式会社", "386,400",
                "調　整　額", "440", "540,161", "［入金（現　金）］", "50,000"});
   ExpectShown(run, 5,
-              {"No. 000002", "2 頁", "■ 大阪物産株式会社 名古屋支店", "期日：2024/08/30", "136,400",
-               "【小　　　　計】"});
-  ExpectShown(run, 7, {"No. 000002", "3 頁", "【合　　　　計】", "540,601"});
-  ExpectShown(run, 8, {"【控】", "3 頁"});
+              {"No. 000002", "2 / 3 頁", "■ 大阪物産株式会社 名古屋支店", "期日：2024/08/30",
+               "136,400", "【小　　　　計】"});
+  ExpectShown(run, 7, {"No. 000002", "3 / 3 頁", "【合　　　　計】", "540,601"});
+  ExpectShown(run, 8, {"【控】", "3 / 3 頁"});
   for (const int32_t page : {5, 7})
     EXPECT_EQ(forms_test::DrawnText(run, page).find("今回御請求額"), std::string::npos)
         << "the totals stand on a statement's first page";

@@ -1,0 +1,75 @@
+#include "client/detaillist/ListKeys.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/ui/Messages.h"
+
+namespace j6390 {
+namespace {
+
+constexpr int32_t kShift = 1;
+constexpr int32_t kCtrl = 2;
+constexpr int32_t kAlt = 4;
+
+}  // namespace
+
+bool ListKeys::OnKeyDown(int32_t vk, int32_t shift) {
+  const uint32_t key = static_cast<uint32_t>(vk);
+  const int32_t rows = c_.grid.get_RowCount();
+  int32_t row = -1, area = -1;
+  c_.grid.GetCurCell(&row, &area);
+  if ((shift & kAlt) != 0 || rows <= 0)
+    return false;
+  if (shift == kCtrl && (key == ui::VK_END || key == ui::VK_HOME)) {
+    if (key == ui::VK_END && !c_.fetchAll())
+      return true;
+    MoveTo(key == ui::VK_END ? c_.grid.get_RowCount() - 1 : 0, false);
+    return true;
+  }
+  if (shift == kCtrl && key == 'A') {
+    c_.selectAll();
+    return true;
+  }
+  if (shift == kShift && key == ui::VK_F1 + 9) {
+    c_.contextMenu();
+    return true;
+  }
+  const bool vertical =
+      key == ui::VK_UP || key == ui::VK_DOWN || key == ui::VK_PRIOR || key == ui::VK_NEXT;
+  if (!vertical || row < 0)
+    return false;
+  if (shift != kShift && shift != 0)
+    return false;
+  if (shift == 0 && anchor_ < 0)
+    return false;  // the grid's own move
+  const int32_t page = std::max(1, c_.grid.get_VisibleRows() - 1);
+  const int32_t step = key == ui::VK_UP      ? -1
+                       : key == ui::VK_DOWN  ? 1
+                       : key == ui::VK_PRIOR ? -page
+                                             : page;
+  // A plain move after a Shift selection selects its own row again.
+  if (shift == 0) {
+    MoveTo(std::clamp(row + step, 0, rows - 1), false);
+    return true;
+  }
+  if (anchor_ < 0)
+    anchor_ = row;
+  MoveTo(std::clamp(row + step, 0, rows - 1), true);
+  return true;
+}
+
+void ListKeys::MoveTo(int32_t row, bool extend) {
+  int32_t current = -1, area = -1;
+  const std::string key = c_.grid.GetCurCell(&current, &area);
+  if (key.empty() || row < 0)
+    return;
+  c_.grid.SetCurCell(0, key, row);
+  if (!extend)
+    anchor_ = -1;
+  const int32_t from = extend ? std::min(anchor_, row) : row;
+  const int32_t to = extend ? std::max(anchor_, row) : row;
+  c_.grid.SelectRange(-1, -1, from, to);
+}
+
+}  // namespace j6390

@@ -1,0 +1,138 @@
+#include "clerk/ClerkRoad.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace clerk {
+
+Where Field(std::string caption) {
+  return {Where::Kind::kField, std::move(caption), 0, {}};
+}
+
+Where Cell(std::string key, int row) {
+  return {Where::Kind::kCell, std::move(key), row, {}};
+}
+
+Where Box(std::string text, std::string button) {
+  return {Where::Kind::kBox, std::move(text), 0, std::move(button)};
+}
+
+Where Asked(std::string text) {
+  return {Where::Kind::kAsked, std::move(text), 0, {}};
+}
+
+Where Menu(std::string item) {
+  return {Where::Kind::kMenu, std::move(item), 0, {}};
+}
+
+Where Screens(std::string open) {
+  return {Where::Kind::kScreens, std::move(open), 0, {}};
+}
+
+std::string Where::Describe() const {
+  switch (kind) {
+    case Kind::kField:
+      return "the field " + name;
+    case Kind::kCell:
+      return "the cell " + name + " of row " + std::to_string(row);
+    case Kind::kBox:
+      return "the box \"" + name + "\" on " + button;
+    case Kind::kAsked:
+      return "the box \"" + name + "\"";
+    case Kind::kMenu:
+      return "the menu item " + name;
+    case Kind::kScreens:
+      return "no box or menu, with the screens \"" + name + "\" open";
+    case Kind::kAny:
+      break;
+  }
+  return "anywhere";
+}
+
+bool Where::Matches(const FocusState& state) const {
+  if (state.Get("settled") != "yes")
+    return false;
+  switch (kind) {
+    case Kind::kField:
+      return !state.HasBox() && !state.InGrid() && state.Get("focus.caption") == name;
+    case Kind::kCell:
+      return !state.HasBox() && state.Get("grid.key") == name &&
+             state.Get("grid.row") == std::to_string(row);
+    case Kind::kBox:
+      return state.HasBox() && state.Get("modal.text") == name &&
+             state.Get("modal.button") == button;
+    case Kind::kAsked:
+      return state.HasBox() && state.Get("modal.text") == name;
+    case Kind::kMenu:
+      return state.Get("popup.item") == name;
+    case Kind::kScreens:
+      return !state.HasBox() && !state.Has("popup") && state.Get("screens") == name;
+    case Kind::kAny:
+      break;
+  }
+  return true;
+}
+
+void ClerkRoad::SetUp() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  // NUVO_CLERK_PICTURES moves the pictures elsewhere (copies of one road run side by side).
+  const char* root = std::getenv("NUVO_CLERK_PICTURES");
+  const std::filesystem::path folder =
+      std::filesystem::path(root != nullptr && *root != '\0' ? root : NUVO_CLERK_OUTPUT) /
+      (std::string(test->test_suite_name()) + "." + test->name());
+  desk_ = std::make_unique<Desk>(folder);
+}
+
+void ClerkRoad::TearDown() {
+  if (desk_ == nullptr)
+    return;
+  // Whatever the road did, the books add up afterwards.
+  const RunResult books = desk_->CheckBooks();
+  EXPECT_EQ(books.exitCode, 0) << "nuvo-host check-books:\n" << books.output;
+  desk_.reset();
+}
+
+FocusState ClerkRoad::Open(const std::string& programId, const Where& start,
+                           const std::vector<std::string>& before) {
+  return Check("open " + programId, desk_->Open(programId, before), start);
+}
+
+FocusState ClerkRoad::Key(const std::string& chords, const Where& then) {
+  return Check(chords, desk_->Key(chords), then);
+}
+
+FocusState ClerkRoad::Type(const std::string& text, const Where& then) {
+  return Check("type " + text, desk_->Type(text), then);
+}
+
+ClerkRoad::Rows ClerkRoad::SqlOnce(const std::string& query, size_t count) const {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  Rows rows = Sql(query);
+  while (rows.size() < count && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    rows = Sql(query);
+  }
+  return rows;
+}
+
+FocusState ClerkRoad::Check(const std::string& step, const FocusState& settled, const Where& then) {
+  // The client has taken the keys and settled, but a window it just opened gets the keyboard
+  // from the window manager, a process of its own: look again for a while, as a clerk waits for
+  // a window to come up, before calling the step wrong.
+  FocusState state = settled;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!then.Matches(state) && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    state = desk_->Look();
+  }
+  const std::filesystem::path picture = desk_->Picture(step);
+  EXPECT_TRUE(then.Matches(state))
+      << "after " << step << " the keyboard should be at " << then.Describe() << "; the screen ("
+      << picture.string() << ") shows:\n"
+      << state.Describe();
+  return state;
+}
+
+}  // namespace clerk

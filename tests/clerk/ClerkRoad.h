@@ -1,0 +1,79 @@
+// The fixture of a clerk's road: a desk (Desk.h) per test, steps that press keys and check
+// where the keyboard went after every one, a picture of every step, and the book check at the
+// end of every road.
+//
+// How a road reads (see README.md):
+//   Open("J6360", Field("伝　区"));
+//   Type("0", Field("伝　区"));
+//   Key("Return", Field("売　上　日"));
+//   Key("Return", Cell("SCODE", 0));
+//   Key("F12", Box("登録しますか？", "はい"));
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clerk/Desk.h"
+
+namespace clerk {
+
+// Where the keyboard is expected after a step.
+struct Where {
+  enum class Kind { kField, kCell, kBox, kAsked, kMenu, kScreens, kAny };
+  Kind kind = Kind::kAny;
+  // the field's caption, the cell's key, the box's text, the menu item, the open screens
+  std::string name;
+  int row = 0;         // a cell's row
+  std::string button;  // the box's focused button
+
+  std::string Describe() const;
+  // Whether `state` shows the keyboard there; false also when the client did not settle.
+  bool Matches(const FocusState& state) const;
+};
+
+// A header field or control, by the caption a clerk reads beside it (a button by its text).
+Where Field(std::string caption);
+// A grid cell by its column key and row.
+Where Cell(std::string key, int row);
+// A message box or question by its text, with `button` focused.
+Where Box(std::string text, std::string button);
+// A message box or question by its text, whichever control has the keyboard.
+Where Asked(std::string text);
+// An open menu with `item` highlighted (its text as the menu shows it, "&" marks included).
+Where Menu(std::string item);
+// No box and no menu open, with the screens `open` open ("J6360,J6390"; "" for none).
+Where Screens(std::string open);
+
+class ClerkRoad : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  // Ends the desk after the book check.
+  void TearDown() override;
+
+  // Opens the screen `programId` in the client host (after the screens `before`, which stay open
+  // behind it); the keyboard must be at `start`.
+  FocusState Open(const std::string& programId, const Where& start,
+                  const std::vector<std::string>& before = {});
+  // Presses `chords` (xdotool's names, space separated) and checks the keyboard is at `then`.
+  FocusState Key(const std::string& chords, const Where& then);
+  // Types `text` and checks the keyboard is at `then` (the text shows there).
+  FocusState Type(const std::string& text, const Where& then);
+
+  Desk& desk() { return *desk_; }
+  using Rows = std::vector<std::vector<std::string>>;
+  // The rows of `query` on the site's database.
+  Rows Sql(const std::string& query) const { return desk_->Sql(query); }
+  // The rows of `query` once there are at least `count` (a slip is stored in the background
+  // after the clerk registered it); what there is after a bounded wait.
+  Rows SqlOnce(const std::string& query, size_t count) const;
+
+ private:
+  FocusState Check(const std::string& step, const FocusState& settled, const Where& then);
+
+  std::unique_ptr<Desk> desk_;
+};
+
+}  // namespace clerk

@@ -1,0 +1,81 @@
+// The client host as a clerk uses it, by keys alone: every road that closes a screen asks about
+// a typed slip, and the ウィンドウ menu and Ctrl+F6 / Ctrl+Tab go between the open windows.
+#include <gtest/gtest.h>
+
+#include "clerk/ClerkRoad.h"
+
+namespace clerk {
+namespace {
+
+constexpr char kDropQuestion[] = "入力中の内容は失われます。よろしいですか？";
+
+class HostRoad : public ClerkRoad {
+ protected:
+  // Opens the order screen and types an order of two P001 for 東京商店 on 2026/03/16, the
+  // keyboard ending on the line's unit.
+  void TypeAnOrder() {
+    Open("J5240", Field("受　注　日"));
+    Type("20260316", Field("受　注　日"));
+    Key("Return", Field("得意先コード"));
+    Type("C001", Field("得意先コード"));
+    for (const char* next : {"見積番号", "直送先コード", "先方担当者", "担当者", "部　門",
+                             "プロジェクト2", "プロジェクト３", "摘　要"})
+      Key("Return", Field(next));
+    Key("Return", Cell("SCODE", 0));
+    Type("P001", Cell("SCODE", 0));
+    for (const char* next : {"HINMEI", "PROJECT", "SOUKO", "IRISU", "HAKOSU", "SURYO"})
+      Key("Return", Cell(next, 0));
+    Type("2", Cell("SURYO", 0));
+    Key("Return", Cell("TANI", 0));
+  }
+};
+
+// ファイル → 閉じる on a typed order asks before the order goes: いいえ keeps the order with the
+// keyboard back on its cell, はい closes the screen and nothing is stored. (The box opened from
+// a menu is checked by its text alone: which of its buttons has the keyboard first is the
+// window layer's, which leaves it on the menu bar today.)
+TEST_F(HostRoad, TheFileMenusCloseAsksBeforeATypedOrderGoes) {
+  TypeAnOrder();
+  Key("alt+f", Menu("登録"));
+  Key("Down", Menu("閉じる"));
+  Key("Return", Asked(kDropQuestion));
+  Key("Tab", Box(kDropQuestion, "いいえ(N)"));
+  Key("Return", Cell("TANI", 0));
+  Key("alt+f", Menu("登録"));
+  Key("Down", Menu("閉じる"));
+  Key("Return", Asked(kDropQuestion));
+  Key("Return", Screens(""));
+  EXPECT_TRUE(Sql("SELECT NJuchID FROM NJuch").empty());
+}
+
+// The sales slip screen's 閉じる by its mnemonic asks the same on a typed customer, answered
+// both ways.
+TEST_F(HostRoad, TheFileMenusCloseByItsMnemonicAsksBeforeATypedSlipGoes) {
+  Open("J6360", Field("伝　区"));
+  Key("Return", Field("売　上　日"));
+  Type("20260316", Field("売　上　日"));
+  Key("Return", Field("請　求　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("alt+f c", Asked(kDropQuestion));
+  Key("Tab", Box(kDropQuestion, "いいえ(N)"));
+  Key("Return", Field("得意先コード"));
+  Key("alt+f c", Asked(kDropQuestion));
+  Key("Return", Screens(""));
+}
+
+// Two screens open: ウィンドウ lists them and its number activates one; Ctrl+F6 and Ctrl+Tab
+// go round them, the keyboard back where it was in each.
+TEST_F(HostRoad, TheWindowMenuAndCtrlF6GoBetweenTheOpenScreens) {
+  Open("J6360", Field("伝　区"), {"J5240"});
+  Key("Return", Field("売　上　日"));
+  Type("20260316", Field("売　上　日"));
+  EXPECT_EQ(Key("alt+w", Menu("重ねて表示(&C)")).Get("screen"), "J6360");
+  EXPECT_EQ(Key("1", Field("受　注　日")).Get("screen"), "J5240");
+  EXPECT_EQ(Key("ctrl+F6", Field("売　上　日")).Get("screen"), "J6360");
+  EXPECT_EQ(Key("ctrl+Tab", Field("受　注　日")).Get("screen"), "J5240");
+  EXPECT_EQ(Key("ctrl+shift+Tab", Field("売　上　日")).Get("screen"), "J6360");
+}
+
+}  // namespace
+}  // namespace clerk

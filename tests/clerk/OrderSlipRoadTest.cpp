@@ -1,0 +1,199 @@
+// The order screen (J5240) as a clerk uses it, by keys alone.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "clerk/ClerkRoad.h"
+
+namespace clerk {
+namespace {
+
+class OrderSlipRoad : public ClerkRoad {
+ protected:
+  // From the slip date of a new slip: an order of 東京商店 (C001), or a purchase order of the
+  // supplier S001, for two of P001, with the due date checked by Alt+D when `dueDate`. The
+  // keyboard ends on the line's unit cell.
+  void TypeAnOrder(bool dueDate, bool purchase = false) {
+    const char* partner = purchase ? "仕入先コード" : "得意先コード";
+    const char* afterPartner = purchase ? "直送先コード" : "見積番号";
+    Key("Return", Field(partner));
+    Type(purchase ? "S001" : "C001", Field(partner));
+    Key("Return", Field(afterPartner));
+    if (dueDate) {
+      // The due date is captioned by its check box, which the report does not read.
+      Key("alt+d", Field(""));
+      Key("Return", Field(afterPartner));
+    }
+    if (!purchase)
+      Key("Return", Field("直送先コード"));
+    Key("Return", Field("先方担当者"));
+    Key("Return", Field("担当者"));
+    Key("Return", Field("部　門"));
+    Key("Return", Field("プロジェクト2"));
+    Key("Return", Field("プロジェクト３"));
+    Key("Return", Field("摘　要"));
+    Key("Return", Cell("SCODE", 0));
+    Type("P001", Cell("SCODE", 0));
+    Key("Return", Cell("HINMEI", 0));
+    Key("Return", Cell("PROJECT", 0));
+    Key("Return", Cell("SOUKO", 0));
+    Key("Return", Cell("IRISU", 0));
+    Key("Return", Cell("HAKOSU", 0));
+    Key("Return", Cell("SURYO", 0));
+    Type("2", Cell("SURYO", 0));
+    Key("Return", Cell("TANI", 0));
+  }
+  void ApproveWithdrawAndLeave(bool purchase) {
+    const char* date = purchase ? "発　注　日" : "受　注　日";
+    Open(purchase ? "P5240" : "J5240", Field(date));
+    TypeAnOrder(false, purchase);
+    Register(date);
+    Key("alt+o b", Field("検索終了(E)"));
+    Key("alt+o Down Down Down Return", Field("検索終了(E)"));
+    EXPECT_EQ(Sql("SELECT NJuchCheckDate > 0, NJuchCheckUserID FROM NJuch"), (Rows{{"1", "root"}}));
+    Key("alt+o Down Down Down Return", Field("検索終了(E)"));
+    EXPECT_EQ(Sql("SELECT NJuchCheckDate, COALESCE(NJuchCheckUserID, '') FROM NJuch"),
+              (Rows{{"0", ""}}));
+    Key("Return", Field(date));
+  }
+  void Register(const char* slipDate = "受　注　日") {
+    Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+    Key("Return", Field(slipDate));
+  }
+};
+
+// An order with its due date checked, registered; the next order starts without one, and is
+// stored without one.
+TEST_F(OrderSlipRoad, AnOrderWithADueDateThenOneWithout) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(true);
+  Register();
+  TypeAnOrder(false);
+  Register();
+  EXPECT_EQ(SqlOnce("SELECT NJuchID, NJuchYmd2 <> 0 FROM NJuch ORDER BY NJuchID", 2),
+            (Rows{{"1", "1"}, {"2", "0"}}));
+}
+
+// A stored order paged to by 操作 → 前伝票, approved through 承認 of the same menu (reached by
+// the arrows: a disabled item is passed over), the approval withdrawn the same way, and the
+// search ended by Enter on 検索終了: the new slip's date has the keyboard.
+TEST_F(OrderSlipRoad, AStoredOrderIsApprovedWithdrawnAndLeft) {
+  ApproveWithdrawAndLeave(false);
+}
+
+// The same for a purchase order.
+TEST_F(OrderSlipRoad, AStoredPurchaseOrderIsApprovedWithdrawnAndLeft) {
+  ApproveWithdrawAndLeave(true);
+}
+
+// A stored order paged to while the partner code of a new one is being typed shows its own
+// partner, and Tab from 検索終了 goes to its slip date.
+TEST_F(OrderSlipRoad, PagingFromThePartnerCodeShowsTheSlipsPartner) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Register();
+  Key("Return", Field("得意先コード"));
+  Type("C0", Field("得意先コード"));
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("Tab", Field("受　注　日"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("得意先コード"));
+  EXPECT_EQ(desk().Look().Get("focus.text"), "C001");
+}
+
+// The tax block of an order by keys: Alt+T takes the keyboard to the rates, each rate chosen
+// shows its own tax in the box after it, and a tax typed there is stored with the order.
+TEST_F(OrderSlipRoad, TheTaxBlockByKeys) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Key("alt+t", Field(" 消費税等(T)"));
+  // The other rate holds none of the line's tax; back on the line's rate, its tax.
+  Key("Up", Field(" 消費税等(T)"));
+  Key("Tab", Field(""));
+  EXPECT_EQ(desk().Look().Get("focus.text"), "");
+  Key("shift+Tab", Field(" 消費税等(T)"));
+  Key("Down", Field(" 消費税等(T)"));
+  Key("Tab", Field(""));
+  EXPECT_EQ(desk().Look().Get("focus.text"), "39");
+  Key("BackSpace BackSpace BackSpace", Field(""));
+  Type("45", Field(""));
+  Key("Return", Field("登録(S)"));
+  Register();
+  EXPECT_EQ(SqlOnce("SELECT NJuchKingaku2 / 10000 FROM NJuch", 1), (Rows{{"45"}}));
+}
+
+// The same for a purchase order (P5240): with its due date, then without.
+TEST_F(OrderSlipRoad, APurchaseOrderWithADueDateThenOneWithout) {
+  Open("P5240", Field("発　注　日"));
+  TypeAnOrder(true, true);
+  Register("発　注　日");
+  TypeAnOrder(false, true);
+  Register("発　注　日");
+  EXPECT_EQ(SqlOnce("SELECT NJuchID, NJuchYmd2 <> 0 FROM NJuch ORDER BY NJuchID", 2),
+            (Rows{{"1", "1"}, {"2", "0"}}));
+}
+
+// A stored order paged to, its memo changed by keys and registered: stored at once, and since
+// no order comes before it one box says both that it was stored and that none is left; the
+// search ends. Paged to again and deleted through 操作 → 伝票削除 after the question. Today a
+// box opened right after another one, or from a menu, comes up with none of its buttons holding
+// the keyboard (the window layer's), so the road is left out of the runs until that is mended.
+TEST_F(OrderSlipRoad, DISABLED_AStoredOrderIsChangedThenDeleted) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Register();
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("Tab", Field("受　注　日"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("得意先コード"));
+  // A stored order's estimate number is not typed over.
+  Key("Return", Field("直送先コード"));
+  Key("Return", Field("先方担当者"));
+  Key("Return", Field("担当者"));
+  Key("Return", Field("部　門"));
+  Key("Return", Field("プロジェクト2"));
+  Key("Return", Field("プロジェクト３"));
+  Key("Return", Field("摘　要"));
+  Type("MEMO2", Field("摘　要"));
+  Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Box("伝票番号[1]を更新しました。\\nこれ以上伝票はありません。", "OK"));
+  Key("Return", Field("受　注　日"));
+  EXPECT_EQ(Sql("SELECT NJuchTekmei FROM NJuch"), (Rows{{"MEMO2"}}));
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("alt+o Down Down Down Down Down Return",
+      Box("この伝票を削除します。よろしいですか？", "はい(Y)"));
+  Key("Return", Box("これ以上伝票はありません。", "OK"));
+  Key("Return", Field("受　注　日"));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NJuch"), (Rows{{"0"}}));
+}
+
+// Paging from every header field of a new order: 前伝票 from each field shows the stored order
+// with the keyboard on 検索終了, whose Enter gives a new order with the keyboard on its date;
+// the stored order keeps its partner through all of it.
+TEST_F(OrderSlipRoad, PagingFromEveryHeaderField) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Register();
+  const char* const fields[] = {"受　注　日",     "得意先コード", "見積番号", "直送先コード",
+                                "先方担当者",     "担当者",       "部　門",   "プロジェクト2",
+                                "プロジェクト３", "摘　要"};
+  for (size_t n = 0; n < std::size(fields); ++n) {
+    SCOPED_TRACE(fields[n]);
+    for (size_t k = 1; k <= n; ++k) {
+      Key("Return", Field(fields[k]));
+      // Paged from while typed, or typed whole to be left.
+      if (k == 1)
+        Type(n == 1 ? "C00" : "C001", Field(fields[k]));
+    }
+    Key("alt+o b", Field("検索終了(E)"));
+    Key("Return", Field("受　注　日"));
+  }
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("Tab", Field("受　注　日"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("得意先コード"));
+  EXPECT_EQ(desk().Look().Get("focus.text"), "C001");
+}
+
+}  // namespace
+}  // namespace clerk

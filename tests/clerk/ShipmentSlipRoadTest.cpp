@@ -1,0 +1,233 @@
+// The shipment slip screen (J9460) as a clerk uses it, by keys alone.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "clerk/ClerkRoad.h"
+#include "clerk/Process.h"
+
+namespace clerk {
+namespace {
+
+constexpr char kRegister[] = "伝票を登録します。よろしいですか？";
+constexpr char kDelete[] = "この伝票を削除します。よろしいですか？";
+constexpr char kNoMoreSlips[] = "これ以上伝票はありません。";
+
+class ShipmentSlipRoad : public ClerkRoad {
+ protected:
+  // From the ship date of a new slip: the customer C001 typed and the header walked into the
+  // grid's first line. The report names the memo field by the label just above it, the
+  // department's name.
+  void TypeTheHeader() {
+    Key("Return", Field("得意先コード"));
+    Type("C001", Field("得意先コード"));
+    Key("Return", Field("見積番号"));
+    Key("Return", Field("受注番号"));
+    Key("Return", Field("直送先コード"));
+    WalkToTheGrid();
+  }
+  // From the direct-delivery destination on through the header into the grid's first line.
+  void WalkToTheGrid() {
+    Key("Return", Field("先方担当者"));
+    Key("Return", Field("担当者"));
+    Key("Return", Field("部門"));
+    Key("Return", Field("営業第一部"));
+    Key("Return", Field("分類コード"));
+    Key("Return", Field("伝票区分"));
+    Key("Return", Cell("SCODE", 0));
+  }
+  // From the product code of line `row`: on to the quantity.
+  void WalkToTheQuantity(int row) {
+    Key("Return", Cell("SOUKO", row));
+    Key("Return", Cell("IRISU", row));
+    Key("Return", Cell("HAKOSU", row));
+    Key("Return", Cell("HINMEI", row));
+    Key("Return", Cell("SURYO", row));
+  }
+  // Product `code` and its quantity typed on line `row`, the keyboard then on the next line's
+  // product code.
+  void TypeLine(int row, const char* code, const char* quantity) {
+    Type(code, Cell("SCODE", row));
+    WalkToTheQuantity(row);
+    Type(quantity, Cell("SURYO", row));
+    for (const char* key :
+         {"TANI", "TANKA", "GENTANKA", "ARARI", "RIEKIRITSU", "BIKOU", "HKAKAKU", "NYUKA"})
+      Key("Return", Cell(key, row));
+    Key("Return", Cell("SCODE", row + 1));
+  }
+  // `chord` asks `question`; Tab twice comes back to はい (the first box of a desk may open
+  // before its button has the keyboard), and Enter answers it.
+  void Answer(const char* chord, const char* question, const Where& then) {
+    Key(chord, Where{});
+    Key("Tab", Box(question, "いいえ(N)"));
+    Key("Tab", Box(question, "はい(Y)"));
+    Key("Return", then);
+  }
+  // Another user approves every stored slip (on the site's database, as the approval does).
+  void ApproveTheSlips() {
+    const RunResult approved =
+        clerk::Run({{"sqlite3", (std::filesystem::path(desk().home()) / "nuvo.db").string(),
+                     "UPDATE NSykh SET NSykhCheckDate = 20260317, NSykhCheckUserID = 'suzuki'"}},
+                   std::chrono::seconds(20));
+    ASSERT_EQ(approved.exitCode, 0) << approved.output;
+  }
+  // The stored lines: product code and quantity, in line order.
+  Rows Lines(size_t count) const {
+    return SqlOnce(
+        "SELECT (SELECT DISTINCT NSmsmCode FROM NSmsm WHERE NSmsmOldID = d.NSykdNSmsmOldID),"
+        " d.NSykdSuryo / 10000 FROM NSykd d WHERE d.NSykdEda < 10000 ORDER BY d.NSykdEda",
+        count);
+  }
+};
+
+// Three products typed on a slip without an order, F12 registers it; 前伝票 finds it, the
+// first quantity is changed and registered again (no older slip: the form says so and empties);
+// 前伝票 finds it again and 伝票削除 deletes it.
+TEST_F(ShipmentSlipRoad, AFreeSlipOfThreeProductsIsTypedRegisteredFoundChangedAndDeleted) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  TypeLine(0, "P001", "3");
+  TypeLine(1, "P002", "5");
+  TypeLine(2, "P003", "2");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(Lines(3), (Rows{{"P001", "3"}, {"P002", "5"}, {"P003", "2"}}));
+
+  Key("alt+o b", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Key("Return", Field("直送先コード"));
+  WalkToTheGrid();
+  WalkToTheQuantity(0);
+  Type("4", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  Answer("F12", kRegister, Box(kNoMoreSlips, "OK"));
+  Key("Return", Field("出　荷　日"));
+  EXPECT_EQ(SqlOnce("SELECT NSykdSuryo / 10000 FROM NSykd WHERE NSykdEda = 0 AND "
+                    "NSykdSuryo = 40000",
+                    1),
+            (Rows{{"4"}}));
+  EXPECT_EQ(Lines(3), (Rows{{"P001", "4"}, {"P002", "5"}, {"P003", "2"}}));
+
+  Key("alt+o b", Field("出　荷　日"));
+  Answer("alt+o d", kDelete, Box(kNoMoreSlips, "OK"));
+  Key("Return", Field("出　荷　日"));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"0"}}));
+}
+
+// Alt+E on a new slip opens the 編集 menu and throws nothing away. A slip approved by another
+// user is shown as one that cannot change: the keyboard waits on 検索終了, whose Return ends the
+// browse and leaves the slip as it was; browsing again, Alt+E ends it too.
+TEST_F(ShipmentSlipRoad, AnApprovedSlipIsShownReadOnlyAndAltEEndsTheBrowse) {
+  Open("J9460", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  const FocusState menu = Key("alt+e", Where{});
+  EXPECT_EQ(menu.Get("popup"), "編集(&E)");
+  Key("Escape", Where{});
+  const FocusState back = Key("Escape", Field("得意先コード"));
+  EXPECT_EQ(back.Get("focus.text"), "C001");
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("Return", Field("直送先コード"));
+  WalkToTheGrid();
+  TypeLine(0, "P001", "3");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  ASSERT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  ApproveTheSlips();
+
+  // The status bar tells why, and no field's guidance stands.
+  const FocusState readOnly = Key("alt+o b", Field("検索終了(E)"));
+  EXPECT_EQ(readOnly.Get("status"), "承認済み               　   ");
+  Key("Return", Field("出　荷　日"));
+  Key("alt+o b", Field("検索終了(E)"));
+  Key("alt+e", Field("出　荷　日"));
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  EXPECT_EQ(Sql("SELECT NSykhCheckUserID FROM NSykh"), (Rows{{"suzuki"}}));
+}
+
+// The site's day has an order of 10 notebooks of which 4 were shipped. Its number typed, the list
+// of pending orders picks it, 明細毎指示 instructs the line: 一部 (2) and a quantity of 2, F12
+// registers the slip, and the order has 6 shipped. The rest is then taken over whole.
+TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverInPartThenWhole) {
+  const RunResult day = clerk::Run({{NUVO_HOST_PATH, "run"}}, std::chrono::seconds(120));
+  ASSERT_EQ(day.exitCode, 0) << day.output;
+  const Rows shipped =
+      Sql("SELECT NJucdHaraiRuikei / 10000 FROM NJucd WHERE NJucdNHedID = "
+          "(SELECT NSykhNJuchID FROM NSykh)");
+  ASSERT_EQ(shipped, (Rows{{"4"}}));
+  Open("J9460", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Type("1", Field("受注番号"));
+  // The list of the customer's pending orders opens on the order; OK takes it.
+  Key("Return", Where{});
+  Key("Tab", Box("", "OK"));
+  Key("Return", Box("", "全点出荷・自動"));
+  Key("Tab", Box("", "全点出荷・入力"));
+  Key("Tab", Box("", "明細毎指示"));
+  Key("Return", Field("直送先コード"));
+  Key("Return", Field("先方担当者"));
+  Key("Return", Field("担当者"));
+  Key("Return", Field("部門"));
+  Key("Return", Field("営業第一部"));
+  Key("Return", Field("分類コード"));
+  Key("Return", Field("伝票区分"));
+  Key("Return", Cell("SHUKKA", 0));
+  Type("2", Cell("SHUKKA", 0));
+  Key("Return", Cell("SOUKO", 0));
+  Key("Return", Cell("SURYO", 0));
+  Type("2", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  Answer("F12", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(SqlOnce("SELECT d.NSykdSuryo / 10000 FROM NSykd d JOIN NSykh h ON h.NSykhID = "
+                    "d.NSykdNHedID WHERE d.NSykdEda < 10000 ORDER BY h.NSykhID",
+                    2),
+            (Rows{{"4"}, {"2"}}));
+  EXPECT_EQ(SqlOnce("SELECT NJucdHaraiRuikei / 10000 FROM NJucd WHERE NJucdHaraiRuikei = 60000", 1),
+            (Rows{{"6"}}));
+
+  // The rest taken over whole: 全点出荷・自動 registers it at once, and the keyboard waits on
+  // the new slip's ship date.
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Type("1", Field("受注番号"));
+  Key("Return", Where{});
+  Key("Tab", Box("", "OK"));
+  Key("Return", Box("", "全点出荷・自動"));
+  Answer("Return", kRegister, Field("出　荷　日"));
+  EXPECT_EQ(
+      SqlOnce("SELECT NJucdHaraiRuikei / 10000 FROM NJucd WHERE NJucdHaraiRuikei = 100000", 1),
+      (Rows{{"10"}}));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"3"}}));
+}
+
+// The form's own keys: Alt+T names the tax box, which takes nothing on a new slip; Alt+R asks
+// before the typed slip goes, いいえ gives the keyboard back where it was, はい empties the form.
+TEST_F(ShipmentSlipRoad, TheFormsKeysDoWhatTheirCaptionsSay) {
+  constexpr char kDrop[] = "入力中の内容は失われます。よろしいですか？";
+  Open("J9460", Field("出　荷　日"));
+  Key("Return", Field("得意先コード"));
+  Type("C001", Field("得意先コード"));
+  Key("Return", Field("見積番号"));
+  Key("alt+t", Field("見積番号"));
+  Key("alt+r", Where{});
+  Key("Tab", Box(kDrop, "いいえ(N)"));
+  Key("Return", Field("見積番号"));
+  Key("Return", Field("受注番号"));
+  Key("alt+r", Where{});
+  Key("Tab", Box(kDrop, "いいえ(N)"));
+  Key("Tab", Box(kDrop, "はい(Y)"));
+  const FocusState emptied = Key("Return", Field("出　荷　日"));
+  EXPECT_EQ(emptied.Get("status"), "出荷日を入力します。　出荷する日付を入力します。");
+  const FocusState customer = Key("Return", Field("得意先コード"));
+  EXPECT_EQ(customer.Get("focus.text"), "");
+  EXPECT_TRUE(Sql("SELECT NSykhID FROM NSykh").empty());
+}
+
+}  // namespace
+}  // namespace clerk
