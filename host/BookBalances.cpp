@@ -1,6 +1,7 @@
 // Stock, order backlog, stock in transit and the arrangement figures per product and warehouse,
 // recomputed from the live slips and compared with the stock rows (NZms). A product and warehouse
-// without a stock row holds 0 of each.
+// without a stock row holds 0 of each. No slip books a provisional shipment backlog (NZmsKzan):
+// it holds 0.
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,7 @@ struct Figures {
   com::Currency inTransit;
   com::Currency arrangedStock;
   com::Currency arrangedBacklog;
+  com::Currency lotBacklog;  // no slip books one
 };
 
 // What a line of a slip of this kind does to the stock: +1 adds its quantity, -1 takes it, 0
@@ -155,7 +157,8 @@ void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out) {
   std::map<Place, Figures> stored;
   for (const LedgerBalance& row : ledger.balances) {
     stored[{row.product, row.warehouse}] = {row.stock,     row.orderedBacklog, row.receivedBacklog,
-                                            row.inTransit, row.arrangedStock,  row.arrangedBacklog};
+                                            row.inTransit, row.arrangedStock,  row.arrangedBacklog,
+                                            row.lotBacklog};
   }
   std::map<Place, std::pair<Figures, Figures>> both;
   for (const auto& [place, figures] : recomputed)
@@ -177,6 +180,9 @@ void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out) {
     Compare("arranged stock", place, pair.first.arrangedStock, pair.second.arrangedStock, out);
   for (const auto& [place, pair] : both)
     Compare("arranged backlog", place, pair.first.arrangedBacklog, pair.second.arrangedBacklog,
+            out);
+  for (const auto& [place, pair] : both)
+    Compare("provisional shipment backlog", place, pair.first.lotBacklog, pair.second.lotBacklog,
             out);
 }
 

@@ -20,6 +20,8 @@ std::vector<BookDifference> CheckBooks(const BookLedger& ledger) {
   CheckShipmentTotals(ledger, differences);
   CheckLinks(ledger, differences);
   CheckReferences(ledger, differences);
+  CheckStatements(ledger, differences);
+  CheckWholeAmounts(ledger, differences);
   return differences;
 }
 

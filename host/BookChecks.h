@@ -29,6 +29,10 @@ void CheckLinks(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookReferences.cpp: the orders, shipments and their lines that slips and lines name, and the
 // slips' numbers.
 void CheckReferences(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookStatements.cpp: each statement's balances against its receipts and sales.
+void CheckStatements(const BookLedger& ledger, std::vector<BookDifference>& out);
+// BookWholeAmounts.cpp: money kept in whole yen.
+void CheckWholeAmounts(const BookLedger& ledger, std::vector<BookDifference>& out);
 
 // ---- Shared by the areas ---------------------------------------------------------------------
 

@@ -9,9 +9,10 @@
 //   shipments, shipment lines every stored shipment slip                    NSykh, NSykd
 //   balances                  every stock row                               NZms
 //   totals                    the rows of the company (data kind 0), the    NMon
-//                             partners (10), the products (20) and the
-//                             slips' departments (80)
+//                             partners (10), the products (20), the
+//                             slips' employees (60) and departments (80)
 //   journals                  every journal slip                            Dfh
+//   statements                every billing and payment statement           NSst
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,7 @@ struct LedgerSlip {
   com::Currency amount;     // NDfhKingaku1
   com::Currency outerTax;   // NDfhKingaku2
   com::Currency innerTax;   // NDfhKingaku3
+  int32_t employee = 0;     // NDfhTanOldID
 };
 
 struct LedgerSlipLine {
@@ -142,6 +144,7 @@ struct LedgerBalance {
   com::Currency inTransit;        // NZmsShip: shipped, neither invoiced nor cancelled
   com::Currency arrangedStock;    // NZmsZai2: what arrangements hold of the stock
   com::Currency arrangedBacklog;  // NZmsHzan2: what they ordered and have not received
+  com::Currency lotBacklog;       // NZmsKzan: provisional shipments, which no slip books
 };
 
 struct LedgerTotal {
@@ -163,6 +166,21 @@ struct LedgerJournal {
   com::Currency amount;
 };
 
+struct LedgerStatement {
+  int32_t id = 0;
+  int16_t kind = 0;          // NSstDkbn: 2 billing, 0 payment
+  int32_t party = 0;         // NSstMstOldID
+  int32_t to = 0;            // NSstTo: the closing date
+  com::Currency carriedIn;   // NSstSei: the balance brought in
+  com::Currency received;    // NSstNyu
+  com::Currency discounts;   // NSstNebiki
+  com::Currency carried;     // NSstKuri: brought in less received
+  com::Currency sales;       // NSstUri: without tax
+  com::Currency tax;         // NSstZei
+  com::Currency withTax;     // NSstKomi
+  com::Currency newBalance;  // NSstZan
+};
+
 struct BookLedger {
   int16_t closingDay = 0;  // the company's monthly closing day
   std::vector<LedgerSlip> slips;
@@ -174,6 +192,7 @@ struct BookLedger {
   std::vector<LedgerBalance> balances;
   std::vector<LedgerTotal> totals;
   std::vector<LedgerJournal> journals;
+  std::vector<LedgerStatement> statements;
 };
 
 // Reads the ledger in one read transaction of `session`. Throws database::DatabaseError.

@@ -8,12 +8,15 @@
 // quantities also leave what was shipped and not yet invoiced. A reflected shipment slip adds its
 // goods lines, in the order line's decimals, to what was shipped of their order lines (orders
 // received only: a purchase order line's NJucdHaraiRuikei is what an arrangement consumed). Lines
-// that are not goods lines are sold nothing.
+// that are not goods lines are sold nothing. What an order received's line holds shipped is also
+// what its reflected shipment lines hold neither invoiced (NSykdRuikei) nor cancelled; and an
+// open goods line holds no more sold and shipped than its quantity.
 #include <map>
 #include <string>
 #include <unordered_map>
 
 #include "host/BookChecks.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Rounding.h"
 
 namespace host {
@@ -22,6 +25,7 @@ namespace {
 struct Moved {
   com::Currency sold;
   com::Currency shipped;
+  com::Currency inTransit;  // what its shipment lines hold neither invoiced nor cancelled
 };
 
 struct OrderIndex {
@@ -85,9 +89,12 @@ void AddShipments(const BookLedger& ledger, const OrderIndex& index,
         line.orderLine == 0)
       continue;
     const auto orderLine = index.lines.find(line.orderLine);
-    if (orderLine != index.lines.end() && orderLine->second->lineKind == 0)
-      moved[line.orderLine].shipped +=
-          ToDecimals(line.quantity, line.decimals, orderLine->second->decimals);
+    if (orderLine == index.lines.end() || orderLine->second->lineKind != 0)
+      continue;
+    const int16_t decimals = orderLine->second->decimals;
+    Moved& m = moved[line.orderLine];
+    m.shipped += ToDecimals(line.quantity, line.decimals, decimals);
+    m.inTransit += ToDecimals(line.quantity - line.invoiced, line.decimals, decimals);
   }
 }
 
@@ -117,6 +124,18 @@ void CheckOrderLines(const BookLedger& ledger, std::vector<BookDifference>& out)
     if (received && expected.shipped != line->shipped)
       out.push_back({"order line shipped, not invoiced", key, Amount(expected.shipped),
                      Amount(line->shipped)});
+    // The same by the shipment lines alone: what they hold neither invoiced nor cancelled (a
+    // sales line invoicing a shipment line without naming its order line shows here).
+    if (received && expected.inTransit != line->shipped)
+      out.push_back({"order line shipped, by its shipment lines", key, Amount(expected.inTransit),
+                     Amount(line->shipped)});
+    // An open goods line holds no more than ordered: the rest would be open backlog below 0.
+    const com::Currency moved = line->sold + (received ? line->shipped : com::Currency());
+    if (line->lineKind == 0 && line->done == 0 &&
+        nuvtools::CurrencyAbs(moved) > nuvtools::CurrencyAbs(line->quantity))
+      out.push_back({"open order line beyond its quantity", key,
+                     "at most " + Amount(nuvtools::CurrencyAbs(line->quantity)),
+                     Amount(line->sold) + " sold, " + Amount(line->shipped) + " shipped"});
   }
 }
 

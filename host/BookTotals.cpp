@@ -1,13 +1,14 @@
-// The monthly totals of the company (NMonDkbn 0), of each partner (10), each product (20) and each
-// slip department (80), recomputed from the live slips.
+// The monthly totals of the company (NMonDkbn 0), of each partner (10), each product (20), each
+// slip employee (60) and each slip department (80), recomputed from the live slips.
 //
 //   slips counted   reflected sales slips of classification 0-4, 7, 8, 9 (account kind 2) and
 //                   purchase slips of 0-5, 8, 9 (account kind 0 on account subject 0, else 1)
 //   month           the closing month of the slip date by the company's closing day
-//   rows of a slip  its partner (NDfhLink1OldID), its department (NDfhBmnOldID, when it names
-//                   one) and the company: each the slip's amount (NDfhKingaku1) and inner tax
-//                   (NDfhKingaku3), the gross profit and net amount of its lines, no quantity;
-//                   and one row per product its lines name, from those lines alone
+//   rows of a slip  its partner (NDfhLink1OldID), its employee and department (NDfhTanOldID,
+//                   NDfhBmnOldID, each when it names one) and the company: each the slip's amount
+//                   (NDfhKingaku1) and inner tax (NDfhKingaku3), the gross profit and net amount of
+//                   its lines, no quantity; and one row per product its lines name, from those
+//                   lines alone
 //   lines counted   kinds 0-3, and 7 with the tax included (NDfKomi 1)
 //   quantity        products only: NDfSuryo of a goods line (kind 0) of class 0 or 1
 //   amount          products: NDfKingaku
@@ -40,6 +41,7 @@ constexpr int16_t kTaxLine = 7;  // NDfMkbn of a consumption tax line
 constexpr int16_t kCompanyRow = 0;
 constexpr int16_t kPartnerRow = 10;
 constexpr int16_t kProductRow = 20;
+constexpr int16_t kEmployeeRow = 60;
 constexpr int16_t kDepartmentRow = 80;
 
 // Account kind, data kind, master id, year-month.
@@ -123,6 +125,9 @@ std::string KeyText(const TotalKey& key) {
     case kProductRow:
       row = "product " + std::to_string(id);
       break;
+    case kEmployeeRow:
+      row = "employee " + std::to_string(id);
+      break;
     default:
       row = "department " + std::to_string(id);
       break;
@@ -175,6 +180,8 @@ void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& o
     recomputed[{c.accountKind, kCompanyRow, 0, c.month}] += c.slipRows;
     if (c.slip->department != 0)
       recomputed[{c.accountKind, kDepartmentRow, c.slip->department, c.month}] += c.slipRows;
+    if (c.slip->employee != 0)
+      recomputed[{c.accountKind, kEmployeeRow, c.slip->employee, c.month}] += c.slipRows;
   }
 
   std::map<TotalKey, Sums> stored;
@@ -188,7 +195,8 @@ void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& o
   for (const auto& [key, sums] : stored)
     both[key].second = sums;
   // Data kind by data kind in the order of the rows: partners first, as the totals are read.
-  for (const int16_t dataKind : {kPartnerRow, kProductRow, kDepartmentRow, kCompanyRow}) {
+  for (const int16_t dataKind :
+       {kPartnerRow, kProductRow, kEmployeeRow, kDepartmentRow, kCompanyRow}) {
     for (const auto& [key, pair] : both) {
       if (std::get<1>(key) != dataKind || pair.first == pair.second)
         continue;

@@ -1,5 +1,6 @@
 #include "server/framework/OrderLineImages.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/AppendRow.h"
@@ -18,6 +20,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "schemagen/columns/slips.h"
 #include "server/framework/ComFailure.h"
@@ -27,12 +30,25 @@
 namespace framework {
 namespace {
 
+using nuvtools::AmountValue;
 using nuvtools::LongValue;
 using nuvtools::ShortValue;
 
 constexpr int16_t kChanged = 0;
 constexpr int16_t kDeleted = 1;
 constexpr int16_t kMade = 2;
+constexpr int16_t kLeft = 3;
+
+constexpr int16_t kOrderTaxLine = 7;
+
+// The line's own columns that scale with its quantity: a take-back that cannot put the line back
+// whole (a later slip changed it since) moves them by what the slip moved them.
+bool MovesWithQuantity(std::string_view column) {
+  static const std::set<std::string_view, std::less<>> kColumns = {
+      "NJucdSuryo", "NJucdKingaku", "NJucdGenka",   "NJucdBaika",
+      "NJucdArari", "NJucdSotozei", "NJucdUchizei", "NJucdHasu"};
+  return kColumns.contains(column);
+}
 
 // Columns an image neither compares nor puts back (named in the schema).
 bool FollowsTheSlips(std::string_view column) {
@@ -64,14 +80,19 @@ ado::RecordsetPtr Layout(std::string_view name) {
 }
 
 // A one-row copy of the current row of `rows` in the order-line layout.
-ado::RecordsetPtr CopyLine(const ado::Recordset& rows) {
-  ado::RecordsetPtr copy = Layout("NJucd");
+// A one-row copy of the current row of `rows` in the layout `layout`.
+ado::RecordsetPtr CopyRow(const ado::Recordset& rows, std::string_view layout) {
+  ado::RecordsetPtr copy = Layout(layout);
   copy->AddNew();
   for (int32_t i = 0; i < copy->FieldCount(); ++i)
     copy->SetValue(i, rows.GetValue(copy->Field(i).name));
   copy->Update();
   copy->MoveFirst();
   return copy;
+}
+
+ado::RecordsetPtr CopyLine(const ado::Recordset& rows) {
+  return CopyRow(rows, "NJucd");
 }
 
 ado::RecordsetPtr OwnImages(const ImageCaller& caller, const Tables& tables,
@@ -137,6 +158,37 @@ class ImageRows {
   std::vector<int32_t> at_;  // each line column's place among the image's, -1 for none
 };
 
+// A goods line whose sold or shipped quantities moved since its image was kept is finished as
+// they make it: by the flag of `image` (if any) where it agrees, else by the stored line's, else
+// finished once they reach its quantity.
+void SetFinished(ado::Recordset& edited, const ado::Recordset& stored,
+                 const ado::Recordset* image) {
+  if (ShortValue(edited, "NJucdMkbn") != 0)
+    return;
+  const com::Currency ordered = AmountValue(edited, "NJucdSuryo");
+  const com::Currency sold = AmountValue(edited, "NJucdRuikei");
+  const com::Currency shipped = AmountValue(edited, "NJucdHaraiRuikei");
+  const bool reached = ordered != com::Currency() &&
+                       nuvtools::CurrencyAbs(sold + shipped) >= nuvtools::CurrencyAbs(ordered);
+  const auto agrees = [&](const ado::Recordset& row) {
+    return (ShortValue(row, "NJucdSumiFlg") != 0) == reached;
+  };
+  const ado::Recordset* from = image != nullptr && agrees(*image) ? image
+                               : agrees(stored)                   ? &stored
+                                                                  : nullptr;
+  if (from != nullptr) {
+    edited.SetValue("NJucdSumiFlg", from->GetValue("NJucdSumiFlg"));
+    edited.SetValue("NJucdSumiFlgType", from->GetValue("NJucdSumiFlgType"));
+    return;
+  }
+  const int16_t type = !reached                     ? 0
+                       : shipped == com::Currency() ? 50
+                       : sold == com::Currency()    ? 25
+                                                    : 2;
+  edited.SetValue("NJucdSumiFlg", com::Variant(static_cast<int16_t>(reached ? 1 : 0)));
+  edited.SetValue("NJucdSumiFlgType", com::Variant(type));
+}
+
 // The image's line put back over the stored line `stored`, keeping what was sold and shipped of
 // it since.
 void PutBack(const ImageCaller& caller, const Tables& tables, const ado::Recordset& image,
@@ -150,6 +202,8 @@ void PutBack(const ImageCaller& caller, const Tables& tables, const ado::Records
   const bool movedSince =
       !(stored.GetValue("NJucdRuikei") == image.GetValue("NJucdRuikei")) ||
       !(stored.GetValue("NJucdHaraiRuikei") == image.GetValue("NJucdHaraiRuikei"));
+  if (movedSince)
+    SetFinished(*edited, stored, &image);
   edited->SetValue("NJucdZan",
                    movedSince ? com::Variant(remainder(*edited)) : image.GetValue("NJucdZan"));
   edited->Update();
@@ -179,6 +233,136 @@ void SetImageState(const ImageCaller& caller, const Tables& tables, int32_t imag
   CheckComResult(
       tables.writer->UpdateRecords(caller.userContext, database::kTableNJucdImage, row.get()));
 }
+
+// The order line's own columns (those an image compares and puts back).
+const std::vector<std::string>& OwnLineColumns() {
+  static const std::vector<std::string> kColumns = [] {
+    std::vector<std::string> columns;
+    const ado::RecordsetPtr line = Layout("NJucd");
+    for (int32_t i = 0; i < line->FieldCount(); ++i) {
+      if (!FollowsTheSlips(line->Field(i).name))
+        columns.push_back(line->Field(i).name);
+    }
+    return columns;
+  }();
+  return kColumns;
+}
+
+bool SameOwnValues(const ado::Recordset& a, const ado::Recordset& b) {
+  for (const std::string& column : OwnLineColumns()) {
+    if (!com::SameValue(a.GetValue(column), b.GetValue(column)))
+      return false;
+  }
+  return true;
+}
+
+bool IsAmount(const com::Variant& value) {
+  return !value.IsNull() && !value.IsEmpty();
+}
+
+// `value` of `column` with a slip's change from `asLeft` back to `before` taken out of it: the
+// quantity and the amounts that follow it move by what the slip moved them; any other column
+// goes back where it still holds what the slip left, and keeps a later change.
+com::Variant WithoutChange(std::string_view column, const com::Variant& value,
+                           const com::Variant& asLeft, const com::Variant& before) {
+  if (MovesWithQuantity(column) && IsAmount(value) && IsAmount(asLeft) && IsAmount(before))
+    return com::Variant(value.ToCy() + (before.ToCy() - asLeft.ToCy()));
+  return com::SameValue(value, asLeft) ? before : value;
+}
+
+// The stored order line `lineId` on its row, or null when it is gone.
+ado::RecordsetPtr StoredLine(const ImageCaller& caller, const Tables& tables, int32_t lineId) {
+  ado::RecordsetPtr stored = ComponentQuery::Rows(*tables.query, database::kTableNJucd)
+                                 .Equal("NJucdID", com::Variant(lineId))
+                                 .Open(caller.userContext, 3, 3, 3);
+  if (stored->IsBOF() && stored->IsEOF())
+    return {};
+  stored->MoveFirst();
+  return stored;
+}
+
+// The images of line `lineId` kept after image `imageId` (by any slip), in the order kept.
+ado::RecordsetPtr LaterImages(const ImageCaller& caller, const Tables& tables, int32_t lineId,
+                              int32_t imageId) {
+  const ado::RecordsetPtr all = ComponentQuery::Rows(*tables.query, database::kTableNJucdImage)
+                                    .Equal("NJucdID", com::Variant(lineId))
+                                    .SortBy("NJucdImageID")
+                                    .Open(caller.userContext, 3, 3, 3);
+  ado::RecordsetPtr later = Layout("NJucdImage");
+  if (all->IsBOF() && all->IsEOF())
+    return later;
+  for (all->MoveFirst(); !all->IsEOF(); all->MoveNext()) {
+    if (LongValue(*all, "NJucdImageID") <= imageId)
+      continue;
+    later->AddNew();
+    for (int32_t i = 0; i < later->FieldCount(); ++i)
+      later->SetValue(i, all->GetValue(later->Field(i).name));
+    later->Update();
+  }
+  return later;
+}
+
+// The stored line, which a later slip changed since the slip kept `image` (the line before it)
+// and `asLeft` (the line as it left it), without the slip's own change; what was sold and shipped
+// of it stays.
+void TakeOutOf(const ImageCaller& caller, const Tables& tables, const ado::Recordset& image,
+               const ado::Recordset& asLeft, const ado::Recordset& stored,
+               const OrderLineRemainder& remainder) {
+  const ado::RecordsetPtr edited = CopyLine(stored);
+  for (const std::string& column : OwnLineColumns())
+    edited->SetValue(column, WithoutChange(column, stored.GetValue(column), asLeft.GetValue(column),
+                                           image.GetValue(column)));
+  SetFinished(*edited, stored, nullptr);
+  edited->SetValue("NJucdZan", com::Variant(remainder(*edited)));
+  edited->Update();
+  edited->MoveFirst();
+  CheckComResult(
+      tables.writer->UpdateRecords(caller.userContext, database::kTableNJucd, edited.get()));
+}
+
+// The same for the current row of `later`, an image another slip kept of the line since.
+void TakeOutOfImage(const ImageCaller& caller, const Tables& tables, const ado::Recordset& image,
+                    const ado::Recordset& asLeft, const ado::Recordset& later) {
+  const ado::RecordsetPtr edited = CopyRow(later, "NJucdImage");
+  bool changed = false;
+  for (const std::string& column : OwnLineColumns()) {
+    const com::Variant value = WithoutChange(column, later.GetValue(column),
+                                             asLeft.GetValue(column), image.GetValue(column));
+    if (!com::SameValue(value, later.GetValue(column))) {
+      edited->SetValue(column, value);
+      changed = true;
+    }
+  }
+  if (!changed)
+    return;
+  edited->Update();
+  edited->MoveFirst();
+  CheckComResult(
+      tables.writer->UpdateRecords(caller.userContext, database::kTableNJucdImage, edited.get()));
+}
+
+// Image `imageId` handed to the slip named by `owner` (its sales and its shipment column).
+void SetImageOwner(const ImageCaller& caller, const Tables& tables, int32_t imageId,
+                   const std::pair<com::Variant, com::Variant>& owner) {
+  const ado::RecordsetPtr row =
+      ado::MakeRecordset({{"NJucdImageID", ado::adInteger},
+                          {std::string(kSalesImageColumn), ado::adInteger},
+                          {std::string(kShipmentImageColumn), ado::adInteger}});
+  ado::AppendRow(*row, {{"NJucdImageID", com::Variant(imageId)},
+                        {kSalesImageColumn, owner.first},
+                        {kShipmentImageColumn, owner.second}});
+  row->MoveFirst();
+  CheckComResult(
+      tables.writer->UpdateRecords(caller.userContext, database::kTableNJucdImage, row.get()));
+}
+
+// An image of the slip being taken back, as read.
+struct Image {
+  int32_t id;
+  int32_t line;
+  int16_t state;
+  ado::RecordsetPtr row;
+};
 
 }  // namespace
 
@@ -248,28 +432,42 @@ void OrderLineImages::Keep(std::string_view ownerColumn, int32_t ownerId, ado::R
 void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, Lines after,
                                 bool ownerIsNew) {
   const Tables tables = OpenTables(caller_);
-  // What the slip kept of this order's lines before: line id -> image id and state.
+  // What the slip kept of this order's lines before: line id -> image id and state, and the row
+  // of the line as the slip left it (0 for none).
   struct Kept {
-    int32_t image;
-    int16_t state;
+    int32_t image = 0;
+    int16_t state = kChanged;
+    int32_t left = 0;
   };
   std::map<int32_t, Kept> kept;
   const ado::RecordsetPtr own =
       ownerIsNew ? ado::RecordsetPtr() : OwnImages(caller_, tables, ownerColumn, ownerId);
   if (own && !(own->IsBOF() && own->IsEOF())) {
     for (own->MoveFirst(); !own->IsEOF(); own->MoveNext()) {
-      if (LongValue(*own, "NJucdNHedID") == orderId_)
-        kept.emplace(LongValue(*own, "NJucdID"),
-                     Kept{LongValue(*own, "NJucdImageID"), ShortValue(*own, "NJucdImageState")});
+      if (LongValue(*own, "NJucdNHedID") != orderId_)
+        continue;
+      Kept& k = kept[LongValue(*own, "NJucdID")];
+      const int16_t state = ShortValue(*own, "NJucdImageState");
+      if (state == kLeft) {
+        k.left = LongValue(*own, "NJucdImageID");
+      } else {
+        k.image = LongValue(*own, "NJucdImageID");
+        k.state = state;
+      }
     }
   }
+  const auto forgetLeft = [&](const Kept& k) {
+    if (k.left != 0)
+      DeleteRow(caller_, tables, database::kTableNJucdImage, "NJucdImageID", k.left, "NJucdImage");
+  };
   ImageRows images(ownerColumn, ownerId, before_.columns);
   const std::vector<size_t> shape = OwnColumns(before_.columns);
   for (const auto& [id, line] : before_.rows) {
     const std::span<const com::Variant>* now = after.rows.Find(id);
     const auto image = kept.find(id);
+    const bool imaged = image != kept.end() && image->second.image != 0;
     if (now == nullptr) {
-      if (image == kept.end()) {
+      if (!imaged) {
         images.Add(kDeleted, line);
       } else if (image->second.state == kMade) {
         // Made and deleted by the same slip: nothing of it to put back.
@@ -278,8 +476,17 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
       } else if (image->second.state == kChanged) {
         SetImageState(caller_, tables, image->second.image, kDeleted);
       }
-    } else if (image == kept.end() && ChangedShape(shape, line, *now)) {
-      images.Add(kChanged, line);
+      if (image != kept.end())
+        forgetLeft(image->second);
+    } else if (ChangedShape(shape, line, *now)) {
+      if (!imaged) {
+        images.Add(kChanged, line);
+      } else if (image->second.state != kChanged) {
+        continue;
+      } else {
+        forgetLeft(image->second);
+      }
+      images.Add(kLeft, *now);
     }
   }
   for (const auto& [id, line] : after.rows) {
@@ -298,42 +505,100 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
 bool RestoreOrderLineImages(const ImageCaller& caller, std::string_view ownerColumn,
                             int32_t ownerId, const OrderLineRemainder& remainder) {
   const Tables tables = OpenTables(caller);
-  const ado::RecordsetPtr images = OwnImages(caller, tables, ownerColumn, ownerId);
-  if (images->IsBOF() && images->IsEOF())
+  const ado::RecordsetPtr rows = OwnImages(caller, tables, ownerColumn, ownerId);
+  if (rows->IsBOF() && rows->IsEOF())
     return false;
+  std::vector<Image> images;
+  std::map<int32_t, ado::RecordsetPtr> left;  // by line id
+  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+    Image image{LongValue(*rows, "NJucdImageID"), LongValue(*rows, "NJucdID"),
+                ShortValue(*rows, "NJucdImageState"), CopyRow(*rows, "NJucdImage")};
+    if (image.state == kLeft)
+      left.emplace(image.line, image.row);
+    images.push_back(std::move(image));
+  }
+  const auto forget = [&](const Image& image) {
+    DeleteRow(caller, tables, database::kTableNJucdImage, "NJucdImageID", image.id, "NJucdImage");
+  };
   // An order deleted since has nothing to put back into.
-  images->MoveFirst();
   const bool orderStored = ComponentQuery::Count(*tables.query, database::kTableNJuch)
-                               .Equal("NJuchID", images->GetValue("NJucdNHedID"))
+                               .Equal("NJuchID", images.front().row->GetValue("NJucdNHedID"))
                                .OpenCount(caller.userContext, 3, 3, 3) > 0;
-  for (images->MoveFirst(); !images->IsEOF(); images->MoveNext()) {
-    const int32_t lineId = LongValue(*images, "NJucdID");
-    if (!orderStored) {
-      DeleteRow(caller, tables, database::kTableNJucdImage, "NJucdImageID",
-                LongValue(*images, "NJucdImageID"), "NJucdImage");
+  if (!orderStored) {
+    for (const Image& image : images)
+      forget(image);
+    return false;
+  }
+  const auto isOwn = [&](int32_t imageId) {
+    return std::any_of(images.begin(), images.end(),
+                       [&](const Image& image) { return image.id == imageId; });
+  };
+  // Lines the slip made that a later slip deleted: that slip made the tax lines anew over them,
+  // so the tax lines this slip deleted are its to put back.
+  std::optional<std::pair<com::Variant, com::Variant>> heir;  // the later slip's owner columns
+  for (const Image& image : images) {
+    if (image.state != kMade)
+      continue;
+    if (const ado::RecordsetPtr stored = StoredLine(caller, tables, image.line)) {
+      DeleteRow(caller, tables, database::kTableNJucd, "NJucdID", image.line, "NJucd");
+    } else {
+      const ado::RecordsetPtr later = LaterImages(caller, tables, image.line, image.id);
+      for (later->MoveFirst(); !later->IsEOF(); later->MoveNext()) {
+        if (ShortValue(*later, "NJucdImageState") != kDeleted ||
+            isOwn(LongValue(*later, "NJucdImageID")))
+          continue;
+        if (!heir)
+          heir.emplace(later->GetValue(kSalesImageColumn), later->GetValue(kShipmentImageColumn));
+        DeleteRow(caller, tables, database::kTableNJucdImage, "NJucdImageID",
+                  LongValue(*later, "NJucdImageID"), "NJucdImage");
+      }
+    }
+    forget(image);
+  }
+  for (const Image& image : images) {
+    if (image.state != kDeleted)
+      continue;
+    if (heir && ShortValue(*image.row, "NJucdMkbn") == kOrderTaxLine) {
+      SetImageOwner(caller, tables, image.id, *heir);
       continue;
     }
-    const int16_t state = ShortValue(*images, "NJucdImageState");
-    const ado::RecordsetPtr stored = ComponentQuery::Rows(*tables.query, database::kTableNJucd)
-                                         .Equal("NJucdID", com::Variant(lineId))
-                                         .Open(caller.userContext, 3, 3, 3);
-    const bool exists = !(stored->IsBOF() && stored->IsEOF());
-    if (state == kMade) {
-      if (exists)
-        DeleteRow(caller, tables, database::kTableNJucd, "NJucdID", lineId, "NJucd");
-    } else if (exists) {
-      stored->MoveFirst();
-      PutBack(caller, tables, *images, *stored, remainder);
-    } else if (state == kDeleted) {
-      const ado::RecordsetPtr line = CopyLine(*images);
+    if (const ado::RecordsetPtr stored = StoredLine(caller, tables, image.line)) {
+      PutBack(caller, tables, *image.row, *stored, remainder);
+    } else {
+      const ado::RecordsetPtr line = CopyLine(*image.row);
       CheckComResult(tables.writer->InsertRecords(caller.userContext, database::kTableNJucd,
                                                   line.get(), components::kInsertKeepingIds, 1,
                                                   nullptr));
     }
-    DeleteRow(caller, tables, database::kTableNJucdImage, "NJucdImageID",
-              LongValue(*images, "NJucdImageID"), "NJucdImage");
+    forget(image);
   }
-  return orderStored;
+  for (const Image& image : images) {
+    if (image.state != kChanged)
+      continue;
+    const auto found = left.find(image.line);
+    const ado::Recordset* asLeft = found == left.end() ? nullptr : found->second.get();
+    if (const ado::RecordsetPtr stored = StoredLine(caller, tables, image.line)) {
+      if (asLeft == nullptr || SameOwnValues(*stored, *asLeft))
+        PutBack(caller, tables, *image.row, *stored, remainder);
+      else
+        TakeOutOf(caller, tables, *image.row, *asLeft, *stored, remainder);
+    }
+    // The images later slips kept of the line saw it with this slip's change in it.
+    if (asLeft != nullptr) {
+      const ado::RecordsetPtr later = LaterImages(caller, tables, image.line, image.id);
+      for (later->MoveFirst(); !later->IsEOF(); later->MoveNext()) {
+        if (ShortValue(*later, "NJucdImageState") != kMade &&
+            !isOwn(LongValue(*later, "NJucdImageID")))
+          TakeOutOfImage(caller, tables, *image.row, *asLeft, *later);
+      }
+    }
+    forget(image);
+  }
+  for (const Image& image : images) {
+    if (image.state == kLeft)
+      forget(image);
+  }
+  return true;
 }
 
 }  // namespace framework

@@ -8,16 +8,25 @@
 // version, NJucdImageNSykhID for a shipment slip). The slip's delete, its replacement and the
 // withdrawal of its approval take its quantities back and then put those lines back as they were.
 //
-//   image state   the slip                the image holds    put back by
-//   0             changed the line        the line before     its columns but what was sold since
-//   1             deleted the line        the line before     inserting it under its own id
-//   2             made the line           the line as made    deleting it
+//   image state   the slip                the image holds      put back by
+//   0             changed the line        the line before       its columns but what was sold since
+//   1             deleted the line        the line before       inserting it under its own id
+//   2             made the line           the line as made      deleting it
+//   3             (beside a 0)            the line as it left   -
 //
 // A slip that changes the order again (a shipment updated in place) keeps its first image of a
-// line: a line it changed and then deletes is kept as deleted, a line it made and then deletes is
-// forgotten. Sold and shipped quantities (NJucdRuikei, NJucdHaraiRuikei), the finished flags and
-// remaining amount that follow from them, and the writers' stamps are not what an image keeps:
-// they follow the live slips. The order server forgets the images of an order it updates or
+// line and the line as it left it last: a line it changed and then deletes is kept as deleted, a
+// line it made and then deletes is forgotten.
+//
+// Slips are taken back in any order. A changed line is put back only where it still holds what
+// the slip left; where a later slip changed it since, the take-back takes out only the slip's own
+// change (its quantity and the amounts that follow it move back by what the slip moved them, any
+// other column goes back where it still holds what the slip left), and so do the images the later
+// slips kept of the line, which saw the slip's change in it. Tax lines a slip made that a later
+// slip made anew are gone: the tax lines the slip deleted pass to that later slip, to put back
+// when it is taken back. Sold and shipped quantities (NJucdRuikei, NJucdHaraiRuikei), the finished
+// flags and remaining amount that follow from them, and the writers' stamps are not what an image
+// keeps: they follow the live slips. The order server forgets the images of an order it updates or
 // deletes: the clerk's order stands. Runs inside the calling method's business call, through the
 // order slip table component.
 #pragma once

@@ -90,6 +90,14 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
   SaveSomeSlips();
   ShipSomeNotebooks();
   ArrangeSomeBoards();
+  ASSERT_EQ(OtherFronts().MakeStatements(2), com::S_OK) << LastError();
+  EXPECT_EQ(BookDifferences(), "");
+  const std::string statement =
+      std::to_string(Value("SELECT NSstID FROM NSst WHERE NSstDkbn = 2 AND NSstMstOldID = " +
+                           std::to_string(sample::kCustomerTokyo))
+                         .ToI4());
+  const std::string tokyo =
+      "NSstDkbn = 2 AND NSstMstOldID = " + std::to_string(sample::kCustomerTokyo);
   const std::string board = std::to_string(sample::kProductBoard);
   const std::string tea = std::to_string(sample::kProductTea);
   const std::string pen = std::to_string(sample::kProductPen);
@@ -144,6 +152,8 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        // What was shipped is no longer in the backlog either.
        "received backlog product " + notebook + " warehouse " + main +
            ": the slips make 2, stored 3\norder line shipped, not invoiced order line " +
+           shippedOrderLine + " of order slip " + shippedOrder +
+           ": the slips make 2, stored 3\norder line shipped, by its shipment lines order line " +
            shippedOrderLine + " of order slip " + shippedOrder + ": the slips make 2, stored 3\n"},
       {"in transit",
        "UPDATE NZms SET NZmsShip = NZmsShip + 10000 WHERE NZmsNSmsmOldID = " + notebook,
@@ -151,8 +161,11 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "in transit product " + notebook + " warehouse " + main + ": the slips make 2, stored 3\n"},
       {"invoiced of a shipment line", "UPDATE NSykd SET NSykdRuikei = 10000",
        "UPDATE NSykd SET NSykdRuikei = 0",
-       // What was invoiced is no longer in transit either.
+       // What was invoiced is no longer in transit either, nor shipped and not invoiced of the
+       // order line.
        "in transit product " + notebook + " warehouse " + main +
+           ": the slips make 1, stored 2\norder line shipped, by its shipment lines order line " +
+           shippedOrderLine + " of order slip " + shippedOrder +
            ": the slips make 1, stored 2\nshipment line invoiced shipment line " + shipmentLine +
            " of shipment slip " + shipment + ": the slips make 0, stored 1\n"},
       {"monthly totals of a product",
@@ -167,6 +180,12 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        monthly + "department " + std::to_string(sample::kDepartmentSales) +
            " month 202405: the slips make amount 400, gross profit 200, net 400, inner tax 0, "
            "stored amount 400, gross profit 199, net 400, inner tax 0\n"},
+      {"monthly totals of an employee",
+       "UPDATE NMon SET NMonXurij = NMonXurij + 10000 WHERE NMonDkbn = 60",
+       "UPDATE NMon SET NMonXurij = NMonXurij - 10000 WHERE NMonDkbn = 60",
+       monthly + "employee " + std::to_string(sample::kEmployeeYamada) +
+           " month 202405: the slips make amount 400, gross profit 200, net 400, inner tax 0, "
+           "stored amount 400, gross profit 200, net 401, inner tax 0\n"},
       {"monthly totals of the company",
        "UPDATE NMon SET NMonXuriz = NMonXuriz + 10000 WHERE NMonDkbn = 0",
        "UPDATE NMon SET NMonXuriz = NMonXuriz - 10000 WHERE NMonDkbn = 0",
@@ -230,6 +249,47 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "UPDATE NZms SET NZmsHzan2 = NZmsHzan2 + 10000 WHERE NZmsNSmsmOldID = " + board,
        "arranged backlog product " + board + " warehouse " + main +
            ": the slips make 4, stored 3\n"},
+      {"an open order line holding more than ordered",
+       "UPDATE NJucd SET NJucdSuryo = 10000 WHERE NJucdID = " + shippedOrderLine,
+       "UPDATE NJucd SET NJucdSuryo = 50000 WHERE NJucdID = " + shippedOrderLine,
+       // Its backlog would be below 0.
+       "received backlog product " + notebook + " warehouse " + main +
+           ": the slips make -1, stored 3\nopen order line beyond its quantity order line " +
+           shippedOrderLine + " of order slip " + shippedOrder +
+           ": the slips make at most 1, stored 0 sold, 2 shipped\n"},
+      {"money not whole", "UPDATE NMon SET NMonXurig = NMonXurig + 5000 WHERE NMonDkbn = 10",
+       "UPDATE NMon SET NMonXurig = NMonXurig - 5000 WHERE NMonDkbn = 10",
+       monthly + "partner " + std::to_string(sample::kCustomerTokyo) +
+           " month 202405: the slips make amount 400, gross profit 200, net 400, inner tax 0, "
+           "stored amount 400.5, gross profit 200, net 400, inner tax 0\nmoney not whole monthly "
+           "totals account kind 2 data kind 10 id " +
+           std::to_string(sample::kCustomerTokyo) +
+           " month 202405 NMonXurig: the slips make whole yen, stored 400.5\n"},
+      {"a line's tax not whole",
+       "UPDATE NDf SET NDfSotozei = NDfSotozei + 5000 WHERE NDfDkbn = 50 AND NDfMkbn = 0",
+       "UPDATE NDf SET NDfSotozei = NDfSotozei - 5000 WHERE NDfDkbn = 50 AND NDfMkbn = 0",
+       "money not whole line 1 of slip 1 NDfSotozei: the slips make whole yen, stored 0.5\n"},
+      {"provisional shipment backlog",
+       "UPDATE NZms SET NZmsKzan = 10000 WHERE NZmsNSmsmOldID = " + tea,
+       "UPDATE NZms SET NZmsKzan = 0 WHERE NZmsNSmsmOldID = " + tea,
+       "provisional shipment backlog product " + tea + " warehouse " + main +
+           ": the slips make 0, stored 1\n"},
+      {"a statement's new balance", "UPDATE NSst SET NSstZan = NSstZan + 10000 WHERE " + tokyo,
+       "UPDATE NSst SET NSstZan = NSstZan - 10000 WHERE " + tokyo,
+       "statement new balance statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: " + "the slips make 400, stored 401\n"},
+      {"a statement's balance carried",
+       "UPDATE NSst SET NSstKuri = NSstKuri + 10000, NSstZan = NSstZan + 10000 WHERE " + tokyo,
+       "UPDATE NSst SET NSstKuri = NSstKuri - 10000, NSstZan = NSstZan - 10000 WHERE " + tokyo,
+       "statement carried balance statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: " + "the slips make 0, stored 1\n"},
+      {"a statement's tax", "UPDATE NSst SET NSstZei = NSstZei + 10000 WHERE " + tokyo,
+       "UPDATE NSst SET NSstZei = NSstZei - 10000 WHERE " + tokyo,
+       "statement sales statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: " + "the slips make 401, stored 400\n"},
       {"counter slip of a retired payment",
        "UPDATE NDfh SET NDfhConditionClass = 9 WHERE NDfhID = " + std::to_string(paymentId_),
        "UPDATE NDfh SET NDfhConditionClass = 1 WHERE NDfhID = " + std::to_string(paymentId_), ""},

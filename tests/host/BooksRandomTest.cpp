@@ -4,6 +4,7 @@
 // and how to run it again.
 //
 // Short by default; a longer run is asked for through the environment:
+//   NUVO_BOOKS_LONG        set: the long run, 40 seeds of 3,000 steps (the defaults below then)
 //   NUVO_BOOKS_SEEDS       how many seeds (default 2), NUVO_BOOKS_FIRST_SEED the first (default 1)
 //   NUVO_BOOKS_STEPS       steps per seed (default 60)
 //   NUVO_BOOKS_ROADS       the roads, separated by commas, or "all" (default: every road but
@@ -79,9 +80,10 @@ class BooksRandom : public BooksSite {
 };
 
 TEST_F(BooksRandom, BooksAddUpAfterEveryStepAndEveryBalanceReturnsOnceAllIsDeleted) {
-  const int seeds = FromEnvironment("NUVO_BOOKS_SEEDS", 2);
+  const bool longRun = std::getenv("NUVO_BOOKS_LONG") != nullptr;
+  const int seeds = FromEnvironment("NUVO_BOOKS_SEEDS", longRun ? 40 : 2);
   const int first = FromEnvironment("NUVO_BOOKS_FIRST_SEED", 1);
-  const int steps = FromEnvironment("NUVO_BOOKS_STEPS", 60);
+  const int steps = FromEnvironment("NUVO_BOOKS_STEPS", longRun ? 3000 : 60);
   const Roads roads = RunRoads();
   std::printf("roads: %s\n", RoadsText(roads).c_str());
   int totalSteps = 0;

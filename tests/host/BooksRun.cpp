@@ -1,7 +1,9 @@
 #include "BooksRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -604,6 +606,10 @@ bool BooksRun::DeleteEverything() {
     }
     for (const StoredShipment& shipment : Shipments()) {
       if (shipment.cancelled)
+        MakeRoomForRestore(shipment);
+    }
+    for (const StoredShipment& shipment : Shipments()) {
+      if (shipment.cancelled)
         Record("restore 25",
                others_.CloseShipment(shipment.id, ShipmentTimeOf(shipment.id), false, kSlipDate, 0),
                "shipment " + std::to_string(shipment.id));
@@ -648,6 +654,63 @@ bool BooksRun::DeleteEverything() {
   if (left != 0)
     log_.push_back(std::to_string(left) + " slips left that the fronts would not delete");
   return left == 0;
+}
+
+void BooksRun::MakeRoomForRestore(const StoredShipment& shipment) {
+  // A cancelled shipment is restored only into what its order has open: the clerk raises each
+  // line of the order to what was delivered of it and what the shipment cancelled of it (the
+  // approval withdrawn first).
+  database::Statement cancelled = Db().Prepare(
+      "SELECT NSykdNJucdID, NSykdRuikei2 FROM NSykd WHERE NSykdNHedID = ? AND NSykdMkbn = 0 AND "
+      "NSykdRuikei2 <> 0");
+  cancelled.Bind(1, Variant(shipment.id));
+  std::map<int32_t, Currency> raise;
+  while (cancelled.Step())
+    raise[Long(cancelled, 0)] += cancelled.Get(1).ToCy();
+  const std::vector<StoredOrder> orders = Orders();
+  const auto order = std::find_if(orders.begin(), orders.end(),
+                                  [&](const StoredOrder& o) { return o.id == shipment.order; });
+  if (raise.empty() || order == orders.end())
+    return;
+  // An approved order is withdrawn while slips name it only where approvals are not needed.
+  if (order->approved && !modesOff_) {
+    Db().Prepare(
+            "UPDATE CompLast SET CompLastDenApproveModeShiire = 0, CompLastDenApproveModeShiharai "
+            "= 0, CompLastDenApproveModeUriage = 0, CompLastDenApproveModeNyukin = 0, "
+            "CompLastDenApproveModeJucyu = 0, CompLastDenApproveModeCyumon = 0, "
+            "CompLastDenApproveModeSyukka = 0")
+        .Execute();
+    Record("approval-mode 0", com::S_OK);
+    modesOff_ = true;
+  }
+  if (order->approved)
+    Record("withdraw " + std::to_string(order->kind),
+           fronts_.ApproveOrder(order->id, order->kind, UpdateTimeOf(order->id), false),
+           "order " + std::to_string(order->id));
+  ClientSlip slip;
+  com::HRESULT hr = fronts_.ReadOrder(order->id, order->kind, slip);
+  if (com::FAILED(hr) || !slip.header || !slip.lines || slip.header->IsEOF())
+    return Record("read order " + std::to_string(order->id), hr);
+  DropLines(*slip.lines, [](ado::Recordset& l) { return l.GetValue("NJucdMkbn").ToI4() == 7; });
+  Currency total;
+  std::string detail = "order " + std::to_string(order->id) + ":";
+  for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
+    const Currency delivered = slip.lines->GetValue("NJucdRuikei").ToCy() +
+                               slip.lines->GetValue("NJucdHaraiRuikei").ToCy();
+    const Currency quantity = std::max(slip.lines->GetValue("NJucdSuryo").ToCy(), delivered) +
+                              raise[slip.lines->GetValue("NJucdID").ToI4()];
+    const Currency amount = quantity * slip.lines->GetValue("NJucdTanka").ToCy();
+    slip.lines->SetValue("NJucdSuryo", Variant(quantity));
+    slip.lines->SetValue("NJucdKingaku", Variant(amount));
+    slip.lines->Update();
+    total += amount;
+    detail += " x" + quantity.ToText();
+  }
+  slip.header->MoveFirst();
+  slip.header->SetValue("NJuchKingaku1", Variant(total));
+  slip.header->Update();
+  Record("update " + std::to_string(order->kind), fronts_.UpdateOrder(order->id, order->kind, slip),
+         detail + " for a restore");
 }
 
 std::vector<BooksRun::LiveSlip> BooksRun::DisposalSlips() {

@@ -178,6 +178,10 @@ class BooksRun {
   // The goods issue slips a shipment's cancellation wrote its remainder off with.
   static std::vector<LiveSlip> DisposalSlips();
   static std::vector<StoredShipment> Shipments();
+  // Raises the lines of the shipment's order by what it cancelled of them, so that it can be
+  // restored (and then deleted) whatever the order's lines were changed to since.
+  void MakeRoomForRestore(const StoredShipment& shipment);
+  bool modesOff_ = false;  // approvals switched off to make room for a restore
   static std::vector<StoredArrangement> Arrangements();
   // NJuchUpdateTime of the order as stored: what a screen that just read it sends back.
   static Variant UpdateTimeOf(int32_t orderId);

@@ -20,20 +20,20 @@ constexpr int16_t kOffered = 0;    // left as offered: not written
 using nuvtools::AmountValue;
 
 // The quantity of a line changed to `quantity`: its amount at its price and its outside tax in
-// proportion. `prefix` is the table's ("NSykd", "NDf").
+// proportion, in whole yen as the screens round it. `prefix` is the table's ("NSykd", "NDf").
 void SetQuantity(ado::Recordset& line, const std::string& prefix, Currency quantity) {
   const Currency before = AmountValue(line, prefix + "Suryo");
   const Currency tax = AmountValue(line, prefix + "Sotozei");
+  Currency share;
+  if (before != Currency())
+    com::ThrowIfFailed(Currency::Round(
+        nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(tax, quantity), before), 0, share));
   const Currency amount = nuvtools::CurrencyMultiply(AmountValue(line, prefix + "Tanka"), quantity);
   line.SetValue(prefix + "Suryo", Variant(quantity));
   line.SetValue(prefix + "Kingaku", Variant(amount));
   if (prefix == "NSykd")
     line.SetValue("NSykdSekisouGaku", Variant(amount));
-  line.SetValue(
-      prefix + "Sotozei",
-      Variant(before == Currency()
-                  ? Currency()
-                  : nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(tax, quantity), before)));
+  line.SetValue(prefix + "Sotozei", Variant(share));
   line.Update();
 }
 

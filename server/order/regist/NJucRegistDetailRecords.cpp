@@ -234,18 +234,21 @@ void CopyLineExtras(ado::Recordset& row, const ado::Recordset& line, int16_t lin
 
 // Done flag and remainder: an order received counts what was delivered through sales and
 // through payments. The rounding mode is asked for once, when a goods line has deliveries.
-void PutDoneAndRemainder(ado::Recordset& row, const ado::PlacedColumns& columns,
-                         const ado::Recordset& line, const OrderCall& call, int16_t slipKind,
-                         int16_t lineKind, std::optional<int16_t>& mode) {
+struct DoneAndRemainder {
+  int16_t done;
+  com::Currency remainder;
+};
+
+DoneAndRemainder DoneAndRemainderOf(const ado::Recordset& line, const OrderCall& call,
+                                    int16_t slipKind, int16_t lineKind,
+                                    std::optional<int16_t>& mode) {
   const com::Currency ordered = AmountValue(line, "NJucdSuryo");
   com::Currency delivered = AmountValue(line, "NJucdRuikei");
   if (slipKind == kOrderReceivedSlip)
     delivered = nuvtools::CurrencyAdd(delivered, AmountValue(line, "NJucdHaraiRuikei"));
   int16_t done = ShortValue(line, "NJucdSumiFlg");
-  if (lineKind == kGoodsLine) {
+  if (lineKind == kGoodsLine)
     done = ordered == com::Currency() ? 0 : Abs(ordered) <= Abs(delivered) ? 1 : 0;
-    columns.Set(row, kSumiFlg, com::Variant(done));
-  }
   com::Currency remainder;
   if (delivered == com::Currency() || lineKind != kGoodsLine) {
     remainder = done != 0 ? com::Currency() : AmountValue(line, "NJucdKingaku");
@@ -254,10 +257,32 @@ void PutDoneAndRemainder(ado::Recordset& row, const ado::PlacedColumns& columns,
       mode = GetRoundingMode(call, slipKind);
     remainder = Remainder(line, ordered, delivered, *mode);
   }
-  columns.Set(row, kZan, com::Variant(remainder));
+  return {done, remainder};
+}
+
+void PutDoneAndRemainder(ado::Recordset& row, const ado::PlacedColumns& columns,
+                         const ado::Recordset& line, const OrderCall& call, int16_t slipKind,
+                         int16_t lineKind, std::optional<int16_t>& mode) {
+  const DoneAndRemainder figures = DoneAndRemainderOf(line, call, slipKind, lineKind, mode);
+  if (lineKind == kGoodsLine)
+    columns.Set(row, kSumiFlg, com::Variant(figures.done));
+  columns.Set(row, kZan, com::Variant(figures.remainder));
 }
 
 }  // namespace
+
+void RefreshDoneAndRemainder(const OrderCall& call, int16_t slipKind, ado::Recordset& line) {
+  std::optional<int16_t> mode;
+  const int16_t lineKind = ShortValue(line, "NJucdMkbn");
+  const DoneAndRemainder figures = DoneAndRemainderOf(line, call, slipKind, lineKind, mode);
+  if (lineKind == kGoodsLine && figures.done != ShortValue(line, "NJucdSumiFlg")) {
+    line.SetValue("NJucdSumiFlg", com::Variant(figures.done));
+    if (figures.done == 0)
+      line.SetValue("NJucdSumiFlgType", com::Variant(int16_t{0}));
+  }
+  line.SetValue("NJucdZan", com::Variant(figures.remainder));
+  line.Update();
+}
 
 ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecordsInput& input,
                                       const ado::Recordset& header, ado::Recordset& clientLines) {

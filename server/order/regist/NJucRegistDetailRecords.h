@@ -35,4 +35,9 @@ bool IsEmptyTaxLine(const ado::Recordset& line);
 ado::RecordsetPtr MakeDetailRecordset(const OrderCall& call, const DetailRecordsInput& input,
                                       const ado::Recordset& header, ado::Recordset& clientLines);
 
+// The done flag (goods lines) and remainder of built `line` (its current row) once it holds the
+// quantities the slips took over of the stored line: a line lowered to or below what was
+// delivered is done, one raised above it open again.
+void RefreshDoneAndRemainder(const OrderCall& call, int16_t slipKind, ado::Recordset& line);
+
 }  // namespace nuvnjucregist::regist

@@ -213,6 +213,8 @@ bool TakeClientLineIds(const OrderCall& call, int32_t headerId, ado::Recordset& 
     lines.SetValue("NJucdNHedID", com::Variant(headerId));
     lines.Update();
     KeepTakenOver(lines, lineId != 0 ? &StoredLine(call, storedLines, lineId) : nullptr);
+    if (lineId != 0)
+      RefreshDoneAndRemainder(call, ShortValue(lines, "NJucdDkbn"), lines);
     if (ShortValue(lines, "NJucdMkbn") != kTaxLine && ShortValue(lines, "NJucdSumiFlg") == 0)
       complete = false;
     clientLines.MoveNext();

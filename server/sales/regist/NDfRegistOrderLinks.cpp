@@ -10,6 +10,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
@@ -189,8 +190,11 @@ com::HRESULT UpdateOrderBalance(const RegistCall& call, int32_t orderId, ado::Re
       const bool goods = ShortValue(line, "NJucdMkbn") == 0;
       if (takeBack && goods) {
         MoveToInvoiced(line, -quantity);
-        if (AmountValue(line, "NJucdHaraiRuikei") + AmountValue(line, "NJucdRuikei") !=
-            AmountValue(line, "NJucdSuryo")) {
+        // Moving from invoiced back to shipped changes nothing delivered: a line delivered to or
+        // beyond its quantity (lowered on the order since) stays done.
+        if (nuvtools::CurrencyAbs(AmountValue(line, "NJucdHaraiRuikei") +
+                                  AmountValue(line, "NJucdRuikei")) <
+            nuvtools::CurrencyAbs(AmountValue(line, "NJucdSuryo"))) {
           line.SetValue("NJucdSumiFlg", com::Variant(int16_t{0}));
           line.SetValue("NJucdSumiFlgType", com::Variant(int16_t{0}));
         }

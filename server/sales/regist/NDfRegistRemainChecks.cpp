@@ -214,4 +214,43 @@ bool LinkedSlipsStored(const RegistCall& call, ado::Recordset& header) {
   return true;
 }
 
+bool TakeShipmentOrderLines(const RegistCall& call, ado::Recordset& header, ado::Recordset& lines) {
+  header.MoveFirst();
+  if (ShortValue(header, "NDfhDkbn") != kSalesSlip || !HasRows(&lines))
+    return true;
+  const int32_t shipmentId = LongValue(header, "NDfhNSykhID");
+  ado::RecordsetPtr shipped;  // read at the first line that names a shipment line
+  bool fits = true;
+  for (lines.MoveFirst(); fits && !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t shipmentLine = LongValue(lines, "NDfNSykdID");
+    if (shipmentLine == 0)
+      continue;
+    if (shipmentId == 0) {
+      fits = false;
+      break;
+    }
+    if (!shipped) {
+      const auto shipments = CreateComponent<components::ITableQueryFactory>(
+          components::kClsidShipmentSlipTableComponent, call.errorText);
+      shipped = ReadShipmentLines(call, *shipments, shipmentId);
+    }
+    nuvrs::CWrapRs linked(shipped);
+    if (!linked.find(nuvrs::KeyCriterion("NSykdID", shipmentLine))) {
+      fits = false;
+      break;
+    }
+    const int32_t orderLine = LongValue(*linked.get(), "NSykdNJucdID");
+    const int32_t named = LongValue(lines, "NDfNJucdID");
+    if (named == 0 && orderLine != 0) {
+      lines.SetValue("NDfNJucdID", com::Variant(orderLine));
+      lines.Update();
+    } else {
+      fits = named == orderLine;
+    }
+  }
+  lines.MoveFirst();
+  header.MoveFirst();
+  return fits;
+}
+
 }  // namespace nuvndfregist::regist

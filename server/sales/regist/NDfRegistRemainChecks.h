@@ -26,5 +26,9 @@ bool CheckShipmentRemain(const RegistCall& call, ado::Recordset* header, ado::Re
 // one deleted since the screen proposed it would take over, and later give back, lines no slip
 // holds).
 bool LinkedSlipsStored(const RegistCall& call, ado::Recordset& header);
+// A sales slip's line that names a shipment line names the order line that shipment line ships
+// from: a line naming none takes it (the lines are changed). False when a line names another
+// order line, or a shipment line that the shipment the header names (if any) does not hold.
+bool TakeShipmentOrderLines(const RegistCall& call, ado::Recordset& header, ado::Recordset& lines);
 
 }  // namespace nuvndfregist::regist

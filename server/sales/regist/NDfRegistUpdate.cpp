@@ -97,6 +97,8 @@ com::HRESULT Update::Run(ado::RecordsetPtr& written) {
   slips_ = CreateComponent<components::ITableQueryFactory>(
       components::kClsidSalesSlipTableComponent, call_.errorText);
   ReadStoredVersion();
+  if (!TakeShipmentOrderLines(call_, *client_, *clientLines_))
+    Refuse(NDFREG_E_HEAD_INFO, kSlipChangedMessage);
 
   const int16_t approvalMode = CheckNewVersion();
   CheckShipmentRemain(approvalMode);

@@ -15,13 +15,17 @@
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
+#include "server/framework/FractionRounding.h"
+#include "server/framework/StepMessages.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistApproval.h"
 #include "server/shipment/regist/NSykRegistDisposal.h"
 #include "server/shipment/regist/NSykRegistOrderBook.h"
+#include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderOnClose.h"
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
+#include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistSalesSlips.h"
 #include "server/shipment/regist/NSykRegistStock.h"
@@ -67,6 +71,31 @@ bool OrderCancelled(const ShipmentCall& call, int32_t orderId) {
              .OpenCount(call.userContext, 3, 3, 3) != 0;
 }
 
+// Whether the restore would ship more of an order line than is open on it: another shipment
+// or sale took the cancelled quantity meanwhile. An insert of the same lines is refused so.
+bool RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset& lines) {
+  const ado::RecordsetPtr order = StoredOrderLines(call, orderId);
+  if (!HasRows(*order) || !HasRows(lines))
+    return false;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t id = Long(lines, "NSykdNJucdID");
+    if (id == 0 || Short(lines, "NSykdMkbn") != kGoodsLine)
+      continue;
+    order->MoveFirst();
+    while (!order->IsEOF() && Long(*order, "NJucdID") != id)
+      order->MoveNext();
+    if (order->IsEOF() || Short(*order, "NJucdMkbn") != kGoodsLine)
+      continue;
+    const Currency moving = InOrderDigits(
+        lines, CurrencySubtract(Money(lines, "NSykdSuryo"), Money(lines, "NSykdRuikei")), *order);
+    if (moving == Currency())
+      continue;
+    if (Short(*order, "NJucdSumiFlg") != 0 || Abs(moving) > Abs(OpenQuantity(*order)))
+      return true;
+  }
+  return false;
+}
+
 std::optional<Refusal> StateRefusal(const CloseRequest& request, ado::Recordset& header) {
   const int32_t end = Long(header, "NSykhDenpEndDateFlg");
   if (Short(header, "NSykhConditionClass") == 0)
@@ -106,6 +135,8 @@ std::optional<Refusal> Check(const ShipmentCall& call, const CloseRequest& reque
              order != 0 && OrderCancelled(call, order)) {
     return Refusal{NSYKREG_E_HEAD_INFO,
                    "基となる受注伝票が取消処理されているときは、積送残取消解除はできません。"};
+  } else if (order != 0 && RestoreOverOrder(call, order, *slip.lines)) {
+    return Refusal{NSYKREG_E_DITL_INFO, std::string(framework::kOrderShippedMessage)};
   }
   userId = FindUser(call, request.userId);
   const std::string owner =
@@ -135,21 +166,26 @@ ado::RecordsetPtr MovingQuantities(const ShipmentCall& call, ado::Recordset& lin
   return rows;
 }
 
-// A restored goods line's in-transit amount.
-Currency RestoredAmount(const ShipmentCall& call, const ado::Recordset& line, Currency open) {
+// A restored goods line's in-transit amount: its amount and its share of the outside tax, in
+// whole yen by the customer's fraction setting `fraction`.
+Currency RestoredAmount(const ShipmentCall& call, const ado::Recordset& line, Currency open,
+                        int16_t fraction) {
   const Currency quantity = Money(line, "NSykdSuryo");
   const Currency amount = call.base.CalcAmount(kShipmentSlip, open, Money(line, "NSykdTanka"),
                                                quantity, Money(line, "NSykdKingaku"));
   const Currency outside = Money(line, "NSykdSotozei");
   const Currency tax =
       quantity != Currency()
-          ? nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(outside, open), quantity)
+          ? framework::RoundByFraction(
+                nuvtools::CurrencyDivide(nuvtools::CurrencyMultiply(outside, open), quantity), 0,
+                fraction)
           : outside;
   return CurrencyAdd(amount, tax);
 }
 
 // The lines' flags and in-transit amounts after the change; answers the restored total.
-Currency SetLineFlags(const ShipmentCall& call, ado::Recordset& copy, bool cancel) {
+Currency SetLineFlags(const ShipmentCall& call, ado::Recordset& copy, bool cancel,
+                      int16_t fraction) {
   Currency total;
   for (copy.MoveFirst(); !copy.IsEOF(); copy.MoveNext()) {
     const int16_t kind = Short(copy, "NSykdMkbn");
@@ -174,7 +210,7 @@ Currency SetLineFlags(const ShipmentCall& call, ado::Recordset& copy, bool cance
         const Currency open =
             CurrencySubtract(Money(copy, "NSykdSuryo"), Money(copy, "NSykdRuikei"));
         done = open == Currency();
-        amount = RestoredAmount(call, copy, open);
+        amount = RestoredAmount(call, copy, open, fraction);
         total = CurrencyAdd(total, amount);
       } else if (wasOpen) {
         done = false;
@@ -195,7 +231,12 @@ void WriteSlip(const ShipmentCall& call, const CloseRequest& request, StoredSlip
   const ado::RecordsetPtr copy = EmptyLayout(call, nuvschema::MakeNSykdRecordset);
   for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext())
     nuvrs::CWrapRs(copy).add_1record(*slip.lines);
-  const Currency total = SetLineFlags(call, *copy, request.cancel);
+  slip.header->MoveFirst();
+  const int16_t fraction = request.cancel
+                               ? int16_t{0}
+                               : GetCustomerRounding(call, Long(*slip.header, "NSykhLink1OldID"),
+                                                     Long(*slip.header, "NSykhYmd1"));
+  const Currency total = SetLineFlags(call, *copy, request.cancel, fraction);
   UpdateDetailRecords(call, *copy, *slip.lines);
   slip.header->MoveFirst();
   const ado::RecordsetPtr asRead = RowCopy(call, nuvschema::MakeNSykhRecordset, *slip.header);

@@ -39,9 +39,11 @@ com::HRESULT UpdateOrderOnClose(const ShipmentCall& call, const OrderBooking& bo
                  com::Variant(cancel ? nuvtools::CurrencySubtract(shipped, moved)
                                      : nuvtools::CurrencyAdd(shipped, moved)));
       w.Update();
-      const com::Currency orderable =
-          nuvtools::CurrencySubtract(Money(w, "NJucdSuryo"), Money(w, "NJucdRuikei"));
-      if (Abs(Money(w, "NJucdHaraiRuikei")) < Abs(orderable))
+      // Open while less is delivered than ordered (a line lowered on the order below what was
+      // sold stays done).
+      const com::Currency delivered =
+          nuvtools::CurrencyAdd(Money(w, "NJucdRuikei"), Money(w, "NJucdHaraiRuikei"));
+      if (Abs(delivered) < Abs(Money(w, "NJucdSuryo")))
         ReopenOrderLine(w);
       else
         FinishOrderLine(w);

@@ -49,9 +49,10 @@ void ReturnShipmentToOrder(const ShipmentCall& call, const OrderBooking& booking
       w.SetValue("NJucdHaraiRuikei",
                  com::Variant(CurrencySubtract(Money(w, "NJucdHaraiRuikei"), back)));
       w.Update();
-      const Currency open = OpenQuantity(w);
-      // A line still fully delivered stays finished; an open one is open in both flags.
-      if (open != Currency())
+      // A line still fully delivered (or beyond: lowered on the order since) stays finished;
+      // an open one is open in both flags.
+      const Currency delivered = CurrencyAdd(Money(w, "NJucdRuikei"), Money(w, "NJucdHaraiRuikei"));
+      if (Abs(delivered) < Abs(Money(w, "NJucdSuryo")))
         ReopenOrderLine(w);
     } else {
       ReopenOrderLine(w);

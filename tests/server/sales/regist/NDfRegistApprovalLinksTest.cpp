@@ -147,7 +147,9 @@ TEST_F(ApprovalLinks, OrderLinesTakeTheSlipsQuantitiesAndGiveThemBack) {
     EXPECT_EQ(lines->GetValue("NDfSuryo").ToCy().ToDouble(), c.quantity) << "cursor kept";
   }
   // Taking a reflection back restores the line, by the slip's stored lines as its delete does.
+  // The cases above kept images under the same slip id of lines made anew since: gone with them.
   session().Prepare("DELETE FROM NJucd").Execute();
+  session().Prepare("DELETE FROM NJucdImage").Execute();
   OrderLine(11, 1, 10, 3, 0);
   Insert("NDf", {{"NDfID", I4(1000)},
                  {"NDfNHedID", I4(100)},

@@ -63,16 +63,21 @@ class ShipmentBooks : public BooksSite {
     Execute("UPDATE CompLast SET CompLastDenApproveModeUriage = " + std::to_string(mode));
   }
 
-  // An order received of customer C001, one goods line per entry; approved when asked.
-  int32_t InsertOrder(const std::vector<Goods>& goods, bool approve = false) {
-    ClientSlip slip = OrderSlip(80, sample::kCustomerTokyo, goods);
+  // An order received of customer C001 (or a purchase order of supplier Hokkaido), one goods
+  // line per entry; approved when asked.
+  int32_t InsertOrder(const std::vector<Goods>& goods, bool approve = false, int16_t kind = 80) {
+    ClientSlip slip =
+        OrderSlip(kind, kind == 80 ? sample::kCustomerTokyo : sample::kSupplierHokkaido, goods);
     // Each line carries its outside tax and a tax line per rate their sum, as the order screen
     // stores them.
     std::vector<std::pair<int32_t, Currency>> taxes;  // a product of the rate, its tax
     slip.lines->MoveFirst();
     for (const Goods& g : goods) {
-      const Currency tax =
-          nuvtools::CurrencyMultiply(Currency::Int(g.quantity * g.price), TaxRateOf(g.product));
+      // In whole yen, as the order screen rounds it.
+      Currency tax;
+      com::ThrowIfFailed(Currency::Round(
+          nuvtools::CurrencyMultiply(Currency::Int(g.quantity * g.price), TaxRateOf(g.product)), 0,
+          tax));
       slip.lines->SetValue("NJucdSotozei", Variant(tax));
       slip.lines->Update();
       slip.lines->MoveNext();
@@ -87,9 +92,10 @@ class ShipmentBooks : public BooksSite {
     for (const auto& [product, tax] : taxes)
       AddOrderTaxLine(slip, product, tax);
     int32_t id = 0;
-    EXPECT_EQ(fronts().InsertOrder(80, slip, id), com::S_OK) << LastError();
+    EXPECT_EQ(fronts().InsertOrder(kind, slip, id), com::S_OK) << LastError();
     if (approve) {
-      EXPECT_EQ(fronts().ApproveOrder(id, 80, Variant::Date(0.0), true), com::S_OK) << LastError();
+      EXPECT_EQ(fronts().ApproveOrder(id, kind, Variant::Date(0.0), true), com::S_OK)
+          << LastError();
     }
     return id;
   }
@@ -145,11 +151,13 @@ class ShipmentBooks : public BooksSite {
       const Currency old = nuvtools::AmountValue(l, "NSykdSuryo");
       const Currency q = Currency::Int(quantity);
       const Currency amount = nuvtools::CurrencyMultiply(nuvtools::AmountValue(l, "NSykdTanka"), q);
-      const Currency tax =
-          old == Currency()
-              ? Currency()
-              : nuvtools::CurrencyDivide(
-                    nuvtools::CurrencyMultiply(nuvtools::AmountValue(l, "NSykdSotozei"), q), old);
+      // In whole yen, as the screen rounds it.
+      Currency tax;
+      if (old != Currency())
+        com::ThrowIfFailed(Currency::Round(
+            nuvtools::CurrencyDivide(
+                nuvtools::CurrencyMultiply(nuvtools::AmountValue(l, "NSykdSotozei"), q), old),
+            0, tax));
       l.SetValue("NSykdSuryo", Variant(q));
       l.SetValue("NSykdKingaku", Variant(amount));
       l.SetValue("NSykdSotozei", Variant(tax));
