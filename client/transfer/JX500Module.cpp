@@ -45,9 +45,10 @@ const ui::ResourceModule& TransferScreen::Resources() {
     using ui::MenuItem;
     auto* m = new ui::ResourceModule("JX500");
     // The resource's sample item 32771, which no command serves, is left out: a clerk never
-    // meets a menu item that does nothing.
-    m->AddMenu(kMenuId, {{MenuItem::Popup("ファイル(&F)", {MenuItem::Command(32775, "ヘルプ(&H)")}),
-                          MenuItem::Popup("編集(&E)", {MenuItem::Command(32773, "参照(&R)")})}});
+    // meets a menu item that does nothing. The two menus take no Alt key of their own: the
+    // view's captions use F and E for their fields, and a caption's key wins.
+    m->AddMenu(kMenuId, {{MenuItem::Popup("ファイル", {MenuItem::Command(32775, "ヘルプ(&H)")}),
+                          MenuItem::Popup("編集", {MenuItem::Command(32773, "参照(&R)")})}});
     // F8 opens the reference of the field under the cursor.
     m->AddAccelerators(kMenuId, {{ui::VK_F1 + 7, 0, 32773}});
     return m;

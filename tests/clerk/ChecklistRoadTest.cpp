@@ -69,12 +69,12 @@ TEST_F(ChecklistRoad, WithdrawsAndGivesBackTheApprovalOfABilledSlip) {
   Key("Return", Cell("DENNO", 0));
   EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckUserID FROM NDfh"), (Rows{{"1", "root"}}));
   // The menu opens on its first command the slip allows.
-  Key("alt+o", Menu("承認解除"));
+  Key("alt+o", Menu("承認解除(&C)"));
   Key("Return", Box("請求が済んだ伝票です。承認を取り消しますか？", "はい(Y)"));
   Key("Return", Cell("DENNO", 0));
   EXPECT_EQ(Sql("SELECT NDfhDenno, NDfhCheckDate, NDfhCheckUserID FROM NDfh"),
             (Rows{{"1", "0", ""}}));
-  Key("alt+o", Menu("承認"));
+  Key("alt+o", Menu("承認(&A)"));
   Key("Return", Box("請求が済んだ伝票です。承認しますか？", "はい(Y)"));
   Key("Return", Cell("DENNO", 0));
   const Rows approved =
@@ -101,9 +101,9 @@ TEST_F(ChecklistRoad, ApprovesTheMarkedSlipsInBulk) {
   InForm(Type("20240501", Where{}), "売上日(D) 開始", "20240501");
   TabTo("条件指示", "OK", 14);
   Key("Return", Cell("DENNO", 0));
-  Key("alt+e Down", Menu("すべて選択"));
+  Key("alt+e Down", Menu("すべて選択(&A)"));
   Key("Return", Cell("DENNO", 0));
-  Key("alt+o Down", Menu("承認"));
+  Key("alt+o Down", Menu("承認(&A)"));
   Key("Return", Box("選択した伝票を一括で承認します。\\n"
                     "売上伝票を承認すると、伝票は変更できなくなります。よろしいですか？\\n\\n"
                     "［はい］確認を省いて、選択したすべての伝票を承認します。\\n"

@@ -210,7 +210,9 @@ TEST_F(ScreenDialogsTest, TheIndexPaneListsFoldersAndItemsAndTellsTheViewWhatWas
   const int line = QFontMetrics(pane.widget()->font()).height() + 6;
   QTest::mouseClick(pane.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 4 * line + line / 2));
   ProcessEvents();
-  EXPECT_EQ(view.requests, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {6, 0}, {5, 1}}));
+  // Each arrow onto an item picks it, as Return does: the view beside shows what the clerk walks.
+  EXPECT_EQ(view.requests,
+            (std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {1, 1}, {1, 1}, {6, 0}, {5, 1}}));
   EXPECT_EQ(pane.GetSelFolder(), 1);
   EXPECT_EQ(pane.GetSelItem(), -1);
   EXPECT_FALSE(pane.SetSelFolder(7));
