@@ -11,6 +11,7 @@
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
+#include "platform/tools/Rounding.h"
 #include "server/shipment/NuvNSykRegistInterfaces.h"
 
 namespace host {
@@ -102,12 +103,18 @@ void ShipPart(ClientSlip& slip, int64_t quantity) {
     if (nuvtools::ShortValue(lines, "NSykdMkbn") != 0)
       continue;
     const Currency ordered = nuvtools::AmountValue(lines, "NSykdSuryo");
-    amount = nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdTanka"),
-                                        Currency::Int(quantity));
-    tax = nuvtools::CurrencyDivide(
-        nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdSotozei"),
+    // Money is whole yen, as the screen rounds it under the company's default fraction setting
+    // (down): a price with decimals times the quantity, and the line's share of the tax.
+    amount = nuvtools::RoundCurrency(
+        nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdTanka"),
                                    Currency::Int(quantity)),
-        ordered);
+        0, nuvtools::kRoundDown);
+    tax = nuvtools::RoundCurrency(
+        nuvtools::CurrencyDivide(
+            nuvtools::CurrencyMultiply(nuvtools::AmountValue(lines, "NSykdSotozei"),
+                                       Currency::Int(quantity)),
+            ordered),
+        0, nuvtools::kRoundDown);
     lines.SetValue("NSykdSuryo", Variant(Currency::Int(quantity)));
     lines.SetValue("NSykdKingaku", Variant(amount));
     lines.SetValue("NSykdSekisouGaku", Variant(amount));

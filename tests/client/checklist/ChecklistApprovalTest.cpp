@@ -42,11 +42,13 @@ class ChecklistApprovalTest : public ChecklistFixture {
     Execute("UPDATE NTmsm SET NTmsmYosin = ? WHERE NTmsmOldID = ?",
             {com::Variant(com::Currency::Int(1)), com::Variant(sample::kCustomerTokyo)});
     const com::Variant none(com::Currency{});
+    // 100,000 carried in, nothing received or sold: carried on and owed, as a statement adds up.
+    const com::Variant owed(com::Currency::Int(100000));
     Execute(
         "INSERT INTO NSst (NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstUri, "
-        "NSstMiuri, NSstGonyu) VALUES (2, ?, 20240401, ?, ?, ?, ?, ?, ?)",
-        {com::Variant(sample::kCustomerTokyo), com::Variant(statementEnd),
-         com::Variant(com::Currency::Int(100000)), none, none, none, none});
+        "NSstMiuri, NSstGonyu, NSstKuri, NSstZan) VALUES (2, ?, 20240401, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {com::Variant(sample::kCustomerTokyo), com::Variant(statementEnd), owed, none, none, none,
+         none, owed, owed});
   }
   static std::string StoredApprover(int32_t id) {
     return Value("SELECT COALESCE(NDfhCheckUserID, '') FROM NDfh WHERE NDfhID = " +
