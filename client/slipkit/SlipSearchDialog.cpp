@@ -46,17 +46,25 @@ SlipSearchDialog::~SlipSearchDialog() = default;
 
 void SlipSearchDialog::OnCreateControls() {
   const SearchDialogIds& id = setup_.ids;
-  for (size_t k = 0; k < labels_.size(); ++k)
+  // Each caption just before its field: a caption's access key goes to the control after it.
+  const auto label = [&](size_t k) {
     labels_[k].Create(setup_.labels[k], ui::SS_LEFT, {}, this, id.labels[k]);
+  };
+  label(0);
   dateFrom_.Create("", 0, {}, this, id.dateFrom);
   tildes_[0].Create("～", ui::SS_CENTER, {}, this, id.dateTilde);
   dateTo_.Create("", 0, {}, this, id.dateTo);
+  label(1);
   numbers_.Create("", 0, {}, this, id.numbers);
+  label(2);
   partnerCode_.Create("", 0, {}, this, id.partnerCode);
   partnerRef_.Create("", 0, {}, this, id.partnerRef);
+  label(3);
   partnerName_.Create("", 0, {}, this, id.partnerName);
+  label(4);
   productCode_.Create("", 0, {}, this, id.productCode);
   productRef_.Create("", 0, {}, this, id.productRef);
+  label(5);
   productName_.Create("", 0, {}, this, id.productName);
   inputGroup_.Create("", ui::BS_GROUPBOX, {}, this, id.inputGroup);
   inputPeriod_.Create("入力期間(&G)", ui::BS_AUTOCHECKBOX, {}, this, id.inputPeriod);
@@ -337,6 +345,8 @@ void SlipSearchDialog::OnOk() {
 
 bool SlipSearchDialog::PreTranslateMessage(ui::MSG* msg) {
   if (IsSearchOkKey(msg)) {
+    // As a click on OK: the field being typed gives up the focus and takes its text first.
+    ok_.SetFocus();
     OnOk();
     return true;
   }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "clerk/ClerkRoad.h"
 
@@ -55,6 +57,29 @@ class OrderSlipRoad : public ClerkRoad {
     EXPECT_EQ(Sql("SELECT NJuchCheckDate, COALESCE(NJuchCheckUserID, '') FROM NJuch"),
               (Rows{{"0", ""}}));
     Key("Return", Field(date));
+  }
+  // A step inside the search dialog: the keyboard on its field `caption`, showing `text`
+  // when given.
+  void InSearch(const FocusState& state, const std::string& caption,
+                const std::optional<std::string>& text = {}) {
+    EXPECT_EQ(state.Get("modal"), "条件指示") << state.Describe();
+    EXPECT_EQ(state.Get("focus.caption"), caption) << state.Describe();
+    if (text)
+      EXPECT_EQ(state.Get("focus.text"), *text) << state.Describe();
+  }
+  // The screen once the keyboard is on `caption` (a dialog takes it a moment after it shows).
+  FocusState FocusedOn(const std::string& caption) {
+    FocusState state = desk().Look();
+    for (int i = 0; i < 20 && state.Get("focus.caption") != caption; ++i)
+      state = desk().Look();
+    return state;
+  }
+  // From 検索終了 of a stored order: the slip shown is number `number`, of 東京商店 (C001); the
+  // keyboard ends on 得意先コード.
+  void ExpectShown(const std::string& number) {
+    Key("Tab", Field("受　注　日"));
+    EXPECT_EQ(Key("Return", Field("受注番号")).Get("focus.text"), number);
+    EXPECT_EQ(Key("Return", Field("得意先コード")).Get("focus.text"), "C001");
   }
   void Register(const char* slipDate = "受　注　日") {
     Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
@@ -192,6 +217,38 @@ TEST_F(OrderSlipRoad, PagingFromEveryHeaderField) {
   Key("Return", Field("受注番号"));
   Key("Return", Field("得意先コード"));
   EXPECT_EQ(desk().Look().Get("focus.text"), "C001");
+}
+
+// Two stored orders found through 操作 → 伝票検索 (each field of its dialog reached by its
+// caption's key, OK by F5 while a field is being typed): by the partner, the latest of its
+// orders; by the number too, the one of that number. Each is shown with the keyboard on
+// 検索終了, and 伝票検索 on a stored order ends the search.
+TEST_F(OrderSlipRoad, AStoredOrderIsFoundByItsPartnerAndByItsNumber) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrder(false);
+  Register();
+  TypeAnOrder(false);
+  Register();
+  ASSERT_EQ(SqlOnce("SELECT NJuchDenno FROM NJuch ORDER BY NJuchID", 2), (Rows{{"1"}, {"2"}}));
+
+  Key("alt+o f", Where{});
+  InSearch(FocusedOn("　受注日(A):"), "　受注日(A):");
+  InSearch(Key("alt+c", Where{}), "　得意先コード(C):", "");
+  InSearch(Type("C001", Where{}), "　得意先コード(C):", "C001");
+  Key("F5", Field("検索終了(E)"));
+  ExpectShown("2");
+  Key("alt+o f", Field("受　注　日"));
+
+  // The dialog keeps the partner; the number range's first box is captioned by nothing the
+  // report reads, its second by "～".
+  Key("alt+o f", Where{});
+  InSearch(FocusedOn("　受注日(A):"), "　受注日(A):");
+  InSearch(Key("alt+b", Where{}), "", "1");
+  InSearch(Type("1", Where{}), "", "1");
+  InSearch(Key("Tab", Where{}), "～", "99999999");
+  InSearch(Type("1", Where{}), "～", "1");
+  Key("F5", Field("検索終了(E)"));
+  ExpectShown("1");
 }
 
 }  // namespace

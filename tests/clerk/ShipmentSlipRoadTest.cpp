@@ -73,6 +73,28 @@ class ShipmentSlipRoad : public ClerkRoad {
                    std::chrono::seconds(20));
     ASSERT_EQ(approved.exitCode, 0) << approved.output;
   }
+  // Another user cancels the in-transit remainder of every stored slip on its ship date (on the
+  // site's database, as the cancellation does for a slip without an order: the stock's goods in
+  // transit go back to stock, every line but the tax lines is finished).
+  void CancelTheSlipsInTransit() {
+    const RunResult cancelled = clerk::Run(
+        {{"sqlite3", (std::filesystem::path(desk().home()) / "nuvo.db").string(),
+          "CREATE TEMP TABLE R AS SELECT NSykdNSmsmOldID p, NSykdNEmsSoOldID w, "
+          "SUM(NSykdSuryo - NSykdRuikei - NSykdRuikei2) q FROM NSykd WHERE NSykdMkbn = 0 "
+          "GROUP BY 1, 2;"
+          "UPDATE NZms SET NZmsZai = NZmsZai + (SELECT q FROM R WHERE p = NZmsNSmsmOldID AND "
+          "w = NZmsNEmsSoOldID), NZmsShip = NZmsShip - (SELECT q FROM R WHERE p = "
+          "NZmsNSmsmOldID AND w = NZmsNEmsSoOldID) WHERE EXISTS (SELECT 1 FROM R WHERE p = "
+          "NZmsNSmsmOldID AND w = NZmsNEmsSoOldID);"
+          "UPDATE NSykd SET NSykdOtiFlg = CASE WHEN NSykdMkbn = 0 THEN NSykdSuryo - NSykdRuikei "
+          "<> 0 ELSE NSykdSumiFlg = 0 END, NSykdRuikei2 = CASE WHEN NSykdMkbn = 0 THEN "
+          "NSykdSuryo - NSykdRuikei ELSE NSykdRuikei2 END, NSykdSumiFlg = 1, NSykdSekisouGaku = 0 "
+          "WHERE NSykdMkbn <> 7;"
+          "UPDATE NSykh SET NSykhKingaku4 = 0, NSykhDenpEndDateFlg = NSykhYmd1, "
+          "NSykhCloseUserID = 'suzuki'"}},
+        std::chrono::seconds(20));
+    ASSERT_EQ(cancelled.exitCode, 0) << cancelled.output;
+  }
   // The stored lines: product code and quantity, in line order.
   Rows Lines(size_t count) const {
     return SqlOnce(
@@ -144,6 +166,27 @@ TEST_F(ShipmentSlipRoad, AnApprovedSlipIsShownReadOnlyAndAltEEndsTheBrowse) {
   Key("alt+e", Field("出　荷　日"));
   EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
   EXPECT_EQ(Sql("SELECT NSykhCheckUserID FROM NSykh"), (Rows{{"suzuki"}}));
+}
+
+// A slip whose in-transit remainder another user cancelled is shown as one that cannot change,
+// the status bar saying why: the keyboard waits on 検索終了, F12 registers nothing, and Return
+// ends the browse and leaves the slip as it was.
+TEST_F(ShipmentSlipRoad, ASlipCancelledInTransitIsShownReadOnly) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  TypeLine(0, "P001", "3");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  ASSERT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  CancelTheSlipsInTransit();
+
+  const FocusState readOnly = Key("alt+o b", Field("検索終了(E)"));
+  EXPECT_EQ(readOnly.Get("status"), "伝票取消済み           　   ");
+  // Its register key registers nothing.
+  Key("F12", Field("検索終了(E)"));
+  Key("Return", Field("出　荷　日"));
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  EXPECT_EQ(Sql("SELECT COUNT(*), NSykhCloseUserID, NSykhKingaku4 FROM NSykh"),
+            (Rows{{"1", "suzuki", "0"}}));
 }
 
 // The site's day has an order of 10 notebooks of which 4 were shipped. Its number typed, the list

@@ -327,6 +327,32 @@ TEST_F(ClerkBrowsingTest, SearchEndOfSearchResetRefreshAndCopyByKeys) {
 
 // The search's product window lists what an order received may hold: a purchase-only product
 // is not offered.
+// A unit test of the search dialog's keys (the clerk suite walks the same road): a caption's
+// access key takes the focus to its own field, and F5 takes the number being typed.
+TEST_F(ClerkBrowsingTest, TheSearchsCaptionKeysReachTheirFieldsAndF5TakesTheTypedNumber) {
+  const int32_t first = Store(1);
+  Store(2);
+  view_->SetFocus();
+  ProcessEvents();
+  int32_t focused = 0;
+  {
+    nuvo_test::ModalSteps search({[&focused](QWidget*) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+      ProcessEvents();
+      const ui::CWnd* focus = ui::CWnd::GetFocus();
+      focused = focus != nullptr ? focus->GetDlgCtrlID() : 0;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      nuvo_test::TypeText(QApplication::focusWidget(), "1");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+      ProcessEvents();
+    }});
+    Menu(Qt::Key_O, Qt::Key_F);
+  }
+  EXPECT_EQ(focused, j5240::CSearchDlg::kNumbers);
+  EXPECT_EQ(view_->browsing().searchConditions().NJuchDennoT, 1);
+  EXPECT_EQ(Shown(), first);
+}
+
 TEST_F(ClerkBrowsingTest, TheSearchsProductWindowOffersTheProductsOfTheMode) {
   session().Prepare("UPDATE NSmsm SET NSmsmSyskbn = 2 WHERE NSmsmScd = 'P005'").Execute();
   view_->SetFocus();
