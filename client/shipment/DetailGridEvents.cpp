@@ -208,14 +208,19 @@ bool DetailGridEvents::OnReferenceChosen(ui::HWND requester, ado::Recordset& rec
   return true;
 }
 
+void DetailGridEvents::OnCellShown(int32_t area, const std::string& key, int32_t row) {
+  if (area != 0 || row < 0 || row >= ShipmentSlip::kLines)
+    return;
+  const std::string guide = GuideText(key, c_.commit.entry().line(row).NSykdMkbn);
+  if (!guide.empty() && c_.showGuide)
+    c_.showGuide(guide);
+}
+
 void DetailGridEvents::OnCurrentCellChanged(int32_t area, const std::string& key, int32_t row) {
   if (area != 0 || row < 0 || row >= ShipmentSlip::kLines)
     return;
   LineEntry& entry = c_.commit.entry();
   const ShipmentSlipLine& line = entry.line(row);
-  const std::string guide = GuideText(key, line.NSykdMkbn);
-  if (!guide.empty() && c_.showGuide)
-    c_.showGuide(guide);
   const int32_t item = key == "HAKOSU" ? kCasesItem : key == "SURYO" ? kQuantityItem : 0;
   const int32_t reference = ReferenceItem(key);
   // Each automatic action runs once for a cell entered, not again while the cell stays.

@@ -54,7 +54,9 @@ class DetailGridEvents {
   // The record chosen in a reference window that `requester` opened; false when it was not the
   // grid's.
   bool OnReferenceChosen(ui::HWND requester, ado::Recordset& record);
-  // The current cell moved to (`key`, `row`).
+  // The cursor stands on (`key`, `row`), by the clerk's move or the program's: the cell's guide.
+  void OnCellShown(int32_t area, const std::string& key, int32_t row);
+  // The clerk entered (`key`, `row`).
   void OnCurrentCellChanged(int32_t area, const std::string& key, int32_t row);
   // The cursor is about to enter (`key`, `row`): a pending return goes first, a line without a
   // product takes its code first, and a cell the row locks is passed over in the direction of

@@ -124,6 +124,7 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   OnMessage(kMsgFieldRightClick,
             [this](ui::WPARAM, ui::LPARAM) { return host_->ShowContextMenu(ui::CPoint{}); });
   BindLineEntry();
+  BindCellGuide();
   // The registration notices are kept in the order they came, as the worker posted them.
   OnMessage(kMsgQueueNotice, [this](ui::WPARAM wParam, ui::LPARAM lParam) {
     notices_.push_back({kMsgQueueNotice, wParam});
@@ -679,6 +680,16 @@ bool CJ9460View::CommandEnabled(ui::UINT command) {
     }
   }
   return CommandStates::Enabled(command, state_);
+}
+
+// The guide of the cell the cursor stands on, wherever the clerk's or the walk's move put it.
+void CJ9460View::BindCellGuide() {
+  OnEvent<ui::GridEvents::CellShown>(kDetailGridId,
+                                     [this](int32_t area, const std::string& key, int32_t row) {
+                                       if (gridEvents_)
+                                         gridEvents_->OnCellShown(area, key, row);
+                                       return true;
+                                     });
 }
 
 void CJ9460View::BindLineEntry() {

@@ -159,6 +159,7 @@ class CJ9460View : public ui::CFormView {
   // The detail cells' commits and the totals, bound to the grid's events.
   void MakeLineEntry(CJ9460Doc& doc);
   void BindLineEntry();
+  void BindCellGuide();
   // The current cell of the detail grid into the command states.
   void NoteCurrentCell(int32_t area, const std::string& key, int32_t row);
   // Whether `command` may be chosen where the input stands now.

@@ -19,24 +19,24 @@ class ShipmentSlipRoad : public ClerkRoad {
  protected:
   // From the ship date of a new slip: the customer C001 typed and the header walked into the
   // grid's first line. The report names the memo field by the label just above it, the
-  // department's name.
-  void TypeTheHeader() {
+  // department's name. Gives what the report said on the product code.
+  FocusState TypeTheHeader() {
     Key("Return", Field("得意先コード"));
     Type("C001", Field("得意先コード"));
     Key("Return", Field("見積番号"));
     Key("Return", Field("受注番号"));
     Key("Return", Field("直送先コード"));
-    WalkToTheGrid();
+    return WalkToTheGrid();
   }
   // From the direct-delivery destination on through the header into the grid's first line.
-  void WalkToTheGrid() {
+  FocusState WalkToTheGrid() {
     Key("Return", Field("先方担当者"));
     Key("Return", Field("担当者"));
     Key("Return", Field("部門"));
     Key("Return", Field("摘　要"));
     Key("Return", Field("分類コード"));
     Key("Return", Field("伝票区分"));
-    Key("Return", Cell("SCODE", 0));
+    return Key("Return", Cell("SCODE", 0));
   }
   // From the product code of line `row`: on to the quantity.
   void WalkToTheQuantity(int row) {
@@ -218,9 +218,13 @@ TEST_F(ShipmentSlipRoad, AnOrderIsTakenOverInPartThenWhole) {
   Key("Return", Field("摘　要"));
   Key("Return", Field("分類コード"));
   Key("Return", Field("伝票区分"));
-  Key("Return", Cell("SHUKKA", 0));
+  // The status bar follows the walk onto the instruction and on past the product to the
+  // warehouse.
+  EXPECT_EQ(Key("Return", Cell("SHUKKA", 0)).Get("status"),
+            "出荷の指示を入力します。　0:未　1:全数　2:一部　3:訂正 から入力します。");
   Type("2", Cell("SHUKKA", 0));
-  Key("Return", Cell("SOUKO", 0));
+  EXPECT_EQ(Key("Return", Cell("SOUKO", 0)).Get("status"),
+            "倉庫を入力します。　［参照］ボタンまたはF8キーで倉庫を一覧から選べます。");
   Key("Return", Cell("SURYO", 0));
   Type("2", Cell("SURYO", 0));
   Key("Return", Cell("TANI", 0));
@@ -270,6 +274,20 @@ TEST_F(ShipmentSlipRoad, TheFormsKeysDoWhatTheirCaptionsSay) {
   const FocusState customer = Key("Return", Field("得意先コード"));
   EXPECT_EQ(customer.Get("focus.text"), "");
   EXPECT_TRUE(Sql("SELECT NSykhID FROM NSykh").empty());
+}
+
+// The status bar tells what the cell under the cursor takes, also where the walk put the cursor
+// itself: the header's last item hands over to the first line's product code, and the product
+// code on to the warehouse past the cells that take nothing.
+TEST_F(ShipmentSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {
+  Open("J9460", Field("出　荷　日"));
+  EXPECT_EQ(TypeTheHeader().Get("status"),
+            "商品コードを入力します。　［参照］ボタンまたはF8キーで商品を一覧から選べます。");
+  Type("P001", Cell("SCODE", 0));
+  EXPECT_EQ(Key("Return", Cell("SOUKO", 0)).Get("status"),
+            "倉庫を入力します。　［参照］ボタンまたはF8キーで倉庫を一覧から選べます。");
+  EXPECT_EQ(Key("Return", Cell("IRISU", 0)).Get("status"),
+            "入数を入力します。　1箱に入る数量を入力します。");
 }
 
 }  // namespace

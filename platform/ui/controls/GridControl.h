@@ -170,6 +170,10 @@ struct GridEvents {
   // The clerk moved the current cell here (by a key or a click, after event 1 of a click): area,
   // key, row.
   using CellEntered = ControlEvent<15, int32_t, const std::string&, int32_t>;
+  // The cursor stands on this cell now, moved by the clerk or by the program, while the keyboard
+  // is in the grid: area, key, row. Only for what shows where the cursor is (a hint); what is to
+  // happen when the clerk enters a cell listens to CellEntered.
+  using CellShown = ControlEvent<16, int32_t, const std::string&, int32_t>;
 };
 
 }  // namespace ui

@@ -377,11 +377,14 @@ void GridWidget::ShowMove(const Position& target) {
   // Only the rows the current cell left and entered change, unless the grid scrolled.
   if (model_.TopRow() != top || hbar_->value() != left || !before) {
     update();
-    return;
+  } else {
+    UpdateRow(before->ref.area, before->row);
+    if (before->row != target.row)
+      UpdateRow(target.ref.area, target.row);
   }
-  UpdateRow(before->ref.area, before->row);
-  if (before->row != target.row)
-    UpdateRow(target.ref.area, target.row);
+  if (focusWithin_ && Owner() != nullptr)
+    FireControlEvent<GridEvents::CellShown>(*Owner(), target.ref.area, KeyOf(target.ref),
+                                            target.row);
 }
 
 void GridWidget::EnsureVisible(int32_t row) {

@@ -167,7 +167,7 @@ TEST_F(J9460GridEvents, TheGuideNamesTheCellUnderTheCursor) {
     SCOPED_TRACE(key);
     grid_->SetFocus();
     grid_->SetCurCell(0, key, 0);
-    view_->gridEvents().OnCurrentCellChanged(0, key, 0);
+    view_->gridEvents().OnCellShown(0, key, 0);
     EXPECT_EQ(j9460::DetailGridEvents::GuideText(key, 0).empty(), false);
   }
   EXPECT_EQ(j9460::DetailGridEvents::GuideText("SURYO", 3),
