@@ -48,7 +48,7 @@ class TransferRoad : public ClerkRoad {
     Type(file, kFileName);
   }
 
-  const Where kFileName = Field("汎用データ・ファイル名(&Y)");
+  const Where kFileName = Field("汎用データ・ファイル名(Y)");
 };
 
 TEST_F(TransferRoad, ASalesFileIsCheckedAndTransferredByKeys) {

@@ -72,8 +72,8 @@ TEST_F(WindowLayerRoad, AFieldEnteredByAMnemonicOrAfterABoxTakesTheTypedDateWhol
   Key("Return", Field("受　注　日"));
   Type("20240531", Field("受　注　日"));
   EXPECT_EQ(desk().Look().Get("focus.text"), "20240531");
-  Key("alt+d", Field(""));
-  Type("20261231", Field(""));
+  Key("alt+d", Field("納　期(D)"));
+  Type("20261231", Field("納　期(D)"));
   EXPECT_EQ(desk().Look().Get("focus.text"), "20261231");
 }
 
