@@ -75,6 +75,8 @@ bool AskYesNo(const std::string& text) {
   return ui::ShowMessageBox(request) == ui::IDYES;
 }
 
+constexpr char kNothingMatched[] = "作成条件に該当する伝票がありません。";
+
 void Warn(const std::string& text) {
   ui::MessageBoxRequest request;
   request.text = text;
@@ -218,6 +220,11 @@ void CHanyoOut::Drive(const KindInfo& kind) {
   Check(output_->SetConditionText(std::string(kind.name) + "日付 " + std::to_string(s.dateFrom) +
                                   "～" + std::to_string(s.dateTo)));
   Check(producer_->GenerateOutputImage());
+  // A page a slip: with none, the clerk is told and no empty file is made (nor one replaced).
+  int16_t found = 0;
+  Check(producer_->get_HeaderCount(&found));
+  if (found == 0)
+    throw com::ComError(com::E_FAIL, kNothingMatched);
   Check(output_->SetImage(producer_.get()));
   Check(output_->PrintPage(0, 0, 0, nullptr));
 }

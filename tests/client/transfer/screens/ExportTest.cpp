@@ -176,4 +176,20 @@ TEST_F(ExportRefusalTest, AValueTooWideForItsFixedWidthRefusesTheExport) {
   EXPECT_EQ(answers.boxes.size(), 1u);
 }
 
+// Dates no slip lies in: the clerk is told, and no file is made, nor one there replaced.
+TEST_F(ExportRefusalTest, AnExportThatMatchesNothingSaysSoAndWritesNoFile) {
+  ImportSource();
+  const std::string none = home_.file("none.txt");
+  EXPECT_FALSE(ExportFixture::Export(80, "J5240", none, 0, 1,
+                                     [](auto& s) { s.dateFrom = s.dateTo = 20240601; }));
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, "作成条件に該当する伝票がありません。");
+  const std::string kept = home_.file("kept.txt");
+  { std::ofstream(kept, std::ios::binary) << "kept"; }
+  answers.answers.push_back(ui::IDYES);  // replace it
+  ExportFixture::Export(80, "J5240", kept, 0, 1, [](auto& s) { s.slipFrom = s.slipTo = 9; });
+  EXPECT_EQ(transfer_test::ReadBytes(kept), "kept");
+  EXPECT_EQ(answers.boxes.size(), 3u);  // the overwrite question and the same word again
+}
+
 }  // namespace
