@@ -51,7 +51,7 @@ class TransferRoad : public ClerkRoad {
 
   // From an import entry, F6 and `toFirst` to the export folder's first entry; then each entry
   // in turn (`kinds` its slip types) exported to out<n>.csv from 2024/05/01 on. Only the entry
-  // `stored` has slips: each other says so on a box and writes no file.
+  // `stored` has slips, two, and says so; each other says it has none and writes no file.
   void RunEveryExport(const std::string& toFirst, const std::vector<std::string>& kinds,
                       size_t stored) {
     Key("F6", Field(""));
@@ -64,13 +64,12 @@ class TransferRoad : public ClerkRoad {
       Key("alt+d", from);
       Key("ctrl+a", from);
       Type("2024/05/01", from);
-      if (entry == stored) {
-        Key("alt+x", from);  // the export needs no answer: the keyboard stays in the dates
-        continue;
-      }
-      Key("alt+x", Box("作成条件に該当する伝票がありません。", "OK"));
+      Key("alt+x", Box(entry == stored ? "2件の伝票を " + ExportFile(entry) + " に作成しました。"
+                                       : std::string("作成条件に該当する伝票がありません。"),
+                       "OK"));
       Key("Return", Field("実行(X)..."));  // answered, the keyboard on the button pressed
-      EXPECT_FALSE(std::filesystem::exists(ExportFile(entry))) << kinds[entry];
+      if (entry != stored)
+        EXPECT_FALSE(std::filesystem::exists(ExportFile(entry))) << kinds[entry];
     }
   }
 
@@ -154,8 +153,9 @@ TEST_F(TransferRoad, ImportedSlipsAreExportedByKeys) {
   Key("alt+d", from);
   Key("ctrl+a", from);
   Type("2024/05/01", from);
-  // The export needs no answer: the keyboard stays where it was and the file holds the slips.
-  Key("alt+x", from);
+  // The export says how many slips went where; answered, the file holds them.
+  Key("alt+x", Box("2件の伝票を " + out + " に作成しました。", "OK"));
+  Key("Return", Field("実行(X)..."));
   std::vector<std::string> lines;
   for (int look = 0; look < 100 && lines.size() < 2; ++look) {
     lines.clear();

@@ -130,8 +130,8 @@ TEST_P(ExportTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameSlips)
   ASSERT_EQ(stored.size(), 5u);  // three lines and a tax line on each slip
   const std::string file = home_.file("export.txt");
   ASSERT_TRUE(Export(file, c.form, c.charCode));
-  for (const auto& box : answers.boxes)
-    ADD_FAILURE() << box.text;
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  ExpectOnlyTheCount(file, 2);
   ExpectGolden(file, GoldenFile(c));
   ExpectBooksAddUp();
 
@@ -173,7 +173,8 @@ TEST_F(ExportRefusalTest, AValueTooWideForItsFixedWidthRefusesTheExport) {
   EXPECT_NE(
       transfer_test::ReadBytes(comma).find("とても長い品名の商品ですがこの長さは収まりません"),
       std::string::npos);
-  EXPECT_EQ(answers.boxes.size(), 1u);
+  ASSERT_EQ(answers.boxes.size(), 2u);  // the count of the comma file's run
+  EXPECT_EQ(answers.boxes[1].text, "2件の伝票を " + comma + " に作成しました。");
 }
 
 // Dates no slip lies in: the clerk is told, and no file is made, nor one there replaced.
