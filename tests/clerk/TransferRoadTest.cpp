@@ -198,5 +198,32 @@ TEST_F(TransferRoad, EveryExportOfThePurchaseSideIsRunByKeys) {
   EXPECT_NE(first.find(",S001,"), std::string::npos) << first;
 }
 
+// A sales file of an unknown customer: the check's result offers only the error list, which this
+// desk has no viewer for, so the box names the log folder; the list is there, nothing stored.
+TEST_F(TransferRoad, TheResultOfAFileWithAnErrorLeadsToItsLog) {
+  const std::string path = desk().home() + "/bad.csv";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "3,0,20240515,,1,ZZZZ,,,,,,,,,,,0002,,201,,,,,,,,,,,,,P004,0,,,,ティッシュ,,,,0000,0,,,"
+           "2,"
+           ",400,,800,,,,,,,,,,,10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+  }
+  Open("JX500", kFileName);
+  PickAndName("Down Down Down Down", path);
+  const Where result = Box("", "ログファイルの表示(L)...");
+  Key("alt+x", result);
+  const std::string folder = desk().home() + "/Documents/Nuv/NUVO/Log";
+  Key("alt+l", Box("ログフォルダを開けませんでした。\\n" + folder, "OK"));
+  Key("Return", result);
+  Key("Escape", Field("実行(X)..."));
+  std::string first;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::getline(in, first);
+  }
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDfh"), (Rows{{"0"}}));
+}
+
 }  // namespace
 }  // namespace clerk
