@@ -75,12 +75,18 @@ bool AskYesNo(const std::string& text) {
   return ui::ShowMessageBox(request) == ui::IDYES;
 }
 
-void Warn(const std::string& text) {
+constexpr char kNothingMatched[] = "作成条件に該当する伝票がありません。";
+
+void Tell(const std::string& text, uint32_t icon) {
   ui::MessageBoxRequest request;
   request.text = text;
   request.caption = kCaption;
-  request.type = ui::MB_OK | ui::MB_ICONWARNING;
+  request.type = ui::MB_OK | icon;
   ui::ShowMessageBox(request);
+}
+
+void Warn(const std::string& text) {
+  Tell(text, ui::MB_ICONWARNING);
 }
 
 // The side of an entry screen's program id ("" for one no export serves).
@@ -181,10 +187,11 @@ void CHanyoOut::RunExport() {
     output_ = std::move(output);
     SetHoldsOutputObject(true);
   }
+  int32_t written = 0;
   try {
     if (kind == nullptr)
       throw com::ComError(com::E_INVALIDARG, "この伝票の種類は作成できません。");
-    Drive(*kind);
+    written = Drive(*kind);
   } catch (const com::ComError& error) {
     Warn(error.what());
   }
@@ -194,12 +201,15 @@ void CHanyoOut::RunExport() {
     output_->Close();
   }
   ReleaseComponents();
+  if (written > 0 && ServiceFlag() == 0)
+    Tell(std::to_string(written) + "件の伝票を " + run.exportFile + " に作成しました。",
+         ui::MB_ICONINFORMATION);
   SaveSettings(run);
   conditions_.init();
   outputSettings_.init();
 }
 
-void CHanyoOut::Drive(const KindInfo& kind) {
+int32_t CHanyoOut::Drive(const KindInfo& kind) {
   BuildExportConditions();
   BuildOutputSettings();
   if (kind.kind == kExtendedOutputKind)
@@ -218,8 +228,18 @@ void CHanyoOut::Drive(const KindInfo& kind) {
   Check(output_->SetConditionText(std::string(kind.name) + "日付 " + std::to_string(s.dateFrom) +
                                   "～" + std::to_string(s.dateTo)));
   Check(producer_->GenerateOutputImage());
+  // A page a slip: with none, the clerk is told and no empty file is made (nor one replaced).
+  int16_t found = 0;
+  Check(producer_->get_HeaderCount(&found));
+  if (found == 0)
+    throw com::ComError(com::E_FAIL, kNothingMatched);
+  int32_t slips = 1;
+  while (com::SUCCEEDED(producer_->Next()))
+    ++slips;
+  Check(producer_->Reset());
   Check(output_->SetImage(producer_.get()));
   Check(output_->PrintPage(0, 0, 0, nullptr));
+  return slips;
 }
 
 bool CHanyoOut::AbortOutput() {

@@ -45,7 +45,8 @@ class CHanyoOut : public CHanyoBase {
   void BuildExportConditions();
 
  private:
-  void Drive(const KindInfo& kind);
+  // The run; returns how many slips it wrote.
+  int32_t Drive(const KindInfo& kind);
   void ReleaseComponents();
 
   nuvrs::CWrapRs conditions_;

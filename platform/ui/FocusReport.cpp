@@ -138,11 +138,11 @@ QString CaptionOf(const QWidget& widget) {
     const auto* check = qobject_cast<const QCheckBox*>(child);
     if ((label == nullptr && check == nullptr) || !child->isVisible())
       continue;
-    if (label != nullptr && label->buddy() == &widget) {
-      QString text = label->text();
-      return text.remove(QLatin1Char('&'));
-    }
-    const QString text = label != nullptr ? label->text() : ButtonText(*check);
+    // A label's access key mark is not what a clerk reads.
+    const QString text =
+        label != nullptr ? QString(label->text()).remove(QLatin1Char('&')) : ButtonText(*check);
+    if (label != nullptr && label->buddy() == &widget)
+      return text;
     const QRect at = child->geometry();
     if (text.trimmed().isEmpty() || at.intersects(own))
       continue;

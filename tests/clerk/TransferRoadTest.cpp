@@ -2,6 +2,7 @@
 // pane, the file named, the check pass and the transfer; Escape in the middle of a transfer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -46,6 +47,46 @@ class TransferRoad : public ClerkRoad {
     Key(arrows, pane);
     Key("Tab", kFileName);
     Type(file, kFileName);
+  }
+
+  // From an import entry, F6 and `toFirst` to the export folder's first entry; then each entry
+  // in turn (`kinds` its slip types) exported to out<n>.csv from 2024/05/01 on. Only the entry
+  // `stored` has slips, two, and says so; each other says it has none and writes no file.
+  void RunEveryExport(const std::string& toFirst, const std::vector<std::string>& kinds,
+                      size_t stored) {
+    Key("F6", Field(""));
+    Key(toFirst, Field(""));
+    for (size_t entry = 0; entry < kinds.size(); ++entry) {
+      Key(entry == 0 ? "Down" : "F6 Down", Field(""));
+      Key("Tab", kFileName);
+      Type(ExportFile(entry), kFileName);
+      const Where from = Field(kinds[entry] + "日付(D)");
+      Key("alt+d", from);
+      Key("ctrl+a", from);
+      Type("2024/05/01", from);
+      Key("alt+x", Box(entry == stored ? "2件の伝票を " + ExportFile(entry) + " に作成しました。"
+                                       : std::string("作成条件に該当する伝票がありません。"),
+                       "OK"));
+      Key("Return", Field("実行(X)..."));  // answered, the keyboard on the button pressed
+      if (entry != stored)
+        EXPECT_FALSE(std::filesystem::exists(ExportFile(entry))) << kinds[entry];
+    }
+  }
+
+  std::string ExportFile(size_t entry) {
+    return desk().home() + "/out" + std::to_string(entry) + ".csv";
+  }
+
+  // The first line of an export's file, once written.
+  std::string FirstLine(size_t entry) {
+    std::string first;
+    for (int look = 0; look < 100 && first.empty(); ++look) {
+      std::ifstream in(ExportFile(entry), std::ios::binary);
+      std::getline(in, first);
+      if (first.empty())
+        desk().Look();  // the client's answer paces the next look
+    }
+    return first;
   }
 
   const Where kFileName = Field("汎用データ・ファイル名(Y)");
@@ -112,8 +153,9 @@ TEST_F(TransferRoad, ImportedSlipsAreExportedByKeys) {
   Key("alt+d", from);
   Key("ctrl+a", from);
   Type("2024/05/01", from);
-  // The export needs no answer: the keyboard stays where it was and the file holds the slips.
-  Key("alt+x", from);
+  // The export says how many slips went where; answered, the file holds them.
+  Key("alt+x", Box("2件の伝票を " + out + " に作成しました。", "OK"));
+  Key("Return", Field("実行(X)..."));
   std::vector<std::string> lines;
   for (int look = 0; look < 100 && lines.size() < 2; ++look) {
     lines.clear();
@@ -126,6 +168,61 @@ TEST_F(TransferRoad, ImportedSlipsAreExportedByKeys) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find("C002"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("C002"), std::string::npos) << lines[1];
+}
+
+// Every export the pane offers on JX500, walked from its first entry after two sales slips were
+// imported: each entry's file named, its dates moved back to the slips' and the export run. The
+// sales export holds the imported slips; the other kinds, holding none, say so and write no file.
+TEST_F(TransferRoad, EveryExportOfTheSalesSideIsRunByKeys) {
+  Open("JX500", kFileName);
+  PickAndName("Down Down Down Down", SalesFile(2));
+  Key("alt+x", Box("", "転送する(A)..."));
+  Key("alt+a", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  // From 売上伝票: past 入金伝票 and the export folder's line.
+  RunEveryExport("Down Down", {"見積伝票", "受注伝票", "販売出荷伝票", "売上伝票", "入金伝票"}, 3);
+  const std::string first = FirstLine(3);
+  EXPECT_EQ(first.rfind("5,0,20240515,,1,C002,", 0), 0u) << first;
+}
+
+TEST_F(TransferRoad, EveryExportOfThePurchaseSideIsRunByKeys) {
+  Open("PX500", kFileName);
+  PickAndName("Down Down", PurchaseFile(2));
+  Key("alt+x", Box("", "転送する(A)..."));
+  Key("alt+a", Box("", "OK"));
+  Key("Return", Field("実行(X)..."));
+  // From 仕入伝票: past 支払伝票, 出荷伝票 and the export folder's line.
+  RunEveryExport("Down Down Down", {"発注伝票", "仕入伝票", "支払伝票", "出荷伝票"}, 1);
+  const std::string first = FirstLine(1);
+  EXPECT_NE(first.find(",20240515,"), std::string::npos) << first;
+  EXPECT_NE(first.find(",S001,"), std::string::npos) << first;
+}
+
+// A sales file of an unknown customer: the check's result offers only the error list, which this
+// desk has no viewer for, so the box names the log folder; the list is there, nothing stored.
+TEST_F(TransferRoad, TheResultOfAFileWithAnErrorLeadsToItsLog) {
+  const std::string path = desk().home() + "/bad.csv";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "3,0,20240515,,1,ZZZZ,,,,,,,,,,,0002,,201,,,,,,,,,,,,,P004,0,,,,ティッシュ,,,,0000,0,,,"
+           "2,"
+           ",400,,800,,,,,,,,,,,10,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+  }
+  Open("JX500", kFileName);
+  PickAndName("Down Down Down Down", path);
+  const Where result = Box("", "ログファイルの表示(L)...");
+  Key("alt+x", result);
+  const std::string folder = desk().home() + "/Documents/Nuv/NUVO/Log";
+  Key("alt+l", Box("ログフォルダを開けませんでした。\\n" + folder, "OK"));
+  Key("Return", result);
+  Key("Escape", Field("実行(X)..."));
+  std::string first;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::getline(in, first);
+  }
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NDfh"), (Rows{{"0"}}));
 }
 
 }  // namespace

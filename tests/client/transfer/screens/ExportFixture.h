@@ -79,6 +79,19 @@ class ExportFixture : public nuvo_test::SiteFixture {
     EXPECT_EQ(bytes, ReadBytes(golden)) << golden;
   }
 
+  // The runs said nothing but how many slips went into `file` (`slips` 0: any count).
+  void ExpectOnlyTheCount(const std::string& file, int32_t slips = 0) {
+    const std::string where = "件の伝票を " + file + " に作成しました。";
+    for (const auto& box : answers.boxes) {
+      const size_t at = box.text.find(where);
+      EXPECT_TRUE(at != std::string::npos && at > 0 && at + where.size() == box.text.size() &&
+                  box.text[0] != '0')
+          << box.text;
+      if (slips > 0)
+        EXPECT_EQ(box.text, std::to_string(slips) + where);
+    }
+  }
+
   void ExpectBooksAddUp() {
     for (const host::BookDifference& difference : host::CheckBooks(session()))
       ADD_FAILURE() << host::Describe(difference);

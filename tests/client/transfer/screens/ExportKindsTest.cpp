@@ -97,8 +97,8 @@ TEST_P(ExportKindsTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameS
   ASSERT_EQ(stored.size(), kind.slipKind == 85 ? 3u : 6u);  // with their tax lines
   const std::string file = home_.file("export.txt");
   ASSERT_TRUE(Export(file));
-  for (const auto& box : answers.boxes)
-    ADD_FAILURE() << box.text;
+  EXPECT_EQ(answers.boxes.size(), 1u);
+  ExpectOnlyTheCount(file);
   const std::string golden = data + "/export/" + kind.name + "-comma-cp932.txt";
   ExpectGolden(file, golden);
   ExpectBooksAddUp();

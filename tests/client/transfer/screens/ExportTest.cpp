@@ -130,8 +130,8 @@ TEST_P(ExportTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameSlips)
   ASSERT_EQ(stored.size(), 5u);  // three lines and a tax line on each slip
   const std::string file = home_.file("export.txt");
   ASSERT_TRUE(Export(file, c.form, c.charCode));
-  for (const auto& box : answers.boxes)
-    ADD_FAILURE() << box.text;
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  ExpectOnlyTheCount(file, 2);
   ExpectGolden(file, GoldenFile(c));
   ExpectBooksAddUp();
 
@@ -173,7 +173,24 @@ TEST_F(ExportRefusalTest, AValueTooWideForItsFixedWidthRefusesTheExport) {
   EXPECT_NE(
       transfer_test::ReadBytes(comma).find("とても長い品名の商品ですがこの長さは収まりません"),
       std::string::npos);
-  EXPECT_EQ(answers.boxes.size(), 1u);
+  ASSERT_EQ(answers.boxes.size(), 2u);  // the count of the comma file's run
+  EXPECT_EQ(answers.boxes[1].text, "2件の伝票を " + comma + " に作成しました。");
+}
+
+// Dates no slip lies in: the clerk is told, and no file is made, nor one there replaced.
+TEST_F(ExportRefusalTest, AnExportThatMatchesNothingSaysSoAndWritesNoFile) {
+  ImportSource();
+  const std::string none = home_.file("none.txt");
+  EXPECT_FALSE(ExportFixture::Export(80, "J5240", none, 0, 1,
+                                     [](auto& s) { s.dateFrom = s.dateTo = 20240601; }));
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, "作成条件に該当する伝票がありません。");
+  const std::string kept = home_.file("kept.txt");
+  { std::ofstream(kept, std::ios::binary) << "kept"; }
+  answers.answers.push_back(ui::IDYES);  // replace it
+  ExportFixture::Export(80, "J5240", kept, 0, 1, [](auto& s) { s.slipFrom = s.slipTo = 9; });
+  EXPECT_EQ(transfer_test::ReadBytes(kept), "kept");
+  EXPECT_EQ(answers.boxes.size(), 3u);  // the overwrite question and the same word again
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,8 +159,8 @@ TEST_P(SlipExportTest, StoredSlipsExportAsTheGoldenFileAndImportAgainToTheSameSl
   ASSERT_EQ(stored.size(), kind.storedRows);
   const std::string file = home_.file("export.txt");
   ASSERT_TRUE(Export(kind.slipKind, kind.programId, file, c.form, c.charCode));
-  for (const auto& box : answers.boxes)
-    ADD_FAILURE() << box.text;
+  EXPECT_EQ(answers.boxes.size(), 1u);
+  ExpectOnlyTheCount(file);
   ExpectGolden(file, GoldenFile(c));
   ExpectBooksAddUp();
 
@@ -258,8 +259,11 @@ TEST_F(SlipExportRangeTest, TheConditionsTakeWholeSlipsByTheirCodes) {
       start = end + 2;
     }
     EXPECT_EQ(numbers, row.numbers);
+    ASSERT_EQ(answers.boxes.size(), static_cast<size_t>(run));
+    EXPECT_EQ(answers.boxes.back().text,
+              std::to_string(std::set(row.numbers.begin(), row.numbers.end()).size()) +
+                  "件の伝票を " + file + " に作成しました。");
   }
-  EXPECT_TRUE(answers.boxes.empty());
 }
 
 }  // namespace

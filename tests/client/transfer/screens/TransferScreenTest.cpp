@@ -229,9 +229,10 @@ TEST_F(TransferScreenTest, TheExportViewKeepsItsConditionsAcrossReopening) {
   view->GetParentFrame()->widget()->grab().save(
       QString::fromStdString(OutputFile("export-view.png")));
   view->OnExecute();
-  for (const auto& box : answers.boxes)
-    ADD_FAILURE() << box.text;
-  EXPECT_TRUE(std::filesystem::exists(home_.file("orders-out.csv")));
+  // No slip is stored: the run says so and makes no file, and its settings are kept all the same.
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_EQ(answers.boxes[0].text, "作成条件に該当する伝票がありません。");
+  EXPECT_FALSE(std::filesystem::exists(home_.file("orders-out.csv")));
   frame->SendMessage(ui::WM_CLOSE);
   ProcessEvents();
 
