@@ -7,6 +7,7 @@
 
 #include "clerk/ClerkRoad.h"
 #include "clerk/Process.h"
+#include "support/ChildProcess.h"
 
 namespace clerk {
 namespace {
@@ -187,6 +188,37 @@ TEST_F(ShipmentSlipRoad, ASlipCancelledInTransitIsShownReadOnly) {
   EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
   EXPECT_EQ(Sql("SELECT COUNT(*), NSykhCloseUserID, NSykhKingaku4 FROM NSykh"),
             (Rows{{"1", "suzuki", "0"}}));
+}
+
+// A slip another user holds (another computer's screen has its record locked) is shown as one
+// that cannot change, the status bar saying why: F12 registers nothing and Return ends the
+// browse, leaving the slip as it was. Once the other lets it go, the slip paged to again can be
+// changed.
+TEST_F(ShipmentSlipRoad, ASlipHeldByAnotherIsShownReadOnlyUntilItIsLetGo) {
+  Open("J9460", Field("出　荷　日"));
+  TypeTheHeader();
+  TypeLine(0, "P001", "3");
+  Answer("F12", kRegister, Field("出　荷　日"));
+  ASSERT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  const std::string id = Sql("SELECT NSykhID FROM NSykh").at(0).at(0);
+  {
+    // The holder inherits the test's NUVO_HOME, the desk's site.
+    nuvo_test::ChildProcess holder(NUVO_LOCK_HOLDER_PATH,
+                                   {"record", "NSykh", id, "J9460", "OTHERPC"});
+    ASSERT_EQ(holder.ReadLine().rfind("held ", 0), 0u);
+    const FocusState readOnly = Key("alt+o b", Field("検索終了(E)"));
+    EXPECT_EQ(readOnly.Get("status"), "他の処理が使用中です　　");
+    Key("F12", Field("検索終了(E)"));
+    Key("Return", Field("出　荷　日"));
+    EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+    holder.WriteLine("release");
+    ASSERT_EQ(holder.ReadLine(), "released");
+  }
+  const FocusState editable = Key("alt+o b", Field("出　荷　日"));
+  EXPECT_EQ(editable.Get("status"), "");
+  Key("Return", Field("得意先コード"));
+  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NSykh"), (Rows{{"1"}}));
 }
 
 // The site's day has an order of 10 notebooks of which 4 were shipped. Its number typed, the list
