@@ -75,9 +75,10 @@ TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
                .exitCode != 0;
   };
   // Another writer holds the database until the client is gone (at most 30 s), however slow
-  // the machine is.
+  // the machine is; it waits its turn first, should the client be writing just then (a refused
+  // command ends sqlite3).
   const std::string release = desk().home() + "/release-the-writer";
-  Process writer({{"sqlite3", database, "BEGIN EXCLUSIVE;",
+  Process writer({{"sqlite3", database, ".timeout 10000", "BEGIN EXCLUSIVE;",
                    ".shell i=0; while [ ! -e '" + release +
                        "' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done",
                    "ROLLBACK;"}});
