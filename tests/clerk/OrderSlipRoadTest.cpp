@@ -1,4 +1,4 @@
-// The order screen (J5240) as a clerk uses it, by keys alone.
+// The order and purchase order screens (J5240, P5240) as a clerk uses them, by keys alone.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -74,12 +74,70 @@ class OrderSlipRoad : public ClerkRoad {
       state = desk().Look();
     return state;
   }
-  // From 検索終了 of a stored order: the slip shown is number `number`, of 東京商店 (C001); the
-  // keyboard ends on 得意先コード.
-  void ExpectShown(const std::string& number) {
-    Key("Tab", Field("受　注　日"));
-    EXPECT_EQ(Key("Return", Field("受注番号")).Get("focus.text"), number);
-    EXPECT_EQ(Key("Return", Field("得意先コード")).Get("focus.text"), "C001");
+  // From 検索終了 of a stored order: the slip shown is number `number`, of 東京商店 (C001), or
+  // of the supplier S001 when `purchase`; the keyboard ends on the partner code.
+  void ExpectShown(const std::string& number, bool purchase = false) {
+    Key("Tab", Field(purchase ? "発　注　日" : "受　注　日"));
+    EXPECT_EQ(Key("Return", Field(purchase ? "注文番号" : "受注番号")).Get("focus.text"), number);
+    EXPECT_EQ(Key("Return", Field(purchase ? "仕入先コード" : "得意先コード")).Get("focus.text"),
+              purchase ? "S001" : "C001");
+  }
+  // Two stored orders (or purchase orders) found through 伝票検索: the road of
+  // AStoredOrderIsFoundByItsPartnerAndByItsNumber.
+  void FindByPartnerAndByNumber(bool purchase) {
+    const char* date = purchase ? "発　注　日" : "受　注　日";
+    const std::string dialogDate = purchase ? "　発注日(A):" : "　受注日(A):";
+    const std::string dialogPartner = purchase ? "　仕入先コード(C):" : "　得意先コード(C):";
+    Open(purchase ? "P5240" : "J5240", Field(date));
+    TypeAnOrder(false, purchase);
+    Register(date);
+    TypeAnOrder(false, purchase);
+    Register(date);
+    ASSERT_EQ(SqlOnce("SELECT NJuchDenno FROM NJuch ORDER BY NJuchID", 2), (Rows{{"1"}, {"2"}}));
+
+    Key("alt+o f", Where{});
+    InSearch(FocusedOn(dialogDate), dialogDate);
+    InSearch(Key("alt+c", Where{}), dialogPartner, "");
+    InSearch(Type(purchase ? "S001" : "C001", Where{}), dialogPartner, purchase ? "S001" : "C001");
+    Key("F5", Field("検索終了(E)"));
+    ExpectShown("2", purchase);
+    Key("alt+o f", Field(date));
+
+    // The dialog keeps the partner; the number range's first box is captioned by nothing the
+    // report reads, its second by "～".
+    Key("alt+o f", Where{});
+    InSearch(FocusedOn(dialogDate), dialogDate);
+    InSearch(Key("alt+b", Where{}), "", "1");
+    InSearch(Type("1", Where{}), "", "1");
+    InSearch(Key("Tab", Where{}), "～", "99999999");
+    InSearch(Type("1", Where{}), "～", "1");
+    Key("F5", Field("検索終了(E)"));
+    ExpectShown("1", purchase);
+  }
+  // A stored order (or purchase order) paged to, its memo changed and registered, then
+  // deleted: the road of AStoredOrderIsChangedThenDeleted.
+  void ChangeThenDelete(bool purchase) {
+    const char* date = purchase ? "発　注　日" : "受　注　日";
+    Open(purchase ? "P5240" : "J5240", Field(date));
+    TypeAnOrder(false, purchase);
+    Register(date);
+    Key("alt+o b", Field("検索終了(E)"));
+    ExpectShown("1", purchase);
+    // A stored order's estimate number is not typed over (a purchase order has none).
+    for (const char* next : {"直送先コード", "先方担当者", "担当者", "部　門", "プロジェクト2",
+                             "プロジェクト３", "摘　要"})
+      Key("Return", Field(next));
+    Type("MEMO2", Field("摘　要"));
+    Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+    Key("Return", Box("伝票番号[1]を更新しました。\\nこれ以上伝票はありません。", "OK"));
+    Key("Return", Field(date));
+    EXPECT_EQ(Sql("SELECT NJuchTekmei FROM NJuch"), (Rows{{"MEMO2"}}));
+    Key("alt+o b", Field("検索終了(E)"));
+    Key("alt+o Down Down Down Down Down Return",
+        Box("この伝票を削除します。よろしいですか？", "はい(Y)"));
+    Key("Return", Box("これ以上伝票はありません。", "OK"));
+    Key("Return", Field(date));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NJuch"), (Rows{{"0"}}));
   }
   void Register(const char* slipDate = "受　注　日") {
     Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
@@ -163,32 +221,7 @@ TEST_F(OrderSlipRoad, APurchaseOrderWithADueDateThenOneWithout) {
 // search ends. Paged to again and deleted through 操作 → 伝票削除 after the question. A box
 // opened right after another one, or from a menu, has the keyboard on its default button.
 TEST_F(OrderSlipRoad, AStoredOrderIsChangedThenDeleted) {
-  Open("J5240", Field("受　注　日"));
-  TypeAnOrder(false);
-  Register();
-  Key("alt+o b", Field("検索終了(E)"));
-  Key("Tab", Field("受　注　日"));
-  Key("Return", Field("受注番号"));
-  Key("Return", Field("得意先コード"));
-  // A stored order's estimate number is not typed over.
-  Key("Return", Field("直送先コード"));
-  Key("Return", Field("先方担当者"));
-  Key("Return", Field("担当者"));
-  Key("Return", Field("部　門"));
-  Key("Return", Field("プロジェクト2"));
-  Key("Return", Field("プロジェクト３"));
-  Key("Return", Field("摘　要"));
-  Type("MEMO2", Field("摘　要"));
-  Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
-  Key("Return", Box("伝票番号[1]を更新しました。\\nこれ以上伝票はありません。", "OK"));
-  Key("Return", Field("受　注　日"));
-  EXPECT_EQ(Sql("SELECT NJuchTekmei FROM NJuch"), (Rows{{"MEMO2"}}));
-  Key("alt+o b", Field("検索終了(E)"));
-  Key("alt+o Down Down Down Down Down Return",
-      Box("この伝票を削除します。よろしいですか？", "はい(Y)"));
-  Key("Return", Box("これ以上伝票はありません。", "OK"));
-  Key("Return", Field("受　注　日"));
-  EXPECT_EQ(Sql("SELECT COUNT(*) FROM NJuch"), (Rows{{"0"}}));
+  ChangeThenDelete(false);
 }
 
 // Paging from every header field of a new order: 前伝票 from each field shows the stored order
@@ -224,31 +257,37 @@ TEST_F(OrderSlipRoad, PagingFromEveryHeaderField) {
 // orders; by the number too, the one of that number. Each is shown with the keyboard on
 // 検索終了, and 伝票検索 on a stored order ends the search.
 TEST_F(OrderSlipRoad, AStoredOrderIsFoundByItsPartnerAndByItsNumber) {
-  Open("J5240", Field("受　注　日"));
-  TypeAnOrder(false);
-  Register();
-  TypeAnOrder(false);
-  Register();
-  ASSERT_EQ(SqlOnce("SELECT NJuchDenno FROM NJuch ORDER BY NJuchID", 2), (Rows{{"1"}, {"2"}}));
+  FindByPartnerAndByNumber(false);
+}
 
-  Key("alt+o f", Where{});
-  InSearch(FocusedOn("　受注日(A):"), "　受注日(A):");
-  InSearch(Key("alt+c", Where{}), "　得意先コード(C):", "");
-  InSearch(Type("C001", Where{}), "　得意先コード(C):", "C001");
-  Key("F5", Field("検索終了(E)"));
-  ExpectShown("2");
-  Key("alt+o f", Field("受　注　日"));
+// Two stored purchase orders found through 操作 → 伝票検索, by the supplier and by the number,
+// as for orders.
+TEST_F(OrderSlipRoad, AStoredPurchaseOrderIsFoundByItsSupplierAndByItsNumber) {
+  FindByPartnerAndByNumber(true);
+}
 
-  // The dialog keeps the partner; the number range's first box is captioned by nothing the
-  // report reads, its second by "～".
-  Key("alt+o f", Where{});
-  InSearch(FocusedOn("　受注日(A):"), "　受注日(A):");
-  InSearch(Key("alt+b", Where{}), "", "1");
-  InSearch(Type("1", Where{}), "", "1");
-  InSearch(Key("Tab", Where{}), "～", "99999999");
-  InSearch(Type("1", Where{}), "～", "1");
-  Key("F5", Field("検索終了(E)"));
-  ExpectShown("1");
+// A stored purchase order paged to, its memo changed and registered, then deleted, as for
+// orders.
+TEST_F(OrderSlipRoad, AStoredPurchaseOrderIsChangedThenDeleted) {
+  ChangeThenDelete(true);
+}
+
+// ファイル → 閉じる on a typed purchase order asks before it goes: いいえ (the menu walked by
+// the arrows) keeps it with the keyboard back on its cell, はい (閉じる by its mnemonic) closes
+// the screen and nothing is stored.
+TEST_F(OrderSlipRoad, TheFileMenusCloseAsksBeforeATypedPurchaseOrderGoes) {
+  constexpr char kDropQuestion[] = "入力中の内容は失われます。よろしいですか？";
+  Open("P5240", Field("発　注　日"));
+  TypeAnOrder(false, true);
+  Key("alt+f", Menu("登録(&S)"));
+  Key("Down", Menu("閉じる(&C)"));
+  Key("Return", Box(kDropQuestion, "はい(Y)"));
+  Key("Tab", Box(kDropQuestion, "いいえ(N)"));
+  Key("Return", Cell("TANI", 0));
+  EXPECT_EQ(desk().Look().Get("screens"), "P5240");
+  Key("alt+f c", Box(kDropQuestion, "はい(Y)"));
+  Key("Return", Screens(""));
+  EXPECT_TRUE(Sql("SELECT NJuchID FROM NJuch").empty());
 }
 
 }  // namespace
