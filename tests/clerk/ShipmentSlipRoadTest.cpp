@@ -66,6 +66,22 @@ class ShipmentSlipRoad : public ClerkRoad {
     Key("Tab", Box(question, "はい(Y)"));
     Key("Return", then);
   }
+  // Line 0 typed as P001 × 3 and the slip registered by F12, the form then on a new slip.
+  void RegisterOneLine() {
+    TypeLine(0, "P001", "3");
+    Answer("F12", kRegister, Field("出　荷　日"));
+    ASSERT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  }
+  // 前伝票 shows the slip as one that cannot change, the status bar saying `why`: the keyboard
+  // waits on 検索終了, F12 registers nothing, and Return ends the browse leaving the slip as it
+  // was.
+  void ExpectThePreviousSlipReadOnly(const std::string& why) {
+    const FocusState readOnly = Key("alt+o b", Field("検索終了(E)"));
+    EXPECT_EQ(readOnly.Get("status"), why);
+    Key("F12", Field("検索終了(E)"));
+    Key("Return", Field("出　荷　日"));
+    EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  }
   // Another user approves every stored slip (on the site's database, as the approval does).
   void ApproveTheSlips() {
     const RunResult approved =
@@ -154,9 +170,7 @@ TEST_F(ShipmentSlipRoad, AnApprovedSlipIsShownReadOnlyAndAltEEndsTheBrowse) {
   Key("Return", Field("受注番号"));
   Key("Return", Field("直送先コード"));
   WalkToTheGrid();
-  TypeLine(0, "P001", "3");
-  Answer("F12", kRegister, Field("出　荷　日"));
-  ASSERT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  RegisterOneLine();
   ApproveTheSlips();
 
   // The status bar tells why, and no field's guidance stands.
@@ -175,17 +189,9 @@ TEST_F(ShipmentSlipRoad, AnApprovedSlipIsShownReadOnlyAndAltEEndsTheBrowse) {
 TEST_F(ShipmentSlipRoad, ASlipCancelledInTransitIsShownReadOnly) {
   Open("J9460", Field("出　荷　日"));
   TypeTheHeader();
-  TypeLine(0, "P001", "3");
-  Answer("F12", kRegister, Field("出　荷　日"));
-  ASSERT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  RegisterOneLine();
   CancelTheSlipsInTransit();
-
-  const FocusState readOnly = Key("alt+o b", Field("検索終了(E)"));
-  EXPECT_EQ(readOnly.Get("status"), "伝票取消済み           　   ");
-  // Its register key registers nothing.
-  Key("F12", Field("検索終了(E)"));
-  Key("Return", Field("出　荷　日"));
-  EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  ExpectThePreviousSlipReadOnly("伝票取消済み           　   ");
   EXPECT_EQ(Sql("SELECT COUNT(*), NSykhCloseUserID, NSykhKingaku4 FROM NSykh"),
             (Rows{{"1", "suzuki", "0"}}));
 }
@@ -197,20 +203,14 @@ TEST_F(ShipmentSlipRoad, ASlipCancelledInTransitIsShownReadOnly) {
 TEST_F(ShipmentSlipRoad, ASlipHeldByAnotherIsShownReadOnlyUntilItIsLetGo) {
   Open("J9460", Field("出　荷　日"));
   TypeTheHeader();
-  TypeLine(0, "P001", "3");
-  Answer("F12", kRegister, Field("出　荷　日"));
-  ASSERT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+  RegisterOneLine();
   const std::string id = Sql("SELECT NSykhID FROM NSykh").at(0).at(0);
   {
     // The holder inherits the test's NUVO_HOME, the desk's site.
     nuvo_test::ChildProcess holder(NUVO_LOCK_HOLDER_PATH,
                                    {"record", "NSykh", id, "J9460", "OTHERPC"});
     ASSERT_EQ(holder.ReadLine().rfind("held ", 0), 0u);
-    const FocusState readOnly = Key("alt+o b", Field("検索終了(E)"));
-    EXPECT_EQ(readOnly.Get("status"), "他の処理が使用中です　　");
-    Key("F12", Field("検索終了(E)"));
-    Key("Return", Field("出　荷　日"));
-    EXPECT_EQ(Lines(1), (Rows{{"P001", "3"}}));
+    ExpectThePreviousSlipReadOnly("他の処理が使用中です　　");
     holder.WriteLine("release");
     ASSERT_EQ(holder.ReadLine(), "released");
   }
