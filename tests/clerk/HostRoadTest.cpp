@@ -16,17 +16,7 @@ class HostRoad : public ClerkRoad {
   void TypeAnOrder() {
     Open("J5240", Field("受　注　日"));
     Type("20260316", Field("受　注　日"));
-    Key("Return", Field("得意先コード"));
-    Type("C001", Field("得意先コード"));
-    for (const char* next : {"見積番号", "直送先コード", "先方担当者", "担当者", "部　門",
-                             "プロジェクト2", "プロジェクト３", "摘　要"})
-      Key("Return", Field(next));
-    Key("Return", Cell("SCODE", 0));
-    Type("P001", Cell("SCODE", 0));
-    for (const char* next : {"HINMEI", "PROJECT", "SOUKO", "IRISU", "HAKOSU", "SURYO"})
-      Key("Return", Cell(next, 0));
-    Type("2", Cell("SURYO", 0));
-    Key("Return", Cell("TANI", 0));
+    TypeAnOrderFromItsDate();
   }
 };
 

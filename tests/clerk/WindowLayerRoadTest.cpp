@@ -11,29 +11,13 @@
 namespace clerk {
 namespace {
 
-class WindowLayerRoad : public ClerkRoad {
- protected:
-  // From a new order's date: 東京商店 (C001), two of P001; the keyboard ends on the unit cell.
-  void TypeAnOrder() {
-    Key("Return", Field("得意先コード"));
-    Type("C001", Field("得意先コード"));
-    for (const char* next : {"見積番号", "直送先コード", "先方担当者", "担当者", "部　門",
-                             "プロジェクト2", "プロジェクト３", "摘　要"})
-      Key("Return", Field(next));
-    Key("Return", Cell("SCODE", 0));
-    Type("P001", Cell("SCODE", 0));
-    for (const char* next : {"HINMEI", "PROJECT", "SOUKO", "IRISU", "HAKOSU", "SURYO"})
-      Key("Return", Cell(next, 0));
-    Type("2", Cell("SURYO", 0));
-    Key("Return", Cell("TANI", 0));
-  }
-};
+class WindowLayerRoad : public ClerkRoad {};
 
 // Enter walks the order's line out to its memo at the grid's right: the cell comes into sight
 // and what is typed there shows whole.
 TEST_F(WindowLayerRoad, TheGridBringsTheCellEnterWalksToIntoSight) {
   Open("J5240", Field("受　注　日"));
-  TypeAnOrder();
+  TypeAnOrderFromItsDate();
   for (int n = 0; n < 12 && desk().Look().Get("grid.key") != "BIKOU"; ++n)
     Key("Return", Where{});
   ASSERT_EQ(desk().Look().Get("grid.key"), "BIKOU");
@@ -57,7 +41,7 @@ TEST_F(WindowLayerRoad, AMenuCommandThatOpensNoWindowLeavesTheKeyboardOnTheField
 // unit stays.
 TEST_F(WindowLayerRoad, AltWithALetterIsNeverTypedIntoACell) {
   Open("J5240", Field("受　注　日"));
-  TypeAnOrder();
+  TypeAnOrderFromItsDate();
   Key("alt+q", Cell("TANI", 0));
   EXPECT_EQ(desk().Look().Get("focus.text"), "本");
 }
@@ -81,7 +65,7 @@ TEST_F(WindowLayerRoad, AFieldEnteredByAMnemonicOrAfterABoxTakesTheTypedDateWhol
 // Enter saves at once without asking to replace one, and the print is there.
 TEST_F(WindowLayerRoad, PrintingThroughTheSaveDialogSavesTheOfferedNameAtOnce) {
   Open("J5240", Field("受　注　日"));
-  TypeAnOrder();
+  TypeAnOrderFromItsDate();
   Key("alt+s", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
   Key("Return", Field("受　注　日"));
   SqlOnce("SELECT NJuchID FROM NJuch", 1);
