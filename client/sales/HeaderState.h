@@ -15,9 +15,14 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
 class CJ6360Doc;
+class SalesSlipStore;
 class HeaderEditors;
 class InputOrder;
 class SlipReferences;
@@ -48,6 +53,9 @@ struct SlipDateBounds {
 
 struct HeaderState {
   ui::CWnd& form;
+  // The slip on the form and the screen's boxes; the document for its server calls.
+  SalesSlipStore& slip;
+  const slipkit::ScreenMessages& messages;
   CJ6360Doc& doc;
   InputOrder& order;
   HeaderEditors& editors;

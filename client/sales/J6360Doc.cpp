@@ -12,6 +12,7 @@
 #include "client/sales/FailureLog.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/RegistJournal.h"
+#include "client/sales/RegistQueue.h"
 #include "client/sales/SlipChecks.h"
 #include "client/sales/SlipFieldValues.h"
 #include "client/sales/SlipLoading.h"
@@ -83,17 +84,14 @@ void PresetTaxLinesOf(SalesSlip& slip, std::span<const SlipAmounts::TaxEntry> en
 }  // namespace
 
 CJ6360Doc::CJ6360Doc()
-    : working_(std::make_unique<SalesSlip>()),
-      saved_(std::make_unique<SalesSlip>()),
+    : messages_(kCaption, [this] { return OwnerWindow(); }),
       computerName_(slipkit::RecordLocks::ScreenComputerName()),
       recordLocks_(kProgramId, computerName_),
-      references_(std::make_unique<SlipReferences>(*this)) {
-  rowTaxKinds_.fill(-1);
-  rowKomi2_.fill(-1);
-}
+      references_(std::make_unique<SlipReferences>(store_, messages_)),
+      queue_(std::make_unique<RegistQueue>()) {}
 
 CJ6360Doc::~CJ6360Doc() {
-  queue_.WaitRegistThread();
+  queue_->WaitRegistThread();
   closing_ = true;
   ReleaseHeldLocks();
 }
@@ -134,56 +132,31 @@ void CJ6360Doc::ReleaseHeldLocks() {
     ShowMessage(353, ui::MB_OK);
 }
 
+const RegistItem* CJ6360Doc::PeekRegistItem() {
+  return queue_->PeekRegistItem();
+}
+
+int CJ6360Doc::RemoveRegistItem() {
+  return queue_->RemoveRegistItem() ? 1 : 0;
+}
+
 void CJ6360Doc::WaitRegistThread() {
   running_ = false;
-  queue_.WaitRegistThread();
-}
-
-size_t CJ6360Doc::Index(int n) {
-  if (n < 0 || n >= kLines)
-    throw std::out_of_range("slip line " + std::to_string(n));
-  return static_cast<size_t>(n);
-}
-
-void CJ6360Doc::ClearLine(SalesSlipLine& line) const {
-  line = SalesSlipLine{};
-  line.NDfDkbn = kSalesDataKind;
-  line.NDfInputDate = nuvtools::Today();
-  line.NDfProgramClass = kProgramIdWide;
-  line.NDfTankaFlag = 1;
-}
-
-void CJ6360Doc::InitSlipBuffer(SalesSlip* buffer) {
-  SalesSlip& slip = buffer ? *buffer : *working_;
-  slip.header = SalesSlipHeader{};
-  slip.header.NDfhDkbn = kSalesDataKind;
-  slip.header.NDfhYmd1 = nuvtools::Today();
-  slip.header.NDfhInputUserID.AssignUtf8(ui::UserProfile::LoginUserId());
-  slip.header.NDfhProgramClass = kProgramIdWide;
-  for (SalesSlipLine& line : slip.lines)
-    ClearLine(line);
-  for (SalesSlipLine& line : slip.taxLines) {
-    line = SalesSlipLine{};
-    line.NDfDkbn = kSalesDataKind;
-    line.NDfMkbn = 7;
-    line.NDfKu = 9;
-    line.NDfProgramClass = kProgramIdWide;
-  }
+  queue_->WaitRegistThread();
 }
 
 void CJ6360Doc::ClearSlipLines(SalesSlip* buffer) {
-  SalesSlip& slip = buffer ? *buffer : *working_;
+  SalesSlip& slip = buffer ? *buffer : store_.working();
   const SalesSlipHeader header = slip.header;
   InitSlipBuffer(&slip);
   slip.header = header;
-  usedCount_ = 0;
-  used_.fill(0);
+  store_.ClearUsed();
   amounts_.ClearTaxValues();
   PresetTaxLines();
 }
 
 void CJ6360Doc::PresetTaxLines() {
-  PresetTaxLinesOf(*working_, amounts_.entries());
+  PresetTaxLinesOf(store_.working(), amounts_.entries());
 }
 
 void CJ6360Doc::ClearSlip() {
@@ -191,138 +164,23 @@ void CJ6360Doc::ClearSlip() {
   statusWords_.fill(0);
   takeOverTaxDate_ = 0;
   ResetSlipState();
-  editState_ = 0;
-  editFlag_ = 0;
+  store_.SetEditState(0);
+  store_.SetEditFlag(0);
 }
 
 void CJ6360Doc::ResetSlipState() {
-  usedCount_ = 0;
-  used_.fill(0);
-  InitSlipBuffer(working_.get());
+  store_.ClearUsed();
+  InitSlipBuffer(&store_.working());
   PresetTaxLines();
   amounts_.ClearTaxValues();
-  customer_ = CustomerBlock{};
-  product_ = ProductBlock{};
-  rowTaxKinds_.fill(-1);
-  rowKomi2_.fill(-1);
-  rowReducedHan_.fill(0);
-  rowReducedShi_.fill(0);
-}
-
-SalesSlipLine* CJ6360Doc::GetRowPtr(int n) {
-  return &working_->lines[Index(n)];
-}
-
-void CJ6360Doc::SetRow(int n, const SalesSlipLine& line) {
-  working_->lines[Index(n)] = line;
-}
-
-// Moves the document's per-line state of `count` lines from `from` to `to`.
-void CJ6360Doc::ShiftRowState(int from, int to, int count) {
-  const auto shift = [&](auto& values) {
-    if (to > from)
-      std::copy_backward(values.begin() + from, values.begin() + from + count,
-                         values.begin() + to + count);
-    else
-      std::copy(values.begin() + from, values.begin() + from + count, values.begin() + to);
-  };
-  shift(used_);
-  shift(rowTaxKinds_);
-  shift(rowKomi2_);
-  shift(rowReducedHan_);
-  shift(rowReducedShi_);
+  store_.ForgetLookups();
 }
 
 bool CJ6360Doc::InsertRow(SalesSlip* buffer, int n) {
-  SalesSlip& slip = buffer ? *buffer : *working_;
-  Index(n);
-  const SalesSlipLine& last = slip.lines[kLines - 1];
-  if (used_[kLines - 1] == 1 || last.NDfNSmsmOldID != 0 || last.NDfMkbn != 0) {
-    ShowText(kSlipFullText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    return false;
-  }
-  std::move_backward(&slip.lines[n], &slip.lines[kLines - 1], &slip.lines[kLines]);
-  ShiftRowState(n, n + 1, kLines - 1 - n);
-  ClearLine(slip.lines[n]);
-  used_[n] = 0;
-  rowTaxKinds_[n] = rowKomi2_[n] = -1;
-  rowReducedHan_[n] = rowReducedShi_[n] = 0;
-  CountUsedRows();
-  return true;
-}
-
-void CJ6360Doc::DeleteRow(SalesSlip* buffer, int n) {
-  SalesSlip& slip = buffer ? *buffer : *working_;
-  Index(n);
-  std::move(&slip.lines[n + 1], &slip.lines[kLines], &slip.lines[n]);
-  ShiftRowState(n + 1, n, kLines - 1 - n);
-  ClearLine(slip.lines[kLines - 1]);
-  used_[kLines - 1] = 0;
-  rowTaxKinds_[kLines - 1] = rowKomi2_[kLines - 1] = -1;
-  rowReducedHan_[kLines - 1] = rowReducedShi_[kLines - 1] = 0;
-  // The deleted line's flag is gone with it: the count follows the flags.
-  CountUsedRows();
-}
-
-int CJ6360Doc::CountUsedRows() {
-  usedCount_ = static_cast<int>(std::count(used_.begin(), used_.end(), 1));
-  return usedCount_;
-}
-
-int CJ6360Doc::UpdateRowUsed(int n) {
-  const SalesSlipLine& line = working_->lines[Index(n)];
-  const bool counts = line.NDfSiji != 9 && (line.NDfMkbn != 0 || line.NDfSuryo != Currency());
-  if (counts && used_[n] != 1) {
-    used_[n] = 1;
-    ++usedCount_;
-  } else if (!counts && used_[n] == 1) {
-    used_[n] = 0;
-    --usedCount_;
-  }
-  return usedCount_;
-}
-
-void CJ6360Doc::RecountUsedRows() {
-  usedCount_ = 0;
-  used_.fill(0);
-  for (int n = 0; n < kLines; ++n) {
-    if (working_->lines[n].NDfNSmsmOldID != 0)
-      UpdateRowUsed(n);
-  }
-}
-
-bool CJ6360Doc::IsApprovalActive() const {
-  return working_->header.NDfhCheckDate > 0 && !working_->header.NDfhCheckUserID.empty();
-}
-
-int16_t CJ6360Doc::SaveRowTaxKind(int n) {
-  return rowTaxKinds_[Index(n)] = product_.NSmsmTax;
-}
-
-int16_t CJ6360Doc::SaveRowKomi2(int n) {
-  return rowKomi2_[Index(n)] = product_.NSmsmKomi2;
-}
-
-void CJ6360Doc::SetProductReducedTax(int16_t sales, int16_t purchase) {
-  product_.NSmsmReducedTaxHan = sales;
-  product_.NSmsmReducedTaxShi = purchase;
-}
-
-void CJ6360Doc::SaveRowReducedTax(int n) {
-  rowReducedHan_[Index(n)] = product_.NSmsmReducedTaxHan;
-  rowReducedShi_[n] = product_.NSmsmReducedTaxShi;
-}
-
-void CJ6360Doc::SelectTaxPeriod(int32_t date) {
-  slipkit::SelectTaxPeriod(taxPeriods_, date, taxPeriodIndex_);
-}
-
-Currency CJ6360Doc::GetTaxRate(int32_t date, int useRates, int reduced) const {
-  return slipkit::TaxRateOfDate(taxPeriods_, date, useRates != 0, reduced != 0);
-}
-
-bool CJ6360Doc::IsSameTaxPeriod(int32_t date1, int32_t date2) const {
-  return slipkit::IsSameTaxPeriod(taxPeriods_, date1, date2);
+  if (store_.InsertRow(buffer, n))
+    return true;
+  ShowText(kSlipFullText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  return false;
 }
 
 void CJ6360Doc::ClearRlockIds() {
@@ -342,13 +200,13 @@ int CJ6360Doc::PrepareRegist(bool checkModified, std::string* message) {
     return 0;
   };
   const bool correction = std::ranges::any_of(
-      working_->lines, [](const SalesSlipLine& line) { return line.NDfSiji == 9; });
-  if (usedCount_ == 0 && !correction) {
+      store_.working().lines, [](const SalesSlipLine& line) { return line.NDfSiji == 9; });
+  if (store_.usedRows() == 0 && !correction) {
     refuse(1816);
     // A product typed without its quantity makes no line yet: the clerk is told which line
     // lacks what, not only that nothing was entered.
-    for (size_t row = 0; row < std::size(working_->lines); ++row) {
-      const SalesSlipLine& line = working_->lines[row];
+    for (size_t row = 0; row < std::size(store_.working().lines); ++row) {
+      const SalesSlipLine& line = store_.working().lines[row];
       if (line.NDfNSmsmOldID != 0 && line.NDfSuryo == com::Currency()) {
         *message +=
             "\n" + std::to_string(row + 1) + "行目：" + nuvclient::CUtility::LoadMessageText(1800);
@@ -375,7 +233,7 @@ int CJ6360Doc::PrepareRegist(bool checkModified, std::string* message) {
 }
 
 int CJ6360Doc::CheckAccountingLink() {
-  return SlipChecks::CheckAccountingLink(*working_, used_) ? 1 : 0;
+  return SlipChecks::CheckAccountingLink(store_.working(), store_.usedFlags()) ? 1 : 0;
 }
 
 void CJ6360Doc::QueueWorkingSlip(bool approve) {
@@ -386,8 +244,8 @@ void CJ6360Doc::QueueWorkingSlip(bool approve) {
 
 RegistItem CJ6360Doc::MakeRegistItem() {
   RegistItem item;
-  item.stored = editState_ >= 1;
-  *item.slip = *working_;
+  item.stored = store_.GetEditMode() >= 1;
+  *item.slip = store_.working();
   // Each lock moves into the item: exactly one owner releases it.
   item.lockOrderId = std::exchange(rlockJucId_, 0);
   item.lockShipmentId = std::exchange(shipmentLockId_, 0);
@@ -396,9 +254,10 @@ RegistItem CJ6360Doc::MakeRegistItem() {
   item.lockTakeOverId = std::exchange(takeOverLockId_, 0);
   item.approve = approveRequest_;
   item.rowCodes = RowCodesOfSlip();
-  const int16_t basis = working_->header.NDfhKijun;
-  item.updateArrivalDate = editState_ == 5 && editFlag_ == 0 && (basis == 1 || basis == 2);
-  item.keepsDrawnNumber = drawnNumber_ != 0 && working_->header.NDfhDenno == drawnNumber_;
+  const int16_t basis = store_.working().header.NDfhKijun;
+  item.updateArrivalDate =
+      store_.GetEditMode() == 5 && store_.GetEditFlag() == 0 && (basis == 1 || basis == 2);
+  item.keepsDrawnNumber = drawnNumber_ != 0 && store_.working().header.NDfhDenno == drawnNumber_;
   // The answer goes with this slip only: a later slip's answer must not change it while it
   // waits in the queue, nor does it carry over to a slip registered without the question.
   item.printThisSlip = printThisSlip_.exchange(false);
@@ -428,18 +287,18 @@ int CJ6360Doc::RegisterSlip(bool atOnce) {
   }
   if (atOnce) {
     // The slips queued before it are stored first, in the order they were registered.
-    queue_.WaitUntilEmpty();
+    queue_->WaitUntilEmpty();
     RegistQueuedSlip(item);
     return 1;
   }
-  queue_.Append(std::move(item));
+  queue_->Append(std::move(item));
   return 1;
 }
 
 void CJ6360Doc::StartRegistWorker() {
   // What the clerk was told is registered survives a crash; what an earlier run left goes first.
-  queue_.KeepJournal(RegistJournal());
-  queue_.Start([this](const RegistItem& item) { RegistQueuedSlip(item); });
+  queue_->KeepJournal(RegistJournal());
+  queue_->Start([this](const RegistItem& item) { RegistQueuedSlip(item); });
 }
 
 void CJ6360Doc::RegistQueuedSlip(const RegistItem& item) {
@@ -576,12 +435,9 @@ void CJ6360Doc::ShowPendingReports() {
 }
 
 void CJ6360Doc::AppendDetailLineText(std::u16string& text, int n, const RegistItem* item) const {
-  const SalesSlip& slip = item != nullptr ? *item->slip : *working_;
+  const SalesSlip& slip = item != nullptr ? *item->slip : store_.working();
   const size_t i = Index(n);
-  j6360::AppendDetailLineText(
-      text, slip.lines[i],
-      RowCodes{rowTaxKinds_[i], rowKomi2_[i], rowReducedHan_[i], rowReducedShi_[i]},
-      userAuthorityArari_ == 1);
+  j6360::AppendDetailLineText(text, slip.lines[i], CodesOf(i), userAuthorityArari_ == 1);
 }
 
 int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
@@ -590,7 +446,7 @@ int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
   const LineTextContext context{userAuthorityArari_ == 1, taxCodes_,
                                 [](std::u16string_view) { return Currency(); }};
   RowCodes codes;
-  SalesSlipLine& line = working_->lines[i];
+  SalesSlipLine& line = store_.working().lines[i];
   LineTextResult result = j6360::ReadDetailLineText(text, k, context, line, codes);
   // A text may carry amounts no typed line can: the slip's sums and taxes would not hold them.
   if (const int32_t message = SlipAmounts::CheckLineAmounts(line);
@@ -605,24 +461,20 @@ int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
     }
   }
   if (result == LineTextResult::kTaken) {
-    rowTaxKinds_[i] = codes.taxKind;
-    rowKomi2_[i] = codes.komi2;
-    rowReducedHan_[i] = codes.reducedTaxHan;
-    rowReducedShi_[i] = codes.reducedTaxShi;
+    store_.kept(n) = {codes.taxKind, codes.komi2, codes.reducedTaxHan, codes.reducedTaxShi};
     return 1;
   }
   if (result == LineTextResult::kTooLong)
     ShowText(kLineTextTooLong, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  ClearLine(line);
-  rowTaxKinds_[i] = rowKomi2_[i] = -1;
-  rowReducedHan_[i] = rowReducedShi_[i] = 0;
+  store_.ClearLine(line);
+  store_.kept(n) = {};
   return 0;
 }
 
 std::string CJ6360Doc::TakePastedProduct(SalesSlipLine& line, RowCodes& codes) {
   ProductLookup product;
   try {
-    product = SlipServer::Product(line.NDfNSmsmOldID, working_->header);
+    product = SlipServer::Product(line.NDfNSmsmOldID, store_.working().header);
   } catch (const com::ComError& error) {
     return error.what();
   }
@@ -640,10 +492,15 @@ std::string CJ6360Doc::TakePastedProduct(SalesSlipLine& line, RowCodes& codes) {
   return {};
 }
 
+RowCodes CJ6360Doc::CodesOf(size_t n) const {
+  const slipkit::KeptCodes& kept = store_.kept(static_cast<int>(n));
+  return RowCodes{kept.taxKind, kept.komi2, kept.reducedTaxHan, kept.reducedTaxShi};
+}
+
 std::vector<RowCodes> CJ6360Doc::RowCodesOfSlip() const {
   std::vector<RowCodes> codes(kLines);
   for (size_t n = 0; n < codes.size(); ++n)
-    codes[n] = RowCodes{rowTaxKinds_[n], rowKomi2_[n], rowReducedHan_[n], rowReducedShi_[n]};
+    codes[n] = CodesOf(n);
   return codes;
 }
 
@@ -687,7 +544,7 @@ void CJ6360Doc::PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam) {
 bool CJ6360Doc::LoadTaxRates() {
   bool loaded = true;
   try {
-    SlipLookups::LoadTaxRates(taxPeriods_, amounts_);
+    SlipLookups::LoadTaxRates(store_.taxPeriods(), amounts_);
   } catch (const com::ComError& error) {
     ReportComError(error);
     loaded = false;
@@ -762,26 +619,13 @@ ui::HWND CJ6360Doc::OwnerWindow() const {
   return view_->GetSafeHwnd();
 }
 
-void CJ6360Doc::ReportComError(const com::ComError& error) const {
-  // A failure is shown even without a view, never dropped.
-  slipkit::ShowComErrorBox(OwnerWindow(), kCaption, error);
-}
-
-int32_t CJ6360Doc::ShowText(std::string_view text, uint32_t type) const {
-  return slipkit::ShowScreenText(OwnerWindow(), kCaption, text, type);
-}
-
-int32_t CJ6360Doc::ShowMessage(int32_t number, uint32_t type) const {
-  return ShowText(nuvclient::CUtility::LoadMessageText(number), type);
-}
-
 void CJ6360Doc::CalcRowAmount(Currency amount, Currency rate, int n) {
-  amounts_.CalcRowAmount(*working_, amount, rate, static_cast<int>(Index(n)));
+  amounts_.CalcRowAmount(store_.working(), amount, rate, static_cast<int>(Index(n)));
 }
 
 void CJ6360Doc::UpdateRowTaxFlag(int n) {
-  SalesSlipLine& line = working_->lines[Index(n)];
-  switch (customer_.NTmsmKan) {
+  SalesSlipLine& line = store_.working().lines[Index(n)];
+  switch (store_.customer().NTmsmKan) {
     case 1:
       line.NDfKomi = 1;
       break;
@@ -792,22 +636,22 @@ void CJ6360Doc::UpdateRowTaxFlag(int n) {
       // A line whose product was not entered on this screen (a loaded, copied or taken-over
       // line) keeps no product code: its own inclusion stands, rather than -1, which would take
       // its tax away.
-      if (rowKomi2_[n] != -1)
-        line.NDfKomi = rowKomi2_[n];
+      if (store_.GetRowKomi2(n) != -1)
+        line.NDfKomi = store_.GetRowKomi2(n);
       break;
   }
 }
 
 void CJ6360Doc::RecalcAllRows() {
-  amounts_.RecalcAllRows(*working_, used_);
+  amounts_.RecalcAllRows(store_.working(), store_.usedFlags());
 }
 
 void CJ6360Doc::PrepareRowDates() {
-  const int32_t date = working_->header.NDfhYmd1;
+  const int32_t date = store_.working().header.NDfhYmd1;
   for (int n = 0; n < kLines; ++n) {
-    if (used_[n] != 1)
+    if (!store_.IsUsed(n))
       continue;
-    SalesSlipLine& line = working_->lines[n];
+    SalesSlipLine& line = store_.working().lines[n];
     line.NDfY = static_cast<int16_t>(date / 10000);
     line.NDfM = static_cast<int16_t>(date / 100 % 100);
     line.NDfD = static_cast<int16_t>(date % 100);
@@ -815,23 +659,23 @@ void CJ6360Doc::PrepareRowDates() {
 }
 
 void CJ6360Doc::CalcTaxLines() {
-  amounts_.CalcTaxLines(*working_, used_, taxCodes_);
+  amounts_.CalcTaxLines(store_.working(), store_.usedFlags(), taxCodes_);
 }
 
 void CJ6360Doc::CalcInnerTaxTotal() {
-  amounts_.CalcInnerTaxTotal(*working_, used_, taxCodes_);
+  amounts_.CalcInnerTaxTotal(store_.working(), store_.usedFlags(), taxCodes_);
 }
 
 Currency CJ6360Doc::SumRowAmounts() const {
-  return SlipAmounts::SumRowAmounts(*working_, used_);
+  return SlipAmounts::SumRowAmounts(store_.working(), store_.usedFlags());
 }
 
 Currency CJ6360Doc::SumRowCosts() const {
-  return SlipAmounts::SumRowCosts(*working_, used_);
+  return SlipAmounts::SumRowCosts(store_.working(), store_.usedFlags());
 }
 
 Currency CJ6360Doc::SumRowProfits() const {
-  return SlipAmounts::SumRowProfits(*working_, used_);
+  return SlipAmounts::SumRowProfits(store_.working(), store_.usedFlags());
 }
 
 int CJ6360Doc::CheckProduct(int32_t message, Currency a, Currency b, int16_t code,
@@ -855,12 +699,12 @@ int CJ6360Doc::CheckAmountRange3(Currency a, Currency b, int16_t code, Currency&
 }
 
 int CJ6360Doc::CheckTotalsRange(int32_t& message) const {
-  message = SlipAmounts::CheckTotalsRange(*working_, used_);
+  message = SlipAmounts::CheckTotalsRange(store_.working(), store_.usedFlags());
   return message == 0 ? 1 : 0;
 }
 
 void CJ6360Doc::AssignTaxLineProducts() {
-  SalesSlip& slip = *working_;
+  SalesSlip& slip = store_.working();
   const size_t count = std::min<size_t>(amounts_.entries().size(), SalesSlip::kTaxLines);
   for (size_t k = 0; k < count; ++k) {
     SalesSlipLine& taxLine = slip.taxLines[k];
@@ -872,7 +716,7 @@ void CJ6360Doc::AssignTaxLineProducts() {
       Currency best;
       for (int n = 0; n < kLines; ++n) {
         const SalesSlipLine& line = slip.lines[n];
-        if (used_[n] != 1 || line.NDfTaxRate != taxLine.NDfTaxRate ||
+        if (!store_.IsUsed(n) || line.NDfTaxRate != taxLine.NDfTaxRate ||
             line.NDfTaxCodeKbn != taxLine.NDfTaxCodeKbn)
           continue;
         if (positive ? line.*value > best : line.*value < best) {
@@ -891,7 +735,7 @@ void CJ6360Doc::AssignTaxLineProducts() {
     } else {
       const SalesSlipLine* first = nullptr;
       for (int n = 0; n < kLines && first == nullptr; ++n)
-        if (used_[n] == 1 && slip.lines[n].NDfNSmsmOldID > 0)
+        if (store_.IsUsed(n) && slip.lines[n].NDfNSmsmOldID > 0)
           first = &slip.lines[n];
       const int16_t reduced =
           taxLine.NDfTaxRate == Currency::Text("0.08") && taxLine.NDfTaxCodeKbn == 2 ? 1 : 0;
@@ -907,7 +751,7 @@ void CJ6360Doc::AssignTaxLineProducts() {
 }
 
 void CJ6360Doc::NumberLines(SalesSlip* buffer) {
-  SalesSlip& slip = buffer ? *buffer : *working_;
+  SalesSlip& slip = buffer ? *buffer : store_.working();
   for (int n = 0; n < kLines; ++n)
     slip.lines[n].NDfEda = static_cast<int16_t>(n);
   for (int k = 0; k < SalesSlip::kTaxLines; ++k)
@@ -916,8 +760,8 @@ void CJ6360Doc::NumberLines(SalesSlip* buffer) {
 
 std::optional<Currency> CJ6360Doc::CalcDiscountReverse(int kind, Currency target, int n,
                                                        Currency grossTotal) {
-  const std::optional<Currency> result =
-      amounts_.CalcDiscountReverse(*working_, used_, kind, target, n, grossTotal);
+  const std::optional<Currency> result = amounts_.CalcDiscountReverse(
+      store_.working(), store_.usedFlags(), kind, target, n, grossTotal);
   if (!result)
     ShowText(kNoDiscountText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   return result;
@@ -971,14 +815,13 @@ std::string CJ6360Doc::ReadWholeSlip(ado::Recordset& header, ado::Recordset& det
 
 void CJ6360Doc::CommitSlip(const SalesSlip& slip, const SlipLoading::Result& rows) {
   ResetSlipState();
-  *working_ = slip;
-  used_ = rows.used;
-  usedCount_ = rows.usedCount;
+  store_.working() = slip;
+  store_.SetUsed(rows.used, rows.usedCount);
   amounts_.SetTaxValues(rows.taxValues);
 }
 
 int CJ6360Doc::CheckSource(int16_t kind) {
-  const SalesSlipHeader& header = working_->header;
+  const SalesSlipHeader& header = store_.working().header;
   if (kind == 80) {
     const SourceState source = SlipTakeOver::OrderSlip(header.NDfhNJuchID);
     if (!source.found)
@@ -1008,7 +851,7 @@ int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
   try {
     if (const int refused = CheckSource(kind); refused != 0)
       return refused;
-    BuiltSlip built = SlipTakeOver::Build(kind, number, working_->header);
+    BuiltSlip built = SlipTakeOver::Build(kind, number, store_.working().header);
     if (!built.built)
       return 1;
     if (built.result == 1 || built.result == 2)
@@ -1044,7 +887,7 @@ int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
 int CJ6360Doc::TakeOverShipment(const ShipmentRequest& request) {
   SalesSlipHeader header;
   header.NDfhDkbn = kSalesDataKind;
-  header.NDfhDenku = working_->header.NDfhDenku;
+  header.NDfhDenku = store_.working().header.NDfhDenku;
   header.NDfhYmd1 = header.NDfhYmd2 = request.date;
   header.NDfhDenno = request.number;
   header.NDfhLink1OldID = request.customerOldId;
@@ -1110,15 +953,15 @@ void CJ6360Doc::CopySlip() {
        takeOverLockId_ != 0) &&
       !UnlockRecords())
     ShowMessage(353, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  SalesSlipHeader& header = working_->header;
+  SalesSlipHeader& header = store_.working().header;
   int16_t revenueType = 0;
   try {
     revenueType = SlipLookups::CustomerRevenueType(header.NDfhLink1OldID, header.NDfhYmd1);
   } catch (const com::ComError& error) {
     ReportComError(error);
   }
-  editState_ = 0;
-  editFlag_ = 0;
+  store_.SetEditState(0);
+  store_.SetEditFlag(0);
   statusWords_.fill(0);
   SalesSlipHeader fresh;
   header.NDfhPast = 0;
@@ -1154,28 +997,27 @@ void CJ6360Doc::CopySlip() {
     line.NDfNSykdID = 0;
   };
   for (int n = 0; n < kLines; ++n) {
-    if (used_[n] == 1)
-      untie(working_->lines[n], true);
+    if (store_.IsUsed(n))
+      untie(store_.working().lines[n], true);
   }
-  for (SalesSlipLine& line : working_->taxLines)
+  for (SalesSlipLine& line : store_.working().taxLines)
     untie(line, false);
 }
 
 void CJ6360Doc::ReadHeaderRs(const ado::Recordset& rows) {
-  SlipRecordsets::ReadHeader(rows, working_->header);
+  SlipRecordsets::ReadHeader(rows, store_.working().header);
 }
 
 void CJ6360Doc::ReadDetailRs(ado::Recordset& rows) {
   const SlipLoading::Result result =
-      SlipLoading::ReadDetailRows(rows, *working_, amounts_.entries());
-  used_ = result.used;
-  usedCount_ = result.usedCount;
+      SlipLoading::ReadDetailRows(rows, store_.working(), amounts_.entries());
+  store_.SetUsed(result.used, result.usedCount);
   amounts_.SetTaxValues(result.taxValues);
 }
 
 void CJ6360Doc::ReadCustomerRs(const ado::Recordset& rows) {
   // A second customer leaves nothing of the first behind.
-  customer_ = CustomerBlock{};
+  store_.customer() = CustomerBlock{};
   if (rows.RecordCount() == 0)
     return;
   const auto read = [&](std::string_view name, auto& field) {
@@ -1186,10 +1028,10 @@ void CJ6360Doc::ReadCustomerRs(const ado::Recordset& rows) {
     else
       field = rows.GetValue(name).ToI4();
   };
-  read("NTmsmKan", customer_.NTmsmKan);
-  read("NTmsmHasu", customer_.NTmsmHasu);
-  read("NTmsmTax", customer_.NTmsmTax);
-  read("NTmsmRealEndDate", customer_.NTmsmRealEndDate);
+  read("NTmsmKan", store_.customer().NTmsmKan);
+  read("NTmsmHasu", store_.customer().NTmsmHasu);
+  read("NTmsmTax", store_.customer().NTmsmTax);
+  read("NTmsmRealEndDate", store_.customer().NTmsmRealEndDate);
 }
 
 void CJ6360Doc::SetEditMode() {
@@ -1197,15 +1039,16 @@ void CJ6360Doc::SetEditMode() {
   if (rlockJucId_ != 0 || rlockNDfId_ != 0 || rlockNDfId2_ != 0 || shipmentLockId_ != 0)
     UnlockRecords();
   ClearRlockIds();
-  const EditState decided = SlipLoading::DecideEditState(
-      {statusWords_[0], statusWords_[1], statusWords_[2]}, working_->header.NDfhProgramClass.view(),
-      IsApprovalActive(), [this] { return LockOrRefuse(); });
-  editState_ = decided.state;
-  editFlag_ = decided.arrivalDateLocked;
+  const EditState decided =
+      SlipLoading::DecideEditState({statusWords_[0], statusWords_[1], statusWords_[2]},
+                                   store_.working().header.NDfhProgramClass.view(),
+                                   IsApprovalActive(), [this] { return LockOrRefuse(); });
+  store_.SetEditState(decided.state);
+  store_.SetEditFlag(decided.arrivalDateLocked);
 }
 
 bool CJ6360Doc::LockOrRefuse() {
-  const SalesSlipHeader& header = working_->header;
+  const SalesSlipHeader& header = store_.working().header;
   int32_t heldOrder = 0;
   int32_t heldSlip = 0;
   int32_t heldShipment = 0;
@@ -1272,7 +1115,7 @@ int32_t CJ6360Doc::NeighbourOldId(bool previous, bool fromCurrent) {
   const std::string user = ui::UserProfile::LoginUserId();
   if (fromCurrent) {
     SlipSearchCondition next = searchCondition_;
-    next.NDfhOldID = working_->header.NDfhOldID;
+    next.NDfhOldID = store_.working().header.NDfhOldID;
     if (navigationPrepared_)
       next.NDfhInputUserID.AssignUtf8(ownSlipsOnly_ ? user : std::string());
     WriteSearchConditionRs(next, *condition);
@@ -1333,7 +1176,7 @@ int CJ6360Doc::LoadLatestMasters() {
   auto slip = std::make_unique<SalesSlip>();
   SlipLoading::Result rows;
   try {
-    FetchedSlip latest = SlipServer::LatestMasters(*working_);
+    FetchedSlip latest = SlipServer::LatestMasters(store_.working());
     if (std::string refusal = ReadWholeSlip(*latest.header, *latest.detail, *slip, rows);
         !refusal.empty()) {
       ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
@@ -1457,7 +1300,7 @@ int CJ6360Doc::CheckShipmentSlipState(int32_t shipmentId) {
 }
 
 bool CJ6360Doc::CanDeleteSlip() {
-  const SalesSlipHeader& header = working_->header;
+  const SalesSlipHeader& header = store_.working().header;
   if (header.NDfhNJuchID == 0 && header.NDfhNSykhID == 0)
     return true;
   try {
@@ -1483,7 +1326,8 @@ bool CJ6360Doc::OrderSourceOpen(int32_t orderId) {
 
 bool CJ6360Doc::CanDeleteRow() {
   try {
-    return SlipTakeOver::RowsDeletable(working_->header.NDfhNJuchID, working_->header.NDfhNSykhID);
+    return SlipTakeOver::RowsDeletable(store_.working().header.NDfhNJuchID,
+                                       store_.working().header.NDfhNSykhID);
   } catch (const com::ComError& error) {
     ReportComError(error);
     return false;
@@ -1493,17 +1337,18 @@ bool CJ6360Doc::CanDeleteRow() {
 // ---- Field values, warehouses and prices ------------------------------------------------
 
 void CJ6360Doc::SetFieldValue(int code, int line, const com::Variant& value) {
-  SlipFieldValues::SetFieldValue(*working_, code, line, value);
+  SlipFieldValues::SetFieldValue(store_.working(), code, line, value);
 }
 
 bool CJ6360Doc::GetOrganisationWarehouseCode(std::u16string& warehouse,
                                              std::u16string_view organisation) {
   ado::RecordsetPtr found = SlipLookups::MasterRecord(
-      88, 2, com::Variant(com::text::FromUtf16(organisation)), working_->header.NDfhYmd1);
+      88, 2, com::Variant(com::text::FromUtf16(organisation)), store_.working().header.NDfhYmd1);
   if (!found)
     return false;
-  ado::RecordsetPtr store = SlipLookups::MasterRecord(
-      51, 3, com::Variant(found->GetValue("SoshikiNEmsSoOldID").ToI4()), working_->header.NDfhYmd1);
+  ado::RecordsetPtr store =
+      SlipLookups::MasterRecord(51, 3, com::Variant(found->GetValue("SoshikiNEmsSoOldID").ToI4()),
+                                store_.working().header.NDfhYmd1);
   if (!store)
     throw com::ComError(com::E_FAIL);
   std::string code = store->GetValue("NEmsCode").ToText();
@@ -1514,7 +1359,7 @@ bool CJ6360Doc::GetOrganisationWarehouseCode(std::u16string& warehouse,
 
 int32_t CJ6360Doc::GetWarehouseOldID(std::u16string_view code) {
   ado::RecordsetPtr store = SlipLookups::MasterRecord(
-      51, 2, com::Variant(com::text::FromUtf16(code)), working_->header.NDfhYmd1);
+      51, 2, com::Variant(com::text::FromUtf16(code)), store_.working().header.NDfhYmd1);
   if (!store)
     throw com::ComError(com::E_FAIL);
   return store->GetValue("NEmsOldID").ToI4();
@@ -1536,12 +1381,13 @@ std::string CJ6360Doc::NormalizeText(std::string_view text) {
 }
 
 Currency CJ6360Doc::CalcRowGrossProfit(int n) {
-  SalesSlipLine& line = working_->lines[Index(n)];
+  SalesSlipLine& line = store_.working().lines[Index(n)];
   Currency cost = line.NDfGenka;
   const bool goods = line.NDfMkbn == 0 || line.NDfMkbn == 1;
-  if (goods && working_->header.NDfhTax != 0 && line.NDfTaxCode.view() != u"F0" &&
+  if (goods && store_.working().header.NDfhTax != 0 && line.NDfTaxCode.view() != u"F0" &&
       line.NDfKomi == 1)
-    cost = SlipAmounts::RemoveInnerTax(line.NDfTaxRateShi, cost, working_->header.NDfhNTmsmHasu);
+    cost = SlipAmounts::RemoveInnerTax(line.NDfTaxRateShi, cost,
+                                       store_.working().header.NDfhNTmsmHasu);
   const Currency net = line.NDfKingaku - line.NDfUchizei;
   const Currency profit = goods ? net - cost : line.NDfMkbn == 3 ? net : Currency();
   line.NDfArari = profit;
@@ -1550,10 +1396,10 @@ Currency CJ6360Doc::CalcRowGrossProfit(int n) {
 
 std::vector<CJ6360Doc::DispPriceRecord> CJ6360Doc::GetDispPrice(int n) {
   std::vector<DispPriceRecord> records;
-  const SalesSlipLine& line = working_->lines[Index(n)];
+  const SalesSlipLine& line = store_.working().lines[Index(n)];
   try {
     ado::RecordsetPtr rows =
-        SlipServer::DispPrices(working_->header.NDfhLink1OldID, line.NDfNSmsmOldID);
+        SlipServer::DispPrices(store_.working().header.NDfhLink1OldID, line.NDfNSmsmOldID);
     if (rows->RecordCount() == 0)
       return records;
     for (rows->MoveFirst(); !rows->IsEOF() && records.size() < 5; rows->MoveNext()) {
@@ -1570,7 +1416,7 @@ std::vector<CJ6360Doc::DispPriceRecord> CJ6360Doc::GetDispPrice(int n) {
 
 int32_t CJ6360Doc::GetRateCalcData(int n, RateCalcData& data) {
   data = RateCalcData{};
-  const SalesSlipLine& line = working_->lines[Index(n)];
+  const SalesSlipLine& line = store_.working().lines[Index(n)];
   ado::RecordsetPtr product;
   try {
     // The product master at the slip date gives the product's price list.
@@ -1580,7 +1426,8 @@ int32_t CJ6360Doc::GetRateCalcData(int n, RateCalcData& data) {
       throw com::ComError(com::E_FAIL);
     com::ThrowIfFailed(masters->Open(components::IMasterCodeQuery::kProductKind,
                                      components::IMasterCodeQuery::kProductPriceQuery,
-                                     line.NDfNSmsmScd.Utf8(), working_->header.NDfhYmd1, product));
+                                     line.NDfNSmsmScd.Utf8(), store_.working().header.NDfhYmd1,
+                                     product));
     if (!product || product->RecordCount() == 0)
       return 0;
     product->MoveFirst();
@@ -1589,7 +1436,7 @@ int32_t CJ6360Doc::GetRateCalcData(int n, RateCalcData& data) {
       const com::Variant v = product->GetValue(name);
       return v.IsNull() ? com::Variant() : v;
     };
-    data.rate = working_->header.NDfhNTmsmKake;
+    data.rate = store_.working().header.NDfhNTmsmKake;
     data.standardPrice = value("NSmsmHyo").ToCy();
     for (size_t i = 0; i < data.sellingPrices.size(); ++i)
       data.sellingPrices[i] = value("NSmsmBai" + std::to_string(i + 1)).ToCy();
@@ -1606,7 +1453,7 @@ int32_t CJ6360Doc::GetRateCalcData(int n, RateCalcData& data) {
 
 void CJ6360Doc::ConvertRateCalcPrices(const SalesSlipLine& line, int16_t productKomi,
                                       RateCalcData& data) const {
-  const int16_t code = working_->header.NDfhNTmsmHasu;
+  const int16_t code = store_.working().header.NDfhNTmsmHasu;
   const int decimals = data.decimals;
   const auto convert = [&](Currency& price, Currency rate) {
     if (line.NDfKomi == 1 && productKomi == 0)
@@ -1624,14 +1471,9 @@ void CJ6360Doc::ConvertRateCalcPrices(const SalesSlipLine& line, int16_t product
   convert(data.cost, line.NDfTaxRateShi);
 }
 
-bool CJ6360Doc::IsApproved() const {
-  const SalesSlipHeader& header = working_->header;
-  return header.NDfhCheckDate > 0 && !header.NDfhCheckUserID.empty();
-}
-
 bool CJ6360Doc::DeleteSlip() {
   try {
-    SlipServer::Delete(working_->header, computerName_);
+    SlipServer::Delete(store_.working().header, computerName_);
     return true;
   } catch (const com::ComError& error) {
     ReportComError(error);
@@ -1641,8 +1483,10 @@ bool CJ6360Doc::DeleteSlip() {
 
 int CJ6360Doc::CheckSlipNumber() {
   try {
-    return SlipServer::SlipNumberTaken(working_->header.NDfhDenku, working_->header.NDfhDenno) ? 0
-                                                                                               : 1;
+    return SlipServer::SlipNumberTaken(store_.working().header.NDfhDenku,
+                                       store_.working().header.NDfhDenno)
+               ? 0
+               : 1;
   } catch (const com::ComError& error) {
     ReportComError(error);
     return 0;
@@ -1669,16 +1513,16 @@ int CJ6360Doc::OpenInputConfig() {
 }
 
 int CJ6360Doc::CheckClosedPeriod(bool stored) {
-  const int32_t message = ClosedPeriod::RegistrationMessage(
-      ClosedPeriod::ForRegistration(working_->header, saved_->header, stored, stockCarryOverDate_));
+  const int32_t message = ClosedPeriod::RegistrationMessage(ClosedPeriod::ForRegistration(
+      store_.working().header, store_.saved().header, stored, stockCarryOverDate_));
   if (message == 0)
     return 1;
   return ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDNO ? 0 : 1;
 }
 
 int CJ6360Doc::ConfirmApprovalChange() {
-  const char* text =
-      ClosedPeriod::ApprovalText(ClosedPeriod::ForApproval(working_->header, stockCarryOverDate_));
+  const char* text = ClosedPeriod::ApprovalText(
+      ClosedPeriod::ForApproval(store_.working().header, stockCarryOverDate_));
   if (text == nullptr)
     return 1;
   return ShowText(text, ui::MB_YESNO | ui::MB_ICONINFORMATION) == ui::IDNO ? 0 : 1;
@@ -1701,8 +1545,8 @@ bool CJ6360Doc::ProjectKeptInHeader(int projectClass) const {
 void CJ6360Doc::CopyHeaderProjectsToRows() {
   if (!ProjectKeptInHeader(2) && !ProjectKeptInHeader(3))
     return;
-  const SalesSlipHeader& header = working_->header;
-  for (SalesSlipLine& line : working_->lines) {
+  const SalesSlipHeader& header = store_.working().header;
+  for (SalesSlipLine& line : store_.working().lines) {
     if (line.NDfNSmsmOldID == 0)
       continue;
     line.NDfPj2ID = header.NDfhPj2ID;
@@ -1735,7 +1579,7 @@ bool CJ6360Doc::RefreshMasters(int* messageId) {
 }
 
 bool CJ6360Doc::InnerTaxMayDiffer() const {
-  const int16_t method = working_->header.NDfhTax;
+  const int16_t method = store_.working().header.NDfhTax;
   return method < 1 || method > 3;
 }
 

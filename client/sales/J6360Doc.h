@@ -1,7 +1,6 @@
-// The document of the sales slip screen: the slip being typed and its copy as last loaded or
-// registered, which lines count as used, the tax codes each line keeps from its product, the
-// consumption-tax periods, the record-lock ids held for the slip, and the queue through which
-// slips are registered in the background. The view reads and writes the slip through it.
+// The document of the sales slip screen: the slip on the form (its store, which the screen's
+// parts are given), the screen's message boxes, the server calls over the slip, the record-lock
+// ids held for it, and the queue through which slips are registered in the background.
 #pragma once
 
 #include <algorithm>
@@ -19,8 +18,8 @@
 #include <vector>
 
 #include "client/common/DeliveryNoteSettings.h"
-#include "client/sales/RegistQueue.h"
 #include "client/sales/SalesSlipRecords.h"
+#include "client/sales/SalesSlipStore.h"
 #include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipDivisions.h"
@@ -30,7 +29,7 @@
 #include "client/sales/SlipSearchCondition.h"
 #include "client/sales/SlipText.h"
 #include "client/slipkit/RecordLocks.h"
-#include "client/slipkit/TaxPeriods.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
@@ -40,34 +39,23 @@
 namespace ui {
 class CView;
 }
+namespace slipkit {
+template <class Item>
+class RegistQueue;
+}
 
 namespace j6360 {
 
 struct FormFlags;
 
 class SlipReferences;
-
-// One consumption-tax period; a date equal to the end date lies outside it.
-using slipkit::TaxPeriod;
-
-// What the document keeps of the product entered last and of the slip's customer.
-struct ProductBlock {
-  int16_t NSmsmTax = -1;
-  int16_t NSmsmKomi2 = -1;
-  int16_t NSmsmReducedTaxHan = 0;
-  int16_t NSmsmReducedTaxShi = 0;
-};
-struct CustomerBlock {
-  int16_t NTmsmKan = 0;
-  int16_t NTmsmHasu = 0;
-  int16_t NTmsmTax = 0;
-  int32_t NTmsmRealEndDate = 0;  // the customer's trading limit: the first day it is not valid
-};
+struct RegistItem;
+using RegistQueue = slipkit::RegistQueue<RegistItem>;
 
 class CJ6360Doc : public ui::CDocument {
  public:
   static constexpr int kLines = SalesSlip::kLines;
-  static constexpr int kTaxPeriods = 10;
+  static constexpr int kTaxPeriods = SalesSlipStore::kTaxPeriods;
 
   CJ6360Doc();
   ~CJ6360Doc() override;
@@ -75,56 +63,63 @@ class CJ6360Doc : public ui::CDocument {
   bool OnNewDocument() override;
   void OnCloseDocument() override;
 
-  // The slip buffers: every operation taking a buffer uses the working slip when given none.
-  SalesSlip& working() { return *working_; }
-  SalesSlip& saved() { return *saved_; }
-  void InitSlipBuffer(SalesSlip* buffer = nullptr);
+  // The slip on the form and the screen's boxes, which the parts are given.
+  SalesSlipStore& store() { return store_; }
+  const slipkit::ScreenMessages& messages() const { return messages_; }
+
+  // The slip buffers (SalesSlipStore): every operation taking a buffer uses the working slip
+  // when given none.
+  SalesSlip& working() { return store_.working(); }
+  SalesSlip& saved() { return store_.saved(); }
+  void InitSlipBuffer(SalesSlip* buffer = nullptr) { store_.InitSlipBuffer(buffer); }
   void ClearSlipLines(SalesSlip* buffer = nullptr);
   void PresetTaxLines();
   void ClearSlip();
-  // Makes the working slip the saved one (after loading or registering).
-  void SaveSlip() { *saved_ = *working_; }
-  // 1 when the working slip differs from the saved slip in any field, else 0.
-  int IsModified() const { return *working_ == *saved_ ? 0 : 1; }
-  SalesSlipLine* GetRowPtr(int n);
-  void SetRow(int n, const SalesSlipLine& line);
+  void SaveSlip() { store_.SaveSlip(); }
+  int IsModified() const { return store_.IsModified(); }
+  SalesSlipLine* GetRowPtr(int n) { return store_.GetRowPtr(n); }
+  void SetRow(int n, const SalesSlipLine& line) { store_.SetRow(n, line); }
   // Makes room for an empty line at n. A slip whose last line holds data is refused with a
   // message (false): no line is ever dropped.
   bool InsertRow(SalesSlip* buffer, int n);
-  void DeleteRow(SalesSlip* buffer, int n);
+  void DeleteRow(SalesSlip* buffer, int n) { store_.DeleteRow(buffer, n); }
 
-  int CountUsedRows();
-  int UpdateRowUsed(int n);
-  void RecountUsedRows();
-  int usedRows() const { return usedCount_; }
-  const std::array<int32_t, kLines>& usedFlags() const { return used_; }
-  int16_t GetEditMode() const { return editState_; }
-  void SetEditState(int16_t state) { editState_ = state; }
-  bool IsApprovalActive() const;
+  int CountUsedRows() { return store_.CountUsedRows(); }
+  int UpdateRowUsed(int n) { return store_.UpdateRowUsed(n); }
+  void RecountUsedRows() { store_.RecountUsedRows(); }
+  int usedRows() const { return store_.usedRows(); }
+  const std::array<int32_t, kLines>& usedFlags() const { return store_.usedFlags(); }
+  int16_t GetEditMode() const { return store_.GetEditMode(); }
+  void SetEditState(int16_t state) { store_.SetEditState(state); }
+  bool IsApprovalActive() const { return store_.IsApprovalActive(); }
 
   // The product's tax codes kept per line.
-  void SetProductTaxKind(int16_t code) { product_.NSmsmTax = code; }
-  int16_t SaveRowTaxKind(int n);
-  int16_t GetRowTaxKind(int n) const { return rowTaxKinds_[Index(n)]; }
-  void SetProductKomi2(int16_t code) { product_.NSmsmKomi2 = code; }
-  int16_t SaveRowKomi2(int n);
-  int16_t GetRowKomi2(int n) const { return rowKomi2_[Index(n)]; }
-  void SetProductReducedTax(int16_t sales, int16_t purchase);
-  void SaveRowReducedTax(int n);
-  int16_t GetRowReducedTaxHan(int n) const { return rowReducedHan_[Index(n)]; }
-  int16_t GetRowReducedTaxShi(int n) const { return rowReducedShi_[Index(n)]; }
-  CustomerBlock& customer() { return customer_; }
-  // The first day the slip's customer may no longer be traded with (its trading limit), 0 when
-  // none: an arrival date is kept before it.
-  int32_t CustomerLimitDate() const { return std::max(customer_.NTmsmRealEndDate, 0); }
-  ProductBlock& product() { return product_; }
+  void SetProductTaxKind(int16_t code) { store_.SetProductTaxKind(code); }
+  int16_t SaveRowTaxKind(int n) { return store_.SaveRowTaxKind(n); }
+  int16_t GetRowTaxKind(int n) const { return store_.GetRowTaxKind(n); }
+  void SetProductKomi2(int16_t code) { store_.SetProductKomi2(code); }
+  int16_t SaveRowKomi2(int n) { return store_.SaveRowKomi2(n); }
+  int16_t GetRowKomi2(int n) const { return store_.GetRowKomi2(n); }
+  void SetProductReducedTax(int16_t sales, int16_t purchase) {
+    store_.SetProductReducedTax(sales, purchase);
+  }
+  void SaveRowReducedTax(int n) { store_.SaveRowReducedTax(n); }
+  int16_t GetRowReducedTaxHan(int n) const { return store_.GetRowReducedTaxHan(n); }
+  int16_t GetRowReducedTaxShi(int n) const { return store_.GetRowReducedTaxShi(n); }
+  CustomerBlock& customer() { return store_.customer(); }
+  int32_t CustomerLimitDate() const { return store_.CustomerLimitDate(); }
+  ProductBlock& product() { return store_.product(); }
 
   // Tax periods: positions 1 to 9 are searched by date.
-  std::array<TaxPeriod, kTaxPeriods>& taxPeriods() { return taxPeriods_; }
-  void SelectTaxPeriod(int32_t date);
-  int taxPeriodIndex() const { return taxPeriodIndex_; }
-  Currency GetTaxRate(int32_t date, int useRates, int reduced) const;
-  bool IsSameTaxPeriod(int32_t date1, int32_t date2) const;
+  std::array<TaxPeriod, kTaxPeriods>& taxPeriods() { return store_.taxPeriods(); }
+  void SelectTaxPeriod(int32_t date) { store_.SelectTaxPeriod(date); }
+  int taxPeriodIndex() const { return store_.taxPeriodIndex(); }
+  Currency GetTaxRate(int32_t date, int useRates, int reduced) const {
+    return store_.GetTaxRate(date, useRates, reduced);
+  }
+  bool IsSameTaxPeriod(int32_t date1, int32_t date2) const {
+    return store_.IsSameTaxPeriod(date1, date2);
+  }
 
   // A stored slip: LoadSlip reads it (by old id, or by id with old id 0) with its customer into
   // the working slip, which becomes the saved one; a failure or a slip the screen cannot hold is
@@ -149,7 +144,7 @@ class CJ6360Doc : public ui::CDocument {
   int32_t statusWord() const { return statusWords_[1]; }
   int32_t journalWord() const { return statusWords_[2]; }
   // 1 forbids registering the arrival date alone.
-  uint8_t GetEditFlag() const { return editFlag_; }
+  uint8_t GetEditFlag() const { return store_.GetEditFlag(); }
 
   // A slip made from the estimate (90), order-received (80) or shipment (25) slip the header
   // links to, its source locked while it is on the form: 0 taken over; 1 the server built
@@ -201,7 +196,7 @@ class CJ6360Doc : public ui::CDocument {
   // every tie to the stored slip it came from is cleared. The copy counts as changed.
   void CopySlip();
   // The slip carries an approval: a check date and a checking user.
-  bool IsApproved() const;
+  bool IsApproved() const { return store_.IsApproved(); }
   // Deletes the stored slip on the form on the server; false after a reported failure.
   bool DeleteSlip();
   // 1 when the typed slip number of the working slip is free on the server, 0 when it is taken
@@ -339,9 +334,9 @@ class CJ6360Doc : public ui::CDocument {
   void NumberLines(SalesSlip* buffer = nullptr);
 
   // The registration queue.
-  RegistQueue& queue() { return queue_; }
-  const RegistItem* PeekRegistItem() { return queue_.PeekRegistItem(); }
-  int RemoveRegistItem() { return queue_.RemoveRegistItem() ? 1 : 0; }
+  RegistQueue& queue() { return *queue_; }
+  const RegistItem* PeekRegistItem();
+  int RemoveRegistItem();
   void WaitRegistThread();
   // The run flag: set from construction until WaitRegistThread stops the worker, when the
   // screen is closing and the form's late events are to change nothing.
@@ -431,18 +426,22 @@ class CJ6360Doc : public ui::CDocument {
   bool HasUserRight(const std::string& userId) const;
   std::string GetUserShortName(const std::string& userId) const;
   // The one report of a failed server or component call.
-  void ReportComError(const com::ComError& error) const;
+  void ReportComError(const com::ComError& error) const { messages_.ShowComError(error); }
   // The report of a failed registration: shown at once on the UI thread; from the worker it
   // waits for the view, which shows it through ShowPendingReports.
   void ReportRegistFailure(const com::ComError& error);
   void ShowPendingReports();
 
   // Shows message `number` over the view, as the screen's boxes are shown.
-  int32_t ShowMessage(int32_t number, uint32_t type) const;
-  int32_t ShowText(std::string_view text, uint32_t type) const;
+  int32_t ShowMessage(int32_t number, uint32_t type) const {
+    return messages_.ShowMessage(number, type);
+  }
+  int32_t ShowText(std::string_view text, uint32_t type) const {
+    return messages_.ShowText(text, type);
+  }
 
  private:
-  static size_t Index(int n);
+  static size_t Index(int n) { return SalesSlipStore::Index(n); }
   // The view's window while it stands and the document is not closing; no owner otherwise.
   ui::HWND OwnerWindow() const;
   // The record locks and the source locks the slip on the screen still holds, given up when the
@@ -466,6 +465,7 @@ class CJ6360Doc : public ui::CDocument {
   // "" when the pasted line's product is usable (its master values taken), else the refusal.
   std::string TakePastedProduct(SalesSlipLine& line, RowCodes& codes);
   void ResetSlipState();
+  RowCodes CodesOf(size_t n) const;
   std::vector<RowCodes> RowCodesOfSlip() const;
   // What the worker has the UI thread show: a text, or a message by number.
   struct PendingReport {
@@ -483,20 +483,10 @@ class CJ6360Doc : public ui::CDocument {
   RegistOptions OptionsOf(const RegistItem& item) const;
   // Releases every lock the item holds, each by itself; false when one could not be released.
   bool ReleaseItemLocks(const RegistItem& item);
-  void ClearLine(SalesSlipLine& line) const;
-  void ShiftRowState(int from, int to, int count);
   int CheckProduct(int32_t message, Currency a, Currency b, int16_t code, Currency& result);
 
-  std::unique_ptr<SalesSlip> working_;
-  std::unique_ptr<SalesSlip> saved_;
-  int usedCount_ = 0;
-  std::array<int32_t, kLines> used_{};
-  std::array<int16_t, kLines> rowTaxKinds_{};
-  std::array<int16_t, kLines> rowKomi2_{};
-  std::array<int16_t, kLines> rowReducedHan_{};
-  std::array<int16_t, kLines> rowReducedShi_{};
-  int16_t editState_ = 0;
-  uint8_t editFlag_ = 0;
+  SalesSlipStore store_;
+  slipkit::ScreenMessages messages_;
   int32_t rlockJucId_ = 0;
   int32_t rlockNDfId_ = 0;
   int32_t rlockNDfId2_ = 0;
@@ -509,10 +499,6 @@ class CJ6360Doc : public ui::CDocument {
   int16_t departmentSelector_ = 0;
   ui::CView* view_ = nullptr;
   const FormFlags* formFlags_ = nullptr;
-  CustomerBlock customer_;
-  ProductBlock product_;
-  int taxPeriodIndex_ = 0;
-  std::array<TaxPeriod, kTaxPeriods> taxPeriods_{};
   std::vector<nuvtools::TaxCodeRecord> taxCodes_;
   SlipAmounts amounts_;
   std::string computerName_;
@@ -540,7 +526,7 @@ class CJ6360Doc : public ui::CDocument {
   std::atomic<bool> printAfterRegist_ = false;
   int32_t outputKind_ = nuvclient::DeliveryNoteSettings::kPrint;
   std::atomic<bool> printThisSlip_ = false;
-  RegistQueue queue_;
+  std::unique_ptr<RegistQueue> queue_;
 };
 
 }  // namespace j6360

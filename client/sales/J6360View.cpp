@@ -814,7 +814,7 @@ void CJ6360View::MakeEntryHelpers() {
                                          ValueMoney(rows->GetValue("TaxRateRate"))};
       });
   rows_ = std::make_unique<RowDisplay>(*doc, *grid, *taxCode_);
-  editors_ = std::make_unique<HeaderEditors>(*this, *doc, order_);
+  editors_ = std::make_unique<HeaderEditors>(*this, doc->store(), order_);
   editors_->cellW = cellW_;
   editors_->cellH = cellH_;
   lock_ = std::make_unique<FormLock>(*this, flags_, *grid);
@@ -858,7 +858,7 @@ void CJ6360View::MakeCommandParts() {
                                askHostToClose, showRows, showTotals},
       doc);
   guidance_ = std::make_unique<CellGuidance>(
-      CellGuidance::Context{*this, order_, flags_, detailGrid(), rowTools_}, doc);
+      CellGuidance::Context{*this, order_, flags_, detailGrid(), rowTools_}, doc.store());
   inputItems_ = std::make_unique<InputItemCommand>(
       InputItemCommand::Context{
           *this, order_, detailGrid(), gridLines_, gridWide_, moves_,
@@ -872,7 +872,8 @@ void CJ6360View::MakeCommandParts() {
       RowCommands::Context{*this, order_, showRows, showTotals}, doc, grid);
   discount_ = std::make_unique<DiscountCommand>(
       DiscountCommand::Context{*this, order_, arithmetic_, rows_, showTotals}, doc, grid);
-  creditLimit_ = std::make_unique<CreditLimitCheck>(CreditLimitCheck::Context{*this, order_}, doc);
+  creditLimit_ = std::make_unique<CreditLimitCheck>(CreditLimitCheck::Context{*this, order_},
+                                                    doc.store(), doc.messages());
   linked_ = std::make_unique<LinkedSlips>(LinkedSlips::Context{*this,
                                                                order_,
                                                                detailGrid(),
@@ -898,7 +899,7 @@ void CJ6360View::MakeCommandParts() {
   referenceWindows_ = std::make_unique<ReferenceWindows>(
       ReferenceWindows::Context{*this, detailGrid(), order_, arithmetic_, headerRefs_, editors_,
                                 moves_, taxCode_, showTotals, cellChanged},
-      doc, *references_);
+      doc.store(), doc.messages(), *references_);
 }
 
 void CJ6360View::ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices) {
@@ -916,8 +917,8 @@ void CJ6360View::ApplyInputChoices(const HeaderInputItems& items, const InputCho
 
 void CJ6360View::MakeHeaderEntry() {
   CJ6360Doc* doc = GetDocument();
-  headerState_ = std::make_unique<HeaderState>(
-      HeaderState{*this, *doc, order_, *editors_, *references_, flags_});
+  headerState_ = std::make_unique<HeaderState>(HeaderState{
+      *this, doc->store(), doc->messages(), *doc, order_, *editors_, *references_, flags_});
   headerState_->showTotals = [this] { ShowTotals(); };
   headerState_->showRows = [this] { ShowRows(-1); };
   headerState_->setDefaultTaxCode = [this](int32_t row) { taxCode_->SetDefaultTaxCode(row); };
@@ -1059,8 +1060,8 @@ void CJ6360View::MakeLineEntry() {
 
 void CJ6360View::MakeCellMoves() {
   CJ6360Doc* doc = GetDocument();
-  moves_ = std::make_unique<CellMoves>(
-      CellMoves::Parts{*doc, *detailGrid(), *cells_, *arithmetic_, order_});
+  moves_ = std::make_unique<CellMoves>(CellMoves::Parts{
+      doc->store(), doc->messages(), *detailGrid(), *cells_, *arithmetic_, order_});
   moves_->rowContext = [this](int32_t row) {
     CJ6360Doc* d = GetDocument();
     const SalesSlipHeader& header = d->working().header;
