@@ -5,6 +5,7 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/slipkit/ScreenMessages.h"

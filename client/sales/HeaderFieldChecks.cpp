@@ -10,6 +10,7 @@
 #include "client/sales/InputOrder.h"
 #include "client/sales/J6360Resources.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipReferences.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DestinationCode.h"

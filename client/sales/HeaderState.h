@@ -23,6 +23,8 @@ namespace j6360 {
 
 class CJ6360Doc;
 class SalesSlipStore;
+struct MasterLists;
+class SlipFigures;
 class HeaderEditors;
 class InputOrder;
 class SlipReferences;
@@ -56,6 +58,8 @@ struct HeaderState {
   // The slip on the form and the screen's boxes; the document for its server calls.
   SalesSlipStore& slip;
   const slipkit::ScreenMessages& messages;
+  const MasterLists& lists;
+  SlipFigures& figures;
   CJ6360Doc& doc;
   InputOrder& order;
   HeaderEditors& editors;

@@ -60,8 +60,6 @@ constexpr char16_t kCheckListProgram[] = u"J6361";
 constexpr char16_t kShipmentProgram[] = u"J9461";
 
 // Refusal of a line inserted into a slip whose every line is taken.
-constexpr char kSlipFullText[] =
-    "明細行がいっぱいのため、行を挿入できません。\r\n最終行を削除してから挿入してください。";
 
 // A linked slip whose state could not be read: the change it guards does not go on.
 constexpr char kLinkedSlipUnreadable[] = "元伝票の状態を確認できませんでした。";
@@ -72,7 +70,6 @@ constexpr char kProjectMismatchText[] =
     "い。";
 
 // Refusal of a profit rate that no discount reaches.
-constexpr char kNoDiscountText[] = "利益率は100％未満で入力してください。";
 
 void PresetTaxLinesOf(SalesSlip& slip, std::span<const SlipAmounts::TaxEntry> entries) {
   for (size_t i = 0; i < entries.size() && i < SalesSlip::kTaxLines; ++i) {
@@ -179,7 +176,7 @@ void CJ6360Doc::ResetSlipState() {
 bool CJ6360Doc::InsertRow(SalesSlip* buffer, int n) {
   if (store_.InsertRow(buffer, n))
     return true;
-  ShowText(kSlipFullText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  ShowText(SalesSlipStore::kSlipFullText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   return false;
 }
 
@@ -257,7 +254,8 @@ RegistItem CJ6360Doc::MakeRegistItem() {
   const int16_t basis = store_.working().header.NDfhKijun;
   item.updateArrivalDate =
       store_.GetEditMode() == 5 && store_.GetEditFlag() == 0 && (basis == 1 || basis == 2);
-  item.keepsDrawnNumber = drawnNumber_ != 0 && store_.working().header.NDfhDenno == drawnNumber_;
+  item.keepsDrawnNumber = store_.drawnSlipNumber() != 0 &&
+                          store_.working().header.NDfhDenno == store_.drawnSlipNumber();
   // The answer goes with this slip only: a later slip's answer must not change it while it
   // waits in the queue, nor does it carry over to a slip registered without the question.
   item.printThisSlip = printThisSlip_.exchange(false);
@@ -269,7 +267,7 @@ RegistItem CJ6360Doc::MakeRegistItem() {
 }
 
 bool CJ6360Doc::ProjectsMatchHeader(const SalesSlip& slip) const {
-  if (projectClasses_[1].inUse == 0 && projectClasses_[2].inUse == 0)
+  if (lists_.projectClasses[1].inUse == 0 && lists_.projectClasses[2].inUse == 0)
     return true;
   return std::ranges::all_of(slip.lines, [&](const SalesSlipLine& line) {
     return line.NDfNSmsmOldID == 0 ||
@@ -437,13 +435,13 @@ void CJ6360Doc::ShowPendingReports() {
 void CJ6360Doc::AppendDetailLineText(std::u16string& text, int n, const RegistItem* item) const {
   const SalesSlip& slip = item != nullptr ? *item->slip : store_.working();
   const size_t i = Index(n);
-  j6360::AppendDetailLineText(text, slip.lines[i], CodesOf(i), userAuthorityArari_ == 1);
+  j6360::AppendDetailLineText(text, slip.lines[i], CodesOf(i), lists_.userAuthorityArari == 1);
 }
 
 int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
   const size_t i = Index(n);
   // The cost a user does not see comes from the product master below.
-  const LineTextContext context{userAuthorityArari_ == 1, taxCodes_,
+  const LineTextContext context{lists_.userAuthorityArari == 1, taxCodes_,
                                 [](std::u16string_view) { return Currency(); }};
   RowCodes codes;
   SalesSlipLine& line = store_.working().lines[i];
@@ -487,7 +485,7 @@ std::string CJ6360Doc::TakePastedProduct(SalesSlipLine& line, RowCodes& codes) {
   codes.komi2 = product.komi2;
   codes.reducedTaxHan = product.reducedTaxHan;
   codes.reducedTaxShi = product.reducedTaxShi;
-  if (userAuthorityArari_ != 1)
+  if (lists_.userAuthorityArari != 1)
     line.NDfGentan = product.cost;
   return {};
 }
@@ -508,7 +506,7 @@ bool CJ6360Doc::WriteFailureLog(const RegistItem& item, const com::ComError& err
   const std::string path = FailureLogPath();
   const std::u16string entry = FailureLogEntry(
       win::Now(), error.what(), *item.slip,
-      item.rowCodes.empty() ? RowCodesOfSlip() : item.rowCodes, userAuthorityArari_ == 1);
+      item.rowCodes.empty() ? RowCodesOfSlip() : item.rowCodes, lists_.userAuthorityArari == 1);
   if (AppendFailureLog(path, entry))
     return true;
   ReportRegistFailure(
@@ -565,11 +563,11 @@ int32_t CJ6360Doc::LoadLatestCompanyTerm() {
 }
 
 void CJ6360Doc::LoadProjectClasses() {
-  SlipLookups::LoadProjectClasses(projectClasses_);
+  SlipLookups::LoadProjectClasses(lists_.projectClasses);
 }
 
 void CJ6360Doc::LoadUserItemNames() {
-  SlipLookups::LoadItemNames(itemNames_);
+  SlipLookups::LoadItemNames(lists_.itemNames);
 }
 
 int CJ6360Doc::LoadStockCarryOverDate() {
@@ -591,9 +589,9 @@ void CJ6360Doc::LoadTaxCodes() {
 }
 
 void CJ6360Doc::LoadUserAuthority() {
-  userAuthorityArari_ = 0;
+  lists_.userAuthorityArari = 0;
   try {
-    userAuthorityArari_ =
+    lists_.userAuthorityArari =
         SlipLookups::UserAuthorityArari(ui::UserProfile::LoginUserId(), SlipLookups::AreaId());
   } catch (const com::ComError& error) {
     ReportComError(error);
@@ -617,154 +615,6 @@ ui::HWND CJ6360Doc::OwnerWindow() const {
   if (view_ == nullptr || closing_ || std::ranges::find(GetViews(), view_) == GetViews().end())
     return {};
   return view_->GetSafeHwnd();
-}
-
-void CJ6360Doc::CalcRowAmount(Currency amount, Currency rate, int n) {
-  amounts_.CalcRowAmount(store_.working(), amount, rate, static_cast<int>(Index(n)));
-}
-
-void CJ6360Doc::UpdateRowTaxFlag(int n) {
-  SalesSlipLine& line = store_.working().lines[Index(n)];
-  switch (store_.customer().NTmsmKan) {
-    case 1:
-      line.NDfKomi = 1;
-      break;
-    case 2:
-      line.NDfKomi = 0;
-      break;
-    default:
-      // A line whose product was not entered on this screen (a loaded, copied or taken-over
-      // line) keeps no product code: its own inclusion stands, rather than -1, which would take
-      // its tax away.
-      if (store_.GetRowKomi2(n) != -1)
-        line.NDfKomi = store_.GetRowKomi2(n);
-      break;
-  }
-}
-
-void CJ6360Doc::RecalcAllRows() {
-  amounts_.RecalcAllRows(store_.working(), store_.usedFlags());
-}
-
-void CJ6360Doc::PrepareRowDates() {
-  const int32_t date = store_.working().header.NDfhYmd1;
-  for (int n = 0; n < kLines; ++n) {
-    if (!store_.IsUsed(n))
-      continue;
-    SalesSlipLine& line = store_.working().lines[n];
-    line.NDfY = static_cast<int16_t>(date / 10000);
-    line.NDfM = static_cast<int16_t>(date / 100 % 100);
-    line.NDfD = static_cast<int16_t>(date % 100);
-  }
-}
-
-void CJ6360Doc::CalcTaxLines() {
-  amounts_.CalcTaxLines(store_.working(), store_.usedFlags(), taxCodes_);
-}
-
-void CJ6360Doc::CalcInnerTaxTotal() {
-  amounts_.CalcInnerTaxTotal(store_.working(), store_.usedFlags(), taxCodes_);
-}
-
-Currency CJ6360Doc::SumRowAmounts() const {
-  return SlipAmounts::SumRowAmounts(store_.working(), store_.usedFlags());
-}
-
-Currency CJ6360Doc::SumRowCosts() const {
-  return SlipAmounts::SumRowCosts(store_.working(), store_.usedFlags());
-}
-
-Currency CJ6360Doc::SumRowProfits() const {
-  return SlipAmounts::SumRowProfits(store_.working(), store_.usedFlags());
-}
-
-int CJ6360Doc::CheckProduct(int32_t message, Currency a, Currency b, int16_t code,
-                            Currency& result) {
-  if (SlipAmounts::ProductInRange(a, b, code, result))
-    return 1;
-  ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  return 0;
-}
-
-int CJ6360Doc::CheckAmountRange1(Currency a, Currency b, int16_t code, Currency& result) {
-  return CheckProduct(1802, a, b, code, result);
-}
-
-int CJ6360Doc::CheckAmountRange2(Currency a, Currency b, int16_t code, Currency& result) {
-  return CheckProduct(1803, a, b, code, result);
-}
-
-int CJ6360Doc::CheckAmountRange3(Currency a, Currency b, int16_t code, Currency& result) {
-  return CheckProduct(1804, a, b, code, result);
-}
-
-int CJ6360Doc::CheckTotalsRange(int32_t& message) const {
-  message = SlipAmounts::CheckTotalsRange(store_.working(), store_.usedFlags());
-  return message == 0 ? 1 : 0;
-}
-
-void CJ6360Doc::AssignTaxLineProducts() {
-  SalesSlip& slip = store_.working();
-  const size_t count = std::min<size_t>(amounts_.entries().size(), SalesSlip::kTaxLines);
-  for (size_t k = 0; k < count; ++k) {
-    SalesSlipLine& taxLine = slip.taxLines[k];
-    const bool positive = taxLine.NDfSotozei >= Currency();
-    const SalesSlipLine* chosen = nullptr;
-    // By the lines' tax first, then by their amounts; an equal later value keeps the earlier.
-    for (Currency SalesSlipLine::*value :
-         {&SalesSlipLine::NDfSotozei, &SalesSlipLine::NDfKingaku}) {
-      Currency best;
-      for (int n = 0; n < kLines; ++n) {
-        const SalesSlipLine& line = slip.lines[n];
-        if (!store_.IsUsed(n) || line.NDfTaxRate != taxLine.NDfTaxRate ||
-            line.NDfTaxCodeKbn != taxLine.NDfTaxCodeKbn)
-          continue;
-        if (positive ? line.*value > best : line.*value < best) {
-          best = line.*value;
-          chosen = &line;
-        }
-      }
-      if (chosen != nullptr && chosen->NDfNSmsmOldID != 0)
-        break;
-      chosen = nullptr;
-    }
-    if (chosen != nullptr && chosen->NDfNSmsmOldID > 0) {
-      taxLine.NDfNSmsmOldID = chosen->NDfNSmsmOldID;
-      taxLine.NDfNSmsmScd = chosen->NDfNSmsmScd;
-      taxLine.NDfTaxCode = chosen->NDfTaxCode;
-    } else {
-      const SalesSlipLine* first = nullptr;
-      for (int n = 0; n < kLines && first == nullptr; ++n)
-        if (store_.IsUsed(n) && slip.lines[n].NDfNSmsmOldID > 0)
-          first = &slip.lines[n];
-      const int16_t reduced =
-          taxLine.NDfTaxRate == Currency::Text("0.08") && taxLine.NDfTaxCodeKbn == 2 ? 1 : 0;
-      taxLine.NDfNSmsmOldID = first ? first->NDfNSmsmOldID : 0;
-      taxLine.NDfNSmsmScd = first ? first->NDfNSmsmScd : FixedText<14>();
-      taxLine.NDfTaxCode.AssignUtf8(
-          first ? nuvtools::TaxLineTaxCode(kSalesDataKind, slip.header.NDfhTax, taxLine.NDfTaxRate,
-                                           reduced, 0, taxLine.NDfSotozei < Currency() ? 1 : 0)
-                : std::string());
-    }
-    taxLine.NDfTaxCodeKbn = nuvtools::TaxCodeKind(taxCodes_, taxLine.NDfTaxCode.Utf8());
-  }
-}
-
-void CJ6360Doc::NumberLines(SalesSlip* buffer) {
-  SalesSlip& slip = buffer ? *buffer : store_.working();
-  for (int n = 0; n < kLines; ++n)
-    slip.lines[n].NDfEda = static_cast<int16_t>(n);
-  for (int k = 0; k < SalesSlip::kTaxLines; ++k)
-    slip.taxLines[k].NDfEda = static_cast<int16_t>(10001 + k);
-}
-
-std::optional<Currency> CJ6360Doc::CalcDiscountReverse(int kind, Currency target, int n,
-                                                       Currency grossTotal) {
-  const std::optional<Currency> result = amounts_.CalcDiscountReverse(
-      store_.working(), store_.usedFlags(), kind, target, n, grossTotal);
-  if (!result)
-    ShowText(kNoDiscountText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  return result;
 }
 
 // ---- Stored slips ------------------------------------------------------------------------
@@ -826,14 +676,16 @@ int CJ6360Doc::CheckSource(int16_t kind) {
     const SourceState source = SlipTakeOver::OrderSlip(header.NDfhNJuchID);
     if (!source.found)
       throw com::ComError(com::E_FAIL);
-    orderSourceApproved_ = orderSourceApproved_ || source.approved;
+    store_.NoteSourceApproved(store_.OrderSourceApproved() || source.approved,
+                              store_.ShipmentSourceApproved());
     return source.conditionClass == 0 ? 7 : 0;
   }
   if (kind == 25) {
     const SourceState source = SlipTakeOver::ShipmentSlip(header.NDfhNSykhID);
     if (!source.found)
       throw com::ComError(com::E_FAIL);
-    shipmentSourceApproved_ = shipmentSourceApproved_ || source.approved;
+    store_.NoteSourceApproved(store_.OrderSourceApproved(),
+                              store_.ShipmentSourceApproved() || source.approved);
     return source.conditionClass == 0 ? 9 : 0;
   }
   if (kind == 90) {
@@ -1013,25 +865,6 @@ void CJ6360Doc::ReadDetailRs(ado::Recordset& rows) {
       SlipLoading::ReadDetailRows(rows, store_.working(), amounts_.entries());
   store_.SetUsed(result.used, result.usedCount);
   amounts_.SetTaxValues(result.taxValues);
-}
-
-void CJ6360Doc::ReadCustomerRs(const ado::Recordset& rows) {
-  // A second customer leaves nothing of the first behind.
-  store_.customer() = CustomerBlock{};
-  if (rows.RecordCount() == 0)
-    return;
-  const auto read = [&](std::string_view name, auto& field) {
-    if (rows.FieldIndex(name) < 0 || rows.GetValue(name).IsNull())
-      return;
-    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, int16_t>)
-      field = rows.GetValue(name).ToI2();
-    else
-      field = rows.GetValue(name).ToI4();
-  };
-  read("NTmsmKan", store_.customer().NTmsmKan);
-  read("NTmsmHasu", store_.customer().NTmsmHasu);
-  read("NTmsmTax", store_.customer().NTmsmTax);
-  read("NTmsmRealEndDate", store_.customer().NTmsmRealEndDate);
 }
 
 void CJ6360Doc::SetEditMode() {
@@ -1336,10 +1169,6 @@ bool CJ6360Doc::CanDeleteRow() {
 
 // ---- Field values, warehouses and prices ------------------------------------------------
 
-void CJ6360Doc::SetFieldValue(int code, int line, const com::Variant& value) {
-  SlipFieldValues::SetFieldValue(store_.working(), code, line, value);
-}
-
 bool CJ6360Doc::GetOrganisationWarehouseCode(std::u16string& warehouse,
                                              std::u16string_view organisation) {
   ado::RecordsetPtr found = SlipLookups::MasterRecord(
@@ -1378,20 +1207,6 @@ std::string CJ6360Doc::NormalizeText(std::string_view text) {
   std::string normalized(text);
   nuvtools::NormalizeInPlace(normalized, nuvtools::kNormalizeTrim);
   return normalized;
-}
-
-Currency CJ6360Doc::CalcRowGrossProfit(int n) {
-  SalesSlipLine& line = store_.working().lines[Index(n)];
-  Currency cost = line.NDfGenka;
-  const bool goods = line.NDfMkbn == 0 || line.NDfMkbn == 1;
-  if (goods && store_.working().header.NDfhTax != 0 && line.NDfTaxCode.view() != u"F0" &&
-      line.NDfKomi == 1)
-    cost = SlipAmounts::RemoveInnerTax(line.NDfTaxRateShi, cost,
-                                       store_.working().header.NDfhNTmsmHasu);
-  const Currency net = line.NDfKingaku - line.NDfUchizei;
-  const Currency profit = goods ? net - cost : line.NDfMkbn == 3 ? net : Currency();
-  line.NDfArari = profit;
-  return SlipAmounts::CalcProfitRate(profit, net);
 }
 
 std::vector<CJ6360Doc::DispPriceRecord> CJ6360Doc::GetDispPrice(int n) {
@@ -1496,8 +1311,8 @@ int CJ6360Doc::CheckSlipNumber() {
 int CJ6360Doc::OpenInputConfig() {
   // The switches of this screen, and one bit per project class in use.
   int32_t flags = 0x01FFB0F7;
-  for (size_t k = 0; k < projectClasses_.size(); ++k)
-    if (projectClasses_[k].inUse != 0)
+  for (size_t k = 0; k < lists_.projectClasses.size(); ++k)
+    if (lists_.projectClasses[k].inUse != 0)
       flags |= 0x10000000 << k;
   try {
     com::ComPtr<components::IInputConfig> settings;
@@ -1539,7 +1354,7 @@ int16_t CJ6360Doc::ApprovalConfirmation() {
 
 bool CJ6360Doc::ProjectKeptInHeader(int projectClass) const {
   return (projectClass == 2 || projectClass == 3) &&
-         projectClasses_[static_cast<size_t>(projectClass - 1)].inUse != 0;
+         lists_.projectClasses[static_cast<size_t>(projectClass - 1)].inUse != 0;
 }
 
 void CJ6360Doc::CopyHeaderProjectsToRows() {
@@ -1567,8 +1382,8 @@ bool CJ6360Doc::RefreshMasters(int* messageId) {
     SlipLookups::LoadProjectClasses(classes);
     SlipLookups::LoadItemNames(names);
     std::vector<nuvtools::TaxCodeRecord> codes = SlipLookups::TaxCodeMaster();
-    projectClasses_ = classes;
-    itemNames_ = std::move(names);
+    lists_.projectClasses = classes;
+    lists_.itemNames = std::move(names);
     taxCodes_ = std::move(codes);
   } catch (const com::ComError&) {
     *messageId = 469;
@@ -1576,11 +1391,6 @@ bool CJ6360Doc::RefreshMasters(int* messageId) {
   }
   *messageId = 0;
   return true;
-}
-
-bool CJ6360Doc::InnerTaxMayDiffer() const {
-  const int16_t method = store_.working().header.NDfhTax;
-  return method < 1 || method > 3;
 }
 
 bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry) {

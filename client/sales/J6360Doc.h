@@ -18,11 +18,15 @@
 #include <vector>
 
 #include "client/common/DeliveryNoteSettings.h"
+#include "client/sales/LineCalls.h"
+#include "client/sales/MasterLists.h"
+#include "client/sales/PrintCalls.h"
 #include "client/sales/SalesSlipRecords.h"
 #include "client/sales/SalesSlipStore.h"
 #include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipDivisions.h"
+#include "client/sales/SlipFigures.h"
 #include "client/sales/SlipLoading.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRegistration.h"
@@ -52,7 +56,7 @@ class SlipReferences;
 struct RegistItem;
 using RegistQueue = slipkit::RegistQueue<RegistItem>;
 
-class CJ6360Doc : public ui::CDocument {
+class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
  public:
   static constexpr int kLines = SalesSlip::kLines;
   static constexpr int kTaxPeriods = SalesSlipStore::kTaxPeriods;
@@ -64,8 +68,8 @@ class CJ6360Doc : public ui::CDocument {
   void OnCloseDocument() override;
 
   // The slip on the form and the screen's boxes, which the parts are given.
-  SalesSlipStore& store() { return store_; }
-  const slipkit::ScreenMessages& messages() const { return messages_; }
+  SalesSlipStore& store() override { return store_; }
+  const slipkit::ScreenMessages& messages() const override { return messages_; }
 
   // The slip buffers (SalesSlipStore): every operation taking a buffer uses the working slip
   // when given none.
@@ -139,7 +143,7 @@ class CJ6360Doc : public ui::CDocument {
   // the screen cannot hold throws com::ComError before any line changes.
   void ReadHeaderRs(const ado::Recordset& rows);
   void ReadDetailRs(ado::Recordset& rows);
-  void ReadCustomerRs(const ado::Recordset& rows);
+  void ReadCustomerRs(const ado::Recordset& rows) { store_.ReadCustomerRs(rows); }
   int32_t rightsWord() const { return statusWords_[0]; }
   int32_t statusWord() const { return statusWords_[1]; }
   int32_t journalWord() const { return statusWords_[2]; }
@@ -166,13 +170,10 @@ class CJ6360Doc : public ui::CDocument {
   // date, when the company takes rates at the source's date); 0 when none: a slip not taken
   // over, or rates of the sales date.
   int32_t TakeOverTaxDate() const { return takeOverTaxDate_; }
-  bool OrderSourceApproved() const { return orderSourceApproved_; }
-  bool ShipmentSourceApproved() const { return shipmentSourceApproved_; }
-  void ClearSourceApproved() { orderSourceApproved_ = shipmentSourceApproved_ = false; }
-  void NoteSourceApproved(bool order, bool shipment) {
-    orderSourceApproved_ = order;
-    shipmentSourceApproved_ = shipment;
-  }
+  bool OrderSourceApproved() const { return store_.OrderSourceApproved(); }
+  bool ShipmentSourceApproved() const { return store_.ShipmentSourceApproved(); }
+  void ClearSourceApproved() { store_.ClearSourceApproved(); }
+  void NoteSourceApproved(bool order, bool shipment) { store_.NoteSourceApproved(order, shipment); }
   // The locks of the order-received and shipment slips this slip comes from: true when taken;
   // a lock another screen holds leaves the id as it was (false).
   bool LockLinkedOrderSlip(int32_t orderId);
@@ -229,7 +230,9 @@ class CJ6360Doc : public ui::CDocument {
 
   // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
   // take the field's type throws com::ComError and the field keeps its value.
-  void SetFieldValue(int code, int line, const com::Variant& value);
+  void SetFieldValue(int code, int line, const com::Variant& value) {
+    store_.SetFieldValue(code, line, value);
+  }
   // The warehouse of an organisation (false when there is no such organisation) and a
   // warehouse's id by code, from the master readers at the slip date; failures throw
   // com::ComError.
@@ -242,11 +245,11 @@ class CJ6360Doc : public ui::CDocument {
   static std::string NormalizeText(std::string_view text);
 
   // The line's gross profit into NDfArari; its profit rate in per cent.
-  Currency CalcRowGrossProfit(int n);
+  Currency CalcRowGrossProfit(int n) { return figures_.CalcRowGrossProfit(n); }
   // Line n's pieces per case, cases, quantity and six items worked out by its product's sales
   // expression (the line calculator) after the grid column `key` changed; false when nothing
   // came back (no expression, or a failure, which is reported) and the line is as it was.
-  bool CalcRowByExpression(int n, std::string_view key, bool firstEntry);
+  bool CalcRowByExpression(int n, std::string_view key, bool firstEntry) override;
   // Up to five earlier prices of the line's product for the slip's customer; a failure gives
   // none, unreported.
   struct DispPriceRecord {
@@ -297,50 +300,53 @@ class CJ6360Doc : public ui::CDocument {
   int32_t GetShipmentLockId() const { return shipmentLockId_; }
   int32_t GetRlockNDfId() const { return rlockNDfId_; }
   int32_t GetRlockNDfId2() const { return rlockNDfId2_; }
+  bool HoldsRecordLocks() const {
+    return rlockNDfId_ != 0 || rlockNDfId2_ != 0 || rlockJucId_ != 0 || shipmentLockId_ != 0;
+  }
 
   // Amounts (SlipAmounts over the working slip and its used lines).
   SlipAmounts& amounts() { return amounts_; }
   void SetTaxCodes(std::vector<nuvtools::TaxCodeRecord> codes) { taxCodes_ = std::move(codes); }
   const std::vector<nuvtools::TaxCodeRecord>& taxCodes() const { return taxCodes_; }
-  void CalcRowAmount(Currency amount, Currency rate, int n);
-  // The line's tax inclusion by the customer's setting (1 included, 2 not), else by the product
-  // code kept for the line; a line that keeps none keeps its own.
-  void UpdateRowTaxFlag(int n);
-  void RecalcAllRows();
-  void PrepareRowDates();
-  void CalcTaxLines();
-  void CalcInnerTaxTotal();
-  // The slip keeps no inner-tax total of its lines (its tax method is none of 1 to 3), so the
-  // header's inner tax may differ from the lines' sum.
-  bool InnerTaxMayDiffer() const;
-  Currency SumRowAmounts() const;
-  Currency SumRowCosts() const;
-  Currency SumRowProfits() const;
-  // 1 when the product lies inside the range, else 0 after message 1802, 1803 or 1804.
-  int CheckAmountRange1(Currency a, Currency b, int16_t code, Currency& result);
-  int CheckAmountRange2(Currency a, Currency b, int16_t code, Currency& result);
-  int CheckAmountRange3(Currency a, Currency b, int16_t code, Currency& result);
-  int CheckTotalsRange(int32_t& message) const;
-  // nullopt after a message when no discount reaches the target.
+  // The slip's figures (SlipFigures over the store).
+  SlipFigures& figures() { return figures_; }
+  void CalcRowAmount(Currency amount, Currency rate, int n) {
+    figures_.CalcRowAmount(amount, rate, n);
+  }
+  void UpdateRowTaxFlag(int n) { figures_.UpdateRowTaxFlag(n); }
+  void RecalcAllRows() { figures_.RecalcAllRows(); }
+  void PrepareRowDates() { figures_.PrepareRowDates(); }
+  void CalcTaxLines() { figures_.CalcTaxLines(); }
+  void CalcInnerTaxTotal() { figures_.CalcInnerTaxTotal(); }
+  bool InnerTaxMayDiffer() const { return figures_.InnerTaxMayDiffer(); }
+  Currency SumRowAmounts() const { return figures_.SumRowAmounts(); }
+  Currency SumRowCosts() const { return figures_.SumRowCosts(); }
+  Currency SumRowProfits() const { return figures_.SumRowProfits(); }
+  int CheckAmountRange1(Currency a, Currency b, int16_t code, Currency& result) {
+    return figures_.CheckAmountRange1(a, b, code, result);
+  }
+  int CheckAmountRange2(Currency a, Currency b, int16_t code, Currency& result) {
+    return figures_.CheckAmountRange2(a, b, code, result);
+  }
+  int CheckAmountRange3(Currency a, Currency b, int16_t code, Currency& result) {
+    return figures_.CheckAmountRange3(a, b, code, result);
+  }
+  int CheckTotalsRange(int32_t& message) const { return figures_.CheckTotalsRange(message); }
   std::optional<Currency> CalcDiscountReverse(int kind, Currency target, int n,
-                                              Currency grossTotal);
-
-  // Gives every tax line with a rate entry the product and tax code of a representative line:
-  // the line with the largest tax of its rate and code (the most negative for a negative tax
-  // line), else the largest amount, else the first line with a product.
-  void AssignTaxLineProducts();
-  // Numbers the lines as they go to the server: a detail line by its index, a tax line from
-  // 10001.
-  void NumberLines(SalesSlip* buffer = nullptr);
+                                              Currency grossTotal) {
+    return figures_.CalcDiscountReverse(kind, target, n, grossTotal);
+  }
+  void AssignTaxLineProducts() { figures_.AssignTaxLineProducts(); }
+  void NumberLines(SalesSlip* buffer = nullptr) { figures_.NumberLines(buffer); }
 
   // The registration queue.
   RegistQueue& queue() { return *queue_; }
   const RegistItem* PeekRegistItem();
   int RemoveRegistItem();
-  void WaitRegistThread();
+  void WaitRegistThread() override;
   // The run flag: set from construction until WaitRegistThread stops the worker, when the
   // screen is closing and the form's late events are to change nothing.
-  bool running() const { return running_; }
+  bool running() const override { return running_; }
   // Whether a delivery note is printed after each registration (the area's settings), and
   // the clerk's answer to print this stored slip when it is registered again.
   void SetPrintAfterRegist(bool on) { printAfterRegist_ = on; }
@@ -349,8 +355,8 @@ class CJ6360Doc : public ui::CDocument {
   // ("n_tsudo" 1) and the output kind of the prints ("n_output": 3 print, 15 custom output).
   // Read when the form starts and again after the delivery-note settings dialog, not at each
   // print: the screen prints as it was set, whatever another screen wrote since.
-  void LoadDeliveryNoteSettings();
-  int32_t OutputKind() const { return outputKind_; }
+  void LoadDeliveryNoteSettings() override;
+  int32_t OutputKind() const override { return outputKind_; }
   void SetPrintThisSlip(bool on) { printThisSlip_ = on; }
   // Starts the registration worker: each queued slip goes to the front, its number to the view.
   void StartRegistWorker();
@@ -382,7 +388,7 @@ class CJ6360Doc : public ui::CDocument {
   int RegisterSlip(bool atOnce);
   void SetApproveRequest(bool approve) { approveRequest_ = approve; }
   // The slip number drawn from the server for the new slip on the form.
-  void SetDrawnSlipNumber(int32_t number) { drawnNumber_ = number; }
+  void SetDrawnSlipNumber(int32_t number) { store_.SetDrawnSlipNumber(number); }
   int32_t LastRegisteredId() const { return lastRegisteredId_; }
   // The lock of an order-received slip taken over into this slip.
   void SetTakeOverLockId(int32_t id) { takeOverLockId_ = id; }
@@ -408,17 +414,19 @@ class CJ6360Doc : public ui::CDocument {
   // (com::ComError).
   void LoadProjectClasses();
   void LoadUserItemNames();
-  const std::array<ProjectClass, 3>& projectClasses() const { return projectClasses_; }
-  const std::array<std::u16string, 6>& itemNames() const { return itemNames_; }
+  const std::array<ProjectClass, 3>& projectClasses() const { return lists_.projectClasses; }
+  const std::array<std::u16string, 6>& itemNames() const { return lists_.itemNames; }
   // The slip classes with their names (loaded with the lookups above).
-  SlipDivisions& slipDivisions() { return slipDivisions_; }
+  // The lists kept of the masters (MasterLists).
+  const MasterLists& lists() const { return lists_; }
+  SlipDivisions& slipDivisions() { return lists_.slipDivisions; }
   // 1 when the stock carry-over date was read, 0 after a reported failure (the date stays).
   int LoadStockCarryOverDate();
   // The company's tax code master, which gives a tax code its kind.
   void LoadTaxCodes();
   int32_t LatestTermEndDate() const { return latestTermEndDate_; }
-  int16_t UserAuthorityArari() const { return userAuthorityArari_; }
-  void SetUserAuthorityArari(int16_t value) { userAuthorityArari_ = value; }
+  int16_t UserAuthorityArari() const { return lists_.userAuthorityArari; }
+  void SetUserAuthorityArari(int16_t value) { lists_.userAuthorityArari = value; }
   int32_t StockCarryOverDate() const { return stockCarryOverDate_; }
   void SetStockCarryOverDate(int32_t date) { stockCarryOverDate_ = date; }
   // The rights of a user for this screen; failures go to the caller (com::ComError).
@@ -483,7 +491,6 @@ class CJ6360Doc : public ui::CDocument {
   RegistOptions OptionsOf(const RegistItem& item) const;
   // Releases every lock the item holds, each by itself; false when one could not be released.
   bool ReleaseItemLocks(const RegistItem& item);
-  int CheckProduct(int32_t message, Currency a, Currency b, int16_t code, Currency& result);
 
   SalesSlipStore store_;
   slipkit::ScreenMessages messages_;
@@ -501,25 +508,20 @@ class CJ6360Doc : public ui::CDocument {
   const FormFlags* formFlags_ = nullptr;
   std::vector<nuvtools::TaxCodeRecord> taxCodes_;
   SlipAmounts amounts_;
+  SlipFigures figures_{store_, amounts_, taxCodes_, messages_};
   std::string computerName_;
   // The record locks of the slips on the form, taken in the screen's name on this machine.
   slipkit::RecordLocks recordLocks_;
   int32_t latestTermEndDate_ = 0;
   int32_t stockCarryOverDate_ = -1;
-  int16_t userAuthorityArari_ = 0;
-  std::array<ProjectClass, 3> projectClasses_{};
-  SlipDivisions slipDivisions_;
+  MasterLists lists_;
   std::unique_ptr<SlipReferences> references_;
-  std::array<std::u16string, 6> itemNames_{};
   bool closing_ = false;
   bool running_ = true;
   std::thread::id uiThread_ = std::this_thread::get_id();
   std::mutex reportsMutex_;
   std::deque<PendingReport> pendingReports_;
-  bool orderSourceApproved_ = false;
-  bool shipmentSourceApproved_ = false;
   bool approveRequest_ = false;
-  int32_t drawnNumber_ = 0;
   int32_t takeOverLockId_ = 0;
   int32_t takeOverTaxDate_ = 0;
   std::atomic<int32_t> lastRegisteredId_ = 0;

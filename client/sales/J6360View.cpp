@@ -796,13 +796,15 @@ void CJ6360View::MakeEntryHelpers() {
     return;
   flags_.inputSwitches.Read();
   cells_ = std::make_unique<GridRowCells>(*grid);
-  arithmetic_ = std::make_unique<LineArithmetic>(*doc, *cells_);
+  arithmetic_ =
+      std::make_unique<LineArithmetic>(doc->store(), doc->figures(), doc->messages(), *cells_);
   totals_ = std::make_unique<SlipTotals>(*doc);
   taxBox_ = std::make_unique<TaxBoxEntry>(TaxBoxEntry::Context{*this, order_, editors_, headerNav_},
                                           *totals_);
   references_ = &doc->references();
   taxCode_ = std::make_unique<LineTaxCode>(
-      *doc, *grid, [this](std::string_view code) -> std::optional<LineTaxCode::MasterRecord> {
+      doc->store(), doc->figures(), doc->messages(), *grid,
+      [this](std::string_view code) -> std::optional<LineTaxCode::MasterRecord> {
         com::Variant record;
         if (!references_->Master(kMasterTaxRate)
                  .GetMaster(2, com::Variant(std::string(code)), 0, &record))
@@ -813,7 +815,7 @@ void CJ6360View::MakeEntryHelpers() {
         return LineTaxCode::MasterRecord{ValueText(rows->GetValue("TaxRateCode")),
                                          ValueMoney(rows->GetValue("TaxRateRate"))};
       });
-  rows_ = std::make_unique<RowDisplay>(*doc, *grid, *taxCode_);
+  rows_ = std::make_unique<RowDisplay>(doc->store(), doc->figures(), *grid, *taxCode_);
   editors_ = std::make_unique<HeaderEditors>(*this, doc->store(), order_);
   editors_->cellW = cellW_;
   editors_->cellH = cellH_;
@@ -863,15 +865,16 @@ void CJ6360View::MakeCommandParts() {
       InputItemCommand::Context{
           *this, order_, detailGrid(), gridLines_, gridWide_, moves_,
           [this](int16_t lines, bool wide) { SelectGridLayout(lines, wide); }},
-      doc);
+      doc.lists());
   setProducts_ = std::make_unique<SetProductCommand>(
       SetProductCommand::Context{*this, detailGrid(), inputItems_, rows_, taxCode_, arithmetic_,
                                  entry_, showRows, showTotals},
-      doc);
+      SetProductCommand::Slip{doc.store(), doc.figures(), doc.messages(), doc});
   rowCommands_ = std::make_unique<RowCommands>(
       RowCommands::Context{*this, order_, showRows, showTotals}, doc, grid);
   discount_ = std::make_unique<DiscountCommand>(
-      DiscountCommand::Context{*this, order_, arithmetic_, rows_, showTotals}, doc, grid);
+      DiscountCommand::Context{*this, order_, arithmetic_, rows_, showTotals},
+      DiscountCommand::Slip{doc.store(), doc.figures(), doc.lists(), doc.messages()}, grid);
   creditLimit_ = std::make_unique<CreditLimitCheck>(CreditLimitCheck::Context{*this, order_},
                                                     doc.store(), doc.messages());
   linked_ = std::make_unique<LinkedSlips>(LinkedSlips::Context{*this,
@@ -917,8 +920,9 @@ void CJ6360View::ApplyInputChoices(const HeaderInputItems& items, const InputCho
 
 void CJ6360View::MakeHeaderEntry() {
   CJ6360Doc* doc = GetDocument();
-  headerState_ = std::make_unique<HeaderState>(HeaderState{
-      *this, doc->store(), doc->messages(), *doc, order_, *editors_, *references_, flags_});
+  headerState_ = std::make_unique<HeaderState>(
+      HeaderState{*this, doc->store(), doc->messages(), doc->lists(), doc->figures(), *doc, order_,
+                  *editors_, *references_, flags_});
   headerState_->showTotals = [this] { ShowTotals(); };
   headerState_->showRows = [this] { ShowRows(-1); };
   headerState_->setDefaultTaxCode = [this](int32_t row) { taxCode_->SetDefaultTaxCode(row); };
@@ -938,7 +942,8 @@ void CJ6360View::MakeHeaderEntry() {
       std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_, notice_);
   slipDisplay_ = std::make_unique<SlipDisplay>(
       SlipDisplay::Context{*this, detailGrid(), headerArrangement_, lock_,
-                           [this](int32_t row) { ShowRows(row); }, [this] { ShowTotals(); }},
+                           [this](int32_t row) { ShowRows(row); }, [this] { ShowTotals(); },
+                           [doc] { return doc->HoldsRecordLocks(); }},
       *headerState_, *headerNav_);
   headerRefs_ = std::make_unique<HeaderReferences>(*headerState_, *headerNav_, *customerEntry_,
                                                    *headerChecks_);
@@ -971,7 +976,9 @@ void CJ6360View::MakeHeaderEntry() {
 void CJ6360View::MakeHeaderDates() {
   HeaderState& s = *headerState_;
   arrivalDate_ = std::make_unique<ArrivalDateField>(
-      ArrivalDateField::Context{*this, detailGrid(), commands_}, s, *headerNav_);
+      ArrivalDateField::Context{*this, detailGrid(), commands_,
+                                [this] { return GetDocument()->LoadLatestMasters(); }},
+      s, *headerNav_);
   headerDates_ =
       std::make_unique<HeaderDateChecks>(HeaderDateChecks::Context{*this, detailGrid(), entry_}, s);
   numberProposal_ = std::make_unique<SlipNumberProposal>(s);
@@ -1020,7 +1027,8 @@ void CJ6360View::MakeHeaderDates() {
 void CJ6360View::MakeLineEntry() {
   CJ6360Doc* doc = GetDocument();
   nuvclient::CNuvTbl2* grid = detailGrid();
-  const LineEntry::Parts parts{*doc, *grid, *cells_, *arithmetic_, *taxCode_, *rows_};
+  const LineEntry::Parts parts{doc->store(), doc->figures(), doc->messages(), *doc,  *grid,
+                               *cells_,      *arithmetic_,   *taxCode_,       *rows_};
   entry_ = std::make_unique<LineEntry>(
       parts, [this](const std::string& code, int32_t date) -> std::optional<int32_t> {
         com::Variant record;
@@ -1042,14 +1050,16 @@ void CJ6360View::MakeLineEntry() {
     return box != nullptr && box->GetCheck() == ui::BST_CHECKED;
   };
   masterCodes_ = std::make_unique<MasterCodes>(
-      MasterCodes::Parts{*doc, *grid, *arithmetic_, *references_, editors_->formats});
+      MasterCodes::Parts{doc->store(), doc->lists(), doc->messages(), *grid, *arithmetic_,
+                         *references_, editors_->formats});
   masterCodes_->salesDate = [this] { return SalesDate(); };
-  commit_ = std::make_unique<CellCommit>(CellCommit::Parts{
-      *doc, *grid, *cells_, *arithmetic_, *entry_, *taxCode_, order_, *masterCodes_});
+  commit_ = std::make_unique<CellCommit>(CellCommit::Parts{doc->store(), doc->messages(), *doc,
+                                                           *grid, *cells_, *arithmetic_, *entry_,
+                                                           *taxCode_, order_, *masterCodes_});
   commit_->showTotals = [this] { ShowTotals(); };
   commit_->showRowProfit = [this](int32_t row) { rows_->ShowRowProfit(row); };
   formulas_ = std::make_unique<FormulaRows>(
-      FormulaRows::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_});
+      FormulaRows::Parts{doc->store(), *doc, *grid, *cells_, *arithmetic_, *entry_});
   formulas_->showRows = [this](int32_t row) { ShowRows(row); };
   MakeCellMoves();
   commit_->showRowCount = [this] {

@@ -1,6 +1,12 @@
 #include "client/sales/SalesSlipStore.h"
 
+#include <string_view>
+#include <type_traits>
+
 #include "client/sales/ScreenConstants.h"
+#include "client/sales/SlipFieldValues.h"
+#include "platform/ado/Recordset.h"
+#include "platform/com/Variant.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/UserProfile.h"
 
@@ -77,6 +83,28 @@ void SalesSlipStore::SetProductReducedTax(int16_t sales, int16_t purchase) {
 void SalesSlipStore::SaveRowReducedTax(int n) {
   kept(n).reducedTaxHan = product_.NSmsmReducedTaxHan;
   kept(n).reducedTaxShi = product_.NSmsmReducedTaxShi;
+}
+
+void SalesSlipStore::SetFieldValue(int code, int line, const com::Variant& value) {
+  SlipFieldValues::SetFieldValue(working(), code, line, value);
+}
+
+void SalesSlipStore::ReadCustomerRs(const ado::Recordset& rows) {
+  customer_ = CustomerBlock{};
+  if (rows.RecordCount() == 0)
+    return;
+  const auto read = [&](std::string_view name, auto& field) {
+    if (rows.FieldIndex(name) < 0 || rows.GetValue(name).IsNull())
+      return;
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, int16_t>)
+      field = rows.GetValue(name).ToI2();
+    else
+      field = rows.GetValue(name).ToI4();
+  };
+  read("NTmsmKan", customer_.NTmsmKan);
+  read("NTmsmHasu", customer_.NTmsmHasu);
+  read("NTmsmTax", customer_.NTmsmTax);
+  read("NTmsmRealEndDate", customer_.NTmsmRealEndDate);
 }
 
 void SalesSlipStore::ForgetLookups() {

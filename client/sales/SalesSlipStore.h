@@ -13,6 +13,13 @@
 #include "client/slipkit/TaxPeriods.h"
 #include "platform/com/Currency.h"
 
+namespace ado {
+class Recordset;
+}
+namespace com {
+class Variant;
+}
+
 namespace j6360 {
 
 // One consumption-tax period; a date equal to the end date lies outside it.
@@ -35,6 +42,9 @@ struct CustomerBlock {
 class SalesSlipStore : public slipkit::SlipStore<SalesSlip> {
  public:
   static constexpr int kTaxPeriods = 10;
+  // The refusal of a line inserted into a full slip.
+  static constexpr char kSlipFullText[] =
+      "明細行がいっぱいのため、行を挿入できません。\r\n最終行を削除してから挿入してください。";
 
   // Every operation taking a buffer uses the working slip when given none.
   void InitSlipBuffer(SalesSlip* buffer = nullptr);
@@ -64,6 +74,22 @@ class SalesSlipStore : public slipkit::SlipStore<SalesSlip> {
   bool IsApproved() const;
   bool IsApprovalActive() const { return IsApproved(); }
 
+  // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
+  // take the field's type throws com::ComError and the field keeps its value.
+  void SetFieldValue(int code, int line, const com::Variant& value);
+
+  // Whether the order-received and shipment slips the slip comes from were approved.
+  bool OrderSourceApproved() const { return orderSourceApproved_; }
+  bool ShipmentSourceApproved() const { return shipmentSourceApproved_; }
+  void ClearSourceApproved() { orderSourceApproved_ = shipmentSourceApproved_ = false; }
+  void NoteSourceApproved(bool order, bool shipment) {
+    orderSourceApproved_ = order;
+    shipmentSourceApproved_ = shipment;
+  }
+  // The slip number drawn from the server for the new slip on the form (0: none).
+  void SetDrawnSlipNumber(int32_t number) { drawnNumber_ = number; }
+  int32_t drawnSlipNumber() const { return drawnNumber_; }
+
   // The product's tax codes kept per line.
   void SetProductTaxKind(int16_t code) { product_.NSmsmTax = code; }
   int16_t SaveRowTaxKind(int n) { return kept(n).taxKind = product_.NSmsmTax; }
@@ -80,6 +106,9 @@ class SalesSlipStore : public slipkit::SlipStore<SalesSlip> {
   // none: an arrival date is kept before it.
   int32_t CustomerLimitDate() const { return std::max(customer_.NTmsmRealEndDate, 0); }
   ProductBlock& product() { return product_; }
+  // The customer's row from the server (its tax inclusion, fraction, tax and trading limit);
+  // a second customer leaves nothing of the first behind.
+  void ReadCustomerRs(const ado::Recordset& rows);
   // The product and customer looked up last and the codes the lines keep, forgotten.
   void ForgetLookups();
 
@@ -95,6 +124,9 @@ class SalesSlipStore : public slipkit::SlipStore<SalesSlip> {
 
   int16_t editState_ = 0;
   uint8_t editFlag_ = 0;
+  bool orderSourceApproved_ = false;
+  bool shipmentSourceApproved_ = false;
+  int32_t drawnNumber_ = 0;
   CustomerBlock customer_;
   ProductBlock product_;
   int taxPeriodIndex_ = 0;

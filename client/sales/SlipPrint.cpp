@@ -2,8 +2,11 @@
 
 #include "client/common/NuvoHSijiIo.h"
 #include "client/sales/FormFlags.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/PrintCalls.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/PrintConditions.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -46,7 +49,7 @@ SlipPrint::~SlipPrint() {
 
 void SlipPrint::ReloadSettings() {
   settings_ = DeliveryNoteSettings::Load();
-  if (CJ6360Doc* doc = c_.doc)
+  if (PrintCalls* doc = c_.doc)
     doc->LoadDeliveryNoteSettings();
 }
 
@@ -66,7 +69,7 @@ DeliveryNoteSettings SlipPrint::PrintSettings() {
 // The form keys as the area's file holds them now, with the output kind the document keeps.
 DeliveryNoteSettings SlipPrint::CurrentSettings() const {
   DeliveryNoteSettings settings = PrintSettings();
-  if (const CJ6360Doc* doc = c_.doc)
+  if (const PrintCalls* doc = c_.doc)
     settings.output = doc->OutputKind();
   return settings;
 }
@@ -121,17 +124,17 @@ SlipPrint::Conditions SlipPrint::BuildPrintConditions(const DeliveryNoteSettings
 void SlipPrint::OnFilePrint() {
   if (running_)
     return;
-  const CJ6360Doc* doc = c_.doc;
+  const PrintCalls* doc = c_.doc;
   RunPrint(PrintCommandKind(doc != nullptr ? doc->OutputKind() : settings_.output), kSlipMode);
 }
 
 int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
-  CJ6360Doc* doc = c_.doc;
+  PrintCalls* doc = c_.doc;
   if (running_ || doc == nullptr)
     return 0;
   settings_ = CurrentSettings();
   const int32_t runKind = RunKind(settings_.output, kind);
-  const SalesSlipHeader& header = doc->working().header;
+  const SalesSlipHeader& header = doc->store().working().header;
   const Slip slip{header.NDfhID, header.NDfhNTmsmNYosi, -1};
   Conditions conditions;
   if (mode == kSlipMode)
@@ -152,7 +155,7 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
     const bool printed = RunOn(*engine_, *output_, mode, conditions.slip.get(),
                                FormId(settings_, slip, mode, false));
     if (!printed && mode == kCheckListKind && kind == components::IPrintSetup::kPreview)
-      doc->ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+      doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
     if (printed && PrepareKind(mode, kind) != components::IPrintSetup::kPreview)
       TellWhereItWent(*engine_);
   } catch (const com::ComError& error) {
@@ -190,7 +193,7 @@ void SlipPrint::OnCheckList() {
 }
 
 bool SlipPrint::PreparePreview() {
-  CJ6360Doc* doc = c_.doc;
+  PrintCalls* doc = c_.doc;
   if (running_ || doc == nullptr)
     return false;
   output_ = nullptr;
@@ -209,7 +212,7 @@ bool SlipPrint::PreparePreview() {
                                          kCheckListForm, "売上伝票チェックリスト",
                                          kCheckListConditions, conditions.get()))
       return true;
-    doc->ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+    doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
   } catch (const com::ComError& error) {
     ReportFailure(error);
   }
@@ -269,14 +272,14 @@ void SlipPrint::OnFilePageSetup() {
 }
 
 int32_t SlipPrint::OnCloseRequest() {
-  CJ6360Doc* doc = c_.doc;
+  PrintCalls* doc = c_.doc;
   if (!running_) {
     if (doc != nullptr)
       doc->WaitRegistThread();
     return 0;
   }
-  if (doc == nullptr ||
-      doc->ShowMessage(kAskAbortAndClose, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+  if (doc == nullptr || doc->messages().ShowMessage(
+                            kAskAbortAndClose, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
     return 1;
   if (com::FAILED(engine_->Abort()))
     ReportFailure(com::ComError(com::E_FAIL, "印刷を中止できませんでした。"));
@@ -302,8 +305,8 @@ void SlipPrint::TellWhereItWent(components::IPrintSetup& engine) const {
 }
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {
-  if (CJ6360Doc* doc = c_.doc)
-    doc->ReportComError(error);
+  if (PrintCalls* doc = c_.doc)
+    doc->messages().ShowComError(error);
 }
 
 }  // namespace j6360

@@ -3,6 +3,7 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/ValueText.h"
 #include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/ReferenceFilters.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
