@@ -1,5 +1,7 @@
 #include "client/order/J5240Doc.h"
 
+#include "client/order/RegistrationQueue.h"
+
 #include <algorithm>
 #include <array>
 
@@ -44,6 +46,7 @@ constexpr int32_t kLockReleaseFailed = 353;
 
 CJ5240Doc::CJ5240Doc()
     : mode_(ScreenMode::Of(CurrentProgramId())),
+      messages_(mode_.caption, [this] { return OwnerWindow(); }),
       arithmetic_({slip_, tax_, party_,
                    [this] { return std::span<const nuvtools::TaxCodeRecord>(taxRateCodes_); },
                    [this] { return mode_.orderReceived(); },
@@ -55,11 +58,12 @@ CJ5240Doc::CJ5240Doc()
                 [this](const com::ComError& e) { ShowComError(e); }}),
       lineInput_(
           {mode_, slip_, party_, masters_, [this](const com::ComError& e) { ShowComError(e); }}),
-      computerName_(slipkit::RecordLocks::ScreenComputerName()) {}
+      computerName_(slipkit::RecordLocks::ScreenComputerName()),
+      queue_(std::make_unique<RegistrationQueue>()) {}
 
 CJ5240Doc::~CJ5240Doc() {
   running_ = false;
-  queue_.WaitRegistThread();
+  queue_->WaitRegistThread();
   if (heldRecordLock_ != 0 && !ReleaseHeldRecordLock())
     ShowMessage(kLockReleaseFailed, ui::MB_OK);
 }
@@ -95,7 +99,7 @@ bool CJ5240Doc::OnNewDocument() {
 
 void CJ5240Doc::OnCloseDocument() {
   running_ = false;
-  queue_.WaitRegistThread();
+  queue_->WaitRegistThread();
   ui::CDocument::OnCloseDocument();
 }
 
@@ -140,22 +144,6 @@ void CJ5240Doc::PostSlipNumber(int32_t number) const {
 void CJ5240Doc::PostRegistrationDone(int32_t slipId) const {
   if (view_ != nullptr)
     ui::PostMessage(view_->GetSafeHwnd(), kMsgRegistrationDone, static_cast<ui::WPARAM>(slipId), 0);
-}
-
-int32_t CJ5240Doc::ShowMessageText(std::string_view text, uint32_t type) const {
-  return slipkit::ShowScreenText(OwnerWindow(), mode_.caption, text, type);
-}
-
-int32_t CJ5240Doc::ShowMessage(int32_t number, uint32_t type) const {
-  return ShowMessageText(GetMessageText(number), type);
-}
-
-std::string CJ5240Doc::GetMessageText(int32_t number) {
-  return nuvclient::CUtility::LoadMessageText(number);
-}
-
-void CJ5240Doc::ShowComError(const com::ComError& error) const {
-  slipkit::ShowComErrorBox(OwnerWindow(), mode_.caption, error);
 }
 
 bool CJ5240Doc::InsertLine(OrderSlipBlock* block, int n) {
@@ -339,19 +327,19 @@ int CJ5240Doc::QueueRegistration(bool immediate) {
   RegistrationQueueItem item = MakeQueueItem();
   if (immediate || registerAtOnce_) {
     // The slips queued before it are stored first, in the order they were registered.
-    queue_.WaitUntilEmpty();
+    queue_->WaitUntilEmpty();
     return RegistQueuedSlip(item) ? 1 : 0;
   }
-  queue_.Append(std::move(item));
+  queue_->Append(std::move(item));
   return 1;
 }
 
 void CJ5240Doc::StartRegistrationWorker() {
   // What the clerk was told is registered survives a crash; what an earlier run left goes first.
-  queue_.KeepJournal(
+  queue_->KeepJournal(
       RegistrationJournal(mode_.programIdUtf8(), FailureLogName(mode_.orderReceived())));
   try {
-    queue_.Start([this](const RegistrationQueueItem& item) { RegistQueuedSlip(item); });
+    queue_->Start([this](const RegistrationQueueItem& item) { RegistQueuedSlip(item); });
   } catch (const std::system_error&) {
     registerAtOnce_ = true;
     ShowMessageText(kWorkerNotStartedText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
@@ -360,7 +348,7 @@ void CJ5240Doc::StartRegistrationWorker() {
 
 void CJ5240Doc::StopRegistrationWorker() {
   ui::CurrentInteraction().BeginWaitCursor();
-  queue_.WaitRegistThread();
+  queue_->WaitRegistThread();
   ui::CurrentInteraction().EndWaitCursor();
 }
 

@@ -26,7 +26,7 @@
 #include "client/order/SlipArithmetic.h"
 #include "client/order/SlipSearchCondition.h"
 #include "client/order/TaxTables.h"
-#include "client/slipkit/RegistQueue.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
@@ -36,8 +36,14 @@
 namespace ui {
 class CView;
 }
+namespace slipkit {
+template <class Item>
+class RegistQueue;
+}
 
 namespace j5240 {
+
+using RegistrationQueue = slipkit::RegistQueue<RegistrationQueueItem>;
 
 class CJ5240Doc : public ui::CDocument {
  public:
@@ -59,11 +65,19 @@ class CJ5240Doc : public ui::CDocument {
   void PostSlipNumber(int32_t number) const;
   void PostRegistrationDone(int32_t slipId) const;
 
-  // Messages of the message library and caught COM errors, with the screen's caption.
-  int32_t ShowMessage(int32_t number, uint32_t type) const;
-  int32_t ShowMessageText(std::string_view text, uint32_t type) const;
-  static std::string GetMessageText(int32_t number);
-  void ShowComError(const com::ComError& error) const;
+  // Messages of the message library and caught COM errors, with the screen's caption (the
+  // screen's message service, which the parts are given).
+  const slipkit::ScreenMessages& messages() const { return messages_; }
+  int32_t ShowMessage(int32_t number, uint32_t type) const {
+    return messages_.ShowMessage(number, type);
+  }
+  int32_t ShowMessageText(std::string_view text, uint32_t type) const {
+    return messages_.ShowText(text, type);
+  }
+  static std::string GetMessageText(int32_t number) {
+    return slipkit::ScreenMessages::MessageText(number);
+  }
+  void ShowComError(const com::ComError& error) const { messages_.ShowComError(error); }
 
   // The slip in memory.
   OrderSlip& slip() { return slip_; }
@@ -113,7 +127,7 @@ class CJ5240Doc : public ui::CDocument {
   // Releases the held record lock (cleared whatever the answer); false after a shown failure.
   bool ReleaseHeldRecordLock();
 
-  RegistrationQueue& queue() { return queue_; }
+  RegistrationQueue& queue() { return *queue_; }
   // Who calls the order server: this screen's slip kind and program id.
   OrderCaller caller() const;
 
@@ -205,6 +219,7 @@ class CJ5240Doc : public ui::CDocument {
   void SetLineMemo(int n, const LineMemo& memo);
 
   ScreenMode mode_;
+  slipkit::ScreenMessages messages_;
   ui::CView* view_ = nullptr;
   bool running_ = true;
   OrderSlip slip_;
@@ -235,7 +250,7 @@ class CJ5240Doc : public ui::CDocument {
   bool conditionSet_ = false;
   // The last load was refused with its own message (a slip the screen cannot hold).
   bool loadRefused_ = false;
-  RegistrationQueue queue_;
+  std::unique_ptr<RegistrationQueue> queue_;
 };
 
 }  // namespace j5240

@@ -1,5 +1,7 @@
 #include "client/shipment/J9460Doc.h"
 
+#include "client/shipment/SlipRegistration.h"
+
 #include <algorithm>
 #include <array>
 #include <type_traits>
@@ -82,6 +84,10 @@ CJ9460Doc::CJ9460Doc()
           },
       .unlock = [](int32_t slipLock,
                    int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); }});
+}
+
+void CJ9460Doc::StopRegistrationWorker() {
+  registration_->StopRegistrationWorker();
 }
 
 CJ9460Doc::~CJ9460Doc() {

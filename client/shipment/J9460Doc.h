@@ -18,6 +18,7 @@
 #include "client/common/NuvoHSijiIo.h"
 #include "client/shipment/EditMode.h"
 #include "client/shipment/LineLookups.h"
+#include "client/shipment/LineText.h"
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/OrderTakeOver.h"
 #include "client/shipment/ScreenConstants.h"
@@ -26,7 +27,6 @@
 #include "client/shipment/ShipmentSlip.h"
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipRecordsets.h"
-#include "client/shipment/SlipRegistration.h"
 #include "client/shipment/Snapshots.h"
 #include "client/shipment/StartLoads.h"
 #include "client/shipment/TaxRates.h"
@@ -46,6 +46,8 @@ class CWrapRs;
 }
 
 namespace j9460 {
+
+class SlipRegistration;
 
 class CJ9460Doc : public ui::CDocument {
  public:
@@ -144,7 +146,7 @@ class CJ9460Doc : public ui::CDocument {
   // refusal shown, every lock released, nothing queued).
   int32_t QueueRegistration(bool registerNow);
   // Lets the worker register every queued slip and end, the screen handling its events.
-  void StopRegistrationWorker() { registration_->StopRegistrationWorker(); }
+  void StopRegistrationWorker();
   SlipRegistration& registration() { return *registration_; }
   // Line `row`'s text for the copy command (its 69 fields and the line's product settings).
   std::u16string BuildCopyText(int row) const;
