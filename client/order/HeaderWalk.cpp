@@ -10,8 +10,10 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/order/FormControls.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/OrderLookups.h"
+#include "client/order/OrderSlip.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
@@ -44,7 +46,7 @@ bool NumberItem(int32_t item) {
 }  // namespace
 
 bool HeaderWalk::Editable() const {
-  return !s_.inputLocked && doc_.editState() < 2 && doc_.slip().IsApprovedSlip() == 0;
+  return !s_.inputLocked && slip_.editState() < 2 && slip_.IsApprovedSlip() == 0;
 }
 
 int32_t HeaderWalk::SlipDate() const {
@@ -54,7 +56,7 @@ int32_t HeaderWalk::SlipDate() const {
 
 // Project class 2 (index 1) or 3 (index 2) is in use and valid at the slip date.
 bool HeaderWalk::ProjectQualifies(int index) const {
-  const ProjectClass& project = doc_.lookups().projectClasses()[static_cast<size_t>(index)];
+  const ProjectClass& project = lookups_.projectClasses()[static_cast<size_t>(index)];
   return project.inUse != 0 && SlipDate() >= project.startDate;
 }
 
@@ -133,8 +135,8 @@ std::optional<HeaderWalk::EditorPlace> HeaderWalk::PlaceOf(int32_t item) const {
   const int32_t w = s_.cw, h = s_.ch, fh = 5 * h / 3, E = 8 * h / 3;
   const int32_t C = s_.orderReceived ? 29 * w + w / 2 : 26 * w + w / 4;
   const int32_t D = s_.orderReceived ? 0 : (-6 * h) / 7;
-  const bool p2 = doc_.lookups().projectClasses()[1].inUse != 0;
-  const bool p3 = doc_.lookups().projectClasses()[2].inUse != 0;
+  const bool p2 = lookups_.projectClasses()[1].inUse != 0;
+  const bool p3 = lookups_.projectClasses()[2].inUse != 0;
   const int n = (p2 ? 1 : 0) + (p3 ? 1 : 0);
   const CodeFormats& c = s_.codes;
   EditorPlace at{};
@@ -177,14 +179,14 @@ std::optional<HeaderWalk::EditorPlace> HeaderWalk::PlaceOf(int32_t item) const {
       at.kind = 16423;
       break;
     case kItemProject2: {
-      const ProjectClass& project = doc_.lookups().projectClasses()[1];
+      const ProjectClass& project = lookups_.projectClasses()[1];
       SetPlace(at, C + 5 * w, E + 2 * fh + 7 * h + D + h / 4, 9 * w, 5634);
       at.fill = project.fillZero != 0;
       at.length = project.codeLength;
       break;
     }
     case kItemProject3: {
-      const ProjectClass& project = doc_.lookups().projectClasses()[2];
+      const ProjectClass& project = lookups_.projectClasses()[2];
       SetPlace(at, C + 5 * w, 7 * h + D + (fh * (p2 ? 3 : 2) + E) + h / 4, 9 * w, 5634);
       at.fill = project.fillZero != 0;
       at.length = project.codeLength;
@@ -211,7 +213,7 @@ void HeaderWalk::BeginHeaderItemEdit() {
     return;
   if (item == kItemProject2 || item == kItemProject3) {
     const int index = item == kItemProject2 ? 1 : 2;
-    const ProjectClass& project = doc_.lookups().projectClasses()[static_cast<size_t>(index)];
+    const ProjectClass& project = lookups_.projectClasses()[static_cast<size_t>(index)];
     if (project.inUse == 0)
       return;
     if (SlipDate() < project.startDate) {
@@ -266,9 +268,9 @@ void HeaderWalk::CommitHeaderItem() {
     const std::string text = NumberItem(item) ? editors_.NumberText() : editors_.CodeText();
     form_.SetDlgItemText(FieldOf(item), text);
     if (item == kItemContact)
-      doc_.working().header.NJuchTanmei.AssignUtf8(text);
+      slip_.working().header.NJuchTanmei.AssignUtf8(text);
     else if (item == kItemMemo)
-      doc_.working().header.NJuchTekmei.AssignUtf8(text);
+      slip_.working().header.NJuchTekmei.AssignUtf8(text);
   }
   if (hiddenField_ != 0) {
     if (ui::CWnd* field = form_.GetDlgItem(hiddenField_))
@@ -366,7 +368,7 @@ int32_t HeaderWalk::Backward(int32_t from) {
       return CheckSlipNumber() ? toDate() : Refuse(kItemSlipNumber);
     case kItemPartner: {
       const bool empty = form_.GetDlgItemText(ctl::kPartner).empty() &&
-                         doc_.working().header.NJuchLink1OldID == 0 && editors_.CodeText().empty();
+                         slip_.working().header.NJuchLink1OldID == 0 && editors_.CodeText().empty();
       if (!empty && !CheckDateAndPartner())
         return -1;
       if (Stop(kItemSlipNumber))
@@ -402,12 +404,12 @@ void HeaderWalk::MoveHeaderItem(int direction) {
 
 bool HeaderWalk::CheckSlipDate() {
   const int32_t date = SlipDate();
-  OrderSlipHeader& header = doc_.working().header;
+  OrderSlipHeader& header = slip_.working().header;
   if (date == s_.dateAtEntry && header.NJuchLink1OldID != 0)
     return true;
-  const int32_t earliest = doc_.companyDates().startDate;
+  const int32_t earliest = companyDates_.startDate;
   if (date < earliest) {
-    doc_.ShowMessage(1822, kWarning);
+    messages_.ShowMessage(1822, kWarning);
     if (auto* control =
             dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kSlipDate)))
       control->put_Date(earliest);
@@ -428,13 +430,13 @@ bool HeaderWalk::CheckDueDate() {
   auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kDueDate));
   if (due == nullptr)
     return true;
-  const int32_t earliest = doc_.companyDates().startDate;
+  const int32_t earliest = companyDates_.startDate;
   if (due->get_Date() < earliest) {
-    doc_.ShowMessage(1822, kWarning);
+    messages_.ShowMessage(1822, kWarning);
     due->put_Date(earliest);
     return false;
   }
-  doc_.working().header.NJuchYmd2 = due->get_Date();
+  slip_.working().header.NJuchYmd2 = due->get_Date();
   return true;
 }
 
@@ -593,7 +595,7 @@ void HeaderWalk::OnRecheckItem() {
         return fail(kItemSlipNumber);
       break;
     case kItemPartner:
-      if ((doc_.working().header.NJuchLink1OldID != 0 ||
+      if ((slip_.working().header.NJuchLink1OldID != 0 ||
            !form_.GetDlgItemText(ctl::kPartner).empty()) &&
           checks.partner && !checks.partner())
         return fail(kItemPartner);
@@ -624,7 +626,7 @@ void HeaderWalk::OnDueCheckClicked() {
   auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kDueDate));
   if (check == nullptr || due == nullptr)
     return;
-  OrderSlipHeader& header = doc_.working().header;
+  OrderSlipHeader& header = slip_.working().header;
   if (check->GetCheck() == ui::BST_CHECKED) {
     due->EnableWindow(true);
     if (due->get_Date() < SlipDate())

@@ -20,9 +20,15 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class OrderLookups;
+struct CompanyDates;
 struct ViewState;
 
 class HeaderWalk {
@@ -37,10 +43,15 @@ class HeaderWalk {
   };
 
   // `notice` outlives the walk.
-  HeaderWalk(ui::CWnd& form, ViewState& state, CJ5240Doc& doc, const slipkit::PaneNotice& notice)
+  HeaderWalk(ui::CWnd& form, ViewState& state, OrderSlip& slip,
+             const slipkit::ScreenMessages& messages, OrderLookups& lookups,
+             const CompanyDates& companyDates, const slipkit::PaneNotice& notice)
       : form_(form),
         s_(state),
-        doc_(doc),
+        slip_(slip),
+        messages_(messages),
+        lookups_(lookups),
+        companyDates_(companyDates),
         editors_(form, kNumberEditorId, kCodeEditorId),
         hint_(form, notice) {}
 
@@ -109,7 +120,10 @@ class HeaderWalk {
 
   ui::CWnd& form_;
   ViewState& s_;
-  CJ5240Doc& doc_;
+  OrderSlip& slip_;
+  const slipkit::ScreenMessages& messages_;
+  OrderLookups& lookups_;
+  const CompanyDates& companyDates_;
   slipkit::FloatingEditors editors_;
   slipkit::EntryHint hint_;
   int32_t hiddenField_ = 0;

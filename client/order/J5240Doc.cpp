@@ -92,7 +92,7 @@ bool CJ5240Doc::OnNewDocument() {
   if (!lookups_.LoadTaxRates())
     return false;
   slip_.SaveSlip();
-  editState_ = 0;
+  slip_.SetEditState(0);
   StartRegistrationWorker();
   return true;
 }
@@ -173,7 +173,7 @@ void CJ5240Doc::ClearSlip() {
   if (heldRecordLock_ != 0 && !ReleaseHeldRecordLock())
     ShowMessage(kLockReleaseFailed, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   rightsWord_ = statusWord_ = 0;
-  editState_ = 0;
+  slip_.SetEditState(0);
   tax_.ClearEntryTaxes();
   slip_.ClearUsedFlags();
   slip_.ResetSlipBlock(nullptr);
@@ -261,7 +261,7 @@ RowWriting CJ5240Doc::rowWriting() const {
 }
 
 OrderCaller CJ5240Doc::caller() const {
-  return OrderCaller{mode_.slipKind, mode_.programIdUtf8()};
+  return CallerOf(mode_);
 }
 
 RegistrationSetting CJ5240Doc::registrationSetting() const {
@@ -309,7 +309,7 @@ RegistrationQueueItem CJ5240Doc::MakeQueueItem() {
   *item.block = slip_.working();
   if (!mode_.orderReceived())
     std::ranges::fill(item.block->taxSummaries, OrderSlipLine{});
-  item.update = editState_ == kEditStored;
+  item.update = slip_.editState() == kEditStored;
   item.block->updateFlag = item.update ? 1 : 0;
   // The lock moves into the item: exactly one owner releases it.
   item.recordLock = std::exchange(heldRecordLock_, 0);
@@ -513,9 +513,9 @@ void CJ5240Doc::ComputeEditState() {
       return false;
     }
   };
-  editState_ =
-      DecideEditState(rightsWord_, statusWord_, IsOwnScreenSlip() == 1, slip_.IsApprovedSlip() == 1,
-                      slip_.working().header.NJuchCloseDate != 0, lock);
+  slip_.SetEditState(DecideEditState(rightsWord_, statusWord_, IsOwnScreenSlip() == 1,
+                                     slip_.IsApprovedSlip() == 1,
+                                     slip_.working().header.NJuchCloseDate != 0, lock));
 }
 
 int CJ5240Doc::LoadNeighbourSlip(bool previous, int browsing, int32_t& message) {
@@ -724,7 +724,7 @@ int CJ5240Doc::DeleteSlip() {
 void CJ5240Doc::CopySlip() {
   if (heldRecordLock_ != 0 && !ReleaseHeldRecordLock())
     ShowMessage(kMsgLockNotReleased, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  editState_ = kEditNew;
+  slip_.SetEditState(kEditNew);
   OrderSlipBlock& block = slip_.working();
   block.updateFlag = 0;
   OrderSlipHeader& h = block.header;

@@ -115,13 +115,14 @@ class CJ5240Doc : public ui::CDocument {
 
   // The company's settings as read at the start; the tax-rate code list.
   const CompanyDates& companyDates() const { return companyDates_; }
+  const std::vector<nuvtools::TaxCodeRecord>& taxRateCodes() const { return taxRateCodes_; }
   int GetTaxRateCount() const { return static_cast<int>(taxRateCodes_.size()); }
   const nuvtools::TaxCodeRecord& GetTaxRateEntry(int index) const {
     return taxRateCodes_.at(static_cast<size_t>(index));
   }
 
-  int16_t editState() const { return editState_; }
-  void SetEditState(int16_t state) { editState_ = state; }
+  int16_t editState() const { return slip_.editState(); }
+  void SetEditState(int16_t state) { slip_.SetEditState(state); }
   int32_t heldRecordLock() const { return heldRecordLock_; }
   void HoldRecordLock(int32_t lock) { heldRecordLock_ = lock; }
   // Releases the held record lock (cleared whatever the answer); false after a shown failure.
@@ -231,7 +232,6 @@ class CJ5240Doc : public ui::CDocument {
   OrderLookups lookups_;
   MasterAccess masters_;
   LineInput lineInput_;
-  int16_t editState_ = 0;
   int32_t heldRecordLock_ = 0;
   int32_t rightsWord_ = 0;
   int32_t statusWord_ = 0;
