@@ -15,9 +15,17 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j9460 {
 
 class CJ9460Doc;
+class MasterAccess;
+class ShipmentSlip;
+class SlipArithmetic;
+struct CustomerRecord;
 class CodeFormats;
 struct FormControls;
 struct FormState;
@@ -90,6 +98,13 @@ struct HeaderContext {
   ui::CWnd& form;
   FormControls& controls;
   CJ9460Doc& doc;
+  // The document's pieces the header parts use in place of it: the slip, the boxes, the masters,
+  // the arithmetic and the customer looked up last.
+  ShipmentSlip& slip;
+  const slipkit::ScreenMessages& messages;
+  MasterAccess& masters;
+  SlipArithmetic& arithmetic;
+  CustomerRecord& customer;
   FormState& flags;
   const CodeFormats& codes;
   HeaderEntryState& s;

@@ -167,23 +167,6 @@ ui::HWND CJ9460Doc::OwnerWindow() const {
   return view_->GetSafeHwnd();
 }
 
-int32_t CJ9460Doc::ShowMessageText(std::string_view text, uint32_t type) const {
-  return slipkit::ShowScreenText(OwnerWindow(), kCaption, text, type);
-}
-
-int32_t CJ9460Doc::ShowMessage(int32_t number, uint32_t type) const {
-  return ShowMessageText(LoadMessageText(number), type);
-}
-
-std::string CJ9460Doc::LoadMessageText(int32_t number) {
-  return nuvclient::CUtility::LoadMessageText(number);
-}
-
-void CJ9460Doc::ShowComError(const com::ComError& error) const {
-  // A failure is shown even before the view is known, never dropped.
-  slipkit::ShowComErrorBox(OwnerWindow(), kCaption, error);
-}
-
 void CJ9460Doc::ClearSlip() {
   editState_ = 0;
   arithmetic_.ClearRateTaxAmounts();

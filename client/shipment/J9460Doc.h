@@ -30,6 +30,7 @@
 #include "client/shipment/Snapshots.h"
 #include "client/shipment/StartLoads.h"
 #include "client/shipment/TaxRates.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
@@ -63,12 +64,20 @@ class CJ9460Doc : public ui::CDocument {
   void SetView(ui::CView* view) { view_ = view; }
   ui::CView* view() const { return view_; }
 
-  // Message boxes under the caption "販売出荷伝票", owned by the view's window.
-  int32_t ShowMessage(int32_t number, uint32_t type) const;
-  int32_t ShowMessageText(std::string_view text, uint32_t type) const;
-  static std::string LoadMessageText(int32_t number);
-  // A caught COM error, as every slip screen shows one; nothing before the view is known.
-  void ShowComError(const com::ComError& error) const;
+  // Message boxes under the caption "販売出荷伝票", owned by the view's window (the screen's
+  // message service, which the parts are given).
+  const slipkit::ScreenMessages& messages() const { return messages_; }
+  int32_t ShowMessage(int32_t number, uint32_t type) const {
+    return messages_.ShowMessage(number, type);
+  }
+  int32_t ShowMessageText(std::string_view text, uint32_t type) const {
+    return messages_.ShowText(text, type);
+  }
+  static std::string LoadMessageText(int32_t number) {
+    return slipkit::ScreenMessages::MessageText(number);
+  }
+  // A caught COM error, as every slip screen shows one; shown even before the view is known.
+  void ShowComError(const com::ComError& error) const { messages_.ShowComError(error); }
 
   // The slip in memory.
   ShipmentSlip& slip() { return slip_; }
@@ -223,6 +232,7 @@ class CJ9460Doc : public ui::CDocument {
 
   ui::CView* view_ = nullptr;
   bool open_ = true;
+  slipkit::ScreenMessages messages_{kCaption, [this] { return OwnerWindow(); }};
   ShipmentSlip slip_;
   CustomerRecord customer_;
   ProductRecord product_;

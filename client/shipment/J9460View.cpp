@@ -27,6 +27,7 @@
 #include "client/shipment/SlipFormDisplay.h"
 #include "client/shipment/SlipNumberPicks.h"
 #include "client/shipment/SlipPrint.h"
+#include "client/shipment/SlipRegistration.h"
 #include "client/shipment/SlipServices.h"
 #include "client/shipment/SlipTotals.h"
 #include "client/slipkit/DefaultSlipDate.h"
@@ -604,15 +605,18 @@ void CJ9460View::RestoreAfterError() {
 }
 
 void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
-  totals_ = std::make_unique<SlipTotals>(SlipTotals::Context{
-      doc, controls_, state_, [&doc] { return doc.loads().grossProfitRight(); }});
+  totals_ = std::make_unique<SlipTotals>(
+      SlipTotals::Context{doc.slip(), doc.messages(), doc.arithmetic(), doc.taxRates(), controls_,
+                          state_, [&doc] { return doc.loads().grossProfitRight(); }});
   cellCommit_ = std::make_unique<DetailCellCommit>(
-      LineEntry::Context{doc, controls_.gridDetail, *grid_, [this] { totals_->ShowTotals(); },
+      LineEntry::Context{doc, doc.slip(), doc.messages(), doc.masters(), doc.arithmetic(),
+                         controls_.gridDetail, *grid_, [this] { totals_->ShowTotals(); },
                          [this] { PostMessage(DetailCellCommit::kMsgReturnToCell); },
                          [&doc] {
                            const int32_t date = doc.Slip().header.NSykhYmd1;
                            return date != 0 ? date : nuvtools::Today();
-                         }});
+                         },
+                         [&doc] { return doc.amountRounding(); }});
   creditLimit_ = std::make_unique<CreditLimitCheck>(
       CreditLimitCheck::Context{doc, [this] { state_.currentItem = -1; }});
   gridEvents_ = std::make_unique<DetailGridEvents>(DetailGridEvents::Context{

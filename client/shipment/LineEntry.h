@@ -16,9 +16,16 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j9460 {
 
 class CJ9460Doc;
+class ShipmentSlip;
+class SlipArithmetic;
+class MasterAccess;
 class DetailGridDisplay;
 struct ShipmentSlipLine;
 
@@ -26,6 +33,11 @@ class LineEntry {
  public:
   struct Context {
     CJ9460Doc& doc;
+    // The document's pieces the line parts use in place of it.
+    ShipmentSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    MasterAccess& masters;
+    SlipArithmetic& arithmetic;
     nuvclient::CNuvTbl2& grid;
     DetailGridDisplay& display;
     // The slip's totals shown again (the totals part, bound by the view).
@@ -35,6 +47,8 @@ class LineEntry {
     std::function<void()> postReturn;
     // The shipment date on the form (yyyymmdd).
     std::function<int32_t()> shipDate;
+    // The company's fraction setting of line amounts (read when the screen starts).
+    std::function<int16_t()> amountRounding;
   };
 
   // The return of the input to a refused cell, pending until the posted message takes it.
@@ -47,6 +61,11 @@ class LineEntry {
   explicit LineEntry(Context context) : c_(std::move(context)) {}
 
   CJ9460Doc& doc() { return c_.doc; }
+  ShipmentSlip& slip() { return c_.slip; }
+  const slipkit::ScreenMessages& messages() const { return c_.messages; }
+  MasterAccess& masters() { return c_.masters; }
+  SlipArithmetic& arithmetic() { return c_.arithmetic; }
+  int16_t amountRounding() const { return c_.amountRounding(); }
   nuvclient::CNuvTbl2& grid() { return c_.grid; }
   DetailGridDisplay& display() { return c_.display; }
   ShipmentSlipLine& line(int32_t row);
