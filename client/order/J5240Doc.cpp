@@ -45,8 +45,8 @@ constexpr int32_t kLockReleaseFailed = 353;
 }  // namespace
 
 CJ5240Doc::CJ5240Doc()
-    : mode_(ScreenMode::Of(CurrentProgramId())),
-      messages_(mode_.caption, [this] { return OwnerWindow(); }),
+    : DocumentBoxes({}, [this] { return OwnerWindow(); }),
+      mode_(ScreenMode::Of(CurrentProgramId())),
       arithmetic_({slip_, tax_, party_,
                    [this] { return std::span<const nuvtools::TaxCodeRecord>(taxRateCodes_); },
                    [this] { return mode_.orderReceived(); },
@@ -59,7 +59,9 @@ CJ5240Doc::CJ5240Doc()
       lineInput_(
           {mode_, slip_, party_, masters_, [this](const com::ComError& e) { ShowComError(e); }}),
       computerName_(slipkit::RecordLocks::ScreenComputerName()),
-      queue_(std::make_unique<RegistrationQueue>()) {}
+      queue_(std::make_unique<RegistrationQueue>()) {
+  SetCaption(mode_.caption);
+}
 
 CJ5240Doc::~CJ5240Doc() {
   running_ = false;

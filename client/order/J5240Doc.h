@@ -45,7 +45,7 @@ namespace j5240 {
 
 using RegistrationQueue = slipkit::RegistQueue<RegistrationQueueItem>;
 
-class CJ5240Doc : public ui::CDocument {
+class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
  public:
   CJ5240Doc();
   ~CJ5240Doc() override;
@@ -65,19 +65,11 @@ class CJ5240Doc : public ui::CDocument {
   void PostSlipNumber(int32_t number) const;
   void PostRegistrationDone(int32_t slipId) const;
 
-  // Messages of the message library and caught COM errors, with the screen's caption (the
-  // screen's message service, which the parts are given).
-  const slipkit::ScreenMessages& messages() const { return messages_; }
-  int32_t ShowMessage(int32_t number, uint32_t type) const {
-    return messages_.ShowMessage(number, type);
-  }
-  int32_t ShowMessageText(std::string_view text, uint32_t type) const {
-    return messages_.ShowText(text, type);
-  }
+  // Messages of the message library and caught COM errors, with the screen's caption
+  // (DocumentBoxes: ShowMessage, ShowMessageText, ShowComError and the message service).
   static std::string GetMessageText(int32_t number) {
     return slipkit::ScreenMessages::MessageText(number);
   }
-  void ShowComError(const com::ComError& error) const { messages_.ShowComError(error); }
 
   // The slip in memory.
   OrderSlip& slip() { return slip_; }
@@ -220,7 +212,6 @@ class CJ5240Doc : public ui::CDocument {
   void SetLineMemo(int n, const LineMemo& memo);
 
   ScreenMode mode_;
-  slipkit::ScreenMessages messages_;
   ui::CView* view_ = nullptr;
   bool running_ = true;
   OrderSlip slip_;

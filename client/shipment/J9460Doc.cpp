@@ -42,7 +42,8 @@ constexpr int32_t kClosedPeriodQuestion = 1824;
 }  // namespace
 
 CJ9460Doc::CJ9460Doc()
-    : arithmetic_({slip_, taxRates_,
+    : DocumentBoxes(kCaption, [this] { return OwnerWindow(); }),
+      arithmetic_({slip_, taxRates_,
                    [this] { return std::span<const nuvtools::TaxCodeRecord>(codeList_); },
                    [this] { return innerTaxRemainder_; },
                    [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); },

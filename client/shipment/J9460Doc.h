@@ -50,7 +50,7 @@ namespace j9460 {
 
 class SlipRegistration;
 
-class CJ9460Doc : public ui::CDocument {
+class CJ9460Doc : public ui::CDocument, public slipkit::DocumentBoxes {
  public:
   CJ9460Doc();
   ~CJ9460Doc() override;
@@ -64,20 +64,12 @@ class CJ9460Doc : public ui::CDocument {
   void SetView(ui::CView* view) { view_ = view; }
   ui::CView* view() const { return view_; }
 
-  // Message boxes under the caption "販売出荷伝票", owned by the view's window (the screen's
-  // message service, which the parts are given).
-  const slipkit::ScreenMessages& messages() const { return messages_; }
-  int32_t ShowMessage(int32_t number, uint32_t type) const {
-    return messages_.ShowMessage(number, type);
-  }
-  int32_t ShowMessageText(std::string_view text, uint32_t type) const {
-    return messages_.ShowText(text, type);
-  }
+  // Message boxes under the caption "販売出荷伝票", owned by the view's window (DocumentBoxes:
+  // ShowMessage, ShowMessageText, ShowComError and the message service); a caught COM error is
+  // shown as every slip screen shows one, even before the view is known.
   static std::string LoadMessageText(int32_t number) {
     return slipkit::ScreenMessages::MessageText(number);
   }
-  // A caught COM error, as every slip screen shows one; shown even before the view is known.
-  void ShowComError(const com::ComError& error) const { messages_.ShowComError(error); }
 
   // The slip in memory.
   ShipmentSlip& slip() { return slip_; }
@@ -232,7 +224,6 @@ class CJ9460Doc : public ui::CDocument {
 
   ui::CView* view_ = nullptr;
   bool open_ = true;
-  slipkit::ScreenMessages messages_{kCaption, [this] { return OwnerWindow(); }};
   ShipmentSlip slip_;
   CustomerRecord customer_;
   ProductRecord product_;

@@ -39,4 +39,27 @@ class ScreenMessages {
   Owner owner_;
 };
 
+// The boxes a slip document shows for its callers, by the names its screens call them, over its
+// message service, which it hands to its parts.
+class DocumentBoxes {
+ public:
+  const ScreenMessages& messages() const { return messages_; }
+  int32_t ShowMessage(int32_t number, uint32_t type) const {
+    return messages_.ShowMessage(number, type);
+  }
+  int32_t ShowMessageText(std::string_view text, uint32_t type) const {
+    return messages_.ShowText(text, type);
+  }
+  void ShowComError(const com::ComError& error) const { messages_.ShowComError(error); }
+
+ protected:
+  DocumentBoxes(std::string caption, ScreenMessages::Owner owner)
+      : messages_(std::move(caption), std::move(owner)) {}
+  ~DocumentBoxes() = default;
+  void SetCaption(std::string caption) { messages_.SetCaption(std::move(caption)); }
+
+ private:
+  ScreenMessages messages_;
+};
+
 }  // namespace slipkit
