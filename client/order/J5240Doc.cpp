@@ -1,5 +1,6 @@
 #include "client/order/J5240Doc.h"
 
+#include "client/order/FieldText.h"
 #include "client/order/RegistrationQueue.h"
 
 #include <algorithm>
@@ -194,9 +195,7 @@ int CJ5240Doc::CheckBulkOrderQuantity(com::Currency newQuantity, com::Currency r
 }
 
 std::string CJ5240Doc::GetChecklistTitle(bool captionOnly) const {
-  if (captionOnly)
-    return mode_.caption;
-  return mode_.orderReceived() ? "受注伝票チェックリスト" : "発注伝票チェックリスト";
+  return mode_.ChecklistTitle(captionOnly);
 }
 
 int CJ5240Doc::IsAllZeroText(std::u16string_view text) {
@@ -208,9 +207,7 @@ std::string CJ5240Doc::FormatNumberText(std::string_view text, int digits) {
 }
 
 std::string CJ5240Doc::FormatCodeText(std::string_view code, int length) {
-  const std::string text =
-      slipkit::ToolsText::ZeroFilledCode(code, static_cast<size_t>(std::max(length, 0)));
-  return text == "0" ? std::string() : text;
+  return j5240::FormatCodeText(code, length);
 }
 
 std::string CJ5240Doc::NormalizeFieldText(std::string_view text) {

@@ -334,7 +334,8 @@ void CJ5240View::ChooseGridTable(bool specRow, bool extended) {
 // The clerk's input items choose the detail layout, so they follow the grids' first load.
 void CJ5240View::ApplyInputItems() {
   inputItems_ = std::make_unique<InputItemSettings>(InputItemSettings::Context{
-      *GetDocument(), state_, *this, *detailGrid(), *walk_,
+      GetDocument()->lookups(), [doc = GetDocument()](int16_t mark) { doc->SetHeaderMark(mark); },
+      state_, *this, *detailGrid(), *walk_,
       [this](bool specRow, bool extended) { ChooseGridTable(specRow, extended); }});
   inputItems_->Apply();
   BindCommand(InputItemSettings::kCmdInputItems, [this] { inputItems_->OnInputItems(); });
@@ -443,7 +444,9 @@ void CJ5240View::OnInitialUpdate() {
   codes_ = std::make_unique<CodeSettings>(state_, doc->messages(), doc->lookups(), *detailGrid());
   print_ = std::make_unique<PrintHooks>(doc->messages());
   cellFocus_ = std::make_unique<CellFocus>(*this, state_, doc->slip(), *detailGrid());
-  slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
+  slipDisplay_ = std::make_unique<SlipDisplay>(
+      *this, state_, doc->slip(), doc->lookups(), doc->companyDates(), doc->taxRateCodes(),
+      [doc] { doc->ClearAllLines(); }, *display_, *detailGrid());
   totals_ = std::make_unique<TotalsDisplay>(*this, state_, doc->slip(), doc->messages(), doc->tax(),
                                             doc->arithmetic(), doc->lookups());
   MakeEntryParts();
@@ -492,7 +495,9 @@ void CJ5240View::MakeEntryParts() {
   headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, doc->slip(), doc->messages(),
                                                    doc->masters());
   estimate_ = std::make_unique<EstimateEntry>(EstimateEntry::Context{
-      *doc, state_, *this, *slipDisplay_, *totals_, [this] { ShowSlipInPlace(); }});
+      doc->slip(), doc->messages(), doc->mode(),
+      [doc](int16_t kind, int32_t number) { return doc->TakeOverEstimate(kind, number); }, state_,
+      *this, *slipDisplay_, *totals_, [this] { ShowSlipInPlace(); }});
   walk_->checks.headerField = [this](int32_t item) {
     if (item == kItemEstimate)
       return !state_.orderReceived || estimate_->CheckEstimateNumber();
@@ -508,9 +513,10 @@ void CJ5240View::MakeEntryParts() {
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
       [this](int32_t row) { ShowLineProfit(row); },
       [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
-  dateChange_ = std::make_unique<SlipDateChange>(
-      SlipDateChange::Context{*doc, state_, *this, *detailGrid(), *codes_, cellCommit_->lineCells(),
-                              *totals_, [this] { ShowSlipInPlace(); }});
+  dateChange_ = std::make_unique<SlipDateChange>(SlipDateChange::Context{
+      doc->slip(), doc->messages(), doc->tax(), doc->lookups(), doc->masters(), doc->party(),
+      [doc] { return doc->RefreshFromMasters(); }, state_, *this, *detailGrid(), *codes_,
+      cellCommit_->lineCells(), *totals_, [this] { ShowSlipInPlace(); }});
   walk_->checks.slipDateChanged = [this](int32_t from, int32_t to) {
     dateChange_->OnSlipDateChanged(from, to);
   };
@@ -565,7 +571,8 @@ void CJ5240View::MakeToolParts() {
 }
 
 void CJ5240View::BindPrints() {
-  orderPrint_ = std::make_shared<OrderPrint>(OrderPrint::Context{*this, *GetDocument(), notice_});
+  orderPrint_ = std::make_shared<OrderPrint>(
+      OrderPrint::Context{*this, GetDocument()->messages(), GetDocument()->mode(), notice_});
   BindCommand(32798, [this] {
     const OrderSlipHeader& shown = GetDocument()->working().header;
     orderPrint_->OnPrintOrderForm(shown.NJuchID, shown.NJuchDenno);
@@ -578,8 +585,9 @@ void CJ5240View::BindPrints() {
   BindCommand(32796, [this] { OnOrderFormSettings(); });
   GetDocument()->SetIssueOrderFormOnRegistration(OrderFormSettings::Load().eachTime == 1);
   closeRequest_ = std::make_unique<CloseRequest>(CloseRequest::Context{
-      *this, *GetDocument(), *orderPrint_, [this] { return browsing_->MayLeave(); },
-      [this] { return state_.hostTag; }});
+      *this, GetDocument()->messages(), GetDocument()->mode(),
+      [doc = GetDocument()] { doc->StopRegistrationWorker(); }, *orderPrint_,
+      [this] { return browsing_->MayLeave(); }, [this] { return state_.hostTag; }});
   GetDocument()->SetPrintAfterRegistration(
       [print = std::weak_ptr<OrderPrint>(orderPrint_)](int32_t id) {
         if (const auto live = print.lock())

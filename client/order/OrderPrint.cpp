@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "client/order/J5240Doc.h"
 #include "client/order/OrderFormSettings.h"
+#include "client/order/ScreenMode.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -63,14 +64,14 @@ void SetUpExtraFormat(components::IPrintSetup& engine, components::INUVOOutputIm
 
 // One run on `engine`: `body` prints; a failure is shown and ends the document; the run is
 // closed on every road.
-void RunGuarded(components::IPrintSetup* engine, const CJ5240Doc& doc,
+void RunGuarded(components::IPrintSetup* engine, const slipkit::ScreenMessages& messages,
                 const std::function<void()>& body) {
   try {
     if (engine == nullptr)
       Check(com::E_POINTER);
     body();
   } catch (const com::ComError& error) {
-    doc.ShowComError(error);
+    messages.ShowComError(error);
     if (engine != nullptr)
       engine->EndDoc();
   }
@@ -80,7 +81,7 @@ void RunGuarded(components::IPrintSetup* engine, const CJ5240Doc& doc,
 
 }  // namespace
 
-OrderPrint::OrderPrint(Context context) : c_(context), store_(context.doc.mode().programIdUtf8()) {
+OrderPrint::OrderPrint(Context context) : c_(context), store_(context.mode.programIdUtf8()) {
   // Without an engine every print reports the missing object when it is asked for.
   com::CreateInstance(components::kClsidPrintSetup, engine_);
 }
@@ -88,7 +89,7 @@ OrderPrint::OrderPrint(Context context) : c_(context), store_(context.doc.mode()
 OrderPrint::~OrderPrint() = default;
 
 std::string OrderPrint::programId() const {
-  return c_.doc.mode().programIdUtf8();
+  return c_.mode.programIdUtf8();
 }
 
 slipkit::PrintConditions OrderPrint::BuildOrderFormPrintConditions(const OrderFormSettings& s,
@@ -181,7 +182,7 @@ void OrderPrint::OnPrintOrderForm(int32_t slipId, int32_t slipNumber) {
     return;
   // A slip not registered is no document: the print would give nothing, so the clerk hears why.
   if (slipId < 1 || slipNumber == 0) {
-    c_.doc.ShowMessage(kNotRegistered, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    c_.messages.ShowMessage(kNotRegistered, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return;
   }
   const OrderFormSettings settings = OrderFormSettings::Load();
@@ -234,8 +235,8 @@ void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
     return;  // no print object: nothing is printed, nothing is said
   Hold(image);
-  const std::string title = c_.doc.GetChecklistTitle(true);
-  RunGuarded(engine_.get(), c_.doc, [&] {
+  const std::string title = c_.mode.ChecklistTitle(true);
+  RunGuarded(engine_.get(), c_.messages, [&] {
     Check(image->SetOutputType(components::OUTPUT_TYPE_P5240));
     Check(engine_->Prepare(conditions.output.get(), kPurchaseProgram,
                            OrderFormRunKind(kind, effective, layout)));
@@ -249,12 +250,12 @@ void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
 }
 
 void OrderPrint::RunCheckList(int32_t kind) {
-  const bool orderReceived = c_.doc.IsOrderReceivedMode() == 1;
+  const bool orderReceived = c_.mode.orderReceived();
   components::OutputImagePtr image;
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
     return;
   Hold(image);
-  RunGuarded(engine_.get(), c_.doc, [&] {
+  RunGuarded(engine_.get(), c_.messages, [&] {
     Check(image->SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
                                              : components::OUTPUT_TYPE_P5241));
     store_.LoadSijiData();
@@ -263,7 +264,7 @@ void OrderPrint::RunCheckList(int32_t kind) {
     if (slipkit::PrintImage(
             *engine_, *image,
             orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat,
-            c_.doc.GetChecklistTitle(false), kCheckListConditions, conditions.get()))
+            c_.mode.ChecklistTitle(false), kCheckListConditions, conditions.get()))
       slipkit::TellWhereItWent(c_.notice, *engine_);
   });
   Release();
@@ -283,8 +284,8 @@ void OrderPrint::PrintRegistered(int32_t id) {
   if (com::FAILED(com::CreateInstance(components::kClsidPrintSetup, engine)) ||
       com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
     return;
-  const std::string title = c_.doc.GetChecklistTitle(true);
-  RunGuarded(engine.get(), c_.doc, [&] {
+  const std::string title = c_.mode.ChecklistTitle(true);
+  RunGuarded(engine.get(), c_.messages, [&] {
     Check(image->SetOutputType(components::OUTPUT_TYPE_P5240));
     const int32_t kind = effective == OrderFormSettings::kCustomOutput
                              ? OrderFormSettings::kCustomOutput
@@ -305,20 +306,20 @@ void OrderPrint::OnFilePageSetup() {
       Check(com::E_POINTER);
     Check(engine_->PageSetup(kPurchaseProgram));
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
   }
 }
 
 bool OrderPrint::PreparePreview() {
   if (Running())
     return false;
-  const bool orderReceived = c_.doc.IsOrderReceivedMode() == 1;
+  const bool orderReceived = c_.mode.orderReceived();
   components::OutputImagePtr image;
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
     return false;
   Hold(image);
   const int32_t formId = orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat;
-  const std::string title = c_.doc.GetChecklistTitle(false);
+  const std::string title = c_.mode.ChecklistTitle(false);
   try {
     if (!engine_)
       Check(com::E_POINTER);
@@ -331,9 +332,9 @@ bool OrderPrint::PreparePreview() {
     if (slipkit::PrepareCheckListPreview(*engine_, *image, output.get(), programId(), formId, title,
                                          kCheckListConditions, conditions.get()))
       return true;
-    c_.doc.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+    c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
   }
   EndPreview();
   return false;
@@ -343,7 +344,7 @@ bool OrderPrint::PreviewPage(ui::CDC& dc, int32_t page) {
   try {
     return engine_ && slipkit::PreviewPage(*engine_, dc, page);
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     return false;
   }
 }

@@ -33,9 +33,13 @@ namespace slipkit {
 class PaneNotice;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+struct ScreenMode;
 struct OrderFormSettings;
 
 class OrderPrint {
@@ -46,7 +50,8 @@ class OrderPrint {
 
   struct Context {
     ui::CWnd& form;  // owns the print's dialogs
-    CJ5240Doc& doc;
+    const slipkit::ScreenMessages& messages;
+    const ScreenMode& mode;
     slipkit::PaneNotice& notice;  // told where a print went, held over the hints
   };
 

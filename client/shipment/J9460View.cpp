@@ -483,7 +483,8 @@ void CJ9460View::BindSlipCommands() {
     OnCommand(id, std::move(handler));
   };
   lineTools_ = std::make_unique<LineTools>(
-      LineTools::Context{*doc, controls_.gridDetail, *this, *cellCommit_,
+      LineTools::Context{*doc, doc->slip(), doc->messages(), doc->lookups(), doc->loads(),
+                         doc->arithmetic(), controls_.gridDetail, *this, *cellCommit_,
                          [this](int32_t mode) { gridEvents_->SetStockQuantityMode(mode); }});
   gridEvents_->SetStockQuantityMode(LineTools::StoredStockMode());
   slipCommands_->BindCommands(bind);
