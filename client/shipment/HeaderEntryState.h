@@ -25,6 +25,7 @@ class CJ9460Doc;
 class MasterAccess;
 class ShipmentSlip;
 class SlipArithmetic;
+class StartLoads;
 struct CustomerRecord;
 class CodeFormats;
 struct FormControls;
@@ -105,6 +106,9 @@ struct HeaderContext {
   MasterAccess& masters;
   SlipArithmetic& arithmetic;
   CustomerRecord& customer;
+  StartLoads& loads;
+  // How far the slip on the form may be changed (the document's edit mode).
+  std::function<int16_t()> editMode;
   FormState& flags;
   const CodeFormats& codes;
   HeaderEntryState& s;

@@ -4,6 +4,10 @@
 // grid finishes its own move first and the return then wins.
 #pragma once
 
+#include "platform/tools/TaxCodeRecord.h"
+
+#include <span>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,7 +27,10 @@ class ScreenMessages;
 namespace j9460 {
 
 class CJ9460Doc;
+class LineLookups;
 class ShipmentSlip;
+struct CustomerRecord;
+struct ProductRecord;
 class SlipArithmetic;
 class MasterAccess;
 class DetailGridDisplay;
@@ -38,6 +45,11 @@ class LineEntry {
     const slipkit::ScreenMessages& messages;
     MasterAccess& masters;
     SlipArithmetic& arithmetic;
+    LineLookups& lookups;
+    // The product looked up last, whose settings a line keeps.
+    ProductRecord& product;
+    // The slip's customer, whose tax setting a line follows.
+    CustomerRecord& customer;
     nuvclient::CNuvTbl2& grid;
     DetailGridDisplay& display;
     // The slip's totals shown again (the totals part, bound by the view).
@@ -49,6 +61,10 @@ class LineEntry {
     std::function<int32_t()> shipDate;
     // The company's fraction setting of line amounts (read when the screen starts).
     std::function<int16_t()> amountRounding;
+    // The company's tax code list, and whether the order the slip was taken over from is
+    // approved.
+    std::function<std::span<const nuvtools::TaxCodeRecord>()> companyCodeList;
+    std::function<bool()> orderApproved;
   };
 
   // The return of the input to a refused cell, pending until the posted message takes it.
@@ -65,6 +81,11 @@ class LineEntry {
   const slipkit::ScreenMessages& messages() const { return c_.messages; }
   MasterAccess& masters() { return c_.masters; }
   SlipArithmetic& arithmetic() { return c_.arithmetic; }
+  LineLookups& lookups() { return c_.lookups; }
+  ProductRecord& product() { return c_.product; }
+  CustomerRecord& customer() { return c_.customer; }
+  std::span<const nuvtools::TaxCodeRecord> companyCodeList() const { return c_.companyCodeList(); }
+  bool orderApproved() const { return c_.orderApproved(); }
   int16_t amountRounding() const { return c_.amountRounding(); }
   nuvclient::CNuvTbl2& grid() { return c_.grid; }
   DetailGridDisplay& display() { return c_.display; }

@@ -51,8 +51,7 @@ bool TakesRateResult(const std::string& key) {
 LineTools::LineTools(Context context)
     : c_(std::move(context)),
       setProducts_(
-          std::make_unique<SetProductEntry>(SetProductEntry::Context{c_.doc, c_.grid, c_.commit})) {
-}
+          std::make_unique<SetProductEntry>(SetProductEntry::Context{c_.grid, c_.commit})) {}
 
 LineTools::~LineTools() = default;
 

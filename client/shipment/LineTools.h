@@ -29,7 +29,6 @@ class ScreenMessages;
 
 namespace j9460 {
 
-class CJ9460Doc;
 class LineLookups;
 class ShipmentSlip;
 class SlipArithmetic;
@@ -40,8 +39,6 @@ class SetProductEntry;
 class LineTools {
  public:
   struct Context {
-    // The document, handed on to the set-product entry.
-    CJ9460Doc& doc;
     ShipmentSlip& slip;
     const slipkit::ScreenMessages& messages;
     LineLookups& lookups;

@@ -17,7 +17,6 @@ class CNuvTbl2;
 
 namespace j9460 {
 
-class CJ9460Doc;
 class DetailCellCommit;
 class ShipmentSlip;
 struct ProductRecord;
@@ -27,7 +26,6 @@ class SetProductEntry {
   static constexpr uint32_t kCommand = 32793;
 
   struct Context {
-    CJ9460Doc& doc;
     nuvclient::CNuvTbl2& grid;
     DetailCellCommit& commit;
   };
