@@ -31,11 +31,8 @@ class CWnd;
 
 namespace slipkit {
 class PaneNotice;
-}
-
-namespace slipkit {
 class ScreenMessages;
-}
+}  // namespace slipkit
 
 namespace j5240 {
 

@@ -490,7 +490,9 @@ void CJ9460View::BindSlipCommands() {
   slipCommands_->BindCommands(bind);
   lineCommands_->BindCommands(bind);
   lineTools_->BindCommands(bind);
-  print_ = std::make_shared<SlipPrint>(SlipPrint::Context{*doc, notice_});
+  print_ = std::make_shared<SlipPrint>(
+      SlipPrint::Context{doc->slip(), doc->messages(), doc->outputSetting,
+                         [doc] { doc->LoadPrintSettings(); }, notice_});
   bind(32818, [this] { print_->OnFilePrint(); });
   bind(57606, [this] { print_->OnFilePageSetup(); });
   doc->printRegistered = [print = std::weak_ptr<SlipPrint>(print_)](int32_t id, int16_t noteStyle) {
