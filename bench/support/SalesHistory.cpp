@@ -24,7 +24,7 @@ void WriteSalesSlips(database::Session& session, int32_t firstId, int slips, int
                               sample::kProductPen,       sample::kProductNotebook};
   for (int n = 0; n < slips; ++n) {
     const int32_t slip = firstId + n * step;
-    const int32_t day = n / 4 % 1680;  // five years of 336 days, then again
+    const int32_t day = n / 4;
     const int32_t date = 20190101 + (day / 28 % 12) * 100 + (day / 336) * 10000 + day % 28;
     header.Bind(1, Variant(slip)).Bind(2, Variant(sample::kCustomerOsaka)).Bind(3, Variant(date));
     header.Execute();
