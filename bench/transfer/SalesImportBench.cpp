@@ -88,9 +88,6 @@ void BM_ImportSalesOverHistory(benchmark::State& state) {
                  NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH});
   database::Session& session = *database::Database::ThreadSession();
   nuvo_bench::WriteSalesSlips(session, 1, static_cast<int>(state.range(0)));
-  // The server's statistics of the grown tables, as its autovacuum keeps them.
-  if (postgres)
-    session.Execute("ANALYZE");
 
   const std::string file = home->path() + "/slips.txt";
   int32_t next = kFirstNumber;
@@ -101,6 +98,11 @@ void BM_ImportSalesOverHistory(benchmark::State& state) {
       [&] {
         WriteImportFile(file, next);
         next += kSlips;
+        // The statistics follow the tables between imports, as autovacuum keeps them: on the
+        // statistics of a table analyzed empty, the server plans the last-price lookup for an
+        // empty table however it grows (up to 0.2 s a line within one import).
+        if (postgres)
+          session.Execute("ANALYZE");
       },
       [&] {
         registered = Import(file);
