@@ -13,6 +13,12 @@
 //   counters   project_us, raw_us, ratio, cpu_ratio   as SideBySide.h
 //              us_per_line                            the import's median wall time per line
 //              registered                             the slips the last import registered (100)
+//
+// One run of three rounds each (load average 26-31 on SQLite, 18-28 on PostgreSQL, 15 cores),
+// the import's median wall time per line:
+//   earlier slips      0         1,000     10,000    10,000 / 0
+//   SQLite             1.50 ms   1.47 ms   1.33 ms   0.88x
+//   PostgreSQL         5.51 ms   5.01 ms   5.27 ms   0.96x
 #include <benchmark/benchmark.h>
 
 #include <fstream>
