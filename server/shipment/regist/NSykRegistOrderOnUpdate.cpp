@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/com/Variant.h"
@@ -17,6 +18,7 @@
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -64,6 +66,8 @@ void Move(Reapply& r, ado::Recordset& t, Currency delta) {
   } else if (delivered == ordered) {
     FinishOrderLine(t);
   } else {
+    if (NarrowOrderLines(r.call))
+      throw WholeLinesNeeded{};
     if (Long(r.orderHeader, "NJuchCheckDate") != 0 && Abs(delivered) > Abs(ordered))
       r.call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderRemainder);
     r.recompute = true;
@@ -136,14 +140,21 @@ com::HRESULT UpdateOrderOnUpdate(const ShipmentCall& call, const OrderBooking& b
   const std::shared_ptr<database::Session> session = complus::CallScope::CurrentSession();
   if (!session || !session->HoldsWriteLock())
     storedLines = nullptr;
-  OrderFollow follow(call, orderId);
+  std::optional<OrderFollow> follow(std::in_place, call, orderId);
   const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   const ado::RecordsetPtr work = lines.Clone();
-  const bool recompute =
-      ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work, storedLines);
+  bool recompute = false;
+  try {
+    recompute = ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work, storedLines);
+  } catch (const WholeLinesNeeded&) {
+    // Nothing was written: the images and the backlog start again from the whole lines.
+    ReadWholeOrderLines(call);
+    follow.emplace(call, orderId);
+    recompute = ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work, storedLines);
+  }
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *orderHeader);
-  follow.Keep(shipmentId);
-  return follow.MoveBacklog(booking.programClass, booking.vendorType);
+  follow->Keep(shipmentId);
+  return follow->MoveBacklog(booking.programClass, booking.vendorType);
 }
 
 }  // namespace nuvnsykregist::regist

@@ -139,10 +139,10 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
     const int32_t id = Long(lines, "NSykdID");
     if (id == 0)
       continue;
-    const ado::RecordsetPtr changed = RowCopy(call, nuvschema::MakeNSykdRecordset, lines);
+    // The new lines are built in the table's layout: each is compared where it stands.
     if (working && taken.insert(id).second) {
       working->SetAbsolutePosition(places.at(id));
-      together.Copy(*working, *changed);
+      together.Copy(*working, lines);
       continue;
     }
     // A fresh copy of the stored row for each new line that names it.
@@ -152,7 +152,7 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
     }
     const ado::RecordsetPtr target =
         RowCopy(call, nuvschema::MakeNSykdRecordset, working ? stored : *storedLines[id]);
-    together.Copy(*target, *changed);
+    together.Copy(*target, lines);
   }
   together.Write();
   for (const auto& [id, row] : storedLines) {

@@ -20,6 +20,7 @@
 #include "server/shipment/regist/NSykRegistFigureChecks.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistLineBuild.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderOnDelete.h"
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 #include "server/shipment/regist/NSykRegistOrderOnUpdate.h"
@@ -256,6 +257,10 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   client->MoveFirst();
   const bool booksAnew = call.base.GetApprovalMode() != 1 &&
                          (storedClass != 1 || storedOrder != Long(*client, "NSykhNJuchID"));
+  // A reflected slip that stays on its order moves what it ships of the order's lines, mostly
+  // nothing else: they are read with the columns that takes (whole where the booking needs more).
+  if (call.base.GetApprovalMode() != 1 && !booksAnew && storedOrder != 0)
+    ReadNarrowOrderLines(call, storedOrder);
   RequireOrderLinks(call, *client, *clientLines,
                     booksAnew ? OrderBooks::EveryLine : OrderBooks::None);
   RequireDistinctIds(call, *clientLines);
