@@ -340,9 +340,11 @@ void HSijiDialog::OpenReference(FormLine& line) {
     }
     master_->ClearRefWndFilter();
     const std::string typed = line.edit->GetWindowText();
+    // The window takes the keyboard; its choice or its close gives it back to the line.
     if (master_->OpenRefWnd(kByCode, com::Variant(typed.empty() ? std::string("-1") : typed), 0,
-                            GetSafeHwnd(), line.edit->GetSafeHwnd()) == 1)
-      MessageBox(CUtility::LoadMessageText(kNothingToShow), {}, ui::MB_OK | ui::MB_ICONINFORMATION);
+                            GetSafeHwnd(), line.edit->GetSafeHwnd()) == 0)
+      return;
+    MessageBox(CUtility::LoadMessageText(kNothingToShow), {}, ui::MB_OK | ui::MB_ICONINFORMATION);
   } catch (const std::exception& error) {
     MessageBox(error.what(), {}, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   }

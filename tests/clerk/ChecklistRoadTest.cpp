@@ -300,6 +300,36 @@ TEST_F(ChecklistRoad, AfterAnUpdateAndADeletionTheListsAndTheirPrintsHoldTheLive
       << list;
 }
 
+// The form's input user refers to the users: F8 there opens their reference window, which
+// takes the keyboard on its search; Enter takes the first user into the field and gives the
+// keyboard back to it.
+TEST_F(ChecklistRoad, TheFormsInputUserIsChosenFromTheUsersByF8) {
+  InForm(Open("J6361", Where{}), "売上日(D) 開始");
+  for (const char* next :
+       {"売上日 終了", "伝票番号(N) 開始", "伝票番号 終了", "入力日で絞り込む(I)", "入力日 開始",
+        "入力日 終了", "入力者で絞り込む(U)", "入力者のユーザーID"})
+    InForm(Key("Tab", Where{}), next);
+  Key("F8", Where{});
+  const FocusState reference = FocusedOn("検索(F):");
+  EXPECT_EQ(reference.Get("focus.caption"), "検索(F):") << reference.Describe();
+  InForm(Key("Return", Where{}), "入力者のユーザーID", "admin");
+  Key("Escape", Field("売上年月日(D):"));
+}
+
+// The sales slip screen's 操作 → チェックリストの発行 asks in the checklist's own form: the
+// period's start first, a date that is no calendar day refused by its box; Escape leaves the
+// form with the keyboard back on the slip.
+TEST_F(ChecklistRoad, TheSalesSlipScreensCheckListAsksInTheSameForm) {
+  Open("J6360", Field("伝　区"));
+  Key("alt+o l", Where{});
+  InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
+  InForm(Type("20241399", Where{}), "売上日(D) 開始", "20241399");
+  EXPECT_EQ(Key("Return", Where{}).Get("modal.text"), "日付が正しくありません。");
+  InForm(Key("Return", Where{}), "売上日(D) 開始");
+  InForm(Key("Tab", Where{}), "売上日 終了");
+  Key("Escape", Field("伝　区"));
+}
+
 // The purchase (P6361) and shipment (P9461) checklists open on their condition forms in
 // Japanese; on the main job's site, which holds neither purchase slips nor the slips the
 // shipment checklist lists (it reads the slip table, not the shipment slips of J9460), the search
