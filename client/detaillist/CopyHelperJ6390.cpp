@@ -142,13 +142,8 @@ void CCopyHelperJ6390::AppendRowText(std::string& text, const CNDfDetailRow& row
     return;
   }
   const bool line = kind == RowKind::kSlipLine;
-  const bool tax = kind == RowKind::kTax;
   auto on = [flags](uint32_t bit) { return (flags & bit) != 0; };
   auto lineText = [&](const std::string& value) { Cell(text, line ? value : std::string()); };
-  auto shownAmount = [&](int32_t column, com::Currency value) {
-    ShownAmount(text, row, kind, column, value);
-  };
-
   SlipCells(text, row, line, true);
   NameCells(text, row, kind, flags, 0x20, 0x800000, 0x4, betumeisaiType);
   if (on(0x400000)) {
@@ -173,10 +168,10 @@ void CCopyHelperJ6390::AppendRowText(std::string& text, const CNDfDetailRow& row
   if (on(0x40))
     PieceCells(text, row, line);
   QuantityCells(text, row, kind, flags, 0x80, gotoType, betumeisaiType);
-  shownAmount(7, row.amount);
+  ShownAmount(text, row, kind, 7, row.amount);
   TaxCells(text, row, kind, second);
   PriceCells(text, row, kind, flags, second);
-  ItemCells(text, row, tax, flags, 0x4000, 0x20000);
+  ItemCells(text, row, kind == RowKind::kTax, flags, 0x4000, 0x20000);
   GoodsTextCells(text, row, line, flags, 0x100000, 0x200000);
   EndLine(text);
 }

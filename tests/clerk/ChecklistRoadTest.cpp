@@ -69,12 +69,11 @@ class ChecklistRoad : public ClerkRoad {
     for (std::string line; std::getline(lines, line);) {
       if (!line.empty() && line.back() == '\r')
         line.pop_back();
-      Rows::value_type cells;
-      size_t start = 0;
-      for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
-        cells.push_back(line.substr(start, tab - start));
-      cells.push_back(line.substr(start));
-      rows.push_back(std::move(cells));
+      std::istringstream cells(line);
+      Rows::value_type row;
+      for (std::string cell; std::getline(cells, cell, '\t');)
+        row.push_back(cell);
+      rows.push_back(std::move(row));
     }
     return rows;
   }
