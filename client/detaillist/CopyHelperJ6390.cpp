@@ -136,11 +136,8 @@ void CCopyHelperJ6390::AppendRowText(std::string& text, const CNDfDetailRow& row
                                      uint32_t second, int16_t gotoType,
                                      int16_t betumeisaiType) const {
   const RowKind kind = KindOf(row.rowType, true);
-  if (kind == RowKind::kLabel) {
-    text += row.GetLabelText(row.rowType, gotoType, betumeisaiType);
-    EndLine(text);
+  if (LabelLine(text, row, kind, gotoType, betumeisaiType))
     return;
-  }
   const bool line = kind == RowKind::kSlipLine;
   auto on = [flags](uint32_t bit) { return (flags & bit) != 0; };
   auto lineText = [&](const std::string& value) { Cell(text, line ? value : std::string()); };
