@@ -198,14 +198,16 @@ TEST_F(ChecklistRoad, ANoteOnALineOfTheSlipPaneByKeys) {
   // The lines, the cursor on the first (the report reads the caption beside the grid).
   Key("Tab", Cell("SCODE", 0));
   Key("Down", Cell("SCODE", 1));
-  const FocusState note = Key("alt+o t", Where{});
+  Key("alt+o t", Where{});
+  // The note's dialog takes the keyboard a moment after it shows.
+  const FocusState note = FocusedOn("フセン(F):");
   EXPECT_EQ(note.Get("modal"), "フセン") << note.Describe();
   EXPECT_EQ(note.Get("focus.caption"), "フセン(F):") << note.Describe();
   EXPECT_EQ(Type("Call first", Where{}).Get("focus.text"), "Call first");
   Key("Return", Cell("SCODE", 1));
-  EXPECT_EQ(Sql("SELECT NDfFusenFlag, NDfFusenString FROM NDf WHERE NDfEda < 10000"
-                " ORDER BY NDfEda"),
-            (Rows{{"0", ""}, {"1", "Call first"}}));
+  // The second line shown is the slip's ノート A4.
+  EXPECT_EQ(Sql("SELECT NDfMei, NDfFusenString FROM NDf WHERE NDfFusenFlag = 1"),
+            (Rows{{"ノート A4", "Call first"}}));
 }
 
 // A site with an updated and a deleted slip beside the main job's: the clerk registers two
@@ -263,7 +265,8 @@ TEST_F(ChecklistRoad, AfterAnUpdateAndADeletionTheListsAndTheirPrintsHoldTheLive
   Key("Down", Cell("DENNO", 1));
   Key("Down", Cell("DENNO", 1));
   Key("alt+f", Menu("プリンタの設定(&R)"));
-  EXPECT_EQ(Key("p", Where{}).Get("modal"), "印刷");
+  Key("p", Where{});
+  EXPECT_EQ(FocusedOn("ファイル名(N):").Get("modal"), "印刷");  // the save dialog, on the name
   const std::string checklist = PrintedText(Key("Return", Cell("DENNO", 1)));
   EXPECT_NE(checklist.find("件数：2 件"), std::string::npos) << checklist;
   EXPECT_EQ(FiguresAfter(checklist, "伝票合計"),
@@ -290,7 +293,8 @@ TEST_F(ChecklistRoad, AfterAnUpdateAndADeletionTheListsAndTheirPrintsHoldTheLive
   // The slip's total row: its amount as stored.
   EXPECT_NE(std::find(copiedRows[3].begin(), copiedRows[3].end(), live[0][1]), copiedRows[3].end())
       << copied;
-  EXPECT_EQ(Key("alt+f p", Where{}).Get("modal"), "印刷");
+  Key("alt+f p", Where{});
+  EXPECT_EQ(FocusedOn("ファイル名(N):").Get("modal"), "印刷");
   const std::string list = PrintedText(Key("Return", Cell("DENBAN", 2)));
   const long amount = std::stol(live[0][1]) + std::stol(live[1][1]);
   const long tax = std::stol(live[0][2]) + std::stol(live[1][2]);
