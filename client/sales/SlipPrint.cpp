@@ -1,5 +1,6 @@
 #include "client/sales/SlipPrint.h"
 
+#include "client/common/CheckListConditionForm.h"
 #include "client/common/NuvoHSijiIo.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/J6360Doc.h"
@@ -32,6 +33,8 @@ void Check(com::HRESULT hr) {
 
 SlipPrint::SlipPrint(Context context)
     : c_(std::move(context)), store_(std::make_unique<nuvclient::CNuvoHSijiIo>(kProgramId)) {
+  // The check list's conditions in the form the checklist screen shows them.
+  store_->SetForm(nuvclient::CheckListConditionForm("売上日"));
   store_->LoadSijiData();
   // Without an engine every print reports the missing object when it is asked for.
   com::CreateInstance(components::kClsidPrintSetup, engine_);

@@ -141,6 +141,10 @@ void ClerkRoad::TypeAnOrderFromItsDate() {
 
 void ClerkRoad::TypeSalesSlip() {
   Open("J6360", Field("伝　区"));
+  TypeSalesSlipOnTheForm();
+}
+
+void ClerkRoad::TypeSalesSlipOnTheForm() {
   Type("0", Field("伝　区"));
   Key("Return", Field("売　上　日"));
   Type("20260316", Field("売　上　日"));
