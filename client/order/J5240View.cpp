@@ -261,6 +261,13 @@ void CJ5240View::RegisterEvents() {
                                            notes_->OnGridEvent(row, font_);
                                          return true;
                                        });
+  // The hint follows the cursor wherever the walk puts it, not only where the clerk moved it.
+  OnEvent<ui::GridEvents::CellShown>(ctl::kDetailGrid,
+                                     [this](int32_t, const std::string& key, int32_t row) {
+                                       if (cellFocus_)
+                                         cellFocus_->ShowHint(key, row);
+                                       return true;
+                                     });
   OnEvent<ui::GridEvents::BeforeCellMove>(
       ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
         if (gridEntry_ && cancel != nullptr && !gridEntry_->OnDetailCellEnter(key, row))
