@@ -361,6 +361,7 @@ TEST(CatalogueTableNumbers, NameTheCatalogueTables) {
       {database::kTableNSykd, "NSykd"},
       {database::kTableNZkkn2, "NZkkn2"},
       {database::kTableNJucdImage, "NJucdImage"},
+      {database::kTableRegistKey, "RegistKey"},
   };
   size_t numbered = 0;
   for (const database::TableDefinition& def : database::SchemaCatalogue::Instance().definitions())
