@@ -201,7 +201,12 @@ class RegistQueue {
     if (!queued.leftBehind || queued.key.empty())
       return false;
     try {
-      return RegistrationKeyStored(queued.key);
+      if (!RegistrationKeyStored(queued.key))
+        return false;
+      std::fprintf(stderr,
+                   "%s: a slip left in the journal was stored before; it is not stored again\n",
+                   codec_.programId.c_str());
+      return true;
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s: a slip's registration is not known: %s\n", codec_.programId.c_str(),
                    e.what());
