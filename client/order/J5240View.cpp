@@ -214,6 +214,16 @@ void CJ5240View::RegisterMessages() {
   });
 }
 
+// The hint follows the cursor wherever the walk puts it, not only where the clerk moved it.
+void CJ5240View::BindCellHint() {
+  OnEvent<ui::GridEvents::CellShown>(ctl::kDetailGrid,
+                                     [this](int32_t, const std::string& key, int32_t row) {
+                                       if (cellFocus_)
+                                         cellFocus_->ShowHint(key, row);
+                                       return true;
+                                     });
+}
+
 void CJ5240View::RegisterEvents() {
   OnEventDo<ui::DateEvents::FocusGained>(ctl::kSlipDate, [this] {
     if (walk_)
@@ -261,6 +271,7 @@ void CJ5240View::RegisterEvents() {
                                            notes_->OnGridEvent(row, font_);
                                          return true;
                                        });
+  BindCellHint();
   OnEvent<ui::GridEvents::BeforeCellMove>(
       ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
         if (gridEntry_ && cancel != nullptr && !gridEntry_->OnDetailCellEnter(key, row))

@@ -680,6 +680,15 @@ void CJ6360View::RegisterHeaderMessages() {
   });
 }
 
+// The hint follows the cursor wherever the walk puts it, not only where the clerk moved it.
+void CJ6360View::BindCellHint() {
+  OnEvent<ui::GridEvents::CellShown>(19000, [this](int32_t, const std::string&, int32_t) {
+    if (guidance_)
+      guidance_->ShowCurrentCellHint();
+    return true;
+  });
+}
+
 void CJ6360View::RegisterEvents() {
   // The list buttons beside the estimate, order-received and shipment numbers.
   static constexpr std::pair<int32_t, int16_t> kListButtons[] = {
@@ -739,6 +748,7 @@ void CJ6360View::RegisterEvents() {
                                            guidance_->OnGridCellEntered(area, key, row);
                                          return true;
                                        });
+  BindCellHint();
   OnEvent<ui::GridEvents::BeforeCellMove>(
       19000, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
         if (moves_ && cancel != nullptr && !moves_->BeforeMove(key, row))

@@ -115,6 +115,7 @@ class CJ6360View : public J6360Form {
   ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);
   void RegisterCommands();
   void RegisterEvents();
+  void BindCellHint();
   void RegisterFocusEvents();
   void RegisterHeaderMessages();
   void RegisterSlipCommands();

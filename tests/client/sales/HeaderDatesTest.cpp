@@ -1,3 +1,5 @@
+// Units (the dates and fields set and the items entered by code; the clerk's own road by keys on X
+// is the clerk suite's, tests/clerk):
 // The arrival and billing dates of the sales slip header on a real site: the arrival-date field
 // by the customer's arrival-date kind, the check box and the date typed by the clerk, the dates
 // refused outside the company's periods; projects that have not started by a new sales date

@@ -1,3 +1,5 @@
+// Units (the fields set, the items entered and the reference command sent by code; the clerk's own
+// road by keys on X is the clerk suite's, tests/clerk):
 // The reference buttons beside the header fields and what a choice in their windows does, on a
 // real site with the screen opened by the host frame: the header checked before a window opens,
 // the chosen record taken as if typed and the input moved on, refused choices leaving the input

@@ -1,3 +1,5 @@
+// Units (the settings written and the items and cells entered by code; the clerk's own road by keys
+// on X is the clerk suite's, tests/clerk):
 // The clerk's input-item settings (NUVO.CFG [J6360], as the input-item dialog stores them) taking
 // over the sales slip form on a real site: the header items the input stops at, the slip class a
 // new slip starts with, whether the number may stay empty, the department left alone by the

@@ -1,4 +1,6 @@
-// The sales slip form driven as a clerk drives it, on a real site: the commands the host offers
+// Units (commands sent, handlers called, slips set up and the cursor put on cells by code; the
+// clerk's own road by keys on X is the clerk suite's, tests/clerk):
+// The sales slip form driven on a real site: the commands the host offers
 // in each slip state, the context menu, the keys the form turns, the reference windows opened
 // from a button and from a grid cell and answered, the line arithmetic and tax codes of typed
 // cells with their messages, the totals and the tax box for each tax method, and a picture of

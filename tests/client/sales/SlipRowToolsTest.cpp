@@ -1,4 +1,6 @@
-// The form's commands on whole detail lines, driven as a clerk drives them on a real site: the
+// Units (the commands sent, the slip set up and the cursor put on a line by code; the clerk's own
+// road by keys on X is the clerk suite's, tests/clerk):
+// The form's commands on whole detail lines, driven on a real site: the
 // unit-price rate of a cell, the lines of the clerk's last slip, the refresh, lines pasted from
 // the clipboard (valid, beyond the line's length, after a row in use) and a sticky note written
 // to the stored slip at once.
