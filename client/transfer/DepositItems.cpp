@@ -11,7 +11,7 @@ namespace {
 using namespace itemrows;
 
 // In item order, from item 1.
-constexpr std::array<ItemRow, kDepositItemCount> kReceiptRows = {{
+constexpr std::array<ItemRow, kDepositItemCount - kProjectAndSpareRows.size()> kReceiptRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"入金日", 8, N, R, 3, false, false},
     {"伝票№", 8, N, R, 1, false, false},
@@ -41,41 +41,9 @@ constexpr std::array<ItemRow, kDepositItemCount> kReceiptRows = {{
     {"支払先コード", 13, T, C, 0, false, false},
     {"支払先名称１", 40, T, O, 0, false, false},
     {"支払先名称２", 20, T, O, 0, false, false},
-    {"プロジェクト１コード", 16, T, O, 0, false, false},
-    {"プロジェクト１名称", 40, T, O, 0, false, false},
-    {"プロジェクト２コード", 16, T, O, 0, false, false},
-    {"プロジェクト２名称", 40, T, O, 0, false, false},
-    {"プロジェクト３コード", 16, T, O, 0, false, false},
-    {"プロジェクト３名称", 40, T, O, 0, false, false},
-    {"ヘッダ予備項目 整数1", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数2", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数3", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数4", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数5", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 金額1", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額2", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額3", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額4", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額5", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 文字列1", 64, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列2", 128, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列3", 256, T, O, 0, false, false},
-    {"予備項目 整数1", 10, N, O, 0, false, false},
-    {"予備項目 整数2", 10, N, O, 0, false, false},
-    {"予備項目 整数3", 10, N, O, 0, false, false},
-    {"予備項目 整数4", 10, N, O, 0, false, false},
-    {"予備項目 整数5", 10, N, O, 0, false, false},
-    {"予備項目 金額1", 14, N, O, 0, true, true},
-    {"予備項目 金額2", 14, N, O, 0, true, true},
-    {"予備項目 金額3", 14, N, O, 0, true, true},
-    {"予備項目 金額4", 14, N, O, 0, true, true},
-    {"予備項目 金額5", 14, N, O, 0, true, true},
-    {"予備項目 文字列1", 64, T, O, 0, false, false},
-    {"予備項目 文字列2", 128, T, O, 0, false, false},
-    {"予備項目 文字列3", 256, T, O, 0, false, false},
 }};
 
-constexpr std::array<ItemRow, kDepositItemCount> kPaymentRows = {{
+constexpr std::array<ItemRow, kDepositItemCount - kProjectAndSpareRows.size()> kPaymentRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"仕入科目", 1, N, R, 0, false, false},
     {"支払日", 8, N, R, 3, false, false},
@@ -105,38 +73,6 @@ constexpr std::array<ItemRow, kDepositItemCount> kPaymentRows = {{
     {"得意先コード", 13, T, C, 0, false, false},
     {"得意先名１", 40, T, O, 0, false, false},
     {"得意先名２", 20, T, O, 0, false, false},
-    {"プロジェクト１コード", 16, T, O, 0, false, false},
-    {"プロジェクト１名称", 40, T, O, 0, false, false},
-    {"プロジェクト２コード", 16, T, O, 0, false, false},
-    {"プロジェクト２名称", 40, T, O, 0, false, false},
-    {"プロジェクト３コード", 16, T, O, 0, false, false},
-    {"プロジェクト３名称", 40, T, O, 0, false, false},
-    {"ヘッダ予備項目 整数1", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数2", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数3", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数4", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数5", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 金額1", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額2", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額3", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額4", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額5", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 文字列1", 64, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列2", 128, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列3", 256, T, O, 0, false, false},
-    {"予備項目 整数1", 10, N, O, 0, false, false},
-    {"予備項目 整数2", 10, N, O, 0, false, false},
-    {"予備項目 整数3", 10, N, O, 0, false, false},
-    {"予備項目 整数4", 10, N, O, 0, false, false},
-    {"予備項目 整数5", 10, N, O, 0, false, false},
-    {"予備項目 金額1", 14, N, O, 0, true, true},
-    {"予備項目 金額2", 14, N, O, 0, true, true},
-    {"予備項目 金額3", 14, N, O, 0, true, true},
-    {"予備項目 金額4", 14, N, O, 0, true, true},
-    {"予備項目 金額5", 14, N, O, 0, true, true},
-    {"予備項目 文字列1", 64, T, O, 0, false, false},
-    {"予備項目 文字列2", 128, T, O, 0, false, false},
-    {"予備項目 文字列3", 256, T, O, 0, false, false},
 }};
 
 }  // namespace
@@ -150,9 +86,8 @@ const DepositSide kPaymentSide = {20, "P8440", "PX500", "支払伝票", 4,  true
                                   27, 30,      36,      41,         46, 49,   54, 59};
 
 void BuildDepositItems(const DepositSide& side, ItemList& items) {
-  const auto& rows = side.partnerIsSupplier ? kPaymentRows : kReceiptRows;
-  for (size_t i = 0; i < rows.size(); ++i)
-    items.push_back(MakeItem(rows[i], static_cast<int32_t>(i) + 1));
+  AppendItems(side.partnerIsSupplier ? kPaymentRows : kReceiptRows, items);
+  AppendItems(kProjectAndSpareRows, items);
 }
 
 }  // namespace transfer

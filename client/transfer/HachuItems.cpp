@@ -11,7 +11,7 @@ namespace {
 using namespace itemrows;
 
 // In item order, from item 1 to the projects.
-constexpr std::array<ItemRow, hachu::kProject1 - 1> kRows = {{
+constexpr std::array<ItemRow, hachu::kProject1 - 1> kHachuRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"出荷済フラグ", 1, N, O, 0, false, false},
     {"発注方法", 1, N, O, 0, false, false},
@@ -72,7 +72,7 @@ bool InRange(int32_t number, int32_t first, int32_t last) {
 
 void BuildHachuItems(int32_t version, ItemList& items) {
   const size_t first = items.size();
-  AppendItems(kRows, items);
+  AppendItems(kHachuRows, items);
   AppendItems(kProjectAndSpareRows, items);
   for (size_t i = first; i < items.size(); ++i) {
     ImportItem& item = items[i];

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/HanyoBase.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
@@ -84,7 +85,7 @@ class CHanyoDfSlip : public CHanyoBase {
   // The check pass's count of a slip's detail lines, at most 200: 0 counted, 1 one too many
   // (the message in `error`), 2 a line that is no detail line (`counted` false, a tax line).
   int32_t CountDetail(bool counted, std::string& error);
-  enum class Form { kLong, kShort, kAmount, kText };
+  using Form = columns::Form;
   // The item's value in the column's form (a text the file leaves empty is " ").
   com::Variant ValueAs(int32_t item, Form form) const;
   // Items first, first + 1, ... into the columns prefix1, prefix2, ... of the current row.

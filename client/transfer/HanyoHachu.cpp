@@ -1,5 +1,6 @@
 #include "client/transfer/HanyoHachu.h"
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/HachuItems.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/JucSlipRows.h"
@@ -44,6 +45,29 @@ constexpr LineItems kLineItems{kGoodsItems,
                                hachu::kProject3,
                                hachu::kHeaderInt1,
                                hachu::kLineInt1};
+
+using columns::Form;
+using columns::Found;
+
+constexpr columns::Column kHeaderColumns[] = {
+    columns::Fixed("NJuchDkbn", kPurchaseOrder),
+    columns::Item("NJuchYmd1", hachu::kOrderDate, Form::kLong),
+    columns::Item("NJuchYmd2", hachu::kDeliveryDate, Form::kLong),
+    columns::Item("NJuchDenno", hachu::kOrderNumber, Form::kLong),
+    columns::Lookup("NJuchLink1OldID", Found::kSupplier),
+    columns::Item("NJuchTanmei", hachu::kContactName, Form::kText),
+    columns::Lookup("NJuchTanOldID", Found::kEmployee),
+    columns::Lookup("NJuchBmnOldID", Found::kDepartment),
+    columns::Lookup("NJuchCykOldID", Found::kQueryCustomer),
+    columns::Item("NJuchTekmei", hachu::kRemark, Form::kText),
+    columns::Lookup("NJuchPj2ID", Found::kProject2),
+    columns::Lookup("NJuchPj3ID", Found::kProject3),
+    columns::Items("NJuchInt", hachu::kHeaderInt1, 5, Form::kLong),
+    columns::Items("NJuchMoney", hachu::kHeaderMoney1, 5, Form::kAmount),
+    columns::Items("NJuchChar", hachu::kHeaderChar1, 3, Form::kText),
+    columns::Fixed("NJuchVendorType", kVendorType),
+    columns::Lookup("NJuchTax", Found::kCustomerTax),
+};
 
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
@@ -234,40 +258,8 @@ void CHanyoHachu::StartSlip() {
 void CHanyoHachu::BuildHeader() {
   const LookupResults& found = Lookups();
   nuvrs::CWrapRs& header = slipHeader_;
-  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
-  header.addnew();
-  header.set_value("NJuchID", Variant(int32_t{0}));
-  header.set_value("NJuchDkbn", I2(kPurchaseOrder));
-  header.set_value("NJuchDenku", I2(0));
-  header.set_value("NJuchKamoku", I2(0));
-  header.set_value("NJuchYmd1", item(hachu::kOrderDate, ItemType::kLong));
-  header.set_value("NJuchYmd2", item(hachu::kDeliveryDate, ItemType::kLong));
-  header.set_value("NJuchDenno", item(hachu::kOrderNumber, ItemType::kLong));
-  header.set_value("NJuchLink1OldID", Variant(found.supplierOldId));
-  header.set_value("NJuchNMithID", Variant(int32_t{0}));
-  header.set_value("NJuchTanmei", item(hachu::kContactName, ItemType::kText));
-  header.set_value("NJuchTanOldID", Variant(found.employeeOldId));
-  header.set_value("NJuchBmnOldID", Variant(found.departmentOldId));
-  header.set_value("NJuchTekOldID", Variant(int32_t{0}));
-  header.set_value("NJuchCykOldID", Variant(found.queryCustomerOldId));
-  header.set_value("NJuchTekmei", item(hachu::kRemark, ItemType::kText));
-  SetColumns(header, "NJuchKingaku", 4, Variant(Currency()));
-  header.set_value("NJuchFusenFlag", I2(0));
-  header.set_value("NJuchInputDate", Variant(int32_t{0}));
-  header.set_value("NJuchInputUserID", TextValue(""));
-  header.set_value("NJuchProgramClass", Variant(kProgramClass));
-  header.set_value("NJuchPj2ID", Variant(found.projectIds[1]));
-  header.set_value("NJuchPj3ID", Variant(found.projectIds[2]));
-  CopyItems(header, values_, "NJuchInt", hachu::kHeaderInt1, 5, ItemType::kLong);
-  CopyItems(header, values_, "NJuchMoney", hachu::kHeaderMoney1, 5, ItemType::kAmount);
-  CopyItems(header, values_, "NJuchChar", hachu::kHeaderChar1, 3, ItemType::kText);
-  header.set_value("NJuchVendorType", I2(kVendorType));
-  header.set_value("NJuchConditionClass", I2(0));
-  header.set_value("NJuchCheckDate", Variant(int32_t{0}));
-  header.set_value("NJuchCheckUserID", TextValue(""));
-  header.set_value("NJuchCloseDate", Variant(int32_t{0}));
-  header.set_value("NJuchCloseUserID", TextValue(""));
-  header.set_value("NJuchTax", I2(found.customerTax));
+  columns::AddDefaultRow(header, kProgramClass);
+  columns::Write(header, kHeaderColumns, values_, found);
   slipDate_ = StrToLong(Value(hachu::kOrderDate));
   const auto supplier = Masters().SupplierRecord(Value(hachu::kSupplier), slipDate_);
   slipSupplier_ = {Value(hachu::kSupplier),

@@ -12,7 +12,7 @@ namespace {
 using namespace itemrows;
 
 // In item order, from item 1 to the projects.
-constexpr std::array<ItemRow, juc::kProject1 - 1> kRows = {{
+constexpr std::array<ItemRow, juc::kProject1 - 1> kJucRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"出荷済フラグ", 1, N, O, 0, false, false},
     {"受注日", 8, N, R, 2, false, false},
@@ -85,7 +85,7 @@ bool InRange(int32_t number, int32_t first, int32_t last) {
 
 void BuildJucItems(int32_t version, ItemList& items) {
   const size_t first = items.size();
-  AppendItems(kRows, items);
+  AppendItems(kJucRows, items);
   AppendItems(kProjectAndSpareRows, items);
   for (size_t i = first; i < items.size(); ++i) {
     ImportItem& item = items[i];

@@ -11,7 +11,7 @@ namespace {
 using namespace itemrows;
 
 // In item order, from item 1 to the projects.
-constexpr std::array<ItemRow, mit::kProject1 - 1> kRows = {{
+constexpr std::array<ItemRow, mit::kProject1 - 1> kMitRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"成約", 1, N, R, 0, false, false},
     {"見積日", 8, N, R, 2, false, false},
@@ -87,7 +87,7 @@ bool InRange(int32_t number, int32_t first, int32_t last) {
 
 void BuildMitItems(int32_t version, ItemList& items) {
   const size_t first = items.size();
-  AppendItems(kRows, items);
+  AppendItems(kMitRows, items);
   AppendItems(kProjectAndSpareRows, items);
   for (size_t i = first; i < items.size(); ++i) {
     ImportItem& item = items[i];

@@ -11,7 +11,7 @@ namespace {
 using namespace itemrows;
 
 // In item order, from item 1 to the projects.
-constexpr std::array<ItemRow, nsyk::kProject1 - 1> kRows = {{
+constexpr std::array<ItemRow, nsyk::kProject1 - 1> kNSykRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"出荷日", 8, N, R, 3, false, false},
     {"伝票取消日フラグ", 8, N, O, 0, false, false},
@@ -87,7 +87,7 @@ bool InRange(int32_t number, int32_t first, int32_t last) {
 
 void BuildNSykItems(int32_t version, ItemList& items) {
   const size_t first = items.size();
-  AppendItems(kRows, items);
+  AppendItems(kNSykRows, items);
   AppendItems(kProjectAndSpareRows, items);
   for (size_t i = first; i < items.size(); ++i) {
     ImportItem& item = items[i];

@@ -11,7 +11,7 @@ namespace {
 using namespace itemrows;
 
 // In item order, from item 1.
-constexpr std::array<ItemRow, siire::kItemCount> kRows = {{
+constexpr std::array<ItemRow, siire::kItemCount - kProjectAndSpareRows.size()> kSiireRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"伝区", 1, N, R, 0, false, false},
     {"仕入科目", 1, N, R, 0, false, false},
@@ -67,51 +67,21 @@ constexpr std::array<ItemRow, siire::kItemCount> kRows = {{
     {"仕入項目１", 14, N, C, 0, true, true},
     {"仕入項目２", 14, N, C, 0, true, true},
     {"仕入項目３", 14, N, C, 0, true, true},
-    {"プロジェクト１コード", 16, T, O, 0, false, false},
-    {"プロジェクト１名称", 40, T, O, 0, false, false},
-    {"プロジェクト２コード", 16, T, O, 0, false, false},
-    {"プロジェクト２名称", 40, T, O, 0, false, false},
-    {"プロジェクト３コード", 16, T, O, 0, false, false},
-    {"プロジェクト３名称", 40, T, O, 0, false, false},
-    {"ヘッダ予備項目 整数1", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数2", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数3", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数4", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数5", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 金額1", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額2", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額3", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額4", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額5", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 文字列1", 64, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列2", 128, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列3", 256, T, O, 0, false, false},
-    {"予備項目 整数1", 10, N, O, 0, false, false},
-    {"予備項目 整数2", 10, N, O, 0, false, false},
-    {"予備項目 整数3", 10, N, O, 0, false, false},
-    {"予備項目 整数4", 10, N, O, 0, false, false},
-    {"予備項目 整数5", 10, N, O, 0, false, false},
-    {"予備項目 金額1", 14, N, O, 0, true, true},
-    {"予備項目 金額2", 14, N, O, 0, true, true},
-    {"予備項目 金額3", 14, N, O, 0, true, true},
-    {"予備項目 金額4", 14, N, O, 0, true, true},
-    {"予備項目 金額5", 14, N, O, 0, true, true},
-    {"予備項目 文字列1", 64, T, O, 0, false, false},
-    {"予備項目 文字列2", 128, T, O, 0, false, false},
-    {"予備項目 文字列3", 256, T, O, 0, false, false},
 }};
 
 }  // namespace
 
 void BuildSiireItems(int32_t version, ItemList& items) {
-  for (size_t i = 0; i < kRows.size(); ++i) {
-    ImportItem item = MakeItem(kRows[i], static_cast<int32_t>(i) + 1);
+  const size_t first = items.size();
+  AppendItems(kSiireRows, items);
+  AppendItems(kProjectAndSpareRows, items);
+  for (size_t i = first; i < items.size(); ++i) {
+    ImportItem& item = items[i];
     const int32_t n = item.number;
     if (version <= 2 && n >= siire::kProductItem1 && n <= siire::kPurchaseItem3)
       item.used = false;
     if (version <= 1 && n == siire::kStandardCost)
       item.length = 9;
-    items.push_back(std::move(item));
   }
 }
 

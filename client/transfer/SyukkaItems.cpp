@@ -11,7 +11,7 @@ namespace {
 using namespace itemrows;
 
 // In item order, from item 1.
-constexpr std::array<ItemRow, syukka::kItemCount> kRows = {{
+constexpr std::array<ItemRow, syukka::kItemCount - kProjectAndSpareRows.size()> kSyukkaRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"出荷日", 8, N, R, 3, false, false},
     {"伝票No", 8, N, R, 1, false, false},
@@ -46,45 +46,13 @@ constexpr std::array<ItemRow, syukka::kItemCount> kRows = {{
     {"単価", 11, N, O, 7, false, true},
     {"金額", 14, N, R, 8, true, false},
     {"備考", 20, T, O, 0, false, false},
-    {"プロジェクト１コード", 16, T, O, 0, false, false},
-    {"プロジェクト１名称", 40, T, O, 0, false, false},
-    {"プロジェクト２コード", 16, T, O, 0, false, false},
-    {"プロジェクト２名称", 40, T, O, 0, false, false},
-    {"プロジェクト３コード", 16, T, O, 0, false, false},
-    {"プロジェクト３名称", 40, T, O, 0, false, false},
-    {"ヘッダ予備項目 整数1", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数2", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数3", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数4", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数5", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 金額1", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額2", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額3", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額4", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額5", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 文字列1", 64, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列2", 128, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列3", 256, T, O, 0, false, false},
-    {"予備項目 整数1", 10, N, O, 0, false, false},
-    {"予備項目 整数2", 10, N, O, 0, false, false},
-    {"予備項目 整数3", 10, N, O, 0, false, false},
-    {"予備項目 整数4", 10, N, O, 0, false, false},
-    {"予備項目 整数5", 10, N, O, 0, false, false},
-    {"予備項目 金額1", 14, N, O, 0, true, true},
-    {"予備項目 金額2", 14, N, O, 0, true, true},
-    {"予備項目 金額3", 14, N, O, 0, true, true},
-    {"予備項目 金額4", 14, N, O, 0, true, true},
-    {"予備項目 金額5", 14, N, O, 0, true, true},
-    {"予備項目 文字列1", 64, T, O, 0, false, false},
-    {"予備項目 文字列2", 128, T, O, 0, false, false},
-    {"予備項目 文字列3", 256, T, O, 0, false, false},
 }};
 
 }  // namespace
 
 void BuildSyukkaItems(ItemList& items) {
-  for (size_t i = 0; i < kRows.size(); ++i)
-    items.push_back(MakeItem(kRows[i], static_cast<int32_t>(i) + 1));
+  AppendItems(kSyukkaRows, items);
+  AppendItems(kProjectAndSpareRows, items);
 }
 
 }  // namespace transfer

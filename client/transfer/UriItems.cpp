@@ -11,7 +11,7 @@ namespace {
 using namespace itemrows;
 
 // In item order, from item 1.
-constexpr std::array<ItemRow, uri::kItemCount> kRows = {{
+constexpr std::array<ItemRow, uri::kItemCount - kProjectAndSpareRows.size()> kUriRows = {{
     {"データバージョン", 6, T, R, 0, false, false},
     {"伝区", 1, N, R, 0, false, false},
     {"売上日", 8, N, R, 3, false, false},
@@ -82,38 +82,6 @@ constexpr std::array<ItemRow, uri::kItemCount> kRows = {{
     {"売上項目１", 14, N, C, 0, true, true},
     {"売上項目２", 14, N, C, 0, true, true},
     {"売上項目３", 14, N, C, 0, true, true},
-    {"プロジェクト１コード", 16, T, O, 0, false, false},
-    {"プロジェクト１名称", 40, T, O, 0, false, false},
-    {"プロジェクト２コード", 16, T, O, 0, false, false},
-    {"プロジェクト２名称", 40, T, O, 0, false, false},
-    {"プロジェクト３コード", 16, T, O, 0, false, false},
-    {"プロジェクト３名称", 40, T, O, 0, false, false},
-    {"ヘッダ予備項目 整数1", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数2", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数3", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数4", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 整数5", 10, N, O, 0, false, false},
-    {"ヘッダ予備項目 金額1", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額2", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額3", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額4", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 金額5", 14, N, O, 0, true, true},
-    {"ヘッダ予備項目 文字列1", 64, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列2", 128, T, O, 0, false, false},
-    {"ヘッダ予備項目 文字列3", 256, T, O, 0, false, false},
-    {"予備項目 整数1", 10, N, O, 0, false, false},
-    {"予備項目 整数2", 10, N, O, 0, false, false},
-    {"予備項目 整数3", 10, N, O, 0, false, false},
-    {"予備項目 整数4", 10, N, O, 0, false, false},
-    {"予備項目 整数5", 10, N, O, 0, false, false},
-    {"予備項目 金額1", 14, N, O, 0, true, true},
-    {"予備項目 金額2", 14, N, O, 0, true, true},
-    {"予備項目 金額3", 14, N, O, 0, true, true},
-    {"予備項目 金額4", 14, N, O, 0, true, true},
-    {"予備項目 金額5", 14, N, O, 0, true, true},
-    {"予備項目 文字列1", 64, T, O, 0, false, false},
-    {"予備項目 文字列2", 128, T, O, 0, false, false},
-    {"予備項目 文字列3", 256, T, O, 0, false, false},
 }};
 
 bool InRange(int32_t number, int32_t first, int32_t last) {
@@ -123,8 +91,11 @@ bool InRange(int32_t number, int32_t first, int32_t last) {
 }  // namespace
 
 void BuildUriItems(int32_t version, ItemList& items) {
-  for (size_t i = 0; i < kRows.size(); ++i) {
-    ImportItem item = MakeItem(kRows[i], static_cast<int32_t>(i) + 1);
+  const size_t first = items.size();
+  AppendItems(kUriRows, items);
+  AppendItems(kProjectAndSpareRows, items);
+  for (size_t i = first; i < items.size(); ++i) {
+    ImportItem& item = items[i];
     const int32_t n = item.number;
     if (version <= 3 &&
         (n == uri::kShipmentNumber || n == uri::kRevenueClass || n == uri::kArrivalDate))
@@ -135,7 +106,6 @@ void BuildUriItems(int32_t version, ItemList& items) {
       item.length = 9;
     if (version <= 4 && n == uri::kCostTaxRate)
       item.used = false;
-    items.push_back(std::move(item));
   }
 }
 
