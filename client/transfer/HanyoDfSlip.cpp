@@ -49,6 +49,11 @@ const std::string& CHanyoDfSlip::Value(int32_t item) const {
   return jucrows::Item(values_, item);
 }
 
+void CHanyoDfSlip::WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::Column> table,
+                                int32_t kind) {
+  columns::Write(rows, table, values_, Lookups(), kind);
+}
+
 Variant CHanyoDfSlip::ValueAs(int32_t item, Form form) const {
   return columns::ValueIn(Value(item), form);
 }

@@ -88,6 +88,9 @@ class CHanyoDfSlip : public CHanyoBase {
   using Form = columns::Form;
   // The item's value in the column's form (a text the file leaves empty is " ").
   com::Variant ValueAs(int32_t item, Form form) const;
+  // The table's columns into the current row (those of a line of master kind `kind`).
+  void WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::Column> table,
+                    int32_t kind = -1);
   // Items first, first + 1, ... into the columns prefix1, prefix2, ... of the current row.
   void CopyItems(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t firstItem, int32_t count,
                  Form form) const;

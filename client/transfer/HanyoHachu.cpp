@@ -69,6 +69,38 @@ constexpr columns::Column kHeaderColumns[] = {
     columns::Lookup("NJuchTax", Found::kCustomerTax),
 };
 
+// What a line copies into its row, by the product's master kind.
+constexpr columns::Column kLineColumns[] = {
+    ForKinds(columns::kKind0, columns::Item("NJucdKikaku", hachu::kSpec, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NJucdColor", hachu::kColor, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NJucdSize", hachu::kSize, Form::kText)),
+    ForKinds(columns::kKind0, columns::Lookup("NJucdNEmsSoOldID", Found::kWarehouse)),
+    ForKinds(columns::kKind0, columns::Item("NJucdIri", hachu::kPack, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NJucdHako", hachu::kBoxes, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NJucdSuryo", hachu::kQuantity, Form::kAmount)),
+    ForKinds(columns::kKind0, columns::Item("NJucdTani", hachu::kUnit, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NJucdTanka", hachu::kUnitPrice, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NJucdKingaku", hachu::kAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NJucdZan", hachu::kAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NJucdBiko", hachu::kNote, Form::kText)),
+    ForKinds(columns::kKindsTo2, columns::Lookup("NJucdPj1ID", Found::kProject1)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NJucdNSmsmOldID", Found::kProduct)),
+    ForKinds(columns::kKindsTo4, columns::Item("NJucdMei", hachu::kProductName, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NJucdPj2ID", Found::kProject2)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NJucdPj3ID", Found::kProject3)),
+    ForKinds(columns::kKindsTo4, columns::Items("NJucdInt", hachu::kLineInt1, 5, Form::kLong)),
+    ForKinds(columns::kKindsTo4,
+             columns::Items("NJucdMoney", hachu::kLineMoney1, 5, Form::kAmount)),
+    ForKinds(columns::kKindsTo4, columns::Items("NJucdChar", hachu::kLineChar1, 3, Form::kText)),
+};
+
+// The expansion items of a kind-0 line from data version 2 on.
+constexpr columns::Column kExpansionColumns[] = {
+    columns::Lookup("NJucdHanExphID", Found::kProductExpansion),
+    columns::Items("NJucdSItem", hachu::kProductItem1, 3, Form::kAmount),
+    columns::Items("NJucdUItem", hachu::kProductItem1 + 3, 3, Form::kAmount),
+};
+
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
   if (com::FAILED(com::CreateInstance(nuvnjucregist::kClsidNUVONJucRegistWrap, front)) || !front)
@@ -308,38 +340,9 @@ void CHanyoHachu::AddDetailLine() {
   row.set_value("NJucdSketa", I2(ShortOr0(*product, "NSmsmSketa")));
   if (product->FieldIndex("NSmsmHyo") >= 0)
     row.set_value("NJucdHyo", Variant(nuvtools::AmountValue(*product, "NSmsmHyo")));
-  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
-  if (kind == 0) {
-    row.set_value("NJucdKikaku", item(hachu::kSpec, ItemType::kText));
-    row.set_value("NJucdColor", item(hachu::kColor, ItemType::kText));
-    row.set_value("NJucdSize", item(hachu::kSize, ItemType::kText));
-    row.set_value("NJucdNEmsSoOldID", Variant(found.warehouseOldId));
-    row.set_value("NJucdIri", item(hachu::kPack, ItemType::kShort));
-    row.set_value("NJucdHako", item(hachu::kBoxes, ItemType::kShort));
-    row.set_value("NJucdSuryo", item(hachu::kQuantity, ItemType::kAmount));
-    row.set_value("NJucdTani", item(hachu::kUnit, ItemType::kText));
-    row.set_value("NJucdTanka", item(hachu::kUnitPrice, ItemType::kAmount));
-    if (DataVersion() >= 2) {
-      row.set_value("NJucdHanExphID", Variant(found.productExpansionH));
-      CopyItems(row, values_, "NJucdSItem", hachu::kProductItem1, 3, ItemType::kAmount);
-      CopyItems(row, values_, "NJucdUItem", hachu::kProductItem1 + 3, 3, ItemType::kAmount);
-    }
-  }
-  if (kind >= 0 && kind <= 2) {
-    row.set_value("NJucdKingaku", item(hachu::kAmount, ItemType::kAmount));
-    row.set_value("NJucdZan", item(hachu::kAmount, ItemType::kAmount));
-    row.set_value("NJucdBiko", item(hachu::kNote, ItemType::kText));
-    row.set_value("NJucdPj1ID", Variant(found.projectIds[0]));
-  }
-  if (kind >= 0 && kind <= 4) {
-    row.set_value("NJucdNSmsmOldID", Variant(found.productOldId));
-    row.set_value("NJucdMei", item(hachu::kProductName, ItemType::kText));
-    row.set_value("NJucdPj2ID", Variant(found.projectIds[1]));
-    row.set_value("NJucdPj3ID", Variant(found.projectIds[2]));
-    CopyItems(row, values_, "NJucdInt", hachu::kLineInt1, 5, ItemType::kLong);
-    CopyItems(row, values_, "NJucdMoney", hachu::kLineMoney1, 5, ItemType::kAmount);
-    CopyItems(row, values_, "NJucdChar", hachu::kLineChar1, 3, ItemType::kText);
-  }
+  columns::Write(row, kLineColumns, values_, found, kind);
+  if (kind == 0 && DataVersion() >= 2)
+    columns::Write(row, kExpansionColumns, values_, found);
   // The rate the line is taxed at when it is received; no tax is computed on the order.
   if (ShortOr0(*product, "NSmsmTax") != 0) {
     const bool reduced = ShortOr0(*product, "NSmsmReducedTaxShi") == 1;

@@ -1,5 +1,6 @@
 #include "client/transfer/HanyoSiire.h"
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/SiireItems.h"
@@ -10,8 +11,25 @@ namespace transfer {
 
 namespace {
 
+using columns::Form;
+using columns::Found;
 using com::Currency;
 using com::Variant;
+
+constexpr columns::Column kHeaderColumns[] = {
+    columns::Item("NDfhKamoku", siire::kAccountKind, Form::kShort),
+    columns::Lookup("NDfhLink1OldID", Found::kSupplier),
+    columns::Item("NDfhTanmei", siire::kContactName, Form::kText),
+    columns::Lookup("NDfhTanOldID", Found::kEmployee),
+    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
+    columns::Item("NDfhTekmei", siire::kRemark, Form::kText),
+    columns::Lookup("NDfhPj2ID", Found::kProject2),
+    columns::Lookup("NDfhPj3ID", Found::kProject3),
+    columns::Items("NDfhInt", siire::kHeaderInt1, 5, Form::kLong),
+    columns::Items("NDfhMoney", siire::kHeaderMoney1, 5, Form::kAmount),
+    columns::Items("NDfhChar", siire::kHeaderChar1, 3, Form::kText),
+    columns::Lookup("NDfhTax", Found::kCustomerTax),
+};
 
 constexpr int16_t kPurchase = 10;
 constexpr int32_t kPurchaseGroup = 3;
@@ -271,22 +289,11 @@ void CHanyoSiire::BuildHeaderRow() {
   const int16_t slipClass = StrToShort(Value(siire::kSlipClass));
   slipDate_ = ArrivalDate();
   slipHeader_.set_value("NDfhDenku", Variant(slipClass));
-  slipHeader_.set_value("NDfhKamoku", ValueAs(siire::kAccountKind, Form::kShort));
   slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
   slipHeader_.set_value("NDfhYmd2",
                         Variant(slipClass == 0 ? StrToLong(Value(siire::kSettlementDate)) : 0));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
-  slipHeader_.set_value("NDfhLink1OldID", Variant(found.supplierOldId));
-  slipHeader_.set_value("NDfhTanmei", ValueAs(siire::kContactName, Form::kText));
-  slipHeader_.set_value("NDfhTanOldID", Variant(found.employeeOldId));
-  slipHeader_.set_value("NDfhBmnOldID", Variant(found.departmentOldId));
-  slipHeader_.set_value("NDfhTekmei", ValueAs(siire::kRemark, Form::kText));
-  slipHeader_.set_value("NDfhPj2ID", Variant(found.projectIds[1]));
-  slipHeader_.set_value("NDfhPj3ID", Variant(found.projectIds[2]));
-  CopyItems(slipHeader_, "NDfhInt", siire::kHeaderInt1, 5, Form::kLong);
-  CopyItems(slipHeader_, "NDfhMoney", siire::kHeaderMoney1, 5, Form::kAmount);
-  CopyItems(slipHeader_, "NDfhChar", siire::kHeaderChar1, 3, Form::kText);
-  slipHeader_.set_value("NDfhTax", Variant(found.customerTax));
+  WriteColumns(slipHeader_, kHeaderColumns);
   const auto supplier = Masters().SupplierRecord(Value(siire::kSupplier), slipDate_);
   slipSupplier_ = {Value(siire::kSupplier),
                    found.supplierOldId,

@@ -1,5 +1,6 @@
 #include "client/transfer/HanyoUri.h"
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/UriItems.h"
@@ -10,8 +11,26 @@ namespace transfer {
 
 namespace {
 
+using columns::Form;
+using columns::Found;
 using com::Currency;
 using com::Variant;
+
+constexpr columns::Column kHeaderColumns[] = {
+    columns::Lookup("NDfhLink1OldID", Found::kCustomer),
+    columns::Item("NDfhTanmei", uri::kContactName, Form::kText),
+    columns::Lookup("NDfhTanOldID", Found::kEmployee),
+    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
+    columns::Lookup("NDfhCykOldID", Found::kQueryCustomer),
+    columns::Item("NDfhTekmei", uri::kRemark, Form::kText),
+    columns::Item("NDfhBunrui", uri::kClassCode, Form::kText),
+    columns::Item("NDfhDenkun", uri::kSlipDivision, Form::kText),
+    columns::Lookup("NDfhPj2ID", Found::kProject2),
+    columns::Lookup("NDfhPj3ID", Found::kProject3),
+    columns::Items("NDfhInt", uri::kHeaderInt1, 5, Form::kLong),
+    columns::Items("NDfhMoney", uri::kHeaderMoney1, 5, Form::kAmount),
+    columns::Items("NDfhChar", uri::kHeaderChar1, 3, Form::kText),
+};
 
 constexpr int16_t kSales = 50;
 constexpr int32_t kSalesGroup = 1;
@@ -259,19 +278,7 @@ void CHanyoUri::BuildHeaderRow() {
   slipHeader_.set_value("NDfhYmd2",
                         Variant(slipClass_ == 0 ? StrToLong(Value(uri::kBillingDate)) : 0));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
-  slipHeader_.set_value("NDfhLink1OldID", Variant(found.customerOldId));
-  slipHeader_.set_value("NDfhTanmei", ValueAs(uri::kContactName, Form::kText));
-  slipHeader_.set_value("NDfhTanOldID", Variant(found.employeeOldId));
-  slipHeader_.set_value("NDfhBmnOldID", Variant(found.departmentOldId));
-  slipHeader_.set_value("NDfhCykOldID", Variant(found.queryCustomerOldId));
-  slipHeader_.set_value("NDfhTekmei", ValueAs(uri::kRemark, Form::kText));
-  slipHeader_.set_value("NDfhBunrui", ValueAs(uri::kClassCode, Form::kText));
-  slipHeader_.set_value("NDfhDenkun", ValueAs(uri::kSlipDivision, Form::kText));
-  slipHeader_.set_value("NDfhPj2ID", Variant(found.projectIds[1]));
-  slipHeader_.set_value("NDfhPj3ID", Variant(found.projectIds[2]));
-  CopyItems(slipHeader_, "NDfhInt", uri::kHeaderInt1, 5, Form::kLong);
-  CopyItems(slipHeader_, "NDfhMoney", uri::kHeaderMoney1, 5, Form::kAmount);
-  CopyItems(slipHeader_, "NDfhChar", uri::kHeaderChar1, 3, Form::kText);
+  WriteColumns(slipHeader_, kHeaderColumns);
   // A customer that recognises revenue on arrival keeps the arrival date; without one the
   // revenue waits for it.
   const int32_t arrival = StrToLong(Value(uri::kArrivalDate));
