@@ -109,10 +109,6 @@ Variant I2(int32_t value) {
   return Variant(static_cast<int16_t>(value));
 }
 
-Variant I4(int32_t value) {
-  return Variant(value);
-}
-
 }  // namespace
 
 CHanyoNSyk::CHanyoNSyk() {
