@@ -40,6 +40,8 @@ int32_t FoundValue(const LookupResults& found, Found what) {
       return found.productOldId;
     case Found::kProductExpansion:
       return found.productExpansionH;
+    case Found::kPurchaseExpansion:
+      return found.productExpansionS;
     case Found::kProject1:
       return found.projectIds[0];
     case Found::kProject2:

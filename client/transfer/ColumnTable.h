@@ -28,6 +28,7 @@ enum class Found : uint8_t {
   kWarehouse,
   kProduct,
   kProductExpansion,
+  kPurchaseExpansion,
   kProject1,
   kProject2,
   kProject3,

@@ -32,6 +32,24 @@ constexpr columns::Column kHeaderColumns[] = {
     columns::Items("NDfhChar", uri::kHeaderChar1, 3, Form::kText),
 };
 
+// What a line copies into its row by the product's master kind, past the goods columns.
+constexpr columns::Column kLineColumns[] = {
+    ForKinds(columns::kKindsTo1 | columns::kKind3,
+             columns::Item("NDfArari", uri::kMargin, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NDfBaika", uri::kSellingAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NDfHyo2", uri::kListPrice, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NDfKingaku", uri::kAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NDfBiko", uri::kNote, Form::kText)),
+    ForKinds(columns::kKindsTo3, columns::Item("NDfTaxCode", uri::kTaxCode, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Item("NDfMei", uri::kProductName, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj1ID", Found::kProject1)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj2ID", Found::kProject2)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj3ID", Found::kProject3)),
+    ForKinds(columns::kKindsTo4, columns::Items("NDfInt", uri::kLineInt1, 5, Form::kLong)),
+    ForKinds(columns::kKindsTo4, columns::Items("NDfMoney", uri::kLineMoney1, 5, Form::kAmount)),
+    ForKinds(columns::kKindsTo4, columns::Items("NDfChar", uri::kLineChar1, 3, Form::kText)),
+};
+
 constexpr int16_t kSales = 50;
 constexpr int32_t kSalesGroup = 1;
 constexpr int16_t kTaxLine = 7;
@@ -348,31 +366,9 @@ void CHanyoUri::CopyLineValues(const ado::Recordset& product) {
       CopyItems(slipDetails_, "NDfUItem", uri::kProductItem1 + 3, 3, Form::kAmount);
     }
   }
-  if (kind >= 0 && kind <= 1) {
-    if (!(kind == 0 && lineClass == 2))
-      slipDetails_.set_value("NDfGenka", ValueAs(uri::kCostAmount, Form::kAmount));
-    slipDetails_.set_value("NDfArari", ValueAs(uri::kMargin, Form::kAmount));
-  }
-  if (kind >= 0 && kind <= 2) {
-    slipDetails_.set_value("NDfBaika", ValueAs(uri::kSellingAmount, Form::kAmount));
-    slipDetails_.set_value("NDfHyo2", ValueAs(uri::kListPrice, Form::kAmount));
-  }
-  if (kind >= 0 && kind <= 3) {
-    slipDetails_.set_value("NDfKingaku", ValueAs(uri::kAmount, Form::kAmount));
-    slipDetails_.set_value("NDfBiko", ValueAs(uri::kNote, Form::kText));
-    slipDetails_.set_value("NDfTaxCode", ValueAs(uri::kTaxCode, Form::kText));
-  }
-  if (kind >= 0 && kind <= 4) {
-    slipDetails_.set_value("NDfMei", ValueAs(uri::kProductName, Form::kText));
-    slipDetails_.set_value("NDfPj1ID", Variant(found.projectIds[0]));
-    slipDetails_.set_value("NDfPj2ID", Variant(found.projectIds[1]));
-    slipDetails_.set_value("NDfPj3ID", Variant(found.projectIds[2]));
-    CopyItems(slipDetails_, "NDfInt", uri::kLineInt1, 5, Form::kLong);
-    CopyItems(slipDetails_, "NDfMoney", uri::kLineMoney1, 5, Form::kAmount);
-    CopyItems(slipDetails_, "NDfChar", uri::kLineChar1, 3, Form::kText);
-  }
-  if (kind == 3)
-    slipDetails_.set_value("NDfArari", ValueAs(uri::kMargin, Form::kAmount));
+  if (kind >= 0 && kind <= 1 && !(kind == 0 && lineClass == 2))
+    slipDetails_.set_value("NDfGenka", ValueAs(uri::kCostAmount, Form::kAmount));
+  WriteColumns(slipDetails_, kLineColumns, kind);
   if (kind == 0 || kind == 3) {
     const Currency quantity = StrToCurrency(Value(uri::kQuantity));
     slipDetails_.set_value("NDfSuryo", Variant(quantity));
