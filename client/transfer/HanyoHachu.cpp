@@ -114,8 +114,10 @@ Variant I2(int32_t value) {
 
 }  // namespace
 
-CHanyoHachu::CHanyoHachu() {
+CHanyoHachu::CHanyoHachu() : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"}) {
   sideId_ = "PX500";
+  // A header left without lines by a failed line is never sent with the next slip's lines.
+  dropEmptyHeader_ = true;
 }
 
 const std::string& CHanyoHachu::Value(int32_t item) const {
@@ -270,23 +272,6 @@ bool CHanyoHachu::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoHachu::ResetSlip() {
-  slipHeader_.init();
-  slipDetails_.init();
-  slipHeader_ = EmptyLayout("NJuchResult");
-  slipDetails_ = EmptyLayout("NJucdID");
-}
-
-bool CHanyoHachu::SlipPending() const {
-  return SlipKeyRemembered() && slipHeader_.is_record_exist();
-}
-
-void CHanyoHachu::StartSlip() {
-  DropPendingSlip();
-  BuildHeader();
-  RememberSlipKey();
-}
-
 void CHanyoHachu::BuildHeader() {
   const LookupResults& found = Lookups();
   nuvrs::CWrapRs& header = slipHeader_;
@@ -302,18 +287,6 @@ void CHanyoHachu::BuildHeader() {
                    found.customerRounding,
                    found.customerTax};
   header.update();
-}
-
-int32_t CHanyoHachu::AddLineToSlip() {
-  SlipRoad road{[this] { return SlipPending(); }, [this] { StartSlip(); },
-                [this] { return Send(); }, [this] { AddDetailLine(); }};
-  // A header left without lines by a failed line is never sent with the next slip's lines.
-  road.dropEmptyHeader = true;
-  return slipimport::AddLineToSlip(*this, detailCount_, false, road);
-}
-
-int32_t CHanyoHachu::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
-  return Send();
 }
 
 int32_t CHanyoHachu::Send() {
@@ -352,11 +325,7 @@ void CHanyoHachu::AddDetailLine() {
       nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NJucdKingaku")));
   row.set_value("NJucdTaxCode", Variant(std::string(" ")));
   row.set_value("NJucdTaxRateShi", Variant(Currency()));
-  row.update();
-  ++detailCount_;
-  found.accountOldId = 0;
-  found.warehouseOldId = 0;
-  found.projectIds[0] = 0;
+  FinishDetailLine();
 }
 
 }  // namespace transfer

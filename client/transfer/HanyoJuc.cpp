@@ -44,7 +44,7 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
 
 }  // namespace
 
-CHanyoJuc::CHanyoJuc() {
+CHanyoJuc::CHanyoJuc() : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"}) {
   sideId_ = "JX500";
 }
 
@@ -197,23 +197,6 @@ bool CHanyoJuc::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoJuc::ResetSlip() {
-  slipHeader_.init();
-  slipDetails_.init();
-  slipHeader_ = EmptyLayout("NJuchResult");
-  slipDetails_ = EmptyLayout("NJucdID");
-}
-
-bool CHanyoJuc::SlipPending() const {
-  return SlipKeyRemembered() && slipHeader_.is_record_exist();
-}
-
-void CHanyoJuc::StartSlip() {
-  DropPendingSlip();
-  BuildHeader();
-  RememberSlipKey();
-}
-
 void CHanyoJuc::BuildHeader() {
   const LookupResults& found = Lookups();
   jucrows::WriteHeader(slipHeader_, values_, found, found.queryCustomerOldId);
@@ -223,23 +206,13 @@ void CHanyoJuc::BuildHeader() {
   slipTaxKind_ = found.customerTax;
 }
 
-int32_t CHanyoJuc::AddLineToSlip() {
-  return slipimport::AddLineToSlip(*this, detailCount_, ignore_,
-                                   {[this] { return SlipPending(); }, [this] { StartSlip(); },
-                                    [this] { return Send(); }, [this] { AddDetailLine(); }});
-}
-
-int32_t CHanyoJuc::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
-  return Send();
-}
-
 int32_t CHanyoJuc::Send() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
   return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
                   {"NJuch", "NJuchID",
                    [&] {
                      front = OrderFront();
-                     AddTaxLines();
+                     AddTaxLines([this] { jucrows::AddDetailRow(slipDetails_); });
                      ClearTaxGroups();
                    },
                    [&](com::IDispatch** answer) {
@@ -262,34 +235,13 @@ void CHanyoJuc::AddDetailLine() {
   const int16_t reduced = ShortOr0(*product, "NSmsmReducedTaxHan");
   const int16_t productTax = ShortOr0(*product, "NSmsmTax");
   if (DataVersion() <= 3)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0);
+    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0, false);
   else if (productTax != 0 && found.customerTax != 0)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, false);
+    CalcLineTax(reduced, kind != 0 ? 9 : 0, false, true);
   if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
     slipDetails_.set_value("NJucdTaxRateShi",
                            Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
-  slipDetails_.update();
-  ++detailCount_;
-  found.accountOldId = 0;
-  found.warehouseOldId = 0;
-  found.projectIds[0] = 0;
-}
-
-void CHanyoJuc::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable) {
-  const LineTaxOutcome tax = slipimport::CalcLineTax(
-      slipDetails_,
-      {"NJucd", slipDate_, slipTaxKind_, lineTaxKind_, lineRounding_, DataVersion() >= 4},
-      TaxRates(), Masters(), reduced, productKindCode, notTaxable, Lookups().productOldId);
-  if (tax.grouped)
-    AddToTaxGroup(lineTaxKind_, *tax.grouped);
-  slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.included);
-}
-
-void CHanyoJuc::AddTaxLines() {
-  const Currency tax =
-      slipimport::AddTaxLines(slipDetails_, "NJucd", TaxGroups(), lineTaxKind_, lineRounding_,
-                              [this] { jucrows::AddDetailRow(slipDetails_); });
-  slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], tax);
+  FinishDetailLine();
 }
 
 }  // namespace transfer

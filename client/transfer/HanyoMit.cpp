@@ -124,7 +124,7 @@ bool OneOf(const std::string& value, std::initializer_list<int32_t> allowed) {
 
 }  // namespace
 
-CHanyoMit::CHanyoMit() {
+CHanyoMit::CHanyoMit() : CHanyoFrontSlip({"NMith", "NMitd", "NMitd"}) {
   sideId_ = "JX500";
 }
 
@@ -276,24 +276,6 @@ bool CHanyoMit::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoMit::ResetSlip() {
-  slipHeader_.init();
-  slipDetails_.init();
-  // Estimates travel in the rows of their own tables.
-  slipHeader_ = EmptyLayout("NMith");
-  slipDetails_ = EmptyLayout("NMitd");
-}
-
-bool CHanyoMit::SlipPending() const {
-  return SlipKeyRemembered() && slipHeader_.is_record_exist();
-}
-
-void CHanyoMit::StartSlip() {
-  DropPendingSlip();
-  BuildHeader();
-  RememberSlipKey();
-}
-
 void CHanyoMit::BuildHeader() {
   const LookupResults& found = Lookups();
   columns::AddDefaultRow(slipHeader_, kProgramClass);
@@ -304,16 +286,6 @@ void CHanyoMit::BuildHeader() {
   slipTaxKind_ = found.customerTax;
 }
 
-int32_t CHanyoMit::AddLineToSlip() {
-  return slipimport::AddLineToSlip(*this, detailCount_, ignore_,
-                                   {[this] { return SlipPending(); }, [this] { StartSlip(); },
-                                    [this] { return Send(); }, [this] { AddDetailLine(); }});
-}
-
-int32_t CHanyoMit::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
-  return Send();
-}
-
 int32_t CHanyoMit::Send() {
   com::ComPtr<components::IEstimateReader> front;
   return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
@@ -321,7 +293,7 @@ int32_t CHanyoMit::Send() {
                    [&] {
                      front = QuotationFront();
                      if (slipDetails_.is_record_exist())
-                       AddTaxLines();
+                       AddTaxLines([this] { AddDetailRow(); });
                      ClearTaxGroups();
                    },
                    [&](com::IDispatch** answer) {
@@ -350,14 +322,10 @@ void CHanyoMit::AddDetailLine() {
   if (DataVersion() >= 4)
     row.set_value("NMitdTaxCode", ItemValue(Value(mit::kTaxCode), ItemType::kText));
   CalcLineTax(ShortOr0(*product, "NSmsmReducedTaxHan"), kind != 0 ? 9 : 0,
-              ShortOr0(*product, "NSmsmTax") == 0);
+              ShortOr0(*product, "NSmsmTax") == 0, DataVersion() >= 4);
   if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
     row.set_value("NMitdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
-  row.update();
-  ++detailCount_;
-  found.accountOldId = 0;
-  found.warehouseOldId = 0;
-  found.projectIds[0] = 0;
+  FinishDetailLine();
 }
 
 void CHanyoMit::CopyLineValues(const ado::Recordset& product) {
@@ -383,22 +351,6 @@ void CHanyoMit::CopyLineValues(const ado::Recordset& product) {
     else if (kind == 0)
       row.set_value("NMitdTani", ItemValue(Value(mit::kUnit), ItemType::kText));
   }
-}
-
-void CHanyoMit::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable) {
-  const LineTaxOutcome tax = slipimport::CalcLineTax(
-      slipDetails_,
-      {"NMitd", slipDate_, slipTaxKind_, lineTaxKind_, lineRounding_, DataVersion() >= 4},
-      TaxRates(), Masters(), reduced, productKindCode, notTaxable, Lookups().productOldId);
-  if (tax.grouped)
-    AddToTaxGroup(lineTaxKind_, *tax.grouped);
-  slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.included);
-}
-
-void CHanyoMit::AddTaxLines() {
-  const Currency tax = slipimport::AddTaxLines(slipDetails_, "NMitd", TaxGroups(), lineTaxKind_,
-                                               lineRounding_, [this] { AddDetailRow(); });
-  slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], tax);
 }
 
 }  // namespace transfer

@@ -111,7 +111,7 @@ Variant I2(int32_t value) {
 
 }  // namespace
 
-CHanyoNSyk::CHanyoNSyk() {
+CHanyoNSyk::CHanyoNSyk() : CHanyoFrontSlip({"NSykhResult", "NSykdID", "NSykd"}) {
   sideId_ = "JX500";
 }
 
@@ -259,23 +259,6 @@ bool CHanyoNSyk::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoNSyk::ResetSlip() {
-  slipHeader_.init();
-  slipDetails_.init();
-  slipHeader_ = EmptyLayout("NSykhResult");
-  slipDetails_ = EmptyLayout("NSykdID");
-}
-
-bool CHanyoNSyk::SlipPending() const {
-  return SlipKeyRemembered() && slipHeader_.is_record_exist();
-}
-
-void CHanyoNSyk::StartSlip() {
-  DropPendingSlip();
-  BuildHeader();
-  RememberSlipKey();
-}
-
 void CHanyoNSyk::BuildHeader() {
   const LookupResults& found = Lookups();
   columns::AddDefaultRow(slipHeader_, kProgramClass);
@@ -286,23 +269,13 @@ void CHanyoNSyk::BuildHeader() {
   slipTaxKind_ = found.customerTax;
 }
 
-int32_t CHanyoNSyk::AddLineToSlip() {
-  return slipimport::AddLineToSlip(*this, detailCount_, false,
-                                   {[this] { return SlipPending(); }, [this] { StartSlip(); },
-                                    [this] { return Send(); }, [this] { AddDetailLine(); }});
-}
-
-int32_t CHanyoNSyk::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
-  return Send();
-}
-
 int32_t CHanyoNSyk::Send() {
   com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> front;
   return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
                   {"NSykh", "NSykhID",
                    [&] {
                      front = ShipmentFront();
-                     AddTaxLines();
+                     AddTaxLines([this] { AddDetailRow(); });
                      ClearTaxGroups();
                    },
                    [&](com::IDispatch** answer) {
@@ -339,16 +312,12 @@ void CHanyoNSyk::AddDetailLine() {
   const int16_t reduced = ShortOr0(*product, "NSmsmReducedTaxHan");
   const int16_t productTax = ShortOr0(*product, "NSmsmTax");
   if (DataVersion() <= 1)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0);
+    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0, false);
   else if (productTax != 0 && found.customerTax != 0)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, false);
+    CalcLineTax(reduced, kind != 0 ? 9 : 0, false, true);
   if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
     row.set_value("NSykdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
-  row.update();
-  ++detailCount_;
-  found.accountOldId = 0;
-  found.warehouseOldId = 0;
-  found.projectIds[0] = 0;
+  FinishDetailLine();
 }
 
 void CHanyoNSyk::CopyLineValues(int16_t kind) {
@@ -362,22 +331,6 @@ void CHanyoNSyk::CopyLineValues(int16_t kind) {
     else if (kind == 0)
       row.set_value("NSykdTani", ItemValue(Value(nsyk::kUnit), ItemType::kText));
   }
-}
-
-void CHanyoNSyk::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable) {
-  const LineTaxOutcome tax = slipimport::CalcLineTax(
-      slipDetails_,
-      {"NSykd", slipDate_, slipTaxKind_, lineTaxKind_, lineRounding_, DataVersion() >= 2},
-      TaxRates(), Masters(), reduced, productKindCode, notTaxable, Lookups().productOldId);
-  if (tax.grouped)
-    AddToTaxGroup(lineTaxKind_, *tax.grouped);
-  slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.included);
-}
-
-void CHanyoNSyk::AddTaxLines() {
-  const Currency tax = slipimport::AddTaxLines(slipDetails_, "NSykd", TaxGroups(), lineTaxKind_,
-                                               lineRounding_, [this] { AddDetailRow(); });
-  slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], tax);
 }
 
 }  // namespace transfer

@@ -1,0 +1,70 @@
+// CHanyoFrontSlip: what the slip types share whose slips a slip front stores from a header row and
+// detail rows of the front's own layouts (quotations, orders received, sales shipments, purchase
+// orders): the slip under construction, a new slip started by the line that begins it, the
+// pending slip registered first, the line tax and one tax line per tax group of the slip.
+//
+// Each type gives its header row (BuildHeader), a line's detail row (AddDetailLine) and the
+// registration through its front (Send: 0 no header row, 6 registered, 5 failed with nothing
+// stored, 10 totals out of range and nothing sent).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "client/transfer/HanyoBase.h"
+#include "client/transfer/SlipImport.h"
+
+namespace transfer {
+
+class CHanyoFrontSlip : public CHanyoBase {
+ public:
+  void ResetSlip() override;
+  int32_t RegisterSlip(std::string_view line, std::string& out) override;
+  int32_t AddLineToSlip() override;
+
+ protected:
+  // The front's layouts of the header and the detail rows, and the detail columns' prefix.
+  struct Layouts {
+    std::string_view header;
+    std::string_view details;
+    std::string_view linePrefix;
+  };
+  explicit CHanyoFrontSlip(Layouts layouts);
+
+  // Adds and stores the header row of the line's slip.
+  virtual void BuildHeader() = 0;
+  // Adds and stores the line's detail row.
+  virtual void AddDetailLine() = 0;
+  virtual int32_t Send() = 0;
+
+  // The line's tax at the slip's date, filed into the slip's tax groups or added to its
+  // inclusive total; `taxCodes` where the data version carries a tax code.
+  void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable, bool taxCodes);
+  // One tax line per tax group of the slip, each a detail row `addRow` adds.
+  void AddTaxLines(const std::function<void()>& addRow);
+  // Stores the line's detail row, counts it and clears the lookups that belong to one line.
+  void FinishDetailLine();
+
+  // The line is taken for no slip (a tax line of the file).
+  bool ignore_ = false;
+  // A header left without lines by a failed line is dropped when the next slip starts.
+  bool dropEmptyHeader_ = false;
+  // The partner's terms read for the line, and those of the slip under construction.
+  slipimport::PartnerTerms lineCustomer_;
+  slipimport::PartnerTerms slipCustomer_;
+  int16_t lineTaxKind_ = 0;
+  int16_t lineRounding_ = 0;
+  // The date and the tax kind of the slip under construction.
+  int32_t slipDate_ = 0;
+  int16_t slipTaxKind_ = 0;
+
+ private:
+  bool SlipPending() const;
+  void StartSlip();
+
+  Layouts layouts_;
+};
+
+}  // namespace transfer
