@@ -58,12 +58,6 @@ Variant CHanyoDfSlip::ValueAs(int32_t item, Form form) const {
   return columns::ValueIn(Value(item), form);
 }
 
-void CHanyoDfSlip::CopyItems(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t firstItem,
-                             int32_t count, Form form) const {
-  for (int32_t i = 0; i < count; ++i)
-    rows.set_value(std::string(prefix) + std::to_string(i + 1), ValueAs(firstItem + i, form));
-}
-
 int16_t CHanyoDfSlip::ShortOr0(const ado::Recordset& row, std::string_view column) {
   return row.FieldIndex(column) < 0 ? 0 : nuvtools::ShortValue(row, column);
 }

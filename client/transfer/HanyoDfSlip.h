@@ -91,9 +91,6 @@ class CHanyoDfSlip : public CHanyoBase {
   // The table's columns into the current row (those of a line of master kind `kind`).
   void WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::Column> table,
                     int32_t kind = -1);
-  // Items first, first + 1, ... into the columns prefix1, prefix2, ... of the current row.
-  void CopyItems(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t firstItem, int32_t count,
-                 Form form) const;
   bool Reject(std::string& out, std::string_view line, int32_t code) const;
   // "R" a taken number, "F" a failed call.
   bool CheckNumberWithFront(const SlipNumberKey& key, std::string_view line, std::string& out);

@@ -32,6 +32,13 @@ constexpr columns::Column kHeaderColumns[] = {
     columns::Items("NDfhChar", uri::kHeaderChar1, 3, Form::kText),
 };
 
+// The expansion items of a kind-0 line from data version 3 on.
+constexpr columns::Column kExpansionColumns[] = {
+    columns::Lookup("NDfHanExphID", Found::kProductExpansion),
+    columns::Items("NDfSItem", uri::kProductItem1, 3, Form::kAmount),
+    columns::Items("NDfUItem", uri::kProductItem1 + 3, 3, Form::kAmount),
+};
+
 // What a line copies into its row by the product's master kind, past the goods columns.
 constexpr columns::Column kLineColumns[] = {
     ForKinds(columns::kKindsTo1 | columns::kKind3,
@@ -360,11 +367,8 @@ void CHanyoUri::CopyLineValues(const ado::Recordset& product) {
     if (lineClass != 2)
       slipDetails_.set_value("NDfGentan", ValueAs(uri::kCostPrice, Form::kAmount));
     slipDetails_.set_value("NDfBaitan", ValueAs(uri::kSellingPrice, Form::kAmount));
-    if (DataVersion() >= 3) {
-      slipDetails_.set_value("NDfHanExphID", Variant(found.productExpansionH));
-      CopyItems(slipDetails_, "NDfSItem", uri::kProductItem1, 3, Form::kAmount);
-      CopyItems(slipDetails_, "NDfUItem", uri::kProductItem1 + 3, 3, Form::kAmount);
-    }
+    if (DataVersion() >= 3)
+      WriteColumns(slipDetails_, kExpansionColumns);
   }
   if (kind >= 0 && kind <= 1 && !(kind == 0 && lineClass == 2))
     slipDetails_.set_value("NDfGenka", ValueAs(uri::kCostAmount, Form::kAmount));
