@@ -53,6 +53,24 @@ void CHanyoFrontSlip::AddTaxLines(const std::function<void()>& addRow) {
   slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], tax);
 }
 
+ado::RecordsetPtr CHanyoFrontSlip::ProductRow(const PartnerTerms& partner, int32_t date,
+                                              ProductAsk ask) {
+  const ado::RecordsetPtr lookup = MakeProductLookup(
+      {Lookups().productOldId, defaults_, partner, date, ask.withHoho, ask.withYmd3});
+  return FrontProductRow(*lookup, date);
+}
+
+bool CHanyoFrontSlip::CheckCustomerProduct(std::string_view customerCode, int32_t date,
+                                           ProductAsk ask, std::string& out,
+                                           std::string_view line) {
+  const auto customer = Masters().CustomerRecord(customerCode, date);
+  if (!customer)
+    return RejectWith(*this, out, line, kCodeNotFound);
+  lineCustomer_ = CustomerTerms(customerCode, *customer, Lookups());
+  const auto answer = ProductRow(lineCustomer_, date, ask);
+  return ProductUsable(*this, *answer, out, line);
+}
+
 void CHanyoFrontSlip::FinishDetailLine() {
   slipDetails_.update();
   ++detailCount_;

@@ -8,6 +8,7 @@
 // stored, 10 totals out of range and nothing sent).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,11 +16,18 @@
 
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/SlipImport.h"
+#include "platform/ado/Recordset.h"
 
 namespace transfer {
 
 class CHanyoFrontSlip : public CHanyoBase {
  public:
+  // Which of the delivery method and the third date the product lookup carries.
+  struct ProductAsk {
+    bool withHoho = false;
+    bool withYmd3 = false;
+  };
+
   void ResetSlip() override;
   int32_t RegisterSlip(std::string_view line, std::string& out) override;
   int32_t AddLineToSlip() override;
@@ -47,6 +55,19 @@ class CHanyoFrontSlip : public CHanyoBase {
   // Stores the line's detail row, counts it and clears the lookups that belong to one line.
   void FinishDetailLine();
 
+  // The front's row of the line's product for the partner at the date, under the screen's
+  // defaults. Failures are thrown.
+  ado::RecordsetPtr ProductRow(const slipimport::PartnerTerms& partner, int32_t date,
+                               ProductAsk ask);
+  // The type's front asked for the product row of the lookup. Failures are thrown.
+  virtual ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) = 0;
+  // The line's customer (its terms kept in lineCustomer_) and the front's word that the product
+  // may be sold to it.
+  bool CheckCustomerProduct(std::string_view customerCode, int32_t date, ProductAsk ask,
+                            std::string& out, std::string_view line);
+
+  // The slip screen's defaults of name, unit price and cost the product row is made under.
+  std::array<int32_t, 3> defaults_{};
   // The line is taken for no slip (a tax line of the file).
   bool ignore_ = false;
   // A header left without lines by a failed line is dropped when the next slip starts.

@@ -231,7 +231,7 @@ bool CHanyoHachu::CheckOrderProduct(int32_t date, std::string& out, std::string_
   const PartnerTerms terms{
       Value(hachu::kSupplier), found.supplierOldId, 0, 0, ShortOr0(*supplier, "NRmsmKan"),
       found.customerRounding,  found.customerTax};
-  const auto answer = ProductRow(terms, date, true);
+  const auto answer = ProductRow(terms, date, {true, true});
   if (!ProductUsable(*this, *answer, out, line))
     return false;
   if (terms.taxKind == kTaxIncludedSupplier && ShortOr0(*answer, "NSmsmKomi") == 1)
@@ -239,13 +239,9 @@ bool CHanyoHachu::CheckOrderProduct(int32_t date, std::string& out, std::string_
   return true;
 }
 
-ado::RecordsetPtr CHanyoHachu::ProductRow(const PartnerTerms& supplier, int32_t date,
-                                          bool withYmd3) {
-  const ado::RecordsetPtr record = MakeProductLookup(
-      {Lookups().productOldId, defaults_, supplier, date, /*withHoho=*/true, withYmd3});
-  const auto front = OrderFront();
+ado::RecordsetPtr CHanyoHachu::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = front->GetNJucdNSmsm(kPurchaseOrder, record.get(), date, &out);
+  const com::HRESULT hr = OrderFront()->GetNJucdNSmsm(kPurchaseOrder, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the order-received slip front");
 }
 
@@ -304,7 +300,7 @@ void CHanyoHachu::AddDetailLine() {
   LookupResults& found = Lookups();
   nuvrs::CWrapRs& row = slipDetails_;
   jucrows::AddDetailRow(row, kPurchaseOrder, kProgramClass, " ");
-  const auto product = ProductRow(slipSupplier_, slipDate_, false);
+  const auto product = ProductRow(slipSupplier_, slipDate_, {true, false});
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
   row.set_value("NJucdMkbn", I2(kind));
   row.set_value("NJucdTax", I2(ShortOr0(*product, "NSmsmTax")));

@@ -47,14 +47,11 @@ class CHanyoHachu : public CHanyoFrontSlip {
   bool CheckOrderProduct(int32_t date, std::string& out, std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);
-  // The front's row of the line's product for the supplier at the date. Failures are thrown.
-  ado::RecordsetPtr ProductRow(const slipimport::PartnerTerms& supplier, int32_t date,
-                               bool withYmd3);
+  ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
   int32_t Send() override;
   void BuildHeader() override;
   void AddDetailLine() override;
 
-  std::array<int32_t, 3> defaults_{};
   int32_t companyDate_ = 0;
   // The supplier's terms of the slip under construction.
   slipimport::PartnerTerms slipSupplier_;

@@ -26,6 +26,8 @@ using namespace slipimport;
 
 constexpr int16_t kOrderReceived = 80;
 constexpr std::string_view kProgramClass = "JX500";
+// The product lookup of an order line carries the third date, not the delivery method.
+constexpr CHanyoFrontSlip::ProductAsk kProductAsk{false, true};
 
 constexpr GoodsItems kGoodsItems{juc::kLineKind,  juc::kWarehouse, juc::kPack,
                                  juc::kBoxes,     juc::kQuantity,  juc::kUnitPrice,
@@ -145,7 +147,7 @@ bool CHanyoJuc::CheckMasters(std::string_view line, std::string& out) {
       !CheckNTmsmCode2(Value(juc::kDirectDelivery), date, out, line))
     return false;
   if (!CheckNSmsmCode(Value(juc::kProduct), date, out, line) ||
-      !CheckOrderProduct(date, Value(juc::kCustomer), out, line))
+      !CheckCustomerProduct(Value(juc::kCustomer), date, kProductAsk, out, line))
     return false;
   const auto product = Masters().ProductRecord(Value(juc::kProduct), date);
   if (!product)
@@ -153,22 +155,9 @@ bool CHanyoJuc::CheckMasters(std::string_view line, std::string& out) {
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
-bool CHanyoJuc::CheckOrderProduct(int32_t date, std::string_view customerCode, std::string& out,
-                                  std::string_view line) {
-  const auto customer = Masters().CustomerRecord(customerCode, date);
-  if (!customer)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  lineCustomer_ = slipimport::CustomerTerms(customerCode, *customer, Lookups());
-  const auto answer = ProductRow(lineCustomer_, date);
-  return ProductUsable(*this, *answer, out, line);
-}
-
-ado::RecordsetPtr CHanyoJuc::ProductRow(const PartnerTerms& customer, int32_t date) {
-  const ado::RecordsetPtr record = MakeProductLookup(
-      {Lookups().productOldId, defaults_, customer, date, /*withHoho=*/false, /*withYmd3=*/true});
-  const auto front = OrderFront();
+ado::RecordsetPtr CHanyoJuc::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = front->GetNJucdNSmsm(kOrderReceived, record.get(), date, &out);
+  const com::HRESULT hr = OrderFront()->GetNJucdNSmsm(kOrderReceived, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the order-received slip front");
 }
 
@@ -227,7 +216,7 @@ void CHanyoJuc::AddDetailLine() {
   jucrows::AddDetailRow(slipDetails_);
   lineTaxKind_ = found.customerTax;
   lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_);
+  const auto product = ProductRow(slipCustomer_, slipDate_, kProductAsk);
   jucrows::CopyLineValues(slipDetails_, *product, values_, found, DataVersion());
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
   slipTotals_[0] = nuvtools::CurrencyAdd(

@@ -48,19 +48,16 @@ class CHanyoJuc : public CHanyoFrontSlip {
 
   const std::string& Value(int32_t item) const;
   int16_t LineKind() const;
-  bool CheckOrderProduct(int32_t date, std::string_view customerCode, std::string& out,
-                         std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);
-  // The order-received front's row of the line's product for the customer at the date (the
-  // answer's "NSmsmResult" 0 when the product may be used). Failures are thrown.
-  ado::RecordsetPtr ProductRow(const CustomerTerms& customer, int32_t date);
+  // The order-received front's row of the lookup's product (the answer's "NSmsmResult" 0 when
+  // the product may be used). Failures are thrown.
+  ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
   // Registers the pending slip through the front (counters untouched).
   int32_t Send() override;
   void BuildHeader() override;
   void AddDetailLine() override;
 
-  std::array<int32_t, 3> defaults_{};
   int32_t companyDate_ = 0;
   // The product's master kind of the line CheckMasters checked.
   int16_t productKind_ = 0;

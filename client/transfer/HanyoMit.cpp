@@ -221,7 +221,7 @@ bool CHanyoMit::CheckMasters(std::string_view line, std::string& out) {
       !CheckEmployeeCode(Value(mit::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(mit::kDepartment), date, out, line) ||
       !CheckNSmsmCode(Value(mit::kProduct), date, out, line) ||
-      !CheckQuotationProduct(date, out, line))
+      !CheckCustomerProduct(Value(mit::kCustomer), date, {true, true}, out, line))
     return false;
   const auto product = Masters().ProductRecord(Value(mit::kProduct), date);
   if (!product)
@@ -229,22 +229,9 @@ bool CHanyoMit::CheckMasters(std::string_view line, std::string& out) {
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
-bool CHanyoMit::CheckQuotationProduct(int32_t date, std::string& out, std::string_view line) {
-  const auto customer = Masters().CustomerRecord(Value(mit::kCustomer), date);
-  if (!customer)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  lineCustomer_ = slipimport::CustomerTerms(Value(mit::kCustomer), *customer, Lookups());
-  const auto answer = ProductRow(lineCustomer_, date, true);
-  return ProductUsable(*this, *answer, out, line);
-}
-
-ado::RecordsetPtr CHanyoMit::ProductRow(const PartnerTerms& customer, int32_t date,
-                                        bool withHohoAndYmd3) {
-  const ado::RecordsetPtr record = MakeProductLookup(
-      {Lookups().productOldId, defaults_, customer, date, withHohoAndYmd3, withHohoAndYmd3});
-  const auto front = QuotationFront();
+ado::RecordsetPtr CHanyoMit::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = front->GetQuotationProduct(kQuotation, record.get(), date, &out);
+  const com::HRESULT hr = QuotationFront()->GetQuotationProduct(kQuotation, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the quotation slip front");
 }
 
@@ -314,7 +301,7 @@ void CHanyoMit::AddDetailLine() {
   AddDetailRow();
   lineTaxKind_ = found.customerTax;
   lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_, false);
+  const auto product = ProductRow(slipCustomer_, slipDate_, {});
   CopyLineValues(*product);
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
   slipTotals_[0] =

@@ -41,19 +41,15 @@ class CHanyoMit : public CHanyoFrontSlip {
  private:
   const std::string& Value(int32_t item) const;
   int16_t LineKind() const;
-  bool CheckQuotationProduct(int32_t date, std::string& out, std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);
-  // The estimate reader's row of the line's product at the date. Failures are thrown.
-  ado::RecordsetPtr ProductRow(const slipimport::PartnerTerms& customer, int32_t date,
-                               bool withHohoAndYmd3);
+  ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
   int32_t Send() override;
   void BuildHeader() override;
   void AddDetailRow();
   void AddDetailLine() override;
   void CopyLineValues(const ado::Recordset& product);
 
-  std::array<int32_t, 3> defaults_{};
   int32_t companyDate_ = 0;
   int16_t productKind_ = 0;
 };

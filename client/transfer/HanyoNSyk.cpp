@@ -203,7 +203,7 @@ bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
       !CheckNTmsmCode2(Value(nsyk::kDirectDelivery), date, out, line))
     return false;
   if (!CheckNSmsmCode(Value(nsyk::kProduct), date, out, line) ||
-      !CheckShipmentProduct(date, out, line))
+      !CheckCustomerProduct(Value(nsyk::kCustomer), date, {true, true}, out, line))
     return false;
   const auto product = Masters().ProductRecord(Value(nsyk::kProduct), date);
   if (!product)
@@ -211,22 +211,9 @@ bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
-bool CHanyoNSyk::CheckShipmentProduct(int32_t date, std::string& out, std::string_view line) {
-  const auto customer = Masters().CustomerRecord(Value(nsyk::kCustomer), date);
-  if (!customer)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  lineCustomer_ = slipimport::CustomerTerms(Value(nsyk::kCustomer), *customer, Lookups());
-  const auto answer = ProductRow(lineCustomer_, date, true);
-  return ProductUsable(*this, *answer, out, line);
-}
-
-ado::RecordsetPtr CHanyoNSyk::ProductRow(const PartnerTerms& customer, int32_t date,
-                                         bool withHohoAndYmd3) {
-  const ado::RecordsetPtr record = MakeProductLookup(
-      {Lookups().productOldId, defaults_, customer, date, withHohoAndYmd3, withHohoAndYmd3});
-  const auto front = ShipmentFront();
+ado::RecordsetPtr CHanyoNSyk::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = front->GetNSykdNSmsm(kShipment, record.get(), date, &out);
+  const com::HRESULT hr = ShipmentFront()->GetNSykdNSmsm(kShipment, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the shipment slip front");
 }
 
@@ -295,7 +282,7 @@ void CHanyoNSyk::AddDetailLine() {
   AddDetailRow();
   lineTaxKind_ = found.customerTax;
   lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_, false);
+  const auto product = ProductRow(slipCustomer_, slipDate_, {});
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
   row.set_value("NSykdMkbn", I2(kind));
   row.set_value("NSykdTax", I2(ShortOr0(*product, "NSmsmTax")));

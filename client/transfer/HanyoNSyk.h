@@ -41,13 +41,9 @@ class CHanyoNSyk : public CHanyoFrontSlip {
  private:
   const std::string& Value(int32_t item) const;
   int16_t LineKind() const;
-  bool CheckShipmentProduct(int32_t date, std::string& out, std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);
-  // The shipment front's row of the line's product for the customer at the date. Failures are
-  // thrown.
-  ado::RecordsetPtr ProductRow(const slipimport::PartnerTerms& customer, int32_t date,
-                               bool withHohoAndYmd3);
+  ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
   int32_t Send() override;
   void BuildHeader() override;
   void AddDetailRow();
@@ -55,7 +51,6 @@ class CHanyoNSyk : public CHanyoFrontSlip {
   // The line's values by the product's master kind (each group reaches every smaller kind too).
   void CopyLineValues(int16_t kind);
 
-  std::array<int32_t, 3> defaults_{};
   int32_t companyDate_ = 0;
 };
 
