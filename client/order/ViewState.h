@@ -27,20 +27,6 @@ inline constexpr int32_t kItemSlipTax = 23;
 inline constexpr int32_t kItemTaxRate = 24;
 inline constexpr int32_t kItemDueDate = 61;
 
-// The clerk's tab stops of the header (index as the input-item settings number them).
-struct HeaderTabStops {
-  bool slipDate = true;
-  bool slipNumber = true;
-  bool estimate = true;
-  bool direct = true;
-  bool contact = true;
-  bool staff = true;
-  bool department = true;
-  bool memo = true;
-  bool project2 = true;
-  bool project3 = true;
-};
-
 // The company's code settings at the slip date: lengths (0 when not found) and zero filling.
 struct CodeFormats {
   int32_t partnerLen = 0;
@@ -114,7 +100,6 @@ struct ViewState {
   int32_t callerValue = 0;
 
   int16_t numbering = 0;  // the mode's numbering setting: 0 automatic, 1 manual
-  HeaderTabStops stops;
   CodeFormats codes;
   InputConfig input;
   int32_t stockQtySetting = 0;  // ZAIKOSU of the area's file: when the stock inquiry opens

@@ -828,9 +828,7 @@ void CJ6360View::MakeEntryHelpers() {
     rows_->HideCostColumns();
   MakeLineEntry();
   MakeHeaderEntry();
-  inputItems_->apply = [this](const HeaderInputItems& items, const InputChoices& choices) {
-    ApplyInputChoices(items, choices);
-  };
+  inputItems_->apply = [this](const InputChoices& choices) { ApplyInputChoices(choices); };
   inputItems_->LoadInputItems();
 }
 
@@ -901,9 +899,8 @@ void CJ6360View::MakeCommandParts() {
       doc, *references_);
 }
 
-void CJ6360View::ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices) {
+void CJ6360View::ApplyInputChoices(const InputChoices& choices) {
   HeaderState& s = *headerState_;
-  s.items = items;
   s.defaultDenku = choices.defaultDenku;
   s.employeeChoice = choices.employeeChoice;
   s.departmentChoice = choices.departmentChoice;

@@ -32,17 +32,62 @@ HeaderWalk::HeaderWalk(HeaderContext& context, HeaderChecks& checks)
     : c_(context),
       checks_(checks),
       editors_(context.form, kNumberEditorId, kCodeEditorId),
-      hint_(context.form, context.notice) {}
+      hint_(context.form, context.notice),
+      walk_(Items(), kItemBackFromGrid) {}
+
+// The TABSTOPnn of items 0 to 13.
+constexpr int32_t kSettingKeys[] = {0, 1, -1, 2, 3, 4, 5, 6, 7, 29, 30, 8, 9, 10};
+
+std::vector<slipkit::ItemWalk::Item> HeaderWalk::Items() {
+  std::vector<slipkit::ItemWalk::Item> items;
+  for (int32_t item = kItemShipDate; item < kItemBackFromGrid; ++item) {
+    slipkit::ItemWalk::Item entry{item, FieldOf(item), kSettingKeys[item]};
+    entry.check = [this, item](int) { return Check(item); };
+    items.push_back(std::move(entry));
+  }
+  const HeaderInputSwitches& sw = c_.s.switches;
+  const auto opens = [&items](int32_t item, const bool& on) {
+    items[static_cast<size_t>(item)].opensReference = [&on] { return on; };
+  };
+  opens(kItemCustomer, sw.customer);
+  opens(kItemDirectDest, sw.directDest);
+  opens(kItemStaff, sw.staff);
+  opens(kItemDept, sw.dept);
+  opens(kItemMemo, sw.memo);
+  opens(kItemProject2, sw.project2);
+  opens(kItemProject3, sw.project3);
+  opens(kItemEstimateNumber, sw.estimate);
+  opens(kItemOrderNumber, sw.order);
+  // Leaving the date forward fills in the slip number; the number is checked as the walk passes
+  // it; the customer and the slip's key when there is a customer to check (always forward).
+  items[kItemShipDate].check = [this](int direction) {
+    if (direction > 0)
+      checks_.FillSlipNumber();
+    return true;
+  };
+  items[kItemSlipNumber].check = [this](int) { return checks_.CheckSlipNumberOnMove(); };
+  items[kItemSlipNumber].qualifies = [this] {
+    return slipkit::ItemWalk::NumberTyped(c_.autoNumber());
+  };
+  items[kItemCustomer].check = [this](int direction) {
+    const bool customer = c_.doc.Slip().header.NSykhLink1OldID != 0 ||
+                          !c_.form.GetDlgItemText(FieldOf(kItemCustomer)).empty();
+    return (direction < 0 && !customer) || checks_.CheckSlipKey();
+  };
+  const auto sourceFree = [this] { return !c_.flags.storedSlip && !c_.flags.calledMode; };
+  items[kItemEstimateNumber].qualifies = [this, sourceFree] {
+    return !c_.s.orderEntered && sourceFree();
+  };
+  items[kItemOrderNumber].qualifies = [this, sourceFree] {
+    return !c_.s.estimateEntered && sourceFree();
+  };
+  items[kItemProject2].qualifies = [this] { return ProjectApplies(1); };
+  items[kItemProject3].qualifies = [this] { return ProjectApplies(2); };
+  return items;
+}
 
 int32_t HeaderWalk::FieldOf(int32_t item) {
   return item >= 1 && item <= 13 ? kFields[static_cast<size_t>(item - 1)] : 0;
-}
-
-int32_t HeaderWalk::ItemOfField(int32_t field) {
-  for (int32_t item = 1; item <= 13; ++item)
-    if (FieldOf(item) == field)
-      return item;
-  return -1;
 }
 
 bool HeaderWalk::Editable() const {
@@ -56,7 +101,7 @@ int32_t HeaderWalk::DateValue() const {
 // Project class 2 (index 1) or 3 (index 2) is in use and applies at the date in the control.
 bool HeaderWalk::ProjectApplies(int index) const {
   const ProjectClassSetting& project = c_.doc.loads().projectClasses()[static_cast<size_t>(index)];
-  return project.CodeLen > 0 && DateValue() >= project.StartDate;
+  return slipkit::ItemWalk::ProjectApplies(project.CodeLen > 0, project.StartDate, DateValue());
 }
 
 void HeaderWalk::ShowHint(int32_t message) {
@@ -133,16 +178,6 @@ HeaderWalk::EditorSettings HeaderWalk::SettingsOf(int32_t item) const {
   return at;
 }
 
-// Whether entering `item` opens its reference by the clerk's switch.
-bool HeaderWalk::OpensReference(int32_t item) const {
-  const HeaderInputSwitches& sw = c_.s.switches;
-  return (item == kItemCustomer && sw.customer) || (item == kItemDirectDest && sw.directDest) ||
-         (item == kItemStaff && sw.staff) || (item == kItemDept && sw.dept) ||
-         (item == kItemMemo && sw.memo) || (item == kItemProject2 && sw.project2) ||
-         (item == kItemProject3 && sw.project3) || (item == kItemEstimateNumber && sw.estimate) ||
-         (item == kItemOrderNumber && sw.order);
-}
-
 void HeaderWalk::EnterHeaderItem() {
   // A field an editor still covers is shown again before another editor is laid anywhere.
   if (hiddenField_ != 0) {
@@ -199,7 +234,7 @@ void HeaderWalk::EnterHeaderItem() {
   }
   other.MoveWindow(-100, -100, 0, 0, true);
   ShowHint(at.hint);
-  if (OpensReference(item) && s.prevItem != item && openReference) {
+  if (walk_.OpensReference(item) && s.prevItem != item && openReference) {
     s.itemText = editor.GetWindowText();
     openReference(item);
     return;
@@ -300,43 +335,6 @@ void HeaderWalk::DropEditor() {
   c_.s.prevText.clear();
 }
 
-bool HeaderWalk::Stop(int32_t item) const {
-  const HeaderTabStops& t = c_.s.stops;
-  const bool sourceFree = !c_.flags.storedSlip && !c_.flags.calledMode;
-  switch (item) {
-    case kItemShipDate:
-      return t.shipDate;
-    case kItemSlipNumber:
-      return t.slipNumber && !c_.autoNumber();
-    case kItemCustomer:
-      return true;
-    case kItemEstimateNumber:
-      return t.estimate && !c_.s.orderEntered && sourceFree;
-    case kItemOrderNumber:
-      return t.order && !c_.s.estimateEntered && sourceFree;
-    case kItemDirectDest:
-      return t.directDest;
-    case kItemContact:
-      return t.contact;
-    case kItemStaff:
-      return t.staff;
-    case kItemDept:
-      return t.dept;
-    case kItemProject2:
-      return t.project2 && ProjectApplies(1);
-    case kItemProject3:
-      return t.project3 && ProjectApplies(2);
-    case kItemMemo:
-      return t.memo;
-    case kItemClassCode:
-      return t.classCode;
-    case kItemSlipClass:
-      return t.slipClass;
-    default:
-      return item >= kItemBackFromGrid;
-  }
-}
-
 // A refused item has the input back, whether its check put it there or only said No.
 bool HeaderWalk::Check(int32_t item) {
   if (checks_.CheckHeaderItem(item))
@@ -347,66 +345,6 @@ bool HeaderWalk::Check(int32_t item) {
     return false;
   ReturnTo(item);
   return false;
-}
-
-// Where the input goes from `from` forward: the next stop, or -1 when a check kept it.
-int32_t HeaderWalk::Forward(int32_t from) {
-  int32_t item = from;
-  switch (from) {
-    case kItemShipDate:
-      checks_.FillSlipNumber();
-      if (Stop(kItemSlipNumber))
-        return kItemSlipNumber;
-      return checks_.CheckSlipNumberOnMove() ? kItemCustomer : kItemShipDate;
-    case kItemSlipNumber:
-      return checks_.CheckSlipNumberOnMove() ? kItemCustomer : -2;
-    case kItemCustomer:
-      if (!checks_.CheckSlipKey())
-        return -1;
-      item = kItemCustomer;
-      break;
-    default:
-      break;
-  }
-  for (; item < kItemBackFromGrid; ++item) {
-    if (item != kItemCustomer && !Check(item))
-      return -1;
-    if (Stop(item + 1))
-      return item + 1;
-  }
-  return kItemBackFromGrid;
-}
-
-int32_t HeaderWalk::Backward(int32_t from) {
-  const auto toDate = [&]() -> int32_t {
-    if (!checks_.CheckSlipNumberOnMove())
-      return -2;
-    return Stop(kItemShipDate) ? kItemShipDate : from;
-  };
-  switch (from) {
-    case kItemShipDate:
-      return from;
-    case kItemSlipNumber:
-      return toDate();
-    case kItemCustomer: {
-      const bool customer = c_.doc.Slip().header.NSykhLink1OldID != 0 ||
-                            !c_.form.GetDlgItemText(FieldOf(kItemCustomer)).empty();
-      if (customer && !checks_.CheckSlipKey())
-        return -1;
-      if (Stop(kItemSlipNumber))
-        return kItemSlipNumber;
-      return toDate();
-    }
-    default:
-      break;
-  }
-  for (int32_t item = std::min<int32_t>(from, kItemBackFromGrid); item > kItemCustomer; --item) {
-    if (item < kItemBackFromGrid && !Check(item))
-      return -1;
-    if (item - 1 == kItemCustomer || Stop(item - 1))
-      return item - 1;
-  }
-  return kItemCustomer;
 }
 
 void HeaderWalk::Activate(int32_t item) {
@@ -442,10 +380,12 @@ void HeaderWalk::MoveHeaderItem(int32_t direction) {
   HeaderEntryState& s = c_.s;
   const int32_t from = s.curItem >= kItemBackFromGrid ? kItemBackFromGrid : s.curItem;
   LeaveHeaderItem(from);
-  const int32_t target = direction > 0 ? Forward(from) : Backward(from);
-  if (target == -1)
-    return;  // the refused item's check has put the input back where it belongs
-  if (target == -2 || target == from) {
+  const int32_t target = direction > 0 ? walk_.Forward(from) : walk_.Backward(from);
+  const bool refused = target == slipkit::ItemWalk::kRefused;
+  // A refused item's check has put the input back where it belongs, but for the number's.
+  if (refused && walk_.refused() != kItemSlipNumber)
+    return;
+  if (refused || target == from) {
     // The number refused (or nowhere to go): the input stays on the item left.
     Activate(from);
     return;
@@ -483,21 +423,15 @@ ui::LRESULT HeaderWalk::OnControlKey(const nuvclient::KeyNavigation& keys) {
 }
 
 void HeaderWalk::OnFieldClick(int32_t field) {
-  const int32_t item = ItemOfField(field);
+  const int32_t item = walk_.ItemOfField(field);
   if (item < 0 || c_.flags.readOnly || c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved())
     return;
   HeaderEntryState& s = c_.s;
-  const bool sourceFree = !c_.flags.storedSlip && !c_.flags.calledMode;
-  if (item == kItemSlipNumber && c_.autoNumber())
-    return;
-  if ((item == kItemEstimateNumber || item == kItemOrderNumber) && !sourceFree)
+  if (!walk_.Qualifies(item))
     return;
   if (item == kItemEstimateNumber && !c_.controls.editOrderNo.GetWindowText().empty())
     return;
   if (item == kItemOrderNumber && !c_.controls.editEstimateNo.GetWindowText().empty())
-    return;
-  if ((item == kItemProject2 && !ProjectApplies(1)) ||
-      (item == kItemProject3 && !ProjectApplies(2)))
     return;
   const int32_t current = s.curItem;
   LeaveHeaderItem(current);

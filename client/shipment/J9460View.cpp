@@ -784,7 +784,7 @@ ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {
   // walk goes to from the date.
   const bool readOnlyCall =
       state_.calledMode && doc != nullptr && (doc->editMode >= 2 || doc->slip().IsSlipApproved());
-  const bool dateStops = header_ && header_->state().stops.shipDate;
+  const bool dateStops = header_ && header_->walk().IsSet(kItemShipDate);
   if (header_ && (readOnlyCall || (!state_.calledMode && !dateStops))) {
     header_->state().curItem = kItemShipDate;
     header_->walk().MoveHeaderItem(+1);
@@ -921,7 +921,7 @@ void CJ9460View::ApplyInputItems() {
   inputItems_ = InputItemSettings::Load();
   const InputItemSettings& s = inputItems_;
   if (header_)
-    header_->ApplyInputItems(s.HeaderStops(), s.staffSource(), s.deptSource(), s.noNumberPrefill());
+    header_->ApplyInputItems(s.tabStops(), s.staffSource(), s.deptSource(), s.noNumberPrefill());
   if (cellCommit_) {
     ProductEntry& products = cellCommit_->products();
     products.SetDefaultSources(s.nameSource(), s.priceSource(),
