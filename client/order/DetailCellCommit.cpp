@@ -109,11 +109,18 @@ DetailCellCommit::DetailCellCommit(Context context)
           [this](int32_t row, const com::Variant& typed, const com::Variant& old) {
             return OnUnitPriceChanged(row, typed, old);
           },
-          [this](const char* key, int32_t row) {
-            c_.state.backToCell = true;
-            c_.state.backKey = key;
-            c_.state.backRow = row;
-          }}) {}
+          [this](const char* key, int32_t row) { c_.state.cellSteps.Mark(key, row); }}) {
+  c_.state.cellSteps.Bind({[this](std::string_view key, int32_t row, const com::Variant& value) {
+                             c_.grid.SetCellValue(0, key, row, value);
+                           },
+                           [this](int32_t message) { c_.doc.ShowMessage(message, kWarning); },
+                           [this](std::string_view key, int32_t row) {
+                             c_.grid.SetFocus();
+                             c_.grid.SetCurCell(0, key, row);
+                           },
+                           [this](int32_t row) { c_.totals.ShowLineCount(row); },
+                           [this] { c_.totals.ShowTotals(); }});
+}
 
 void DetailCellCommit::ShowMoney(const char* key, int32_t row, Currency value) {
   c_.grid.SetCellValue(0, key, row, Money(value));
@@ -124,10 +131,7 @@ void DetailCellCommit::Store(int item, int32_t row, const com::Variant& value) {
 }
 
 void DetailCellCommit::Refuse(const char* key, int32_t row, const com::Variant& old) {
-  c_.grid.SetCellValue(0, key, row, old);
-  c_.state.backToCell = true;
-  c_.state.backKey = key;
-  c_.state.backRow = row;
+  c_.state.cellSteps.Refuse(key, row, old);
 }
 
 void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
@@ -195,9 +199,9 @@ void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
     else
       OnCasesChanged(row, value, old);
   }
-  if (!refused && !s.backToCell)
+  if (!refused && !s.cellSteps.pending)
     RecalcExpansionItems(*column, row, old);
-  if (refused || s.backToCell)
+  if (refused || s.cellSteps.pending)
     c_.postBackToCell();
   value = c_.grid.GetCellValue(0, key, row);
 }
@@ -326,8 +330,7 @@ int DetailCellCommit::OnQuantityChanged(int32_t row, const com::Variant& typed,
     if (c_.showLineProfit)
       c_.showLineProfit(row);
   }
-  c_.totals.ShowLineCount(row);
-  c_.totals.ShowTotals();
+  c_.state.cellSteps.LineTaken(row);
   return 1;
 }
 
@@ -376,8 +379,7 @@ int DetailCellCommit::OnUnitPriceChanged(int32_t row, const com::Variant& typed,
     if (c_.showLineProfit)
       c_.showLineProfit(row);
   }
-  c_.totals.ShowLineCount(row);
-  c_.totals.ShowTotals();
+  c_.state.cellSteps.LineTaken(row);
   return 1;
 }
 
@@ -486,16 +488,13 @@ int DetailCellCommit::TakeProduct(int32_t row, const nuvrs::CWrapRs& product,
       Store(40, row, com::Variant(Currency()));
       if (c_.showLine)
         c_.showLine(row);
-      c_.state.backToCell = true;
-      c_.state.backKey = "SCODE";
-      c_.state.backRow = row;
+      c_.state.cellSteps.Mark("SCODE", row);
       taken = 0;
     }
   } else if (line.NJucdMkbn == 1 || line.NJucdMkbn == 2) {
     c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
   }
-  c_.totals.ShowLineCount(row);
-  c_.totals.ShowTotals();
+  c_.state.cellSteps.LineTaken(row);
   return taken;
 }
 
@@ -642,9 +641,9 @@ int DetailCellCommit::OnCasesChanged(int32_t row, const com::Variant& typed,
     return 0;
   }
   OnQuantityChanged(row, com::Variant(quantity), c_.grid.GetCellValue(0, "SURYO", row));
-  if (c_.state.backToCell) {
+  if (c_.state.cellSteps.pending) {
     c_.grid.SetCellValue(0, "HAKOSU", row, old);
-    c_.state.backKey = "HAKOSU";
+    c_.state.cellSteps.key = "HAKOSU";
     return 0;
   }
   ShowMoney("SURYO", row, quantity);
@@ -752,12 +751,7 @@ int DetailCellCommit::OnSellingPriceChanged(int32_t row, const com::Variant& typ
 }
 
 void DetailCellCommit::OnRestoreFocus() {
-  ViewState& s = c_.state;
-  if (!s.backToCell)
-    return;
-  s.backToCell = false;
-  c_.grid.SetFocus();
-  c_.grid.SetCurCell(0, s.backKey, s.backRow);
+  c_.state.cellSteps.TakeReturn();
 }
 
 }  // namespace j5240

@@ -511,9 +511,7 @@ void CJ5240View::MakeEntryParts() {
   gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
       *doc, state_, *detailGrid(),
       [this](const std::string& key, int32_t row) {
-        state_.backToCell = true;
-        state_.backKey = key;
-        state_.backRow = row;
+        state_.cellSteps.Mark(key, row);
         PostMessage(kMsgBackToCell);
       },
       [this] { walk_->MoveHeaderItem(-1); },

@@ -248,7 +248,7 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
     }
     c_.setUnitPrice(row, Money(price), com::Variant(line.NJucdTanka));
   }
-  if (c_.state.backToCell)
+  if (c_.state.cellSteps.pending)
     c_.refuse(key, row, old);
 }
 
@@ -279,7 +279,7 @@ void LineCellHandlers::OnPercentLineQuantityChanged(int32_t row, const com::Vari
   }
   const Currency amount = nuvtools::RoundCurrency(discount, 0, nuvtools::kRoundDown);
   c_.setAmount(row, Money(amount), Money(line.NJucdKingaku));
-  if (c_.state.backToCell) {
+  if (c_.state.cellSteps.pending) {
     c_.grid.SetCellValue(0, "SURYO", row, old);
     return;
   }

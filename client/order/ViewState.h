@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "client/slipkit/CellCommitSteps.h"
+
 namespace j5240 {
 
 // Input items of the header (the walk's numbers) and the first detail column.
@@ -78,9 +80,7 @@ struct ViewState {
   bool keepDepartment = false;  // a staff change leaves the slip's department (input items)
 
   // A refused detail cell: the input goes back to it once the grid finished its own move.
-  bool backToCell = false;
-  std::string backKey;
-  int32_t backRow = 0;
+  slipkit::CellCommitSteps cellSteps;
   // The rounding of a quantity times a price (the sales tools' selector).
   int32_t amountRounding = 1;
 

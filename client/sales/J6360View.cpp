@@ -797,6 +797,17 @@ void CJ6360View::MakeEntryHelpers() {
   flags_.inputSwitches.Read();
   cells_ = std::make_unique<GridRowCells>(*grid);
   arithmetic_ = std::make_unique<LineArithmetic>(*doc, *cells_);
+  arithmetic_->cellSteps.Bind(
+      {[grid](std::string_view key, int32_t row, const com::Variant& value) {
+         grid->SetCellValue(0, key, row, value);
+       },
+       [doc](int32_t message) { doc->ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION); },
+       [this](std::string_view key, int32_t row) {
+         SetFocus();
+         if (nuvclient::CNuvTbl2* cells = detailGrid())
+           cells->SetCurCell(0, key, row);
+       },
+       [doc](int32_t row) { doc->UpdateRowUsed(row); }, [this] { ShowTotals(); }});
   totals_ = std::make_unique<SlipTotals>(*doc);
   taxBox_ = std::make_unique<TaxBoxEntry>(TaxBoxEntry::Context{*this, order_, editors_, headerNav_},
                                           *totals_);
@@ -1292,12 +1303,8 @@ ui::LRESULT CJ6360View::OnRegistNotify(ui::WPARAM wParam, ui::LPARAM lParam) {
 }
 
 ui::LRESULT CJ6360View::OnReturnToCell(ui::WPARAM, ui::LPARAM) {
-  if (!arithmetic_ || !arithmetic_->returnToCell)
-    return 0;
-  arithmetic_->returnToCell = false;
-  SetFocus();
-  if (nuvclient::CNuvTbl2* grid = detailGrid())
-    grid->SetCurCell(0, arithmetic_->returnColumn, arithmetic_->returnRow);
+  if (arithmetic_)
+    arithmetic_->cellSteps.TakeReturn();
   return 0;
 }
 
@@ -1505,7 +1512,7 @@ void CJ6360View::RecalcFormulaRow(const std::string& key, int32_t row, const com
 void CJ6360View::AfterLineEntry(LineArithmetic::Result result) {
   switch (result) {
     case LineArithmetic::Result::kAccepted:
-      rows_->ShowRowProfit(arithmetic_->returnRow);
+      rows_->ShowRowProfit(arithmetic_->cellSteps.row);
       ShowTotals();
       break;
     case LineArithmetic::Result::kAcceptedNoProfit:

@@ -55,12 +55,7 @@ int32_t LineEntry::ProductRefusalMessage(int32_t result) {
 }
 
 bool LineEntry::RefuseProduct(int32_t row, const std::string& old, int32_t message) {
-  if (message != 0)
-    p_.doc.ShowMessage(message, kWarning);
-  p_.grid.SetCellValue(0, "SCODE", row, com::Variant(old));
-  p_.arithmetic.returnToCell = true;
-  p_.arithmetic.returnRow = row;
-  p_.arithmetic.returnColumn = "SCODE";
+  p_.arithmetic.cellSteps.Refuse("SCODE", row, com::Variant(old), message);
   return false;
 }
 
@@ -150,7 +145,7 @@ void LineEntry::AcceptProduct(int32_t row, const ProductRecord& product) {
     }
     if (!taken) {
       line.NDfSuryo = line.NDfKingaku = line.NDfGenka = line.NDfBaika = Currency();
-      p_.arithmetic.returnColumn = "SURYO";
+      p_.arithmetic.cellSteps.key = "SURYO";
     }
   }
   ShowProductRow(row);
@@ -269,9 +264,7 @@ void LineEntry::RefuseCell(int32_t row, const char* key, Currency old, int32_t m
   if (message != 0)
     p_.doc.ShowMessage(message, kWarning);
   p_.cells.SetNumber(row, key, old);
-  p_.arithmetic.returnToCell = true;
-  p_.arithmetic.returnRow = row;
-  p_.arithmetic.returnColumn = key;
+  p_.arithmetic.cellSteps.Mark(key, row);
 }
 
 bool LineEntry::EnterQuantity(int32_t row, Currency quantity, Currency old) {
@@ -331,7 +324,7 @@ bool LineEntry::EnterCases(int32_t row, Currency cases, Currency old) {
   }
   if (!taken) {
     p_.cells.SetNumber(row, "HAKOSU", old);
-    p_.arithmetic.returnColumn = "HAKOSU";
+    p_.arithmetic.cellSteps.key = "HAKOSU";
     return false;
   }
   p_.cells.SetNumber(row, "SURYO", quantity);
@@ -402,7 +395,7 @@ void LineEntry::EnterProfit(int kind, int32_t row, Currency value, Currency old)
   }
   if (result == LineArithmetic::Result::kRefused) {
     p_.cells.SetNumber(row, key, old);
-    p_.arithmetic.returnColumn = key;
+    p_.arithmetic.cellSteps.key = key;
     return;
   }
   p_.rows.ShowRowProfit(row);

@@ -184,7 +184,7 @@ bool SetProductCommand::EnterAmounts(int32_t row, int16_t cases) {
       c_.grid->SetCellValue(0, "SURYO", row, com::Variant(com::Currency()));
     }
   }
-  arithmetic.returnToCell = false;
+  arithmetic.cellSteps.pending = false;
   line.NDfTankaFlag = 1;
   doc_.UpdateRowUsed(row);
   return true;

@@ -151,7 +151,7 @@ void LineCodeCommit::CommitTaxClass(int32_t row, const Variant& typed, const Var
     e_.display().ColourTaxCells(row, code);
     // The last cell of the line: the input goes on to the next line's product code.
     if (row + 1 < ShipmentSlip::kLines)
-      e_.pendingCell() = {true, row + 1, "SCODE"};
+      e_.pendingCell().Mark("SCODE", row + 1);
   } catch (const com::ComError& error) {
     doc.ShowComError(error);
     refuse();

@@ -133,7 +133,7 @@ bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
       // The product stays; the clerk types a quantity it can take.
       e_.Store(40, row, Variant(Currency()));
       display.ShowDetailLines(row);
-      e_.pendingCell() = {true, row, "SURYO"};
+      e_.pendingCell().Mark("SURYO", row);
       e_.PostReturn();
       return true;
     }

@@ -99,7 +99,7 @@ bool QuantityCommit::CheckLineQuantityLimit(int32_t row, Currency quantity) {
   if (-limit < quantity && quantity < limit)
     return true;
   e_.Warn(kQuantityRange);
-  e_.pendingCell() = {true, row, e_.pendingCell().key};
+  e_.pendingCell().Mark(e_.pendingCell().key, row);
   return false;
 }
 
