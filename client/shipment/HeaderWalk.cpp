@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "client/common/KeyNavigation.h"
 #include "client/common/NuvDateTimeCtrl.h"
@@ -45,19 +46,20 @@ std::vector<slipkit::ItemWalk::Item> HeaderWalk::Items() {
     entry.check = [this, item](int) { return Check(item); };
     items.push_back(std::move(entry));
   }
-  const HeaderInputSwitches& sw = c_.s.switches;
-  const auto opens = [&items](int32_t item, const bool& on) {
-    items[static_cast<size_t>(item)].opensReference = [&on] { return on; };
-  };
-  opens(kItemCustomer, sw.customer);
-  opens(kItemDirectDest, sw.directDest);
-  opens(kItemStaff, sw.staff);
-  opens(kItemDept, sw.dept);
-  opens(kItemMemo, sw.memo);
-  opens(kItemProject2, sw.project2);
-  opens(kItemProject3, sw.project3);
-  opens(kItemEstimateNumber, sw.estimate);
-  opens(kItemOrderNumber, sw.order);
+  // The clerk's switch of each item whose reference opens as it is entered.
+  using Switch = bool HeaderInputSwitches::*;
+  static constexpr std::pair<HeaderItem, Switch> kSwitches[] = {
+      {kItemCustomer, &HeaderInputSwitches::customer},
+      {kItemEstimateNumber, &HeaderInputSwitches::estimate},
+      {kItemOrderNumber, &HeaderInputSwitches::order},
+      {kItemDirectDest, &HeaderInputSwitches::directDest},
+      {kItemStaff, &HeaderInputSwitches::staff},
+      {kItemDept, &HeaderInputSwitches::dept},
+      {kItemProject2, &HeaderInputSwitches::project2},
+      {kItemProject3, &HeaderInputSwitches::project3},
+      {kItemMemo, &HeaderInputSwitches::memo}};
+  for (const auto& [item, on] : kSwitches)
+    items[item].opensReference = [this, on] { return c_.s.switches.*on; };
   // Leaving the date forward fills in the slip number; the number is checked as the walk passes
   // it; the customer and the slip's key when there is a customer to check (always forward).
   items[kItemShipDate].check = [this](int direction) {

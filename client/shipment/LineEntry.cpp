@@ -19,7 +19,7 @@ LineEntry::LineEntry(Context context)
                 c_.grid.SetFocus();
                 c_.grid.SetCurCell(0, key, row);
               },
-              {},
+              [this](int32_t row) { c_.display.UpdateLineCount(row); },
               [this] {
                 if (c_.showTotals)
                   c_.showTotals();
@@ -121,6 +121,10 @@ void LineEntry::ShowLineProfit(int32_t row) {
 
 void LineEntry::UpdateLineCount(int32_t row) {
   c_.display.UpdateLineCount(row);
+}
+
+void LineEntry::LineTaken(int32_t row) {
+  steps_.LineTaken(row);
 }
 
 void LineEntry::ShowTotals() {

@@ -83,6 +83,8 @@ class LineEntry {
   void ShowLineProfit(int32_t row);
   void UpdateLineCount(int32_t row);
   void ShowTotals();
+  // A value taken into line `row`: the line count and the totals shown again.
+  void LineTaken(int32_t row);
 
  private:
   Context c_;

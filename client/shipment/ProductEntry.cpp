@@ -146,8 +146,7 @@ bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
     if (line.NSykdMkbn == 1)
       e_.ShowLineProfit(row);
   }
-  e_.UpdateLineCount(row);
-  e_.ShowTotals();
+  e_.LineTaken(row);
   line.NSykdProgramClass.Assign(u"J9460");
   return true;
 }
