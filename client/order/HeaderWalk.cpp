@@ -237,7 +237,6 @@ void HeaderWalk::BeginHeaderItemEdit() {
   const bool number = NumberItem(item);
   auto* editor = dynamic_cast<nuvclient::CNuvEdit*>(
       form_.GetDlgItem(number ? kNumberEditorId : kCodeEditorId));
-  ui::CWnd* other = form_.GetDlgItem(number ? kCodeEditorId : kNumberEditorId);
   if (editor == nullptr)
     return;
   const int32_t field = FieldOf(item);
@@ -249,13 +248,8 @@ void HeaderWalk::BeginHeaderItemEdit() {
   if (number)
     editor->put_Alignment(1);
   // The editor lies over the field, as wide as the field, so a code is seen whole as typed.
-  editor->MoveWindow(at->x, at->y, at->width, 5 * s_.ch / 3, true);
-  editor->ShowWindow(ui::SW_SHOW);
-  if (ui::CWnd* shown = form_.GetDlgItem(field))
-    shown->ShowWindow(ui::SW_HIDE);
-  hiddenField_ = field;
-  if (other != nullptr)
-    other->MoveWindow(-100, -100, 0, 0, true);
+  editors_.LayOver(field, number,
+                   ui::CRect{at->x, at->y, at->x + at->width, at->y + 5 * s_.ch / 3});
   editor->SetFocus();
   ShowHint(at->hint);
   editor->SetSel(0, -1);
@@ -279,20 +273,12 @@ void HeaderWalk::CommitHeaderItem() {
     else if (item == kItemMemo)
       doc_.working().header.NJuchTekmei.AssignUtf8(text);
   }
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = form_.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
+  editors_.ShowField();
   editors_.PutAway();
 }
 
 void HeaderWalk::DropHeaderItem() {
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = form_.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
+  editors_.ShowField();
   editors_.PutAway();
   if (s_.inputItem >= 1 && s_.inputItem <= 10)
     s_.inputItem = kItemSlipDate;

@@ -117,7 +117,6 @@ class HeaderWalk {
   slipkit::FloatingEditors editors_;
   slipkit::EntryHint hint_;
   slipkit::ItemWalk walk_;
-  int32_t hiddenField_ = 0;
   int32_t pendingItem_ = -1;
 };
 

@@ -101,11 +101,7 @@ void HeaderNavigation::SetShownDate(int32_t id, int32_t value) {
 }
 
 void HeaderNavigation::ShowHiddenField() {
-  if (hiddenField_ == 0)
-    return;
-  if (ui::CWnd* field = s_.form.GetDlgItem(hiddenField_))
-    field->ShowWindow(ui::SW_SHOW);
-  hiddenField_ = 0;
+  s_.editors.floating().ShowField();
 }
 
 void HeaderNavigation::EnterHeaderField() {
@@ -233,20 +229,10 @@ void HeaderNavigation::OpenReferenceAtEntry(int32_t item, int32_t field) {
 
 // The editor exactly over the field, the field hidden, the other editor out of sight.
 void HeaderNavigation::PlaceEditor(int32_t, int32_t fieldId, bool number) {
-  ui::CWnd* field = s_.form.GetDlgItem(fieldId);
-  ui::CWnd* editor = s_.form.GetDlgItem(number ? kNumberEditor : kCodeEditor);
-  ui::CWnd* other = s_.form.GetDlgItem(number ? kCodeEditor : kNumberEditor);
-  if (field == nullptr || editor == nullptr)
-    return;
-  ui::CRect rect;
-  field->GetWindowRect(&rect);
-  s_.form.ScreenToClient(&rect);
-  editor->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height());
-  editor->ShowWindow(ui::SW_SHOW);
-  field->ShowWindow(ui::SW_HIDE);
-  hiddenField_ = fieldId;
-  if (other != nullptr)
-    other->MoveWindow(-100, -100, 0, 0);
+  slipkit::FloatingEditors& editors = s_.editors.floating();
+  const std::optional<ui::CRect> place = editors.FieldPlace(fieldId);
+  if (place && s_.form.GetDlgItem(number ? kNumberEditor : kCodeEditor) != nullptr)
+    editors.LayOver(fieldId, number, *place);
 }
 
 void HeaderNavigation::ReturnTo(int32_t item) {

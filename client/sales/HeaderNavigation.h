@@ -79,7 +79,6 @@ class HeaderNavigation {
   CustomerEntry& customer_;
   HeaderFieldChecks& checks_;
   slipkit::EntryHint hint_;
-  int32_t hiddenField_ = 0;
 };
 
 }  // namespace j6360

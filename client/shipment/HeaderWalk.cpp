@@ -182,11 +182,7 @@ HeaderWalk::EditorSettings HeaderWalk::SettingsOf(int32_t item) const {
 
 void HeaderWalk::EnterHeaderItem() {
   // A field an editor still covers is shown again before another editor is laid anywhere.
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
+  editors_.ShowField();
   editors_.Prepare();
   HeaderEntryState& s = c_.s;
   c_.flags.currentItem = s.curItem;
@@ -213,7 +209,6 @@ void HeaderWalk::EnterHeaderItem() {
   const EditorSettings at = SettingsOf(item);
   const bool number = NumberItem(item);
   nuvclient::CNuvEdit& editor = number ? c_.controls.editHelper1 : c_.controls.editHelper2;
-  nuvclient::CNuvEdit& other = number ? c_.controls.editHelper2 : c_.controls.editHelper1;
   const int32_t field = FieldOf(item);
   const std::string text = c_.form.GetDlgItemText(field);
   editor.SetFocus();
@@ -225,16 +220,8 @@ void HeaderWalk::EnterHeaderItem() {
   editor.put_Limit(1, at.length);
   editor.put_ImeMode(at.ime);
   // The editor lies where the field lies, as wide, so a code is seen whole as it is typed.
-  if (ui::CWnd* shown = c_.form.GetDlgItem(field)) {
-    ui::CRect place;
-    shown->GetWindowRect(&place);
-    c_.form.ScreenToClient(&place);
-    editor.MoveWindow(place, true);
-    editor.ShowWindow(ui::SW_SHOW);
-    shown->ShowWindow(ui::SW_HIDE);
-    hiddenField_ = field;
-  }
-  other.MoveWindow(-100, -100, 0, 0, true);
+  if (const std::optional<ui::CRect> place = editors_.FieldPlace(field))
+    editors_.LayOver(field, number, *place);
   ShowHint(at.hint);
   if (walk_.OpensReference(item) && s.prevItem != item && openReference) {
     s.itemText = editor.GetWindowText();
@@ -270,7 +257,7 @@ void HeaderWalk::LeaveHeaderItem(int32_t item) {
   if (s.curItem < kItemBackFromGrid)
     s.prevItem = s.curItem;
   // Only an item the editor lies over takes its text: an item left twice keeps what it took.
-  if (item >= 1 && item <= 13 && Editable() && hiddenField_ == FieldOf(item)) {
+  if (item >= 1 && item <= 13 && Editable() && editors_.coveredField() == FieldOf(item)) {
     std::string text = NumberItem(item) ? editors_.NumberText() : editors_.CodeText();
     const CodeFormats& f = c_.codes;
     const auto fill = [](std::string code, int32_t length) {
@@ -318,21 +305,13 @@ void HeaderWalk::LeaveHeaderItem(int32_t item) {
         item == kItemSlipClass)
       c_.doc.SetSlipItem(item, -1, com::Variant(text));
   }
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
+  editors_.ShowField();
   editors_.PutAway();
   s.prevText.clear();
 }
 
 void HeaderWalk::DropEditor() {
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
+  editors_.ShowField();
   editors_.PutAway();
   c_.s.prevText.clear();
 }

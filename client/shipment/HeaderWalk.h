@@ -98,7 +98,6 @@ class HeaderWalk {
   slipkit::FloatingEditors editors_;
   slipkit::EntryHint hint_;
   slipkit::ItemWalk walk_;
-  int32_t hiddenField_ = 0;
 };
 
 }  // namespace j9460
