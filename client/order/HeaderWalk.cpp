@@ -221,13 +221,13 @@ void HeaderWalk::BeginHeaderItemEdit() {
   if (item == kItemProject2 || item == kItemProject3) {
     const int index = item == kItemProject2 ? 1 : 2;
     const ProjectClass& project = doc_.lookups().projectClasses()[static_cast<size_t>(index)];
-    if (project.inUse == 0)
-      return;
-    if (SlipDate() < project.startDate) {
-      if (s_.prevInputItem == item)
-        return;
-      s_.inputItem = s_.prevInputItem;
-      BeginHeaderItemEdit();
+    const std::optional<int32_t> entered = slipkit::ItemWalk::ProjectEntry(
+        item, s_.prevInputItem, project.inUse != 0, project.startDate, SlipDate());
+    if (entered != item) {
+      if (entered) {
+        s_.inputItem = *entered;
+        BeginHeaderItemEdit();
+      }
       return;
     }
   }

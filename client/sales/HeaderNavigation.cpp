@@ -114,15 +114,15 @@ void HeaderNavigation::EnterHeaderField() {
   if (setting == nullptr)
     return;
   if (item == kItemProject2 || item == kItemProject3) {
-    const bool used = item == kItemProject2 ? s_.project2Used : s_.project3Used;
-    const int32_t start = item == kItemProject2 ? s_.bounds.project2Start : s_.bounds.project3Start;
-    if (!used)
-      return;
-    if (ShownDate(kSalesDate) < start) {
-      if (s_.order.prevItem == item)
-        return;
-      s_.order.curItem = s_.order.prevItem;
-      EnterHeaderField();
+    const bool second = item == kItemProject2;
+    const std::optional<int32_t> entered = slipkit::ItemWalk::ProjectEntry(
+        item, s_.order.prevItem, second ? s_.project2Used : s_.project3Used,
+        second ? s_.bounds.project2Start : s_.bounds.project3Start, ShownDate(kSalesDate));
+    if (entered != item) {
+      if (entered) {
+        s_.order.curItem = *entered;
+        EnterHeaderField();
+      }
       return;
     }
   }

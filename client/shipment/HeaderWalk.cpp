@@ -195,14 +195,13 @@ void HeaderWalk::EnterHeaderItem() {
     const int index = item == kItemProject2 ? 1 : 2;
     const ProjectClassSetting& project =
         c_.doc.loads().projectClasses()[static_cast<size_t>(index)];
-    if (project.CodeLen <= 0)
-      return;
-    // A class that does not apply yet at the date is passed over to the item before.
-    if (DateValue() < project.StartDate) {
-      if (s.prevItem == item)
-        return;
-      s.curItem = s.prevItem;
-      EnterHeaderItem();
+    const std::optional<int32_t> entered = slipkit::ItemWalk::ProjectEntry(
+        item, s.prevItem, project.CodeLen > 0, project.StartDate, DateValue());
+    if (entered != item) {
+      if (entered) {
+        s.curItem = *entered;
+        EnterHeaderItem();
+      }
       return;
     }
   }

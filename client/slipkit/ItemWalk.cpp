@@ -72,6 +72,13 @@ bool ItemWalk::Passes(size_t position, bool left, int direction) {
   return false;
 }
 
+std::optional<int32_t> ItemWalk::ProjectEntry(int32_t item, int32_t previous, bool inUse,
+                                              int32_t startDate, int32_t slipDate) {
+  if (!inUse || (slipDate < startDate && previous == item))
+    return std::nullopt;
+  return slipDate < startDate ? previous : item;
+}
+
 int32_t ItemWalk::Forward(int32_t from) {
   refused_ = -1;
   const size_t count = items_.size();

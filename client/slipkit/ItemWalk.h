@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,11 @@ class ItemWalk {
   static bool ProjectApplies(bool inUse, int32_t startDate, int32_t slipDate) {
     return inUse && slipDate >= startDate;
   }
+  // Where entering such a project item leads: nowhere while its class is not in use; while the
+  // class does not apply yet at the slip date, back to the item the input came from (nowhere
+  // when it came from the project itself); else the item itself.
+  static std::optional<int32_t> ProjectEntry(int32_t item, int32_t previous, bool inUse,
+                                             int32_t startDate, int32_t slipDate);
   // The slip number is a stop only under manual numbering.
   static bool NumberTyped(bool autoNumber) { return !autoNumber; }
 

@@ -115,6 +115,12 @@ TEST(ItemWalkTest, AnItemsFieldSettingAndRulesAreAskedByItem) {
   EXPECT_TRUE(ItemWalk::ProjectApplies(true, 20240401, 20240401));
   EXPECT_FALSE(ItemWalk::ProjectApplies(true, 20240401, 20240331));
   EXPECT_FALSE(ItemWalk::ProjectApplies(false, 0, 20240401));
+  // Entering a project item: itself, back to where the input came from before its start date,
+  // nowhere while unused or when it came from the project itself.
+  EXPECT_EQ(ItemWalk::ProjectEntry(12, 11, true, 20240401, 20240401), 12);
+  EXPECT_EQ(ItemWalk::ProjectEntry(12, 11, true, 20240401, 20240331), 11);
+  EXPECT_EQ(ItemWalk::ProjectEntry(12, 12, true, 20240401, 20240331), std::nullopt);
+  EXPECT_EQ(ItemWalk::ProjectEntry(12, 11, false, 0, 20240401), std::nullopt);
 }
 
 }  // namespace
