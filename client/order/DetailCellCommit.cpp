@@ -98,7 +98,6 @@ DetailCellCommit::DetailCellCommit(Context context)
     : c_(std::move(context)),
       lineCells_(LineCellHandlers::Context{
           c_.doc, c_.state, c_.grid, c_.totals,
-          [this](const char* key, int32_t row, const com::Variant& old) { Refuse(key, row, old); },
           [this](int32_t row) {
             if (c_.showLineProfit)
               c_.showLineProfit(row);
@@ -108,8 +107,7 @@ DetailCellCommit::DetailCellCommit(Context context)
           },
           [this](int32_t row, const com::Variant& typed, const com::Variant& old) {
             return OnUnitPriceChanged(row, typed, old);
-          },
-          [this](const char* key, int32_t row) { c_.state.cellSteps.Mark(key, row); }}) {
+          }}) {
   c_.state.cellSteps.Bind({[this](std::string_view key, int32_t row, const com::Variant& value) {
                              c_.grid.SetCellValue(0, key, row, value);
                            },
@@ -396,8 +394,7 @@ bool DetailCellCommit::OtherLineOnBulkOrder(int32_t row) const {
 
 int DetailCellCommit::ProductRefused(int32_t row, const com::Variant& old, int32_t message) {
   if (message != 0)
-    c_.doc.ShowMessage(message, kWarning);
-  Refuse("SCODE", row, old);
+    c_.state.cellSteps.Refuse("SCODE", row, old, message);
   return 0;
 }
 
@@ -546,8 +543,7 @@ int DetailCellCommit::OnCostAmountChanged(int32_t row, const com::Variant& typed
   const Currency cost = ValueMoney(typed);
   const Currency amount = line.NJucdKingaku;
   if (line.NJucdNSmsmZkbn != 1 && amount > Currency() && cost < Currency()) {
-    c_.doc.ShowMessage(kCostSign, kWarning);
-    Refuse("GENKA", row, old);
+    c_.state.cellSteps.Refuse("GENKA", row, old, kCostSign);
     return 0;
   }
   c_.doc.arithmetic().RecalcLineTax(amount, line.NJucdTaxRate, row);
@@ -684,8 +680,7 @@ int DetailCellCommit::OnAmountChanged(int32_t row, const com::Variant& typed,
   switch (line.NJucdMkbn) {
     case 0:
       if (opposite(line.NJucdSuryo, amount) && line.NJucdNSmsmZkbn == 0) {
-        c_.doc.ShowMessage(kAmountSign, kWarning);
-        Refuse("URIAGE", row, old);
+        c_.state.cellSteps.Refuse("URIAGE", row, old, kAmountSign);
         return 0;
       }
       [[fallthrough]];

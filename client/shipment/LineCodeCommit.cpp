@@ -75,9 +75,7 @@ bool LineCodeCommit::CommitProjectCode(int32_t row, const Variant& typed, const 
     return true;
   }
   const auto refuse = [&](int32_t message) {
-    if (message != 0)
-      e_.Warn(message);
-    e_.Refuse("PROJECT", row, old);
+    e_.RefuseWith(message, "PROJECT", row, old);
     return false;
   };
   try {

@@ -27,9 +27,7 @@ constexpr int16_t kQuantityOnlyLine = 4;
 }  // namespace
 
 bool ProductEntry::Refuse(int32_t message, const char* key, int32_t row, const Variant& old) {
-  if (message != 0)
-    e_.Warn(message);
-  e_.Refuse(key, row, old);
+  e_.RefuseWith(message, key, row, old);
   return false;
 }
 
