@@ -12,10 +12,10 @@
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ProductCondition.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Text.h"
-#include "platform/database/SchemaCatalogue.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/ui/Wnd.h"
@@ -72,26 +72,13 @@ com::Variant Money(Currency value) {
 // What the server needs to price product `productId` for this slip's partner and date.
 ado::RecordsetPtr DetailCellCommit::ProductCondition(const OrderSlipHeader& header,
                                                      int32_t productId) {
-  ado::RecordsetPtr condition = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
-  condition->AddNew();
-  const auto set = [&](std::string_view name, const com::Variant& value) {
-    if (condition->FieldIndex(name) >= 0)
-      condition->SetValue(name, value);
-  };
-  set("NSmsmOldID", com::Variant(productId));
-  set("Name", com::Variant(int16_t{1}));
-  set("Tanka", com::Variant(int16_t{1}));
-  set("Genka", com::Variant(int16_t{0}));
-  set("NTmsmTcd", com::Variant(header.NJuchNTmsmTcd.Utf8()));
-  set("NTmsmOldID", com::Variant(header.NJuchLink1OldID));
-  set("Bno", com::Variant(header.NJuchNTmsmBno));
-  set("Kake", com::Variant(header.NJuchNTmsmKake));
-  set("Kan", com::Variant(header.NJuchNTmsmKan));
-  set("Hasu", com::Variant(header.NJuchNTmsmHasu));
-  set("NDfhYmd1", com::Variant(header.NJuchYmd1));
-  set("NDfhTax", com::Variant(header.NJuchTax));
-  condition->Update();
-  return condition;
+  return slipkit::ProductCondition(
+      {com::Variant(productId), com::Variant(int16_t{1}), com::Variant(int16_t{1}),
+       com::Variant(int16_t{0}), com::Variant(header.NJuchNTmsmTcd.Utf8()),
+       com::Variant(header.NJuchLink1OldID), com::Variant(header.NJuchNTmsmBno),
+       com::Variant(header.NJuchNTmsmKake), com::Variant(header.NJuchNTmsmKan),
+       com::Variant(header.NJuchNTmsmHasu), com::Variant(header.NJuchYmd1),
+       com::Variant(header.NJuchTax)});
 }
 
 DetailCellCommit::DetailCellCommit(Context context)

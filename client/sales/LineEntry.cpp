@@ -10,7 +10,7 @@
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/RowDisplay.h"
 #include "client/sales/SlipServer.h"
-#include "platform/database/SchemaCatalogue.h"
+#include "client/slipkit/ProductCondition.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
@@ -86,29 +86,16 @@ bool LineEntry::ApplyProductCode(int32_t row, const std::string& typed, const st
 
 std::optional<ProductRecord> LineEntry::AskServer(int32_t productOldId) {
   const SalesSlipHeader& header = p_.doc.working().header;
-  ado::RecordsetPtr instruction =
-      database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
-  instruction->AddNew();
-  const auto set = [&](std::string_view name, const com::Variant& value) {
-    instruction->SetValue(name, value);
-  };
-  set("NSmsmOldID", com::Variant(productOldId));
-  set("Name", com::Variant(optName));
-  set("Tanka", com::Variant(optTanka));
-  set("Genka", com::Variant(optGenka));
-  set("NTmsmTcd", com::Variant(header.NDfhNTmsmTcd.Utf8()));
-  set("NTmsmOldID", com::Variant(header.NDfhLink1OldID));
-  set("Bno", com::Variant(header.NDfhNTmsmBno));
-  set("Kake", com::Variant(header.NDfhNTmsmKake));
-  set("Kan", com::Variant(header.NDfhNTmsmKan));
-  set("Hasu", com::Variant(header.NDfhNTmsmHasu));
-  set("NDfhYmd1", com::Variant(header.NDfhYmd1));
-  set("NSetCode", com::Variant(int16_t{0}));
-  set("NSetSuryo", com::Variant(int16_t{0}));
-  set("NDfhTax", com::Variant(header.NDfhTax));
   const bool arrival = arrivalChecked && arrivalChecked();
-  set("NDfhYmd3", com::Variant(arrival ? header.NDfhYmd3 : int32_t{0}));
-  instruction->Update();
+  const ado::RecordsetPtr instruction = slipkit::ProductCondition(
+      {com::Variant(productOldId), com::Variant(optName), com::Variant(optTanka),
+       com::Variant(optGenka), com::Variant(header.NDfhNTmsmTcd.Utf8()),
+       com::Variant(header.NDfhLink1OldID), com::Variant(header.NDfhNTmsmBno),
+       com::Variant(header.NDfhNTmsmKake), com::Variant(header.NDfhNTmsmKan),
+       com::Variant(header.NDfhNTmsmHasu), com::Variant(header.NDfhYmd1),
+       com::Variant(header.NDfhTax), com::Variant(arrival ? header.NDfhYmd3 : int32_t{0}), true});
+  if (!instruction)
+    return std::nullopt;
   ado::RecordsetPtr answer = SlipServer::ProductAnswer(*instruction, header.NDfhYmd1);
   if (!answer)
     return std::nullopt;
