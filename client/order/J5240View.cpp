@@ -522,9 +522,7 @@ void CJ5240View::MakeEntryParts() {
   gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
       *doc, state_, *detailGrid(),
       [this](const std::string& key, int32_t row) {
-        state_.backToCell = true;
-        state_.backKey = key;
-        state_.backRow = row;
+        state_.cellSteps.Mark(key, row);
         PostMessage(kMsgBackToCell);
       },
       [this] { walk_->MoveHeaderItem(-1); },
@@ -759,7 +757,7 @@ void CJ5240View::ResetForNewSlip() {
   // The input starts again on the first item of the new slip.
   state_.inputItem = kItemSlipDate;
   state_.prevInputItem = kItemSlipDate;
-  if (state_.stops.slipDate && GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
+  if (walk_->IsSet(kItemSlipDate) && GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
     walk_->FocusSlipDate();
   else
     walk_->MoveHeaderItem(1);
@@ -811,7 +809,7 @@ ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
     return 0;
   state_.inputItem = kItemSlipDate;
   const bool editable = doc->editState() < 2 && doc->slip().IsApprovedSlip() == 0;
-  if (!state_.stops.slipDate || (state_.slipHandedOver && !editable))
+  if (!walk_->IsSet(kItemSlipDate) || (state_.slipHandedOver && !editable))
     walk_->MoveHeaderItem(1);
   else
     walk_->FocusSlipDate();

@@ -367,7 +367,7 @@ void FormCommands::ForgetEntryState() {
   header.customerSet = false;
   header.refText.clear();
   c_.headerEditors->editText.clear();
-  c_.arithmetic->returnToCell = false;
+  c_.arithmetic->cellSteps.pending = false;
   InputOrder& order = c_.order;
   order.stepping = 0;
   order.pendingPrev = -1;

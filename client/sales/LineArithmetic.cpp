@@ -24,9 +24,7 @@ LineArithmetic::Result LineArithmetic::Refuse(int32_t row, const char* column,
     cells_.SetNumber(row, column, *old);
   else
     cells_.SetEmpty(row, column);
-  returnToCell = true;
-  returnRow = row;
-  returnColumn = column;
+  cellSteps.Mark(column, row);
   return Result::kRefused;
 }
 
@@ -152,8 +150,8 @@ bool LineArithmetic::CheckQuantityLimit(int32_t row, Currency quantity) {
   if (quantity > -quantityLimit && quantity < quantityLimit)
     return true;
   doc_.ShowMessage(1801, kWarning);
-  returnToCell = true;
-  returnRow = row;
+  cellSteps.pending = true;
+  cellSteps.row = row;
   return false;
 }
 

@@ -399,7 +399,7 @@ void LinkedSlips::ClearTakenOver() {
     grid->put_RowCount(CJ6360Doc::kLines);
     grid->put_TopRow(0);
   }
-  c_.arithmetic->returnToCell = false;
+  c_.arithmetic->cellSteps.pending = false;
   SalesSlipHeader header = doc_.working().header;
   doc_.ClearSlipLines();
   doc_.PresetTaxLines();

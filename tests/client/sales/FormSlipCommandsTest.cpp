@@ -309,8 +309,8 @@ TEST_F(FormSlipCommandsTest, ADiscountRateTakesItsShareOfTheLinesAbove) {
   PutLine(0, 9000000, 1000, 600);
   view_->discount().EnterDiscountRate(3, Currency::Int(200), Currency());
   EXPECT_EQ(Messages(), std::vector<int32_t>{1802});
-  EXPECT_TRUE(view_->arithmetic().returnToCell);
-  EXPECT_EQ(view_->arithmetic().returnColumn, "SURYO");
+  EXPECT_TRUE(view_->arithmetic().cellSteps.pending);
+  EXPECT_EQ(view_->arithmetic().cellSteps.key, "SURYO");
   EXPECT_EQ(doc_->GetRowPtr(3)->NDfSuryo, Currency());
 }
 

@@ -499,7 +499,7 @@ TEST_F(HeaderDatesTest, ANewSlipStartsOnTheSlipClassOrPastItWithTheDefaultClass)
   EXPECT_EQ(item(), j6360::kItemSlipClass);
   EXPECT_TRUE(view_->GetDlgItem(19085)->IsWindowVisible());
   // A clerk who does not type the slip class starts on the sales date with the default class.
-  state().items.slipClassTyped = false;
+  view_->inputOrder().SetSetting(j6360::kItemSlipClass, false);
   state().defaultDenku = 1;
   Box()->EnableWindow(true);
   Box()->SetCheck(ui::BST_CHECKED);

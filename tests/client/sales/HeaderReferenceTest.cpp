@@ -547,7 +547,7 @@ TEST_F(HeaderReferenceTest, TheReferenceCommandInACellCommitsTheCellBeforeItsWin
     answers.boxes.clear();
     EXPECT_EQ(sales_test::CurrentCell(*grid), std::string(c.key) + "@0");
     EXPECT_EQ(sales_test::CellText(*grid, c.key, 0), kept);
-    EXPECT_FALSE(view_->arithmetic().returnToCell) << "no return request left behind";
+    EXPECT_FALSE(view_->arithmetic().cellSteps.pending) << "no return request left behind";
     EXPECT_FALSE(view_->cellCommit().gridRefFlag);
     EXPECT_NE(ReferenceWindow(), nullptr) << "the cell's window follows the commit";
     CloseReference();

@@ -130,7 +130,7 @@ TEST_F(InputItemChoicesTest, ANewSlipStartsWithTheClassChosenAndMayLeaveItsNumbe
   // The third class of the list (5, 仮納品) filled in, the class not typed.
   Settings({{"TABSTOP00", 0}, {"DEFAULTVAL00", 2}});
   EXPECT_EQ(view_->inputItems().choices().defaultDenku, 5);
-  EXPECT_FALSE(view_->headerState().items.slipClassTyped);
+  EXPECT_FALSE(view_->inputOrder().IsSet(j6360::kItemSlipClass));
   EXPECT_TRUE(view_->headerState().numberOptional) << "classes 5 and 6 number themselves";
   commands_->ResetToNewSlip();
   ProcessEvents();

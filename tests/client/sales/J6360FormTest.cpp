@@ -378,7 +378,7 @@ TEST_F(J6360FormTest, TypedPricesAmountsAndCostsKeepTheLineAndTheGridEqual) {
     if (c.result == kRefused) {
       // The cell has its old value back and the cursor goes back to it.
       EXPECT_EQ(CellText(*grid_, c.key, 0), oldText);
-      EXPECT_EQ(view_->arithmetic().returnColumn, c.key);
+      EXPECT_EQ(view_->arithmetic().cellSteps.key, c.key);
     }
   }
 }

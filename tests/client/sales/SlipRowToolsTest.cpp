@@ -292,7 +292,8 @@ TEST_F(SlipRowToolsTest, APastedCostThatIsRefusedLeavesItsCellEmptyAndTheCursorO
   EXPECT_EQ(doc_->GetRowPtr(2)->NDfGentan, Currency::Int(999999999)) << "the master's cost";
   EXPECT_TRUE(grid_->GetCellValue(0, "GENTANKA", 2).IsEmpty())
       << sales_test::CellText(*grid_, "GENTANKA", 2);
-  EXPECT_FALSE(view_->arithmetic().returnToCell) << "no return into a cell the clerk never typed";
+  EXPECT_FALSE(view_->arithmetic().cellSteps.pending)
+      << "no return into a cell the clerk never typed";
   int32_t row = -1;
   EXPECT_EQ(grid_->GetCurCell(&row, nullptr), "SCODE");
   EXPECT_EQ(row, 2);
