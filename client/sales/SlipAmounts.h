@@ -11,6 +11,7 @@
 #include <span>
 
 #include "client/sales/SalesSlipRecords.h"
+#include "client/slipkit/SlipCalc.h"
 #include "platform/tools/TaxCodeRecord.h"
 
 namespace j6360 {
@@ -28,10 +29,7 @@ class SlipAmounts {
     bool reduced = false;  // the reduced rate of its period
   };
 
-  // The rounding mode of the customer's fraction code (0 down, 1 up, 2 halves away from zero);
-  // nullopt for any other code, which leaves amounts unrounded.
-  static std::optional<int> RoundModeOfCode(int16_t code);
-  // `value` rounded at `decimals` places by the fraction code; unrounded for an unknown code.
+  // `value` rounded at `decimals` places by the fraction code as the server rounds it.
   static Currency RoundByCode(Currency value, int16_t code, int decimals = 0);
 
   // The line's outer tax, inner tax and remainder for amount `amount` at `rate`.
@@ -53,8 +51,7 @@ class SlipAmounts {
   static Currency CalcProfitRate(Currency grossProfit, Currency amount);
 
   // `amount` without the tax it includes at `rate`, and with the tax at `rate` added: the tax
-  // rounded as the server rounds a price's (slipkit::WithTaxRemoved, WithTaxAdded), also under a
-  // fraction code the lines' taxes leave unrounded.
+  // rounded as the server rounds a price's (slipkit::WithTaxRemoved, WithTaxAdded).
   static Currency RemoveInnerTax(Currency rate, Currency amount, int16_t code, int decimals = 0);
   static Currency AddOuterTax(Currency rate, Currency amount, int16_t code, int decimals = 0);
 
@@ -102,16 +99,13 @@ class SlipAmounts {
   int FindEntry(Currency rate, int16_t code) const;
   static int16_t LineTaxKind(const SalesSlipLine& line,
                              std::span<const nuvtools::TaxCodeRecord> taxCodes);
-  Currency TaxIncludedDiscount(const SalesSlip& slip, Currency target, int line);
-  static Currency CostWithoutInnerTax(const SalesSlip& slip, std::span<const int32_t> used);
 
   std::array<TaxEntry, kMaxTaxEntries> entries_{};
   size_t entryCount_ = 0;
   std::array<Currency, kMaxTaxEntries> taxValues_{};
   int16_t innerRemainder_ = 0;
   // What kind 1 remembers for the correction of kind 9.
-  Currency rememberedX_;
-  Currency rememberedTax_;
+  slipkit::DiscountMemory discountMemory_;
 };
 
 }  // namespace j6360

@@ -4,13 +4,12 @@
 #include "client/slipkit/SlipTextFields.h"
 
 namespace j9460 {
+namespace {
 
-bool LinePaste::PasteLine(std::u16string_view clipboard, int k, const PasteContext& context,
-                          ShipmentSlipLine& slot, LineProductValues& product) {
-  slipkit::SlipTextReader r(slipkit::SplitFields(slipkit::TextLine(clipboard, k)));
-  // Read into a fresh line: the slot changes only when the whole line passed.
-  ShipmentSlipLine l = slot;
-  LineProductValues p;
+// Fields 0 to 25: the product, its kind and tax, its names and the quantities; nothing of the
+// source slip's shipping state.
+void ReadProductFields(slipkit::SlipTextReader& r, const PasteContext& context,
+                       ShipmentSlipLine& l) {
   l.NSykdID = 0;  // field 0: the source's id is not the pasted line's
   r.Check(r.Short(1) == kShipmentKind);
   l.NSykdDkbn = kShipmentKind;
@@ -39,6 +38,11 @@ bool LinePaste::PasteLine(std::u16string_view clipboard, int k, const PasteConte
   l.NSykdRuikei2 = com::Currency();
   l.NSykdSumiFlg = 0;
   l.NSykdOtiFlg = 0;
+}
+
+// Fields 26 to 42: the prices and amounts; the costs only under the cost right.
+void ReadAmountFields(slipkit::SlipTextReader& r, const PasteContext& context,
+                      ShipmentSlipLine& l) {
   l.NSykdEndUriDate = context.shipDate;  // field 26: the date of the slip it joins
   r.Text(27, l.NSykdTani, 4);
   l.NSykdTanka = r.Money(28);
@@ -63,6 +67,11 @@ bool LinePaste::PasteLine(std::u16string_view clipboard, int k, const PasteConte
   l.NSykdUchizei = r.WholeMoney(40);
   l.NSykdHasu = r.Money(41);
   l.NSykdSekisouGaku = com::Currency();
+}
+
+// Fields 43 to 68: the note, the free items, the projects and the product's tax settings.
+void ReadItemFields(slipkit::SlipTextReader& r, const PasteContext& context, ShipmentSlipLine& l,
+                    LineProductValues& p) {
   l.NSykdNJucdID = 0;  // field 43: no order line of this slip
   r.Text(45, l.NSykdFusenString, 30);
   l.NSykdFusenFlag = l.NSykdFusenString.empty() ? 0 : 1;
@@ -89,6 +98,19 @@ bool LinePaste::PasteLine(std::u16string_view clipboard, int k, const PasteConte
   p.reducedHan = r.Short(66);
   p.reducedShi = r.Short(67);
   p.tax = r.Short(68);
+}
+
+}  // namespace
+
+bool LinePaste::PasteLine(std::u16string_view clipboard, int k, const PasteContext& context,
+                          ShipmentSlipLine& slot, LineProductValues& product) {
+  slipkit::SlipTextReader r(slipkit::SplitFields(slipkit::TextLine(clipboard, k)));
+  // Read into a fresh line: the slot changes only when the whole line passed.
+  ShipmentSlipLine l = slot;
+  LineProductValues p;
+  ReadProductFields(r, context, l);
+  ReadAmountFields(r, context, l);
+  ReadItemFields(r, context, l, p);
   if (!r.valid()) {
     slot = ShipmentSlipLine{};
     slot.NSykdDkbn = kShipmentKind;
