@@ -10,16 +10,7 @@
 #include "platform/tools/TaxCodes.h"
 
 namespace j5240 {
-namespace {
-
 using com::Currency;
-
-constexpr int32_t kLineAmountMessage = 1802;
-constexpr int32_t kCostAmountMessage = 1803;
-constexpr int32_t kSellingAmountMessage = 1804;
-constexpr int32_t kTotalsMessage = 1805;
-
-}  // namespace
 
 // The kit's arithmetic over the working block: a tax-included line keeps no remainder, and the
 // profit-rate discount takes the costs' tax out at the discount line's rate.
@@ -178,28 +169,28 @@ int SlipArithmetic::ProductUnchecked(Currency f1, Currency f2, int32_t rounding,
 
 int SlipArithmetic::CheckLineAmountRange(Currency f1, Currency f2, int32_t rounding,
                                          com::Variant& product) const {
-  return CheckRange(f1, f2, rounding, product, kLineAmountMessage);
+  return CheckRange(f1, f2, rounding, product, slipkit::kAmountOutOfBounds);
 }
 
 int SlipArithmetic::CheckCostAmountRange(Currency f1, Currency f2, int32_t rounding,
                                          com::Variant& product) const {
   if (!c_.isOrderReceivedMode())
-    return ProductUnchecked(f1, f2, rounding, product, kCostAmountMessage);
-  return CheckRange(f1, f2, rounding, product, kCostAmountMessage);
+    return ProductUnchecked(f1, f2, rounding, product, slipkit::kCostOutOfBounds);
+  return CheckRange(f1, f2, rounding, product, slipkit::kCostOutOfBounds);
 }
 
 int SlipArithmetic::CheckSellingAmountRange(Currency f1, Currency f2, int32_t rounding,
                                             com::Variant& product) const {
   if (!c_.isOrderReceivedMode())
-    return ProductUnchecked(f1, f2, rounding, product, kSellingAmountMessage);
-  return CheckRange(f1, f2, rounding, product, kSellingAmountMessage);
+    return ProductUnchecked(f1, f2, rounding, product, slipkit::kSellingAmountOutOfBounds);
+  return CheckRange(f1, f2, rounding, product, slipkit::kSellingAmountOutOfBounds);
 }
 
 int SlipArithmetic::CheckTotalsRange(int32_t& message) const {
   if (slipkit::TotalsInBounds(SumLineAmounts(), SumLineCostAmounts(), header().NJuchKingaku2,
                               c_.isOrderReceivedMode()))
     return 1;
-  message = kTotalsMessage;
+  message = slipkit::kTotalsOutOfBounds;
   return 0;
 }
 

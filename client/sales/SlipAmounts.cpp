@@ -168,7 +168,7 @@ int32_t SlipAmounts::CheckTotalsRange(const SalesSlip& slip, std::span<const int
   return slipkit::TotalsInBounds(SumRowAmounts(slip, used), SumRowCosts(slip, used),
                                  slip.header.NDfhKingaku2, true)
              ? 0
-             : 1805;
+             : slipkit::kTotalsOutOfBounds;
 }
 
 int32_t SlipAmounts::CheckLineAmounts(const SalesSlipLine& line) {
@@ -176,9 +176,13 @@ int32_t SlipAmounts::CheckLineAmounts(const SalesSlipLine& line) {
   const struct {
     Currency value;
     int32_t message;
-  } amounts[] = {{line.NDfKingaku, 1802}, {line.NDfGenka, 1803},   {line.NDfBaika, 1804},
-                 {line.NDfArari, 1802},   {line.NDfSotozei, 1802}, {line.NDfUchizei, 1802},
-                 {line.NDfHasu, 1802}};
+  } amounts[] = {{line.NDfKingaku, slipkit::kAmountOutOfBounds},
+                 {line.NDfGenka, slipkit::kCostOutOfBounds},
+                 {line.NDfBaika, slipkit::kSellingAmountOutOfBounds},
+                 {line.NDfArari, slipkit::kAmountOutOfBounds},
+                 {line.NDfSotozei, slipkit::kAmountOutOfBounds},
+                 {line.NDfUchizei, slipkit::kAmountOutOfBounds},
+                 {line.NDfHasu, slipkit::kAmountOutOfBounds}};
   for (const auto& a : amounts) {
     if (a.value >= limit || a.value <= -limit)
       return a.message;

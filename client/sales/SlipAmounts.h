@@ -1,8 +1,9 @@
 // What the sales slip screen computes while the clerk types: each line's consumption tax, the
 // slip's consumption-tax lines per rate and tax code, the tax totals, sums over the used lines,
 // the profit rate, the limits and range checks of amounts, and the discount that brings a slip
-// figure to a target. Every amount is a Currency and rounds through the tools library with the
-// modes the sales slip server uses, so the form shows the figures the server stores.
+// figure to a target. Every amount is a Currency; the figures the slip screens share come from
+// the kit's arithmetic (slipkit::SlipCalc), which rounds as the servers do, so the form shows
+// the figures the server stores.
 #pragma once
 
 #include <array>

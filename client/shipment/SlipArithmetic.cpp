@@ -11,16 +11,7 @@
 #include "platform/tools/TaxCodes.h"
 
 namespace j9460 {
-namespace {
-
 using com::Currency;
-
-constexpr int32_t kLineAmountMessage = 1802;
-constexpr int32_t kLineCostMessage = 1803;
-constexpr int32_t kLineBaikaMessage = 1804;
-constexpr int32_t kTotalsMessage = 1805;
-
-}  // namespace
 
 // The kit's arithmetic over the working block: a tax-included line keeps its remainder by the
 // company's setting, and the profit-rate discount takes the costs' tax out at the discount
@@ -189,23 +180,23 @@ bool SlipArithmetic::CheckRange(Currency quantity, Currency price, int16_t round
 
 bool SlipArithmetic::CheckLineAmountRange(Currency quantity, Currency price, int16_t rounding,
                                           Currency& out) const {
-  return CheckRange(quantity, price, rounding, kLineAmountMessage, out);
+  return CheckRange(quantity, price, rounding, slipkit::kAmountOutOfBounds, out);
 }
 
 bool SlipArithmetic::CheckLineCostRange(Currency quantity, Currency price, int16_t rounding,
                                         Currency& out) const {
-  return CheckRange(quantity, price, rounding, kLineCostMessage, out);
+  return CheckRange(quantity, price, rounding, slipkit::kCostOutOfBounds, out);
 }
 
 bool SlipArithmetic::CheckLineBaikaRange(Currency quantity, Currency price, int16_t rounding,
                                          Currency& out) const {
-  return CheckRange(quantity, price, rounding, kLineBaikaMessage, out);
+  return CheckRange(quantity, price, rounding, slipkit::kSellingAmountOutOfBounds, out);
 }
 
 bool SlipArithmetic::CheckTotalsRange(int32_t& message) const {
   if (slipkit::TotalsInBounds(SumLineAmounts(), SumLineCosts(), header().NSykhKingaku2, true))
     return true;
-  message = kTotalsMessage;
+  message = slipkit::kTotalsOutOfBounds;
   return false;
 }
 

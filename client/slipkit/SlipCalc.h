@@ -18,6 +18,12 @@
 
 namespace slipkit {
 
+// The messages of a figure out of bounds: a line's amount, cost and selling amount, the totals.
+inline constexpr int32_t kAmountOutOfBounds = 1802;
+inline constexpr int32_t kCostOutOfBounds = 1803;
+inline constexpr int32_t kSellingAmountOutOfBounds = 1804;
+inline constexpr int32_t kTotalsOutOfBounds = 1805;
+
 // Every line figure and slip total lies strictly between -10^10 and 10^10.
 bool InAmountBounds(com::Currency value);
 // quantity × price as a line amount under the fraction setting `rounding`, into `out`; false when
