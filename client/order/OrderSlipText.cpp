@@ -147,23 +147,11 @@ void ReadGoods(FieldCursor& f, OrderSlipLine& l, const PasteTarget& target) {
   f.Check(f.Short() == target.slipKind);
   f.Int();  // the header id: the pasted line belongs to this slip
   l.NJucdNHedID = target.headerId;
-  l.NJucdNSmsmOldID = f.Int();
   // The product code field holds 13 characters: a longer code is refused, never cut.
-  f.Text(l.NJucdNSmsmScd, 13);
-  l.NJucdMkbn = f.Ranged(0, 4);
-  l.NJucdNSmsmZkbn = f.Ranged(0, 1);
-  l.NJucdTax = f.Ranged(0, 9);
+  slipkit::ReadProduct<OrderSlipLineColumns>(f, l, 13);
   f.Text(l.NJucdTaxCode, 2);
   l.NJucdTaxRate = f.Money();
-  l.NJucdKomi = f.Ranged(0, 1);
-  l.NJucdTketa = f.Ranged(0, 2);
-  l.NJucdSketa = f.Ranged(0, 3);
-  f.Text(l.NJucdMei, 40);
-  f.Text(l.NJucdKikaku, 36);
-  f.Text(l.NJucdColor, 7);
-  f.Text(l.NJucdSize, 5);
-  l.NJucdNEmsSoOldID = f.Int();
-  f.Text(l.NJucdNEmsCode, 4);
+  slipkit::ReadNames<OrderSlipLineColumns>(f, l);
   l.NJucdIri = f.Short();
   l.NJucdHako = f.Short();
   l.NJucdSuryo = f.Money();
@@ -215,15 +203,7 @@ void ReadTail(FieldCursor& f, OrderSlipLine& l, LineMemo& m, bool orderReceived)
   f.Text(l.NJucdProgramClass, 5);
   l.NJucdZan = f.Money();
   l.NJucdRuikei = f.Money();
-  for (Currency* item : {&l.NJucdSItem1, &l.NJucdSItem2, &l.NJucdSItem3, &l.NJucdUItem1,
-                         &l.NJucdUItem2, &l.NJucdUItem3})
-    *item = f.Money();
-  l.NJucdPj1ID = f.Int();
-  f.Text(l.NJucdPj1Code, 16);
-  l.NJucdPj2ID = f.Int();
-  f.Text(l.NJucdPj2Code, 16);
-  l.NJucdPj3ID = f.Int();
-  f.Text(l.NJucdPj3Code, 16);
+  slipkit::ReadItems<OrderSlipLineColumns>(f, l);
   l.NJucdJHZan = f.Money();
   if (orderReceived)
     m.taxInclusion = f.Short();

@@ -107,21 +107,11 @@ void ReadProductFields(slipkit::SlipTextReader& in, SalesSlipLine& line) {
   line.NDfY = in.Short(3);
   line.NDfM = in.Short(4);
   line.NDfD = in.Short(5);
-  line.NDfNSmsmOldID = in.Int(6);
-  in.Text(7, line.NDfNSmsmScd, 13);
-  line.NDfMkbn = in.Ranged(8, 0, 4);
-  line.NDfNSmsmZkbn = in.Ranged(9, 0, 1);
-  line.NDfTax = in.Ranged(10, 0, 9);
+  slipkit::SlipTextCursor product(in, 6);
+  slipkit::ReadProduct<SalesSlipLineColumns>(product, line, 13);
   line.NDfTaxRate = in.Money(11);
-  line.NDfKomi = in.Ranged(12, 0, 1);
-  line.NDfTketa = in.Ranged(13, 0, 2);
-  line.NDfSketa = in.Ranged(14, 0, 3);
-  in.Text(15, line.NDfMei, 40);
-  in.Text(16, line.NDfKikaku, 36);
-  in.Text(17, line.NDfColor, 7);
-  in.Text(18, line.NDfSize, 5);
-  line.NDfNEmsSoOldID = in.Int(19);
-  in.Text(20, line.NDfNEmsCode, 4);
+  slipkit::SlipTextCursor names(in, 12);
+  slipkit::ReadNames<SalesSlipLineColumns>(names, line);
   line.NDfKu = in.Short(21);
   in.Check(line.NDfKu == 0 || line.NDfKu == 1 || line.NDfKu == 2 || line.NDfKu == 9);
   line.NDfIri = in.Short(22);
@@ -158,16 +148,8 @@ void ReadLinkAndItemFields(slipkit::SlipTextReader& in, const LineTextContext& c
   line.NDfTaxCodeKbn = nuvtools::TaxCodeKind(context.taxCodes, line.NDfTaxCode.Utf8());
   in.Text(45, line.NDfFusenString, 30);
   line.NDfFusenFlag = line.NDfFusenString.empty() ? 0 : 1;
-  Currency* items[] = {&line.NDfSItem1, &line.NDfSItem2, &line.NDfSItem3,
-                       &line.NDfUItem1, &line.NDfUItem2, &line.NDfUItem3};
-  for (size_t i = 0; i < std::size(items); ++i)
-    *items[i] = in.Money(46 + i);
-  line.NDfPj1ID = in.Int(52);
-  in.Text(53, line.NDfPj1Code, 16);
-  line.NDfPj2ID = in.Int(54);
-  in.Text(55, line.NDfPj2Code, 16);
-  line.NDfPj3ID = in.Int(56);
-  in.Text(57, line.NDfPj3Code, 16);
+  slipkit::SlipTextCursor items(in, 46);
+  slipkit::ReadItems<SalesSlipLineColumns>(items, line);
 }
 
 void ReadStateFields(slipkit::SlipTextReader& in, SalesSlipLine& line, RowCodes& codes) {

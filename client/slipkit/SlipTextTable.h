@@ -91,4 +91,66 @@ struct HeaderTextRuns {
       Column<H::Pj3Code>(), Column<H::Pj3Name>(), Column<H::InputUserID>()};
 };
 
+// A reader's fields read one after another from field `at` on.
+class SlipTextCursor {
+ public:
+  SlipTextCursor(SlipTextReader& reader, size_t at) : r_(reader), i_(at) {}
+
+  int32_t Int() { return r_.Int(i_++); }
+  int16_t Short() { return r_.Short(i_++); }
+  int16_t Ranged(int16_t low, int16_t high) { return r_.Ranged(i_++, low, high); }
+  com::Currency Money() { return r_.Money(i_++); }
+  template <size_t N>
+  void Text(FixedText<N>& out, size_t width) {
+    r_.Text(i_++, out, width);
+  }
+
+ private:
+  SlipTextReader& r_;
+  size_t i_;
+};
+
+// The pasted runs every slip screen reads back in the order the tables above write them, each
+// value checked against its column's range or width. A cursor gives Int, Short, Ranged, Money
+// and Text as SlipTextCursor does.
+
+// kProduct; the product code at most `codeWidth` wide.
+template <class L, class Cursor>
+void ReadProduct(Cursor& c, typename L::Record& l, size_t codeWidth) {
+  l.*L::NSmsmOldID = c.Int();
+  c.Text(l.*L::NSmsmScd, codeWidth);
+  l.*L::Mkbn = c.Ranged(0, 4);
+  l.*L::NSmsmZkbn = c.Ranged(0, 1);
+  l.*L::Tax = c.Ranged(0, 9);
+}
+
+// kNames.
+template <class L, class Cursor>
+void ReadNames(Cursor& c, typename L::Record& l) {
+  l.*L::Komi = c.Ranged(0, 1);
+  l.*L::Tketa = c.Ranged(0, 2);
+  l.*L::Sketa = c.Ranged(0, 3);
+  c.Text(l.*L::Mei, 40);
+  c.Text(l.*L::Kikaku, 36);
+  c.Text(l.*L::Color, 7);
+  c.Text(l.*L::Size, 5);
+  l.*L::NEmsSoOldID = c.Int();
+  c.Text(l.*L::NEmsCode, 4);
+}
+
+// kItems.
+template <class L, class Cursor>
+void ReadItems(Cursor& c, typename L::Record& l) {
+  using Line = typename L::Record;
+  for (com::Currency Line::*item :
+       {L::SItem1, L::SItem2, L::SItem3, L::UItem1, L::UItem2, L::UItem3})
+    l.*item = c.Money();
+  l.*L::Pj1ID = c.Int();
+  c.Text(l.*L::Pj1Code, 16);
+  l.*L::Pj2ID = c.Int();
+  c.Text(l.*L::Pj2Code, 16);
+  l.*L::Pj3ID = c.Int();
+  c.Text(l.*L::Pj3Code, 16);
+}
+
 }  // namespace slipkit
