@@ -14,13 +14,18 @@ std::string Member(const SourceColumn& column) {
   return MemberDeclaration(column, "slipkit::FixedText<" + std::to_string(block) + ">");
 }
 
-// The prefix a record's columns share: its first column's name up to the word after it (NDf of
-// NDfID, NJuch of NJuchKingaku1).
+// The prefix a record's columns share: its first column's capitals and the small letters after
+// them (NDf of NDfID, NJuch of NJuchKingaku1); the first letter alone when no small letter
+// follows (H of HID).
 std::string ColumnPrefix(const std::string& first) {
-  size_t end = 2;
-  while (end < first.size() && !std::isupper(static_cast<unsigned char>(first[end])))
+  const auto upper = [&](size_t i) { return std::isupper(static_cast<unsigned char>(first[i])); };
+  size_t capitals = 0;
+  while (capitals < first.size() && upper(capitals))
+    ++capitals;
+  size_t end = capitals;
+  while (end < first.size() && !upper(end))
     ++end;
-  return first.substr(0, end);
+  return first.substr(0, end == capitals ? 1 : end);
 }
 
 // Member pointers under the column names less the prefix, so a kit piece reads and writes the same
