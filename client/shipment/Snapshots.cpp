@@ -1,31 +1,10 @@
 #include "client/shipment/Snapshots.h"
 
-#include <string_view>
-
-#include "client/slipkit/RecordValues.h"
-#include "platform/rs/CWrapRs.h"
+#include "client/slipkit/RowReader.h"
 
 namespace j9460 {
-namespace {
 
-// Reads column `name` of the row into `field`; NULL leaves the field cleared.
-class RowReader {
- public:
-  explicit RowReader(const nuvrs::CWrapRs& rows) : rows_(rows) {}
-
-  template <class Field>
-  void operator()(std::string_view name, Field& field) const {
-    if constexpr (slipkit::IsFixedText<Field>::value)
-      field.AssignUtf8(rows_.get_trimmedstr(name));
-    else
-      slipkit::ReadColumnValue(rows_.get_value(name), field);
-  }
-
- private:
-  const nuvrs::CWrapRs& rows_;
-};
-
-}  // namespace
+using slipkit::RowReader;
 
 void ReadCustomerRecord(const nuvrs::CWrapRs& rows, CustomerRecord& customer) {
   customer = {};

@@ -1,32 +1,9 @@
 #include "client/slipkit/ProductRecord.h"
 
-#include <string_view>
-
-#include "client/slipkit/RecordValues.h"
+#include "client/slipkit/RowReader.h"
 #include "platform/ado/Recordset.h"
-#include "platform/rs/CWrapRs.h"
 
 namespace slipkit {
-namespace {
-
-// A column by name into a field of its type; a text trimmed.
-class RowReader {
- public:
-  explicit RowReader(const nuvrs::CWrapRs& rows) : rows_(rows) {}
-
-  template <class Field>
-  void operator()(std::string_view name, Field& field) const {
-    if constexpr (IsFixedText<Field>::value)
-      field.AssignUtf8(rows_.get_trimmedstr(name));
-    else
-      ReadColumnValue(rows_.get_value(name), field);
-  }
-
- private:
-  const nuvrs::CWrapRs& rows_;
-};
-
-}  // namespace
 
 void ReadProductRecord(const nuvrs::CWrapRs& rows, ProductRecord& product) {
   product = {};
