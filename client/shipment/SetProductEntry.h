@@ -15,12 +15,16 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+struct ProductRecord;
+}
+
 namespace j9460 {
 
+using ProductRecord = slipkit::ProductRecord;
 class CJ9460Doc;
 class DetailCellCommit;
 class ShipmentSlip;
-struct ProductRecord;
 
 class SetProductEntry {
  public:
