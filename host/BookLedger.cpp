@@ -167,7 +167,9 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
            });
   ReadRows(session,
            "SELECT NMonKkbn, NMonDkbn, NMonOldID, NMonYm, NMonXuris, NMonXurig, NMonXuria, "
-           "NMonXurij, NMonXuriz FROM NMon WHERE NMonDkbn IN (0, 10, 20, 60, 80) "
+           "NMonXurij, NMonXuriz FROM NMon WHERE NMonDkbn IN (0, 10, 20, 31, 32, 33, 34, 35, 36, "
+           "41, 42, "
+           "43, 51, 52, 60, 71, 72, 80) "
            "ORDER BY 1, 2, 3, 4",
            ledger.totals, [](const database::Statement& r) {
              return LedgerTotal{Short(r, 0), Short(r, 1), Long(r, 2),  Long(r, 3), Money(r, 4),
@@ -191,6 +193,43 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
     ledger.closingDay = Short(closing, 0);
 }
 
+void ReadMasters(database::Session& session, BookLedger& ledger) {
+  const auto partner = [](const database::Statement& r) {
+    return LedgerMasterVersion{.id = Long(r, 0),
+                               .from = Long(r, 1),
+                               .to = Long(r, 2),
+                               .billing = Long(r, 3),
+                               .employee = Long(r, 4),
+                               .classes = {Long(r, 5), Long(r, 6), Long(r, 7)}};
+  };
+  ReadRows(session,
+           "SELECT NTmsmOldID, NTmsmRealStartDate, NTmsmRealEndDate, NTmsmOcdOldID, "
+           "NTmsmEmployeeOldID, NTmsmNEmsT1OldID, NTmsmNEmsT2OldID, NTmsmNEmsT3OldID FROM NTmsm "
+           "ORDER BY NTmsmID",
+           ledger.customers, partner);
+  ReadRows(session,
+           "SELECT NRmsmOldID, NRmsmRealStartDate, NRmsmRealEndDate, NRmsmOcdOldID, "
+           "NRmsmEmployeeOldID, NRmsmNEmsR1OldID, NRmsmNEmsR2OldID, NRmsmNEmsR3OldID FROM NRmsm "
+           "ORDER BY NRmsmID",
+           ledger.suppliers, partner);
+  ReadRows(session,
+           "SELECT NSmsmOldID, NSmsmRealStartDate, NSmsmRealEndDate, NSmsmNEmsS1OldID, "
+           "NSmsmNEmsS2OldID, NSmsmNEmsS3OldID FROM NSmsm ORDER BY NSmsmID",
+           ledger.products, [](const database::Statement& r) {
+             return LedgerMasterVersion{.id = Long(r, 0),
+                                        .from = Long(r, 1),
+                                        .to = Long(r, 2),
+                                        .classes = {Long(r, 3), Long(r, 4), Long(r, 5)}};
+           });
+  ReadRows(session,
+           "SELECT SEEntryEmployeeOldID, SEEntryRealStartDate, SEEntryRealEndDate, "
+           "SEEntrySoshikiOldID FROM SEEntry ORDER BY SEEntryID",
+           ledger.entries, [](const database::Statement& r) {
+             return LedgerMasterVersion{
+                 .id = Long(r, 0), .from = Long(r, 1), .to = Long(r, 2), .department = Long(r, 3)};
+           });
+}
+
 }  // namespace
 
 BookLedger ReadBookLedger(database::Session& session) {
@@ -201,6 +240,7 @@ BookLedger ReadBookLedger(database::Session& session) {
   ReadOrders(session, ledger);
   ReadShipments(session, ledger);
   ReadStoredFigures(session, ledger);
+  ReadMasters(session, ledger);
   snapshot.Commit();
   return ledger;
 }

@@ -8,13 +8,19 @@
 //   orders, order lines       every stored order slip (a delete removes it) NJuch, NJucd
 //   shipments, shipment lines every stored shipment slip                    NSykh, NSykd
 //   balances                  every stock row                               NZms
-//   totals                    the rows of the company (data kind 0), the    NMon
-//                             partners (10), the products (20), the
-//                             slips' employees (60) and departments (80)
+//   totals                    the rows of every data kind: the company (0), NMon
+//                             partners (10), products (20), partner
+//                             classes (31-36), product classes (41-43),
+//                             employees (51, 52, 60), departments (71, 72,
+//                             80)
 //   journals                  every journal slip                            Dfh
 //   statements                every billing and payment statement           NSst
+//   customers, suppliers,     every version of the masters the totals       NTmsm, NRmsm,
+//   products, entries         follow: partners, products, the departments   NSmsm, SEEntry
+//                             of employees
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -181,6 +187,18 @@ struct LedgerStatement {
   com::Currency newBalance;  // NSstZan
 };
 
+// One version of a history master, valid on a day d when from <= d < to (RealStartDate,
+// RealEndDate), as the master queries read it at a reference date.
+struct LedgerMasterVersion {
+  int32_t id = 0;  // the master's OldID; of an entry, the employee's
+  int32_t from = 0;
+  int32_t to = 0;
+  int32_t billing = 0;               // a partner's billing partner (…OcdOldID)
+  int32_t employee = 0;              // a partner's employee (…EmployeeOldID)
+  std::array<int32_t, 3> classes{};  // a partner's or product's classes 1-3 (…NEms…OldID)
+  int32_t department = 0;            // an entry's department (SEEntrySoshikiOldID)
+};
+
 struct BookLedger {
   int16_t closingDay = 0;  // the company's monthly closing day
   std::vector<LedgerSlip> slips;
@@ -193,6 +211,11 @@ struct BookLedger {
   std::vector<LedgerTotal> totals;
   std::vector<LedgerJournal> journals;
   std::vector<LedgerStatement> statements;
+  // Each master's versions in the order of their rows (the first valid one counts).
+  std::vector<LedgerMasterVersion> customers;
+  std::vector<LedgerMasterVersion> suppliers;
+  std::vector<LedgerMasterVersion> products;
+  std::vector<LedgerMasterVersion> entries;
 };
 
 // Reads the ledger in one read transaction of `session`. Throws database::DatabaseError.
