@@ -192,6 +192,118 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        monthly +
            "company month 202405: the slips make amount 400, gross profit 200, net 400, inner "
            "tax 0, stored amount 400, gross profit 200, net 400, inner tax 1\n"},
+      {"monthly totals of a partner class",
+       "UPDATE NMon SET NMonXurig = NMonXurig + 10000 WHERE NMonDkbn = 31",
+       "UPDATE NMon SET NMonXurig = NMonXurig - 10000 WHERE NMonDkbn = 31",
+       monthly +
+           "partner class 1 201 month 202405: the slips make amount 400, gross profit 200, net "
+           "400, inner tax 0, stored amount 401, gross profit 200, net 400, inner tax 0\n"},
+      {"monthly totals of a billing partner class",
+       "UPDATE NMon SET NMonXuria = NMonXuria + 10000 WHERE NMonDkbn = 34",
+       "UPDATE NMon SET NMonXuria = NMonXuria - 10000 WHERE NMonDkbn = 34",
+       monthly +
+           "billing partner class 1 201 month 202405: the slips make amount 400, gross profit 200, "
+           "net 400, inner tax 0, stored amount 400, gross profit 201, net 400, inner tax 0\n"},
+      {"monthly totals of a product class",
+       "UPDATE NMon SET NMonXuris = NMonXuris + 10000 WHERE NMonDkbn = 41",
+       "UPDATE NMon SET NMonXuris = NMonXuris - 10000 WHERE NMonDkbn = 41",
+       monthly + "product class 1 301 month 202405: the slips make quantity 4, amount 400, gross "
+                 "profit 200, net 400, inner tax 0, stored quantity 5, amount 400, gross profit "
+                 "200, net 400, inner tax 0\n"},
+      {"monthly totals of a partner's employee",
+       "UPDATE NMon SET NMonXurij = NMonXurij + 10000 WHERE NMonDkbn = 51",
+       "UPDATE NMon SET NMonXurij = NMonXurij - 10000 WHERE NMonDkbn = 51",
+       monthly +
+           "partner's employee 1 month 202405: the slips make amount 400, gross profit 200, net "
+           "400, inner tax 0, stored amount 400, gross profit 200, net 401, inner tax 0\n"},
+      {"monthly totals of a billing partner's employee",
+       "UPDATE NMon SET NMonXuriz = NMonXuriz + 10000 WHERE NMonDkbn = 52",
+       "UPDATE NMon SET NMonXuriz = NMonXuriz - 10000 WHERE NMonDkbn = 52",
+       monthly + "billing partner's employee 1 month 202405: the slips make amount 400, gross "
+                 "profit 200, net 400, inner tax 0, stored amount 400, gross profit 200, net 400, "
+                 "inner tax 1\n"},
+      {"monthly totals of a partner's employee's department",
+       "UPDATE NMon SET NMonXurig = NMonXurig + 10000 WHERE NMonDkbn = 71",
+       "UPDATE NMon SET NMonXurig = NMonXurig - 10000 WHERE NMonDkbn = 71",
+       monthly + "partner's employee's department 1 month 202405: the slips make amount 400, gross "
+                 "profit 200, net 400, inner tax 0, stored amount 401, gross profit 200, net 400, "
+                 "inner tax 0\n"},
+      {"monthly totals of a billing partner's employee's department",
+       "UPDATE NMon SET NMonXurig = NMonXurig + 10000 WHERE NMonDkbn = 72",
+       "UPDATE NMon SET NMonXurig = NMonXurig - 10000 WHERE NMonDkbn = 72",
+       monthly + "billing partner's employee's department 1 month 202405: the slips make amount "
+                 "400, gross profit 200, net 400, inner tax 0, stored amount 401, gross profit "
+                 "200, net 400, inner tax 0\n"},
+      {"a partner's class changed in its master since",
+       "UPDATE NTmsm SET NTmsmNEmsT1OldID = NTmsmNEmsT1OldID + 1 WHERE NTmsmOldID = 1001",
+       "UPDATE NTmsm SET NTmsmNEmsT1OldID = NTmsmNEmsT1OldID - 1 WHERE NTmsmOldID = 1001",
+       monthly +
+           "partner class 1 201 month 202405: the slips make amount 0, gross profit 0, net 0, "
+           "inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "partner class 1 202 month 202405: the slips make amount 400, gross profit 200, net "
+           "400, inner tax 0, stored amount 0, gross profit 0, net 0, inner tax 0\n" +
+           monthly +
+           "billing partner class 1 201 month 202405: the slips make amount 0, gross profit 0, net "
+           "0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "billing partner class 1 202 month 202405: the slips make amount 400, gross profit 200, "
+           "net 400, inner tax 0, stored amount 0, gross profit 0, net 0, inner tax 0\n"},
+      {"a partner not in its master at the slip date",
+       "UPDATE NTmsm SET NTmsmRealStartDate = NTmsmRealStartDate + 100000000 WHERE NTmsmOldID = "
+       "1001",
+       "UPDATE NTmsm SET NTmsmRealStartDate = NTmsmRealStartDate - 100000000 WHERE NTmsmOldID = "
+       "1001",
+       "monthly totals slip 1: the slips make customer 1001 in its master at 20240515, stored "
+       "none\n" +
+           monthly +
+           "partner class 1 201 month 202405: the slips make amount 0, gross profit 0, net 0, "
+           "inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "billing partner class 1 201 month 202405: the slips make amount 0, gross profit 0, net "
+           "0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "partner's employee 1 month 202405: the slips make amount 0, gross profit 0, net 0, "
+           "inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "billing partner's employee 1 month 202405: the slips make amount 0, gross profit 0, "
+           "net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "partner's employee's department 1 month 202405: the slips make amount 0, gross profit "
+           "0, net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "billing partner's employee's department 1 month 202405: the slips make amount 0, gross "
+           "profit 0, net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax "
+           "0\n"},
+      {"a product's class changed in its master since",
+       "UPDATE NSmsm SET NSmsmNEmsS2OldID = NSmsmNEmsS2OldID + 7 WHERE NSmsmOldID = " + tea,
+       "UPDATE NSmsm SET NSmsmNEmsS2OldID = NSmsmNEmsS2OldID - 7 WHERE NSmsmOldID = " + tea,
+       monthly +
+           "product class 2 0 month 202405: the slips make quantity 0, amount 0, gross profit 0, "
+           "net 0, inner tax 0, stored quantity 4, amount 400, gross profit 200, net 400, inner "
+           "tax 0\n" +
+           monthly +
+           "product class 2 7 month 202405: the slips make quantity 4, amount 400, gross profit "
+           "200, net 400, inner tax 0, stored quantity 0, amount 0, gross profit 0, net 0, inner "
+           "tax 0\n"},
+      {"an employee's department changed in its master since",
+       "UPDATE SEEntry SET SEEntrySoshikiOldID = SEEntrySoshikiOldID + 1",
+       "UPDATE SEEntry SET SEEntrySoshikiOldID = SEEntrySoshikiOldID - 1",
+       monthly +
+           "partner's employee's department 1 month 202405: the slips make amount 0, gross profit "
+           "0, net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "partner's employee's department 2 month 202405: the slips make amount 400, gross "
+           "profit 200, net 400, inner tax 0, stored amount 0, gross profit 0, net 0, inner tax "
+           "0\n" +
+           monthly +
+           "billing partner's employee's department 1 month 202405: the slips make amount 0, gross "
+           "profit 0, net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax "
+           "0\n" +
+           monthly +
+           "billing partner's employee's department 2 month 202405: the slips make amount 400, "
+           "gross profit 200, net 400, inner tax 0, stored amount 0, gross profit 0, net 0, inner "
+           "tax 0\n"},
       {"a slip's tax", "UPDATE NDfh SET NDfhKingaku2 = 50000 WHERE NDfhDkbn = 50",
        "UPDATE NDfh SET NDfhKingaku2 = 0 WHERE NDfhDkbn = 50",
        "slip totals slip 1 of kind 50: the slips make amount 400, tax 0, included tax 0, stored "
