@@ -33,33 +33,34 @@ void ReadRows(database::Session& session, std::string_view sql, std::vector<Row>
 }
 
 void ReadSlips(database::Session& session, BookLedger& ledger) {
-  ReadRows(
-      session,
-      "SELECT NDfhID, NDfhDenno, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, "
-      "NDfhLink1OldID, NDfhBmnOldID, NDfhTax, NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, "
-      "NDfhNJuchID, NDfhNSykhID, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3, NDfhTanOldID FROM NDfh "
-      "WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
-      ledger.slips, [](const database::Statement& r) {
-        return LedgerSlip{.id = Long(r, 0),
-                          .number = Long(r, 1),
-                          .kind = Short(r, 2),
-                          .slipClass = Short(r, 3),
-                          .condition = Short(r, 4),
-                          .accountSubject = Short(r, 5),
-                          .partner = Long(r, 6),
-                          .department = Long(r, 7),
-                          .taxMethod = Short(r, 8),
-                          .date = Long(r, 9),
-                          .journal = Long(r, 10),
-                          .journal2 = Long(r, 11),
-                          .counterSlip = Long(r, 12),
-                          .order = Long(r, 13),
-                          .shipment = Long(r, 14),
-                          .amount = Money(r, 15),
-                          .outerTax = Money(r, 16),
-                          .innerTax = Money(r, 17),
-                          .employee = Long(r, 18)};
-      });
+  ReadRows(session,
+           "SELECT NDfhID, NDfhDenno, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, "
+           "NDfhLink1OldID, NDfhBmnOldID, NDfhTax, NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, "
+           "NDfhNJuchID, NDfhNSykhID, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3, NDfhTanOldID, "
+           "NDfhYmd2 FROM NDfh "
+           "WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
+           ledger.slips, [](const database::Statement& r) {
+             return LedgerSlip{.id = Long(r, 0),
+                               .number = Long(r, 1),
+                               .kind = Short(r, 2),
+                               .slipClass = Short(r, 3),
+                               .condition = Short(r, 4),
+                               .accountSubject = Short(r, 5),
+                               .partner = Long(r, 6),
+                               .department = Long(r, 7),
+                               .taxMethod = Short(r, 8),
+                               .date = Long(r, 9),
+                               .billingDate = Long(r, 19),
+                               .journal = Long(r, 10),
+                               .journal2 = Long(r, 11),
+                               .counterSlip = Long(r, 12),
+                               .order = Long(r, 13),
+                               .shipment = Long(r, 14),
+                               .amount = Money(r, 15),
+                               .outerTax = Money(r, 16),
+                               .innerTax = Money(r, 17),
+                               .employee = Long(r, 18)};
+           });
   ReadRows(session,
            "SELECT NDfID, NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfKomi, NDfNSmsmOldID, "
            "NDfNEmsSoOldID, NDfSketa, NDfNJucdID, NDfNSykdID, NDfSuryo, NDfKingaku, NDfSotozei, "
@@ -181,12 +182,24 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
              return LedgerJournal{Long(r, 0), Short(r, 1), Short(r, 2), Money(r, 3)};
            });
   ReadRows(session,
-           "SELECT NSstID, NSstDkbn, NSstMstOldID, NSstTo, NSstSei, NSstNyu, NSstNebiki, NSstKuri, "
-           "NSstUri, NSstZei, NSstKomi, NSstZan FROM NSst ORDER BY NSstID",
+           "SELECT NSstID, NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstNebiki, "
+           "NSstKuri, NSstUri, NSstZei, NSstKomi, NSstZan, (SELECT SUM(NSstRateHasu) FROM NSstRate "
+           "WHERE NSstRateNSstID = NSstID) FROM NSst ORDER BY NSstID",
            ledger.statements, [](const database::Statement& r) {
-             return LedgerStatement{Long(r, 0),  Short(r, 1), Long(r, 2),   Long(r, 3),
-                                    Money(r, 4), Money(r, 5), Money(r, 6),  Money(r, 7),
-                                    Money(r, 8), Money(r, 9), Money(r, 10), Money(r, 11)};
+             return LedgerStatement{.id = Long(r, 0),
+                                    .kind = Short(r, 1),
+                                    .party = Long(r, 2),
+                                    .from = Long(r, 3),
+                                    .to = Long(r, 4),
+                                    .carriedIn = Money(r, 5),
+                                    .received = Money(r, 6),
+                                    .discounts = Money(r, 7),
+                                    .carried = Money(r, 8),
+                                    .sales = Money(r, 9),
+                                    .tax = Money(r, 10),
+                                    .withTax = Money(r, 11),
+                                    .newBalance = Money(r, 12),
+                                    .fractions = Money(r, 13)};
            });
   database::Statement closing = session.Prepare("SELECT CompLastShimekiriDate FROM CompLast");
   if (closing.Step())

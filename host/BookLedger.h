@@ -14,7 +14,8 @@
 //                             employees (51, 52, 60), departments (71, 72,
 //                             80)
 //   journals                  every journal slip                            Dfh
-//   statements                every billing and payment statement           NSst
+//   statements                every billing and payment statement, with     NSst, NSstRate
+//                             its rate rows' tax fractions
 //   customers, suppliers,     every version of the masters the totals       NTmsm, NRmsm,
 //   products, entries         follow: partners, products, the departments   NSmsm, SEEntry
 //                             of employees
@@ -43,7 +44,8 @@ struct LedgerSlip {
   int32_t department = 0;  // NDfhBmnOldID
   int16_t taxMethod = 0;   // NDfhTax
   int32_t date = 0;
-  int32_t journal = 0;  // NDfhDfhID, NDfhDfhID2
+  int32_t billingDate = 0;  // NDfhYmd2: the day a sales or purchase slip is billed on
+  int32_t journal = 0;      // NDfhDfhID, NDfhDfhID2
   int32_t journal2 = 0;
   int32_t counterSlip = 0;  // NDfhNMithID (payment and deposit slips)
   int32_t order = 0;        // NDfhNJuchID
@@ -176,6 +178,7 @@ struct LedgerStatement {
   int32_t id = 0;
   int16_t kind = 0;          // NSstDkbn: 2 billing, 0 payment
   int32_t party = 0;         // NSstMstOldID
+  int32_t from = 0;          // NSstFrom: the period's first day
   int32_t to = 0;            // NSstTo: the closing date
   com::Currency carriedIn;   // NSstSei: the balance brought in
   com::Currency received;    // NSstNyu
@@ -185,6 +188,7 @@ struct LedgerStatement {
   com::Currency tax;         // NSstZei
   com::Currency withTax;     // NSstKomi
   com::Currency newBalance;  // NSstZan
+  com::Currency fractions;   // its rate rows' tax fractions (NSstRateHasu), in the sales with tax
 };
 
 // One version of a history master, valid on a day d when from <= d < to (RealStartDate,

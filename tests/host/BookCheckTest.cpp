@@ -274,7 +274,10 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
            monthly +
            "billing partner's employee's department 1 month 202405: the slips make amount 0, gross "
            "profit 0, net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax "
-           "0\n"},
+           "0\n"
+           "statement sales of the period statement " +
+           statement + " of kind 2 party " + std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: the slips make 0, stored 400\n"},
       {"a product's class changed in its master since",
        "UPDATE NSmsm SET NSmsmNEmsS2OldID = NSmsmNEmsS2OldID + 7 WHERE NSmsmOldID = " + tea,
        "UPDATE NSmsm SET NSmsmNEmsS2OldID = NSmsmNEmsS2OldID - 7 WHERE NSmsmOldID = " + tea,
@@ -307,7 +310,10 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
       {"a slip's tax", "UPDATE NDfh SET NDfhKingaku2 = 50000 WHERE NDfhDkbn = 50",
        "UPDATE NDfh SET NDfhKingaku2 = 0 WHERE NDfhDkbn = 50",
        "slip totals slip 1 of kind 50: the slips make amount 400, tax 0, included tax 0, stored "
-       "amount 400, tax 5, included tax 0\n"},
+       "amount 400, tax 5, included tax 0\n"
+       "statement sales of the period statement " +
+           statement + " of kind 2 party " + std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: the slips make 405, stored 400\n"},
       {"a slip naming an order deleted", "UPDATE NDfh SET NDfhNJuchID = 999 WHERE NDfhDkbn = 50",
        "UPDATE NDfh SET NDfhNJuchID = 0 WHERE NDfhDkbn = 50",
        "slip link slip 1 of kind 50: the slips make order slip 999 of kind 80, stored no such "

@@ -1,7 +1,10 @@
 // The statement road of the random run (BooksRun.h): the billing statements of the customers and
 // the payment statements of the suppliers for May 2024 made (a second run replaces the first)
-// and deleted. A statement marks the slips it bills, which changes none of the books.
+// and deleted. A statement marks the slips it bills, which changes none of the books; after a step
+// of another road the stored statements are made again.
 #include <string>
+
+#include "platform/database/Statement.h"
 
 #include "BooksRun.h"
 
@@ -10,6 +13,15 @@ namespace books_test {
 void BooksRun::MakeStatements() {
   const int16_t kind = Chance(0.6) ? int16_t{2} : int16_t{0};
   Record("make statements", others_.MakeStatements(kind), "kind " + std::to_string(kind));
+}
+
+void BooksRun::BillAgain() {
+  for (const int16_t kind : {int16_t{2}, int16_t{0}}) {
+    database::Statement stored =
+        Db().Prepare("SELECT COUNT(*) FROM NSst WHERE NSstDkbn = " + std::to_string(kind));
+    if (stored.Step() && Long(stored, 0) > 0)
+      Record("make statements again", others_.MakeStatements(kind), "kind " + std::to_string(kind));
+  }
 }
 
 void BooksRun::DeleteStatements() {
