@@ -1,6 +1,7 @@
 #include "host/BookLedger.h"
 
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/com/Variant.h"
 #include "platform/database/Session.h"
@@ -183,8 +184,7 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
            });
   ReadRows(session,
            "SELECT NSstID, NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstNebiki, "
-           "NSstKuri, NSstUri, NSstZei, NSstKomi, NSstZan, (SELECT SUM(NSstRateHasu) FROM NSstRate "
-           "WHERE NSstRateNSstID = NSstID) FROM NSst ORDER BY NSstID",
+           "NSstKuri, NSstUri, NSstZei, NSstKomi, NSstZan FROM NSst ORDER BY NSstID",
            ledger.statements, [](const database::Statement& r) {
              return LedgerStatement{.id = Long(r, 0),
                                     .kind = Short(r, 1),
@@ -198,9 +198,16 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
                                     .sales = Money(r, 9),
                                     .tax = Money(r, 10),
                                     .withTax = Money(r, 11),
-                                    .newBalance = Money(r, 12),
-                                    .fractions = Money(r, 13)};
+                                    .newBalance = Money(r, 12)};
            });
+  // The rate rows one by one: a sum of money in SQL comes back as no money type.
+  std::unordered_map<int32_t, com::Currency> fractions;
+  database::Statement rates =
+      session.Prepare("SELECT NSstRateNSstID, NSstRateHasu FROM NSstRate ORDER BY 1, 2");
+  while (rates.Step())
+    fractions[Long(rates, 0)] += Money(rates, 1);
+  for (LedgerStatement& s : ledger.statements)
+    s.fractions = fractions[s.id];
   database::Statement closing = session.Prepare("SELECT CompLastShimekiriDate FROM CompLast");
   if (closing.Step())
     ledger.closingDay = Short(closing, 0);
