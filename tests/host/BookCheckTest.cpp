@@ -408,6 +408,38 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "statement sales statement " + statement + " of kind 2 party " +
            std::to_string(sample::kCustomerTokyo) +
            " closing 20240531: " + "the slips make 401, stored 400\n"},
+      {"a statement's sales beside the slips of its period",
+       "UPDATE NSst SET NSstUri = NSstUri + 10000, NSstKomi = NSstKomi + 10000, NSstZan = NSstZan "
+       "+ 10000 WHERE " +
+           tokyo,
+       "UPDATE NSst SET NSstUri = NSstUri - 10000, NSstKomi = NSstKomi - 10000, NSstZan = NSstZan "
+       "- 10000 WHERE " +
+           tokyo,
+       "statement sales of the period statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: the slips make 400, stored 401\n"},
+      {"a statement's receipts beside the slips of its period",
+       "UPDATE NSst SET NSstNyu = NSstNyu + 10000, NSstKuri = NSstKuri - 10000, NSstZan = NSstZan "
+       "- 10000 WHERE " +
+           tokyo,
+       "UPDATE NSst SET NSstNyu = NSstNyu - 10000, NSstKuri = NSstKuri + 10000, NSstZan = NSstZan "
+       "+ 10000 WHERE " +
+           tokyo,
+       "statement receipts of the period statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: the slips make 0, stored 1\n"},
+      {"a statement of the month before whose new balance was not brought in",
+       "INSERT INTO NSst (NSstID, NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, "
+       "NSstNebiki, NSstKuri, NSstUri, NSstZei, NSstKomi, NSstZan) VALUES (999, 2, " +
+           std::to_string(sample::kCustomerTokyo) +
+           ", 20240401, 20240430, 0, 0, 0, 0, 10000, 0, 10000, 10000)",
+       "DELETE FROM NSst WHERE NSstID = 999",
+       "statement balance brought in statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: the slips make 1 (statement 999), stored 0\nstatement sales of the "
+           "period statement 999 of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240430: the slips make 0, stored 1\n"},
       {"counter slip of a retired payment",
        "UPDATE NDfh SET NDfhConditionClass = 9 WHERE NDfhID = " + std::to_string(paymentId_),
        "UPDATE NDfh SET NDfhConditionClass = 1 WHERE NDfhID = " + std::to_string(paymentId_), ""},
