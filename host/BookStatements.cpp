@@ -39,15 +39,17 @@ std::string KeyOf(const LedgerStatement& s) {
          std::to_string(s.party) + " closing " + std::to_string(s.to);
 }
 
+// `amount`, or it and it less the discounts where the statement counts them apart.
+std::string WithOrWithout(com::Currency amount, const LedgerStatement& s) {
+  return s.discounts == com::Currency() ? Amount(amount)
+                                        : Amount(amount) + " or " + Amount(amount - s.discounts);
+}
+
 void CheckInItself(const LedgerStatement& s, const std::string& key,
                    std::vector<BookDifference>& out) {
   const com::Currency carried = s.carriedIn - s.received;
   if (s.carried != carried && s.carried != carried - s.discounts)
-    out.push_back({"statement carried balance", key,
-                   s.discounts == com::Currency()
-                       ? Amount(carried)
-                       : Amount(carried) + " or " + Amount(carried - s.discounts),
-                   Amount(s.carried)});
+    out.push_back({"statement carried balance", key, WithOrWithout(carried, s), Amount(s.carried)});
   if (s.withTax != s.sales + s.tax)
     out.push_back({"statement sales", key, Amount(s.sales + s.tax), Amount(s.withTax)});
   if (s.newBalance != s.carried + s.withTax)
@@ -125,11 +127,8 @@ void CheckAgainstSlips(const LedgerStatement& s, const StatementSlips& slips,
     out.push_back({"statement sales of the period", key, Amount(sales), Amount(s.withTax)});
   const com::Currency receipts = slips.Receipts(s.party, s.from, s.to);
   if (s.received != receipts && s.received != receipts - s.discounts)
-    out.push_back({"statement receipts of the period", key,
-                   s.discounts == com::Currency()
-                       ? Amount(receipts)
-                       : Amount(receipts) + " or " + Amount(receipts - s.discounts),
-                   Amount(s.received)});
+    out.push_back(
+        {"statement receipts of the period", key, WithOrWithout(receipts, s), Amount(s.received)});
 }
 
 void CheckBroughtIn(const LedgerStatement& s, const LedgerStatement& before,
