@@ -286,9 +286,11 @@ void FormCommands::RegisterFromForm() {
     AfterRegist();
     return;
   }
-  if (flags.savedSlip && !flags.fromShipment) {
+  if (flags.fromShipment) {
+    c_.formLock->OfferOnlyTheWayOut();
+  } else if (flags.savedSlip) {
     MoveOnAfterStoredSlip(keptOldId);
-  } else if (!flags.fromShipment) {
+  } else {
     defaultDate = salesDate;
     ResetToNewSlip();
   }

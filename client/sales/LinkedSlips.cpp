@@ -605,6 +605,8 @@ ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
         control->EnableWindow(true);
   }
   c_.bringToTop();
+  if (locked)
+    c_.formLock->OfferOnlyTheWayOut();
   return 1;
 }
 

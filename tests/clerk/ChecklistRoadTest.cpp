@@ -248,10 +248,13 @@ TEST_F(ChecklistRoad, AfterAnUpdateAndADeletionTheListsAndTheirPrintsHoldTheLive
   Key("alt+e m", Field("伝　区"));
   Key("alt+o d", Box("この伝票を削除します。よろしいですか？", "はい(Y)"));
   EXPECT_EQ(Key("Return", Cell("DENNO", 0)).Get("screen"), "J6361");
-  // Ctrl+F6 goes round the open windows: the changed slip (shown read-only), the deleted one's
-  // new form; the ウィンドウ menu's first window is the list again.
-  Key("ctrl+F6", Screens("J6361,J6360,J6360"));
+  // Ctrl+F6 goes round the open windows: the changed slip, frozen as registered with the
+  // keyboard on リセット (all that is left: it closes the screen), the deleted one's new form,
+  // and back by Ctrl+Shift+F6 to the key it had, where Enter closes it.
+  EXPECT_EQ(Key("ctrl+F6", Field("リセット(R)")).Get("screens"), "J6361,J6360,J6360");
   Key("ctrl+F6", Field("伝　区"));
+  Key("ctrl+shift+F6", Field("リセット(R)"));
+  Key("Return", Screens("J6361,J6360"));
   Key("alt+w", Menu("重ねて表示(&C)"));
   EXPECT_EQ(Key("1", Cell("DENNO", 0)).Get("screen"), "J6361");
   EXPECT_EQ(Sql("SELECT NDfhDenno FROM NDfh WHERE NDfhConditionClass IN (0, 1) ORDER BY 1"),
@@ -301,6 +304,19 @@ TEST_F(ChecklistRoad, AfterAnUpdateAndADeletionTheListsAndTheirPrintsHoldTheLive
   EXPECT_EQ(FiguresAfter(list, "総合計"),
             (Rows{{Grouped(std::to_string(amount)), Grouped(std::to_string(tax))}}))
       << list;
+}
+
+// The main job's slip (approved) opened from the list by 編集 → 修正 is only looked at: the
+// status bar says why and the keyboard waits on リセット; Ctrl+F6 goes to the list and back to
+// that key, and Enter there closes the screen, giving the keyboard back to the list.
+TEST_F(ChecklistRoad, AnApprovedSlipOpenedFromTheListWaitsOnItsReset) {
+  RunMainJob();
+  SearchFromMay();
+  const FocusState shown = Key("alt+e m", Field("リセット(R)"));
+  EXPECT_EQ(shown.Get("status").rfind("承認済み", 0), 0u) << shown.Describe();
+  Key("ctrl+F6", Cell("DENNO", 0));
+  Key("ctrl+F6", Field("リセット(R)"));
+  EXPECT_EQ(Key("Return", Cell("DENNO", 0)).Get("screens"), "J6361");
 }
 
 // The form's input user refers to the users: F8 there opens their reference window, which

@@ -741,6 +741,19 @@ TEST_F(J6360FormTest, ALockedFormSaysWhyAndOffersNoChange) {
   EXPECT_FALSE(view_->GetDlgItem(19000)->IsWindowEnabled());
   EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdRegist).enabled);
   EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdReference).enabled);
+  // Handed over, a slip another program asked for stays frozen: the reset (which closes such a
+  // screen, asking nothing) is left, with the keyboard; no item's hint stands.
+  view_->flags().fromShipment = true;
+  lock.CreateStatusPanes();
+  mainFrame_->SetPaneText(0, "0：掛売 1：現金 5：仮納品 6：契約");
+  ASSERT_EQ(mainFrame_->GetPaneText(0), "0：掛売 1：現金 5：仮納品 6：契約");
+  lock.OfferOnlyTheWayOut();
+  EXPECT_TRUE(view_->flags().formLocked);
+  EXPECT_TRUE(view_->GetDlgItem(19041)->IsWindowEnabled());
+  EXPECT_TRUE(view_->GetDlgItem(19041)->widget()->hasFocus());
+  EXPECT_FALSE(view_->GetDlgItem(19021)->IsWindowEnabled());
+  EXPECT_FALSE(view_->GetDlgItem(19000)->IsWindowEnabled());
+  EXPECT_EQ(mainFrame_->GetPaneText(0), "");
 }
 
 TEST_F(J6360FormTest, ThePreviousPricesOfTheCurrentLineOpenFromTheCommand) {
