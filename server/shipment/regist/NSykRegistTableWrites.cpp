@@ -1,7 +1,7 @@
 #include "server/shipment/regist/NSykRegistTableWrites.h"
 
 #include <map>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/com/Variant.h"
@@ -98,6 +98,7 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
   struct StoredLine {
     int32_t place = 0;
     int32_t named = 0;
+    bool rewritten = false;  // compared where it stands in `stored`
     ado::RecordsetPtr copy;  // the row as stored, for a second line naming it
   };
   std::map<int32_t, StoredLine> storedLines;
@@ -133,13 +134,12 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
   }
   RowsTogether together(call, database::kTableNSykd, framework::GetNSykdFieldTable(),
                         components::kClsidShipmentSlipTableComponent, "NSykdID");
-  std::set<int32_t> taken;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = lineId.Long(lines);
     if (id == 0)
       continue;
-    const StoredLine& line = storedLines.at(id);
-    if (inPlace && taken.insert(id).second) {
+    StoredLine& line = storedLines.at(id);
+    if (inPlace && !std::exchange(line.rewritten, true)) {
       stored.SetAbsolutePosition(line.place);
       together.Copy(stored, lines);
       continue;

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
@@ -204,10 +205,12 @@ void SetEndFlag(ado::Recordset& header, ado::Recordset& lines) {
   header.Update();
 }
 
-// Sets `column` to `value` on every line, the field found once.
+// Sets `column` to `value` on every line that holds another, the field found once.
 void SetOnEveryLine(ado::Recordset& lines, std::string_view column, const com::Variant& value) {
   const int32_t at = lines.FieldIndex(column);
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (at >= 0 && com::SameValue(lines.ValueRef(at), value))
+      continue;
     SetAt(lines, at, column, value);
     lines.Update();
   }
