@@ -13,6 +13,7 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ProgramLock.h"
 #include "server/shipment/common/NSykCalcBaika.h"
@@ -37,13 +38,16 @@ std::map<int32_t, Currency> Shipped(OrderLines& order, ado::Recordset& lines) {
   std::map<int32_t, Currency> shipped;
   if (!HasRows(lines))
     return shipped;
+  const nuvtools::RowColumn orderLine(lines, "NSykdNJucdID");
+  const nuvtools::RowColumn kind(lines, "NSykdMkbn");
+  const nuvtools::RowColumn quantity(lines, "NSykdSuryo");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = Long(lines, "NSykdNJucdID");
-    if (id == 0 || !order.Has(id) || Short(lines, "NSykdMkbn") == kTaxLine)
+    const int32_t id = orderLine.Long(lines);
+    if (id == 0 || !order.Has(id) || kind.Short(lines) == kTaxLine)
       continue;
     Currency& sum = shipped[id];
-    if (Short(lines, "NSykdMkbn") == kGoodsLine)
-      sum = CurrencyAdd(sum, InOrderDigits(lines, Money(lines, "NSykdSuryo"), order.Working(id)));
+    if (kind.Short(lines) == kGoodsLine)
+      sum = CurrencyAdd(sum, InOrderDigits(lines, quantity.Amount(lines), order.Working(id)));
   }
   return shipped;
 }

@@ -20,7 +20,8 @@ void InsertDetailRecords(const ShipmentCall& call, ado::Recordset& lines);
 
 // Makes the stored lines of a slip equal to `lines` (in the table's layout): new lines (NSykdID 0)
 // inserted, lines whose id is stored rewritten from the new ones (only when a column differs),
-// stored lines `lines` lacks deleted, in that order; the rewritten lines in one writer call.
+// stored lines `lines` lacks deleted, in that order; the rewritten lines in one writer call. The
+// rows of `stored` are rewritten in place: afterwards they hold what was written.
 // Refused before anything is written: NSYKREG_E_RSCOUNT when `lines` has no row;
 // NSYKREG_E_HEAD_INFO "対象の伝票は既に修正・削除されて います。" when a line carries an id the
 // stored slip does not have (the client worked on a slip changed since: writing on would lose that
