@@ -38,7 +38,7 @@ void ReadSlips(database::Session& session, BookLedger& ledger) {
            "SELECT NDfhID, NDfhDenno, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, "
            "NDfhLink1OldID, NDfhBmnOldID, NDfhTax, NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, "
            "NDfhNJuchID, NDfhNSykhID, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3, NDfhTanOldID, "
-           "NDfhYmd2 FROM NDfh "
+           "NDfhYmd2, NDfhRequestFlg FROM NDfh "
            "WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
            ledger.slips, [](const database::Statement& r) {
              return LedgerSlip{.id = Long(r, 0),
@@ -60,7 +60,15 @@ void ReadSlips(database::Session& session, BookLedger& ledger) {
                                .amount = Money(r, 15),
                                .outerTax = Money(r, 16),
                                .innerTax = Money(r, 17),
-                               .employee = Long(r, 18)};
+                               .employee = Long(r, 18),
+                               .requestFlag = Short(r, 20)};
+           });
+  ReadRows(session,
+           "SELECT NDfhDkbn, NDfhLink1OldID, NDfhYmd2 FROM NDfh "
+           "WHERE NDfhRequestFlg = 3 AND NDfhConditionClass NOT IN (0, 1) ORDER BY NDfhID",
+           ledger.billedTakenBack, [](const database::Statement& r) {
+             return LedgerSlip{
+                 .kind = Short(r, 0), .partner = Long(r, 1), .billingDate = Long(r, 2)};
            });
   ReadRows(session,
            "SELECT NDfID, NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfKomi, NDfNSmsmOldID, "

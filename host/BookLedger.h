@@ -54,6 +54,7 @@ struct LedgerSlip {
   com::Currency outerTax;   // NDfhKingaku2
   com::Currency innerTax;   // NDfhKingaku3
   int32_t employee = 0;     // NDfhTanOldID
+  int16_t requestFlag = 0;  // NDfhRequestFlg: 0 not billed, 1 billed, 2 changed since, 3 taken back
 };
 
 struct LedgerSlipLine {
@@ -215,6 +216,8 @@ struct BookLedger {
   std::vector<LedgerTotal> totals;
   std::vector<LedgerJournal> journals;
   std::vector<LedgerStatement> statements;
+  // Retired slips that a statement had billed (kind, partner and billing date).
+  std::vector<LedgerSlip> billedTakenBack;
   // Each master's versions in the order of their rows (the first valid one counts).
   std::vector<LedgerMasterVersion> customers;
   std::vector<LedgerMasterVersion> suppliers;

@@ -17,7 +17,9 @@
 //
 // A slip's party is the billing party its partner's master names at the closing date (customers
 // for billing, suppliers for payment). A statement is a document of the moment it was made: a
-// slip of its period changed since makes it differ from the slips until it is made again.
+// slip of its period that came, changed or was taken back since (its billing mark says so) makes
+// it differ from the slips until it is made again, which is no fault of the books: such a
+// statement is held against the slips again once it is made anew.
 #include <algorithm>
 #include <initializer_list>
 #include <map>
@@ -73,9 +75,10 @@ class StatementSlips {
   StatementSlips(const BookLedger& ledger, int16_t kind, int32_t closing)
       : ledger_(ledger),
         trade_(kind == kBillingStatement ? kSalesSlip : kPurchaseSlip),
-        money_(kind == kBillingStatement ? kDepositSlip : kPaymentSlip) {
-    const std::vector<LedgerMasterVersion>& side =
-        kind == kBillingStatement ? ledger.customers : ledger.suppliers;
+        money_(kind == kBillingStatement ? kDepositSlip : kPaymentSlip),
+        side_(kind == kBillingStatement ? ledger.customers : ledger.suppliers),
+        closing_(closing) {
+    const std::vector<LedgerMasterVersion>& side = side_;
     for (const LedgerSlip& slip : ledger.slips) {
       if (!Reflected(slip) || (slip.kind != trade_ && slip.kind != money_))
         continue;
@@ -97,6 +100,27 @@ class StatementSlips {
     }
     return sum;
   }
+  // Whether a slip billed to `party` from `first` to `last` came, changed or was taken back
+  // since the statement billed its period (the billing marks the slips carry): the statement
+  // then waits to be made again and is not held against the slips.
+  bool ChangedSinceBilled(int32_t party, int32_t first, int32_t last) const {
+    const auto inPeriod = [&](const LedgerSlip& slip) {
+      return first <= slip.billingDate && slip.billingDate <= last;
+    };
+    for (const LedgerSlip& slip : ledger_.slips) {
+      if (slip.requestFlag != 1 && slip.requestFlag != 4 && inPeriod(slip) &&
+          (Counts(slip, trade_, party) || Counts(slip, money_, party)))
+        return true;
+    }
+    for (const LedgerSlip& slip : ledger_.billedTakenBack) {
+      if ((slip.kind == trade_ || slip.kind == money_) && inPeriod(slip)) {
+        const LedgerMasterVersion* partner = PartnerAt(side_, slip.partner, closing_);
+        if (partner != nullptr && partner->billing == party)
+          return true;
+      }
+    }
+    return false;
+  }
   com::Currency Receipts(int32_t party, int32_t first, int32_t last) const {
     com::Currency sum;
     for (const LedgerSlip& slip : ledger_.slips) {
@@ -117,6 +141,8 @@ class StatementSlips {
   const BookLedger& ledger_;
   int16_t trade_;
   int16_t money_;
+  const std::vector<LedgerMasterVersion>& side_;
+  int32_t closing_;
   std::unordered_map<int32_t, int32_t> parties_;  // partner -> billing party (-1: none)
 };
 
@@ -157,7 +183,8 @@ void CheckStatements(const BookLedger& ledger, std::vector<BookDifference>& out)
     const std::string key = KeyOf(s);
     CheckInItself(s, key, out);
     const auto found = slipsOf.try_emplace({s.kind, s.to}, ledger, s.kind, s.to).first;
-    CheckAgainstSlips(s, found->second, key, out);
+    if (!found->second.ChangedSinceBilled(s.party, s.from, s.to))
+      CheckAgainstSlips(s, found->second, key, out);
     auto before = byClosing.lower_bound({s.kind, s.party, s.from});
     if (before != byClosing.begin()) {
       --before;

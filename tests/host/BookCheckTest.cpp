@@ -457,4 +457,29 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
   }
 }
 
+// A statement waits to be made again once a slip of its period came, changed or was taken back
+// since it billed them (the slip's billing mark): it is not held against the slips until then,
+// and is again as soon as every slip of its period is as billed.
+TEST_F(BookCheck, AStatementIsHeldAgainstItsSlipsOnlyWhileTheyAreAsBilled) {
+  const std::string tokyo =
+      "NSstDkbn = 2 AND NSstMstOldID = " + std::to_string(sample::kCustomerTokyo);
+  const std::string slip = "NDfhDkbn = 50 AND NDfhConditionClass = 1 AND NDfhLink1OldID = " +
+                           std::to_string(sample::kCustomerTokyo);
+  SaveSomeSlips();
+  ASSERT_EQ(OtherFronts().MakeStatements(2), com::S_OK) << LastError();
+  ASSERT_EQ(BookDifferences(), "");
+  Execute(
+      "UPDATE NSst SET NSstUri = NSstUri + 10000, NSstKomi = NSstKomi + 10000, NSstZan = "
+      "NSstZan + 10000 WHERE " +
+      tokyo);
+  EXPECT_NE(BookDifferences().find("statement sales of the period"), std::string::npos);
+  for (const int flag : {0, 2}) {
+    SCOPED_TRACE(flag);
+    Execute("UPDATE NDfh SET NDfhRequestFlg = " + std::to_string(flag) + " WHERE " + slip);
+    EXPECT_EQ(BookDifferences(), "");
+    Execute("UPDATE NDfh SET NDfhRequestFlg = 1 WHERE " + slip);
+  }
+  EXPECT_NE(BookDifferences().find("statement sales of the period"), std::string::npos);
+}
+
 }  // namespace
