@@ -30,10 +30,14 @@
 //                                                   shipment lines less what sales slips invoiced
 //   shipment line      shipment line                invoiced: the reflected sales lines made
 //                                                   from it
-//   monthly totals     account kind, company,       the reflected sales and purchase slips the
-//                      partner, product or          totals count: the header's amount and tax on
-//                      department, month            the company's, partner's and department's
-//                                                   rows, each product's own lines on its row
+//   monthly totals     account kind, data kind,     the reflected sales and purchase slips the
+//                      its master id, month         totals count: the header's amount and tax on
+//                                                   the company's, partner's, employee's and
+//                                                   department's rows and those of the partner's
+//                                                   and billing partner's classes, employees and
+//                                                   their departments (the masters at the slip
+//                                                   date), each product's own lines on its row
+//                                                   and its classes' rows
 //   slip totals,       slip, order or shipment      its lines: the amount, the tax lines' tax
 //   order totals,                                   and the included tax; a shipment's amount
 //   shipment totals                                 in transit, its open lines'
@@ -48,6 +52,11 @@
 //                                                   the slip's own order or shipment
 //   slip number        slip, order or shipment      a number of its series, 1 to 99,999,999 (a
 //                                                   tax adjustment keeps the one it was given)
+//   statements         billing or payment           its balances adding up in themselves, its
+//                      statement                    sales and receipts those of the live slips
+//                                                   of its period, the balance brought in the
+//                                                   statement before it and what lies between
+//   whole money        every money column read      whole yen
 #pragma once
 
 #include <cstdio>

@@ -17,7 +17,7 @@ void CheckBalances(const BookLedger& ledger, std::vector<BookDifference>& out);
 void CheckOrderLines(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookShipmentLines.cpp: what sales slips invoiced of each shipment line.
 void CheckShipmentLines(const BookLedger& ledger, std::vector<BookDifference>& out);
-// BookTotals.cpp: the company's, partners', products' and departments' monthly totals.
+// BookTotals.cpp: the monthly totals of every data kind.
 void CheckMonthlyTotals(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookSlipTotals.cpp: each slip's, each order's and each shipment's header totals against its
 // lines.
@@ -29,7 +29,7 @@ void CheckLinks(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookReferences.cpp: the orders, shipments and their lines that slips and lines name, and the
 // slips' numbers.
 void CheckReferences(const BookLedger& ledger, std::vector<BookDifference>& out);
-// BookStatements.cpp: each statement's balances against its receipts and sales.
+// BookStatements.cpp: each statement in itself, against its period's slips and the one before.
 void CheckStatements(const BookLedger& ledger, std::vector<BookDifference>& out);
 // BookWholeAmounts.cpp: money kept in whole yen.
 void CheckWholeAmounts(const BookLedger& ledger, std::vector<BookDifference>& out);

@@ -1,6 +1,7 @@
 #include "host/BookLedger.h"
 
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/com/Variant.h"
 #include "platform/database/Session.h"
@@ -33,33 +34,42 @@ void ReadRows(database::Session& session, std::string_view sql, std::vector<Row>
 }
 
 void ReadSlips(database::Session& session, BookLedger& ledger) {
-  ReadRows(
-      session,
-      "SELECT NDfhID, NDfhDenno, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, "
-      "NDfhLink1OldID, NDfhBmnOldID, NDfhTax, NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, "
-      "NDfhNJuchID, NDfhNSykhID, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3, NDfhTanOldID FROM NDfh "
-      "WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
-      ledger.slips, [](const database::Statement& r) {
-        return LedgerSlip{.id = Long(r, 0),
-                          .number = Long(r, 1),
-                          .kind = Short(r, 2),
-                          .slipClass = Short(r, 3),
-                          .condition = Short(r, 4),
-                          .accountSubject = Short(r, 5),
-                          .partner = Long(r, 6),
-                          .department = Long(r, 7),
-                          .taxMethod = Short(r, 8),
-                          .date = Long(r, 9),
-                          .journal = Long(r, 10),
-                          .journal2 = Long(r, 11),
-                          .counterSlip = Long(r, 12),
-                          .order = Long(r, 13),
-                          .shipment = Long(r, 14),
-                          .amount = Money(r, 15),
-                          .outerTax = Money(r, 16),
-                          .innerTax = Money(r, 17),
-                          .employee = Long(r, 18)};
-      });
+  ReadRows(session,
+           "SELECT NDfhID, NDfhDenno, NDfhDkbn, NDfhDenku, NDfhConditionClass, NDfhKamoku, "
+           "NDfhLink1OldID, NDfhBmnOldID, NDfhTax, NDfhYmd1, NDfhDfhID, NDfhDfhID2, NDfhNMithID, "
+           "NDfhNJuchID, NDfhNSykhID, NDfhKingaku1, NDfhKingaku2, NDfhKingaku3, NDfhTanOldID, "
+           "NDfhYmd2, NDfhRequestFlg FROM NDfh "
+           "WHERE NDfhConditionClass IN (0, 1) ORDER BY NDfhID",
+           ledger.slips, [](const database::Statement& r) {
+             return LedgerSlip{.id = Long(r, 0),
+                               .number = Long(r, 1),
+                               .kind = Short(r, 2),
+                               .slipClass = Short(r, 3),
+                               .condition = Short(r, 4),
+                               .accountSubject = Short(r, 5),
+                               .partner = Long(r, 6),
+                               .department = Long(r, 7),
+                               .taxMethod = Short(r, 8),
+                               .date = Long(r, 9),
+                               .billingDate = Long(r, 19),
+                               .journal = Long(r, 10),
+                               .journal2 = Long(r, 11),
+                               .counterSlip = Long(r, 12),
+                               .order = Long(r, 13),
+                               .shipment = Long(r, 14),
+                               .amount = Money(r, 15),
+                               .outerTax = Money(r, 16),
+                               .innerTax = Money(r, 17),
+                               .employee = Long(r, 18),
+                               .requestFlag = Short(r, 20)};
+           });
+  ReadRows(session,
+           "SELECT NDfhDkbn, NDfhLink1OldID, NDfhYmd2 FROM NDfh "
+           "WHERE NDfhRequestFlg = 3 AND NDfhConditionClass NOT IN (0, 1) ORDER BY NDfhID",
+           ledger.billedTakenBack, [](const database::Statement& r) {
+             return LedgerSlip{
+                 .kind = Short(r, 0), .partner = Long(r, 1), .billingDate = Long(r, 2)};
+           });
   ReadRows(session,
            "SELECT NDfID, NDfNHedID, NDfDkbn, NDfMkbn, NDfKu, NDfKomi, NDfNSmsmOldID, "
            "NDfNEmsSoOldID, NDfSketa, NDfNJucdID, NDfNSykdID, NDfSuryo, NDfKingaku, NDfSotozei, "
@@ -167,7 +177,9 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
            });
   ReadRows(session,
            "SELECT NMonKkbn, NMonDkbn, NMonOldID, NMonYm, NMonXuris, NMonXurig, NMonXuria, "
-           "NMonXurij, NMonXuriz FROM NMon WHERE NMonDkbn IN (0, 10, 20, 60, 80) "
+           "NMonXurij, NMonXuriz FROM NMon WHERE NMonDkbn IN (0, 10, 20, 31, 32, 33, 34, 35, 36, "
+           "41, 42, "
+           "43, 51, 52, 60, 71, 72, 80) "
            "ORDER BY 1, 2, 3, 4",
            ledger.totals, [](const database::Statement& r) {
              return LedgerTotal{Short(r, 0), Short(r, 1), Long(r, 2),  Long(r, 3), Money(r, 4),
@@ -179,16 +191,71 @@ void ReadStoredFigures(database::Session& session, BookLedger& ledger) {
              return LedgerJournal{Long(r, 0), Short(r, 1), Short(r, 2), Money(r, 3)};
            });
   ReadRows(session,
-           "SELECT NSstID, NSstDkbn, NSstMstOldID, NSstTo, NSstSei, NSstNyu, NSstNebiki, NSstKuri, "
-           "NSstUri, NSstZei, NSstKomi, NSstZan FROM NSst ORDER BY NSstID",
+           "SELECT NSstID, NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, NSstNebiki, "
+           "NSstKuri, NSstUri, NSstZei, NSstKomi, NSstZan FROM NSst ORDER BY NSstID",
            ledger.statements, [](const database::Statement& r) {
-             return LedgerStatement{Long(r, 0),  Short(r, 1), Long(r, 2),   Long(r, 3),
-                                    Money(r, 4), Money(r, 5), Money(r, 6),  Money(r, 7),
-                                    Money(r, 8), Money(r, 9), Money(r, 10), Money(r, 11)};
+             return LedgerStatement{.id = Long(r, 0),
+                                    .kind = Short(r, 1),
+                                    .party = Long(r, 2),
+                                    .from = Long(r, 3),
+                                    .to = Long(r, 4),
+                                    .carriedIn = Money(r, 5),
+                                    .received = Money(r, 6),
+                                    .discounts = Money(r, 7),
+                                    .carried = Money(r, 8),
+                                    .sales = Money(r, 9),
+                                    .tax = Money(r, 10),
+                                    .withTax = Money(r, 11),
+                                    .newBalance = Money(r, 12)};
            });
+  // The rate rows one by one: a sum of money in SQL comes back as no money type.
+  std::unordered_map<int32_t, com::Currency> fractions;
+  database::Statement rates =
+      session.Prepare("SELECT NSstRateNSstID, NSstRateHasu FROM NSstRate ORDER BY 1, 2");
+  while (rates.Step())
+    fractions[Long(rates, 0)] += Money(rates, 1);
+  for (LedgerStatement& s : ledger.statements)
+    s.fractions = fractions[s.id];
   database::Statement closing = session.Prepare("SELECT CompLastShimekiriDate FROM CompLast");
   if (closing.Step())
     ledger.closingDay = Short(closing, 0);
+}
+
+void ReadMasters(database::Session& session, BookLedger& ledger) {
+  const auto partner = [](const database::Statement& r) {
+    return LedgerMasterVersion{.id = Long(r, 0),
+                               .from = Long(r, 1),
+                               .to = Long(r, 2),
+                               .billing = Long(r, 3),
+                               .employee = Long(r, 4),
+                               .classes = {Long(r, 5), Long(r, 6), Long(r, 7)}};
+  };
+  ReadRows(session,
+           "SELECT NTmsmOldID, NTmsmRealStartDate, NTmsmRealEndDate, NTmsmOcdOldID, "
+           "NTmsmEmployeeOldID, NTmsmNEmsT1OldID, NTmsmNEmsT2OldID, NTmsmNEmsT3OldID FROM NTmsm "
+           "ORDER BY NTmsmID",
+           ledger.customers, partner);
+  ReadRows(session,
+           "SELECT NRmsmOldID, NRmsmRealStartDate, NRmsmRealEndDate, NRmsmOcdOldID, "
+           "NRmsmEmployeeOldID, NRmsmNEmsR1OldID, NRmsmNEmsR2OldID, NRmsmNEmsR3OldID FROM NRmsm "
+           "ORDER BY NRmsmID",
+           ledger.suppliers, partner);
+  ReadRows(session,
+           "SELECT NSmsmOldID, NSmsmRealStartDate, NSmsmRealEndDate, NSmsmNEmsS1OldID, "
+           "NSmsmNEmsS2OldID, NSmsmNEmsS3OldID FROM NSmsm ORDER BY NSmsmID",
+           ledger.products, [](const database::Statement& r) {
+             return LedgerMasterVersion{.id = Long(r, 0),
+                                        .from = Long(r, 1),
+                                        .to = Long(r, 2),
+                                        .classes = {Long(r, 3), Long(r, 4), Long(r, 5)}};
+           });
+  ReadRows(session,
+           "SELECT SEEntryEmployeeOldID, SEEntryRealStartDate, SEEntryRealEndDate, "
+           "SEEntrySoshikiOldID FROM SEEntry ORDER BY SEEntryID",
+           ledger.entries, [](const database::Statement& r) {
+             return LedgerMasterVersion{
+                 .id = Long(r, 0), .from = Long(r, 1), .to = Long(r, 2), .department = Long(r, 3)};
+           });
 }
 
 }  // namespace
@@ -201,6 +268,7 @@ BookLedger ReadBookLedger(database::Session& session) {
   ReadOrders(session, ledger);
   ReadShipments(session, ledger);
   ReadStoredFigures(session, ledger);
+  ReadMasters(session, ledger);
   snapshot.Commit();
   return ledger;
 }

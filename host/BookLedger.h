@@ -8,13 +8,20 @@
 //   orders, order lines       every stored order slip (a delete removes it) NJuch, NJucd
 //   shipments, shipment lines every stored shipment slip                    NSykh, NSykd
 //   balances                  every stock row                               NZms
-//   totals                    the rows of the company (data kind 0), the    NMon
-//                             partners (10), the products (20), the
-//                             slips' employees (60) and departments (80)
+//   totals                    the rows of every data kind: the company (0), NMon
+//                             partners (10), products (20), partner
+//                             classes (31-36), product classes (41-43),
+//                             employees (51, 52, 60), departments (71, 72,
+//                             80)
 //   journals                  every journal slip                            Dfh
-//   statements                every billing and payment statement           NSst
+//   statements                every billing and payment statement, with     NSst, NSstRate
+//                             its rate rows' tax fractions
+//   customers, suppliers,     every version of the masters the totals       NTmsm, NRmsm,
+//   products, entries         follow: partners, products, the departments   NSmsm, SEEntry
+//                             of employees
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +44,8 @@ struct LedgerSlip {
   int32_t department = 0;  // NDfhBmnOldID
   int16_t taxMethod = 0;   // NDfhTax
   int32_t date = 0;
-  int32_t journal = 0;  // NDfhDfhID, NDfhDfhID2
+  int32_t billingDate = 0;  // NDfhYmd2: the day a sales or purchase slip is billed on
+  int32_t journal = 0;      // NDfhDfhID, NDfhDfhID2
   int32_t journal2 = 0;
   int32_t counterSlip = 0;  // NDfhNMithID (payment and deposit slips)
   int32_t order = 0;        // NDfhNJuchID
@@ -46,6 +54,7 @@ struct LedgerSlip {
   com::Currency outerTax;   // NDfhKingaku2
   com::Currency innerTax;   // NDfhKingaku3
   int32_t employee = 0;     // NDfhTanOldID
+  int16_t requestFlag = 0;  // NDfhRequestFlg: 0 not billed, 1 billed, 2 changed since, 3 taken back
 };
 
 struct LedgerSlipLine {
@@ -170,6 +179,7 @@ struct LedgerStatement {
   int32_t id = 0;
   int16_t kind = 0;          // NSstDkbn: 2 billing, 0 payment
   int32_t party = 0;         // NSstMstOldID
+  int32_t from = 0;          // NSstFrom: the period's first day
   int32_t to = 0;            // NSstTo: the closing date
   com::Currency carriedIn;   // NSstSei: the balance brought in
   com::Currency received;    // NSstNyu
@@ -179,6 +189,19 @@ struct LedgerStatement {
   com::Currency tax;         // NSstZei
   com::Currency withTax;     // NSstKomi
   com::Currency newBalance;  // NSstZan
+  com::Currency fractions;   // its rate rows' tax fractions (NSstRateHasu), in the sales with tax
+};
+
+// One version of a history master, valid on a day d when from <= d < to (RealStartDate,
+// RealEndDate), as the master queries read it at a reference date.
+struct LedgerMasterVersion {
+  int32_t id = 0;  // the master's OldID; of an entry, the employee's
+  int32_t from = 0;
+  int32_t to = 0;
+  int32_t billing = 0;               // a partner's billing partner (…OcdOldID)
+  int32_t employee = 0;              // a partner's employee (…EmployeeOldID)
+  std::array<int32_t, 3> classes{};  // a partner's or product's classes 1-3 (…NEms…OldID)
+  int32_t department = 0;            // an entry's department (SEEntrySoshikiOldID)
 };
 
 struct BookLedger {
@@ -193,6 +216,13 @@ struct BookLedger {
   std::vector<LedgerTotal> totals;
   std::vector<LedgerJournal> journals;
   std::vector<LedgerStatement> statements;
+  // Retired slips that a statement had billed (kind, partner and billing date).
+  std::vector<LedgerSlip> billedTakenBack;
+  // Each master's versions in the order of their rows (the first valid one counts).
+  std::vector<LedgerMasterVersion> customers;
+  std::vector<LedgerMasterVersion> suppliers;
+  std::vector<LedgerMasterVersion> products;
+  std::vector<LedgerMasterVersion> entries;
 };
 
 // Reads the ledger in one read transaction of `session`. Throws database::DatabaseError.

@@ -1,30 +1,197 @@
-// Each billing and payment statement adds up in itself: its balance carried is the balance
-// brought in less what was received (with the discounts, where the statement counts them apart),
-// its sales with tax are its sales and its tax, and its new balance is the balance carried and
-// the sales with tax.
+// Each billing (kind 2) and payment (kind 0) statement adds up in itself, against the live slips
+// of its period and against the statement before it.
+//
+//   in itself         its balance carried is the balance brought in less what was received
+//                     (with the discounts, where the statement counts them apart), its sales with
+//                     tax are its sales and its tax, and its new balance is the balance carried
+//                     and the sales with tax
+//   sales             the reflected sales (purchase) slips of classification 0 billed to the
+//                     party in the period (NDfhYmd2 from NSstFrom to NSstTo): their amount and
+//                     outside tax, with the statement's own tax fractions (its rate rows)
+//   receipts          the reflected deposit (payment) slips of the party dated in the period:
+//                     their amount, the discounts in it or apart
+//   brought in        the new balance of the party's statement before it (the latest closing
+//                     before this period), without that statement's tax fractions, with the
+//                     tax adjustments billed in its period, and with the slips of the days
+//                     between the two periods: sales and tax adjustments in, receipts out
+//
+// A slip's party is the billing party its partner's master names at the closing date (customers
+// for billing, suppliers for payment). A statement is a document of the moment it was made: a
+// slip of its period that came, changed or was taken back since (its billing mark says so) makes
+// it differ from the slips until it is made again, which is no fault of the books: such a
+// statement is held against the slips again once it is made anew.
+#include <algorithm>
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "host/BookChecks.h"
 
 namespace host {
+namespace {
+
+constexpr int16_t kBillingStatement = 2;
+constexpr int16_t kSalesClass = 0;  // NDfhDenku of an ordinary sales or purchase slip
+
+std::string KeyOf(const LedgerStatement& s) {
+  return "statement " + std::to_string(s.id) + " of kind " + std::to_string(s.kind) + " party " +
+         std::to_string(s.party) + " closing " + std::to_string(s.to);
+}
+
+// `amount`, or it and it less the discounts where the statement counts them apart.
+std::string WithOrWithout(com::Currency amount, const LedgerStatement& s) {
+  return s.discounts == com::Currency() ? Amount(amount)
+                                        : Amount(amount) + " or " + Amount(amount - s.discounts);
+}
+
+void CheckInItself(const LedgerStatement& s, const std::string& key,
+                   std::vector<BookDifference>& out) {
+  const com::Currency carried = s.carriedIn - s.received;
+  if (s.carried != carried && s.carried != carried - s.discounts)
+    out.push_back({"statement carried balance", key, WithOrWithout(carried, s), Amount(s.carried)});
+  if (s.withTax != s.sales + s.tax)
+    out.push_back({"statement sales", key, Amount(s.sales + s.tax), Amount(s.withTax)});
+  if (s.newBalance != s.carried + s.withTax)
+    out.push_back(
+        {"statement new balance", key, Amount(s.carried + s.withTax), Amount(s.newBalance)});
+}
+
+// The first version of partner `id` valid at `date` in `versions`, or null.
+const LedgerMasterVersion* PartnerAt(const std::vector<LedgerMasterVersion>& versions, int32_t id,
+                                     int32_t date) {
+  for (const LedgerMasterVersion& v : versions) {
+    if (v.id == id && v.from <= date && date < v.to)
+      return &v;
+  }
+  return nullptr;
+}
+
+// What the live slips of one kind of statement hold for a party between two days.
+class StatementSlips {
+ public:
+  StatementSlips(const BookLedger& ledger, int16_t kind, int32_t closing)
+      : ledger_(ledger),
+        trade_(kind == kBillingStatement ? kSalesSlip : kPurchaseSlip),
+        money_(kind == kBillingStatement ? kDepositSlip : kPaymentSlip),
+        side_(kind == kBillingStatement ? ledger.customers : ledger.suppliers),
+        closing_(closing) {
+    const std::vector<LedgerMasterVersion>& side = side_;
+    for (const LedgerSlip& slip : ledger.slips) {
+      if (!Reflected(slip) || (slip.kind != trade_ && slip.kind != money_))
+        continue;
+      if (!parties_.contains(slip.partner)) {
+        const LedgerMasterVersion* partner = PartnerAt(side, slip.partner, closing);
+        parties_[slip.partner] = partner == nullptr ? -1 : partner->billing;
+      }
+    }
+  }
+  // The sales of classifications `classes` billed to `party` from `first` to `last`: amount and
+  // outside tax.
+  com::Currency Sales(int32_t party, int32_t first, int32_t last,
+                      std::initializer_list<int16_t> classes) const {
+    com::Currency sum;
+    for (const LedgerSlip& slip : ledger_.slips) {
+      if (Counts(slip, trade_, party) && first <= slip.billingDate && slip.billingDate <= last &&
+          std::find(classes.begin(), classes.end(), slip.slipClass) != classes.end())
+        sum += slip.amount + slip.outerTax;
+    }
+    return sum;
+  }
+  // Whether a slip billed to `party` from `first` to `last` came, changed or was taken back
+  // since the statement billed its period (the billing marks the slips carry): the statement
+  // then waits to be made again and is not held against the slips.
+  bool ChangedSinceBilled(int32_t party, int32_t first, int32_t last) const {
+    const auto inPeriod = [&](const LedgerSlip& slip) {
+      return first <= slip.billingDate && slip.billingDate <= last;
+    };
+    for (const LedgerSlip& slip : ledger_.slips) {
+      if (slip.requestFlag != 1 && slip.requestFlag != 4 && inPeriod(slip) &&
+          (Counts(slip, trade_, party) || Counts(slip, money_, party)))
+        return true;
+    }
+    for (const LedgerSlip& slip : ledger_.billedTakenBack) {
+      if ((slip.kind == trade_ || slip.kind == money_) && inPeriod(slip)) {
+        const LedgerMasterVersion* partner = PartnerAt(side_, slip.partner, closing_);
+        if (partner != nullptr && partner->billing == party)
+          return true;
+      }
+    }
+    return false;
+  }
+  com::Currency Receipts(int32_t party, int32_t first, int32_t last) const {
+    com::Currency sum;
+    for (const LedgerSlip& slip : ledger_.slips) {
+      if (Counts(slip, money_, party) && first <= slip.date && slip.date <= last)
+        sum += slip.amount;
+    }
+    return sum;
+  }
+
+ private:
+  bool Counts(const LedgerSlip& slip, int16_t kind, int32_t party) const {
+    if (!Reflected(slip) || slip.kind != kind)
+      return false;
+    const auto found = parties_.find(slip.partner);
+    return found != parties_.end() && found->second == party;
+  }
+
+  const BookLedger& ledger_;
+  int16_t trade_;
+  int16_t money_;
+  const std::vector<LedgerMasterVersion>& side_;
+  int32_t closing_;
+  std::unordered_map<int32_t, int32_t> parties_;  // partner -> billing party (-1: none)
+};
+
+void CheckAgainstSlips(const LedgerStatement& s, const StatementSlips& slips,
+                       const std::string& key, std::vector<BookDifference>& out) {
+  const com::Currency sales = slips.Sales(s.party, s.from, s.to, {kSalesClass}) + s.fractions;
+  if (s.withTax != sales)
+    out.push_back({"statement sales of the period", key, Amount(sales), Amount(s.withTax)});
+  const com::Currency receipts = slips.Receipts(s.party, s.from, s.to);
+  if (s.received != receipts && s.received != receipts - s.discounts)
+    out.push_back(
+        {"statement receipts of the period", key, WithOrWithout(receipts, s), Amount(s.received)});
+}
+
+void CheckBroughtIn(const LedgerStatement& s, const LedgerStatement& before,
+                    const StatementSlips& slips, const std::string& key,
+                    std::vector<BookDifference>& out) {
+  const com::Currency broughtIn =
+      before.newBalance - before.fractions +
+      slips.Sales(s.party, before.from, before.to, {kTaxAdjustmentClass}) +
+      slips.Sales(s.party, before.to + 1, s.from - 1, {kSalesClass, kTaxAdjustmentClass}) -
+      slips.Receipts(s.party, before.to + 1, s.from - 1);
+  if (s.carriedIn != broughtIn)
+    out.push_back({"statement balance brought in", key,
+                   Amount(broughtIn) + " (statement " + std::to_string(before.id) + ")",
+                   Amount(s.carriedIn)});
+}
+
+}  // namespace
 
 void CheckStatements(const BookLedger& ledger, std::vector<BookDifference>& out) {
+  // Each party's statements of a kind by closing date.
+  std::map<std::tuple<int16_t, int32_t, int32_t>, const LedgerStatement*> byClosing;
+  for (const LedgerStatement& s : ledger.statements)
+    byClosing[{s.kind, s.party, s.to}] = &s;
+  std::map<std::pair<int16_t, int32_t>, StatementSlips> slipsOf;  // by kind and closing date
   for (const LedgerStatement& s : ledger.statements) {
-    const std::string key = "statement " + std::to_string(s.id) + " of kind " +
-                            std::to_string(s.kind) + " party " + std::to_string(s.party) +
-                            " closing " + std::to_string(s.to);
-    const com::Currency carried = s.carriedIn - s.received;
-    if (s.carried != carried && s.carried != carried - s.discounts)
-      out.push_back({"statement carried balance", key,
-                     s.discounts == com::Currency()
-                         ? Amount(carried)
-                         : Amount(carried) + " or " + Amount(carried - s.discounts),
-                     Amount(s.carried)});
-    if (s.withTax != s.sales + s.tax)
-      out.push_back({"statement sales", key, Amount(s.sales + s.tax), Amount(s.withTax)});
-    if (s.newBalance != s.carried + s.withTax)
-      out.push_back(
-          {"statement new balance", key, Amount(s.carried + s.withTax), Amount(s.newBalance)});
+    const std::string key = KeyOf(s);
+    CheckInItself(s, key, out);
+    const auto found = slipsOf.try_emplace({s.kind, s.to}, ledger, s.kind, s.to).first;
+    if (!found->second.ChangedSinceBilled(s.party, s.from, s.to))
+      CheckAgainstSlips(s, found->second, key, out);
+    auto before = byClosing.lower_bound({s.kind, s.party, s.from});
+    if (before != byClosing.begin()) {
+      --before;
+      const auto& [kind, party, closing] = before->first;
+      if (kind == s.kind && party == s.party)
+        CheckBroughtIn(s, *before->second, found->second, key, out);
+    }
   }
 }
 

@@ -7,11 +7,12 @@ set -euo pipefail
 # libxml2 (the maker's configuration files) and OpenSSL (certificate fingerprints);
 # python3-sqlglot, the T-SQL parser that judges the query generator's texts in the shape grid test;
 # lld, the linker the build takes when present (CMakeLists.txt); for the clerk suite (tests/clerk) a
-# private X server, a window manager, keys sent through the server, xprop and screen pictures.
+# private X server, a window manager, keys sent through the server, xprop, screen pictures and
+# the clipboard read back (xclip).
 packages=(cmake ninja-build g++ pkg-config ccache clang-format lld libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
           libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic poppler-utils postgresql libpq-dev
           libcups2-dev libxml2-dev libssl-dev python3-sqlglot
-          xvfb openbox xdotool x11-utils imagemagick)
+          xvfb openbox xdotool x11-utils imagemagick xclip)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -16,6 +16,7 @@
 
 #include "HandWritten.h"
 #include "RawReplay.h"
+#include "SalesHistory.h"
 #include "SideBySide.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -24,8 +25,6 @@
 #include "platform/database/Database.h"
 #include "platform/database/PostgresUri.h"
 #include "platform/database/Session.h"
-#include "platform/database/Statement.h"
-#include "platform/database/Transaction.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "server/sales/NuvNDfRegistInterfaces.h"
@@ -57,34 +56,10 @@ void Check(com::HRESULT hr, const char* what) {
     throw std::runtime_error(std::string(what) + " failed");
 }
 
-// `slips` sales slips of the customer Osaka before kDate, ten lines each over the sample's
-// products, the juice on every one; written as rows, as a history of registered slips leaves them.
+// `slips` earlier sales slips of the customer Osaka (SalesHistory.h), the juice on every one.
 void SeedHistory(int slips) {
   database::Session& session = *database::Database::ThreadSession();
-  database::Transaction transaction(session);
-  auto header = session.Prepare(
-      "INSERT INTO NDfh (NDfhID, NDfhOldID, NDfhDkbn, NDfhDenku, NDfhDenno, NDfhLink1OldID, "
-      "NDfhYmd1, NDfhConditionClass, NDfhTax) VALUES (?1, ?1, 50, 0, ?1, ?2, ?3, 0, 1)");
-  auto line = session.Prepare(
-      "INSERT INTO NDf (NDfNHedID, NDfDkbn, NDfEda, NDfNSmsmOldID, NDfMkbn, NDfTketa, NDfTax, "
-      "NDfKomi, NDfConditionClass, NDfMei) VALUES (?1, 50, ?2, ?3, 0, 0, 1, 0, 0, '前回品名')");
-  const int32_t products[] = {sample::kProductJuice,     sample::kProductTea,
-                              sample::kProductDetergent, sample::kProductTissue,
-                              sample::kProductPen,       sample::kProductNotebook};
-  for (int32_t slip = 1; slip <= slips; ++slip) {
-    // Dates from 2019 on, a few slips a day, all before the slip being typed.
-    const int32_t day = (slip - 1) / 4;
-    const int32_t date = 20190101 + (day / 28 % 12) * 100 + (day / 336) * 10000 + day % 28;
-    header.Bind(1, Variant(slip)).Bind(2, Variant(sample::kCustomerOsaka)).Bind(3, Variant(date));
-    header.Execute();
-    header.Rewind();
-    for (int16_t n = 1; n <= 10; ++n) {
-      line.Bind(1, Variant(slip)).Bind(2, Variant(n)).Bind(3, Variant(products[n % 6]));
-      line.Execute();
-      line.Rewind();
-    }
-  }
-  transaction.Commit();
+  nuvo_bench::WriteSalesSlips(session, 1, slips);
   // The server's statistics of the grown tables, as its autovacuum keeps them.
   if (database::IsPostgresUri(database::Database::Path()))
     session.Execute("ANALYZE");

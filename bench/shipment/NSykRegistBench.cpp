@@ -13,16 +13,24 @@
 // Each prints the call's statements, the replayed program's and the minimum written by hand
 // (below), which says what a careful program does, not what the road does now.
 //
-// 200 lines, one run of --benchmark_min_time=2 on the shared machine (load average 24-27, 15
-// cores), medians of the rounds:
-//   bench                          project   raw      wall    CPU     statements / hand-written
-//   UpdateShipmentNetRows          8.2 ms    2.5 ms   3.3x    4.5x    37 / 26
-//   UpdateShipmentFromOrder        10.1 ms   9.5 ms   1.06x   2.1x    (the replay keeps reads)
-//   DeleteShipmentNetRows          6.6 ms    3.5 ms   1.9x    3.3x    27 / 20 (1.35x)
-//   DeleteShipmentFromOrder        5.8 ms    5.6 ms   0.99x   1.9x
-// The update is above 2.5x of its net rows: of its CPU, about a quarter reads the slip's 200
-// stored lines and the order's 200 lines whole into recordsets (every column, for the field-table
-// rewrite), a fifth writes them, and the rest is the line build, the checks and the masters.
+// Each NetRows bench also reports over_hand_written, the call's statements over the minimum.
+//
+// 200 lines, one run of --benchmark_min_time=2 on the shared machine (load average 18-23, 15
+// cores), medians of the rounds; instructions counted by callgrind over the timed runs of one
+// round (--toggle-collect='nuvo_bench::Sample nuvo_bench::Measure<*'):
+//   bench                          project   raw      wall    CPU     instr.  statements / hand
+//   UpdateShipmentNetRows          10.1 ms   3.0 ms   3.15x   3.7x    3.2x    37 / 26 (1.42x)
+//   UpdateShipmentFromOrder        10.7 ms   8.3 ms   1.35x   2.2x            (the replay reads)
+//   DeleteShipmentNetRows          6.3 ms    2.3 ms   2.7x    3.2x            27 / 20 (1.35x)
+//   DeleteShipmentFromOrder        10.7 ms   13.1 ms  0.85x   1.9x
+// The wall figures move with the raw side's commit (3 to 8 ms a round for the same writes on
+// this machine); the CPU and instruction ratios are the steadier ones. The update is above 2.5x
+// of its net rows: of its instructions (9.7 million a call against the raw 3.1), the writes of
+// the 400 rows cost about what the raw writes do, the read of the slip's 200 stored lines (every
+// column, which the rewrite compares) a fifth, and the rest is the line build, the checks, the
+// masters, the order's lines and the stock. Comparing in the database instead would bind all 72
+// copyable columns of every line (near what reading them costs) and rewrite each line's entry of
+// the slip-and-place index, to save part of the read.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>

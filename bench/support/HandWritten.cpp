@@ -253,6 +253,8 @@ void ReportStatements(benchmark::State& state, const std::vector<RecordedStateme
   state.counters["statements"] = static_cast<double>(ran.size());
   state.counters["replayed"] = static_cast<double>(ReplayedProgram(ran).size());
   state.counters["hand_written"] = handWritten;
+  state.counters["over_hand_written"] =
+      handWritten > 0 ? static_cast<double>(ran.size()) / handWritten : 0;
 }
 
 std::vector<BoundValue> BoundValues(const std::string& text, const std::string& expanded) {

@@ -83,6 +83,7 @@ std::vector<RecordedStatement> ReplayedProgram(const std::vector<RecordedStateme
 //                  transactions' own statements and the savepoints included)
 //   replayed       what ReplayedProgram derives from them
 //   hand_written   the minimum written by hand in the bench (the rule above)
+//   over_hand_written  statements / hand_written
 void ReportStatements(benchmark::State& state, const std::vector<RecordedStatement>& ran,
                       int handWritten);
 

@@ -64,6 +64,13 @@ ListPane* CDownView::List() const {
 }
 
 void CDownView::Bind() {
+  BindHostAndPeriod();
+  BindDetailLines();
+  BindEditCommands();
+}
+
+// The host's messages go to the list pane; the period's dates and the slip numbers.
+void CDownView::BindHostAndPeriod() {
   for (const ui::UINT message :
        {ui::kMsgPreferredSize, ui::kMsgHostRequest, ui::kMsgHostValue, ui::kMsgCloseRequest}) {
     OnMessage(message, [this, message](ui::WPARAM w, ui::LPARAM l) {
@@ -91,6 +98,21 @@ void CDownView::Bind() {
       list->ReloadIfChanged();
     return ui::LRESULT{0};
   });
+  for (const int32_t date : {kPeriodFromId, kPeriodToId}) {
+    OnEventDo<ui::DateEvents::FocusGained>(date, [this] { ShowHint(kHintPeriod); });
+    OnEventDo<ui::DateEvents::FocusLost>(date, [this] { ShowHint(0); });
+  }
+  OnEventDo<ui::NumSetEvents::FocusGained>(kNumbersId, [this](int32_t) { ShowHint(kHintNumbers); });
+  OnEventDo<ui::NumSetEvents::FocusLost>(kNumbersId, [this](int32_t) { ShowHint(0); });
+  OnMessage(ui::WM_SETFOCUS, [this](ui::WPARAM, ui::LPARAM) {
+    TakeFocus();
+    return ui::LRESULT{0};
+  });
+}
+
+// The detail lines: the sticky note of the picked line, the line the cursor is on, a
+// double-click that opens the slip there.
+void CDownView::BindDetailLines() {
   OnCommand(ID_REM_FUSEN, [this] { OnRemFusen(); });
   OnUpdateCommandUI(ID_REM_FUSEN, [this](ui::CCmdUI& ui) {
     CJ6361Doc* doc = GetDocument();
@@ -121,6 +143,26 @@ void CDownView::Bind() {
                                            if (area == 0 && row >= 0 && row < grid_.get_RowCount())
                                              grid_.SelectRange(-1, -1, row, row);
                                          });
+  // Entered by Tab with no line current, the cursor starts on the first line, so the arrows
+  // have a line to move from.
+  OnEventDo<ui::GridEvents::FocusGained>(kDetailGridId, [this](int32_t) {
+    int32_t row = -1, area = 0;
+    grid_.GetCurCell(&row, &area);
+    if (row >= 0 || grid_.get_RowCount() <= 0)
+      return;
+    if (grid_.SetCurCell(0, "SCODE", 0) || grid_.SetCurCell(0, "GYONO", 0))
+      grid_.SelectRange(-1, -1, 0, 0);
+  });
+  // A double-click on a detail line opens the slip at that line.
+  OnEventDo<ui::GridEvents::DblClick>(
+      kDetailGridId, [this](int32_t area, const std::string&, int32_t row) {
+        if (ListPane* list = List(); list != nullptr && area == 0 && row >= 0)
+          list->OpenSlip(row);
+      });
+}
+
+// Copy, select all and the switch back to the list, while this pane has the keyboard.
+void CDownView::BindEditCommands() {
   // Copy and select all of the detail lines, while this pane has the keyboard.
   OnCommand(ID_EDIT_COPY, [this] { ui::CurrentInteraction().SetClipboardText(GetCopyText()); });
   OnUpdateCommandUI(ID_EDIT_COPY, [this](ui::CCmdUI& ui) {
@@ -141,22 +183,6 @@ void CDownView::Bind() {
       list->TakeFocus();
   });
   OnUpdateCommandUI(ID_SWITCH, [](ui::CCmdUI& ui) { ui.Enable(true); });
-  OnMessage(ui::WM_SETFOCUS, [this](ui::WPARAM, ui::LPARAM) {
-    TakeFocus();
-    return ui::LRESULT{0};
-  });
-  for (const int32_t date : {kPeriodFromId, kPeriodToId}) {
-    OnEventDo<ui::DateEvents::FocusGained>(date, [this] { ShowHint(kHintPeriod); });
-    OnEventDo<ui::DateEvents::FocusLost>(date, [this] { ShowHint(0); });
-  }
-  // A double-click on a detail line opens the slip at that line.
-  OnEventDo<ui::GridEvents::DblClick>(
-      kDetailGridId, [this](int32_t area, const std::string&, int32_t row) {
-        if (ListPane* list = List(); list != nullptr && area == 0 && row >= 0)
-          list->OpenSlip(row);
-      });
-  OnEventDo<ui::NumSetEvents::FocusGained>(kNumbersId, [this](int32_t) { ShowHint(kHintNumbers); });
-  OnEventDo<ui::NumSetEvents::FocusLost>(kNumbersId, [this](int32_t) { ShowHint(0); });
 }
 
 void CDownView::OnCreateControls() {

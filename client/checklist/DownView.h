@@ -76,6 +76,9 @@ class CDownView : public ui::CFormView, public SlipPane {
 
  private:
   void Bind();
+  void BindHostAndPeriod();
+  void BindDetailLines();
+  void BindEditCommands();
   void InitConditionControls();
   void LayoutConditions();
   void PlaceStamp();

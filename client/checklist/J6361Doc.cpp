@@ -9,6 +9,7 @@
 #include "client/checklist/SlipFigures.h"
 #include "client/checklist/SlipLoading.h"
 #include "client/common/AreaProfile.h"
+#include "client/common/CheckListConditionForm.h"
 #include "client/common/Utility.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/RecordLocks.h"
@@ -319,9 +320,9 @@ bool CJ6361Doc::ReadDateLimit() {
 
 void CJ6361Doc::MakeStore() {
   store_ = std::make_unique<nuvclient::CNuvoHSijiIo>(program_.programIdUtf8());
-  store_->SetForm(MakeConditionForm(program_.sales()      ? "売上日"
-                                    : program_.purchase() ? "仕入日"
-                                                          : "出荷日"));
+  store_->SetForm(nuvclient::CheckListConditionForm(program_.sales()      ? "売上日"
+                                                    : program_.purchase() ? "仕入日"
+                                                                          : "出荷日"));
   // A new site lists on the screen first; the clerk chooses a preview or the printer.
   store_->SetDefaultOutput(0);
   store_->LoadSijiData();

@@ -81,27 +81,6 @@ ado::RecordsetPtr MakeConditionRow(ado::Recordset* stored, const ConditionDefaul
   return row;
 }
 
-nuvclient::ConditionForm MakeConditionForm(const std::string& dateCaption) {
-  using Kind = nuvclient::ConditionFormItem::Kind;
-  const std::vector<std::pair<int32_t, std::string>> onOff = {{0, "しない"}, {1, "する"}};
-  return {
-      {"sh_proceedsstart", dateCaption + "(&D) 開始", Kind::kDate, {}},
-      {"sh_proceedsend", dateCaption + " 終了", Kind::kDate, {}},
-      {"sh_denpstart", "伝票番号(&N) 開始", Kind::kNumber, {}},
-      {"sh_denpend", "伝票番号 終了", Kind::kNumber, {}},
-      {"sh_inputdateflg", "入力日で絞り込む(&I)", Kind::kChoice, onOff},
-      {"sh_startdate", "入力日 開始", Kind::kDate, {}},
-      {"sh_enddate", "入力日 終了", Kind::kDate, {}},
-      {"sh_inputdispselect", "入力者で絞り込む(&U)", Kind::kChoice, onOff},
-      {"sh_selectuser", "入力者のユーザーID", Kind::kText, {}},
-      {"sh_approvaltype",
-       "承認の状態(&A)",
-       Kind::kChoice,
-       {{0, "すべて"}, {1, "承認済みのみ"}, {2, "未承認のみ"}}},
-      {"sh_cyohyo", "帳票(&F)", Kind::kChoice, {{0, "伝票チェックリスト"}, {1, "一覧表"}}},
-  };
-}
-
 bool HasConditionLayout(ado::Recordset& stored) {
   const ado::RecordsetPtr layout = EmptyLayout();
   for (int32_t f = 0; f < layout->FieldCount(); ++f) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "client/common/ConditionForm.h"
 #include "platform/ado/Recordset.h"
 #include "platform/rs/CWrapRs.h"
 
@@ -22,10 +21,6 @@ struct ConditionDefaults {
 // keeps the default) and the defaults elsewhere: the period of `defaults`, slip numbers 1 to
 // 99999999, every other key 0 or empty.
 ado::RecordsetPtr MakeConditionRow(ado::Recordset* stored, const ConditionDefaults& defaults);
-
-// The condition dialog's form of the keys the list reads, in its tab order; `dateCaption`
-// names the slips' date ("売上日", "仕入日", "出荷日"). The keys it leaves out are carried.
-nuvclient::ConditionForm MakeConditionForm(const std::string& dateCaption);
 
 // Whether the store's row already has every key of the layout.
 bool HasConditionLayout(ado::Recordset& stored);

@@ -166,17 +166,9 @@ void SlipDetailGrid::FillShipmentRow(int32_t row, const ChecklistSlipLine& line)
   Set("BIKOU_DSP", row, Variant(line.NDfBiko.Utf8()));
 }
 
-void SlipDetailGrid::FillRow(int32_t row, const ChecklistSlipLine& line) {
-  const Screen screen = context_.screen;
-  Set("GYONO", row, Variant(std::to_string(row + 1)));
-  if (screen == Screen::kShipment) {
-    FillShipmentRow(row, line);
-    return;
-  }
-  if (screen != Screen::kSales && screen != Screen::kPurchase)
-    return;
-  const bool sales = screen == Screen::kSales;
-  const bool profit = sales && context_.grossProfitRight;
+// The product, its texts, warehouse, cases and items of a line, as its kind shows them.
+void SlipDetailGrid::FillItemCells(int32_t row, const ChecklistSlipLine& line, bool sales,
+                                   bool profit) {
   const int16_t kind = line.NDfMkbn;
   Set("SCODE", row, Variant(line.NDfNSmsmScd.Utf8()));
   Set("HINMEI", row, Variant(line.NDfMei.Utf8()));
@@ -218,6 +210,21 @@ void SlipDetailGrid::FillRow(int32_t row, const ChecklistSlipLine& line) {
     if (line.NDfHako != 0)
       Set("HAKOSU", row, Variant(line.NDfHako));
   }
+}
+
+void SlipDetailGrid::FillRow(int32_t row, const ChecklistSlipLine& line) {
+  const Screen screen = context_.screen;
+  Set("GYONO", row, Variant(std::to_string(row + 1)));
+  if (screen == Screen::kShipment) {
+    FillShipmentRow(row, line);
+    return;
+  }
+  if (screen != Screen::kSales && screen != Screen::kPurchase)
+    return;
+  const bool sales = screen == Screen::kSales;
+  const bool profit = sales && context_.grossProfitRight;
+  const int16_t kind = line.NDfMkbn;
+  FillItemCells(row, line, sales, profit);
   if (sales) {
     if ((kind == kGoods || kind == kDiscount) && profit)
       Set("GENKA", row, Variant(line.NDfGenka));

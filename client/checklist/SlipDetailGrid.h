@@ -46,6 +46,7 @@ class SlipDetailGrid {
  private:
   void FillRow(int32_t row, const ChecklistSlipLine& line);
   void FillShipmentRow(int32_t row, const ChecklistSlipLine& line);
+  void FillItemCells(int32_t row, const ChecklistSlipLine& line, bool sales, bool profit);
   void SetLineNumberFormats(int32_t row, const ChecklistSlipLine& line);
   void SetItemFormat(int16_t item, int32_t row);
   void SetTaxCellColour(int32_t row, const ChecklistSlipLine& line);

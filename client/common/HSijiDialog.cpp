@@ -1,6 +1,8 @@
 #include "client/common/HSijiDialog.h"
 
+#include "client/common/Utility.h"
 #include "client/common/ValueText.h"
+#include "platform/com/Text.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/DataExchange.h"
 
@@ -8,6 +10,9 @@ namespace nuvclient {
 namespace {
 
 constexpr int32_t kFirstId = 1100;
+constexpr int32_t kByCode = 2;            // a reference window searched by code
+constexpr int32_t kNothingToShow = 1795;  // "no master to refer to"
+
 constexpr int32_t kOutputGroupId = 1099;
 // The output destinations the dialog offers, by their "s_output" value.
 constexpr struct {
@@ -60,7 +65,10 @@ HSijiDialog::HSijiDialog(ui::CWnd* parent, Mode mode, ado::Recordset& items, ado
       form_(mode == Mode::kConditions ? std::move(form) : ConditionForm{}),
       items_(Copy(items, form_)),
       output_(Copy(output)),
-      check_(std::move(check)) {}
+      check_(std::move(check)) {
+  OnMessage(components::kMsgReferenceChosen, &HSijiDialog::OnReferenceChosen);
+  OnMessage(components::kMsgReferenceClosed, &HSijiDialog::OnReferenceClosed);
+}
 
 ui::CWnd* HSijiDialog::FormLine::control() const {
   if (date)
@@ -280,6 +288,91 @@ void HSijiDialog::TakeOutput() {
     }
     output_->Update();
   }
+}
+
+bool HSijiDialog::PreTranslateMessage(ui::MSG* msg) {
+  if (msg->message == ui::WM_KEYDOWN && msg->wParam == ui::VK_F1 + 7) {
+    if (FormLine* line = LineOf(msg->hwnd); line != nullptr && ReferenceOf(*line) != nullptr) {
+      OpenReference(*line);
+      return true;
+    }
+  }
+  return ui::CNUVODialog::PreTranslateMessage(msg);
+}
+
+HSijiDialog::FormLine* HSijiDialog::LineOf(ui::HWND window) {
+  for (FormLine& line : lines_) {
+    if (line.edit && !ui::IsNull(window) && line.edit->GetSafeHwnd() == window)
+      return &line;
+  }
+  return nullptr;
+}
+
+const ConditionReference* HSijiDialog::ReferenceOf(const FormLine& line) const {
+  const std::vector<ConditionReference>& references = line.item->references;
+  if (references.empty())
+    return nullptr;
+  if (line.item->referenceBy.empty())
+    return &references.front();
+  for (const FormLine& by : lines_) {
+    if (!by.choice || by.item->key != line.item->referenceBy)
+      continue;
+    const int32_t index = by.choice->GetCurSel();
+    if (index < 0)
+      return nullptr;
+    const auto chosen = static_cast<int32_t>(by.choice->GetItemData(index));
+    for (const ConditionReference& reference : references) {
+      if (reference.when == chosen)
+        return &reference;
+    }
+  }
+  return nullptr;
+}
+
+void HSijiDialog::OpenReference(FormLine& line) {
+  const ConditionReference* reference = ReferenceOf(line);
+  try {
+    if (!master_)
+      master_ = std::make_unique<CNUVOMaster2>(GetProgramId());
+    if (masterKind_ != reference->kind) {
+      master_->LoadMaster(reference->kind, 0, 0);
+      masterKind_ = reference->kind;
+    }
+    master_->ClearRefWndFilter();
+    const std::string typed = line.edit->GetWindowText();
+    // The window takes the keyboard; its choice or its close gives it back to the line.
+    if (master_->OpenRefWnd(kByCode, com::Variant(typed.empty() ? std::string("-1") : typed), 0,
+                            GetSafeHwnd(), line.edit->GetSafeHwnd()) == 0)
+      return;
+    MessageBox(CUtility::LoadMessageText(kNothingToShow), {}, ui::MB_OK | ui::MB_ICONINFORMATION);
+  } catch (const std::exception& error) {
+    MessageBox(error.what(), {}, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  }
+  line.edit->SetFocus();
+}
+
+ui::LRESULT HSijiDialog::OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam) {
+  const auto row = ado::RecordsetPtr::Attach(reinterpret_cast<ado::Recordset*>(lParam));
+  FormLine* line = LineOf(ui::HwndFromParam(wParam));
+  if (line == nullptr)
+    return 0;
+  const ConditionReference* reference = ReferenceOf(*line);
+  try {
+    if (row && !row->IsEOF() && reference != nullptr)
+      line->edit->SetWindowText(
+          com::text::TrimRightBlanks(row->GetValue(reference->column).ToText()));
+  } catch (const std::exception& error) {
+    MessageBox(error.what(), {}, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  }
+  line->edit->SetFocus();
+  line->edit->SetSel(0, -1);
+  return 0;
+}
+
+ui::LRESULT HSijiDialog::OnReferenceClosed(ui::WPARAM wParam, ui::LPARAM) {
+  if (FormLine* line = LineOf(ui::HwndFromParam(wParam)))
+    line->edit->SetFocus();
+  return 0;
 }
 
 }  // namespace nuvclient

@@ -2,7 +2,8 @@
 // name and its value, typed), with the output chosen below (画面, プレビュー, 印刷); or the display
 // items, one check box per item. OK takes the lines as the items' new values, in their types;
 // a value that is not of its item's type keeps the item's old value. A value the store's check
-// refuses keeps the dialog open on its line with the refusal shown, nothing taken.
+// refuses keeps the dialog open on its line with the refusal shown, nothing taken. F8 on a
+// code line opens its master's reference window; the code chosen there fills the line.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "client/common/ConditionForm.h"
+#include "client/common/NUVOMaster2.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Button.h"
@@ -41,6 +43,7 @@ class HSijiDialog : public ui::CNUVODialog {
   void OnCreateControls() override;
   bool OnInitDialog() override;
   void OnOK() override;
+  bool PreTranslateMessage(ui::MSG* msg) override;
 
  private:
   // One line of the form: its caption and the control of its kind.
@@ -58,6 +61,13 @@ class HSijiDialog : public ui::CNUVODialog {
   // check refuses one.
   bool TakeFormValues();
   void TakeOutput();
+  // The master line `line` refers to now (its choice's value), null when none.
+  const ConditionReference* ReferenceOf(const FormLine& line) const;
+  // F8 on `line`: its reference window, or the box that there is nothing to show.
+  void OpenReference(FormLine& line);
+  ui::LRESULT OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam);
+  ui::LRESULT OnReferenceClosed(ui::WPARAM wParam, ui::LPARAM lParam);
+  FormLine* LineOf(ui::HWND window);
 
   Mode mode_;
   ConditionForm form_;
@@ -72,6 +82,8 @@ class HSijiDialog : public ui::CNUVODialog {
   std::vector<std::unique_ptr<ui::CButton>> outputs_;
   ui::CButton ok_;
   ui::CButton cancel_;
+  std::unique_ptr<CNUVOMaster2> master_;
+  int32_t masterKind_ = 0;
 };
 
 }  // namespace nuvclient

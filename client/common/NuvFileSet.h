@@ -28,6 +28,7 @@ class CNuvFileSet : public CNuvControl {
   int32_t get_Mode() const { return File().GetMode(); }
   // Dispatch id 3: lets the clerk browse for the file; false when cancelled.
   bool Browse() { return File().Browse(); }
+  bool BrowseHasFocus() const { return File().BrowseHasFocus(); }
 
  private:
   ui::INuvFileControl& File() const { return Control<ui::INuvFileControl>(); }

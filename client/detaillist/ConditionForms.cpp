@@ -47,15 +47,30 @@ nuvclient::ConditionForm DetailConditionForm(std::string_view programId) {
                   {{0, "伝票ごと"}, {20, "商品ごとに分ける"}}});
   const Choices items = {{0, "指定しない"}, {1, partner},  {2, "商品"},
                          {3, "部門"},       {4, "担当者"}, {5, "倉庫"}};
+  // F8 on a range's code: the reference window of the master its item names.
+  const std::vector<nuvclient::ConditionReference> masters = {
+      {1, purchase ? 68 : 67, purchase ? "NRmsmRcd" : "NTmsmTcd"},
+      {2, 62, "NSmsmScd"},
+      {3, 88, "SoshikiCode"},
+      {4, 74, "EmployeeCode"},
+      {5, 51, "NEmsCode"}};
   for (int n = 1; n <= 3; ++n) {
     const std::string number = std::to_string(n);
+    const std::string itemKey = "sh_koumoku" + number + "_type";
     const std::string mnemonic = n == 1 ? "(&1)" : n == 2 ? "(&2)" : "(&3)";
-    form.push_back({"sh_koumoku" + number + "_type", "範囲" + number + mnemonic + " 項目",
-                    Kind::kChoice, items});
-    form.push_back(
-        {"sh_hani" + number + "from_type", "範囲" + number + " 開始コード", Kind::kText, {}});
-    form.push_back(
-        {"sh_hani" + number + "to_type", "範囲" + number + " 終了コード", Kind::kText, {}});
+    form.push_back({itemKey, "範囲" + number + mnemonic + " 項目", Kind::kChoice, items});
+    form.push_back({"sh_hani" + number + "from_type",
+                    "範囲" + number + " 開始コード",
+                    Kind::kText,
+                    {},
+                    masters,
+                    itemKey});
+    form.push_back({"sh_hani" + number + "to_type",
+                    "範囲" + number + " 終了コード",
+                    Kind::kText,
+                    {},
+                    masters,
+                    itemKey});
   }
   if (purchase) {
     AddSwitches(form, {{"sh_dispkakekai", "掛仕入"},

@@ -45,6 +45,15 @@ std::string CCopyHelper::FixDecimals(const std::string& number, int32_t digits) 
   return whole + decimals;
 }
 
+bool CCopyHelper::LabelLine(std::string& text, const CNDfDetailRow& row, RowKind kind,
+                            int16_t gotoType, int16_t betumeisaiType) {
+  if (kind != RowKind::kLabel)
+    return false;
+  text += row.GetLabelText(row.rowType, gotoType, betumeisaiType);
+  EndLine(text);
+  return true;
+}
+
 CCopyHelper::RowKind CCopyHelper::KindOf(int32_t rowType, bool amountRows) {
   if (rowType == 1 || rowType == 2)
     return RowKind::kLabel;

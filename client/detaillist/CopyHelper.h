@@ -63,6 +63,9 @@ class CCopyHelper {
   enum class RowKind { kLabel, kSlipLine, kAmount, kTax, kSubtotal };
   // The kind of a row by its row type; `amountRows` for the screens with amount and tax rows.
   static RowKind KindOf(int32_t rowType, bool amountRows);
+  // A label row's line (its text alone); false, nothing written, for any other kind.
+  static bool LabelLine(std::string& text, const CNDfDetailRow& row, RowKind kind, int16_t gotoType,
+                        int16_t betumeisaiType);
   // Whether subtotal rows carry their quantity for this report.
   static bool QuantityRule(int16_t gotoType, int16_t betumeisaiType);
 

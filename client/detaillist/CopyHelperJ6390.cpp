@@ -77,52 +77,27 @@ int32_t CCopyHelperJ6390::GetCellCode(int16_t lineKind, int32_t column, int16_t 
   }
 }
 
-void CCopyHelperJ6390::AppendRowText(std::string& text, const CNDfDetailRow& row, uint32_t flags,
-                                     uint32_t second, int16_t gotoType,
-                                     int16_t betumeisaiType) const {
-  const RowKind kind = KindOf(row.rowType, true);
-  if (kind == RowKind::kLabel) {
-    text += row.GetLabelText(row.rowType, gotoType, betumeisaiType);
-    EndLine(text);
-    return;
-  }
+// An amount of the row, empty on tax rows and on lines whose kind shows no amount there.
+void CCopyHelperJ6390::ShownAmount(std::string& text, const CNDfDetailRow& row, RowKind kind,
+                                   int32_t column, com::Currency value) const {
+  const bool line = kind == RowKind::kSlipLine;
+  if (kind == RowKind::kTax ||
+      (line && GetCellCode(row.lineKind, column, row.transactionKind) != 0))
+    Empty(text);
+  else
+    AmountCell(text, value);
+}
+
+// The standard price, cost, profit and selling price cells.
+void CCopyHelperJ6390::PriceCells(std::string& text, const CNDfDetailRow& row, RowKind kind,
+                                  uint32_t flags, uint32_t second) const {
   const bool line = kind == RowKind::kSlipLine;
   const bool tax = kind == RowKind::kTax;
   auto on = [flags](uint32_t bit) { return (flags & bit) != 0; };
   auto lineText = [&](const std::string& value) { Cell(text, line ? value : std::string()); };
   auto shownAmount = [&](int32_t column, com::Currency value) {
-    if (tax || (line && GetCellCode(row.lineKind, column, row.transactionKind) != 0))
-      Empty(text);
-    else
-      AmountCell(text, value);
+    ShownAmount(text, row, kind, column, value);
   };
-
-  SlipCells(text, row, line, true);
-  NameCells(text, row, kind, flags, 0x20, 0x800000, 0x4, betumeisaiType);
-  if (on(0x400000)) {
-    lineText(row.classification);
-    lineText(row.slipDivision);
-  }
-  if (on(0x1000000))
-    lineText(row.directCode);
-  if (on(0x8)) {
-    lineText(row.departmentCode);
-    lineText(row.staffCode);
-  }
-  if (on(0x10000000)) {
-    if (line)
-      DateCell(text, row.arrivalDate);
-    else
-      Empty(text);
-  }
-  ProjectCells(text, row, line, flags, 0x2000000, 0x4000000, 0x8000000);
-  if (on(0x10))
-    lineText(row.warehouseCode);
-  if (on(0x40))
-    PieceCells(text, row, line);
-  QuantityCells(text, row, kind, flags, 0x80, gotoType, betumeisaiType);
-  shownAmount(7, row.amount);
-  TaxCells(text, row, kind, second);
   if (on(0x100)) {
     if (line)
       AmountCell(text, row.standardPrice, false);
@@ -155,7 +130,45 @@ void CCopyHelperJ6390::AppendRowText(std::string& text, const CNDfDetailRow& row
   }
   if (on(0x2000))
     shownAmount(13, row.sellingAmount);
-  ItemCells(text, row, tax, flags, 0x4000, 0x20000);
+}
+
+void CCopyHelperJ6390::AppendRowText(std::string& text, const CNDfDetailRow& row, uint32_t flags,
+                                     uint32_t second, int16_t gotoType,
+                                     int16_t betumeisaiType) const {
+  const RowKind kind = KindOf(row.rowType, true);
+  if (LabelLine(text, row, kind, gotoType, betumeisaiType))
+    return;
+  const bool line = kind == RowKind::kSlipLine;
+  auto on = [flags](uint32_t bit) { return (flags & bit) != 0; };
+  auto lineText = [&](const std::string& value) { Cell(text, line ? value : std::string()); };
+  SlipCells(text, row, line, true);
+  NameCells(text, row, kind, flags, 0x20, 0x800000, 0x4, betumeisaiType);
+  if (on(0x400000)) {
+    lineText(row.classification);
+    lineText(row.slipDivision);
+  }
+  if (on(0x1000000))
+    lineText(row.directCode);
+  if (on(0x8)) {
+    lineText(row.departmentCode);
+    lineText(row.staffCode);
+  }
+  if (on(0x10000000)) {
+    if (line)
+      DateCell(text, row.arrivalDate);
+    else
+      Empty(text);
+  }
+  ProjectCells(text, row, line, flags, 0x2000000, 0x4000000, 0x8000000);
+  if (on(0x10))
+    lineText(row.warehouseCode);
+  if (on(0x40))
+    PieceCells(text, row, line);
+  QuantityCells(text, row, kind, flags, 0x80, gotoType, betumeisaiType);
+  ShownAmount(text, row, kind, 7, row.amount);
+  TaxCells(text, row, kind, second);
+  PriceCells(text, row, kind, flags, second);
+  ItemCells(text, row, kind == RowKind::kTax, flags, 0x4000, 0x20000);
   GoodsTextCells(text, row, line, flags, 0x100000, 0x200000);
   EndLine(text);
 }

@@ -15,6 +15,12 @@ class CCopyHelperJ6390 : public CCopyHelper {
 
  protected:
   std::span<const CopyColumn> Columns() const override;
+
+ private:
+  void ShownAmount(std::string& text, const CNDfDetailRow& row, RowKind kind, int32_t column,
+                   com::Currency value) const;
+  void PriceCells(std::string& text, const CNDfDetailRow& row, RowKind kind, uint32_t flags,
+                  uint32_t second) const;
 };
 
 }  // namespace j6390

@@ -54,11 +54,8 @@ void CCopyHelperP6390::AppendRowText(std::string& text, const CNDfDetailRow& row
                                      uint32_t second, int16_t gotoType,
                                      int16_t betumeisaiType) const {
   const RowKind kind = KindOf(row.rowType, true);
-  if (kind == RowKind::kLabel) {
-    text += row.GetLabelText(row.rowType, gotoType, betumeisaiType);
-    EndLine(text);
+  if (LabelLine(text, row, kind, gotoType, betumeisaiType))
     return;
-  }
   const bool line = kind == RowKind::kSlipLine;
   const bool tax = kind == RowKind::kTax;
   auto on = [flags](uint32_t bit) { return (flags & bit) != 0; };

@@ -29,11 +29,8 @@ int32_t CCopyHelperP9470::GetCellCode(int16_t lineKind, int32_t, int16_t) const 
 void CCopyHelperP9470::AppendRowText(std::string& text, const CNDfDetailRow& row, uint32_t flags,
                                      uint32_t, int16_t gotoType, int16_t betumeisaiType) const {
   const RowKind kind = KindOf(row.rowType, false);
-  if (kind == RowKind::kLabel) {
-    text += row.GetLabelText(row.rowType, gotoType, betumeisaiType);
-    EndLine(text);
+  if (LabelLine(text, row, kind, gotoType, betumeisaiType))
     return;
-  }
   const bool line = kind == RowKind::kSlipLine;
   auto on = [flags](uint32_t bit) { return (flags & bit) != 0; };
   auto lineText = [&](const std::string& value) { Cell(text, line ? value : std::string()); };

@@ -106,6 +106,9 @@ bool HostMainFrame::Start() {
   MoveWindow(0, 0, std::max(1024, ui::GetSystemMetrics(ui::SM_CXFULLSCREEN)),
              std::max(768, ui::GetSystemMetrics(ui::SM_CYFULLSCREEN)));
   ShowWindow(ui::SW_SHOW);
+  // A log-out closes the screens as the program's own end does, asking nothing; the session
+  // manager ends the program afterwards.
+  sessionEnd_ = std::make_unique<ui::SessionEnd>([this] { CloseScreens(); });
   return true;
 }
 
@@ -248,12 +251,16 @@ void HostMainFrame::OnClose() {
 }
 
 bool HostMainFrame::DestroyWindow() {
+  CloseScreens();
+  return ui::CMDIFrameWnd::DestroyWindow();
+}
+
+void HostMainFrame::CloseScreens() {
   const std::vector<Screen> open = screens_;
   for (const Screen& s : open) {
     if (auto* frame = dynamic_cast<CChildFrame*>(s.frame))
       frame->CloseNow();
   }
-  return ui::CMDIFrameWnd::DestroyWindow();
 }
 
 ui::LRESULT HostMainFrame::OnMayClose(ui::WPARAM, ui::LPARAM lParam) {

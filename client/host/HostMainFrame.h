@@ -21,6 +21,7 @@
 
 #include "platform/ui/MdiFrame.h"
 #include "platform/ui/ScreenPrograms.h"
+#include "platform/ui/SessionEnd.h"
 
 namespace host {
 
@@ -57,6 +58,12 @@ class HostMainFrame : public ui::CMDIFrameWnd {
   ui::MenuResource ComposeMenu(const ui::MenuResource* childMenu) const override;
   // Closes every screen without asking them, then the main window.
   bool DestroyWindow() override;
+  // Closes every screen without asking them, each as its close does (a slip screen's waits for
+  // the slips it queued); the main window stays.
+  void CloseScreens();
+  // The session manager's request to end the program (log-out, shutdown), which closes the
+  // screens; made by Start.
+  ui::SessionEnd* sessionEnd() { return sessionEnd_.get(); }
 
  protected:
   void OnClose() override;
@@ -78,6 +85,7 @@ class HostMainFrame : public ui::CMDIFrameWnd {
   std::vector<Screen> screens_;
   int32_t nextHostValue_ = 1;
   std::vector<ui::ScreenProgram> programs_;  // the menu's screens
+  std::unique_ptr<ui::SessionEnd> sessionEnd_;
   std::string lastError_;
 };
 

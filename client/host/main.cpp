@@ -148,8 +148,8 @@ int main(int argc, char** argv) {
       return failed == 0 ? 0 : 1;
     }
     // Log-out, shutdown and kill end the loop (and any question open in it); the screens then
-    // close as the host's exit closes them, each waiting for the slips it queued, without asking
-    // what nobody is left to answer.
+    // close as the host's exit closes them, each waiting for the slips it queued, asking nothing
+    // (a session manager's log-out closes them so first: HostMainFrame::sessionEnd).
     const ui::SignalWatch endOfSession({SIGTERM, SIGHUP, SIGINT},
                                        [](int) { ui::Application::Quit(0); });
     const int code = app.Run();

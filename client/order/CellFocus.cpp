@@ -22,10 +22,11 @@ void CellFocus::ShowHint(const std::string& key, int32_t row) {
   const int32_t hint = GridTables::HintOfColumn(key, s_.orderReceived);
   std::string text = nuvclient::CUtility::LoadHintText(hint);
   // A discount line's quantity is its rate.
-  if (key == "SURYO" && s_.orderReceived && slip_.GetLineRecord(row)->NJucdMkbn == 3)
+  if (row >= 0 && row < GridTables::kRows && key == "SURYO" && s_.orderReceived &&
+      slip_.GetLineRecord(row)->NJucdMkbn == 3)
     text = "値引率を整数3小数1で入力します。直接値引額を入力するなら入力不要です。";
   else if (hint == 0)
-    return;
+    text.clear();  // no hint of another cell stays behind
   if (ui::CFrameWnd* frame = form_.GetTopLevelFrame())
     frame->SetPaneText(0, text);
 }

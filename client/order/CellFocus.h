@@ -27,9 +27,11 @@ class CellFocus {
       : form_(form), s_(state), slip_(slip), grid_(grid) {}
 
   void OnDetailCellFocus(const std::string& key, int32_t row);
+  // The status bar's hint of cell (`key`, `row`), wherever the cursor came from; none for a
+  // column without one.
+  void ShowHint(const std::string& key, int32_t row);
 
  private:
-  void ShowHint(const std::string& key, int32_t row);
   bool StockInquiryOpens(int32_t row) const;
   bool ReferenceOpens() const;
 

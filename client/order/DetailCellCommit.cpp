@@ -12,10 +12,10 @@
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ProductCondition.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Text.h"
-#include "platform/database/SchemaCatalogue.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/ui/Wnd.h"
@@ -72,26 +72,13 @@ com::Variant Money(Currency value) {
 // What the server needs to price product `productId` for this slip's partner and date.
 ado::RecordsetPtr DetailCellCommit::ProductCondition(const OrderSlipHeader& header,
                                                      int32_t productId) {
-  ado::RecordsetPtr condition = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
-  condition->AddNew();
-  const auto set = [&](std::string_view name, const com::Variant& value) {
-    if (condition->FieldIndex(name) >= 0)
-      condition->SetValue(name, value);
-  };
-  set("NSmsmOldID", com::Variant(productId));
-  set("Name", com::Variant(int16_t{1}));
-  set("Tanka", com::Variant(int16_t{1}));
-  set("Genka", com::Variant(int16_t{0}));
-  set("NTmsmTcd", com::Variant(header.NJuchNTmsmTcd.Utf8()));
-  set("NTmsmOldID", com::Variant(header.NJuchLink1OldID));
-  set("Bno", com::Variant(header.NJuchNTmsmBno));
-  set("Kake", com::Variant(header.NJuchNTmsmKake));
-  set("Kan", com::Variant(header.NJuchNTmsmKan));
-  set("Hasu", com::Variant(header.NJuchNTmsmHasu));
-  set("NDfhYmd1", com::Variant(header.NJuchYmd1));
-  set("NDfhTax", com::Variant(header.NJuchTax));
-  condition->Update();
-  return condition;
+  return slipkit::ProductCondition(
+      {com::Variant(productId), com::Variant(int16_t{1}), com::Variant(int16_t{1}),
+       com::Variant(int16_t{0}), com::Variant(header.NJuchNTmsmTcd.Utf8()),
+       com::Variant(header.NJuchLink1OldID), com::Variant(header.NJuchNTmsmBno),
+       com::Variant(header.NJuchNTmsmKake), com::Variant(header.NJuchNTmsmKan),
+       com::Variant(header.NJuchNTmsmHasu), com::Variant(header.NJuchYmd1),
+       com::Variant(header.NJuchTax)});
 }
 
 DetailCellCommit::DetailCellCommit(Context context)
@@ -99,7 +86,6 @@ DetailCellCommit::DetailCellCommit(Context context)
       lineCells_(LineCellHandlers::Context{
           c_.doc.slip(), c_.doc.messages(), c_.doc.tax(), c_.doc.arithmetic(), c_.doc.masters(),
           c_.doc.mode(), c_.doc.taxRateCodes(), c_.state, c_.grid, c_.totals,
-          [this](const char* key, int32_t row, const com::Variant& old) { Refuse(key, row, old); },
           [this](int32_t row) {
             if (c_.showLineProfit)
               c_.showLineProfit(row);
@@ -109,12 +95,18 @@ DetailCellCommit::DetailCellCommit(Context context)
           },
           [this](int32_t row, const com::Variant& typed, const com::Variant& old) {
             return OnUnitPriceChanged(row, typed, old);
-          },
-          [this](const char* key, int32_t row) {
-            c_.state.backToCell = true;
-            c_.state.backKey = key;
-            c_.state.backRow = row;
-          }}) {}
+          }}) {
+  c_.state.cellSteps.Bind({[this](std::string_view key, int32_t row, const com::Variant& value) {
+                             c_.grid.SetCellValue(0, key, row, value);
+                           },
+                           [this](int32_t message) { c_.doc.ShowMessage(message, kWarning); },
+                           [this](std::string_view key, int32_t row) {
+                             c_.grid.SetFocus();
+                             c_.grid.SetCurCell(0, key, row);
+                           },
+                           [this](int32_t row) { c_.totals.ShowLineCount(row); },
+                           [this] { c_.totals.ShowTotals(); }});
+}
 
 void DetailCellCommit::ShowMoney(const char* key, int32_t row, Currency value) {
   c_.grid.SetCellValue(0, key, row, Money(value));
@@ -125,10 +117,7 @@ void DetailCellCommit::Store(int item, int32_t row, const com::Variant& value) {
 }
 
 void DetailCellCommit::Refuse(const char* key, int32_t row, const com::Variant& old) {
-  c_.grid.SetCellValue(0, key, row, old);
-  c_.state.backToCell = true;
-  c_.state.backKey = key;
-  c_.state.backRow = row;
+  c_.state.cellSteps.Refuse(key, row, old);
 }
 
 void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
@@ -196,9 +185,9 @@ void DetailCellCommit::OnDetailCellChanged(const std::string& key, int32_t row,
     else
       OnCasesChanged(row, value, old);
   }
-  if (!refused && !s.backToCell)
+  if (!refused && !s.cellSteps.pending)
     RecalcExpansionItems(*column, row, old);
-  if (refused || s.backToCell)
+  if (refused || s.cellSteps.pending)
     c_.postBackToCell();
   value = c_.grid.GetCellValue(0, key, row);
 }
@@ -327,8 +316,7 @@ int DetailCellCommit::OnQuantityChanged(int32_t row, const com::Variant& typed,
     if (c_.showLineProfit)
       c_.showLineProfit(row);
   }
-  c_.totals.ShowLineCount(row);
-  c_.totals.ShowTotals();
+  c_.state.cellSteps.LineTaken(row);
   return 1;
 }
 
@@ -377,8 +365,7 @@ int DetailCellCommit::OnUnitPriceChanged(int32_t row, const com::Variant& typed,
     if (c_.showLineProfit)
       c_.showLineProfit(row);
   }
-  c_.totals.ShowLineCount(row);
-  c_.totals.ShowTotals();
+  c_.state.cellSteps.LineTaken(row);
   return 1;
 }
 
@@ -395,8 +382,7 @@ bool DetailCellCommit::OtherLineOnBulkOrder(int32_t row) const {
 
 int DetailCellCommit::ProductRefused(int32_t row, const com::Variant& old, int32_t message) {
   if (message != 0)
-    c_.doc.ShowMessage(message, kWarning);
-  Refuse("SCODE", row, old);
+    c_.state.cellSteps.Refuse("SCODE", row, old, message);
   return 0;
 }
 
@@ -487,16 +473,13 @@ int DetailCellCommit::TakeProduct(int32_t row, const nuvrs::CWrapRs& product,
       Store(40, row, com::Variant(Currency()));
       if (c_.showLine)
         c_.showLine(row);
-      c_.state.backToCell = true;
-      c_.state.backKey = "SCODE";
-      c_.state.backRow = row;
+      c_.state.cellSteps.Mark("SCODE", row);
       taken = 0;
     }
   } else if (line.NJucdMkbn == 1 || line.NJucdMkbn == 2) {
     c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
   }
-  c_.totals.ShowLineCount(row);
-  c_.totals.ShowTotals();
+  c_.state.cellSteps.LineTaken(row);
   return taken;
 }
 
@@ -548,8 +531,7 @@ int DetailCellCommit::OnCostAmountChanged(int32_t row, const com::Variant& typed
   const Currency cost = ValueMoney(typed);
   const Currency amount = line.NJucdKingaku;
   if (line.NJucdNSmsmZkbn != 1 && amount > Currency() && cost < Currency()) {
-    c_.doc.ShowMessage(kCostSign, kWarning);
-    Refuse("GENKA", row, old);
+    c_.state.cellSteps.Refuse("GENKA", row, old, kCostSign);
     return 0;
   }
   c_.doc.arithmetic().RecalcLineTax(amount, line.NJucdTaxRate, row);
@@ -643,9 +625,9 @@ int DetailCellCommit::OnCasesChanged(int32_t row, const com::Variant& typed,
     return 0;
   }
   OnQuantityChanged(row, com::Variant(quantity), c_.grid.GetCellValue(0, "SURYO", row));
-  if (c_.state.backToCell) {
+  if (c_.state.cellSteps.pending) {
     c_.grid.SetCellValue(0, "HAKOSU", row, old);
-    c_.state.backKey = "HAKOSU";
+    c_.state.cellSteps.key = "HAKOSU";
     return 0;
   }
   ShowMoney("SURYO", row, quantity);
@@ -686,8 +668,7 @@ int DetailCellCommit::OnAmountChanged(int32_t row, const com::Variant& typed,
   switch (line.NJucdMkbn) {
     case 0:
       if (opposite(line.NJucdSuryo, amount) && line.NJucdNSmsmZkbn == 0) {
-        c_.doc.ShowMessage(kAmountSign, kWarning);
-        Refuse("URIAGE", row, old);
+        c_.state.cellSteps.Refuse("URIAGE", row, old, kAmountSign);
         return 0;
       }
       [[fallthrough]];
@@ -753,12 +734,7 @@ int DetailCellCommit::OnSellingPriceChanged(int32_t row, const com::Variant& typ
 }
 
 void DetailCellCommit::OnRestoreFocus() {
-  ViewState& s = c_.state;
-  if (!s.backToCell)
-    return;
-  s.backToCell = false;
-  c_.grid.SetFocus();
-  c_.grid.SetCurCell(0, s.backKey, s.backRow);
+  c_.state.cellSteps.TakeReturn();
 }
 
 }  // namespace j5240

@@ -54,7 +54,7 @@ bool GridEntryEvents::OnDetailCellEnter(const std::string& key, int32_t row) {
   const bool byKey = movedByKey_;
   movedByKey_ = false;
   // A refused cell takes the input back first: its request is already posted.
-  if (s.backToCell)
+  if (s.cellSteps.pending)
     return false;
   if (row < 0 || row >= GridTables::kRows)
     return true;

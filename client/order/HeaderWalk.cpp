@@ -32,18 +32,55 @@ int32_t FieldOf(int32_t item) {
   return item >= 1 && item <= 10 ? FormControls::kFields[item - 1] : 0;
 }
 
-int32_t ItemOfField(int32_t field) {
-  for (int32_t item = 1; item <= 10; ++item)
-    if (FieldOf(item) == field)
-      return item;
-  return -1;
-}
-
 bool NumberItem(int32_t item) {
   return item == kItemSlipNumber || item == kItemEstimate;
 }
 
+// Where each item's setting is kept in each mode (the TABSTOPnn key), items 0 to 10.
+constexpr int32_t kOrderKeys[] = {0, 1, -1, 2, 3, 4, 5, 6, 26, 27, 7};
+constexpr int32_t kPurchaseKeys[] = {0, 1, -1, -1, 26, 2, 3, 4, 17, 18, 5};
+
 }  // namespace
+
+HeaderWalk::HeaderWalk(ui::CWnd& form, ViewState& state, OrderSlip& slip,
+                       const slipkit::ScreenMessages& messages, OrderLookups& lookups,
+                       const CompanyDates& companyDates, const slipkit::PaneNotice& notice)
+    : form_(form),
+      s_(state),
+      slip_(slip),
+      messages_(messages),
+      lookups_(lookups),
+      companyDates_(companyDates),
+      editors_(form, kNumberEditorId, kCodeEditorId),
+      hint_(form, notice),
+      walk_(Items(), kItemGrid) {}
+
+std::vector<slipkit::ItemWalk::Item> HeaderWalk::Items() {
+  const int32_t* keys = s_.orderReceived ? kOrderKeys : kPurchaseKeys;
+  std::vector<slipkit::ItemWalk::Item> items;
+  for (int32_t item = kItemSlipDate; item < kItemGrid; ++item) {
+    slipkit::ItemWalk::Item entry{item, FieldOf(item), keys[item]};
+    if (item != kItemContact && item != kItemMemo)
+      entry.check = [this, item](int direction) { return Check(item, direction); };
+    items.push_back(std::move(entry));
+  }
+  items[kItemSlipNumber].qualifies = [this] {
+    return slipkit::ItemWalk::NumberTyped(s_.autoNumber);
+  };
+  // The estimate number is the order-received slip's only; a stored or handed-over slip keeps the
+  // estimate it was made from.
+  items[kItemEstimate].qualifies = [this] {
+    return s_.orderReceived && !s_.slipLoaded && !s_.slipHandedOver;
+  };
+  items[kItemProject2].qualifies = [this] { return ProjectQualifies(1); };
+  items[kItemProject3].qualifies = [this] { return ProjectQualifies(2); };
+  return items;
+}
+
+void HeaderWalk::ReadSettings(std::span<const int32_t> tabStops) {
+  walk_.SetItems(Items(), kItemGrid);
+  walk_.ReadSettings(tabStops);
+}
 
 bool HeaderWalk::Editable() const {
   return !s_.inputLocked && slip_.editState() < 2 && slip_.IsApprovedSlip() == 0;
@@ -57,52 +94,28 @@ int32_t HeaderWalk::SlipDate() const {
 // Project class 2 (index 1) or 3 (index 2) is in use and valid at the slip date.
 bool HeaderWalk::ProjectQualifies(int index) const {
   const ProjectClass& project = lookups_.projectClasses()[static_cast<size_t>(index)];
-  return project.inUse != 0 && SlipDate() >= project.startDate;
-}
-
-bool HeaderWalk::Stop(int32_t item) const {
-  const HeaderTabStops& t = s_.stops;
-  switch (item) {
-    case kItemSlipDate:
-      return t.slipDate;
-    case kItemSlipNumber:
-      return t.slipNumber && !s_.autoNumber;
-    case kItemPartner:
-      return true;
-    case kItemEstimate:
-      // The estimate number is the order-received slip's only; a stored or handed-over slip
-      // keeps the estimate it was made from.
-      return t.estimate && s_.orderReceived && !s_.slipLoaded && !s_.slipHandedOver;
-    case kItemDirect:
-      return t.direct;
-    case kItemContact:
-      return t.contact;
-    case kItemStaff:
-      return t.staff;
-    case kItemDepartment:
-      return t.department;
-    case kItemProject2:
-      return t.project2 && ProjectQualifies(1);
-    case kItemProject3:
-      return t.project3 && ProjectQualifies(2);
-    case kItemMemo:
-      return t.memo;
-    default:
-      return item >= kItemGrid;
-  }
+  return slipkit::ItemWalk::ProjectApplies(project.inUse != 0, project.startDate, SlipDate());
 }
 
 bool HeaderWalk::CheckSlipNumber() {
   return s_.autoNumber || !checks.slipNumber || checks.slipNumber();
 }
 
-// The check of an item passed or left; items 5 and 10 (free texts) have none.
-bool HeaderWalk::Check(int32_t item) {
+// The check of an item passed or left; items 5 and 10 (free texts) have none. Leaving the date
+// forward proposes the next number under manual numbering; the partner left backward is checked
+// only when there is one.
+bool HeaderWalk::Check(int32_t item, int direction) {
   switch (item) {
+    case kItemSlipDate:
+      if (direction > 0 && checks.proposeSlipNumber && !s_.autoNumber)
+        checks.proposeSlipNumber();
+      return true;
+    case kItemPartner:
+      if (direction < 0 && PartnerEmpty())
+        return true;
+      return CheckDateAndPartner();
     case kItemSlipNumber:
       return CheckSlipNumber();
-    case kItemPartner:
-      return CheckDateAndPartner();
     case kItemEstimate:
     case kItemDirect:
     case kItemStaff:
@@ -214,13 +227,13 @@ void HeaderWalk::BeginHeaderItemEdit() {
   if (item == kItemProject2 || item == kItemProject3) {
     const int index = item == kItemProject2 ? 1 : 2;
     const ProjectClass& project = lookups_.projectClasses()[static_cast<size_t>(index)];
-    if (project.inUse == 0)
-      return;
-    if (SlipDate() < project.startDate) {
-      if (s_.prevInputItem == item)
-        return;
-      s_.inputItem = s_.prevInputItem;
-      BeginHeaderItemEdit();
+    const std::optional<int32_t> entered = slipkit::ItemWalk::ProjectEntry(
+        item, s_.prevInputItem, project.inUse != 0, project.startDate, SlipDate());
+    if (entered != item) {
+      if (entered) {
+        s_.inputItem = *entered;
+        BeginHeaderItemEdit();
+      }
       return;
     }
   }
@@ -230,7 +243,6 @@ void HeaderWalk::BeginHeaderItemEdit() {
   const bool number = NumberItem(item);
   auto* editor = dynamic_cast<nuvclient::CNuvEdit*>(
       form_.GetDlgItem(number ? kNumberEditorId : kCodeEditorId));
-  ui::CWnd* other = form_.GetDlgItem(number ? kCodeEditorId : kNumberEditorId);
   if (editor == nullptr)
     return;
   const int32_t field = FieldOf(item);
@@ -242,13 +254,8 @@ void HeaderWalk::BeginHeaderItemEdit() {
   if (number)
     editor->put_Alignment(1);
   // The editor lies over the field, as wide as the field, so a code is seen whole as typed.
-  editor->MoveWindow(at->x, at->y, at->width, 5 * s_.ch / 3, true);
-  editor->ShowWindow(ui::SW_SHOW);
-  if (ui::CWnd* shown = form_.GetDlgItem(field))
-    shown->ShowWindow(ui::SW_HIDE);
-  hiddenField_ = field;
-  if (other != nullptr)
-    other->MoveWindow(-100, -100, 0, 0, true);
+  editors_.LayOver(field, number,
+                   ui::CRect{at->x, at->y, at->x + at->width, at->y + 5 * s_.ch / 3});
   editor->SetFocus();
   ShowHint(at->hint);
   editor->SetSel(0, -1);
@@ -272,20 +279,12 @@ void HeaderWalk::CommitHeaderItem() {
     else if (item == kItemMemo)
       slip_.working().header.NJuchTekmei.AssignUtf8(text);
   }
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = form_.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
+  editors_.ShowField();
   editors_.PutAway();
 }
 
 void HeaderWalk::DropHeaderItem() {
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = form_.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
+  editors_.ShowField();
   editors_.PutAway();
   if (s_.inputItem >= 1 && s_.inputItem <= 10)
     s_.inputItem = kItemSlipDate;
@@ -328,72 +327,20 @@ int32_t HeaderWalk::Refuse(int32_t item) {
   return -1;
 }
 
-int32_t HeaderWalk::Forward(int32_t from) {
-  int32_t item = from;
-  switch (from) {
-    case kItemSlipDate:
-      if (checks.proposeSlipNumber && !s_.autoNumber)
-        checks.proposeSlipNumber();
-      if (Stop(kItemSlipNumber))
-        return kItemSlipNumber;
-      return CheckSlipNumber() ? kItemPartner : Refuse(kItemSlipNumber);
-    case kItemSlipNumber:
-      return CheckSlipNumber() ? kItemPartner : Refuse(kItemSlipNumber);
-    case kItemPartner:
-      if (!CheckDateAndPartner())
-        return -1;
-      if (Stop(kItemEstimate))
-        return kItemEstimate;
-      item = kItemEstimate;
-      break;
-    default:
-      break;
-  }
-  // From each item on: its check, then the next item when it is a stop, else on from there.
-  for (; item < kItemGrid; ++item) {
-    if (!Check(item))
-      return Refuse(item);
-    if (Stop(item + 1))
-      return item + 1;
-  }
-  return kItemGrid;
-}
-
-int32_t HeaderWalk::Backward(int32_t from) {
-  const auto toDate = [&]() -> int32_t { return Stop(kItemSlipDate) ? kItemSlipDate : from; };
-  switch (from) {
-    case kItemSlipDate:
-      return from;
-    case kItemSlipNumber:
-      return CheckSlipNumber() ? toDate() : Refuse(kItemSlipNumber);
-    case kItemPartner: {
-      const bool empty = form_.GetDlgItemText(ctl::kPartner).empty() &&
-                         slip_.working().header.NJuchLink1OldID == 0 && editors_.CodeText().empty();
-      if (!empty && !CheckDateAndPartner())
-        return -1;
-      if (Stop(kItemSlipNumber))
-        return kItemSlipNumber;
-      return CheckSlipNumber() ? toDate() : Refuse(kItemSlipNumber);
-    }
-    default:
-      break;
-  }
-  for (int32_t item = std::min(from, kItemGrid); item > kItemPartner; --item) {
-    if (!Check(item))
-      return Refuse(item);
-    if (item - 1 == kItemPartner || Stop(item - 1))
-      return item - 1;
-  }
-  return kItemPartner;
+bool HeaderWalk::PartnerEmpty() const {
+  return form_.GetDlgItemText(ctl::kPartner).empty() &&
+         slip_.working().header.NJuchLink1OldID == 0 && editors_.CodeText().empty();
 }
 
 void HeaderWalk::MoveHeaderItem(int direction) {
   const int32_t from = s_.inputItem >= kItemGrid ? kItemGrid : s_.inputItem;
   CommitHeaderItem();
-  const int32_t target = direction > 0 ? Forward(from) : Backward(from);
-  // A refused item has put the input where it belongs.
-  if (target < 0)
+  const int32_t target = direction > 0 ? walk_.Forward(from) : walk_.Backward(from);
+  // A refused item has the input (the partner's check has put it there itself).
+  if (target == slipkit::ItemWalk::kRefused) {
+    Refuse(walk_.refused());
     return;
+  }
   if (target == from && from != kItemGrid) {
     ActivateItem(from);
     return;
@@ -511,15 +458,8 @@ int32_t HeaderWalk::OnControlKey(const nuvclient::KeyNavigation& keys) {
 void HeaderWalk::OnFieldClick(int32_t fieldId) {
   if (!Editable())
     return;
-  const int32_t item = ItemOfField(fieldId);
-  if (item < 0)
-    return;
-  if (item == kItemSlipNumber && s_.autoNumber)
-    return;
-  if (item == kItemEstimate && (s_.slipLoaded || s_.slipHandedOver || !s_.orderReceived))
-    return;
-  if ((item == kItemProject2 && !ProjectQualifies(1)) ||
-      (item == kItemProject3 && !ProjectQualifies(2)))
+  const int32_t item = walk_.ItemOfField(fieldId);
+  if (item < 0 || !walk_.Qualifies(item))
     return;
   const int32_t current = s_.inputItem;
   CommitHeaderItem();

@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "client/slipkit/EntryHint.h"
 #include "client/slipkit/FloatingEditors.h"
+#include "client/slipkit/ItemWalk.h"
 #include "platform/ui/Types.h"
 
 namespace nuvclient {
@@ -45,15 +48,7 @@ class HeaderWalk {
   // `notice` outlives the walk.
   HeaderWalk(ui::CWnd& form, ViewState& state, OrderSlip& slip,
              const slipkit::ScreenMessages& messages, OrderLookups& lookups,
-             const CompanyDates& companyDates, const slipkit::PaneNotice& notice)
-      : form_(form),
-        s_(state),
-        slip_(slip),
-        messages_(messages),
-        lookups_(lookups),
-        companyDates_(companyDates),
-        editors_(form, kNumberEditorId, kCodeEditorId),
-        hint_(form, notice) {}
+             const CompanyDates& companyDates, const slipkit::PaneNotice& notice);
 
   Checks checks;
   // A header item just given its editor (the reference that opens on entry).
@@ -87,6 +82,12 @@ class HeaderWalk {
   void OnRecheckItem();
   void OnDueCheckClicked();
 
+  // The clerk's tab stops of the mode (the input-item settings).
+  void ReadSettings(std::span<const int32_t> tabStops);
+  // The clerk's setting of header item `item` makes it a stop.
+  bool IsSet(int32_t item) const { return walk_.IsSet(item); }
+  void SetSetting(int32_t item, bool on) { walk_.SetSetting(item, on); }
+
   bool CheckSlipDate();
   bool CheckDueDate();
   bool CheckDateAndPartner();
@@ -101,13 +102,13 @@ class HeaderWalk {
 
   bool Editable() const;
   std::optional<EditorPlace> PlaceOf(int32_t item) const;
-  bool Stop(int32_t item) const;
+  // The item table of the mode, in walk order.
+  std::vector<slipkit::ItemWalk::Item> Items();
   bool ProjectQualifies(int index) const;
-  bool Check(int32_t item);
+  bool Check(int32_t item, int direction = 1);
+  bool PartnerEmpty() const;
   bool CheckSlipNumber();
   int32_t Refuse(int32_t item);
-  int32_t Forward(int32_t from);
-  int32_t Backward(int32_t from);
   void ActivateItem(int32_t item);
   // The hint of the item that has the input in the status pane (none for 0).
   void ShowHint(int32_t message);
@@ -126,7 +127,7 @@ class HeaderWalk {
   const CompanyDates& companyDates_;
   slipkit::FloatingEditors editors_;
   slipkit::EntryHint hint_;
-  int32_t hiddenField_ = 0;
+  slipkit::ItemWalk walk_;
   int32_t pendingItem_ = -1;
 };
 

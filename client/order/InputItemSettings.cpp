@@ -14,13 +14,13 @@
 namespace j5240 {
 namespace {
 
-// Where each setting is kept in each mode (the TABSTOPnn key).
+// Where each setting of the form is kept in each mode (the TABSTOPnn key); the header items'
+// are the walk's.
 struct Keys {
-  int32_t slipDate, slipNumber, estimate, direct, contact, staff, department, memo;
-  int32_t costShown, specRow, project2, project3, extended;
+  int32_t costShown, specRow, extended;
 };
-constexpr Keys kOrderKeys{0, 1, 2, 3, 4, 5, 6, 7, 14, 20, 26, 27, 28};
-constexpr Keys kPurchaseKeys{0, 1, -1, 26, 2, 3, 4, 5, -1, 12, 17, 18, 19};
+constexpr Keys kOrderKeys{14, 20, 28};
+constexpr Keys kPurchaseKeys{-1, 12, 19};
 // The cost columns' styles with the cost shown or only kept.
 constexpr int32_t kCostShownStyle = 529, kCostHiddenStyle = 530;
 constexpr int32_t kDepartmentChoice = 1, kOrderMarkChoice = 5;
@@ -56,17 +56,7 @@ void InputItemSettings::Apply() {
   const auto on = [this](int32_t key) {
     return key >= 0 && tabStops_[static_cast<size_t>(key)] == 1;
   };
-  HeaderTabStops& stops = c_.state.stops;
-  stops.slipDate = on(k.slipDate);
-  stops.slipNumber = on(k.slipNumber);
-  stops.estimate = on(k.estimate);
-  stops.direct = on(k.direct);
-  stops.contact = on(k.contact);
-  stops.staff = on(k.staff);
-  stops.department = on(k.department);
-  stops.memo = on(k.memo);
-  stops.project2 = on(k.project2);
-  stops.project3 = on(k.project3);
+  c_.walk.ReadSettings(tabStops_);
   const bool specRow = on(k.specRow);
   const bool extended = on(k.extended);
   const bool projectInUse = c_.lookups.projectClasses()[0].inUse != 0;

@@ -214,6 +214,16 @@ void CJ5240View::RegisterMessages() {
   });
 }
 
+// The hint follows the cursor wherever the walk puts it, not only where the clerk moved it.
+void CJ5240View::BindCellHint() {
+  OnEvent<ui::GridEvents::CellShown>(ctl::kDetailGrid,
+                                     [this](int32_t, const std::string& key, int32_t row) {
+                                       if (cellFocus_)
+                                         cellFocus_->ShowHint(key, row);
+                                       return true;
+                                     });
+}
+
 void CJ5240View::RegisterEvents() {
   OnEventDo<ui::DateEvents::FocusGained>(ctl::kSlipDate, [this] {
     if (walk_)
@@ -261,6 +271,7 @@ void CJ5240View::RegisterEvents() {
                                            notes_->OnGridEvent(row, font_);
                                          return true;
                                        });
+  BindCellHint();
   OnEvent<ui::GridEvents::BeforeCellMove>(
       ctl::kDetailGrid, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
         if (gridEntry_ && cancel != nullptr && !gridEntry_->OnDetailCellEnter(key, row))
@@ -523,9 +534,7 @@ void CJ5240View::MakeEntryParts() {
   gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
       doc->slip(), doc->messages(), state_, *detailGrid(),
       [this](const std::string& key, int32_t row) {
-        state_.backToCell = true;
-        state_.backKey = key;
-        state_.backRow = row;
+        state_.cellSteps.Mark(key, row);
         PostMessage(kMsgBackToCell);
       },
       [this] { walk_->MoveHeaderItem(-1); },
@@ -764,7 +773,7 @@ void CJ5240View::ResetForNewSlip() {
   // The input starts again on the first item of the new slip.
   state_.inputItem = kItemSlipDate;
   state_.prevInputItem = kItemSlipDate;
-  if (state_.stops.slipDate && GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
+  if (walk_->IsSet(kItemSlipDate) && GetDlgItem(ctl::kSlipDate)->IsWindowEnabled())
     walk_->FocusSlipDate();
   else
     walk_->MoveHeaderItem(1);
@@ -816,7 +825,7 @@ ui::LRESULT CJ5240View::OnStartInput(ui::WPARAM, ui::LPARAM) {
     return 0;
   state_.inputItem = kItemSlipDate;
   const bool editable = doc->editState() < 2 && doc->slip().IsApprovedSlip() == 0;
-  if (!state_.stops.slipDate || (state_.slipHandedOver && !editable))
+  if (!walk_->IsSet(kItemSlipDate) || (state_.slipHandedOver && !editable))
     walk_->MoveHeaderItem(1);
   else
     walk_->FocusSlipDate();

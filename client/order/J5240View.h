@@ -117,6 +117,7 @@ class CJ5240View : public ui::CFormView {
   void RegisterCommands();
   void RegisterMessages();
   void RegisterEvents();
+  void BindCellHint();
   void MakeToolParts();
   void BindReferences();
   void BindPrints();

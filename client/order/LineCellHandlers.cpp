@@ -89,7 +89,7 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
   // A bulk order's lines keep the projects of the orders they gather.
   if (c_.slip.working().header.NJuchKamoku == kBulkOrder) {
     c_.messages.ShowText(HeaderCodeEntry::kBulkOrderProject, ui::MB_OK | ui::MB_ICONINFORMATION);
-    c_.refuse("PROJECT", row, old);
+    c_.state.cellSteps.Refuse("PROJECT", row, old);
     return 0;
   }
   if (code.empty()) {
@@ -103,7 +103,7 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
     const std::optional<HeaderCodeEntry::ProjectRow> project =
         HeaderCodeEntry::LookUpProject(c_.masters, c_.messages, code, kLineProjectGroup, date);
     if (!project) {
-      c_.refuse("PROJECT", row, old);
+      c_.state.cellSteps.Refuse("PROJECT", row, old);
       return 0;
     }
     line.NJucdPj1ID = project->id;
@@ -113,7 +113,7 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
     return 1;
   } catch (const com::ComError& error) {
     c_.messages.ShowComError(error);
-    c_.refuse("PROJECT", row, old);
+    c_.state.cellSteps.Refuse("PROJECT", row, old);
     return 0;
   }
 }
@@ -124,7 +124,7 @@ void LineCellHandlers::OnTaxClassCellChanged(int32_t row, const com::Variant& ty
   const std::string oldCode = Trimmed(ValueText(old));
   const auto restore = [&] {
     ShowTaxClass(row, oldCode);
-    c_.refuse("ZEIKUBUN", row, com::Variant(oldCode));
+    c_.state.cellSteps.Refuse("ZEIKUBUN", row, com::Variant(oldCode));
   };
   try {
     components::IMasterReader* reader = c_.masters.reader(kTaxRateReader);
@@ -171,7 +171,7 @@ void LineCellHandlers::OnTaxClassCellChanged(int32_t row, const com::Variant& ty
   // The tax class is the line's last column: the input goes on to the next line's product.
   c_.state.inputItem = kItemFirstCell;
   if (row + 1 < OrderSlip::kLines)
-    c_.moveTo("SCODE", row + 1);
+    c_.state.cellSteps.Mark("SCODE", row + 1);
 }
 
 void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Variant& typed,
@@ -190,8 +190,7 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
       target = profit + line.NJucdGenka;
     } else {
       if (entered == Currency::Int(100)) {
-        c_.messages.ShowMessage(kRateOfHundred, kWarning);
-        c_.refuse(key, row, old);
+        c_.state.cellSteps.Refuse(key, row, old, kRateOfHundred);
         return;
       }
       if (included) {
@@ -202,8 +201,7 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
       } else {
         const double t = line.NJucdGenka.ToDouble() * 100.0 / (100.0 - entered.ToDouble());
         if (t >= 1e10 || t <= -1e10) {
-          c_.messages.ShowMessage(kOutOfRange, kWarning);
-          c_.refuse(key, row, old);
+          c_.state.cellSteps.Refuse(key, row, old, kOutOfRange);
           return;
         }
         target = Currency::Double(t);
@@ -211,21 +209,18 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
     }
   } catch (const com::ComError&) {
     // Beyond the currency's range: beyond the amount's bounds as well.
-    c_.messages.ShowMessage(kOutOfRange, kWarning);
-    c_.refuse(key, row, old);
+    c_.state.cellSteps.Refuse(key, row, old, kOutOfRange);
     return;
   }
   const Currency zero;
   if (((line.NJucdSuryo > zero && target < zero) || (line.NJucdSuryo < zero && target > zero)) &&
       line.NJucdNSmsmZkbn == 0) {
-    c_.messages.ShowMessage(kAmountSign, kWarning);
-    c_.refuse(key, row, old);
+    c_.state.cellSteps.Refuse(key, row, old, kAmountSign);
     return;
   }
   const Currency bound = Currency::Int(SlipArithmetic::kAmountBound);
   if (target > bound || target < zero - bound) {
-    c_.messages.ShowMessage(kOutOfRange, kWarning);
-    c_.refuse(key, row, old);
+    c_.state.cellSteps.Refuse(key, row, old, kOutOfRange);
     return;
   }
   if (line.NJucdTanka == zero) {
@@ -234,8 +229,7 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
   } else {
     // No price times no quantity makes the profit: the entry cannot be worked back.
     if (line.NJucdSuryo == zero) {
-      c_.messages.ShowMessage(kZeroQuantity, kWarning);
-      c_.refuse(key, row, old);
+      c_.state.cellSteps.Refuse(key, row, old, kZeroQuantity);
       return;
     }
     const Currency price = nuvtools::RoundCurrency(
@@ -244,14 +238,13 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
     arithmetic.GetLineValueLimits(row, priceLimit, quantityLimit);
     const double p = price.ToDouble();
     if (!(-priceLimit < p && p < priceLimit)) {
-      c_.messages.ShowMessage(kOutOfRange, kWarning);
-      c_.refuse(key, row, old);
+      c_.state.cellSteps.Refuse(key, row, old, kOutOfRange);
       return;
     }
     c_.setUnitPrice(row, Money(price), com::Variant(line.NJucdTanka));
   }
-  if (c_.state.backToCell)
-    c_.refuse(key, row, old);
+  if (c_.state.cellSteps.pending)
+    c_.state.cellSteps.Refuse(key, row, old);
 }
 
 void LineCellHandlers::OnPercentLineQuantityChanged(int32_t row, const com::Variant& typed,
@@ -274,14 +267,13 @@ void LineCellHandlers::OnPercentLineQuantityChanged(int32_t row, const com::Vari
     discount = bound + bound;
   }
   if (discount > bound || discount < Currency() - bound) {
-    c_.messages.ShowMessage(kOutOfRange, kWarning);
-    c_.refuse("URIAGE", row, com::Variant(Money(line.NJucdKingaku)));
+    c_.state.cellSteps.Refuse("URIAGE", row, com::Variant(Money(line.NJucdKingaku)), kOutOfRange);
     c_.grid.SetCellValue(0, "SURYO", row, old);
     return;
   }
   const Currency amount = nuvtools::RoundCurrency(discount, 0, nuvtools::kRoundDown);
   c_.setAmount(row, Money(amount), Money(line.NJucdKingaku));
-  if (c_.state.backToCell) {
+  if (c_.state.cellSteps.pending) {
     c_.grid.SetCellValue(0, "SURYO", row, old);
     return;
   }

@@ -55,15 +55,11 @@ class LineCellHandlers {
     ViewState& state;
     nuvclient::CNuvTbl2& grid;
     TotalsDisplay& totals;
-    // The old value back into (`key`, `row`) and the input asked to return to it.
-    std::function<void(const char* key, int32_t row, const com::Variant& old)> refuse;
     std::function<void(int32_t row)> showLineProfit;
     // The amount and unit-price operations, which work the line's other values from them.
     std::function<int(int32_t row, const com::Variant& typed, const com::Variant& old)> setAmount;
     std::function<int(int32_t row, const com::Variant& typed, const com::Variant& old)>
         setUnitPrice;
-    // The input to (`key`, `row`) once the grid's own move is done.
-    std::function<void(const char* key, int32_t row)> moveTo;
   };
 
   explicit LineCellHandlers(Context context) : c_(std::move(context)) {}

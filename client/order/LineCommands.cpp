@@ -304,10 +304,10 @@ void LineCommands::StockInquiry() {
 bool LineCommands::Commit(const std::string& key, int32_t row, const com::Variant& value) {
   const com::Variant old = c_.grid.GetCellValue(0, key, row);
   com::Variant held = value;
-  c_.state.backToCell = false;
+  c_.state.cellSteps.pending = false;
   c_.cells.OnDetailCellChanged(key, row, old, held, 0, false);
   c_.grid.SetCellValue(0, key, row, held);
-  return !c_.state.backToCell;
+  return !c_.state.cellSteps.pending;
 }
 
 void LineCommands::RateCalc() {

@@ -172,44 +172,7 @@ void LineInput::ReadCustomerRecord(const nuvrs::CWrapRs& row) {
 
 void LineInput::ReadProductRecord(const nuvrs::CWrapRs& row) {
   ProductSnapshot p;
-  const auto i2 = [&](std::string_view c) { return nuvtools::ShortValue(row.get_value(c)); };
-  const auto i4 = [&](std::string_view c) { return nuvtools::LongValue(row.get_value(c)); };
-  const auto cy = [&](std::string_view c) { return nuvtools::AmountValue(row.get_value(c)); };
-  p.NSmsmResult = i4("NSmsmResult");
-  p.NSmsmID = i4("NSmsmID");
-  ReadText(row, "NSmsmScd", p.NSmsmScd);
-  p.NSmsmOldID = i4("NSmsmOldID");
-  ReadText(row, "ObjectName1", p.ObjectName1);
-  p.NSmsmSyskbn = i2("NSmsmSyskbn");
-  p.NSmsmMkbn = i2("NSmsmMkbn");
-  p.NSmsmZkbn = i2("NSmsmZkbn");
-  if (p.NSmsmMkbn == 0) {
-    ReadText(row, "NSmsmKikaku", p.NSmsmKikaku);
-    ReadText(row, "NSmsmColor", p.NSmsmColor);
-    ReadText(row, "NSmsmSize", p.NSmsmSize);
-    ReadText(row, "NSmsmTani", p.NSmsmTani);
-    p.NSmsmIri = i2("NSmsmIri");
-    ReadText(row, "NEmsCode", p.NEmsCode);
-    p.NEmsOldID = i4("NEmsOldID");
-    ReadText(row, "NEmsMei", p.NEmsMei);
-  }
-  p.NSmsmTax = i2("NSmsmTax");
-  p.NSmsmKomi = i2("NSmsmKomi");
-  p.NSmsmTketa = i2("NSmsmTketa");
-  p.NSmsmSketa = i2("NSmsmSketa");
-  if (p.NSmsmMkbn >= 0 && p.NSmsmMkbn <= 2) {
-    p.NSmsmHyo = cy("NSmsmHyo");
-    p.NSmsmGen = cy("NSmsmGen");
-    p.NSmsmBaika = cy("NSmsmBaika");
-  }
-  p.NSmsmHExp = i4("NSmsmHExp");
-  p.NSmsmSExp = i4("NSmsmSExp");
-  for (size_t i = 0; i < p.NSmsmSItem.size(); ++i)
-    p.NSmsmSItem[i] = cy("NSmsmSItem" + std::to_string(i + 1));
-  p.NSmsmKomi2 = i2("NSmsmKomi2");
-  p.NSmsmReducedTaxHan = i2("NSmsmReducedTaxHan");
-  p.NSmsmReducedTaxShi = i2("NSmsmReducedTaxShi");
-  p.NSmsmTaxRateShi = cy("NSmsmTaxRateShi");
+  slipkit::ReadProductRecord(row, p);
   product_ = p;
   c_.slip.SetCurrentTaxClass(p.NSmsmTax);
   c_.slip.SetCurrentTaxInclusion(p.NSmsmKomi2);
@@ -297,9 +260,9 @@ void LineInput::SetLineFromProduct(int n) {
   l.NJucdKomi = p.NSmsmKomi;
   l.NJucdTketa = p.NSmsmTketa;
   l.NJucdSketa = p.NSmsmSketa;
-  l.NJucdSItem1 = p.NSmsmSItem[0];
-  l.NJucdSItem2 = p.NSmsmSItem[1];
-  l.NJucdSItem3 = p.NSmsmSItem[2];
+  l.NJucdSItem1 = p.NSmsmSItem1;
+  l.NJucdSItem2 = p.NSmsmSItem2;
+  l.NJucdSItem3 = p.NSmsmSItem3;
   l.NJucdNSmsmKomi = p.NSmsmKomi2;
   l.NJucdTaxRateShi = p.NSmsmTaxRateShi;
   l.NJucdNSmsmReducedTaxHan = p.NSmsmReducedTaxHan;

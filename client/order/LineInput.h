@@ -15,6 +15,7 @@
 #include "client/order/ScreenMode.h"
 #include "client/order/SlipArithmetic.h"
 #include "client/slipkit/FixedText.h"
+#include "client/slipkit/ProductRecord.h"
 #include "platform/com/Currency.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
@@ -56,38 +57,7 @@ struct PartySnapshot {
 };
 
 // The last product row read.
-struct ProductSnapshot {
-  int32_t NSmsmResult = 0;
-  int32_t NSmsmID = 0;
-  FixedText<14> NSmsmScd;
-  int32_t NSmsmOldID = 0;
-  FixedText<41> ObjectName1;
-  FixedText<37> NSmsmKikaku;
-  FixedText<8> NSmsmColor;
-  FixedText<6> NSmsmSize;
-  int16_t NSmsmSyskbn = 0;
-  int16_t NSmsmMkbn = 0;
-  int16_t NSmsmZkbn = 0;
-  FixedText<5> NSmsmTani;
-  int16_t NSmsmIri = 0;
-  FixedText<5> NEmsCode;
-  int32_t NEmsOldID = 0;
-  FixedText<31> NEmsMei;
-  int16_t NSmsmTax = 0;
-  int16_t NSmsmKomi = 0;
-  int16_t NSmsmTketa = 0;
-  int16_t NSmsmSketa = 0;
-  com::Currency NSmsmHyo;
-  com::Currency NSmsmGen;
-  com::Currency NSmsmBaika;
-  int32_t NSmsmHExp = 0;
-  int32_t NSmsmSExp = 0;
-  std::array<com::Currency, 3> NSmsmSItem{};
-  int16_t NSmsmKomi2 = 0;
-  int16_t NSmsmReducedTaxHan = 0;
-  int16_t NSmsmReducedTaxShi = 0;
-  com::Currency NSmsmTaxRateShi;
-};
+using ProductSnapshot = slipkit::ProductRecord;
 
 class LineInput {
  public:

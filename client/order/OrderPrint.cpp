@@ -46,37 +46,15 @@ int32_t OrderFormRunKind(int32_t kind, int32_t effectiveOutput, int16_t layout) 
   return kind == OrderFormSettings::kPrinterOutput ? kRegisteredOutput : kind;
 }
 
-// The applied paper's extra format, set up before the form's own.
+// The applied paper's extra format (its second sheet), set up before the form's own.
 void SetUpExtraFormat(components::IPrintSetup& engine, components::INUVOOutputImage& image,
                       const std::string& title) {
-  ado::RecordsetPtr format;
-  try {
-    Check(image.GetFormatInfo(OrderPrint::kAppliedExtraFormat, 0, &format));
-    int32_t rows = 0;
-    Check(engine.GetBodyRows(2, OrderPrint::kAppliedExtraFormat, title, format.get(), &rows));
-    Check(image.SetMaxBodyCount(OrderPrint::kAppliedExtraFormat, rows));
-  } catch (const com::ComError&) {
-    slipkit::ReleaseFormat(format);
-    throw;
-  }
-  slipkit::ReleaseFormat(format);
+  slipkit::FitBodyRows(engine, image, OrderPrint::kAppliedExtraFormat, title, 2);
 }
 
-// One run on `engine`: `body` prints; a failure is shown and ends the document; the run is
-// closed on every road.
-void RunGuarded(components::IPrintSetup* engine, const slipkit::ScreenMessages& messages,
-                const std::function<void()>& body) {
-  try {
-    if (engine == nullptr)
-      Check(com::E_POINTER);
-    body();
-  } catch (const com::ComError& error) {
-    messages.ShowComError(error);
-    if (engine != nullptr)
-      engine->EndDoc();
-  }
-  if (engine != nullptr)
-    engine->Close();
+// A failure of a print told as the document tells a COM error.
+slipkit::PrintFailure Told(const slipkit::ScreenMessages& messages) {
+  return [&messages](const com::ComError& error) { messages.ShowComError(error); };
 }
 
 }  // namespace
@@ -236,7 +214,7 @@ void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
     return;  // no print object: nothing is printed, nothing is said
   Hold(image);
   const std::string title = c_.mode.ChecklistTitle(true);
-  RunGuarded(engine_.get(), c_.messages, [&] {
+  slipkit::RunGuarded(engine_.get(), Told(c_.messages), [&] {
     Check(image->SetOutputType(components::OUTPUT_TYPE_P5240));
     Check(engine_->Prepare(conditions.output.get(), kPurchaseProgram,
                            OrderFormRunKind(kind, effective, layout)));
@@ -255,7 +233,7 @@ void OrderPrint::RunCheckList(int32_t kind) {
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
     return;
   Hold(image);
-  RunGuarded(engine_.get(), c_.messages, [&] {
+  slipkit::RunGuarded(engine_.get(), Told(c_.messages), [&] {
     Check(image->SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
                                              : components::OUTPUT_TYPE_P5241));
     store_.LoadSijiData();
@@ -279,35 +257,25 @@ void OrderPrint::PrintRegistered(int32_t id) {
   const int16_t layout = OrderFormLayout(settings.style);
   const slipkit::PrintConditions conditions =
       BuildOrderFormPrintConditions(settings, id, effective);
-  components::PrintSetupPtr engine;
-  components::OutputImagePtr image;
-  if (com::FAILED(com::CreateInstance(components::kClsidPrintSetup, engine)) ||
-      com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
-    return;
   const std::string title = c_.mode.ChecklistTitle(true);
-  RunGuarded(engine.get(), c_.messages, [&] {
-    Check(image->SetOutputType(components::OUTPUT_TYPE_P5240));
-    const int32_t kind = effective == OrderFormSettings::kCustomOutput
-                             ? OrderFormSettings::kCustomOutput
-                         : layout == kAppliedLayout ? components::IPrintSetup::kPrint
-                                                    : kRegisteredOutput;
-    Check(engine->Prepare(conditions.output.get(), kPurchaseProgram, kind));
-    if (layout == kAppliedLayout)
-      SetUpExtraFormat(*engine, *image, title);
-    if (slipkit::PrintImage(*engine, *image, OrderFormFormatId(effective, layout), title,
-                            kOrderFormConditions, conditions.slip.get()))
-      slipkit::TellWhereItWent(c_.notice, *engine);
-  });
+  slipkit::RunOnOwnEngine<components::INUVOOutputImage>(
+      Told(c_.messages), [&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
+        Check(image.SetOutputType(components::OUTPUT_TYPE_P5240));
+        const int32_t kind = effective == OrderFormSettings::kCustomOutput
+                                 ? OrderFormSettings::kCustomOutput
+                             : layout == kAppliedLayout ? components::IPrintSetup::kPrint
+                                                        : kRegisteredOutput;
+        Check(engine.Prepare(conditions.output.get(), kPurchaseProgram, kind));
+        if (layout == kAppliedLayout)
+          SetUpExtraFormat(engine, image, title);
+        if (slipkit::PrintImage(engine, image, OrderFormFormatId(effective, layout), title,
+                                kOrderFormConditions, conditions.slip.get()))
+          slipkit::TellWhereItWent(c_.notice, engine);
+      });
 }
 
 void OrderPrint::OnFilePageSetup() {
-  try {
-    if (!engine_)
-      Check(com::E_POINTER);
-    Check(engine_->PageSetup(kPurchaseProgram));
-  } catch (const com::ComError& error) {
-    c_.messages.ShowComError(error);
-  }
+  slipkit::PageSetup(engine_.get(), kPurchaseProgram, Told(c_.messages));
 }
 
 bool OrderPrint::PreparePreview() {
@@ -320,33 +288,22 @@ bool OrderPrint::PreparePreview() {
   Hold(image);
   const int32_t formId = orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat;
   const std::string title = c_.mode.ChecklistTitle(false);
-  try {
-    if (!engine_)
-      Check(com::E_POINTER);
-    Check(image->SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
-                                             : components::OUTPUT_TYPE_P5241));
-    store_.LoadSijiData();
-    store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
-    const ado::RecordsetPtr output = store_.GetHSijiData(1);
-    const ado::RecordsetPtr conditions = store_.GetHSijiData(0);
-    if (slipkit::PrepareCheckListPreview(*engine_, *image, output.get(), programId(), formId, title,
-                                         kCheckListConditions, conditions.get()))
-      return true;
-    c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
-  } catch (const com::ComError& error) {
-    c_.messages.ShowComError(error);
-  }
+  if (slipkit::PrepareStoredPreview(
+          engine_.get(), *image, store_, {programId(), formId, title, kCheckListConditions},
+          [&] {
+            Check(image->SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
+                                                     : components::OUTPUT_TYPE_P5241));
+            store_.LoadSijiData();
+          },
+          Told(c_.messages),
+          [&] { c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); }))
+    return true;
   EndPreview();
   return false;
 }
 
 bool OrderPrint::PreviewPage(ui::CDC& dc, int32_t page) {
-  try {
-    return engine_ && slipkit::PreviewPage(*engine_, dc, page);
-  } catch (const com::ComError& error) {
-    c_.messages.ShowComError(error);
-    return false;
-  }
+  return slipkit::PreviewPageTold(engine_.get(), dc, page, Told(c_.messages));
 }
 
 void OrderPrint::EndPreview() {

@@ -1,6 +1,7 @@
 #include "client/order/OrderSlipText.h"
 
 #include "client/slipkit/SlipTextFields.h"
+#include "client/slipkit/SlipTextTable.h"
 
 namespace j5240 {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 using com::Currency;
 using slipkit::SlipTextReader;
 using slipkit::SlipTextWriter;
+using Runs = slipkit::LineTextRuns<OrderSlipLineColumns>;
+using HeaderRuns = slipkit::HeaderTextRuns<OrderSlipHeaderColumns>;
 
 // Columns 38 to 66 of a line: states, the sticky note, stamps, quantities, items, projects,
 // the document's remembered values and the tax code again.
@@ -23,21 +26,11 @@ void WriteTail(SlipTextWriter& w, const OrderSlipLine& l, const LineMemo& memo, 
   if (o && com::FAILED(Currency::Add(l.NJucdRuikei, l.NJucdHaraiRuikei, done)))
     done = l.NJucdRuikei;
   w.Money(done);
-  for (const Currency* item : {&l.NJucdSItem1, &l.NJucdSItem2, &l.NJucdSItem3, &l.NJucdUItem1,
-                               &l.NJucdUItem2, &l.NJucdUItem3})
-    w.Money(*item);
-  w.Int(l.NJucdPj1ID);
-  w.Text(l.NJucdPj1Code);
-  w.Int(l.NJucdPj2ID);
-  w.Text(l.NJucdPj2Code);
-  w.Int(l.NJucdPj3ID);
-  w.Text(l.NJucdPj3Code);
+  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kItems);
   w.Money(l.NJucdJHZan);
   if (o)
     w.Int(memo.taxInclusion);
-  w.Money(l.NJucdTaxRateShi);
-  w.Int(l.NJucdNSmsmReducedTaxHan);
-  w.Int(l.NJucdNSmsmReducedTaxShi);
+  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kReducedTax);
   w.Int(memo.salesReduced);
   w.Int(memo.purchaseReduced);
   w.Int(memo.taxClass);
@@ -50,54 +43,24 @@ void OrderSlipText::AppendLineText(std::u16string& out, const OrderSlipLine& l,
                                    const LineMemo& memo, const TextMode& mode) {
   SlipTextWriter w(out);
   const bool o = mode.orderReceived;
-  const auto costly = [&](const Currency& value) {
-    if (mode.grossProfitRight)
-      w.Money(value);
-    else
-      w.Empty();
-  };
   w.Int(l.NJucdDkbn);
   w.Int(l.NJucdNHedID);
-  w.Int(l.NJucdNSmsmOldID);
-  w.Text(l.NJucdNSmsmScd);
-  w.Int(l.NJucdMkbn);
-  w.Int(l.NJucdNSmsmZkbn);
-  w.Int(l.NJucdTax);
+  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kProduct);
   w.Text(l.NJucdTaxCode);
   w.Money(l.NJucdTaxRate);
-  w.Int(l.NJucdKomi);
-  w.Int(l.NJucdTketa);
-  w.Int(l.NJucdSketa);
-  w.Text(l.NJucdMei);
-  w.Text(l.NJucdKikaku);
-  w.Text(l.NJucdColor);
-  w.Text(l.NJucdSize);
-  w.Int(l.NJucdNEmsSoOldID);
-  w.Text(l.NJucdNEmsCode);
+  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kNames);
   w.Int(l.NJucdIri);
   w.Int(l.NJucdHako);
   w.Money(l.NJucdSuryo);
   w.Text(l.NJucdTani);
-  w.Money(l.NJucdTanka);
-  if (o)
-    costly(l.NJucdGentan);
-  w.Money(l.NJucdKingaku);
-  if (o)
-    costly(l.NJucdGenka);
-  w.Text(l.NJucdBiko);
   if (o) {
-    w.Money(l.NJucdBaitan);
-    w.Money(l.NJucdBaika);
-    w.Int(l.NJucdMark);
-  }
-  w.Money(l.NJucdHyo);
-  if (o) {
-    w.Money(l.NJucdHyo2);
-    costly(l.NJucdArari);
-    w.Money(l.NJucdSotozei);
-    w.Money(l.NJucdUchizei);
-    w.Money(l.NJucdHasu);
+    slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kAmounts, mode.grossProfitRight);
   } else {
+    // A purchase order has no costs, selling prices or taxes of its own lines.
+    w.Money(l.NJucdTanka);
+    w.Money(l.NJucdKingaku);
+    w.Text(l.NJucdBiko);
+    w.Money(l.NJucdHyo);
     w.Int(l.NJucdLinkID);
   }
   WriteTail(w, l, memo, o);
@@ -114,17 +77,8 @@ void OrderSlipText::AppendHeaderText(std::u16string& out, const OrderSlipHeader&
   w.Text(h.NJuchNTmsmTcd);
   if (orderReceived)
     w.Text(h.NJuchNTmsm3Tcd);
-  w.Text(h.NJuchTanmei);
-  w.Text(h.NJuchEmployeeCode);
-  w.Text(h.NJuchSoshikiCode);
-  w.Text(h.NJuchTekmei);
-  w.Int(h.NJuchPj2ID);
-  w.Text(h.NJuchPj2Code);
-  w.Text(h.NJuchPj2Name);
-  w.Int(h.NJuchPj3ID);
-  w.Text(h.NJuchPj3Code);
-  w.Text(h.NJuchPj3Name);
-  w.Text(h.NJuchInputUserID);
+  slipkit::WriteFields<OrderSlipHeader>(w, h, HeaderRuns::kPeople);
+  slipkit::WriteFields<OrderSlipHeader>(w, h, HeaderRuns::kProjects);
   w.EndLine();
 }
 
@@ -193,23 +147,11 @@ void ReadGoods(FieldCursor& f, OrderSlipLine& l, const PasteTarget& target) {
   f.Check(f.Short() == target.slipKind);
   f.Int();  // the header id: the pasted line belongs to this slip
   l.NJucdNHedID = target.headerId;
-  l.NJucdNSmsmOldID = f.Int();
   // The product code field holds 13 characters: a longer code is refused, never cut.
-  f.Text(l.NJucdNSmsmScd, 13);
-  l.NJucdMkbn = f.Ranged(0, 4);
-  l.NJucdNSmsmZkbn = f.Ranged(0, 1);
-  l.NJucdTax = f.Ranged(0, 9);
+  slipkit::ReadProduct<OrderSlipLineColumns>(f, l, 13);
   f.Text(l.NJucdTaxCode, 2);
   l.NJucdTaxRate = f.Money();
-  l.NJucdKomi = f.Ranged(0, 1);
-  l.NJucdTketa = f.Ranged(0, 2);
-  l.NJucdSketa = f.Ranged(0, 3);
-  f.Text(l.NJucdMei, 40);
-  f.Text(l.NJucdKikaku, 36);
-  f.Text(l.NJucdColor, 7);
-  f.Text(l.NJucdSize, 5);
-  l.NJucdNEmsSoOldID = f.Int();
-  f.Text(l.NJucdNEmsCode, 4);
+  slipkit::ReadNames<OrderSlipLineColumns>(f, l);
   l.NJucdIri = f.Short();
   l.NJucdHako = f.Short();
   l.NJucdSuryo = f.Money();
@@ -261,15 +203,7 @@ void ReadTail(FieldCursor& f, OrderSlipLine& l, LineMemo& m, bool orderReceived)
   f.Text(l.NJucdProgramClass, 5);
   l.NJucdZan = f.Money();
   l.NJucdRuikei = f.Money();
-  for (Currency* item : {&l.NJucdSItem1, &l.NJucdSItem2, &l.NJucdSItem3, &l.NJucdUItem1,
-                         &l.NJucdUItem2, &l.NJucdUItem3})
-    *item = f.Money();
-  l.NJucdPj1ID = f.Int();
-  f.Text(l.NJucdPj1Code, 16);
-  l.NJucdPj2ID = f.Int();
-  f.Text(l.NJucdPj2Code, 16);
-  l.NJucdPj3ID = f.Int();
-  f.Text(l.NJucdPj3Code, 16);
+  slipkit::ReadItems<OrderSlipLineColumns>(f, l);
   l.NJucdJHZan = f.Money();
   if (orderReceived)
     m.taxInclusion = f.Short();

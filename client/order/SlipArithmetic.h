@@ -13,6 +13,7 @@
 
 #include "client/order/OrderSlip.h"
 #include "client/order/TaxTables.h"
+#include "client/slipkit/SlipCalc.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
@@ -43,8 +44,7 @@ class SlipArithmetic {
 
   explicit SlipArithmetic(Context context) : c_(std::move(context)) {}
 
-  // A value rounded to `decimals` by the slip's rounding code (0 toward zero, 1 away from zero,
-  // 2 halves away from zero); any other code leaves it as it is.
+  // A value rounded to `decimals` by the slip's rounding code as the server rounds it.
   com::Currency RoundByCode(com::Currency value, int decimals) const;
 
   // A price's tax added or taken out as the server converts a price (slipkit::WithTaxAdded,
@@ -110,12 +110,15 @@ class SlipArithmetic {
                        int32_t message) const;
   int16_t TaxKindOf(const OrderSlipLine& line) const;
   bool Matches(const OrderSlipLine& line, const TaxCodeEntry& entry) const;
+  using Calc = slipkit::SlipCalc<OrderSlipHeaderColumns, OrderSlipLineColumns>;
+  Calc calc() const;
+  std::function<bool(int)> used() const;
   const OrderSlipHeader& header() const { return c_.slip.working().header; }
   OrderSlipLine& line(int n) { return *c_.slip.GetLineRecord(n); }
 
   Context c_;
   // The last kind-1 back-calculation, which kind 9 corrects.
-  com::Currency lastRemainder_, lastTax_;
+  slipkit::DiscountMemory discountMemory_;
 };
 
 }  // namespace j5240

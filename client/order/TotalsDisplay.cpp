@@ -180,8 +180,8 @@ int TotalsDisplay::CheckQuantityLimit(int32_t row, const com::Variant& value) {
   if (-quantityLimit < quantity && quantity < quantityLimit)
     return 1;
   messages_.ShowMessage(kQuantityOverLimit, kWarning);
-  s_.backToCell = true;
-  s_.backRow = row;
+  s_.cellSteps.pending = true;
+  s_.cellSteps.row = row;
   return 0;
 }
 

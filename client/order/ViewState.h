@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "client/slipkit/CellCommitSteps.h"
+
 namespace j5240 {
 
 // Input items of the header (the walk's numbers) and the first detail column.
@@ -26,20 +28,6 @@ inline constexpr int32_t kItemFirstCell = 31;
 inline constexpr int32_t kItemSlipTax = 23;
 inline constexpr int32_t kItemTaxRate = 24;
 inline constexpr int32_t kItemDueDate = 61;
-
-// The clerk's tab stops of the header (index as the input-item settings number them).
-struct HeaderTabStops {
-  bool slipDate = true;
-  bool slipNumber = true;
-  bool estimate = true;
-  bool direct = true;
-  bool contact = true;
-  bool staff = true;
-  bool department = true;
-  bool memo = true;
-  bool project2 = true;
-  bool project3 = true;
-};
 
 // The company's code settings at the slip date: lengths (0 when not found) and zero filling.
 struct CodeFormats {
@@ -92,9 +80,7 @@ struct ViewState {
   bool keepDepartment = false;  // a staff change leaves the slip's department (input items)
 
   // A refused detail cell: the input goes back to it once the grid finished its own move.
-  bool backToCell = false;
-  std::string backKey;
-  int32_t backRow = 0;
+  slipkit::CellCommitSteps cellSteps;
   // The rounding of a quantity times a price (the sales tools' selector).
   int32_t amountRounding = 1;
 
@@ -114,7 +100,6 @@ struct ViewState {
   int32_t callerValue = 0;
 
   int16_t numbering = 0;  // the mode's numbering setting: 0 automatic, 1 manual
-  HeaderTabStops stops;
   CodeFormats codes;
   InputConfig input;
   int32_t stockQtySetting = 0;  // ZAIKOSU of the area's file: when the stock inquiry opens

@@ -69,13 +69,10 @@ constexpr char kShipmentRemaining[] =
 
 CellCommit::Outcome CellCommit::Refuse(const std::string& key, int32_t row, const com::Variant& old,
                                        bool store) {
-  p_.grid.SetCellValue(0, key, row, old);
+  p_.arithmetic.cellSteps.Refuse(key, row, old);
   if (store)
     p_.slip.SetFieldValue(ItemOfColumn(key), row, old);
   refused = true;
-  p_.arithmetic.returnToCell = true;
-  p_.arithmetic.returnRow = row;
-  p_.arithmetic.returnColumn = key;
   return Outcome::kReturn;
 }
 
@@ -83,7 +80,7 @@ CellCommit::Outcome CellCommit::Refuse(const std::string& key, int32_t row, cons
 CellCommit::Outcome CellCommit::ReturnNow(const std::string& key, int32_t row) {
   gridRefFlag = false;
   refused = true;
-  p_.arithmetic.returnToCell = false;
+  p_.arithmetic.cellSteps.pending = false;
   p_.grid.SetCurCell(0, key, row);
   return Outcome::kDone;
 }
@@ -130,7 +127,7 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
     const std::string code = ValueText(typed);
     if (code.empty() && p_.slip.GetRowPtr(row)->NDfNSmsmOldID == 0)
       return Outcome::kDone;
-    if (p_.entry.ApplyProductCode(row, code, ValueText(old)) && !p_.arithmetic.returnToCell)
+    if (p_.entry.ApplyProductCode(row, code, ValueText(old)) && !p_.arithmetic.cellSteps.pending)
       return Outcome::kDone;
     return gridRefFlag ? ReturnNow("SCODE", row) : Outcome::kReturn;
   }
@@ -163,7 +160,7 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
     return RetailPrice(row, old, typed);
   if (key == "ARARI" || key == "RIEKIRITSU") {
     p_.entry.EnterProfit(key == "ARARI" ? 0 : 1, row, now, before);
-    return p_.arithmetic.returnToCell ? Outcome::kReturn : Outcome::kDone;
+    return p_.arithmetic.cellSteps.pending ? Outcome::kReturn : Outcome::kDone;
   }
   return Outcome::kOther;
 }
@@ -270,7 +267,7 @@ CellCommit::Outcome CellCommit::Pieces(int32_t row, const com::Variant& old,
   if (taken)
     taken = p_.entry.EnterQuantity(row, quantity, quantityCell);
   if (!taken) {
-    if (!p_.arithmetic.returnToCell)  // the product overflowed before any check spoke
+    if (!p_.arithmetic.cellSteps.pending)  // the product overflowed before any check spoke
       p_.messages.ShowMessage(1801, kWarning);
     return Refuse("IRISU", row, old, false);
   }
@@ -289,9 +286,7 @@ CellCommit::Outcome CellCommit::Quantity(int32_t row, const com::Variant& old,
     if (!shift) {
       p_.messages.ShowMessage(1800, kWarning);
       if (editKey == 0 || p_.slip.saved().lines[static_cast<size_t>(row)].NDfSuryo != Currency()) {
-        p_.arithmetic.returnToCell = true;
-        p_.arithmetic.returnRow = row;
-        p_.arithmetic.returnColumn = "SURYO";
+        p_.arithmetic.cellSteps.Mark("SURYO", row);
       }
     }
     return Outcome::kReturn;
@@ -308,7 +303,7 @@ CellCommit::Outcome CellCommit::Quantity(int32_t row, const com::Variant& old,
         return zeroRefusal();
       if (!p_.arithmetic.CheckQuantityLimit(row, now)) {
         p_.grid.SetCellValue(0, "SURYO", row, old);
-        p_.arithmetic.returnColumn = "SURYO";
+        p_.arithmetic.cellSteps.key = "SURYO";
         return Outcome::kReturn;
       }
       line.NDfSuryo = now;
@@ -352,14 +347,12 @@ CellCommit::Outcome CellCommit::MasterCode(const std::string& key, int32_t row,
   }
   if (key == "SOUKO") {
     p_.codes.EnterWarehouseCode(row, typed, old);
-    return p_.arithmetic.returnToCell ? CodeRefused(key, row) : Outcome::kDone;
+    return p_.arithmetic.cellSteps.pending ? CodeRefused(key, row) : Outcome::kDone;
   }
   const LineTaxCode::Result result = p_.taxCode.ApplyTaxCode(row, ValueText(typed), ValueText(old));
   if (result == LineTaxCode::Result::kRefused) {
     // The tax code puts the old code back without a message; the cursor returns to it.
-    p_.arithmetic.returnToCell = true;
-    p_.arithmetic.returnRow = row;
-    p_.arithmetic.returnColumn = key;
+    p_.arithmetic.cellSteps.Mark(key, row);
     return CodeRefused(key, row);
   }
   if (result == LineTaxCode::Result::kApplied && p_.taxCode.recalculated) {

@@ -94,9 +94,9 @@ bool CellMoves::QuantityLeftAtZero(const std::string& target, int32_t row) {
 }
 
 bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
-  if (p_.arithmetic.returnToCell) {
-    p_.arithmetic.returnToCell = false;
-    return MoveTo(p_.arithmetic.returnColumn, p_.arithmetic.returnRow);
+  if (p_.arithmetic.cellSteps.pending) {
+    p_.arithmetic.cellSteps.pending = false;
+    return MoveTo(p_.arithmetic.cellSteps.key, p_.arithmetic.cellSteps.row);
   }
   if (leaveHeader && !leaveHeader())
     return false;

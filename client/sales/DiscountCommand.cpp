@@ -86,19 +86,15 @@ void DiscountCommand::EnterDiscountRate(int32_t row, Currency rate, Currency old
                        com::SUCCEEDED(Currency::Divide(share, Currency::Int(100), discount)) &&
                        discount <= limit && discount >= -limit;
   if (!inRange) {
-    messages_.ShowMessage(kMsgBeyondLimit, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    grid_.SetCellValue(0, "SURYO", row, com::Variant(old));
-    arithmetic.returnToCell = true;
-    arithmetic.returnRow = row;
-    arithmetic.returnColumn = "SURYO";
+    arithmetic.cellSteps.Refuse("SURYO", row, com::Variant(old), kMsgBeyondLimit);
     return;
   }
   discount = nuvtools::RoundCurrency(discount, 0, nuvtools::kRoundDown);
-  arithmetic.returnToCell = false;
+  arithmetic.cellSteps.pending = false;
   AfterEntry(row, arithmetic.EnterAmount(row, discount, line.NDfKingaku));
-  if (arithmetic.returnToCell) {
+  if (arithmetic.cellSteps.pending) {
     grid_.SetCellValue(0, "SURYO", row, com::Variant(old));
-    arithmetic.returnColumn = "SURYO";
+    arithmetic.cellSteps.key = "SURYO";
     return;
   }
   line.NDfSuryo = rate;
@@ -153,7 +149,7 @@ void DiscountCommand::ApplyReverse(int32_t row, int kind, Currency target, Curre
   if (!amount)
     return;
   LineArithmetic& arithmetic = (*c_.arithmetic);
-  arithmetic.returnToCell = false;
+  arithmetic.cellSteps.pending = false;
   AfterEntry(row, arithmetic.EnterAmount(row, *amount, CellNumber(grid_, "URIAGE", row)));
 }
 

@@ -286,9 +286,11 @@ void FormCommands::RegisterFromForm() {
     AfterRegist();
     return;
   }
-  if (flags.savedSlip && !flags.fromShipment) {
+  if (flags.fromShipment) {
+    c_.formLock->OfferOnlyTheWayOut();
+  } else if (flags.savedSlip) {
     MoveOnAfterStoredSlip(keptOldId);
-  } else if (!flags.fromShipment) {
+  } else {
     defaultDate = salesDate;
     ResetToNewSlip();
   }
@@ -367,7 +369,7 @@ void FormCommands::ForgetEntryState() {
   header.customerSet = false;
   header.refText.clear();
   c_.headerEditors->editText.clear();
-  c_.arithmetic->returnToCell = false;
+  c_.arithmetic->cellSteps.pending = false;
   InputOrder& order = c_.order;
   order.stepping = 0;
   order.pendingPrev = -1;

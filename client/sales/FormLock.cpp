@@ -116,4 +116,17 @@ void FormLock::FreezeForRegistration() {
   ShowArrivalReadOnly();
 }
 
+void FormLock::OfferOnlyTheWayOut() {
+  // Nothing typed is left to lose: the reset asks nothing before it closes the screen.
+  flags_.formLocked = true;
+  ui::CWnd* reset = form_.GetDlgItem(19041);
+  if (reset == nullptr)
+    return;
+  reset->EnableWindow(true);
+  reset->SetFocus();
+  // No item takes input: no item's hint stands.
+  if (ui::CFrameWnd* frame = form_.GetTopLevelFrame())
+    frame->SetPaneText(0, "");
+}
+
 }  // namespace j6360

@@ -31,6 +31,9 @@ class FormLock {
   // header's arrival-date kind lets the arrival date be changed.
   void SetFormLocked(bool lock, const std::string& status, bool arrivalEditable);
   void FreezeForRegistration();
+  // A slip another program asked for that the clerk may no longer change (handed over, or
+  // shown locked): the reset, which closes such a screen, is what is left, and has the keyboard.
+  void OfferOnlyTheWayOut();
   // The status bar's panes of the form: hints, slip status and billing state, on the frame
   // the form shows in.
   void CreateStatusPanes();

@@ -51,13 +51,13 @@ bool FormulaRows::Recalc(std::string_view key, int32_t row, const com::Variant& 
   // goes back and the line is worked out from it again.
   if (p_.arithmetic.CheckQuantityLimit(row, after))
     p_.entry.EnterQuantity(row, after, before);
-  if (p_.arithmetic.returnToCell) {
+  if (p_.arithmetic.cellSteps.pending) {
     PutBack(key, row, old);
     p_.calls.CalcRowByExpression(row, key, false);
     if (showRows)
       showRows(row);
-    p_.arithmetic.returnRow = row;
-    p_.arithmetic.returnColumn = std::string(key);
+    p_.arithmetic.cellSteps.row = row;
+    p_.arithmetic.cellSteps.key = std::string(key);
     return false;
   }
   p_.cells.SetNumber(row, "SURYO", after);
@@ -79,9 +79,7 @@ void FormulaRows::PutBack(std::string_view key, int32_t row, const com::Variant&
 
 bool FormulaRows::Refuse(std::string_view key, int32_t row, const com::Variant& old) {
   PutBack(key, row, old);
-  p_.arithmetic.returnToCell = true;
-  p_.arithmetic.returnRow = row;
-  p_.arithmetic.returnColumn = std::string(key);
+  p_.arithmetic.cellSteps.Mark(std::string(key), row);
   return false;
 }
 

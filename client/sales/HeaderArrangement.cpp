@@ -83,7 +83,7 @@ void HeaderArrangement::OnStartPosition() {
 void HeaderArrangement::EnterFirstItem() {
   InputOrder& order = s_.order;
   order.curItem = kItemSlipClass;
-  if (s_.items.slipClassTyped || c_.flags.fromShipment) {
+  if (s_.order.IsSet(kItemSlipClass) || c_.flags.fromShipment) {
     nav_.EnterHeaderField();
     return;
   }

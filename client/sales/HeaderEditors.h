@@ -49,6 +49,8 @@ class HeaderEditors {
   void ArrangeLink(int32_t code, const std::string& number);
   // Both editors out of sight and emptied, nothing committed.
   void PutAway();
+  // The editors laid over a field and the field they cover.
+  slipkit::FloatingEditors& floating() { return floating_; }
 
   CodeFormats formats;
   bool busy = false;

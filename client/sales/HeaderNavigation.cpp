@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvEdit.h"
@@ -101,11 +103,7 @@ void HeaderNavigation::SetShownDate(int32_t id, int32_t value) {
 }
 
 void HeaderNavigation::ShowHiddenField() {
-  if (hiddenField_ == 0)
-    return;
-  if (ui::CWnd* field = s_.form.GetDlgItem(hiddenField_))
-    field->ShowWindow(ui::SW_SHOW);
-  hiddenField_ = 0;
+  s_.editors.floating().ShowField();
 }
 
 void HeaderNavigation::EnterHeaderField() {
@@ -118,15 +116,15 @@ void HeaderNavigation::EnterHeaderField() {
   if (setting == nullptr)
     return;
   if (item == kItemProject2 || item == kItemProject3) {
-    const bool used = item == kItemProject2 ? s_.project2Used : s_.project3Used;
-    const int32_t start = item == kItemProject2 ? s_.bounds.project2Start : s_.bounds.project3Start;
-    if (!used)
-      return;
-    if (ShownDate(kSalesDate) < start) {
-      if (s_.order.prevItem == item)
-        return;
-      s_.order.curItem = s_.order.prevItem;
-      EnterHeaderField();
+    const bool second = item == kItemProject2;
+    const std::optional<int32_t> entered = slipkit::ItemWalk::ProjectEntry(
+        item, s_.order.prevItem, second ? s_.project2Used : s_.project3Used,
+        second ? s_.bounds.project2Start : s_.bounds.project3Start, ShownDate(kSalesDate));
+    if (entered != item) {
+      if (entered) {
+        s_.order.curItem = *entered;
+        EnterHeaderField();
+      }
       return;
     }
   }
@@ -171,7 +169,9 @@ void HeaderNavigation::EnterHeaderField() {
 // The first line of the field's message in the status bar's first pane.
 HeaderNavigation::HeaderNavigation(HeaderState& state, CustomerEntry& customer,
                                    HeaderFieldChecks& checks, const slipkit::PaneNotice& notice)
-    : s_(state), customer_(customer), checks_(checks), hint_(state.form, notice) {}
+    : s_(state), customer_(customer), checks_(checks), hint_(state.form, notice) {
+  SetWalkItems();
+}
 
 void HeaderNavigation::ShowHint(int32_t item) {
   static constexpr struct {
@@ -231,20 +231,10 @@ void HeaderNavigation::OpenReferenceAtEntry(int32_t item, int32_t field) {
 
 // The editor exactly over the field, the field hidden, the other editor out of sight.
 void HeaderNavigation::PlaceEditor(int32_t, int32_t fieldId, bool number) {
-  ui::CWnd* field = s_.form.GetDlgItem(fieldId);
-  ui::CWnd* editor = s_.form.GetDlgItem(number ? kNumberEditor : kCodeEditor);
-  ui::CWnd* other = s_.form.GetDlgItem(number ? kCodeEditor : kNumberEditor);
-  if (field == nullptr || editor == nullptr)
-    return;
-  ui::CRect rect;
-  field->GetWindowRect(&rect);
-  s_.form.ScreenToClient(&rect);
-  editor->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height());
-  editor->ShowWindow(ui::SW_SHOW);
-  field->ShowWindow(ui::SW_HIDE);
-  hiddenField_ = fieldId;
-  if (other != nullptr)
-    other->MoveWindow(-100, -100, 0, 0);
+  slipkit::FloatingEditors& editors = s_.editors.floating();
+  const std::optional<ui::CRect> place = editors.FieldPlace(fieldId);
+  if (place && s_.form.GetDlgItem(number ? kNumberEditor : kCodeEditor) != nullptr)
+    editors.LayOver(fieldId, number, *place);
 }
 
 void HeaderNavigation::ReturnTo(int32_t item) {
@@ -321,155 +311,69 @@ bool HeaderNavigation::CheckHeaderDates() {
 }
 
 // A linked number item is a stop when no other slip is linked and the clerk enters it.
-bool HeaderNavigation::LinkStop(int32_t item) const {
+bool HeaderNavigation::LinkQualifies(int32_t item) const {
   const HeaderEditors& e = s_.editors;
-  const HeaderInputItems& in = s_.items;
-  if (item == kItemEstimate)
-    return !e.orderLinked && !e.shipmentLinked && LinkedNumberStop(in.estimate);
-  if (item == kItemOrder)
-    return !e.estimateLinked && !e.shipmentLinked && LinkedNumberStop(in.order);
-  return !e.estimateLinked && !e.orderLinked && LinkedNumberStop(in.shipment);
+  const bool linked = item == kItemEstimate ? e.orderLinked || e.shipmentLinked
+                      : item == kItemOrder  ? e.estimateLinked || e.shipmentLinked
+                                            : e.estimateLinked || e.orderLinked;
+  return !linked && s_.denku != 6 && !s_.flags.savedSlip && !s_.flags.fromShipment;
 }
 
-bool HeaderNavigation::LinkedNumberStop(bool inputFlag) const {
-  return inputFlag && s_.denku != 6 && !s_.flags.savedSlip && !s_.flags.fromShipment;
-}
-
-bool HeaderNavigation::ProjectStop(int32_t item) const {
+bool HeaderNavigation::ProjectQualifies(int32_t item) const {
   const bool second = item == kItemProject2;
-  const bool input = second ? s_.items.project2 : s_.items.project3;
   const bool kept = second ? s_.project2Kept : s_.project3Kept;
   const bool used = second ? s_.project2Used : s_.project3Used;
   const int32_t start = second ? s_.bounds.project2Start : s_.bounds.project3Start;
-  return input && kept && used && ShownDate(kSalesDate) >= start;
+  return kept && slipkit::ItemWalk::ProjectApplies(used, start, ShownDate(kSalesDate));
 }
 
-HeaderNavigation::Step HeaderNavigation::Forward(int32_t item) {
-  const HeaderInputItems& in = s_.items;
-  const auto stopOr = [](bool stop, int32_t next) {
-    return Step{stop ? Step::kStop : Step::kOn, next};
-  };
-  const Step stay{Step::kStay, 0};
-  const int32_t current = s_.order.curItem;
-  switch (item) {
-    case kItemSlipClass:
-      return !LeaveSlipClass() ? stay : stopOr(in.salesDate, kItemSalesDate);
-    case kItemSalesDate:
-      return stopOr(s_.denku == 0 && in.billingDate, kItemBillingDate);
-    case kItemBillingDate:
-      if (!s_.autoNumber && s_.proposeSlipNumber)
-        s_.proposeSlipNumber(false);
-      return stopOr(!s_.autoNumber && in.slipNumber, kItemSlipNumber);
-    case kItemSlipNumber:
-      return !CheckSlipNumber() ? stay : Step{Step::kStop, kItemCustomer};
-    case kItemCustomer:
-      if (!CheckHeaderBeforeGrid())
-        return stay;
-      return stopOr(LinkStop(kItemEstimate), kItemEstimate);
-    case kItemEstimate:
-      if (!CheckLeftItem(current))
-        return stay;
-      return stopOr(LinkStop(kItemOrder), kItemOrder);
-    case kItemOrder:
-      if (!CheckLeftItem(current))
-        return stay;
-      return stopOr(LinkStop(kItemShipment), kItemShipment);
-    case kItemShipment:
-      return !CheckLeftItem(current) ? stay : stopOr(in.direct, kItemDirect);
-    case kItemDirect:
-      return !CheckLeftItem(current) ? stay : stopOr(in.contact, kItemContact);
-    case kItemContact:
-      return stopOr(in.employee, kItemEmployee);
-    case kItemEmployee:
-      return !CheckLeftItem(current) ? stay : stopOr(in.department, kItemDepartment);
-    case kItemDepartment:
-      return !CheckLeftItem(current) ? stay : stopOr(ProjectStop(kItemProject2), kItemProject2);
-    case kItemProject2:
-      return !CheckLeftItem(current) ? stay : stopOr(ProjectStop(kItemProject3), kItemProject3);
-    case kItemProject3:
-      return !CheckLeftItem(current) ? stay : stopOr(in.remarks, kItemRemarks);
-    case kItemRemarks:
-      return Step{Step::kStop, in.classCode  ? kItemClassCode
-                               : in.slipKind ? kItemSlipKind
-                                             : kItemFirstGrid};
-    case kItemClassCode:
-      return Step{Step::kStop, in.slipKind ? kItemSlipKind : kItemFirstGrid};
-    default:
-      return Step{Step::kStop, kItemFirstGrid};
+// The header's items in walk order with their settings, rules and checks. The slip class, the
+// billing date's number proposal, the number and the customer are checked whenever the walk
+// passes them; the other items only as the clerk leaves them.
+void HeaderNavigation::SetWalkItems() {
+  static constexpr int32_t kSettings[] = {0, 1, 2, 3, -1, 4, 5, 41, 6, 7, 8, 9, 32, 33, 10, 11, 12};
+  std::vector<slipkit::ItemWalk::Item> items;
+  for (int32_t item = kItemSlipClass; item < kItemFirstGrid; ++item) {
+    const EditorSetting* setting = SettingOf(item);
+    items.push_back({item, setting != nullptr ? setting->field : 0, kSettings[item]});
   }
-}
-
-HeaderNavigation::Step HeaderNavigation::Backward(int32_t item) {
-  const HeaderInputItems& in = s_.items;
-  const auto stopOr = [](bool stop, int32_t next) {
-    return Step{stop ? Step::kStop : Step::kOn, next};
+  const auto left = [this](int32_t item) {
+    return [this, item](int) { return CheckLeftItem(item) == 1; };
   };
-  const Step stay{Step::kStay, 0};
-  const int32_t current = s_.order.curItem;
-  switch (item) {
-    case kItemSlipKind:
-      return stopOr(in.classCode, kItemClassCode);
-    case kItemClassCode:
-      return stopOr(in.remarks, kItemRemarks);
-    case kItemRemarks:
-      return stopOr(ProjectStop(kItemProject3), kItemProject3);
-    case kItemProject3:
-      return !CheckLeftItem(current) ? stay : stopOr(ProjectStop(kItemProject2), kItemProject2);
-    case kItemProject2:
-      return !CheckLeftItem(current) ? stay : stopOr(in.department, kItemDepartment);
-    case kItemDepartment:
-      return !CheckLeftItem(current) ? stay : stopOr(in.employee, kItemEmployee);
-    case kItemEmployee:
-      return !CheckLeftItem(current) ? stay : stopOr(in.contact, kItemContact);
-    case kItemContact:
-      return stopOr(in.direct, kItemDirect);
-    case kItemDirect:
-      if (!CheckLeftItem(current))
-        return stay;
-      return stopOr(LinkStop(kItemShipment), kItemShipment);
-    case kItemShipment:
-      if (!CheckLeftItem(current))
-        return stay;
-      return stopOr(LinkStop(kItemOrder), kItemOrder);
-    case kItemOrder:
-      if (!CheckLeftItem(current))
-        return stay;
-      return stopOr(LinkStop(kItemEstimate), kItemEstimate);
-    case kItemEstimate:
-      return !CheckLeftItem(current) ? stay : Step{Step::kStop, kItemCustomer};
-    case kItemCustomer:
-      if ((s_.customerSet || !s_.form.GetDlgItemText(19099).empty()) && !CheckHeaderBeforeGrid())
-        return stay;
-      return stopOr(!s_.autoNumber && in.slipNumber, kItemSlipNumber);
-    case kItemSlipNumber:
-      return !CheckSlipNumber() ? stay : stopOr(s_.denku == 0 && in.billingDate, kItemBillingDate);
-    case kItemBillingDate:
-      return stopOr(in.salesDate, kItemSalesDate);
-    case kItemSalesDate:
-      return stopOr(in.slipClassTyped, kItemSlipClass);
-    case kItemSlipClass:
-      LeaveSlipClass();
-      return stay;
-    default:
-      // Coming back from the grid.
-      return stopOr(in.slipKind, kItemSlipKind);
+  for (int32_t item : {kItemEstimate, kItemOrder, kItemShipment, kItemDirect, kItemEmployee,
+                       kItemDepartment, kItemProject2, kItemProject3}) {
+    items[static_cast<size_t>(item)].check = left(item);
+    items[static_cast<size_t>(item)].checkPassed = false;
   }
+  for (int32_t item : {kItemEstimate, kItemOrder, kItemShipment})
+    items[static_cast<size_t>(item)].qualifies = [this, item] { return LinkQualifies(item); };
+  for (int32_t item : {kItemProject2, kItemProject3})
+    items[static_cast<size_t>(item)].qualifies = [this, item] { return ProjectQualifies(item); };
+  items[kItemSlipClass].check = [this](int) { return LeaveSlipClass(); };
+  items[kItemBillingDate].qualifies = [this] { return s_.denku == 0; };
+  items[kItemBillingDate].check = [this](int direction) {
+    if (direction > 0 && !s_.autoNumber && s_.proposeSlipNumber)
+      s_.proposeSlipNumber(false);
+    return true;
+  };
+  items[kItemSlipNumber].qualifies = [this] {
+    return slipkit::ItemWalk::NumberTyped(s_.autoNumber);
+  };
+  items[kItemSlipNumber].check = [this](int) { return CheckSlipNumber(); };
+  items[kItemCustomer].check = [this](int direction) {
+    const bool typed = s_.customerSet || !s_.form.GetDlgItemText(19099).empty();
+    return (direction < 0 && !typed) || CheckHeaderBeforeGrid();
+  };
+  s_.order.SetItems(std::move(items), kItemFirstGrid);
 }
 
 void HeaderNavigation::MoveHeaderItem(int step) {
   const int32_t current = s_.order.curItem;
   s_.editors.CommitHeaderEditor(current);
   ShowHiddenField();
-  int32_t item = current;
-  Step next{Step::kStay, 0};
-  // Every entry either stops or passes on to a later one: the walk ends within the order.
-  for (int entries = 0; entries <= kItemFirstGrid + 1; ++entries) {
-    next = step > 0 ? Forward(item) : Backward(item);
-    if (next.kind != Step::kOn)
-      break;
-    item = next.item;
-  }
-  int32_t target = next.kind == Step::kStop ? next.item : current;
+  const int32_t next = step > 0 ? s_.order.Forward(current) : s_.order.Backward(current);
+  // A refused item keeps the input.
+  int32_t target = next == slipkit::ItemWalk::kRefused ? current : next;
   if (step > 0 && ((target == kItemProject2 && !s_.project2Kept) ||
                    (target == kItemProject3 && !s_.project3Kept)))
     target = kItemRemarks;
@@ -815,7 +719,7 @@ void HeaderNavigation::ClickField(int32_t fieldId) {
       ReturnTo(kItemSlipNumber);
       return;
     }
-  } else if ((item == kItemProject2 || item == kItemProject3) && !ProjectStop(item)) {
+  } else if ((item == kItemProject2 || item == kItemProject3) && !s_.order.Stop(item)) {
     return;
   } else if (item > kItemCustomer || current == kItemCustomer) {
     const bool customerTyped = s_.customerSet || !s_.form.GetDlgItemText(19099).empty();

@@ -60,16 +60,10 @@ class HeaderNavigation {
   void ShowHiddenField();
 
  private:
-  // What an entry of the order does: stay on the current item, stop at an item, or go on.
-  struct Step {
-    enum Kind { kStay, kStop, kOn } kind;
-    int32_t item;
-  };
-  Step Forward(int32_t item);
-  Step Backward(int32_t item);
-  bool LinkedNumberStop(bool inputFlag) const;
-  bool LinkStop(int32_t item) const;
-  bool ProjectStop(int32_t item) const;
+  // The header's item table into the input order's walk.
+  void SetWalkItems();
+  bool LinkQualifies(int32_t item) const;
+  bool ProjectQualifies(int32_t item) const;
   void PlaceEditor(int32_t item, int32_t field, bool number);
   void OpenReferenceAtEntry(int32_t item, int32_t field);
   void ShowHint(int32_t item);
@@ -85,7 +79,6 @@ class HeaderNavigation {
   CustomerEntry& customer_;
   HeaderFieldChecks& checks_;
   slipkit::EntryHint hint_;
-  int32_t hiddenField_ = 0;
 };
 
 }  // namespace j6360

@@ -30,16 +30,6 @@ class InputOrder;
 class SlipReferences;
 struct FormFlags;
 
-// Which header items the input stops at (the input-item settings of the header).
-struct HeaderInputItems {
-  bool salesDate = true, billingDate = true, slipNumber = true;
-  bool estimate = true, order = true, shipment = true;
-  bool direct = true, contact = true, employee = true, department = true;
-  bool project2 = true, project3 = true;
-  bool remarks = true, classCode = true, slipKind = true;
-  bool slipClassTyped = true;
-};
-
 // The dates the slip may take, from the company's settings.
 struct SlipDateBounds {
   int32_t lowest = 0;
@@ -65,7 +55,6 @@ struct HeaderState {
   HeaderEditors& editors;
   SlipReferences& references;
   FormFlags& flags;
-  HeaderInputItems items;
   // The hint of the field entered last, as the status bar's first pane shows it.
   std::string hint;
   // The text a reference window was opened with at the entry of a field.

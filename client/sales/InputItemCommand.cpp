@@ -38,30 +38,6 @@ InputItemSettings InputItemCommand::SettingsOf(const nuvclient::CInputItemDlg::T
   return settings;
 }
 
-HeaderInputItems InputItemCommand::HeaderItemsOf(
-    const nuvclient::CInputItemDlg::TabStops& tabStops) {
-  const auto on = [&](size_t key) { return tabStops[key] == 1; };
-  HeaderInputItems items;
-  items.slipClassTyped = on(0);
-  items.salesDate = on(1);
-  items.billingDate = on(2);
-  items.slipNumber = on(3);
-  items.estimate = on(4);
-  items.order = on(5);
-  items.shipment = on(41);
-  items.direct = on(6);
-  items.contact = on(7);
-  items.employee = on(8);
-  items.department = on(9);
-  items.remarks = on(10);
-  items.classCode = on(11);
-  items.slipKind = on(12);
-  // The dialog's second and third optional items are the header's projects 2 and 3.
-  items.project2 = on(32);
-  items.project3 = on(33);
-  return items;
-}
-
 InputChoices InputItemCommand::ChoicesOf(const nuvclient::CInputItemDlg::TabStops& tabStops,
                                          const nuvclient::CInputItemDlg::Defaults& defaults,
                                          const std::vector<int16_t>& classCodes) {
@@ -75,14 +51,15 @@ InputChoices InputItemCommand::ChoicesOf(const nuvclient::CInputItemDlg::TabStop
   c.optTanka = defaults[4] != 0 ? 1 : 0;
   c.optGenka = static_cast<int16_t>(defaults[5]);
   c.arrivalMarkMade = defaults[6] == 0;
-  const HeaderInputItems items = HeaderItemsOf(tabStops);
-  if (items.slipClassTyped)
+  // The slip class, the sales and billing dates and the number as the clerk's walk stops at them.
+  const auto on = [&](size_t key) { return tabStops[key] == 1; };
+  if (on(0))
     c.numberOptional = false;
-  else if (!items.salesDate && !items.billingDate && items.slipNumber)
+  else if (!on(1) && !on(2) && on(3))
     c.numberOptional = true;
   else
     c.numberOptional =
-        c.defaultDenku == 5 || c.defaultDenku == 6 || (!items.salesDate && c.defaultDenku != 0);
+        c.defaultDenku == 5 || c.defaultDenku == 6 || (!on(1) && c.defaultDenku != 0);
   return c;
 }
 
@@ -98,10 +75,11 @@ void InputItemCommand::LoadInputItems() {
   std::vector<int16_t> classCodes;
   for (const SlipDivisions::Entry& entry : lists_.slipDivisions.entries())
     classCodes.push_back(entry.code);
-  headerItems_ = HeaderItemsOf(tabStops_);
+  // The header items the walk stops at.
+  c_.order.ReadSettings(tabStops_);
   choices_ = ChoicesOf(tabStops_, defaults_, classCodes);
   if (apply)
-    apply(headerItems_, choices_);
+    apply(choices_);
 }
 
 // Four lines a row with the first group of items, else three, one less without project 1; the

@@ -68,19 +68,16 @@ class InputItemCommand {
   // the cost columns and the values filled in.
   void LoadInputItems();
   // Where the choices go (the header entry and the line entry, made after the first load).
-  std::function<void(const HeaderInputItems&, const InputChoices&)> apply;
+  std::function<void(const InputChoices&)> apply;
 
   // The stored tab stops as the input order reads them.
   static InputItemSettings SettingsOf(const nuvclient::CInputItemDlg::TabStops& tabStops);
-  // The header items the stored tab stops make the input stop at.
-  static HeaderInputItems HeaderItemsOf(const nuvclient::CInputItemDlg::TabStops& tabStops);
   // The values the stored choices fill in; `classCodes` the slip classes in table order.
   static InputChoices ChoicesOf(const nuvclient::CInputItemDlg::TabStops& tabStops,
                                 const nuvclient::CInputItemDlg::Defaults& defaults,
                                 const std::vector<int16_t>& classCodes);
 
   const InputItemSettings& settings() const { return settings_; }
-  const HeaderInputItems& headerItems() const { return headerItems_; }
   const InputChoices& choices() const { return choices_; }
   const nuvclient::CInputItemDlg::Defaults& defaults() const { return defaults_; }
   int16_t optGenka() const { return static_cast<int16_t>(defaults_[5]); }
@@ -91,7 +88,6 @@ class InputItemCommand {
   Context c_;
   const MasterLists& lists_;
   InputItemSettings settings_;
-  HeaderInputItems headerItems_;
   InputChoices choices_;
   nuvclient::CInputItemDlg::TabStops tabStops_{};
   nuvclient::CInputItemDlg::Defaults defaults_{};

@@ -169,7 +169,7 @@ void InputOrder::ApplyKind(int16_t kind, const SkipRowContext& row,
 }
 
 int InputOrder::NextColumn(int index, bool projectClosed) {
-  return ItemWalk::NextColumn(index, projectClosed ? kProjectIndex : -1, kItemProductCode);
+  return ColumnWalk::NextColumn(index, projectClosed ? kProjectIndex : -1, kItemProductCode);
 }
 
 }  // namespace j6360

@@ -77,10 +77,11 @@ struct SkipRowContext {
   bool mayShowCost = true;
 };
 
-// The sales slip's walk over its 31 columns (kSkipColumns), with the rules that fill it.
-class InputOrder : public slipkit::ItemWalk<31> {
+// The sales slip's walk over its header items (the header navigation's table) and its 31 columns
+// (kSkipColumns), with the rules that fill the columns' entries.
+class InputOrder : public slipkit::ColumnWalk<31> {
  public:
-  InputOrder() : ItemWalk(kSkipColumns) {}
+  InputOrder() : ColumnWalk(kSkipColumns) {}
 
   void FillSkipTable(int16_t kind, const SkipRowContext& row, const InputItemSettings& settings);
   void ApplyInputItemSettings(const InputItemSettings& settings);

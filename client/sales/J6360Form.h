@@ -45,7 +45,6 @@ class HeaderFieldChecks;
 class HeaderNavigation;
 class HeaderReferences;
 struct HeaderState;
-struct HeaderInputItems;
 struct InputChoices;
 class GridRowCells;
 class HeaderEditors;

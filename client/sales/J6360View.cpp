@@ -680,6 +680,15 @@ void CJ6360View::RegisterHeaderMessages() {
   });
 }
 
+// The hint follows the cursor wherever the walk puts it, not only where the clerk moved it.
+void CJ6360View::BindCellHint() {
+  OnEvent<ui::GridEvents::CellShown>(19000, [this](int32_t, const std::string&, int32_t) {
+    if (guidance_)
+      guidance_->ShowCurrentCellHint();
+    return true;
+  });
+}
+
 void CJ6360View::RegisterEvents() {
   // The list buttons beside the estimate, order-received and shipment numbers.
   static constexpr std::pair<int32_t, int16_t> kListButtons[] = {
@@ -739,6 +748,7 @@ void CJ6360View::RegisterEvents() {
                                            guidance_->OnGridCellEntered(area, key, row);
                                          return true;
                                        });
+  BindCellHint();
   OnEvent<ui::GridEvents::BeforeCellMove>(
       19000, [this](int32_t, const std::string& key, int32_t row, bool* cancel) {
         if (moves_ && cancel != nullptr && !moves_->BeforeMove(key, row))
@@ -798,6 +808,17 @@ void CJ6360View::MakeEntryHelpers() {
   cells_ = std::make_unique<GridRowCells>(*grid);
   arithmetic_ =
       std::make_unique<LineArithmetic>(doc->store(), doc->figures(), doc->messages(), *cells_);
+  arithmetic_->cellSteps.Bind(
+      {[grid](std::string_view key, int32_t row, const com::Variant& value) {
+         grid->SetCellValue(0, key, row, value);
+       },
+       [doc](int32_t message) { doc->ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION); },
+       [this](std::string_view key, int32_t row) {
+         SetFocus();
+         if (nuvclient::CNuvTbl2* cells = detailGrid())
+           cells->SetCurCell(0, key, row);
+       },
+       [doc](int32_t row) { doc->UpdateRowUsed(row); }, [this] { ShowTotals(); }});
   totals_ = std::make_unique<SlipTotals>(*doc);
   taxBox_ = std::make_unique<TaxBoxEntry>(TaxBoxEntry::Context{*this, order_, editors_, headerNav_},
                                           *totals_);
@@ -830,9 +851,7 @@ void CJ6360View::MakeEntryHelpers() {
     rows_->HideCostColumns();
   MakeLineEntry();
   MakeHeaderEntry();
-  inputItems_->apply = [this](const HeaderInputItems& items, const InputChoices& choices) {
-    ApplyInputChoices(items, choices);
-  };
+  inputItems_->apply = [this](const InputChoices& choices) { ApplyInputChoices(choices); };
   inputItems_->LoadInputItems();
 }
 
@@ -905,9 +924,8 @@ void CJ6360View::MakeCommandParts() {
       doc.store(), doc.messages(), *references_);
 }
 
-void CJ6360View::ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices) {
+void CJ6360View::ApplyInputChoices(const InputChoices& choices) {
   HeaderState& s = *headerState_;
-  s.items = items;
   s.defaultDenku = choices.defaultDenku;
   s.employeeChoice = choices.employeeChoice;
   s.departmentChoice = choices.departmentChoice;
@@ -1306,12 +1324,8 @@ ui::LRESULT CJ6360View::OnRegistNotify(ui::WPARAM wParam, ui::LPARAM lParam) {
 }
 
 ui::LRESULT CJ6360View::OnReturnToCell(ui::WPARAM, ui::LPARAM) {
-  if (!arithmetic_ || !arithmetic_->returnToCell)
-    return 0;
-  arithmetic_->returnToCell = false;
-  SetFocus();
-  if (nuvclient::CNuvTbl2* grid = detailGrid())
-    grid->SetCurCell(0, arithmetic_->returnColumn, arithmetic_->returnRow);
+  if (arithmetic_)
+    arithmetic_->cellSteps.TakeReturn();
   return 0;
 }
 
@@ -1519,7 +1533,7 @@ void CJ6360View::RecalcFormulaRow(const std::string& key, int32_t row, const com
 void CJ6360View::AfterLineEntry(LineArithmetic::Result result) {
   switch (result) {
     case LineArithmetic::Result::kAccepted:
-      rows_->ShowRowProfit(arithmetic_->returnRow);
+      rows_->ShowRowProfit(arithmetic_->cellSteps.row);
       ShowTotals();
       break;
     case LineArithmetic::Result::kAcceptedNoProfit:

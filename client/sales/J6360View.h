@@ -115,6 +115,7 @@ class CJ6360View : public J6360Form {
   ui::LRESULT OnRegistReport(ui::WPARAM wParam, ui::LPARAM lParam);
   void RegisterCommands();
   void RegisterEvents();
+  void BindCellHint();
   void RegisterFocusEvents();
   void RegisterHeaderMessages();
   void RegisterSlipCommands();
@@ -127,7 +128,7 @@ class CJ6360View : public J6360Form {
   void MakeLineEntry();
   void MakeCellMoves();
   // The input-item settings taken by the header entry and the line entry.
-  void ApplyInputChoices(const HeaderInputItems& items, const InputChoices& choices);
+  void ApplyInputChoices(const InputChoices& choices);
   bool ProjectOneInUse();
   void OnPrevPrices();
   void ShowContextMenu();

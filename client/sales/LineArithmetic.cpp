@@ -26,9 +26,7 @@ LineArithmetic::Result LineArithmetic::Refuse(int32_t row, const char* column,
     cells_.SetNumber(row, column, *old);
   else
     cells_.SetEmpty(row, column);
-  returnToCell = true;
-  returnRow = row;
-  returnColumn = column;
+  cellSteps.Mark(column, row);
   return Result::kRefused;
 }
 
@@ -154,8 +152,8 @@ bool LineArithmetic::CheckQuantityLimit(int32_t row, Currency quantity) {
   if (quantity > -quantityLimit && quantity < quantityLimit)
     return true;
   messages_.ShowMessage(1801, kWarning);
-  returnToCell = true;
-  returnRow = row;
+  cellSteps.pending = true;
+  cellSteps.row = row;
   return false;
 }
 

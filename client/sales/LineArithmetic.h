@@ -9,6 +9,7 @@
 #include <string>
 
 #include "client/sales/RowCells.h"
+#include "client/slipkit/CellCommitSteps.h"
 #include "platform/com/Currency.h"
 
 namespace slipkit {
@@ -47,10 +48,8 @@ class LineArithmetic {
   // the cursor is to return to the row (the caller names the column and restores its cell).
   bool CheckQuantityLimit(int32_t row, com::Currency quantity);
 
-  // Where a refused entry sends the cursor back.
-  bool returnToCell = false;
-  int32_t returnRow = 0;
-  std::string returnColumn;
+  // Where a refused entry sends the cursor back, and the steps of a refusal and its return.
+  slipkit::CellCommitSteps cellSteps;
 
  private:
   Result Refuse(int32_t row, const char* column, std::optional<com::Currency> old);

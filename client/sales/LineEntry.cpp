@@ -13,8 +13,8 @@
 #include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipFigures.h"
 #include "client/sales/SlipServer.h"
+#include "client/slipkit/ProductCondition.h"
 #include "client/slipkit/ScreenMessages.h"
-#include "platform/database/SchemaCatalogue.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
@@ -59,12 +59,7 @@ int32_t LineEntry::ProductRefusalMessage(int32_t result) {
 }
 
 bool LineEntry::RefuseProduct(int32_t row, const std::string& old, int32_t message) {
-  if (message != 0)
-    p_.messages.ShowMessage(message, kWarning);
-  p_.grid.SetCellValue(0, "SCODE", row, com::Variant(old));
-  p_.arithmetic.returnToCell = true;
-  p_.arithmetic.returnRow = row;
-  p_.arithmetic.returnColumn = "SCODE";
+  p_.arithmetic.cellSteps.Refuse("SCODE", row, com::Variant(old), message);
   return false;
 }
 
@@ -95,29 +90,16 @@ bool LineEntry::ApplyProductCode(int32_t row, const std::string& typed, const st
 
 std::optional<ProductRecord> LineEntry::AskServer(int32_t productOldId) {
   const SalesSlipHeader& header = p_.slip.working().header;
-  ado::RecordsetPtr instruction =
-      database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
-  instruction->AddNew();
-  const auto set = [&](std::string_view name, const com::Variant& value) {
-    instruction->SetValue(name, value);
-  };
-  set("NSmsmOldID", com::Variant(productOldId));
-  set("Name", com::Variant(optName));
-  set("Tanka", com::Variant(optTanka));
-  set("Genka", com::Variant(optGenka));
-  set("NTmsmTcd", com::Variant(header.NDfhNTmsmTcd.Utf8()));
-  set("NTmsmOldID", com::Variant(header.NDfhLink1OldID));
-  set("Bno", com::Variant(header.NDfhNTmsmBno));
-  set("Kake", com::Variant(header.NDfhNTmsmKake));
-  set("Kan", com::Variant(header.NDfhNTmsmKan));
-  set("Hasu", com::Variant(header.NDfhNTmsmHasu));
-  set("NDfhYmd1", com::Variant(header.NDfhYmd1));
-  set("NSetCode", com::Variant(int16_t{0}));
-  set("NSetSuryo", com::Variant(int16_t{0}));
-  set("NDfhTax", com::Variant(header.NDfhTax));
   const bool arrival = arrivalChecked && arrivalChecked();
-  set("NDfhYmd3", com::Variant(arrival ? header.NDfhYmd3 : int32_t{0}));
-  instruction->Update();
+  const ado::RecordsetPtr instruction = slipkit::ProductCondition(
+      {com::Variant(productOldId), com::Variant(optName), com::Variant(optTanka),
+       com::Variant(optGenka), com::Variant(header.NDfhNTmsmTcd.Utf8()),
+       com::Variant(header.NDfhLink1OldID), com::Variant(header.NDfhNTmsmBno),
+       com::Variant(header.NDfhNTmsmKake), com::Variant(header.NDfhNTmsmKan),
+       com::Variant(header.NDfhNTmsmHasu), com::Variant(header.NDfhYmd1),
+       com::Variant(header.NDfhTax), com::Variant(arrival ? header.NDfhYmd3 : int32_t{0}), true});
+  if (!instruction)
+    return std::nullopt;
   ado::RecordsetPtr answer = SlipServer::ProductAnswer(*instruction, header.NDfhYmd1);
   if (!answer)
     return std::nullopt;
@@ -154,7 +136,7 @@ void LineEntry::AcceptProduct(int32_t row, const ProductRecord& product) {
     }
     if (!taken) {
       line.NDfSuryo = line.NDfKingaku = line.NDfGenka = line.NDfBaika = Currency();
-      p_.arithmetic.returnColumn = "SURYO";
+      p_.arithmetic.cellSteps.key = "SURYO";
     }
   }
   ShowProductRow(row);
@@ -272,9 +254,7 @@ void LineEntry::RefuseCell(int32_t row, const char* key, Currency old, int32_t m
   if (message != 0)
     p_.messages.ShowMessage(message, kWarning);
   p_.cells.SetNumber(row, key, old);
-  p_.arithmetic.returnToCell = true;
-  p_.arithmetic.returnRow = row;
-  p_.arithmetic.returnColumn = key;
+  p_.arithmetic.cellSteps.Mark(key, row);
 }
 
 bool LineEntry::EnterQuantity(int32_t row, Currency quantity, Currency old) {
@@ -333,7 +313,7 @@ bool LineEntry::EnterCases(int32_t row, Currency cases, Currency old) {
   }
   if (!taken) {
     p_.cells.SetNumber(row, "HAKOSU", old);
-    p_.arithmetic.returnColumn = "HAKOSU";
+    p_.arithmetic.cellSteps.key = "HAKOSU";
     return false;
   }
   p_.cells.SetNumber(row, "SURYO", quantity);
@@ -404,7 +384,7 @@ void LineEntry::EnterProfit(int kind, int32_t row, Currency value, Currency old)
   }
   if (result == LineArithmetic::Result::kRefused) {
     p_.cells.SetNumber(row, key, old);
-    p_.arithmetic.returnColumn = key;
+    p_.arithmetic.cellSteps.key = key;
     return;
   }
   p_.rows.ShowRowProfit(row);

@@ -399,7 +399,7 @@ void LinkedSlips::ClearTakenOver() {
     grid->put_RowCount(CJ6360Doc::kLines);
     grid->put_TopRow(0);
   }
-  c_.arithmetic->returnToCell = false;
+  c_.arithmetic->cellSteps.pending = false;
   SalesSlipHeader header = doc_.working().header;
   doc_.ClearSlipLines();
   doc_.PresetTaxLines();
@@ -605,6 +605,8 @@ ui::LRESULT LinkedSlips::OpenSlip(int32_t slipId) {
         control->EnableWindow(true);
   }
   c_.bringToTop();
+  if (locked)
+    c_.formLock->OfferOnlyTheWayOut();
   return 1;
 }
 

@@ -60,9 +60,7 @@ void MasterCodes::RefuseCell(const char* key, int32_t row, const com::Variant& o
   if (message != 0)
     p_.messages.ShowMessage(message, kWarning);
   p_.grid.SetCellValue(0, key, row, old);
-  p_.arithmetic.returnToCell = true;
-  p_.arithmetic.returnRow = row;
-  p_.arithmetic.returnColumn = key;
+  p_.arithmetic.cellSteps.Mark(key, row);
 }
 
 bool MasterCodes::EnterProjectCode(int32_t row, const com::Variant& typed,

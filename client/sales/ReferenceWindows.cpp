@@ -86,7 +86,7 @@ void ReferenceWindows::OnGridReference(int32_t area, const std::string& key, int
   if (area != 0 || cell == nullptr || grid == nullptr)
     return;
   InputOrder& order = c_.order;
-  c_.arithmetic->returnToCell = false;
+  c_.arithmetic->cellSteps.pending = false;
   order.prevItem = cell->item;
   if (!SlipReferences::KindOfColumn(key)) {
     messages_.ShowMessage(kMsgNoMaster, ui::MB_OK | ui::MB_ICONINFORMATION);

@@ -227,7 +227,7 @@ void RowToolCommands::OnEditPaste() {
       c_.arithmetic->EnterCostUnitPrice(j, doc_.GetRowPtr(j)->NDfGentan, std::nullopt);
   // A refused re-entry is no cell the clerk typed: the cursor goes to the product code below,
   // not back into a cost column the clerk may not even see.
-  c_.arithmetic->returnToCell = false;
+  c_.arithmetic->cellSteps.pending = false;
   grid->SetFocus();
   grid->SetCurCell(0, "SCODE", r0);
 }
@@ -321,7 +321,7 @@ bool RowToolCommands::EnterStockQuantity(int32_t row, com::Currency quantity, co
   if (c_.lineEntry->EnterQuantity(row, quantity, old))
     return true;
   // The input is put back on the cell here: the refusal's own return is not wanted on top.
-  c_.arithmetic->returnToCell = false;
+  c_.arithmetic->cellSteps.pending = false;
   return false;
 }
 

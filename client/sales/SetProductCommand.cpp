@@ -7,7 +7,7 @@
 #include "client/sales/LineEntry.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/RowDisplay.h"
-#include "platform/database/SchemaCatalogue.h"
+#include "client/slipkit/ProductCondition.h"
 #include "platform/ui/Gdi.h"
 
 namespace j6360 {
@@ -34,23 +34,14 @@ int32_t SetProductCommand::FreeRows(int32_t row) {
 ado::RecordsetPtr SetProductCommand::ConditionRow() const {
   const SalesSlipHeader& h = slip_.working().header;
   const InputItemCommand& items = (*c_.inputItems);
-  ado::RecordsetPtr row = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
-  row->AddNew();
-  row->SetValue("NSmsmOldID", com::Variant(int32_t{0}));
-  row->SetValue("Name", com::Variant(static_cast<int16_t>(items.defaults()[3])));
-  row->SetValue("Tanka", com::Variant(static_cast<int16_t>(items.defaults()[4])));
-  row->SetValue("Genka", com::Variant(static_cast<int16_t>(items.defaults()[5])));
-  row->SetValue("NTmsmTcd", Text(h.NDfhNTmsmTcd));
-  row->SetValue("NTmsmOldID", com::Variant(h.NDfhLink1OldID));
-  row->SetValue("Bno", com::Variant(h.NDfhNTmsmBno));
-  row->SetValue("Kake", com::Variant(h.NDfhNTmsmKake));
-  row->SetValue("Kan", com::Variant(h.NDfhNTmsmKan));
-  row->SetValue("Hasu", com::Variant(h.NDfhNTmsmHasu));
-  row->SetValue("NDfhYmd1", com::Variant(h.NDfhYmd1));
-  row->SetValue("NDfhTax", com::Variant(h.NDfhTax));
-  row->SetValue("NDfhYmd3", com::Variant(h.NDfhYmd3));
-  row->Update();
-  return row;
+  const auto source = [&](size_t choice) {
+    return com::Variant(static_cast<int16_t>(items.defaults()[choice]));
+  };
+  return slipkit::ProductCondition(
+      {com::Variant(int32_t{0}), source(3), source(4), source(5), Text(h.NDfhNTmsmTcd),
+       com::Variant(h.NDfhLink1OldID), com::Variant(h.NDfhNTmsmBno), com::Variant(h.NDfhNTmsmKake),
+       com::Variant(h.NDfhNTmsmKan), com::Variant(h.NDfhNTmsmHasu), com::Variant(h.NDfhYmd1),
+       com::Variant(h.NDfhTax), com::Variant(h.NDfhYmd3)});
 }
 
 void SetProductCommand::OnInputSethin() {
@@ -186,7 +177,7 @@ bool SetProductCommand::EnterAmounts(int32_t row, int16_t cases) {
       c_.grid->SetCellValue(0, "SURYO", row, com::Variant(com::Currency()));
     }
   }
-  arithmetic.returnToCell = false;
+  arithmetic.cellSteps.pending = false;
   line.NDfTankaFlag = 1;
   slip_.UpdateRowUsed(row);
   return true;

@@ -1,8 +1,9 @@
 // What the sales slip screen computes while the clerk types: each line's consumption tax, the
 // slip's consumption-tax lines per rate and tax code, the tax totals, sums over the used lines,
 // the profit rate, the limits and range checks of amounts, and the discount that brings a slip
-// figure to a target. Every amount is a Currency and rounds through the tools library with the
-// modes the sales slip server uses, so the form shows the figures the server stores.
+// figure to a target. Every amount is a Currency; the figures the slip screens share come from
+// the kit's arithmetic (slipkit::SlipCalc), which rounds as the servers do, so the form shows
+// the figures the server stores.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <span>
 
 #include "client/sales/SalesSlipRecords.h"
+#include "client/slipkit/SlipCalc.h"
 #include "platform/tools/TaxCodeRecord.h"
 
 namespace j6360 {
@@ -28,10 +30,7 @@ class SlipAmounts {
     bool reduced = false;  // the reduced rate of its period
   };
 
-  // The rounding mode of the customer's fraction code (0 down, 1 up, 2 halves away from zero);
-  // nullopt for any other code, which leaves amounts unrounded.
-  static std::optional<int> RoundModeOfCode(int16_t code);
-  // `value` rounded at `decimals` places by the fraction code; unrounded for an unknown code.
+  // `value` rounded at `decimals` places by the fraction code as the server rounds it.
   static Currency RoundByCode(Currency value, int16_t code, int decimals = 0);
 
   // The line's outer tax, inner tax and remainder for amount `amount` at `rate`.
@@ -53,8 +52,7 @@ class SlipAmounts {
   static Currency CalcProfitRate(Currency grossProfit, Currency amount);
 
   // `amount` without the tax it includes at `rate`, and with the tax at `rate` added: the tax
-  // rounded as the server rounds a price's (slipkit::WithTaxRemoved, WithTaxAdded), also under a
-  // fraction code the lines' taxes leave unrounded.
+  // rounded as the server rounds a price's (slipkit::WithTaxRemoved, WithTaxAdded).
   static Currency RemoveInnerTax(Currency rate, Currency amount, int16_t code, int decimals = 0);
   static Currency AddOuterTax(Currency rate, Currency amount, int16_t code, int decimals = 0);
 
@@ -102,16 +100,13 @@ class SlipAmounts {
   int FindEntry(Currency rate, int16_t code) const;
   static int16_t LineTaxKind(const SalesSlipLine& line,
                              std::span<const nuvtools::TaxCodeRecord> taxCodes);
-  Currency TaxIncludedDiscount(const SalesSlip& slip, Currency target, int line);
-  static Currency CostWithoutInnerTax(const SalesSlip& slip, std::span<const int32_t> used);
 
   std::array<TaxEntry, kMaxTaxEntries> entries_{};
   size_t entryCount_ = 0;
   std::array<Currency, kMaxTaxEntries> taxValues_{};
   int16_t innerRemainder_ = 0;
   // What kind 1 remembers for the correction of kind 9.
-  Currency rememberedX_;
-  Currency rememberedTax_;
+  slipkit::DiscountMemory discountMemory_;
 };
 
 }  // namespace j6360

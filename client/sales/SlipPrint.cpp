@@ -1,5 +1,6 @@
 #include "client/sales/SlipPrint.h"
 
+#include "client/common/CheckListConditionForm.h"
 #include "client/common/NuvoHSijiIo.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/PrintCalls.h"
@@ -35,6 +36,8 @@ void Check(com::HRESULT hr) {
 
 SlipPrint::SlipPrint(Context context)
     : c_(std::move(context)), store_(std::make_unique<nuvclient::CNuvoHSijiIo>(kProgramId)) {
+  // The check list's conditions in the form the checklist screen shows them.
+  store_->SetForm(nuvclient::CheckListConditionForm("売上日"));
   store_->LoadSijiData();
   // Without an engine every print reports the missing object when it is asked for.
   com::CreateInstance(components::kClsidPrintSetup, engine_);
@@ -145,9 +148,7 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
     return 0;  // no print object: nothing is printed
   running_ = true;
-  try {
-    if (!engine_)
-      Check(com::E_POINTER);
+  slipkit::RunGuarded(engine_.get(), tell(), [&] {
     ado::RecordsetPtr settings = mode == kSlipMode ? conditions.output : store_->GetHSijiData(1);
     Check(output_->SetOutputType(mode == kSlipMode ? components::OUTPUT_TYPE_J6360
                                                    : components::OUTPUT_TYPE_J6361));
@@ -158,13 +159,7 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
       doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
     if (printed && PrepareKind(mode, kind) != components::IPrintSetup::kPreview)
       TellWhereItWent(*engine_);
-  } catch (const com::ComError& error) {
-    ReportFailure(error);
-    if (engine_)
-      engine_->EndDoc();
-  }
-  if (engine_)
-    engine_->Close();
+  });
   output_ = nullptr;
   running_ = false;
   return 0;
@@ -200,33 +195,19 @@ bool SlipPrint::PreparePreview() {
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
     return false;
   running_ = true;
-  try {
-    if (!engine_)
-      Check(com::E_POINTER);
-    Check(output_->SetOutputType(components::OUTPUT_TYPE_J6361));
-    store_->PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
-    const ado::RecordsetPtr output = store_->GetHSijiData(1);
-    const ado::RecordsetPtr conditions = store_->GetHSijiData(0);
-    // Titled as the check list it shows, as its print is.
-    if (slipkit::PrepareCheckListPreview(*engine_, *output_, output.get(), kProgramId,
-                                         kCheckListForm, "売上伝票チェックリスト",
-                                         kCheckListConditions, conditions.get()))
-      return true;
-    doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
-  } catch (const com::ComError& error) {
-    ReportFailure(error);
-  }
+  // Titled as the check list it shows, as its print is.
+  if (slipkit::PrepareStoredPreview(
+          engine_.get(), *output_, *store_,
+          {kProgramId, kCheckListForm, "売上伝票チェックリスト", kCheckListConditions},
+          [&] { Check(output_->SetOutputType(components::OUTPUT_TYPE_J6361)); }, tell(),
+          [&] { doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); }))
+    return true;
   EndPreview();
   return false;
 }
 
 bool SlipPrint::PreviewPage(ui::CDC& dc, int32_t page) {
-  try {
-    return slipkit::PreviewPage(*engine_, dc, page);
-  } catch (const com::ComError& error) {
-    ReportFailure(error);
-    return false;
-  }
+  return slipkit::PreviewPageTold(engine_.get(), dc, page, tell());
 }
 
 void SlipPrint::EndPreview() {
@@ -242,33 +223,20 @@ void SlipPrint::PrintRegistered(int32_t id, int16_t formOverride) {
     return;
   const Slip slip{id, formOverride, formOverride};
   const Conditions conditions = BuildPrintConditions(settings, slip, true, settings.output);
-  components::PrintSetupPtr engine;
-  components::OutputImagePtr image;
-  if (com::FAILED(com::CreateInstance(components::kClsidPrintSetup, engine)) ||
-      com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
-    return;
-  try {
-    Check(image->SetOutputType(components::OUTPUT_TYPE_J6360));
-    Check(engine->Prepare(conditions.output.get(), kProgramId,
-                          RegisteredPrepareKind(settings.output)));
-    if (RunOn(*engine, *image, kSlipMode, conditions.slip.get(), FormId(settings, slip, 1, true)) &&
-        RegisteredPrepareKind(settings.output) != components::IPrintSetup::kPreview)
-      TellWhereItWent(*engine);
-  } catch (const com::ComError& error) {
-    ReportFailure(error);
-    engine->EndDoc();
-  }
-  engine->Close();
+  slipkit::RunOnOwnEngine<components::INUVOOutputImage>(
+      tell(), [&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
+        Check(image.SetOutputType(components::OUTPUT_TYPE_J6360));
+        Check(engine.Prepare(conditions.output.get(), kProgramId,
+                             RegisteredPrepareKind(settings.output)));
+        if (RunOn(engine, image, kSlipMode, conditions.slip.get(),
+                  FormId(settings, slip, 1, true)) &&
+            RegisteredPrepareKind(settings.output) != components::IPrintSetup::kPreview)
+          TellWhereItWent(engine);
+      });
 }
 
 void SlipPrint::OnFilePageSetup() {
-  try {
-    if (!engine_)
-      Check(com::E_POINTER);
-    Check(engine_->PageSetup(kProgramId));
-  } catch (const com::ComError& error) {
-    ReportFailure(error);
-  }
+  slipkit::PageSetup(engine_.get(), kProgramId, tell());
 }
 
 int32_t SlipPrint::OnCloseRequest() {
@@ -307,6 +275,10 @@ void SlipPrint::TellWhereItWent(components::IPrintSetup& engine) const {
 void SlipPrint::ReportFailure(const com::ComError& error) const {
   if (PrintCalls* doc = c_.doc)
     doc->messages().ShowComError(error);
+}
+
+std::function<void(const com::ComError&)> SlipPrint::tell() const {
+  return [this](const com::ComError& error) { ReportFailure(error); };
 }
 
 }  // namespace j6360

@@ -122,6 +122,7 @@ class SlipPrint {
   bool RunOn(components::IPrintSetup& engine, components::INUVOOutputImage& image, int32_t mode,
              ado::Recordset* conditions, int32_t formId);
   void ReportFailure(const com::ComError& error) const;
+  std::function<void(const com::ComError&)> tell() const;
   // A print goes into a file: the status pane says which, without a window that would take the
   // keys of a clerk typing the next slip meanwhile.
   void TellWhereItWent(components::IPrintSetup& engine) const;

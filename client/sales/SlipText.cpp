@@ -1,6 +1,7 @@
 #include "client/sales/SlipText.h"
 
 #include "client/slipkit/SlipTextFields.h"
+#include "client/slipkit/SlipTextTable.h"
 
 #include <charconv>
 #include <cstdio>
@@ -16,6 +17,9 @@ namespace j6360 {
 
 namespace {
 
+using Runs = slipkit::LineTextRuns<SalesSlipLineColumns>;
+using HeaderRuns = slipkit::HeaderTextRuns<SalesSlipHeaderColumns>;
+
 void WriteProductFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line) {
   out.Int(line.NDfID);
   out.Int(line.NDfDkbn);
@@ -23,49 +27,18 @@ void WriteProductFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line)
   out.Int(line.NDfY);
   out.Int(line.NDfM);
   out.Int(line.NDfD);
-  out.Int(line.NDfNSmsmOldID);
-  out.Text(line.NDfNSmsmScd);
-  out.Int(line.NDfMkbn);
-  out.Int(line.NDfNSmsmZkbn);
-  out.Int(line.NDfTax);
+  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kProduct);
   out.Money(line.NDfTaxRate);
-  out.Int(line.NDfKomi);
-  out.Int(line.NDfTketa);
-  out.Int(line.NDfSketa);
-  out.Text(line.NDfMei);
-  out.Text(line.NDfKikaku);
-  out.Text(line.NDfColor);
-  out.Text(line.NDfSize);
-  out.Int(line.NDfNEmsSoOldID);
-  out.Text(line.NDfNEmsCode);
+  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kNames);
   out.Int(line.NDfKu);
   out.Int(line.NDfIri);
   out.Int(line.NDfHako);
 }
 
 void WriteAmountFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line, bool showCosts) {
-  const auto cost = [&](const Currency& value) {
-    if (showCosts)
-      out.Money(value);
-    else
-      out.Empty();
-  };
   out.Money(line.NDfSuryo);
   out.Text(line.NDfTani);
-  out.Money(line.NDfTanka);
-  cost(line.NDfGentan);
-  out.Money(line.NDfKingaku);
-  cost(line.NDfGenka);
-  out.Text(line.NDfBiko);
-  out.Money(line.NDfBaitan);
-  out.Money(line.NDfBaika);
-  out.Int(line.NDfMark);
-  out.Money(line.NDfHyo);
-  out.Money(line.NDfHyo2);
-  cost(line.NDfArari);
-  out.Money(line.NDfSotozei);
-  out.Money(line.NDfUchizei);
-  out.Money(line.NDfHasu);
+  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kAmounts, showCosts);
 }
 
 void WriteLinkAndItemFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line) {
@@ -75,15 +48,7 @@ void WriteLinkAndItemFields(slipkit::SlipTextWriter& out, const SalesSlipLine& l
   out.Text(line.NDfTaxCode);
   out.Int(line.NDfFusenFlag);
   out.Text(line.NDfFusenString);
-  for (const Currency* item : {&line.NDfSItem1, &line.NDfSItem2, &line.NDfSItem3, &line.NDfUItem1,
-                               &line.NDfUItem2, &line.NDfUItem3})
-    out.Money(*item);
-  out.Int(line.NDfPj1ID);
-  out.Text(line.NDfPj1Code);
-  out.Int(line.NDfPj2ID);
-  out.Text(line.NDfPj2Code);
-  out.Int(line.NDfPj3ID);
-  out.Text(line.NDfPj3Code);
+  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kItems);
 }
 
 void WriteStateFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line,
@@ -96,9 +61,7 @@ void WriteStateFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line,
   out.Int(codes.taxKind);
   out.Int(codes.komi2);
   out.Int(line.NDfNSmsmKomi);
-  out.Money(line.NDfTaxRateShi);
-  out.Int(line.NDfNSmsmReducedTaxHan);
-  out.Int(line.NDfNSmsmReducedTaxShi);
+  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kReducedTax);
   out.Int(codes.reducedTaxHan);
   out.Int(codes.reducedTaxShi);
 }
@@ -127,19 +90,10 @@ void AppendHeaderText(std::u16string& text, const SalesSlipHeader* header) {
   out.Int(h.NDfhDenno);
   out.Text(h.NDfhNTmsmTcd);
   out.Text(h.NDfhNTmsm3Tcd);
-  out.Text(h.NDfhTanmei);
-  out.Text(h.NDfhEmployeeCode);
-  out.Text(h.NDfhSoshikiCode);
-  out.Text(h.NDfhTekmei);
+  slipkit::WriteFields<SalesSlipHeader>(out, h, HeaderRuns::kPeople);
   out.Text(h.NDfhBunrui);
   out.Text(h.NDfhDenkun);
-  out.Int(h.NDfhPj2ID);
-  out.Text(h.NDfhPj2Code);
-  out.Text(h.NDfhPj2Name);
-  out.Int(h.NDfhPj3ID);
-  out.Text(h.NDfhPj3Code);
-  out.Text(h.NDfhPj3Name);
-  out.Text(h.NDfhInputUserID);
+  slipkit::WriteFields<SalesSlipHeader>(out, h, HeaderRuns::kProjects);
   out.EndLine();
 }
 
@@ -153,21 +107,11 @@ void ReadProductFields(slipkit::SlipTextReader& in, SalesSlipLine& line) {
   line.NDfY = in.Short(3);
   line.NDfM = in.Short(4);
   line.NDfD = in.Short(5);
-  line.NDfNSmsmOldID = in.Int(6);
-  in.Text(7, line.NDfNSmsmScd, 13);
-  line.NDfMkbn = in.Ranged(8, 0, 4);
-  line.NDfNSmsmZkbn = in.Ranged(9, 0, 1);
-  line.NDfTax = in.Ranged(10, 0, 9);
+  slipkit::SlipTextCursor product(in, 6);
+  slipkit::ReadProduct<SalesSlipLineColumns>(product, line, 13);
   line.NDfTaxRate = in.Money(11);
-  line.NDfKomi = in.Ranged(12, 0, 1);
-  line.NDfTketa = in.Ranged(13, 0, 2);
-  line.NDfSketa = in.Ranged(14, 0, 3);
-  in.Text(15, line.NDfMei, 40);
-  in.Text(16, line.NDfKikaku, 36);
-  in.Text(17, line.NDfColor, 7);
-  in.Text(18, line.NDfSize, 5);
-  line.NDfNEmsSoOldID = in.Int(19);
-  in.Text(20, line.NDfNEmsCode, 4);
+  slipkit::SlipTextCursor names(in, 12);
+  slipkit::ReadNames<SalesSlipLineColumns>(names, line);
   line.NDfKu = in.Short(21);
   in.Check(line.NDfKu == 0 || line.NDfKu == 1 || line.NDfKu == 2 || line.NDfKu == 9);
   line.NDfIri = in.Short(22);
@@ -204,16 +148,8 @@ void ReadLinkAndItemFields(slipkit::SlipTextReader& in, const LineTextContext& c
   line.NDfTaxCodeKbn = nuvtools::TaxCodeKind(context.taxCodes, line.NDfTaxCode.Utf8());
   in.Text(45, line.NDfFusenString, 30);
   line.NDfFusenFlag = line.NDfFusenString.empty() ? 0 : 1;
-  Currency* items[] = {&line.NDfSItem1, &line.NDfSItem2, &line.NDfSItem3,
-                       &line.NDfUItem1, &line.NDfUItem2, &line.NDfUItem3};
-  for (size_t i = 0; i < std::size(items); ++i)
-    *items[i] = in.Money(46 + i);
-  line.NDfPj1ID = in.Int(52);
-  in.Text(53, line.NDfPj1Code, 16);
-  line.NDfPj2ID = in.Int(54);
-  in.Text(55, line.NDfPj2Code, 16);
-  line.NDfPj3ID = in.Int(56);
-  in.Text(57, line.NDfPj3Code, 16);
+  slipkit::SlipTextCursor items(in, 46);
+  slipkit::ReadItems<SalesSlipLineColumns>(items, line);
 }
 
 void ReadStateFields(slipkit::SlipTextReader& in, SalesSlipLine& line, RowCodes& codes) {

@@ -43,23 +43,7 @@ void FormLayout::LayoutForm(bool project2, bool project3, int32_t gridLayout,
   c_.capDept.MoveWindow(26 * W, u_.row(1), 5 * W, h);
   c_.btnDeptRef.MoveWindow(40 * W, u_.row(1), 3 * W / 2, h);
   c_.capDeptName.MoveWindow(3 * W / 2 + 40 * W, u_.row(1), 21 * W, h);
-  // The project rows stack below the department, each only while its class is in use.
-  int32_t projectRows = 0;
-  const auto projectRow = [&](bool used, ui::CWnd& caption, ui::CWnd& button, ui::CWnd& name,
-                              ui::CWnd& edit) {
-    if (!used) {
-      for (ui::CWnd* wnd : {&caption, &button, &name, &edit})
-        Off(*wnd, 1);
-      return;
-    }
-    const int32_t y = u_.row(2 + projectRows++);
-    caption.MoveWindow(26 * W, y, 5 * W, h);
-    button.MoveWindow(40 * W, y, 3 * W / 2, h);
-    name.MoveWindow(3 * W / 2 + 40 * W, y, 21 * W, h);
-    edit.MoveWindow(31 * W, y, 9 * W, h);
-  };
-  projectRow(project2, c_.capProject2, c_.btnProject2Ref, c_.capProject2Name, c_.editProject2);
-  projectRow(project3, c_.capProject3, c_.btnProject3Ref, c_.capProject3Name, c_.editProject3);
+  const int32_t projectRows = LayoutProjectRows(project2, project3);
   c_.capMemo.MoveWindow(26 * W, u_.row(2 + projectRows), 5 * W, h);
   c_.btnMemoRef.MoveWindow(61 * W, u_.row(2 + projectRows), 3 * W / 2, h);
   c_.capDirectDest.MoveWindow(X0, u_.bottom(0), 2 * W / 3 + 7 * W, h);
@@ -78,7 +62,40 @@ void FormLayout::LayoutForm(bool project2, bool project3, int32_t gridLayout,
   LayoutDetailGrid(gridLayout, clientHeight);
   LayoutBottomRow(clientHeight);
   Off(c_.btnHidden);
-  // The header's read-only fields.
+  LayoutHeaderFields(projectRows);
+}
+
+// The project rows stack below the department, each only while its class is in use: how many
+// there are.
+int32_t FormLayout::LayoutProjectRows(bool project2, bool project3) {
+  const int32_t W = u_.w;
+  const int32_t h = 5 * u_.h / 3;
+  int32_t projectRows = 0;
+  const auto projectRow = [&](bool used, ui::CWnd& caption, ui::CWnd& button, ui::CWnd& name,
+                              ui::CWnd& edit) {
+    if (!used) {
+      for (ui::CWnd* wnd : {&caption, &button, &name, &edit})
+        Off(*wnd, 1);
+      return;
+    }
+    const int32_t y = u_.row(2 + projectRows++);
+    caption.MoveWindow(26 * W, y, 5 * W, h);
+    button.MoveWindow(40 * W, y, 3 * W / 2, h);
+    name.MoveWindow(3 * W / 2 + 40 * W, y, 21 * W, h);
+    edit.MoveWindow(31 * W, y, 9 * W, h);
+  };
+  projectRow(project2, c_.capProject2, c_.btnProject2Ref, c_.capProject2Name, c_.editProject2);
+  projectRow(project3, c_.capProject3, c_.btnProject3Ref, c_.capProject3Name, c_.editProject3);
+  return projectRows;
+}
+
+// The header's read-only fields, the memo below the project rows; the editors out of sight.
+void FormLayout::LayoutHeaderFields(int32_t projectRows) {
+  const int32_t W = u_.w;
+  const int32_t H = u_.h;
+  const int32_t X0 = u_.x0();
+  const int32_t F = u_.field();
+  const int32_t h = 5 * H / 3;
   c_.editSlipNo.MoveWindow(X0 + 10 * W, F, 5 * W, h);
   c_.editCustomer.MoveWindow(19 * W, F, 8 * W, h);
   c_.editEstimateNo.MoveWindow(30 * W, F, 5 * W, h);

@@ -40,6 +40,9 @@ class FormLayout {
   void MinTrackSize(int32_t gridLayout, bool wide, ui::CPoint& size) const;
 
  private:
+  int32_t LayoutProjectRows(bool project2, bool project3);
+  void LayoutHeaderFields(int32_t projectRows);
+
   FormControls& c_;
   Units u_;
 };

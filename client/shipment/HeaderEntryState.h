@@ -55,13 +55,6 @@ enum HeaderItem : int32_t {
   kItemProductCell = 31,
 };
 
-// The clerk's tab stops of the header (the input items dialog's TABSTOP flags).
-struct HeaderTabStops {
-  bool shipDate = true, slipNumber = true, estimate = true, order = true, directDest = true,
-       contact = true, staff = true, dept = true, memo = true, classCode = true, slipClass = true,
-       project2 = true, project3 = true;
-};
-
 // NUVO.CFG [NInpConfig]: 1 opens the item's reference when the item is entered from another.
 struct HeaderInputSwitches {
   bool customer = false, estimate = false, order = false, directDest = false, staff = false,
@@ -89,7 +82,6 @@ struct HeaderEntryState {
   // The defaults of staff and department (0 the customer's main, 1 the common choice).
   int16_t defStaffSource = 0;
   int16_t defDeptSource = 0;
-  HeaderTabStops stops;
   HeaderInputSwitches switches;
 };
 

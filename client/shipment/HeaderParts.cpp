@@ -88,21 +88,19 @@ void HeaderParts::LoadInputSwitches() {
     *flag = InputSwitch(key);
 }
 
-void HeaderParts::ApplyInputItems(const HeaderTabStops& stops, int16_t staffSource,
+void HeaderParts::ApplyInputItems(std::span<const int32_t> tabStops, int16_t staffSource,
                                   int16_t deptSource, bool noNumberPrefill) {
-  state_.stops = stops;
+  walk_->ReadSettings(tabStops);
   state_.defStaffSource = staffSource;
   state_.defDeptSource = deptSource;
   state_.noNumberPrefill = noNumberPrefill;
 }
 
 void HeaderParts::Reset() {
-  const HeaderTabStops stops = state_.stops;
   const HeaderInputSwitches switches = state_.switches;
   const int16_t staffSource = state_.defStaffSource;
   const int16_t deptSource = state_.defDeptSource;
   state_ = HeaderEntryState{};
-  state_.stops = stops;
   state_.switches = switches;
   state_.defStaffSource = staffSource;
   state_.defDeptSource = deptSource;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "client/shipment/HeaderEntryState.h"
@@ -42,7 +43,7 @@ class HeaderParts {
   void LoadInputSwitches();
   // The input items' tab stops and the sources of the staff and department defaults; kept over
   // every reset. `noNumberPrefill` holds for the entry under way.
-  void ApplyInputItems(const HeaderTabStops& stops, int16_t staffSource, int16_t deptSource,
+  void ApplyInputItems(std::span<const int32_t> tabStops, int16_t staffSource, int16_t deptSource,
                        bool noNumberPrefill);
   // After the form was emptied for a new slip: nothing of the last slip's entry is kept (the
   // clerk's settings stay).

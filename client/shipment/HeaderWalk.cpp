@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "client/common/KeyNavigation.h"
 #include "client/common/NuvDateTimeCtrl.h"
@@ -34,17 +35,63 @@ HeaderWalk::HeaderWalk(HeaderContext& context, HeaderChecks& checks)
     : c_(context),
       checks_(checks),
       editors_(context.form, kNumberEditorId, kCodeEditorId),
-      hint_(context.form, context.notice) {}
+      hint_(context.form, context.notice),
+      walk_(Items(), kItemBackFromGrid) {}
+
+// The TABSTOPnn of items 0 to 13.
+constexpr int32_t kSettingKeys[] = {0, 1, -1, 2, 3, 4, 5, 6, 7, 29, 30, 8, 9, 10};
+
+std::vector<slipkit::ItemWalk::Item> HeaderWalk::Items() {
+  std::vector<slipkit::ItemWalk::Item> items;
+  for (int32_t item = kItemShipDate; item < kItemBackFromGrid; ++item) {
+    slipkit::ItemWalk::Item entry{item, FieldOf(item), kSettingKeys[item]};
+    entry.check = [this, item](int) { return Check(item); };
+    items.push_back(std::move(entry));
+  }
+  // The clerk's switch of each item whose reference opens as it is entered.
+  using Switch = bool HeaderInputSwitches::*;
+  static constexpr std::pair<HeaderItem, Switch> kSwitches[] = {
+      {kItemCustomer, &HeaderInputSwitches::customer},
+      {kItemEstimateNumber, &HeaderInputSwitches::estimate},
+      {kItemOrderNumber, &HeaderInputSwitches::order},
+      {kItemDirectDest, &HeaderInputSwitches::directDest},
+      {kItemStaff, &HeaderInputSwitches::staff},
+      {kItemDept, &HeaderInputSwitches::dept},
+      {kItemProject2, &HeaderInputSwitches::project2},
+      {kItemProject3, &HeaderInputSwitches::project3},
+      {kItemMemo, &HeaderInputSwitches::memo}};
+  for (const auto& [item, on] : kSwitches)
+    items[item].opensReference = [this, on] { return c_.s.switches.*on; };
+  // Leaving the date forward fills in the slip number; the number is checked as the walk passes
+  // it; the customer and the slip's key when there is a customer to check (always forward).
+  items[kItemShipDate].check = [this](int direction) {
+    if (direction > 0)
+      checks_.FillSlipNumber();
+    return true;
+  };
+  items[kItemSlipNumber].check = [this](int) { return checks_.CheckSlipNumberOnMove(); };
+  items[kItemSlipNumber].qualifies = [this] {
+    return slipkit::ItemWalk::NumberTyped(c_.autoNumber());
+  };
+  items[kItemCustomer].check = [this](int direction) {
+    const bool customer = c_.slip.working().header.NSykhLink1OldID != 0 ||
+                          !c_.form.GetDlgItemText(FieldOf(kItemCustomer)).empty();
+    return (direction < 0 && !customer) || checks_.CheckSlipKey();
+  };
+  const auto sourceFree = [this] { return !c_.flags.storedSlip && !c_.flags.calledMode; };
+  items[kItemEstimateNumber].qualifies = [this, sourceFree] {
+    return !c_.s.orderEntered && sourceFree();
+  };
+  items[kItemOrderNumber].qualifies = [this, sourceFree] {
+    return !c_.s.estimateEntered && sourceFree();
+  };
+  items[kItemProject2].qualifies = [this] { return ProjectApplies(1); };
+  items[kItemProject3].qualifies = [this] { return ProjectApplies(2); };
+  return items;
+}
 
 int32_t HeaderWalk::FieldOf(int32_t item) {
   return item >= 1 && item <= 13 ? kFields[static_cast<size_t>(item - 1)] : 0;
-}
-
-int32_t HeaderWalk::ItemOfField(int32_t field) {
-  for (int32_t item = 1; item <= 13; ++item)
-    if (FieldOf(item) == field)
-      return item;
-  return -1;
 }
 
 bool HeaderWalk::Editable() const {
@@ -58,7 +105,7 @@ int32_t HeaderWalk::DateValue() const {
 // Project class 2 (index 1) or 3 (index 2) is in use and applies at the date in the control.
 bool HeaderWalk::ProjectApplies(int index) const {
   const ProjectClassSetting& project = c_.loads.projectClasses()[static_cast<size_t>(index)];
-  return project.CodeLen > 0 && DateValue() >= project.StartDate;
+  return slipkit::ItemWalk::ProjectApplies(project.CodeLen > 0, project.StartDate, DateValue());
 }
 
 void HeaderWalk::ShowHint(int32_t message) {
@@ -135,23 +182,9 @@ HeaderWalk::EditorSettings HeaderWalk::SettingsOf(int32_t item) const {
   return at;
 }
 
-// Whether entering `item` opens its reference by the clerk's switch.
-bool HeaderWalk::OpensReference(int32_t item) const {
-  const HeaderInputSwitches& sw = c_.s.switches;
-  return (item == kItemCustomer && sw.customer) || (item == kItemDirectDest && sw.directDest) ||
-         (item == kItemStaff && sw.staff) || (item == kItemDept && sw.dept) ||
-         (item == kItemMemo && sw.memo) || (item == kItemProject2 && sw.project2) ||
-         (item == kItemProject3 && sw.project3) || (item == kItemEstimateNumber && sw.estimate) ||
-         (item == kItemOrderNumber && sw.order);
-}
-
 void HeaderWalk::EnterHeaderItem() {
   // A field an editor still covers is shown again before another editor is laid anywhere.
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
+  editors_.ShowField();
   editors_.Prepare();
   HeaderEntryState& s = c_.s;
   c_.flags.currentItem = s.curItem;
@@ -163,21 +196,19 @@ void HeaderWalk::EnterHeaderItem() {
   if (item == kItemProject2 || item == kItemProject3) {
     const int index = item == kItemProject2 ? 1 : 2;
     const ProjectClassSetting& project = c_.loads.projectClasses()[static_cast<size_t>(index)];
-    if (project.CodeLen <= 0)
-      return;
-    // A class that does not apply yet at the date is passed over to the item before.
-    if (DateValue() < project.StartDate) {
-      if (s.prevItem == item)
-        return;
-      s.curItem = s.prevItem;
-      EnterHeaderItem();
+    const std::optional<int32_t> entered = slipkit::ItemWalk::ProjectEntry(
+        item, s.prevItem, project.CodeLen > 0, project.StartDate, DateValue());
+    if (entered != item) {
+      if (entered) {
+        s.curItem = *entered;
+        EnterHeaderItem();
+      }
       return;
     }
   }
   const EditorSettings at = SettingsOf(item);
   const bool number = NumberItem(item);
   nuvclient::CNuvEdit& editor = number ? c_.controls.editHelper1 : c_.controls.editHelper2;
-  nuvclient::CNuvEdit& other = number ? c_.controls.editHelper2 : c_.controls.editHelper1;
   const int32_t field = FieldOf(item);
   const std::string text = c_.form.GetDlgItemText(field);
   editor.SetFocus();
@@ -189,18 +220,10 @@ void HeaderWalk::EnterHeaderItem() {
   editor.put_Limit(1, at.length);
   editor.put_ImeMode(at.ime);
   // The editor lies where the field lies, as wide, so a code is seen whole as it is typed.
-  if (ui::CWnd* shown = c_.form.GetDlgItem(field)) {
-    ui::CRect place;
-    shown->GetWindowRect(&place);
-    c_.form.ScreenToClient(&place);
-    editor.MoveWindow(place, true);
-    editor.ShowWindow(ui::SW_SHOW);
-    shown->ShowWindow(ui::SW_HIDE);
-    hiddenField_ = field;
-  }
-  other.MoveWindow(-100, -100, 0, 0, true);
+  if (const std::optional<ui::CRect> place = editors_.FieldPlace(field))
+    editors_.LayOver(field, number, *place);
   ShowHint(at.hint);
-  if (OpensReference(item) && s.prevItem != item && openReference) {
+  if (walk_.OpensReference(item) && s.prevItem != item && openReference) {
     s.itemText = editor.GetWindowText();
     openReference(item);
     return;
@@ -234,7 +257,7 @@ void HeaderWalk::LeaveHeaderItem(int32_t item) {
   if (s.curItem < kItemBackFromGrid)
     s.prevItem = s.curItem;
   // Only an item the editor lies over takes its text: an item left twice keeps what it took.
-  if (item >= 1 && item <= 13 && Editable() && hiddenField_ == FieldOf(item)) {
+  if (item >= 1 && item <= 13 && Editable() && editors_.coveredField() == FieldOf(item)) {
     std::string text = NumberItem(item) ? editors_.NumberText() : editors_.CodeText();
     const CodeFormats& f = c_.codes;
     const auto fill = [](std::string code, int32_t length) {
@@ -281,60 +304,15 @@ void HeaderWalk::LeaveHeaderItem(int32_t item) {
         item == kItemSlipClass)
       SetSlipItem(c_.slip.working(), item, -1, com::Variant(text));
   }
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
+  editors_.ShowField();
   editors_.PutAway();
   s.prevText.clear();
 }
 
 void HeaderWalk::DropEditor() {
-  if (hiddenField_ != 0) {
-    if (ui::CWnd* field = c_.form.GetDlgItem(hiddenField_))
-      field->ShowWindow(ui::SW_SHOW);
-    hiddenField_ = 0;
-  }
+  editors_.ShowField();
   editors_.PutAway();
   c_.s.prevText.clear();
-}
-
-bool HeaderWalk::Stop(int32_t item) const {
-  const HeaderTabStops& t = c_.s.stops;
-  const bool sourceFree = !c_.flags.storedSlip && !c_.flags.calledMode;
-  switch (item) {
-    case kItemShipDate:
-      return t.shipDate;
-    case kItemSlipNumber:
-      return t.slipNumber && !c_.autoNumber();
-    case kItemCustomer:
-      return true;
-    case kItemEstimateNumber:
-      return t.estimate && !c_.s.orderEntered && sourceFree;
-    case kItemOrderNumber:
-      return t.order && !c_.s.estimateEntered && sourceFree;
-    case kItemDirectDest:
-      return t.directDest;
-    case kItemContact:
-      return t.contact;
-    case kItemStaff:
-      return t.staff;
-    case kItemDept:
-      return t.dept;
-    case kItemProject2:
-      return t.project2 && ProjectApplies(1);
-    case kItemProject3:
-      return t.project3 && ProjectApplies(2);
-    case kItemMemo:
-      return t.memo;
-    case kItemClassCode:
-      return t.classCode;
-    case kItemSlipClass:
-      return t.slipClass;
-    default:
-      return item >= kItemBackFromGrid;
-  }
 }
 
 // A refused item has the input back, whether its check put it there or only said No.
@@ -347,66 +325,6 @@ bool HeaderWalk::Check(int32_t item) {
     return false;
   ReturnTo(item);
   return false;
-}
-
-// Where the input goes from `from` forward: the next stop, or -1 when a check kept it.
-int32_t HeaderWalk::Forward(int32_t from) {
-  int32_t item = from;
-  switch (from) {
-    case kItemShipDate:
-      checks_.FillSlipNumber();
-      if (Stop(kItemSlipNumber))
-        return kItemSlipNumber;
-      return checks_.CheckSlipNumberOnMove() ? kItemCustomer : kItemShipDate;
-    case kItemSlipNumber:
-      return checks_.CheckSlipNumberOnMove() ? kItemCustomer : -2;
-    case kItemCustomer:
-      if (!checks_.CheckSlipKey())
-        return -1;
-      item = kItemCustomer;
-      break;
-    default:
-      break;
-  }
-  for (; item < kItemBackFromGrid; ++item) {
-    if (item != kItemCustomer && !Check(item))
-      return -1;
-    if (Stop(item + 1))
-      return item + 1;
-  }
-  return kItemBackFromGrid;
-}
-
-int32_t HeaderWalk::Backward(int32_t from) {
-  const auto toDate = [&]() -> int32_t {
-    if (!checks_.CheckSlipNumberOnMove())
-      return -2;
-    return Stop(kItemShipDate) ? kItemShipDate : from;
-  };
-  switch (from) {
-    case kItemShipDate:
-      return from;
-    case kItemSlipNumber:
-      return toDate();
-    case kItemCustomer: {
-      const bool customer = c_.slip.working().header.NSykhLink1OldID != 0 ||
-                            !c_.form.GetDlgItemText(FieldOf(kItemCustomer)).empty();
-      if (customer && !checks_.CheckSlipKey())
-        return -1;
-      if (Stop(kItemSlipNumber))
-        return kItemSlipNumber;
-      return toDate();
-    }
-    default:
-      break;
-  }
-  for (int32_t item = std::min<int32_t>(from, kItemBackFromGrid); item > kItemCustomer; --item) {
-    if (item < kItemBackFromGrid && !Check(item))
-      return -1;
-    if (item - 1 == kItemCustomer || Stop(item - 1))
-      return item - 1;
-  }
-  return kItemCustomer;
 }
 
 void HeaderWalk::Activate(int32_t item) {
@@ -442,10 +360,12 @@ void HeaderWalk::MoveHeaderItem(int32_t direction) {
   HeaderEntryState& s = c_.s;
   const int32_t from = s.curItem >= kItemBackFromGrid ? kItemBackFromGrid : s.curItem;
   LeaveHeaderItem(from);
-  const int32_t target = direction > 0 ? Forward(from) : Backward(from);
-  if (target == -1)
-    return;  // the refused item's check has put the input back where it belongs
-  if (target == -2 || target == from) {
+  const int32_t target = direction > 0 ? walk_.Forward(from) : walk_.Backward(from);
+  const bool refused = target == slipkit::ItemWalk::kRefused;
+  // A refused item's check has put the input back where it belongs, but for the number's.
+  if (refused && walk_.refused() != kItemSlipNumber)
+    return;
+  if (refused || target == from) {
     // The number refused (or nowhere to go): the input stays on the item left.
     Activate(from);
     return;
@@ -483,21 +403,15 @@ ui::LRESULT HeaderWalk::OnControlKey(const nuvclient::KeyNavigation& keys) {
 }
 
 void HeaderWalk::OnFieldClick(int32_t field) {
-  const int32_t item = ItemOfField(field);
+  const int32_t item = walk_.ItemOfField(field);
   if (item < 0 || c_.flags.readOnly || c_.editMode() > 1 || c_.slip.IsSlipApproved())
     return;
   HeaderEntryState& s = c_.s;
-  const bool sourceFree = !c_.flags.storedSlip && !c_.flags.calledMode;
-  if (item == kItemSlipNumber && c_.autoNumber())
-    return;
-  if ((item == kItemEstimateNumber || item == kItemOrderNumber) && !sourceFree)
+  if (!walk_.Qualifies(item))
     return;
   if (item == kItemEstimateNumber && !c_.controls.editOrderNo.GetWindowText().empty())
     return;
   if (item == kItemOrderNumber && !c_.controls.editEstimateNo.GetWindowText().empty())
-    return;
-  if ((item == kItemProject2 && !ProjectApplies(1)) ||
-      (item == kItemProject3 && !ProjectApplies(2)))
     return;
   const int32_t current = s.curItem;
   LeaveHeaderItem(current);

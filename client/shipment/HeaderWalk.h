@@ -10,11 +10,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "client/shipment/HeaderEntryState.h"
 #include "client/slipkit/EntryHint.h"
 #include "client/slipkit/FloatingEditors.h"
+#include "client/slipkit/ItemWalk.h"
 #include "platform/ui/Types.h"
 
 namespace nuvclient {
@@ -37,7 +40,6 @@ class HeaderWalk {
 
   // The display field of item 1 to 13 (0 for any other).
   static int32_t FieldOf(int32_t item);
-  static int32_t ItemOfField(int32_t field);
   static bool NumberItem(int32_t item) { return item == 1 || item == 3 || item == 4; }
 
   // Lays the editor over item s.curItem (1 to 13), with its settings and hint; opens the
@@ -71,6 +73,9 @@ class HeaderWalk {
   bool Editable() const;
   int32_t DateValue() const;
   bool ProjectApplies(int index) const;
+  // The clerk's tab stops (the input-item settings) and whether `item`'s makes it a stop.
+  void ReadSettings(std::span<const int32_t> tabStops) { walk_.ReadSettings(tabStops); }
+  bool IsSet(int32_t item) const { return walk_.IsSet(item); }
 
  private:
   struct EditorSettings {
@@ -81,11 +86,8 @@ class HeaderWalk {
     int32_t hint = 0;
   };
   EditorSettings SettingsOf(int32_t item) const;
-  bool OpensReference(int32_t item) const;
-  bool Stop(int32_t item) const;
+  std::vector<slipkit::ItemWalk::Item> Items();
   bool Check(int32_t item);
-  int32_t Forward(int32_t from);
-  int32_t Backward(int32_t from);
   void Activate(int32_t item);
   void ShowHint(int32_t message);
   void EnterTaxControl(int32_t item, int32_t hint);
@@ -95,7 +97,7 @@ class HeaderWalk {
   HeaderChecks& checks_;
   slipkit::FloatingEditors editors_;
   slipkit::EntryHint hint_;
-  int32_t hiddenField_ = 0;
+  slipkit::ItemWalk walk_;
 };
 
 }  // namespace j9460

@@ -14,24 +14,6 @@ bool InputItemSettings::Stops(int32_t key) const {
          tabStops_[static_cast<size_t>(key)] == 1;
 }
 
-HeaderTabStops InputItemSettings::HeaderStops() const {
-  HeaderTabStops t;
-  t.shipDate = Stops(0);
-  t.slipNumber = Stops(1);
-  t.estimate = Stops(2);
-  t.order = Stops(3);
-  t.directDest = Stops(4);
-  t.contact = Stops(5);
-  t.staff = Stops(6);
-  t.dept = Stops(7);
-  t.memo = Stops(8);
-  t.classCode = Stops(9);
-  t.slipClass = Stops(10);
-  t.project2 = Stops(29);
-  t.project3 = Stops(30);
-  return t;
-}
-
 std::bitset<64> InputItemSettings::CellStops() const {
   std::bitset<64> stops;
   for (int32_t k = 0; k < nuvclient::CInputItemDlg::kTabStops; ++k)

@@ -22,7 +22,6 @@ class InputItemSettings {
   const nuvclient::CInputItemDlg::Defaults& defaults() const { return defaults_; }
   bool Stops(int32_t key) const;
 
-  HeaderTabStops HeaderStops() const;
   // The flags the detail grid's cell locks read, TABSTOP00 upwards.
   std::bitset<64> CellStops() const;
   // Lines per grid row: 2, one more with 規格, colour and size shown, one more with

@@ -76,6 +76,19 @@ constexpr ui::UINT kInputSettingsCommand = 32784;
 
 CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   host_ = std::make_unique<HostLink>([this] { return GetTopLevelFrame(); });
+  BindClose();
+  BindCommands();
+  BindLineEntry();
+  BindReferences();
+  BindCellGuide();
+  BindNotices();
+  BindHeader();
+  OnMessage(ui::kMsgHostRequest, &CJ9460View::OnHostRequest);
+  OnMessage(kMsgFirstFocus, &CJ9460View::OnFirstFocus);
+  BindSizing();
+}
+
+void CJ9460View::BindClose() {
   // The host asks before it closes the screen on every road; typed input is not dropped unasked.
   OnMessage(ui::kMsgCloseRequest, [this](ui::WPARAM, ui::LPARAM) {
     // A close the screen asked for itself drops what it shows without a question.
@@ -93,6 +106,10 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     if (ui::CFrameWnd* frame = GetParentFrame())
       frame->PostMessage(ui::WM_CLOSE);
   });
+}
+
+// The menu's commands, the note cursor, the number picks and the host's context menu.
+void CJ9460View::BindCommands() {
   for (const ui::PluginCommand& command : Commands()) {
     const ui::UINT id = command.id;
     OnUpdateCommandUI(id, [this, id](ui::CCmdUI& cmd) { cmd.Enable(CommandEnabled(id)); });
@@ -124,8 +141,9 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
   });
   OnMessage(kMsgFieldRightClick,
             [this](ui::WPARAM, ui::LPARAM) { return host_->ShowContextMenu(ui::CPoint{}); });
-  BindLineEntry();
-  BindCellGuide();
+}
+
+void CJ9460View::BindNotices() {
   // The registration notices are kept in the order they came, as the worker posted them.
   OnMessage(kMsgQueueNotice, [this](ui::WPARAM wParam, ui::LPARAM lParam) {
     notices_.push_back({kMsgQueueNotice, wParam});
@@ -147,9 +165,10 @@ CJ9460View::CJ9460View() : ui::CFormView(kFormId) {
     ShowPreviousSlipNumber(static_cast<int32_t>(wParam));
     return ui::LRESULT{0};
   });
-  BindHeader();
-  OnMessage(ui::kMsgHostRequest, &CJ9460View::OnHostRequest);
-  OnMessage(kMsgFirstFocus, &CJ9460View::OnFirstFocus);
+}
+
+// The form's least size and the grid and bottom row laid out again as the frame is sized.
+void CJ9460View::BindSizing() {
   OnMessage(ui::kMsgPreferredSize, [this](ui::WPARAM, ui::LPARAM lParam) {
     if (auto* info = reinterpret_cast<ui::MinMaxInfo*>(lParam); info != nullptr && laidOut_)
       FormLayout(controls_, units_).MinTrackSize(gridLayout_, wideGrid_, info->minTrackSize);
@@ -764,6 +783,10 @@ void CJ9460View::BindLineEntry() {
           host_->ShowContextMenu(point);
         return true;
       });
+}
+
+// A reference's choice goes to the grid or the header, whichever asked; F8 opens one.
+void CJ9460View::BindReferences() {
   OnMessage(components::kMsgReferenceChosen, [this](ui::WPARAM w, ui::LPARAM l) {
     // The requester says who asked: a window of the detail grid, or a header button.
     bool fromGrid = false;
@@ -797,7 +820,7 @@ ui::LRESULT CJ9460View::OnFirstFocus(ui::WPARAM, ui::LPARAM) {
   // walk goes to from the date.
   const bool readOnlyCall =
       state_.calledMode && doc != nullptr && (doc->editMode >= 2 || doc->slip().IsSlipApproved());
-  const bool dateStops = header_ && header_->state().stops.shipDate;
+  const bool dateStops = header_ && header_->walk().IsSet(kItemShipDate);
   if (header_ && (readOnlyCall || (!state_.calledMode && !dateStops))) {
     header_->state().curItem = kItemShipDate;
     header_->walk().MoveHeaderItem(+1);
@@ -934,7 +957,7 @@ void CJ9460View::ApplyInputItems() {
   inputItems_ = InputItemSettings::Load();
   const InputItemSettings& s = inputItems_;
   if (header_)
-    header_->ApplyInputItems(s.HeaderStops(), s.staffSource(), s.deptSource(), s.noNumberPrefill());
+    header_->ApplyInputItems(s.tabStops(), s.staffSource(), s.deptSource(), s.noNumberPrefill());
   if (cellCommit_) {
     ProductEntry& products = cellCommit_->products();
     products.SetDefaultSources(s.nameSource(), s.priceSource(),

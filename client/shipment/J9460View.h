@@ -158,7 +158,12 @@ class CJ9460View : public ui::CFormView {
   void MakeFormDisplay(CJ9460Doc& doc);
   // The detail cells' commits and the totals, bound to the grid's events.
   void MakeLineEntry(CJ9460Doc& doc);
+  void BindClose();
+  void BindCommands();
+  void BindNotices();
+  void BindSizing();
   void BindLineEntry();
+  void BindReferences();
   void BindCellGuide();
   // The current cell of the detail grid into the command states.
   void NoteCurrentCell(int32_t area, const std::string& key, int32_t row);

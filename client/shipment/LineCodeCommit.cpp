@@ -78,9 +78,7 @@ bool LineCodeCommit::CommitProjectCode(int32_t row, const Variant& typed, const 
     return true;
   }
   const auto refuse = [&](int32_t message) {
-    if (message != 0)
-      e_.Warn(message);
-    e_.Refuse("PROJECT", row, old);
+    e_.RefuseWith(message, "PROJECT", row, old);
     return false;
   };
   try {
@@ -153,7 +151,7 @@ void LineCodeCommit::CommitTaxClass(int32_t row, const Variant& typed, const Var
     e_.display().ColourTaxCells(row, code);
     // The last cell of the line: the input goes on to the next line's product code.
     if (row + 1 < ShipmentSlip::kLines)
-      e_.pendingCell() = {true, row + 1, "SCODE"};
+      e_.pendingCell().Mark("SCODE", row + 1);
   } catch (const com::ComError& error) {
     e_.messages().ShowComError(error);
     refuse();

@@ -12,6 +12,22 @@
 
 namespace j9460 {
 
+LineEntry::LineEntry(Context context)
+    : c_(std::move(context)),
+      steps_({[this](std::string_view key, int32_t row, const com::Variant& value) {
+                SetCell(key, row, value);
+              },
+              [this](int32_t message) { Warn(message); },
+              [this](std::string_view key, int32_t row) {
+                c_.grid.SetFocus();
+                c_.grid.SetCurCell(0, key, row);
+              },
+              [this](int32_t row) { c_.display.UpdateLineCount(row); },
+              [this] {
+                if (c_.showTotals)
+                  c_.showTotals();
+              }}) {}
+
 ShipmentSlipLine& LineEntry::line(int32_t row) {
   return c_.slip.line(row);
 }
@@ -67,14 +83,12 @@ void LineEntry::PutAmounts(int32_t row, com::Currency amount, com::Currency cost
 }
 
 void LineEntry::Refuse(std::string_view key, int32_t row, const com::Variant& old) {
-  SetCell(key, row, old);
-  pending_ = {true, row, std::string(key)};
+  steps_.Refuse(key, row, old);
 }
 
 void LineEntry::RefuseWith(int32_t message, std::string_view key, int32_t row,
                            const com::Variant& old) {
-  Warn(message);
-  Refuse(key, row, old);
+  steps_.Refuse(key, row, old, message);
 }
 
 void LineEntry::PostReturn() {
@@ -83,13 +97,7 @@ void LineEntry::PostReturn() {
 }
 
 bool LineEntry::TakeReturn() {
-  if (!pending_.pending)
-    return false;
-  const PendingCell cell = pending_;
-  pending_ = {};
-  c_.grid.SetFocus();
-  c_.grid.SetCurCell(0, cell.key, cell.row);
-  return true;
+  return steps_.TakeReturn(true);
 }
 
 void LineEntry::Warn(int32_t message) {
@@ -118,9 +126,12 @@ void LineEntry::UpdateLineCount(int32_t row) {
   c_.display.UpdateLineCount(row);
 }
 
+void LineEntry::LineTaken(int32_t row) {
+  steps_.LineTaken(row);
+}
+
 void LineEntry::ShowTotals() {
-  if (c_.showTotals)
-    c_.showTotals();
+  steps_.ShowTotals();
 }
 
 }  // namespace j9460

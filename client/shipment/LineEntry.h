@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/slipkit/CellCommitSteps.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 
@@ -22,7 +23,8 @@ class CNuvTbl2;
 
 namespace slipkit {
 class ScreenMessages;
-}
+struct ProductRecord;
+}  // namespace slipkit
 
 namespace j9460 {
 
@@ -30,7 +32,7 @@ class CJ9460Doc;
 class LineLookups;
 class ShipmentSlip;
 struct CustomerRecord;
-struct ProductRecord;
+using ProductRecord = slipkit::ProductRecord;
 class SlipArithmetic;
 class MasterAccess;
 class DetailGridDisplay;
@@ -67,14 +69,7 @@ class LineEntry {
     std::function<bool()> orderApproved;
   };
 
-  // The return of the input to a refused cell, pending until the posted message takes it.
-  struct PendingCell {
-    bool pending = false;
-    int32_t row = 0;
-    std::string key;
-  };
-
-  explicit LineEntry(Context context) : c_(std::move(context)) {}
+  explicit LineEntry(Context context);
 
   CJ9460Doc& doc() { return c_.doc; }
   ShipmentSlip& slip() { return c_.slip; }
@@ -91,8 +86,9 @@ class LineEntry {
   DetailGridDisplay& display() { return c_.display; }
   ShipmentSlipLine& line(int32_t row);
   int32_t shipDate() const { return c_.shipDate ? c_.shipDate() : 0; }
-  PendingCell& pendingCell() { return pending_; }
-  bool pending() const { return pending_.pending; }
+  // The return of the input to a refused cell, pending until the posted message takes it.
+  slipkit::CellCommitSteps& pendingCell() { return steps_; }
+  bool pending() const { return steps_.pending; }
 
   // The cell's value, and as a number: empty is 0; false when the value is no number.
   com::Variant Cell(std::string_view key, int32_t row);
@@ -116,7 +112,7 @@ class LineEntry {
   // The pending return taken (message 0x7F1): true when there was one; the grid then has the
   // focus on the refused cell.
   bool TakeReturn();
-  void ClearReturn() { pending_ = {}; }
+  void ClearReturn() { steps_.Clear(); }
 
   void Warn(int32_t message);
   void Inform(std::string_view text);
@@ -128,10 +124,12 @@ class LineEntry {
   void ShowLineProfit(int32_t row);
   void UpdateLineCount(int32_t row);
   void ShowTotals();
+  // A value taken into line `row`: the line count and the totals shown again.
+  void LineTaken(int32_t row);
 
  private:
   Context c_;
-  PendingCell pending_;
+  slipkit::CellCommitSteps steps_;
 };
 
 }  // namespace j9460

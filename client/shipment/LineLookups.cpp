@@ -123,8 +123,8 @@ void LineLookups::SetLineFromProduct(int i) {
       l.NSykdBaitan = p.NSmsmHyo;
       l.NSykdGentan = p.NSmsmGen;
       l.NSykdTanka = p.NSmsmBaika;
-      l.NSykdHako = p.componentCases;
-      l.NSykdSuryo = p.componentQuantity;
+      l.NSykdHako = p.NDfHako;
+      l.NSykdSuryo = p.NDfSuryo;
       l.NSykdNSmsmZkbn = p.NSmsmZkbn;
       break;
     case 1:
@@ -137,8 +137,8 @@ void LineLookups::SetLineFromProduct(int i) {
       l.NSykdKingaku = p.NSmsmBaika;
       break;
     case 4:
-      l.NSykdHako = p.componentCases;
-      l.NSykdSuryo = p.componentQuantity;
+      l.NSykdHako = p.NDfHako;
+      l.NSykdSuryo = p.NDfSuryo;
       break;
     default:
       break;

@@ -2,36 +2,26 @@
 
 #include "client/shipment/ShipmentSlip.h"
 #include "client/slipkit/SlipTextFields.h"
+#include "client/slipkit/SlipTextTable.h"
 
 namespace j9460 {
+namespace {
 
-bool LinePaste::PasteLine(std::u16string_view clipboard, int k, const PasteContext& context,
-                          ShipmentSlipLine& slot, LineProductValues& product) {
-  slipkit::SlipTextReader r(slipkit::SplitFields(slipkit::TextLine(clipboard, k)));
-  // Read into a fresh line: the slot changes only when the whole line passed.
-  ShipmentSlipLine l = slot;
-  LineProductValues p;
+// Fields 0 to 25: the product, its kind and tax, its names and the quantities; nothing of the
+// source slip's shipping state.
+void ReadProductFields(slipkit::SlipTextReader& r, const PasteContext& context,
+                       ShipmentSlipLine& l) {
   l.NSykdID = 0;  // field 0: the source's id is not the pasted line's
   r.Check(r.Short(1) == kShipmentKind);
   l.NSykdDkbn = kShipmentKind;
   l.NSykdNHedID = 0;  // field 2: a line of another slip
-  l.NSykdNSmsmOldID = r.Int(3);
-  r.Text(4, l.NSykdNSmsmScd, 16);
-  l.NSykdMkbn = r.Ranged(5, 0, 4);
-  l.NSykdNSmsmZkbn = r.Ranged(6, 0, 1);
-  l.NSykdTax = r.Ranged(7, 0, 9);
+  slipkit::SlipTextCursor product(r, 3);
+  slipkit::ReadProduct<ShipmentSlipLineColumns>(product, l, 16);
   r.Text(8, l.NSykdTaxCode, 2);
   l.NSykdTaxCodeKbn = context.taxCodeKind ? context.taxCodeKind(l.NSykdTaxCode.view()) : 0;
   l.NSykdTaxRate = r.Money(9);
-  l.NSykdKomi = r.Ranged(10, 0, 1);
-  l.NSykdTketa = r.Ranged(11, 0, 2);
-  l.NSykdSketa = r.Ranged(12, 0, 3);
-  r.Text(13, l.NSykdMei, 40);
-  r.Text(14, l.NSykdKikaku, 36);
-  r.Text(15, l.NSykdColor, 7);
-  r.Text(16, l.NSykdSize, 5);
-  l.NSykdNEmsSoOldID = r.Int(17);
-  r.Text(18, l.NSykdNEmsCode, 4);
+  slipkit::SlipTextCursor names(r, 10);
+  slipkit::ReadNames<ShipmentSlipLineColumns>(names, l);
   l.NSykdIri = r.Short(19);
   l.NSykdHako = r.Short(20);
   l.NSykdSuryo = r.Money(21);
@@ -39,6 +29,11 @@ bool LinePaste::PasteLine(std::u16string_view clipboard, int k, const PasteConte
   l.NSykdRuikei2 = com::Currency();
   l.NSykdSumiFlg = 0;
   l.NSykdOtiFlg = 0;
+}
+
+// Fields 26 to 42: the prices and amounts; the costs only under the cost right.
+void ReadAmountFields(slipkit::SlipTextReader& r, const PasteContext& context,
+                      ShipmentSlipLine& l) {
   l.NSykdEndUriDate = context.shipDate;  // field 26: the date of the slip it joins
   r.Text(27, l.NSykdTani, 4);
   l.NSykdTanka = r.Money(28);
@@ -63,21 +58,16 @@ bool LinePaste::PasteLine(std::u16string_view clipboard, int k, const PasteConte
   l.NSykdUchizei = r.WholeMoney(40);
   l.NSykdHasu = r.Money(41);
   l.NSykdSekisouGaku = com::Currency();
+}
+
+// Fields 43 to 68: the note, the free items, the projects and the product's tax settings.
+void ReadItemFields(slipkit::SlipTextReader& r, const PasteContext& context, ShipmentSlipLine& l,
+                    LineProductValues& p) {
   l.NSykdNJucdID = 0;  // field 43: no order line of this slip
   r.Text(45, l.NSykdFusenString, 30);
   l.NSykdFusenFlag = l.NSykdFusenString.empty() ? 0 : 1;
-  l.NSykdSItem1 = r.Money(46);
-  l.NSykdSItem2 = r.Money(47);
-  l.NSykdSItem3 = r.Money(48);
-  l.NSykdUItem1 = r.Money(49);
-  l.NSykdUItem2 = r.Money(50);
-  l.NSykdUItem3 = r.Money(51);
-  l.NSykdPj1ID = r.Int(52);
-  r.Text(53, l.NSykdPj1Code, 16);
-  l.NSykdPj2ID = r.Int(54);
-  r.Text(55, l.NSykdPj2Code, 16);
-  l.NSykdPj3ID = r.Int(56);
-  r.Text(57, l.NSykdPj3Code, 16);
+  slipkit::SlipTextCursor items(r, 46);
+  slipkit::ReadItems<ShipmentSlipLineColumns>(items, l);
   l.NSykdInputDate = context.today;  // field 58: entered today
   l.NSykdConditionClass = 0;
   l.NSykdUpdateTime = 0;  // field 60: a new line has no stored time
@@ -89,6 +79,19 @@ bool LinePaste::PasteLine(std::u16string_view clipboard, int k, const PasteConte
   p.reducedHan = r.Short(66);
   p.reducedShi = r.Short(67);
   p.tax = r.Short(68);
+}
+
+}  // namespace
+
+bool LinePaste::PasteLine(std::u16string_view clipboard, int k, const PasteContext& context,
+                          ShipmentSlipLine& slot, LineProductValues& product) {
+  slipkit::SlipTextReader r(slipkit::SplitFields(slipkit::TextLine(clipboard, k)));
+  // Read into a fresh line: the slot changes only when the whole line passed.
+  ShipmentSlipLine l = slot;
+  LineProductValues p;
+  ReadProductFields(r, context, l);
+  ReadAmountFields(r, context, l);
+  ReadItemFields(r, context, l, p);
   if (!r.valid()) {
     slot = ShipmentSlipLine{};
     slot.NSykdDkbn = kShipmentKind;

@@ -11,10 +11,10 @@
 #include "client/shipment/ShipmentSlip.h"
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/Snapshots.h"
+#include "client/slipkit/ProductCondition.h"
 #include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
-#include "platform/database/SchemaCatalogue.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/tools/NumericValues.h"
 
@@ -32,9 +32,7 @@ constexpr int16_t kQuantityOnlyLine = 4;
 }  // namespace
 
 bool ProductEntry::Refuse(int32_t message, const char* key, int32_t row, const Variant& old) {
-  if (message != 0)
-    e_.Warn(message);
-  e_.Refuse(key, row, old);
+  e_.RefuseWith(message, key, row, old);
   return false;
 }
 
@@ -57,29 +55,13 @@ bool ProductEntry::CommitProductCode(int32_t row, const Variant& typed, const Va
 // What the server needs to price product `productId` for the slip's customer and date.
 ado::RecordsetPtr ProductEntry::Condition(const ShipmentSlipHeader& h, int32_t productId,
                                           int32_t date) const {
-  ado::RecordsetPtr condition = database::SchemaCatalogue::Instance().EmptyRecordset("NSmsmOldID");
+  ado::RecordsetPtr condition = slipkit::ProductCondition(
+      {Variant(productId), Variant(nameSource_), Variant(priceSource_), Variant(costSource_),
+       Variant(h.NSykhNTmsmTcd.Utf8()), Variant(h.NSykhLink1OldID), Variant(h.NSykhNTmsmBno),
+       Variant(h.NSykhNTmsmKake), Variant(h.NSykhNTmsmKan), Variant(h.NSykhNTmsmHasu),
+       Variant(date), Variant(h.NSykhTax), std::nullopt, true});
   if (!condition)
     throw com::ComError(com::E_FAIL);
-  condition->AddNew();
-  const auto set = [&](std::string_view name, const Variant& value) {
-    if (condition->FieldIndex(name) >= 0)
-      condition->SetValue(name, value);
-  };
-  set("NSmsmOldID", Variant(productId));
-  set("Name", Variant(nameSource_));
-  set("Tanka", Variant(priceSource_));
-  set("Genka", Variant(costSource_));
-  set("NTmsmTcd", Variant(h.NSykhNTmsmTcd.Utf8()));
-  set("NTmsmOldID", Variant(h.NSykhLink1OldID));
-  set("Bno", Variant(h.NSykhNTmsmBno));
-  set("Kake", Variant(h.NSykhNTmsmKake));
-  set("Kan", Variant(h.NSykhNTmsmKan));
-  set("Hasu", Variant(h.NSykhNTmsmHasu));
-  set("NDfhTax", Variant(h.NSykhTax));
-  set("NDfhYmd1", Variant(date));
-  set("NSetCode", Variant(int16_t{0}));
-  set("NSetSuryo", Variant(int16_t{0}));
-  condition->Update();
   condition->MoveFirst();
   return condition;
 }
@@ -111,7 +93,7 @@ bool ProductEntry::TakeProduct(int32_t row, const Variant& typed, const Variant&
       return true;
   }
 
-  ReadProductRecord(nuvrs::CWrapRs(answer), e_.product());
+  slipkit::ReadProductRecord(nuvrs::CWrapRs(answer), e_.product());
   return FillLine(row, typed);
 }
 
@@ -134,7 +116,7 @@ bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
       // The product stays; the clerk types a quantity it can take.
       e_.Store(40, row, Variant(Currency()));
       display.ShowDetailLines(row);
-      e_.pendingCell() = {true, row, "SURYO"};
+      e_.pendingCell().Mark("SURYO", row);
       e_.PostReturn();
       return true;
     }
@@ -147,8 +129,7 @@ bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
     if (line.NSykdMkbn == 1)
       e_.ShowLineProfit(row);
   }
-  e_.UpdateLineCount(row);
-  e_.ShowTotals();
+  e_.LineTaken(row);
   line.NSykdProgramClass.Assign(u"J9460");
   return true;
 }

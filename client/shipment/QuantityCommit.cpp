@@ -48,8 +48,7 @@ bool QuantityCommit::CommitQuantity(int32_t row, Currency quantity, const Varian
   e_.PutAmounts(row, amount, costAmount);
   e_.Put("BAIKA", 47, row, Variant(sellingAmount));
   e_.ShowLineProfit(row);
-  e_.UpdateLineCount(row);
-  e_.ShowTotals();
+  e_.LineTaken(row);
   return true;
 }
 
@@ -88,8 +87,7 @@ void QuantityCommit::CommitDiscountPercent(int32_t row, Currency percent, const 
   line.NSykdSuryo = percent;
   line.NSykdTani.AssignUtf8(kPercentUnit);
   // The line counts from its percentage on, in the line count and the totals alike.
-  e_.UpdateLineCount(row);
-  e_.ShowTotals();
+  e_.LineTaken(row);
 }
 
 bool QuantityCommit::CheckLineQuantityLimit(int32_t row, Currency quantity) {
@@ -100,7 +98,7 @@ bool QuantityCommit::CheckLineQuantityLimit(int32_t row, Currency quantity) {
   if (-limit < quantity && quantity < limit)
     return true;
   e_.Warn(kQuantityRange);
-  e_.pendingCell() = {true, row, e_.pendingCell().key};
+  e_.pendingCell().Mark(e_.pendingCell().key, row);
   return false;
 }
 

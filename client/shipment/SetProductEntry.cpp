@@ -72,8 +72,8 @@ ProductRecord SetProductEntry::ProductOf(const nuvclient::SetComponentLine& c) {
   p.NSmsmReducedTaxHan = c.reducedTaxSales;
   p.NSmsmReducedTaxShi = c.reducedTaxPurchase;
   p.NSmsmTaxRateShi = c.purchaseTaxRate;
-  p.componentCases = c.cases;
-  p.componentQuantity = c.quantity;
+  p.NDfHako = c.cases;
+  p.NDfSuryo = c.quantity;
   return p;
 }
 

@@ -15,11 +15,15 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+struct ProductRecord;
+}
+
 namespace j9460 {
 
+using ProductRecord = slipkit::ProductRecord;
 class DetailCellCommit;
 class ShipmentSlip;
-struct ProductRecord;
 
 class SetProductEntry {
  public:

@@ -3,60 +3,35 @@
 #include <algorithm>
 
 #include "client/slipkit/PriceTax.h"
+#include "client/slipkit/SlipCalc.h"
 #include "client/slipkit/ToolsText.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/TaxCodes.h"
-#include "server/framework/FractionRounding.h"
 
 namespace j9460 {
-namespace {
-
 using com::Currency;
 
-constexpr int32_t kLineAmountMessage = 1802;
-constexpr int32_t kLineCostMessage = 1803;
-constexpr int32_t kLineBaikaMessage = 1804;
-constexpr int32_t kTotalsMessage = 1805;
-
-const Currency kOne = Currency::Int(1);
-const Currency kHundred = Currency::Int(100);
-const Currency kBound = Currency::Int(SlipArithmetic::kAmountBound);
-const Currency kRateLimit = Currency::Text("999.9");
-
-bool Within(Currency value) {
-  return -kBound < value && value < kBound;
+// The kit's arithmetic over the working block: a tax-included line keeps its remainder by the
+// company's setting, and the profit-rate discount takes the costs' tax out at the discount
+// line's rate.
+SlipArithmetic::Calc SlipArithmetic::calc() const {
+  const ShipmentSlipBlock& block = c_.slip.working();
+  return Calc(block.header, block.lines,
+              {.keepInnerRemainder = c_.innerTaxRemainderSetting() == 1});
 }
 
-// The line kinds: goods, a priced service, a discount, a note with a price.
-constexpr int16_t kGoods = 0;
-constexpr int16_t kService = 1;
-constexpr int16_t kDiscount = 2;
-constexpr int16_t kPricedNote = 3;
-
-}  // namespace
+std::function<bool(int)> SlipArithmetic::used() const {
+  return [this](int i) { return c_.slip.IsLineUsed(i); };
+}
 
 Currency SlipArithmetic::Round(Currency value, int decimals) const {
-  return framework::RoundByFraction(value, decimals, header().NSykhNTmsmHasu);
+  return slipkit::RoundedTax(value, header().NSykhNTmsmHasu, decimals);
 }
 
 void SlipArithmetic::RecalcLineTax(Currency amount, Currency rate, int i) {
-  ShipmentSlipLine& l = c_.slip.line(i);
-  l.NSykdSotozei = l.NSykdUchizei = l.NSykdHasu = Currency();
-  // No tax on an amount under half a unit (whole units, halves to even).
-  if (amount.ToInt64() == 0 || header().NSykhTax == 0 || l.NSykdTax == 0)
-    return;
-  if (l.NSykdKomi == 0) {
-    const Currency outer = amount * (rate + kOne) - amount;
-    l.NSykdSotozei = Round(outer, 0);
-    l.NSykdHasu = outer - l.NSykdSotozei;
-  } else if (l.NSykdKomi == 1) {
-    const Currency inner = nuvtools::CurrencyDivide(amount * rate, rate + kOne);
-    l.NSykdUchizei = Round(inner, 0);
-    if (c_.innerTaxRemainderSetting() == 1 && header().NSykhTax != 3)
-      l.NSykdHasu = inner - l.NSykdUchizei;
-  }
+  calc().LineTax(c_.slip.line(i), amount, rate);
 }
 
 void SlipArithmetic::RecalcAllLineTaxes() {
@@ -114,28 +89,14 @@ bool SlipArithmetic::CalcTotals() {
   }
   std::array<Currency, TaxRates::kPlaces> tax{};
   std::array<Currency, TaxRates::kPlaces> remainder{};
-  const int16_t mode = header().NSykhTax;
-  if (mode == 1 || mode == 2) {
-    std::array<Currency, TaxRates::kPlaces> base{};
-    for (int i = 0; i < ShipmentSlip::kLines; ++i) {
-      const ShipmentSlipLine& l = block.lines[i];
-      if (entryOf[static_cast<size_t>(i)] >= 0 && l.NSykdTax != 0 && l.NSykdKomi == 0)
-        base[static_cast<size_t>(entryOf[static_cast<size_t>(i)])] += l.NSykdKingaku;
-    }
-    for (int t = 0; t < rates.count(); ++t) {
-      const size_t at = static_cast<size_t>(t);
-      const Currency exact = base[at] * rates.rates()[at].Rate;
-      tax[at] = Round(exact, 0);
-      remainder[at] = exact - tax[at];
-    }
-  } else if (mode == 3) {
-    for (int i = 0; i < ShipmentSlip::kLines; ++i) {
-      const int t = entryOf[static_cast<size_t>(i)];
-      if (t < 0)
-        continue;
-      tax[static_cast<size_t>(t)] += block.lines[i].NSykdSotozei;
-      remainder[static_cast<size_t>(t)] += block.lines[i].NSykdHasu;
-    }
+  const Calc arithmetic = calc();
+  for (int t = 0; t < rates.count(); ++t) {
+    const size_t at = static_cast<size_t>(t);
+    const slipkit::RateTax figures = arithmetic.TaxOfRate(
+        rates.rates()[at].Rate, [&](int i) { return entryOf[static_cast<size_t>(i)] == t; },
+        [](const ShipmentSlipLine&) { return true; });
+    tax[at] = figures.tax;
+    remainder[at] = figures.remainder;
   }
   Currency outerTotal;
   for (int t = 0; t < rates.count(); ++t)
@@ -173,126 +134,43 @@ void SlipArithmetic::TakeRateTaxesFromTaxLines() {
 }
 
 void SlipArithmetic::CalcTaxTotals() {
-  Currency inner;
-  const int16_t mode = header().NSykhTax;
-  if (mode >= 1 && mode <= 3) {
-    for (int i = 0; i < ShipmentSlip::kLines; ++i) {
-      const ShipmentSlipLine& l = c_.slip.line(i);
-      if (c_.slip.IsLineUsed(i) && l.NSykdTaxRate != Currency() &&
-          c_.rates.Find(l.NSykdTaxRate, LineCodeKind(l)) >= 0)
-        inner += l.NSykdUchizei;
-    }
-  }
-  c_.slip.header().NSykhKingaku3 = inner;
+  c_.slip.header().NSykhKingaku3 = calc().InnerTaxTotal(used(), [&](const ShipmentSlipLine& l) {
+    return l.NSykdTaxRate != Currency() && c_.rates.Find(l.NSykdTaxRate, LineCodeKind(l)) >= 0;
+  });
 }
 
 Currency SlipArithmetic::SumLineAmounts() const {
-  Currency sum;
-  for (int i = 0; i < ShipmentSlip::kLines; ++i)
-    if (c_.slip.IsLineUsed(i))
-      sum += c_.slip.line(i).NSykdKingaku;
-  return sum;
+  return calc().Sum(used(), &ShipmentSlipLine::NSykdKingaku);
 }
 
 Currency SlipArithmetic::SumLineCosts() const {
-  Currency sum;
-  for (int i = 0; i < ShipmentSlip::kLines; ++i)
-    if (c_.slip.IsLineUsed(i))
-      sum += c_.slip.line(i).NSykdGenka;
-  return sum;
+  return calc().Sum(used(), &ShipmentSlipLine::NSykdGenka);
 }
 
 Currency SlipArithmetic::SumLineProfits() const {
-  Currency sum;
-  for (int i = 0; i < ShipmentSlip::kLines; ++i)
-    if (c_.slip.IsLineUsed(i))
-      sum += c_.slip.line(i).NSykdArari;
-  return sum;
+  return calc().Sum(used(), &ShipmentSlipLine::NSykdArari);
 }
 
 Currency SlipArithmetic::CalcProfitRate(Currency profit, Currency amount) {
-  if (profit == Currency() || amount == Currency())
-    return {};
-  // The product first: dividing first would drop the digits a rate of one decimal needs.
-  const Currency rate = nuvtools::RoundCurrency(nuvtools::CurrencyDivide(profit * kHundred, amount),
-                                                1, nuvtools::kRoundHalfUp);
-  return std::clamp(rate, -kRateLimit, kRateLimit);
+  return slipkit::ProfitRate(profit, amount);
 }
 
 Currency SlipArithmetic::CalcDiscountBack(Currency target, int mode, int i, Currency profitTotal) {
-  const ShipmentSlipHeader& h = header();
-  const ShipmentSlipLine& chosen = c_.slip.line(i);
-  const Currency k1 = h.NSykhKingaku1;
-  const Currency k2 = h.NSykhKingaku2;
-  const Currency k3 = h.NSykhKingaku3;
-  switch (mode) {
-    case 0:
-      return target - (k1 - chosen.NSykdKingaku);
-    case 1: {
-      const Currency gross = target - ((k1 + k2) - (chosen.NSykdKingaku + chosen.NSykdSotozei));
-      if (h.NSykhTax == 0 || chosen.NSykdKomi != 0)
-        return gross;
-      const Currency rate = chosen.NSykdTaxRate;
-      const Currency tax = Round(nuvtools::CurrencyDivide(gross * rate, rate + kOne), 0);
-      discountGross_ = gross;
-      discountTax_ = tax;
-      return gross - tax;
-    }
-    case 2:
-      return target - (profitTotal - chosen.NSykdArari);
-    case 3: {
-      Currency discounts;
-      Currency costs;
-      const Currency rate = chosen.NSykdTaxRate;
-      for (int n = 0; n < ShipmentSlip::kLines; ++n) {
-        if (!c_.slip.IsLineUsed(n))
-          continue;
-        const ShipmentSlipLine& l = c_.slip.line(n);
-        if (l.NSykdMkbn == kDiscount)
-          discounts += l.NSykdKingaku - l.NSykdUchizei;
-        Currency cost = l.NSykdGenka;
-        if (l.NSykdKomi == 1 && h.NSykhTax != 0)
-          RemoveIncludedTax(rate, cost, 0);
-        costs += cost;
-      }
-      const Currency sales = nuvtools::CurrencyDivide(costs * kHundred, kHundred - target);
-      return nuvtools::RoundCurrency(sales - (k1 - k3 - discounts - chosen.NSykdKingaku), 0,
-                                     nuvtools::kRoundHalfUp);
-    }
-    case 9: {
-      const Currency value = discountGross_ - discountTax_;
-      const Currency reached = k1 + k2;
-      if (reached == target)
-        return value;
-      return reached > target ? value - kOne : value + kOne;
-    }
-    default:
-      return target;
-  }
+  const std::optional<Currency> value =
+      calc().DiscountBack(used(), mode, target, i, profitTotal, discount_);
+  if (!value)
+    throw com::ComError(com::DISP_E_OVERFLOW, "no discount reaches a profit rate of 100 % or more");
+  return *value;
 }
 
 Currency SlipArithmetic::CalcLineProfit(int i) {
-  ShipmentSlipLine& l = c_.slip.line(i);
-  const Currency net = l.NSykdKingaku - l.NSykdUchizei;
-  Currency cost = l.NSykdGenka;
-  const bool goods = l.NSykdMkbn == kGoods || l.NSykdMkbn == kService;
-  if (goods && header().NSykhTax != 0 && l.NSykdTaxCode.view() != u"F0" && l.NSykdKomi == 1)
-    RemoveIncludedTax(l.NSykdTaxRateShi, cost, 0);
-  Currency profit;
-  if (goods)
-    profit = net - cost;
-  else if (l.NSykdMkbn == kPricedNote)
-    profit = net;
-  l.NSykdArari = profit;
-  return CalcProfitRate(profit, net);
+  return calc().LineProfit(c_.slip.line(i));
 }
 
 bool SlipArithmetic::CheckRange(Currency quantity, Currency price, int16_t rounding,
                                 int32_t message, Currency& out) const {
   Currency figure;
-  // A product beyond the currency itself is out of range as well.
-  if (com::SUCCEEDED(nuvtools::TryAmountOfQuantity(quantity, price, rounding, figure)) &&
-      Within(figure)) {
+  if (slipkit::AmountInBounds(quantity, price, rounding, figure)) {
     out = figure;
     return true;
   }
@@ -302,30 +180,24 @@ bool SlipArithmetic::CheckRange(Currency quantity, Currency price, int16_t round
 
 bool SlipArithmetic::CheckLineAmountRange(Currency quantity, Currency price, int16_t rounding,
                                           Currency& out) const {
-  return CheckRange(quantity, price, rounding, kLineAmountMessage, out);
+  return CheckRange(quantity, price, rounding, slipkit::kAmountOutOfBounds, out);
 }
 
 bool SlipArithmetic::CheckLineCostRange(Currency quantity, Currency price, int16_t rounding,
                                         Currency& out) const {
-  return CheckRange(quantity, price, rounding, kLineCostMessage, out);
+  return CheckRange(quantity, price, rounding, slipkit::kCostOutOfBounds, out);
 }
 
 bool SlipArithmetic::CheckLineBaikaRange(Currency quantity, Currency price, int16_t rounding,
                                          Currency& out) const {
-  return CheckRange(quantity, price, rounding, kLineBaikaMessage, out);
+  return CheckRange(quantity, price, rounding, slipkit::kSellingAmountOutOfBounds, out);
 }
 
 bool SlipArithmetic::CheckTotalsRange(int32_t& message) const {
-  const Currency amounts = SumLineAmounts();
-  const Currency costs = SumLineCosts();
-  Currency total;
-  const bool totalFits =
-      com::SUCCEEDED(nuvtools::TryCurrencyAdd(amounts, header().NSykhKingaku2, total));
-  if (!Within(amounts) || !Within(costs) || !totalFits || !Within(total)) {
-    message = kTotalsMessage;
-    return false;
-  }
-  return true;
+  if (slipkit::TotalsInBounds(SumLineAmounts(), SumLineCosts(), header().NSykhKingaku2, true))
+    return true;
+  message = slipkit::kTotalsOutOfBounds;
+  return false;
 }
 
 std::string SlipArithmetic::FormatAmountText(Currency amount) {

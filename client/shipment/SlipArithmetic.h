@@ -19,6 +19,7 @@
 
 #include "client/shipment/ShipmentSlip.h"
 #include "client/shipment/TaxRates.h"
+#include "client/slipkit/SlipCalc.h"
 #include "platform/com/Currency.h"
 #include "platform/tools/TaxCodeRecord.h"
 
@@ -105,10 +106,13 @@ class SlipArithmetic {
   static std::string FormatNumberText(std::string_view text, int digits);
   static bool IsZeroText(std::u16string_view text);
 
-  com::Currency discountGross() const { return discountGross_; }
-  com::Currency discountTax() const { return discountTax_; }
+  com::Currency discountGross() const { return discount_.gross; }
+  com::Currency discountTax() const { return discount_.tax; }
 
  private:
+  using Calc = slipkit::SlipCalc<ShipmentSlipHeaderColumns, ShipmentSlipLineColumns>;
+  Calc calc() const;
+  std::function<bool(int)> used() const;
   const ShipmentSlipHeader& header() const { return c_.slip.header(); }
   int16_t LineCodeKind(const ShipmentSlipLine& line) const;
   bool CheckRange(com::Currency quantity, com::Currency price, int16_t rounding, int32_t message,
@@ -116,8 +120,8 @@ class SlipArithmetic {
 
   Context c_;
   std::array<com::Currency, TaxRates::kPlaces> rateTax_{};
-  com::Currency discountGross_;
-  com::Currency discountTax_;
+  // The last amounts-with-tax back-calculation, which mode 9 corrects.
+  slipkit::DiscountMemory discount_;
 };
 
 }  // namespace j9460

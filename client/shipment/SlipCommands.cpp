@@ -153,43 +153,53 @@ bool SlipCommands::CheckSlipTotals() const {
          insideTax == h.NSykhKingaku3;
 }
 
-void SlipCommands::OnRegister() {
-  ui::CWaitCursor wait;
-  CJ9460Doc& doc = c_.doc;
-  FormState& s = c_.state;
-  if (s.readOnly || s.frozen)
-    return;
+// The lines' codes and values checked, the input on a refused line; the header's projects
+// given to every product line.
+bool SlipCommands::PrepareLines() {
   int32_t row = -1;
   if (const int32_t message = CheckLineProductCodes(row); message != 0) {
     Warn(message);
     FocusLine(row);
-    return;
+    return false;
   }
   if (const int32_t message = CheckLineValues(row); message != 0) {
     Warn(message);
     FocusLine(row);
-    return;
+    return false;
   }
-  ShipmentSlipBlock& block = doc.Slip();
-  const auto& classes = doc.loads().projectClasses();
+  ShipmentSlipBlock& block = c_.doc.Slip();
+  const auto& classes = c_.doc.loads().projectClasses();
   if (classes[1].CodeLen > 0 || classes[2].CodeLen > 0)
     for (ShipmentSlipLine& l : block.lines)
       if (l.NSykdNSmsmOldID != 0) {
         l.NSykdPj2ID = block.header.NSykhPj2ID;
         l.NSykdPj3ID = block.header.NSykhPj3ID;
       }
-  if (!CheckSlipTotals()) {
-    doc.ShowMessageText(kBadTotals, ui::MB_OK | ui::MB_ICONINFORMATION);
-    // What the clerk typed cannot be trusted: the stored slip comes back, a new one is emptied.
-    if (s.storedSlip && doc.LoadSlipRecordsets(block.header.NSykhID)) {
-      c_.showLoadedSlip();
-      FocusFirstItem();
-    } else {
-      c_.resetForNewSlip();
-      FocusFirstItem();
-    }
+  return true;
+}
+
+// The slip's totals agree with its lines; else what the clerk typed cannot be trusted: the
+// stored slip comes back, a new one is emptied.
+bool SlipCommands::TotalsAgree() {
+  if (CheckSlipTotals())
+    return true;
+  CJ9460Doc& doc = c_.doc;
+  doc.ShowMessageText(kBadTotals, ui::MB_OK | ui::MB_ICONINFORMATION);
+  if (c_.state.storedSlip && doc.LoadSlipRecordsets(doc.Slip().header.NSykhID))
+    c_.showLoadedSlip();
+  else
+    c_.resetForNewSlip();
+  FocusFirstItem();
+  return false;
+}
+
+void SlipCommands::OnRegister() {
+  ui::CWaitCursor wait;
+  CJ9460Doc& doc = c_.doc;
+  FormState& s = c_.state;
+  if (s.readOnly || s.frozen || !PrepareLines() || !TotalsAgree())
     return;
-  }
+  ShipmentSlipBlock& block = doc.Slip();
   block.header.NSykhYmd1 = c_.controls.dateShip.get_Date();
   doc.slip().SetAllLinesEndUriDate();
   const int32_t slipId = block.header.NSykhID;

@@ -73,6 +73,8 @@ class SlipCommands {
   bool CheckSlipTotals() const;
 
  private:
+  bool PrepareLines();
+  bool TotalsAgree();
   void Page(bool previous);
   bool LoadFoundSlip(const ShipmentSearchCondition& condition);
   // After a stored slip was registered or deleted: on to the neighbour in the direction of the

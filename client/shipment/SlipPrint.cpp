@@ -85,9 +85,7 @@ void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
     return;  // no print object: nothing is printed, nothing is said
   running_ = true;
-  try {
-    if (!engine_)
-      Check(com::E_POINTER);
+  slipkit::RunGuarded(engine_.get(), tell(), [&] {
     Check(output_->SetOutputProgram(slipPrint ? components::kShipmentSlipProgram
                                               : components::kShipmentCheckListProgram));
     const int32_t prepareKind = slipPrint && type == kPrintOutput ? kRegisteredOutput : type;
@@ -99,13 +97,7 @@ void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
                             slipPrint ? kSlipConditions : kCheckListConditions,
                             conditions.slip.get()))
       slipkit::TellWhereItWent(c_.notice, *engine_);
-  } catch (const com::ComError& error) {
-    ReportFailure(error);
-    if (engine_)
-      engine_->EndDoc();
-  }
-  if (engine_)
-    engine_->Close();
+  });
   output_ = nullptr;
   running_ = false;
 }
@@ -119,36 +111,22 @@ void SlipPrint::PrintRegistered(int32_t id, int16_t noteStyle) {
   c_.outputSetting = settings.output;
   const slipkit::PrintConditions conditions =
       SlipConditions(settings, id, noteStyle, settings.output);
-  components::PrintSetupPtr engine;
-  components::OutputProgramImagePtr image;
-  if (com::FAILED(com::CreateInstance(components::kClsidPrintSetup, engine)) ||
-      com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
-    return;
-  try {
-    Check(image->SetOutputProgram(components::kShipmentSlipProgram));
-    Check(engine->Prepare(conditions.output.get(), std::string(kProgram),
-                          settings.output == kPrintOutput ? kRegisteredOutput : 15));
-    const int32_t formId =
-        DeliveryNoteFormId(true, ReadDeliveryNoteKeys(), noteStyle, settings.output);
-    // Form 0: no form fits the slip's setting, nothing is printed.
-    if (formId != 0 && slipkit::PrintImage(*engine, *image, formId, kSlipTitle, kSlipConditions,
-                                           conditions.slip.get()))
-      slipkit::TellWhereItWent(c_.notice, *engine);
-  } catch (const com::ComError& error) {
-    ReportFailure(error);
-    engine->EndDoc();
-  }
-  engine->Close();
+  slipkit::RunOnOwnEngine<components::IOutputProgramImage>(
+      tell(), [&](components::IPrintSetup& engine, components::IOutputProgramImage& image) {
+        Check(image.SetOutputProgram(components::kShipmentSlipProgram));
+        Check(engine.Prepare(conditions.output.get(), std::string(kProgram),
+                             settings.output == kPrintOutput ? kRegisteredOutput : 15));
+        const int32_t formId =
+            DeliveryNoteFormId(true, ReadDeliveryNoteKeys(), noteStyle, settings.output);
+        // Form 0: no form fits the slip's setting, nothing is printed.
+        if (formId != 0 && slipkit::PrintImage(engine, image, formId, kSlipTitle, kSlipConditions,
+                                               conditions.slip.get()))
+          slipkit::TellWhereItWent(c_.notice, engine);
+      });
 }
 
 void SlipPrint::OnFilePageSetup() {
-  try {
-    if (!engine_)
-      Check(com::E_POINTER);
-    Check(engine_->PageSetup(std::string(kProgram)));
-  } catch (const com::ComError& error) {
-    ReportFailure(error);
-  }
+  slipkit::PageSetup(engine_.get(), kProgram, tell());
 }
 
 bool SlipPrint::PreparePreview() {
@@ -158,37 +136,28 @@ bool SlipPrint::PreparePreview() {
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, output_)))
     return false;
   running_ = true;
-  try {
-    if (!engine_)
-      Check(com::E_POINTER);
-    Check(output_->SetOutputProgram(components::kShipmentSlipProgram));
-    store_.LoadSijiData();
-    store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
-    c_.loadPrintSettings();
-    const ado::RecordsetPtr output = store_.GetHSijiData(1);
-    const ado::RecordsetPtr conditions = store_.GetHSijiData(0);
-    // Titled as the check list it shows, as its print is; the list's pages are the check
-    // list's whatever the preview's output program says.
-    if (slipkit::PrepareCheckListPreview(
-            *engine_, *output_, output.get(), std::string(kProgram), kChecklistFormId,
-            kCheckListTitle, kCheckListConditions, conditions.get(),
-            [&] { Check(output_->SetOutputProgram(components::kShipmentCheckListProgram)); }))
-      return true;
-    c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
-  } catch (const com::ComError& error) {
-    ReportFailure(error);
-  }
+  // Titled as the check list it shows, as its print is; the list's pages are the check list's
+  // whatever the preview's output program says.
+  if (slipkit::PrepareStoredPreview(
+          engine_.get(), *output_, store_,
+          {kProgram, kChecklistFormId, kCheckListTitle, kCheckListConditions},
+          [&] {
+            Check(output_->SetOutputProgram(components::kShipmentSlipProgram));
+            store_.LoadSijiData();
+            // The screen's settings read with the preview as the output, as the kit sets it.
+            store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
+            c_.loadPrintSettings();
+          },
+          tell(),
+          [&] { c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); },
+          [&] { Check(output_->SetOutputProgram(components::kShipmentCheckListProgram)); }))
+    return true;
   EndPreview();
   return false;
 }
 
 bool SlipPrint::PreviewPage(ui::CDC& dc, int32_t page) {
-  try {
-    return slipkit::PreviewPage(*engine_, dc, page);
-  } catch (const com::ComError& error) {
-    ReportFailure(error);
-    return false;
-  }
+  return slipkit::PreviewPageTold(engine_.get(), dc, page, tell());
 }
 
 void SlipPrint::EndPreview() {
@@ -202,6 +171,10 @@ void SlipPrint::EndPreview() {
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {
   c_.messages.ShowComError(error);
+}
+
+std::function<void(const com::ComError&)> SlipPrint::tell() const {
+  return [this](const com::ComError& error) { ReportFailure(error); };
 }
 
 }  // namespace j9460

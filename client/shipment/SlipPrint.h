@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "client/common/DeliveryNoteSettings.h"
 #include "client/common/NuvoHSijiIo.h"
@@ -81,6 +82,7 @@ class SlipPrint {
   // One delivery note or check list on the form's engine.
   void RunPrint(int32_t type, bool slipPrint);
   void ReportFailure(const com::ComError& error) const;
+  std::function<void(const com::ComError&)> tell() const;
 
   Context c_;
   // The screen's stored print instructions: kind 0 the check list's conditions, kind 1 its

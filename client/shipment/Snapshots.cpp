@@ -1,31 +1,10 @@
 #include "client/shipment/Snapshots.h"
 
-#include <string_view>
-
-#include "client/slipkit/RecordValues.h"
-#include "platform/rs/CWrapRs.h"
+#include "client/slipkit/RowReader.h"
 
 namespace j9460 {
-namespace {
 
-// Reads column `name` of the row into `field`; NULL leaves the field cleared.
-class RowReader {
- public:
-  explicit RowReader(const nuvrs::CWrapRs& rows) : rows_(rows) {}
-
-  template <class Field>
-  void operator()(std::string_view name, Field& field) const {
-    if constexpr (slipkit::IsFixedText<Field>::value)
-      field.AssignUtf8(rows_.get_trimmedstr(name));
-    else
-      slipkit::ReadColumnValue(rows_.get_value(name), field);
-  }
-
- private:
-  const nuvrs::CWrapRs& rows_;
-};
-
-}  // namespace
+using slipkit::RowReader;
 
 void ReadCustomerRecord(const nuvrs::CWrapRs& rows, CustomerRecord& customer) {
   customer = {};
@@ -67,47 +46,7 @@ void ReadCustomerRecord(const nuvrs::CWrapRs& rows, CustomerRecord& customer) {
 }
 
 void ReadProductRecord(const nuvrs::CWrapRs& rows, ProductRecord& product) {
-  product = {};
-  ProductRecord p;
-  const RowReader read(rows);
-  read("NSmsmResult", p.NSmsmResult);
-  read("NSmsmID", p.NSmsmID);
-  read("NSmsmScd", p.NSmsmScd);
-  read("NSmsmOldID", p.NSmsmOldID);
-  read("ObjectName1", p.ObjectName1);
-  read("NSmsmSyskbn", p.NSmsmSyskbn);
-  read("NSmsmMkbn", p.NSmsmMkbn);
-  if (p.NSmsmMkbn == 0) {
-    read("NSmsmIri", p.NSmsmIri);
-    read("NSmsmKikaku", p.NSmsmKikaku);
-    read("NSmsmColor", p.NSmsmColor);
-    read("NSmsmSize", p.NSmsmSize);
-    read("NSmsmTani", p.NSmsmTani);
-    read("NEmsCode", p.NEmsCode);
-    read("NEmsOldID", p.NEmsOldID);
-    read("NEmsMei", p.NEmsMei);
-    read("NDfKu", p.NDfKu);
-  }
-  read("NSmsmTax", p.NSmsmTax);
-  read("NSmsmKomi", p.NSmsmKomi);
-  read("NSmsmTketa", p.NSmsmTketa);
-  read("NSmsmSketa", p.NSmsmSketa);
-  if (p.NSmsmMkbn >= 0 && p.NSmsmMkbn <= 2) {
-    read("NSmsmHyo", p.NSmsmHyo);
-    read("NSmsmGen", p.NSmsmGen);
-    read("NSmsmBaika", p.NSmsmBaika);
-  }
-  read("NSmsmZkbn", p.NSmsmZkbn);
-  read("NSmsmHExp", p.NSmsmHExp);
-  read("NSmsmSExp", p.NSmsmSExp);
-  read("NSmsmSItem1", p.NSmsmSItem1);
-  read("NSmsmSItem2", p.NSmsmSItem2);
-  read("NSmsmSItem3", p.NSmsmSItem3);
-  read("NSmsmKomi2", p.NSmsmKomi2);
-  read("NSmsmReducedTaxHan", p.NSmsmReducedTaxHan);
-  read("NSmsmReducedTaxShi", p.NSmsmReducedTaxShi);
-  read("NSmsmTaxRateShi", p.NSmsmTaxRateShi);
-  product = p;
+  slipkit::ReadProductRecord(rows, product);
 }
 
 }  // namespace j9460

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "client/slipkit/FixedText.h"
+#include "client/slipkit/ProductRecord.h"
 #include "platform/com/Currency.h"
 
 namespace nuvrs {
@@ -52,44 +53,8 @@ struct CustomerRecord {
   int32_t NSstTo = 0;
 };
 
-struct ProductRecord {
-  int32_t NSmsmResult = 0;
-  int32_t NSmsmID = 0;
-  FixedText<14> NSmsmScd;
-  int32_t NSmsmOldID = 0;
-  FixedText<41> ObjectName1;
-  FixedText<37> NSmsmKikaku;
-  FixedText<8> NSmsmColor;
-  FixedText<6> NSmsmSize;
-  int16_t NSmsmSyskbn = 0;
-  int16_t NSmsmMkbn = 0;
-  int16_t NSmsmZkbn = 0;
-  FixedText<5> NSmsmTani;
-  int16_t NSmsmIri = 0;
-  FixedText<5> NEmsCode;
-  int32_t NEmsOldID = 0;
-  FixedText<31> NEmsMei;
-  int16_t NSmsmTax = 0;
-  int16_t NSmsmKomi = 0;
-  int16_t NSmsmTketa = 0;
-  int16_t NSmsmSketa = 0;
-  com::Currency NSmsmHyo;
-  com::Currency NSmsmGen;
-  com::Currency NSmsmBaika;
-  int16_t NDfKu = 0;
-  int32_t NSmsmHExp = 0;
-  int32_t NSmsmSExp = 0;
-  com::Currency NSmsmSItem1;
-  com::Currency NSmsmSItem2;
-  com::Currency NSmsmSItem3;
-  int16_t NSmsmKomi2 = 0;
-  int16_t NSmsmReducedTaxHan = 0;
-  int16_t NSmsmReducedTaxShi = 0;
-  com::Currency NSmsmTaxRateShi;
-  // Only the set-product entry fills these: a component's cases and quantity.
-  int16_t componentCases = 0;
-  com::Currency componentQuantity;
-};
+// The product as a line takes it; a set component's boxes and quantity in NDfHako and NDfSuryo.
+using ProductRecord = slipkit::ProductRecord;
 
 // The current row of `rows` into `customer`, cleared first. A value the field cannot hold throws
 // com::ComError; the snapshot is then left cleared, never half of two customers.

@@ -32,6 +32,36 @@ void FloatingEditors::PutAway() {
   }
 }
 
+void FloatingEditors::LayOver(int32_t field, bool number, const ui::CRect& place) {
+  if (ui::CWnd* editor = form_.GetDlgItem(number ? numberEditor_ : codeEditor_)) {
+    editor->MoveWindow(place);
+    editor->ShowWindow(ui::SW_SHOW);
+  }
+  if (ui::CWnd* shown = form_.GetDlgItem(field))
+    shown->ShowWindow(ui::SW_HIDE);
+  covered_ = field;
+  if (ui::CWnd* other = form_.GetDlgItem(number ? codeEditor_ : numberEditor_))
+    other->MoveWindow(-100, -100, 0, 0);
+}
+
+std::optional<ui::CRect> FloatingEditors::FieldPlace(int32_t field) const {
+  ui::CWnd* shown = form_.GetDlgItem(field);
+  if (shown == nullptr)
+    return std::nullopt;
+  ui::CRect place;
+  shown->GetWindowRect(&place);
+  form_.ScreenToClient(&place);
+  return place;
+}
+
+void FloatingEditors::ShowField() {
+  if (covered_ == 0)
+    return;
+  if (ui::CWnd* field = form_.GetDlgItem(covered_))
+    field->ShowWindow(ui::SW_SHOW);
+  covered_ = 0;
+}
+
 std::string FloatingEditors::NumberText() const {
   return form_.GetDlgItemText(numberEditor_);
 }

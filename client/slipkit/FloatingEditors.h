@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/ui/Types.h"
 
 namespace ui {
 class CWnd;
@@ -23,6 +26,16 @@ class FloatingEditors {
   // Both editors out of sight and emptied, nothing committed.
   void PutAway();
 
+  // The number (true) or code editor laid at `place` and shown over field `field`, which is
+  // hidden under it until ShowField; the other editor out of sight.
+  void LayOver(int32_t field, bool number, const ui::CRect& place);
+  // Where field `field` lies in the form; none without the field.
+  std::optional<ui::CRect> FieldPlace(int32_t field) const;
+  // The field an editor lay over shown again.
+  void ShowField();
+  // The field an editor lies over (0: none).
+  int32_t coveredField() const { return covered_; }
+
   // The text typed into each editor.
   std::string NumberText() const;
   std::string CodeText() const;
@@ -34,6 +47,7 @@ class FloatingEditors {
   ui::CWnd& form_;
   int32_t numberEditor_;
   int32_t codeEditor_;
+  int32_t covered_ = 0;
 };
 
 }  // namespace slipkit

@@ -10,6 +10,10 @@
 
 namespace slipkit {
 
+// A tax (or any slip figure) rounded at `places` decimals as the servers round it by the fraction
+// setting: the one rounding of a tax on every slip form.
+com::Currency RoundedTax(com::Currency tax, int16_t fraction, int places = 0);
+
 // value + round(value × rate).
 com::Currency WithTaxAdded(com::Currency rate, com::Currency value, int16_t fraction,
                            int digits = 0);

@@ -17,7 +17,10 @@
 // Journal: with KeepJournal, every item appended is kept in the screen's journal (SlipJournal.h)
 // until the handler is done with it, and the items a queue of the same screen left behind (a
 // crash, a kill) are queued first; one the journal cannot read goes to the screen's failure log
-// with the reason.
+// with the reason. Each kept item carries a registration key (RegistrationKeys.h), open on the
+// worker's thread while the handler runs, which the server stores with the slip: an item left
+// behind whose key is stored already was stored before the crash and is dropped, not stored
+// twice.
 #pragma once
 
 #include <condition_variable>
@@ -32,7 +35,9 @@
 #include <thread>
 
 #include "client/slipkit/FailureLog.h"
+#include "client/slipkit/RegistrationKeys.h"
 #include "client/slipkit/SlipJournal.h"
+#include "platform/complus/RequestKey.h"
 #include "platform/win/Clock.h"
 
 namespace slipkit {
@@ -92,8 +97,9 @@ class RegistQueue {
     }
     for (SlipJournal::Entry& entry : left) {
       try {
-        Item item = codec_.read(entry.text);
-        Queue(std::move(item), std::move(entry.name));
+        auto [key, text] = SplitKeyedEntry(entry.text);
+        Item item = codec_.read(text);
+        Queue({std::move(item), std::move(entry.name), std::move(key), true});
       } catch (const std::exception& e) {
         const std::string reason = std::string("登録待ちの伝票を読めませんでした。") + e.what();
         if (AppendFailureLog(FailureLogPath(codec_.failureLog),
@@ -106,15 +112,18 @@ class RegistQueue {
   // Appends an item (kept in the journal first, when there is one); the worker wakes for it.
   void Append(Item item) {
     std::string entry;
+    std::string key;
     if (journal_ != nullptr) {
       try {
-        entry = journal_->Keep(codec_.write(item));
+        key = NewRegistrationKey();
+        entry = journal_->Keep(KeyedEntry(key, codec_.write(item)));
       } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: a slip is not journaled: %s\n", codec_.programId.c_str(),
                      e.what());
+        key.clear();
       }
     }
-    Queue(std::move(item), std::move(entry));
+    Queue({std::move(item), std::move(entry), std::move(key), false});
   }
 
   // The first item, or null when the queue is empty. Valid until RemoveRegistItem.
@@ -173,14 +182,36 @@ class RegistQueue {
   struct Queued {
     Item item;
     std::string entry;  // its name in the journal; "" when not kept
+    std::string key;    // its registration key; "" when not kept
+    bool leftBehind;    // taken over from a queue that ended without storing it
   };
 
-  void Queue(Item item, std::string entry) {
+  void Queue(Queued queued) {
     {
       std::lock_guard lock(mutex_);
-      items_.push_back({std::move(item), std::move(entry)});
+      items_.push_back(std::move(queued));
     }
     wake_.notify_one();
+  }
+
+  // Whether the first item, left behind by an earlier queue, was stored before that queue
+  // ended. When the database cannot tell, the item is handed on: the server refuses a key
+  // stored already.
+  bool StoredBefore(const Queued& queued) {
+    if (!queued.leftBehind || queued.key.empty())
+      return false;
+    try {
+      if (!RegistrationKeyStored(queued.key))
+        return false;
+      std::fprintf(stderr,
+                   "%s: a slip left in the journal was stored before; it is not stored again\n",
+                   codec_.programId.c_str());
+      return true;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: a slip's registration is not known: %s\n", codec_.programId.c_str(),
+                   e.what());
+      return false;
+    }
   }
 
   void Run() {
@@ -192,11 +223,18 @@ class RegistQueue {
           return;
       }
       // Only the worker removes items while it runs, so the first one stays put unlocked.
-      const Item* item = PeekRegistItem();
-      if (handler_)
-        handler_(*item);
+      const Queued* queued = PeekQueued();
+      if (handler_ && !StoredBefore(*queued)) {
+        const complus::RequestKey key(queued->key);
+        handler_(queued->item);
+      }
       RemoveRegistItem();
     }
+  }
+
+  const Queued* PeekQueued() {
+    std::lock_guard lock(mutex_);
+    return items_.empty() ? nullptr : &items_.front();
   }
 
   Handler handler_;  // set before the worker starts, read only by it

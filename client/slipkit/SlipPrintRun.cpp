@@ -1,5 +1,6 @@
 #include "client/slipkit/SlipPrintRun.h"
 
+#include "client/common/NuvoHSijiIo.h"
 #include "client/slipkit/PaneNotice.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Frame.h"
@@ -15,14 +16,51 @@ void Check(com::HRESULT hr) {
   com::ThrowIfFailedWithInfo(hr);
 }
 
-// As many body rows of form `formId` as a page of the engine's holds, told to the image.
+}  // namespace
+
+void RunGuarded(components::IPrintSetup* engine, const PrintFailure& tell,
+                const std::function<void()>& body) {
+  try {
+    if (engine == nullptr)
+      Check(com::E_POINTER);
+    body();
+  } catch (const com::ComError& error) {
+    tell(error);
+    if (engine != nullptr)
+      engine->EndDoc();
+  }
+  if (engine != nullptr)
+    engine->Close();
+}
+
+void PageSetup(components::IPrintSetup* engine, std::string_view programId,
+               const PrintFailure& tell) {
+  try {
+    if (engine == nullptr)
+      Check(com::E_POINTER);
+    Check(engine->PageSetup(std::string(programId)));
+  } catch (const com::ComError& error) {
+    tell(error);
+  }
+}
+
+bool PreviewPageTold(components::IPrintSetup* engine, ui::CDC& dc, int32_t page,
+                     const PrintFailure& tell) {
+  try {
+    return engine != nullptr && PreviewPage(*engine, dc, page);
+  } catch (const com::ComError& error) {
+    tell(error);
+    return false;
+  }
+}
+
 void FitBodyRows(components::IPrintSetup& engine, components::INUVOOutputImage& image,
-                 int32_t formId, const std::string& title) {
+                 int32_t formId, const std::string& title, int32_t sheet) {
   ado::RecordsetPtr format;
   try {
     Check(image.GetFormatInfo(formId, 0, &format));
     int32_t rows = 0;
-    Check(engine.GetBodyRows(1, formId, title, format.get(), &rows));
+    Check(engine.GetBodyRows(sheet, formId, title, format.get(), &rows));
     Check(image.SetMaxBodyCount(formId, rows));
   } catch (const com::ComError&) {
     ReleaseFormat(format);
@@ -30,8 +68,6 @@ void FitBodyRows(components::IPrintSetup& engine, components::INUVOOutputImage& 
   }
   ReleaseFormat(format);
 }
-
-}  // namespace
 
 void ReleaseFormat(ado::RecordsetPtr& format) {
   if (format && format->IsOpen())
@@ -71,6 +107,28 @@ bool PrepareCheckListPreview(components::IPrintSetup& engine, components::INUVOO
     return false;
   Check(engine.SetImage(&image));
   return true;
+}
+
+bool PrepareStoredPreview(components::IPrintSetup* engine, components::INUVOOutputImage& image,
+                          nuvclient::CNuvoHSijiIo& store, const CheckListForm& form,
+                          const std::function<void()>& setUp, const PrintFailure& tell,
+                          const std::function<void()>& nothingFound,
+                          const std::function<void()>& beforeImage) {
+  try {
+    if (engine == nullptr)
+      Check(com::E_POINTER);
+    setUp();
+    store.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
+    const ado::RecordsetPtr output = store.GetHSijiData(1);
+    const ado::RecordsetPtr conditions = store.GetHSijiData(0);
+    if (PrepareCheckListPreview(*engine, image, output.get(), form.programId, form.formId,
+                                form.title, form.conditionType, conditions.get(), beforeImage))
+      return true;
+    nothingFound();
+  } catch (const com::ComError& error) {
+    tell(error);
+  }
+  return false;
 }
 
 bool PreviewPage(components::IPrintSetup& engine, ui::CDC& dc, int32_t page) {

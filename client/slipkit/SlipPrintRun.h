@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
 
 namespace ui {
@@ -17,9 +19,46 @@ class CView;
 class CWnd;
 }  // namespace ui
 
+namespace com {
+class ComError;
+}
+namespace nuvclient {
+class CNuvoHSijiIo;
+}
+
 namespace slipkit {
 
 class PaneNotice;
+
+// How a print tells the clerk of a failure: the screen's message service.
+using PrintFailure = std::function<void(const com::ComError&)>;
+
+// `body` run on `engine`: without an engine E_POINTER is told; a failure is told and ends the
+// document; the run is closed on every road.
+void RunGuarded(components::IPrintSetup* engine, const PrintFailure& tell,
+                const std::function<void()>& body);
+
+// A print with an engine and an output object of its own (the slip just registered, which never
+// takes the objects of a print of the form), run by RunGuarded: nothing when either cannot be
+// made.
+template <class Image>
+void RunOnOwnEngine(const PrintFailure& tell,
+                    const std::function<void(components::IPrintSetup&, Image&)>& body) {
+  components::PrintSetupPtr engine;
+  com::ComPtr<Image> image;
+  if (com::FAILED(com::CreateInstance(components::kClsidPrintSetup, engine)) ||
+      com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
+    return;
+  RunGuarded(engine.get(), tell, [&] { body(*engine, *image); });
+}
+
+// The page setup of program `programId`'s forms; a missing engine is told as E_POINTER.
+void PageSetup(components::IPrintSetup* engine, std::string_view programId,
+               const PrintFailure& tell);
+
+// PreviewPage with a failure told (false); false without an engine.
+bool PreviewPageTold(components::IPrintSetup* engine, ui::CDC& dc, int32_t page,
+                     const PrintFailure& tell);
 
 // Prints `image` of form `formId` titled `title`, its conditions of `conditionType`. False when
 // there was nothing to print (the conditions or the image answered other than S_OK, nothing
@@ -41,6 +80,30 @@ bool PrepareCheckListPreview(components::IPrintSetup& engine, components::INUVOO
                              const std::string& title, int16_t conditionType,
                              ado::Recordset* conditions,
                              const std::function<void()>& beforeImage = {});
+
+// A slip screen's check list as its preview shows it.
+struct CheckListForm {
+  std::string programId;
+  int32_t formId = 0;
+  std::string title;
+  int16_t conditionType = 0;
+};
+
+// The check list's preview from the screen's stored print instructions: `setUp` (the image's
+// output type, the store read) run first, then the store's output settings (kind 1) set to the
+// preview and, with its conditions (kind 0), PrepareCheckListPreview. True when prepared; false
+// after `nothingFound` said there is nothing to show, or a failure was told (E_POINTER without
+// an engine). The caller ends the run on false.
+bool PrepareStoredPreview(components::IPrintSetup* engine, components::INUVOOutputImage& image,
+                          nuvclient::CNuvoHSijiIo& store, const CheckListForm& form,
+                          const std::function<void()>& setUp, const PrintFailure& tell,
+                          const std::function<void()>& nothingFound,
+                          const std::function<void()>& beforeImage = {});
+
+// As many body rows of form `formId` as a page of the engine's holds (on its sheet `sheet`),
+// told to the image; the format the image answered is released on every road.
+void FitBodyRows(components::IPrintSetup& engine, components::INUVOOutputImage& image,
+                 int32_t formId, const std::string& title, int32_t sheet = 1);
 
 // Lets go of the format a producer answered (GetFormatInfo), through its own interface; one
 // that is an open stream is closed first, so that no file stays held after the print.

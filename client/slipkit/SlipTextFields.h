@@ -52,6 +52,15 @@ class SlipTextWriter {
     Ascii(buffer);
   }
   void Empty() { text_ += u'\t'; }
+  // A column of a record in the form its type writes (a date-time as DateTime).
+  void Put(int16_t value) { Int(value); }
+  void Put(int32_t value) { Int(value); }
+  void Put(const com::Currency& value) { Money(value); }
+  void Put(double value) { DateTime(value); }
+  template <size_t N>
+  void Put(const FixedText<N>& value) {
+    Text(value);
+  }
   void EndLine() { text_ += u"\r\n"; }
 
  private:

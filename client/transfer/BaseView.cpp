@@ -505,14 +505,18 @@ bool CBaseView::PreTranslateMessage(ui::MSG* msg) {
     return true;
   }
   if (msg->message == ui::WM_KEYDOWN && msg->wParam == ui::VK_TAB &&
-      ui::GetKeyState(ui::VK_SHIFT) < 0 && ui::CWnd::GetFocus() == &fileName_) {
+      ui::GetKeyState(ui::VK_SHIFT) < 0 && ui::CWnd::GetFocus() == &fileName_ &&
+      !fileName_.BrowseHasFocus()) {
+    // Back from the form's first field; from its browse button the walk goes back to the name.
     FocusIndexPane();
     return true;
   }
   if (msg->message == ui::WM_SYSKEYDOWN && ui::GetKeyState(ui::VK_CONTROL) >= 0) {
     const auto key = static_cast<uint32_t>(msg->wParam);
     if (key == 'W') {
-      // ログ(W): the view's button before the frame's ウィンドウ(W) menu.
+      // ログ(W): the view's button before the frame's ウィンドウ(W) menu, pressed as a button's
+      // mnemonic presses it (the keyboard goes to the button).
+      log_.SetFocus();
       OnShowLogFolder();
       return true;
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/JucSlipRows.h"
@@ -32,20 +33,6 @@ constexpr int32_t kMaxDetails = 200;
 constexpr int32_t kCodeTaken = 1;   // "R"
 constexpr int32_t kCodeFailed = 3;  // "F"
 
-constexpr std::string_view kBlank = " ";
-
-// Columns a layout may lack are left alone: the defaults name every column the slip may carry.
-void SetIfPresent(nuvrs::CWrapRs& rows, std::string_view column, const Variant& value) {
-  if (rows.is_field_exist(column))
-    rows.set_value(column, value);
-}
-
-void SetNumbered(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t count,
-                 const Variant& value) {
-  for (int32_t i = 1; i <= count; ++i)
-    SetIfPresent(rows, std::string(prefix) + std::to_string(i), value);
-}
-
 Currency Rounded(Currency value, int16_t rounding) {
   return framework::RoundByFraction(value, 0, rounding);
 }
@@ -62,25 +49,13 @@ const std::string& CHanyoDfSlip::Value(int32_t item) const {
   return jucrows::Item(values_, item);
 }
 
-Variant CHanyoDfSlip::ValueAs(int32_t item, Form form) const {
-  const std::string& value = Value(item);
-  switch (form) {
-    case Form::kLong:
-      return Variant(StrToLong(value));
-    case Form::kShort:
-      return Variant(StrToShort(value));
-    case Form::kAmount:
-      return Variant(StrToCurrency(value));
-    case Form::kText:
-      break;
-  }
-  return Variant(value.empty() ? std::string(kBlank) : value);
+void CHanyoDfSlip::WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::Column> table,
+                                int32_t kind) {
+  columns::Write(rows, table, values_, Lookups(), kind);
 }
 
-void CHanyoDfSlip::CopyItems(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t firstItem,
-                             int32_t count, Form form) const {
-  for (int32_t i = 0; i < count; ++i)
-    rows.set_value(std::string(prefix) + std::to_string(i + 1), ValueAs(firstItem + i, form));
+Variant CHanyoDfSlip::ValueAs(int32_t item, Form form) const {
+  return columns::ValueIn(Value(item), form);
 }
 
 int16_t CHanyoDfSlip::ShortOr0(const ado::Recordset& row, std::string_view column) {
@@ -290,96 +265,16 @@ int32_t CHanyoDfSlip::Send() {
 }
 
 void CHanyoDfSlip::AddDefaultHeaderRow() {
-  slipHeader_.addnew();
-  const Variant zero2(int16_t{0});
-  const Variant zero4(int32_t{0});
-  const Variant blank{std::string(kBlank)};
-  for (const char* column :
-       {"NDfhPast", "NDfhDenku", "NDfhKamoku", "NDfhFusenFlag", "NDfhConditionClass",
-        "NDfhNTmsmKai1", "NDfhNTmsmBno", "NDfhNTmsmKake", "NDfhNTmsmKan", "NDfhNTmsmSmb",
-        "NDfhNTmsmHasu", "NDfhNTmsmKancyo", "NDfhNTmsmNJisya", "NDfhNTmsmNYosi", "NDfhYunyu",
-        "NDfhHoho", "NDfhKijun", "NDfhTax"})
-    SetIfPresent(slipHeader_, column, zero2);
-  for (const char* column :
-       {"NDfhID",       "NDfhYmd1",          "NDfhYmd2",      "NDfhDenno",       "NDfhLink1OldID",
-        "NDfhNMithID",  "NDfhNJuchID",       "NDfhTanOldID",  "NDfhBmnOldID",    "NDfhTekOldID",
-        "NDfhCykOldID", "NDfhDfhID",         "NDfhInputDate", "NDfhAccountDate", "NDfhPrevID",
-        "NDfhOldID",    "NDfhNTmsmOcdOldID", "NDfhPj2ID",     "NDfhPj3ID",       "NDfhCheckDate",
-        "NDfhNSykhID",  "NDfhYmd3",          "NDfhDfhID2"})
-    SetIfPresent(slipHeader_, column, zero4);
-  SetNumbered(slipHeader_, "NDfhInt", 5, zero4);
-  SetNumbered(slipHeader_, "NDfhKingaku", 4, Variant(Currency()));
-  SetNumbered(slipHeader_, "NDfhMoney", 5, Variant(Currency()));
-  for (const char* column : {"NDfhNTmsmTcd",
-                             "NDfhMatchPersonLastName",
-                             "NDfhMatchPerson1stName",
-                             "NDfhContactZipCode",
-                             "NDfhContactAddress1",
-                             "NDfhContactTav",
-                             "NDfhContactTel",
-                             "NDfhContactFax",
-                             "NDfhContactEMail",
-                             "NDfhTanmei",
-                             "NDfhEmployeeCode",
-                             "NDfhMatch2PersonName",
-                             "NDfhSoshikiCode",
-                             "NDfhSoshikiName",
-                             "NDfhNTmsm3Tcd",
-                             "NDfhMatch3PersonLastName",
-                             "NDfhMatch3Person1stName",
-                             "NDfhTekmei",
-                             "NDfhBunrui",
-                             "NDfhDenkun",
-                             "NDfhKoza",
-                             "NDfhInputUserID",
-                             "NDfhNTmsmKeisyo",
-                             "NDfhNTmsmOcd",
-                             "NDfhPj2Code",
-                             "NDfhPj2Name",
-                             "NDfhPj3Code",
-                             "NDfhPj3Name",
-                             "NDfhCheckUserID"})
-    SetIfPresent(slipHeader_, column, blank);
-  SetNumbered(slipHeader_, "NDfhChar", 3, blank);
+  columns::AddDefaultRow(slipHeader_, programClass_);
   slipHeader_.set_value("NDfhDkbn", Variant(slipKind_));
-  slipHeader_.set_value("NDfhProgramClass", Variant(programClass_));
-  SetIfPresent(slipHeader_, "NDfhVendorType", Variant(kVendorType));
+  slipHeader_.set_value("NDfhVendorType", Variant(kVendorType));
 }
 
 void CHanyoDfSlip::AddDefaultDetailRow() {
-  slipDetails_.addnew();
-  const Variant zero2(int16_t{0});
-  const Variant zero4(int32_t{0});
-  const Variant blank{std::string(kBlank)};
-  for (const char* column : {"NDfID", "NDfNHedID", "NDfNSmsmOldID", "NDfNEmsSoOldID", "NDfNJucdID",
-                             "NDfDfID", "NDfAccountOldID", "NDfInputDate", "NDfLink1OldID",
-                             "NDfPj1ID", "NDfPj2ID", "NDfPj3ID", "NDfHanExphID", "NDfNSykdID"})
-    SetIfPresent(slipDetails_, column, zero4);
-  SetNumbered(slipDetails_, "NDfInt", 5, zero4);
-  for (const char* column :
-       {"NDfY", "NDfM", "NDfD", "NDfEda", "NDfIri", "NDfHako", "NDfMark", "NDfSumiFlg", "NDfKo",
-        "NDfFusenFlag", "NDfConditionClass", "NDfNSmsmZkbn", "NDfTankaFlag", "NDfSiji", "NDfTketa",
-        "NDfSketa", "NDfMkbn", "NDfTax", "NDfKomi"})
-    SetIfPresent(slipDetails_, column, zero2);
-  for (const char* column : {"NDfSuryo", "NDfTanka", "NDfGentan", "NDfKingaku", "NDfGenka",
-                             "NDfBaitan", "NDfBaika", "NDfHyo", "NDfHyo2", "NDfArari", "NDfTaxRate",
-                             "NDfSotozei", "NDfUchizei", "NDfHasu", "NDfTaxRateShi"})
-    SetIfPresent(slipDetails_, column, Variant(Currency()));
-  SetNumbered(slipDetails_, "NDfMoney", 5, Variant(Currency()));
-  SetNumbered(slipDetails_, "NDfSItem", 3, Variant(Currency()));
-  SetNumbered(slipDetails_, "NDfUItem", 3, Variant(Currency()));
-  for (const char* column :
-       {"NDfNSmsmScd",       "NDfMei",         "NDfKikaku",         "NDfColor",
-        "NDfSize",           "NDfNEmsCode",    "NDfTani",           "NDfBiko",
-        "NDfAccCode",        "NDfAccName",     "NDfFusenString",    "NDfLink1Code",
-        "NDfLink1ShortName", "NDfAccLongName", "NDfLink1LongName1", "NDfLink1LongName2",
-        "NDfPj1Code",        "NDfPj1Name",     "NDfPj2Code",        "NDfPj2Name",
-        "NDfPj3Code",        "NDfPJ3Name"})
-    SetIfPresent(slipDetails_, column, blank);
-  SetNumbered(slipDetails_, "NDfChar", 3, blank);
+  columns::AddDefaultRow(slipDetails_, programClass_);
   slipDetails_.set_value("NDfDkbn", Variant(slipKind_));
   slipDetails_.set_value("NDfKu", Variant(int16_t{9}));
-  SetIfPresent(slipDetails_, "NDfVendorType", Variant(kVendorType));
+  slipDetails_.set_value("NDfVendorType", Variant(kVendorType));
   slipDetails_.set_value("NDfTaxCode", Variant(std::string("00")));
 }
 

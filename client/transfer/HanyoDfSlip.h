@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/HanyoBase.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
@@ -84,12 +85,12 @@ class CHanyoDfSlip : public CHanyoBase {
   // The check pass's count of a slip's detail lines, at most 200: 0 counted, 1 one too many
   // (the message in `error`), 2 a line that is no detail line (`counted` false, a tax line).
   int32_t CountDetail(bool counted, std::string& error);
-  enum class Form { kLong, kShort, kAmount, kText };
+  using Form = columns::Form;
   // The item's value in the column's form (a text the file leaves empty is " ").
   com::Variant ValueAs(int32_t item, Form form) const;
-  // Items first, first + 1, ... into the columns prefix1, prefix2, ... of the current row.
-  void CopyItems(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t firstItem, int32_t count,
-                 Form form) const;
+  // The table's columns into the current row (those of a line of master kind `kind`).
+  void WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::Column> table,
+                    int32_t kind = -1);
   bool Reject(std::string& out, std::string_view line, int32_t code) const;
   // "R" a taken number, "F" a failed call.
   bool CheckNumberWithFront(const SlipNumberKey& key, std::string_view line, std::string& out);

@@ -1,5 +1,6 @@
 #include "client/transfer/HanyoHachu.h"
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/HachuItems.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/JucSlipRows.h"
@@ -45,6 +46,61 @@ constexpr LineItems kLineItems{kGoodsItems,
                                hachu::kHeaderInt1,
                                hachu::kLineInt1};
 
+using columns::Form;
+using columns::Found;
+
+constexpr columns::Column kHeaderColumns[] = {
+    columns::Fixed("NJuchDkbn", kPurchaseOrder),
+    columns::Item("NJuchYmd1", hachu::kOrderDate, Form::kLong),
+    columns::Item("NJuchYmd2", hachu::kDeliveryDate, Form::kLong),
+    columns::Item("NJuchDenno", hachu::kOrderNumber, Form::kLong),
+    columns::Lookup("NJuchLink1OldID", Found::kSupplier),
+    columns::Item("NJuchTanmei", hachu::kContactName, Form::kText),
+    columns::Lookup("NJuchTanOldID", Found::kEmployee),
+    columns::Lookup("NJuchBmnOldID", Found::kDepartment),
+    columns::Lookup("NJuchCykOldID", Found::kQueryCustomer),
+    columns::Item("NJuchTekmei", hachu::kRemark, Form::kText),
+    columns::Lookup("NJuchPj2ID", Found::kProject2),
+    columns::Lookup("NJuchPj3ID", Found::kProject3),
+    columns::Items("NJuchInt", hachu::kHeaderInt1, 5, Form::kLong),
+    columns::Items("NJuchMoney", hachu::kHeaderMoney1, 5, Form::kAmount),
+    columns::Items("NJuchChar", hachu::kHeaderChar1, 3, Form::kText),
+    columns::Fixed("NJuchVendorType", kVendorType),
+    columns::Lookup("NJuchTax", Found::kCustomerTax),
+};
+
+// What a line copies into its row, by the product's master kind.
+constexpr columns::Column kLineColumns[] = {
+    ForKinds(columns::kKind0, columns::Item("NJucdKikaku", hachu::kSpec, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NJucdColor", hachu::kColor, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NJucdSize", hachu::kSize, Form::kText)),
+    ForKinds(columns::kKind0, columns::Lookup("NJucdNEmsSoOldID", Found::kWarehouse)),
+    ForKinds(columns::kKind0, columns::Item("NJucdIri", hachu::kPack, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NJucdHako", hachu::kBoxes, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NJucdSuryo", hachu::kQuantity, Form::kAmount)),
+    ForKinds(columns::kKind0, columns::Item("NJucdTani", hachu::kUnit, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NJucdTanka", hachu::kUnitPrice, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NJucdKingaku", hachu::kAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NJucdZan", hachu::kAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NJucdBiko", hachu::kNote, Form::kText)),
+    ForKinds(columns::kKindsTo2, columns::Lookup("NJucdPj1ID", Found::kProject1)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NJucdNSmsmOldID", Found::kProduct)),
+    ForKinds(columns::kKindsTo4, columns::Item("NJucdMei", hachu::kProductName, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NJucdPj2ID", Found::kProject2)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NJucdPj3ID", Found::kProject3)),
+    ForKinds(columns::kKindsTo4, columns::Items("NJucdInt", hachu::kLineInt1, 5, Form::kLong)),
+    ForKinds(columns::kKindsTo4,
+             columns::Items("NJucdMoney", hachu::kLineMoney1, 5, Form::kAmount)),
+    ForKinds(columns::kKindsTo4, columns::Items("NJucdChar", hachu::kLineChar1, 3, Form::kText)),
+};
+
+// The expansion items of a kind-0 line from data version 2 on.
+constexpr columns::Column kExpansionColumns[] = {
+    columns::Lookup("NJucdHanExphID", Found::kProductExpansion),
+    columns::Items("NJucdSItem", hachu::kProductItem1, 3, Form::kAmount),
+    columns::Items("NJucdUItem", hachu::kProductItem1 + 3, 3, Form::kAmount),
+};
+
 com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
   if (com::FAILED(com::CreateInstance(nuvnjucregist::kClsidNUVONJucRegistWrap, front)) || !front)
@@ -58,8 +114,10 @@ Variant I2(int32_t value) {
 
 }  // namespace
 
-CHanyoHachu::CHanyoHachu() {
+CHanyoHachu::CHanyoHachu() : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"}) {
   sideId_ = "PX500";
+  // A header left without lines by a failed line is never sent with the next slip's lines.
+  dropEmptyHeader_ = true;
 }
 
 const std::string& CHanyoHachu::Value(int32_t item) const {
@@ -173,7 +231,7 @@ bool CHanyoHachu::CheckOrderProduct(int32_t date, std::string& out, std::string_
   const PartnerTerms terms{
       Value(hachu::kSupplier), found.supplierOldId, 0, 0, ShortOr0(*supplier, "NRmsmKan"),
       found.customerRounding,  found.customerTax};
-  const auto answer = ProductRow(terms, date, true);
+  const auto answer = ProductRow(terms, date, {true, true});
   if (!ProductUsable(*this, *answer, out, line))
     return false;
   if (terms.taxKind == kTaxIncludedSupplier && ShortOr0(*answer, "NSmsmKomi") == 1)
@@ -181,13 +239,9 @@ bool CHanyoHachu::CheckOrderProduct(int32_t date, std::string& out, std::string_
   return true;
 }
 
-ado::RecordsetPtr CHanyoHachu::ProductRow(const PartnerTerms& supplier, int32_t date,
-                                          bool withYmd3) {
-  const ado::RecordsetPtr record = MakeProductLookup(
-      {Lookups().productOldId, defaults_, supplier, date, /*withHoho=*/true, withYmd3});
-  const auto front = OrderFront();
+ado::RecordsetPtr CHanyoHachu::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = front->GetNJucdNSmsm(kPurchaseOrder, record.get(), date, &out);
+  const com::HRESULT hr = OrderFront()->GetNJucdNSmsm(kPurchaseOrder, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the order-received slip front");
 }
 
@@ -214,60 +268,11 @@ bool CHanyoHachu::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoHachu::ResetSlip() {
-  slipHeader_.init();
-  slipDetails_.init();
-  slipHeader_ = EmptyLayout("NJuchResult");
-  slipDetails_ = EmptyLayout("NJucdID");
-}
-
-bool CHanyoHachu::SlipPending() const {
-  return SlipKeyRemembered() && slipHeader_.is_record_exist();
-}
-
-void CHanyoHachu::StartSlip() {
-  DropPendingSlip();
-  BuildHeader();
-  RememberSlipKey();
-}
-
 void CHanyoHachu::BuildHeader() {
   const LookupResults& found = Lookups();
   nuvrs::CWrapRs& header = slipHeader_;
-  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
-  header.addnew();
-  header.set_value("NJuchID", Variant(int32_t{0}));
-  header.set_value("NJuchDkbn", I2(kPurchaseOrder));
-  header.set_value("NJuchDenku", I2(0));
-  header.set_value("NJuchKamoku", I2(0));
-  header.set_value("NJuchYmd1", item(hachu::kOrderDate, ItemType::kLong));
-  header.set_value("NJuchYmd2", item(hachu::kDeliveryDate, ItemType::kLong));
-  header.set_value("NJuchDenno", item(hachu::kOrderNumber, ItemType::kLong));
-  header.set_value("NJuchLink1OldID", Variant(found.supplierOldId));
-  header.set_value("NJuchNMithID", Variant(int32_t{0}));
-  header.set_value("NJuchTanmei", item(hachu::kContactName, ItemType::kText));
-  header.set_value("NJuchTanOldID", Variant(found.employeeOldId));
-  header.set_value("NJuchBmnOldID", Variant(found.departmentOldId));
-  header.set_value("NJuchTekOldID", Variant(int32_t{0}));
-  header.set_value("NJuchCykOldID", Variant(found.queryCustomerOldId));
-  header.set_value("NJuchTekmei", item(hachu::kRemark, ItemType::kText));
-  SetColumns(header, "NJuchKingaku", 4, Variant(Currency()));
-  header.set_value("NJuchFusenFlag", I2(0));
-  header.set_value("NJuchInputDate", Variant(int32_t{0}));
-  header.set_value("NJuchInputUserID", TextValue(""));
-  header.set_value("NJuchProgramClass", Variant(kProgramClass));
-  header.set_value("NJuchPj2ID", Variant(found.projectIds[1]));
-  header.set_value("NJuchPj3ID", Variant(found.projectIds[2]));
-  CopyItems(header, values_, "NJuchInt", hachu::kHeaderInt1, 5, ItemType::kLong);
-  CopyItems(header, values_, "NJuchMoney", hachu::kHeaderMoney1, 5, ItemType::kAmount);
-  CopyItems(header, values_, "NJuchChar", hachu::kHeaderChar1, 3, ItemType::kText);
-  header.set_value("NJuchVendorType", I2(kVendorType));
-  header.set_value("NJuchConditionClass", I2(0));
-  header.set_value("NJuchCheckDate", Variant(int32_t{0}));
-  header.set_value("NJuchCheckUserID", TextValue(""));
-  header.set_value("NJuchCloseDate", Variant(int32_t{0}));
-  header.set_value("NJuchCloseUserID", TextValue(""));
-  header.set_value("NJuchTax", I2(found.customerTax));
+  columns::AddDefaultRow(header, kProgramClass);
+  columns::Write(header, kHeaderColumns, values_, found);
   slipDate_ = StrToLong(Value(hachu::kOrderDate));
   const auto supplier = Masters().SupplierRecord(Value(hachu::kSupplier), slipDate_);
   slipSupplier_ = {Value(hachu::kSupplier),
@@ -278,18 +283,6 @@ void CHanyoHachu::BuildHeader() {
                    found.customerRounding,
                    found.customerTax};
   header.update();
-}
-
-int32_t CHanyoHachu::AddLineToSlip() {
-  SlipRoad road{[this] { return SlipPending(); }, [this] { StartSlip(); },
-                [this] { return Send(); }, [this] { AddDetailLine(); }};
-  // A header left without lines by a failed line is never sent with the next slip's lines.
-  road.dropEmptyHeader = true;
-  return slipimport::AddLineToSlip(*this, detailCount_, false, road);
-}
-
-int32_t CHanyoHachu::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
-  return Send();
 }
 
 int32_t CHanyoHachu::Send() {
@@ -307,7 +300,7 @@ void CHanyoHachu::AddDetailLine() {
   LookupResults& found = Lookups();
   nuvrs::CWrapRs& row = slipDetails_;
   jucrows::AddDetailRow(row, kPurchaseOrder, kProgramClass, " ");
-  const auto product = ProductRow(slipSupplier_, slipDate_, false);
+  const auto product = ProductRow(slipSupplier_, slipDate_, {true, false});
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
   row.set_value("NJucdMkbn", I2(kind));
   row.set_value("NJucdTax", I2(ShortOr0(*product, "NSmsmTax")));
@@ -316,38 +309,9 @@ void CHanyoHachu::AddDetailLine() {
   row.set_value("NJucdSketa", I2(ShortOr0(*product, "NSmsmSketa")));
   if (product->FieldIndex("NSmsmHyo") >= 0)
     row.set_value("NJucdHyo", Variant(nuvtools::AmountValue(*product, "NSmsmHyo")));
-  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
-  if (kind == 0) {
-    row.set_value("NJucdKikaku", item(hachu::kSpec, ItemType::kText));
-    row.set_value("NJucdColor", item(hachu::kColor, ItemType::kText));
-    row.set_value("NJucdSize", item(hachu::kSize, ItemType::kText));
-    row.set_value("NJucdNEmsSoOldID", Variant(found.warehouseOldId));
-    row.set_value("NJucdIri", item(hachu::kPack, ItemType::kShort));
-    row.set_value("NJucdHako", item(hachu::kBoxes, ItemType::kShort));
-    row.set_value("NJucdSuryo", item(hachu::kQuantity, ItemType::kAmount));
-    row.set_value("NJucdTani", item(hachu::kUnit, ItemType::kText));
-    row.set_value("NJucdTanka", item(hachu::kUnitPrice, ItemType::kAmount));
-    if (DataVersion() >= 2) {
-      row.set_value("NJucdHanExphID", Variant(found.productExpansionH));
-      CopyItems(row, values_, "NJucdSItem", hachu::kProductItem1, 3, ItemType::kAmount);
-      CopyItems(row, values_, "NJucdUItem", hachu::kProductItem1 + 3, 3, ItemType::kAmount);
-    }
-  }
-  if (kind >= 0 && kind <= 2) {
-    row.set_value("NJucdKingaku", item(hachu::kAmount, ItemType::kAmount));
-    row.set_value("NJucdZan", item(hachu::kAmount, ItemType::kAmount));
-    row.set_value("NJucdBiko", item(hachu::kNote, ItemType::kText));
-    row.set_value("NJucdPj1ID", Variant(found.projectIds[0]));
-  }
-  if (kind >= 0 && kind <= 4) {
-    row.set_value("NJucdNSmsmOldID", Variant(found.productOldId));
-    row.set_value("NJucdMei", item(hachu::kProductName, ItemType::kText));
-    row.set_value("NJucdPj2ID", Variant(found.projectIds[1]));
-    row.set_value("NJucdPj3ID", Variant(found.projectIds[2]));
-    CopyItems(row, values_, "NJucdInt", hachu::kLineInt1, 5, ItemType::kLong);
-    CopyItems(row, values_, "NJucdMoney", hachu::kLineMoney1, 5, ItemType::kAmount);
-    CopyItems(row, values_, "NJucdChar", hachu::kLineChar1, 3, ItemType::kText);
-  }
+  columns::Write(row, kLineColumns, values_, found, kind);
+  if (kind == 0 && DataVersion() >= 2)
+    columns::Write(row, kExpansionColumns, values_, found);
   // The rate the line is taxed at when it is received; no tax is computed on the order.
   if (ShortOr0(*product, "NSmsmTax") != 0) {
     const bool reduced = ShortOr0(*product, "NSmsmReducedTaxShi") == 1;
@@ -357,11 +321,7 @@ void CHanyoHachu::AddDetailLine() {
       nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NJucdKingaku")));
   row.set_value("NJucdTaxCode", Variant(std::string(" ")));
   row.set_value("NJucdTaxRateShi", Variant(Currency()));
-  row.update();
-  ++detailCount_;
-  found.accountOldId = 0;
-  found.warehouseOldId = 0;
-  found.projectIds[0] = 0;
+  FinishDetailLine();
 }
 
 }  // namespace transfer

@@ -15,18 +15,16 @@
 #include <string>
 #include <string_view>
 
-#include "client/transfer/HanyoBase.h"
+#include "client/transfer/HanyoFrontSlip.h"
 #include "client/transfer/SlipImport.h"
 #include "platform/ado/Recordset.h"
 
 namespace transfer {
 
-class CHanyoHachu : public CHanyoBase {
+class CHanyoHachu : public CHanyoFrontSlip {
  public:
   CHanyoHachu();
 
-  void ResetSlip() override;
-  int32_t RegisterSlip(std::string_view line, std::string& out) override;
   void LoadDefaults() override;
   // The company's purchase-side date: no slip may be dated before it.
   void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
@@ -39,7 +37,6 @@ class CHanyoHachu : public CHanyoBase {
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t AddLineToSlip() override;
   int32_t GetSlipKey() override;
   int32_t GetSlipKind() const override { return 85; }
   void GetDataVersions(std::vector<int32_t>& versions) override;
@@ -50,20 +47,14 @@ class CHanyoHachu : public CHanyoBase {
   bool CheckOrderProduct(int32_t date, std::string& out, std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);
-  // The front's row of the line's product for the supplier at the date. Failures are thrown.
-  ado::RecordsetPtr ProductRow(const slipimport::PartnerTerms& supplier, int32_t date,
-                               bool withYmd3);
-  bool SlipPending() const;
-  int32_t Send();
-  void StartSlip();
-  void BuildHeader();
-  void AddDetailLine();
+  ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
+  int32_t Send() override;
+  void BuildHeader() override;
+  void AddDetailLine() override;
 
-  std::array<int32_t, 3> defaults_{};
   int32_t companyDate_ = 0;
   // The supplier's terms of the slip under construction.
   slipimport::PartnerTerms slipSupplier_;
-  int32_t slipDate_ = 0;
 };
 
 }  // namespace transfer

@@ -26,6 +26,8 @@ using namespace slipimport;
 
 constexpr int16_t kOrderReceived = 80;
 constexpr std::string_view kProgramClass = "JX500";
+// The product lookup of an order line carries the third date, not the delivery method.
+constexpr CHanyoFrontSlip::ProductAsk kProductAsk{false, true};
 
 constexpr GoodsItems kGoodsItems{juc::kLineKind,  juc::kWarehouse, juc::kPack,
                                  juc::kBoxes,     juc::kQuantity,  juc::kUnitPrice,
@@ -44,7 +46,7 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
 
 }  // namespace
 
-CHanyoJuc::CHanyoJuc() {
+CHanyoJuc::CHanyoJuc() : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"}) {
   sideId_ = "JX500";
 }
 
@@ -145,7 +147,7 @@ bool CHanyoJuc::CheckMasters(std::string_view line, std::string& out) {
       !CheckNTmsmCode2(Value(juc::kDirectDelivery), date, out, line))
     return false;
   if (!CheckNSmsmCode(Value(juc::kProduct), date, out, line) ||
-      !CheckOrderProduct(date, Value(juc::kCustomer), out, line))
+      !CheckCustomerProduct(Value(juc::kCustomer), date, kProductAsk, out, line))
     return false;
   const auto product = Masters().ProductRecord(Value(juc::kProduct), date);
   if (!product)
@@ -153,22 +155,9 @@ bool CHanyoJuc::CheckMasters(std::string_view line, std::string& out) {
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
-bool CHanyoJuc::CheckOrderProduct(int32_t date, std::string_view customerCode, std::string& out,
-                                  std::string_view line) {
-  const auto customer = Masters().CustomerRecord(customerCode, date);
-  if (!customer)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  lineCustomer_ = slipimport::CustomerTerms(customerCode, *customer, Lookups());
-  const auto answer = ProductRow(lineCustomer_, date);
-  return ProductUsable(*this, *answer, out, line);
-}
-
-ado::RecordsetPtr CHanyoJuc::ProductRow(const PartnerTerms& customer, int32_t date) {
-  const ado::RecordsetPtr record = MakeProductLookup(
-      {Lookups().productOldId, defaults_, customer, date, /*withHoho=*/false, /*withYmd3=*/true});
-  const auto front = OrderFront();
+ado::RecordsetPtr CHanyoJuc::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = front->GetNJucdNSmsm(kOrderReceived, record.get(), date, &out);
+  const com::HRESULT hr = OrderFront()->GetNJucdNSmsm(kOrderReceived, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the order-received slip front");
 }
 
@@ -197,23 +186,6 @@ bool CHanyoJuc::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoJuc::ResetSlip() {
-  slipHeader_.init();
-  slipDetails_.init();
-  slipHeader_ = EmptyLayout("NJuchResult");
-  slipDetails_ = EmptyLayout("NJucdID");
-}
-
-bool CHanyoJuc::SlipPending() const {
-  return SlipKeyRemembered() && slipHeader_.is_record_exist();
-}
-
-void CHanyoJuc::StartSlip() {
-  DropPendingSlip();
-  BuildHeader();
-  RememberSlipKey();
-}
-
 void CHanyoJuc::BuildHeader() {
   const LookupResults& found = Lookups();
   jucrows::WriteHeader(slipHeader_, values_, found, found.queryCustomerOldId);
@@ -223,23 +195,13 @@ void CHanyoJuc::BuildHeader() {
   slipTaxKind_ = found.customerTax;
 }
 
-int32_t CHanyoJuc::AddLineToSlip() {
-  return slipimport::AddLineToSlip(*this, detailCount_, ignore_,
-                                   {[this] { return SlipPending(); }, [this] { StartSlip(); },
-                                    [this] { return Send(); }, [this] { AddDetailLine(); }});
-}
-
-int32_t CHanyoJuc::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
-  return Send();
-}
-
 int32_t CHanyoJuc::Send() {
   com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> front;
   return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
                   {"NJuch", "NJuchID",
                    [&] {
                      front = OrderFront();
-                     AddTaxLines();
+                     AddTaxLines([this] { jucrows::AddDetailRow(slipDetails_); });
                      ClearTaxGroups();
                    },
                    [&](com::IDispatch** answer) {
@@ -254,7 +216,7 @@ void CHanyoJuc::AddDetailLine() {
   jucrows::AddDetailRow(slipDetails_);
   lineTaxKind_ = found.customerTax;
   lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_);
+  const auto product = ProductRow(slipCustomer_, slipDate_, kProductAsk);
   jucrows::CopyLineValues(slipDetails_, *product, values_, found, DataVersion());
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
   slipTotals_[0] = nuvtools::CurrencyAdd(
@@ -262,34 +224,13 @@ void CHanyoJuc::AddDetailLine() {
   const int16_t reduced = ShortOr0(*product, "NSmsmReducedTaxHan");
   const int16_t productTax = ShortOr0(*product, "NSmsmTax");
   if (DataVersion() <= 3)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0);
+    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0, false);
   else if (productTax != 0 && found.customerTax != 0)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, false);
+    CalcLineTax(reduced, kind != 0 ? 9 : 0, false, true);
   if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
     slipDetails_.set_value("NJucdTaxRateShi",
                            Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
-  slipDetails_.update();
-  ++detailCount_;
-  found.accountOldId = 0;
-  found.warehouseOldId = 0;
-  found.projectIds[0] = 0;
-}
-
-void CHanyoJuc::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable) {
-  const LineTaxOutcome tax = slipimport::CalcLineTax(
-      slipDetails_,
-      {"NJucd", slipDate_, slipTaxKind_, lineTaxKind_, lineRounding_, DataVersion() >= 4},
-      TaxRates(), Masters(), reduced, productKindCode, notTaxable, Lookups().productOldId);
-  if (tax.grouped)
-    AddToTaxGroup(lineTaxKind_, *tax.grouped);
-  slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.included);
-}
-
-void CHanyoJuc::AddTaxLines() {
-  const Currency tax =
-      slipimport::AddTaxLines(slipDetails_, "NJucd", TaxGroups(), lineTaxKind_, lineRounding_,
-                              [this] { jucrows::AddDetailRow(slipDetails_); });
-  slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], tax);
+  FinishDetailLine();
 }
 
 }  // namespace transfer

@@ -17,18 +17,16 @@
 #include <string>
 #include <string_view>
 
-#include "client/transfer/HanyoBase.h"
+#include "client/transfer/HanyoFrontSlip.h"
 #include "client/transfer/SlipImport.h"
 #include "platform/ado/Recordset.h"
 
 namespace transfer {
 
-class CHanyoJuc : public CHanyoBase {
+class CHanyoJuc : public CHanyoFrontSlip {
  public:
   CHanyoJuc();
 
-  void ResetSlip() override;
-  int32_t RegisterSlip(std::string_view line, std::string& out) override;
   void LoadDefaults() override;
   void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
   std::string GetProgramId() const override { return "J5240"; }
@@ -40,7 +38,6 @@ class CHanyoJuc : public CHanyoBase {
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t AddLineToSlip() override;
   int32_t GetSlipKey() override;
   int32_t GetSlipKind() const override { return 80; }
   bool IsIgnoredLine() override;
@@ -51,37 +48,19 @@ class CHanyoJuc : public CHanyoBase {
 
   const std::string& Value(int32_t item) const;
   int16_t LineKind() const;
-  bool CheckOrderProduct(int32_t date, std::string_view customerCode, std::string& out,
-                         std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);
-  // The order-received front's row of the line's product for the customer at the date (the
-  // answer's "NSmsmResult" 0 when the product may be used). Failures are thrown.
-  ado::RecordsetPtr ProductRow(const CustomerTerms& customer, int32_t date);
-  bool SlipPending() const;
-  // Registers the pending slip through the front (counters untouched): 0 no header row, 6
-  // registered, 5 failed (nothing stored), 10 totals out of range (nothing sent).
-  int32_t Send();
-  // Drops what is pending and builds the header of the line's slip.
-  void StartSlip();
-  void BuildHeader();
-  void AddDetailLine();
-  void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable);
-  void AddTaxLines();
+  // The order-received front's row of the lookup's product (the answer's "NSmsmResult" 0 when
+  // the product may be used). Failures are thrown.
+  ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
+  // Registers the pending slip through the front (counters untouched).
+  int32_t Send() override;
+  void BuildHeader() override;
+  void AddDetailLine() override;
 
-  std::array<int32_t, 3> defaults_{};
   int32_t companyDate_ = 0;
-  bool ignore_ = false;
-  // The customer record's terms read by the last CheckOrderProduct, and the slip's.
-  CustomerTerms lineCustomer_;
-  CustomerTerms slipCustomer_;
-  int16_t lineTaxKind_ = 0;
-  int16_t lineRounding_ = 0;
   // The product's master kind of the line CheckMasters checked.
   int16_t productKind_ = 0;
-  // The order date and tax kind of the slip under construction.
-  int32_t slipDate_ = 0;
-  int16_t slipTaxKind_ = 0;
 };
 
 }  // namespace transfer

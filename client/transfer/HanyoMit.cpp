@@ -1,5 +1,6 @@
 #include "client/transfer/HanyoMit.h"
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/JucSlipRows.h"
 #include "client/transfer/MitItems.h"
@@ -29,6 +30,74 @@ constexpr LineItems kLineItems{kGoodsItems,         mit::kQuoteDate, mit::kSelli
                                mit::kProject1,      mit::kProject2,  mit::kProject3,
                                mit::kHeaderInt1,    mit::kLineInt1};
 
+using columns::Form;
+using columns::Found;
+
+constexpr columns::Column kHeaderColumns[] = {
+    columns::Fixed("NMithDkbn", kQuotation),
+    columns::Item("NMithKamoku", mit::kContract, Form::kShort),
+    columns::Item("NMithYmd1", mit::kQuoteDate, Form::kLong),
+    columns::Item("NMithYmd2", mit::kContractDate, Form::kLong),
+    columns::Item("NMithDenno", mit::kQuoteNumber, Form::kLong),
+    columns::Lookup("NMithNTmsmOldID", Found::kCustomer),
+    columns::Item("NMithTanmei", mit::kContactName, Form::kText),
+    columns::Item("NMithYmd3", mit::kInquiryDate, Form::kLong),
+    // The inquiry number is stored as the number its column holds.
+    columns::Item("NMithNo", mit::kInquiryNo, Form::kLong),
+    columns::Lookup("NMithTanOldID", Found::kEmployee),
+    columns::Lookup("NMithBmnOldID", Found::kDepartment),
+    columns::Items("NMithTekmei", mit::kRemark1, 6, Form::kText),
+    columns::Lookup("NMithPj2ID", Found::kProject2),
+    columns::Lookup("NMithPj3ID", Found::kProject3),
+    columns::Items("NMithInt", mit::kHeaderInt1, 5, Form::kLong),
+    columns::Items("NMithMoney", mit::kHeaderMoney1, 5, Form::kAmount),
+    columns::Items("NMithChar", mit::kHeaderChar1, 3, Form::kText),
+    columns::Fixed("NMithVendorType", kVendorType),
+    columns::Lookup("NMithTax", Found::kCustomerTax),
+};
+
+// What a detail row starts from beyond its columns' defaults.
+constexpr columns::Column kLineDefaults[] = {
+    columns::Fixed("NMitdDkbn", kQuotation),
+    columns::Fixed("NMitdVendorType", kVendorType),
+    columns::FixedText("NMitdTaxCode", "00"),
+};
+
+// What a line copies into its row, by the product's master kind.
+constexpr columns::Column kLineColumns[] = {
+    ForKinds(columns::kKind0, columns::Item("NMitdKikaku", mit::kSpec, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NMitdColor", mit::kColor, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NMitdSize", mit::kSize, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NMitdIri", mit::kPack, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NMitdHako", mit::kBoxes, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NMitdTanka", mit::kUnitPrice, Form::kAmount)),
+    ForKinds(columns::kKind0, columns::Item("NMitdGentan", mit::kCostPrice, Form::kAmount)),
+    ForKinds(columns::kKind0, columns::Item("NMitdBaitan", mit::kSellingPrice, Form::kAmount)),
+    ForKinds(columns::kKindsTo1, columns::Item("NMitdGenka", mit::kCostAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo1 | columns::kKind3,
+             columns::Item("NMitdArari", mit::kMargin, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NMitdHyo2", mit::kListPrice, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NMitdBaika", mit::kSellingAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NMitdKingaku", mit::kAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NMitdBiko", mit::kNote, Form::kText)),
+    ForKinds(columns::kKindsTo3, columns::Lookup("NMitdPj1ID", Found::kProject1)),
+    ForKinds(columns::kKindsTo4, columns::Item("NMitdMei", mit::kProductName, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NMitdNEmsSoOldID", Found::kWarehouse)),
+    ForKinds(columns::kKindsTo4, columns::Item("NMitdMark", mit::kSubtotalMark, Form::kShort)),
+    columns::Lookup("NMitdPj2ID", Found::kProject2),
+    columns::Lookup("NMitdPj3ID", Found::kProject3),
+    columns::Items("NMitdInt", mit::kLineInt1, 5, Form::kLong),
+    columns::Items("NMitdMoney", mit::kLineMoney1, 5, Form::kAmount),
+    columns::Items("NMitdChar", mit::kLineChar1, 3, Form::kText),
+};
+
+// The expansion items of a kind-0 line from data version 3 on.
+constexpr columns::Column kExpansionColumns[] = {
+    columns::Lookup("NMitdHanExphID", Found::kProductExpansion),
+    columns::Items("NMitdSItem", mit::kProductItem1, 3, Form::kAmount),
+    columns::Items("NMitdUItem", mit::kProductItem1 + 3, 3, Form::kAmount),
+};
+
 com::ComPtr<components::IEstimateReader> QuotationFront() {
   com::ComPtr<components::IEstimateReader> front;
   if (com::FAILED(com::CreateInstance(components::kClsidEstimateReader, front)) || !front)
@@ -55,7 +124,7 @@ bool OneOf(const std::string& value, std::initializer_list<int32_t> allowed) {
 
 }  // namespace
 
-CHanyoMit::CHanyoMit() {
+CHanyoMit::CHanyoMit() : CHanyoFrontSlip({"NMith", "NMitd", "NMitd"}) {
   sideId_ = "JX500";
 }
 
@@ -152,7 +221,7 @@ bool CHanyoMit::CheckMasters(std::string_view line, std::string& out) {
       !CheckEmployeeCode(Value(mit::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(mit::kDepartment), date, out, line) ||
       !CheckNSmsmCode(Value(mit::kProduct), date, out, line) ||
-      !CheckQuotationProduct(date, out, line))
+      !CheckCustomerProduct(Value(mit::kCustomer), date, {true, true}, out, line))
     return false;
   const auto product = Masters().ProductRecord(Value(mit::kProduct), date);
   if (!product)
@@ -160,22 +229,9 @@ bool CHanyoMit::CheckMasters(std::string_view line, std::string& out) {
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
-bool CHanyoMit::CheckQuotationProduct(int32_t date, std::string& out, std::string_view line) {
-  const auto customer = Masters().CustomerRecord(Value(mit::kCustomer), date);
-  if (!customer)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  lineCustomer_ = slipimport::CustomerTerms(Value(mit::kCustomer), *customer, Lookups());
-  const auto answer = ProductRow(lineCustomer_, date, true);
-  return ProductUsable(*this, *answer, out, line);
-}
-
-ado::RecordsetPtr CHanyoMit::ProductRow(const PartnerTerms& customer, int32_t date,
-                                        bool withHohoAndYmd3) {
-  const ado::RecordsetPtr record = MakeProductLookup(
-      {Lookups().productOldId, defaults_, customer, date, withHohoAndYmd3, withHohoAndYmd3});
-  const auto front = QuotationFront();
+ado::RecordsetPtr CHanyoMit::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = front->GetQuotationProduct(kQuotation, record.get(), date, &out);
+  const com::HRESULT hr = QuotationFront()->GetQuotationProduct(kQuotation, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the quotation slip front");
 }
 
@@ -207,75 +263,14 @@ bool CHanyoMit::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoMit::ResetSlip() {
-  slipHeader_.init();
-  slipDetails_.init();
-  // Estimates travel in the rows of their own tables.
-  slipHeader_ = EmptyLayout("NMith");
-  slipDetails_ = EmptyLayout("NMitd");
-}
-
-bool CHanyoMit::SlipPending() const {
-  return SlipKeyRemembered() && slipHeader_.is_record_exist();
-}
-
-void CHanyoMit::StartSlip() {
-  DropPendingSlip();
-  BuildHeader();
-  RememberSlipKey();
-}
-
 void CHanyoMit::BuildHeader() {
   const LookupResults& found = Lookups();
-  nuvrs::CWrapRs& header = slipHeader_;
-  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
-  header.addnew();
-  header.set_value("NMithID", I4(0));
-  header.set_value("NMithDkbn", I2(kQuotation));
-  header.set_value("NMithKamoku", item(mit::kContract, ItemType::kShort));
-  header.set_value("NMithYmd1", item(mit::kQuoteDate, ItemType::kLong));
-  header.set_value("NMithYmd2", item(mit::kContractDate, ItemType::kLong));
-  header.set_value("NMithDenno", item(mit::kQuoteNumber, ItemType::kLong));
-  header.set_value("NMithNTmsmOldID", I4(found.customerOldId));
-  header.set_value("NMithTanmei", item(mit::kContactName, ItemType::kText));
-  header.set_value("NMithYmd3", item(mit::kInquiryDate, ItemType::kLong));
-  // The inquiry number is stored as the number its column holds.
-  header.set_value("NMithNo", item(mit::kInquiryNo, ItemType::kLong));
-  header.set_value("NMithTanOldID", I4(found.employeeOldId));
-  header.set_value("NMithBmnOldID", I4(found.departmentOldId));
-  for (const char* column : {"NMithTek1OldID", "NMithTek2OldID", "NMithTek3OldID", "NMithTek4OldID",
-                             "NMithTek5OldID", "NMithTekOldID"})
-    header.set_value(column, I4(0));
-  CopyItems(header, values_, "NMithTekmei", mit::kRemark1, 6, ItemType::kText);
-  SetColumns(header, "NMithKingaku", 4, Variant(Currency()));
-  header.set_value("NMithFusenFlag", I2(0));
-  header.set_value("NMithInputDate", I4(0));
-  header.set_value("NMithInputUserID", TextValue(""));
-  header.set_value("NMithProgramClass", Variant(kProgramClass));
-  header.set_value("NMithPj2ID", I4(found.projectIds[1]));
-  header.set_value("NMithPj3ID", I4(found.projectIds[2]));
-  CopyItems(header, values_, "NMithInt", mit::kHeaderInt1, 5, ItemType::kLong);
-  CopyItems(header, values_, "NMithMoney", mit::kHeaderMoney1, 5, ItemType::kAmount);
-  CopyItems(header, values_, "NMithChar", mit::kHeaderChar1, 3, ItemType::kText);
-  header.set_value("NMithVendorType", I2(kVendorType));
-  header.set_value("NMithConditionClass", I2(0));
-  header.set_value("NMithCheckDate", I4(0));
-  header.set_value("NMithCheckUserID", TextValue(""));
-  header.set_value("NMithTax", I2(found.customerTax));
-  header.update();
+  columns::AddDefaultRow(slipHeader_, kProgramClass);
+  columns::Write(slipHeader_, kHeaderColumns, values_, found);
+  slipHeader_.update();
   slipCustomer_ = lineCustomer_;
   slipDate_ = StrToLong(Value(mit::kQuoteDate));
   slipTaxKind_ = found.customerTax;
-}
-
-int32_t CHanyoMit::AddLineToSlip() {
-  return slipimport::AddLineToSlip(*this, detailCount_, ignore_,
-                                   {[this] { return SlipPending(); }, [this] { StartSlip(); },
-                                    [this] { return Send(); }, [this] { AddDetailLine(); }});
-}
-
-int32_t CHanyoMit::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
-  return Send();
 }
 
 int32_t CHanyoMit::Send() {
@@ -285,7 +280,7 @@ int32_t CHanyoMit::Send() {
                    [&] {
                      front = QuotationFront();
                      if (slipDetails_.is_record_exist())
-                       AddTaxLines();
+                       AddTaxLines([this] { AddDetailRow(); });
                      ClearTaxGroups();
                    },
                    [&](com::IDispatch** answer) {
@@ -296,35 +291,8 @@ int32_t CHanyoMit::Send() {
 }
 
 void CHanyoMit::AddDetailRow() {
-  nuvrs::CWrapRs& row = slipDetails_;
-  row.addnew();
-  for (const char* column :
-       {"NMitdID", "NMitdNMithID", "NMitdNSmsmOldID", "NMitdNEmsSoOldID", "NMitdInputDate",
-        "NMitdPj1ID", "NMitdPj2ID", "NMitdPj3ID", "NMitdHanExphID"})
-    row.set_value(column, I4(0));
-  SetColumns(row, "NMitdInt", 5, I4(0));
-  // The columns' own types: the line number, the counts per box and of boxes are 16-bit, the
-  // quantity a currency value like every amount.
-  for (const char* column : {"NMitdDkbn", "NMitdEda", "NMitdMkbn", "NMitdTax", "NMitdKomi",
-                             "NMitdTketa", "NMitdSketa", "NMitdIri", "NMitdHako", "NMitdMark",
-                             "NMitdFusenFlag", "NMitdSyokei", "NMitdConditionClass"})
-    row.set_value(column, I2(0));
-  row.set_value("NMitdDkbn", I2(kQuotation));
-  for (const char* column :
-       {"NMitdTaxRate", "NMitdSuryo", "NMitdTanka", "NMitdGentan", "NMitdKingaku", "NMitdGenka",
-        "NMitdHyo", "NMitdHyo2", "NMitdArari", "NMitdBaitan", "NMitdBaika", "NMitdSotozei",
-        "NMitdUchizei", "NMitdHasu", "NMitdTaxRateShi"})
-    row.set_value(column, Variant(Currency()));
-  SetColumns(row, "NMitdMoney", 5, Variant(Currency()));
-  SetColumns(row, "NMitdSItem", 3, Variant(Currency()));
-  SetColumns(row, "NMitdUItem", 3, Variant(Currency()));
-  for (const char* column : {"NMitdMei", "NMitdKikaku", "NMitdColor", "NMitdSize", "NMitdTani",
-                             "NMitdBiko", "NMitdFusenString"})
-    row.set_value(column, TextValue(""));
-  SetColumns(row, "NMitdChar", 3, TextValue(""));
-  row.set_value("NMitdProgramClass", Variant(kProgramClass));
-  row.set_value("NMitdVendorType", I2(kVendorType));
-  row.set_value("NMitdTaxCode", Variant(std::string("00")));
+  columns::AddDefaultRow(slipDetails_, kProgramClass);
+  columns::Write(slipDetails_, kLineDefaults, values_, Lookups());
 }
 
 void CHanyoMit::AddDetailLine() {
@@ -333,7 +301,7 @@ void CHanyoMit::AddDetailLine() {
   AddDetailRow();
   lineTaxKind_ = found.customerTax;
   lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_, false);
+  const auto product = ProductRow(slipCustomer_, slipDate_, {});
   CopyLineValues(*product);
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
   slipTotals_[0] =
@@ -341,20 +309,15 @@ void CHanyoMit::AddDetailLine() {
   if (DataVersion() >= 4)
     row.set_value("NMitdTaxCode", ItemValue(Value(mit::kTaxCode), ItemType::kText));
   CalcLineTax(ShortOr0(*product, "NSmsmReducedTaxHan"), kind != 0 ? 9 : 0,
-              ShortOr0(*product, "NSmsmTax") == 0);
+              ShortOr0(*product, "NSmsmTax") == 0, DataVersion() >= 4);
   if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
     row.set_value("NMitdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
-  row.update();
-  ++detailCount_;
-  found.accountOldId = 0;
-  found.warehouseOldId = 0;
-  found.projectIds[0] = 0;
+  FinishDetailLine();
 }
 
 void CHanyoMit::CopyLineValues(const ado::Recordset& product) {
   const LookupResults& found = Lookups();
   nuvrs::CWrapRs& row = slipDetails_;
-  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
   row.set_value("NMitdMkbn", I2(kind));
   row.set_value("NMitdTax", I2(ShortOr0(product, "NSmsmTax")));
@@ -364,71 +327,17 @@ void CHanyoMit::CopyLineValues(const ado::Recordset& product) {
   if (product.FieldIndex("NSmsmHyo") >= 0)
     row.set_value("NMitdHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
   row.set_value("NMitdNSmsmOldID", I4(found.productOldId));
-  if (kind == 0) {
-    row.set_value("NMitdKikaku", item(mit::kSpec, ItemType::kText));
-    row.set_value("NMitdColor", item(mit::kColor, ItemType::kText));
-    row.set_value("NMitdSize", item(mit::kSize, ItemType::kText));
-    row.set_value("NMitdIri", item(mit::kPack, ItemType::kShort));
-    row.set_value("NMitdHako", item(mit::kBoxes, ItemType::kShort));
-    row.set_value("NMitdTanka", item(mit::kUnitPrice, ItemType::kAmount));
-    row.set_value("NMitdGentan", item(mit::kCostPrice, ItemType::kAmount));
-    row.set_value("NMitdBaitan", item(mit::kSellingPrice, ItemType::kAmount));
-    if (DataVersion() >= 3) {
-      row.set_value("NMitdHanExphID", I4(found.productExpansionH));
-      CopyItems(row, values_, "NMitdSItem", mit::kProductItem1, 3, ItemType::kAmount);
-      CopyItems(row, values_, "NMitdUItem", mit::kProductItem1 + 3, 3, ItemType::kAmount);
-    }
-  }
-  if (kind >= 0 && kind <= 1) {
-    row.set_value("NMitdGenka", item(mit::kCostAmount, ItemType::kAmount));
-    row.set_value("NMitdArari", item(mit::kMargin, ItemType::kAmount));
-  }
-  if (kind >= 0 && kind <= 2) {
-    row.set_value("NMitdHyo2", item(mit::kListPrice, ItemType::kAmount));
-    row.set_value("NMitdBaika", item(mit::kSellingAmount, ItemType::kAmount));
-  }
-  if (kind >= 0 && kind <= 3) {
-    row.set_value("NMitdKingaku", item(mit::kAmount, ItemType::kAmount));
-    row.set_value("NMitdBiko", item(mit::kNote, ItemType::kText));
-    row.set_value("NMitdPj1ID", I4(found.projectIds[0]));
-  }
-  if (kind >= 0 && kind <= 4) {
-    row.set_value("NMitdMei", item(mit::kProductName, ItemType::kText));
-    row.set_value("NMitdNEmsSoOldID", I4(found.warehouseOldId));
-    row.set_value("NMitdMark", item(mit::kSubtotalMark, ItemType::kShort));
-  }
-  if (kind == 3)
-    row.set_value("NMitdArari", item(mit::kMargin, ItemType::kAmount));
+  columns::Write(row, kLineColumns, values_, found, kind);
+  if (kind == 0 && DataVersion() >= 3)
+    columns::Write(row, kExpansionColumns, values_, found);
   if (kind == 0 || kind == 3) {
     const Currency quantity = StrToCurrency(Value(mit::kQuantity));
     row.set_value("NMitdSuryo", Variant(quantity));
     if (kind == 3 && quantity != Currency())
       row.set_value("NMitdTani", Variant(std::string_view("％ﾚｽ")));
     else if (kind == 0)
-      row.set_value("NMitdTani", item(mit::kUnit, ItemType::kText));
+      row.set_value("NMitdTani", ItemValue(Value(mit::kUnit), ItemType::kText));
   }
-  row.set_value("NMitdPj2ID", I4(found.projectIds[1]));
-  row.set_value("NMitdPj3ID", I4(found.projectIds[2]));
-  CopyItems(row, values_, "NMitdInt", mit::kLineInt1, 5, ItemType::kLong);
-  CopyItems(row, values_, "NMitdMoney", mit::kLineMoney1, 5, ItemType::kAmount);
-  CopyItems(row, values_, "NMitdChar", mit::kLineChar1, 3, ItemType::kText);
-  row.set_value("NMitdSyokei", I2(0));
-}
-
-void CHanyoMit::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable) {
-  const LineTaxOutcome tax = slipimport::CalcLineTax(
-      slipDetails_,
-      {"NMitd", slipDate_, slipTaxKind_, lineTaxKind_, lineRounding_, DataVersion() >= 4},
-      TaxRates(), Masters(), reduced, productKindCode, notTaxable, Lookups().productOldId);
-  if (tax.grouped)
-    AddToTaxGroup(lineTaxKind_, *tax.grouped);
-  slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.included);
-}
-
-void CHanyoMit::AddTaxLines() {
-  const Currency tax = slipimport::AddTaxLines(slipDetails_, "NMitd", TaxGroups(), lineTaxKind_,
-                                               lineRounding_, [this] { AddDetailRow(); });
-  slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], tax);
 }
 
 }  // namespace transfer

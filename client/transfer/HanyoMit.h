@@ -12,18 +12,16 @@
 #include <string>
 #include <string_view>
 
-#include "client/transfer/HanyoBase.h"
+#include "client/transfer/HanyoFrontSlip.h"
 #include "client/transfer/SlipImport.h"
 #include "platform/ado/Recordset.h"
 
 namespace transfer {
 
-class CHanyoMit : public CHanyoBase {
+class CHanyoMit : public CHanyoFrontSlip {
  public:
   CHanyoMit();
 
-  void ResetSlip() override;
-  int32_t RegisterSlip(std::string_view line, std::string& out) override;
   void LoadDefaults() override;
   void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
   std::string GetProgramId() const override { return "J4720"; }
@@ -35,7 +33,6 @@ class CHanyoMit : public CHanyoBase {
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t AddLineToSlip() override;
   int32_t GetSlipKey() override;
   int32_t GetSlipKind() const override { return 90; }
   bool IsIgnoredLine() override;
@@ -44,32 +41,17 @@ class CHanyoMit : public CHanyoBase {
  private:
   const std::string& Value(int32_t item) const;
   int16_t LineKind() const;
-  bool CheckQuotationProduct(int32_t date, std::string& out, std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);
-  // The estimate reader's row of the line's product at the date. Failures are thrown.
-  ado::RecordsetPtr ProductRow(const slipimport::PartnerTerms& customer, int32_t date,
-                               bool withHohoAndYmd3);
-  bool SlipPending() const;
-  int32_t Send();
-  void StartSlip();
-  void BuildHeader();
+  ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
+  int32_t Send() override;
+  void BuildHeader() override;
   void AddDetailRow();
-  void AddDetailLine();
+  void AddDetailLine() override;
   void CopyLineValues(const ado::Recordset& product);
-  void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable);
-  void AddTaxLines();
 
-  std::array<int32_t, 3> defaults_{};
   int32_t companyDate_ = 0;
-  bool ignore_ = false;
   int16_t productKind_ = 0;
-  slipimport::PartnerTerms lineCustomer_;
-  slipimport::PartnerTerms slipCustomer_;
-  int16_t lineTaxKind_ = 0;
-  int16_t lineRounding_ = 0;
-  int32_t slipDate_ = 0;
-  int16_t slipTaxKind_ = 0;
 };
 
 }  // namespace transfer

@@ -1,5 +1,6 @@
 #include "client/transfer/HanyoNSyk.h"
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/JucSlipRows.h"
 #include "client/transfer/NSykItems.h"
@@ -32,6 +33,71 @@ constexpr LineItems kLineItems{kGoodsItems,          nsyk::kShipDate,  nsyk::kSe
                                nsyk::kProject1,      nsyk::kProject2,  nsyk::kProject3,
                                nsyk::kHeaderInt1,    nsyk::kLineInt1};
 
+using columns::Form;
+using columns::Found;
+
+constexpr columns::Column kHeaderColumns[] = {
+    columns::Fixed("NSykhDkbn", kShipment),
+    columns::Item("NSykhYmd1", nsyk::kShipDate, Form::kLong),
+    columns::Item("NSykhDenno", nsyk::kSlipNumber, Form::kLong),
+    columns::Lookup("NSykhLink1OldID", Found::kCustomer),
+    columns::Item("NSykhTanmei", nsyk::kContactName, Form::kText),
+    columns::Lookup("NSykhTanOldID", Found::kEmployee),
+    columns::Lookup("NSykhBmnOldID", Found::kDepartment),
+    columns::Lookup("NSykhCykOldID", Found::kQueryCustomer),
+    columns::Item("NSykhTekmei", nsyk::kRemark, Form::kText),
+    columns::Item("NSykhBunrui", nsyk::kCategory, Form::kText),
+    columns::Item("NSykhDenkun", nsyk::kSlipClass, Form::kText),
+    columns::Lookup("NSykhPj2ID", Found::kProject2),
+    columns::Lookup("NSykhPj3ID", Found::kProject3),
+    columns::Fixed("NSykhVendorType", kVendorType),
+    columns::Items("NSykhInt", nsyk::kHeaderInt1, 5, Form::kLong),
+    columns::Items("NSykhMoney", nsyk::kHeaderMoney1, 5, Form::kAmount),
+    columns::Items("NSykhChar", nsyk::kHeaderChar1, 3, Form::kText),
+    columns::Lookup("NSykhTax", Found::kCustomerTax),
+};
+
+// What a detail row starts from beyond its columns' defaults; the slip kind goes under the name
+// the shipment layout spells so.
+constexpr columns::Column kLineDefaults[] = {
+    columns::Fixed("NsykdDkbn", kShipment),
+    columns::Fixed("NSykdVendorType", kVendorType),
+    columns::FixedText("NSykdTaxCode", "00"),
+};
+
+// What a line copies into its row, by the product's master kind.
+constexpr columns::Column kLineColumns[] = {
+    ForKinds(columns::kKind0, columns::Item("NSykdMark", nsyk::kArrivalMark, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NSykdKikaku", nsyk::kSpec, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NSykdColor", nsyk::kColor, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NSykdSize", nsyk::kSize, Form::kText)),
+    ForKinds(columns::kKind0, columns::Lookup("NSykdNEmsSoOldID", Found::kWarehouse)),
+    ForKinds(columns::kKind0, columns::Item("NSykdIri", nsyk::kPack, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NSykdHako", nsyk::kBoxes, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NSykdTanka", nsyk::kUnitPrice, Form::kAmount)),
+    ForKinds(columns::kKind0, columns::Item("NSykdGentan", nsyk::kCostPrice, Form::kAmount)),
+    ForKinds(columns::kKind0, columns::Item("NSykdBaitan", nsyk::kSellingPrice, Form::kAmount)),
+    ForKinds(columns::kKind0, columns::Lookup("NSykdHanExphID", Found::kProductExpansion)),
+    ForKinds(columns::kKind0, columns::Items("NSykdSItem", nsyk::kProductItem1, 3, Form::kAmount)),
+    ForKinds(columns::kKind0,
+             columns::Items("NSykdUItem", nsyk::kProductItem1 + 3, 3, Form::kAmount)),
+    ForKinds(columns::kKindsTo1, columns::Item("NSykdGenka", nsyk::kCostAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo1 | columns::kKind3,
+             columns::Item("NSykdArari", nsyk::kMargin, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NSykdBaika", nsyk::kSellingAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NSykdHyo2", nsyk::kListPrice, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NSykdKingaku", nsyk::kAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NSykdBiko", nsyk::kNote, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NSykdNSmsmOldID", Found::kProduct)),
+    ForKinds(columns::kKindsTo4, columns::Item("NSykdMei", nsyk::kProductName, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NSykdPj1ID", Found::kProject1)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NSykdPj2ID", Found::kProject2)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NSykdPj3ID", Found::kProject3)),
+    ForKinds(columns::kKindsTo4, columns::Items("NSykdInt", nsyk::kLineInt1, 5, Form::kLong)),
+    ForKinds(columns::kKindsTo4, columns::Items("NSykdMoney", nsyk::kLineMoney1, 5, Form::kAmount)),
+    ForKinds(columns::kKindsTo4, columns::Items("NSykdChar", nsyk::kLineChar1, 3, Form::kText)),
+};
+
 com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> ShipmentFront() {
   com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> front;
   if (com::FAILED(com::CreateInstance(nuvnsykregist::kClsidNUVONSykRegistWrap, front)) || !front)
@@ -43,13 +109,9 @@ Variant I2(int32_t value) {
   return Variant(static_cast<int16_t>(value));
 }
 
-Variant I4(int32_t value) {
-  return Variant(value);
-}
-
 }  // namespace
 
-CHanyoNSyk::CHanyoNSyk() {
+CHanyoNSyk::CHanyoNSyk() : CHanyoFrontSlip({"NSykhResult", "NSykdID", "NSykd"}) {
   sideId_ = "JX500";
 }
 
@@ -141,7 +203,7 @@ bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
       !CheckNTmsmCode2(Value(nsyk::kDirectDelivery), date, out, line))
     return false;
   if (!CheckNSmsmCode(Value(nsyk::kProduct), date, out, line) ||
-      !CheckShipmentProduct(date, out, line))
+      !CheckCustomerProduct(Value(nsyk::kCustomer), date, {true, true}, out, line))
     return false;
   const auto product = Masters().ProductRecord(Value(nsyk::kProduct), date);
   if (!product)
@@ -149,22 +211,9 @@ bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
   return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
 }
 
-bool CHanyoNSyk::CheckShipmentProduct(int32_t date, std::string& out, std::string_view line) {
-  const auto customer = Masters().CustomerRecord(Value(nsyk::kCustomer), date);
-  if (!customer)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  lineCustomer_ = slipimport::CustomerTerms(Value(nsyk::kCustomer), *customer, Lookups());
-  const auto answer = ProductRow(lineCustomer_, date, true);
-  return ProductUsable(*this, *answer, out, line);
-}
-
-ado::RecordsetPtr CHanyoNSyk::ProductRow(const PartnerTerms& customer, int32_t date,
-                                         bool withHohoAndYmd3) {
-  const ado::RecordsetPtr record = MakeProductLookup(
-      {Lookups().productOldId, defaults_, customer, date, withHohoAndYmd3, withHohoAndYmd3});
-  const auto front = ShipmentFront();
+ado::RecordsetPtr CHanyoNSyk::FrontProductRow(ado::Recordset& lookup, int32_t date) {
   com::IDispatch* out = nullptr;
-  const com::HRESULT hr = front->GetNSykdNSmsm(kShipment, record.get(), date, &out);
+  const com::HRESULT hr = ShipmentFront()->GetNSykdNSmsm(kShipment, &lookup, date, &out);
   return FirstRow(hr, out, "The product cannot be read from the shipment slip front");
 }
 
@@ -197,100 +246,14 @@ bool CHanyoNSyk::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoNSyk::ResetSlip() {
-  slipHeader_.init();
-  slipDetails_.init();
-  slipHeader_ = EmptyLayout("NSykhResult");
-  slipDetails_ = EmptyLayout("NSykdID");
-}
-
-bool CHanyoNSyk::SlipPending() const {
-  return SlipKeyRemembered() && slipHeader_.is_record_exist();
-}
-
-void CHanyoNSyk::StartSlip() {
-  DropPendingSlip();
-  BuildHeader();
-  RememberSlipKey();
-}
-
 void CHanyoNSyk::BuildHeader() {
   const LookupResults& found = Lookups();
-  nuvrs::CWrapRs& header = slipHeader_;
-  const Variant blank = TextValue("");
-  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
-  header.addnew();
-  header.set_value("NSykhID", I4(0));
-  header.set_value("NSykhDkbn", I2(kShipment));
-  header.set_value("NSykhYmd1", item(nsyk::kShipDate, ItemType::kLong));
-  header.set_value("NSykhDenno", item(nsyk::kSlipNumber, ItemType::kLong));
-  header.set_value("NSykhDenpEndDateFlg", I2(0));
-  header.set_value("NSykhDeleteFlg", I2(0));
-  header.set_value("NSykhCloseUserID", blank);
-  header.set_value("NSykhLink1OldID", I4(found.customerOldId));
-  for (const char* column : {"NSykhNTmsmTcd",
-                             "NSykhMatchPersonLastName",
-                             "NSykhMatchPerson1stName",
-                             "NSykhContactZipCode",
-                             "NSykhContactAddress1",
-                             "NSykhContactTav",
-                             "NSykhContactTel",
-                             "NSykhContactFax",
-                             "NSykhContactEMail",
-                             "NSykhNTmsmKeisyo",
-                             "NSykhNTmsmOcd",
-                             "NSykhEmployeeCode",
-                             "NSykhMatch2PersonName",
-                             "NSykhSoshikiCode",
-                             "NSykhSoshikiName",
-                             "NSykhNTmsm3Tcd",
-                             "NSykhMatch3PersonLastName",
-                             "NSykhMatch3Person1stName",
-                             "NSykhPj2Code",
-                             "NSykhPj2Name",
-                             "NSykhPj3Code",
-                             "NSykhPj3Name",
-                             "NSykhInputUserID",
-                             "NSykhCheckUserID"})
-    header.set_value(column, blank);
-  for (const char* column :
-       {"NSykhNTmsmBno", "NSykhNTmsmKake", "NSykhNTmsmKan", "NSykhNTmsmSmb", "NSykhNTmsmHasu",
-        "NSykhNTmsmKancyo", "NSykhNTmsmNJisya", "NSykhNTmsmNYosi2", "NSykhFusenFlag",
-        "NSykhConditionClass", "NSykhMark"})
-    header.set_value(column, I2(0));
-  for (const char* column : {"NSykhNTmsmOcdOldID", "NSykhNMithID", "NSykhNMithDenno",
-                             "NSykhNJuchID", "NSykhNJuchDenno", "NSykhInputDate", "NSykhCheckDate"})
-    header.set_value(column, I4(0));
-  header.set_value("NSykhTanmei", item(nsyk::kContactName, ItemType::kText));
-  header.set_value("NSykhTanOldID", I4(found.employeeOldId));
-  header.set_value("NSykhBmnOldID", I4(found.departmentOldId));
-  header.set_value("NSykhCykOldID", I4(found.queryCustomerOldId));
-  header.set_value("NSykhTekmei", item(nsyk::kRemark, ItemType::kText));
-  SetColumns(header, "NSykhKingaku", 4, Variant(Currency()));
-  header.set_value("NSykhBunrui", item(nsyk::kCategory, ItemType::kText));
-  header.set_value("NSykhDenkun", item(nsyk::kSlipClass, ItemType::kText));
-  header.set_value("NSykhProgramClass", Variant(kProgramClass));
-  header.set_value("NSykhPj2ID", I4(found.projectIds[1]));
-  header.set_value("NSykhPj3ID", I4(found.projectIds[2]));
-  header.set_value("NSykhVendorType", I2(kVendorType));
-  CopyItems(header, values_, "NSykhInt", nsyk::kHeaderInt1, 5, ItemType::kLong);
-  CopyItems(header, values_, "NSykhMoney", nsyk::kHeaderMoney1, 5, ItemType::kAmount);
-  CopyItems(header, values_, "NSykhChar", nsyk::kHeaderChar1, 3, ItemType::kText);
-  header.set_value("NSykhTax", I2(found.customerTax));
-  header.update();
+  columns::AddDefaultRow(slipHeader_, kProgramClass);
+  columns::Write(slipHeader_, kHeaderColumns, values_, found);
+  slipHeader_.update();
   slipCustomer_ = lineCustomer_;
   slipDate_ = StrToLong(Value(nsyk::kShipDate));
   slipTaxKind_ = found.customerTax;
-}
-
-int32_t CHanyoNSyk::AddLineToSlip() {
-  return slipimport::AddLineToSlip(*this, detailCount_, false,
-                                   {[this] { return SlipPending(); }, [this] { StartSlip(); },
-                                    [this] { return Send(); }, [this] { AddDetailLine(); }});
-}
-
-int32_t CHanyoNSyk::RegisterSlip(std::string_view /*line*/, std::string& /*out*/) {
-  return Send();
 }
 
 int32_t CHanyoNSyk::Send() {
@@ -299,7 +262,7 @@ int32_t CHanyoNSyk::Send() {
                   {"NSykh", "NSykhID",
                    [&] {
                      front = ShipmentFront();
-                     AddTaxLines();
+                     AddTaxLines([this] { AddDetailRow(); });
                      ClearTaxGroups();
                    },
                    [&](com::IDispatch** answer) {
@@ -309,38 +272,8 @@ int32_t CHanyoNSyk::Send() {
 }
 
 void CHanyoNSyk::AddDetailRow() {
-  nuvrs::CWrapRs& row = slipDetails_;
-  row.addnew();
-  // The slip kind and the instruction flag go under the names the shipment layout spells so.
-  row.set_value("NsykdDkbn", I2(kShipment));
-  row.set_value("NSykdVendorType", I2(kVendorType));
-  row.set_value("NSykdProgramClass", Variant(kProgramClass));
-  row.set_value("NSykdTaxCode", Variant(std::string("00")));
-  for (const char* column :
-       {"NSykdNSmsmScd", "NSykdMei", "NSykdKikaku", "NSykdColor", "NSykdSize", "NSykdNEmsCode",
-        "NSykdTani", "NSykdBiko", "NSykdFusenString", "NSykdPj1Code", "NSykdPj1Name",
-        "NSykdPj2Code", "NSykdPj2Name", "NSykdPj3Code", "NSykdPj3Name"})
-    row.set_value(column, TextValue(""));
-  SetColumns(row, "NSykdChar", 3, TextValue(""));
-  for (const char* column : {"NSykdID", "NSykdNHedID", "NSykdNSmsmOldID", "NSykdNEmsSoOldID",
-                             "NSykdEndUriDate", "NSykdNJucdID", "NSykdInputDate", "NSykdPj1ID",
-                             "NSykdPj2ID", "NSykdPj3ID", "NSykdHanExphID"})
-    row.set_value(column, I4(0));
-  SetColumns(row, "NSykdInt", 5, I4(0));
-  for (const char* column :
-       {"NSykdEda", "NSykdNSmsmZkbn", "NSykdMkbn", "NSykdTax", "NSykdKomi", "NSykdTketa",
-        "NSykdSketa", "NSykdIri", "NSykdHako", "NSykdSumiFlg", "NSykdOtiFlg", "NSykdMark",
-        "NSykdFusenFlag", "NSykdConditionClass", "NsykdSiji"})
-    row.set_value(column, I2(0));
-  for (const char* column :
-       {"NSykdTaxRate", "NSykdSuryo", "NSykdRuikei", "NSykdRuikei2", "NSykdTanka", "NSykdGentan",
-        "NSykdKingaku", "NSykdGenka", "NSykdBaitan", "NSykdBaika", "NSykdHyo", "NSykdHyo2",
-        "NSykdArari", "NSykdSotozei", "NSykdUchizei", "NSykdHasu", "NSykdSekisouGaku",
-        "NSykdTaxRateShi"})
-    row.set_value(column, Variant(Currency()));
-  SetColumns(row, "NSykdMoney", 5, Variant(Currency()));
-  SetColumns(row, "NSykdSItem", 3, Variant(Currency()));
-  SetColumns(row, "NSykdUItem", 3, Variant(Currency()));
+  columns::AddDefaultRow(slipDetails_, kProgramClass);
+  columns::Write(slipDetails_, kLineDefaults, values_, Lookups());
 }
 
 void CHanyoNSyk::AddDetailLine() {
@@ -349,7 +282,7 @@ void CHanyoNSyk::AddDetailLine() {
   AddDetailRow();
   lineTaxKind_ = found.customerTax;
   lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_, false);
+  const auto product = ProductRow(slipCustomer_, slipDate_, {});
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
   row.set_value("NSykdMkbn", I2(kind));
   row.set_value("NSykdTax", I2(ShortOr0(*product, "NSmsmTax")));
@@ -366,85 +299,25 @@ void CHanyoNSyk::AddDetailLine() {
   const int16_t reduced = ShortOr0(*product, "NSmsmReducedTaxHan");
   const int16_t productTax = ShortOr0(*product, "NSmsmTax");
   if (DataVersion() <= 1)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0);
+    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0, false);
   else if (productTax != 0 && found.customerTax != 0)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, false);
+    CalcLineTax(reduced, kind != 0 ? 9 : 0, false, true);
   if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
     row.set_value("NSykdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
-  row.update();
-  ++detailCount_;
-  found.accountOldId = 0;
-  found.warehouseOldId = 0;
-  found.projectIds[0] = 0;
+  FinishDetailLine();
 }
 
 void CHanyoNSyk::CopyLineValues(int16_t kind) {
-  const LookupResults& found = Lookups();
   nuvrs::CWrapRs& row = slipDetails_;
-  const auto item = [&](int32_t n, ItemType type) { return ItemValue(Value(n), type); };
-  row.set_value("NSykdMark", kind == 0 ? item(nsyk::kArrivalMark, ItemType::kShort) : I2(0));
-  if (kind == 0) {
-    row.set_value("NSykdKikaku", item(nsyk::kSpec, ItemType::kText));
-    row.set_value("NSykdColor", item(nsyk::kColor, ItemType::kText));
-    row.set_value("NSykdSize", item(nsyk::kSize, ItemType::kText));
-    row.set_value("NSykdNEmsSoOldID", I4(found.warehouseOldId));
-    row.set_value("NSykdIri", item(nsyk::kPack, ItemType::kShort));
-    row.set_value("NSykdHako", item(nsyk::kBoxes, ItemType::kShort));
-    row.set_value("NSykdTanka", item(nsyk::kUnitPrice, ItemType::kAmount));
-    row.set_value("NSykdGentan", item(nsyk::kCostPrice, ItemType::kAmount));
-    row.set_value("NSykdBaitan", item(nsyk::kSellingPrice, ItemType::kAmount));
-    row.set_value("NSykdHanExphID", I4(found.productExpansionH));
-    CopyItems(row, values_, "NSykdSItem", nsyk::kProductItem1, 3, ItemType::kAmount);
-    CopyItems(row, values_, "NSykdUItem", nsyk::kProductItem1 + 3, 3, ItemType::kAmount);
-  }
-  if (kind >= 0 && kind <= 1) {
-    row.set_value("NSykdGenka", item(nsyk::kCostAmount, ItemType::kAmount));
-    row.set_value("NSykdArari", item(nsyk::kMargin, ItemType::kAmount));
-  }
-  if (kind >= 0 && kind <= 2) {
-    row.set_value("NSykdBaika", item(nsyk::kSellingAmount, ItemType::kAmount));
-    row.set_value("NSykdHyo2", item(nsyk::kListPrice, ItemType::kAmount));
-  }
-  if (kind >= 0 && kind <= 3) {
-    row.set_value("NSykdKingaku", item(nsyk::kAmount, ItemType::kAmount));
-    row.set_value("NSykdBiko", item(nsyk::kNote, ItemType::kText));
-  }
-  if (kind >= 0 && kind <= 4) {
-    row.set_value("NSykdNSmsmOldID", I4(found.productOldId));
-    row.set_value("NSykdMei", item(nsyk::kProductName, ItemType::kText));
-    for (int32_t level = 0; level < 3; ++level)
-      row.set_value("NSykdPj" + std::to_string(level + 1) + "ID",
-                    I4(found.projectIds[static_cast<size_t>(level)]));
-    CopyItems(row, values_, "NSykdInt", nsyk::kLineInt1, 5, ItemType::kLong);
-    CopyItems(row, values_, "NSykdMoney", nsyk::kLineMoney1, 5, ItemType::kAmount);
-    CopyItems(row, values_, "NSykdChar", nsyk::kLineChar1, 3, ItemType::kText);
-  }
-  if (kind == 3)
-    row.set_value("NSykdArari", item(nsyk::kMargin, ItemType::kAmount));
+  columns::Write(row, kLineColumns, values_, Lookups(), kind);
   if (kind == 0 || kind == 3) {
     const Currency quantity = StrToCurrency(Value(nsyk::kQuantity));
     row.set_value("NSykdSuryo", Variant(quantity));
     if (kind == 3 && quantity != Currency())
       row.set_value("NSykdTani", Variant(std::string_view("％ﾚｽ")));
     else if (kind == 0)
-      row.set_value("NSykdTani", item(nsyk::kUnit, ItemType::kText));
+      row.set_value("NSykdTani", ItemValue(Value(nsyk::kUnit), ItemType::kText));
   }
-}
-
-void CHanyoNSyk::CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable) {
-  const LineTaxOutcome tax = slipimport::CalcLineTax(
-      slipDetails_,
-      {"NSykd", slipDate_, slipTaxKind_, lineTaxKind_, lineRounding_, DataVersion() >= 2},
-      TaxRates(), Masters(), reduced, productKindCode, notTaxable, Lookups().productOldId);
-  if (tax.grouped)
-    AddToTaxGroup(lineTaxKind_, *tax.grouped);
-  slipTotals_[2] = nuvtools::CurrencyAdd(slipTotals_[2], tax.included);
-}
-
-void CHanyoNSyk::AddTaxLines() {
-  const Currency tax = slipimport::AddTaxLines(slipDetails_, "NSykd", TaxGroups(), lineTaxKind_,
-                                               lineRounding_, [this] { AddDetailRow(); });
-  slipTotals_[1] = nuvtools::CurrencyAdd(slipTotals_[1], tax);
 }
 
 }  // namespace transfer

@@ -1,5 +1,7 @@
 #include "client/transfer/HanyoNyukin.h"
 
+#include <array>
+
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/LineChecks.h"
@@ -19,6 +21,31 @@ constexpr int32_t kKeyCodeLength = 13;
 constexpr int16_t kBillKind = 3;
 constexpr int16_t kOtherPartnerKind = 4;
 constexpr int16_t kLastKind = 11;
+
+// The header's and a line's columns, at the items of the side's record.
+std::array<columns::Column, 8> HeaderColumns(const DepositSide& side) {
+  using columns::Form;
+  using columns::Found;
+  return {columns::Lookup("NDfhTanOldID", Found::kEmployee),
+          columns::Lookup("NDfhBmnOldID", Found::kDepartment),
+          columns::Item("NDfhTekmei", side.remark, Form::kText),
+          columns::Lookup("NDfhPj2ID", Found::kProject2),
+          columns::Lookup("NDfhPj3ID", Found::kProject3),
+          columns::Items("NDfhInt", side.headerInt1, 5, Form::kLong),
+          columns::Items("NDfhMoney", side.headerMoney1, 5, Form::kAmount),
+          columns::Items("NDfhChar", side.headerChar1, 3, Form::kText)};
+}
+
+std::array<columns::Column, 6> LineColumns(const DepositSide& side) {
+  using columns::Form;
+  using columns::Found;
+  return {columns::Lookup("NDfPj1ID", Found::kProject1),
+          columns::Lookup("NDfPj2ID", Found::kProject2),
+          columns::Lookup("NDfPj3ID", Found::kProject3),
+          columns::Items("NDfInt", side.lineInt1, 5, Form::kLong),
+          columns::Items("NDfMoney", side.lineMoney1, 5, Form::kAmount),
+          columns::Items("NDfChar", side.lineChar1, 3, Form::kText)};
+}
 
 bool IsBankKind(int16_t kind) {
   return kind == 2 || kind == 8 || kind == 9;
@@ -228,14 +255,7 @@ void CHanyoNyukin::BuildHeaderRow() {
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
   slipHeader_.set_value("NDfhLink1OldID", Variant(side_.partnerIsSupplier ? found.supplierOldId
                                                                           : found.customerOldId));
-  slipHeader_.set_value("NDfhTanOldID", Variant(found.employeeOldId));
-  slipHeader_.set_value("NDfhBmnOldID", Variant(found.departmentOldId));
-  slipHeader_.set_value("NDfhTekmei", ValueAs(side_.remark, Form::kText));
-  slipHeader_.set_value("NDfhPj2ID", Variant(found.projectIds[1]));
-  slipHeader_.set_value("NDfhPj3ID", Variant(found.projectIds[2]));
-  CopyItems(slipHeader_, "NDfhInt", side_.headerInt1, 5, Form::kLong);
-  CopyItems(slipHeader_, "NDfhMoney", side_.headerMoney1, 5, Form::kAmount);
-  CopyItems(slipHeader_, "NDfhChar", side_.headerChar1, 3, Form::kText);
+  WriteColumns(slipHeader_, HeaderColumns(side_));
   slipHeader_.set_value("NDfhTax", Variant(partnerTax_));
   slipHeader_.update();
 }
@@ -247,12 +267,7 @@ void CHanyoNyukin::AddDetailRow() {
   const Currency amount = StrToCurrency(Value(side_.amount));
   slipDetails_.set_value("NDfKu", Variant(kind));
   slipDetails_.set_value("NDfKingaku", Variant(amount));
-  slipDetails_.set_value("NDfPj1ID", Variant(found.projectIds[0]));
-  slipDetails_.set_value("NDfPj2ID", Variant(found.projectIds[1]));
-  slipDetails_.set_value("NDfPj3ID", Variant(found.projectIds[2]));
-  CopyItems(slipDetails_, "NDfInt", side_.lineInt1, 5, Form::kLong);
-  CopyItems(slipDetails_, "NDfMoney", side_.lineMoney1, 5, Form::kAmount);
-  CopyItems(slipDetails_, "NDfChar", side_.lineChar1, 3, Form::kText);
+  WriteColumns(slipDetails_, LineColumns(side_));
   slipDetails_.set_value("NDfAccountOldID",
                          Variant(UsesAccount(kind) ? found.accountOldId : int32_t{0}));
   if (kind == kOtherPartnerKind) {

@@ -1,5 +1,6 @@
 #include "client/transfer/HanyoSiire.h"
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/SiireItems.h"
@@ -10,8 +11,56 @@ namespace transfer {
 
 namespace {
 
+using columns::Form;
+using columns::Found;
 using com::Currency;
 using com::Variant;
+
+constexpr columns::Column kHeaderColumns[] = {
+    columns::Item("NDfhKamoku", siire::kAccountKind, Form::kShort),
+    columns::Lookup("NDfhLink1OldID", Found::kSupplier),
+    columns::Item("NDfhTanmei", siire::kContactName, Form::kText),
+    columns::Lookup("NDfhTanOldID", Found::kEmployee),
+    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
+    columns::Item("NDfhTekmei", siire::kRemark, Form::kText),
+    columns::Lookup("NDfhPj2ID", Found::kProject2),
+    columns::Lookup("NDfhPj3ID", Found::kProject3),
+    columns::Items("NDfhInt", siire::kHeaderInt1, 5, Form::kLong),
+    columns::Items("NDfhMoney", siire::kHeaderMoney1, 5, Form::kAmount),
+    columns::Items("NDfhChar", siire::kHeaderChar1, 3, Form::kText),
+    columns::Lookup("NDfhTax", Found::kCustomerTax),
+};
+
+// What a line copies into its row, by the product's master kind.
+constexpr columns::Column kLineColumns[] = {
+    ForKinds(columns::kKind0, columns::Item("NDfKikaku", siire::kSpec, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NDfColor", siire::kColor, Form::kText)),
+    ForKinds(columns::kKind0, columns::Item("NDfSize", siire::kSize, Form::kText)),
+    ForKinds(columns::kKind0, columns::Lookup("NDfNEmsSoOldID", Found::kWarehouse)),
+    ForKinds(columns::kKind0, columns::Item("NDfKu", siire::kLineClass, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NDfIri", siire::kPack, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NDfHako", siire::kBoxes, Form::kShort)),
+    ForKinds(columns::kKind0, columns::Item("NDfTanka", siire::kUnitPrice, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NDfKingaku", siire::kAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NDfBiko", siire::kNote, Form::kText)),
+    ForKinds(columns::kKindsTo3, columns::Item("NDfHyo2", siire::kStandardCost, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NDfTaxCode", siire::kTaxCode, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NDfNSmsmOldID", Found::kProduct)),
+    ForKinds(columns::kKindsTo4, columns::Item("NDfMei", siire::kProductName, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj1ID", Found::kProject1)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj2ID", Found::kProject2)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj3ID", Found::kProject3)),
+    ForKinds(columns::kKindsTo4, columns::Items("NDfInt", siire::kLineInt1, 5, Form::kLong)),
+    ForKinds(columns::kKindsTo4, columns::Items("NDfMoney", siire::kLineMoney1, 5, Form::kAmount)),
+    ForKinds(columns::kKindsTo4, columns::Items("NDfChar", siire::kLineChar1, 3, Form::kText)),
+};
+
+// The expansion items of a kind-0 line from data version 3 on.
+constexpr columns::Column kExpansionColumns[] = {
+    columns::Lookup("NDfHanExphID", Found::kPurchaseExpansion),
+    columns::Items("NDfSItem", siire::kProductItem1, 3, Form::kAmount),
+    columns::Items("NDfUItem", siire::kProductItem1 + 3, 3, Form::kAmount),
+};
 
 constexpr int16_t kPurchase = 10;
 constexpr int32_t kPurchaseGroup = 3;
@@ -271,22 +320,11 @@ void CHanyoSiire::BuildHeaderRow() {
   const int16_t slipClass = StrToShort(Value(siire::kSlipClass));
   slipDate_ = ArrivalDate();
   slipHeader_.set_value("NDfhDenku", Variant(slipClass));
-  slipHeader_.set_value("NDfhKamoku", ValueAs(siire::kAccountKind, Form::kShort));
   slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
   slipHeader_.set_value("NDfhYmd2",
                         Variant(slipClass == 0 ? StrToLong(Value(siire::kSettlementDate)) : 0));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
-  slipHeader_.set_value("NDfhLink1OldID", Variant(found.supplierOldId));
-  slipHeader_.set_value("NDfhTanmei", ValueAs(siire::kContactName, Form::kText));
-  slipHeader_.set_value("NDfhTanOldID", Variant(found.employeeOldId));
-  slipHeader_.set_value("NDfhBmnOldID", Variant(found.departmentOldId));
-  slipHeader_.set_value("NDfhTekmei", ValueAs(siire::kRemark, Form::kText));
-  slipHeader_.set_value("NDfhPj2ID", Variant(found.projectIds[1]));
-  slipHeader_.set_value("NDfhPj3ID", Variant(found.projectIds[2]));
-  CopyItems(slipHeader_, "NDfhInt", siire::kHeaderInt1, 5, Form::kLong);
-  CopyItems(slipHeader_, "NDfhMoney", siire::kHeaderMoney1, 5, Form::kAmount);
-  CopyItems(slipHeader_, "NDfhChar", siire::kHeaderChar1, 3, Form::kText);
-  slipHeader_.set_value("NDfhTax", Variant(found.customerTax));
+  WriteColumns(slipHeader_, kHeaderColumns);
   const auto supplier = Masters().SupplierRecord(Value(siire::kSupplier), slipDate_);
   slipSupplier_ = {Value(siire::kSupplier),
                    found.supplierOldId,
@@ -320,7 +358,6 @@ void CHanyoSiire::AddDetailRow() {
 }
 
 void CHanyoSiire::CopyLineValues(const ado::Recordset& product) {
-  const LookupResults& found = Lookups();
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
   slipDetails_.set_value("NDfTketa", Variant(ShortOr0(product, "NSmsmTketa")));
   slipDetails_.set_value("NDfSketa", Variant(ShortOr0(product, "NSmsmSketa")));
@@ -329,37 +366,9 @@ void CHanyoSiire::CopyLineValues(const ado::Recordset& product) {
   slipDetails_.set_value("NDfKomi", Variant(ShortOr0(product, "NSmsmKomi")));
   slipDetails_.set_value("NDfKo", Variant(ShortOr0(product, "NSmsmKo")));
   slipDetails_.set_value("NDfHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
-  if (kind == 0) {
-    slipDetails_.set_value("NDfKikaku", ValueAs(siire::kSpec, Form::kText));
-    slipDetails_.set_value("NDfColor", ValueAs(siire::kColor, Form::kText));
-    slipDetails_.set_value("NDfSize", ValueAs(siire::kSize, Form::kText));
-    slipDetails_.set_value("NDfNEmsSoOldID", Variant(found.warehouseOldId));
-    slipDetails_.set_value("NDfKu", ValueAs(siire::kLineClass, Form::kShort));
-    slipDetails_.set_value("NDfIri", ValueAs(siire::kPack, Form::kShort));
-    slipDetails_.set_value("NDfHako", ValueAs(siire::kBoxes, Form::kShort));
-    slipDetails_.set_value("NDfTanka", ValueAs(siire::kUnitPrice, Form::kAmount));
-    if (DataVersion() >= 3) {
-      slipDetails_.set_value("NDfHanExphID", Variant(found.productExpansionS));
-      CopyItems(slipDetails_, "NDfSItem", siire::kProductItem1, 3, Form::kAmount);
-      CopyItems(slipDetails_, "NDfUItem", siire::kProductItem1 + 3, 3, Form::kAmount);
-    }
-  }
-  if (kind >= 0 && kind <= 3) {
-    slipDetails_.set_value("NDfKingaku", ValueAs(siire::kAmount, Form::kAmount));
-    slipDetails_.set_value("NDfBiko", ValueAs(siire::kNote, Form::kText));
-    slipDetails_.set_value("NDfHyo2", ValueAs(siire::kStandardCost, Form::kAmount));
-    slipDetails_.set_value("NDfTaxCode", ValueAs(siire::kTaxCode, Form::kText));
-  }
-  if (kind >= 0 && kind <= 4) {
-    slipDetails_.set_value("NDfNSmsmOldID", Variant(found.productOldId));
-    slipDetails_.set_value("NDfMei", ValueAs(siire::kProductName, Form::kText));
-    slipDetails_.set_value("NDfPj1ID", Variant(found.projectIds[0]));
-    slipDetails_.set_value("NDfPj2ID", Variant(found.projectIds[1]));
-    slipDetails_.set_value("NDfPj3ID", Variant(found.projectIds[2]));
-    CopyItems(slipDetails_, "NDfInt", siire::kLineInt1, 5, Form::kLong);
-    CopyItems(slipDetails_, "NDfMoney", siire::kLineMoney1, 5, Form::kAmount);
-    CopyItems(slipDetails_, "NDfChar", siire::kLineChar1, 3, Form::kText);
-  }
+  WriteColumns(slipDetails_, kLineColumns, kind);
+  if (kind == 0 && DataVersion() >= 3)
+    WriteColumns(slipDetails_, kExpansionColumns);
   if (kind == 0 || kind == 3) {
     const Currency quantity = StrToCurrency(Value(siire::kQuantity));
     slipDetails_.set_value("NDfSuryo", Variant(quantity));

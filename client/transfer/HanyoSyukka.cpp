@@ -1,5 +1,6 @@
 #include "client/transfer/HanyoSyukka.h"
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/LineChecks.h"
@@ -11,8 +12,47 @@ namespace transfer {
 
 namespace {
 
+using columns::Form;
+using columns::Found;
 using com::Currency;
 using com::Variant;
+
+constexpr columns::Column kHeaderColumns[] = {
+    columns::Lookup("NDfhLink1OldID", Found::kCustomer),
+    columns::Item("NDfhTanmei", syukka::kContactName, Form::kText),
+    columns::Lookup("NDfhTanOldID", Found::kEmployee),
+    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
+    columns::Lookup("NDfhPj2ID", Found::kProject2),
+    columns::Lookup("NDfhPj3ID", Found::kProject3),
+    columns::Items("NDfhInt", syukka::kHeaderInt1, 5, Form::kLong),
+    columns::Items("NDfhMoney", syukka::kHeaderMoney1, 5, Form::kAmount),
+    columns::Items("NDfhChar", syukka::kHeaderChar1, 3, Form::kText),
+};
+
+constexpr columns::Column kLineColumns[] = {
+    columns::Lookup("NDfNSmsmOldID", Found::kProduct),
+    columns::Item("NDfMei", syukka::kProductName, Form::kText),
+    columns::Item("NDfKikaku", syukka::kSpec, Form::kText),
+    columns::Item("NDfColor", syukka::kColor, Form::kText),
+    columns::Item("NDfSize", syukka::kSize, Form::kText),
+    columns::Lookup("NDfNEmsSoOldID", Found::kWarehouse),
+    columns::Fixed("NDfKu", 0),
+    columns::Item("NDfIri", syukka::kPack, Form::kShort),
+    columns::Item("NDfHako", syukka::kBoxes, Form::kShort),
+    columns::Item("NDfSuryo", syukka::kQuantity, Form::kAmount),
+    columns::Item("NDfTani", syukka::kUnit, Form::kText),
+    columns::Item("NDfTanka", syukka::kUnitPrice, Form::kAmount),
+    columns::Item("NDfKingaku", syukka::kAmount, Form::kAmount),
+    columns::Item("NDfBiko", syukka::kNote, Form::kText),
+    // A shipment carries no tax: no tax code either.
+    columns::FixedText("NDfTaxCode", " "),
+    columns::Lookup("NDfPj1ID", Found::kProject1),
+    columns::Lookup("NDfPj2ID", Found::kProject2),
+    columns::Lookup("NDfPj3ID", Found::kProject3),
+    columns::Items("NDfInt", syukka::kLineInt1, 5, Form::kLong),
+    columns::Items("NDfMoney", syukka::kLineMoney1, 5, Form::kAmount),
+    columns::Items("NDfChar", syukka::kLineChar1, 3, Form::kText),
+};
 
 constexpr int16_t kShipment = 30;
 constexpr int32_t kKeyCodeLength = 13;
@@ -179,50 +219,19 @@ bool CHanyoSyukka::CheckMasters(std::string_view line, std::string& out) {
 // --- transfer pass: the slip's rows --------------------------------------------------------
 
 void CHanyoSyukka::BuildHeaderRow() {
-  const LookupResults& found = Lookups();
   AddDefaultHeaderRow();
   slipDate_ = ShipmentDate();
   slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
-  slipHeader_.set_value("NDfhLink1OldID", Variant(found.customerOldId));
-  slipHeader_.set_value("NDfhTanmei", ValueAs(syukka::kContactName, Form::kText));
-  slipHeader_.set_value("NDfhTanOldID", Variant(found.employeeOldId));
-  slipHeader_.set_value("NDfhBmnOldID", Variant(found.departmentOldId));
-  slipHeader_.set_value("NDfhPj2ID", Variant(found.projectIds[1]));
-  slipHeader_.set_value("NDfhPj3ID", Variant(found.projectIds[2]));
-  CopyItems(slipHeader_, "NDfhInt", syukka::kHeaderInt1, 5, Form::kLong);
-  CopyItems(slipHeader_, "NDfhMoney", syukka::kHeaderMoney1, 5, Form::kAmount);
-  CopyItems(slipHeader_, "NDfhChar", syukka::kHeaderChar1, 3, Form::kText);
+  WriteColumns(slipHeader_, kHeaderColumns);
   slipHeader_.update();
   slipCustomer_ = lineCustomer_;
 }
 
 void CHanyoSyukka::AddDetailRow() {
-  const LookupResults& found = Lookups();
   AddDefaultDetailRow();
   const auto product = ProductRow(slipCustomer_, slipDate_, 0, false);
-  slipDetails_.set_value("NDfNSmsmOldID", Variant(found.productOldId));
-  slipDetails_.set_value("NDfMei", ValueAs(syukka::kProductName, Form::kText));
-  slipDetails_.set_value("NDfKikaku", ValueAs(syukka::kSpec, Form::kText));
-  slipDetails_.set_value("NDfColor", ValueAs(syukka::kColor, Form::kText));
-  slipDetails_.set_value("NDfSize", ValueAs(syukka::kSize, Form::kText));
-  slipDetails_.set_value("NDfNEmsSoOldID", Variant(found.warehouseOldId));
-  slipDetails_.set_value("NDfKu", Variant(int16_t{0}));
-  slipDetails_.set_value("NDfIri", ValueAs(syukka::kPack, Form::kShort));
-  slipDetails_.set_value("NDfHako", ValueAs(syukka::kBoxes, Form::kShort));
-  slipDetails_.set_value("NDfSuryo", ValueAs(syukka::kQuantity, Form::kAmount));
-  slipDetails_.set_value("NDfTani", ValueAs(syukka::kUnit, Form::kText));
-  slipDetails_.set_value("NDfTanka", ValueAs(syukka::kUnitPrice, Form::kAmount));
-  slipDetails_.set_value("NDfKingaku", ValueAs(syukka::kAmount, Form::kAmount));
-  slipDetails_.set_value("NDfBiko", ValueAs(syukka::kNote, Form::kText));
-  // A shipment carries no tax: no tax code either.
-  slipDetails_.set_value("NDfTaxCode", Variant(std::string(" ")));
-  slipDetails_.set_value("NDfPj1ID", Variant(found.projectIds[0]));
-  slipDetails_.set_value("NDfPj2ID", Variant(found.projectIds[1]));
-  slipDetails_.set_value("NDfPj3ID", Variant(found.projectIds[2]));
-  CopyItems(slipDetails_, "NDfInt", syukka::kLineInt1, 5, Form::kLong);
-  CopyItems(slipDetails_, "NDfMoney", syukka::kLineMoney1, 5, Form::kAmount);
-  CopyItems(slipDetails_, "NDfChar", syukka::kLineChar1, 3, Form::kText);
+  WriteColumns(slipDetails_, kLineColumns);
   slipDetails_.set_value("NDfTketa", Variant(ShortOr0(*product, "NSmsmTketa")));
   slipDetails_.set_value("NDfSketa", Variant(ShortOr0(*product, "NSmsmSketa")));
   slipDetails_.set_value("NDfMkbn", Variant(ShortOr0(*product, "NSmsmMkbn")));

@@ -1,5 +1,6 @@
 #include "client/transfer/HanyoUri.h"
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/UriItems.h"
@@ -10,8 +11,51 @@ namespace transfer {
 
 namespace {
 
+using columns::Form;
+using columns::Found;
 using com::Currency;
 using com::Variant;
+
+constexpr columns::Column kHeaderColumns[] = {
+    columns::Lookup("NDfhLink1OldID", Found::kCustomer),
+    columns::Item("NDfhTanmei", uri::kContactName, Form::kText),
+    columns::Lookup("NDfhTanOldID", Found::kEmployee),
+    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
+    columns::Lookup("NDfhCykOldID", Found::kQueryCustomer),
+    columns::Item("NDfhTekmei", uri::kRemark, Form::kText),
+    columns::Item("NDfhBunrui", uri::kClassCode, Form::kText),
+    columns::Item("NDfhDenkun", uri::kSlipDivision, Form::kText),
+    columns::Lookup("NDfhPj2ID", Found::kProject2),
+    columns::Lookup("NDfhPj3ID", Found::kProject3),
+    columns::Items("NDfhInt", uri::kHeaderInt1, 5, Form::kLong),
+    columns::Items("NDfhMoney", uri::kHeaderMoney1, 5, Form::kAmount),
+    columns::Items("NDfhChar", uri::kHeaderChar1, 3, Form::kText),
+};
+
+// The expansion items of a kind-0 line from data version 3 on.
+constexpr columns::Column kExpansionColumns[] = {
+    columns::Lookup("NDfHanExphID", Found::kProductExpansion),
+    columns::Items("NDfSItem", uri::kProductItem1, 3, Form::kAmount),
+    columns::Items("NDfUItem", uri::kProductItem1 + 3, 3, Form::kAmount),
+};
+
+// What a line copies into its row by the product's master kind, past the goods columns.
+constexpr columns::Column kLineColumns[] = {
+    ForKinds(columns::kKindsTo1 | columns::kKind3,
+             columns::Item("NDfArari", uri::kMargin, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NDfBaika", uri::kSellingAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo2, columns::Item("NDfHyo2", uri::kListPrice, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NDfKingaku", uri::kAmount, Form::kAmount)),
+    ForKinds(columns::kKindsTo3, columns::Item("NDfBiko", uri::kNote, Form::kText)),
+    ForKinds(columns::kKindsTo3, columns::Item("NDfTaxCode", uri::kTaxCode, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Item("NDfMei", uri::kProductName, Form::kText)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj1ID", Found::kProject1)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj2ID", Found::kProject2)),
+    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj3ID", Found::kProject3)),
+    ForKinds(columns::kKindsTo4, columns::Items("NDfInt", uri::kLineInt1, 5, Form::kLong)),
+    ForKinds(columns::kKindsTo4, columns::Items("NDfMoney", uri::kLineMoney1, 5, Form::kAmount)),
+    ForKinds(columns::kKindsTo4, columns::Items("NDfChar", uri::kLineChar1, 3, Form::kText)),
+};
 
 constexpr int16_t kSales = 50;
 constexpr int32_t kSalesGroup = 1;
@@ -259,19 +303,7 @@ void CHanyoUri::BuildHeaderRow() {
   slipHeader_.set_value("NDfhYmd2",
                         Variant(slipClass_ == 0 ? StrToLong(Value(uri::kBillingDate)) : 0));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
-  slipHeader_.set_value("NDfhLink1OldID", Variant(found.customerOldId));
-  slipHeader_.set_value("NDfhTanmei", ValueAs(uri::kContactName, Form::kText));
-  slipHeader_.set_value("NDfhTanOldID", Variant(found.employeeOldId));
-  slipHeader_.set_value("NDfhBmnOldID", Variant(found.departmentOldId));
-  slipHeader_.set_value("NDfhCykOldID", Variant(found.queryCustomerOldId));
-  slipHeader_.set_value("NDfhTekmei", ValueAs(uri::kRemark, Form::kText));
-  slipHeader_.set_value("NDfhBunrui", ValueAs(uri::kClassCode, Form::kText));
-  slipHeader_.set_value("NDfhDenkun", ValueAs(uri::kSlipDivision, Form::kText));
-  slipHeader_.set_value("NDfhPj2ID", Variant(found.projectIds[1]));
-  slipHeader_.set_value("NDfhPj3ID", Variant(found.projectIds[2]));
-  CopyItems(slipHeader_, "NDfhInt", uri::kHeaderInt1, 5, Form::kLong);
-  CopyItems(slipHeader_, "NDfhMoney", uri::kHeaderMoney1, 5, Form::kAmount);
-  CopyItems(slipHeader_, "NDfhChar", uri::kHeaderChar1, 3, Form::kText);
+  WriteColumns(slipHeader_, kHeaderColumns);
   // A customer that recognises revenue on arrival keeps the arrival date; without one the
   // revenue waits for it.
   const int32_t arrival = StrToLong(Value(uri::kArrivalDate));
@@ -335,37 +367,12 @@ void CHanyoUri::CopyLineValues(const ado::Recordset& product) {
     if (lineClass != 2)
       slipDetails_.set_value("NDfGentan", ValueAs(uri::kCostPrice, Form::kAmount));
     slipDetails_.set_value("NDfBaitan", ValueAs(uri::kSellingPrice, Form::kAmount));
-    if (DataVersion() >= 3) {
-      slipDetails_.set_value("NDfHanExphID", Variant(found.productExpansionH));
-      CopyItems(slipDetails_, "NDfSItem", uri::kProductItem1, 3, Form::kAmount);
-      CopyItems(slipDetails_, "NDfUItem", uri::kProductItem1 + 3, 3, Form::kAmount);
-    }
+    if (DataVersion() >= 3)
+      WriteColumns(slipDetails_, kExpansionColumns);
   }
-  if (kind >= 0 && kind <= 1) {
-    if (!(kind == 0 && lineClass == 2))
-      slipDetails_.set_value("NDfGenka", ValueAs(uri::kCostAmount, Form::kAmount));
-    slipDetails_.set_value("NDfArari", ValueAs(uri::kMargin, Form::kAmount));
-  }
-  if (kind >= 0 && kind <= 2) {
-    slipDetails_.set_value("NDfBaika", ValueAs(uri::kSellingAmount, Form::kAmount));
-    slipDetails_.set_value("NDfHyo2", ValueAs(uri::kListPrice, Form::kAmount));
-  }
-  if (kind >= 0 && kind <= 3) {
-    slipDetails_.set_value("NDfKingaku", ValueAs(uri::kAmount, Form::kAmount));
-    slipDetails_.set_value("NDfBiko", ValueAs(uri::kNote, Form::kText));
-    slipDetails_.set_value("NDfTaxCode", ValueAs(uri::kTaxCode, Form::kText));
-  }
-  if (kind >= 0 && kind <= 4) {
-    slipDetails_.set_value("NDfMei", ValueAs(uri::kProductName, Form::kText));
-    slipDetails_.set_value("NDfPj1ID", Variant(found.projectIds[0]));
-    slipDetails_.set_value("NDfPj2ID", Variant(found.projectIds[1]));
-    slipDetails_.set_value("NDfPj3ID", Variant(found.projectIds[2]));
-    CopyItems(slipDetails_, "NDfInt", uri::kLineInt1, 5, Form::kLong);
-    CopyItems(slipDetails_, "NDfMoney", uri::kLineMoney1, 5, Form::kAmount);
-    CopyItems(slipDetails_, "NDfChar", uri::kLineChar1, 3, Form::kText);
-  }
-  if (kind == 3)
-    slipDetails_.set_value("NDfArari", ValueAs(uri::kMargin, Form::kAmount));
+  if (kind >= 0 && kind <= 1 && !(kind == 0 && lineClass == 2))
+    slipDetails_.set_value("NDfGenka", ValueAs(uri::kCostAmount, Form::kAmount));
+  WriteColumns(slipDetails_, kLineColumns, kind);
   if (kind == 0 || kind == 3) {
     const Currency quantity = StrToCurrency(Value(uri::kQuantity));
     slipDetails_.set_value("NDfSuryo", Variant(quantity));

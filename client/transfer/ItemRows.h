@@ -46,6 +46,19 @@ inline ImportItem MakeItem(const ItemRow& row, int32_t number) {
 
 // Appends one item per row, numbered on from the items the list holds, every item used.
 void AppendItems(std::span<const ItemRow> rows, ItemList& items);
+// The same for each part in turn.
+void AppendItems(std::span<const std::span<const ItemRow>> parts, ItemList& items);
+
+// Rows several records share: the customer: code, names, post code, addresses, telephone and fax.
+extern const std::array<ItemRow, 8> kCustomerRows;
+// Rows several records share: the supplier: code, names, post code, addresses, telephone and fax.
+extern const std::array<ItemRow, 8> kSupplierRows;
+// Rows several records share: the contact, employee and department with their names.
+extern const std::array<ItemRow, 9> kContactRows;
+// Rows several records share: the start of a goods line: branch number to the size.
+extern const std::array<ItemRow, 11> kLineStartRows;
+// Rows several records share: the product and sales expansion items.
+extern const std::array<ItemRow, 6> kExpansionRows;
 
 // The last 32 items of the order-received, quotation, sales shipment and purchase-order
 // records: the codes and names of the three projects, then the header's and the line's spare

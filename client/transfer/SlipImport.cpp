@@ -26,35 +26,8 @@ std::string Column(std::string_view prefix, std::string_view name) {
 
 }  // namespace
 
-Variant TextValue(const std::string& value) {
-  return Variant(value.empty() ? std::string(" ") : value);
-}
-
 Variant ItemValue(const std::string& text, ItemType type) {
-  switch (type) {
-    case ItemType::kLong:
-      return Variant(StrToLong(text));
-    case ItemType::kShort:
-      return Variant(StrToShort(text));
-    case ItemType::kAmount:
-      return Variant(StrToCurrency(text));
-    case ItemType::kText:
-      break;
-  }
-  return TextValue(text);
-}
-
-void CopyItems(nuvrs::CWrapRs& rows, const std::vector<std::string>& values,
-               std::string_view prefix, int32_t firstItem, int32_t count, ItemType type) {
-  for (int32_t i = 0; i < count; ++i)
-    rows.set_value(Column(prefix, std::to_string(i + 1)),
-                   ItemValue(jucrows::Item(values, firstItem + i), type));
-}
-
-void SetColumns(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t count,
-                const Variant& value) {
-  for (int32_t i = 0; i < count; ++i)
-    rows.set_value(Column(prefix, std::to_string(i + 1)), value);
+  return columns::ValueIn(text, type);
 }
 
 std::array<int32_t, 3> ReadDefaults(std::string_view section, int32_t count) {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/MasterLookup.h"
 #include "client/transfer/SlipFront.h"
 #include "client/transfer/TaxGroups.h"
@@ -50,18 +51,9 @@ inline constexpr int16_t kTaxLine = 7;
 inline constexpr int16_t kVendorType = 999;
 inline constexpr int32_t kMaxDetails = 200;
 
-// A text item as a column value: one blank when the item is empty (text columns the import does
-// not fill are one blank).
-com::Variant TextValue(const std::string& value);
-// Items first, first + 1, ... into the columns prefix1, prefix2, ... as 32-bit integers, currency
-// values or texts.
-enum class ItemType { kLong, kShort, kAmount, kText };
+// An item's text as a column value: a 32-bit integer, a 16-bit one, a currency value or a text.
+using ItemType = columns::Form;
 com::Variant ItemValue(const std::string& text, ItemType type);
-void CopyItems(nuvrs::CWrapRs& rows, const std::vector<std::string>& values,
-               std::string_view prefix, int32_t firstItem, int32_t count, ItemType type);
-// Sets the columns prefix1 ... prefix<count> to the value.
-void SetColumns(nuvrs::CWrapRs& rows, std::string_view prefix, int32_t count,
-                const com::Variant& value);
 
 // The entry screen's default values "DEFAULTVAL02" and following (`count` of them, at most 3) of
 // the section of "NUVO.CFG"; 0 for a key that is not there and for the rest.

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/ui/FocusKeeper.h"
 #include "platform/ui/Frame.h"
@@ -45,14 +47,24 @@ class NuvoApplication : public QApplication {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
         return NotifyKey(widget, static_cast<QKeyEvent*>(event));
-      case QEvent::ShortcutOverride:
+      case QEvent::ShortcutOverride: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
         // A frame's accelerator keeps its key from Qt's shortcuts: the key is then delivered
         // as a key press, which the frame's pre-translation turns into its command.
-        if (IsAccelerator(widget, *static_cast<QKeyEvent*>(event))) {
+        if (IsAccelerator(widget, key)) {
+          event->accept();
+          return true;
+        }
+        // A mnemonic of the form that has the focus goes before the frame's menu of the same
+        // letter, which Qt's shortcuts would open before any window saw the key. The form acts
+        // on it here; the key press that follows is then spent.
+        if (TakenBelowFrame(widget, key)) {
+          spentPress_ = key.key();
           event->accept();
           return true;
         }
         return QApplication::notify(receiver, event);
+      }
       case QEvent::MouseMove:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -98,7 +110,46 @@ class NuvoApplication : public QApplication {
     return false;
   }
 
+  // Whether a window between `receiver` and its frame takes the Alt+letter `key` as a mnemonic
+  // while the frame's menu bar would open a menu for it.
+  bool TakenBelowFrame(QWidget* receiver, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    const bool altLetter = (mods & Qt::AltModifier) != 0 && (mods & Qt::ControlModifier) == 0 &&
+                           key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
+    if (!altLetter || !MenuBarHasMnemonic(receiver->window(), key))
+      return false;
+    const uint32_t vk = VirtualKeyOf(key.key());
+    CWnd* target = WindowWidgetBase::OwnerOf(receiver);
+    if (target == nullptr || vk == 0)
+      return false;
+    const auto outer = KeyModifiersInFlight();
+    SetKeyModifiersInFlight(static_cast<int>(key.modifiers()));
+    MSG msg{target->GetSafeHwnd(), WM_SYSKEYDOWN, vk, 1};
+    bool taken = false;
+    for (CWnd* w = target; w != nullptr && !taken && dynamic_cast<CFrameWnd*>(w) == nullptr;
+         w = w->GetParent())
+      taken = w->PreTranslateMessage(&msg);
+    SetKeyModifiersInFlight(outer);
+    return taken;
+  }
+
+  static bool MenuBarHasMnemonic(QWidget* window, const QKeyEvent& key) {
+    const auto* bar = window != nullptr ? window->findChild<QMenuBar*>() : nullptr;
+    if (bar == nullptr)
+      return false;
+    const QKeySequence pressed(key.key() | Qt::AltModifier);
+    for (const QAction* action : bar->actions()) {
+      if (action->isVisible() && action->isEnabled() &&
+          QKeySequence::mnemonic(action->text()) == pressed)
+        return true;
+    }
+    return false;
+  }
+
   bool NotifyKey(QWidget* receiver, QKeyEvent* key) {
+    if (key->type() == QEvent::KeyPress && std::exchange(spentPress_, 0) == key->key() &&
+        key->key() != 0)
+      return true;
     // GetKeyState answers from this event while it is delivered.
     const auto outer = KeyModifiersInFlight();
     SetKeyModifiersInFlight(static_cast<int>(key->modifiers()));
@@ -138,6 +189,9 @@ class NuvoApplication : public QApplication {
     return std::make_unique<QKeyEvent>(key.type(), key.key(), key.modifiers(), QString(),
                                        key.isAutoRepeat(), key.count());
   }
+
+  // The key whose press a form already took at its shortcut override.
+  int spentPress_ = 0;
 
   // `key` as the virtual key `vk` (Shift and the other modifiers kept).
   static std::unique_ptr<QKeyEvent> RewrittenKey(const QKeyEvent& key, uint32_t vk) {

@@ -82,6 +82,18 @@ bool CDialog::Create(UINT templateId, CWnd* parent) {
   return true;
 }
 
+bool CDialog::CreateOwned(UINT templateId, CWnd* owner) {
+  if (widget() != nullptr)
+    return false;
+  templateId_ = templateId;
+  owner_ = owner;
+  QWidget* ownerWidget = owner && owner->widget() ? owner->widget()->window() : nullptr;
+  if (!MakeWindow(ownerWidget, nullptr, false))
+    return false;
+  widget()->show();
+  return true;
+}
+
 void CDialog::EndDialog(int32_t result) {
   result_ = result;
   if (auto* dialog = dynamic_cast<DialogWidget*>(widget())) {

@@ -22,6 +22,9 @@ class CDialog : public CWnd {
   virtual int32_t DoModal();
   // A modeless dialog (a child page inside `parent` when given).
   bool Create(UINT templateId, CWnd* parent = nullptr);
+  // A modeless dialog window of its own owned by the window of `owner`: it stays above that
+  // window and takes the keyboard even while that window is a modal dialog.
+  bool CreateOwned(UINT templateId, CWnd* owner);
   void EndDialog(int32_t result);
 
   virtual bool OnInitDialog();

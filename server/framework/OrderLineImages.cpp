@@ -79,7 +79,6 @@ ado::RecordsetPtr Layout(std::string_view name) {
   return rows;
 }
 
-// A one-row copy of the current row of `rows` in the order-line layout.
 // A one-row copy of the current row of `rows` in the layout `layout`.
 ado::RecordsetPtr CopyRow(const ado::Recordset& rows, std::string_view layout) {
   ado::RecordsetPtr copy = Layout(layout);
@@ -341,9 +340,12 @@ void TakeOutOfImage(const ImageCaller& caller, const Tables& tables, const ado::
       tables.writer->UpdateRecords(caller.userContext, database::kTableNJucdImage, edited.get()));
 }
 
-// Image `imageId` handed to the slip named by `owner` (its sales and its shipment column).
+// The slip an image belongs to: its sales and its shipment image column.
+using ImageOwner = std::pair<com::Variant, com::Variant>;
+
+// Image `imageId` handed to the slip named by `owner`.
 void SetImageOwner(const ImageCaller& caller, const Tables& tables, int32_t imageId,
-                   const std::pair<com::Variant, com::Variant>& owner) {
+                   const ImageOwner& owner) {
   const ado::RecordsetPtr row =
       ado::MakeRecordset({{"NJucdImageID", ado::adInteger},
                           {std::string(kSalesImageColumn), ado::adInteger},
@@ -362,6 +364,139 @@ struct Image {
   int32_t line;
   int16_t state;
   ado::RecordsetPtr row;
+};
+
+// The take-back of one slip's images, stage by stage: the lines it made go, the lines it deleted
+// come back, the lines it changed are put back (or their change taken out), and its images are
+// forgotten as each is done.
+class ImageRestore {
+ public:
+  ImageRestore(const ImageCaller& caller, std::string_view ownerColumn, int32_t ownerId)
+      : caller_(caller), tables_(OpenTables(caller)) {
+    const ado::RecordsetPtr rows = OwnImages(caller_, tables_, ownerColumn, ownerId);
+    if (rows->IsBOF() && rows->IsEOF())
+      return;
+    for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
+      Image image{LongValue(*rows, "NJucdImageID"), LongValue(*rows, "NJucdID"),
+                  ShortValue(*rows, "NJucdImageState"), CopyRow(*rows, "NJucdImage")};
+      if (image.state == kLeft)
+        left_.emplace(image.line, image.row);
+      images_.push_back(std::move(image));
+    }
+  }
+
+  bool Empty() const { return images_.empty(); }
+
+  bool OrderStored() const {
+    return ComponentQuery::Count(*tables_.query, database::kTableNJuch)
+               .Equal("NJuchID", images_.front().row->GetValue("NJucdNHedID"))
+               .OpenCount(caller_.userContext, 3, 3, 3) > 0;
+  }
+
+  void ForgetAll() const {
+    for (const Image& image : images_)
+      Forget(image);
+  }
+
+  // Deletes the lines the slip made. Where a later slip deleted one, that slip made the tax lines
+  // anew over it, so the tax lines this slip deleted are its to put back: answers its owner.
+  std::optional<ImageOwner> DeleteMadeLines() const {
+    std::optional<ImageOwner> heir;
+    for (const Image& image : images_) {
+      if (image.state != kMade)
+        continue;
+      if (StoredLine(caller_, tables_, image.line)) {
+        DeleteRow(caller_, tables_, database::kTableNJucd, "NJucdID", image.line, "NJucd");
+      } else {
+        const ado::RecordsetPtr later = LaterImages(caller_, tables_, image.line, image.id);
+        for (later->MoveFirst(); !later->IsEOF(); later->MoveNext()) {
+          if (ShortValue(*later, "NJucdImageState") != kDeleted ||
+              IsOwn(LongValue(*later, "NJucdImageID")))
+            continue;
+          if (!heir)
+            heir.emplace(later->GetValue(kSalesImageColumn), later->GetValue(kShipmentImageColumn));
+          DeleteRow(caller_, tables_, database::kTableNJucdImage, "NJucdImageID",
+                    LongValue(*later, "NJucdImageID"), "NJucdImage");
+        }
+      }
+      Forget(image);
+    }
+    return heir;
+  }
+
+  // Puts the lines the slip deleted back (over a line of their id stored since), but the tax lines
+  // an heir of DeleteMadeLines takes over.
+  void PutBackDeletedLines(const std::optional<ImageOwner>& heir,
+                           const OrderLineRemainder& remainder) const {
+    for (const Image& image : images_) {
+      if (image.state != kDeleted)
+        continue;
+      if (heir && ShortValue(*image.row, "NJucdMkbn") == kOrderTaxLine) {
+        SetImageOwner(caller_, tables_, image.id, *heir);
+        continue;
+      }
+      if (const ado::RecordsetPtr stored = StoredLine(caller_, tables_, image.line)) {
+        PutBack(caller_, tables_, *image.row, *stored, remainder);
+      } else {
+        const ado::RecordsetPtr line = CopyLine(*image.row);
+        CheckComResult(tables_.writer->InsertRecords(caller_.userContext, database::kTableNJucd,
+                                                     line.get(), components::kInsertKeepingIds, 1,
+                                                     nullptr));
+      }
+      Forget(image);
+    }
+  }
+
+  // Puts the lines the slip changed back where they still hold what it left, else takes its own
+  // change out of them; and out of the images later slips kept of them, which saw it.
+  void PutBackChangedLines(const OrderLineRemainder& remainder) const {
+    for (const Image& image : images_) {
+      if (image.state != kChanged)
+        continue;
+      const auto found = left_.find(image.line);
+      const ado::Recordset* asLeft = found == left_.end() ? nullptr : found->second.get();
+      if (const ado::RecordsetPtr stored = StoredLine(caller_, tables_, image.line)) {
+        if (asLeft == nullptr || SameOwnValues(*stored, *asLeft))
+          PutBack(caller_, tables_, *image.row, *stored, remainder);
+        else
+          TakeOutOf(caller_, tables_, *image.row, *asLeft, *stored, remainder);
+      }
+      if (asLeft != nullptr)
+        TakeOutOfLaterImages(image, *asLeft);
+      Forget(image);
+    }
+  }
+
+  void ForgetLeft() const {
+    for (const Image& image : images_) {
+      if (image.state == kLeft)
+        Forget(image);
+    }
+  }
+
+ private:
+  void TakeOutOfLaterImages(const Image& image, const ado::Recordset& asLeft) const {
+    const ado::RecordsetPtr later = LaterImages(caller_, tables_, image.line, image.id);
+    for (later->MoveFirst(); !later->IsEOF(); later->MoveNext()) {
+      if (ShortValue(*later, "NJucdImageState") != kMade &&
+          !IsOwn(LongValue(*later, "NJucdImageID")))
+        TakeOutOfImage(caller_, tables_, *image.row, asLeft, *later);
+    }
+  }
+
+  bool IsOwn(int32_t imageId) const {
+    return std::any_of(images_.begin(), images_.end(),
+                       [&](const Image& image) { return image.id == imageId; });
+  }
+
+  void Forget(const Image& image) const {
+    DeleteRow(caller_, tables_, database::kTableNJucdImage, "NJucdImageID", image.id, "NJucdImage");
+  }
+
+  const ImageCaller& caller_;
+  Tables tables_;
+  std::vector<Image> images_;
+  std::map<int32_t, ado::RecordsetPtr> left_;  // the lines as the slip left them, by line id
 };
 
 }  // namespace
@@ -504,100 +639,18 @@ void OrderLineImages::KeepAfter(std::string_view ownerColumn, int32_t ownerId, L
 
 bool RestoreOrderLineImages(const ImageCaller& caller, std::string_view ownerColumn,
                             int32_t ownerId, const OrderLineRemainder& remainder) {
-  const Tables tables = OpenTables(caller);
-  const ado::RecordsetPtr rows = OwnImages(caller, tables, ownerColumn, ownerId);
-  if (rows->IsBOF() && rows->IsEOF())
+  ImageRestore restore(caller, ownerColumn, ownerId);
+  if (restore.Empty())
     return false;
-  std::vector<Image> images;
-  std::map<int32_t, ado::RecordsetPtr> left;  // by line id
-  for (rows->MoveFirst(); !rows->IsEOF(); rows->MoveNext()) {
-    Image image{LongValue(*rows, "NJucdImageID"), LongValue(*rows, "NJucdID"),
-                ShortValue(*rows, "NJucdImageState"), CopyRow(*rows, "NJucdImage")};
-    if (image.state == kLeft)
-      left.emplace(image.line, image.row);
-    images.push_back(std::move(image));
-  }
-  const auto forget = [&](const Image& image) {
-    DeleteRow(caller, tables, database::kTableNJucdImage, "NJucdImageID", image.id, "NJucdImage");
-  };
   // An order deleted since has nothing to put back into.
-  const bool orderStored = ComponentQuery::Count(*tables.query, database::kTableNJuch)
-                               .Equal("NJuchID", images.front().row->GetValue("NJucdNHedID"))
-                               .OpenCount(caller.userContext, 3, 3, 3) > 0;
-  if (!orderStored) {
-    for (const Image& image : images)
-      forget(image);
+  if (!restore.OrderStored()) {
+    restore.ForgetAll();
     return false;
   }
-  const auto isOwn = [&](int32_t imageId) {
-    return std::any_of(images.begin(), images.end(),
-                       [&](const Image& image) { return image.id == imageId; });
-  };
-  // Lines the slip made that a later slip deleted: that slip made the tax lines anew over them,
-  // so the tax lines this slip deleted are its to put back.
-  std::optional<std::pair<com::Variant, com::Variant>> heir;  // the later slip's owner columns
-  for (const Image& image : images) {
-    if (image.state != kMade)
-      continue;
-    if (const ado::RecordsetPtr stored = StoredLine(caller, tables, image.line)) {
-      DeleteRow(caller, tables, database::kTableNJucd, "NJucdID", image.line, "NJucd");
-    } else {
-      const ado::RecordsetPtr later = LaterImages(caller, tables, image.line, image.id);
-      for (later->MoveFirst(); !later->IsEOF(); later->MoveNext()) {
-        if (ShortValue(*later, "NJucdImageState") != kDeleted ||
-            isOwn(LongValue(*later, "NJucdImageID")))
-          continue;
-        if (!heir)
-          heir.emplace(later->GetValue(kSalesImageColumn), later->GetValue(kShipmentImageColumn));
-        DeleteRow(caller, tables, database::kTableNJucdImage, "NJucdImageID",
-                  LongValue(*later, "NJucdImageID"), "NJucdImage");
-      }
-    }
-    forget(image);
-  }
-  for (const Image& image : images) {
-    if (image.state != kDeleted)
-      continue;
-    if (heir && ShortValue(*image.row, "NJucdMkbn") == kOrderTaxLine) {
-      SetImageOwner(caller, tables, image.id, *heir);
-      continue;
-    }
-    if (const ado::RecordsetPtr stored = StoredLine(caller, tables, image.line)) {
-      PutBack(caller, tables, *image.row, *stored, remainder);
-    } else {
-      const ado::RecordsetPtr line = CopyLine(*image.row);
-      CheckComResult(tables.writer->InsertRecords(caller.userContext, database::kTableNJucd,
-                                                  line.get(), components::kInsertKeepingIds, 1,
-                                                  nullptr));
-    }
-    forget(image);
-  }
-  for (const Image& image : images) {
-    if (image.state != kChanged)
-      continue;
-    const auto found = left.find(image.line);
-    const ado::Recordset* asLeft = found == left.end() ? nullptr : found->second.get();
-    if (const ado::RecordsetPtr stored = StoredLine(caller, tables, image.line)) {
-      if (asLeft == nullptr || SameOwnValues(*stored, *asLeft))
-        PutBack(caller, tables, *image.row, *stored, remainder);
-      else
-        TakeOutOf(caller, tables, *image.row, *asLeft, *stored, remainder);
-    }
-    // The images later slips kept of the line saw it with this slip's change in it.
-    if (asLeft != nullptr) {
-      const ado::RecordsetPtr later = LaterImages(caller, tables, image.line, image.id);
-      for (later->MoveFirst(); !later->IsEOF(); later->MoveNext()) {
-        if (ShortValue(*later, "NJucdImageState") != kMade &&
-            !isOwn(LongValue(*later, "NJucdImageID")))
-          TakeOutOfImage(caller, tables, *image.row, *asLeft, *later);
-      }
-    }
-    forget(image);
-  }
-  for (const Image& image : images) {
-    if (image.state == kLeft)
-      forget(image);
-  }
+  const std::optional<ImageOwner> heir = restore.DeleteMadeLines();
+  restore.PutBackDeletedLines(heir, remainder);
+  restore.PutBackChangedLines(remainder);
+  restore.ForgetLeft();
   return true;
 }
 

@@ -130,6 +130,14 @@ std::optional<Currency> AsMoney(const com::Variant& value) {
   return money.cy();
 }
 
+constexpr int64_t kYen = 10'000;  // one yen in currency units
+
+// The figures kept in whole yen.
+bool IsMoney(FigureKind kind) {
+  return kind == FigureKind::kAmount || kind == FigureKind::kCost || kind == FigureKind::kRetail ||
+         kind == FigureKind::kTotal;
+}
+
 // A rate of the tax periods: 0 up to, not including, 1.
 bool TaxRateWithin(Currency rate) {
   return Currency() <= rate && rate < Currency::Int(1);
@@ -153,7 +161,7 @@ constexpr SlipFigure kSalesLineFigures[] = {
     {"NDfKingaku", FigureKind::kAmount},     {"NDfGenka", FigureKind::kCost},
     {"NDfBaika", FigureKind::kRetail},       {"NDfArari", FigureKind::kAmount},
     {"NDfSotozei", FigureKind::kAmount},     {"NDfUchizei", FigureKind::kAmount},
-    {"NDfHasu", FigureKind::kAmount},        {"NDfHyo", FigureKind::kUnitPrice},
+    {"NDfHasu", FigureKind::kFraction},      {"NDfHyo", FigureKind::kUnitPrice},
     {"NDfHyo2", FigureKind::kUnitPrice},     {"NDfTaxRate", FigureKind::kTaxRate},
     {"NDfTaxRateShi", FigureKind::kTaxRate},
 };
@@ -202,6 +210,8 @@ std::optional<FigureKind> BeyondLimit(const ado::Recordset& row, const SlipFigur
       return figure.kind;
     if (figure.kind == FigureKind::kTaxRate ? !TaxRateWithin(*money) : !Within(*money, limit))
       return figure.kind;
+    if (IsMoney(figure.kind) && money->raw() % kYen != 0)
+      return FigureKind::kNotWhole;
   }
   return std::nullopt;
 }
@@ -226,6 +236,8 @@ std::optional<FigureKind> FigureBeyondLimitOnAnyRow(ado::Recordset& rows,
 }
 
 std::string FigureRefusalText(FigureKind kind) {
+  if (kind == FigureKind::kNotWhole)
+    return std::string(kNotWholeText);
   if (kind == FigureKind::kTaxRate)
     return std::string(Currency::kOverflowText);
   return nvoresource::MessageText(MessageOf(kind));

@@ -23,6 +23,12 @@
 // catalogue has no text of its own for one outside, so it is refused with the text of a figure
 // beyond the range (com::Currency::kOverflowText). Extension figures (…Money1 to 5, set items)
 // are no amounts: only their column's range bounds them.
+//
+// Money is kept in whole yen: an amount, cost, retail amount or slip total with a fraction of a
+// yen would add up to no figure a statement or an account shows, and the screens hold no such
+// figure (a slip read from a file rounds it on the way in). It is refused with the text
+// kNotWholeText. A line's tax fraction (…Hasu) is the part of its tax below the yen, kept to be
+// rounded with the slip's others: bounded as an amount, it may hold a fraction.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +45,8 @@ namespace framework {
 
 enum class FigureKind {
   kAmount,
+  kFraction,  // a tax fraction: bounded as an amount, not whole
+  kNotWhole,  // what FigureBeyondLimit answers for money not in whole yen (no column's kind)
   kCost,
   kRetail,
   kTotal,
@@ -63,14 +71,16 @@ struct SlipFigures {
   std::string_view priceDigits = {};
 };
 
-// The kind of the first figure of `row`'s current row beyond its limit; nullopt when every one
-// is within. A column the row lacks, or NULL there, is not looked at; a value that is no amount
-// of money at all counts as beyond.
+// The kind of the first figure of `row`'s current row beyond its limit (kNotWhole for money with
+// a fraction of a yen); nullopt when every one is within. A column the row lacks, or NULL there, is
+// not looked at; a value that is no amount of money at all counts as beyond.
 std::optional<FigureKind> FigureBeyondLimit(const ado::Recordset& row, const SlipFigures& figures);
 
 // The first figure beyond its limit on any row of `rows` (left on its first row).
 std::optional<FigureKind> FigureBeyondLimitOnAnyRow(ado::Recordset& rows,
                                                     const SlipFigures& figures);
+
+inline constexpr std::string_view kNotWholeText = "金額に円未満の端数は指定できません。";
 
 // The text a figure of `kind` beyond its limit is refused with.
 std::string FigureRefusalText(FigureKind kind);

@@ -3,7 +3,10 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "clerk/ClerkRoad.h"
@@ -21,6 +24,66 @@ class ChecklistRoad : public ClerkRoad {
     EXPECT_EQ(state.Get("focus.caption"), caption) << state.Describe();
     if (!text.empty())
       EXPECT_EQ(state.Get("focus.text"), text) << state.Describe();
+  }
+  // The text of the file a print went to, as the status bar names it ("印刷しました：<path>").
+  std::string PrintedText(const FocusState& state) {
+    const std::string status = state.Get("status");
+    const std::string said = "印刷しました：";
+    const size_t start = status.find(said);
+    if (start == std::string::npos) {
+      ADD_FAILURE() << "no print named in the status bar:\n" << state.Describe();
+      return {};
+    }
+    const size_t from = start + said.size();
+    const size_t end = status.find(" |", from);
+    return desk().PdfText(status.substr(from, end == std::string::npos ? end : end - from));
+  }
+  // The figures after `label` on each line of `text` that holds it.
+  static Rows FiguresAfter(const std::string& text, const std::string& label) {
+    Rows figures;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      const size_t at = line.find(label);
+      if (at == std::string::npos)
+        continue;
+      std::istringstream words(line.substr(at + label.size()));
+      figures.emplace_back(std::istream_iterator<std::string>(words),
+                           std::istream_iterator<std::string>());
+    }
+    return figures;
+  }
+  // A whole number as the prints show it, its thousands grouped ("5650" → "5,650").
+  static std::string Grouped(const std::string& digits) {
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0)
+        grouped += ',';
+      grouped += digits[i];
+    }
+    return grouped;
+  }
+  // The lines of a copied text, each split at its tabs.
+  static Rows Lines(const std::string& text) {
+    Rows rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      std::istringstream cells(line);
+      Rows::value_type row;
+      for (std::string cell; std::getline(cells, cell, '\t');)
+        row.push_back(cell);
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  }
+  // Opens the checklist and searches from 2024/05/01 (the main job's slips and later), the
+  // keyboard on the first listed slip.
+  void SearchFromMay() {
+    InForm(Open("J6361", Where{}), "売上日(D) 開始");
+    InForm(Type("20240501", Where{}), "売上日(D) 開始", "20240501");
+    TabTo("条件指示", "OK", 14);
+    Key("Return", Cell("DENNO", 0));
   }
   // The screen once the keyboard is on the control `caption` (a dialog takes it a moment after
   // it shows); the last look after a bounded number of looks.
@@ -120,6 +183,170 @@ TEST_F(ChecklistRoad, ApprovesTheMarkedSlipsInBulk) {
       "SELECT NDfhDenno, NDfhCheckDate = CAST(strftime('%Y%m%d', 'now', 'localtime') AS INTEGER),"
       " NDfhCheckUserID FROM NDfh ORDER BY NDfhDenno");
   EXPECT_EQ(approved, (Rows{{"1", "1", "root"}, {"2", "1", "root"}}));
+}
+
+// On the main job's slip: Tab takes the keyboard to the slip pane, and on to its lines; the
+// arrows pick the second line, 操作 → フセン opens the note of that line, and the note typed
+// and confirmed is stored on that line alone.
+TEST_F(ChecklistRoad, ANoteOnALineOfTheSlipPaneByKeys) {
+  RunMainJob();
+  SearchFromMay();
+  Key("Tab", Field("売上年月日(D):"));
+  Key("Tab", Field("売上年月日(D):"));  // the end of the period
+  Key("Tab", Field(""));                // the slip numbers from
+  Key("Tab", Field("～"));
+  // The lines, the cursor on the first (the report reads the caption beside the grid).
+  Key("Tab", Cell("SCODE", 0));
+  Key("Down", Cell("SCODE", 1));
+  Key("alt+o t", Where{});
+  // The note's dialog takes the keyboard a moment after it shows.
+  const FocusState note = FocusedOn("フセン(F):");
+  EXPECT_EQ(note.Get("modal"), "フセン") << note.Describe();
+  EXPECT_EQ(note.Get("focus.caption"), "フセン(F):") << note.Describe();
+  EXPECT_EQ(Type("Call first", Where{}).Get("focus.text"), "Call first");
+  Key("Return", Cell("SCODE", 1));
+  // The second line shown is the slip's ノート A4.
+  EXPECT_EQ(Sql("SELECT NDfMei, NDfFusenString FROM NDf WHERE NDfFusenFlag = 1"),
+            (Rows{{"ノート A4", "Call first"}}));
+}
+
+// A site with an updated and a deleted slip beside the main job's: the clerk registers two
+// credit sales by keys, then from the checklist opens the second (編集 → 修正) on the sales slip
+// screen, changes its first quantity and registers it, which brings the keyboard back to the
+// list; opens the third and deletes it (操作 → 伝票削除), back on the list again; goes round the
+// windows by Ctrl+F6 and comes back to the list by the ウィンドウ menu. The checklist then holds
+// the live slips alone, and its print counts and totals them as stored; so do the detail list's
+// rows, its copy and its print.
+TEST_F(ChecklistRoad, AfterAnUpdateAndADeletionTheListsAndTheirPrintsHoldTheLiveSlips) {
+  RunMainJob();
+  TypeSalesSlip();
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  TypeSalesSlipOnTheForm();
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  Key("Return", Field("伝　区"));
+  SqlOnce("SELECT NDfhID FROM NDfh", 3);
+  desk().SignalClient(SIGTERM);
+  ASSERT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+
+  SearchFromMay();
+  Key("Down", Cell("DENNO", 1));
+  // The second slip opens on the sales slip screen, on its first field; Enter walks to the
+  // first line's quantity.
+  Key("alt+e m", Field("伝　区"));
+  for (const char* next : {"売　上　日", "請　求　日", "伝票番号", "得意先コード", "直送先コード",
+                           "先方担当者", "担当者", "部　門", "摘　要", "分類コード", "伝票区分"})
+    Key("Return", Field(next));
+  for (const char* next : {"SCODE", "SOUKO", "KU", "IRISU", "HAKOSU", "HINMEI", "SURYO"})
+    Key("Return", Cell(next, 0));
+  Type("4", Cell("SURYO", 0));
+  Key("Return", Cell("TANI", 0));
+  Key("F12", Box("伝票を登録します。よろしいですか？", "はい(Y)"));
+  // Registered, the keyboard is back on the list, on the slip changed.
+  EXPECT_EQ(Key("Return", Cell("DENNO", 1)).Get("screen"), "J6361");
+  Key("Down", Cell("DENNO", 2));
+  Key("alt+e m", Field("伝　区"));
+  Key("alt+o d", Box("この伝票を削除します。よろしいですか？", "はい(Y)"));
+  EXPECT_EQ(Key("Return", Cell("DENNO", 0)).Get("screen"), "J6361");
+  // Ctrl+F6 goes round the open windows: the changed slip, frozen as registered with the
+  // keyboard on リセット (all that is left: it closes the screen), the deleted one's new form,
+  // and back by Ctrl+Shift+F6 to the key it had, where Enter closes it.
+  EXPECT_EQ(Key("ctrl+F6", Field("リセット(R)")).Get("screens"), "J6361,J6360,J6360");
+  Key("ctrl+F6", Field("伝　区"));
+  Key("ctrl+shift+F6", Field("リセット(R)"));
+  Key("Return", Screens("J6361,J6360"));
+  Key("alt+w", Menu("重ねて表示(&C)"));
+  EXPECT_EQ(Key("1", Cell("DENNO", 0)).Get("screen"), "J6361");
+  EXPECT_EQ(Sql("SELECT NDfhDenno FROM NDfh WHERE NDfhConditionClass IN (0, 1) ORDER BY 1"),
+            (Rows{{"1"}, {"2"}}));
+  EXPECT_GE(Sql("SELECT NDfhID FROM NDfh").size(), 4u);
+  // The list holds the two live slips; its print counts them and totals each as stored.
+  const Rows live =
+      Sql("SELECT NDfhDenno, NDfhKingaku1 / 10000, NDfhKingaku2 / 10000 FROM NDfh"
+          " WHERE NDfhDkbn = 50 AND NDfhConditionClass IN (0, 1) ORDER BY NDfhDenno");
+  ASSERT_EQ(live.size(), 2u);
+  Key("Down", Cell("DENNO", 1));
+  Key("Down", Cell("DENNO", 1));
+  Key("alt+f", Menu("プリンタの設定(&R)"));
+  Key("p", Where{});
+  EXPECT_EQ(FocusedOn("ファイル名(N):").Get("modal"), "印刷");  // the save dialog, on the name
+  const std::string checklist = PrintedText(Key("Return", Cell("DENNO", 1)));
+  EXPECT_NE(checklist.find("件数：2 件"), std::string::npos) << checklist;
+  EXPECT_EQ(FiguresAfter(checklist, "伝票合計"),
+            (Rows{{Grouped(live[0][1])}, {Grouped(live[1][1])}}))
+      << checklist;
+
+  // The detail list: the lines of the live slips with their totals (12 rows); the marked rows
+  // copied come back from the clipboard; the print's grand total is the live slips' amount and
+  // tax.
+  desk().SignalClient(SIGTERM);
+  ASSERT_EQ(desk().ClientExit(std::chrono::seconds(30)), 0) << desk().ClientLog();
+  Open("J6390", Cell("DENBAN", 0));
+  Key("ctrl+End", Cell("DENBAN", 11));
+  Key("ctrl+Home", Cell("DENBAN", 0));
+  Key("shift+Down", Cell("DENBAN", 1));
+  Key("shift+Down", Cell("DENBAN", 2));
+  Key("alt+e c", Cell("DENBAN", 2));
+  const std::string copied = desk().Clipboard();
+  const Rows copiedRows = Lines(copied);
+  ASSERT_EQ(copiedRows.size(), 4u) << copied;  // the header and the three rows
+  EXPECT_EQ(copiedRows[0][1], "伝票番号") << copied;
+  EXPECT_EQ(copiedRows[1][1], "1") << copied;
+  EXPECT_EQ(copiedRows[2][1], "1") << copied;
+  // The slip's total row: its amount as stored.
+  EXPECT_NE(std::find(copiedRows[3].begin(), copiedRows[3].end(), live[0][1]), copiedRows[3].end())
+      << copied;
+  Key("alt+f p", Where{});
+  EXPECT_EQ(FocusedOn("ファイル名(N):").Get("modal"), "印刷");
+  const std::string list = PrintedText(Key("Return", Cell("DENBAN", 2)));
+  const long amount = std::stol(live[0][1]) + std::stol(live[1][1]);
+  const long tax = std::stol(live[0][2]) + std::stol(live[1][2]);
+  EXPECT_EQ(FiguresAfter(list, "総合計"),
+            (Rows{{Grouped(std::to_string(amount)), Grouped(std::to_string(tax))}}))
+      << list;
+}
+
+// The main job's slip (approved) opened from the list by 編集 → 修正 is only looked at: the
+// status bar says why and the keyboard waits on リセット; Ctrl+F6 goes to the list and back to
+// that key, and Enter there closes the screen, giving the keyboard back to the list.
+TEST_F(ChecklistRoad, AnApprovedSlipOpenedFromTheListWaitsOnItsReset) {
+  RunMainJob();
+  SearchFromMay();
+  const FocusState shown = Key("alt+e m", Field("リセット(R)"));
+  EXPECT_EQ(shown.Get("status").rfind("承認済み", 0), 0u) << shown.Describe();
+  Key("ctrl+F6", Cell("DENNO", 0));
+  Key("ctrl+F6", Field("リセット(R)"));
+  EXPECT_EQ(Key("Return", Cell("DENNO", 0)).Get("screens"), "J6361");
+}
+
+// The form's input user refers to the users: F8 there opens their reference window, which
+// takes the keyboard on its search; Enter takes the first user into the field and gives the
+// keyboard back to it.
+TEST_F(ChecklistRoad, TheFormsInputUserIsChosenFromTheUsersByF8) {
+  InForm(Open("J6361", Where{}), "売上日(D) 開始");
+  for (const char* next :
+       {"売上日 終了", "伝票番号(N) 開始", "伝票番号 終了", "入力日で絞り込む(I)", "入力日 開始",
+        "入力日 終了", "入力者で絞り込む(U)", "入力者のユーザーID"})
+    InForm(Key("Tab", Where{}), next);
+  Key("F8", Where{});
+  const FocusState reference = FocusedOn("検索(F):");
+  EXPECT_EQ(reference.Get("focus.caption"), "検索(F):") << reference.Describe();
+  InForm(Key("Return", Where{}), "入力者のユーザーID", "admin");
+  Key("Escape", Field("売上年月日(D):"));
+}
+
+// The sales slip screen's 操作 → チェックリストの発行 asks in the checklist's own form: the
+// period's start first, a date that is no calendar day refused by its box; Escape leaves the
+// form with the keyboard back on the slip.
+TEST_F(ChecklistRoad, TheSalesSlipScreensCheckListAsksInTheSameForm) {
+  Open("J6360", Field("伝　区"));
+  Key("alt+o l", Where{});
+  InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
+  InForm(Type("20241399", Where{}), "売上日(D) 開始", "20241399");
+  EXPECT_EQ(Key("Return", Where{}).Get("modal.text"), "日付が正しくありません。");
+  InForm(Key("Return", Where{}), "売上日(D) 開始");
+  InForm(Key("Tab", Where{}), "売上日 終了");
+  Key("Escape", Field("伝　区"));
 }
 
 // The purchase (P6361) and shipment (P9461) checklists open on their condition forms in

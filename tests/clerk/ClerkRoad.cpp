@@ -141,6 +141,10 @@ void ClerkRoad::TypeAnOrderFromItsDate() {
 
 void ClerkRoad::TypeSalesSlip() {
   Open("J6360", Field("伝　区"));
+  TypeSalesSlipOnTheForm();
+}
+
+void ClerkRoad::TypeSalesSlipOnTheForm() {
   Type("0", Field("伝　区"));
   Key("Return", Field("売　上　日"));
   Type("20260316", Field("売　上　日"));
@@ -202,7 +206,7 @@ FocusState ClerkRoad::Check(const std::string& step, const FocusState& settled, 
   // from the window manager, a process of its own: look again for a while, as a clerk waits for
   // a window to come up, before calling the step wrong.
   FocusState state = settled;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!then.Matches(state) && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     state = desk_->Look();

@@ -73,6 +73,8 @@ class ClerkRoad : public ::testing::Test {
   // 東京商店 (C001) on 2026/03/16: two products with their quantities, P001 × 3 and P002 × 5.
   // The keyboard ends on the unit cell of the second line.
   void TypeSalesSlip();
+  // The same slip typed on the sales slip screen's new form, the keyboard on its first field.
+  void TypeSalesSlipOnTheForm();
   // From a new order's date on the order screen (J5240): 東京商店 (C001), two of P001; the
   // keyboard ends on the line's unit cell.
   void TypeAnOrderFromItsDate();

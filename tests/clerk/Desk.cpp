@@ -252,6 +252,12 @@ std::string Desk::PdfText(const fs::path& pdf) const {
   return result.output;
 }
 
+std::string Desk::Clipboard() const {
+  const RunResult result =
+      Run({{"xclip", "-o", "-selection", "clipboard"}, DisplayEnvironment()}, seconds(10));
+  return result.exitCode == 0 ? result.output : std::string();
+}
+
 RunResult Desk::CheckBooks() const {
   return Run({{NUVO_HOST_PATH, "check-books"}}, seconds(60));
 }

@@ -44,6 +44,8 @@ class Desk {
   std::vector<std::vector<std::string>> Sql(const std::string& query) const;
   // The text of a printed PDF file, page by page as pdftotext lays it out.
   std::string PdfText(const std::filesystem::path& pdf) const;
+  // The text the clipboard holds now (xclip reads it from the program that owns it).
+  std::string Clipboard() const;
   // nuvo-host check-books on the site.
   RunResult CheckBooks() const;
   // Sends `signal` to the client alone, as a log-out or `kill` does.

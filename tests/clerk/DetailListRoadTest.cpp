@@ -86,6 +86,27 @@ TEST_F(DetailListRoad, SearchedAgainFromTheFormListsTheSameLines) {
   Key("ctrl+End", Cell("DENBAN", 7));
 }
 
+// A range's codes refer to the master its item names: with 商品 chosen for range 1, F8 on its
+// start code opens the products' reference window, which takes the keyboard; Enter takes the
+// first product into the field and gives the keyboard back to it.
+TEST_F(DetailListRoad, ARangesCodeIsChosenFromItsMasterByF8) {
+  RunMainJob();
+  Open("J6390", Cell("DENBAN", 0));
+  Key("alt+o Down Return", Where{});
+  InForm(FormFocused("集計期間(D) 開始"), "集計期間(D) 開始");
+  for (const char* next : {"集計期間 終了", "集計の単位(G)", "明細の表示(B)", "範囲1(1) 項目"})
+    InForm(Key("Tab", Where{}), next);
+  InForm(Key("Down", Where{}), "範囲1(1) 項目", "得意先");
+  InForm(Key("Down", Where{}), "範囲1(1) 項目", "商品");
+  InForm(Key("Tab", Where{}), "範囲1 開始コード");
+  Key("F8", Where{});
+  const FocusState reference = FormFocused("検索(F):");
+  EXPECT_EQ(reference.Get("focus.caption"), "検索(F):") << reference.Describe();
+  InForm(Key("Return", Where{}), "範囲1 開始コード", "P001");
+  // Left by Escape, the form gives the keyboard back to the rows it was opened from.
+  Key("Escape", Cell("DENBAN", 0));
+}
+
 // The purchase (P6390) and goods-issue (P9470) detail lists on a site without their slips: the
 // list says so; the condition form opens in Japanese, and searched, the list says so again and
 // the keyboard is on the list's period, which shows the start typed and is stored.

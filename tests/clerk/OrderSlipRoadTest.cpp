@@ -290,5 +290,14 @@ TEST_F(OrderSlipRoad, TheFileMenusCloseAsksBeforeATypedPurchaseOrderGoes) {
   EXPECT_TRUE(Sql("SELECT NJuchID FROM NJuch").empty());
 }
 
+// The status bar tells what the cell under the cursor takes, also where the walk put the cursor
+// itself: Down from the line's unit starts the next line at its product code.
+TEST_F(OrderSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {
+  Open("J5240", Field("受　注　日"));
+  TypeAnOrderFromItsDate();
+  EXPECT_EQ(Key("Down", Cell("SCODE", 1)).Get("status"),
+            "商品コードを入力します。　［参照］ボタンまたはF8キーで商品を一覧から選べます。");
+}
+
 }  // namespace
 }  // namespace clerk

@@ -96,5 +96,15 @@ TEST_F(SalesSlipRoad, AfterAKillTheNextStartStoresTheRegisteredSlip) {
   ExpectTheSlipStored();
 }
 
+// The status bar tells what the cell under the cursor takes, also where the walk put the cursor
+// itself: Down from the last line's unit starts the next line at its product code.
+TEST_F(SalesSlipRoad, TheHintFollowsTheCursorWhereverTheWalkPutsIt) {
+  TypeSalesSlip();
+  const FocusState next = Key("Down", Cell("SCODE", 2));
+  EXPECT_EQ(next.Get("status").substr(0, next.Get("status").find(" | ")),
+            "商品コードを入力します。　［参照］ボタンまたはF8キーで商品を一覧から選べます。")
+      << next.Describe();
+}
+
 }  // namespace
 }  // namespace clerk

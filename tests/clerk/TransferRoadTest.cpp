@@ -198,6 +198,29 @@ TEST_F(TransferRoad, EveryExportOfThePurchaseSideIsRunByKeys) {
   EXPECT_NE(first.find(",S001,"), std::string::npos) << first;
 }
 
+// The form's own mnemonic goes before the frame's menu of the same letter: ログ(W) is pressed
+// (this desk has no viewer, so the box names the log folder), ウィンドウ(W) stays shut.
+TEST_F(TransferRoad, AltWPressesTheLogButtonNotTheWindowMenu) {
+  Open("JX500", kFileName);
+  const std::string folder = desk().home() + "/Documents/Nuv/NUVO/Log/NHanyoImport";
+  const Where box = Box("ログフォルダを開けませんでした。\\n" + folder, "OK");
+  const Where log = Field("ログ(W)...");  // answered, the keyboard on the button pressed
+  Key("alt+w", box);
+  Key("Return", log);
+  Key("alt+f", Field("CSV"));  // from a radio of the form, too
+  Key("alt+w", box);
+  Key("Return", log);
+}
+
+// Shift+Tab walks back through the file control: from its browse button to the name, and only
+// from the name on to the index pane.
+TEST_F(TransferRoad, ShiftTabFromTheBrowseButtonGoesBackToTheFileName) {
+  Open("JX500", kFileName);
+  Key("Tab", Field("..."));
+  Key("shift+Tab", kFileName);
+  Key("shift+Tab", Field(""));
+}
+
 // A sales file of an unknown customer: the check's result offers only the error list, which this
 // desk has no viewer for, so the box names the log folder; the list is there, nothing stored.
 TEST_F(TransferRoad, TheResultOfAFileWithAnErrorLeadsToItsLog) {

@@ -192,10 +192,128 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        monthly +
            "company month 202405: the slips make amount 400, gross profit 200, net 400, inner "
            "tax 0, stored amount 400, gross profit 200, net 400, inner tax 1\n"},
+      {"monthly totals of a partner class",
+       "UPDATE NMon SET NMonXurig = NMonXurig + 10000 WHERE NMonDkbn = 31",
+       "UPDATE NMon SET NMonXurig = NMonXurig - 10000 WHERE NMonDkbn = 31",
+       monthly +
+           "partner class 1 201 month 202405: the slips make amount 400, gross profit 200, net "
+           "400, inner tax 0, stored amount 401, gross profit 200, net 400, inner tax 0\n"},
+      {"monthly totals of a billing partner class",
+       "UPDATE NMon SET NMonXuria = NMonXuria + 10000 WHERE NMonDkbn = 34",
+       "UPDATE NMon SET NMonXuria = NMonXuria - 10000 WHERE NMonDkbn = 34",
+       monthly +
+           "billing partner class 1 201 month 202405: the slips make amount 400, gross profit 200, "
+           "net 400, inner tax 0, stored amount 400, gross profit 201, net 400, inner tax 0\n"},
+      {"monthly totals of a product class",
+       "UPDATE NMon SET NMonXuris = NMonXuris + 10000 WHERE NMonDkbn = 41",
+       "UPDATE NMon SET NMonXuris = NMonXuris - 10000 WHERE NMonDkbn = 41",
+       monthly + "product class 1 301 month 202405: the slips make quantity 4, amount 400, gross "
+                 "profit 200, net 400, inner tax 0, stored quantity 5, amount 400, gross profit "
+                 "200, net 400, inner tax 0\n"},
+      {"monthly totals of a partner's employee",
+       "UPDATE NMon SET NMonXurij = NMonXurij + 10000 WHERE NMonDkbn = 51",
+       "UPDATE NMon SET NMonXurij = NMonXurij - 10000 WHERE NMonDkbn = 51",
+       monthly +
+           "partner's employee 1 month 202405: the slips make amount 400, gross profit 200, net "
+           "400, inner tax 0, stored amount 400, gross profit 200, net 401, inner tax 0\n"},
+      {"monthly totals of a billing partner's employee",
+       "UPDATE NMon SET NMonXuriz = NMonXuriz + 10000 WHERE NMonDkbn = 52",
+       "UPDATE NMon SET NMonXuriz = NMonXuriz - 10000 WHERE NMonDkbn = 52",
+       monthly + "billing partner's employee 1 month 202405: the slips make amount 400, gross "
+                 "profit 200, net 400, inner tax 0, stored amount 400, gross profit 200, net 400, "
+                 "inner tax 1\n"},
+      {"monthly totals of a partner's employee's department",
+       "UPDATE NMon SET NMonXurig = NMonXurig + 10000 WHERE NMonDkbn = 71",
+       "UPDATE NMon SET NMonXurig = NMonXurig - 10000 WHERE NMonDkbn = 71",
+       monthly + "partner's employee's department 1 month 202405: the slips make amount 400, gross "
+                 "profit 200, net 400, inner tax 0, stored amount 401, gross profit 200, net 400, "
+                 "inner tax 0\n"},
+      {"monthly totals of a billing partner's employee's department",
+       "UPDATE NMon SET NMonXurig = NMonXurig + 10000 WHERE NMonDkbn = 72",
+       "UPDATE NMon SET NMonXurig = NMonXurig - 10000 WHERE NMonDkbn = 72",
+       monthly + "billing partner's employee's department 1 month 202405: the slips make amount "
+                 "400, gross profit 200, net 400, inner tax 0, stored amount 401, gross profit "
+                 "200, net 400, inner tax 0\n"},
+      {"a partner's class changed in its master since",
+       "UPDATE NTmsm SET NTmsmNEmsT1OldID = NTmsmNEmsT1OldID + 1 WHERE NTmsmOldID = 1001",
+       "UPDATE NTmsm SET NTmsmNEmsT1OldID = NTmsmNEmsT1OldID - 1 WHERE NTmsmOldID = 1001",
+       monthly +
+           "partner class 1 201 month 202405: the slips make amount 0, gross profit 0, net 0, "
+           "inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "partner class 1 202 month 202405: the slips make amount 400, gross profit 200, net "
+           "400, inner tax 0, stored amount 0, gross profit 0, net 0, inner tax 0\n" +
+           monthly +
+           "billing partner class 1 201 month 202405: the slips make amount 0, gross profit 0, net "
+           "0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "billing partner class 1 202 month 202405: the slips make amount 400, gross profit 200, "
+           "net 400, inner tax 0, stored amount 0, gross profit 0, net 0, inner tax 0\n"},
+      {"a partner not in its master at the slip date",
+       "UPDATE NTmsm SET NTmsmRealStartDate = NTmsmRealStartDate + 100000000 WHERE NTmsmOldID = "
+       "1001",
+       "UPDATE NTmsm SET NTmsmRealStartDate = NTmsmRealStartDate - 100000000 WHERE NTmsmOldID = "
+       "1001",
+       "monthly totals slip 1: the slips make customer 1001 in its master at 20240515, stored "
+       "none\n" +
+           monthly +
+           "partner class 1 201 month 202405: the slips make amount 0, gross profit 0, net 0, "
+           "inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "billing partner class 1 201 month 202405: the slips make amount 0, gross profit 0, net "
+           "0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "partner's employee 1 month 202405: the slips make amount 0, gross profit 0, net 0, "
+           "inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "billing partner's employee 1 month 202405: the slips make amount 0, gross profit 0, "
+           "net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "partner's employee's department 1 month 202405: the slips make amount 0, gross profit "
+           "0, net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "billing partner's employee's department 1 month 202405: the slips make amount 0, gross "
+           "profit 0, net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax "
+           "0\n"
+           "statement sales of the period statement " +
+           statement + " of kind 2 party " + std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: the slips make 0, stored 400\n"},
+      {"a product's class changed in its master since",
+       "UPDATE NSmsm SET NSmsmNEmsS2OldID = NSmsmNEmsS2OldID + 7 WHERE NSmsmOldID = " + tea,
+       "UPDATE NSmsm SET NSmsmNEmsS2OldID = NSmsmNEmsS2OldID - 7 WHERE NSmsmOldID = " + tea,
+       monthly +
+           "product class 2 0 month 202405: the slips make quantity 0, amount 0, gross profit 0, "
+           "net 0, inner tax 0, stored quantity 4, amount 400, gross profit 200, net 400, inner "
+           "tax 0\n" +
+           monthly +
+           "product class 2 7 month 202405: the slips make quantity 4, amount 400, gross profit "
+           "200, net 400, inner tax 0, stored quantity 0, amount 0, gross profit 0, net 0, inner "
+           "tax 0\n"},
+      {"an employee's department changed in its master since",
+       "UPDATE SEEntry SET SEEntrySoshikiOldID = SEEntrySoshikiOldID + 1",
+       "UPDATE SEEntry SET SEEntrySoshikiOldID = SEEntrySoshikiOldID - 1",
+       monthly +
+           "partner's employee's department 1 month 202405: the slips make amount 0, gross profit "
+           "0, net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax 0\n" +
+           monthly +
+           "partner's employee's department 2 month 202405: the slips make amount 400, gross "
+           "profit 200, net 400, inner tax 0, stored amount 0, gross profit 0, net 0, inner tax "
+           "0\n" +
+           monthly +
+           "billing partner's employee's department 1 month 202405: the slips make amount 0, gross "
+           "profit 0, net 0, inner tax 0, stored amount 400, gross profit 200, net 400, inner tax "
+           "0\n" +
+           monthly +
+           "billing partner's employee's department 2 month 202405: the slips make amount 400, "
+           "gross profit 200, net 400, inner tax 0, stored amount 0, gross profit 0, net 0, inner "
+           "tax 0\n"},
       {"a slip's tax", "UPDATE NDfh SET NDfhKingaku2 = 50000 WHERE NDfhDkbn = 50",
        "UPDATE NDfh SET NDfhKingaku2 = 0 WHERE NDfhDkbn = 50",
        "slip totals slip 1 of kind 50: the slips make amount 400, tax 0, included tax 0, stored "
-       "amount 400, tax 5, included tax 0\n"},
+       "amount 400, tax 5, included tax 0\n"
+       "statement sales of the period statement " +
+           statement + " of kind 2 party " + std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: the slips make 405, stored 400\n"},
       {"a slip naming an order deleted", "UPDATE NDfh SET NDfhNJuchID = 999 WHERE NDfhDkbn = 50",
        "UPDATE NDfh SET NDfhNJuchID = 0 WHERE NDfhDkbn = 50",
        "slip link slip 1 of kind 50: the slips make order slip 999 of kind 80, stored no such "
@@ -290,6 +408,38 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
        "statement sales statement " + statement + " of kind 2 party " +
            std::to_string(sample::kCustomerTokyo) +
            " closing 20240531: " + "the slips make 401, stored 400\n"},
+      {"a statement's sales beside the slips of its period",
+       "UPDATE NSst SET NSstUri = NSstUri + 10000, NSstKomi = NSstKomi + 10000, NSstZan = NSstZan "
+       "+ 10000 WHERE " +
+           tokyo,
+       "UPDATE NSst SET NSstUri = NSstUri - 10000, NSstKomi = NSstKomi - 10000, NSstZan = NSstZan "
+       "- 10000 WHERE " +
+           tokyo,
+       "statement sales of the period statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: the slips make 400, stored 401\n"},
+      {"a statement's receipts beside the slips of its period",
+       "UPDATE NSst SET NSstNyu = NSstNyu + 10000, NSstKuri = NSstKuri - 10000, NSstZan = NSstZan "
+       "- 10000 WHERE " +
+           tokyo,
+       "UPDATE NSst SET NSstNyu = NSstNyu - 10000, NSstKuri = NSstKuri + 10000, NSstZan = NSstZan "
+       "+ 10000 WHERE " +
+           tokyo,
+       "statement receipts of the period statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: the slips make 0, stored 1\n"},
+      {"a statement of the month before whose new balance was not brought in",
+       "INSERT INTO NSst (NSstID, NSstDkbn, NSstMstOldID, NSstFrom, NSstTo, NSstSei, NSstNyu, "
+       "NSstNebiki, NSstKuri, NSstUri, NSstZei, NSstKomi, NSstZan) VALUES (999, 2, " +
+           std::to_string(sample::kCustomerTokyo) +
+           ", 20240401, 20240430, 0, 0, 0, 0, 10000, 0, 10000, 10000)",
+       "DELETE FROM NSst WHERE NSstID = 999",
+       "statement balance brought in statement " + statement + " of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240531: the slips make 1 (statement 999), stored 0\nstatement sales of the "
+           "period statement 999 of kind 2 party " +
+           std::to_string(sample::kCustomerTokyo) +
+           " closing 20240430: the slips make 0, stored 1\n"},
       {"counter slip of a retired payment",
        "UPDATE NDfh SET NDfhConditionClass = 9 WHERE NDfhID = " + std::to_string(paymentId_),
        "UPDATE NDfh SET NDfhConditionClass = 1 WHERE NDfhID = " + std::to_string(paymentId_), ""},
@@ -305,6 +455,31 @@ TEST_F(BookCheck, EachFigurePutOutOfLineIsReportedInItsArea) {
     Execute(c.undo);
     EXPECT_EQ(BookDifferences(), "");
   }
+}
+
+// A statement waits to be made again once a slip of its period came, changed or was taken back
+// since it billed them (the slip's billing mark): it is not held against the slips until then,
+// and is again as soon as every slip of its period is as billed.
+TEST_F(BookCheck, AStatementIsHeldAgainstItsSlipsOnlyWhileTheyAreAsBilled) {
+  const std::string tokyo =
+      "NSstDkbn = 2 AND NSstMstOldID = " + std::to_string(sample::kCustomerTokyo);
+  const std::string slip = "NDfhDkbn = 50 AND NDfhConditionClass = 1 AND NDfhLink1OldID = " +
+                           std::to_string(sample::kCustomerTokyo);
+  SaveSomeSlips();
+  ASSERT_EQ(OtherFronts().MakeStatements(2), com::S_OK) << LastError();
+  ASSERT_EQ(BookDifferences(), "");
+  Execute(
+      "UPDATE NSst SET NSstUri = NSstUri + 10000, NSstKomi = NSstKomi + 10000, NSstZan = "
+      "NSstZan + 10000 WHERE " +
+      tokyo);
+  EXPECT_NE(BookDifferences().find("statement sales of the period"), std::string::npos);
+  for (const int flag : {0, 2}) {
+    SCOPED_TRACE(flag);
+    Execute("UPDATE NDfh SET NDfhRequestFlg = " + std::to_string(flag) + " WHERE " + slip);
+    EXPECT_EQ(BookDifferences(), "");
+    Execute("UPDATE NDfh SET NDfhRequestFlg = 1 WHERE " + slip);
+  }
+  EXPECT_NE(BookDifferences().find("statement sales of the period"), std::string::npos);
 }
 
 }  // namespace

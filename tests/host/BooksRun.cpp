@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "platform/database/Database.h"
@@ -185,6 +186,8 @@ void BooksRun::Step() {
       continue;
     if (pick < choice.weight) {
       (this->*choice.action)();
+      if (roads_.contains("statements") && std::string_view(choice.road) != "statements")
+        BillAgain();
       return;
     }
     pick -= choice.weight;

@@ -25,7 +25,7 @@
 //   unnumbered-   arrangement lines wholly from stock, which take no typed   BooksRunArrange-
 //   materials     number: their purchase orders are the server's to number   ments.cpp
 //   statements    billing and payment statements of the month made and       BooksRunStatements.cpp
-//                 deleted
+//                 deleted; made again or withdrawn after a step of another road
 //
 // Every step is logged with its outcome, so a run that goes wrong can be read back and replayed
 // from its seed and roads.
@@ -169,6 +169,10 @@ class BooksRun {
   // ---- statements (BooksRunStatements.cpp)
   void MakeStatements();
   void DeleteStatements();
+  // After a step of another road: the stored statements made again, as the clerk bills again
+  // after a change to a billed month, or withdrawn (a statement is a document of the moment it
+  // was made).
+  void BillAgain();
 
   // The slips a clerk may pick: live, not a counter slip made by an offset line.
   static std::vector<LiveSlip> LiveSlips();

@@ -329,6 +329,9 @@ using Call = std::function<HRESULT(MoneySite&)>;
 
 class SlipFigures : public MoneySite {};
 
+// The message of a refusal of money with a fraction of a yen, which has no number.
+constexpr int32_t kNotWhole = -1;
+
 // One hostile figure of a client's slip, and its refusal.
 struct HostileFigure {
   const char* name;
@@ -593,6 +596,33 @@ const HostileFigure kHostileFigures[] = {
     {"ArrangementUpdateToAQuantityAtTheCurrencyMaximum",
      [](MoneySite&) { return MoneySite::UpdateFirstArrangement({{"HanTehaiSuryo", Cy(kMax)}}); },
      nuvhantehai::HANTEHAI_E_HEAD_INFO, 1801},
+    // Money with a fraction of a yen, on each slip writer's header and lines, on insert and
+    // update.
+    {"SalesLineAmount", SalesWith({{"NDfKingaku", Cy("600.5")}}), nuvndfregist::NDFREG_E_DITL_INFO,
+     kNotWhole},
+    {"SalesLineCostOfATenThousandthOfAYen", SalesWith({{"NDfGenka", Cy("0.0001")}}),
+     nuvndfregist::NDFREG_E_DITL_INFO, kNotWhole},
+    {"SalesHeaderTax", SalesWith({}, {{"NDfhKingaku2", Cy("60.25")}}),
+     nuvndfregist::NDFREG_E_HEAD_INFO, kNotWhole},
+    {"SalesUpdateToALineTax",
+     [](MoneySite& site) { return site.UpdateFirstSales({{"NDfSotozei", Cy("-60.5")}}); },
+     nuvndfregist::NDFREG_E_DITL_INFO, kNotWhole},
+    {"OrderLineAmount", OrderWith({{"NJucdKingaku", Cy("150.5")}}),
+     nuvnjucregist::NJUCREG_E_DITL_INFO, kNotWhole},
+    {"OrderHeaderAmount", OrderWith({}, {{"NJuchKingaku1", Cy("150.9999")}}),
+     nuvnjucregist::NJUCREG_E_HEAD_INFO, kNotWhole},
+    {"OrderUpdateToALineRemainder",
+     [](MoneySite& site) { return site.UpdateFirstOrder({{"NJucdZan", Cy("0.5")}}); },
+     nuvnjucregist::NJUCREG_E_DITL_INFO, kNotWhole},
+    {"ShipmentLineAmount", ShipmentWith({{"NSykdKingaku", Cy("600.5")}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, kNotWhole},
+    {"ShipmentLineInTransit", ShipmentWith({{"NSykdSekisouGaku", Cy("599.9")}}),
+     nuvnsykregist::NSYKREG_E_DITL_INFO, kNotWhole},
+    {"ShipmentHeaderTax", ShipmentWith({}, {{"NSykhKingaku2", Cy("60.5")}}),
+     nuvnsykregist::NSYKREG_E_HEAD_INFO, kNotWhole},
+    {"ShipmentUpdateToALineTax",
+     [](MoneySite&) { return MoneySite::UpdateFirstShipment({{"NSykdSotozei", Cy("60.5")}}); },
+     nuvnsykregist::NSYKREG_E_DITL_INFO, kNotWhole},
 };
 
 // Each call on the same site: a refusal changes nothing, so every row starts from the same
@@ -607,10 +637,15 @@ TEST_F(SlipFigures, EveryOneBeyondWhatASlipCarriesIsRefusedWithTheScreensTextAnd
     SCOPED_TRACE(row.name);
     const nuvo_test::CallOutcome outcome = tables.Run([&] { return row.call(*this); });
     EXPECT_EQ(outcome.hr, row.hr);
-    EXPECT_EQ(outcome.error, row.message == 0 ? BeyondRange() : Message(row.message));
+    EXPECT_EQ(outcome.error, row.message == kNotWhole ? "金額に円未満の端数は指定できません。"
+                             : row.message == 0 ? BeyondRange()
+                                                : Message(row.message));
     EXPECT_EQ(outcome.changes, "");
   }
   EXPECT_EQ(nuvo_test::MoneyStoredAsReal(), "");
+  // A line's tax fraction is the part of its tax below the yen: it is taken.
+  EXPECT_EQ(InsertSales(Sales({{"NDfHasu", Cy("0.4")}})), com::S_OK) << LastError();
+  EXPECT_EQ(BookDifferences(), "");
 }
 
 const HostileTotal kHostileTotals[] = {

@@ -47,7 +47,9 @@ ReferenceWindow::ReferenceWindow(const MasterKind& kind, ado::RecordsetPtr rows,
 }
 
 bool ReferenceWindow::Open() {
-  if (!Create(0, nullptr))
+  // Owned by the window that asked, so that a modal dialog asking (a condition form) leaves it
+  // the keyboard.
+  if (!CreateOwned(0, ui::CWnd::FromHandle(owner_)))
     return false;
   SetWindowText(std::string(kind_.title));
   // Beside the window that asked, where the clerk looks.

@@ -88,13 +88,16 @@ struct SlipPrintOutputComponent::SlipTables {
   std::string partner;      // what the slip's partner is called on the print
   int32_t slipKind = 0;     // the slips of this kind only (the head's "Dkbn"), 0 all
   bool supplier = false;    // the partner is a supplier (NRmsm), else a customer (NTmsm)
+  // The live versions only: the head keeps a deleted slip and the versions an update replaced
+  // (its "ConditionClass" 9 and 10) beside the live ones (0 waiting for approval, 1 reflected).
+  bool liveOnly = false;
 };
 
 namespace {
 
 // The sales slip table holds receipts, purchases and payments too: the prints take sales only.
-const SlipPrintOutputComponent::SlipTables kSalesTables{"NDfh",   "NDf",    "NDfhInputDateTime",
-                                                        "売上日", "得意先", 50};
+const SlipPrintOutputComponent::SlipTables kSalesTables{
+    "NDfh", "NDf", "NDfhInputDateTime", "売上日", "得意先", 50, false, true};
 const SlipPrintOutputComponent::SlipTables kShipmentTables{"NSykh", "NSykd", "NSykhInputDate",
                                                            "出荷日", "得意先"};
 // The order slips of both kinds share their tables; the kind tells them apart.
@@ -612,6 +615,8 @@ void SlipPrintOutputComponent::MakeCheckListPages(const SlipTables& t) {
     values.push_back(t.slipKind);
     where += " AND " + q.Q(t.head + "Dkbn") + " = " + q.P(static_cast<int>(values.size()));
   }
+  if (t.liveOnly)
+    where += " AND " + q.Q(t.head + "ConditionClass") + " IN (0, 1)";
   const int32_t order = Number("sh_dispmode", 0);
   const std::string orderBy = order == 1   ? q.Q(number)
                               : order == 2 ? q.Q(t.inputOrder) + ", " + q.Q(t.head + "ID")

@@ -1,6 +1,7 @@
-// The slip numbering table (table 2003, NDen): one row per numbering series. The query factory
-// and the record writer read and write rows; ISlipNumberSeries advances a series in one
-// row-locking statement.
+// The slip numbering table (table 2003, NDen): one row per numbering series, and the slip
+// screens' registration keys (table 2047, RegistKey), which the slips' writes store beside their
+// numbers. The query factory and the record writer read and write rows; ISlipNumberSeries
+// advances a series in one row-locking statement.
 #pragma once
 
 #include "platform/components/interfaces/ComponentIds.h"
@@ -16,7 +17,7 @@ class SlipNumberTableComponent
                          TableWrites<SlipNumberTableComponent>, ISlipNumberSeries> {
  public:
   static constexpr ComponentInfo kInfo{kClsidSlipNumberTableComponent, "SlipNumberTableComponent"};
-  static constexpr int32_t kTables[] = {database::kTableNDen};
+  static constexpr int32_t kTables[] = {database::kTableNDen, database::kTableRegistKey};
 
   HRESULT TakeNextNumber(const std::string& userContext, int16_t seriesKind, int32_t maxNumber,
                          int32_t& number) override;

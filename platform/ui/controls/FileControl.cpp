@@ -77,6 +77,7 @@ class FileWidget : public MakerControlWidget<QWidget, INuvFileControl> {
     SetText(*chosen);
     return true;
   }
+  bool BrowseHasFocus() const override { return browse_->hasFocus(); }
 
  protected:
   // A control given the height of two lines shows its caption above the name, so a form that

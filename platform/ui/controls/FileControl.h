@@ -22,6 +22,8 @@ class INuvFileControl : public IMakerControl {
   virtual int32_t GetMode() const = 0;
   // Asks for the file; the chosen one becomes the text. False when cancelled.
   virtual bool Browse() = 0;
+  // Whether the keyboard is on the browse button (the control's second tab stop).
+  virtual bool BrowseHasFocus() const = 0;
 };
 
 }  // namespace ui

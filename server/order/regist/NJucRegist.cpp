@@ -98,6 +98,7 @@ com::HRESULT CNJucRegist::InsertNDenpyo(int16_t nNJuchDkbn, com::IDispatch* pIns
     const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNJuchRegNDenpyo);
     const ado::RecordsetPtr lines = framework::RecordsetArgument(pInsNJucdRegNDenpyo);
     const std::string caller = GetOriginalCallerName();
+    regist::StoreRegistKey(call, bstrProgramClass);
     stored = regist::InsertSlip(
         call, {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller},
         vbUpdateJournalNum != 0, run_.get());
@@ -117,6 +118,7 @@ com::HRESULT CNJucRegist::UpdateNDenpyo(int32_t lNJuchID, int16_t nNJuchDkbn,
     const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNJuchRegNDenpyo);
     const ado::RecordsetPtr lines = framework::RecordsetArgument(pUpNJucdRegNDenpyo);
     const std::string caller = GetOriginalCallerName();
+    regist::StoreRegistKey(call, bstrProgramClass);
     regist::UpdateSlip(
         call, lNJuchID,
         {nNJuchDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType, caller});

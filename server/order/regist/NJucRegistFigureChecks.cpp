@@ -27,7 +27,7 @@ constexpr SlipFigure kLineFigures[] = {
     {"NJucdBaitan", FigureKind::kRetailPrice}, {"NJucdKingaku", FigureKind::kAmount},
     {"NJucdGenka", FigureKind::kCost},         {"NJucdBaika", FigureKind::kRetail},
     {"NJucdArari", FigureKind::kAmount},       {"NJucdSotozei", FigureKind::kAmount},
-    {"NJucdUchizei", FigureKind::kAmount},     {"NJucdHasu", FigureKind::kAmount},
+    {"NJucdUchizei", FigureKind::kAmount},     {"NJucdHasu", FigureKind::kFraction},
     {"NJucdHyo", FigureKind::kUnitPrice},      {"NJucdHyo2", FigureKind::kUnitPrice},
     {"NJucdTaxRate", FigureKind::kTaxRate},    {"NJucdTaxRateShi", FigureKind::kTaxRate},
 };

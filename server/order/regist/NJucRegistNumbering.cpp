@@ -7,6 +7,7 @@
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ErrorText.h"
 #include "server/framework/NumberSeries.h"
+#include "server/framework/RegistrationKeys.h"
 #include "server/framework/StepMessages.h"
 #include "server/order/common/OrderCall.h"
 
@@ -19,6 +20,10 @@ framework::NumberSeriesCall SeriesCall(const OrderCall& call) {
 }
 
 }  // namespace
+
+void StoreRegistKey(const OrderCall& call, std::string_view programClass) {
+  framework::StoreRegistrationKey(SeriesCall(call), programClass, NJUCREG_E_REPETITION_KEY);
+}
 
 int32_t GetNewDenno(const OrderCall& call, int16_t slipKind, bool store) {
   return framework::NextSeriesNumber(SeriesCall(call), slipKind, store);

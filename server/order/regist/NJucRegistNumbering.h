@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "server/order/common/OrderFwd.h"
 
@@ -13,6 +14,9 @@ namespace nuvnjucregist::regist {
 // without its series row); with `store` the series is set to it. A kind without its row is
 // created when stored.
 int32_t GetNewDenno(const OrderCall& call, int16_t slipKind, bool store);
+// The caller's registration key stored with the slip being written (framework::
+// StoreRegistrationKey): NJUCREG_E_REPETITION_KEY when that slip is stored already.
+void StoreRegistKey(const OrderCall& call, std::string_view programClass);
 // Moves the series of `slipKind` up to `number` (creating its row when missing); a number at or
 // below the stored one changes nothing. NJUCREG_E_GET_DENNO for a number outside
 // 0 .. 99,999,999, nothing changed.

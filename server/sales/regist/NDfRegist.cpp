@@ -76,6 +76,7 @@ com::HRESULT CNDfRegist::SaveSlip(std::string_view method, com::IDispatch* heade
     const ado::RecordsetPtr details = framework::RecordsetArgument(detailsArgument);
     request.header = header.get();
     request.details = details.get();
+    regist::StoreRegistKey(Call(), request.programClass);
     return road(Call(), request, written);
   });
   // The written header goes out only with the success that wrote it.

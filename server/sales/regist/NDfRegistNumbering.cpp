@@ -14,6 +14,7 @@
 #include "server/framework/ComFailure.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/NumberSeries.h"
+#include "server/framework/RegistrationKeys.h"
 #include "server/sales/common/SalesComponents.h"
 #include "server/sales/common/SalesFailures.h"
 #include "server/sales/common/SalesRowValues.h"
@@ -57,6 +58,10 @@ framework::NumberSeriesCall SeriesCall(const RegistCall& call) {
 }
 
 }  // namespace
+
+void StoreRegistKey(const RegistCall& call, std::string_view programClass) {
+  framework::StoreRegistrationKey(SeriesCall(call), programClass, NDFREG_E_REPETITION_KEY);
+}
 
 int32_t GetNewDenno(const RegistCall& call, int16_t slipKind, int16_t slipClass, int16_t store) {
   return framework::NextSeriesNumber(SeriesCall(call), GetNumberingKind(slipKind, slipClass),

@@ -50,6 +50,10 @@ int32_t AssignDenno(const RegistCall& call, int32_t start, int16_t slipKind, int
                     int16_t store);
 // Whether a reflected header (condition class 1) has the key (kind, class, number).
 bool SlipKeyExists(const RegistCall& call, int16_t slipKind, int16_t slipClass, int32_t number);
+// The caller's registration key stored with the slip being written (framework::
+// StoreRegistrationKey): NDFREG_E_REPETITION_KEY when that slip is stored already.
+void StoreRegistKey(const RegistCall& call, std::string_view programClass);
+
 // Whether a live header (condition class 0 or 1) other than a replaced or deleted version holds
 // the header's number under the key the typed-number check narrows it to: a class with a series
 // of its own (purchase class 6, sales classes 5 and 6) by its class alone; else purchase by

@@ -38,6 +38,7 @@ HRESULT CNSykRegist::InsertNDenpyo(int16_t nNSykhDkbn, com::IDispatch* pInsNSykh
       RunShipment("InsertNDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
         const ado::RecordsetPtr header = framework::RecordsetArgument(pInsNSykhRegNDenpyo);
         const ado::RecordsetPtr lines = framework::RecordsetArgument(pInsNSykdRegNDenpyo);
+        regist::StoreRegistKey(call, bstrProgramClass);
         regist::InsertResult result = regist::InsertSlip(
             call, taxRates_, {nNSykhDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType},
             vbUpdateJournalNum != 0);
@@ -82,6 +83,7 @@ HRESULT CNSykRegist::UpdateNDenpyo(int32_t lNSykhID, int16_t nNSykhDkbn,
   return RunShipment("UpdateNDenpyo", complus::Access::Write, [&](const ShipmentCall& call) {
     const ado::RecordsetPtr header = framework::RecordsetArgument(pUpNSykhRegNDenpyo);
     const ado::RecordsetPtr lines = framework::RecordsetArgument(pUpNSykdRegNDenpyo);
+    regist::StoreRegistKey(call, bstrProgramClass);
     return regist::UpdateSlip(
         call, taxRates_, lNSykhID,
         {nNSykhDkbn, header.get(), lines.get(), bstrProgramClass, nVendorType});

@@ -17,6 +17,7 @@
 #include "server/framework/UpdateTime.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistClose.h"
 #include "server/shipment/regist/NSykRegistOrderOnApproval.h"
 #include "server/shipment/regist/NSykRegistRoadSteps.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -71,9 +72,22 @@ void WriteStamp(const ShipmentCall& call, int32_t slipId, ado::Recordset& lines,
   lines.MoveFirst();
 }
 
-// The checks before anything is written; a refusal, or none.
+// Whether the slip was cancelled in transit and its order can no longer take the remainder back:
+// a withdrawal then only takes the stamp off (the cancel gave back what the slip had in transit),
+// so that the slip can be deleted.
+bool StaysCancelled(const ShipmentCall& call, StoredSlipRows& slip) {
+  const int32_t order = Long(*slip.header, "NSykhNJuchID");
+  const bool stays = nuvtools::IsValidDate(Long(*slip.header, "NSykhDenpEndDateFlg")) &&
+                     order != 0 && RestoreOverOrder(call, order, *slip.lines);
+  slip.header->MoveFirst();
+  slip.lines->MoveFirst();
+  return stays;
+}
+
+// The checks before anything is written; a refusal, or none. `stampOnly` tells a withdrawal
+// that leaves the slip reflected.
 std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& request,
-                             StoredSlipRows& slip, std::string& userId) {
+                             StoredSlipRows& slip, std::string& userId, bool& stampOnly) {
   if (com::HRESULT missing = com::S_OK; !ReadStoredSlipRows(call, request.slipId, slip, missing))
     return Refusal{missing, std::string(kTextSlipChanged)};
   if (!IsCurrentCopy(call, request.updateTime, slip.header->GetValue("NSykhUpdateTime")))
@@ -92,9 +106,13 @@ std::optional<Refusal> Check(const ShipmentCall& call, const ApprovalRequest& re
   if (!CallerMay(call, userId, owner, framework::kMayApprove))
     return Refusal{NSYKREG_E_PRG_LOCK, std::string(framework::kNoApproveRightMessage)};
   if (!request.approve && call.base.GetApprovalMode() == 1) {
-    if (nuvtools::IsValidDate(Long(*slip.header, "NSykhDenpEndDateFlg")))
+    if (nuvtools::IsValidDate(Long(*slip.header, "NSykhDenpEndDateFlg"))) {
+      stampOnly = StaysCancelled(call, slip);
+      if (stampOnly)
+        return std::nullopt;
       return Refusal{NSYKREG_E_HEAD_INFO,
                      "積送残取消がされた伝票を未反映状態にする承認解除はできません。"};
+    }
     if (std::string text = SalesRefusal(call, request.slipId); !text.empty())
       return Refusal{NSYKREG_E_HEAD_INFO, std::move(text)};
   }
@@ -143,7 +161,8 @@ com::HRESULT ApproveSlip(const ShipmentCall& call, const ApprovalRequest& reques
                          ado::RecordsetPtr& result) {
   StoredSlipRows slip;
   std::string userId;
-  if (const std::optional<Refusal> refusal = Check(call, request, slip, userId)) {
+  bool stampOnly = false;
+  if (const std::optional<Refusal> refusal = Check(call, request, slip, userId, stampOnly)) {
     result = MakeBusinessResult(call, refusal->code, refusal->text);
     return com::S_OK;
   }
@@ -151,7 +170,7 @@ com::HRESULT ApproveSlip(const ShipmentCall& call, const ApprovalRequest& reques
   ado::Recordset& lines = *slip.lines;
   const int16_t oldClass = Short(header, "NSykhConditionClass");
   const int16_t newClass =
-      request.approve || call.base.GetApprovalMode() == 0 ? int16_t{1} : int16_t{0};
+      request.approve || stampOnly || call.base.GetApprovalMode() == 0 ? int16_t{1} : int16_t{0};
   const bool changes = newClass != oldClass;
   const int16_t direction = newClass == 1 ? kBecomesReflected : kBecomesUnreflected;
   const bool linked = changes && Long(header, "NSykhNJuchID") != 0;

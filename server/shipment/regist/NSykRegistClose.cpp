@@ -71,31 +71,6 @@ bool OrderCancelled(const ShipmentCall& call, int32_t orderId) {
              .OpenCount(call.userContext, 3, 3, 3) != 0;
 }
 
-// Whether the restore would ship more of an order line than is open on it: another shipment
-// or sale took the cancelled quantity meanwhile. An insert of the same lines is refused so.
-bool RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset& lines) {
-  const ado::RecordsetPtr order = StoredOrderLines(call, orderId);
-  if (!HasRows(*order) || !HasRows(lines))
-    return false;
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = Long(lines, "NSykdNJucdID");
-    if (id == 0 || Short(lines, "NSykdMkbn") != kGoodsLine)
-      continue;
-    order->MoveFirst();
-    while (!order->IsEOF() && Long(*order, "NJucdID") != id)
-      order->MoveNext();
-    if (order->IsEOF() || Short(*order, "NJucdMkbn") != kGoodsLine)
-      continue;
-    const Currency moving = InOrderDigits(
-        lines, CurrencySubtract(Money(lines, "NSykdSuryo"), Money(lines, "NSykdRuikei")), *order);
-    if (moving == Currency())
-      continue;
-    if (Short(*order, "NJucdSumiFlg") != 0 || Abs(moving) > Abs(OpenQuantity(*order)))
-      return true;
-  }
-  return false;
-}
-
 std::optional<Refusal> StateRefusal(const CloseRequest& request, ado::Recordset& header) {
   const int32_t end = Long(header, "NSykhDenpEndDateFlg");
   if (Short(header, "NSykhConditionClass") == 0)
@@ -263,6 +238,29 @@ std::string RestoreNotice(const std::vector<int32_t>& numbers) {
 }
 
 }  // namespace
+
+bool RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset& lines) {
+  const ado::RecordsetPtr order = StoredOrderLines(call, orderId);
+  if (!HasRows(*order) || !HasRows(lines))
+    return false;
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    const int32_t id = Long(lines, "NSykdNJucdID");
+    if (id == 0 || Short(lines, "NSykdMkbn") != kGoodsLine)
+      continue;
+    order->MoveFirst();
+    while (!order->IsEOF() && Long(*order, "NJucdID") != id)
+      order->MoveNext();
+    if (order->IsEOF() || Short(*order, "NJucdMkbn") != kGoodsLine)
+      continue;
+    const Currency moving = InOrderDigits(
+        lines, CurrencySubtract(Money(lines, "NSykdSuryo"), Money(lines, "NSykdRuikei")), *order);
+    if (moving == Currency())
+      continue;
+    if (Short(*order, "NJucdSumiFlg") != 0 || Abs(moving) > Abs(OpenQuantity(*order)))
+      return true;
+  }
+  return false;
+}
 
 void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswer& answer) {
   StoredSlipRows slip;

@@ -41,4 +41,9 @@ struct CloseAnswer {
 
 void CloseSlip(const ShipmentCall& call, const CloseRequest& request, CloseAnswer& answer);
 
+// Whether restoring the cancelled remainder of a shipment's stored `lines` would ship more of an
+// order line of order `orderId` than is open on it: another shipment or sale took the cancelled
+// quantity meanwhile, or the line was lowered since. An insert of the same lines is refused so.
+bool RestoreOverOrder(const ShipmentCall& call, int32_t orderId, ado::Recordset& lines);
+
 }  // namespace nuvnsykregist::regist

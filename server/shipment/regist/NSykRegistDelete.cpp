@@ -15,6 +15,7 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistClose.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistMasterChecks.h"
 #include "server/shipment/regist/NSykRegistOrderOnDelete.h"
@@ -142,8 +143,6 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
       ReadStoredHeader(call, *tables, request.slipId, request.slipKind);
   if (!request.ignoreApproval && Long(*header, "NSykhCheckDate") != 0)
     call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipApproved);
-  if (!request.ignoreClose && nuvtools::IsValidDate(Long(*header, "NSykhDenpEndDateFlg")))
-    call.Refuse(NSYKREG_E_HEAD_INFO, kTextInTransitCancelled);
   // Only what the delete's steps read of the lines: the masters and projects they name, what
   // they took from the order and the stock, and what was invoiced of them. A slip's lines are
   // many rows of many columns, and the rest of each row goes with the row.
@@ -157,6 +156,14 @@ com::HRESULT DeleteSlip(const ShipmentCall& call, const DeleteRequest& request) 
                     "NSykdNJucdID", "NSykdSketa", "NSykdSuryo", "NSykdRuikei", "NSykdRuikei2",
                     "NSykdSumiFlg"})
           .Open(call.userContext, 3, 3, 3);
+  // A slip cancelled in transit is restored before it is deleted, but where its order can no
+  // longer take the remainder back (it was lowered or shipped again since): the cancel gave the
+  // remainder back already, so the delete only takes back what is left of the slip.
+  if (!request.ignoreClose && nuvtools::IsValidDate(Long(*header, "NSykhDenpEndDateFlg")) &&
+      !(shipsFromOrder(*header) && RestoreOverOrder(call, Long(*header, "NSykhNJuchID"), *lines)))
+    call.Refuse(NSYKREG_E_HEAD_INFO, kTextInTransitCancelled);
+  header->MoveFirst();
+  lines->MoveFirst();
   call.base.LoadSlipProjects(*header, *lines, SlipFamily::Shipment);
   if (!CheckMasters(call, *header, *lines))
     call.Refuse(NSYKREG_E_MST_NOT_EXIST_DEL, kTextMasterMissingOnDelete);

@@ -26,7 +26,7 @@ constexpr SlipFigure kLineFigures[] = {
     {"NSykdKingaku", FigureKind::kAmount},   {"NSykdGenka", FigureKind::kCost},
     {"NSykdBaika", FigureKind::kRetail},     {"NSykdArari", FigureKind::kAmount},
     {"NSykdSotozei", FigureKind::kAmount},   {"NSykdUchizei", FigureKind::kAmount},
-    {"NSykdHasu", FigureKind::kAmount},      {"NSykdSekisouGaku", FigureKind::kAmount},
+    {"NSykdHasu", FigureKind::kFraction},    {"NSykdSekisouGaku", FigureKind::kAmount},
     {"NSykdHyo", FigureKind::kUnitPrice},    {"NSykdHyo2", FigureKind::kUnitPrice},
     {"NSykdTaxRate", FigureKind::kTaxRate},  {"NSykdTaxRateShi", FigureKind::kTaxRate},
 };

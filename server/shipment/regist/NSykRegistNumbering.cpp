@@ -2,6 +2,7 @@
 
 #include "platform/complus/CallScope.h"
 #include "server/framework/NumberSeries.h"
+#include "server/framework/RegistrationKeys.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
 
@@ -17,6 +18,10 @@ framework::NumberSeriesCall SeriesCall(const ShipmentCall& call) {
 
 bool IsSlipNumber(int32_t number) {
   return number >= 1 && number <= framework::kMaxSlipNumber;
+}
+
+void StoreRegistKey(const ShipmentCall& call, std::string_view programClass) {
+  framework::StoreRegistrationKey(SeriesCall(call), programClass, NSYKREG_E_REPETITION_KEY);
 }
 
 int32_t GetNewDenno(const ShipmentCall& call, int16_t slipKind, bool store) {

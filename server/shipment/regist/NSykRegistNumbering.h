@@ -20,6 +20,9 @@ inline constexpr std::string_view kTextNumberRange = framework::kNumberFromOneMe
 // row (or one holding a number outside the range). With `store` the series is set to it, its
 // row created when missing. NSYKREG_E_CREATE_IF without the numbering component.
 int32_t GetNewDenno(const ShipmentCall& call, int16_t slipKind, bool store);
+// The caller's registration key stored with the slip being written (framework::
+// StoreRegistrationKey): NSYKREG_E_REPETITION_KEY when that slip is stored already.
+void StoreRegistKey(const ShipmentCall& call, std::string_view programClass);
 
 // Numbers the header just written (its first row; NSykhDenno 0) with the kind's next number.
 // Where the database sends writes with the commit and this is the outermost call, the number is

@@ -27,11 +27,17 @@ ado::Recordset& StoredOrderHeader(const ShipmentCall& call, int32_t orderId);
 // recordset for none. Shared as the header is.
 ado::RecordsetPtr StoredOrderLines(const ShipmentCall& call, int32_t orderId);
 
-// The insert road's read of the lines of order `orderId`, unless they are read already: only the
+// The read of the lines of order `orderId` by a road that books shipped quantities on them (the
+// insert, the update of a slip that stays on its order), unless they are read already: only the
 // columns its checks, its booking of what was shipped, the backlog and the images use, as long
 // as it changes nothing else on them. A step that would change another column (a quantity, a
-// line released) asks for the whole lines first (NarrowOrderLines, ReadWholeOrderLines).
+// line released) asks for the whole lines first (NarrowOrderLines, WholeLinesNeeded,
+// ReadWholeOrderLines).
 void ReadNarrowOrderLines(const ShipmentCall& call, int32_t orderId);
+// Raised before a booking on narrowly read lines changes a column they lack or a line's shape
+// (what the images keep whole): nothing is written yet, and the booking is made again on the
+// whole lines.
+struct WholeLinesNeeded {};
 // Whether the call's lines are (to be) read narrowly.
 bool NarrowOrderLines(const ShipmentCall& call);
 // The lines are read again, whole, at their next use.

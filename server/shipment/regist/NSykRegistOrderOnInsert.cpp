@@ -48,11 +48,6 @@ struct Booking {
   OrderLineColumns columns;
 };
 
-// Raised before a booking on narrowly read lines changes a column they lack or a line's shape
-// (what the images keep whole): nothing is written yet, and the booking is made again on the
-// whole lines.
-struct WholeLinesNeeded {};
-
 void RequireWholeLines(const Booking& b) {
   if (b.narrow)
     throw WholeLinesNeeded{};

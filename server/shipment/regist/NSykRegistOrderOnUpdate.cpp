@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/com/Variant.h"
@@ -12,11 +13,13 @@
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/CurrencyMath.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/ProgramLock.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
 #include "server/shipment/regist/NSykRegistRows.h"
@@ -35,13 +38,16 @@ std::map<int32_t, Currency> Shipped(OrderLines& order, ado::Recordset& lines) {
   std::map<int32_t, Currency> shipped;
   if (!HasRows(lines))
     return shipped;
+  const nuvtools::RowColumn orderLine(lines, "NSykdNJucdID");
+  const nuvtools::RowColumn kind(lines, "NSykdMkbn");
+  const nuvtools::RowColumn quantity(lines, "NSykdSuryo");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = Long(lines, "NSykdNJucdID");
-    if (id == 0 || !order.Has(id) || Short(lines, "NSykdMkbn") == kTaxLine)
+    const int32_t id = orderLine.Long(lines);
+    if (id == 0 || !order.Has(id) || kind.Short(lines) == kTaxLine)
       continue;
     Currency& sum = shipped[id];
-    if (Short(lines, "NSykdMkbn") == kGoodsLine)
-      sum = CurrencyAdd(sum, InOrderDigits(lines, Money(lines, "NSykdSuryo"), order.Working(id)));
+    if (kind.Short(lines) == kGoodsLine)
+      sum = CurrencyAdd(sum, InOrderDigits(lines, quantity.Amount(lines), order.Working(id)));
   }
   return shipped;
 }
@@ -64,6 +70,8 @@ void Move(Reapply& r, ado::Recordset& t, Currency delta) {
   } else if (delivered == ordered) {
     FinishOrderLine(t);
   } else {
+    if (NarrowOrderLines(r.call))
+      throw WholeLinesNeeded{};
     if (Long(r.orderHeader, "NJuchCheckDate") != 0 && Abs(delivered) > Abs(ordered))
       r.call.Refuse(NSYKREG_E_DITL_INFO, kTextOverOrderRemainder);
     r.recompute = true;
@@ -136,14 +144,21 @@ com::HRESULT UpdateOrderOnUpdate(const ShipmentCall& call, const OrderBooking& b
   const std::shared_ptr<database::Session> session = complus::CallScope::CurrentSession();
   if (!session || !session->HoldsWriteLock())
     storedLines = nullptr;
-  OrderFollow follow(call, orderId);
+  std::optional<OrderFollow> follow(std::in_place, call, orderId);
   const ado::RecordsetPtr orderHeader = EmptyLayout(call, nuvschema::MakeNJuchRecordset);
   const ado::RecordsetPtr work = lines.Clone();
-  const bool recompute =
-      ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work, storedLines);
+  bool recompute = false;
+  try {
+    recompute = ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work, storedLines);
+  } catch (const WholeLinesNeeded&) {
+    // Nothing was written: the images and the backlog start again from the whole lines.
+    ReadWholeOrderLines(call);
+    follow.emplace(call, orderId);
+    recompute = ReapplyShipmentToOrder(call, booking, orderId, shipmentId, *work, storedLines);
+  }
   UpdateOrderSlip(call, booking.programClass, booking.vendorType, recompute, orderId, *orderHeader);
-  follow.Keep(shipmentId);
-  return follow.MoveBacklog(booking.programClass, booking.vendorType);
+  follow->Keep(shipmentId);
+  return follow->MoveBacklog(booking.programClass, booking.vendorType);
 }
 
 }  // namespace nuvnsykregist::regist

@@ -45,6 +45,13 @@ com::Currency UnsoldQuantity(const ado::Recordset& line) {
       Money(line, "NSykdRuikei2"));
 }
 
+void SetAt(ado::Recordset& rows, int32_t at, std::string_view column, const com::Variant& value) {
+  if (at >= 0)
+    rows.SetValue(at, value);
+  else
+    rows.SetValue(column, value);
+}
+
 com::Variant ZeroOf(const ado::Recordset& rows, std::string_view column) {
   const int32_t index = rows.FieldIndex(column);
   if (index < 0)

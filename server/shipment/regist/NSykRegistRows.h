@@ -43,6 +43,10 @@ std::string Trimmed(const ado::Recordset& row, std::string_view column);
 // EMPTY, to the zero of the target field's type (0, currency 0 or ""): a row the servers write
 // holds no NULL the client left.
 void CopyColumn(ado::Recordset& target, const ado::Recordset& source, std::string_view column);
+// Sets field `at` (the recordset's FieldIndex of `column`) of the current row to `value`: a walk
+// over many rows finds the field once. With `at` -1 it sets `column` by name, which fails naming
+// the column.
+void SetAt(ado::Recordset& rows, int32_t at, std::string_view column, const com::Variant& value);
 // The zero of the field's type (VT_EMPTY for a type without one).
 com::Variant ZeroOf(const ado::Recordset& rows, std::string_view column);
 

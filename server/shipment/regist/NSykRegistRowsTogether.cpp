@@ -3,6 +3,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/ado/DataType.h"
 #include "platform/com/SameValue.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "server/framework/ComFailure.h"
@@ -20,8 +21,11 @@ void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& cha
   if (!layout_.empty())
     return;
   for (const framework::FieldTableEntry& entry : fields_) {
-    if (entry.updateKind == framework::kCopy)
-      copied_.emplace_back(changed.FieldIndex(entry.column), stored.FieldIndex(entry.column));
+    if (entry.updateKind != framework::kCopy)
+      continue;
+    const int32_t from = changed.FieldIndex(entry.column);
+    copied_.emplace_back(from, stored.FieldIndex(entry.column));
+    copiedDate_.push_back(from >= 0 && ado::VarTypeOf(changed.Field(from).type) == com::VT_DATE);
   }
   for (int32_t i = 0; i < stored.FieldCount(); ++i)
     layout_.push_back(stored.Field(i));
@@ -43,10 +47,13 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   {
     const std::span<const com::Variant> changedRow = changed.RowValues();
     const std::span<const com::Variant> storedRow = stored.RowValues();
-    for (const auto& [from, to] : copied_) {
+    for (size_t c = 0; c < copied_.size(); ++c) {
+      const auto [from, to] = copied_[c];
       if (from < 0 || to < 0)
         continue;
       const com::Variant& value = changedRow[static_cast<size_t>(from)];
+      if (copiedDate_[c] != 0 && value.vt() != com::VT_DATE)
+        continue;  // what a copy in the layout holds as NULL, which copies nothing
       // An equal value is no change, but a date always is one (CNuvBase::CopyField).
       if (value.vt() != com::VT_DATE && com::SameValue(value, storedRow[static_cast<size_t>(to)]))
         continue;

@@ -27,7 +27,9 @@ class RowsTogether {
 
   // The current row of `stored` takes what differs of the current row of `changed` (both of the
   // table's columns, each layout the same for every call); remembered for Write when it took
-  // anything, by its place in `stored`, which is held until Write.
+  // anything, by its place in `stored`, which is held until Write. `changed` is in a typed layout
+  // (text, short, long, currency and date fields): a date field of it gives only a date, as a
+  // copy of it in its layout would hold it (CNuvBase::CopyRecord), so it need not be copied first.
   void Copy(ado::Recordset& stored, const ado::Recordset& changed);
   // The same for a row changed in place: the current row of `rows` is written with the columns
   // Copy would take into `before`'s current row (the row as stored) from it, and every other
@@ -54,7 +56,8 @@ class RowsTogether {
   std::vector<bool> written_;                           // per stored field: taken by a row
   std::vector<std::pair<int32_t, int32_t>> differing_;  // Copy's, kept between rows
   std::vector<uint8_t> copiedAt_;                       // Take's: per field, 1 when copied (kCopy)
-  std::vector<int32_t> putBack_;                        // Take's, kept between rows
+  std::vector<uint8_t> copiedDate_;  // per copied column: 1 when the changed row's is a date field
+  std::vector<int32_t> putBack_;     // Take's, kept between rows
   // Each remembered row: its recordset and place there (its values are read when written, so a
   // row is not copied whole for the few columns written).
   std::vector<std::pair<ado::RecordsetPtr, int32_t>> rows_;

@@ -1,7 +1,7 @@
 #include "server/shipment/regist/NSykRegistTableWrites.h"
 
 #include <map>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/com/Variant.h"
@@ -9,6 +9,7 @@
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComFailure.h"
 #include "server/framework/FieldTables.h"
@@ -93,70 +94,62 @@ void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::R
   RequireRows(call, lines);
   const auto writer = Writer(call);
 
-  // The stored lines by id, each a copy on its own cursor.
-  std::map<int32_t, ado::RecordsetPtr> storedLines;
+  // The stored lines by id: their place in `stored`, and how many new lines name each.
+  struct StoredLine {
+    int32_t place = 0;
+    int32_t named = 0;
+    bool rewritten = false;  // compared where it stands in `stored`
+    ado::RecordsetPtr copy;  // the row as stored, for a second line naming it
+  };
+  std::map<int32_t, StoredLine> storedLines;
+  const nuvtools::RowColumn storedId(stored, "NSykdID");
   if (HasRows(stored)) {
     for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext())
-      storedLines.emplace(Long(stored, "NSykdID"), nullptr);
+      storedLines[storedId.Long(stored)].place = stored.AbsolutePosition();
   }
-  std::set<int32_t> kept;
+  const nuvtools::RowColumn lineId(lines, "NSykdID");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = Long(lines, "NSykdID");
+    const int32_t id = lineId.Long(lines);
     if (id == 0)
       continue;
-    if (!storedLines.contains(id))
+    const auto found = storedLines.find(id);
+    if (found == storedLines.end())
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
-    kept.insert(id);
+    ++found->second.named;
   }
 
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (Long(lines, "NSykdID") == 0)
+    if (lineId.Long(lines) == 0)
       InsertLine(call, *writer, lines);
   }
-  // The rows the kept lines are rewritten from: one recordset over the stored rows, shared, which
-  // copies them once at the first change, where a copy per line cost a layout and two copies
-  // each. A line naming a row another line names too gets a copy of the row as stored instead.
-  const ado::SharedFields fields = ado::FieldsOf(stored);
-  ado::SharedRows rows =
-      fields && HasRows(stored) && stored.SortOrder().empty() ? ado::ShareRows(stored) : nullptr;
-  const ado::RecordsetPtr working = rows ? ado::MakeRecordset(fields, std::move(rows)) : nullptr;
-  std::map<int32_t, int32_t> places;  // stored line id -> its place in `working`
-  if (HasRows(stored)) {
-    for (stored.MoveFirst(); !stored.IsEOF(); stored.MoveNext()) {
-      const int32_t id = Long(stored, "NSykdID");
-      if (!kept.contains(id))
-        continue;
-      if (working)
-        places[id] = stored.AbsolutePosition();
-      else
-        storedLines[id] = RowCopy(call, nuvschema::MakeNSykdRecordset, stored);
+  // Each kept line is rewritten from its stored row where it stands in `stored`: no copy of the
+  // rows for the few columns that change. A row another line names too is copied as stored
+  // first, and each further line naming it is compared with a fresh copy of that.
+  const bool inPlace = stored.SortOrder().empty();
+  for (auto& [id, line] : storedLines) {
+    if (line.named > (inPlace ? 1 : 0)) {
+      stored.SetAbsolutePosition(line.place);
+      line.copy = RowCopy(call, nuvschema::MakeNSykdRecordset, stored);
     }
   }
   RowsTogether together(call, database::kTableNSykd, framework::GetNSykdFieldTable(),
                         components::kClsidShipmentSlipTableComponent, "NSykdID");
-  std::set<int32_t> taken;
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = Long(lines, "NSykdID");
+    const int32_t id = lineId.Long(lines);
     if (id == 0)
       continue;
-    const ado::RecordsetPtr changed = RowCopy(call, nuvschema::MakeNSykdRecordset, lines);
-    if (working && taken.insert(id).second) {
-      working->SetAbsolutePosition(places.at(id));
-      together.Copy(*working, *changed);
+    StoredLine& line = storedLines.at(id);
+    if (inPlace && !std::exchange(line.rewritten, true)) {
+      stored.SetAbsolutePosition(line.place);
+      together.Copy(stored, lines);
       continue;
     }
-    // A fresh copy of the stored row for each new line that names it.
-    if (working) {
-      working->SetAbsolutePosition(places.at(id));
-      stored.SetAbsolutePosition(places.at(id));
-    }
-    const ado::RecordsetPtr target =
-        RowCopy(call, nuvschema::MakeNSykdRecordset, working ? stored : *storedLines[id]);
-    together.Copy(*target, *changed);
+    const ado::RecordsetPtr target = RowCopy(call, nuvschema::MakeNSykdRecordset, *line.copy);
+    together.Copy(*target, lines);
   }
   together.Write();
-  for (const auto& [id, row] : storedLines) {
-    if (!kept.contains(id))
+  for (const auto& [id, line] : storedLines) {
+    if (line.named == 0)
       DeleteLine(call, *writer, id);
   }
 }

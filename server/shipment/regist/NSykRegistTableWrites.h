@@ -18,13 +18,14 @@ void InsertHeaderRecord(const ShipmentCall& call, ado::Recordset& header, ado::R
 // Writes every line as a new row, in one writer call (NSYKREG_E_RSCOUNT without lines).
 void InsertDetailRecords(const ShipmentCall& call, ado::Recordset& lines);
 
-// Makes the stored lines of a slip equal to `lines`: new lines (NSykdID 0) inserted, lines whose
-// id is stored rewritten from the new ones (only when a column differs), stored lines `lines`
-// lacks deleted, in that order; the rewritten lines in one writer call. Refused before anything
-// is written:
-// NSYKREG_E_RSCOUNT when `lines` has no row; NSYKREG_E_HEAD_INFO "対象の伝票は既に修正・削除されて
-// います。" when a line carries an id the stored slip does not have (the client worked on a slip
-// changed since: writing on would lose that line).
+// Makes the stored lines of a slip equal to `lines` (in the table's layout): new lines (NSykdID 0)
+// inserted, lines whose id is stored rewritten from the new ones (only when a column differs),
+// stored lines `lines` lacks deleted, in that order; the rewritten lines in one writer call. The
+// rows of `stored` are rewritten in place: afterwards they hold what was written.
+// Refused before anything is written: NSYKREG_E_RSCOUNT when `lines` has no row;
+// NSYKREG_E_HEAD_INFO "対象の伝票は既に修正・削除されて います。" when a line carries an id the
+// stored slip does not have (the client worked on a slip changed since: writing on would lose that
+// line).
 void UpdateDetailRecords(const ShipmentCall& call, ado::Recordset& lines, ado::Recordset& stored);
 
 }  // namespace nuvnsykregist::regist

@@ -1,13 +1,16 @@
+#include <array>
 #include <map>
 #include <set>
 #include <string>
 
+#include "platform/com/SameValue.h"
 #include "platform/com/Variant.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/DataInterfaces.h"
 #include "platform/database/TableNumbers.h"
 #include "platform/schema/EmptyLayouts.h"
 #include "platform/tools/Dates.h"
+#include "platform/tools/RowColumn.h"
 #include "server/framework/BOHanCommon.h"
 #include "server/framework/ComponentQuery.h"
 #include "server/framework/FieldTables.h"
@@ -20,6 +23,7 @@
 #include "server/shipment/regist/NSykRegistFigureChecks.h"
 #include "server/shipment/regist/NSykRegistHeaderRecord.h"
 #include "server/shipment/regist/NSykRegistLineBuild.h"
+#include "server/shipment/regist/NSykRegistOrderBook.h"
 #include "server/shipment/regist/NSykRegistOrderOnDelete.h"
 #include "server/shipment/regist/NSykRegistOrderOnInsert.h"
 #include "server/shipment/regist/NSykRegistOrderOnUpdate.h"
@@ -102,8 +106,9 @@ com::HRESULT SlipStock(const ShipmentCall& call, const SlipWrite& slip, ado::Rec
 // A client line may name a stored row once: a second line with its id would rewrite it again.
 void RequireDistinctIds(const ShipmentCall& call, ado::Recordset& lines) {
   std::set<int32_t> seen;
+  const nuvtools::RowColumn lineId(lines, "NSykdID");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    const int32_t id = Long(lines, "NSykdID");
+    const int32_t id = lineId.Long(lines);
     if (id != 0 && !seen.insert(id).second)
       call.Refuse(NSYKREG_E_HEAD_INFO, kTextSlipChanged);
   }
@@ -137,26 +142,42 @@ void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::
   const ado::RecordsetPtr line = stored.Clone();
   std::map<int32_t, int32_t> invoiced;  // stored line id -> its place on `line`
   std::set<int32_t> named;
+  const nuvtools::RowColumn storedId(*line, "NSykdID");
+  const nuvtools::RowColumn storedSold(*line, "NSykdRuikei");
+  const nuvtools::RowColumn storedKind(*line, "NSykdMkbn");
+  const nuvtools::RowColumn storedProduct(*line, "NSykdNSmsmOldID");
+  const nuvtools::RowColumn storedWarehouse(*line, "NSykdNEmsSoOldID");
   if (HasRows(*line)) {
     for (line->MoveFirst(); !line->IsEOF(); line->MoveNext())
-      invoiced.emplace(Long(*line, "NSykdID"), line->AbsolutePosition());
+      invoiced.emplace(storedId.Long(*line), line->AbsolutePosition());
   }
+  const nuvtools::RowColumn clientId(client, "NSykdID");
+  const nuvtools::RowColumn clientProduct(client, "NSykdNSmsmOldID");
+  const nuvtools::RowColumn clientWarehouse(client, "NSykdNEmsSoOldID");
+  const nuvtools::RowColumn clientQuantity(client, "NSykdSuryo");
+  constexpr std::array<std::string_view, 3> kTaken{"NSykdRuikei", "NSykdRuikei2",
+                                                   "NSykdEndUriDate"};
+  std::array<std::pair<int32_t, int32_t>, 3> taken{};  // each column's place in client, stored
+  for (size_t i = 0; i < kTaken.size(); ++i)
+    taken[i] = {client.FieldIndex(kTaken[i]), line->FieldIndex(kTaken[i])};
   for (client.MoveFirst(); !client.IsEOF(); client.MoveNext()) {
-    const auto found = invoiced.find(Long(client, "NSykdID"));
+    const auto found = invoiced.find(clientId.Long(client));
     if (found == invoiced.end())
       continue;  // a new line, or one the rewrite refuses
     named.insert(found->first);
     line->SetAbsolutePosition(found->second);
-    for (const char* column : {"NSykdRuikei", "NSykdRuikei2", "NSykdEndUriDate"})
-      client.SetValue(column, line->GetValue(column));
+    for (size_t i = 0; i < kTaken.size(); ++i) {
+      const auto [to, from] = taken[i];
+      SetAt(client, to, kTaken[i], from >= 0 ? line->ValueRef(from) : line->GetValue(kTaken[i]));
+    }
     client.Update();
-    const Currency sold = Money(*line, "NSykdRuikei");
-    if (sold == Currency() || Short(*line, "NSykdMkbn") == kTaxLine)
+    const Currency sold = storedSold.Amount(*line);
+    if (sold == Currency() || storedKind.Short(*line) == kTaxLine)
       continue;
-    if (Long(client, "NSykdNSmsmOldID") != Long(*line, "NSykdNSmsmOldID") ||
-        Long(client, "NSykdNEmsSoOldID") != Long(*line, "NSykdNEmsSoOldID"))
+    if (clientProduct.Long(client) != storedProduct.Long(*line) ||
+        clientWarehouse.Long(client) != storedWarehouse.Long(*line))
       call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedProduct);
-    const Currency quantity = Money(client, "NSykdSuryo");
+    const Currency quantity = clientQuantity.Amount(client);
     if (sold > Currency() ? quantity < sold : quantity > sold)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextBelowInvoiced);
   }
@@ -164,7 +185,7 @@ void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::
     if (named.contains(id))
       continue;
     line->SetAbsolutePosition(place);
-    if (Money(*line, "NSykdRuikei") != Currency() && Short(*line, "NSykdMkbn") != kTaxLine)
+    if (storedSold.Amount(*line) != Currency() && storedKind.Short(*line) != kTaxLine)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextInvoicedLine);
   }
   client.MoveFirst();
@@ -173,13 +194,26 @@ void TakeStoredInvoicing(const ShipmentCall& call, ado::Recordset& client, ado::
 // NSykhDenpEndDateFlg: 1 when every line but tax lines is done.
 void SetEndFlag(ado::Recordset& header, ado::Recordset& lines) {
   bool allDone = true;
+  const nuvtools::RowColumn kind(lines, "NSykdMkbn");
+  const nuvtools::RowColumn done(lines, "NSykdSumiFlg");
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    if (Short(lines, "NSykdMkbn") != kTaxLine && Short(lines, "NSykdSumiFlg") == 0)
+    if (kind.Short(lines) != kTaxLine && done.Short(lines) == 0)
       allDone = false;
   }
   header.MoveFirst();
   header.SetValue("NSykhDenpEndDateFlg", com::Variant(int32_t{allDone ? 1 : 0}));
   header.Update();
+}
+
+// Sets `column` to `value` on every line that holds another, the field found once.
+void SetOnEveryLine(ado::Recordset& lines, std::string_view column, const com::Variant& value) {
+  const int32_t at = lines.FieldIndex(column);
+  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
+    if (at >= 0 && com::SameValue(lines.ValueRef(at), value))
+      continue;
+    SetAt(lines, at, column, value);
+    lines.Update();
+  }
 }
 
 // The order side of the change by the stored class (S) and the new one (R).
@@ -201,20 +235,21 @@ void FollowOrder(const ShipmentCall& call, const SlipWrite& slip, int32_t slipId
     // The slip is written reflected from now on, each of its lines shipping what it says: a line
     // naming an order line without an instruction (a copy read back, or a reflected slip's,
     // which keeps none) ships its quantity of it in part.
+    const nuvtools::RowColumn kind(lines, "NSykdMkbn");
+    const nuvtools::RowColumn orderLine(lines, "NSykdNJucdID");
+    const nuvtools::RowColumn instruction(lines, "NsykdSiji");
+    const int32_t instructionAt = lines.FieldIndex("NsykdSiji");
     for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-      if (Short(lines, "NSykdMkbn") != kTaxLine && Long(lines, "NSykdNJucdID") != 0 &&
-          Short(lines, "NsykdSiji") == 0) {
-        lines.SetValue("NsykdSiji", com::Variant(kShipInPart));
+      if (kind.Short(lines) != kTaxLine && orderLine.Long(lines) != 0 &&
+          instruction.Short(lines) == 0) {
+        SetAt(lines, instructionAt, "NsykdSiji", com::Variant(kShipInPart));
         lines.Update();
       }
     }
     UpdateOrderOnInsert(call, booking, header, lines);
   }
   RequireOrderRemain(call, header, lines, true, nullptr);
-  for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
-    lines.SetValue("NsykdSiji", com::Variant(int16_t{0}));
-    lines.Update();
-  }
+  SetOnEveryLine(lines, "NsykdSiji", com::Variant(int16_t{0}));
 }
 
 }  // namespace
@@ -256,6 +291,10 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   client->MoveFirst();
   const bool booksAnew = call.base.GetApprovalMode() != 1 &&
                          (storedClass != 1 || storedOrder != Long(*client, "NSykhNJuchID"));
+  // A reflected slip that stays on its order moves what it ships of the order's lines, mostly
+  // nothing else: they are read with the columns that takes (whole where the booking needs more).
+  if (call.base.GetApprovalMode() != 1 && !booksAnew && storedOrder != 0)
+    ReadNarrowOrderLines(call, storedOrder);
   RequireOrderLinks(call, *client, *clientLines,
                     booksAnew ? OrderBooks::EveryLine : OrderBooks::None);
   RequireDistinctIds(call, *clientLines);
@@ -281,10 +320,7 @@ com::HRESULT UpdateSlip(const ShipmentCall& call, TaxRateTable& taxRates, int32_
   framework::CBOHanCommon::SetFieldsByTable(call.userContext, database::kTableNSykh,
                                             &framework::GetNSykhFieldTable, writer.get(),
                                             asRead.get(), header.get());
-  for (lines->MoveFirst(); !lines->IsEOF(); lines->MoveNext()) {
-    lines->SetValue("NSykdNHedID", com::Variant(slipId));
-    lines->Update();
-  }
+  SetOnEveryLine(*lines, "NSykdNHedID", com::Variant(slipId));
   UpdateDetailRecords(call, *lines, *storedLines);
   return SlipStock(call, slip, *header, *lines, -1);
 }

@@ -94,6 +94,8 @@ TEST_F(ChecklistCloseTest, ACloseDuringAPrintWaitsForItsEnd) {
   EXPECT_EQ(OpenScreens(), 0u);
 }
 
+// A unit test of the host contract: the host's refresh request and size question, sent as the
+// host sends them.
 TEST_F(ChecklistCloseTest, TheHostsRefreshKeepsTheSlipItNames) {
   j6361::CJ6361View* view = Open("J6361");
   ASSERT_NE(view, nullptr);

@@ -212,6 +212,8 @@ namespace {
 
 // The arrows pick a line in the slip pane as a click does: the sticky-note command then opens on
 // it. Up and Down in the period's dates move between the fields and leave the dates as they were.
+// A unit test of the slip pane's arrows: the test sets the current cell and the focus itself;
+// the clerk suite's ChecklistRoad reaches the lines by keys.
 TEST_F(ChecklistNoteTest, TheArrowsPickALineAndMoveBetweenTheDates) {
   const int32_t id = RegisterSlip(50, 20240513, 0, 2);
   ASSERT_NE(id, 0);

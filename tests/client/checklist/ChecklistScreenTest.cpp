@@ -158,6 +158,7 @@ TEST_F(ChecklistScreenTest, EachScreenListsTheSlipsOfItsKindInBothDateModes) {
   EXPECT_TRUE(host::CheckBooks(session()).empty());
 }
 
+// A unit test of the host contract: each screen answers the host's size question itself.
 TEST_F(ChecklistScreenTest, ASalesAndAPurchaseChecklistOpenAtOnceKeepTheirOwnProgram) {
   StoreConditions("J6361", 20240501, 20240531);
   StoreConditions("P6361", 20240501, 20240531);

@@ -175,6 +175,8 @@ TEST_F(J6390ScreenTest, TwoListsOfDifferentIdsOpenAtOnceKeepTheirOwn) {
   Picture("j6390-two-lists");
 }
 
+// A unit test of the view's recalculate and close commands and the host's refresh request,
+// sent by their ids; the clerk suite's DetailListRoad reaches the list by keys.
 TEST_F(J6390ScreenTest, RecalculatingBuildsTheListAgainAndClosingAsksNothing) {
   Register({50, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
   j6390::CJ6390View* view = Open("J6390");
@@ -280,6 +282,8 @@ class J6390ListTest : public J6390ScreenTest, public testing::WithParamInterface
 
 // Each list shows its slips in the grid as the grid draws them, copies the selection with a
 // header of the same columns, and hands a slip line to the host for its entry screen.
+// A unit test of the grid's rows and the copy command's text (the command sent by its id; the
+// clerk suite's DetailListRoad copies by keys).
 TEST_P(J6390ListTest, TheGridShowsTheRowsAndTheCopyHasTheHeadersColumns) {
   const std::string id = GetParam();
   const int16_t kind = id == "J6390" ? 50 : id == "P6390" ? 10 : 30;
@@ -521,6 +525,8 @@ class J6390DialogTest : public J6390ScreenTest, public testing::WithParamInterfa
 // The condition dialog by keys: a new end date typed and confirmed with Return lists the
 // shorter period, the title names the list, and the rows have the focus again. The output-item
 // dialog hides the unit column and gives the focus back to the grid.
+// A unit test of the condition and output-item commands (sent by their ids, the dialogs'
+// buttons pressed where they are); the clerk suite's DetailListRoad opens the form by keys.
 TEST_P(J6390DialogTest, TheDialogsChangeTheListAndItsColumnsAndGiveTheFocusBack) {
   const std::string id = GetParam();
   j6390::CJ6390View* view = OpenWithSlips(id);
@@ -625,6 +631,7 @@ TEST_P(J6390DialogTest, TheDialogsChangeTheListAndItsColumnsAndGiveTheFocusBack)
 
 // Select all takes the rows fetched, not the placeholder of rows still to come; the grid's
 // right button asks the host for the list's popup menu.
+// A unit test of the select-all command (sent by its id) and the right button's menu request.
 TEST_P(J6390DialogTest, SelectAllTakesTheFetchedRowsAndTheRightButtonAsksForTheMenu) {
   const std::string id = GetParam();
   SetBatchSize(2);
@@ -745,6 +752,8 @@ TEST_P(J6390DialogTest, TheViewHandsTheFocusToTheControlTheClerkWasIn) {
 // earliest date) and the first row current. Searched from the condition form with a start
 // typed and no end, the list runs to the last slip; a start after every slip says that no line
 // is found, as the list's first opening does.
+// A unit test of the condition command's search (sent by its id); the clerk suite's
+// DetailListRoad searches from the form by keys.
 TEST_P(J6390DialogTest, AFormSearchWithoutAnEndListsToTheLastSlip) {
   const std::string id = GetParam();
   j6390::CJ6390View* view = OpenWithSlips(id);
@@ -825,6 +834,8 @@ class J6390PrintTest : public J6390ScreenTest, public testing::WithParamInterfac
 
 // A print of each list writes a PDF of its rows and totals by the list's own form and says
 // where it went; the preview draws the same pages; every box of the form shows its field whole.
+// A unit test of the print and preview commands (sent by their ids); the clerk suite's
+// DetailListRoad prints by keys.
 TEST_P(J6390PrintTest, APrintListsTheRowsAndTotalsByTheListsForm) {
   const std::string id = GetParam();
   const int16_t kind = id == "J6390" ? 50 : id == "P6390" ? 10 : 30;
@@ -1035,6 +1046,7 @@ TEST_F(J6390KeysTest, OnThePurchaseListTheEndDateEndedByReturnListsAgain) {
 
 // The shipment list by keys: the end date's Tab goes on to the slip numbers without listing;
 // the numbers ended by Return list the slips in range; a reversed range keeps the focus there.
+// A unit test of the period band's keys: the test puts the focus on the band's controls itself.
 TEST_F(J6390KeysTest, OnTheShipmentListTheSlipNumbersEndTheInput) {
   const int32_t first =
       Register({30, sample::kCustomerTokyo, 20240510, 0, {{sample::kProductTea, 101, 2, 100}}});
@@ -1991,6 +2003,7 @@ TEST_F(J6390ScreenTest, UnitTheListKeysReachTheLastRowAndSelectRows) {
 namespace {
 
 // In era mode both dates of the period show era years, the end date as the start date.
+// A unit test of the period's era display; the screen is closed by its command id.
 TEST_F(J6390ScreenTest, BothPeriodDatesFollowTheCompanysEraMode) {
   for (const int16_t mode : {1, 0}) {
     SCOPED_TRACE(mode);

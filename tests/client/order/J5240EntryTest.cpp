@@ -400,7 +400,7 @@ TEST_P(J5240EntryTest, ACommittedCodeTakesTheCompanysZeroFill) {
       "HHistoryGroupCode = '130'");
   j5240::CJ5240View* view = OpenForm(GetParam());
   ASSERT_NE(view, nullptr);
-  view->state().stops.staff = true;
+  view->walk().SetSetting(j5240::kItemStaff, true);
   TakeBoxes();
   ASSERT_EQ(FocusedId(*view), kSlipDate);
   Key(Qt::Key_Return);
@@ -553,7 +553,7 @@ TEST_P(J5240EntryTest, LinesWithContradictingSignsAreRefusedAtRegistration) {
 // date, and the slip is stored with it.
 TEST_P(J5240EntryTest, UnderManualNumberingTheNextNumberIsProposed) {
   view_->state().numbering = 1;
-  view_->state().stops.slipNumber = true;
+  view_->walk().SetSetting(j5240::kItemSlipNumber, true);
   view_->ResetForNewSlip();
   ProcessEvents();
   ASSERT_FALSE(view_->state().autoNumber);
@@ -606,7 +606,7 @@ TEST_F(J5240EstimateTest, AnEstimateNumberTakesItsLinesOverAndClearingItTakesThe
   j5240::CJ5240View* view = OpenForm("J5240");
   ASSERT_NE(view, nullptr);
   j5240::CJ5240Doc* doc = view->GetDocument();
-  view->state().stops.estimate = true;
+  view->walk().SetSetting(j5240::kItemEstimate, true);
   TakeBoxes();
   ASSERT_EQ(FocusedId(*view), kSlipDate);
   Key(Qt::Key_Return);

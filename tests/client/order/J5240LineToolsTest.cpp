@@ -582,7 +582,7 @@ TEST_P(J5240InputItemsTest, TheDialogWritesTheModesSectionAndTheWalkFollows) {
   j5240::CJ5240View* view = OpenForm(mode);
   ASSERT_NE(view, nullptr);
   ProcessEvents();
-  EXPECT_TRUE(view->state().stops.slipDate);
+  EXPECT_TRUE(view->walk().IsSet(j5240::kItemSlipDate));
   nuvo_test::ModalSteps steps({[this, mode](QWidget* modal) {
     // The first item of the list (the slip date) has the keyboard: Space takes it out.
     QWidget* list = QApplication::focusWidget();
@@ -621,13 +621,13 @@ TEST_P(J5240InputItemsTest, TheDialogWritesTheModesSectionAndTheWalkFollows) {
     out << written;
   }
   EXPECT_EQ(written, golden);
-  EXPECT_FALSE(view->state().stops.slipDate);
+  EXPECT_FALSE(view->walk().IsSet(j5240::kItemSlipDate));
   EXPECT_EQ(Section("J6360", "NUVO.CFG"), salesBefore);
 
   // Opened again, the screen reads the same.
   j5240::CJ5240View* again = OpenForm(mode);
   ASSERT_NE(again, nullptr);
-  EXPECT_FALSE(again->state().stops.slipDate);
+  EXPECT_FALSE(again->walk().IsSet(j5240::kItemSlipDate));
   EXPECT_EQ(again->inputItems().defaults()[2], 1);
   EXPECT_EQ(again->inputItems().tabStops(), view->inputItems().tabStops());
 }

@@ -17,6 +17,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/FormControls.h"
+#include "client/order/HeaderWalk.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
 #include "client/order/RegisterCommand.h"
@@ -217,7 +218,7 @@ TEST_P(J5240SlipCommandsTest, ASlipWithACarriedLineIsNotDeletedACleanOneIs) {
 TEST_P(J5240SlipCommandsTest, ATypedNumberInUseIsRefused) {
   RegisterOne(777);
   view_->state().autoNumber = false;
-  view_->state().stops.slipNumber = true;
+  view_->walk().SetSetting(j5240::kItemSlipNumber, true);
   view_->ResetForNewSlip();
   view_->state().autoNumber = false;
   ProcessEvents();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/common/NuvDateTimeCtrl.h"
@@ -16,6 +17,23 @@
 #include "tests/client/order/OrderViewFixture.h"
 
 namespace {
+
+// The clerk's tab stops of the header items, as the input-item settings give them.
+struct Stops {
+  bool slipDate = true, slipNumber = true, estimate = true, direct = true, contact = true,
+       staff = true, department = true, memo = true, project2 = true, project3 = true;
+};
+
+void ApplyStops(j5240::HeaderWalk& walk, const Stops& s) {
+  const std::pair<int32_t, bool> settings[] = {
+      {j5240::kItemSlipDate, s.slipDate},     {j5240::kItemSlipNumber, s.slipNumber},
+      {j5240::kItemEstimate, s.estimate},     {j5240::kItemDirect, s.direct},
+      {j5240::kItemContact, s.contact},       {j5240::kItemStaff, s.staff},
+      {j5240::kItemDepartment, s.department}, {j5240::kItemMemo, s.memo},
+      {j5240::kItemProject2, s.project2},     {j5240::kItemProject3, s.project3}};
+  for (const auto& [item, on] : settings)
+    walk.SetSetting(item, on);
+}
 
 using nuvo_test::ProcessEvents;
 
@@ -46,8 +64,8 @@ class J5240WalkTest : public order_test::OrderViewFixture {
       ASSERT_EQ(FocusedId(*view_), ControlOf(item)) << how << ", item " << item;
     }
   }
-  void SetStops(const j5240::HeaderTabStops& stops, bool manualNumbers) {
-    view_->state().stops = stops;
+  void SetStops(const Stops& stops, bool manualNumbers) {
+    ApplyStops(view_->walk(), stops);
     view_->state().autoNumber = !manualNumbers;
   }
 
@@ -55,7 +73,6 @@ class J5240WalkTest : public order_test::OrderViewFixture {
 };
 
 TEST_F(J5240WalkTest, EnterTabAndShiftTabFollowTheClerksTabStops) {
-  using Stops = j5240::HeaderTabStops;
   const bool p2 = view_->GetDocument()->lookups().projectClasses()[1].inUse != 0;
   const bool p3 = view_->GetDocument()->lookups().projectClasses()[2].inUse != 0;
   ASSERT_TRUE(p2 && p3) << "the sample company uses header projects 2 and 3";
@@ -170,7 +187,7 @@ TEST_F(J5240WalkTest, ARefusedItemKeepsTheInput) {
     asked.push_back(item);
     return item != 6;
   };
-  view_->state().stops = j5240::HeaderTabStops{.estimate = false, .direct = false};
+  ApplyStops(view_->walk(), Stops{.estimate = false, .direct = false});
   Key(Qt::Key_Return);  // to the partner (the slip number is the server's)
   ASSERT_EQ(view_->state().inputItem, 2);
   Key(Qt::Key_Return);  // passes 3 and 4 to the contact
@@ -193,7 +210,7 @@ TEST_F(J5240WalkTest, ARefusedItemKeepsTheInput) {
 
 // What the clerk types into a header item lands in its field when the item is left.
 TEST_F(J5240WalkTest, TheTypedTextIsCommittedToTheFieldLeft) {
-  view_->state().stops = j5240::HeaderTabStops{.estimate = false, .direct = false};
+  ApplyStops(view_->walk(), Stops{.estimate = false, .direct = false});
   view_->SetDlgItemText(19056, "");
   Key(Qt::Key_Return);
   ASSERT_EQ(view_->state().inputItem, 2);

@@ -69,7 +69,7 @@ TEST_F(SlipArithmeticTest, ALinesTaxFollowsTheRoundingCodeAndTheTaxInclusion) {
       {0, 0, "1005", "80", "0", "0.4"},
       {1, 0, "1005", "81", "0", "-0.6"},
       {2, 0, "1005", "80", "0", "0.4"},
-      {5, 0, "1005", "80.4", "0", "0"},
+      {5, 0, "1005", "80", "0", "0.4"},  // an unknown code rounds as the server
       {0, 1, "1080", "0", "80", "0"},
       {1, 1, "1080", "0", "80", "0"},
       {2, 1, "1080", "0", "80", "0"},
@@ -108,7 +108,7 @@ TEST_F(SlipArithmeticTest, ALineKeepsNoTaxWithoutAmountTaxOrOrderReceivedMode) {
       {"a purchase order", "1000", 1, 1, false, "0"},
       {"the largest amount", "9999999999", 1, 1, true, "999999999.9"},
   };
-  header().NJuchNTmsmHasu = 5;  // unrounded, to see the tax itself
+  header().NJuchNTmsmHasu = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     orderReceived = c.orderReceived;
@@ -117,9 +117,9 @@ TEST_F(SlipArithmeticTest, ALineKeepsNoTaxWithoutAmountTaxOrOrderReceivedMode) {
     line.NJucdTax = c.taxClass;
     line.NJucdSotozei = line.NJucdHasu = line.NJucdUchizei = Currency::Int(7);
     arithmetic.RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, 0);
-    EXPECT_EQ(line.NJucdSotozei, C(c.excluded));
+    // The tax itself: its rounded part and the remainder.
+    EXPECT_EQ(line.NJucdSotozei + line.NJucdHasu, C(c.excluded));
     EXPECT_EQ(line.NJucdUchizei, Currency());
-    EXPECT_EQ(line.NJucdHasu, Currency());
   }
 }
 

@@ -1,3 +1,5 @@
+// Units (the cursor put on a cell by code and the entry event called; the clerk's own road by keys
+// on X is the clerk suite's, tests/clerk):
 // What the sales slip form does as the clerk clicks into a detail cell: the column's hint in the
 // status bar, the stock inquiry that opens by itself on a goods line's empty quantity (the
 // clerk's "ZAIKOSU" setting 1), and the product list that opens at once on a product code cell

@@ -1,4 +1,7 @@
-// The sales slip form as a clerk works it with the keyboard alone, on a real site with the form
+// Units (keys sent to the focused widget offscreen, with the cursor put on a cell and some commands
+// (close, reset, reference) sent by code where a case needs them; the clerk's own road by keys on X
+// is the clerk suite's, tests/clerk):
+// The sales slip form worked by keys, on a real site with the form
 // opened by the host: after every step a widget of the form has the focus and the next key
 // typed lands where the clerk expects it.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Units (the header's fields set and the item entered by code; the clerk's own road by keys on X is
+// the clerk suite's, tests/clerk):
 // A customer whose trading limit (its master's last day) comes before the arrival date its
 // delivery days give: the clerk types the customer on the form, and the arrival date is kept
 // the day before the limit with message 6533; a destination with a nearer limit of its own

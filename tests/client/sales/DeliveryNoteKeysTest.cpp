@@ -1,3 +1,5 @@
+// Units (the settings command sent by code; the clerk's own road by keys on X is the clerk suite's,
+// tests/clerk):
 // The delivery-note keys the sales slip document keeps: a note after each registration and the
 // output kind of the prints, read from the area's file when the form starts and again once the
 // delivery-note settings dialog closes, whatever its answer, but not when another screen

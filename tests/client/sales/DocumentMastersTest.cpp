@@ -1,3 +1,5 @@
+// Units (the refresh command's handler called and the cursor put on a cell by code; the clerk's own
+// road by keys on X is the clerk suite's, tests/clerk):
 // The sales slip document's master objects: made when the document starts (a document whose
 // masters cannot be made is not created), and the same objects serve the form's lookups and
 // reference windows and are made afresh by the refresh command. On a real site, the screen

@@ -1,3 +1,5 @@
+// Units (the header's fields set by code; the clerk's own road by keys on X is the clerk suite's,
+// tests/clerk):
 // The department that follows an employee typed into the sales slip header, on a real site: it
 // is taken when it exists at the sales date; when the department master cannot be asked, the
 // failure is shown and the slip keeps the employee without a department.

@@ -1,3 +1,5 @@
+// Units (the slip's fields set by code before the register command runs; the clerk's own road by
+// keys on X is the clerk suite's, tests/clerk):
 // The checks the register command runs on the form before anything reaches the server: each
 // refused slip shows its message in the handler's box, leaves the input where the clerk mends it
 // and stores nothing; a slip that passes them all is stored with its typed number.

@@ -1,4 +1,6 @@
-// The slip commands of the sales slip form driven as a clerk drives them, on a real site with the
+// Units (the commands' handlers called, slips set up and the cursor put by code; the clerk's own
+// road by keys on X is the clerk suite's, tests/clerk):
+// The slip commands of the sales slip form driven on a real site with the
 // sales slip server and the background worker: registering a new slip and an update behind a
 // queued one, approving and withdrawing with the stamp (and the server refusing a user without
 // the right), deleting, finding by each condition and paging through the results, ending the

@@ -1,3 +1,5 @@
+// Units (a command sent, a handler called and the cursor put on a cell by code; the clerk's own
+// road by keys on X is the clerk suite's, tests/clerk):
 // Details of the sales slip form: the sticky notes of the detail lines (the note mark in the line,
 // the note as a tooltip while the mouse rests on the mark), the frame's size at the user's font,
 // the status bar's panes and the buttons' icons.

@@ -1,3 +1,5 @@
+// Units (the cursor and the current item set by code; the clerk's own road by keys on X is the
+// clerk suite's, tests/clerk):
 // The controls of the sales slip form that take the input outside the floating editors and the
 // grid, on a real site with the form opened by the host: a date control taken by the clerk
 // becomes the current item, shows its hint and checks again the item the clerk left; the

@@ -1,7 +1,8 @@
-// The clerk's hands and eyes on the open sales slip form: keys sent to the widget that has the
-// focus, a header item or a grid cell entered as a click on it enters it, the grid's cells read
-// back, and the message boxes the form showed read back as their message numbers or texts. Each
-// step handles the events it posts before the next one.
+// Helpers of the units on the open sales slip form: keys sent to the widget that has the focus,
+// and, by code, a header item or a grid cell entered (the input order and the cursor set as a
+// click would set them: units of what follows, not the clerk's road there, which the clerk suite
+// walks by keys), the grid's cells read back, and the message boxes the form showed read back as
+// their message numbers or texts. Each step handles the events it posts before the next one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -83,22 +84,25 @@ inline std::vector<std::string> ReferenceCodes() {
   return window != nullptr ? nuvo_test::ListedCodes(*window) : std::vector<std::string>{};
 }
 
-// Enters header item `item` as a click on its field does.
+// Enters header item `item` by code (the input order set and the field entered), as a click on
+// its field would.
 inline void EnterHeaderItem(j6360::J6360Form& view, int32_t item) {
   view.inputOrder().curItem = item;
   view.headerNavigation().EnterHeaderField();
   nuvo_test::ProcessEvents();
 }
 
-// A new slip whose number the clerk types, as for the typed-number classes, dated `date`.
+// A new slip whose number is typed, as for the typed-number classes, dated `date`: the header's
+// state and dates set by code.
 inline void StartTypedNumberSlip(j6360::J6360Form& view, int32_t date) {
   view.headerState().autoNumber = false;
   view.SetDlgItemText(19101, "");
   view.ShowDefaultDates(date);
 }
 
-// Slip number 7 and customer C001 typed into the header as the clerk types them; the input goes
-// on past the customer.
+// Slip number 7 and customer C001 set into the header's fields by code and the walk moved on past
+// the customer by code (a unit of what the header holds then; the clerk's typing is the clerk
+// suite's road).
 inline void TypeSlipNumberAndCustomer(j6360::J6360Form& view) {
   view.SetDlgItemText(19101, "7");
   view.SetDlgItemText(19099, "C001");
@@ -107,8 +111,9 @@ inline void TypeSlipNumberAndCustomer(j6360::J6360Form& view) {
   nuvo_test::ProcessEvents();
 }
 
-// Puts the input on cell `key` of `row` of the detail grid, as a click on the cell does once
-// the header is left: the cell's column becomes the current item.
+// Puts the input on cell `key` of `row` of the detail grid by code (SetCurCell and the input
+// order), as a click on the cell would once the header is left: a unit of the cell's behaviour,
+// not the clerk's walk to it.
 inline void EnterGridCell(j6360::J6360Form& view, const char* key, int32_t row) {
   nuvclient::CNuvTbl2& grid = *view.detailGrid();
   grid.SetFocus();

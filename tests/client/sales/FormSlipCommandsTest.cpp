@@ -1,5 +1,7 @@
+// Units (the commands sent, the slip set up and the cursor put on a line by code; the clerk's own
+// road by keys on X is the clerk suite's, tests/clerk):
 // The sales slip form's commands on whole rows, discount lines, the credit-limit check and slips
-// made from linked slips, driven as a clerk drives them on a real site with the real servers: the
+// made from linked slips, driven on a real site with the real servers: the
 // rows and amounts the document holds after each command, the source slips locked while taken
 // over (another process finds them held) and released when the link is undone, and pictures of
 // the credit-limit and discount dialogs as the form opens them.
@@ -307,8 +309,8 @@ TEST_F(FormSlipCommandsTest, ADiscountRateTakesItsShareOfTheLinesAbove) {
   PutLine(0, 9000000, 1000, 600);
   view_->discount().EnterDiscountRate(3, Currency::Int(200), Currency());
   EXPECT_EQ(Messages(), std::vector<int32_t>{1802});
-  EXPECT_TRUE(view_->arithmetic().returnToCell);
-  EXPECT_EQ(view_->arithmetic().returnColumn, "SURYO");
+  EXPECT_TRUE(view_->arithmetic().cellSteps.pending);
+  EXPECT_EQ(view_->arithmetic().cellSteps.key, "SURYO");
   EXPECT_EQ(doc_->GetRowPtr(3)->NDfSuryo, Currency());
 }
 

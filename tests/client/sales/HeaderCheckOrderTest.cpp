@@ -1,3 +1,5 @@
+// Units (the header's fields set and its items entered by code; the clerk's own road by keys on X
+// is the clerk suite's, tests/clerk):
 // The header checked before the lines, a reference window or a slip command, on a real site with
 // the screen opened by the host frame: the sales, billing and arrival dates before the slip
 // class, number and customer, each refusal bringing the input back to its date; a slip that

@@ -1,3 +1,5 @@
+// Units (the dates and fields set and the items entered by code; the clerk's own road by keys on X
+// is the clerk suite's, tests/clerk):
 // The arrival and billing dates of the sales slip header on a real site: the arrival-date field
 // by the customer's arrival-date kind, the check box and the date typed by the clerk, the dates
 // refused outside the company's periods; projects that have not started by a new sales date
@@ -497,7 +499,7 @@ TEST_F(HeaderDatesTest, ANewSlipStartsOnTheSlipClassOrPastItWithTheDefaultClass)
   EXPECT_EQ(item(), j6360::kItemSlipClass);
   EXPECT_TRUE(view_->GetDlgItem(19085)->IsWindowVisible());
   // A clerk who does not type the slip class starts on the sales date with the default class.
-  state().items.slipClassTyped = false;
+  view_->inputOrder().SetSetting(j6360::kItemSlipClass, false);
   state().defaultDenku = 1;
   Box()->EnableWindow(true);
   Box()->SetCheck(ui::BST_CHECKED);

@@ -1,4 +1,6 @@
-// The header of the sales slip typed as a clerk types it, on a real site: the floating editors
+// Units (the fields set, the items entered and messages posted by code where a case needs them; the
+// clerk's own road by keys on X is the clerk suite's, tests/clerk):
+// The header of the sales slip typed on a real site: the floating editors
 // over the fields, Enter, Tab and the arrows moving through the items, the customer, employee,
 // department, project and direct-delivery codes checked against the masters at the sales date,
 // refusals answered through the message handler with the old value back and the caret in the

@@ -1,3 +1,5 @@
+// Units (the fields set, the items entered and the reference command sent by code; the clerk's own
+// road by keys on X is the clerk suite's, tests/clerk):
 // The reference buttons beside the header fields and what a choice in their windows does, on a
 // real site with the screen opened by the host frame: the header checked before a window opens,
 // the chosen record taken as if typed and the input moved on, refused choices leaving the input
@@ -545,7 +547,7 @@ TEST_F(HeaderReferenceTest, TheReferenceCommandInACellCommitsTheCellBeforeItsWin
     answers.boxes.clear();
     EXPECT_EQ(sales_test::CurrentCell(*grid), std::string(c.key) + "@0");
     EXPECT_EQ(sales_test::CellText(*grid, c.key, 0), kept);
-    EXPECT_FALSE(view_->arithmetic().returnToCell) << "no return request left behind";
+    EXPECT_FALSE(view_->arithmetic().cellSteps.pending) << "no return request left behind";
     EXPECT_FALSE(view_->cellCommit().gridRefFlag);
     EXPECT_NE(ReferenceWindow(), nullptr) << "the cell's window follows the commit";
     CloseReference();

@@ -1,3 +1,5 @@
+// Units (the settings written and the items and cells entered by code; the clerk's own road by keys
+// on X is the clerk suite's, tests/clerk):
 // The clerk's input-item settings (NUVO.CFG [J6360], as the input-item dialog stores them) taking
 // over the sales slip form on a real site: the header items the input stops at, the slip class a
 // new slip starts with, whether the number may stay empty, the department left alone by the
@@ -128,7 +130,7 @@ TEST_F(InputItemChoicesTest, ANewSlipStartsWithTheClassChosenAndMayLeaveItsNumbe
   // The third class of the list (5, 仮納品) filled in, the class not typed.
   Settings({{"TABSTOP00", 0}, {"DEFAULTVAL00", 2}});
   EXPECT_EQ(view_->inputItems().choices().defaultDenku, 5);
-  EXPECT_FALSE(view_->headerState().items.slipClassTyped);
+  EXPECT_FALSE(view_->inputOrder().IsSet(j6360::kItemSlipClass));
   EXPECT_TRUE(view_->headerState().numberOptional) << "classes 5 and 6 number themselves";
   commands_->ResetToNewSlip();
   ProcessEvents();

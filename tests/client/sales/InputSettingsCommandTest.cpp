@@ -1,3 +1,5 @@
+// Units (the settings command sent by code; the clerk's own road by keys on X is the clerk suite's,
+// tests/clerk):
 // The input settings command of the sales slip form: the clerk's settings dialog offers the
 // screen's switches (no supplier side, no project class the company does not use), and the
 // switches confirmed there take effect on the form at once. On a real site, the form opened in

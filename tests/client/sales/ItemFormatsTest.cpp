@@ -1,3 +1,5 @@
+// Units (the cursor put on cells and handlers called by code; the clerk's own road by keys on X is
+// the clerk suite's, tests/clerk):
 // The company's settings shaping the detail cells on a real site: each extra item cell draws and
 // takes the decimals its item's setting gives, stays empty when emptied and takes a sum, the
 // pieces cell takes a sum too; the settings are read again whenever the form starts afresh

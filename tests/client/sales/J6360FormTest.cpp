@@ -1,4 +1,6 @@
-// The sales slip form driven as a clerk drives it, on a real site: the commands the host offers
+// Units (commands sent, handlers called, slips set up and the cursor put on cells by code; the
+// clerk's own road by keys on X is the clerk suite's, tests/clerk):
+// The sales slip form driven on a real site: the commands the host offers
 // in each slip state, the context menu, the keys the form turns, the reference windows opened
 // from a button and from a grid cell and answered, the line arithmetic and tax codes of typed
 // cells with their messages, the totals and the tax box for each tax method, and a picture of
@@ -376,7 +378,7 @@ TEST_F(J6360FormTest, TypedPricesAmountsAndCostsKeepTheLineAndTheGridEqual) {
     if (c.result == kRefused) {
       // The cell has its old value back and the cursor goes back to it.
       EXPECT_EQ(CellText(*grid_, c.key, 0), oldText);
-      EXPECT_EQ(view_->arithmetic().returnColumn, c.key);
+      EXPECT_EQ(view_->arithmetic().cellSteps.key, c.key);
     }
   }
 }
@@ -739,6 +741,19 @@ TEST_F(J6360FormTest, ALockedFormSaysWhyAndOffersNoChange) {
   EXPECT_FALSE(view_->GetDlgItem(19000)->IsWindowEnabled());
   EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdRegist).enabled);
   EXPECT_FALSE(frame_->QueryCommandState(j6360::kCmdReference).enabled);
+  // Handed over, a slip another program asked for stays frozen: the reset (which closes such a
+  // screen, asking nothing) is left, with the keyboard; no item's hint stands.
+  view_->flags().fromShipment = true;
+  lock.CreateStatusPanes();
+  mainFrame_->SetPaneText(0, "0：掛売 1：現金 5：仮納品 6：契約");
+  ASSERT_EQ(mainFrame_->GetPaneText(0), "0：掛売 1：現金 5：仮納品 6：契約");
+  lock.OfferOnlyTheWayOut();
+  EXPECT_TRUE(view_->flags().formLocked);
+  EXPECT_TRUE(view_->GetDlgItem(19041)->IsWindowEnabled());
+  EXPECT_TRUE(view_->GetDlgItem(19041)->widget()->hasFocus());
+  EXPECT_FALSE(view_->GetDlgItem(19021)->IsWindowEnabled());
+  EXPECT_FALSE(view_->GetDlgItem(19000)->IsWindowEnabled());
+  EXPECT_EQ(mainFrame_->GetPaneText(0), "");
 }
 
 TEST_F(J6360FormTest, ThePreviousPricesOfTheCurrentLineOpenFromTheCommand) {

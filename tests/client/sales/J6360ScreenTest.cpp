@@ -1,3 +1,7 @@
+// Units (slips set up and queued and a notice posted by code; the clerk's own road by keys on X is
+// the clerk suite's, tests/clerk):
+// Units (slips set up and queued, a notice posted and the session's end requested by code; the
+// clerk's own road by keys on X is the clerk suite's, tests/clerk):
 // The sales slip screen as the client host opens it: the plug-in's exports, its templates, its
 // menu, and the form with its controls and captions, pictured for a person to look at.
 #include <gtest/gtest.h>
@@ -286,6 +290,29 @@ TEST_F(J6360ScreenTest, AQueuedSlipIsRegisteredInTheBackgroundAndItsNumberShown)
   ASSERT_FALSE(number.IsEmpty());
   EXPECT_EQ(view->GetDlgItemText(19246),
             "先ほどの伝票は、伝票番号[" + std::to_string(number.ToI4()) + "]です");
+}
+
+// A unit of the host's end of a session (log-out, shutdown), run through the entry the session
+// manager's request reaches (no session manager runs in a test): the screen closes as a normal
+// close does, once every slip it queued is stored, asking nothing about the typed input left.
+TEST_F(J6360ScreenTest, TheSessionsEndClosesTheScreenOnceEverySlipItQueuedIsStored) {
+  j6360::J6360Form* view = Open();
+  ASSERT_NE(view, nullptr);
+  j6360::CJ6360Doc* doc = view->GetDocument();
+  const int64_t before = Count("NDfh");
+  for (int quantity = 1; quantity <= 5; ++quantity) {
+    FillRegistrableSlip(*doc, quantity);
+    doc->QueueWorkingSlip(false);
+  }
+  doc->GetRowPtr(0)->NDfMei.AssignUtf8("typed, not registered");
+  doc->SetModifiedFlag(true);
+  ASSERT_NE(mainFrame_->sessionEnd(), nullptr);
+  mainFrame_->sessionEnd()->Request();
+  EXPECT_TRUE(mainFrame_->screens().empty());
+  EXPECT_EQ(Count("NDfh"), before + 5);
+  ProcessEvents();
+  for (const auto& box : answers.boxes)
+    ADD_FAILURE() << box.text;
 }
 
 TEST_F(J6360ScreenTest, TwentySlipsQueuedWhileTheClerkEditsAreStoredInQueueOrder) {

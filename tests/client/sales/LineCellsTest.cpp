@@ -1,4 +1,6 @@
-// Detail cells that go through the masters, typed as a clerk types them on a real site: a line
+// Units (the cursor put on the cell by code before the value is typed; the clerk's own road by keys
+// on X is the clerk suite's, tests/clerk):
+// Detail cells that go through the masters, typed on a real site: a line
 // whose product has a sales expression gets its quantity worked out from the cases, pieces per
 // case and items, and is priced by it; project and warehouse codes are taken from their masters;
 // the company's code settings shape the code and item columns. What a master or the expression

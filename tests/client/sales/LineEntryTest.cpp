@@ -1,4 +1,6 @@
-// Detail lines of the sales slip typed as a clerk types them, on a real site with the sales slip
+// Units (the header set and the cursor put on a row's first cell by code, the keys then sent to the
+// focused widget; the clerk's own road by keys on X is the clerk suite's, tests/clerk):
+// Detail lines of the sales slip typed on a real site with the sales slip
 // server: product codes checked against the master and the server, quantities, cases, prices and
 // profits with their refusals, the cursor moving with Enter, Tab and the arrows over the columns
 // a line takes, the slip handed to registration and stored as the form showed it, and the grid's

@@ -44,7 +44,7 @@ TEST(SlipAmounts, LineTaxForEachTaxHandlingAndRounding) {
       {"outer, down", 1, 0, 1, 0, 0, "1001", "0.1", "100", "0", "0.1"},
       {"outer, up", 1, 0, 1, 1, 0, "1001", "0.1", "101", "0", "-0.9"},
       {"outer, half", 2, 0, 1, 2, 0, "1005", "0.1", "101", "0", "-0.5"},
-      {"outer, unknown code unrounded", 1, 0, 1, 7, 0, "1001", "0.1", "100.1", "0", "0"},
+      {"outer, unknown code rounds as the server", 1, 0, 1, 7, 0, "1001", "0.1", "100", "0", "0.1"},
       {"inner, remainder kept", 1, 1, 1, 0, 1, "1000", "0.1", "0", "90", "0.9091"},
       {"inner, remainder not kept", 1, 1, 1, 0, 0, "1000", "0.1", "0", "90", "0"},
       {"inner, method 3 keeps none", 3, 1, 1, 0, 1, "1000", "0.1", "0", "90", "0"},

@@ -1,3 +1,5 @@
+// Units (the header's fields set and its items entered by code; the clerk's own road by keys on X
+// is the clerk suite's, tests/clerk):
 // The slip class named beside its field, on a real site with the form opened by the host: an
 // unchanged class leaves the billing date the clerk typed alone, so the customer window and the
 // header check meet that date; a slip shown after one of another class shows its own class.

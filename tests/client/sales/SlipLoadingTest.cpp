@@ -1,3 +1,5 @@
+// Units (slips loaded and the document's state set by code; the clerk's own road by keys on X is
+// the clerk suite's, tests/clerk):
 // Stored sales slips brought back into the document: loading a slip with its lines, tax lines and
 // customer; slips the screen cannot hold refused with nothing changed; the edit state over the
 // slip's rights, status and journal words with its record locks (another process holding them);

@@ -1,3 +1,5 @@
+// Units (the print commands and close requests sent by code; the clerk's own road by keys on X is
+// the clerk suite's, tests/clerk):
 // The sales slip screen's prints on a real site: a registered slip and the check list printed
 // to PDF files whose text is read back, the note printed after a registration on the
 // user-interface thread, a close request while a print runs, the conditions the settings give,

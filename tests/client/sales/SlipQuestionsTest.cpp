@@ -1,3 +1,5 @@
+// Units (the commands' handlers called and the slip set up by code; the clerk's own road by keys on
+// X is the clerk suite's, tests/clerk):
 // What the sales slip form asks before it changes a slip in a period already closed (stock
 // carried over, billing closed): registering, deleting, approving and withdrawing an approval,
 // the print question of a stored slip under the company's approval mode, the header's projects

@@ -1,4 +1,6 @@
-// The form's commands on whole detail lines, driven as a clerk drives them on a real site: the
+// Units (the commands sent, the slip set up and the cursor put on a line by code; the clerk's own
+// road by keys on X is the clerk suite's, tests/clerk):
+// The form's commands on whole detail lines, driven on a real site: the
 // unit-price rate of a cell, the lines of the clerk's last slip, the refresh, lines pasted from
 // the clipboard (valid, beyond the line's length, after a row in use) and a sticky note written
 // to the stored slip at once.
@@ -290,7 +292,8 @@ TEST_F(SlipRowToolsTest, APastedCostThatIsRefusedLeavesItsCellEmptyAndTheCursorO
   EXPECT_EQ(doc_->GetRowPtr(2)->NDfGentan, Currency::Int(999999999)) << "the master's cost";
   EXPECT_TRUE(grid_->GetCellValue(0, "GENTANKA", 2).IsEmpty())
       << sales_test::CellText(*grid_, "GENTANKA", 2);
-  EXPECT_FALSE(view_->arithmetic().returnToCell) << "no return into a cell the clerk never typed";
+  EXPECT_FALSE(view_->arithmetic().cellSteps.pending)
+      << "no return into a cell the clerk never typed";
   int32_t row = -1;
   EXPECT_EQ(grid_->GetCurCell(&row, nullptr), "SCODE");
   EXPECT_EQ(row, 2);

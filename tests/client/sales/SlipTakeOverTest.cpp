@@ -1,3 +1,5 @@
+// Units (the source numbers and the header set by code; the clerk's own road by keys on X is the
+// clerk suite's, tests/clerk):
 // Sales slips made from order-received and shipment slips through the real fronts: the result
 // codes, the source locked while the slip is on the form (another process finds it held), and a
 // stored slip copied into a new one.

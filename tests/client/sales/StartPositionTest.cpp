@@ -102,7 +102,7 @@ TEST_F(StartPositionTest, AClassTheClerkDoesNotTypeIsTheDefaultOneAndTheInputGoe
   ASSERT_FALSE(HasFatalFailure());
   ProcessEvents();
   const j6360::HeaderState& header = view_->headerState();
-  EXPECT_FALSE(header.items.slipClassTyped);
+  EXPECT_FALSE(view_->inputOrder().IsSet(j6360::kItemSlipClass));
   EXPECT_EQ(header.defaultDenku, 5);
   EXPECT_EQ(header.employeeChoice, 1);
   EXPECT_TRUE(header.numberOptional);

@@ -1,3 +1,5 @@
+// Units (the customer set and its item entered by code; the clerk's own road by keys on X is the
+// clerk suite's, tests/clerk):
 // A stored slip shown on the form whose customer the clerk changes: the lines, whose products were
 // not entered on this screen, keep their tax inclusion and take the new customer's rounding, and
 // the slip registered again is stored with them.

@@ -1,3 +1,5 @@
+// Units (the source set by code; the clerk's own road by keys on X is the clerk suite's,
+// tests/clerk):
 // A source slip the sales slip server cannot build a sales slip from (a line whose product the
 // master does not know): the take-over answers 3 and leaves the document's slip and locks as
 // they were, while the source's approval is still noted. On a real site with the real fronts.

@@ -1,3 +1,5 @@
+// Units (the header set by code; the clerk's own road by keys on X is the clerk suite's,
+// tests/clerk):
 // An order-received slip taken over by its number on the form of a company that takes the
 // consumption-tax rates of a taken-over slip at the source slip's date: the tax-rate box shows
 // the period of the order's date, not that of the sales date; with rates at the sales date it

@@ -1,7 +1,9 @@
+// Units (the number field set and entered by code; the clerk's own road by keys on X is the clerk
+// suite's, tests/clerk):
 // A slip taken over is shown whole, as any slip the document holds: the header the server built
 // from the source (its employee and department, its projects, its destination, its contact and
 // remarks, the dates) stands on the form, not only the lines and totals. On a real site with the
-// real fronts, the order-received number typed as a clerk types it.
+// real fronts, the order-received number typed.
 #include <gtest/gtest.h>
 
 #include <QPixmap>

@@ -1,3 +1,5 @@
+// Units (the cursor put on cells by code, as clicks would; the clerk's own road by keys on X is the
+// clerk suite's, tests/clerk):
 // Where the cursor may go on lines taken over from an order-received slip, and on a shipment
 // line whose instruction leaves nothing to enter, on a real site: an order typed into its number
 // field is taken over through the pending-slip list and the inspection dialog, then cells of its

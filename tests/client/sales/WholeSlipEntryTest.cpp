@@ -1,4 +1,7 @@
-// A whole sales slip typed as a clerk types it, from the slip class to the last line, with the
+// A unit of the whole form's entry (the header's numbering set and the first item entered by
+// code, the rest typed into the focused widget offscreen; the clerk's own road by keys on X is the
+// clerk suite's, tests/clerk):
+// A whole sales slip typed from the slip class to the last line, with the
 // keyboard only (Enter, Tab and the arrows, the dates typed into their controls), registered with
 // the register button and read back from the database the real sales slip server wrote: the
 // header items, the lines, their amounts and tax are what the form showed.

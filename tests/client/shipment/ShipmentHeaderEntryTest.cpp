@@ -770,7 +770,7 @@ TEST_F(ShipmentHeaderEntry, TheInputItemsDialogWritesItsSectionAndTheWalkFollows
   win::WritePrivateProfileString("J6360", "TABSTOP00", "1", "NUVO.CFG");
   const std::string salesBefore = Section("J6360", "NUVO.CFG");
   OpenAtCustomer();
-  EXPECT_TRUE(header().state().stops.shipDate);
+  EXPECT_TRUE(header().walk().IsSet(j9460::kItemShipDate));
   EXPECT_EQ(view_->inputItems().arrivalDefault(), 0);
   Key(Qt::Key_Tab, Qt::ShiftModifier);
   ASSERT_EQ(FocusedId(), 1005);
@@ -794,7 +794,7 @@ TEST_F(ShipmentHeaderEntry, TheInputItemsDialogWritesItsSectionAndTheWalkFollows
   }
   EXPECT_EQ(written, golden);
   EXPECT_EQ(Section("J6360", "NUVO.CFG"), salesBefore);
-  EXPECT_FALSE(header().state().stops.shipDate);
+  EXPECT_FALSE(header().walk().IsSet(j9460::kItemShipDate));
   EXPECT_EQ(view_->inputItems().arrivalDefault(), 1);
 
   // The date is passed over now: Shift+Tab keeps the input on the customer.
@@ -805,7 +805,7 @@ TEST_F(ShipmentHeaderEntry, TheInputItemsDialogWritesItsSectionAndTheWalkFollows
   // Opened again, the screen starts on the customer, the date being passed over.
   j9460::CJ9460View* again = Open();
   ASSERT_NE(again, nullptr);
-  EXPECT_FALSE(again->header().state().stops.shipDate);
+  EXPECT_FALSE(again->header().walk().IsSet(j9460::kItemShipDate));
   EXPECT_EQ(again->header().state().curItem, j9460::kItemCustomer);
   EXPECT_EQ(QApplication::focusWidget(), again->GetDlgItem(kCodeEditor)->widget());
   EXPECT_EQ(again->inputItems().tabStops(), view_->inputItems().tabStops());

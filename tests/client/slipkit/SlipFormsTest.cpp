@@ -10,6 +10,7 @@
 #include "platform/database/SchemaCatalogue.h"
 #include "slipforms/j5240.h"
 #include "slipforms/j9460.h"
+#include "slipforms/slipkit.h"
 #include "tests/support/TempHome.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST(SlipForms, EachWalkVisitsItsWholeRecordUnderTheLayoutsNames) {
   ExpectWalkCoversRecord<j5240::OrderSlipLine>("NJucdID", 0);
   ExpectWalkCoversRecord<j9460::ShipmentSlipHeader>("NSykhResult", 1);
   ExpectWalkCoversRecord<j9460::ShipmentSlipLine>("NSykdID", 0);
+  ExpectWalkCoversRecord<slipkit::ProductRecord>("NSmsmResult", 1);
 }
 
 TEST(SlipForms, ATextFieldHoldsItsColumnsWidth) {

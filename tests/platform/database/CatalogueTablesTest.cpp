@@ -61,6 +61,8 @@ const std::vector<TableCase>& Cases() {
   static const std::vector<TableCase> cases = {
       // Slips, their archives, numbering and journal slips.
       {"NDen", 2003, 4, 0, {{"NDenDkbn", kSmall}, {"NDenYearMonth", kInt}, {"NDenNumber", kInt}}},
+      // The registration keys of the slips the screens' queues stored.
+      {"RegistKey", 2047, 3, 0, {{"RegistKeyValue", Text(38)}, {"RegistKeyProgramClass", Text(8)}}},
       {"NDfh", 2005, 60, kExtensions | kStamp, {{"NDfhID", kInt}, {"NDfhTanmei", Text(30)}}},
       {"NDf", 2004, 79, kExtensions | kStamp, {{"NDfID", kInt}, {"NDfSuryo", kMoney}}},
       {"OldNDfh", 2031, 60, kExtensions | kStamp, {{"NDfhOldID", kInt}}, "NDfh"},
@@ -359,6 +361,7 @@ TEST(CatalogueTableNumbers, NameTheCatalogueTables) {
       {database::kTableNSykd, "NSykd"},
       {database::kTableNZkkn2, "NZkkn2"},
       {database::kTableNJucdImage, "NJucdImage"},
+      {database::kTableRegistKey, "RegistKey"},
   };
   size_t numbered = 0;
   for (const database::TableDefinition& def : database::SchemaCatalogue::Instance().definitions())

@@ -191,7 +191,13 @@ TEST_F(SchemaSourceTest, AFormIsItsLayoutsColumnsWithFixedTextsAndAWalk) {
         "  requires std::same_as<std::remove_const_t<Record>, ScreenHeader>\n"
         "void VisitFields(Record& r, Visitor&& visit) {\n"
         "  visit(\"HID\", r.HID);\n  visit(\"HName\", r.HName);\n"
-        "  visit(\"HCode\", r.HCode);\n  visit(\"HSum\", r.HSum);\n}\n"}) {
+        "  visit(\"HCode\", r.HCode);\n  visit(\"HSum\", r.HSum);\n}\n",
+        // The binding by the names after the columns' prefix, for the kit's pieces.
+        "struct ScreenHeaderColumns {\n  using Record = ScreenHeader;\n"
+        "  static constexpr auto ID = &ScreenHeader::HID;\n"
+        "  static constexpr auto Name = &ScreenHeader::HName;\n"
+        "  static constexpr auto Code = &ScreenHeader::HCode;\n"
+        "  static constexpr auto Sum = &ScreenHeader::HSum;\n};\n"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin\n" << text;
   }
   EXPECT_EQ(text.find("HViewFlag"), std::string::npos);

@@ -123,6 +123,8 @@ class ImportScreenTest : public nuvo_test::SiteFixture {
   std::vector<std::string> opened;
 };
 
+// A unit test of the import view and its dialogs (the file name and the character code set by
+// code); the clerk's road by keys: TransferRoad.ASalesFileIsCheckedAndTransferredByKeys.
 TEST_F(ImportScreenTest, ChecksShowsTheCountsAndTransfersThroughTheOrderFront) {
   transfer::CBaseView* view = Open();
   ASSERT_NE(view, nullptr);
@@ -198,6 +200,8 @@ TEST_F(ImportScreenTest, ChecksShowsTheCountsAndTransfersThroughTheOrderFront) {
   EXPECT_NE(stored.importFile.find("orders.csv"), std::string::npos);
 }
 
+// A unit test of the view's refusals (the file name set and the run started by calls); the
+// clerk's road of a file with an error: TransferRoad.TheResultOfAFileWithAnErrorLeadsToItsLog.
 TEST_F(ImportScreenTest, NoFileAMissingFileAndAFileWithErrorsStoreNothing) {
   transfer::CBaseView* view = Open();
   ASSERT_NE(view, nullptr);
@@ -238,6 +242,7 @@ TEST_F(ImportScreenTest, NoFileAMissingFileAndAFileWithErrorsStoreNothing) {
   EXPECT_TRUE(opened.empty());
 }
 
+// A unit test of the help command (sent as its command message, not chosen by keys).
 // The help command shows the import's topic, or the export's when the screen was opened from the
 // host's fourth module; the screen keeps the module it was opened from.
 TEST_F(ImportScreenTest, TheHelpCommandShowsTheTopicOfTheModuleTheScreenWasOpenedFrom) {

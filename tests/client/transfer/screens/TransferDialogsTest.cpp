@@ -36,6 +36,7 @@ void WhileModal(std::function<void(QWidget*)> steps) {
   });
 }
 
+// A unit test of the result dialog (its buttons focused by code), not a clerk's road.
 TEST(ResultDialog, TransferIsOffWithErrorsAndTheListButtonOpensThisRunsList) {
   nuvo_test::RecordingInteraction answers;
   ui::ScopedInteraction scope{answers};

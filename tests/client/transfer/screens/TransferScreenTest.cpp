@@ -171,6 +171,8 @@ struct SideCase {
 
 class BothSidesTest : public TransferScreenTest, public ::testing::WithParamInterface<SideCase> {};
 
+// A unit test of the index pane (keys sent to the pane it focuses by code); the clerk reaches the
+// pane by F6 in the clerk suite (TransferRoad).
 // Every entry of the side's pane, picked by keys, shows its function with the focus in the file
 // name; a folder line shows the folder's first entry.
 TEST_P(BothSidesTest, ThePaneListsTheSidesFunctionsAndKeysPickEach) {
@@ -208,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Sides, BothSidesTest,
                                            SideCase{"PX500", {0, 6, 7, 8, 9, 0, 56, 57, 58, 59}}),
                          [](const auto& info) { return std::string(info.param.programId); });
 
+// A unit test of the export view's settings (conditions set and the run started by calls, not
+// keys); the clerk's exports by keys: TransferRoad.EveryExportOfTheSalesSideIsRunByKeys.
 // The export view of order-received slips: its condition rows, its labels, and the settings of a
 // run shown again when the screen is opened anew.
 TEST_F(TransferScreenTest, TheExportViewKeepsItsConditionsAcrossReopening) {
@@ -250,6 +254,8 @@ TEST_F(TransferScreenTest, TheExportViewKeepsItsConditionsAcrossReopening) {
   EXPECT_TRUE(receipt->codes_[transfer::CBaseView::kPartner][0].IsWindowVisible());
 }
 
+// A unit test of the view's close request (sent as the host's message, the run started by a
+// call), not a clerk's road.
 // Closing a purchase-side screen while its export holds the output object: the clerk is asked,
 // and once the output has ended the screen tells the host its own program id.
 TEST_F(TransferScreenTest, ClosingDuringAnExportTellsTheHostTheScreensOwnProgramId) {
@@ -282,6 +288,7 @@ TEST_F(TransferScreenTest, ClosingDuringAnExportTellsTheHostTheScreensOwnProgram
   EXPECT_EQ(view->SendMessage(ui::kMsgCloseRequest), 0);
 }
 
+// A unit test of the hosted export path (the run started by a call, not keys).
 // On a hosted site the export file is <output folder>/<area>/<login user id>; a user id that
 // would lead elsewhere leaves no file name, so the run refuses it and writes nothing.
 TEST_F(TransferScreenTest, HostileUserIdsGiveNoHostedExportPath) {
@@ -458,8 +465,11 @@ std::string FileLine(int32_t version, int32_t number, int32_t form) {
   return line;
 }
 
-// Files of each data version (86, 86, 92 and 94 fields) in each separator form and character
-// code, imported by keys: every line passes the check pass and its slip is stored.
+// A unit test of the import over every file form: the keys go to the file name focused by code
+// for each file; the clerk's road from the pane:
+// TransferRoad.ASalesFileIsCheckedAndTransferredByKeys. Files of each data version (86, 86, 92 and
+// 94 fields) in each separator form and character code, imported by keys: every line passes the
+// check pass and its slip is stored.
 TEST_F(TransferScreenTest, EveryDataVersionFormAndCodeImportsByKeys) {
   ui::CMDIChildWnd* frame = Open("JX500");
   ASSERT_NE(frame, nullptr);
@@ -643,6 +653,7 @@ QWidget* ReferenceWindow() {
   return nullptr;
 }
 
+// A unit test of the reference key of a code field (dates set and the field focused by code).
 // F8 in a code field of the export conditions opens its master's reference; a choice fills the
 // field and moves on to the pair's other field, Escape hands the focus back to the field.
 TEST_F(TransferScreenTest, F8OpensTheReferenceOfTheCodeFieldAndHandsTheFocusBack) {
@@ -688,6 +699,7 @@ TEST_F(TransferScreenTest, F8OpensTheReferenceOfTheCodeFieldAndHandsTheFocusBack
     ADD_FAILURE() << box.text;
 }
 
+// A unit test of the export's failure path (the run started by a call, not keys).
 // An export whose output-image producer cannot be made: the view shows the failure with the
 // component's text, writes nothing and keeps the screen usable.
 TEST_F(TransferScreenTest, AnExportWhoseProducerIsMissingShowsTheFailure) {
@@ -722,6 +734,7 @@ TEST_F(TransferScreenTest, SiteSetupRegistersBothSidesAndTheClientOpensEach) {
   }
 }
 
+// A unit test of the condition pairs (values set and the focus moved by code, not keys).
 // The condition pairs keep their order when the focus leaves them for another control of the
 // form, and the settings take them as shown.
 TEST_F(TransferScreenTest, ConditionPairsAreOrderedWhenTheFocusLeavesThem) {
@@ -762,6 +775,7 @@ TEST_F(TransferScreenTest, ConditionPairsAreOrderedWhenTheFocusLeavesThem) {
   EXPECT_EQ(settings.exportSlipKind, 80);
 }
 
+// A unit test of each export's product window (dates set and the field focused by code).
 // The product window of each export offers the products its side takes: a purchase-only
 // product is no sales-side slip's, a sales-only one neither a purchase's nor a stock shipment's,
 // a percent product no purchase's, and a shipment takes stock products only. F8 opens it from

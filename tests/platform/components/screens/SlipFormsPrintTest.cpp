@@ -144,6 +144,14 @@ class SlipFormsPrintTest : public nuvo_test::ScreenSite {
                     {"NDfhDenno", Variant(kSlipNumber + 1)},
                     {"NDfhYmd1", Variant(kDate)},
                     {"NDfhLink1OldID", Variant(components::sample::kCustomerOsaka)}});
+    // The version an update replaced (10) of another sale of the day: no live slip, not listed.
+    Insert("NDfh", {{"NDfhID", Variant(kSlipId + 2)},
+                    {"NDfhOldID", Variant(kSlipId + 2)},
+                    {"NDfhDkbn", Variant(int16_t{50})},
+                    {"NDfhConditionClass", Variant(int16_t{10})},
+                    {"NDfhDenno", Variant(kSlipNumber + 2)},
+                    {"NDfhYmd1", Variant(kDate)},
+                    {"NDfhLink1OldID", Variant(components::sample::kCustomerOsaka)}});
   }
 
   static void Execute(const std::string& sql) { session().Execute(sql); }
@@ -158,10 +166,15 @@ class SlipFormsPrintTest : public nuvo_test::ScreenSite {
       return names.emplace_back(column);
     };
     std::vector<std::pair<std::string_view, Variant>> head{
-        {name(h + "ID"), Variant(kSlipId)},          {name(h + "Denno"), Variant(kSlipNumber)},
-        {name(h + "Ymd1"), Variant(kDate)},          {name(h + "Link1OldID"), Variant(k.partner)},
-        {name(h + "Tekmei"), Variant("摘要")},       {name(h + "Tax"), Variant(int16_t{1})},
-        {name(h + "TanOldID"), Variant(int32_t{0})}, {name(h + "BmnOldID"), Variant(int32_t{0})}};
+        {name(h + "ID"), Variant(kSlipId)},
+        {name(h + "Denno"), Variant(kSlipNumber)},
+        {name(h + "Ymd1"), Variant(kDate)},
+        {name(h + "Link1OldID"), Variant(k.partner)},
+        {name(h + "Tekmei"), Variant("摘要")},
+        {name(h + "Tax"), Variant(int16_t{1})},
+        {name(h + "TanOldID"), Variant(int32_t{0})},
+        {name(h + "BmnOldID"), Variant(int32_t{0})},
+        {name(h + "ConditionClass"), Variant(int16_t{1})}};
     if (k.dataKind != 0)
       head.emplace_back(name(h + "Dkbn"), Variant(k.dataKind));
     Insert(k.head, head);
@@ -261,6 +274,7 @@ TEST_F(SlipFormsPrintTest, EveryFormatOfEveryScreenPrintsADocument) {
             << text;
         if (print.conditionType == 101) {
           EXPECT_EQ(text.find("12345679"), std::string::npos) << "the receipt is no sale";
+          EXPECT_EQ(text.find("12345680"), std::string::npos) << "a replaced version is no slip";
           EXPECT_NE(text.find("件数：1件"), std::string::npos) << text;
           EXPECT_NE(text.find("9,876,773,210"), std::string::npos) << text;
           continue;

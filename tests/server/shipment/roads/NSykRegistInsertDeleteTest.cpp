@@ -15,6 +15,7 @@
 
 #include "RoadsFixture.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/complus/RequestKey.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/ServiceInterfaces.h"
 #include "platform/database/Database.h"
@@ -55,6 +56,31 @@ TEST_F(ShipmentInsertDelete, ASlipWithoutOrderIsStoredAndItsDeletionLeavesEveryT
   EXPECT_EQ(nsyk_test::RoadsTest::BookDifferences(), "");
   ASSERT_EQ(DeleteSlip(id), com::S_OK) << LastError();
   EXPECT_EQ(Changes(before), "");
+}
+
+// A slip its caller named by a registration key is stored once: the same key again is refused
+// with nothing written; a call without a key stores what it is sent, as before.
+TEST_F(ShipmentInsertDelete, ASlipWhoseKeyIsStoredAlreadyIsRefusedAndNoKeyStoresAsBefore) {
+  const auto insert = [](HRESULT* hr) {
+    ado::RecordsetPtr header = ClientHeader();
+    ado::RecordsetPtr lines = ClientLines();
+    AddLine(*lines, {{"NSykdSuryo", Cy("3")}, {"NSykdTanka", Cy("100")}});
+    return InsertSlip(*header, *lines, hr);
+  };
+  HRESULT hr = com::E_FAIL;
+  {
+    const complus::RequestKey key("{5A1D9C3E-7F2B-4C8D-9E06-1B3A5C7D9F20}");
+    ASSERT_NE(insert(&hr), 0) << LastError();
+    EXPECT_EQ(insert(&hr), 0);
+    EXPECT_EQ(hr, NSYKREG_E_REPETITION_KEY);
+    EXPECT_EQ(LastError(), "この伝票は登録済みです。");
+  }
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "1\n");
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM RegistKey"), "1\n");
+  ASSERT_NE(insert(&hr), 0) << LastError();
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM NSykh"), "2\n");
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM RegistKey"), "1\n");
+  EXPECT_EQ(nsyk_test::RoadsTest::BookDifferences(), "");
 }
 
 // A new slip is numbered once written (on PostgreSQL with the commit, so the series row is held

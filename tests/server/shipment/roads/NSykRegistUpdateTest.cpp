@@ -69,9 +69,11 @@ TEST_F(ShipmentUpdate, TheOrderLinesFollowEachChangeAndTheDeletionRestoresThem) 
     EXPECT_EQ(BookDifferences(), "");
   }
   ASSERT_EQ(DeleteSlip(id_), com::S_OK) << LastError();
-  EXPECT_EQ(Query("SELECT NJucdID, NJucdHaraiRuikei, NJucdSumiFlg FROM NJucd WHERE NJucdMkbn = 0 "
-                  "ORDER BY NJucdID"),
-            "901|0|0\n902|0|0\n");
+  // The order line that grew gets its quantity back: the update booked the growth on the whole
+  // lines, whose images the deletion puts back.
+  EXPECT_EQ(Query("SELECT NJucdID, NJucdSuryo, NJucdHaraiRuikei, NJucdSumiFlg FROM NJucd WHERE "
+                  "NJucdMkbn = 0 ORDER BY NJucdID"),
+            "901|10|0|0\n902|10|0|0\n");
   EXPECT_EQ(BookDifferences(), "");
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,24 @@ class RestoreRoads : public TakeBackRoads {
     return {static_cast<com::HRESULT>(result->GetValue("HResult").ToI4()),
             result->GetValue("Message").ToText()};
   }
+  // The order's goods lines set to `quantity` (and `grossProfit`, when given) through the
+  // order's front.
+  void SetOrderQuantity(int32_t order, int64_t quantity,
+                        std::optional<Currency> grossProfit = std::nullopt) {
+    ClientSlip slip;
+    ASSERT_EQ(fronts().ReadOrder(order, 80, slip), com::S_OK) << LastError();
+    for (slip.lines->MoveFirst(); !slip.lines->IsEOF(); slip.lines->MoveNext()) {
+      if (nuvtools::ShortValue(*slip.lines, "NJucdMkbn") != 0)
+        continue;
+      const Currency price = nuvtools::AmountValue(*slip.lines, "NJucdTanka");
+      slip.lines->SetValue("NJucdSuryo", Variant(Currency::Int(quantity)));
+      slip.lines->SetValue("NJucdKingaku", Variant(price * Currency::Int(quantity)));
+      if (grossProfit)
+        slip.lines->SetValue("NJucdArari", Variant(*grossProfit));
+      slip.lines->Update();
+    }
+    ASSERT_EQ(fronts().UpdateOrder(order, 80, slip), com::S_OK) << LastError();
+  }
   int32_t Shipped(int32_t order, int64_t quantity) {
     ClientSlip slip = TakeOver(order);
     Ship(slip, 0, quantity, 2);
@@ -422,16 +441,7 @@ TEST_F(RestoreRoads, ALineLoweredBelowWhatWasDeliveredStaysDone) {
     if (road != Road::ShipmentDeleted)
       ASSERT_EQ(InsertSale(Invoice(shipment, {4}), sale), com::S_OK) << LastError();
     // Lowered to 3: 8 delivered of it.
-    ClientSlip lowered;
-    ASSERT_EQ(fronts().ReadOrder(order, 80, lowered), com::S_OK) << LastError();
-    for (lowered.lines->MoveFirst(); !lowered.lines->IsEOF(); lowered.lines->MoveNext()) {
-      if (nuvtools::ShortValue(*lowered.lines, "NJucdMkbn") != 0)
-        continue;
-      lowered.lines->SetValue("NJucdSuryo", Variant(Currency::Int(3)));
-      lowered.lines->SetValue("NJucdKingaku", Variant(Currency::Int(3 * 130)));
-      lowered.lines->Update();
-    }
-    ASSERT_EQ(fronts().UpdateOrder(order, 80, lowered), com::S_OK) << LastError();
+    SetOrderQuantity(order, 3);
     const std::string sold = road == Road::ShipmentDeleted ? "6|2" : "4|4";
     EXPECT_EQ(OrderLines(order), "3|" + sold + "|1\n");
     EXPECT_EQ(Differences(), "");
@@ -451,6 +461,83 @@ TEST_F(RestoreRoads, ALineLoweredBelowWhatWasDeliveredStaysDone) {
     }
     EXPECT_EQ(Differences(), "");
   }
+}
+
+// Order 9; shipments A of 5 and B of 4 (approved where approvals are asked for) cancelled in
+// transit, then the order lowered to 3: neither restore fits the order, and is refused leaving
+// every table as it was. A cancelled shipment the order cannot take back is not left standing:
+// its approval is withdrawn (the slip stays reflected, its stamp taken off) and it is deleted, in
+// either order, or after the order was raised again and the other restored.
+TEST_F(RestoreRoads, ACancelledShipmentTheOrderCannotTakeBackIsDeleted) {
+  enum class Take { DeleteA, DeleteB, RaiseOrder, RestoreB };
+  struct Road {
+    const char* name;
+    std::vector<Take> takes;
+  };
+  const Road roads[] = {
+      {"reverse", {Take::DeleteB, Take::DeleteA}},
+      {"same", {Take::DeleteA, Take::DeleteB}},
+      {"interleaved", {Take::DeleteA, Take::RaiseOrder, Take::RestoreB, Take::DeleteB}},
+  };
+  for (const bool approved : {false, true}) {
+    for (const Road& road : roads) {
+      SCOPED_TRACE(std::string(road.name) + (approved ? ", approved" : ""));
+      SetShipmentApprovalMode(approved ? 1 : 0);
+      const int32_t order = InsertOrder({{.product = sample::kProductNotebook, .quantity = 9}});
+      const nuvo_test::TableSnapshot before = Tables();
+      const int32_t a = Shipped(order, 5);
+      const int32_t b = Shipped(order, 4);
+      for (const int32_t id : {a, b}) {
+        if (approved)
+          ASSERT_EQ(ApproveShipment(id, true), com::S_OK) << LastError();
+        ASSERT_EQ(CloseShipment(id, true), com::S_OK) << LastError();
+      }
+      SetOrderQuantity(order, 3);
+      EXPECT_EQ(OrderLines(order), "3|0|0|0\n");
+      for (const int32_t id : {a, b}) {
+        const nuvo_test::TableSnapshot asWas = Tables();
+        EXPECT_EQ(Restore(id).code, nuvnsykregist::NSYKREG_E_DITL_INFO);
+        EXPECT_EQ(Changes(asWas), "");
+      }
+      EXPECT_EQ(Differences(), "");
+      bool restoredB = false;
+      const auto remove = [&](int32_t id, bool cancelled) {
+        if (approved) {
+          ASSERT_EQ(ApproveShipment(id, false), com::S_OK) << LastError();
+          const std::string reflected =
+              Rows("SELECT NSykhConditionClass FROM NSykh WHERE NSykhID = " + std::to_string(id));
+          EXPECT_EQ(reflected, cancelled ? "1\n" : "0\n");
+        }
+        ASSERT_EQ(DeleteShipment(id), com::S_OK) << LastError();
+      };
+      for (const Take take : road.takes) {
+        switch (take) {
+          case Take::DeleteA:
+            remove(a, true);
+            break;
+          case Take::DeleteB:
+            remove(b, !restoredB);
+            break;
+          case Take::RaiseOrder:
+            SetOrderQuantity(order, 9);
+            break;
+          case Take::RestoreB:
+            EXPECT_EQ(Restore(b).code, com::S_OK);
+            EXPECT_EQ(OrderLines(order), "9|0|4|0\n");
+            restoredB = true;
+            break;
+        }
+        EXPECT_EQ(Differences(), "");
+      }
+      EXPECT_EQ(OrderLines(order), road.takes.size() == 2 ? "3|0|0|0\n" : "9|0|0|0\n");
+      // The clerk's order stands as last saved, with the gross profit the shipments' take-over
+      // gave its line: saved back as it was first, the road leaves every table as before.
+      SetOrderQuantity(order, 9, Currency());
+      EXPECT_EQ(Changes(before), "");
+      ASSERT_EQ(fronts().DeleteOrder(order, 80), com::S_OK) << LastError();
+    }
+  }
+  SetShipmentApprovalMode(0);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// CHanyoFrontSlip: what the slip types share whose slips a slip front stores from a header row and
+// detail rows of the front's own layouts (quotations, orders received, sales shipments, purchase
+// orders): the slip under construction, a new slip started by the line that begins it, the
+// pending slip registered first, the line tax and one tax line per tax group of the slip.
+//
+// Each type gives its header row (BuildHeader), a line's detail row (AddDetailLine) and the
+// registration through its front (Send: 0 no header row, 6 registered, 5 failed with nothing
+// stored, 10 totals out of range and nothing sent).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "client/transfer/HanyoBase.h"
+#include "client/transfer/SlipImport.h"
+#include "platform/ado/Recordset.h"
+
+namespace transfer {
+
+class CHanyoFrontSlip : public CHanyoBase {
+ public:
+  // Which of the delivery method and the third date the product lookup carries.
+  struct ProductAsk {
+    bool withHoho = false;
+    bool withYmd3 = false;
+  };
+
+  void ResetSlip() override;
+  int32_t RegisterSlip(std::string_view line, std::string& out) override;
+  int32_t AddLineToSlip() override;
+
+ protected:
+  // The front's layouts of the header and the detail rows, and the detail columns' prefix.
+  struct Layouts {
+    std::string_view header;
+    std::string_view details;
+    std::string_view linePrefix;
+  };
+  explicit CHanyoFrontSlip(Layouts layouts);
+
+  // Adds and stores the header row of the line's slip.
+  virtual void BuildHeader() = 0;
+  // Adds and stores the line's detail row.
+  virtual void AddDetailLine() = 0;
+  virtual int32_t Send() = 0;
+
+  // The line's tax at the slip's date, filed into the slip's tax groups or added to its
+  // inclusive total; `taxCodes` where the data version carries a tax code.
+  void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable, bool taxCodes);
+  // One tax line per tax group of the slip, each a detail row `addRow` adds.
+  void AddTaxLines(const std::function<void()>& addRow);
+  // Stores the line's detail row, counts it and clears the lookups that belong to one line.
+  void FinishDetailLine();
+
+  // The front's row of the line's product for the partner at the date, under the screen's
+  // defaults. Failures are thrown.
+  ado::RecordsetPtr ProductRow(const slipimport::PartnerTerms& partner, int32_t date,
+                               ProductAsk ask);
+  // The type's front asked for the product row of the lookup. Failures are thrown.
+  virtual ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) = 0;
+  // The line's customer (its terms kept in lineCustomer_) and the front's word that the product
+  // may be sold to it.
+  bool CheckCustomerProduct(std::string_view customerCode, int32_t date, ProductAsk ask,
+                            std::string& out, std::string_view line);
+
+  // The slip screen's defaults of name, unit price and cost the product row is made under.
+  std::array<int32_t, 3> defaults_{};
+  // The line is taken for no slip (a tax line of the file).
+  bool ignore_ = false;
+  // A header left without lines by a failed line is dropped when the next slip starts.
+  bool dropEmptyHeader_ = false;
+  // The partner's terms read for the line, and those of the slip under construction.
+  slipimport::PartnerTerms lineCustomer_;
+  slipimport::PartnerTerms slipCustomer_;
+  int16_t lineTaxKind_ = 0;
+  int16_t lineRounding_ = 0;
+  // The date and the tax kind of the slip under construction.
+  int32_t slipDate_ = 0;
+  int16_t slipTaxKind_ = 0;
+
+ private:
+  bool SlipPending() const;
+  void StartSlip();
+
+  Layouts layouts_;
+};
+
+}  // namespace transfer

@@ -1,0 +1,172 @@
+// Units of the registration queue's journal over the real sales slip server, in a real child
+// process killed outright (SIGKILL) after the server committed a queued slip and before the
+// queue removed its journal entry: the next queue of the screen finds the slip's key stored and
+// stores it no second time; a key the server has stored already is refused and changes
+// nothing; a caller that sends no key is served as before. The books add up.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "client/sales/J6360Doc.h"
+#include "client/sales/RegistJournal.h"
+#include "client/sales/RegistQueue.h"
+#include "client/sales/SlipRegistration.h"
+#include "host/BookCheck.h"
+#include "platform/complus/RequestKey.h"
+#include "platform/sample/SampleCompany.h"
+#include "platform/ui/Interaction.h"
+#include "server/sales/NDfRegistResults.h"
+#include "tests/client/sales/SalesSiteFixture.h"
+#include "tests/support/UiTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace sample = components::sample;
+using com::Currency;
+
+constexpr int32_t kDate = 20240515;
+
+class RegistCrashTest : public sales_test::SalesSiteFixture {
+ protected:
+  RegistCrashTest()
+      : SalesSiteFixture(
+            {NUVO_COMPONENTS_MODULE_PATH, NUVO_NDFREGIST_MODULE_PATH, NUVO_NMON_MODULE_PATH}) {}
+
+  void TearDown() override {
+    for (const host::BookDifference& difference : host::CheckBooks(session()))
+      ADD_FAILURE() << host::Describe(difference);
+    SalesSiteFixture::TearDown();
+  }
+
+  // A one-line slip of the Tokyo customer, as the document queues it.
+  j6360::RegistItem Item() {
+    ui::ScopedInteraction scope{answers};
+    j6360::CJ6360Doc doc;
+    doc.ClearSlip();
+    doc.LoadTaxCodes();
+    EXPECT_TRUE(doc.LoadTaxRates());
+    auto& header = doc.working().header;
+    header.NDfhYmd1 = header.NDfhYmd2 = header.NDfhInputDate = kDate;
+    header.NDfhLink1OldID = sample::kCustomerTokyo;
+    header.NDfhNTmsmTcd.AssignUtf8("C001");
+    header.NDfhTanOldID = sample::kEmployeeYamada;
+    header.NDfhBmnOldID = sample::kDepartmentSales;
+    header.NDfhTax = 1;
+    header.NDfhNTmsmHasu = 0;
+    j6360::SalesSlipLine* line = doc.GetRowPtr(0);
+    line->NDfNSmsmOldID = sample::kProductNotebook;
+    line->NDfNSmsmScd.AssignUtf8("P006");
+    line->NDfMei.AssignUtf8("P006");
+    line->NDfNEmsSoOldID = sample::kWarehouseMain;
+    line->NDfSuryo = Currency::Int(3);
+    line->NDfTanka = Currency::Int(150);
+    line->NDfKingaku = Currency::Int(450);
+    line->NDfGentan = Currency::Int(75);
+    line->NDfGenka = Currency::Int(225);
+    line->NDfArari = Currency::Int(225);
+    line->NDfTaxRate = Currency::Text("0.10");
+    line->NDfTax = 1;
+    line->NDfTaxCode.AssignUtf8("10");
+    line->NDfTaxCodeKbn = 2;
+    doc.UpdateRowUsed(0);
+    doc.RecalcAllRows();
+    doc.CalcTaxLines();
+    doc.CalcInnerTaxTotal();
+    doc.PrepareRowDates();
+    header.NDfhKingaku1 = doc.SumRowAmounts();
+    doc.AssignTaxLineProducts();
+    doc.NumberLines();
+    j6360::RegistItem item;
+    *item.slip = doc.working();
+    return item;
+  }
+
+  static void Register(const j6360::RegistItem& item) {
+    j6360::SlipRegistration::Register(*item.slip, "PC1", {false, "yamada", false});
+  }
+
+  static int64_t LiveSlips() { return Count("NDfh", "NDfhConditionClass IN (0, 1)"); }
+
+  std::vector<fs::path> JournalEntries() {
+    std::vector<fs::path> entries;
+    const fs::path root = fs::path(home_.path()) / "Journal";
+    if (fs::exists(root)) {
+      for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file() && e.path().extension() == ".slip")
+          entries.push_back(e.path());
+    }
+    return entries;
+  }
+
+  nuvo_test::RecordingInteraction answers;
+};
+
+TEST_F(RegistCrashTest, ASlipStoredJustBeforeAKillIsNotStoredAgainAtTheNextStart) {
+  const j6360::RegistItem item = Item();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The queue as the screen keeps it; the process dies the moment the server has answered.
+    auto* queue = new j6360::RegistQueue;  // never destroyed: the process dies with it
+    queue->KeepJournal(j6360::RegistJournal());
+    queue->Start([](const j6360::RegistItem& queued) {
+      Register(queued);
+      ::kill(::getpid(), SIGKILL);
+    });
+    j6360::RegistItem copy;
+    *copy.slip = *item.slip;
+    queue->Append(std::move(copy));
+    ::pause();
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  // Between the commit and the entry's removal: the slip stored, its entry still kept.
+  ASSERT_EQ(LiveSlips(), 1);
+  ASSERT_EQ(JournalEntries().size(), 1u);
+
+  std::vector<int> handled;
+  {
+    j6360::RegistQueue queue;
+    queue.KeepJournal(j6360::RegistJournal());
+    queue.Start([&](const j6360::RegistItem& queued) {
+      handled.push_back(1);
+      Register(queued);
+    });
+    queue.WaitRegistThread();
+  }
+  EXPECT_TRUE(handled.empty());
+  EXPECT_EQ(LiveSlips(), 1);
+  EXPECT_EQ(Count("RegistKey"), 1);
+  EXPECT_TRUE(JournalEntries().empty());
+}
+
+TEST_F(RegistCrashTest, AKeyStoredAlreadyIsRefusedAndNoKeyIsServedAsBefore) {
+  const j6360::RegistItem item = Item();
+  {
+    const complus::RequestKey key("{7D0C4A4E-1B7B-4F3C-9A57-2C4E1E5F0A11}");
+    Register(item);
+    try {
+      Register(item);
+      ADD_FAILURE() << "a key stored already was not refused";
+    } catch (const com::ComError& error) {
+      EXPECT_EQ(error.hr(), nuvndfregist::NDFREG_E_REPETITION_KEY) << error.what();
+    }
+  }
+  EXPECT_EQ(LiveSlips(), 1);
+  EXPECT_EQ(Count("RegistKey"), 1);
+  // Without a key the server stores what it is sent, each time, and keeps no key.
+  Register(item);
+  EXPECT_EQ(LiveSlips(), 2);
+  EXPECT_EQ(Count("RegistKey"), 1);
+}
+
+}  // namespace
