@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -13,6 +14,16 @@
 
 namespace clerk {
 namespace {
+
+// Today as the date controls show it ("2026/12/30"), the period's end on a new site.
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y/%m/%d", &local);
+  return text;
+}
 
 class ChecklistRoad : public ClerkRoad {
  protected:
@@ -111,7 +122,7 @@ TEST_F(ChecklistRoad, TheConditionFormRefusesABadDateAndAnEmptySearchSaysSo) {
   InForm(FocusedOn("売上日(D) 開始"), "売上日(D) 開始");
   InForm(Type("20260301", Where{}), "売上日(D) 開始", "20260301");
   // The end date (the report reads the caption of the line above it).
-  EXPECT_EQ(Key("Tab", Where{}).Get("focus.text"), "2026/12/30");
+  EXPECT_EQ(Key("Tab", Where{}).Get("focus.text"), Today());
   const FocusState ok = Key("Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab", Where{});
   EXPECT_EQ(ok.Get("focus.text"), "OK") << ok.Describe();
   // The list's own words (its OK takes the keyboard a moment after the box shows).
