@@ -3,7 +3,7 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/order/GridTables.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/OrderSlip.h"
 #include "client/order/ReferenceWindows.h"
 #include "client/order/ViewState.h"
 #include "platform/ui/Frame.h"
@@ -23,7 +23,7 @@ void CellFocus::ShowHint(const std::string& key, int32_t row) {
   std::string text = nuvclient::CUtility::LoadHintText(hint);
   // A discount line's quantity is its rate.
   if (row >= 0 && row < GridTables::kRows && key == "SURYO" && s_.orderReceived &&
-      doc_.slip().GetLineRecord(row)->NJucdMkbn == 3)
+      slip_.GetLineRecord(row)->NJucdMkbn == 3)
     text = "値引率を整数3小数1で入力します。直接値引額を入力するなら入力不要です。";
   else if (hint == 0)
     text.clear();  // no hint of another cell stays behind
@@ -32,7 +32,7 @@ void CellFocus::ShowHint(const std::string& key, int32_t row) {
 }
 
 bool CellFocus::StockInquiryOpens(int32_t row) const {
-  const OrderSlipLine& line = *doc_.slip().GetLineRecord(row);
+  const OrderSlipLine& line = *slip_.GetLineRecord(row);
   if (line.NJucdMkbn != 0)
     return false;
   if (s_.stockQtySetting == 2)
@@ -67,7 +67,7 @@ void CellFocus::OnDetailCellFocus(const std::string& key, int32_t row) {
   ShowHint(key, row);
   const bool moved = item != s_.prevInputItem || row != s_.lastCellRow;
   if ((item == kItemCases || item == kItemQuantity) && moved &&
-      doc_.slip().GetLineRecord(row)->NJucdMkbn == 0) {
+      slip_.GetLineRecord(row)->NJucdMkbn == 0) {
     s_.lastCellRow = row;
     if (StockInquiryOpens(row))
       form_.PostMessage(ui::WM_COMMAND, kCmdStockInquiry, 0);

@@ -15,7 +15,7 @@ class CWnd;
 
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
 struct ViewState;
 
 class CellFocus {
@@ -23,8 +23,8 @@ class CellFocus {
   // The stock inquiry's command, posted to the form.
   static constexpr uint32_t kCmdStockInquiry = 32788;
 
-  CellFocus(ui::CWnd& form, ViewState& state, CJ5240Doc& doc, nuvclient::CNuvTbl2& grid)
-      : form_(form), s_(state), doc_(doc), grid_(grid) {}
+  CellFocus(ui::CWnd& form, ViewState& state, OrderSlip& slip, nuvclient::CNuvTbl2& grid)
+      : form_(form), s_(state), slip_(slip), grid_(grid) {}
 
   void OnDetailCellFocus(const std::string& key, int32_t row);
   // The status bar's hint of cell (`key`, `row`), wherever the cursor came from; none for a
@@ -37,7 +37,7 @@ class CellFocus {
 
   ui::CWnd& form_;
   ViewState& s_;
-  CJ5240Doc& doc_;
+  OrderSlip& slip_;
   nuvclient::CNuvTbl2& grid_;
 };
 

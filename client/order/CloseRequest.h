@@ -16,9 +16,13 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+struct ScreenMode;
 class OrderPrint;
 
 class CloseRequest {
@@ -27,7 +31,10 @@ class CloseRequest {
 
   struct Context {
     ui::CWnd& form;
-    CJ5240Doc& doc;
+    const slipkit::ScreenMessages& messages;
+    const ScreenMode& mode;
+    // Lets the registration worker register every queued slip and end.
+    std::function<void()> stopRegistrationWorker;
     OrderPrint& print;
     std::function<bool()> mayLeave;  // the question over typed, unregistered input
     std::function<int32_t()> hostTag;

@@ -6,9 +6,10 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/OrderLookups.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -60,7 +61,7 @@ void CodeSettings::Load(int32_t date) {
     com::ThrowIfFailed(company->GetSoshikiSettings(date, departments));
     if (departments && !departments->IsEOF())
       c.departmentLen = IntOf(*departments, "SHistorySoshikiCodeLen");
-    const ProjectClass& project = doc_.lookups().projectClasses()[0];
+    const ProjectClass& project = lookups_.projectClasses()[0];
     if (project.inUse != 0) {
       grid_.SetCellAttr(0, "PROJECT", kAttrFormat, -1,
                         com::Variant(project.fillZero != 0 ? kZeroFilledCodeStyle : kCodeStyle));
@@ -68,7 +69,7 @@ void CodeSettings::Load(int32_t date) {
                         com::Variant(static_cast<int32_t>(project.codeLength)));
     }
   } catch (const com::ComError& error) {
-    doc_.ShowComError(error);
+    messages_.ShowComError(error);
   }
 }
 

@@ -10,15 +10,20 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderLookups;
 struct ViewState;
 
 class CodeSettings {
  public:
-  CodeSettings(ViewState& state, CJ5240Doc& doc, nuvclient::CNuvTbl2& grid)
-      : s_(state), doc_(doc), grid_(grid) {}
+  CodeSettings(ViewState& state, const slipkit::ScreenMessages& messages, OrderLookups& lookups,
+               nuvclient::CNuvTbl2& grid)
+      : s_(state), messages_(messages), lookups_(lookups), grid_(grid) {}
 
   // Reads them for `date`; a COM error is shown and ends the reading.
   void Load(int32_t date);
@@ -27,7 +32,8 @@ class CodeSettings {
 
  private:
   ViewState& s_;
-  CJ5240Doc& doc_;
+  const slipkit::ScreenMessages& messages_;
+  OrderLookups& lookups_;
   nuvclient::CNuvTbl2& grid_;
 };
 

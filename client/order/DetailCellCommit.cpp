@@ -84,7 +84,8 @@ ado::RecordsetPtr DetailCellCommit::ProductCondition(const OrderSlipHeader& head
 DetailCellCommit::DetailCellCommit(Context context)
     : c_(std::move(context)),
       lineCells_(LineCellHandlers::Context{
-          c_.doc, c_.state, c_.grid, c_.totals,
+          c_.doc.slip(), c_.doc.messages(), c_.doc.tax(), c_.doc.arithmetic(), c_.doc.masters(),
+          c_.doc.mode(), c_.doc.taxRateCodes(), c_.state, c_.grid, c_.totals,
           [this](int32_t row) {
             if (c_.showLineProfit)
               c_.showLineProfit(row);

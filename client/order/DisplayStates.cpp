@@ -10,7 +10,8 @@
 #include "client/common/StaticCaption.h"
 #include "client/order/FormControls.h"
 #include "client/order/GridTables.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/OrderLookups.h"
+#include "client/order/OrderSlip.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/ApprovalStamp.h"
 #include "client/slipkit/HeaderValues.h"
@@ -74,7 +75,7 @@ void DisplayStates::SetPane(int32_t pane, const std::string& text) {
 }
 
 int32_t DisplayStates::EarliestDate() const {
-  return doc_.companyDates().startDate;
+  return companyDates_.startDate;
 }
 
 void DisplayStates::SetReadOnly(bool readOnly) {
@@ -94,7 +95,7 @@ void DisplayStates::SetReadOnly(bool readOnly) {
     Enable(ctl::kSlipTax, false);
     if (grid != nullptr)
       grid->SetAreaAttr(0, com::Variant(kLockedGrid));
-    const int16_t state = doc_.editState();
+    const int16_t state = slip_.editState();
     if (state >= 2 && state <= 9) {
       SetPane(1, EditStateText(state));
       SetPane(0, "");
@@ -190,7 +191,7 @@ void DisplayStates::ShowPreviousSlipNumber(int32_t number) {
   ui::CWnd* note = form_.GetDlgItem(ctl::kNumberNote);
   if (note == nullptr)
     return;
-  if (doc_.editState() == 0 && s_.syncRegistration && s_.autoNumber && number > 0) {
+  if (slip_.editState() == 0 && s_.syncRegistration && s_.autoNumber && number > 0) {
     char text[96];
     std::snprintf(text, sizeof text, "先ほどの伝票は、伝票番号[%d]です", static_cast<int>(number));
     note->SetWindowText(text);
@@ -212,7 +213,7 @@ void DisplayStates::ShowOrderType() {
   auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid));
   if (panel != nullptr) {
     slipkit::EmptyPartnerGrid(*panel, s_.orderReceived);
-    const int16_t type = doc_.working().header.NJuchKamoku;
+    const int16_t type = slip_.working().header.NJuchKamoku;
     const char* text = type == 1   ? "【引当発注】"
                        : type == 2 ? "【在庫補充】"
                        : type == 3 ? "【一括発注】"
@@ -289,8 +290,8 @@ void DisplayStates::SetDefaultDates(int32_t initialSlipDate) {
     slip->put_Date(initialSlipDate);
   if (auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kDueDate)))
     due->put_Date(std::max(nuvtools::Today(), EarliestDate()));
-  doc_.working().header.NJuchYmd1 = initialSlipDate;
-  doc_.working().header.NJuchYmd2 = 0;
+  slip_.working().header.NJuchYmd1 = initialSlipDate;
+  slip_.working().header.NJuchYmd2 = 0;
 }
 
 void DisplayStates::ApplyCaptionColours() {
@@ -311,8 +312,8 @@ std::optional<ui::CBrush> DisplayStates::CtlColor(ui::CDC& dc, const ui::CWnd& c
     dc.SetTextColor(grey);
     return std::nullopt;
   }
-  const int32_t date = doc_.working().header.NJuchYmd1;
-  const auto& projects = doc_.lookups().projectClasses();
+  const int32_t date = slip_.working().header.NJuchYmd1;
+  const auto& projects = lookups_.projectClasses();
   const bool greyed = (id == ctl::kProject2 && date < projects[1].startDate) ||
                       (id == ctl::kProject3 && date < projects[2].startDate) ||
                       (id == ctl::kSlipNo && s_.autoNumber);

@@ -18,7 +18,9 @@ class CWnd;
 
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class OrderLookups;
+struct CompanyDates;
 struct ViewState;
 
 // The text pane 1 shows for an edit state ("" for the states that need none).
@@ -26,8 +28,9 @@ std::string EditStateText(int16_t editState);
 
 class DisplayStates {
  public:
-  DisplayStates(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
-      : form_(form), s_(state), doc_(doc) {}
+  DisplayStates(ui::CWnd& form, ViewState& state, OrderSlip& slip, OrderLookups& lookups,
+                const CompanyDates& companyDates)
+      : form_(form), s_(state), slip_(slip), lookups_(lookups), companyDates_(companyDates) {}
 
   void SetReadOnly(bool readOnly);
   // A handed-over slip was registered: nothing of the form can be changed but the search end.
@@ -64,7 +67,9 @@ class DisplayStates {
 
   ui::CWnd& form_;
   ViewState& s_;
-  CJ5240Doc& doc_;
+  OrderSlip& slip_;
+  OrderLookups& lookups_;
+  const CompanyDates& companyDates_;
   std::string status_;
 };
 

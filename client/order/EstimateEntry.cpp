@@ -4,11 +4,13 @@
 #include <string>
 
 #include "client/order/FormControls.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/OrderSlip.h"
+#include "client/order/ScreenMode.h"
 #include "client/order/SlipDisplay.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 #include "platform/ui/Wnd.h"
@@ -37,22 +39,22 @@ std::string Shown(int32_t number) {
 void EstimateEntry::ClearEstimate() {
   c_.display.ResetDetailGrid();
   c_.totals.ShowTotals();
-  c_.form.SetDlgItemText(ctl::kLineCount, std::to_string(c_.doc.slip().CountUsedLines()));
+  c_.form.SetDlgItemText(ctl::kLineCount, std::to_string(c_.slip.CountUsedLines()));
 }
 
 bool EstimateEntry::Refuse(int32_t message, bool information, const char* text) {
-  c_.form.SetDlgItemText(ctl::kEstimate, Shown(c_.doc.working().header.NJuchNMithDenno));
+  c_.form.SetDlgItemText(ctl::kEstimate, Shown(c_.slip.working().header.NJuchNMithDenno));
   const uint32_t type = information ? kInformation : kWarning;
   if (text != nullptr)
-    c_.doc.ShowMessageText(text, type);
+    c_.messages.ShowText(text, type);
   else if (message != 0)
-    c_.doc.ShowMessage(message, type);
+    c_.messages.ShowMessage(message, type);
   c_.state.inputItem = kItemEstimate;
   return false;
 }
 
 bool EstimateEntry::CheckEstimateNumber() {
-  OrderSlipHeader& header = c_.doc.working().header;
+  OrderSlipHeader& header = c_.slip.working().header;
   const std::string text = c_.form.GetDlgItemText(ctl::kEstimate);
   const int32_t number = NumberOf(text);
   if (text.empty() || number == 0) {
@@ -88,9 +90,9 @@ int32_t EstimateEntry::ChooseEstimate(int32_t number) {
     auto list =
         slipkit::CreateComponent<components::IPendingSlipList>(components::kClsidPendingSlipList);
     int32_t found = 1;
-    com::ThrowIfFailedWithInfo(list->FindSlips(c_.doc.mode().programIdUtf8(), kListEstimates,
-                                               kByNumber, c_.doc.working().header.NJuchLink1OldID,
-                                               number, &found));
+    com::ThrowIfFailedWithInfo(list->FindSlips(c_.mode.programIdUtf8(), kListEstimates, kByNumber,
+                                               c_.slip.working().header.NJuchLink1OldID, number,
+                                               &found));
     if (found == 1) {
       Refuse(kNoEstimate);
       return 0;
@@ -116,14 +118,14 @@ int32_t EstimateEntry::ChooseEstimate(int32_t number) {
     }
     return selection;
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     Refuse(0);
     return 0;
   }
 }
 
 bool EstimateEntry::TakeOver(int32_t number) {
-  switch (c_.doc.TakeOverEstimate(kEstimateKind, 0)) {
+  switch (c_.takeOverEstimate(kEstimateKind, 0)) {
     case 0:
       break;
     case 3:
@@ -139,7 +141,7 @@ bool EstimateEntry::TakeOver(int32_t number) {
     default:
       return Refuse(kNoEstimate);
   }
-  c_.doc.working().header.NJuchNMithDenno = number;
+  c_.slip.working().header.NJuchNMithDenno = number;
   c_.form.SetDlgItemText(ctl::kEstimate, std::to_string(number));
   if (c_.showTakenOver)
     c_.showTakenOver();

@@ -10,9 +10,14 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+struct ScreenMode;
 class SlipDisplay;
 class TotalsDisplay;
 struct ViewState;
@@ -26,7 +31,11 @@ class EstimateEntry {
   static constexpr char kNotReflectedText[] = "選択した見積伝票は未反映であるため使用できません。";
 
   struct Context {
-    CJ5240Doc& doc;
+    OrderSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    const ScreenMode& mode;
+    // The document's take-over of the estimate the header names (its answer codes).
+    std::function<int(int16_t kind, int32_t number)> takeOverEstimate;
     ViewState& state;
     ui::CWnd& form;
     SlipDisplay& display;

@@ -5,8 +5,9 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/GridTables.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/OrderSlip.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Messages.h"
 
 namespace j5240 {
@@ -30,7 +31,7 @@ bool GridEntryEvents::Redirect(const std::string& key, int32_t row) {
 }
 
 bool GridEntryEvents::CellEnterable(const std::string& key, int32_t row) const {
-  const OrderSlipLine& line = c_.doc.working().lines[static_cast<size_t>(row)];
+  const OrderSlipLine& line = c_.slip.working().lines[static_cast<size_t>(row)];
   const int16_t kind = line.NJucdMkbn;
   if (key == "HAKOSU")
     return !IsZero("IRISU", row);
@@ -59,9 +60,9 @@ bool GridEntryEvents::OnDetailCellEnter(const std::string& key, int32_t row) {
     return true;
   if (const int32_t from = std::exchange(quantityRow_, -1);
       from >= 0 && !(key == "SURYO" && row == from)) {
-    const OrderSlipLine& left = c_.doc.working().lines[static_cast<size_t>(from)];
+    const OrderSlipLine& left = c_.slip.working().lines[static_cast<size_t>(from)];
     if (left.NJucdMkbn == 0 && left.NJucdNSmsmOldID != 0 && left.NJucdSuryo == com::Currency()) {
-      c_.doc.ShowMessage(kZeroQuantity, kWarning);
+      c_.messages.ShowMessage(kZeroQuantity, kWarning);
       s.inputItem = GridTables::ItemOfColumn("SURYO");
       return Redirect("SURYO", from);
     }
@@ -88,7 +89,7 @@ bool GridEntryEvents::OnDetailCellEnter(const std::string& key, int32_t row) {
     s.inputItem = kItemFirstCell;
     return Redirect("SCODE", row);
   }
-  const OrderSlipLine& line = c_.doc.working().lines[static_cast<size_t>(row)];
+  const OrderSlipLine& line = c_.slip.working().lines[static_cast<size_t>(row)];
   if (line.NJucdMkbn == 3 && key == "SURYO" && IsZero("SURYO", row))
     c_.grid.SetCellValue(0, "TANI", row, com::Variant(std::string()));
   if (const int32_t item = GridTables::ItemOfColumn(key); item != 0)

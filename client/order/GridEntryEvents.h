@@ -13,9 +13,13 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
 struct ViewState;
 
 class GridEntryEvents {
@@ -23,7 +27,8 @@ class GridEntryEvents {
   static constexpr int32_t kZeroQuantity = 1800;
 
   struct Context {
-    CJ5240Doc& doc;
+    OrderSlip& slip;
+    const slipkit::ScreenMessages& messages;
     ViewState& state;
     nuvclient::CNuvTbl2& grid;
     // The caret to (`key`, `row`) once the grid's own move is done.

@@ -4,8 +4,10 @@
 
 #include "client/common/NUVOMaster2.h"
 #include "client/order/FormControls.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/MasterAccess.h"
+#include "client/order/OrderSlip.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
 #include "platform/rs/CWrapRs.h"
@@ -24,29 +26,28 @@ constexpr int kProjectMaster = 4;
 
 }  // namespace
 
-std::optional<HeaderCodeEntry::ProjectRow> HeaderCodeEntry::LookUpProject(CJ5240Doc& doc,
-                                                                          const std::string& code,
-                                                                          const char* group,
-                                                                          int32_t date) {
-  nuvclient::CNUVOMaster2* projects = doc.masters().master(kProjectMaster);
+std::optional<HeaderCodeEntry::ProjectRow> HeaderCodeEntry::LookUpProject(
+    MasterAccess& masters, const slipkit::ScreenMessages& messages, const std::string& code,
+    const char* group, int32_t date) {
+  nuvclient::CNUVOMaster2* projects = masters.master(kProjectMaster);
   if (projects == nullptr)
     throw com::ComError(com::E_POINTER);
   projects->ClearRefWndFilter();
   const ado::RecordsetPtr rows = projects->GetMasterByGroupCode(2, com::Variant(code), group, -1);
   if (!rows || rows->RecordCount() == 0) {
-    doc.ShowMessage(kUnknownProject, kWarning);
+    messages.ShowMessage(kUnknownProject, kWarning);
     return std::nullopt;
   }
   rows->MoveFirst();
   const int32_t start = nuvtools::LongValue(rows->GetValue("PjStartDate"));
   const int32_t end = nuvtools::LongValue(rows->GetValue("PjEndDate"));
   if (date < start) {
-    doc.ShowMessage(kProjectNotStarted, kWarning);
+    messages.ShowMessage(kProjectNotStarted, kWarning);
     return std::nullopt;
   }
   // An ended project is kept only when the clerk says so.
   if (end != 0 && date >= end &&
-      doc.ShowMessage(kProjectEnded, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+      messages.ShowMessage(kProjectEnded, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
     return std::nullopt;
   const nuvrs::CWrapRs row(rows);
   return ProjectRow{nuvtools::LongValue(rows->GetValue("PjID")), row.get_trimmedstr("PjCode"),
@@ -54,7 +55,7 @@ std::optional<HeaderCodeEntry::ProjectRow> HeaderCodeEntry::LookUpProject(CJ5240
 }
 
 bool HeaderCodeEntry::CommitDepartmentCode() {
-  OrderSlipHeader& header = doc_.working().header;
+  OrderSlipHeader& header = slip_.working().header;
   const std::string code = form_.GetDlgItemText(ctl::kDepartment);
   if (code == header.NJuchSoshikiCode.Utf8())
     return true;
@@ -63,7 +64,7 @@ bool HeaderCodeEntry::CommitDepartmentCode() {
     form_.SetDlgItemText(ctl::kDepartmentName, header.NJuchSoshikiName.Utf8());
   };
   if (header.NJuchKamoku == kBulkOrder) {
-    doc_.ShowMessageText(kBulkOrderDepartment, kInformation);
+    messages_.ShowText(kBulkOrderDepartment, kInformation);
     restore();
     return true;
   }
@@ -75,7 +76,7 @@ bool HeaderCodeEntry::CommitDepartmentCode() {
     return true;
   }
   try {
-    components::IMasterReader* departments = doc_.masters().reader(kDepartmentReader);
+    components::IMasterReader* departments = masters_.reader(kDepartmentReader);
     if (departments == nullptr)
       throw com::ComError(com::E_POINTER);
     ado::RecordsetPtr rows;
@@ -83,7 +84,7 @@ bool HeaderCodeEntry::CommitDepartmentCode() {
         departments->GetMasterRs(2, com::Variant(code), header.NJuchYmd1, &rows));
     if (!rows || rows->RecordCount() == 0) {
       restore();
-      doc_.ShowMessage(kUnknownDepartment, kWarning);
+      messages_.ShowMessage(kUnknownDepartment, kWarning);
       return false;
     }
     rows->MoveFirst();
@@ -94,14 +95,14 @@ bool HeaderCodeEntry::CommitDepartmentCode() {
     restore();
     return true;
   } catch (const com::ComError& error) {
-    doc_.ShowComError(error);
+    messages_.ShowComError(error);
     restore();
     return false;
   }
 }
 
 bool HeaderCodeEntry::CommitHeaderProjectCode(int32_t item) {
-  OrderSlipHeader& header = doc_.working().header;
+  OrderSlipHeader& header = slip_.working().header;
   const bool second = item == kItemProject2;
   const int32_t field = second ? ctl::kProject2 : ctl::kProject3;
   const int32_t label = second ? ctl::kProject2Name : ctl::kProject3Name;
@@ -116,7 +117,7 @@ bool HeaderCodeEntry::CommitHeaderProjectCode(int32_t item) {
     form_.SetDlgItemText(label, storedName.Utf8());
   };
   if (header.NJuchKamoku == kBulkOrder) {
-    doc_.ShowMessageText(kBulkOrderProject, kInformation);
+    messages_.ShowText(kBulkOrderProject, kInformation);
     restore();
     return true;
   }
@@ -129,7 +130,7 @@ bool HeaderCodeEntry::CommitHeaderProjectCode(int32_t item) {
   }
   try {
     const std::optional<ProjectRow> project =
-        LookUpProject(doc_, code, second ? "200" : "300", header.NJuchYmd1);
+        LookUpProject(masters_, messages_, code, second ? "200" : "300", header.NJuchYmd1);
     if (!project) {
       restore();
       return false;
@@ -140,7 +141,7 @@ bool HeaderCodeEntry::CommitHeaderProjectCode(int32_t item) {
     restore();
     return true;
   } catch (const com::ComError& error) {
-    doc_.ShowComError(error);
+    messages_.ShowComError(error);
     restore();
     return false;
   }

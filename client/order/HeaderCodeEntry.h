@@ -12,9 +12,14 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class MasterAccess;
 struct ViewState;
 
 class HeaderCodeEntry {
@@ -31,11 +36,14 @@ class HeaderCodeEntry {
   // Project `code` of class `group` ("100" the line's, "200", "300") for a slip dated `date`;
   // nullopt after the refusal was said (unknown, not started, ended and not kept). Throws
   // com::ComError.
-  static std::optional<ProjectRow> LookUpProject(CJ5240Doc& doc, const std::string& code,
-                                                 const char* group, int32_t date);
+  static std::optional<ProjectRow> LookUpProject(MasterAccess& masters,
+                                                 const slipkit::ScreenMessages& messages,
+                                                 const std::string& code, const char* group,
+                                                 int32_t date);
 
-  HeaderCodeEntry(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
-      : form_(form), s_(state), doc_(doc) {}
+  HeaderCodeEntry(ui::CWnd& form, ViewState& state, OrderSlip& slip,
+                  const slipkit::ScreenMessages& messages, MasterAccess& masters)
+      : form_(form), s_(state), slip_(slip), messages_(messages), masters_(masters) {}
 
   // False keeps the input in the field (an unknown code, a project the clerk does not keep).
   bool CommitDepartmentCode();
@@ -45,7 +53,9 @@ class HeaderCodeEntry {
  private:
   ui::CWnd& form_;
   ViewState& s_;
-  CJ5240Doc& doc_;
+  OrderSlip& slip_;
+  const slipkit::ScreenMessages& messages_;
+  MasterAccess& masters_;
 };
 
 }  // namespace j5240

@@ -4,11 +4,13 @@
 #include "client/common/NuvTbl2.h"
 #include "client/order/FormControls.h"
 #include "client/order/HeaderWalk.h"
-#include "client/order/J5240Doc.h"
 #include "client/order/J5240Resources.h"
+#include "client/order/MasterAccess.h"
+#include "client/order/OrderSlip.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DestinationCode.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/ComponentIds.h"
 #include "platform/components/interfaces/MasterCodeInterfaces.h"
@@ -29,21 +31,21 @@ constexpr int kDepartmentReader = 1;
 }  // namespace
 
 int32_t HeaderMasterEntry::SlipDate() const {
-  return c_.doc.working().header.NJuchYmd1;
+  return c_.slip.working().header.NJuchYmd1;
 }
 
 // The stored code back in the field and the clerk back in it.
 bool HeaderMasterEntry::RefuseDirect(int32_t message) {
-  c_.form.SetDlgItemText(ctl::kDirect, c_.doc.working().header.NJuchNTmsm3Tcd.Utf8());
+  c_.form.SetDlgItemText(ctl::kDirect, c_.slip.working().header.NJuchNTmsm3Tcd.Utf8());
   if (message != 0)
-    c_.doc.ShowMessage(message, kWarning);
+    c_.messages.ShowMessage(message, kWarning);
   c_.state.inputItem = kItemDirect;
   c_.walk.BeginHeaderItemEdit();
   return false;
 }
 
 void HeaderMasterEntry::ShowDestination() {
-  const OrderSlipHeader& h = c_.doc.working().header;
+  const OrderSlipHeader& h = c_.slip.working().header;
   auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(c_.form.GetDlgItem(ctl::kDirectGrid));
   if (grid == nullptr)
     return;
@@ -53,7 +55,7 @@ void HeaderMasterEntry::ShowDestination() {
 }
 
 bool HeaderMasterEntry::CommitDirectDeliveryCode() {
-  OrderSlipHeader& h = c_.doc.working().header;
+  OrderSlipHeader& h = c_.slip.working().header;
   const std::string text = c_.form.GetDlgItemText(ctl::kDirect);
   if (text == h.NJuchNTmsm3Tcd.Utf8())
     return true;
@@ -92,7 +94,7 @@ bool HeaderMasterEntry::CommitDirectDeliveryCode() {
         // Any other refusal too: the field never shows a destination the slip does not carry.
         return RefuseDirect(kMsgDestinationRefused);
     }
-    if (c_.doc.ShowMessage(kMsgRegisterDestination, ui::MB_YESNO | ui::MB_ICONQUESTION) !=
+    if (c_.messages.ShowMessage(kMsgRegisterDestination, ui::MB_YESNO | ui::MB_ICONQUESTION) !=
         ui::IDYES) {
       c_.form.SetDlgItemText(ctl::kDirect, "");
       return RefuseDirect(0);
@@ -100,7 +102,7 @@ bool HeaderMasterEntry::CommitDirectDeliveryCode() {
     auto registration = slipkit::CreateComponent<components::IMasterRegistration>(
         components::kClsidMasterRegistration);
     if (const auto refusal = slipkit::RefuseNewDestinationCode(*registration, text, SlipDate())) {
-      c_.doc.ShowMessageText(*refusal, kWarning);
+      c_.messages.ShowText(*refusal, kWarning);
       c_.form.SetDlgItemText(ctl::kDirect, h.NJuchNTmsm3Tcd.Utf8());
       c_.state.inputItem = kItemDirect;
       c_.walk.BeginHeaderItemEdit();
@@ -108,7 +110,7 @@ bool HeaderMasterEntry::CommitDirectDeliveryCode() {
     }
     return RegisterDestination(text);
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     return false;
   }
 }
@@ -117,8 +119,8 @@ bool HeaderMasterEntry::CommitDirectDeliveryCode() {
 // by name on a search path.
 bool HeaderMasterEntry::RegisterDestination(const std::string& code) {
   const int32_t answer = slipkit::RunDestinationDialog(
-      c_.form, Resources(), c_.doc.caption(), code, SlipDate(),
-      [this](const com::ComError& error) { c_.doc.ShowComError(error); }, openDialog_);
+      c_.form, Resources(), c_.messages.caption(), code, SlipDate(),
+      [this](const com::ComError& error) { c_.messages.ShowComError(error); }, openDialog_);
   if (answer == ui::IDOK)
     return CommitDirectDeliveryCode();
   c_.form.SetDlgItemText(ctl::kDirect, "");
@@ -126,7 +128,7 @@ bool HeaderMasterEntry::RegisterDestination(const std::string& code) {
 }
 
 bool HeaderMasterEntry::DepartmentExists(const std::string& code) const {
-  components::IMasterReader* departments = c_.doc.masters().reader(kDepartmentReader);
+  components::IMasterReader* departments = c_.masters.reader(kDepartmentReader);
   if (code.empty() || departments == nullptr)
     return false;
   ado::RecordsetPtr rows;
@@ -137,12 +139,12 @@ bool HeaderMasterEntry::DepartmentExists(const std::string& code) const {
 }
 
 bool HeaderMasterEntry::CommitStaffCode() {
-  OrderSlipHeader& h = c_.doc.working().header;
+  OrderSlipHeader& h = c_.slip.working().header;
   const std::string text = c_.form.GetDlgItemText(ctl::kStaff);
   if (text == h.NJuchEmployeeCode.Utf8())
     return true;
   if (h.NJuchKamoku == kBulkOrder) {
-    c_.doc.ShowMessageText(kBulkStaffText, ui::MB_OK | ui::MB_ICONINFORMATION);
+    c_.messages.ShowText(kBulkStaffText, ui::MB_OK | ui::MB_ICONINFORMATION);
     c_.form.SetDlgItemText(ctl::kStaff, h.NJuchEmployeeCode.Utf8());
     c_.form.SetDlgItemText(ctl::kStaffName, h.NJuchMatch2PersonName.Utf8());
     return true;
@@ -163,7 +165,7 @@ bool HeaderMasterEntry::CommitStaffCode() {
     nuvrs::CWrapRs row(answer);
     if (!row.is_record_exist()) {
       c_.form.SetDlgItemText(ctl::kStaff, h.NJuchEmployeeCode.Utf8());
-      c_.doc.ShowMessage(kMsgUnknownStaff, kWarning);
+      c_.messages.ShowMessage(kMsgUnknownStaff, kWarning);
       c_.state.inputItem = kItemStaff;
       c_.walk.BeginHeaderItemEdit();
       return false;
@@ -183,7 +185,7 @@ bool HeaderMasterEntry::CommitStaffCode() {
         h.NJuchSoshikiCode.AssignUtf8(department);
         h.NJuchSoshikiName.AssignUtf8(row.get_trimmedstr("EmployeeSoshikiName"));
       } else {
-        c_.doc.ShowMessage(kMsgNoStaffDepartment, kWarning);
+        c_.messages.ShowMessage(kMsgNoStaffDepartment, kWarning);
         h.NJuchBmnOldID = 0;
         h.NJuchSoshikiCode.AssignUtf8("");
         h.NJuchSoshikiName.AssignUtf8("");
@@ -193,7 +195,7 @@ bool HeaderMasterEntry::CommitStaffCode() {
     }
     return true;
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     return false;
   }
 }

@@ -14,9 +14,14 @@ namespace nuvclient {
 class CInputChokDlg;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class MasterAccess;
 class HeaderWalk;
 struct ViewState;
 
@@ -30,7 +35,9 @@ class HeaderMasterEntry {
   static constexpr char kBulkStaffText[] = "一括発注伝票は担当者の変更はできません。";
 
   struct Context {
-    CJ5240Doc& doc;
+    OrderSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    MasterAccess& masters;
     ViewState& state;
     ui::CWnd& form;
     HeaderWalk& walk;

@@ -10,8 +10,10 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
 #include "client/order/FormControls.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/OrderLookups.h"
+#include "client/order/OrderSlip.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
@@ -40,11 +42,15 @@ constexpr int32_t kPurchaseKeys[] = {0, 1, -1, -1, 26, 2, 3, 4, 17, 18, 5};
 
 }  // namespace
 
-HeaderWalk::HeaderWalk(ui::CWnd& form, ViewState& state, CJ5240Doc& doc,
-                       const slipkit::PaneNotice& notice)
+HeaderWalk::HeaderWalk(ui::CWnd& form, ViewState& state, OrderSlip& slip,
+                       const slipkit::ScreenMessages& messages, OrderLookups& lookups,
+                       const CompanyDates& companyDates, const slipkit::PaneNotice& notice)
     : form_(form),
       s_(state),
-      doc_(doc),
+      slip_(slip),
+      messages_(messages),
+      lookups_(lookups),
+      companyDates_(companyDates),
       editors_(form, kNumberEditorId, kCodeEditorId),
       hint_(form, notice),
       walk_(Items(), kItemGrid) {}
@@ -77,7 +83,7 @@ void HeaderWalk::ReadSettings(std::span<const int32_t> tabStops) {
 }
 
 bool HeaderWalk::Editable() const {
-  return !s_.inputLocked && doc_.editState() < 2 && doc_.slip().IsApprovedSlip() == 0;
+  return !s_.inputLocked && slip_.editState() < 2 && slip_.IsApprovedSlip() == 0;
 }
 
 int32_t HeaderWalk::SlipDate() const {
@@ -87,7 +93,7 @@ int32_t HeaderWalk::SlipDate() const {
 
 // Project class 2 (index 1) or 3 (index 2) is in use and valid at the slip date.
 bool HeaderWalk::ProjectQualifies(int index) const {
-  const ProjectClass& project = doc_.lookups().projectClasses()[static_cast<size_t>(index)];
+  const ProjectClass& project = lookups_.projectClasses()[static_cast<size_t>(index)];
   return slipkit::ItemWalk::ProjectApplies(project.inUse != 0, project.startDate, SlipDate());
 }
 
@@ -142,8 +148,8 @@ std::optional<HeaderWalk::EditorPlace> HeaderWalk::PlaceOf(int32_t item) const {
   const int32_t w = s_.cw, h = s_.ch, fh = 5 * h / 3, E = 8 * h / 3;
   const int32_t C = s_.orderReceived ? 29 * w + w / 2 : 26 * w + w / 4;
   const int32_t D = s_.orderReceived ? 0 : (-6 * h) / 7;
-  const bool p2 = doc_.lookups().projectClasses()[1].inUse != 0;
-  const bool p3 = doc_.lookups().projectClasses()[2].inUse != 0;
+  const bool p2 = lookups_.projectClasses()[1].inUse != 0;
+  const bool p3 = lookups_.projectClasses()[2].inUse != 0;
   const int n = (p2 ? 1 : 0) + (p3 ? 1 : 0);
   const CodeFormats& c = s_.codes;
   EditorPlace at{};
@@ -186,14 +192,14 @@ std::optional<HeaderWalk::EditorPlace> HeaderWalk::PlaceOf(int32_t item) const {
       at.kind = 16423;
       break;
     case kItemProject2: {
-      const ProjectClass& project = doc_.lookups().projectClasses()[1];
+      const ProjectClass& project = lookups_.projectClasses()[1];
       SetPlace(at, C + 5 * w, E + 2 * fh + 7 * h + D + h / 4, 9 * w, 5634);
       at.fill = project.fillZero != 0;
       at.length = project.codeLength;
       break;
     }
     case kItemProject3: {
-      const ProjectClass& project = doc_.lookups().projectClasses()[2];
+      const ProjectClass& project = lookups_.projectClasses()[2];
       SetPlace(at, C + 5 * w, 7 * h + D + (fh * (p2 ? 3 : 2) + E) + h / 4, 9 * w, 5634);
       at.fill = project.fillZero != 0;
       at.length = project.codeLength;
@@ -220,7 +226,7 @@ void HeaderWalk::BeginHeaderItemEdit() {
     return;
   if (item == kItemProject2 || item == kItemProject3) {
     const int index = item == kItemProject2 ? 1 : 2;
-    const ProjectClass& project = doc_.lookups().projectClasses()[static_cast<size_t>(index)];
+    const ProjectClass& project = lookups_.projectClasses()[static_cast<size_t>(index)];
     const std::optional<int32_t> entered = slipkit::ItemWalk::ProjectEntry(
         item, s_.prevInputItem, project.inUse != 0, project.startDate, SlipDate());
     if (entered != item) {
@@ -269,9 +275,9 @@ void HeaderWalk::CommitHeaderItem() {
     const std::string text = NumberItem(item) ? editors_.NumberText() : editors_.CodeText();
     form_.SetDlgItemText(FieldOf(item), text);
     if (item == kItemContact)
-      doc_.working().header.NJuchTanmei.AssignUtf8(text);
+      slip_.working().header.NJuchTanmei.AssignUtf8(text);
     else if (item == kItemMemo)
-      doc_.working().header.NJuchTekmei.AssignUtf8(text);
+      slip_.working().header.NJuchTekmei.AssignUtf8(text);
   }
   editors_.ShowField();
   editors_.PutAway();
@@ -323,7 +329,7 @@ int32_t HeaderWalk::Refuse(int32_t item) {
 
 bool HeaderWalk::PartnerEmpty() const {
   return form_.GetDlgItemText(ctl::kPartner).empty() &&
-         doc_.working().header.NJuchLink1OldID == 0 && editors_.CodeText().empty();
+         slip_.working().header.NJuchLink1OldID == 0 && editors_.CodeText().empty();
 }
 
 void HeaderWalk::MoveHeaderItem(int direction) {
@@ -345,12 +351,12 @@ void HeaderWalk::MoveHeaderItem(int direction) {
 
 bool HeaderWalk::CheckSlipDate() {
   const int32_t date = SlipDate();
-  OrderSlipHeader& header = doc_.working().header;
+  OrderSlipHeader& header = slip_.working().header;
   if (date == s_.dateAtEntry && header.NJuchLink1OldID != 0)
     return true;
-  const int32_t earliest = doc_.companyDates().startDate;
+  const int32_t earliest = companyDates_.startDate;
   if (date < earliest) {
-    doc_.ShowMessage(1822, kWarning);
+    messages_.ShowMessage(1822, kWarning);
     if (auto* control =
             dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kSlipDate)))
       control->put_Date(earliest);
@@ -371,13 +377,13 @@ bool HeaderWalk::CheckDueDate() {
   auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kDueDate));
   if (due == nullptr)
     return true;
-  const int32_t earliest = doc_.companyDates().startDate;
+  const int32_t earliest = companyDates_.startDate;
   if (due->get_Date() < earliest) {
-    doc_.ShowMessage(1822, kWarning);
+    messages_.ShowMessage(1822, kWarning);
     due->put_Date(earliest);
     return false;
   }
-  doc_.working().header.NJuchYmd2 = due->get_Date();
+  slip_.working().header.NJuchYmd2 = due->get_Date();
   return true;
 }
 
@@ -529,7 +535,7 @@ void HeaderWalk::OnRecheckItem() {
         return fail(kItemSlipNumber);
       break;
     case kItemPartner:
-      if ((doc_.working().header.NJuchLink1OldID != 0 ||
+      if ((slip_.working().header.NJuchLink1OldID != 0 ||
            !form_.GetDlgItemText(ctl::kPartner).empty()) &&
           checks.partner && !checks.partner())
         return fail(kItemPartner);
@@ -560,7 +566,7 @@ void HeaderWalk::OnDueCheckClicked() {
   auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kDueDate));
   if (check == nullptr || due == nullptr)
     return;
-  OrderSlipHeader& header = doc_.working().header;
+  OrderSlipHeader& header = slip_.working().header;
   if (check->GetCheck() == ui::BST_CHECKED) {
     due->EnableWindow(true);
     if (due->get_Date() < SlipDate())

@@ -23,9 +23,15 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class OrderLookups;
+struct CompanyDates;
 struct ViewState;
 
 class HeaderWalk {
@@ -40,7 +46,9 @@ class HeaderWalk {
   };
 
   // `notice` outlives the walk.
-  HeaderWalk(ui::CWnd& form, ViewState& state, CJ5240Doc& doc, const slipkit::PaneNotice& notice);
+  HeaderWalk(ui::CWnd& form, ViewState& state, OrderSlip& slip,
+             const slipkit::ScreenMessages& messages, OrderLookups& lookups,
+             const CompanyDates& companyDates, const slipkit::PaneNotice& notice);
 
   Checks checks;
   // A header item just given its editor (the reference that opens on entry).
@@ -113,7 +121,10 @@ class HeaderWalk {
 
   ui::CWnd& form_;
   ViewState& s_;
-  CJ5240Doc& doc_;
+  OrderSlip& slip_;
+  const slipkit::ScreenMessages& messages_;
+  OrderLookups& lookups_;
+  const CompanyDates& companyDates_;
   slipkit::FloatingEditors editors_;
   slipkit::EntryHint hint_;
   slipkit::ItemWalk walk_;

@@ -6,7 +6,7 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/order/HeaderWalk.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/OrderLookups.h"
 #include "client/order/ViewState.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Gdi.h"
@@ -59,14 +59,14 @@ void InputItemSettings::Apply() {
   c_.walk.ReadSettings(tabStops_);
   const bool specRow = on(k.specRow);
   const bool extended = on(k.extended);
-  const bool projectInUse = c_.doc.lookups().projectClasses()[0].inUse != 0;
+  const bool projectInUse = c_.lookups.projectClasses()[0].inUse != 0;
   const int32_t rows = 2 + (specRow ? 1 : 0) + (projectInUse ? 1 : 0);
   if (rows != c_.state.gridRows || extended != c_.state.gridExtended) {
     c_.chooseGridTable(specRow, extended);
     tableOrder_.clear();
   }
   ApplyCellStops();
-  if (c_.state.orderReceived && c_.doc.lookups().grossProfitRight() == 1) {
+  if (c_.state.orderReceived && c_.lookups.grossProfitRight() == 1) {
     const com::Variant style(on(k.costShown) ? kCostShownStyle : kCostHiddenStyle);
     c_.grid.SetCellAttr(0, "GENTANKA", 1, -1, style);
     c_.grid.SetCellAttr(0, "GENKA", 1, -1, style);
@@ -77,7 +77,7 @@ void InputItemSettings::Apply() {
   // The order mark of new lines: made (0) or not (1); another value keeps the document's.
   if (c_.state.orderReceived &&
       (defaults_[kOrderMarkChoice] == 0 || defaults_[kOrderMarkChoice] == 1))
-    c_.doc.SetHeaderMark(static_cast<int16_t>(defaults_[kOrderMarkChoice]));
+    c_.setHeaderMark(static_cast<int16_t>(defaults_[kOrderMarkChoice]));
 }
 
 void InputItemSettings::ApplyCellStops() {
@@ -109,8 +109,8 @@ void InputItemSettings::OnInputItems() {
   }
   {
     nuvclient::CInputItemDlg dialog(table());
-    dialog.SetCostFlag(c_.doc.lookups().grossProfitRight() == 1 ? 1 : 0);
-    const auto& projects = c_.doc.lookups().projectClasses();
+    dialog.SetCostFlag(c_.lookups.grossProfitRight() == 1 ? 1 : 0);
+    const auto& projects = c_.lookups.projectClasses();
     std::array<std::string, 3> names;
     std::array<bool, 3> used{};
     for (size_t i = 0; i < projects.size(); ++i) {
@@ -119,7 +119,7 @@ void InputItemSettings::OnInputItems() {
     }
     dialog.SetOptionalItems(names, used);
     std::array<std::string, 6> further;
-    const auto& items = c_.doc.lookups().itemNames();
+    const auto& items = c_.lookups.itemNames();
     for (size_t i = 0; i < items.size() && i < further.size(); ++i)
       further[i] = com::text::FromUtf16(items[i]);
     dialog.SetFurtherItems(further);

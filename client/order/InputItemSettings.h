@@ -21,7 +21,7 @@ class CWnd;
 
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderLookups;
 class HeaderWalk;
 struct ViewState;
 
@@ -30,7 +30,9 @@ class InputItemSettings {
   static constexpr ui::UINT kCmdInputItems = 32786;
 
   struct Context {
-    CJ5240Doc& doc;
+    OrderLookups& lookups;
+    // The order mark the registration stamps on the header (the arrival default).
+    std::function<void(int16_t mark)> setHeaderMark;
     ViewState& state;
     ui::CWnd& form;
     nuvclient::CNuvTbl2& grid;

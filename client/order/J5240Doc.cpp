@@ -1,5 +1,8 @@
 #include "client/order/J5240Doc.h"
 
+#include "client/order/FieldText.h"
+#include "client/order/RegistrationQueue.h"
+
 #include <algorithm>
 #include <array>
 
@@ -43,7 +46,8 @@ constexpr int32_t kLockReleaseFailed = 353;
 }  // namespace
 
 CJ5240Doc::CJ5240Doc()
-    : mode_(ScreenMode::Of(CurrentProgramId())),
+    : DocumentBoxes({}, [this] { return OwnerWindow(); }),
+      mode_(ScreenMode::Of(CurrentProgramId())),
       arithmetic_({slip_, tax_, party_,
                    [this] { return std::span<const nuvtools::TaxCodeRecord>(taxRateCodes_); },
                    [this] { return mode_.orderReceived(); },
@@ -55,11 +59,14 @@ CJ5240Doc::CJ5240Doc()
                 [this](const com::ComError& e) { ShowComError(e); }}),
       lineInput_(
           {mode_, slip_, party_, masters_, [this](const com::ComError& e) { ShowComError(e); }}),
-      computerName_(slipkit::RecordLocks::ScreenComputerName()) {}
+      computerName_(slipkit::RecordLocks::ScreenComputerName()),
+      queue_(std::make_unique<RegistrationQueue>()) {
+  SetCaption(mode_.caption);
+}
 
 CJ5240Doc::~CJ5240Doc() {
   running_ = false;
-  queue_.WaitRegistThread();
+  queue_->WaitRegistThread();
   if (heldRecordLock_ != 0 && !ReleaseHeldRecordLock())
     ShowMessage(kLockReleaseFailed, ui::MB_OK);
 }
@@ -88,14 +95,14 @@ bool CJ5240Doc::OnNewDocument() {
   if (!lookups_.LoadTaxRates())
     return false;
   slip_.SaveSlip();
-  editState_ = 0;
+  slip_.SetEditState(0);
   StartRegistrationWorker();
   return true;
 }
 
 void CJ5240Doc::OnCloseDocument() {
   running_ = false;
-  queue_.WaitRegistThread();
+  queue_->WaitRegistThread();
   ui::CDocument::OnCloseDocument();
 }
 
@@ -142,22 +149,6 @@ void CJ5240Doc::PostRegistrationDone(int32_t slipId) const {
     ui::PostMessage(view_->GetSafeHwnd(), kMsgRegistrationDone, static_cast<ui::WPARAM>(slipId), 0);
 }
 
-int32_t CJ5240Doc::ShowMessageText(std::string_view text, uint32_t type) const {
-  return slipkit::ShowScreenText(OwnerWindow(), mode_.caption, text, type);
-}
-
-int32_t CJ5240Doc::ShowMessage(int32_t number, uint32_t type) const {
-  return ShowMessageText(GetMessageText(number), type);
-}
-
-std::string CJ5240Doc::GetMessageText(int32_t number) {
-  return nuvclient::CUtility::LoadMessageText(number);
-}
-
-void CJ5240Doc::ShowComError(const com::ComError& error) const {
-  slipkit::ShowComErrorBox(OwnerWindow(), mode_.caption, error);
-}
-
 bool CJ5240Doc::InsertLine(OrderSlipBlock* block, int n) {
   if (slip_.InsertLine(block, n))
     return true;
@@ -185,7 +176,7 @@ void CJ5240Doc::ClearSlip() {
   if (heldRecordLock_ != 0 && !ReleaseHeldRecordLock())
     ShowMessage(kLockReleaseFailed, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   rightsWord_ = statusWord_ = 0;
-  editState_ = 0;
+  slip_.SetEditState(0);
   tax_.ClearEntryTaxes();
   slip_.ClearUsedFlags();
   slip_.ResetSlipBlock(nullptr);
@@ -204,9 +195,7 @@ int CJ5240Doc::CheckBulkOrderQuantity(com::Currency newQuantity, com::Currency r
 }
 
 std::string CJ5240Doc::GetChecklistTitle(bool captionOnly) const {
-  if (captionOnly)
-    return mode_.caption;
-  return mode_.orderReceived() ? "受注伝票チェックリスト" : "発注伝票チェックリスト";
+  return mode_.ChecklistTitle(captionOnly);
 }
 
 int CJ5240Doc::IsAllZeroText(std::u16string_view text) {
@@ -218,9 +207,7 @@ std::string CJ5240Doc::FormatNumberText(std::string_view text, int digits) {
 }
 
 std::string CJ5240Doc::FormatCodeText(std::string_view code, int length) {
-  const std::string text =
-      slipkit::ToolsText::ZeroFilledCode(code, static_cast<size_t>(std::max(length, 0)));
-  return text == "0" ? std::string() : text;
+  return j5240::FormatCodeText(code, length);
 }
 
 std::string CJ5240Doc::NormalizeFieldText(std::string_view text) {
@@ -273,7 +260,7 @@ RowWriting CJ5240Doc::rowWriting() const {
 }
 
 OrderCaller CJ5240Doc::caller() const {
-  return OrderCaller{mode_.slipKind, mode_.programIdUtf8()};
+  return CallerOf(mode_);
 }
 
 RegistrationSetting CJ5240Doc::registrationSetting() const {
@@ -321,7 +308,7 @@ RegistrationQueueItem CJ5240Doc::MakeQueueItem() {
   *item.block = slip_.working();
   if (!mode_.orderReceived())
     std::ranges::fill(item.block->taxSummaries, OrderSlipLine{});
-  item.update = editState_ == kEditStored;
+  item.update = slip_.editState() == kEditStored;
   item.block->updateFlag = item.update ? 1 : 0;
   // The lock moves into the item: exactly one owner releases it.
   item.recordLock = std::exchange(heldRecordLock_, 0);
@@ -339,19 +326,19 @@ int CJ5240Doc::QueueRegistration(bool immediate) {
   RegistrationQueueItem item = MakeQueueItem();
   if (immediate || registerAtOnce_) {
     // The slips queued before it are stored first, in the order they were registered.
-    queue_.WaitUntilEmpty();
+    queue_->WaitUntilEmpty();
     return RegistQueuedSlip(item) ? 1 : 0;
   }
-  queue_.Append(std::move(item));
+  queue_->Append(std::move(item));
   return 1;
 }
 
 void CJ5240Doc::StartRegistrationWorker() {
   // What the clerk was told is registered survives a crash; what an earlier run left goes first.
-  queue_.KeepJournal(
+  queue_->KeepJournal(
       RegistrationJournal(mode_.programIdUtf8(), FailureLogName(mode_.orderReceived())));
   try {
-    queue_.Start([this](const RegistrationQueueItem& item) { RegistQueuedSlip(item); });
+    queue_->Start([this](const RegistrationQueueItem& item) { RegistQueuedSlip(item); });
   } catch (const std::system_error&) {
     registerAtOnce_ = true;
     ShowMessageText(kWorkerNotStartedText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
@@ -360,7 +347,7 @@ void CJ5240Doc::StartRegistrationWorker() {
 
 void CJ5240Doc::StopRegistrationWorker() {
   ui::CurrentInteraction().BeginWaitCursor();
-  queue_.WaitRegistThread();
+  queue_->WaitRegistThread();
   ui::CurrentInteraction().EndWaitCursor();
 }
 
@@ -525,9 +512,9 @@ void CJ5240Doc::ComputeEditState() {
       return false;
     }
   };
-  editState_ =
-      DecideEditState(rightsWord_, statusWord_, IsOwnScreenSlip() == 1, slip_.IsApprovedSlip() == 1,
-                      slip_.working().header.NJuchCloseDate != 0, lock);
+  slip_.SetEditState(DecideEditState(rightsWord_, statusWord_, IsOwnScreenSlip() == 1,
+                                     slip_.IsApprovedSlip() == 1,
+                                     slip_.working().header.NJuchCloseDate != 0, lock));
 }
 
 int CJ5240Doc::LoadNeighbourSlip(bool previous, int browsing, int32_t& message) {
@@ -736,7 +723,7 @@ int CJ5240Doc::DeleteSlip() {
 void CJ5240Doc::CopySlip() {
   if (heldRecordLock_ != 0 && !ReleaseHeldRecordLock())
     ShowMessage(kMsgLockNotReleased, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  editState_ = kEditNew;
+  slip_.SetEditState(kEditNew);
   OrderSlipBlock& block = slip_.working();
   block.updateFlag = 0;
   OrderSlipHeader& h = block.header;

@@ -26,7 +26,7 @@
 #include "client/order/SlipArithmetic.h"
 #include "client/order/SlipSearchCondition.h"
 #include "client/order/TaxTables.h"
-#include "client/slipkit/RegistQueue.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
@@ -36,10 +36,16 @@
 namespace ui {
 class CView;
 }
+namespace slipkit {
+template <class Item>
+class RegistQueue;
+}
 
 namespace j5240 {
 
-class CJ5240Doc : public ui::CDocument {
+using RegistrationQueue = slipkit::RegistQueue<RegistrationQueueItem>;
+
+class CJ5240Doc : public ui::CDocument, public slipkit::DocumentBoxes {
  public:
   CJ5240Doc();
   ~CJ5240Doc() override;
@@ -59,11 +65,11 @@ class CJ5240Doc : public ui::CDocument {
   void PostSlipNumber(int32_t number) const;
   void PostRegistrationDone(int32_t slipId) const;
 
-  // Messages of the message library and caught COM errors, with the screen's caption.
-  int32_t ShowMessage(int32_t number, uint32_t type) const;
-  int32_t ShowMessageText(std::string_view text, uint32_t type) const;
-  static std::string GetMessageText(int32_t number);
-  void ShowComError(const com::ComError& error) const;
+  // Messages of the message library and caught COM errors, with the screen's caption
+  // (DocumentBoxes: ShowMessage, ShowMessageText, ShowComError and the message service).
+  static std::string GetMessageText(int32_t number) {
+    return slipkit::ScreenMessages::MessageText(number);
+  }
 
   // The slip in memory.
   OrderSlip& slip() { return slip_; }
@@ -101,19 +107,20 @@ class CJ5240Doc : public ui::CDocument {
 
   // The company's settings as read at the start; the tax-rate code list.
   const CompanyDates& companyDates() const { return companyDates_; }
+  const std::vector<nuvtools::TaxCodeRecord>& taxRateCodes() const { return taxRateCodes_; }
   int GetTaxRateCount() const { return static_cast<int>(taxRateCodes_.size()); }
   const nuvtools::TaxCodeRecord& GetTaxRateEntry(int index) const {
     return taxRateCodes_.at(static_cast<size_t>(index));
   }
 
-  int16_t editState() const { return editState_; }
-  void SetEditState(int16_t state) { editState_ = state; }
+  int16_t editState() const { return slip_.editState(); }
+  void SetEditState(int16_t state) { slip_.SetEditState(state); }
   int32_t heldRecordLock() const { return heldRecordLock_; }
   void HoldRecordLock(int32_t lock) { heldRecordLock_ = lock; }
   // Releases the held record lock (cleared whatever the answer); false after a shown failure.
   bool ReleaseHeldRecordLock();
 
-  RegistrationQueue& queue() { return queue_; }
+  RegistrationQueue& queue() { return *queue_; }
   // Who calls the order server: this screen's slip kind and program id.
   OrderCaller caller() const;
 
@@ -216,7 +223,6 @@ class CJ5240Doc : public ui::CDocument {
   OrderLookups lookups_;
   MasterAccess masters_;
   LineInput lineInput_;
-  int16_t editState_ = 0;
   int32_t heldRecordLock_ = 0;
   int32_t rightsWord_ = 0;
   int32_t statusWord_ = 0;
@@ -235,7 +241,7 @@ class CJ5240Doc : public ui::CDocument {
   bool conditionSet_ = false;
   // The last load was refused with its own message (a slip the screen cannot hold).
   bool loadRefused_ = false;
-  RegistrationQueue queue_;
+  std::unique_ptr<RegistrationQueue> queue_;
 };
 
 }  // namespace j5240

@@ -345,7 +345,8 @@ void CJ5240View::ChooseGridTable(bool specRow, bool extended) {
 // The clerk's input items choose the detail layout, so they follow the grids' first load.
 void CJ5240View::ApplyInputItems() {
   inputItems_ = std::make_unique<InputItemSettings>(InputItemSettings::Context{
-      *GetDocument(), state_, *this, *detailGrid(), *walk_,
+      GetDocument()->lookups(), [doc = GetDocument()](int16_t mark) { doc->SetHeaderMark(mark); },
+      state_, *this, *detailGrid(), *walk_,
       [this](bool specRow, bool extended) { ChooseGridTable(specRow, extended); }});
   inputItems_->Apply();
   BindCommand(InputItemSettings::kCmdInputItems, [this] { inputItems_->OnInputItems(); });
@@ -446,14 +447,19 @@ void CJ5240View::OnInitialUpdate() {
   MeasureFont();
   layout_ = std::make_unique<FormLayout>(*this, state_);
   tables_ = std::make_unique<GridTables>(*detailGrid(), Resources());
-  display_ = std::make_unique<DisplayStates>(*this, state_, *doc);
-  walk_ = std::make_unique<HeaderWalk>(*this, state_, *doc, notice_);
+  display_ = std::make_unique<DisplayStates>(*this, state_, doc->slip(), doc->lookups(),
+                                             doc->companyDates());
+  walk_ = std::make_unique<HeaderWalk>(*this, state_, doc->slip(), doc->messages(), doc->lookups(),
+                                       doc->companyDates(), notice_);
   host_ = std::make_unique<HostLink>(*this, state_, doc->screenId());
-  codes_ = std::make_unique<CodeSettings>(state_, *doc, *detailGrid());
-  print_ = std::make_unique<PrintHooks>(*doc);
-  cellFocus_ = std::make_unique<CellFocus>(*this, state_, *doc, *detailGrid());
-  slipDisplay_ = std::make_unique<SlipDisplay>(*this, state_, *doc, *display_, *detailGrid());
-  totals_ = std::make_unique<TotalsDisplay>(*this, state_, *doc);
+  codes_ = std::make_unique<CodeSettings>(state_, doc->messages(), doc->lookups(), *detailGrid());
+  print_ = std::make_unique<PrintHooks>(doc->messages());
+  cellFocus_ = std::make_unique<CellFocus>(*this, state_, doc->slip(), *detailGrid());
+  slipDisplay_ = std::make_unique<SlipDisplay>(
+      *this, state_, doc->slip(), doc->lookups(), doc->companyDates(), doc->taxRateCodes(),
+      [doc] { doc->ClearAllLines(); }, *display_, *detailGrid());
+  totals_ = std::make_unique<TotalsDisplay>(*this, state_, doc->slip(), doc->messages(), doc->tax(),
+                                            doc->arithmetic(), doc->lookups());
   MakeEntryParts();
   MakeToolParts();
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
@@ -490,14 +496,19 @@ void CJ5240View::OnInitialUpdate() {
 // The parts that take the clerk's entry: partner, slip number, header codes, cells, grid moves.
 void CJ5240View::MakeEntryParts() {
   CJ5240Doc* doc = GetDocument();
-  partner_ = std::make_unique<PartnerEntry>(*this, state_, *doc);
+  partner_ = std::make_unique<PartnerEntry>(*this, state_, doc->slip(), doc->messages(),
+                                            doc->masters(), doc->lineInput(), doc->mode());
   walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
-  slipNumber_ = std::make_unique<SlipNumberCheck>(*this, state_, *doc);
+  slipNumber_ =
+      std::make_unique<SlipNumberCheck>(*this, state_, doc->slip(), doc->messages(), doc->mode());
   walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
   walk_->checks.proposeSlipNumber = [this] { slipNumber_->ProposeNumber(); };
-  headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, *doc);
+  headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, doc->slip(), doc->messages(),
+                                                   doc->masters());
   estimate_ = std::make_unique<EstimateEntry>(EstimateEntry::Context{
-      *doc, state_, *this, *slipDisplay_, *totals_, [this] { ShowSlipInPlace(); }});
+      doc->slip(), doc->messages(), doc->mode(),
+      [doc](int16_t kind, int32_t number) { return doc->TakeOverEstimate(kind, number); }, state_,
+      *this, *slipDisplay_, *totals_, [this] { ShowSlipInPlace(); }});
   walk_->checks.headerField = [this](int32_t item) {
     if (item == kItemEstimate)
       return !state_.orderReceived || estimate_->CheckEstimateNumber();
@@ -513,14 +524,15 @@ void CJ5240View::MakeEntryParts() {
       *doc, state_, *detailGrid(), *totals_, [this] { PostMessage(kMsgBackToCell); },
       [this](int32_t row) { ShowLineProfit(row); },
       [this](int32_t row) { slipDisplay_->ShowLineCells(row); }});
-  dateChange_ = std::make_unique<SlipDateChange>(
-      SlipDateChange::Context{*doc, state_, *this, *detailGrid(), *codes_, cellCommit_->lineCells(),
-                              *totals_, [this] { ShowSlipInPlace(); }});
+  dateChange_ = std::make_unique<SlipDateChange>(SlipDateChange::Context{
+      doc->slip(), doc->messages(), doc->tax(), doc->lookups(), doc->masters(), doc->party(),
+      [doc] { return doc->RefreshFromMasters(); }, state_, *this, *detailGrid(), *codes_,
+      cellCommit_->lineCells(), *totals_, [this] { ShowSlipInPlace(); }});
   walk_->checks.slipDateChanged = [this](int32_t from, int32_t to) {
     dateChange_->OnSlipDateChanged(from, to);
   };
   gridEntry_ = std::make_unique<GridEntryEvents>(GridEntryEvents::Context{
-      *doc, state_, *detailGrid(),
+      doc->slip(), doc->messages(), state_, *detailGrid(),
       [this](const std::string& key, int32_t row) {
         state_.cellSteps.Mark(key, row);
         PostMessage(kMsgBackToCell);
@@ -535,8 +547,8 @@ void CJ5240View::MakeEntryParts() {
 // The line tools, the header items' own lookups and the reference windows.
 void CJ5240View::MakeToolParts() {
   CJ5240Doc* doc = GetDocument();
-  masterEntry_ =
-      std::make_unique<HeaderMasterEntry>(HeaderMasterEntry::Context{*doc, state_, *this, *walk_});
+  masterEntry_ = std::make_unique<HeaderMasterEntry>(HeaderMasterEntry::Context{
+      doc->slip(), doc->messages(), doc->masters(), state_, *this, *walk_});
   walk_->checks.headerField = [this, other = walk_->checks.headerField](int32_t item) {
     if (item == kItemDirect)
       return masterEntry_->CommitDirectDeliveryCode();
@@ -549,7 +561,8 @@ void CJ5240View::MakeToolParts() {
                             [this](int32_t row) { slipDisplay_->ShowLine(row); }});
   lines_->BindCommands(
       [this](ui::UINT id, std::function<void()> fn) { BindCommand(id, std::move(fn)); });
-  notes_ = std::make_unique<LineStickyNotes>(*doc, state_, *detailGrid());
+  notes_ = std::make_unique<LineStickyNotes>(doc->slip(), doc->messages(), doc->lineInput(), state_,
+                                             *detailGrid());
   notes_->Create(this);
   BindCommand(LineStickyNotes::kCmdSticky, [this] { notes_->OnStickyCommand(); });
   OnEvent<ui::GridEvents::CellMoved>(ctl::kDetailGrid,
@@ -557,17 +570,18 @@ void CJ5240View::MakeToolParts() {
                                        notes_->OnGridEvent(row, font_);
                                        return true;
                                      });
-  setProducts_ = std::make_unique<SetProductInput>(
-      SetProductInput::Context{*doc, state_, *this, *detailGrid(), *totals_, *cellCommit_,
-                               [this](int32_t row) { slipDisplay_->ShowLine(row); },
-                               [this] { PostMessage(kMsgBackToCell); }});
+  setProducts_ = std::make_unique<SetProductInput>(SetProductInput::Context{
+      doc->slip(), doc->messages(), doc->mode(), state_, *this, *detailGrid(), *totals_,
+      *cellCommit_, [this](int32_t row) { slipDisplay_->ShowLine(row); },
+      [this] { PostMessage(kMsgBackToCell); }});
   BindCommand(SetProductInput::kCmdSetProduct, [this] { setProducts_->OnSetProductInput(); });
   BindReferences();
   BindPrints();
 }
 
 void CJ5240View::BindPrints() {
-  orderPrint_ = std::make_shared<OrderPrint>(OrderPrint::Context{*this, *GetDocument(), notice_});
+  orderPrint_ = std::make_shared<OrderPrint>(
+      OrderPrint::Context{*this, GetDocument()->messages(), GetDocument()->mode(), notice_});
   BindCommand(32798, [this] {
     const OrderSlipHeader& shown = GetDocument()->working().header;
     orderPrint_->OnPrintOrderForm(shown.NJuchID, shown.NJuchDenno);
@@ -580,8 +594,9 @@ void CJ5240View::BindPrints() {
   BindCommand(32796, [this] { OnOrderFormSettings(); });
   GetDocument()->SetIssueOrderFormOnRegistration(OrderFormSettings::Load().eachTime == 1);
   closeRequest_ = std::make_unique<CloseRequest>(CloseRequest::Context{
-      *this, *GetDocument(), *orderPrint_, [this] { return browsing_->MayLeave(); },
-      [this] { return state_.hostTag; }});
+      *this, GetDocument()->messages(), GetDocument()->mode(),
+      [doc = GetDocument()] { doc->StopRegistrationWorker(); }, *orderPrint_,
+      [this] { return browsing_->MayLeave(); }, [this] { return state_.hostTag; }});
   GetDocument()->SetPrintAfterRegistration(
       [print = std::weak_ptr<OrderPrint>(orderPrint_)](int32_t id) {
         if (const auto live = print.lock())
@@ -591,12 +606,13 @@ void CJ5240View::BindPrints() {
 
 // The reference command (F8), the header items' reference buttons and the picks they bring.
 void CJ5240View::BindReferences() {
-  references_ = std::make_unique<ReferenceWindows>(
-      ReferenceWindows::Context{*GetDocument(), state_, *this, *detailGrid(), *walk_, *cellCommit_,
-                                *totals_, [this](int32_t row) {
-                                  slipDisplay_->ShowLine(row);
-                                  ShowLineProfit(row);
-                                }});
+  CJ5240Doc& doc = *GetDocument();
+  references_ = std::make_unique<ReferenceWindows>(ReferenceWindows::Context{
+      doc.slip(), doc.messages(), doc.arithmetic(), doc.masters(), doc.mode(), doc.taxRateCodes(),
+      state_, *this, *detailGrid(), *walk_, *cellCommit_, *totals_, [this](int32_t row) {
+        slipDisplay_->ShowLine(row);
+        ShowLineProfit(row);
+      }});
   BindCommand(ReferenceWindows::kCmdReference, [this] { references_->OnReference(); });
   walk_->itemEntered = [this](int32_t item) { references_->OnHeaderItemEntered(item); };
   for (const int32_t button : FormControls::kReferenceButtons)

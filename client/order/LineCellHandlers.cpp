@@ -6,9 +6,14 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/HeaderCodeEntry.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/MasterAccess.h"
+#include "client/order/OrderSlip.h"
+#include "client/order/ScreenMode.h"
+#include "client/order/SlipArithmetic.h"
+#include "client/order/TaxTables.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/TaxCells.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
@@ -51,10 +56,7 @@ com::Variant Money(Currency value) {
 }  // namespace
 
 std::span<const nuvtools::TaxCodeRecord> LineCellHandlers::TaxCodes() const {
-  const int count = c_.doc.GetTaxRateCount();
-  if (count == 0)
-    return {};
-  return {&c_.doc.GetTaxRateEntry(0), static_cast<size_t>(count)};
+  return c_.taxRateCodes;
 }
 
 int LineCellHandlers::TaxCodeIndex(const std::string& code) const {
@@ -62,7 +64,7 @@ int LineCellHandlers::TaxCodeIndex(const std::string& code) const {
 }
 
 std::string LineCellHandlers::TaxText(int32_t row) const {
-  const OrderSlipLine& line = c_.doc.working().lines[static_cast<size_t>(row)];
+  const OrderSlipLine& line = c_.slip.working().lines[static_cast<size_t>(row)];
   const std::string code = line.NJucdTaxCode.Utf8();
   if (c_.state.orderReceived && IsExempt(code))
     return "免税";
@@ -82,11 +84,11 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
   const std::string code = Trimmed(ValueText(typed));
   if (code == Trimmed(ValueText(old)))
     return 1;
-  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
-  const int32_t date = c_.doc.working().header.NJuchYmd1;
+  OrderSlipLine& line = *c_.slip.GetLineRecord(row);
+  const int32_t date = c_.slip.working().header.NJuchYmd1;
   // A bulk order's lines keep the projects of the orders they gather.
-  if (c_.doc.working().header.NJuchKamoku == kBulkOrder) {
-    c_.doc.ShowMessageText(HeaderCodeEntry::kBulkOrderProject, ui::MB_OK | ui::MB_ICONINFORMATION);
+  if (c_.slip.working().header.NJuchKamoku == kBulkOrder) {
+    c_.messages.ShowText(HeaderCodeEntry::kBulkOrderProject, ui::MB_OK | ui::MB_ICONINFORMATION);
     c_.state.cellSteps.Refuse("PROJECT", row, old);
     return 0;
   }
@@ -99,7 +101,7 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
   }
   try {
     const std::optional<HeaderCodeEntry::ProjectRow> project =
-        HeaderCodeEntry::LookUpProject(c_.doc, code, kLineProjectGroup, date);
+        HeaderCodeEntry::LookUpProject(c_.masters, c_.messages, code, kLineProjectGroup, date);
     if (!project) {
       c_.state.cellSteps.Refuse("PROJECT", row, old);
       return 0;
@@ -110,7 +112,7 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
     c_.grid.SetCellValue(0, "PROJECT", row, com::Variant(line.NJucdPj1Code.Utf8()));
     return 1;
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     c_.state.cellSteps.Refuse("PROJECT", row, old);
     return 0;
   }
@@ -118,14 +120,14 @@ int LineCellHandlers::OnProjectCellChanged(int32_t row, const com::Variant& type
 
 void LineCellHandlers::OnTaxClassCellChanged(int32_t row, const com::Variant& typed,
                                              const com::Variant& old) {
-  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  OrderSlipLine& line = *c_.slip.GetLineRecord(row);
   const std::string oldCode = Trimmed(ValueText(old));
   const auto restore = [&] {
     ShowTaxClass(row, oldCode);
     c_.state.cellSteps.Refuse("ZEIKUBUN", row, com::Variant(oldCode));
   };
   try {
-    components::IMasterReader* reader = c_.doc.masters().reader(kTaxRateReader);
+    components::IMasterReader* reader = c_.masters.reader(kTaxRateReader);
     if (reader == nullptr)
       throw com::ComError(com::E_POINTER);
     ado::RecordsetPtr rows;
@@ -141,28 +143,28 @@ void LineCellHandlers::OnTaxClassCellChanged(int32_t row, const com::Variant& ty
     const std::string code = master.get_trimmedstr("TaxRateCode");
     const int16_t index = static_cast<int16_t>(TaxCodeIndex(code));
     const bool rateChange = rate != line.NJucdTaxRate || index != line.NJucdTaxCodeKbn;
-    if (rateChange && c_.doc.ShowMessage(kRateChangeQuestion, kQuestion) != ui::IDYES) {
+    if (rateChange && c_.messages.ShowMessage(kRateChangeQuestion, kQuestion) != ui::IDYES) {
       restore();
       return;
     }
     if (code != Trimmed(line.NJucdTaxCode.Utf8())) {
       line.NJucdTaxRate = rate;
       if (IsExempt(code)) {
-        line.NJucdTax = c_.doc.slip().GetLineTaxClass(row);
+        line.NJucdTax = c_.slip.GetLineTaxClass(row);
         line.NJucdTaxRate = Currency();
       } else {
         line.NJucdTax = rate != Currency() ? 3 : 0;
       }
       line.NJucdTaxCode.AssignUtf8(code);
       line.NJucdTaxCodeKbn = index;
-      c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
+      c_.arithmetic.RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
       c_.grid.SetCellValue(0, "ZEI", row, com::Variant(TaxText(row)));
       c_.showLineProfit(row);
       c_.totals.ShowTotals();
     }
     ShowTaxClass(row, code);
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     restore();
     return;
   }
@@ -174,8 +176,8 @@ void LineCellHandlers::OnTaxClassCellChanged(int32_t row, const com::Variant& ty
 
 void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Variant& typed,
                                            const com::Variant& old) {
-  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
-  SlipArithmetic& arithmetic = c_.doc.arithmetic();
+  OrderSlipLine& line = *c_.slip.GetLineRecord(row);
+  SlipArithmetic& arithmetic = c_.arithmetic;
   const char* key = mode == 0 ? "ARARI" : "RIEKIRITSU";
   const Currency entered = ValueMoney(typed);
   const bool included = line.NJucdKomi == 1;
@@ -247,7 +249,7 @@ void LineCellHandlers::OnProfitCellChanged(int mode, int32_t row, const com::Var
 
 void LineCellHandlers::OnPercentLineQuantityChanged(int32_t row, const com::Variant& typed,
                                                     const com::Variant& old) {
-  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  OrderSlipLine& line = *c_.slip.GetLineRecord(row);
   const Currency percent = ValueMoney(typed);
   if (percent == Currency()) {
     line.NJucdSuryo = Currency();
@@ -256,7 +258,7 @@ void LineCellHandlers::OnPercentLineQuantityChanged(int32_t row, const com::Vari
   }
   Currency sum;
   for (int32_t r = row - 1; r >= 0; --r)
-    sum += c_.doc.working().lines[static_cast<size_t>(r)].NJucdKingaku;
+    sum += c_.slip.working().lines[static_cast<size_t>(r)].NJucdKingaku;
   Currency discount;
   const Currency bound = Currency::Int(SlipArithmetic::kAmountBound);
   try {
@@ -293,9 +295,9 @@ void LineCellHandlers::ClearLineCells(int32_t row) {
 }
 
 void LineCellHandlers::SetLineDefaultTaxClass(int32_t row) {
-  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
-  const OrderSlipHeader& header = c_.doc.working().header;
-  const bool rateOnly = c_.doc.slipKind() == kRateOnlySlipKind;
+  OrderSlipLine& line = *c_.slip.GetLineRecord(row);
+  const OrderSlipHeader& header = c_.slip.working().header;
+  const bool rateOnly = c_.mode.slipKind == kRateOnlySlipKind;
   if (line.NJucdMkbn == 4) {
     if (rateOnly)
       return;
@@ -305,11 +307,11 @@ void LineCellHandlers::SetLineDefaultTaxClass(int32_t row) {
     line.NJucdTaxCodeKbn = static_cast<int16_t>(TaxCodeIndex(code));
     return;
   }
-  const OrderSlip& slip = c_.doc.slip();
+  const OrderSlip& slip = c_.slip;
   const int16_t taxClass = slip.GetLineTaxClass(row);
   const int16_t flag = c_.state.orderReceived ? slip.GetLineSalesReducedFlag(row)
                                               : slip.GetLinePurchaseReducedFlag(row);
-  const Currency rate = c_.doc.tax().GetTaxRateForDate(taxClass, header.NJuchYmd1, flag);
+  const Currency rate = c_.tax.GetTaxRateForDate(taxClass, header.NJuchYmd1, flag);
   line.NJucdTaxRate = rate;
   if (rateOnly)
     return;
@@ -320,17 +322,17 @@ void LineCellHandlers::SetLineDefaultTaxClass(int32_t row) {
     ShowTaxClass(row, code);
   line.NJucdTaxCode.AssignUtf8(code);
   line.NJucdTaxCodeKbn = static_cast<int16_t>(TaxCodeIndex(code));
-  line.NJucdTaxRateShi = c_.doc.tax().GetTaxRateForDate(taxClass, header.NJuchYmd1,
-                                                        slip.GetLinePurchaseReducedFlag(row));
+  line.NJucdTaxRateShi =
+      c_.tax.GetTaxRateForDate(taxClass, header.NJuchYmd1, slip.GetLinePurchaseReducedFlag(row));
 }
 
 void LineCellHandlers::RecalcLine(int32_t row) {
-  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  OrderSlipLine& line = *c_.slip.GetLineRecord(row);
   // A line holding a product, whether or not it has a quantity yet.
   if (line.NJucdNSmsmOldID == 0 || line.NJucdMkbn == 4)
     return;
   SetLineDefaultTaxClass(row);
-  c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
+  c_.arithmetic.RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
   c_.showLineProfit(row);
   c_.grid.SetCellValue(0, "ZEI", row, com::Variant(TaxText(row)));
 }

@@ -4,6 +4,8 @@
 // default tax class and its tax worked again for a new date or partner.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -17,9 +19,17 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class TaxTables;
+class SlipArithmetic;
+class MasterAccess;
+struct ScreenMode;
 class TotalsDisplay;
 struct ViewState;
 
@@ -35,7 +45,13 @@ class LineCellHandlers {
   static constexpr const char* kBulkOrderProject = "一括発注伝票はプロジェクトの変更はできません。";
 
   struct Context {
-    CJ5240Doc& doc;
+    OrderSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    TaxTables& tax;
+    SlipArithmetic& arithmetic;
+    MasterAccess& masters;
+    const ScreenMode& mode;
+    const std::vector<nuvtools::TaxCodeRecord>& taxRateCodes;
     ViewState& state;
     nuvclient::CNuvTbl2& grid;
     TotalsDisplay& totals;

@@ -4,21 +4,26 @@
 
 #include "client/common/NuvFUDlg.h"
 #include "client/common/NuvTbl2.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/LineInput.h"
+#include "client/order/OrderSlip.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Gdi.h"
 
 namespace j5240 {
 
-LineStickyNotes::LineStickyNotes(CJ5240Doc& doc, ViewState& state, nuvclient::CNuvTbl2& grid)
-    : doc_(doc),
+LineStickyNotes::LineStickyNotes(OrderSlip& slip, const slipkit::ScreenMessages& messages,
+                                 LineInput& lineInput, ViewState& state, nuvclient::CNuvTbl2& grid)
+    : slip_(slip),
+      messages_(messages),
+      lineInput_(lineInput),
       s_(state),
       grid_(grid),
       tips_(
-          [&doc](int32_t row) -> std::optional<std::string> {
+          [&slip](int32_t row) -> std::optional<std::string> {
             if (row < 0 || row >= OrderSlip::kLines)
               return std::nullopt;
-            const OrderSlipLine& line = doc.working().lines[static_cast<size_t>(row)];
+            const OrderSlipLine& line = slip.working().lines[static_cast<size_t>(row)];
             if (line.NJucdFusenFlag == 0)
               return std::nullopt;
             return line.NJucdFusenString.Utf8();
@@ -41,7 +46,7 @@ void LineStickyNotes::OnGridEvent(int32_t row, const ui::CFont& font) {
 }
 
 void LineStickyNotes::EditLineStickyNote(int32_t row, const ui::CFont& font) {
-  OrderSlipLine& line = doc_.working().lines[static_cast<size_t>(row)];
+  OrderSlipLine& line = slip_.working().lines[static_cast<size_t>(row)];
   nuvclient::CNuvFUDlg dialog(line.NJucdFusenFlag != 0 ? 1 : 0);
   dialog.SetFusen(com::Variant(line.NJucdFusenString.Utf8()));
   const int32_t answer = dialog.ShowDialog(font);
@@ -55,14 +60,14 @@ void LineStickyNotes::EditLineStickyNote(int32_t row, const ui::CFont& font) {
   grid_.SetCellValue(0, "FUSEN", row, set ? slipkit::StickyNoteTips::MarkIcon() : com::Variant());
   grid_.Redraw();
   // A stored line's note is the server's at once: no registration waits for it.
-  if (!s_.slipLoaded || doc_.slip().usedFlag(row) == 0)
+  if (!s_.slipLoaded || slip_.usedFlag(row) == 0)
     return;
-  if (doc_.lineInput().SendLineStickyNote(row) != 0) {
-    doc_.ShowMessage(kUpdateFailed, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  if (lineInput_.SendLineStickyNote(row) != 0) {
+    messages_.ShowMessage(kUpdateFailed, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return;
   }
   // The stored slip holds the note now: it is no change of the clerk's to register.
-  OrderSlipLine& saved = doc_.slip().saved().lines[static_cast<size_t>(row)];
+  OrderSlipLine& saved = slip_.saved().lines[static_cast<size_t>(row)];
   saved.NJucdFusenFlag = line.NJucdFusenFlag;
   saved.NJucdFusenString = line.NJucdFusenString;
 }

@@ -17,9 +17,14 @@ class CWnd;
 class CFont;
 }  // namespace ui
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class LineInput;
 struct ViewState;
 
 class LineStickyNotes {
@@ -28,7 +33,8 @@ class LineStickyNotes {
   // The note of a stored line could not be written to the server.
   static constexpr int32_t kUpdateFailed = 446;
 
-  LineStickyNotes(CJ5240Doc& doc, ViewState& state, nuvclient::CNuvTbl2& grid);
+  LineStickyNotes(OrderSlip& slip, const slipkit::ScreenMessages& messages, LineInput& lineInput,
+                  ViewState& state, nuvclient::CNuvTbl2& grid);
 
   // The tooltip made on the view as the form starts.
   void Create(ui::CWnd* view) { tips_.Create(view); }
@@ -43,7 +49,9 @@ class LineStickyNotes {
   void Relay(const ui::MSG& msg) { tips_.Relay(msg); }
 
  private:
-  CJ5240Doc& doc_;
+  OrderSlip& slip_;
+  const slipkit::ScreenMessages& messages_;
+  LineInput& lineInput_;
   ViewState& s_;
   nuvclient::CNuvTbl2& grid_;
   slipkit::StickyNoteTips tips_;

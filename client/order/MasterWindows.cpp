@@ -7,9 +7,11 @@
 #include "client/order/FormControls.h"
 #include "client/order/GridTables.h"
 #include "client/order/HeaderWalk.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/MasterAccess.h"
+#include "client/order/OrderSlip.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/ReferenceFilters.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -90,11 +92,11 @@ int32_t MasterWindows::ButtonOfItem(int32_t item) {
 
 bool MasterWindows::HasMaster(int32_t button) const {
   const HeaderSource* source = SourceOfButton(button);
-  return source != nullptr && c_.doc.masters().master(source->master) != nullptr;
+  return source != nullptr && c_.masters.master(source->master) != nullptr;
 }
 
 int32_t MasterWindows::SlipDate() const {
-  return c_.doc.working().header.NJuchYmd1;
+  return c_.slip.working().header.NJuchYmd1;
 }
 
 // The item left is taken and checked before another item's window opens: the dates and the slip
@@ -133,10 +135,11 @@ void MasterWindows::OpenHeaderReference(int32_t button) {
   // A project class not yet begun at the slip date: its item is passed over, nothing opens.
   if (s.inputItem != source->item)
     return;
-  nuvclient::CNUVOMaster2* master = c_.doc.masters().master(source->master);
+  nuvclient::CNUVOMaster2* master = c_.masters.master(source->master);
   if (master == nullptr) {
     if (source->item == kItemDirect || source->item == kItemStaff)
-      c_.doc.ShowMessage(source->item == kItemDirect ? kMsgNoDestinations : kMsgNoStaff, kWarning);
+      c_.messages.ShowMessage(source->item == kItemDirect ? kMsgNoDestinations : kMsgNoStaff,
+                              kWarning);
     c_.walk.BeginHeaderItemEdit();
     return;
   }
@@ -162,11 +165,11 @@ void MasterWindows::OpenHeaderReference(int32_t button) {
     }
     if (master->OpenRefWnd(kByCode, com::Variant(text), SlipDate(), Handle(c_.form),
                            Handle(*opener)) == 1) {
-      c_.doc.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
       c_.walk.BeginHeaderItemEdit();
     }
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     c_.walk.BeginHeaderItemEdit();
   }
 }
@@ -201,7 +204,7 @@ ui::LRESULT MasterWindows::OnHeaderChosen(int32_t button, ado::Recordset& record
 
 bool MasterWindows::OpenCellReference(const std::string& key, int32_t row) {
   const bool product = key == "SCODE";
-  nuvclient::CNUVOMaster2* master = c_.doc.masters().master(product ? kProducts : kProjects);
+  nuvclient::CNUVOMaster2* master = c_.masters.master(product ? kProducts : kProjects);
   if (master == nullptr)
     return false;
   c_.state.inputItem = GridTables::ItemOfColumn(key);
@@ -210,19 +213,19 @@ bool MasterWindows::OpenCellReference(const std::string& key, int32_t row) {
     master->ClearRefWndFilter();
     if (product) {
       FilterProducts(*master, c_.state.orderReceived,
-                     c_.doc.working().header.NJuchKamoku == kBulkOrder);
+                     c_.slip.working().header.NJuchKamoku == kBulkOrder);
     } else {
       slipkit::FilterProjectsBegunBy(*master, "100", SlipDate());
     }
     if (master->OpenRefWnd(kByCode, com::Variant(text), SlipDate(), Handle(c_.form),
                            Handle(c_.grid)) == 1) {
-      c_.doc.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
       c_.grid.SetFocus();
       return false;
     }
     return true;
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     c_.grid.SetFocus();
     return false;
   }
@@ -245,7 +248,7 @@ ui::LRESULT MasterWindows::OnCellChosen(const std::string& key, int32_t row,
   com::Variant value(code);
   c_.cells.OnDetailCellChanged(key, row, old, value, 0, false);
   c_.grid.SetCellValue(0, key, row, value);
-  const OrderSlipLine& line = c_.doc.working().lines[static_cast<size_t>(row)];
+  const OrderSlipLine& line = c_.slip.working().lines[static_cast<size_t>(row)];
   const bool taken =
       !code.empty() && (product ? line.NJucdNSmsmScd.Utf8() : line.NJucdPj1Code.Utf8()) == code;
   if (!taken) {

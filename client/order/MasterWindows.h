@@ -23,9 +23,14 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class MasterAccess;
 class DetailCellCommit;
 class HeaderWalk;
 struct ViewState;
@@ -36,7 +41,9 @@ class MasterWindows {
   static constexpr int32_t kMsgNoDestinations = 1792, kMsgNoStaff = 1793, kMsgNothingToShow = 1795;
 
   struct Context {
-    CJ5240Doc& doc;
+    OrderSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    MasterAccess& masters;
     ViewState& state;
     ui::CWnd& form;
     nuvclient::CNuvTbl2& grid;

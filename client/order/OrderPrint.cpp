@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "client/order/J5240Doc.h"
 #include "client/order/OrderFormSettings.h"
+#include "client/order/ScreenMode.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
@@ -52,13 +53,13 @@ void SetUpExtraFormat(components::IPrintSetup& engine, components::INUVOOutputIm
 }
 
 // A failure of a print told as the document tells a COM error.
-slipkit::PrintFailure Told(const CJ5240Doc& doc) {
-  return [&doc](const com::ComError& error) { doc.ShowComError(error); };
+slipkit::PrintFailure Told(const slipkit::ScreenMessages& messages) {
+  return [&messages](const com::ComError& error) { messages.ShowComError(error); };
 }
 
 }  // namespace
 
-OrderPrint::OrderPrint(Context context) : c_(context), store_(context.doc.mode().programIdUtf8()) {
+OrderPrint::OrderPrint(Context context) : c_(context), store_(context.mode.programIdUtf8()) {
   // Without an engine every print reports the missing object when it is asked for.
   com::CreateInstance(components::kClsidPrintSetup, engine_);
 }
@@ -66,7 +67,7 @@ OrderPrint::OrderPrint(Context context) : c_(context), store_(context.doc.mode()
 OrderPrint::~OrderPrint() = default;
 
 std::string OrderPrint::programId() const {
-  return c_.doc.mode().programIdUtf8();
+  return c_.mode.programIdUtf8();
 }
 
 slipkit::PrintConditions OrderPrint::BuildOrderFormPrintConditions(const OrderFormSettings& s,
@@ -159,7 +160,7 @@ void OrderPrint::OnPrintOrderForm(int32_t slipId, int32_t slipNumber) {
     return;
   // A slip not registered is no document: the print would give nothing, so the clerk hears why.
   if (slipId < 1 || slipNumber == 0) {
-    c_.doc.ShowMessage(kNotRegistered, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    c_.messages.ShowMessage(kNotRegistered, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return;
   }
   const OrderFormSettings settings = OrderFormSettings::Load();
@@ -212,8 +213,8 @@ void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
     return;  // no print object: nothing is printed, nothing is said
   Hold(image);
-  const std::string title = c_.doc.GetChecklistTitle(true);
-  slipkit::RunGuarded(engine_.get(), Told(c_.doc), [&] {
+  const std::string title = c_.mode.ChecklistTitle(true);
+  slipkit::RunGuarded(engine_.get(), Told(c_.messages), [&] {
     Check(image->SetOutputType(components::OUTPUT_TYPE_P5240));
     Check(engine_->Prepare(conditions.output.get(), kPurchaseProgram,
                            OrderFormRunKind(kind, effective, layout)));
@@ -227,12 +228,12 @@ void OrderPrint::RunOrderForm(int32_t kind, int32_t slipId) {
 }
 
 void OrderPrint::RunCheckList(int32_t kind) {
-  const bool orderReceived = c_.doc.IsOrderReceivedMode() == 1;
+  const bool orderReceived = c_.mode.orderReceived();
   components::OutputImagePtr image;
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
     return;
   Hold(image);
-  slipkit::RunGuarded(engine_.get(), Told(c_.doc), [&] {
+  slipkit::RunGuarded(engine_.get(), Told(c_.messages), [&] {
     Check(image->SetOutputType(orderReceived ? components::OUTPUT_TYPE_J5241
                                              : components::OUTPUT_TYPE_P5241));
     store_.LoadSijiData();
@@ -241,7 +242,7 @@ void OrderPrint::RunCheckList(int32_t kind) {
     if (slipkit::PrintImage(
             *engine_, *image,
             orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat,
-            c_.doc.GetChecklistTitle(false), kCheckListConditions, conditions.get()))
+            c_.mode.ChecklistTitle(false), kCheckListConditions, conditions.get()))
       slipkit::TellWhereItWent(c_.notice, *engine_);
   });
   Release();
@@ -256,9 +257,9 @@ void OrderPrint::PrintRegistered(int32_t id) {
   const int16_t layout = OrderFormLayout(settings.style);
   const slipkit::PrintConditions conditions =
       BuildOrderFormPrintConditions(settings, id, effective);
-  const std::string title = c_.doc.GetChecklistTitle(true);
+  const std::string title = c_.mode.ChecklistTitle(true);
   slipkit::RunOnOwnEngine<components::INUVOOutputImage>(
-      Told(c_.doc), [&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
+      Told(c_.messages), [&](components::IPrintSetup& engine, components::INUVOOutputImage& image) {
         Check(image.SetOutputType(components::OUTPUT_TYPE_P5240));
         const int32_t kind = effective == OrderFormSettings::kCustomOutput
                                  ? OrderFormSettings::kCustomOutput
@@ -274,19 +275,19 @@ void OrderPrint::PrintRegistered(int32_t id) {
 }
 
 void OrderPrint::OnFilePageSetup() {
-  slipkit::PageSetup(engine_.get(), kPurchaseProgram, Told(c_.doc));
+  slipkit::PageSetup(engine_.get(), kPurchaseProgram, Told(c_.messages));
 }
 
 bool OrderPrint::PreparePreview() {
   if (Running())
     return false;
-  const bool orderReceived = c_.doc.IsOrderReceivedMode() == 1;
+  const bool orderReceived = c_.mode.orderReceived();
   components::OutputImagePtr image;
   if (com::FAILED(com::CreateInstance(components::kClsidPrintOutput, image)))
     return false;
   Hold(image);
   const int32_t formId = orderReceived ? kOrderReceivedCheckListFormat : kPurchaseCheckListFormat;
-  const std::string title = c_.doc.GetChecklistTitle(false);
+  const std::string title = c_.mode.ChecklistTitle(false);
   if (slipkit::PrepareStoredPreview(
           engine_.get(), *image, store_, {programId(), formId, title, kCheckListConditions},
           [&] {
@@ -294,15 +295,15 @@ bool OrderPrint::PreparePreview() {
                                                      : components::OUTPUT_TYPE_P5241));
             store_.LoadSijiData();
           },
-          Told(c_.doc),
-          [&] { c_.doc.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); }))
+          Told(c_.messages),
+          [&] { c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); }))
     return true;
   EndPreview();
   return false;
 }
 
 bool OrderPrint::PreviewPage(ui::CDC& dc, int32_t page) {
-  return slipkit::PreviewPageTold(engine_.get(), dc, page, Told(c_.doc));
+  return slipkit::PreviewPageTold(engine_.get(), dc, page, Told(c_.messages));
 }
 
 void OrderPrint::EndPreview() {

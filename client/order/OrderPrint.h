@@ -31,11 +31,12 @@ class CWnd;
 
 namespace slipkit {
 class PaneNotice;
-}
+class ScreenMessages;
+}  // namespace slipkit
 
 namespace j5240 {
 
-class CJ5240Doc;
+struct ScreenMode;
 struct OrderFormSettings;
 
 class OrderPrint {
@@ -46,7 +47,8 @@ class OrderPrint {
 
   struct Context {
     ui::CWnd& form;  // owns the print's dialogs
-    CJ5240Doc& doc;
+    const slipkit::ScreenMessages& messages;
+    const ScreenMode& mode;
     slipkit::PaneNotice& notice;  // told where a print went, held over the hints
   };
 

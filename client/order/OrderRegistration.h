@@ -1,7 +1,8 @@
 // The order slip queued for registration in the background (the kit's slipkit::RegistQueue holds
-// the queue and its worker) and the road that registers one: the two recordsets built from the
-// item's own copy, the slip inserted or updated through the order front, the lock handed over
-// with the slip released after an update, the approval asked for, and what the screen is told.
+// the queue and its worker, RegistrationQueue.h) and the road that registers one: the two
+// recordsets built from the item's own copy, the slip inserted or updated through the order front,
+// the lock handed over with the slip released after an update, the approval asked for, and what the
+// screen is told.
 //
 // The item carries everything the road reads, taken when the slip was queued: the clerk is on the
 // next slip by the time the worker registers this one, so nothing is read from the document.
@@ -15,7 +16,6 @@
 #include "client/order/OrderServer.h"
 #include "client/order/OrderSlipBlock.h"
 #include "client/order/OrderSlipText.h"
-#include "client/slipkit/RegistQueue.h"
 
 namespace j5240 {
 
@@ -29,8 +29,6 @@ struct RegistrationQueueItem {
   bool keepsDrawnNumber = false;  // the number drawn for it: the series need not move
   bool printAfterUpdate = false;  // the clerk asked to print this stored slip once registered
 };
-
-using RegistrationQueue = slipkit::RegistQueue<RegistrationQueueItem>;
 
 // What a registration gave.
 struct RegistrationOutcome {

@@ -1,5 +1,7 @@
 #include "client/order/OrderServer.h"
 
+#include "client/order/ScreenMode.h"
+
 #include "client/slipkit/Components.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/SafeArray.h"
@@ -20,6 +22,10 @@ void Check(com::HRESULT hr) {
 }
 
 }  // namespace
+
+OrderCaller CallerOf(const ScreenMode& mode) {
+  return OrderCaller{mode.slipKind, mode.programIdUtf8()};
+}
 
 FetchedSlip OrderServer::Fetch(const OrderCaller& caller, int32_t id) {
   com::Variant rights, status, header, detail;

@@ -37,6 +37,10 @@ struct OrderCaller {
   std::string programId;
 };
 
+struct ScreenMode;
+// The caller for the screen in `mode`: its slip kind and program id.
+OrderCaller CallerOf(const ScreenMode& mode);
+
 class OrderServer {
  public:
   static FetchedSlip Fetch(const OrderCaller& caller, int32_t id);

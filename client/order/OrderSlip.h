@@ -81,6 +81,10 @@ class OrderSlip {
   // Every line not yet shown (-1); the other remembered settings stay.
   void ForgetTaxInclusions() { komi_.fill(-1); }
 
+  // How far the slip on screen may be changed (the edit states of ScreenConstants.h).
+  int16_t editState() const { return editState_; }
+  void SetEditState(int16_t state) { editState_ = state; }
+
   // 1 when the slip was approved (a check date and a checking user).
   int IsApprovedSlip() const;
   // The refusal of `newQuantity` against a bulk-order line's required quantity, null when it is
@@ -109,6 +113,7 @@ class OrderSlip {
   std::array<int16_t, kLines> reducedHan_{};
   std::array<int16_t, kLines> reducedShi_{};
   Current current_;
+  int16_t editState_ = 0;
 };
 
 }  // namespace j5240

@@ -5,9 +5,13 @@
 
 #include "client/common/NUVOMaster2.h"
 #include "client/order/FormControls.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/LineInput.h"
+#include "client/order/MasterAccess.h"
 #include "client/order/OrderServer.h"
+#include "client/order/OrderSlip.h"
+#include "client/order/ScreenMode.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
 #include "platform/rs/CWrapRs.h"
@@ -37,21 +41,21 @@ int32_t PartnerEntry::RefusalMessage(int32_t result) {
 
 bool PartnerEntry::Refuse(int32_t message) {
   if (message != 0)
-    doc_.ShowMessage(message, kWarning);
-  form_.SetDlgItemText(ctl::kPartner, doc_.working().header.NJuchNTmsmTcd.Utf8());
+    messages_.ShowMessage(message, kWarning);
+  form_.SetDlgItemText(ctl::kPartner, slip_.working().header.NJuchNTmsmTcd.Utf8());
   return false;
 }
 
 bool PartnerEntry::CheckPartnerCode() {
   const bool order = s_.orderReceived;
   const std::string code = form_.GetDlgItemText(ctl::kPartner);
-  OrderSlipHeader& header = doc_.working().header;
+  OrderSlipHeader& header = slip_.working().header;
   if (code.empty())
     return Refuse(order ? kNoCustomer : kNoSupplier);
   if (code == header.NJuchNTmsmTcd.Utf8() && header.NJuchLink1OldID != 0)
     return true;
   try {
-    nuvclient::CNUVOMaster2* partners = doc_.masters().master(1);
+    nuvclient::CNUVOMaster2* partners = masters_.master(1);
     com::Variant found;
     if (partners == nullptr ||
         !partners->GetMaster(2, com::Variant(code), header.NJuchYmd1, &found))
@@ -61,16 +65,16 @@ bool PartnerEntry::CheckPartnerCode() {
     const int32_t id = master && master->FieldIndex(idColumn) >= 0
                            ? nuvtools::LongValue(master->GetValue(idColumn))
                            : 0;
-    const ado::RecordsetPtr row = OrderServer::PartyRow(doc_.caller(), id, header.NJuchYmd1);
+    const ado::RecordsetPtr row = OrderServer::PartyRow(CallerOf(mode_), id, header.NJuchYmd1);
     if (!row)
       return Refuse(0);
     const int32_t result = nuvtools::LongValue(row->GetValue("NTmsmResult"));
     if (result != 0)
       return Refuse(RefusalMessage(result));
     nuvrs::CWrapRs partyRow(row);
-    doc_.lineInput().ReadCustomerRecord(partyRow);
+    lineInput_.ReadCustomerRecord(partyRow);
   } catch (const com::ComError& error) {
-    doc_.ShowComError(error);
+    messages_.ShowComError(error);
     return Refuse(0);
   }
   ApplyPartnerToHeader();
@@ -78,8 +82,8 @@ bool PartnerEntry::CheckPartnerCode() {
 }
 
 void PartnerEntry::ApplyPartnerToHeader() {
-  OrderSlipHeader& header = doc_.working().header;
-  const PartySnapshot& p = doc_.lineInput().party();
+  OrderSlipHeader& header = slip_.working().header;
+  const PartySnapshot& p = lineInput_.party();
   const bool order = s_.orderReceived;
   const bool hadPartner = header.NJuchLink1OldID != 0;
   // The partner's own settings go with the slip: the server prices and rounds by them.
@@ -112,14 +116,14 @@ void PartnerEntry::ApplyPartnerToHeader() {
   bool departmentKnown = false;
   if (p.SoshikiOldID != 0) {
     try {
-      if (components::IMasterReader* departments = doc_.masters().reader(1)) {
+      if (components::IMasterReader* departments = masters_.reader(1)) {
         ado::RecordsetPtr rows;
         com::ThrowIfFailedWithInfo(departments->GetMasterRs(2, com::Variant(p.SoshikiCode.Utf8()),
                                                             header.NJuchYmd1, &rows));
         departmentKnown = rows && rows->RecordCount() > 0;
       }
     } catch (const com::ComError& error) {
-      doc_.ShowComError(error);
+      messages_.ShowComError(error);
     }
   }
   if (departmentKnown) {
@@ -128,7 +132,7 @@ void PartnerEntry::ApplyPartnerToHeader() {
     header.NJuchSoshikiName = p.SoshikiName.view();
   } else {
     if (p.SoshikiOldID != 0 || p.EmployeeOldID != 0)
-      doc_.ShowMessage(order ? kNoCustomerDepartment : kNoSupplierDepartment, kWarning);
+      messages_.ShowMessage(order ? kNoCustomerDepartment : kNoSupplierDepartment, kWarning);
     header.NJuchBmnOldID = 0;
     header.NJuchSoshikiCode.AssignUtf8("");
     header.NJuchSoshikiName.AssignUtf8("");

@@ -10,9 +10,16 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class MasterAccess;
+class LineInput;
+struct ScreenMode;
 struct ViewState;
 
 class PartnerEntry {
@@ -31,8 +38,16 @@ class PartnerEntry {
   };
   Hooks hooks;
 
-  PartnerEntry(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
-      : form_(form), s_(state), doc_(doc) {}
+  PartnerEntry(ui::CWnd& form, ViewState& state, OrderSlip& slip,
+               const slipkit::ScreenMessages& messages, MasterAccess& masters, LineInput& lineInput,
+               const ScreenMode& mode)
+      : form_(form),
+        s_(state),
+        slip_(slip),
+        messages_(messages),
+        masters_(masters),
+        lineInput_(lineInput),
+        mode_(mode) {}
 
   // True when the field's code is the slip's partner (looked up and applied when new).
   bool CheckPartnerCode();
@@ -47,7 +62,11 @@ class PartnerEntry {
 
   ui::CWnd& form_;
   ViewState& s_;
-  CJ5240Doc& doc_;
+  OrderSlip& slip_;
+  const slipkit::ScreenMessages& messages_;
+  MasterAccess& masters_;
+  LineInput& lineInput_;
+  const ScreenMode& mode_;
 };
 
 }  // namespace j5240

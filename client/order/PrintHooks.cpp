@@ -1,6 +1,6 @@
 #include "client/order/PrintHooks.h"
 
-#include "client/order/J5240Doc.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
@@ -9,7 +9,7 @@
 
 namespace j5240 {
 
-PrintHooks::PrintHooks(CJ5240Doc& doc) : doc_(doc) {
+PrintHooks::PrintHooks(const slipkit::ScreenMessages& messages) : messages_(messages) {
   // A site without the engine leaves the form usable for entry.
   if (com::FAILED(com::CreateInstance(components::kClsidPrintSetup, engine_)))
     engine_ = nullptr;
@@ -35,7 +35,7 @@ void PrintHooks::OnPrint(ui::CDC& dc, ui::CPrintInfo& info) {
     com::ThrowIfFailedWithInfo(
         engine_->PrintPage(reinterpret_cast<intptr_t>(&dc), 0, static_cast<int32_t>(page), &more));
   } catch (const com::ComError& error) {
-    doc_.ShowComError(error);
+    messages_.ShowComError(error);
     failed_ = true;
     return;
   }

@@ -13,13 +13,15 @@ class CDC;
 class CPrintInfo;
 }  // namespace ui
 
-namespace j5240 {
+namespace slipkit {
+class ScreenMessages;
+}
 
-class CJ5240Doc;
+namespace j5240 {
 
 class PrintHooks {
  public:
-  explicit PrintHooks(CJ5240Doc& doc);
+  explicit PrintHooks(const slipkit::ScreenMessages& messages);
 
   // The engine's printer into the print information: one page to start with.
   void PreparePrintSettings(ui::CPrintInfo& info);
@@ -32,7 +34,7 @@ class PrintHooks {
   bool failed() const { return failed_; }
 
  private:
-  CJ5240Doc& doc_;
+  const slipkit::ScreenMessages& messages_;
   components::PrintSetupPtr engine_;
   bool failed_ = false;
   uint32_t highestPage_ = 0;

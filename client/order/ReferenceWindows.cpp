@@ -8,10 +8,14 @@
 #include "client/order/FormControls.h"
 #include "client/order/GridTables.h"
 #include "client/order/HeaderWalk.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/MasterAccess.h"
+#include "client/order/OrderSlip.h"
+#include "client/order/ScreenMode.h"
+#include "client/order/SlipArithmetic.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -57,8 +61,12 @@ class ScopedItem {
 
 }  // namespace
 
+ReferenceWindows::ReferenceWindows(Context context)
+    : c_(std::move(context)),
+      masters_({c_.slip, c_.messages, c_.masters, c_.state, c_.form, c_.grid, c_.walk, c_.cells}) {}
+
 int32_t ReferenceWindows::SlipDate() const {
-  return c_.doc.working().header.NJuchYmd1;
+  return c_.slip.working().header.NJuchYmd1;
 }
 
 void ReferenceWindows::OnReference() {
@@ -92,13 +100,13 @@ bool ReferenceWindows::OpensOnEntry(int32_t item) const {
     case kItemStaff:
       return c.staff == 1;
     case kItemDepartment:
-      return c.department == 1 && c_.doc.masters().reader(kDepartmentReader) != nullptr;
+      return c.department == 1 && c_.masters.reader(kDepartmentReader) != nullptr;
     case kItemProject2:
       return c.project2 == 1;
     case kItemProject3:
       return c.project3 == 1;
     case kItemMemo:
-      return c.memo == 1 && c_.doc.masters().reader(kMemoReader) != nullptr;
+      return c.memo == 1 && c_.masters.reader(kMemoReader) != nullptr;
     default:
       return false;
   }
@@ -163,11 +171,10 @@ void ReferenceWindows::OpenReaderOrList(int32_t button) {
   c_.walk.BeginHeaderItemEdit();
   // The window searches the text of the item it belongs to, which the editor now holds.
   const std::string text = c_.form.GetDlgItemText(kCodeEditor);
-  components::IMasterReader* reader =
-      c_.doc.masters().reader(memo ? kMemoReader : kDepartmentReader);
+  components::IMasterReader* reader = c_.masters.reader(memo ? kMemoReader : kDepartmentReader);
   if (reader == nullptr) {
     if (!memo)
-      c_.doc.ShowMessage(kMsgNoDepartments, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      c_.messages.ShowMessage(kMsgNoDepartments, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return;
   }
   try {
@@ -175,17 +182,17 @@ void ReferenceWindows::OpenReaderOrList(int32_t button) {
     com::ThrowIfFailedWithInfo(reader->ClearFilter());
     if (memo)
       com::ThrowIfFailedWithInfo(reader->OpenRefWithOptions(
-          kRefType, com::Variant(text), c_.doc.IsOrderReceivedMode() == 1 ? 1 : 2, 0, 0, SlipDate(),
+          kRefType, com::Variant(text), c_.mode.orderReceived() == 1 ? 1 : 2, 0, 0, SlipDate(),
           Handle(c_.form), Handle(*opener), &result));
     else
       com::ThrowIfFailedWithInfo(reader->OpenRef(kRefType, com::Variant(text), SlipDate(),
                                                  Handle(c_.form), Handle(*opener), &result));
     if (result == 1) {
-      c_.doc.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
       c_.walk.BeginHeaderItemEdit();
     }
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
   }
 }
 
@@ -198,9 +205,9 @@ void ReferenceWindows::OpenEstimateList() {
         slipkit::CreateComponent<components::IPendingSlipList>(components::kClsidPendingSlipList);
     int32_t result = 0;
     com::ThrowIfFailedWithInfo(
-        list->FindSlips("J5240", 1, 2, c_.doc.working().header.NJuchLink1OldID, 0, &result));
+        list->FindSlips("J5240", 1, 2, c_.slip.working().header.NJuchLink1OldID, 0, &result));
     if (result == 1) {
-      c_.doc.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
       c_.walk.BeginHeaderItemEdit();
       return;
     }
@@ -208,14 +215,14 @@ void ReferenceWindows::OpenEstimateList() {
     com::ThrowIfFailedWithInfo(
         list->ShowSlipList(Handle(c_.form), Handle(*button), &chosen, &result));
     if (result == 1 && chosen == 0) {
-      c_.doc.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
       c_.walk.BeginHeaderItemEdit();
     } else if (chosen == 0) {
       // Closed without a pick: the input stays in the estimate number.
       c_.walk.BeginHeaderItemEdit();
     }
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     c_.walk.BeginHeaderItemEdit();
   }
 }
@@ -234,7 +241,7 @@ void ReferenceWindows::OpenCellReference(const std::string& key, int32_t row) {
   if (!tax && key != "SOUKO")
     return;
   c_.state.inputItem = GridTables::ItemOfColumn(key);
-  components::IMasterReader* reader = c_.doc.masters().reader(tax ? kTaxReader : kWarehouseReader);
+  components::IMasterReader* reader = c_.masters.reader(tax ? kTaxReader : kWarehouseReader);
   if (reader == nullptr)
     return;
   const std::string text = nuvclient::ValueText(c_.grid.GetCellValue(0, key, row));
@@ -242,7 +249,7 @@ void ReferenceWindows::OpenCellReference(const std::string& key, int32_t row) {
     com::ThrowIfFailedWithInfo(reader->ClearFilter());
     if (tax) {
       // The codes offered for the line's kind: the discount's, or the goods'; and the common.
-      const int16_t kind = c_.doc.working().lines[static_cast<size_t>(row)].NJucdMkbn;
+      const int16_t kind = c_.slip.working().lines[static_cast<size_t>(row)].NJucdMkbn;
       com::ThrowIfFailedWithInfo(
           reader->SetFilter("TaxRateWindowClass", kOneOf,
                             com::Variant(kind == kDiscountLine ? int16_t{4} : int16_t{3})));
@@ -254,14 +261,14 @@ void ReferenceWindows::OpenCellReference(const std::string& key, int32_t row) {
     com::ThrowIfFailedWithInfo(reader->OpenRef(kRefType, com::Variant(text), tax ? 0 : SlipDate(),
                                                Handle(c_.form), Handle(c_.grid), &result));
     if (result == 1) {
-      c_.doc.ShowMessage(kMsgNothingToShow, kInformation);
+      c_.messages.ShowMessage(kMsgNothingToShow, kInformation);
       c_.grid.SetFocus();
       return;
     }
     cellKey_ = key;
     cellRow_ = row;
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     c_.grid.SetFocus();
   }
 }
@@ -281,7 +288,7 @@ ui::LRESULT ReferenceWindows::OnReferenceChosen(ui::HWND requester, ado::Records
     if (requester == c_.grid.GetSafeHwnd())
       return CellChoice(record);
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
   }
   return -1;
 }
@@ -324,7 +331,7 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
   com::Variant value(code);
   c_.cells.OnDetailCellChanged(key, row, old, value, 0, false);
   c_.grid.SetCellValue(0, key, row, value);
-  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  OrderSlipLine& line = *c_.slip.GetLineRecord(row);
   if (record.FieldIndex("NEmsOldID") >= 0)
     line.NJucdNEmsSoOldID = record.GetValue("NEmsOldID").ToI4();
   line.NJucdNEmsCode.AssignUtf8(code);
@@ -333,11 +340,12 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
 }
 
 ui::LRESULT ReferenceWindows::TaxCodeChoice(int32_t row, ado::Recordset& record) {
-  OrderSlipLine& line = *c_.doc.slip().GetLineRecord(row);
+  OrderSlipLine& line = *c_.slip.GetLineRecord(row);
   const std::string code = Text(record, "TaxRateCode");
   const Currency rate = record.GetValue("TaxRateRate").ToCy();
   if ((rate != line.NJucdTaxRate || code != line.NJucdTaxCode.Utf8()) &&
-      c_.doc.ShowMessage(kMsgTaxCodeChanges, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
+      c_.messages.ShowMessage(kMsgTaxCodeChanges, ui::MB_YESNO | ui::MB_ICONQUESTION) !=
+          ui::IDYES) {
     MoveToCell("ZEIKUBUN", row, GridTables::ItemOfColumn("ZEIKUBUN"));
     return -1;
   }
@@ -346,7 +354,7 @@ ui::LRESULT ReferenceWindows::TaxCodeChoice(int32_t row, ado::Recordset& record)
     line.NJucdTaxRate = exempt ? Currency() : rate;
     std::string mark;
     if (exempt) {
-      line.NJucdTax = c_.doc.slip().GetLineTaxClass(row);
+      line.NJucdTax = c_.slip.GetLineTaxClass(row);
       mark = "免税";
     } else if (rate == Currency()) {
       line.NJucdTax = 0;
@@ -357,12 +365,9 @@ ui::LRESULT ReferenceWindows::TaxCodeChoice(int32_t row, ado::Recordset& record)
     }
     c_.grid.SetCellValue(0, "ZEI", row, com::Variant(mark));
     line.NJucdTaxCode.AssignUtf8(code);
-    std::vector<nuvtools::TaxCodeRecord> codes;
-    for (int i = 0; i < c_.doc.GetTaxRateCount(); ++i)
-      codes.push_back(c_.doc.GetTaxRateEntry(i));
-    line.NJucdTaxCodeKbn = nuvtools::TaxCodeKind(codes, code);
-    c_.doc.arithmetic().RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
-    c_.doc.arithmetic().CalcTotals();
+    line.NJucdTaxCodeKbn = nuvtools::TaxCodeKind(c_.taxRateCodes, code);
+    c_.arithmetic.RecalcLineTax(line.NJucdKingaku, line.NJucdTaxRate, row);
+    c_.arithmetic.CalcTotals();
     c_.showLine(row);
     c_.totals.ShowTotals();
   }
@@ -387,7 +392,7 @@ ui::LRESULT ReferenceWindows::OnEstimateChosen(ui::HWND requester, ado::Recordse
     c_.walk.MoveHeaderItem(1);
     return 0;
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     return -1;
   }
 }

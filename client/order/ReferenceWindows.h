@@ -5,6 +5,10 @@
 // current. A window closed without a pick leaves the input where it was.
 #pragma once
 
+#include "platform/tools/TaxCodeRecord.h"
+
+#include <vector>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,9 +26,16 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class SlipArithmetic;
+class MasterAccess;
+struct ScreenMode;
 class DetailCellCommit;
 class HeaderWalk;
 class TotalsDisplay;
@@ -38,7 +49,12 @@ class ReferenceWindows {
                            kMsgNoDepartments = 1794;
 
   struct Context {
-    CJ5240Doc& doc;
+    OrderSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    SlipArithmetic& arithmetic;
+    MasterAccess& masters;
+    const ScreenMode& mode;
+    const std::vector<nuvtools::TaxCodeRecord>& taxRateCodes;
     ViewState& state;
     ui::CWnd& form;
     nuvclient::CNuvTbl2& grid;
@@ -49,8 +65,7 @@ class ReferenceWindows {
     std::function<void(int32_t row)> showLine;
   };
 
-  explicit ReferenceWindows(Context context)
-      : c_(std::move(context)), masters_({c_.doc, c_.state, c_.form, c_.grid, c_.walk, c_.cells}) {}
+  explicit ReferenceWindows(Context context);
 
   // Command 32778: the window of the current item (header items 2 to 4 and 6 to 10, or the
   // detail cell under the cursor).

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "client/order/OrderRegistration.h"
+#include "client/order/RegistrationQueue.h"
 
 namespace j5240 {
 

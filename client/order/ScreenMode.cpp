@@ -33,4 +33,10 @@ std::u16string CurrentProgramId() {
   return purchaseOrderCurrent ? kPurchaseOrderId : kOrderReceivedId;
 }
 
+std::string ScreenMode::ChecklistTitle(bool captionOnly) const {
+  if (captionOnly)
+    return caption;
+  return orderReceived() ? "受注伝票チェックリスト" : "発注伝票チェックリスト";
+}
+
 }  // namespace j5240

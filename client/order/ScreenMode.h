@@ -23,6 +23,8 @@ struct ScreenMode {
   std::string programIdUtf8() const;
 
   static ScreenMode Of(std::u16string_view programId);
+  // The title of the checklist print: the caption alone, or the list's own title.
+  std::string ChecklistTitle(bool captionOnly) const;
 };
 
 // The program id the plug-in's templates were last asked for (J5240 until one is).

@@ -7,11 +7,13 @@
 #include "client/common/SetProductDlg.h"
 #include "client/order/DetailCellCommit.h"
 #include "client/order/FormControls.h"
-#include "client/order/J5240Doc.h"
 #include "client/order/LineCommands.h"
 #include "client/order/OrderServer.h"
+#include "client/order/OrderSlip.h"
+#include "client/order/ScreenMode.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/rs/CWrapRs.h"
 #include "platform/ui/Gdi.h"
@@ -39,23 +41,23 @@ void SetProductInput::OnSetProductInput() {
   c_.grid.GetCurCell(&row, nullptr);
   if (row < 0 || row >= OrderSlip::kLines)
     return;
-  const OrderSlipHeader& header = c_.doc.working().header;
+  const OrderSlipHeader& header = c_.slip.working().header;
   try {
     // The set is expanded by the order server, which prices the parts for this slip's kind.
     ado::RecordsetPtr parts;
     nuvclient::CSetSyohinDlg dialog(nuvclient::CSetSyohinDlg::Setting{
-        c_.doc.mode().caption.c_str(), [this, &parts](ado::Recordset& condition, int32_t date) {
-          parts = OrderServer::ProductRow(c_.doc.caller(), condition, date);
+        c_.mode.caption.c_str(), [this, &parts](ado::Recordset& condition, int32_t date) {
+          parts = OrderServer::ProductRow(CallerOf(c_.mode), condition, date);
           return parts;
         }});
-    dialog.m_nFreeLines = FreeLines(c_.doc.working(), row);
+    dialog.m_nFreeLines = FreeLines(c_.slip.working(), row);
     dialog.m_lSlipDate = header.NJuchYmd1;
     dialog.m_rsCondition = DetailCellCommit::ProductCondition(header, 0);
     dialog.SetDlgFontInfo(nuvclient::CSetSyohinDlg::FontInfo());
     if (dialog.DoModal() == ui::IDOK && parts)
       InsertProductsAsLines(row, *parts, dialog.m_nLines);
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
   }
   c_.grid.SetFocus();
   c_.grid.SetCurCell(0, "SCODE", row);
@@ -64,9 +66,9 @@ void SetProductInput::OnSetProductInput() {
 int SetProductInput::InsertProductsAsLines(int32_t row, ado::Recordset& parts, int32_t count) {
   if (count <= 0)
     return 1;
-  OrderSlipBlock& block = c_.doc.working();
+  OrderSlipBlock& block = c_.slip.working();
   if (block.header.NJuchKamoku == kBulkOrder && (count > 1 || c_.cells.OtherLineOnBulkOrder(row))) {
-    c_.doc.ShowMessageText(LineCommands::kBulkOrderText, ui::MB_OK | ui::MB_ICONINFORMATION);
+    c_.messages.ShowText(LineCommands::kBulkOrderText, ui::MB_OK | ui::MB_ICONINFORMATION);
     return 0;
   }
   // A product on the current row moves down with the lines below it: no part is written over
@@ -74,9 +76,12 @@ int SetProductInput::InsertProductsAsLines(int32_t row, ado::Recordset& parts, i
   const bool rowInUse = block.lines[row].NJucdNSmsmOldID != 0;
   if (FreeLines(block, row) < count)
     return 0;
-  for (int32_t i = 0; i < (rowInUse ? count : count - 1); ++i)
-    if (!c_.doc.InsertLine(nullptr, row + i))
+  for (int32_t i = 0; i < (rowInUse ? count : count - 1); ++i) {
+    if (!c_.slip.InsertLine(nullptr, row + i)) {
+      c_.messages.ShowText(OrderSlip::kSlipFullText, ui::MB_OK | ui::MB_ICONINFORMATION);
       return 0;
+    }
+  }
   ado::RecordsetPtr rows(&parts);
   parts.MoveFirst();
   for (int32_t k = 0; k < count && !parts.IsEOF(); ++k, parts.MoveNext()) {
@@ -86,7 +91,7 @@ int SetProductInput::InsertProductsAsLines(int32_t row, ado::Recordset& parts, i
     const DetailCellCommit::PartQuantity quantity{parts.GetValue("NDfSuryo").ToCy(),
                                                   parts.GetValue("NDfHako").ToI2()};
     const int taken = c_.cells.TakeProduct(line, part, code, "SURYO", quantity);
-    c_.doc.slip().SetLineUsed(line);
+    c_.slip.SetLineUsed(line);
     if (taken == 0) {
       c_.postBackToCell();
       break;
@@ -94,7 +99,7 @@ int SetProductInput::InsertProductsAsLines(int32_t row, ado::Recordset& parts, i
   }
   c_.showLine(-1);
   c_.totals.ShowTotals();
-  c_.form.SetDlgItemText(ctl::kLineCount, std::to_string(c_.doc.slip().CountUsedLines()));
+  c_.form.SetDlgItemText(ctl::kLineCount, std::to_string(c_.slip.CountUsedLines()));
   return 1;
 }
 

@@ -17,9 +17,14 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+struct ScreenMode;
 class DetailCellCommit;
 class TotalsDisplay;
 struct OrderSlipBlock;
@@ -30,7 +35,9 @@ class SetProductInput {
   static constexpr ui::UINT kCmdSetProduct = 32787;
 
   struct Context {
-    CJ5240Doc& doc;
+    OrderSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    const ScreenMode& mode;
     ViewState& state;
     ui::CWnd& form;
     nuvclient::CNuvTbl2& grid;

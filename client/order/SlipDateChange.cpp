@@ -4,10 +4,15 @@
 #include "client/common/NuvTbl2.h"
 #include "client/order/CodeSettings.h"
 #include "client/order/FormControls.h"
-#include "client/order/J5240Doc.h"
 #include "client/order/LineCellHandlers.h"
+#include "client/order/MasterAccess.h"
+#include "client/order/OrderLookups.h"
+#include "client/order/OrderSlip.h"
+#include "client/order/SlipArithmetic.h"
+#include "client/order/TaxTables.h"
 #include "client/order/TotalsDisplay.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/ui/Wnd.h"
@@ -22,7 +27,7 @@ constexpr int32_t kByRowId = 3, kAnyDate = 0;
 }  // namespace
 
 int32_t SlipDateChange::ProjectStart(int32_t projectId) const {
-  nuvclient::CNUVOMaster2* projects = c_.doc.masters().master(kProjectMaster);
+  nuvclient::CNUVOMaster2* projects = c_.masters.master(kProjectMaster);
   if (projects == nullptr)
     throw com::ComError(com::E_POINTER);
   com::Variant found;
@@ -36,11 +41,11 @@ int32_t SlipDateChange::ProjectStart(int32_t projectId) const {
 }
 
 void SlipDateChange::ClearProjectsNotYetStarted(int32_t date) {
-  OrderSlipBlock& block = c_.doc.working();
+  OrderSlipBlock& block = c_.slip.working();
   OrderSlipHeader& h = block.header;
-  const auto& classes = c_.doc.lookups().projectClasses();
+  const auto& classes = c_.lookups.projectClasses();
   try {
-    if (nuvclient::CNUVOMaster2* projects = c_.doc.masters().master(kProjectMaster))
+    if (nuvclient::CNUVOMaster2* projects = c_.masters.master(kProjectMaster))
       projects->ClearRefWndFilter();
     const auto clearHeader = [&](size_t cls, int32_t& id, auto& code, auto& name, int32_t field,
                                  int32_t caption) {
@@ -68,29 +73,29 @@ void SlipDateChange::ClearProjectsNotYetStarted(int32_t date) {
       c_.grid.SetCellValue(0, "PROJECT", n, com::Variant(std::string()));
     }
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
   }
 }
 
 void SlipDateChange::OnSlipDateChanged(int32_t from, int32_t to) {
   ClearProjectsNotYetStarted(to);
   c_.codes.Load(to);
-  const OrderSlipBlock& block = c_.doc.working();
+  const OrderSlipBlock& block = c_.slip.working();
   const bool partner = block.header.NJuchLink1OldID != 0;
   // The partner's terms as they stand at the new date.
-  if (partner && c_.doc.RefreshFromMasters() == 1 && c_.showSlip)
+  if (partner && c_.refreshFromMasters() == 1 && c_.showSlip)
     c_.showSlip();
   bool productLines = false;
   for (int n = 0; n < OrderSlip::kLines && !productLines; ++n)
     productLines = !block.lines[n].NJucdNSmsmScd.Utf8().empty();
-  if (partner && c_.doc.party().NTmsmTax != 0 && productLines &&
-      !c_.doc.tax().IsSameTaxPeriod(from, to)) {
+  if (partner && c_.party.NTmsmTax != 0 && productLines && !c_.tax.IsSameTaxPeriod(from, to)) {
     // The purchase order follows the supplier's new rates; the clerk decides for an order.
     if (!c_.state.orderReceived ||
-        c_.doc.ShowMessage(kRecalcForNewRates, ui::MB_YESNO | ui::MB_ICONINFORMATION) == ui::IDYES)
+        c_.messages.ShowMessage(kRecalcForNewRates, ui::MB_YESNO | ui::MB_ICONINFORMATION) ==
+            ui::IDYES)
       c_.lines.RecalcAllLines();
   }
-  c_.doc.tax().SelectTaxPeriod(to);
+  c_.tax.SelectTaxPeriod(to);
   c_.totals.ShowTotals();
 }
 

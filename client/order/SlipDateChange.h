@@ -14,9 +14,17 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class MasterAccess;
+class OrderLookups;
+class OrderSlip;
+class TaxTables;
+struct PartyTaxRules;
 class CodeSettings;
 class LineCellHandlers;
 class TotalsDisplay;
@@ -28,7 +36,14 @@ class SlipDateChange {
   static constexpr int32_t kRecalcForNewRates = 6757;
 
   struct Context {
-    CJ5240Doc& doc;
+    OrderSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    TaxTables& tax;
+    OrderLookups& lookups;
+    MasterAccess& masters;
+    PartyTaxRules& party;
+    // The slip brought up to the masters at its date (the document's refresh): 1 done.
+    std::function<int()> refreshFromMasters;
     ViewState& state;
     ui::CWnd& form;
     nuvclient::CNuvTbl2& grid;

@@ -10,9 +10,11 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/order/DisplayStates.h"
+#include "client/order/FieldText.h"
 #include "client/order/FormControls.h"
 #include "client/order/GridTables.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/OrderLookups.h"
+#include "client/order/OrderSlip.h"
 #include "client/order/ViewState.h"
 #include "client/slipkit/HeaderValues.h"
 #include "client/slipkit/StickyNoteTips.h"
@@ -44,8 +46,8 @@ void SlipDisplay::Cell(const char* key, int32_t row, const std::string& text) {
 
 // Both dates; a slip that cannot be changed keeps them disabled.
 void SlipDisplay::ShowDates() {
-  const OrderSlipHeader& h = doc_.working().header;
-  const bool frozen = doc_.editState() >= 2 || doc_.slip().IsApprovedSlip() != 0;
+  const OrderSlipHeader& h = slip_.working().header;
+  const bool frozen = slip_.editState() >= 2 || slip_.IsApprovedSlip() != 0;
   auto* slipDate = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kSlipDate));
   auto* due = dynamic_cast<nuvclient::CNuvDateTimeCtrl*>(form_.GetDlgItem(ctl::kDueDate));
   auto* check = dynamic_cast<ui::CButton*>(form_.GetDlgItem(ctl::kDueCheck));
@@ -63,7 +65,7 @@ void SlipDisplay::ShowDates() {
       due->EnableWindow(!frozen);
       due->put_Date(h.NJuchYmd2);
     } else {
-      due->put_Date(std::max(nuvtools::Today(), doc_.companyDates().startDate));
+      due->put_Date(std::max(nuvtools::Today(), companyDates_.startDate));
       check->SetCheck(ui::BST_UNCHECKED);
       due->EnableWindow(false);
     }
@@ -72,7 +74,7 @@ void SlipDisplay::ShowDates() {
 
 // The partner's name, address and telephone lines, and the tax or the order type.
 void SlipDisplay::ShowPartnerPanel() {
-  const OrderSlipHeader& h = doc_.working().header;
+  const OrderSlipHeader& h = slip_.working().header;
   auto* panel = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kPartnerGrid));
   // Nothing of a partner shown before stays (a billing row this partner does not have).
   if (panel != nullptr)
@@ -83,7 +85,7 @@ void SlipDisplay::ShowPartnerPanel() {
   };
   put("NAME1", h.NJuchMatchPersonLastName.Utf8());
   put("NAME2", h.NJuchMatchPerson1stName.Utf8());
-  put("ADRESS1", CJ5240Doc::FormatCodeText(h.NJuchContactAddress1.Utf8(), 40));
+  put("ADRESS1", FormatCodeText(h.NJuchContactAddress1.Utf8(), 40));
   put("ADRESS2", h.NJuchContactTav.Utf8());
   put("TEL", "TEL：");
   put("TELNO", h.NJuchContactTel.Utf8());
@@ -109,7 +111,7 @@ void SlipDisplay::ShowPartnerPanel() {
 
 void SlipDisplay::ShowSlipHeader() {
   display_.ClearHeaderControls();
-  const OrderSlipHeader& h = doc_.working().header;
+  const OrderSlipHeader& h = slip_.working().header;
   ShowDates();
   if (!s_.autoNumber)
     form_.SetDlgItemText(ctl::kSlipNo, Number(h.NJuchDenno));
@@ -123,7 +125,7 @@ void SlipDisplay::ShowSlipHeader() {
     direct->Redraw();
   }
   form_.SetDlgItemText(ctl::kMemo, h.NJuchTekmei.Utf8());
-  const auto& projects = doc_.lookups().projectClasses();
+  const auto& projects = lookups_.projectClasses();
   if (projects[1].inUse != 0) {
     form_.SetDlgItemText(ctl::kProject2, h.NJuchPj2Code.Utf8());
     form_.SetDlgItemText(ctl::kProject2Name, h.NJuchPj2Name.Utf8());
@@ -133,10 +135,9 @@ void SlipDisplay::ShowSlipHeader() {
     form_.SetDlgItemText(ctl::kProject3Name, h.NJuchPj3Name.Utf8());
   }
   ShowPartnerPanel();
-  form_.SetDlgItemText(ctl::kContact, CJ5240Doc::FormatCodeText(h.NJuchTanmei.Utf8(), 28));
+  form_.SetDlgItemText(ctl::kContact, FormatCodeText(h.NJuchTanmei.Utf8(), 28));
   form_.SetDlgItemText(ctl::kStaff, h.NJuchEmployeeCode.Utf8());
-  form_.SetDlgItemText(ctl::kStaffName,
-                       CJ5240Doc::FormatCodeText(h.NJuchMatch2PersonName.Utf8(), 40));
+  form_.SetDlgItemText(ctl::kStaffName, FormatCodeText(h.NJuchMatch2PersonName.Utf8(), 40));
   form_.SetDlgItemText(ctl::kDepartment, h.NJuchSoshikiCode.Utf8());
   form_.SetDlgItemText(ctl::kDepartmentName, h.NJuchSoshikiName.Utf8());
 }
@@ -151,7 +152,7 @@ void SlipDisplay::OnEstimateButtonMessage(const ui::CWnd* button) {
   if (button == nullptr || button != form_.GetDlgItem(ctl::kEstimateRef))
     return;
   s_.chosenEstimateId = 0;
-  form_.SetDlgItemText(ctl::kEstimate, Number(doc_.working().header.NJuchNMithDenno));
+  form_.SetDlgItemText(ctl::kEstimate, Number(slip_.working().header.NJuchNMithDenno));
 }
 
 void SlipDisplay::ResetDetailGrid() {
@@ -161,11 +162,11 @@ void SlipDisplay::ResetDetailGrid() {
   grid_.Redraw();
   grid_.put_TopRow(0);
   s_.lastCellRow = 300;
-  doc_.ClearAllLines();
+  clearAllLines_();
   form_.SetDlgItemText(ctl::kDirect, "");
   if (auto* direct = dynamic_cast<nuvclient::CNuvTbl2*>(form_.GetDlgItem(ctl::kDirectGrid)))
     GridTables::EmptyPanel(*direct);
-  OrderSlipHeader& h = doc_.working().header;
+  OrderSlipHeader& h = slip_.working().header;
   h.NJuchCykOldID = 0;
   h.NJuchNTmsm3Tcd.Assign(u"");
   h.NJuchMatch3PersonLastName.Assign(u"");
@@ -181,7 +182,7 @@ void SlipDisplay::ResetDetailGrid() {
 }
 
 void SlipDisplay::SetLineCellFormats(int32_t row) {
-  const OrderSlipLine& line = *doc_.slip().GetLineRecord(row);
+  const OrderSlipLine& line = *slip_.GetLineRecord(row);
   const auto set = [&](const char* key, int32_t format, const char* limit) {
     grid_.SetCellAttr(0, key, kAttrFormat, row, com::Variant(format));
     grid_.SetCellAttr(0, key, kAttrLimit, row, com::Variant(std::string(limit)));
@@ -208,10 +209,7 @@ void SlipDisplay::SetLineCellFormats(int32_t row) {
 }
 
 void SlipDisplay::SetTaxCellColors(int32_t row, std::string_view taxCode) {
-  std::vector<nuvtools::TaxCodeRecord> codes;
-  for (int k = 0; k < doc_.GetTaxRateCount(); ++k)
-    codes.push_back(doc_.GetTaxRateEntry(k));
-  const bool reduced = nuvtools::IsReducedRateTaxCode(codes, taxCode);
+  const bool reduced = nuvtools::IsReducedRateTaxCode(taxRateCodes_, taxCode);
   const int32_t index = reduced ? 36 : (row % 2 == 1 ? 8 : 7);
   // The grid takes a colour as its RGB value.
   const auto colour = static_cast<int32_t>(ui::UserProfile::Color(index));
@@ -221,12 +219,12 @@ void SlipDisplay::SetTaxCellColors(int32_t row, std::string_view taxCode) {
 }
 
 void SlipDisplay::ShowOneLine(int32_t row) {
-  if (doc_.slip().usedFlag(row) != 0)
+  if (slip_.usedFlag(row) != 0)
     ShowLineCells(row);
 }
 
 void SlipDisplay::ShowLineCells(int32_t row) {
-  const OrderSlipLine& l = *doc_.slip().GetLineRecord(row);
+  const OrderSlipLine& l = *slip_.GetLineRecord(row);
   const int16_t kind = l.NJucdMkbn;
   const bool order = s_.orderReceived;
   const com::Currency items[] = {l.NJucdSItem1, l.NJucdSItem2, l.NJucdSItem3,

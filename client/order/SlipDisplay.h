@@ -3,6 +3,14 @@
 // formats and tax cell colours), and the form emptied for a fresh slip, every block of it.
 #pragma once
 
+#include "platform/tools/TaxCodeRecord.h"
+
+#include <utility>
+
+#include <vector>
+
+#include <functional>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,15 +26,28 @@ class CWnd;
 
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderLookups;
+class OrderSlip;
+struct CompanyDates;
 class DisplayStates;
 struct ViewState;
 
 class SlipDisplay {
  public:
-  SlipDisplay(ui::CWnd& form, ViewState& state, CJ5240Doc& doc, DisplayStates& display,
+  SlipDisplay(ui::CWnd& form, ViewState& state, OrderSlip& slip, OrderLookups& lookups,
+              const CompanyDates& companyDates,
+              const std::vector<nuvtools::TaxCodeRecord>& taxRateCodes,
+              std::function<void()> clearAllLines, DisplayStates& display,
               nuvclient::CNuvTbl2& grid)
-      : form_(form), s_(state), doc_(doc), display_(display), grid_(grid) {}
+      : form_(form),
+        s_(state),
+        slip_(slip),
+        lookups_(lookups),
+        companyDates_(companyDates),
+        taxRateCodes_(taxRateCodes),
+        clearAllLines_(std::move(clearAllLines)),
+        display_(display),
+        grid_(grid) {}
 
   void ShowSlipHeader();
   // An empty grid of 200 numbered rows, no lines in the document, no direct-delivery destination,
@@ -58,7 +79,12 @@ class SlipDisplay {
 
   ui::CWnd& form_;
   ViewState& s_;
-  CJ5240Doc& doc_;
+  OrderSlip& slip_;
+  OrderLookups& lookups_;
+  const CompanyDates& companyDates_;
+  const std::vector<nuvtools::TaxCodeRecord>& taxRateCodes_;
+  // All lines emptied for the order-received screen (the document's, with its tax tables).
+  std::function<void()> clearAllLines_;
   DisplayStates& display_;
   nuvclient::CNuvTbl2& grid_;
 };

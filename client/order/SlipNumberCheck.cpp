@@ -4,9 +4,11 @@
 #include <string>
 
 #include "client/order/FormControls.h"
-#include "client/order/J5240Doc.h"
 #include "client/order/OrderServer.h"
+#include "client/order/OrderSlip.h"
+#include "client/order/ScreenMode.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
@@ -28,17 +30,17 @@ bool SlipNumberCheck::Check() {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size() || number < 0)
     number = 0;
-  doc_.working().header.NJuchDenno = number;
+  slip_.working().header.NJuchDenno = number;
   // Passing over an empty number is no refusal; registering without one is (CheckRegistrable).
   if (number <= 0)
     return true;
   try {
-    if (OrderServer::NumberTaken(doc_.caller(), number)) {
-      doc_.ShowMessage(kNumberInUse, kWarning);
+    if (OrderServer::NumberTaken(CallerOf(mode_), number)) {
+      messages_.ShowMessage(kNumberInUse, kWarning);
       return false;
     }
   } catch (const com::ComError& error) {
-    doc_.ShowComError(error);
+    messages_.ShowComError(error);
     return false;
   }
   return true;
@@ -47,8 +49,8 @@ bool SlipNumberCheck::Check() {
 bool SlipNumberCheck::CheckRegistrable() {
   if (!Check())
     return false;
-  if (!s_.autoNumber && doc_.working().header.NJuchDenno <= 0) {
-    doc_.ShowMessage(kNoNumber, kWarning);
+  if (!s_.autoNumber && slip_.working().header.NJuchDenno <= 0) {
+    messages_.ShowMessage(kNoNumber, kWarning);
     return false;
   }
   return true;
@@ -59,12 +61,12 @@ void SlipNumberCheck::ProposeNumber() {
     return;
   if (!form_.GetDlgItemText(ctl::kSlipNo).empty())
     return;
-  OrderSlipHeader& header = doc_.working().header;
+  OrderSlipHeader& header = slip_.working().header;
   try {
     if (header.NJuchDenno == 0)
-      header.NJuchDenno = OrderServer::DrawNumber(doc_.caller());
+      header.NJuchDenno = OrderServer::DrawNumber(CallerOf(mode_));
   } catch (const com::ComError& error) {
-    doc_.ShowComError(error);
+    messages_.ShowComError(error);
     return;
   }
   if (header.NJuchDenno > 0)

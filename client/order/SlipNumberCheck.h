@@ -10,17 +10,23 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+struct ScreenMode;
 struct ViewState;
 
 class SlipNumberCheck {
  public:
   static constexpr int32_t kNoNumber = 1789, kNumberInUse = 1834;
 
-  SlipNumberCheck(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
-      : form_(form), s_(state), doc_(doc) {}
+  SlipNumberCheck(ui::CWnd& form, ViewState& state, OrderSlip& slip,
+                  const slipkit::ScreenMessages& messages, const ScreenMode& mode)
+      : form_(form), s_(state), slip_(slip), messages_(messages), mode_(mode) {}
 
   // True when the header's number (none yet passes) may be the slip's; else the message was shown.
   bool Check();
@@ -34,7 +40,9 @@ class SlipNumberCheck {
  private:
   ui::CWnd& form_;
   ViewState& s_;
-  CJ5240Doc& doc_;
+  OrderSlip& slip_;
+  const slipkit::ScreenMessages& messages_;
+  const ScreenMode& mode_;
 };
 
 }  // namespace j5240

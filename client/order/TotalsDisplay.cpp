@@ -2,8 +2,12 @@
 
 #include "client/common/ValueText.h"
 #include "client/order/FormControls.h"
-#include "client/order/J5240Doc.h"
+#include "client/order/OrderLookups.h"
+#include "client/order/OrderSlip.h"
+#include "client/order/SlipArithmetic.h"
+#include "client/order/TaxTables.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Wnd.h"
 
@@ -35,18 +39,18 @@ void TotalsDisplay::SetText(int32_t id, const std::string& text) {
 }
 
 void TotalsDisplay::ShowTotals() {
-  SlipArithmetic& arithmetic = doc_.arithmetic();
-  OrderSlipHeader& header = doc_.working().header;
+  SlipArithmetic& arithmetic = arithmetic_;
+  OrderSlipHeader& header = slip_.working().header;
   const Currency amount = arithmetic.SumLineAmounts();
   if (amount > kBound || amount < -kBound) {
-    doc_.ShowMessage(kTotalsOutOfRange, kWarning);
+    messages_.ShowMessage(kTotalsOutOfRange, kWarning);
   } else {
     header.NJuchKingaku1 = amount;
   }
   SetText(ctl::kAmountTotal, CappedText(amount, false));
   if (!s_.orderReceived)
     return;
-  const bool profitShown = doc_.lookups().grossProfitRight() == 1;
+  const bool profitShown = lookups_.grossProfitRight() == 1;
   const Currency profit = arithmetic.SumLineGrossProfits();
   if (profitShown) {
     SetText(ctl::kCostTotal, CappedText(arithmetic.SumLineCostAmounts(), false));
@@ -57,8 +61,8 @@ void TotalsDisplay::ShowTotals() {
     return;
   Currency base = amount - header.NJuchKingaku3;
   for (int n = 0; n < OrderSlip::kLines; ++n) {
-    const OrderSlipLine& line = doc_.working().lines[n];
-    if (doc_.slip().usedFlag(n) == 1 && line.NJucdMkbn == 2)
+    const OrderSlipLine& line = slip_.working().lines[n];
+    if (slip_.usedFlag(n) == 1 && line.NJucdMkbn == 2)
       base = base - (line.NJucdKingaku - line.NJucdUchizei);
   }
   const Currency rate = SlipArithmetic::CalcProfitRate(profit, base);
@@ -78,20 +82,20 @@ void TotalsDisplay::DisableTaxBlock() {
 }
 
 void TotalsDisplay::ShowTaxTotals(bool slipLoaded) {
-  if (!(slipLoaded && (doc_.IsModified() == 0 || s_.keepTotals))) {
-    doc_.arithmetic().CalcTotals();
-    doc_.arithmetic().CalcTaxTotals();
+  if (!(slipLoaded && (slip_.IsModified() == 0 || s_.keepTotals))) {
+    arithmetic_.CalcTotals();
+    arithmetic_.CalcTaxTotals();
   }
   s_.keepTotals = false;
-  const OrderSlipHeader& header = doc_.working().header;
+  const OrderSlipHeader& header = slip_.working().header;
   const std::string taxText = SlipArithmetic::FormatAmountText(header.NJuchKingaku2);
   const std::string totalText = CappedText(header.NJuchKingaku1 + header.NJuchKingaku2, true);
   // The slip tax box: the tax total with one rate, else the tax of the rate chosen in the combo.
   const auto boxText = [&] {
-    if (doc_.tax().count() <= 1)
+    if (tax_.count() <= 1)
       return taxText;
     const int k = ChosenTaxEntry();
-    return k >= 1 ? SlipArithmetic::FormatAmountText(doc_.tax().entryTax(k)) : taxText;
+    return k >= 1 ? SlipArithmetic::FormatAmountText(tax_.entryTax(k)) : taxText;
   };
   switch (header.NJuchTax) {
     case 0:
@@ -118,7 +122,7 @@ void TotalsDisplay::ShowTaxTotals(bool slipLoaded) {
     default:
       break;
   }
-  if (doc_.slip().CountUsedLines() == 0)
+  if (slip_.CountUsedLines() == 0)
     DisableTaxBlock();
   if (s_.readOnly)
     for (const int32_t id : {ctl::kTaxRate, ctl::kSlipTax})
@@ -129,12 +133,12 @@ void TotalsDisplay::ShowTaxTotals(bool slipLoaded) {
 int TotalsDisplay::ChosenTaxEntry() const {
   auto* combo = dynamic_cast<ui::CComboBox*>(form_.GetDlgItem(ctl::kTaxRate));
   const int k = combo != nullptr ? combo->GetCurSel() + 1 : 0;
-  return k >= 1 && k <= doc_.tax().count() ? k : 0;
+  return k >= 1 && k <= tax_.count() ? k : 0;
 }
 
 void TotalsDisplay::OnTaxEntrySelChange() {
   if (const int k = ChosenTaxEntry(); k >= 1)
-    SetText(ctl::kSlipTax, SlipArithmetic::FormatAmountText(doc_.tax().entryTax(k)));
+    SetText(ctl::kSlipTax, SlipArithmetic::FormatAmountText(tax_.entryTax(k)));
 }
 
 void TotalsDisplay::OnSlipTaxChanged() {
@@ -143,9 +147,9 @@ void TotalsDisplay::OnSlipTaxChanged() {
   std::string typed = form_.GetDlgItemText(ctl::kSlipTax);
   std::erase(typed, ',');
   const Currency value = typed.empty() ? Currency() : nuvclient::ValueMoney(com::Variant(typed));
-  OrderSlipBlock& block = doc_.working();
+  OrderSlipBlock& block = slip_.working();
   OrderSlipHeader& header = block.header;
-  TaxTables& tax = doc_.tax();
+  TaxTables& tax = tax_;
   if (tax.count() == 0) {
     header.NJuchKingaku2 = value;
   } else if (const int k = ChosenTaxEntry(); k >= 1) {
@@ -165,17 +169,17 @@ void TotalsDisplay::OnSlipTaxChanged() {
 }
 
 void TotalsDisplay::ShowLineCount(int32_t row) {
-  const int used = doc_.slip().SetLineUsed(row);
+  const int used = slip_.SetLineUsed(row);
   SetText(ctl::kLineCount, std::to_string(used));
 }
 
 int TotalsDisplay::CheckQuantityLimit(int32_t row, const com::Variant& value) {
   double priceLimit = 0, quantityLimit = 0;
-  doc_.arithmetic().GetLineValueLimits(row, priceLimit, quantityLimit);
+  arithmetic_.GetLineValueLimits(row, priceLimit, quantityLimit);
   const double quantity = nuvclient::ValueMoney(value).ToDouble();
   if (-quantityLimit < quantity && quantity < quantityLimit)
     return 1;
-  doc_.ShowMessage(kQuantityOverLimit, kWarning);
+  messages_.ShowMessage(kQuantityOverLimit, kWarning);
   s_.cellSteps.pending = true;
   s_.cellSteps.row = row;
   return 0;

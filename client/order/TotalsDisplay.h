@@ -14,9 +14,16 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j5240 {
 
-class CJ5240Doc;
+class OrderSlip;
+class TaxTables;
+class SlipArithmetic;
+class OrderLookups;
 struct ViewState;
 
 class TotalsDisplay {
@@ -26,8 +33,16 @@ class TotalsDisplay {
   static constexpr char kCapText[] = "9,999,999,999";
   static constexpr char kNegativeCapText[] = "-9,999,999,999";
 
-  TotalsDisplay(ui::CWnd& form, ViewState& state, CJ5240Doc& doc)
-      : form_(form), s_(state), doc_(doc) {}
+  TotalsDisplay(ui::CWnd& form, ViewState& state, OrderSlip& slip,
+                const slipkit::ScreenMessages& messages, TaxTables& tax, SlipArithmetic& arithmetic,
+                OrderLookups& lookups)
+      : form_(form),
+        s_(state),
+        slip_(slip),
+        messages_(messages),
+        tax_(tax),
+        arithmetic_(arithmetic),
+        lookups_(lookups) {}
 
   // Every totals field from the document; an amount total beyond the bounds warns (1805) once.
   void ShowTotals();
@@ -55,7 +70,11 @@ class TotalsDisplay {
 
   ui::CWnd& form_;
   ViewState& s_;
-  CJ5240Doc& doc_;
+  OrderSlip& slip_;
+  const slipkit::ScreenMessages& messages_;
+  TaxTables& tax_;
+  SlipArithmetic& arithmetic_;
+  OrderLookups& lookups_;
 };
 
 }  // namespace j5240

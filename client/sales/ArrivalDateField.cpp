@@ -10,7 +10,8 @@
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
@@ -39,11 +40,11 @@ void ArrivalDateField::SetShownDate(int32_t id, int32_t date) {
 }
 
 void ArrivalDateField::Warn(int32_t message) const {
-  s_.doc.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  s_.messages.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 bool ArrivalDateField::DirectDeliverySet() const {
-  return !s_.doc.working().header.NDfhNTmsm3Tcd.empty();
+  return !s_.slip.working().header.NDfhNTmsm3Tcd.empty();
 }
 
 // The box enabled and checked or not, the date control enabled or not and showing `date`
@@ -60,7 +61,7 @@ void ArrivalDateField::Put(bool boxEnabled, bool checked, bool dateEnabled, int3
 }
 
 int32_t ArrivalDateField::SetArrivalDate(int mode, bool keepOld) {
-  const int16_t denku = s_.doc.working().header.NDfhDenku;
+  const int16_t denku = s_.slip.working().header.NDfhDenku;
   if (denku == 5 || denku == 6)
     mode = 10;
   switch (mode) {
@@ -83,7 +84,7 @@ int32_t ArrivalDateField::SetArrivalDate(int mode, bool keepOld) {
 
 // The slip's own arrival date, kept before the destination's last day.
 int32_t ArrivalDateField::ShowSlipDate() {
-  const SalesSlipHeader& h = s_.doc.working().header;
+  const SalesSlipHeader& h = s_.slip.working().header;
   const int32_t sales = ShownDate(kSalesDate);
   if (h.NDfhYmd3 <= 0) {
     Put(true, false, false, sales);
@@ -108,7 +109,7 @@ int32_t ArrivalDateField::ShowSlipDate() {
 // The sales date and the delivery days of the destination, else of the customer, else of the
 // company; within the company's last date and before the destination's last day.
 int32_t ArrivalDateField::ComputeDate(bool keepOld) {
-  const SalesSlipHeader& h = s_.doc.working().header;
+  const SalesSlipHeader& h = s_.slip.working().header;
   const int32_t sales = ShownDate(kSalesDate);
   int32_t days = s_.bounds.deliveryDays;
   if (DirectDeliverySet() && h.NDfhNTmsm3DeliveryDays >= 0)
@@ -126,7 +127,7 @@ int32_t ArrivalDateField::ComputeDate(bool keepOld) {
   }
   // Kept before the customer's trading limit too; the destination's limit, when it moves the
   // date again, is the one the clerk is told of.
-  const int32_t customerLimit = s_.doc.CustomerLimitDate();
+  const int32_t customerLimit = s_.slip.CustomerLimitDate();
   const bool beforeCustomerLimit =
       customerLimit > 0 && !h.NDfhNTmsmTcd.empty() && date >= customerLimit;
   if (beforeCustomerLimit)
@@ -138,7 +139,7 @@ int32_t ArrivalDateField::ComputeDate(bool keepOld) {
     Warn(6533);
   }
   Put(true, true, true, date);
-  const bool shownSlip = s_.doc.GetEditMode() > 0 || c_.commands->copiedSlip;
+  const bool shownSlip = s_.slip.GetEditMode() > 0 || c_.commands->copiedSlip;
   if (shownSlip && h.NDfhYmd3 == 0 && !keepOld)
     Put(true, false, false, 0);
   arrivalAtFocus = date;
@@ -148,9 +149,9 @@ int32_t ArrivalDateField::ComputeDate(bool keepOld) {
 // An approved slip, or one whose arrival date alone may still be registered, keeps the box and
 // the register button open when its customer's arrival-date kind asks for a date.
 void ArrivalDateField::ShowReadOnly() {
-  const SalesSlipHeader& h = s_.doc.working().header;
+  const SalesSlipHeader& h = s_.slip.working().header;
   Put(false, h.NDfhYmd3 > 0, false, h.NDfhYmd3);
-  if (s_.doc.GetEditMode() != 9 || s_.doc.GetEditFlag() != 0 ||
+  if (s_.slip.GetEditMode() != 9 || s_.slip.GetEditFlag() != 0 ||
       (h.NDfhKijun != 1 && h.NDfhKijun != 2))
     return;
   if (ui::CWnd* box = c_.form.GetDlgItem(kArrivalCheck))
@@ -162,7 +163,7 @@ void ArrivalDateField::ShowReadOnly() {
 }
 
 int ArrivalDateField::CheckArrivalDate() {
-  SalesSlipHeader& h = s_.doc.working().header;
+  SalesSlipHeader& h = s_.slip.working().header;
   auto* box = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(kArrivalCheck));
   if (h.NDfhDenku == 5 || h.NDfhDenku == 6 || box == nullptr ||
       box->GetCheck() != ui::BST_CHECKED) {
@@ -180,7 +181,7 @@ int ArrivalDateField::CheckArrivalDate() {
   };
   if (b.lowest != 0 && date < b.lowest)
     return refuse(1822, b.lowest);
-  if (b.first != 0 && date < b.first && s_.doc.GetEditMode() == 0)
+  if (b.first != 0 && date < b.first && s_.slip.GetEditMode() == 0)
     return refuse(1846, b.first);
   if (b.last != 0 && date > b.last)
     return refuse(1823, b.last);
@@ -200,7 +201,7 @@ int ArrivalDateField::CheckArrivalDate() {
 void ArrivalDateField::RefreshForArrivalDate() {
   nuvclient::CNuvTbl2* grid = c_.grid;
   const int32_t top = grid != nullptr ? grid->get_TopRow() : 0;
-  const int answer = s_.doc.LoadLatestMasters();
+  const int answer = c_.loadLatestMasters();
   c_.commands->ShowLoadedSlip();
   if (answer == 1 && grid != nullptr)
     grid->put_TopRow(top);
@@ -216,7 +217,7 @@ void ArrivalDateField::OnArrivalCheck() {
   const bool checked = box != nullptr && box->GetCheck() == ui::BST_CHECKED;
   if (ui::CWnd* control = c_.form.GetDlgItem(kArrivalDate))
     control->EnableWindow(checked);
-  s_.doc.working().header.NDfhYmd3 = checked ? ShownDate(kArrivalDate) : 0;
+  s_.slip.working().header.NDfhYmd3 = checked ? ShownDate(kArrivalDate) : 0;
   const bool customerTyped = s_.customerSet || !c_.form.GetDlgItemText(19099).empty();
   const bool passed = current == kItemCustomer && customerTyped ? nav_.CheckHeaderAndItem()
                                                                 : nav_.CheckLeftItem(current) == 1;

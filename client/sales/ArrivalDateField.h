@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -32,6 +33,8 @@ class ArrivalDateField {
     // The detail grid.
     nuvclient::CNuvTbl2* grid;
     const std::unique_ptr<FormCommands>& commands;
+    // The slip on the form with today's master values: 0 after a shown failure.
+    std::function<int()> loadLatestMasters;
   };
 
   ArrivalDateField(Context context, HeaderState& state, HeaderNavigation& navigation)

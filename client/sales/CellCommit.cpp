@@ -6,12 +6,14 @@
 #include "client/common/ValueText.h"
 #include "client/sales/ExtraItems.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
+#include "client/sales/LineCalls.h"
 #include "client/sales/LineEntry.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/MasterCodes.h"
 #include "client/sales/RowCells.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Rounding.h"
 #include "platform/ui/Interaction.h"
@@ -69,7 +71,7 @@ CellCommit::Outcome CellCommit::Refuse(const std::string& key, int32_t row, cons
                                        bool store) {
   p_.arithmetic.cellSteps.Refuse(key, row, old);
   if (store)
-    p_.doc.SetFieldValue(ItemOfColumn(key), row, old);
+    p_.slip.SetFieldValue(ItemOfColumn(key), row, old);
   refused = true;
   return Outcome::kReturn;
 }
@@ -86,11 +88,11 @@ CellCommit::Outcome CellCommit::ReturnNow(const std::string& key, int32_t row) {
 bool CellCommit::StoreTyped(const std::string& key, int32_t row, const com::Variant& typed) {
   if (key == "HKAKAKU") {
     // The list price feeds the second standard price (no layout has its display cell).
-    p_.doc.SetFieldValue(70, row, typed);
+    p_.slip.SetFieldValue(70, row, typed);
   } else if (key == "NYUKA") {
-    p_.doc.GetRowPtr(row)->NDfMark = ValueText(typed) == "*" ? 1 : 0;
+    p_.slip.GetRowPtr(row)->NDfMark = ValueText(typed) == "*" ? 1 : 0;
   } else if (IsStoredAsTyped(key)) {
-    p_.doc.SetFieldValue(p_.order.prevItem, row, typed);
+    p_.slip.SetFieldValue(p_.order.prevItem, row, typed);
     if (key == "BIKOU")
       p_.grid.SetCellValue(0, "BIKOU_DSP", row, typed);
   } else {
@@ -105,7 +107,7 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
   cancelRegister = false;
   refused = false;
   // A screen that is closing takes nothing more into its slip.
-  if (!p_.doc.running())
+  if (!p_.calls.running())
     return Outcome::kDone;
   if (editKey == 0)
     forgetColumn = true;
@@ -123,7 +125,7 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
   const Currency before = ValueMoney(old), now = ValueMoney(typed);
   if (key == "SCODE") {
     const std::string code = ValueText(typed);
-    if (code.empty() && p_.doc.GetRowPtr(row)->NDfNSmsmOldID == 0)
+    if (code.empty() && p_.slip.GetRowPtr(row)->NDfNSmsmOldID == 0)
       return Outcome::kDone;
     if (p_.entry.ApplyProductCode(row, code, ValueText(old)) && !p_.arithmetic.cellSteps.pending)
       return Outcome::kDone;
@@ -135,8 +137,8 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
     return Pieces(row, old, typed);
   if (key == "HAKOSU") {
     // A formula row's quantity follows from its expression, after the commit.
-    if (p_.doc.GetRowPtr(row)->NDfHanExphID >= 1) {
-      p_.doc.SetFieldValue(40, row, typed);
+    if (p_.slip.GetRowPtr(row)->NDfHanExphID >= 1) {
+      p_.slip.SetFieldValue(40, row, typed);
       return Outcome::kDone;
     }
     if (!p_.entry.EnterCases(row, now, before))
@@ -146,10 +148,10 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
   if (key == "SURYO")
     return Quantity(row, old, typed, editKey, shift);
   if (key == "TANKA") {
-    const SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+    const SalesSlipLine& line = *p_.slip.GetRowPtr(row);
     if (ValueMoney(p_.grid.GetCellValue(0, "KU", row)) != Currency::Int(2) &&
         line.NDfNSmsmZkbn != 1 && now < Currency()) {
-      p_.doc.ShowMessage(1806, kWarning);
+      p_.messages.ShowMessage(1806, kWarning);
       return Refuse(key, row, old, false);
     }
     return Outcome::kOther;
@@ -165,8 +167,8 @@ CellCommit::Outcome CellCommit::Commit(const std::string& key, int32_t row, cons
 
 CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old,
                                             const com::Variant& typed) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
-  const SalesSlipHeader& header = p_.doc.working().header;
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
+  const SalesSlipHeader& header = p_.slip.working().header;
   const int16_t v = ShortOf(typed);
   const auto apply = [&](int16_t value) {
     for (const InstructionText& i : kInstructions)
@@ -179,10 +181,10 @@ CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old
     apply(v);
   } else if (v == 2) {
     if (line.NDfMkbn != 0) {
-      p_.doc.ShowMessage(header.NDfhNSykhID != 0 ? 6319 : 2922, kWarning);
+      p_.messages.ShowMessage(header.NDfhNSykhID != 0 ? 6319 : 2922, kWarning);
       Refuse("SHUKKA", row, old, false);
     } else if (line.NDfHanExphID >= 1) {
-      p_.doc.ShowText(kFormulaPartial, kInformation);
+      p_.messages.ShowText(kFormulaPartial, kInformation);
       Refuse("SHUKKA", row, old, false);
     } else {
       apply(v);
@@ -190,8 +192,8 @@ CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old
   } else if (v == 3) {
     if (header.NDfhNSykhID != 0) {
       Refuse("SHUKKA", row, old, false);
-    } else if (p_.doc.OrderSourceApproved() && line.NDfNJucdID != 0) {
-      p_.doc.ShowText(kOrderCorrection, kInformation);
+    } else if (p_.slip.OrderSourceApproved() && line.NDfNJucdID != 0) {
+      p_.messages.ShowText(kOrderCorrection, kInformation);
       cancelRegister = true;
       Refuse("SHUKKA", row, old, false);
     } else {
@@ -201,7 +203,7 @@ CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old
     Refuse("SHUKKA", row, old, false);
   }
   // A refusal here waits for the clerk's next move: nothing is posted.
-  p_.doc.RecountUsedRows();
+  p_.slip.RecountUsedRows();
   if (showTotals)
     showTotals();
   if (showRowCount)
@@ -211,7 +213,7 @@ CellCommit::Outcome CellCommit::Instruction(int32_t row, const com::Variant& old
 
 CellCommit::Outcome CellCommit::LineClass(int32_t row, const com::Variant& old,
                                           const com::Variant& typed) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   const int16_t n = ShortOf(typed), o = ShortOf(old);
   const auto clearAmounts = [&] {
     for (const char* k : {"TANKA", "GENTANKA", "URIAGE", "GENKA", "ARARI", "RIEKIRITSU"})
@@ -221,7 +223,7 @@ CellCommit::Outcome CellCommit::LineClass(int32_t row, const com::Variant& old,
   if (n == 0 || n == 1) {
     if (o == 2)
       clearAmounts();
-    if (p_.doc.working().header.NDfhDenku != 6 && !p_.entry.suppressArrivalMark) {
+    if (p_.slip.working().header.NDfhDenku != 6 && !p_.entry.suppressArrivalMark) {
       line.NDfMark = 1;
       p_.grid.SetCellValue(0, "NYUKA", row, com::Variant("*"));
     }
@@ -245,16 +247,16 @@ CellCommit::Outcome CellCommit::LineClass(int32_t row, const com::Variant& old,
 
 CellCommit::Outcome CellCommit::Pieces(int32_t row, const com::Variant& old,
                                        const com::Variant& typed) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   if (line.NDfHanExphID >= 1) {
-    p_.doc.SetFieldValue(39, row, typed);
+    p_.slip.SetFieldValue(39, row, typed);
     return Outcome::kDone;
   }
   const Currency cases = p_.cells.Number(row, "HAKOSU");
   const Currency quantityCell = p_.cells.Number(row, "SURYO");
   const Currency pieces = ValueMoney(typed);
   if (pieces.ToInt64() == 0 || cases.ToInt64() == 0) {
-    p_.doc.SetFieldValue(39, row, typed);
+    p_.slip.SetFieldValue(39, row, typed);
     line.NDfHako = 0;
     p_.grid.SetCellValue(0, "HAKOSU", row, com::Variant());
     return Outcome::kDone;
@@ -266,24 +268,24 @@ CellCommit::Outcome CellCommit::Pieces(int32_t row, const com::Variant& old,
     taken = p_.entry.EnterQuantity(row, quantity, quantityCell);
   if (!taken) {
     if (!p_.arithmetic.cellSteps.pending)  // the product overflowed before any check spoke
-      p_.doc.ShowMessage(1801, kWarning);
+      p_.messages.ShowMessage(1801, kWarning);
     return Refuse("IRISU", row, old, false);
   }
   p_.cells.SetNumber(row, "SURYO", quantity);
-  p_.doc.SetFieldValue(39, row, typed);
+  p_.slip.SetFieldValue(39, row, typed);
   return Outcome::kDone;
 }
 
 CellCommit::Outcome CellCommit::Quantity(int32_t row, const com::Variant& old,
                                          const com::Variant& typed, int32_t editKey, bool shift) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   p_.order.prevItem = 41;
   const Currency now = ValueMoney(typed), before = ValueMoney(old);
   const auto zeroRefusal = [&] {
     p_.grid.SetCellValue(0, "SURYO", row, old);
     if (!shift) {
-      p_.doc.ShowMessage(1800, kWarning);
-      if (editKey == 0 || p_.doc.saved().lines[static_cast<size_t>(row)].NDfSuryo != Currency()) {
+      p_.messages.ShowMessage(1800, kWarning);
+      if (editKey == 0 || p_.slip.saved().lines[static_cast<size_t>(row)].NDfSuryo != Currency()) {
         p_.arithmetic.cellSteps.Mark("SURYO", row);
       }
     }
@@ -315,7 +317,7 @@ CellCommit::Outcome CellCommit::Quantity(int32_t row, const com::Variant& old,
 
 CellCommit::Outcome CellCommit::RetailPrice(int32_t row, const com::Variant& old,
                                             const com::Variant& typed) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   const Currency price = ValueMoney(typed);
   if (price == Currency()) {
     line.NDfBaitan = price;
@@ -330,7 +332,7 @@ CellCommit::Outcome CellCommit::RetailPrice(int32_t row, const com::Variant& old
     line.NDfBaika = amount;
     return Outcome::kDone;
   }
-  p_.doc.ShowMessage(1804, kWarning);
+  p_.messages.ShowMessage(1804, kWarning);
   return Refuse("BAITANKA", row, old, false);
 }
 
@@ -339,7 +341,7 @@ CellCommit::Outcome CellCommit::MasterCode(const std::string& key, int32_t row,
                                            const com::Variant& old, const com::Variant& typed) {
   if (key == "PROJECT") {
     // An empty project cell on a line without a project has nothing to take.
-    if (ValueText(typed).empty() && p_.doc.GetRowPtr(row)->NDfPj1ID == 0)
+    if (ValueText(typed).empty() && p_.slip.GetRowPtr(row)->NDfPj1ID == 0)
       return Outcome::kDone;
     return p_.codes.EnterProjectCode(row, typed, old) ? Outcome::kDone : CodeRefused(key, row);
   }
@@ -372,25 +374,25 @@ CellCommit::Outcome CellCommit::CodeRefused(const std::string& key, int32_t row)
 // An approved order-received or shipment slip's line may not take more than it has left.
 CellCommit::Outcome CellCommit::Remaining(const char* key, int32_t row, const com::Variant& old,
                                           const com::Variant& typed) {
-  const SalesSlipLine& line = *p_.doc.GetRowPtr(row);
-  const Currency loaded = p_.doc.saved().lines[static_cast<size_t>(row)].NDfSuryo;
+  const SalesSlipLine& line = *p_.slip.GetRowPtr(row);
+  const Currency loaded = p_.slip.saved().lines[static_cast<size_t>(row)].NDfSuryo;
   if (line.NDfSiji != 2 || loaded >= line.NDfSuryo)
     return Outcome::kDone;
   const char* text = nullptr;
-  if (p_.doc.OrderSourceApproved() && line.NDfNJucdID != 0)
+  if (p_.slip.OrderSourceApproved() && line.NDfNJucdID != 0)
     text = kOrderRemaining;
-  else if (p_.doc.ShipmentSourceApproved() && line.NDfNSykdID != 0)
+  else if (p_.slip.ShipmentSourceApproved() && line.NDfNSykdID != 0)
     text = kShipmentRemaining;
   if (text == nullptr)
     return Outcome::kDone;
-  p_.doc.ShowText(text, kInformation);
+  p_.messages.ShowText(text, kInformation);
   const std::string k = key;
   if (k == "HAKOSU") {
     p_.entry.EnterCases(row, ValueMoney(old), ValueMoney(typed));
   } else if (line.NDfMkbn == 0) {
     p_.entry.EnterQuantity(row, ValueMoney(old), ValueMoney(typed));
   } else {
-    p_.doc.GetRowPtr(row)->NDfSuryo = ValueMoney(old);
+    p_.slip.GetRowPtr(row)->NDfSuryo = ValueMoney(old);
   }
   return Refuse(k, row, old, false);
 }

@@ -15,9 +15,14 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
-class CJ6360Doc;
+class LineCalls;
+class SalesSlipStore;
 class InputOrder;
 class LineArithmetic;
 class LineEntry;
@@ -33,7 +38,9 @@ class CellCommit {
     kReturn,  // refused: the cursor is to return to the cell asked for
   };
   struct Parts {
-    CJ6360Doc& doc;
+    SalesSlipStore& slip;
+    const slipkit::ScreenMessages& messages;
+    LineCalls& calls;
     nuvclient::CNuvTbl2& grid;
     RowCells& cells;
     LineArithmetic& arithmetic;

@@ -7,9 +7,10 @@
 #include "client/sales/FormFlags.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/RowToolCommands.h"
+#include "client/sales/SalesSlipStore.h"
 #include "client/sales/SlipCommands.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 
@@ -48,10 +49,10 @@ std::string CellGuidance::HintOf(const std::string& key, int16_t kind, bool from
 }
 
 void CellGuidance::OnGridCellEntered(int32_t, const std::string& key, int32_t row) {
-  if (row < 0 || row >= CJ6360Doc::kLines)
+  if (row < 0 || row >= SalesSlipStore::kLines)
     return;
-  const int16_t kind = doc_.GetRowPtr(row)->NDfMkbn;
-  const std::string hint = HintOf(key, kind, doc_.working().header.NDfhNSykhID != 0);
+  const int16_t kind = slip_.GetRowPtr(row)->NDfMkbn;
+  const std::string hint = HintOf(key, kind, slip_.working().header.NDfhNSykhID != 0);
   if (ui::CFrameWnd* frame = c_.form.GetTopLevelFrame(); frame != nullptr && !hint.empty())
     frame->SetPaneText(0, hint);
   InputOrder& order = c_.order;
@@ -65,9 +66,9 @@ void CellGuidance::ShowCurrentCellHint() {
   int32_t row = -1;
   const std::string key = c_.grid != nullptr ? c_.grid->GetCurCell(&row, nullptr) : std::string();
   ui::CFrameWnd* frame = c_.form.GetTopLevelFrame();
-  if (frame != nullptr && row >= 0 && row < CJ6360Doc::kLines)
+  if (frame != nullptr && row >= 0 && row < SalesSlipStore::kLines)
     frame->SetPaneText(
-        0, HintOf(key, doc_.GetRowPtr(row)->NDfMkbn, doc_.working().header.NDfhNSykhID != 0));
+        0, HintOf(key, slip_.GetRowPtr(row)->NDfMkbn, slip_.working().header.NDfhNSykhID != 0));
 }
 
 // The stock inquiry opens by itself once per entry of a goods line's cases or quantity: on every
@@ -75,7 +76,7 @@ void CellGuidance::ShowCurrentCellHint() {
 void CellGuidance::OpenStockByItself(int32_t item, int32_t row) {
   if (item != kCasesItem && item != kQuantityItem)
     return;
-  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const SalesSlipLine& line = *slip_.GetRowPtr(row);
   if (line.NDfMkbn != 0 || (item == c_.order.prevItem && row == guideRow))
     return;
   guideRow = static_cast<int16_t>(row);

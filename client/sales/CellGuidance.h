@@ -22,7 +22,7 @@ class InputOrder;
 class RowToolCommands;
 struct FormFlags;
 
-class CJ6360Doc;
+class SalesSlipStore;
 
 class CellGuidance {
  public:
@@ -43,7 +43,7 @@ class CellGuidance {
   // The row the guidance acted for last: none.
   static constexpr int16_t kNoRow = 300;
 
-  CellGuidance(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
+  CellGuidance(Context context, SalesSlipStore& slip) : c_(std::move(context)), slip_(slip) {}
 
   // Cell `key` of `row` was entered.
   void OnGridCellEntered(int32_t area, const std::string& key, int32_t row);
@@ -61,7 +61,7 @@ class CellGuidance {
   void EndCodeEdit(int32_t item, int32_t row);
 
   Context c_;
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
 };
 
 }  // namespace j6360

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "client/common/NuvTbl2.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/RowCells.h"
+#include "client/sales/SalesSlipStore.h"
 #include "client/slipkit/GridLayouts.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Messages.h"
 
@@ -51,13 +52,13 @@ std::vector<int> WalkOrder(const nuvclient::CNuvTbl2& grid, int32_t row) {
 
 void CellMoves::FillSkip(int32_t row) {
   const SkipRowContext context = rowContext ? rowContext(row) : SkipRowContext{};
-  p_.order.FillSkipTable(p_.doc.GetRowPtr(row)->NDfMkbn, context, settings);
+  p_.order.FillSkipTable(p_.slip.GetRowPtr(row)->NDfMkbn, context, settings);
 }
 
 bool CellMoves::Enterable(int index, int32_t row) {
   if (index < 0 || index >= kColumns || p_.order.skip()[static_cast<size_t>(index)] == 2)
     return false;
-  const int16_t kind = p_.doc.GetRowPtr(row)->NDfMkbn;
+  const int16_t kind = p_.slip.GetRowPtr(row)->NDfMkbn;
   const auto zero = [&](const char* key) { return p_.cells.Number(row, key) == Currency(); };
   const bool goods = kind == 0;
   const bool noPrice = p_.cells.Number(row, "KU") == Currency::Int(2);
@@ -65,7 +66,8 @@ bool CellMoves::Enterable(int index, int32_t row) {
     case 9:  // cases: only with pieces per case
       return !zero("IRISU");
     case 10:  // quantity: follows the cases when they are given, but on a set's component
-      return !((goods || kind == 4) && !zero("HAKOSU") && p_.doc.GetRowPtr(row)->NDfHanExphID == 0);
+      return !((goods || kind == 4) && !zero("HAKOSU") &&
+               p_.slip.GetRowPtr(row)->NDfHanExphID == 0);
     case 13:  // cost unit price
       return !(goods && noPrice);
     case 15:  // amount: follows the unit price (the discount rate on a discount line)
@@ -86,7 +88,7 @@ bool CellMoves::Enterable(int index, int32_t row) {
 bool CellMoves::QuantityLeftAtZero(const std::string& target, int32_t row) {
   if (curColumn != "SURYO" || backward_ || curRow < 0 || (target == "SURYO" && row == curRow))
     return false;
-  const SalesSlipLine& line = *p_.doc.GetRowPtr(curRow);
+  const SalesSlipLine& line = *p_.slip.GetRowPtr(curRow);
   return line.NDfMkbn == 0 && line.NDfNSmsmOldID != 0 &&
          p_.cells.Number(curRow, "SURYO") == Currency();
 }
@@ -99,7 +101,7 @@ bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
   if (leaveHeader && !leaveHeader())
     return false;
   if (QuantityLeftAtZero(key, row)) {
-    p_.doc.ShowMessage(1800, kWarning);
+    p_.messages.ShowMessage(1800, kWarning);
     p_.order.curItem = 41;
     return MoveTo("SURYO", curRow);
   }
@@ -115,7 +117,7 @@ bool CellMoves::BeforeMove(const std::string& key, int32_t row) {
   if (index >= 0)
     p_.order.curItem = kSkipColumns[static_cast<size_t>(index)];
   // The product code of a line with a product stays reachable unless the row refuses it.
-  const bool productCell = key == "SCODE" && p_.doc.GetRowPtr(row)->NDfNSmsmOldID == 0;
+  const bool productCell = key == "SCODE" && p_.slip.GetRowPtr(row)->NDfNSmsmOldID == 0;
   if (productCell || Enterable(index, row)) {
     curColumn = key;
     curRow = row;
@@ -151,7 +153,7 @@ bool CellMoves::RowKindCell(int32_t row) {
 // The product code of a line with a product that the row's skip table passes over.
 bool CellMoves::ProductCodeSkipped(int32_t row) {
   const SkipRowContext context = rowContext ? rowContext(row) : SkipRowContext{};
-  const SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  const SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   const bool linked = line.NDfNJucdID != 0 || line.NDfNSykdID != 0;
   // A line typed here, or one whose instruction leaves it free, keeps its code reachable unless
   // it came from a shipment line.
@@ -198,7 +200,7 @@ bool CellMoves::Redirect(const std::string& key, int32_t row) {
     from =
         current < 0 ? target : (backward_ ? std::min(current, target) : std::max(current, target));
   }
-  for (int r = row; r >= 0 && r < CJ6360Doc::kLines; r += step) {
+  for (int r = row; r >= 0 && r < SalesSlipStore::kLines; r += step) {
     if (r != row) {
       if (!backward_ && p_.cells.IsEmpty(r, "SCODE")) {
         p_.order.curItem = kItemProductCode;
@@ -210,7 +212,7 @@ bool CellMoves::Redirect(const std::string& key, int32_t row) {
     }
     for (int at = from + step; at >= 0 && at < kColumns; at += step) {
       const int i = walk[static_cast<size_t>(at)];
-      const bool productCell = i == 1 && p_.doc.GetRowPtr(r)->NDfNSmsmOldID != 0;
+      const bool productCell = i == 1 && p_.slip.GetRowPtr(r)->NDfNSmsmOldID != 0;
       if (Enterable(i, r) || productCell) {
         p_.order.curItem = kSkipColumns[static_cast<size_t>(i)];
         return MoveTo(KeyOfIndex(i), r);
@@ -239,11 +241,11 @@ void CellMoves::StepOn(int index, int32_t row) {
 void CellMoves::MoveToGridItem(int32_t code, int32_t row) {
   if (code > kItemLastColumn) {
     const int32_t next = row + 1;
-    if (next >= CJ6360Doc::kLines)
+    if (next >= SalesSlipStore::kLines)
       return;
     // The next row starts at its shipment instruction when it carries one.
     const int32_t first =
-        p_.doc.GetRowPtr(next)->NDfSiji != 0 ? kItemFirstColumn + 1 : kItemProductCode;
+        p_.slip.GetRowPtr(next)->NDfSiji != 0 ? kItemFirstColumn + 1 : kItemProductCode;
     if (p_.order.prevItem == first) {
       p_.order.prevItem = kItemLastColumn;
       p_.grid.SetCurCell(0, "ZEIKUBUN", row);

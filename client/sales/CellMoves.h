@@ -15,16 +15,21 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
-class CJ6360Doc;
+class SalesSlipStore;
 class LineArithmetic;
 class RowCells;
 
 class CellMoves {
  public:
   struct Parts {
-    CJ6360Doc& doc;
+    SalesSlipStore& slip;
+    const slipkit::ScreenMessages& messages;
     nuvclient::CNuvTbl2& grid;
     RowCells& cells;
     LineArithmetic& arithmetic;

@@ -3,10 +3,12 @@
 #include "client/common/LimitAmount.h"
 #include "client/common/ValueText.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRecordsets.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -49,7 +51,7 @@ ado::RecordsetPtr AskServer(const SalesSlip& slip) {
 
 bool CreditLimitCheck::Check() {
   try {
-    ado::RecordsetPtr result = AskServer(doc_.working());
+    ado::RecordsetPtr result = AskServer(slip_.working());
     if (result->GetValue("LimitResult").ToI4() != kOverLimit)
       return true;
     if (ShowDialog(*result))
@@ -57,7 +59,7 @@ bool CreditLimitCheck::Check() {
     c_.order.curItem = -1;
     return false;
   } catch (const com::ComError& error) {
-    doc_.ReportComError(error);
+    messages_.ShowComError(error);
     return false;
   }
 }

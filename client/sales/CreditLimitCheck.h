@@ -17,11 +17,15 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
 class InputOrder;
 
-class CJ6360Doc;
+class SalesSlipStore;
 
 class CreditLimitCheck {
  public:
@@ -34,7 +38,8 @@ class CreditLimitCheck {
     InputOrder& order;
   };
 
-  CreditLimitCheck(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
+  CreditLimitCheck(Context context, SalesSlipStore& slip, const slipkit::ScreenMessages& messages)
+      : c_(std::move(context)), slip_(slip), messages_(messages) {}
 
   // True when the slip may go on: within the limit, or the clerk chose to go on. False when the
   // clerk went back (the current item is then -1) or after a reported failure.
@@ -44,7 +49,8 @@ class CreditLimitCheck {
 
  private:
   Context c_;
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
+  const slipkit::ScreenMessages& messages_;
 };
 
 }  // namespace j6360

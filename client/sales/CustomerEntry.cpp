@@ -10,10 +10,12 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/HeaderValues.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/SlipFigures.h"
 #include "client/sales/SlipRecordsets.h"
 #include "client/sales/SlipReferences.h"
 #include "client/sales/SlipServer.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/TaxCells.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Wnd.h"
@@ -72,12 +74,12 @@ int32_t CustomerEntry::SalesDate() const {
 }
 
 void CustomerEntry::RestoreField() {
-  s_.form.SetDlgItemText(kCustomerField, s_.doc.working().header.NDfhNTmsmTcd.Utf8());
+  s_.form.SetDlgItemText(kCustomerField, s_.slip.working().header.NDfhNTmsmTcd.Utf8());
 }
 
 int CustomerEntry::Refuse(int32_t message, int mode, bool alwaysReturn) {
   if (message != 0)
-    s_.doc.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    s_.messages.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   RestoreField();
   if ((mode != 1 || alwaysReturn) && s_.returnTo)
     s_.returnTo(kItemCustomer);
@@ -87,9 +89,9 @@ int CustomerEntry::Refuse(int32_t message, int mode, bool alwaysReturn) {
 
 int CustomerEntry::CheckCustomerCode(int mode) {
   const std::string typed = s_.form.GetDlgItemText(kCustomerField);
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   if (typed.empty()) {
-    s_.doc.ShowMessage(1791, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    s_.messages.ShowMessage(1791, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     s_.customerSet = false;
     RestoreField();
     return 0;
@@ -120,11 +122,11 @@ int CustomerEntry::CheckCustomerCode(int mode) {
       char text[128];
       std::snprintf(text, sizeof text, "この得意先は伝票に使用できません。（%d）",
                     static_cast<int>(result));
-      s_.doc.ShowText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      s_.messages.ShowText(text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
       return Refuse(0, mode, false);
     }
     s_.form.SetDlgItemText(kCodeEditor, ColumnText(*answer, "NTmsmTcd"));
-    s_.doc.ReadCustomerRs(*answer);
+    s_.slip.ReadCustomerRs(*answer);
     header.NDfhYmd3 = 0;
     ApplyCustomer(*answer);
     s_.customerSet = true;
@@ -132,7 +134,7 @@ int CustomerEntry::CheckCustomerCode(int mode) {
     ShowArrivalDateOfKind();
     return 1;
   } catch (const com::ComError& error) {
-    s_.doc.ReportComError(error);
+    s_.messages.ShowComError(error);
     RestoreField();
     s_.customerSet = !editText.empty();
     return 0;
@@ -167,7 +169,7 @@ void CustomerEntry::FillCustomerGrid(const ado::Recordset& answer) {
 }
 
 void CustomerEntry::CopyPersonAndDepartment(const ado::Recordset& answer) {
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   header.NDfhTanOldID = ColumnInt(answer, "EmployeeOldID");
   header.NDfhEmployeeCode.AssignUtf8(ColumnText(answer, "EmployeeCode"));
   header.NDfhMatch2PersonName.AssignUtf8(ColumnText(answer, "Match3PersonName"));
@@ -177,7 +179,7 @@ void CustomerEntry::CopyPersonAndDepartment(const ado::Recordset& answer) {
     header.NDfhSoshikiCode.AssignUtf8(department);
     header.NDfhSoshikiName.AssignUtf8(ColumnText(answer, "SoshikiName"));
   } else {
-    s_.doc.ShowMessage(2186, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    s_.messages.ShowMessage(2186, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     header.NDfhBmnOldID = 0;
     header.NDfhSoshikiCode.Assign(u"");
     header.NDfhSoshikiName.Assign(u"");
@@ -187,7 +189,7 @@ void CustomerEntry::CopyPersonAndDepartment(const ado::Recordset& answer) {
 }
 
 void CustomerEntry::ApplyCustomer(const ado::Recordset& answer) {
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   const bool previous = header.NDfhLink1OldID != 0;
   if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kCustomerGrid)))
     EmptyPartnerGrid(*grid, true);
@@ -222,7 +224,7 @@ void CustomerEntry::ApplyCustomer(const ado::Recordset& answer) {
 void CustomerEntry::ShowArrivalDateOfKind() {
   if (!s_.setArrivalDate)
     return;
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   const int16_t kind = header.NDfhKijun;
   const int32_t date = s_.setArrivalDate(kind == 1 || kind == 2 ? kind : 0, true);
   if (kind == 2)
@@ -231,25 +233,25 @@ void CustomerEntry::ShowArrivalDateOfKind() {
 
 // A new customer's tax inclusion for every product line of the slip.
 void CustomerEntry::RetaxRows() {
-  for (int r = 0; r < CJ6360Doc::kLines; ++r) {
-    SalesSlipLine& line = *s_.doc.GetRowPtr(r);
+  for (int r = 0; r < SalesSlipStore::kLines; ++r) {
+    SalesSlipLine& line = *s_.slip.GetRowPtr(r);
     if (line.NDfNSmsmOldID < 1 || line.NDfMkbn == 4)
       continue;
     if (s_.setDefaultTaxCode)
       s_.setDefaultTaxCode(r);
-    s_.doc.UpdateRowTaxFlag(r);
+    s_.figures.UpdateRowTaxFlag(r);
     const std::u16string_view code = line.NDfTaxCode.view();
     if (code == u"F0" || code == u"H0") {
-      line.NDfTax = s_.doc.GetRowTaxKind(r);
+      line.NDfTax = s_.slip.GetRowTaxKind(r);
       line.NDfTaxRate = Currency();
     } else {
       line.NDfTax = line.NDfTaxRate != Currency() ? int16_t{3} : int16_t{0};
     }
-    s_.doc.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, r);
+    s_.figures.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, r);
     if (s_.showRowProfit)
       s_.showRowProfit(r);
   }
-  s_.doc.RecalcAllRows();
+  s_.figures.RecalcAllRows();
   if (s_.showRows)
     s_.showRows();
   if (s_.showTotals)

@@ -5,10 +5,13 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
+#include "client/sales/MasterLists.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/SalesSlipStore.h"
 #include "client/sales/SlipAmounts.h"
+#include "client/sales/SlipFigures.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/tools/Rounding.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
@@ -30,8 +33,13 @@ Currency CellNumber(const nuvclient::CNuvTbl2& grid, const char* key, int32_t ro
 
 }  // namespace
 
-DiscountCommand::DiscountCommand(Context context, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid)
-    : c_(std::move(context)), doc_(doc), grid_(grid) {}
+DiscountCommand::DiscountCommand(Context context, Slip slip, nuvclient::CNuvTbl2& grid)
+    : c_(std::move(context)),
+      slip_(slip.slip),
+      figures_(slip.figures),
+      lists_(slip.lists),
+      messages_(slip.messages),
+      grid_(grid) {}
 
 Currency DiscountCommand::CaptionValue(std::string_view text) {
   std::string digits;
@@ -53,7 +61,7 @@ Currency DiscountCommand::CaptionValue(int32_t id) const {
 Currency DiscountCommand::DiscountBase(int32_t row) const {
   Currency base;
   for (int32_t n = row - 1; n >= 0; --n) {
-    const SalesSlipLine& line = *doc_.GetRowPtr(n);
+    const SalesSlipLine& line = *slip_.GetRowPtr(n);
     if ((line.NDfNJucdID != 0 || line.NDfNSykdID != 0) && line.NDfSiji == 9)
       continue;
     base += line.NDfKingaku;
@@ -62,9 +70,9 @@ Currency DiscountCommand::DiscountBase(int32_t row) const {
 }
 
 void DiscountCommand::EnterDiscountRate(int32_t row, Currency rate, Currency old) {
-  if (row < 0 || row >= CJ6360Doc::kLines)
+  if (row < 0 || row >= SalesSlipStore::kLines)
     return;
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  SalesSlipLine& line = *slip_.GetRowPtr(row);
   LineArithmetic& arithmetic = (*c_.arithmetic);
   if (rate == Currency()) {
     line.NDfSuryo = Currency();
@@ -96,20 +104,20 @@ void DiscountCommand::EnterDiscountRate(int32_t row, Currency rate, Currency old
 
 void DiscountCommand::OnCellClicked(std::string_view key, int32_t row) {
   constexpr size_t kQuantityColumn = 10;
-  if (key != "SURYO" || row < 0 || row >= CJ6360Doc::kLines || doc_.GetRowPtr(row)->NDfMkbn != 3 ||
-      c_.order.skip()[kQuantityColumn] == 2)
+  if (key != "SURYO" || row < 0 || row >= SalesSlipStore::kLines ||
+      slip_.GetRowPtr(row)->NDfMkbn != 3 || c_.order.skip()[kQuantityColumn] == 2)
     return;
   grid_.SetCellValue(0, "TANI", row, com::Variant(std::string(kRateUnit)));
   grid_.Redraw();
 }
 
 nuvclient::CNebikiDlg::Figures DiscountCommand::FiguresWithout(int32_t row) const {
-  const SalesSlip& slip = doc_.working();
+  const SalesSlip& slip = slip_.working();
   const SalesSlipHeader& header = slip.header;
   const SalesSlipLine& line = slip.lines[static_cast<size_t>(row)];
   Currency discounted;
-  for (int32_t n = 0; n < CJ6360Doc::kLines; ++n)
-    if (doc_.usedFlags()[static_cast<size_t>(n)] != 0 && slip.lines[n].NDfMkbn == 2)
+  for (int32_t n = 0; n < SalesSlipStore::kLines; ++n)
+    if (slip_.usedFlags()[static_cast<size_t>(n)] != 0 && slip.lines[n].NDfMkbn == 2)
       discounted += slip.lines[n].NDfKingaku - slip.lines[n].NDfUchizei;
   const Currency amount = header.NDfhKingaku1 - line.NDfKingaku;
   const Currency profit = CaptionValue(kProfitCaption) - line.NDfArari;
@@ -136,7 +144,8 @@ void DiscountCommand::AfterEntry(int32_t row, LineArithmetic::Result result) {
 }
 
 void DiscountCommand::ApplyReverse(int32_t row, int kind, Currency target, Currency grossTotal) {
-  const std::optional<Currency> amount = doc_.CalcDiscountReverse(kind, target, row, grossTotal);
+  const std::optional<Currency> amount =
+      figures_.CalcDiscountReverse(kind, target, row, grossTotal);
   if (!amount)
     return;
   LineArithmetic& arithmetic = (*c_.arithmetic);
@@ -147,12 +156,12 @@ void DiscountCommand::ApplyReverse(int32_t row, int kind, Currency target, Curre
 void DiscountCommand::CalcDiscount() {
   int32_t row = -1;
   grid_.GetCurCell(&row, nullptr);
-  if (row < 0 || row >= CJ6360Doc::kLines || doc_.GetRowPtr(row)->NDfMkbn != kDiscountLine)
+  if (row < 0 || row >= SalesSlipStore::kLines || slip_.GetRowPtr(row)->NDfMkbn != kDiscountLine)
     return;
   const Currency grossTotal = CaptionValue(kProfitCaption);
   nuvclient::CNebikiDlg dialog(&c_.form);
   dialog.SetFigures(FiguresWithout(row));
-  dialog.SetShowProfit(doc_.UserAuthorityArari() == 1);
+  dialog.SetShowProfit(lists_.userAuthorityArari == 1);
   ui::CDlgFontInfo info;
   info.dialogId = 19032;
   info.font = ui::GetDefaultGuiFont();
@@ -161,14 +170,14 @@ void DiscountCommand::CalcDiscount() {
   if (dialog.DoModal() != ui::IDOK)
     return;
   grid_.GetCurCell(&row, nullptr);
-  if (row < 0 || row >= CJ6360Doc::kLines)
+  if (row < 0 || row >= SalesSlipStore::kLines)
     return;
   ApplyReverse(row, dialog.Target(), dialog.Result(), grossTotal);
-  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const SalesSlipLine& line = *slip_.GetRowPtr(row);
   // A tax-included target on a line without its tax: the tax of the new amount moves the
   // total once more, which the correction pass takes back.
   if (dialog.Target() == nuvclient::CNebikiDlg::kTaxIncludedTotal &&
-      doc_.working().header.NDfhTax != 0 && line.NDfKomi == 0)
+      slip_.working().header.NDfhTax != 0 && line.NDfKomi == 0)
     ApplyReverse(row, 9, dialog.Result(), CaptionValue(kProfitCaption));
   grid_.SetCurCell(0, "URIAGE", row);
   grid_.Redraw();

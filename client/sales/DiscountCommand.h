@@ -22,13 +22,19 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
 class InputOrder;
 class LineArithmetic;
 class RowDisplay;
 
-class CJ6360Doc;
+class SalesSlipStore;
+class SlipFigures;
+struct MasterLists;
 
 class DiscountCommand {
  public:
@@ -46,7 +52,14 @@ class DiscountCommand {
 
   static constexpr char kRateUnit[] = "％ﾚｽ";
 
-  DiscountCommand(Context context, CJ6360Doc& doc, nuvclient::CNuvTbl2& grid);
+  // The pieces of the document it uses: the slip, its figures, the master lists and the boxes.
+  struct Slip {
+    SalesSlipStore& slip;
+    SlipFigures& figures;
+    const MasterLists& lists;
+    const slipkit::ScreenMessages& messages;
+  };
+  DiscountCommand(Context context, Slip slip, nuvclient::CNuvTbl2& grid);
 
   // A rate in per cent typed into the quantity cell of discount line `row` (its value before
   // in `old`); a discount beyond the amount limit or refused by the amount entry puts the cell
@@ -71,7 +84,10 @@ class DiscountCommand {
   void ApplyReverse(int32_t row, int kind, com::Currency target, com::Currency grossTotal);
 
   Context c_;
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
+  SlipFigures& figures_;
+  const MasterLists& lists_;
+  const slipkit::ScreenMessages& messages_;
   nuvclient::CNuvTbl2& grid_;
 };
 

@@ -6,8 +6,10 @@
 #include "client/common/NuvTbl2.h"
 #include "client/sales/CompanySettingsRow.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/SlipFigures.h"
 #include "client/sales/SlipReferences.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/NumericValues.h"
 #include "platform/ui/Messages.h"
@@ -41,7 +43,7 @@ std::optional<Currency> Sum(std::span<const SalesSlipLine> lines, Field field,
 
 }  // namespace
 
-FormChecks::FormChecks(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
+FormChecks::FormChecks(Context context, Slip slip) : c_(std::move(context)), s_(std::move(slip)) {}
 
 int FormChecks::FirstLineWithoutCode(const SalesSlip& slip) {
   for (int n = 0; n < SalesSlip::kLines; ++n) {
@@ -125,7 +127,7 @@ bool FormChecks::CheckBeforeDates(int32_t salesDate, bool savedSlip) {
 }
 
 bool FormChecks::CheckProductCodes() {
-  const int row = FirstLineWithoutCode(doc_.working());
+  const int row = FirstLineWithoutCode(s_.slip.working());
   if (row < 0)
     return true;
   if (nuvclient::CNuvTbl2* grid = c_.grid)
@@ -138,10 +140,10 @@ bool FormChecks::CheckProductCodes() {
 
 // A slip without a department passes: there is nothing to look up.
 bool FormChecks::DepartmentExists(int32_t salesDate) {
-  const auto& code = doc_.working().header.NDfhSoshikiCode;
+  const auto& code = s_.slip.working().header.NDfhSoshikiCode;
   if (code.empty())
     return true;
-  const bool found = doc_.references().DepartmentExists(code.Utf8(), salesDate);
+  const bool found = s_.references.DepartmentExists(code.Utf8(), salesDate);
   if (!found)
     Warn(5138);
   return found;
@@ -150,9 +152,10 @@ bool FormChecks::DepartmentExists(int32_t salesDate) {
 bool FormChecks::CheckDates(int32_t salesDate, bool savedSlip) {
   int32_t message = 0;
   try {
-    message = DateRefusal(salesDate, savedSlip, doc_.working().header.NDfhDenku, ReadDateBounds());
+    message =
+        DateRefusal(salesDate, savedSlip, s_.slip.working().header.NDfhDenku, ReadDateBounds());
   } catch (const com::ComError& error) {
-    doc_.ReportComError(error);
+    s_.messages.ShowComError(error);
     return false;
   }
   if (message == 0)
@@ -166,7 +169,7 @@ bool FormChecks::CheckDates(int32_t salesDate, bool savedSlip) {
 
 bool FormChecks::CheckRows() {
   for (int n = 0; n < SalesSlip::kLines; ++n) {
-    if (const int32_t message = LineRefusal(doc_.working().lines[n]); message != 0) {
+    if (const int32_t message = LineRefusal(s_.slip.working().lines[n]); message != 0) {
       Warn(message);
       FocusCodeCell(n);
       return false;
@@ -176,15 +179,15 @@ bool FormChecks::CheckRows() {
 }
 
 bool FormChecks::CheckTotals() {
-  if (TotalsAgree(doc_.working(), doc_.InnerTaxMayDiffer()))
+  if (TotalsAgree(s_.slip.working(), s_.figures.InnerTaxMayDiffer()))
     return true;
-  doc_.ShowText(kTotalsRefused, ui::MB_OK | ui::MB_ICONINFORMATION);
+  s_.messages.ShowText(kTotalsRefused, ui::MB_OK | ui::MB_ICONINFORMATION);
   return false;
 }
 
 bool FormChecks::CheckSlipNumber(bool savedSlip) {
-  if (!SlipNumberToCheck(doc_.working().header, doc_.saved().header, savedSlip) ||
-      doc_.CheckSlipNumber() == 1)
+  if (!SlipNumberToCheck(s_.slip.working().header, s_.slip.saved().header, savedSlip) ||
+      s_.checkSlipNumber() == 1)
     return true;
   Warn(1834);
   c_.order.curItem = kSlipNumberItem;
@@ -192,10 +195,10 @@ bool FormChecks::CheckSlipNumber(bool savedSlip) {
 }
 
 bool FormChecks::CheckTaxIncludedRows() {
-  if (doc_.working().header.NDfhTax != 0)
+  if (s_.slip.working().header.NDfhTax != 0)
     return true;
   for (int n = 0; n < SalesSlip::kLines; ++n) {
-    if (doc_.working().lines[n].NDfKomi != 1)
+    if (s_.slip.working().lines[n].NDfKomi != 1)
       continue;
     c_.form.SetFocus();
     Warn(2222);
@@ -207,7 +210,7 @@ bool FormChecks::CheckTaxIncludedRows() {
 }
 
 void FormChecks::Warn(int32_t message) const {
-  doc_.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  s_.messages.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 void FormChecks::FocusCodeCell(int row) const {

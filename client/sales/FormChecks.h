@@ -5,6 +5,8 @@
 // shows its message and puts the input where the clerk mends it; nothing is stored.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -18,11 +20,17 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
 class InputOrder;
 
-class CJ6360Doc;
+class SalesSlipStore;
+class SlipFigures;
+class SlipReferences;
 
 // The company's date bounds of sales slips.
 struct SalesDateBounds {
@@ -43,7 +51,23 @@ class FormChecks {
     InputOrder& order;
   };
 
-  FormChecks(Context context, CJ6360Doc& doc);
+  // The pieces of the document it uses: the slip, its figures, the boxes, the master objects
+  // and the server's check of the typed slip number (1 free, 0 taken or a reported failure).
+  struct Slip {
+    SalesSlipStore& slip;
+    const SlipFigures& figures;
+    const slipkit::ScreenMessages& messages;
+    SlipReferences& references;
+    std::function<int()> checkSlipNumber;
+  };
+
+  FormChecks(Context context, Slip slip);
+  // Over the pieces a document hands out.
+  template <class Document>
+  FormChecks(Context context, Document& doc)
+      : FormChecks(std::move(context),
+                   Slip{doc.store(), doc.figures(), doc.messages(), doc.references(),
+                        [&doc] { return doc.CheckSlipNumber(); }}) {}
 
   // Product codes, department, sales date and lines, in that order: false after the refusal
   // was shown.
@@ -81,7 +105,7 @@ class FormChecks {
   void FocusCodeCell(int row) const;
 
   Context c_;
-  CJ6360Doc& doc_;
+  Slip s_;
 };
 
 }  // namespace j6360

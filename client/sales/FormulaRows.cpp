@@ -6,10 +6,11 @@
 #include "client/common/ValueText.h"
 #include "client/sales/ExtraItems.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
+#include "client/sales/LineCalls.h"
 #include "client/sales/LineEntry.h"
 #include "client/sales/RowCells.h"
+#include "client/sales/SalesSlipStore.h"
 
 namespace j6360 {
 namespace {
@@ -35,11 +36,11 @@ bool FormulaRows::IsFormulaColumn(std::string_view key) {
 }
 
 bool FormulaRows::Recalc(std::string_view key, int32_t row, const com::Variant& old) {
-  if (row < 0 || row >= CJ6360Doc::kLines || !IsFormulaColumn(key) ||
-      p_.doc.GetRowPtr(row)->NDfHanExphID < 1)
+  if (row < 0 || row >= SalesSlipStore::kLines || !IsFormulaColumn(key) ||
+      p_.slip.GetRowPtr(row)->NDfHanExphID < 1)
     return true;
   const Currency before = p_.cells.Number(row, "SURYO");
-  if (!p_.doc.CalcRowByExpression(row, key, false))
+  if (!p_.calls.CalcRowByExpression(row, key, false))
     return Refuse(key, row, old);
   if (showRows)
     showRows(row);
@@ -52,7 +53,7 @@ bool FormulaRows::Recalc(std::string_view key, int32_t row, const com::Variant& 
     p_.entry.EnterQuantity(row, after, before);
   if (p_.arithmetic.cellSteps.pending) {
     PutBack(key, row, old);
-    p_.doc.CalcRowByExpression(row, key, false);
+    p_.calls.CalcRowByExpression(row, key, false);
     if (showRows)
       showRows(row);
     p_.arithmetic.cellSteps.row = row;
@@ -65,13 +66,13 @@ bool FormulaRows::Recalc(std::string_view key, int32_t row, const com::Variant& 
 
 // The typed cell's old value back into the line, with what its entry already worked out.
 void FormulaRows::PutBack(std::string_view key, int32_t row, const com::Variant& old) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   if (key == "SURYO") {
     p_.entry.EnterQuantity(row, ValueMoney(old), line.NDfSuryo);
   } else if (key == "TANKA") {
     p_.arithmetic.EnterUnitPrice(row, ValueMoney(old), line.NDfTanka);
   } else {
-    p_.doc.SetFieldValue(ItemOf(key), row, old);
+    p_.slip.SetFieldValue(ItemOf(key), row, old);
   }
   p_.grid.SetCellValue(0, std::string(key), row, old);
 }

@@ -16,7 +16,8 @@ class CNuvTbl2;
 
 namespace j6360 {
 
-class CJ6360Doc;
+class LineCalls;
+class SalesSlipStore;
 class LineArithmetic;
 class LineEntry;
 class RowCells;
@@ -24,7 +25,8 @@ class RowCells;
 class FormulaRows {
  public:
   struct Parts {
-    CJ6360Doc& doc;
+    SalesSlipStore& slip;
+    LineCalls& calls;
     nuvclient::CNuvTbl2& grid;
     RowCells& cells;
     LineArithmetic& arithmetic;

@@ -8,9 +8,11 @@
 #include "client/common/ValueText.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/HeaderState.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/LineEntry.h"
+#include "client/sales/MasterLists.h"
+#include "client/sales/SalesSlipStore.h"
 #include "client/sales/SlipReferences.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Messages.h"
 
@@ -33,7 +35,7 @@ int HeaderDateChecks::CheckBillingDate() {
   const int32_t date = control->get_Date();
   const SlipDateBounds& b = s_.bounds;
   const auto refuse = [&](int32_t message, int32_t shown) {
-    s_.doc.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    s_.messages.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     control->put_Date(shown);
     return 0;
   };
@@ -41,7 +43,7 @@ int HeaderDateChecks::CheckBillingDate() {
     return refuse(1822, b.lowest);
   if (b.first != 0 && date < b.first && !s_.flags.savedSlip)
     return refuse(1846, b.first);
-  s_.doc.working().header.NDfhYmd2 = date;
+  s_.slip.working().header.NDfhYmd2 = date;
   return 1;
 }
 
@@ -58,8 +60,7 @@ bool HeaderDateChecks::StartsAfter(const char* group, const std::string& code, i
 }
 
 void HeaderDateChecks::DropProjectsBeforeStart() {
-  CJ6360Doc& doc = s_.doc;
-  SalesSlipHeader& h = doc.working().header;
+  SalesSlipHeader& h = s_.slip.working().header;
   const int32_t date = DateOf(c_.form, kSalesDate);
   try {
     if (s_.project2Used && h.NDfhPj2ID != 0 && StartsAfter("200", h.NDfhPj2Code.Utf8(), date)) {
@@ -76,11 +77,11 @@ void HeaderDateChecks::DropProjectsBeforeStart() {
       c_.form.SetDlgItemText(19094, "");
       c_.form.SetDlgItemText(19042, "");
     }
-    if (doc.projectClasses()[0].inUse == 0)
+    if (s_.lists.projectClasses[0].inUse == 0)
       return;
     nuvclient::CNuvTbl2* grid = c_.grid;
-    for (int r = 0; r < CJ6360Doc::kLines; ++r) {
-      SalesSlipLine& line = *doc.GetRowPtr(r);
+    for (int r = 0; r < SalesSlipStore::kLines; ++r) {
+      SalesSlipLine& line = *s_.slip.GetRowPtr(r);
       if (line.NDfPj1ID == 0 || !StartsAfter("100", line.NDfPj1Code.Utf8(), date))
         continue;
       line.NDfPj1ID = 0;
@@ -90,7 +91,7 @@ void HeaderDateChecks::DropProjectsBeforeStart() {
         grid->SetCellValue(0, "PROJECT", r, com::Variant(std::string()));
     }
   } catch (const com::ComError& error) {
-    doc.ReportComError(error);
+    s_.messages.ShowComError(error);
   }
 }
 
@@ -98,7 +99,7 @@ bool HeaderDateChecks::AnyProductEntered() const {
   nuvclient::CNuvTbl2* grid = c_.grid;
   if (grid == nullptr)
     return false;
-  for (int r = 0; r < CJ6360Doc::kLines; ++r) {
+  for (int r = 0; r < SalesSlipStore::kLines; ++r) {
     if (!nuvclient::ValueText(grid->GetCellValue(0, "SCODE", r)).empty())
       return true;
   }
@@ -106,14 +107,14 @@ bool HeaderDateChecks::AnyProductEntered() const {
 }
 
 void HeaderDateChecks::SalesDateMoved(int32_t former, int32_t date) {
-  if (!AnyProductEntered() || s_.doc.IsSameTaxPeriod(former, date))
+  if (!AnyProductEntered() || s_.slip.IsSameTaxPeriod(former, date))
     return;
-  if (s_.doc.ShowMessage(6757, ui::MB_YESNO | ui::MB_ICONINFORMATION) == ui::IDYES)
+  if (s_.messages.ShowMessage(6757, ui::MB_YESNO | ui::MB_ICONINFORMATION) == ui::IDYES)
     RecalcRows();
 }
 
 void HeaderDateChecks::RecalcRows() {
-  for (int32_t r = 0; r < CJ6360Doc::kLines; ++r)
+  for (int32_t r = 0; r < SalesSlipStore::kLines; ++r)
     c_.lineEntry->RecalcRow(r);
 }
 

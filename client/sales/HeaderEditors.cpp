@@ -1,7 +1,8 @@
 #include "client/sales/HeaderEditors.h"
 
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/Text.h"
 #include "platform/tools/TextNormalizer.h"
 #include "platform/ui/Wnd.h"
@@ -24,10 +25,10 @@ void HeaderEditors::PrepareEditors() {
 }
 
 bool HeaderEditors::Frozen() const {
-  const int16_t past = doc_.working().header.NDfhPast;
-  const SalesSlipHeader& h = doc_.working().header;
+  const int16_t past = slip_.working().header.NDfhPast;
+  const SalesSlipHeader& h = slip_.working().header;
   const bool approved = h.NDfhCheckDate != 0 && !h.NDfhCheckUserID.empty();
-  return busy || doc_.GetEditMode() >= 2 || past == 1 || past == 2 || past == 3 || approved;
+  return busy || slip_.GetEditMode() >= 2 || past == 1 || past == 2 || past == 3 || approved;
 }
 
 void HeaderEditors::CommitHeaderEditor(int32_t code) {
@@ -38,7 +39,7 @@ void HeaderEditors::CommitHeaderEditor(int32_t code) {
     return;
   const std::string number = floating_.NumberText();
   const std::string text = floating_.CodeText();
-  SalesSlipHeader& header = doc_.working().header;
+  SalesSlipHeader& header = slip_.working().header;
   const CodeFormats& f = formats;
   switch (code) {
     case kItemSlipClass:

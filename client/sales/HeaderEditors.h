@@ -14,7 +14,7 @@ class CWnd;
 
 namespace j6360 {
 
-class CJ6360Doc;
+class SalesSlipStore;
 class InputOrder;
 
 // The lengths and zero filling of codes typed into the header.
@@ -38,8 +38,8 @@ class HeaderEditors {
   static constexpr int32_t kNumberEditor = 19085;
   static constexpr int32_t kCodeEditor = 19097;
 
-  HeaderEditors(ui::CWnd& form, CJ6360Doc& doc, InputOrder& order)
-      : form_(form), doc_(doc), order_(order), floating_(form, kNumberEditor, kCodeEditor) {}
+  HeaderEditors(ui::CWnd& form, SalesSlipStore& slip, InputOrder& order)
+      : form_(form), slip_(slip), order_(order), floating_(form, kNumberEditor, kCodeEditor) {}
 
   // Both editors in their neutral settings, before the header input of an item starts.
   void PrepareEditors();
@@ -65,7 +65,7 @@ class HeaderEditors {
   bool Frozen() const;
 
   ui::CWnd& form_;
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
   InputOrder& order_;
   slipkit::FloatingEditors floating_;
 };

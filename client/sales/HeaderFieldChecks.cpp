@@ -8,11 +8,13 @@
 #include "client/sales/HeaderState.h"
 #include "client/sales/HeaderValues.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Resources.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipReferences.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/DestinationCode.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -59,7 +61,7 @@ bool HeaderFieldChecks::RefuseCode(int32_t field, const std::string& code, int32
                                    int32_t item) {
   s_.form.SetDlgItemText(field, code);
   if (message != 0)
-    s_.doc.ShowMessage(message, kWarning);
+    s_.messages.ShowMessage(message, kWarning);
   if (ui::CWnd* editor = s_.form.GetDlgItem(kCodeEditor))
     editor->SetFocus();
   if (s_.returnTo)
@@ -68,7 +70,7 @@ bool HeaderFieldChecks::RefuseCode(int32_t field, const std::string& code, int32
 }
 
 bool HeaderFieldChecks::LeaveEmployee() {
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   const std::string text = s_.form.GetDlgItemText(19082);
   if (text == header.NDfhEmployeeCode.Utf8())
     return true;
@@ -109,7 +111,7 @@ bool HeaderFieldChecks::LeaveEmployee() {
                                ColumnText(*rows, "EmployeeSoshikiName"));
     return true;
   } catch (const com::ComError& error) {
-    s_.doc.ReportComError(error);
+    s_.messages.ShowComError(error);
     return false;
   }
 }
@@ -118,14 +120,14 @@ bool HeaderFieldChecks::LeaveEmployee() {
 // the department master cannot be asked) the slip keeps the employee without department.
 bool HeaderFieldChecks::FollowEmployeeDepartment(const std::string& code, int32_t oldId,
                                                  const std::string& name) {
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   const bool valid = !code.empty() && s_.references.DepartmentExists(code, SalesDate());
   if (valid) {
     header.NDfhBmnOldID = oldId;
     header.NDfhSoshikiCode.AssignUtf8(code);
     header.NDfhSoshikiName.AssignUtf8(name);
   } else {
-    s_.doc.ShowMessage(5034, kWarning);
+    s_.messages.ShowMessage(5034, kWarning);
     header.NDfhBmnOldID = 0;
     header.NDfhSoshikiCode.Assign(u"");
     header.NDfhSoshikiName.Assign(u"");
@@ -136,7 +138,7 @@ bool HeaderFieldChecks::FollowEmployeeDepartment(const std::string& code, int32_
 }
 
 bool HeaderFieldChecks::LeaveDepartment() {
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   const std::string text = s_.form.GetDlgItemText(19083);
   if (text == header.NDfhSoshikiCode.Utf8())
     return true;
@@ -160,7 +162,7 @@ bool HeaderFieldChecks::LeaveDepartment() {
     header.NDfhBmnOldID = ColumnInt(*row, "SoshikiOldID");
     return true;
   } catch (const com::ComError& error) {
-    s_.doc.ReportComError(error);
+    s_.messages.ShowComError(error);
     return false;
   }
 }
@@ -169,7 +171,7 @@ bool HeaderFieldChecks::LeaveProject(int32_t item) {
   const bool second = item == kItemProject2;
   const int32_t field = second ? 19084 : 19094;
   const int32_t caption = second ? 19040 : 19042;
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   int32_t& id = second ? header.NDfhPj2ID : header.NDfhPj3ID;
   const std::string text = s_.form.GetDlgItemText(field);
   const std::string stored = second ? header.NDfhPj2Code.Utf8() : header.NDfhPj3Code.Utf8();
@@ -201,19 +203,19 @@ bool HeaderFieldChecks::LeaveProject(int32_t item) {
     if (ColumnInt(*rows, "PjStartDate") > SalesDate())
       return RefuseCode(field, stored, 5415, item);
     if (header.NDfhYmd1 >= ColumnInt(*rows, "PjEndDate") &&
-        s_.doc.ShowMessage(5416, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        s_.messages.ShowMessage(5416, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
       return RefuseCode(field, stored, 0, item);
     s_.form.SetDlgItemText(kCodeEditor, text);
     take(ColumnInt(*rows, "PjID"), ColumnText(*rows, "PjCode"), ColumnText(*rows, "PjName"));
     return true;
   } catch (const com::ComError& error) {
-    s_.doc.ReportComError(error);
+    s_.messages.ShowComError(error);
     return false;
   }
 }
 
 void HeaderFieldChecks::ClearDirectDelivery() {
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   if (auto* grid = dynamic_cast<nuvclient::CNuvTbl2*>(s_.form.GetDlgItem(kDirectGrid)))
     EmptyHeaderGrid(*grid);
   header.NDfhCykOldID = 0;
@@ -230,7 +232,7 @@ void HeaderFieldChecks::ClearDirectDelivery() {
 void HeaderFieldChecks::AcceptDirectDelivery(const std::string& code, const std::string& last,
                                              const std::string& first, int32_t oldId, int32_t days,
                                              int32_t endDate) {
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   s_.form.SetDlgItemText(kDirectField, code);
   header.NDfhNTmsm3Tcd.AssignUtf8(code);
   header.NDfhMatch3PersonLastName.AssignUtf8(last);
@@ -250,7 +252,7 @@ void HeaderFieldChecks::AcceptDirectDelivery(const std::string& code, const std:
 // The arrival date computed from the destination's delivery days, or the slip's own date held
 // before the destination's last day; a box left off keeps the slip without one.
 void HeaderFieldChecks::FollowDestinationArrival() {
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   if (!s_.setArrivalDate)
     return;
   if (header.NDfhKijun == 2) {
@@ -266,7 +268,7 @@ void HeaderFieldChecks::FollowDestinationArrival() {
 }
 
 bool HeaderFieldChecks::LeaveDirectDelivery() {
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   try {
     auto checker =
         CreateComponent<components::IMasterRegistration>(components::kClsidMasterRegistration);
@@ -301,18 +303,18 @@ bool HeaderFieldChecks::LeaveDirectDelivery() {
         // Any other refusal too: the field never shows a destination the slip does not carry.
         return RefuseCode(kDirectField, stored, 1797, kItemDirect);
     }
-    if (s_.doc.ShowMessage(5419, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
+    if (s_.messages.ShowMessage(5419, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
       s_.form.SetDlgItemText(kDirectField, "");
       return false;
     }
     if (const auto refusal = slipkit::RefuseNewDestinationCode(*checker, text, SalesDate())) {
-      s_.doc.ShowText(*refusal, kWarning);
+      s_.messages.ShowText(*refusal, kWarning);
       s_.form.SetDlgItemText(kDirectField, "");
       return false;
     }
     return RegisterDirectDelivery(text);
   } catch (const com::ComError& error) {
-    s_.doc.ReportComError(error);
+    s_.messages.ShowComError(error);
     return false;
   }
 }

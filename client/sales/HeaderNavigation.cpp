@@ -19,9 +19,11 @@
 #include "client/sales/HeaderValues.h"
 #include "client/sales/InputOrder.h"
 #include "client/sales/InputSwitches.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/MasterLists.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/SalesSlipStore.h"
 #include "client/sales/SlipReferences.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Frame.h"
@@ -84,9 +86,9 @@ int32_t ItemOfField(int32_t field) {
 }  // namespace
 
 bool HeaderNavigation::Frozen() const {
-  const SalesSlipHeader& h = s_.doc.working().header;
+  const SalesSlipHeader& h = s_.slip.working().header;
   const bool approved = h.NDfhCheckDate != 0 && !h.NDfhCheckUserID.empty();
-  return s_.editors.busy || s_.doc.GetEditMode() >= 2 || h.NDfhPast == 1 || h.NDfhPast == 2 ||
+  return s_.editors.busy || s_.slip.GetEditMode() >= 2 || h.NDfhPast == 1 || h.NDfhPast == 2 ||
          h.NDfhPast == 3 || approved;
 }
 
@@ -184,7 +186,7 @@ void HeaderNavigation::ShowHint(int32_t item) {
     if (h.item == item)
       s_.hint = nuvclient::CUtility::LoadHintText(h.message);
   if (item == kItemSlipClass)
-    s_.hint = s_.doc.slipDivisions().Text();
+    s_.hint = s_.lists.slipDivisions.Text();
   hint_.ShowText(item, s_.hint);
 }
 
@@ -271,8 +273,8 @@ bool HeaderNavigation::CheckHeaderAndItem() {
 }
 
 bool HeaderNavigation::CheckHeaderBeforeGrid() {
-  const SalesSlipHeader& h = s_.doc.working().header;
-  if (s_.doc.GetEditMode() >= 2 || (h.NDfhPast >= 1 && h.NDfhPast <= 3) || s_.doc.IsApproved())
+  const SalesSlipHeader& h = s_.slip.working().header;
+  if (s_.slip.GetEditMode() >= 2 || (h.NDfhPast >= 1 && h.NDfhPast <= 3) || s_.slip.IsApproved())
     return true;
   if (!CheckHeaderDates())
     return false;
@@ -418,17 +420,17 @@ int HeaderNavigation::CheckSalesDate() {
     fallback = nuvtools::AddDays(b.closing, 1);
   if (b.secondClosing != 0 && b.secondClosing >= fallback)
     fallback = nuvtools::AddDays(b.secondClosing, 1);
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   if (a == s_.dateAtFocus && header.NDfhLink1OldID != 0)
     return 1;
   const auto refuse = [&](int32_t message, int32_t shown) {
-    s_.doc.ShowMessage(message, kWarning);
+    s_.messages.ShowMessage(message, kWarning);
     SetShownDate(kSalesDate, shown);
     return 0;
   };
   if (b.lowest != 0 && a < b.lowest)
     return refuse(1822, fallback);
-  if (b.first != 0 && a < b.first && s_.doc.GetEditMode() == 0)
+  if (b.first != 0 && a < b.first && s_.slip.GetEditMode() == 0)
     return refuse(1846, fallback);
   if (b.last != 0 && a > b.last)
     return refuse(1823, b.last);
@@ -452,11 +454,11 @@ int HeaderNavigation::CheckSalesDate() {
   } else if (header.NDfhLink1OldID != 0 && s_.salesDateMoved) {
     s_.salesDateMoved(former, a);
   }
-  s_.doc.SelectTaxPeriod(a);
+  s_.slip.SelectTaxPeriod(a);
   if (s_.applyCodeFormats)
     s_.applyCodeFormats();
   if (auto* box = dynamic_cast<ui::CComboBox*>(s_.form.GetDlgItem(19108)))
-    box->SetCurSel(s_.doc.taxPeriodIndex());
+    box->SetCurSel(s_.slip.taxPeriodIndex());
   if (s_.showTotals)
     s_.showTotals();
   return 1;
@@ -476,7 +478,7 @@ std::optional<int32_t> NumberOf(const std::string& text) {
 }  // namespace
 
 bool HeaderNavigation::LeaveSlipClass() {
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   const int16_t old = header.NDfhDenku;
   const std::string text = s_.form.GetDlgItemText(19100);
   if (text.empty()) {
@@ -493,7 +495,7 @@ bool HeaderNavigation::LeaveSlipClass() {
   const bool changed = s_.denku != old;
   if (changed &&
       ((s_.flags.savedSlip && (s_.denku == 5 || s_.denku == 6)) || (s_.denku == 6 && linked))) {
-    s_.doc.ShowMessage(1796, kWarning);
+    s_.messages.ShowMessage(1796, kWarning);
     s_.form.SetDlgItemText(19100, std::to_string(old));
     s_.denku = old;
     if (ui::CWnd* billing = s_.form.GetDlgItem(kBillingDate))
@@ -515,11 +517,11 @@ bool HeaderNavigation::LeaveSlipClass() {
   const char* numberCaption = s_.denku == 5 ? "管理番号" : s_.denku == 6 ? "契約番号" : "伝票番号";
   s_.form.SetDlgItemText(19006, dateCaption);
   s_.form.SetDlgItemText(19010, numberCaption);
-  s_.form.SetDlgItemText(19004, s_.doc.slipDivisions().Find(s_.denku));
+  s_.form.SetDlgItemText(19004, s_.lists.slipDivisions.Find(s_.denku));
   if (s_.denku == 6) {
     nuvclient::CNuvTbl2* grid = s_.grid;
-    for (int r = 0; r < CJ6360Doc::kLines; ++r) {
-      SalesSlipLine& line = *s_.doc.GetRowPtr(r);
+    for (int r = 0; r < SalesSlipStore::kLines; ++r) {
+      SalesSlipLine& line = *s_.slip.GetRowPtr(r);
       if (line.NDfMark != 1)
         continue;
       line.NDfMark = 0;
@@ -544,7 +546,7 @@ void HeaderNavigation::ShowAutoNumber() {
 bool HeaderNavigation::CheckSlipNumber() {
   if (s_.autoNumber)
     return true;
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   const std::string text = s_.form.GetDlgItemText(19101);
   const std::optional<int32_t> number = NumberOf(text);
   if (!text.empty() && number && *number != 0) {
@@ -553,7 +555,7 @@ bool HeaderNavigation::CheckSlipNumber() {
   }
   if (text.empty() && s_.numberOptional && header.NDfhDenno == 0)
     return true;
-  s_.doc.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, kWarning);
+  s_.messages.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, kWarning);
   return false;
 }
 
@@ -563,7 +565,7 @@ bool HeaderNavigation::LeaveSlipNumber() {
   const std::string text = s_.form.GetDlgItemText(19101);
   const std::optional<int32_t> number = NumberOf(text);
   if (!text.empty() && number && *number != 0) {
-    s_.doc.working().header.NDfhDenno = *number;
+    s_.slip.working().header.NDfhDenno = *number;
     return true;
   }
   if (text.empty() && s_.numberOptional) {
@@ -571,7 +573,7 @@ bool HeaderNavigation::LeaveSlipNumber() {
       s_.proposeSlipNumber(true);
     return true;
   }
-  s_.doc.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, kWarning);
+  s_.messages.ShowMessage(s_.denku == 5 ? 1790 : s_.denku == 6 ? 1842 : 1789, kWarning);
   if (s_.proposeSlipNumber)
     s_.proposeSlipNumber(false);
   if (auto* editor = dynamic_cast<nuvclient::CNuvEdit*>(s_.form.GetDlgItem(kNumberEditor)))
@@ -739,7 +741,7 @@ void HeaderNavigation::ShowCustomerGrid() {
   if (grid == nullptr)
     return;
   KeepHeaderGridRow(*grid);
-  const SalesSlipHeader& h = s_.doc.working().header;
+  const SalesSlipHeader& h = s_.slip.working().header;
   const auto put = [&](const char* key, const std::string& text) {
     grid->SetCellValue(0, key, 0, com::Variant(text));
   };
@@ -763,7 +765,7 @@ void HeaderNavigation::ShowCustomerGrid() {
 }
 
 void HeaderNavigation::ShowHeader() {
-  const SalesSlipHeader& h = s_.doc.working().header;
+  const SalesSlipHeader& h = s_.slip.working().header;
   for (const EditorSetting& setting : kEditorSettings)
     s_.form.SetDlgItemText(setting.field, "");
   // The class name too: with it kept, a slip of another class would keep the former's captions.

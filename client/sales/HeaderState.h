@@ -15,9 +15,16 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
 class CJ6360Doc;
+class SalesSlipStore;
+struct MasterLists;
+class SlipFigures;
 class HeaderEditors;
 class InputOrder;
 class SlipReferences;
@@ -38,6 +45,11 @@ struct SlipDateBounds {
 
 struct HeaderState {
   ui::CWnd& form;
+  // The slip on the form and the screen's boxes; the document for its server calls.
+  SalesSlipStore& slip;
+  const slipkit::ScreenMessages& messages;
+  const MasterLists& lists;
+  SlipFigures& figures;
   CJ6360Doc& doc;
   InputOrder& order;
   HeaderEditors& editors;

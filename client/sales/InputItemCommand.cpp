@@ -4,8 +4,10 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/sales/CellMoves.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/MasterLists.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipDivisions.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Gdi.h"
@@ -68,10 +70,10 @@ void InputItemCommand::LoadInputItems() {
   // Every row's skip table is filled from them again as the cursor moves.
   c_.cellMoves->settings = settings_;
   FollowGridLayout();
-  if (nuvclient::CNuvTbl2* grid = c_.grid; grid != nullptr && doc_.UserAuthorityArari() == 1)
+  if (nuvclient::CNuvTbl2* grid = c_.grid; grid != nullptr && lists_.userAuthorityArari == 1)
     RowDisplay::ShowColumnValues(*grid, {"GENTANKA", "GENKA"}, tabStops_[kShowCostKey] == 1);
   std::vector<int16_t> classCodes;
-  for (const SlipDivisions::Entry& entry : doc_.slipDivisions().entries())
+  for (const SlipDivisions::Entry& entry : lists_.slipDivisions.entries())
     classCodes.push_back(entry.code);
   // The header items the walk stops at.
   c_.order.ReadSettings(tabStops_);
@@ -84,7 +86,7 @@ void InputItemCommand::LoadInputItems() {
 // second group adds the line of extra items. The grid is laid out again only when that changed.
 void InputItemCommand::FollowGridLayout() {
   const int16_t lines = static_cast<int16_t>((settings_.group1On ? 4 : 3) -
-                                             (doc_.projectClasses()[0].inUse != 0 ? 0 : 1));
+                                             (lists_.projectClasses[0].inUse != 0 ? 0 : 1));
   if (lines != c_.gridLines || settings_.group2On != c_.gridWide)
     c_.selectGridLayout(lines, settings_.group2On);
 }
@@ -99,19 +101,19 @@ void InputItemCommand::OnInputItem() {
     row = std::max(row, 0);
   }
   nuvclient::CInputItemDlg dialog;
-  dialog.SetCostFlag(doc_.UserAuthorityArari());
+  dialog.SetCostFlag(lists_.userAuthorityArari);
   std::array<std::string, 3> projects;
   std::array<bool, 3> used{};
   for (size_t i = 0; i < projects.size(); ++i) {
-    projects[i] = doc_.projectClasses()[i].shortName.Utf8();
-    used[i] = doc_.projectClasses()[i].inUse != 0;
+    projects[i] = lists_.projectClasses[i].shortName.Utf8();
+    used[i] = lists_.projectClasses[i].inUse != 0;
   }
   dialog.SetOptionalItems(projects, used);
   std::array<std::string, 6> names;
   for (size_t i = 0; i < names.size(); ++i)
-    names[i] = com::text::FromUtf16(doc_.itemNames()[i]);
+    names[i] = com::text::FromUtf16(lists_.itemNames[i]);
   dialog.SetFurtherItems(names);
-  dialog.SetSlipClassNames(doc_.slipDivisions().Names());
+  dialog.SetSlipClassNames(lists_.slipDivisions.Names());
   ui::CDlgFontInfo info;
   info.dialogId = nuvclient::CInputItemDlg::kTemplateId;
   info.font = ui::GetDefaultGuiFont();

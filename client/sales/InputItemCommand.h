@@ -25,7 +25,7 @@ namespace j6360 {
 class CellMoves;
 class InputOrder;
 
-class CJ6360Doc;
+struct MasterLists;
 
 // What the settings fill in: the default slip class, where the employee, department, name,
 // price and cost come from, whether the slip number may stay empty and whether lines get their
@@ -59,7 +59,8 @@ class InputItemCommand {
     std::function<void(int16_t lines, bool wide)> selectGridLayout;
   };
 
-  InputItemCommand(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
+  InputItemCommand(Context context, const MasterLists& lists)
+      : c_(std::move(context)), lists_(lists) {}
 
   // The dialog, then the settings taken over.
   void OnInputItem();
@@ -85,7 +86,7 @@ class InputItemCommand {
   void FollowGridLayout();
 
   Context c_;
-  CJ6360Doc& doc_;
+  const MasterLists& lists_;
   InputItemSettings settings_;
   InputChoices choices_;
   nuvclient::CInputItemDlg::TabStops tabStops_{};

@@ -12,6 +12,7 @@
 #include "client/sales/FailureLog.h"
 #include "client/sales/FormFlags.h"
 #include "client/sales/RegistJournal.h"
+#include "client/sales/RegistQueue.h"
 #include "client/sales/SlipChecks.h"
 #include "client/sales/SlipFieldValues.h"
 #include "client/sales/SlipLoading.h"
@@ -59,8 +60,6 @@ constexpr char16_t kCheckListProgram[] = u"J6361";
 constexpr char16_t kShipmentProgram[] = u"J9461";
 
 // Refusal of a line inserted into a slip whose every line is taken.
-constexpr char kSlipFullText[] =
-    "明細行がいっぱいのため、行を挿入できません。\r\n最終行を削除してから挿入してください。";
 
 // A linked slip whose state could not be read: the change it guards does not go on.
 constexpr char kLinkedSlipUnreadable[] = "元伝票の状態を確認できませんでした。";
@@ -71,7 +70,6 @@ constexpr char kProjectMismatchText[] =
     "い。";
 
 // Refusal of a profit rate that no discount reaches.
-constexpr char kNoDiscountText[] = "利益率は100％未満で入力してください。";
 
 void PresetTaxLinesOf(SalesSlip& slip, std::span<const SlipAmounts::TaxEntry> entries) {
   for (size_t i = 0; i < entries.size() && i < SalesSlip::kTaxLines; ++i) {
@@ -83,17 +81,14 @@ void PresetTaxLinesOf(SalesSlip& slip, std::span<const SlipAmounts::TaxEntry> en
 }  // namespace
 
 CJ6360Doc::CJ6360Doc()
-    : working_(std::make_unique<SalesSlip>()),
-      saved_(std::make_unique<SalesSlip>()),
+    : messages_(kCaption, [this] { return OwnerWindow(); }),
       computerName_(slipkit::RecordLocks::ScreenComputerName()),
       recordLocks_(kProgramId, computerName_),
-      references_(std::make_unique<SlipReferences>(*this)) {
-  rowTaxKinds_.fill(-1);
-  rowKomi2_.fill(-1);
-}
+      references_(std::make_unique<SlipReferences>(store_, messages_)),
+      queue_(std::make_unique<RegistQueue>()) {}
 
 CJ6360Doc::~CJ6360Doc() {
-  queue_.WaitRegistThread();
+  queue_->WaitRegistThread();
   closing_ = true;
   ReleaseHeldLocks();
 }
@@ -134,56 +129,31 @@ void CJ6360Doc::ReleaseHeldLocks() {
     ShowMessage(353, ui::MB_OK);
 }
 
+const RegistItem* CJ6360Doc::PeekRegistItem() {
+  return queue_->PeekRegistItem();
+}
+
+int CJ6360Doc::RemoveRegistItem() {
+  return queue_->RemoveRegistItem() ? 1 : 0;
+}
+
 void CJ6360Doc::WaitRegistThread() {
   running_ = false;
-  queue_.WaitRegistThread();
-}
-
-size_t CJ6360Doc::Index(int n) {
-  if (n < 0 || n >= kLines)
-    throw std::out_of_range("slip line " + std::to_string(n));
-  return static_cast<size_t>(n);
-}
-
-void CJ6360Doc::ClearLine(SalesSlipLine& line) const {
-  line = SalesSlipLine{};
-  line.NDfDkbn = kSalesDataKind;
-  line.NDfInputDate = nuvtools::Today();
-  line.NDfProgramClass = kProgramIdWide;
-  line.NDfTankaFlag = 1;
-}
-
-void CJ6360Doc::InitSlipBuffer(SalesSlip* buffer) {
-  SalesSlip& slip = buffer ? *buffer : *working_;
-  slip.header = SalesSlipHeader{};
-  slip.header.NDfhDkbn = kSalesDataKind;
-  slip.header.NDfhYmd1 = nuvtools::Today();
-  slip.header.NDfhInputUserID.AssignUtf8(ui::UserProfile::LoginUserId());
-  slip.header.NDfhProgramClass = kProgramIdWide;
-  for (SalesSlipLine& line : slip.lines)
-    ClearLine(line);
-  for (SalesSlipLine& line : slip.taxLines) {
-    line = SalesSlipLine{};
-    line.NDfDkbn = kSalesDataKind;
-    line.NDfMkbn = 7;
-    line.NDfKu = 9;
-    line.NDfProgramClass = kProgramIdWide;
-  }
+  queue_->WaitRegistThread();
 }
 
 void CJ6360Doc::ClearSlipLines(SalesSlip* buffer) {
-  SalesSlip& slip = buffer ? *buffer : *working_;
+  SalesSlip& slip = buffer ? *buffer : store_.working();
   const SalesSlipHeader header = slip.header;
   InitSlipBuffer(&slip);
   slip.header = header;
-  usedCount_ = 0;
-  used_.fill(0);
+  store_.ClearUsed();
   amounts_.ClearTaxValues();
   PresetTaxLines();
 }
 
 void CJ6360Doc::PresetTaxLines() {
-  PresetTaxLinesOf(*working_, amounts_.entries());
+  PresetTaxLinesOf(store_.working(), amounts_.entries());
 }
 
 void CJ6360Doc::ClearSlip() {
@@ -191,138 +161,23 @@ void CJ6360Doc::ClearSlip() {
   statusWords_.fill(0);
   takeOverTaxDate_ = 0;
   ResetSlipState();
-  editState_ = 0;
-  editFlag_ = 0;
+  store_.SetEditState(0);
+  store_.SetEditFlag(0);
 }
 
 void CJ6360Doc::ResetSlipState() {
-  usedCount_ = 0;
-  used_.fill(0);
-  InitSlipBuffer(working_.get());
+  store_.ClearUsed();
+  InitSlipBuffer(&store_.working());
   PresetTaxLines();
   amounts_.ClearTaxValues();
-  customer_ = CustomerBlock{};
-  product_ = ProductBlock{};
-  rowTaxKinds_.fill(-1);
-  rowKomi2_.fill(-1);
-  rowReducedHan_.fill(0);
-  rowReducedShi_.fill(0);
-}
-
-SalesSlipLine* CJ6360Doc::GetRowPtr(int n) {
-  return &working_->lines[Index(n)];
-}
-
-void CJ6360Doc::SetRow(int n, const SalesSlipLine& line) {
-  working_->lines[Index(n)] = line;
-}
-
-// Moves the document's per-line state of `count` lines from `from` to `to`.
-void CJ6360Doc::ShiftRowState(int from, int to, int count) {
-  const auto shift = [&](auto& values) {
-    if (to > from)
-      std::copy_backward(values.begin() + from, values.begin() + from + count,
-                         values.begin() + to + count);
-    else
-      std::copy(values.begin() + from, values.begin() + from + count, values.begin() + to);
-  };
-  shift(used_);
-  shift(rowTaxKinds_);
-  shift(rowKomi2_);
-  shift(rowReducedHan_);
-  shift(rowReducedShi_);
+  store_.ForgetLookups();
 }
 
 bool CJ6360Doc::InsertRow(SalesSlip* buffer, int n) {
-  SalesSlip& slip = buffer ? *buffer : *working_;
-  Index(n);
-  const SalesSlipLine& last = slip.lines[kLines - 1];
-  if (used_[kLines - 1] == 1 || last.NDfNSmsmOldID != 0 || last.NDfMkbn != 0) {
-    ShowText(kSlipFullText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    return false;
-  }
-  std::move_backward(&slip.lines[n], &slip.lines[kLines - 1], &slip.lines[kLines]);
-  ShiftRowState(n, n + 1, kLines - 1 - n);
-  ClearLine(slip.lines[n]);
-  used_[n] = 0;
-  rowTaxKinds_[n] = rowKomi2_[n] = -1;
-  rowReducedHan_[n] = rowReducedShi_[n] = 0;
-  CountUsedRows();
-  return true;
-}
-
-void CJ6360Doc::DeleteRow(SalesSlip* buffer, int n) {
-  SalesSlip& slip = buffer ? *buffer : *working_;
-  Index(n);
-  std::move(&slip.lines[n + 1], &slip.lines[kLines], &slip.lines[n]);
-  ShiftRowState(n + 1, n, kLines - 1 - n);
-  ClearLine(slip.lines[kLines - 1]);
-  used_[kLines - 1] = 0;
-  rowTaxKinds_[kLines - 1] = rowKomi2_[kLines - 1] = -1;
-  rowReducedHan_[kLines - 1] = rowReducedShi_[kLines - 1] = 0;
-  // The deleted line's flag is gone with it: the count follows the flags.
-  CountUsedRows();
-}
-
-int CJ6360Doc::CountUsedRows() {
-  usedCount_ = static_cast<int>(std::count(used_.begin(), used_.end(), 1));
-  return usedCount_;
-}
-
-int CJ6360Doc::UpdateRowUsed(int n) {
-  const SalesSlipLine& line = working_->lines[Index(n)];
-  const bool counts = line.NDfSiji != 9 && (line.NDfMkbn != 0 || line.NDfSuryo != Currency());
-  if (counts && used_[n] != 1) {
-    used_[n] = 1;
-    ++usedCount_;
-  } else if (!counts && used_[n] == 1) {
-    used_[n] = 0;
-    --usedCount_;
-  }
-  return usedCount_;
-}
-
-void CJ6360Doc::RecountUsedRows() {
-  usedCount_ = 0;
-  used_.fill(0);
-  for (int n = 0; n < kLines; ++n) {
-    if (working_->lines[n].NDfNSmsmOldID != 0)
-      UpdateRowUsed(n);
-  }
-}
-
-bool CJ6360Doc::IsApprovalActive() const {
-  return working_->header.NDfhCheckDate > 0 && !working_->header.NDfhCheckUserID.empty();
-}
-
-int16_t CJ6360Doc::SaveRowTaxKind(int n) {
-  return rowTaxKinds_[Index(n)] = product_.NSmsmTax;
-}
-
-int16_t CJ6360Doc::SaveRowKomi2(int n) {
-  return rowKomi2_[Index(n)] = product_.NSmsmKomi2;
-}
-
-void CJ6360Doc::SetProductReducedTax(int16_t sales, int16_t purchase) {
-  product_.NSmsmReducedTaxHan = sales;
-  product_.NSmsmReducedTaxShi = purchase;
-}
-
-void CJ6360Doc::SaveRowReducedTax(int n) {
-  rowReducedHan_[Index(n)] = product_.NSmsmReducedTaxHan;
-  rowReducedShi_[n] = product_.NSmsmReducedTaxShi;
-}
-
-void CJ6360Doc::SelectTaxPeriod(int32_t date) {
-  slipkit::SelectTaxPeriod(taxPeriods_, date, taxPeriodIndex_);
-}
-
-Currency CJ6360Doc::GetTaxRate(int32_t date, int useRates, int reduced) const {
-  return slipkit::TaxRateOfDate(taxPeriods_, date, useRates != 0, reduced != 0);
-}
-
-bool CJ6360Doc::IsSameTaxPeriod(int32_t date1, int32_t date2) const {
-  return slipkit::IsSameTaxPeriod(taxPeriods_, date1, date2);
+  if (store_.InsertRow(buffer, n))
+    return true;
+  ShowText(SalesSlipStore::kSlipFullText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  return false;
 }
 
 void CJ6360Doc::ClearRlockIds() {
@@ -342,13 +197,13 @@ int CJ6360Doc::PrepareRegist(bool checkModified, std::string* message) {
     return 0;
   };
   const bool correction = std::ranges::any_of(
-      working_->lines, [](const SalesSlipLine& line) { return line.NDfSiji == 9; });
-  if (usedCount_ == 0 && !correction) {
+      store_.working().lines, [](const SalesSlipLine& line) { return line.NDfSiji == 9; });
+  if (store_.usedRows() == 0 && !correction) {
     refuse(1816);
     // A product typed without its quantity makes no line yet: the clerk is told which line
     // lacks what, not only that nothing was entered.
-    for (size_t row = 0; row < std::size(working_->lines); ++row) {
-      const SalesSlipLine& line = working_->lines[row];
+    for (size_t row = 0; row < std::size(store_.working().lines); ++row) {
+      const SalesSlipLine& line = store_.working().lines[row];
       if (line.NDfNSmsmOldID != 0 && line.NDfSuryo == com::Currency()) {
         *message +=
             "\n" + std::to_string(row + 1) + "行目：" + nuvclient::CUtility::LoadMessageText(1800);
@@ -375,7 +230,7 @@ int CJ6360Doc::PrepareRegist(bool checkModified, std::string* message) {
 }
 
 int CJ6360Doc::CheckAccountingLink() {
-  return SlipChecks::CheckAccountingLink(*working_, used_) ? 1 : 0;
+  return SlipChecks::CheckAccountingLink(store_.working(), store_.usedFlags()) ? 1 : 0;
 }
 
 void CJ6360Doc::QueueWorkingSlip(bool approve) {
@@ -386,8 +241,8 @@ void CJ6360Doc::QueueWorkingSlip(bool approve) {
 
 RegistItem CJ6360Doc::MakeRegistItem() {
   RegistItem item;
-  item.stored = editState_ >= 1;
-  *item.slip = *working_;
+  item.stored = store_.GetEditMode() >= 1;
+  *item.slip = store_.working();
   // Each lock moves into the item: exactly one owner releases it.
   item.lockOrderId = std::exchange(rlockJucId_, 0);
   item.lockShipmentId = std::exchange(shipmentLockId_, 0);
@@ -396,9 +251,11 @@ RegistItem CJ6360Doc::MakeRegistItem() {
   item.lockTakeOverId = std::exchange(takeOverLockId_, 0);
   item.approve = approveRequest_;
   item.rowCodes = RowCodesOfSlip();
-  const int16_t basis = working_->header.NDfhKijun;
-  item.updateArrivalDate = editState_ == 5 && editFlag_ == 0 && (basis == 1 || basis == 2);
-  item.keepsDrawnNumber = drawnNumber_ != 0 && working_->header.NDfhDenno == drawnNumber_;
+  const int16_t basis = store_.working().header.NDfhKijun;
+  item.updateArrivalDate =
+      store_.GetEditMode() == 5 && store_.GetEditFlag() == 0 && (basis == 1 || basis == 2);
+  item.keepsDrawnNumber = store_.drawnSlipNumber() != 0 &&
+                          store_.working().header.NDfhDenno == store_.drawnSlipNumber();
   // The answer goes with this slip only: a later slip's answer must not change it while it
   // waits in the queue, nor does it carry over to a slip registered without the question.
   item.printThisSlip = printThisSlip_.exchange(false);
@@ -410,7 +267,7 @@ RegistItem CJ6360Doc::MakeRegistItem() {
 }
 
 bool CJ6360Doc::ProjectsMatchHeader(const SalesSlip& slip) const {
-  if (projectClasses_[1].inUse == 0 && projectClasses_[2].inUse == 0)
+  if (lists_.projectClasses[1].inUse == 0 && lists_.projectClasses[2].inUse == 0)
     return true;
   return std::ranges::all_of(slip.lines, [&](const SalesSlipLine& line) {
     return line.NDfNSmsmOldID == 0 ||
@@ -428,18 +285,18 @@ int CJ6360Doc::RegisterSlip(bool atOnce) {
   }
   if (atOnce) {
     // The slips queued before it are stored first, in the order they were registered.
-    queue_.WaitUntilEmpty();
+    queue_->WaitUntilEmpty();
     RegistQueuedSlip(item);
     return 1;
   }
-  queue_.Append(std::move(item));
+  queue_->Append(std::move(item));
   return 1;
 }
 
 void CJ6360Doc::StartRegistWorker() {
   // What the clerk was told is registered survives a crash; what an earlier run left goes first.
-  queue_.KeepJournal(RegistJournal());
-  queue_.Start([this](const RegistItem& item) { RegistQueuedSlip(item); });
+  queue_->KeepJournal(RegistJournal());
+  queue_->Start([this](const RegistItem& item) { RegistQueuedSlip(item); });
 }
 
 void CJ6360Doc::RegistQueuedSlip(const RegistItem& item) {
@@ -576,21 +433,18 @@ void CJ6360Doc::ShowPendingReports() {
 }
 
 void CJ6360Doc::AppendDetailLineText(std::u16string& text, int n, const RegistItem* item) const {
-  const SalesSlip& slip = item != nullptr ? *item->slip : *working_;
+  const SalesSlip& slip = item != nullptr ? *item->slip : store_.working();
   const size_t i = Index(n);
-  j6360::AppendDetailLineText(
-      text, slip.lines[i],
-      RowCodes{rowTaxKinds_[i], rowKomi2_[i], rowReducedHan_[i], rowReducedShi_[i]},
-      userAuthorityArari_ == 1);
+  j6360::AppendDetailLineText(text, slip.lines[i], CodesOf(i), lists_.userAuthorityArari == 1);
 }
 
 int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
   const size_t i = Index(n);
   // The cost a user does not see comes from the product master below.
-  const LineTextContext context{userAuthorityArari_ == 1, taxCodes_,
+  const LineTextContext context{lists_.userAuthorityArari == 1, taxCodes_,
                                 [](std::u16string_view) { return Currency(); }};
   RowCodes codes;
-  SalesSlipLine& line = working_->lines[i];
+  SalesSlipLine& line = store_.working().lines[i];
   LineTextResult result = j6360::ReadDetailLineText(text, k, context, line, codes);
   // A text may carry amounts no typed line can: the slip's sums and taxes would not hold them.
   if (const int32_t message = SlipAmounts::CheckLineAmounts(line);
@@ -605,24 +459,20 @@ int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
     }
   }
   if (result == LineTextResult::kTaken) {
-    rowTaxKinds_[i] = codes.taxKind;
-    rowKomi2_[i] = codes.komi2;
-    rowReducedHan_[i] = codes.reducedTaxHan;
-    rowReducedShi_[i] = codes.reducedTaxShi;
+    store_.kept(n) = {codes.taxKind, codes.komi2, codes.reducedTaxHan, codes.reducedTaxShi};
     return 1;
   }
   if (result == LineTextResult::kTooLong)
     ShowText(kLineTextTooLong, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  ClearLine(line);
-  rowTaxKinds_[i] = rowKomi2_[i] = -1;
-  rowReducedHan_[i] = rowReducedShi_[i] = 0;
+  store_.ClearLine(line);
+  store_.kept(n) = {};
   return 0;
 }
 
 std::string CJ6360Doc::TakePastedProduct(SalesSlipLine& line, RowCodes& codes) {
   ProductLookup product;
   try {
-    product = SlipServer::Product(line.NDfNSmsmOldID, working_->header);
+    product = SlipServer::Product(line.NDfNSmsmOldID, store_.working().header);
   } catch (const com::ComError& error) {
     return error.what();
   }
@@ -635,15 +485,20 @@ std::string CJ6360Doc::TakePastedProduct(SalesSlipLine& line, RowCodes& codes) {
   codes.komi2 = product.komi2;
   codes.reducedTaxHan = product.reducedTaxHan;
   codes.reducedTaxShi = product.reducedTaxShi;
-  if (userAuthorityArari_ != 1)
+  if (lists_.userAuthorityArari != 1)
     line.NDfGentan = product.cost;
   return {};
+}
+
+RowCodes CJ6360Doc::CodesOf(size_t n) const {
+  const slipkit::KeptCodes& kept = store_.kept(static_cast<int>(n));
+  return RowCodes{kept.taxKind, kept.komi2, kept.reducedTaxHan, kept.reducedTaxShi};
 }
 
 std::vector<RowCodes> CJ6360Doc::RowCodesOfSlip() const {
   std::vector<RowCodes> codes(kLines);
   for (size_t n = 0; n < codes.size(); ++n)
-    codes[n] = RowCodes{rowTaxKinds_[n], rowKomi2_[n], rowReducedHan_[n], rowReducedShi_[n]};
+    codes[n] = CodesOf(n);
   return codes;
 }
 
@@ -651,7 +506,7 @@ bool CJ6360Doc::WriteFailureLog(const RegistItem& item, const com::ComError& err
   const std::string path = FailureLogPath();
   const std::u16string entry = FailureLogEntry(
       win::Now(), error.what(), *item.slip,
-      item.rowCodes.empty() ? RowCodesOfSlip() : item.rowCodes, userAuthorityArari_ == 1);
+      item.rowCodes.empty() ? RowCodesOfSlip() : item.rowCodes, lists_.userAuthorityArari == 1);
   if (AppendFailureLog(path, entry))
     return true;
   ReportRegistFailure(
@@ -687,7 +542,7 @@ void CJ6360Doc::PostRegistEvent(ui::LPARAM lParam, ui::WPARAM wParam) {
 bool CJ6360Doc::LoadTaxRates() {
   bool loaded = true;
   try {
-    SlipLookups::LoadTaxRates(taxPeriods_, amounts_);
+    SlipLookups::LoadTaxRates(store_.taxPeriods(), amounts_);
   } catch (const com::ComError& error) {
     ReportComError(error);
     loaded = false;
@@ -708,11 +563,11 @@ int32_t CJ6360Doc::LoadLatestCompanyTerm() {
 }
 
 void CJ6360Doc::LoadProjectClasses() {
-  SlipLookups::LoadProjectClasses(projectClasses_);
+  SlipLookups::LoadProjectClasses(lists_.projectClasses);
 }
 
 void CJ6360Doc::LoadUserItemNames() {
-  SlipLookups::LoadItemNames(itemNames_);
+  SlipLookups::LoadItemNames(lists_.itemNames);
 }
 
 int CJ6360Doc::LoadStockCarryOverDate() {
@@ -734,9 +589,9 @@ void CJ6360Doc::LoadTaxCodes() {
 }
 
 void CJ6360Doc::LoadUserAuthority() {
-  userAuthorityArari_ = 0;
+  lists_.userAuthorityArari = 0;
   try {
-    userAuthorityArari_ =
+    lists_.userAuthorityArari =
         SlipLookups::UserAuthorityArari(ui::UserProfile::LoginUserId(), SlipLookups::AreaId());
   } catch (const com::ComError& error) {
     ReportComError(error);
@@ -760,167 +615,6 @@ ui::HWND CJ6360Doc::OwnerWindow() const {
   if (view_ == nullptr || closing_ || std::ranges::find(GetViews(), view_) == GetViews().end())
     return {};
   return view_->GetSafeHwnd();
-}
-
-void CJ6360Doc::ReportComError(const com::ComError& error) const {
-  // A failure is shown even without a view, never dropped.
-  slipkit::ShowComErrorBox(OwnerWindow(), kCaption, error);
-}
-
-int32_t CJ6360Doc::ShowText(std::string_view text, uint32_t type) const {
-  return slipkit::ShowScreenText(OwnerWindow(), kCaption, text, type);
-}
-
-int32_t CJ6360Doc::ShowMessage(int32_t number, uint32_t type) const {
-  return ShowText(nuvclient::CUtility::LoadMessageText(number), type);
-}
-
-void CJ6360Doc::CalcRowAmount(Currency amount, Currency rate, int n) {
-  amounts_.CalcRowAmount(*working_, amount, rate, static_cast<int>(Index(n)));
-}
-
-void CJ6360Doc::UpdateRowTaxFlag(int n) {
-  SalesSlipLine& line = working_->lines[Index(n)];
-  switch (customer_.NTmsmKan) {
-    case 1:
-      line.NDfKomi = 1;
-      break;
-    case 2:
-      line.NDfKomi = 0;
-      break;
-    default:
-      // A line whose product was not entered on this screen (a loaded, copied or taken-over
-      // line) keeps no product code: its own inclusion stands, rather than -1, which would take
-      // its tax away.
-      if (rowKomi2_[n] != -1)
-        line.NDfKomi = rowKomi2_[n];
-      break;
-  }
-}
-
-void CJ6360Doc::RecalcAllRows() {
-  amounts_.RecalcAllRows(*working_, used_);
-}
-
-void CJ6360Doc::PrepareRowDates() {
-  const int32_t date = working_->header.NDfhYmd1;
-  for (int n = 0; n < kLines; ++n) {
-    if (used_[n] != 1)
-      continue;
-    SalesSlipLine& line = working_->lines[n];
-    line.NDfY = static_cast<int16_t>(date / 10000);
-    line.NDfM = static_cast<int16_t>(date / 100 % 100);
-    line.NDfD = static_cast<int16_t>(date % 100);
-  }
-}
-
-void CJ6360Doc::CalcTaxLines() {
-  amounts_.CalcTaxLines(*working_, used_, taxCodes_);
-}
-
-void CJ6360Doc::CalcInnerTaxTotal() {
-  amounts_.CalcInnerTaxTotal(*working_, used_, taxCodes_);
-}
-
-Currency CJ6360Doc::SumRowAmounts() const {
-  return SlipAmounts::SumRowAmounts(*working_, used_);
-}
-
-Currency CJ6360Doc::SumRowCosts() const {
-  return SlipAmounts::SumRowCosts(*working_, used_);
-}
-
-Currency CJ6360Doc::SumRowProfits() const {
-  return SlipAmounts::SumRowProfits(*working_, used_);
-}
-
-int CJ6360Doc::CheckProduct(int32_t message, Currency a, Currency b, int16_t code,
-                            Currency& result) {
-  if (SlipAmounts::ProductInRange(a, b, code, result))
-    return 1;
-  ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  return 0;
-}
-
-int CJ6360Doc::CheckAmountRange1(Currency a, Currency b, int16_t code, Currency& result) {
-  return CheckProduct(1802, a, b, code, result);
-}
-
-int CJ6360Doc::CheckAmountRange2(Currency a, Currency b, int16_t code, Currency& result) {
-  return CheckProduct(1803, a, b, code, result);
-}
-
-int CJ6360Doc::CheckAmountRange3(Currency a, Currency b, int16_t code, Currency& result) {
-  return CheckProduct(1804, a, b, code, result);
-}
-
-int CJ6360Doc::CheckTotalsRange(int32_t& message) const {
-  message = SlipAmounts::CheckTotalsRange(*working_, used_);
-  return message == 0 ? 1 : 0;
-}
-
-void CJ6360Doc::AssignTaxLineProducts() {
-  SalesSlip& slip = *working_;
-  const size_t count = std::min<size_t>(amounts_.entries().size(), SalesSlip::kTaxLines);
-  for (size_t k = 0; k < count; ++k) {
-    SalesSlipLine& taxLine = slip.taxLines[k];
-    const bool positive = taxLine.NDfSotozei >= Currency();
-    const SalesSlipLine* chosen = nullptr;
-    // By the lines' tax first, then by their amounts; an equal later value keeps the earlier.
-    for (Currency SalesSlipLine::*value :
-         {&SalesSlipLine::NDfSotozei, &SalesSlipLine::NDfKingaku}) {
-      Currency best;
-      for (int n = 0; n < kLines; ++n) {
-        const SalesSlipLine& line = slip.lines[n];
-        if (used_[n] != 1 || line.NDfTaxRate != taxLine.NDfTaxRate ||
-            line.NDfTaxCodeKbn != taxLine.NDfTaxCodeKbn)
-          continue;
-        if (positive ? line.*value > best : line.*value < best) {
-          best = line.*value;
-          chosen = &line;
-        }
-      }
-      if (chosen != nullptr && chosen->NDfNSmsmOldID != 0)
-        break;
-      chosen = nullptr;
-    }
-    if (chosen != nullptr && chosen->NDfNSmsmOldID > 0) {
-      taxLine.NDfNSmsmOldID = chosen->NDfNSmsmOldID;
-      taxLine.NDfNSmsmScd = chosen->NDfNSmsmScd;
-      taxLine.NDfTaxCode = chosen->NDfTaxCode;
-    } else {
-      const SalesSlipLine* first = nullptr;
-      for (int n = 0; n < kLines && first == nullptr; ++n)
-        if (used_[n] == 1 && slip.lines[n].NDfNSmsmOldID > 0)
-          first = &slip.lines[n];
-      const int16_t reduced =
-          taxLine.NDfTaxRate == Currency::Text("0.08") && taxLine.NDfTaxCodeKbn == 2 ? 1 : 0;
-      taxLine.NDfNSmsmOldID = first ? first->NDfNSmsmOldID : 0;
-      taxLine.NDfNSmsmScd = first ? first->NDfNSmsmScd : FixedText<14>();
-      taxLine.NDfTaxCode.AssignUtf8(
-          first ? nuvtools::TaxLineTaxCode(kSalesDataKind, slip.header.NDfhTax, taxLine.NDfTaxRate,
-                                           reduced, 0, taxLine.NDfSotozei < Currency() ? 1 : 0)
-                : std::string());
-    }
-    taxLine.NDfTaxCodeKbn = nuvtools::TaxCodeKind(taxCodes_, taxLine.NDfTaxCode.Utf8());
-  }
-}
-
-void CJ6360Doc::NumberLines(SalesSlip* buffer) {
-  SalesSlip& slip = buffer ? *buffer : *working_;
-  for (int n = 0; n < kLines; ++n)
-    slip.lines[n].NDfEda = static_cast<int16_t>(n);
-  for (int k = 0; k < SalesSlip::kTaxLines; ++k)
-    slip.taxLines[k].NDfEda = static_cast<int16_t>(10001 + k);
-}
-
-std::optional<Currency> CJ6360Doc::CalcDiscountReverse(int kind, Currency target, int n,
-                                                       Currency grossTotal) {
-  const std::optional<Currency> result =
-      amounts_.CalcDiscountReverse(*working_, used_, kind, target, n, grossTotal);
-  if (!result)
-    ShowText(kNoDiscountText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  return result;
 }
 
 // ---- Stored slips ------------------------------------------------------------------------
@@ -971,26 +665,27 @@ std::string CJ6360Doc::ReadWholeSlip(ado::Recordset& header, ado::Recordset& det
 
 void CJ6360Doc::CommitSlip(const SalesSlip& slip, const SlipLoading::Result& rows) {
   ResetSlipState();
-  *working_ = slip;
-  used_ = rows.used;
-  usedCount_ = rows.usedCount;
+  store_.working() = slip;
+  store_.SetUsed(rows.used, rows.usedCount);
   amounts_.SetTaxValues(rows.taxValues);
 }
 
 int CJ6360Doc::CheckSource(int16_t kind) {
-  const SalesSlipHeader& header = working_->header;
+  const SalesSlipHeader& header = store_.working().header;
   if (kind == 80) {
     const SourceState source = SlipTakeOver::OrderSlip(header.NDfhNJuchID);
     if (!source.found)
       throw com::ComError(com::E_FAIL);
-    orderSourceApproved_ = orderSourceApproved_ || source.approved;
+    store_.NoteSourceApproved(store_.OrderSourceApproved() || source.approved,
+                              store_.ShipmentSourceApproved());
     return source.conditionClass == 0 ? 7 : 0;
   }
   if (kind == 25) {
     const SourceState source = SlipTakeOver::ShipmentSlip(header.NDfhNSykhID);
     if (!source.found)
       throw com::ComError(com::E_FAIL);
-    shipmentSourceApproved_ = shipmentSourceApproved_ || source.approved;
+    store_.NoteSourceApproved(store_.OrderSourceApproved(),
+                              store_.ShipmentSourceApproved() || source.approved);
     return source.conditionClass == 0 ? 9 : 0;
   }
   if (kind == 90) {
@@ -1008,7 +703,7 @@ int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
   try {
     if (const int refused = CheckSource(kind); refused != 0)
       return refused;
-    BuiltSlip built = SlipTakeOver::Build(kind, number, working_->header);
+    BuiltSlip built = SlipTakeOver::Build(kind, number, store_.working().header);
     if (!built.built)
       return 1;
     if (built.result == 1 || built.result == 2)
@@ -1044,7 +739,7 @@ int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
 int CJ6360Doc::TakeOverShipment(const ShipmentRequest& request) {
   SalesSlipHeader header;
   header.NDfhDkbn = kSalesDataKind;
-  header.NDfhDenku = working_->header.NDfhDenku;
+  header.NDfhDenku = store_.working().header.NDfhDenku;
   header.NDfhYmd1 = header.NDfhYmd2 = request.date;
   header.NDfhDenno = request.number;
   header.NDfhLink1OldID = request.customerOldId;
@@ -1110,15 +805,15 @@ void CJ6360Doc::CopySlip() {
        takeOverLockId_ != 0) &&
       !UnlockRecords())
     ShowMessage(353, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-  SalesSlipHeader& header = working_->header;
+  SalesSlipHeader& header = store_.working().header;
   int16_t revenueType = 0;
   try {
     revenueType = SlipLookups::CustomerRevenueType(header.NDfhLink1OldID, header.NDfhYmd1);
   } catch (const com::ComError& error) {
     ReportComError(error);
   }
-  editState_ = 0;
-  editFlag_ = 0;
+  store_.SetEditState(0);
+  store_.SetEditFlag(0);
   statusWords_.fill(0);
   SalesSlipHeader fresh;
   header.NDfhPast = 0;
@@ -1154,42 +849,22 @@ void CJ6360Doc::CopySlip() {
     line.NDfNSykdID = 0;
   };
   for (int n = 0; n < kLines; ++n) {
-    if (used_[n] == 1)
-      untie(working_->lines[n], true);
+    if (store_.IsUsed(n))
+      untie(store_.working().lines[n], true);
   }
-  for (SalesSlipLine& line : working_->taxLines)
+  for (SalesSlipLine& line : store_.working().taxLines)
     untie(line, false);
 }
 
 void CJ6360Doc::ReadHeaderRs(const ado::Recordset& rows) {
-  SlipRecordsets::ReadHeader(rows, working_->header);
+  SlipRecordsets::ReadHeader(rows, store_.working().header);
 }
 
 void CJ6360Doc::ReadDetailRs(ado::Recordset& rows) {
   const SlipLoading::Result result =
-      SlipLoading::ReadDetailRows(rows, *working_, amounts_.entries());
-  used_ = result.used;
-  usedCount_ = result.usedCount;
+      SlipLoading::ReadDetailRows(rows, store_.working(), amounts_.entries());
+  store_.SetUsed(result.used, result.usedCount);
   amounts_.SetTaxValues(result.taxValues);
-}
-
-void CJ6360Doc::ReadCustomerRs(const ado::Recordset& rows) {
-  // A second customer leaves nothing of the first behind.
-  customer_ = CustomerBlock{};
-  if (rows.RecordCount() == 0)
-    return;
-  const auto read = [&](std::string_view name, auto& field) {
-    if (rows.FieldIndex(name) < 0 || rows.GetValue(name).IsNull())
-      return;
-    if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, int16_t>)
-      field = rows.GetValue(name).ToI2();
-    else
-      field = rows.GetValue(name).ToI4();
-  };
-  read("NTmsmKan", customer_.NTmsmKan);
-  read("NTmsmHasu", customer_.NTmsmHasu);
-  read("NTmsmTax", customer_.NTmsmTax);
-  read("NTmsmRealEndDate", customer_.NTmsmRealEndDate);
 }
 
 void CJ6360Doc::SetEditMode() {
@@ -1197,15 +872,16 @@ void CJ6360Doc::SetEditMode() {
   if (rlockJucId_ != 0 || rlockNDfId_ != 0 || rlockNDfId2_ != 0 || shipmentLockId_ != 0)
     UnlockRecords();
   ClearRlockIds();
-  const EditState decided = SlipLoading::DecideEditState(
-      {statusWords_[0], statusWords_[1], statusWords_[2]}, working_->header.NDfhProgramClass.view(),
-      IsApprovalActive(), [this] { return LockOrRefuse(); });
-  editState_ = decided.state;
-  editFlag_ = decided.arrivalDateLocked;
+  const EditState decided =
+      SlipLoading::DecideEditState({statusWords_[0], statusWords_[1], statusWords_[2]},
+                                   store_.working().header.NDfhProgramClass.view(),
+                                   IsApprovalActive(), [this] { return LockOrRefuse(); });
+  store_.SetEditState(decided.state);
+  store_.SetEditFlag(decided.arrivalDateLocked);
 }
 
 bool CJ6360Doc::LockOrRefuse() {
-  const SalesSlipHeader& header = working_->header;
+  const SalesSlipHeader& header = store_.working().header;
   int32_t heldOrder = 0;
   int32_t heldSlip = 0;
   int32_t heldShipment = 0;
@@ -1272,7 +948,7 @@ int32_t CJ6360Doc::NeighbourOldId(bool previous, bool fromCurrent) {
   const std::string user = ui::UserProfile::LoginUserId();
   if (fromCurrent) {
     SlipSearchCondition next = searchCondition_;
-    next.NDfhOldID = working_->header.NDfhOldID;
+    next.NDfhOldID = store_.working().header.NDfhOldID;
     if (navigationPrepared_)
       next.NDfhInputUserID.AssignUtf8(ownSlipsOnly_ ? user : std::string());
     WriteSearchConditionRs(next, *condition);
@@ -1333,7 +1009,7 @@ int CJ6360Doc::LoadLatestMasters() {
   auto slip = std::make_unique<SalesSlip>();
   SlipLoading::Result rows;
   try {
-    FetchedSlip latest = SlipServer::LatestMasters(*working_);
+    FetchedSlip latest = SlipServer::LatestMasters(store_.working());
     if (std::string refusal = ReadWholeSlip(*latest.header, *latest.detail, *slip, rows);
         !refusal.empty()) {
       ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
@@ -1457,7 +1133,7 @@ int CJ6360Doc::CheckShipmentSlipState(int32_t shipmentId) {
 }
 
 bool CJ6360Doc::CanDeleteSlip() {
-  const SalesSlipHeader& header = working_->header;
+  const SalesSlipHeader& header = store_.working().header;
   if (header.NDfhNJuchID == 0 && header.NDfhNSykhID == 0)
     return true;
   try {
@@ -1483,7 +1159,8 @@ bool CJ6360Doc::OrderSourceOpen(int32_t orderId) {
 
 bool CJ6360Doc::CanDeleteRow() {
   try {
-    return SlipTakeOver::RowsDeletable(working_->header.NDfhNJuchID, working_->header.NDfhNSykhID);
+    return SlipTakeOver::RowsDeletable(store_.working().header.NDfhNJuchID,
+                                       store_.working().header.NDfhNSykhID);
   } catch (const com::ComError& error) {
     ReportComError(error);
     return false;
@@ -1492,18 +1169,15 @@ bool CJ6360Doc::CanDeleteRow() {
 
 // ---- Field values, warehouses and prices ------------------------------------------------
 
-void CJ6360Doc::SetFieldValue(int code, int line, const com::Variant& value) {
-  SlipFieldValues::SetFieldValue(*working_, code, line, value);
-}
-
 bool CJ6360Doc::GetOrganisationWarehouseCode(std::u16string& warehouse,
                                              std::u16string_view organisation) {
   ado::RecordsetPtr found = SlipLookups::MasterRecord(
-      88, 2, com::Variant(com::text::FromUtf16(organisation)), working_->header.NDfhYmd1);
+      88, 2, com::Variant(com::text::FromUtf16(organisation)), store_.working().header.NDfhYmd1);
   if (!found)
     return false;
-  ado::RecordsetPtr store = SlipLookups::MasterRecord(
-      51, 3, com::Variant(found->GetValue("SoshikiNEmsSoOldID").ToI4()), working_->header.NDfhYmd1);
+  ado::RecordsetPtr store =
+      SlipLookups::MasterRecord(51, 3, com::Variant(found->GetValue("SoshikiNEmsSoOldID").ToI4()),
+                                store_.working().header.NDfhYmd1);
   if (!store)
     throw com::ComError(com::E_FAIL);
   std::string code = store->GetValue("NEmsCode").ToText();
@@ -1514,7 +1188,7 @@ bool CJ6360Doc::GetOrganisationWarehouseCode(std::u16string& warehouse,
 
 int32_t CJ6360Doc::GetWarehouseOldID(std::u16string_view code) {
   ado::RecordsetPtr store = SlipLookups::MasterRecord(
-      51, 2, com::Variant(com::text::FromUtf16(code)), working_->header.NDfhYmd1);
+      51, 2, com::Variant(com::text::FromUtf16(code)), store_.working().header.NDfhYmd1);
   if (!store)
     throw com::ComError(com::E_FAIL);
   return store->GetValue("NEmsOldID").ToI4();
@@ -1535,25 +1209,12 @@ std::string CJ6360Doc::NormalizeText(std::string_view text) {
   return normalized;
 }
 
-Currency CJ6360Doc::CalcRowGrossProfit(int n) {
-  SalesSlipLine& line = working_->lines[Index(n)];
-  Currency cost = line.NDfGenka;
-  const bool goods = line.NDfMkbn == 0 || line.NDfMkbn == 1;
-  if (goods && working_->header.NDfhTax != 0 && line.NDfTaxCode.view() != u"F0" &&
-      line.NDfKomi == 1)
-    cost = SlipAmounts::RemoveInnerTax(line.NDfTaxRateShi, cost, working_->header.NDfhNTmsmHasu);
-  const Currency net = line.NDfKingaku - line.NDfUchizei;
-  const Currency profit = goods ? net - cost : line.NDfMkbn == 3 ? net : Currency();
-  line.NDfArari = profit;
-  return SlipAmounts::CalcProfitRate(profit, net);
-}
-
 std::vector<CJ6360Doc::DispPriceRecord> CJ6360Doc::GetDispPrice(int n) {
   std::vector<DispPriceRecord> records;
-  const SalesSlipLine& line = working_->lines[Index(n)];
+  const SalesSlipLine& line = store_.working().lines[Index(n)];
   try {
     ado::RecordsetPtr rows =
-        SlipServer::DispPrices(working_->header.NDfhLink1OldID, line.NDfNSmsmOldID);
+        SlipServer::DispPrices(store_.working().header.NDfhLink1OldID, line.NDfNSmsmOldID);
     if (rows->RecordCount() == 0)
       return records;
     for (rows->MoveFirst(); !rows->IsEOF() && records.size() < 5; rows->MoveNext()) {
@@ -1570,7 +1231,7 @@ std::vector<CJ6360Doc::DispPriceRecord> CJ6360Doc::GetDispPrice(int n) {
 
 int32_t CJ6360Doc::GetRateCalcData(int n, RateCalcData& data) {
   data = RateCalcData{};
-  const SalesSlipLine& line = working_->lines[Index(n)];
+  const SalesSlipLine& line = store_.working().lines[Index(n)];
   ado::RecordsetPtr product;
   try {
     // The product master at the slip date gives the product's price list.
@@ -1580,7 +1241,8 @@ int32_t CJ6360Doc::GetRateCalcData(int n, RateCalcData& data) {
       throw com::ComError(com::E_FAIL);
     com::ThrowIfFailed(masters->Open(components::IMasterCodeQuery::kProductKind,
                                      components::IMasterCodeQuery::kProductPriceQuery,
-                                     line.NDfNSmsmScd.Utf8(), working_->header.NDfhYmd1, product));
+                                     line.NDfNSmsmScd.Utf8(), store_.working().header.NDfhYmd1,
+                                     product));
     if (!product || product->RecordCount() == 0)
       return 0;
     product->MoveFirst();
@@ -1589,7 +1251,7 @@ int32_t CJ6360Doc::GetRateCalcData(int n, RateCalcData& data) {
       const com::Variant v = product->GetValue(name);
       return v.IsNull() ? com::Variant() : v;
     };
-    data.rate = working_->header.NDfhNTmsmKake;
+    data.rate = store_.working().header.NDfhNTmsmKake;
     data.standardPrice = value("NSmsmHyo").ToCy();
     for (size_t i = 0; i < data.sellingPrices.size(); ++i)
       data.sellingPrices[i] = value("NSmsmBai" + std::to_string(i + 1)).ToCy();
@@ -1606,7 +1268,7 @@ int32_t CJ6360Doc::GetRateCalcData(int n, RateCalcData& data) {
 
 void CJ6360Doc::ConvertRateCalcPrices(const SalesSlipLine& line, int16_t productKomi,
                                       RateCalcData& data) const {
-  const int16_t code = working_->header.NDfhNTmsmHasu;
+  const int16_t code = store_.working().header.NDfhNTmsmHasu;
   const int decimals = data.decimals;
   const auto convert = [&](Currency& price, Currency rate) {
     if (line.NDfKomi == 1 && productKomi == 0)
@@ -1624,14 +1286,9 @@ void CJ6360Doc::ConvertRateCalcPrices(const SalesSlipLine& line, int16_t product
   convert(data.cost, line.NDfTaxRateShi);
 }
 
-bool CJ6360Doc::IsApproved() const {
-  const SalesSlipHeader& header = working_->header;
-  return header.NDfhCheckDate > 0 && !header.NDfhCheckUserID.empty();
-}
-
 bool CJ6360Doc::DeleteSlip() {
   try {
-    SlipServer::Delete(working_->header, computerName_);
+    SlipServer::Delete(store_.working().header, computerName_);
     return true;
   } catch (const com::ComError& error) {
     ReportComError(error);
@@ -1641,8 +1298,10 @@ bool CJ6360Doc::DeleteSlip() {
 
 int CJ6360Doc::CheckSlipNumber() {
   try {
-    return SlipServer::SlipNumberTaken(working_->header.NDfhDenku, working_->header.NDfhDenno) ? 0
-                                                                                               : 1;
+    return SlipServer::SlipNumberTaken(store_.working().header.NDfhDenku,
+                                       store_.working().header.NDfhDenno)
+               ? 0
+               : 1;
   } catch (const com::ComError& error) {
     ReportComError(error);
     return 0;
@@ -1652,8 +1311,8 @@ int CJ6360Doc::CheckSlipNumber() {
 int CJ6360Doc::OpenInputConfig() {
   // The switches of this screen, and one bit per project class in use.
   int32_t flags = 0x01FFB0F7;
-  for (size_t k = 0; k < projectClasses_.size(); ++k)
-    if (projectClasses_[k].inUse != 0)
+  for (size_t k = 0; k < lists_.projectClasses.size(); ++k)
+    if (lists_.projectClasses[k].inUse != 0)
       flags |= 0x10000000 << k;
   try {
     com::ComPtr<components::IInputConfig> settings;
@@ -1669,16 +1328,16 @@ int CJ6360Doc::OpenInputConfig() {
 }
 
 int CJ6360Doc::CheckClosedPeriod(bool stored) {
-  const int32_t message = ClosedPeriod::RegistrationMessage(
-      ClosedPeriod::ForRegistration(working_->header, saved_->header, stored, stockCarryOverDate_));
+  const int32_t message = ClosedPeriod::RegistrationMessage(ClosedPeriod::ForRegistration(
+      store_.working().header, store_.saved().header, stored, stockCarryOverDate_));
   if (message == 0)
     return 1;
   return ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDNO ? 0 : 1;
 }
 
 int CJ6360Doc::ConfirmApprovalChange() {
-  const char* text =
-      ClosedPeriod::ApprovalText(ClosedPeriod::ForApproval(working_->header, stockCarryOverDate_));
+  const char* text = ClosedPeriod::ApprovalText(
+      ClosedPeriod::ForApproval(store_.working().header, stockCarryOverDate_));
   if (text == nullptr)
     return 1;
   return ShowText(text, ui::MB_YESNO | ui::MB_ICONINFORMATION) == ui::IDNO ? 0 : 1;
@@ -1695,14 +1354,14 @@ int16_t CJ6360Doc::ApprovalConfirmation() {
 
 bool CJ6360Doc::ProjectKeptInHeader(int projectClass) const {
   return (projectClass == 2 || projectClass == 3) &&
-         projectClasses_[static_cast<size_t>(projectClass - 1)].inUse != 0;
+         lists_.projectClasses[static_cast<size_t>(projectClass - 1)].inUse != 0;
 }
 
 void CJ6360Doc::CopyHeaderProjectsToRows() {
   if (!ProjectKeptInHeader(2) && !ProjectKeptInHeader(3))
     return;
-  const SalesSlipHeader& header = working_->header;
-  for (SalesSlipLine& line : working_->lines) {
+  const SalesSlipHeader& header = store_.working().header;
+  for (SalesSlipLine& line : store_.working().lines) {
     if (line.NDfNSmsmOldID == 0)
       continue;
     line.NDfPj2ID = header.NDfhPj2ID;
@@ -1723,8 +1382,8 @@ bool CJ6360Doc::RefreshMasters(int* messageId) {
     SlipLookups::LoadProjectClasses(classes);
     SlipLookups::LoadItemNames(names);
     std::vector<nuvtools::TaxCodeRecord> codes = SlipLookups::TaxCodeMaster();
-    projectClasses_ = classes;
-    itemNames_ = std::move(names);
+    lists_.projectClasses = classes;
+    lists_.itemNames = std::move(names);
     taxCodes_ = std::move(codes);
   } catch (const com::ComError&) {
     *messageId = 469;
@@ -1732,11 +1391,6 @@ bool CJ6360Doc::RefreshMasters(int* messageId) {
   }
   *messageId = 0;
   return true;
-}
-
-bool CJ6360Doc::InnerTaxMayDiffer() const {
-  const int16_t method = working_->header.NDfhTax;
-  return method < 1 || method > 3;
 }
 
 bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry) {

@@ -1,7 +1,6 @@
-// The document of the sales slip screen: the slip being typed and its copy as last loaded or
-// registered, which lines count as used, the tax codes each line keeps from its product, the
-// consumption-tax periods, the record-lock ids held for the slip, and the queue through which
-// slips are registered in the background. The view reads and writes the slip through it.
+// The document of the sales slip screen: the slip on the form (its store, which the screen's
+// parts are given), the screen's message boxes, the server calls over the slip, the record-lock
+// ids held for it, and the queue through which slips are registered in the background.
 #pragma once
 
 #include <algorithm>
@@ -19,18 +18,22 @@
 #include <vector>
 
 #include "client/common/DeliveryNoteSettings.h"
-#include "client/sales/RegistQueue.h"
+#include "client/sales/LineCalls.h"
+#include "client/sales/MasterLists.h"
+#include "client/sales/PrintCalls.h"
 #include "client/sales/SalesSlipRecords.h"
+#include "client/sales/SalesSlipStore.h"
 #include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipAmounts.h"
 #include "client/sales/SlipDivisions.h"
+#include "client/sales/SlipFigures.h"
 #include "client/sales/SlipLoading.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipRegistration.h"
 #include "client/sales/SlipSearchCondition.h"
 #include "client/sales/SlipText.h"
 #include "client/slipkit/RecordLocks.h"
-#include "client/slipkit/TaxPeriods.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodeRecord.h"
@@ -40,34 +43,23 @@
 namespace ui {
 class CView;
 }
+namespace slipkit {
+template <class Item>
+class RegistQueue;
+}
 
 namespace j6360 {
 
 struct FormFlags;
 
 class SlipReferences;
+struct RegistItem;
+using RegistQueue = slipkit::RegistQueue<RegistItem>;
 
-// One consumption-tax period; a date equal to the end date lies outside it.
-using slipkit::TaxPeriod;
-
-// What the document keeps of the product entered last and of the slip's customer.
-struct ProductBlock {
-  int16_t NSmsmTax = -1;
-  int16_t NSmsmKomi2 = -1;
-  int16_t NSmsmReducedTaxHan = 0;
-  int16_t NSmsmReducedTaxShi = 0;
-};
-struct CustomerBlock {
-  int16_t NTmsmKan = 0;
-  int16_t NTmsmHasu = 0;
-  int16_t NTmsmTax = 0;
-  int32_t NTmsmRealEndDate = 0;  // the customer's trading limit: the first day it is not valid
-};
-
-class CJ6360Doc : public ui::CDocument {
+class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
  public:
   static constexpr int kLines = SalesSlip::kLines;
-  static constexpr int kTaxPeriods = 10;
+  static constexpr int kTaxPeriods = SalesSlipStore::kTaxPeriods;
 
   CJ6360Doc();
   ~CJ6360Doc() override;
@@ -75,56 +67,63 @@ class CJ6360Doc : public ui::CDocument {
   bool OnNewDocument() override;
   void OnCloseDocument() override;
 
-  // The slip buffers: every operation taking a buffer uses the working slip when given none.
-  SalesSlip& working() { return *working_; }
-  SalesSlip& saved() { return *saved_; }
-  void InitSlipBuffer(SalesSlip* buffer = nullptr);
+  // The slip on the form and the screen's boxes, which the parts are given.
+  SalesSlipStore& store() override { return store_; }
+  const slipkit::ScreenMessages& messages() const override { return messages_; }
+
+  // The slip buffers (SalesSlipStore): every operation taking a buffer uses the working slip
+  // when given none.
+  SalesSlip& working() { return store_.working(); }
+  SalesSlip& saved() { return store_.saved(); }
+  void InitSlipBuffer(SalesSlip* buffer = nullptr) { store_.InitSlipBuffer(buffer); }
   void ClearSlipLines(SalesSlip* buffer = nullptr);
   void PresetTaxLines();
   void ClearSlip();
-  // Makes the working slip the saved one (after loading or registering).
-  void SaveSlip() { *saved_ = *working_; }
-  // 1 when the working slip differs from the saved slip in any field, else 0.
-  int IsModified() const { return *working_ == *saved_ ? 0 : 1; }
-  SalesSlipLine* GetRowPtr(int n);
-  void SetRow(int n, const SalesSlipLine& line);
+  void SaveSlip() { store_.SaveSlip(); }
+  int IsModified() const { return store_.IsModified(); }
+  SalesSlipLine* GetRowPtr(int n) { return store_.GetRowPtr(n); }
+  void SetRow(int n, const SalesSlipLine& line) { store_.SetRow(n, line); }
   // Makes room for an empty line at n. A slip whose last line holds data is refused with a
   // message (false): no line is ever dropped.
   bool InsertRow(SalesSlip* buffer, int n);
-  void DeleteRow(SalesSlip* buffer, int n);
+  void DeleteRow(SalesSlip* buffer, int n) { store_.DeleteRow(buffer, n); }
 
-  int CountUsedRows();
-  int UpdateRowUsed(int n);
-  void RecountUsedRows();
-  int usedRows() const { return usedCount_; }
-  const std::array<int32_t, kLines>& usedFlags() const { return used_; }
-  int16_t GetEditMode() const { return editState_; }
-  void SetEditState(int16_t state) { editState_ = state; }
-  bool IsApprovalActive() const;
+  int CountUsedRows() { return store_.CountUsedRows(); }
+  int UpdateRowUsed(int n) { return store_.UpdateRowUsed(n); }
+  void RecountUsedRows() { store_.RecountUsedRows(); }
+  int usedRows() const { return store_.usedRows(); }
+  const std::array<int32_t, kLines>& usedFlags() const { return store_.usedFlags(); }
+  int16_t GetEditMode() const { return store_.GetEditMode(); }
+  void SetEditState(int16_t state) { store_.SetEditState(state); }
+  bool IsApprovalActive() const { return store_.IsApprovalActive(); }
 
   // The product's tax codes kept per line.
-  void SetProductTaxKind(int16_t code) { product_.NSmsmTax = code; }
-  int16_t SaveRowTaxKind(int n);
-  int16_t GetRowTaxKind(int n) const { return rowTaxKinds_[Index(n)]; }
-  void SetProductKomi2(int16_t code) { product_.NSmsmKomi2 = code; }
-  int16_t SaveRowKomi2(int n);
-  int16_t GetRowKomi2(int n) const { return rowKomi2_[Index(n)]; }
-  void SetProductReducedTax(int16_t sales, int16_t purchase);
-  void SaveRowReducedTax(int n);
-  int16_t GetRowReducedTaxHan(int n) const { return rowReducedHan_[Index(n)]; }
-  int16_t GetRowReducedTaxShi(int n) const { return rowReducedShi_[Index(n)]; }
-  CustomerBlock& customer() { return customer_; }
-  // The first day the slip's customer may no longer be traded with (its trading limit), 0 when
-  // none: an arrival date is kept before it.
-  int32_t CustomerLimitDate() const { return std::max(customer_.NTmsmRealEndDate, 0); }
-  ProductBlock& product() { return product_; }
+  void SetProductTaxKind(int16_t code) { store_.SetProductTaxKind(code); }
+  int16_t SaveRowTaxKind(int n) { return store_.SaveRowTaxKind(n); }
+  int16_t GetRowTaxKind(int n) const { return store_.GetRowTaxKind(n); }
+  void SetProductKomi2(int16_t code) { store_.SetProductKomi2(code); }
+  int16_t SaveRowKomi2(int n) { return store_.SaveRowKomi2(n); }
+  int16_t GetRowKomi2(int n) const { return store_.GetRowKomi2(n); }
+  void SetProductReducedTax(int16_t sales, int16_t purchase) {
+    store_.SetProductReducedTax(sales, purchase);
+  }
+  void SaveRowReducedTax(int n) { store_.SaveRowReducedTax(n); }
+  int16_t GetRowReducedTaxHan(int n) const { return store_.GetRowReducedTaxHan(n); }
+  int16_t GetRowReducedTaxShi(int n) const { return store_.GetRowReducedTaxShi(n); }
+  CustomerBlock& customer() { return store_.customer(); }
+  int32_t CustomerLimitDate() const { return store_.CustomerLimitDate(); }
+  ProductBlock& product() { return store_.product(); }
 
   // Tax periods: positions 1 to 9 are searched by date.
-  std::array<TaxPeriod, kTaxPeriods>& taxPeriods() { return taxPeriods_; }
-  void SelectTaxPeriod(int32_t date);
-  int taxPeriodIndex() const { return taxPeriodIndex_; }
-  Currency GetTaxRate(int32_t date, int useRates, int reduced) const;
-  bool IsSameTaxPeriod(int32_t date1, int32_t date2) const;
+  std::array<TaxPeriod, kTaxPeriods>& taxPeriods() { return store_.taxPeriods(); }
+  void SelectTaxPeriod(int32_t date) { store_.SelectTaxPeriod(date); }
+  int taxPeriodIndex() const { return store_.taxPeriodIndex(); }
+  Currency GetTaxRate(int32_t date, int useRates, int reduced) const {
+    return store_.GetTaxRate(date, useRates, reduced);
+  }
+  bool IsSameTaxPeriod(int32_t date1, int32_t date2) const {
+    return store_.IsSameTaxPeriod(date1, date2);
+  }
 
   // A stored slip: LoadSlip reads it (by old id, or by id with old id 0) with its customer into
   // the working slip, which becomes the saved one; a failure or a slip the screen cannot hold is
@@ -144,12 +143,12 @@ class CJ6360Doc : public ui::CDocument {
   // the screen cannot hold throws com::ComError before any line changes.
   void ReadHeaderRs(const ado::Recordset& rows);
   void ReadDetailRs(ado::Recordset& rows);
-  void ReadCustomerRs(const ado::Recordset& rows);
+  void ReadCustomerRs(const ado::Recordset& rows) { store_.ReadCustomerRs(rows); }
   int32_t rightsWord() const { return statusWords_[0]; }
   int32_t statusWord() const { return statusWords_[1]; }
   int32_t journalWord() const { return statusWords_[2]; }
   // 1 forbids registering the arrival date alone.
-  uint8_t GetEditFlag() const { return editFlag_; }
+  uint8_t GetEditFlag() const { return store_.GetEditFlag(); }
 
   // A slip made from the estimate (90), order-received (80) or shipment (25) slip the header
   // links to, its source locked while it is on the form: 0 taken over; 1 the server built
@@ -171,13 +170,10 @@ class CJ6360Doc : public ui::CDocument {
   // date, when the company takes rates at the source's date); 0 when none: a slip not taken
   // over, or rates of the sales date.
   int32_t TakeOverTaxDate() const { return takeOverTaxDate_; }
-  bool OrderSourceApproved() const { return orderSourceApproved_; }
-  bool ShipmentSourceApproved() const { return shipmentSourceApproved_; }
-  void ClearSourceApproved() { orderSourceApproved_ = shipmentSourceApproved_ = false; }
-  void NoteSourceApproved(bool order, bool shipment) {
-    orderSourceApproved_ = order;
-    shipmentSourceApproved_ = shipment;
-  }
+  bool OrderSourceApproved() const { return store_.OrderSourceApproved(); }
+  bool ShipmentSourceApproved() const { return store_.ShipmentSourceApproved(); }
+  void ClearSourceApproved() { store_.ClearSourceApproved(); }
+  void NoteSourceApproved(bool order, bool shipment) { store_.NoteSourceApproved(order, shipment); }
   // The locks of the order-received and shipment slips this slip comes from: true when taken;
   // a lock another screen holds leaves the id as it was (false).
   bool LockLinkedOrderSlip(int32_t orderId);
@@ -201,7 +197,7 @@ class CJ6360Doc : public ui::CDocument {
   // every tie to the stored slip it came from is cleared. The copy counts as changed.
   void CopySlip();
   // The slip carries an approval: a check date and a checking user.
-  bool IsApproved() const;
+  bool IsApproved() const { return store_.IsApproved(); }
   // Deletes the stored slip on the form on the server; false after a reported failure.
   bool DeleteSlip();
   // 1 when the typed slip number of the working slip is free on the server, 0 when it is taken
@@ -234,7 +230,9 @@ class CJ6360Doc : public ui::CDocument {
 
   // What the form types into the slip, by field code (see SlipFieldValues); a value that cannot
   // take the field's type throws com::ComError and the field keeps its value.
-  void SetFieldValue(int code, int line, const com::Variant& value);
+  void SetFieldValue(int code, int line, const com::Variant& value) {
+    store_.SetFieldValue(code, line, value);
+  }
   // The warehouse of an organisation (false when there is no such organisation) and a
   // warehouse's id by code, from the master readers at the slip date; failures throw
   // com::ComError.
@@ -247,11 +245,11 @@ class CJ6360Doc : public ui::CDocument {
   static std::string NormalizeText(std::string_view text);
 
   // The line's gross profit into NDfArari; its profit rate in per cent.
-  Currency CalcRowGrossProfit(int n);
+  Currency CalcRowGrossProfit(int n) { return figures_.CalcRowGrossProfit(n); }
   // Line n's pieces per case, cases, quantity and six items worked out by its product's sales
   // expression (the line calculator) after the grid column `key` changed; false when nothing
   // came back (no expression, or a failure, which is reported) and the line is as it was.
-  bool CalcRowByExpression(int n, std::string_view key, bool firstEntry);
+  bool CalcRowByExpression(int n, std::string_view key, bool firstEntry) override;
   // Up to five earlier prices of the line's product for the slip's customer; a failure gives
   // none, unreported.
   struct DispPriceRecord {
@@ -302,50 +300,53 @@ class CJ6360Doc : public ui::CDocument {
   int32_t GetShipmentLockId() const { return shipmentLockId_; }
   int32_t GetRlockNDfId() const { return rlockNDfId_; }
   int32_t GetRlockNDfId2() const { return rlockNDfId2_; }
+  bool HoldsRecordLocks() const {
+    return rlockNDfId_ != 0 || rlockNDfId2_ != 0 || rlockJucId_ != 0 || shipmentLockId_ != 0;
+  }
 
   // Amounts (SlipAmounts over the working slip and its used lines).
   SlipAmounts& amounts() { return amounts_; }
   void SetTaxCodes(std::vector<nuvtools::TaxCodeRecord> codes) { taxCodes_ = std::move(codes); }
   const std::vector<nuvtools::TaxCodeRecord>& taxCodes() const { return taxCodes_; }
-  void CalcRowAmount(Currency amount, Currency rate, int n);
-  // The line's tax inclusion by the customer's setting (1 included, 2 not), else by the product
-  // code kept for the line; a line that keeps none keeps its own.
-  void UpdateRowTaxFlag(int n);
-  void RecalcAllRows();
-  void PrepareRowDates();
-  void CalcTaxLines();
-  void CalcInnerTaxTotal();
-  // The slip keeps no inner-tax total of its lines (its tax method is none of 1 to 3), so the
-  // header's inner tax may differ from the lines' sum.
-  bool InnerTaxMayDiffer() const;
-  Currency SumRowAmounts() const;
-  Currency SumRowCosts() const;
-  Currency SumRowProfits() const;
-  // 1 when the product lies inside the range, else 0 after message 1802, 1803 or 1804.
-  int CheckAmountRange1(Currency a, Currency b, int16_t code, Currency& result);
-  int CheckAmountRange2(Currency a, Currency b, int16_t code, Currency& result);
-  int CheckAmountRange3(Currency a, Currency b, int16_t code, Currency& result);
-  int CheckTotalsRange(int32_t& message) const;
-  // nullopt after a message when no discount reaches the target.
+  // The slip's figures (SlipFigures over the store).
+  SlipFigures& figures() { return figures_; }
+  void CalcRowAmount(Currency amount, Currency rate, int n) {
+    figures_.CalcRowAmount(amount, rate, n);
+  }
+  void UpdateRowTaxFlag(int n) { figures_.UpdateRowTaxFlag(n); }
+  void RecalcAllRows() { figures_.RecalcAllRows(); }
+  void PrepareRowDates() { figures_.PrepareRowDates(); }
+  void CalcTaxLines() { figures_.CalcTaxLines(); }
+  void CalcInnerTaxTotal() { figures_.CalcInnerTaxTotal(); }
+  bool InnerTaxMayDiffer() const { return figures_.InnerTaxMayDiffer(); }
+  Currency SumRowAmounts() const { return figures_.SumRowAmounts(); }
+  Currency SumRowCosts() const { return figures_.SumRowCosts(); }
+  Currency SumRowProfits() const { return figures_.SumRowProfits(); }
+  int CheckAmountRange1(Currency a, Currency b, int16_t code, Currency& result) {
+    return figures_.CheckAmountRange1(a, b, code, result);
+  }
+  int CheckAmountRange2(Currency a, Currency b, int16_t code, Currency& result) {
+    return figures_.CheckAmountRange2(a, b, code, result);
+  }
+  int CheckAmountRange3(Currency a, Currency b, int16_t code, Currency& result) {
+    return figures_.CheckAmountRange3(a, b, code, result);
+  }
+  int CheckTotalsRange(int32_t& message) const { return figures_.CheckTotalsRange(message); }
   std::optional<Currency> CalcDiscountReverse(int kind, Currency target, int n,
-                                              Currency grossTotal);
-
-  // Gives every tax line with a rate entry the product and tax code of a representative line:
-  // the line with the largest tax of its rate and code (the most negative for a negative tax
-  // line), else the largest amount, else the first line with a product.
-  void AssignTaxLineProducts();
-  // Numbers the lines as they go to the server: a detail line by its index, a tax line from
-  // 10001.
-  void NumberLines(SalesSlip* buffer = nullptr);
+                                              Currency grossTotal) {
+    return figures_.CalcDiscountReverse(kind, target, n, grossTotal);
+  }
+  void AssignTaxLineProducts() { figures_.AssignTaxLineProducts(); }
+  void NumberLines(SalesSlip* buffer = nullptr) { figures_.NumberLines(buffer); }
 
   // The registration queue.
-  RegistQueue& queue() { return queue_; }
-  const RegistItem* PeekRegistItem() { return queue_.PeekRegistItem(); }
-  int RemoveRegistItem() { return queue_.RemoveRegistItem() ? 1 : 0; }
-  void WaitRegistThread();
+  RegistQueue& queue() { return *queue_; }
+  const RegistItem* PeekRegistItem();
+  int RemoveRegistItem();
+  void WaitRegistThread() override;
   // The run flag: set from construction until WaitRegistThread stops the worker, when the
   // screen is closing and the form's late events are to change nothing.
-  bool running() const { return running_; }
+  bool running() const override { return running_; }
   // Whether a delivery note is printed after each registration (the area's settings), and
   // the clerk's answer to print this stored slip when it is registered again.
   void SetPrintAfterRegist(bool on) { printAfterRegist_ = on; }
@@ -354,8 +355,8 @@ class CJ6360Doc : public ui::CDocument {
   // ("n_tsudo" 1) and the output kind of the prints ("n_output": 3 print, 15 custom output).
   // Read when the form starts and again after the delivery-note settings dialog, not at each
   // print: the screen prints as it was set, whatever another screen wrote since.
-  void LoadDeliveryNoteSettings();
-  int32_t OutputKind() const { return outputKind_; }
+  void LoadDeliveryNoteSettings() override;
+  int32_t OutputKind() const override { return outputKind_; }
   void SetPrintThisSlip(bool on) { printThisSlip_ = on; }
   // Starts the registration worker: each queued slip goes to the front, its number to the view.
   void StartRegistWorker();
@@ -387,7 +388,7 @@ class CJ6360Doc : public ui::CDocument {
   int RegisterSlip(bool atOnce);
   void SetApproveRequest(bool approve) { approveRequest_ = approve; }
   // The slip number drawn from the server for the new slip on the form.
-  void SetDrawnSlipNumber(int32_t number) { drawnNumber_ = number; }
+  void SetDrawnSlipNumber(int32_t number) { store_.SetDrawnSlipNumber(number); }
   int32_t LastRegisteredId() const { return lastRegisteredId_; }
   // The lock of an order-received slip taken over into this slip.
   void SetTakeOverLockId(int32_t id) { takeOverLockId_ = id; }
@@ -413,17 +414,19 @@ class CJ6360Doc : public ui::CDocument {
   // (com::ComError).
   void LoadProjectClasses();
   void LoadUserItemNames();
-  const std::array<ProjectClass, 3>& projectClasses() const { return projectClasses_; }
-  const std::array<std::u16string, 6>& itemNames() const { return itemNames_; }
+  const std::array<ProjectClass, 3>& projectClasses() const { return lists_.projectClasses; }
+  const std::array<std::u16string, 6>& itemNames() const { return lists_.itemNames; }
   // The slip classes with their names (loaded with the lookups above).
-  SlipDivisions& slipDivisions() { return slipDivisions_; }
+  // The lists kept of the masters (MasterLists).
+  const MasterLists& lists() const { return lists_; }
+  SlipDivisions& slipDivisions() { return lists_.slipDivisions; }
   // 1 when the stock carry-over date was read, 0 after a reported failure (the date stays).
   int LoadStockCarryOverDate();
   // The company's tax code master, which gives a tax code its kind.
   void LoadTaxCodes();
   int32_t LatestTermEndDate() const { return latestTermEndDate_; }
-  int16_t UserAuthorityArari() const { return userAuthorityArari_; }
-  void SetUserAuthorityArari(int16_t value) { userAuthorityArari_ = value; }
+  int16_t UserAuthorityArari() const { return lists_.userAuthorityArari; }
+  void SetUserAuthorityArari(int16_t value) { lists_.userAuthorityArari = value; }
   int32_t StockCarryOverDate() const { return stockCarryOverDate_; }
   void SetStockCarryOverDate(int32_t date) { stockCarryOverDate_ = date; }
   // The rights of a user for this screen; failures go to the caller (com::ComError).
@@ -431,18 +434,22 @@ class CJ6360Doc : public ui::CDocument {
   bool HasUserRight(const std::string& userId) const;
   std::string GetUserShortName(const std::string& userId) const;
   // The one report of a failed server or component call.
-  void ReportComError(const com::ComError& error) const;
+  void ReportComError(const com::ComError& error) const { messages_.ShowComError(error); }
   // The report of a failed registration: shown at once on the UI thread; from the worker it
   // waits for the view, which shows it through ShowPendingReports.
   void ReportRegistFailure(const com::ComError& error);
   void ShowPendingReports();
 
   // Shows message `number` over the view, as the screen's boxes are shown.
-  int32_t ShowMessage(int32_t number, uint32_t type) const;
-  int32_t ShowText(std::string_view text, uint32_t type) const;
+  int32_t ShowMessage(int32_t number, uint32_t type) const {
+    return messages_.ShowMessage(number, type);
+  }
+  int32_t ShowText(std::string_view text, uint32_t type) const {
+    return messages_.ShowText(text, type);
+  }
 
  private:
-  static size_t Index(int n);
+  static size_t Index(int n) { return SalesSlipStore::Index(n); }
   // The view's window while it stands and the document is not closing; no owner otherwise.
   ui::HWND OwnerWindow() const;
   // The record locks and the source locks the slip on the screen still holds, given up when the
@@ -466,6 +473,7 @@ class CJ6360Doc : public ui::CDocument {
   // "" when the pasted line's product is usable (its master values taken), else the refusal.
   std::string TakePastedProduct(SalesSlipLine& line, RowCodes& codes);
   void ResetSlipState();
+  RowCodes CodesOf(size_t n) const;
   std::vector<RowCodes> RowCodesOfSlip() const;
   // What the worker has the UI thread show: a text, or a message by number.
   struct PendingReport {
@@ -483,20 +491,9 @@ class CJ6360Doc : public ui::CDocument {
   RegistOptions OptionsOf(const RegistItem& item) const;
   // Releases every lock the item holds, each by itself; false when one could not be released.
   bool ReleaseItemLocks(const RegistItem& item);
-  void ClearLine(SalesSlipLine& line) const;
-  void ShiftRowState(int from, int to, int count);
-  int CheckProduct(int32_t message, Currency a, Currency b, int16_t code, Currency& result);
 
-  std::unique_ptr<SalesSlip> working_;
-  std::unique_ptr<SalesSlip> saved_;
-  int usedCount_ = 0;
-  std::array<int32_t, kLines> used_{};
-  std::array<int16_t, kLines> rowTaxKinds_{};
-  std::array<int16_t, kLines> rowKomi2_{};
-  std::array<int16_t, kLines> rowReducedHan_{};
-  std::array<int16_t, kLines> rowReducedShi_{};
-  int16_t editState_ = 0;
-  uint8_t editFlag_ = 0;
+  SalesSlipStore store_;
+  slipkit::ScreenMessages messages_;
   int32_t rlockJucId_ = 0;
   int32_t rlockNDfId_ = 0;
   int32_t rlockNDfId2_ = 0;
@@ -509,38 +506,29 @@ class CJ6360Doc : public ui::CDocument {
   int16_t departmentSelector_ = 0;
   ui::CView* view_ = nullptr;
   const FormFlags* formFlags_ = nullptr;
-  CustomerBlock customer_;
-  ProductBlock product_;
-  int taxPeriodIndex_ = 0;
-  std::array<TaxPeriod, kTaxPeriods> taxPeriods_{};
   std::vector<nuvtools::TaxCodeRecord> taxCodes_;
   SlipAmounts amounts_;
+  SlipFigures figures_{store_, amounts_, taxCodes_, messages_};
   std::string computerName_;
   // The record locks of the slips on the form, taken in the screen's name on this machine.
   slipkit::RecordLocks recordLocks_;
   int32_t latestTermEndDate_ = 0;
   int32_t stockCarryOverDate_ = -1;
-  int16_t userAuthorityArari_ = 0;
-  std::array<ProjectClass, 3> projectClasses_{};
-  SlipDivisions slipDivisions_;
+  MasterLists lists_;
   std::unique_ptr<SlipReferences> references_;
-  std::array<std::u16string, 6> itemNames_{};
   bool closing_ = false;
   bool running_ = true;
   std::thread::id uiThread_ = std::this_thread::get_id();
   std::mutex reportsMutex_;
   std::deque<PendingReport> pendingReports_;
-  bool orderSourceApproved_ = false;
-  bool shipmentSourceApproved_ = false;
   bool approveRequest_ = false;
-  int32_t drawnNumber_ = 0;
   int32_t takeOverLockId_ = 0;
   int32_t takeOverTaxDate_ = 0;
   std::atomic<int32_t> lastRegisteredId_ = 0;
   std::atomic<bool> printAfterRegist_ = false;
   int32_t outputKind_ = nuvclient::DeliveryNoteSettings::kPrint;
   std::atomic<bool> printThisSlip_ = false;
-  RegistQueue queue_;
+  std::unique_ptr<RegistQueue> queue_;
 };
 
 }  // namespace j6360

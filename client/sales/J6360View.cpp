@@ -806,7 +806,8 @@ void CJ6360View::MakeEntryHelpers() {
     return;
   flags_.inputSwitches.Read();
   cells_ = std::make_unique<GridRowCells>(*grid);
-  arithmetic_ = std::make_unique<LineArithmetic>(*doc, *cells_);
+  arithmetic_ =
+      std::make_unique<LineArithmetic>(doc->store(), doc->figures(), doc->messages(), *cells_);
   arithmetic_->cellSteps.Bind(
       {[grid](std::string_view key, int32_t row, const com::Variant& value) {
          grid->SetCellValue(0, key, row, value);
@@ -823,7 +824,8 @@ void CJ6360View::MakeEntryHelpers() {
                                           *totals_);
   references_ = &doc->references();
   taxCode_ = std::make_unique<LineTaxCode>(
-      *doc, *grid, [this](std::string_view code) -> std::optional<LineTaxCode::MasterRecord> {
+      doc->store(), doc->figures(), doc->messages(), *grid,
+      [this](std::string_view code) -> std::optional<LineTaxCode::MasterRecord> {
         com::Variant record;
         if (!references_->Master(kMasterTaxRate)
                  .GetMaster(2, com::Variant(std::string(code)), 0, &record))
@@ -834,8 +836,8 @@ void CJ6360View::MakeEntryHelpers() {
         return LineTaxCode::MasterRecord{ValueText(rows->GetValue("TaxRateCode")),
                                          ValueMoney(rows->GetValue("TaxRateRate"))};
       });
-  rows_ = std::make_unique<RowDisplay>(*doc, *grid, *taxCode_);
-  editors_ = std::make_unique<HeaderEditors>(*this, *doc, order_);
+  rows_ = std::make_unique<RowDisplay>(doc->store(), doc->figures(), *grid, *taxCode_);
+  editors_ = std::make_unique<HeaderEditors>(*this, doc->store(), order_);
   editors_->cellW = cellW_;
   editors_->cellH = cellH_;
   lock_ = std::make_unique<FormLock>(*this, flags_, *grid);
@@ -877,21 +879,23 @@ void CJ6360View::MakeCommandParts() {
                                askHostToClose, showRows, showTotals},
       doc);
   guidance_ = std::make_unique<CellGuidance>(
-      CellGuidance::Context{*this, order_, flags_, detailGrid(), rowTools_}, doc);
+      CellGuidance::Context{*this, order_, flags_, detailGrid(), rowTools_}, doc.store());
   inputItems_ = std::make_unique<InputItemCommand>(
       InputItemCommand::Context{
           *this, order_, detailGrid(), gridLines_, gridWide_, moves_,
           [this](int16_t lines, bool wide) { SelectGridLayout(lines, wide); }},
-      doc);
+      doc.lists());
   setProducts_ = std::make_unique<SetProductCommand>(
       SetProductCommand::Context{*this, detailGrid(), inputItems_, rows_, taxCode_, arithmetic_,
                                  entry_, showRows, showTotals},
-      doc);
+      SetProductCommand::Slip{doc.store(), doc.figures(), doc.messages(), doc});
   rowCommands_ = std::make_unique<RowCommands>(
       RowCommands::Context{*this, order_, showRows, showTotals}, doc, grid);
   discount_ = std::make_unique<DiscountCommand>(
-      DiscountCommand::Context{*this, order_, arithmetic_, rows_, showTotals}, doc, grid);
-  creditLimit_ = std::make_unique<CreditLimitCheck>(CreditLimitCheck::Context{*this, order_}, doc);
+      DiscountCommand::Context{*this, order_, arithmetic_, rows_, showTotals},
+      DiscountCommand::Slip{doc.store(), doc.figures(), doc.lists(), doc.messages()}, grid);
+  creditLimit_ = std::make_unique<CreditLimitCheck>(CreditLimitCheck::Context{*this, order_},
+                                                    doc.store(), doc.messages());
   linked_ = std::make_unique<LinkedSlips>(LinkedSlips::Context{*this,
                                                                order_,
                                                                detailGrid(),
@@ -917,7 +921,7 @@ void CJ6360View::MakeCommandParts() {
   referenceWindows_ = std::make_unique<ReferenceWindows>(
       ReferenceWindows::Context{*this, detailGrid(), order_, arithmetic_, headerRefs_, editors_,
                                 moves_, taxCode_, showTotals, cellChanged},
-      doc, *references_);
+      doc.store(), doc.messages(), *references_);
 }
 
 void CJ6360View::ApplyInputChoices(const InputChoices& choices) {
@@ -935,7 +939,8 @@ void CJ6360View::ApplyInputChoices(const InputChoices& choices) {
 void CJ6360View::MakeHeaderEntry() {
   CJ6360Doc* doc = GetDocument();
   headerState_ = std::make_unique<HeaderState>(
-      HeaderState{*this, *doc, order_, *editors_, *references_, flags_});
+      HeaderState{*this, doc->store(), doc->messages(), doc->lists(), doc->figures(), *doc, order_,
+                  *editors_, *references_, flags_});
   headerState_->showTotals = [this] { ShowTotals(); };
   headerState_->showRows = [this] { ShowRows(-1); };
   headerState_->setDefaultTaxCode = [this](int32_t row) { taxCode_->SetDefaultTaxCode(row); };
@@ -955,7 +960,8 @@ void CJ6360View::MakeHeaderEntry() {
       std::make_unique<HeaderNavigation>(*headerState_, *customerEntry_, *headerChecks_, notice_);
   slipDisplay_ = std::make_unique<SlipDisplay>(
       SlipDisplay::Context{*this, detailGrid(), headerArrangement_, lock_,
-                           [this](int32_t row) { ShowRows(row); }, [this] { ShowTotals(); }},
+                           [this](int32_t row) { ShowRows(row); }, [this] { ShowTotals(); },
+                           [doc] { return doc->HoldsRecordLocks(); }},
       *headerState_, *headerNav_);
   headerRefs_ = std::make_unique<HeaderReferences>(*headerState_, *headerNav_, *customerEntry_,
                                                    *headerChecks_);
@@ -988,7 +994,9 @@ void CJ6360View::MakeHeaderEntry() {
 void CJ6360View::MakeHeaderDates() {
   HeaderState& s = *headerState_;
   arrivalDate_ = std::make_unique<ArrivalDateField>(
-      ArrivalDateField::Context{*this, detailGrid(), commands_}, s, *headerNav_);
+      ArrivalDateField::Context{*this, detailGrid(), commands_,
+                                [this] { return GetDocument()->LoadLatestMasters(); }},
+      s, *headerNav_);
   headerDates_ =
       std::make_unique<HeaderDateChecks>(HeaderDateChecks::Context{*this, detailGrid(), entry_}, s);
   numberProposal_ = std::make_unique<SlipNumberProposal>(s);
@@ -1037,7 +1045,8 @@ void CJ6360View::MakeHeaderDates() {
 void CJ6360View::MakeLineEntry() {
   CJ6360Doc* doc = GetDocument();
   nuvclient::CNuvTbl2* grid = detailGrid();
-  const LineEntry::Parts parts{*doc, *grid, *cells_, *arithmetic_, *taxCode_, *rows_};
+  const LineEntry::Parts parts{doc->store(), doc->figures(), doc->messages(), *doc,  *grid,
+                               *cells_,      *arithmetic_,   *taxCode_,       *rows_};
   entry_ = std::make_unique<LineEntry>(
       parts, [this](const std::string& code, int32_t date) -> std::optional<int32_t> {
         com::Variant record;
@@ -1059,14 +1068,16 @@ void CJ6360View::MakeLineEntry() {
     return box != nullptr && box->GetCheck() == ui::BST_CHECKED;
   };
   masterCodes_ = std::make_unique<MasterCodes>(
-      MasterCodes::Parts{*doc, *grid, *arithmetic_, *references_, editors_->formats});
+      MasterCodes::Parts{doc->store(), doc->lists(), doc->messages(), *grid, *arithmetic_,
+                         *references_, editors_->formats});
   masterCodes_->salesDate = [this] { return SalesDate(); };
-  commit_ = std::make_unique<CellCommit>(CellCommit::Parts{
-      *doc, *grid, *cells_, *arithmetic_, *entry_, *taxCode_, order_, *masterCodes_});
+  commit_ = std::make_unique<CellCommit>(CellCommit::Parts{doc->store(), doc->messages(), *doc,
+                                                           *grid, *cells_, *arithmetic_, *entry_,
+                                                           *taxCode_, order_, *masterCodes_});
   commit_->showTotals = [this] { ShowTotals(); };
   commit_->showRowProfit = [this](int32_t row) { rows_->ShowRowProfit(row); };
   formulas_ = std::make_unique<FormulaRows>(
-      FormulaRows::Parts{*doc, *grid, *cells_, *arithmetic_, *entry_});
+      FormulaRows::Parts{doc->store(), *doc, *grid, *cells_, *arithmetic_, *entry_});
   formulas_->showRows = [this](int32_t row) { ShowRows(row); };
   MakeCellMoves();
   commit_->showRowCount = [this] {
@@ -1077,8 +1088,8 @@ void CJ6360View::MakeLineEntry() {
 
 void CJ6360View::MakeCellMoves() {
   CJ6360Doc* doc = GetDocument();
-  moves_ = std::make_unique<CellMoves>(
-      CellMoves::Parts{*doc, *detailGrid(), *cells_, *arithmetic_, order_});
+  moves_ = std::make_unique<CellMoves>(CellMoves::Parts{
+      doc->store(), doc->messages(), *detailGrid(), *cells_, *arithmetic_, order_});
   moves_->rowContext = [this](int32_t row) {
     CJ6360Doc* d = GetDocument();
     const SalesSlipHeader& header = d->working().header;

@@ -1,7 +1,9 @@
 #include "client/sales/LineArithmetic.h"
 
-#include "client/sales/J6360Doc.h"
+#include "client/sales/SalesSlipStore.h"
 #include "client/sales/SlipAmounts.h"
+#include "client/sales/SlipFigures.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Interaction.h"
 
 namespace j6360 {
@@ -29,7 +31,7 @@ LineArithmetic::Result LineArithmetic::Refuse(int32_t row, const char* column,
 }
 
 LineArithmetic::Result LineArithmetic::EnterUnitPrice(int32_t row, Currency price, Currency old) {
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  SalesSlipLine& line = *slip_.GetRowPtr(row);
   Currency cost = cells_.Number(row, "GENTANKA");
   if (price == Currency()) {
     cells_.SetNumber(row, "GENTANKA", Currency());
@@ -47,11 +49,11 @@ LineArithmetic::Result LineArithmetic::EnterUnitPrice(int32_t row, Currency pric
   Currency priceLimit, quantityLimit;
   SlipAmounts::GetRowLimits(line, priceLimit, quantityLimit);
   Currency amount, costAmount;
-  if (doc_.CheckAmountRange1(quantity, price, roundingCode_, amount) == 0 ||
-      doc_.CheckAmountRange2(quantity, cost, roundingCode_, costAmount) == 0 ||
+  if (figures_.CheckAmountRange1(quantity, price, roundingCode_, amount) == 0 ||
+      figures_.CheckAmountRange2(quantity, cost, roundingCode_, costAmount) == 0 ||
       price > priceLimit || price < -priceLimit)
     return Refuse(row, "TANKA", old);
-  doc_.CalcRowAmount(amount, line.NDfTaxRate, row);
+  figures_.CalcRowAmount(amount, line.NDfTaxRate, row);
   line.NDfTanka = price;
   cells_.SetNumber(row, "TANKA", price);
   cells_.SetNumber(row, "URIAGE", amount);
@@ -64,22 +66,22 @@ LineArithmetic::Result LineArithmetic::EnterUnitPrice(int32_t row, Currency pric
 
 LineArithmetic::Result LineArithmetic::EnterCostUnitPrice(int32_t row, Currency cost,
                                                           std::optional<Currency> old) {
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  SalesSlipLine& line = *slip_.GetRowPtr(row);
   const Currency price = cells_.Number(row, "TANKA");
   if (cost == Currency() && price != Currency())
     cells_.SetNumber(row, "GENKA", Currency());
   const Currency quantity = cells_.Number(row, "SURYO");
   Currency amount = line.NDfKingaku;
   if (price != Currency() && !cells_.IsEmpty(row, "TANKA") &&
-      doc_.CheckAmountRange1(quantity, price, roundingCode_, amount) == 0)
+      figures_.CheckAmountRange1(quantity, price, roundingCode_, amount) == 0)
     return Refuse(row, "GENTANKA", old);
   Currency priceLimit, quantityLimit;
   SlipAmounts::GetRowLimits(line, priceLimit, quantityLimit);
   Currency costAmount;
-  if (doc_.CheckAmountRange2(quantity, cost, roundingCode_, costAmount) == 0 || cost > priceLimit ||
-      cost < -priceLimit)
+  if (figures_.CheckAmountRange2(quantity, cost, roundingCode_, costAmount) == 0 ||
+      cost > priceLimit || cost < -priceLimit)
     return Refuse(row, "GENTANKA", old);
-  doc_.CalcRowAmount(amount, line.NDfTaxRate, row);
+  figures_.CalcRowAmount(amount, line.NDfTaxRate, row);
   cells_.SetNumber(row, "GENTANKA", cost);
   line.NDfGentan = cost;
   cells_.SetNumber(row, "URIAGE", amount);
@@ -90,23 +92,23 @@ LineArithmetic::Result LineArithmetic::EnterCostUnitPrice(int32_t row, Currency 
 }
 
 LineArithmetic::Result LineArithmetic::AcceptAmount(int32_t row, Currency amount, bool signedCost) {
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  SalesSlipLine& line = *slip_.GetRowPtr(row);
   if (signedCost && amount != Currency() && OtherSigns(amount, line.NDfGenka)) {
     line.NDfGenka = -line.NDfGenka;
     cells_.SetNumber(row, "GENKA", line.NDfGenka);
   }
-  doc_.CalcRowAmount(amount, line.NDfTaxRate, row);
+  figures_.CalcRowAmount(amount, line.NDfTaxRate, row);
   line.NDfKingaku = amount;
   cells_.SetNumber(row, "URIAGE", amount);
   return Result::kAccepted;
 }
 
 LineArithmetic::Result LineArithmetic::EnterAmount(int32_t row, Currency amount, Currency old) {
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  SalesSlipLine& line = *slip_.GetRowPtr(row);
   switch (line.NDfMkbn) {
     case 0:
       if (line.NDfKu != 2 && line.NDfNSmsmZkbn == 0 && OtherSigns(line.NDfSuryo, amount)) {
-        doc_.ShowMessage(1807, kWarning);
+        messages_.ShowMessage(1807, kWarning);
         return Refuse(row, "URIAGE", old);
       }
       return AcceptAmount(row, amount, true);
@@ -118,7 +120,7 @@ LineArithmetic::Result LineArithmetic::EnterAmount(int32_t row, Currency amount,
     case 3: {
       const Currency limit = Currency::Int(kAmountLimit);
       if (amount > limit || amount < -limit) {
-        doc_.ShowMessage(1802, kWarning);
+        messages_.ShowMessage(1802, kWarning);
         amount = old;
         line.NDfKingaku = old;
       }
@@ -133,12 +135,12 @@ LineArithmetic::Result LineArithmetic::EnterAmount(int32_t row, Currency amount,
 }
 
 LineArithmetic::Result LineArithmetic::EnterCost(int32_t row, Currency cost, Currency old) {
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  SalesSlipLine& line = *slip_.GetRowPtr(row);
   if (line.NDfNSmsmZkbn != 1 && OtherSigns(line.NDfKingaku, cost)) {
-    doc_.ShowMessage(1808, kWarning);
+    messages_.ShowMessage(1808, kWarning);
     return Refuse(row, "GENKA", old);
   }
-  doc_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
+  figures_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
   cells_.SetNumber(row, "GENKA", cost);
   line.NDfGenka = cost;
   return Result::kAccepted;
@@ -146,10 +148,10 @@ LineArithmetic::Result LineArithmetic::EnterCost(int32_t row, Currency cost, Cur
 
 bool LineArithmetic::CheckQuantityLimit(int32_t row, Currency quantity) {
   Currency priceLimit, quantityLimit;
-  SlipAmounts::GetRowLimits(*doc_.GetRowPtr(row), priceLimit, quantityLimit);
+  SlipAmounts::GetRowLimits(*slip_.GetRowPtr(row), priceLimit, quantityLimit);
   if (quantity > -quantityLimit && quantity < quantityLimit)
     return true;
-  doc_.ShowMessage(1801, kWarning);
+  messages_.ShowMessage(1801, kWarning);
   cellSteps.pending = true;
   cellSteps.row = row;
   return false;

@@ -12,9 +12,14 @@
 #include "client/slipkit/CellCommitSteps.h"
 #include "platform/com/Currency.h"
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
-class CJ6360Doc;
+class SalesSlipStore;
+class SlipFigures;
 
 class LineArithmetic {
  public:
@@ -25,7 +30,9 @@ class LineArithmetic {
     kNothing,           // a line kind that takes no entry
   };
 
-  LineArithmetic(CJ6360Doc& doc, RowCells& cells) : doc_(doc), cells_(cells) {}
+  LineArithmetic(SalesSlipStore& slip, SlipFigures& figures,
+                 const slipkit::ScreenMessages& messages, RowCells& cells)
+      : slip_(slip), figures_(figures), messages_(messages), cells_(cells) {}
 
   // The company's fraction setting of amounts (0 down, 1 up, 2 halves away from zero).
   void set_roundingCode(int16_t code) { roundingCode_ = code; }
@@ -48,7 +55,9 @@ class LineArithmetic {
   Result Refuse(int32_t row, const char* column, std::optional<com::Currency> old);
   Result AcceptAmount(int32_t row, com::Currency amount, bool signedCost);
 
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
+  SlipFigures& figures_;
+  const slipkit::ScreenMessages& messages_;
   RowCells& cells_;
   int16_t roundingCode_ = 0;
 };

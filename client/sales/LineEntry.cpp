@@ -5,12 +5,16 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/sales/ExtraItems.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
+#include "client/sales/LineCalls.h"
 #include "client/sales/LineTaxCode.h"
 #include "client/sales/RowDisplay.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
+#include "client/sales/SlipFigures.h"
 #include "client/sales/SlipServer.h"
 #include "client/slipkit/ProductCondition.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
@@ -64,9 +68,9 @@ bool LineEntry::ApplyProductCode(int32_t row, const std::string& typed, const st
     return true;
   if (typed.empty())
     return RefuseProduct(row, old, 1882);
-  const SalesSlipLine before = *p_.doc.GetRowPtr(row);
+  const SalesSlipLine before = *p_.slip.GetRowPtr(row);
   try {
-    const std::optional<int32_t> id = find_(typed, p_.doc.working().header.NDfhYmd1);
+    const std::optional<int32_t> id = find_(typed, p_.slip.working().header.NDfhYmd1);
     if (!id)
       return RefuseProduct(row, old, 1755);
     const std::optional<ProductRecord> product = AskServer(*id);
@@ -78,14 +82,14 @@ bool LineEntry::ApplyProductCode(int32_t row, const std::string& typed, const st
     return true;
   } catch (const com::ComError& error) {
     // Nothing half-built stays: the line is as it was before the code was typed.
-    *p_.doc.GetRowPtr(row) = before;
-    p_.doc.ReportComError(error);
+    *p_.slip.GetRowPtr(row) = before;
+    p_.messages.ShowComError(error);
     return RefuseProduct(row, old, 0);
   }
 }
 
 std::optional<ProductRecord> LineEntry::AskServer(int32_t productOldId) {
-  const SalesSlipHeader& header = p_.doc.working().header;
+  const SalesSlipHeader& header = p_.slip.working().header;
   const bool arrival = arrivalChecked && arrivalChecked();
   const ado::RecordsetPtr instruction = slipkit::ProductCondition(
       {com::Variant(productOldId), com::Variant(optName), com::Variant(optTanka),
@@ -103,20 +107,20 @@ std::optional<ProductRecord> LineEntry::AskServer(int32_t productOldId) {
 }
 
 void LineEntry::AcceptProduct(int32_t row, const ProductRecord& product) {
-  CJ6360Doc& doc = p_.doc;
   current_ = product;
-  doc.SetProductTaxKind(product.taxKind);
-  doc.SetProductKomi2(product.komi2);
-  doc.SetProductReducedTax(product.reducedTaxHan, product.reducedTaxShi);
-  doc.SaveRowTaxKind(row);
-  doc.SaveRowKomi2(row);
-  doc.SaveRowReducedTax(row);
-  SalesSlipLine& line = *doc.GetRowPtr(row);
-  ProductRow::Put(product, line, doc.working().header.NDfhNTmsmKan == 1 ? 1 : 0, nuvtools::Today());
+  p_.slip.SetProductTaxKind(product.taxKind);
+  p_.slip.SetProductKomi2(product.komi2);
+  p_.slip.SetProductReducedTax(product.reducedTaxHan, product.reducedTaxShi);
+  p_.slip.SaveRowTaxKind(row);
+  p_.slip.SaveRowKomi2(row);
+  p_.slip.SaveRowReducedTax(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
+  ProductRow::Put(product, line, p_.slip.working().header.NDfhNTmsmKan == 1 ? 1 : 0,
+                  nuvtools::Today());
   p_.grid.SetCellValue(0, "PROJECT", row, com::Variant());
   p_.rows.SetRowFormats(row);
   if (line.NDfHanExphID > 0)
-    doc.CalcRowByExpression(row, "IRISU", true);
+    p_.calls.CalcRowByExpression(row, "IRISU", true);
   // The tax code comes before any amount, so a quantity the product brings is taxed.
   p_.taxCode.SetDefaultTaxCode(row);
   if (line.NDfSuryo != Currency()) {
@@ -137,7 +141,7 @@ void LineEntry::AcceptProduct(int32_t row, const ProductRecord& product) {
   }
   ShowProductRow(row);
   if (line.NDfMkbn == 1 || line.NDfMkbn == 2)
-    doc.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
+    p_.figures.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
   if (line.NDfMkbn == 1)
     p_.rows.ShowRowProfit(row);
   line.NDfProgramClass.AssignUtf8(kProgramId);
@@ -146,9 +150,8 @@ void LineEntry::AcceptProduct(int32_t row, const ProductRecord& product) {
 }
 
 void LineEntry::ShowProductRow(int32_t row) {
-  CJ6360Doc& doc = p_.doc;
   nuvclient::CNuvTbl2& grid = p_.grid;
-  SalesSlipLine& line = *doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   const auto text = [](const auto& field) { return com::Variant(field.Utf8()); };
   const auto money = [](Currency value) { return com::Variant(value); };
   p_.rows.ClearRowCells(row);
@@ -161,7 +164,7 @@ void LineEntry::ShowProductRow(int32_t row) {
   static_assert(std::size(items) == kExtraItemKeys.size());
   for (size_t i = 0; i < kExtraItemKeys.size(); ++i)
     grid.SetCellValue(0, kExtraItemKeys[i], row, kind == 0 ? money(items[i]) : com::Variant());
-  const Currency rate = doc.CalcRowGrossProfit(row);
+  const Currency rate = p_.figures.CalcRowGrossProfit(row);
   switch (kind) {
     case 0: {
       grid.SetCellValue(0, "KIKAKU", row, text(line.NDfKikaku));
@@ -220,10 +223,10 @@ void LineEntry::ShowProductRow(int32_t row) {
 }
 
 void LineEntry::ShowTaxCells(int32_t row) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   const std::string code = line.NDfTaxCode.Utf8();
   if (code == "F0" || code == "H0") {
-    line.NDfTax = p_.doc.GetRowTaxKind(row);
+    line.NDfTax = p_.slip.GetRowTaxKind(row);
     line.NDfTaxRate = Currency();
   } else {
     line.NDfTax = line.NDfTaxRate == Currency() ? 0 : 3;
@@ -234,13 +237,13 @@ void LineEntry::ShowTaxCells(int32_t row) {
 }
 
 void LineEntry::SetArrivalMark(int32_t row, const ProductRecord* product) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   const bool stocked = product != nullptr && (product->systemKind == 0 || product->systemKind == 2);
   if (line.NDfMkbn != 0 || !stocked) {
     line.NDfMark = 0;
     return;
   }
-  if ((line.NDfKu == 0 || line.NDfKu == 1) && p_.doc.working().header.NDfhDenku != 6 &&
+  if ((line.NDfKu == 0 || line.NDfKu == 1) && p_.slip.working().header.NDfhDenku != 6 &&
       !suppressArrivalMark) {
     line.NDfMark = 1;
     p_.grid.SetCellValue(0, "NYUKA", row, com::Variant("*"));
@@ -249,14 +252,13 @@ void LineEntry::SetArrivalMark(int32_t row, const ProductRecord* product) {
 
 void LineEntry::RefuseCell(int32_t row, const char* key, Currency old, int32_t message) {
   if (message != 0)
-    p_.doc.ShowMessage(message, kWarning);
+    p_.messages.ShowMessage(message, kWarning);
   p_.cells.SetNumber(row, key, old);
   p_.arithmetic.cellSteps.Mark(key, row);
 }
 
 bool LineEntry::EnterQuantity(int32_t row, Currency quantity, Currency old) {
-  CJ6360Doc& doc = p_.doc;
-  SalesSlipLine& line = *doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   const Currency price = p_.cells.Number(row, "TANKA");
   const Currency cost = p_.cells.Number(row, "GENTANKA");
   const Currency retail = p_.cells.Number(row, "BAITANKA");
@@ -272,13 +274,13 @@ bool LineEntry::EnterQuantity(int32_t row, Currency quantity, Currency old) {
   }
   const int16_t code = p_.arithmetic.roundingCode();
   Currency amount, costAmount, retailAmount;
-  if (doc.CheckAmountRange1(quantity, price, code, amount) == 0 ||
-      doc.CheckAmountRange2(quantity, cost, code, costAmount) == 0 ||
-      doc.CheckAmountRange3(quantity, retail, code, retailAmount) == 0) {
+  if (p_.figures.CheckAmountRange1(quantity, price, code, amount) == 0 ||
+      p_.figures.CheckAmountRange2(quantity, cost, code, costAmount) == 0 ||
+      p_.figures.CheckAmountRange3(quantity, retail, code, retailAmount) == 0) {
     RefuseCell(row, "SURYO", old, 0);
     return false;
   }
-  doc.CalcRowAmount(amount, line.NDfTaxRate, row);
+  p_.figures.CalcRowAmount(amount, line.NDfTaxRate, row);
   line.NDfSuryo = quantity;
   p_.cells.SetNumber(row, "URIAGE", amount);
   line.NDfKingaku = amount;
@@ -292,7 +294,7 @@ bool LineEntry::EnterQuantity(int32_t row, Currency quantity, Currency old) {
 }
 
 bool LineEntry::EnterCases(int32_t row, Currency cases, Currency old) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   const Currency pieces = p_.cells.Number(row, "IRISU");
   const Currency quantityCell = p_.cells.Number(row, "SURYO");
   const int64_t whole = cases.ToInt64();
@@ -320,8 +322,8 @@ bool LineEntry::EnterCases(int32_t row, Currency cases, Currency old) {
 }
 
 std::optional<Currency> LineEntry::ProfitTarget(int kind, int32_t row, Currency value) {
-  const SalesSlipLine& line = *p_.doc.GetRowPtr(row);
-  const int16_t rounding = p_.doc.working().header.NDfhNTmsmHasu;
+  const SalesSlipLine& line = *p_.slip.GetRowPtr(row);
+  const int16_t rounding = p_.slip.working().header.NDfhNTmsmHasu;
   try {
     Currency target;
     if (kind == 0) {
@@ -349,7 +351,7 @@ std::optional<Currency> LineEntry::ProfitTarget(int kind, int32_t row, Currency 
 
 void LineEntry::EnterProfit(int kind, int32_t row, Currency value, Currency old) {
   const char* key = kind == 0 ? "ARARI" : "RIEKIRITSU";
-  const SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  const SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   const Currency quantity = line.NDfSuryo;
   const Currency amount0 = line.NDfKingaku;
   const Currency price0 = line.NDfTanka;
@@ -390,17 +392,17 @@ void LineEntry::EnterProfit(int kind, int32_t row, Currency value, Currency old)
 }
 
 void LineEntry::RecalcRow(int32_t row) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   if (line.NDfNSmsmOldID <= 0 || line.NDfMkbn == 4)
     return;
   p_.taxCode.SetDefaultTaxCode(row);
-  p_.doc.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
+  p_.figures.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
   p_.rows.ShowRowProfit(row);
   p_.rows.ShowRows(row);
 }
 
 void LineEntry::AfterLineChanged(int32_t row) {
-  p_.doc.UpdateRowUsed(row);
+  p_.slip.UpdateRowUsed(row);
   if (showTotals)
     showTotals();
 }

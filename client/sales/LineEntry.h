@@ -17,9 +17,15 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
-class CJ6360Doc;
+class LineCalls;
+class SalesSlipStore;
+class SlipFigures;
 class LineArithmetic;
 class LineTaxCode;
 class RowCells;
@@ -32,7 +38,10 @@ class LineEntry {
   using ProductFinder =
       std::function<std::optional<int32_t>(const std::string& code, int32_t date)>;
   struct Parts {
-    CJ6360Doc& doc;
+    SalesSlipStore& slip;
+    SlipFigures& figures;
+    const slipkit::ScreenMessages& messages;
+    LineCalls& calls;
     nuvclient::CNuvTbl2& grid;
     RowCells& cells;
     LineArithmetic& arithmetic;

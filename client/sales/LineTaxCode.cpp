@@ -1,7 +1,9 @@
 #include "client/sales/LineTaxCode.h"
 
 #include "client/common/NuvTbl2.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/SlipFigures.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/TaxCells.h"
 #include "platform/com/HResult.h"
 #include "platform/tools/TaxCodes.h"
@@ -37,30 +39,30 @@ std::string LineTaxCode::TaxText(const SalesSlipLine& line) {
 }
 
 int16_t LineTaxCode::KindOf(std::string_view code) const {
-  return nuvtools::TaxCodeKind(doc_.taxCodes(), code);
+  return nuvtools::TaxCodeKind(figures_.taxCodes(), code);
 }
 
 void LineTaxCode::SetDefaultTaxCode(int32_t row) {
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  SalesSlipLine& line = *slip_.GetRowPtr(row);
   if (line.NDfMkbn == 4) {
     line.NDfTaxCode.AssignUtf8(nuvtools::kNoTaxCode);
     line.NDfTaxRate = Currency();
     line.NDfTaxCodeKbn = KindOf(nuvtools::kNoTaxCode);
     return;
   }
-  const int32_t date = doc_.working().header.NDfhYmd1;
+  const int32_t date = slip_.working().header.NDfhYmd1;
   const Currency rate =
-      doc_.GetTaxRate(date, doc_.GetRowTaxKind(row), doc_.GetRowReducedTaxHan(row));
+      slip_.GetTaxRate(date, slip_.GetRowTaxKind(row), slip_.GetRowReducedTaxHan(row));
   const std::string code =
-      nuvtools::SalesTaxCode(date, doc_.working().header.NDfhTax, rate, line.NDfMkbn,
-                             doc_.GetRowReducedTaxHan(row), line.NDfKu);
+      nuvtools::SalesTaxCode(date, slip_.working().header.NDfhTax, rate, line.NDfMkbn,
+                             slip_.GetRowReducedTaxHan(row), line.NDfKu);
   grid_.SetCellValue(0, "ZEIKUBUN", row, com::Variant(code));
   ColorTaxCells(row, code);
   line.NDfTaxRate = rate;
   line.NDfTaxCode.AssignUtf8(code);
   line.NDfTaxCodeKbn = KindOf(code);
   line.NDfTaxRateShi =
-      doc_.GetTaxRate(date, doc_.GetRowTaxKind(row), doc_.GetRowReducedTaxShi(row));
+      slip_.GetTaxRate(date, slip_.GetRowTaxKind(row), slip_.GetRowReducedTaxShi(row));
 }
 
 LineTaxCode::Result LineTaxCode::Restore(int32_t row, std::string_view old) {
@@ -73,19 +75,19 @@ LineTaxCode::Result LineTaxCode::ApplyTaxCode(int32_t row, std::string_view type
                                               std::string_view old) {
   recalculated = false;
   try {
-    SalesSlipLine& line = *doc_.GetRowPtr(row);
+    SalesSlipLine& line = *slip_.GetRowPtr(row);
     const std::optional<MasterRecord> record = master_(Trimmed(typed));
     if (!record)
       return Restore(row, old);
     const std::string m = Trimmed(record->code);
     if ((record->rate != line.NDfTaxRate || KindOf(m) != line.NDfTaxCodeKbn) &&
-        doc_.ShowMessage(1815, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        messages_.ShowMessage(1815, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
       return Restore(row, old);
     if (m != Trimmed(line.NDfTaxCode.Utf8())) {
       line.NDfTaxRate = record->rate;
       std::string text;
       if (IsExempt(m)) {
-        line.NDfTax = doc_.GetRowTaxKind(row);
+        line.NDfTax = slip_.GetRowTaxKind(row);
         line.NDfTaxRate = Currency();
         text = "免税";
       } else if (line.NDfTaxRate != Currency()) {
@@ -98,7 +100,7 @@ LineTaxCode::Result LineTaxCode::ApplyTaxCode(int32_t row, std::string_view type
       grid_.SetCellValue(0, "ZEI", row, com::Variant(text));
       line.NDfTaxCode.AssignUtf8(m);
       line.NDfTaxCodeKbn = KindOf(m);
-      doc_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
+      figures_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
       recalculated = true;
     }
     line.NDfTaxCode.AssignUtf8(m);
@@ -107,7 +109,7 @@ LineTaxCode::Result LineTaxCode::ApplyTaxCode(int32_t row, std::string_view type
     ColorTaxCells(row, m);
     return Result::kApplied;
   } catch (const com::ComError& error) {
-    doc_.ReportComError(error);
+    messages_.ShowComError(error);
     return Restore(row, old);
   }
 }

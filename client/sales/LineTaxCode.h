@@ -16,9 +16,14 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
-class CJ6360Doc;
+class SalesSlipStore;
+class SlipFigures;
 
 class LineTaxCode {
  public:
@@ -31,8 +36,13 @@ class LineTaxCode {
   };
   using MasterLookup = std::function<std::optional<MasterRecord>(std::string_view code)>;
 
-  LineTaxCode(CJ6360Doc& doc, nuvclient::CNuvTbl2& grid, MasterLookup master)
-      : doc_(doc), grid_(grid), master_(std::move(master)) {}
+  LineTaxCode(SalesSlipStore& slip, SlipFigures& figures, const slipkit::ScreenMessages& messages,
+              nuvclient::CNuvTbl2& grid, MasterLookup master)
+      : slip_(slip),
+        figures_(figures),
+        messages_(messages),
+        grid_(grid),
+        master_(std::move(master)) {}
 
   // "免税", "非課税", "税込み" or "税抜き".
   static std::string TaxText(const SalesSlipLine& line);
@@ -50,7 +60,9 @@ class LineTaxCode {
   Result Restore(int32_t row, std::string_view old);
   int16_t KindOf(std::string_view code) const;
 
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
+  SlipFigures& figures_;
+  const slipkit::ScreenMessages& messages_;
   nuvclient::CNuvTbl2& grid_;
   MasterLookup master_;
 };

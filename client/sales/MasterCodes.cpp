@@ -9,11 +9,13 @@
 #include "client/sales/ExtraItems.h"
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderValues.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
+#include "client/sales/MasterLists.h"
+#include "client/sales/SalesSlipStore.h"
 #include "client/sales/SlipLookups.h"
 #include "client/sales/SlipReferences.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/components/interfaces/CompanyInterfaces.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -56,14 +58,14 @@ using slipkit::CreateComponent;
 void MasterCodes::RefuseCell(const char* key, int32_t row, const com::Variant& old,
                              int32_t message) {
   if (message != 0)
-    p_.doc.ShowMessage(message, kWarning);
+    p_.messages.ShowMessage(message, kWarning);
   p_.grid.SetCellValue(0, key, row, old);
   p_.arithmetic.cellSteps.Mark(key, row);
 }
 
 bool MasterCodes::EnterProjectCode(int32_t row, const com::Variant& typed,
                                    const com::Variant& old) {
-  SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+  SalesSlipLine& line = *p_.slip.GetRowPtr(row);
   const std::string code = ValueText(typed);
   if (code == ValueText(old))
     return true;
@@ -88,8 +90,8 @@ bool MasterCodes::EnterProjectCode(int32_t row, const com::Variant& typed,
       RefuseCell("PROJECT", row, old, 5415);
       return false;
     }
-    if (p_.doc.working().header.NDfhYmd1 >= ColumnInt(*rows, "PjEndDate") &&
-        p_.doc.ShowMessage(5416, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
+    if (p_.slip.working().header.NDfhYmd1 >= ColumnInt(*rows, "PjEndDate") &&
+        p_.messages.ShowMessage(5416, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) {
       RefuseCell("PROJECT", row, old, 0);
       return false;
     }
@@ -99,7 +101,7 @@ bool MasterCodes::EnterProjectCode(int32_t row, const com::Variant& typed,
     p_.grid.SetCellValue(0, "PROJECT", row, com::Variant(line.NDfPj1Code.Utf8()));
     return true;
   } catch (const com::ComError& error) {
-    p_.doc.ReportComError(error);
+    p_.messages.ShowComError(error);
     RefuseCell("PROJECT", row, old, 0);
     return false;
   }
@@ -117,12 +119,12 @@ bool MasterCodes::EnterWarehouseCode(int32_t row, const com::Variant& typed,
       RefuseCell("SOUKO", row, old, 1756);
       return false;
     }
-    SalesSlipLine& line = *p_.doc.GetRowPtr(row);
+    SalesSlipLine& line = *p_.slip.GetRowPtr(row);
     line.NDfNEmsSoOldID = ColumnInt(*rows, "NEmsOldID");
     line.NDfNEmsCode.AssignUtf8(code);
     return true;
   } catch (const com::ComError& error) {
-    p_.doc.ReportComError(error);
+    p_.messages.ShowComError(error);
     RefuseCell("SOUKO", row, old, 0);
     return false;
   }
@@ -179,14 +181,14 @@ void MasterCodes::ApplyCodeFormats() {
       departments->MoveFirst();
       f.deptCodeLen = ColumnInt(*departments, "SHistorySoshikiCodeLen");
     }
-    const ProjectClass& project = p_.doc.projectClasses()[0];
+    const ProjectClass& project = p_.lists.projectClasses[0];
     if (project.inUse != 0) {
       SetColumnAttr("PROJECT", kAttrFormat,
                     project.fillZero != 0 ? kZeroFilledCodeStyle : kCodeStyle);
       SetColumnAttr("PROJECT", kAttrLength, project.codeLength);
     }
   } catch (const com::ComError& error) {
-    p_.doc.ReportComError(error);
+    p_.messages.ShowComError(error);
   }
 }
 
@@ -215,7 +217,7 @@ void MasterCodes::ApplyExtraItemFormats() {
       p_.grid.SetCellAttr(0, key, kAttrLength, -1, com::Variant(kItemFormats[decimals].length));
     }
   } catch (const com::ComError& error) {
-    p_.doc.ReportComError(error);
+    p_.messages.ShowComError(error);
   }
 }
 

@@ -14,9 +14,14 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
-class CJ6360Doc;
+class SalesSlipStore;
+struct MasterLists;
 class LineArithmetic;
 class SlipReferences;
 struct CodeFormats;
@@ -24,7 +29,9 @@ struct CodeFormats;
 class MasterCodes {
  public:
   struct Parts {
-    CJ6360Doc& doc;
+    SalesSlipStore& slip;
+    const MasterLists& lists;
+    const slipkit::ScreenMessages& messages;
     nuvclient::CNuvTbl2& grid;
     LineArithmetic& arithmetic;
     SlipReferences& references;

@@ -8,10 +8,11 @@
 #include "client/sales/HeaderEditors.h"
 #include "client/sales/HeaderReferences.h"
 #include "client/sales/InputOrder.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/LineArithmetic.h"
 #include "client/sales/LineTaxCode.h"
+#include "client/sales/SalesSlipStore.h"
 #include "client/sales/SlipReferences.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/ui/Messages.h"
@@ -88,7 +89,7 @@ void ReferenceWindows::OnGridReference(int32_t area, const std::string& key, int
   c_.arithmetic->cellSteps.pending = false;
   order.prevItem = cell->item;
   if (!SlipReferences::KindOfColumn(key)) {
-    doc_.ShowMessage(kMsgNoMaster, ui::MB_OK | ui::MB_ICONINFORMATION);
+    messages_.ShowMessage(kMsgNoMaster, ui::MB_OK | ui::MB_ICONINFORMATION);
     return;
   }
   if (cell->item == 31)
@@ -117,7 +118,7 @@ ui::LRESULT ReferenceWindows::OnRefSelected(ui::HWND requester, ado::Recordset& 
     }
   } catch (const com::ComError& error) {
     // A master or server that fails while the choice is taken: the clerk sees why.
-    doc_.ReportComError(error);
+    messages_.ShowComError(error);
     return -1;
   }
   return 0;
@@ -158,9 +159,9 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
   nuvclient::CNuvTbl2* grid = c_.grid;
   int32_t row = -1;
   grid->GetCurCell(&row, nullptr);
-  if (row < 0 || row >= CJ6360Doc::kLines)
+  if (row < 0 || row >= SalesSlipStore::kLines)
     return -1;
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  SalesSlipLine& line = *slip_.GetRowPtr(row);
   switch (c_.order.prevItem) {
     case 60: {
       const std::string code = Text(record, "TaxRateCode");
@@ -172,7 +173,7 @@ ui::LRESULT ReferenceWindows::CellChoice(ado::Recordset& record) {
       }
       grid->SetCellValue(0, "ZEIKUBUN", row, com::Variant(code));
       c_.showTotals();
-      MoveTo(31, 60, row + 1 < CJ6360Doc::kLines ? row + 1 : row);
+      MoveTo(31, 60, row + 1 < SalesSlipStore::kLines ? row + 1 : row);
       break;
     }
     case 37: {

@@ -25,6 +25,10 @@ namespace com {
 class Variant;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
 class CellMoves;
@@ -34,7 +38,7 @@ class InputOrder;
 class LineArithmetic;
 class LineTaxCode;
 
-class CJ6360Doc;
+class SalesSlipStore;
 class SlipReferences;
 
 class ReferenceWindows {
@@ -71,8 +75,9 @@ class ReferenceWindows {
   static const HeaderTarget* TargetOfButton(int32_t button);
   static const HeaderTarget* TargetOfItem(int32_t item);
 
-  ReferenceWindows(Context context, CJ6360Doc& doc, SlipReferences& references)
-      : c_(std::move(context)), doc_(doc), references_(references) {}
+  ReferenceWindows(Context context, SalesSlipStore& slip, const slipkit::ScreenMessages& messages,
+                   SlipReferences& references)
+      : c_(std::move(context)), slip_(slip), messages_(messages), references_(references) {}
 
   // The reference key in detail cell `key` of `row` (grid area `area`); `anchor` is the window
   // the reference answers.
@@ -88,7 +93,8 @@ class ReferenceWindows {
   void MoveTo(int32_t item, int32_t prevItem, int32_t row, int skipIndex = -1);
 
   Context c_;
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
+  const slipkit::ScreenMessages& messages_;
   SlipReferences& references_;
 };
 

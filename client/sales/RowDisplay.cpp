@@ -4,8 +4,9 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/sales/ExtraItems.h"
-#include "client/sales/J6360Doc.h"
 #include "client/sales/LineTaxCode.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/SlipFigures.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/ui/controls/GridStyles.h"
@@ -29,7 +30,7 @@ com::Variant Text(const auto& field) {
 }  // namespace
 
 void RowDisplay::SetRowFormats(int32_t row) {
-  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const SalesSlipLine& line = *slip_.GetRowPtr(row);
   // The format laid over the cell's own flags: a cell the layout lets stay empty or draws no 0
   // keeps that, and the limit counts digits as the money input does.
   const auto set = [&](const char* key, uint32_t format, const char* limit) {
@@ -62,8 +63,8 @@ void RowDisplay::SetRowFormats(int32_t row) {
 }
 
 void RowDisplay::ShowRowProfit(int32_t row) {
-  const Currency rate = doc_.CalcRowGrossProfit(row);
-  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const Currency rate = figures_.CalcRowGrossProfit(row);
+  const SalesSlipLine& line = *slip_.GetRowPtr(row);
   if (line.NDfMkbn == 0 || line.NDfMkbn == 1 || line.NDfMkbn == 3)
     grid_.SetCellValue(0, "ARARI", row, com::Variant(line.NDfArari));
   if (line.NDfMkbn == 0 || line.NDfMkbn == 1)
@@ -71,7 +72,7 @@ void RowDisplay::ShowRowProfit(int32_t row) {
 }
 
 void RowDisplay::ShowRowProfitRate(int32_t row) {
-  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const SalesSlipLine& line = *slip_.GetRowPtr(row);
   const Currency rate =
       SlipAmounts::CalcProfitRate(line.NDfArari, line.NDfKingaku - line.NDfUchizei);
   grid_.SetCellValue(0, "RIEKIRITSU", row, com::Variant(rate));
@@ -95,8 +96,8 @@ void RowDisplay::ShowRows(int32_t row) {
     return;
   if (row == -1) {
     grid_.ClearRows();
-    grid_.put_RowCount(CJ6360Doc::kLines);
-    for (int32_t r = 0; r < CJ6360Doc::kLines; ++r) {
+    grid_.put_RowCount(SalesSlipStore::kLines);
+    for (int32_t r = 0; r < SalesSlipStore::kLines; ++r) {
       grid_.SetCellValue(0, "GYONO", r, com::Variant(std::to_string(r + 1)));
       ShowRow(r);
     }
@@ -107,7 +108,7 @@ void RowDisplay::ShowRows(int32_t row) {
 }
 
 void RowDisplay::ShowExtraItems(int32_t row) {
-  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const SalesSlipLine& line = *slip_.GetRowPtr(row);
   const Currency items[6] = {line.NDfSItem1, line.NDfSItem2, line.NDfSItem3,
                              line.NDfUItem1, line.NDfUItem2, line.NDfUItem3};
   static_assert(std::size(items) == kExtraItemKeys.size());
@@ -117,7 +118,7 @@ void RowDisplay::ShowExtraItems(int32_t row) {
 }
 
 void RowDisplay::ShowRow(int32_t row) {
-  const SalesSlipLine& line = *doc_.GetRowPtr(row);
+  const SalesSlipLine& line = *slip_.GetRowPtr(row);
   if (line.NDfNSmsmOldID == 0)
     return;
   const int16_t k = line.NDfMkbn;
@@ -201,8 +202,8 @@ void RowDisplay::ClearRowCells(int32_t row) {
 }
 
 int32_t RowDisplay::ShowRowCount(int32_t row) {
-  doc_.UpdateRowUsed(row);
-  return doc_.usedRows();
+  slip_.UpdateRowUsed(row);
+  return slip_.usedRows();
 }
 
 }  // namespace j6360

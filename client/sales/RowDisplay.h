@@ -12,13 +12,15 @@ class CNuvTbl2;
 
 namespace j6360 {
 
-class CJ6360Doc;
+class SalesSlipStore;
+class SlipFigures;
 class LineTaxCode;
 
 class RowDisplay {
  public:
-  RowDisplay(CJ6360Doc& doc, nuvclient::CNuvTbl2& grid, LineTaxCode& taxCode)
-      : doc_(doc), grid_(grid), taxCode_(taxCode) {}
+  RowDisplay(SalesSlipStore& slip, SlipFigures& figures, nuvclient::CNuvTbl2& grid,
+             LineTaxCode& taxCode)
+      : slip_(slip), figures_(figures), grid_(grid), taxCode_(taxCode) {}
 
   // Row -1 shows all rows. Nothing is shown before a customer is entered.
   void ShowRows(int32_t row);
@@ -44,7 +46,8 @@ class RowDisplay {
  private:
   void ShowRow(int32_t row);
 
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
+  SlipFigures& figures_;
   nuvclient::CNuvTbl2& grid_;
   LineTaxCode& taxCode_;
 };

@@ -16,6 +16,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Form.h"
 #include "client/sales/J6360Resources.h"
+#include "client/sales/RegistQueue.h"
 #include "client/sales/SlipCommands.h"
 #include "platform/sample/SampleCompany.h"
 #include "platform/tools/HeapSettings.h"

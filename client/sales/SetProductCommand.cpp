@@ -24,7 +24,7 @@ com::Variant Text(const auto& fixed) {
 int32_t SetProductCommand::FreeRows(int32_t row) {
   int32_t free = 0;
   for (int32_t n = CJ6360Doc::kLines - 1; n >= std::max(row, 0); --n) {
-    if (doc_.GetRowPtr(n)->NDfNSmsmOldID != 0)
+    if (slip_.GetRowPtr(n)->NDfNSmsmOldID != 0)
       break;
     ++free;
   }
@@ -32,7 +32,7 @@ int32_t SetProductCommand::FreeRows(int32_t row) {
 }
 
 ado::RecordsetPtr SetProductCommand::ConditionRow() const {
-  const SalesSlipHeader& h = doc_.working().header;
+  const SalesSlipHeader& h = slip_.working().header;
   const InputItemCommand& items = (*c_.inputItems);
   const auto source = [&](size_t choice) {
     return com::Variant(static_cast<int16_t>(items.defaults()[choice]));
@@ -55,13 +55,13 @@ void SetProductCommand::OnInputSethin() {
   try {
     nuvclient::CSetSyohinDlg dialog;
     dialog.m_nFreeLines = FreeRows(row);
-    dialog.m_lSlipDate = doc_.working().header.NDfhYmd1;
+    dialog.m_lSlipDate = slip_.working().header.NDfhYmd1;
     dialog.m_rsCondition = ConditionRow();
     dialog.SetDlgFontInfo(nuvclient::CSetSyohinDlg::FontInfo());
     if (dialog.DoModal() == ui::IDOK)
       InsertSetRows(row, std::span(dialog.m_aLines).first(static_cast<size_t>(dialog.m_nLines)));
   } catch (const com::ComError& error) {
-    doc_.ReportComError(error);
+    messages_.ShowComError(error);
   }
   grid->SetCurCell(0, "SCODE", row);
 }
@@ -73,22 +73,24 @@ bool SetProductCommand::InsertSetRows(int32_t row,
     return true;
   // A product on the current row moves down with the rows below it, so no component is
   // written over it.
-  const bool rowInUse = doc_.GetRowPtr(row)->NDfNSmsmOldID != 0;
+  const bool rowInUse = slip_.GetRowPtr(row)->NDfNSmsmOldID != 0;
   const int32_t inserts = rowInUse ? n : n - 1;
   if (FreeRows(row) < n)
     return false;
   for (int32_t i = 0; i < inserts; ++i)
-    if (!doc_.InsertRow(nullptr, row + i))
+    if (!slip_.InsertRow(nullptr, row + i)) {
+      messages_.ShowText(SalesSlipStore::kSlipFullText, ui::MB_OK | ui::MB_ICONEXCLAMATION);
       return false;
+    }
   for (int32_t i = 0; i < n; ++i) {
     FillRow(row + i, lines[static_cast<size_t>(i)]);
     if (!EnterAmounts(row + i, lines[static_cast<size_t>(i)].cases))
       break;
   }
-  doc_.RecountUsedRows();
+  slip_.RecountUsedRows();
   c_.showRows(-1);
   c_.showTotals();
-  c_.form.SetDlgItemText(19065, std::to_string(doc_.CountUsedRows()));
+  c_.form.SetDlgItemText(19065, std::to_string(slip_.CountUsedRows()));
   // The components' own items, whatever the row display showed of the rows before.
   for (int32_t i = 0; i < n; ++i)
     c_.rows->ShowExtraItems(row + i);
@@ -98,7 +100,7 @@ bool SetProductCommand::InsertSetRows(int32_t row,
 }
 
 void SetProductCommand::FillRow(int32_t row, const nuvclient::SetComponentLine& c) {
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  SalesSlipLine& line = *slip_.GetRowPtr(row);
   line.NDfNSmsmOldID = c.productOldId;
   line.NDfNSmsmScd.AssignUtf8(c.productCode);
   line.NDfMkbn = c.productKind;
@@ -129,23 +131,23 @@ void SetProductCommand::FillRow(int32_t row, const nuvclient::SetComponentLine& 
   line.NDfPj1ID = 0;
   line.NDfPj1Code.AssignUtf8("");
   line.NDfPj1Name.AssignUtf8("");
-  doc_.SetProductTaxKind(c.taxKind);
-  doc_.SaveRowTaxKind(row);
-  doc_.SetProductKomi2(c.taxIncluded2);
-  doc_.SaveRowKomi2(row);
-  doc_.SetProductReducedTax(c.reducedTaxSales, c.reducedTaxPurchase);
-  doc_.SaveRowReducedTax(row);
+  slip_.SetProductTaxKind(c.taxKind);
+  slip_.SaveRowTaxKind(row);
+  slip_.SetProductKomi2(c.taxIncluded2);
+  slip_.SaveRowKomi2(row);
+  slip_.SetProductReducedTax(c.reducedTaxSales, c.reducedTaxPurchase);
+  slip_.SaveRowReducedTax(row);
   if (line.NDfHanExphID >= 1)
-    doc_.CalcRowByExpression(row, "SURYO", false);
+    calls_.CalcRowByExpression(row, "SURYO", false);
   c_.taxCode->SetDefaultTaxCode(row);
-  doc_.UpdateRowUsed(row);
+  slip_.UpdateRowUsed(row);
   c_.showRows(row);
 }
 
 // The component's quantity and cases entered as if typed. False when a quantity the line takes
 // is still refused: the insertion stops there, the cursor asked back to the line.
 bool SetProductCommand::EnterAmounts(int32_t row, int16_t cases) {
-  SalesSlipLine& line = *doc_.GetRowPtr(row);
+  SalesSlipLine& line = *slip_.GetRowPtr(row);
   LineArithmetic& arithmetic = (*c_.arithmetic);
   LineEntry& entry = (*c_.lineEntry);
   if (line.NDfSuryo != com::Currency()) {
@@ -163,7 +165,7 @@ bool SetProductCommand::EnterAmounts(int32_t row, int16_t cases) {
   }
   entry.ShowProductRow(row);
   if (line.NDfMkbn == 1 || line.NDfMkbn == 2)
-    doc_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
+    figures_.CalcRowAmount(line.NDfKingaku, line.NDfTaxRate, row);
   if (line.NDfMkbn == 1)
     c_.rows->ShowRowProfit(row);
   if (line.NDfMkbn == 0) {
@@ -177,7 +179,7 @@ bool SetProductCommand::EnterAmounts(int32_t row, int16_t cases) {
   }
   arithmetic.cellSteps.pending = false;
   line.NDfTankaFlag = 1;
-  doc_.UpdateRowUsed(row);
+  slip_.UpdateRowUsed(row);
   return true;
 }
 

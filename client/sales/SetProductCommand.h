@@ -20,6 +20,10 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
 class InputItemCommand;
@@ -28,7 +32,9 @@ class LineEntry;
 class LineTaxCode;
 class RowDisplay;
 
-class CJ6360Doc;
+class LineCalls;
+class SalesSlipStore;
+class SlipFigures;
 
 class SetProductCommand {
  public:
@@ -49,7 +55,19 @@ class SetProductCommand {
     std::function<void()> showTotals;
   };
 
-  SetProductCommand(Context context, CJ6360Doc& doc) : c_(std::move(context)), doc_(doc) {}
+  // The pieces of the document it uses: the slip, its figures, the boxes and the line calls.
+  struct Slip {
+    SalesSlipStore& slip;
+    SlipFigures& figures;
+    const slipkit::ScreenMessages& messages;
+    LineCalls& calls;
+  };
+  SetProductCommand(Context context, Slip slip)
+      : c_(std::move(context)),
+        slip_(slip.slip),
+        figures_(slip.figures),
+        messages_(slip.messages),
+        calls_(slip.calls) {}
 
   void OnInputSethin();
   // The rows without a product counted from the last row up to the first row that carries one,
@@ -65,7 +83,10 @@ class SetProductCommand {
   bool EnterAmounts(int32_t row, int16_t cases);
 
   Context c_;
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
+  SlipFigures& figures_;
+  const slipkit::ScreenMessages& messages_;
+  LineCalls& calls_;
 };
 
 }  // namespace j6360

@@ -7,27 +7,26 @@
 #include "client/sales/HeaderArrangement.h"
 #include "client/sales/HeaderNavigation.h"
 #include "client/sales/HeaderState.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/SalesSlipStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 
 namespace j6360 {
 
 bool SlipDisplay::ReadOnly() const {
-  const SalesSlipHeader& h = s_.doc.working().header;
+  const SalesSlipHeader& h = s_.slip.working().header;
   const bool approved = h.NDfhCheckDate > 0 && !h.NDfhCheckUserID.empty();
-  return s_.doc.GetEditMode() >= 2 || h.NDfhPast == 1 || h.NDfhPast == 2 || h.NDfhPast == 3 ||
+  return s_.slip.GetEditMode() >= 2 || h.NDfhPast == 1 || h.NDfhPast == 2 || h.NDfhPast == 3 ||
          approved;
 }
 
 void SlipDisplay::ShowSlip() {
-  CJ6360Doc& doc = s_.doc;
-  const SalesSlipHeader& h = doc.working().header;
+  const SalesSlipHeader& h = s_.slip.working().header;
   c_.form.SetDlgItemText(19246, "");
   c_.headerArrangement->ArrangeLinkFields();
   const bool readOnly = ReadOnly();
   c_.formLock->SetFormLocked(readOnly,
-                             readOnly ? SlipStatusText(h.NDfhPast, doc.GetEditMode()) : "",
+                             readOnly ? SlipStatusText(h.NDfhPast, s_.slip.GetEditMode()) : "",
                              h.NDfhKijun == 1 || h.NDfhKijun == 2);
   nav_.ShowHeader();
   // The code settings of the slip's sales date shape the editors and the grid.
@@ -44,11 +43,11 @@ void SlipDisplay::ShowSlip() {
   c_.showRows(-1);
   if (nuvclient::CNuvTbl2* grid = c_.grid)
     grid->put_TopRow(0);
-  doc.SelectTaxPeriod(h.NDfhYmd1);
+  s_.slip.SelectTaxPeriod(h.NDfhYmd1);
   if (auto* box = dynamic_cast<ui::CComboBox*>(c_.form.GetDlgItem(19108)))
-    box->SetCurSel(doc.taxPeriodIndex());
+    box->SetCurSel(s_.slip.taxPeriodIndex());
   c_.showTotals();
-  c_.form.SetDlgItemText(19065, std::to_string(doc.CountUsedRows()));
+  c_.form.SetDlgItemText(19065, std::to_string(s_.slip.CountUsedRows()));
   s_.dateAtFocus = h.NDfhYmd1;
   EnableArrivalDate();
 }
@@ -56,12 +55,10 @@ void SlipDisplay::ShowSlip() {
 // An approved slip, or one whose arrival date alone may change, may still get its arrival date
 // when its customer's revenue type asks for one.
 void SlipDisplay::EnableArrivalDate() {
-  CJ6360Doc& doc = s_.doc;
-  const SalesSlipHeader& h = doc.working().header;
+  const SalesSlipHeader& h = s_.slip.working().header;
   const bool revenueDated = h.NDfhKijun == 1 || h.NDfhKijun == 2;
-  const bool locksHeld = doc.GetRlockNDfId() != 0 || doc.GetRlockNDfId2() != 0 ||
-                         doc.GetRlockJucId() != 0 || doc.GetShipmentLockId() != 0;
-  const int16_t state = doc.GetEditMode();
+  const bool locksHeld = c_.locksHeld();
+  const int16_t state = s_.slip.GetEditMode();
   auto* box = dynamic_cast<ui::CButton*>(c_.form.GetDlgItem(19105));
   ui::CWnd* registerButton = c_.form.GetDlgItem(19021);
   if (box == nullptr || registerButton == nullptr || !revenueDated)

@@ -40,6 +40,8 @@ class SlipDisplay {
     // The document's rows into the grid (-1: all) and the totals below it.
     std::function<void(int32_t row)> showRows;
     std::function<void()> showTotals;
+    // The slip on the form holds a record lock (of itself, its order or its shipment).
+    std::function<bool()> locksHeld;
   };
 
   SlipDisplay(Context context, HeaderState& state, HeaderNavigation& navigation)

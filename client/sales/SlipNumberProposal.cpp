@@ -3,8 +3,10 @@
 #include <string>
 
 #include "client/sales/HeaderState.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/sales/SlipLookups.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/ui/Wnd.h"
 #include "server/sales/NDfRegistWrapInterface.h"
@@ -32,7 +34,7 @@ SlipNumberProposal::SlipNumberProposal(HeaderState& state)
 void SlipNumberProposal::ProposeSlipNumber() {
   if (s_.numberOptional || s_.autoNumber || !s_.form.GetDlgItemText(kNumberField).empty())
     return;
-  SalesSlipHeader& header = s_.doc.working().header;
+  SalesSlipHeader& header = s_.slip.working().header;
   if (header.NDfhDenno != 0) {
     s_.form.SetDlgItemText(kNumberField, std::to_string(header.NDfhDenno));
     return;
@@ -40,10 +42,10 @@ void SlipNumberProposal::ProposeSlipNumber() {
   try {
     const int32_t number = nextNumber(header.NDfhDenku);
     s_.form.SetDlgItemText(kNumberField, std::to_string(number));
-    s_.doc.SetDrawnSlipNumber(number);
+    s_.slip.SetDrawnSlipNumber(number);
     header.NDfhDenno = number;
   } catch (const com::ComError& error) {
-    s_.doc.ReportComError(error);
+    s_.messages.ShowComError(error);
   }
 }
 

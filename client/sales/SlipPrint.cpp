@@ -3,8 +3,11 @@
 #include "client/common/CheckListConditionForm.h"
 #include "client/common/NuvoHSijiIo.h"
 #include "client/sales/FormFlags.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/PrintCalls.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/PrintConditions.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -49,7 +52,7 @@ SlipPrint::~SlipPrint() {
 
 void SlipPrint::ReloadSettings() {
   settings_ = DeliveryNoteSettings::Load();
-  if (CJ6360Doc* doc = c_.doc)
+  if (PrintCalls* doc = c_.doc)
     doc->LoadDeliveryNoteSettings();
 }
 
@@ -69,7 +72,7 @@ DeliveryNoteSettings SlipPrint::PrintSettings() {
 // The form keys as the area's file holds them now, with the output kind the document keeps.
 DeliveryNoteSettings SlipPrint::CurrentSettings() const {
   DeliveryNoteSettings settings = PrintSettings();
-  if (const CJ6360Doc* doc = c_.doc)
+  if (const PrintCalls* doc = c_.doc)
     settings.output = doc->OutputKind();
   return settings;
 }
@@ -124,17 +127,17 @@ SlipPrint::Conditions SlipPrint::BuildPrintConditions(const DeliveryNoteSettings
 void SlipPrint::OnFilePrint() {
   if (running_)
     return;
-  const CJ6360Doc* doc = c_.doc;
+  const PrintCalls* doc = c_.doc;
   RunPrint(PrintCommandKind(doc != nullptr ? doc->OutputKind() : settings_.output), kSlipMode);
 }
 
 int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
-  CJ6360Doc* doc = c_.doc;
+  PrintCalls* doc = c_.doc;
   if (running_ || doc == nullptr)
     return 0;
   settings_ = CurrentSettings();
   const int32_t runKind = RunKind(settings_.output, kind);
-  const SalesSlipHeader& header = doc->working().header;
+  const SalesSlipHeader& header = doc->store().working().header;
   const Slip slip{header.NDfhID, header.NDfhNTmsmNYosi, -1};
   Conditions conditions;
   if (mode == kSlipMode)
@@ -153,7 +156,7 @@ int32_t SlipPrint::RunPrint(int32_t kind, int32_t mode) {
     const bool printed = RunOn(*engine_, *output_, mode, conditions.slip.get(),
                                FormId(settings_, slip, mode, false));
     if (!printed && mode == kCheckListKind && kind == components::IPrintSetup::kPreview)
-      doc->ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
+      doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION);
     if (printed && PrepareKind(mode, kind) != components::IPrintSetup::kPreview)
       TellWhereItWent(*engine_);
   });
@@ -185,7 +188,7 @@ void SlipPrint::OnCheckList() {
 }
 
 bool SlipPrint::PreparePreview() {
-  CJ6360Doc* doc = c_.doc;
+  PrintCalls* doc = c_.doc;
   if (running_ || doc == nullptr)
     return false;
   output_ = nullptr;
@@ -197,7 +200,7 @@ bool SlipPrint::PreparePreview() {
           engine_.get(), *output_, *store_,
           {kProgramId, kCheckListForm, "売上伝票チェックリスト", kCheckListConditions},
           [&] { Check(output_->SetOutputType(components::OUTPUT_TYPE_J6361)); }, tell(),
-          [&] { doc->ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); }))
+          [&] { doc->messages().ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); }))
     return true;
   EndPreview();
   return false;
@@ -237,14 +240,14 @@ void SlipPrint::OnFilePageSetup() {
 }
 
 int32_t SlipPrint::OnCloseRequest() {
-  CJ6360Doc* doc = c_.doc;
+  PrintCalls* doc = c_.doc;
   if (!running_) {
     if (doc != nullptr)
       doc->WaitRegistThread();
     return 0;
   }
-  if (doc == nullptr ||
-      doc->ShowMessage(kAskAbortAndClose, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+  if (doc == nullptr || doc->messages().ShowMessage(
+                            kAskAbortAndClose, ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
     return 1;
   if (com::FAILED(engine_->Abort()))
     ReportFailure(com::ComError(com::E_FAIL, "印刷を中止できませんでした。"));
@@ -270,8 +273,8 @@ void SlipPrint::TellWhereItWent(components::IPrintSetup& engine) const {
 }
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {
-  if (CJ6360Doc* doc = c_.doc)
-    doc->ReportComError(error);
+  if (PrintCalls* doc = c_.doc)
+    doc->messages().ShowComError(error);
 }
 
 std::function<void(const com::ComError&)> SlipPrint::tell() const {

@@ -37,7 +37,7 @@ class PaneNotice;
 
 namespace j6360 {
 
-class CJ6360Doc;
+class PrintCalls;
 struct FormFlags;
 
 class SlipPrint {
@@ -52,7 +52,7 @@ class SlipPrint {
   struct Context {
     ui::CWnd& form;
     FormFlags& flags;
-    CJ6360Doc* doc;
+    PrintCalls* doc;
     slipkit::PaneNotice& notice;  // told where a print went, held over the hints
     std::function<void()> printPreview;
   };

@@ -2,8 +2,10 @@
 
 #include "client/common/NUVOMaster2.h"
 #include "client/common/ValueText.h"
-#include "client/sales/J6360Doc.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/ScreenConstants.h"
 #include "client/slipkit/ReferenceFilters.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -68,7 +70,8 @@ int32_t CompanyTaxPayMode() {
 
 }  // namespace
 
-SlipReferences::SlipReferences(CJ6360Doc& doc) : doc_(doc) {}
+SlipReferences::SlipReferences(SalesSlipStore& slip, const slipkit::ScreenMessages& messages)
+    : slip_(slip), messages_(messages) {}
 SlipReferences::~SlipReferences() = default;
 
 std::optional<int32_t> SlipReferences::KindOfButton(int32_t buttonId) {
@@ -152,10 +155,10 @@ int32_t SlipReferences::OpenHeaderRef(int32_t buttonId, ui::HWND owner, ui::HWND
                                ? master.OpenRefWndEx(kByCode, initial, 1, 0, 0, date, owner, button)
                                : master.OpenRefWnd(kByCode, initial, date, owner, button);
     if (answer == 1)
-      doc_.ShowMessage(1795, ui::MB_OK | ui::MB_ICONINFORMATION);
+      messages_.ShowMessage(1795, ui::MB_OK | ui::MB_ICONINFORMATION);
     return answer;
   } catch (const com::ComError& error) {
-    doc_.ReportComError(error);
+    messages_.ShowComError(error);
     return -1;
   }
 }
@@ -164,7 +167,7 @@ void SlipReferences::PrepareTaxWindow(nuvclient::CNUVOMaster2& master, int32_t r
   master.SetTaxPayMode(CompanyTaxPayMode());
   master.ClearRefWndFilter();
   master.SetWindowOption(1);
-  const SalesSlipLine* line = row >= 0 && row < SalesSlip::kLines ? doc_.GetRowPtr(row) : nullptr;
+  const SalesSlipLine* line = row >= 0 && row < SalesSlip::kLines ? slip_.GetRowPtr(row) : nullptr;
   const bool discountSide =
       line != nullptr && (line->NDfMkbn == 3 || line->NDfKu == 1 || line->NDfKu == 2);
   master.AddRefWndFilter(kTaxWindowClass, kSymbolOneOf2,
@@ -192,10 +195,10 @@ int32_t SlipReferences::OpenGridRef(int32_t curItem, std::string_view key, ui::H
     const int32_t answer =
         master.OpenRefWnd(kByCode, com::Variant(std::string(text)), date, owner, target);
     if (answer == 1)
-      doc_.ShowMessage(1795, ui::MB_OK | ui::MB_ICONINFORMATION);
+      messages_.ShowMessage(1795, ui::MB_OK | ui::MB_ICONINFORMATION);
     return answer;
   } catch (const com::ComError& error) {
-    doc_.ReportComError(error);
+    messages_.ShowComError(error);
     return -1;
   }
 }
@@ -206,7 +209,7 @@ bool SlipReferences::DepartmentExists(std::string_view code, int32_t date) {
     return Master(kMasterDepartment)
         .GetMaster(kByCode, com::Variant(std::string(code)), date, &record);
   } catch (const com::ComError& error) {
-    doc_.ReportComError(error);
+    messages_.ShowComError(error);
     return false;
   }
 }

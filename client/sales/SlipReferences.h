@@ -19,9 +19,13 @@ namespace nuvclient {
 class CNUVOMaster2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
-class CJ6360Doc;
+class SalesSlipStore;
 
 // Master kinds of the reference windows.
 enum MasterKind : int32_t {
@@ -37,7 +41,7 @@ enum MasterKind : int32_t {
 
 class SlipReferences {
  public:
-  explicit SlipReferences(CJ6360Doc& doc);
+  SlipReferences(SalesSlipStore& slip, const slipkit::ScreenMessages& messages);
   ~SlipReferences();
 
   // The master a header reference button opens; nullopt for a button without one.
@@ -73,7 +77,8 @@ class SlipReferences {
   // line's side: discount lines and lines of class 1 and 2, or the others.
   void PrepareTaxWindow(nuvclient::CNUVOMaster2& master, int32_t row);
 
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
+  const slipkit::ScreenMessages& messages_;
   std::map<int32_t, std::unique_ptr<nuvclient::CNUVOMaster2>> masters_;
   int32_t lastKind_ = 0;
   int32_t generation_ = 0;

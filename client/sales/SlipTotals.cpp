@@ -1,7 +1,10 @@
 #include "client/sales/SlipTotals.h"
 
-#include "client/sales/J6360Doc.h"
+#include "client/sales/MasterLists.h"
+#include "client/sales/SalesSlipStore.h"
+#include "client/sales/SlipFigures.h"
 #include "client/sales/ToolsText.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ui/Interaction.h"
 
 namespace j6360 {
@@ -53,30 +56,30 @@ std::string FormatCurrencyText(Currency value) {
 
 TotalsView SlipTotals::ShowTotals(bool savedSlip, bool formLocked, int32_t selected) {
   TotalsView view;
-  SalesSlipHeader& header = doc_.working().header;
-  const Currency amount = doc_.SumRowAmounts();
+  SalesSlipHeader& header = slip_.working().header;
+  const Currency amount = figures_.SumRowAmounts();
   const Currency limit = Currency::Int(kLimit);
   if (amount > limit || amount < -limit) {
     view.amount = amount > limit ? kOverText : kUnderText;
     view.amountOverflow = true;
-    doc_.ShowMessage(1805, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    messages_.ShowMessage(1805, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   } else {
     view.amount = FormatCurrencyText(amount);
     header.NDfhKingaku1 = amount;
   }
-  const bool mayShowCost = doc_.UserAuthorityArari() == 1;
+  const bool mayShowCost = lists_.userAuthorityArari == 1;
   Currency profit;
   if (mayShowCost) {
-    view.cost = LimitedText(doc_.SumRowCosts(), false);
-    profit = doc_.SumRowProfits();
+    view.cost = LimitedText(figures_.SumRowCosts(), false);
+    profit = figures_.SumRowProfits();
     view.profit = LimitedText(profit, false);
   }
   TaxArea(view, savedSlip, formLocked, selected);
   if (mayShowCost) {
     Currency base;
-    for (int n = 0; n < CJ6360Doc::kLines; ++n) {
-      const SalesSlipLine& line = doc_.working().lines[static_cast<size_t>(n)];
-      if (doc_.usedFlags()[static_cast<size_t>(n)] != 0 && line.NDfMkbn != 2)
+    for (int n = 0; n < SalesSlipStore::kLines; ++n) {
+      const SalesSlipLine& line = slip_.working().lines[static_cast<size_t>(n)];
+      if (slip_.usedFlags()[static_cast<size_t>(n)] != 0 && line.NDfMkbn != 2)
         base += line.NDfKingaku - line.NDfUchizei;
     }
     view.rate = RateText(SlipAmounts::CalcProfitRate(profit, base));
@@ -91,17 +94,17 @@ TotalsView SlipTotals::ShowTax(bool savedSlip, bool formLocked, int32_t selected
 }
 
 std::string SlipTotals::EntryTaxText(int32_t selected) const {
-  const auto count = static_cast<int32_t>(doc_.amounts().entries().size());
+  const auto count = static_cast<int32_t>(figures_.amounts().entries().size());
   if (selected < 0 || selected >= count)
     return {};
-  return FormatCurrencyText(doc_.amounts().taxValues()[static_cast<size_t>(selected)]);
+  return FormatCurrencyText(figures_.amounts().taxValues()[static_cast<size_t>(selected)]);
 }
 
 void SlipTotals::TaxArea(TotalsView& view, bool savedSlip, bool formLocked, int32_t selected) {
-  SalesSlipHeader& header = doc_.working().header;
-  if (!(savedSlip && (doc_.IsModified() == 0 || refreshFlag))) {
-    doc_.CalcTaxLines();
-    doc_.CalcInnerTaxTotal();
+  SalesSlipHeader& header = slip_.working().header;
+  if (!(savedSlip && (slip_.IsModified() == 0 || refreshFlag))) {
+    figures_.CalcTaxLines();
+    figures_.CalcInnerTaxTotal();
   }
   refreshFlag = false;
   const std::string t = FormatCurrencyText(header.NDfhKingaku2);
@@ -110,7 +113,7 @@ void SlipTotals::TaxArea(TotalsView& view, bool savedSlip, bool formLocked, int3
       com::SUCCEEDED(Currency::Add(header.NDfhKingaku1, header.NDfhKingaku2, inclusive));
   const std::string i = fits ? LimitedText(inclusive, true)
                              : (header.NDfhKingaku1 < Currency() ? kUnderText : kOverText);
-  const std::string e = doc_.amounts().entries().size() >= 2 ? EntryTaxText(selected) : t;
+  const std::string e = figures_.amounts().entries().size() >= 2 ? EntryTaxText(selected) : t;
   const auto off = [&view] {
     view.taxBoxOn = view.boxEnabled = view.editorEnabled = false;
     view.editor.clear();
@@ -142,7 +145,7 @@ void SlipTotals::TaxArea(TotalsView& view, bool savedSlip, bool formLocked, int3
     off();
     view.editor = e;
   }
-  if (doc_.usedRows() == 0)
+  if (slip_.usedRows() == 0)
     off();
   if (formLocked)
     view.boxEnabled = view.editorEnabled = false;
@@ -150,8 +153,8 @@ void SlipTotals::TaxArea(TotalsView& view, bool savedSlip, bool formLocked, int3
 
 std::pair<std::string, std::string> SlipTotals::CommitTaxEditor(std::string_view typed,
                                                                 int32_t selected) {
-  SalesSlipHeader& header = doc_.working().header;
-  const auto count = static_cast<int32_t>(doc_.amounts().entries().size());
+  SalesSlipHeader& header = slip_.working().header;
+  const auto count = static_cast<int32_t>(figures_.amounts().entries().size());
   const int32_t k = selected < 0 || selected >= count ? 0 : selected;
   // The editor shows the tax grouped by thousands: the clerk may commit it as shown.
   Currency tax;
@@ -159,21 +162,21 @@ std::pair<std::string, std::string> SlipTotals::CommitTaxEditor(std::string_view
   Currency sum = tax;
   for (int32_t n = 0; fits && n < count; ++n) {
     if (n != k)
-      fits = com::SUCCEEDED(Currency::Add(sum, doc_.amounts().taxValues()[n], sum));
+      fits = com::SUCCEEDED(Currency::Add(sum, figures_.amounts().taxValues()[n], sum));
   }
   Currency inclusive;
   fits = fits && com::SUCCEEDED(Currency::Add(header.NDfhKingaku1, sum, inclusive));
   if (!fits) {
     // A tax the slip cannot hold changes nothing: the clerk is told and the tax stays.
-    doc_.ShowMessage(1805, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    messages_.ShowMessage(1805, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return {FormatCurrencyText(header.NDfhKingaku2), InclusiveText(header)};
   }
   header.NDfhKingaku2 = sum;
   if (count == 0)
     return {slipkit::ToolsText::IsBlankAmount(typed) ? "0" : std::string(typed),
             FormatCurrencyText(inclusive)};
-  doc_.amounts().SetTaxValue(static_cast<size_t>(k), tax);
-  SalesSlipLine& taxLine = doc_.working().taxLines[static_cast<size_t>(k)];
+  figures_.amounts().SetTaxValue(static_cast<size_t>(k), tax);
+  SalesSlipLine& taxLine = slip_.working().taxLines[static_cast<size_t>(k)];
   taxLine.NDfSotozei = tax;
   taxLine.NDfHasu = Currency();
   return {FormatCurrencyText(sum), FormatCurrencyText(inclusive)};

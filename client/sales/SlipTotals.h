@@ -8,9 +8,15 @@
 
 #include "platform/com/Currency.h"
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j6360 {
 
-class CJ6360Doc;
+class SalesSlipStore;
+class SlipFigures;
+struct MasterLists;
 
 // Money as the form shows it: grouped by thousands; 0 gives the empty text.
 std::string FormatCurrencyText(com::Currency value);
@@ -32,7 +38,13 @@ struct TotalsView {
 
 class SlipTotals {
  public:
-  explicit SlipTotals(CJ6360Doc& doc) : doc_(doc) {}
+  SlipTotals(SalesSlipStore& slip, SlipFigures& figures, const MasterLists& lists,
+             const slipkit::ScreenMessages& messages)
+      : slip_(slip), figures_(figures), lists_(lists), messages_(messages) {}
+  // Over the pieces a document hands out.
+  template <class Document>
+  explicit SlipTotals(Document& doc)
+      : SlipTotals(doc.store(), doc.figures(), doc.lists(), doc.messages()) {}
 
   // All totals, after a change of a line or when a slip is shown. `selected`: the tax-rate
   // box's selection.
@@ -53,7 +65,10 @@ class SlipTotals {
  private:
   void TaxArea(TotalsView& view, bool savedSlip, bool formLocked, int32_t selected);
 
-  CJ6360Doc& doc_;
+  SalesSlipStore& slip_;
+  SlipFigures& figures_;
+  const MasterLists& lists_;
+  const slipkit::ScreenMessages& messages_;
 };
 
 }  // namespace j6360

@@ -2,10 +2,11 @@
 
 #include "client/common/LimitAmount.h"
 #include "client/common/ValueText.h"
-#include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/shipment/ShipmentSlip.h"
 #include "client/shipment/SlipRecordsets.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Gdi.h"
@@ -25,14 +26,13 @@ com::Currency Figure(const ado::Recordset& result, const char* name) {
 }  // namespace
 
 bool CreditLimitCheck::CheckCreditLimit() {
-  CJ9460Doc& doc = c_.doc;
   try {
     ado::RecordsetPtr header = SlipRecordsets::EmptyHeader();
     ado::RecordsetPtr lines = SlipRecordsets::EmptyDetail();
     if (!header || !lines)
       throw com::ComError(com::E_FAIL);
-    doc.WriteHeaderRs(*header, doc.slip().header(), false);
-    SlipRecordsets::WriteDetailRs(*lines, doc.slip().working(), 0, ShipmentSlip::kLines);
+    c_.writeHeader(*header, c_.slip.header());
+    SlipRecordsets::WriteDetailRs(*lines, c_.slip.working(), 0, ShipmentSlip::kLines);
     // A front that cannot be made is a COM error like a failing call: shown, and no slip goes.
     const ado::RecordsetPtr result = fronts::CheckLimitAmount(*header, *lines);
     result->MoveFirst();
@@ -44,7 +44,7 @@ bool CreditLimitCheck::CheckCreditLimit() {
       c_.backToInput();
     return false;
   } catch (const com::ComError& error) {
-    doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     return false;
   }
 }

@@ -10,14 +10,25 @@ namespace ado {
 class Recordset;
 }
 
+namespace ado {
+class Recordset;
+}
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j9460 {
 
-class CJ9460Doc;
+class ShipmentSlip;
+struct ShipmentSlipHeader;
 
 class CreditLimitCheck {
  public:
   struct Context {
-    CJ9460Doc& doc;
+    ShipmentSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    // The slip's header row as the document writes it for the server (a slip on the form).
+    std::function<void(ado::Recordset& rows, const ShipmentSlipHeader& header)> writeHeader;
     // The clerk went back to the input: the view's current item becomes -1.
     std::function<void()> backToInput;
   };

@@ -2,9 +2,14 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/shipment/FormControls.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/MasterAccess.h"
+#include "client/shipment/ScreenConstants.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipItems.h"
+#include "client/shipment/Snapshots.h"
 #include "client/slipkit/HeaderValues.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/TaxCells.h"
 
 namespace j9460 {
@@ -33,12 +38,12 @@ void CustomerBlock::ClearCustomerInfo() {
   for (const int32_t id : {1053, 1055, 1057, 1059, 1061, 1063})
     k.total(id).SetWindowText("");
   k.editTaxAmount.put_Text("");
-  c_.doc.slip().ClearCustomerHeader();
+  c_.slip.ClearCustomerHeader();
 }
 
 void CustomerBlock::ShowCustomerInfo() {
-  ShipmentSlipHeader& h = c_.doc.Slip().header;
-  const CustomerRecord& r = c_.doc.customer();
+  ShipmentSlipHeader& h = c_.slip.working().header;
+  const CustomerRecord& r = c_.customer;
   const bool replaced = h.NSykhLink1OldID != 0;
   ClearCustomerInfo();
   FormControls& k = c_.controls;
@@ -71,7 +76,7 @@ void CustomerBlock::ShowCustomerInfo() {
     h.NSykhSoshikiCode.AssignUtf8(dept);
     h.NSykhSoshikiName.AssignUtf8(r.SoshikiName.Utf8());
   } else {
-    c_.doc.ShowMessage(2186, ui::MB_OK | ui::MB_ICONWARNING);
+    c_.messages.ShowMessage(2186, ui::MB_OK | ui::MB_ICONWARNING);
     h.NSykhBmnOldID = 0;
     h.NSykhSoshikiCode = {};
     h.NSykhSoshikiName = {};
@@ -109,13 +114,13 @@ void CustomerBlock::ShowCustomerInfo() {
 // A new customer taxes every product line its own way: tax included or not by the customer's
 // setting, the line's tax kind by its code and rate, the tax computed again.
 void CustomerBlock::RetaxLines() {
-  ShipmentSlip& slip = c_.doc.slip();
+  ShipmentSlip& slip = c_.slip;
   nuvclient::CNuvTbl2& grid = c_.controls.gridDetail;
   for (int i = 0; i < ShipmentSlipBlock::kLines; ++i) {
     ShipmentSlipLine& line = slip.line(i);
     if (line.NSykdNSmsmOldID <= 0 || line.NSykdMkbn == kKindDiscountLine)
       continue;
-    c_.doc.SetLineKomi(i);
+    c_.slip.SetLineKomi(i, c_.customer.NTmsmKan);
     const std::string code = line.NSykdTaxCode.Utf8();
     std::string text;
     if (code == "F0" || code == "H0") {
@@ -130,9 +135,9 @@ void CustomerBlock::RetaxLines() {
       text = line.NSykdKomi == 0 ? "税抜き" : "税込み";
     }
     grid.SetCellValue(0, "ZEI", i, com::Variant(text));
-    c_.doc.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, i);
+    c_.arithmetic.RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, i);
   }
-  c_.doc.arithmetic().RecalcAllLineTaxes();
+  c_.arithmetic.RecalcAllLineTaxes();
   if (c_.showLines)
     c_.showLines(-1);
 }

@@ -6,7 +6,9 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/shipment/DetailGridDisplay.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/LineLookups.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/tools/NumericValues.h"
 
@@ -92,7 +94,7 @@ void DetailCellCommit::OnDetailCellCommit(const std::string& key, int32_t row, c
     Commit(key, row, old, value, sixth, shift);
   } catch (const com::ComError& error) {
     // A figure beyond the currency itself, or a component's failure: the value is refused.
-    entry_.doc().ShowComError(error);
+    entry_.messages().ShowComError(error);
     entry_.Refuse(key, row, old);
   }
   if (entry_.pending()) {
@@ -200,7 +202,7 @@ void DetailCellCommit::Instruction(int32_t row, const Variant& old, const Varian
         instruction = kPartial;
       break;
     case kCorrection:
-      if (entry_.doc().orderApproved && line.NSykdNJucdID != 0) {
+      if (entry_.orderApproved() && line.NSykdNJucdID != 0) {
         entry_.Inform(kCorrectionApprovedText);
         correctionRefused_ = true;
       } else {
@@ -218,7 +220,7 @@ void DetailCellCommit::Instruction(int32_t row, const Variant& old, const Varian
   } else {
     entry_.Refuse("SHUKKA", row, old);
   }
-  entry_.doc().slip().RecountUsedLines();
+  entry_.slip().RecountUsedLines();
   entry_.ShowTotals();
   entry_.UpdateLineCount(row);
 }
@@ -276,7 +278,7 @@ void DetailCellCommit::PiecesPerCase(int32_t row, const Variant& old, const Vari
     return;
   }
   const Currency quantity = cases * pieces;
-  if (!entry_.doc().slip().IsQuantityNotBelowRuikei(quantity, row)) {
+  if (!entry_.slip().IsQuantityNotBelowRuikei(quantity, row)) {
     entry_.RefuseWith(ProductEntry::kBelowDrawn, "IRISU", row, old);
     return;
   }
@@ -314,7 +316,7 @@ void DetailCellCommit::Quantity(int32_t row, const Variant& old, const Variant& 
         refuseZero(line.NSykdSuryo == Currency());
         return;
       }
-      if (!entry_.doc().slip().IsQuantityNotBelowRuikei(quantity, row)) {
+      if (!entry_.slip().IsQuantityNotBelowRuikei(quantity, row)) {
         entry_.RefuseWith(ProductEntry::kBelowDrawn, "SURYO", row, old);
         return;
       }
@@ -353,11 +355,11 @@ void DetailCellCommit::Quantity(int32_t row, const Variant& old, const Variant& 
 void DetailCellCommit::BacklogLimit(const char* key, int32_t row, const Variant& old,
                                     const Variant& value) {
   const ShipmentSlipLine& line = entry_.line(row);
-  const ShipmentSlipLine& saved = entry_.doc().slip().saved().lines[row];
+  const ShipmentSlipLine& saved = entry_.slip().saved().lines[row];
   if (line.NSykdNJucdID == 0 || line.NsykdSiji != kPartial || line.NSykdSuryo <= saved.NSykdSuryo)
     return;
   // An approved order is never raised; an unapproved one only when the clerk says so.
-  if (!entry_.doc().orderApproved) {
+  if (!entry_.orderApproved()) {
     if (entry_.AskYes(std::string_view(kRaiseOrderQuestion)))
       return;
   } else {
@@ -388,15 +390,14 @@ void DetailCellCommit::BacklogLimit(const char* key, int32_t row, const Variant&
 
 void DetailCellCommit::FormulaLine(const std::string& key, int item, int32_t row,
                                    const Variant& old) {
-  CJ9460Doc& doc = entry_.doc();
   const Variant before = entry_.Cell("SURYO", row);
   const auto undo = [&] {
     entry_.Store(item, row, old);
-    doc.lookups().EvaluateLineFormula(row, key, false);
+    entry_.lookups().EvaluateLineFormula(row, key, false);
     entry_.display().ShowDetailLines(row);
     entry_.Refuse(key, row, old);
   };
-  if (!doc.lookups().EvaluateLineFormula(row, key, false)) {
+  if (!entry_.lookups().EvaluateLineFormula(row, key, false)) {
     entry_.Store(item, row, old);
     entry_.Refuse(key, row, old);
     return;
@@ -407,7 +408,7 @@ void DetailCellCommit::FormulaLine(const std::string& key, int item, int32_t row
     return;
   Currency quantity;
   LineEntry::ToNumber(after, quantity);
-  if (!doc.slip().IsQuantityNotBelowRuikei(quantity, row)) {
+  if (!entry_.slip().IsQuantityNotBelowRuikei(quantity, row)) {
     entry_.Warn(ProductEntry::kBelowDrawn);
     undo();
     return;

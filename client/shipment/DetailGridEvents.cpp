@@ -11,10 +11,15 @@
 #include "client/common/Utility.h"
 #include "client/common/ValueText.h"
 #include "client/shipment/DetailCellCommit.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/MasterAccess.h"
+#include "client/shipment/ScreenConstants.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
+#include "client/shipment/Snapshots.h"
 #include "client/slipkit/GridLayouts.h"
 #include "client/slipkit/ReferenceFilters.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
@@ -140,8 +145,7 @@ void DetailGridEvents::OnCellButton(int32_t area, const std::string& key, int32_
 
 void DetailGridEvents::OpenReference(int32_t item, const std::string& key, int32_t row) {
   LineEntry& entry = c_.commit.entry();
-  CJ9460Doc& doc = entry.doc();
-  MasterAccess& masters = doc.masters();
+  MasterAccess& masters = entry.masters();
   nuvclient::CNUVOMaster2* master = item == kProductItem   ? masters.master(kProductMaster)
                                     : item == kProjectItem ? masters.master(kProjectMaster)
                                                            : nullptr;
@@ -149,7 +153,7 @@ void DetailGridEvents::OpenReference(int32_t item, const std::string& key, int32
                                       : item == kTaxItem     ? masters.reader(kTaxReader)
                                                              : nullptr;
   if (master == nullptr && reader == nullptr) {
-    doc.ShowMessage(kNoMaster, ui::MB_OK | ui::MB_ICONINFORMATION);
+    entry.messages().ShowMessage(kNoMaster, ui::MB_OK | ui::MB_ICONINFORMATION);
     return;
   }
   referenceItem_ = item;
@@ -165,7 +169,7 @@ void DetailGridEvents::OpenReference(int32_t item, const std::string& key, int32
       if (item == kProductItem) {
         slipkit::LeaveOutProductsOfOtherSide(*master, true);
       } else {
-        slipkit::FilterProjectsBegunBy(*master, "100", doc.slip().header().NSykhYmd1);
+        slipkit::FilterProjectsBegunBy(*master, "100", entry.slip().header().NSykhYmd1);
       }
       answer = master->OpenRefWnd(kByCode, text, date, owner, requester);
     } else {
@@ -173,9 +177,9 @@ void DetailGridEvents::OpenReference(int32_t item, const std::string& key, int32
                                                  ui::ToWParam(requester), &answer));
     }
     if (answer == 1)
-      doc.ShowMessage(kNothingToShow, ui::MB_OK | ui::MB_ICONINFORMATION);
+      entry.messages().ShowMessage(kNothingToShow, ui::MB_OK | ui::MB_ICONINFORMATION);
   } catch (const com::ComError& error) {
-    doc.ShowComError(error);
+    entry.messages().ShowComError(error);
   }
 }
 
@@ -203,7 +207,7 @@ bool DetailGridEvents::OnReferenceChosen(ui::HWND requester, ado::Recordset& rec
     if (!entry.pending())
       grid.SetCurCell(0, key, row);
   } catch (const com::ComError& error) {
-    entry.doc().ShowComError(error);
+    entry.messages().ShowComError(error);
   }
   return true;
 }
@@ -257,7 +261,7 @@ int32_t DetailGridEvents::LockOf(const std::string& key, int32_t row) {
   };
   const CellLocks::Locks locks =
       CellLocks::Compute(c_.lockSettings ? c_.lockSettings() : CellLocks::Settings{},
-                         entry.doc().slip().header(), line, zero("SURYO"));
+                         entry.slip().header(), line, zero("SURYO"));
   int32_t lock = locks[static_cast<size_t>(index)];
   const int16_t kind = line.NSykdMkbn;
   // The cells whose value follows from others on this line.
@@ -318,7 +322,7 @@ void DetailGridEvents::OnKeyDown(int32_t key, int32_t shiftState, bool* go) {
       entry.CellMoney("SURYO", row) == com::Currency()) {
     *go = false;
     keyStep_ = false;
-    entry.doc().ShowMessage(DetailCellCommit::kZeroQuantity, ui::MB_ICONWARNING);
+    entry.messages().ShowMessage(DetailCellCommit::kZeroQuantity, ui::MB_ICONWARNING);
     grid.SetFocus();
     grid.SetCurCell(0, "SURYO", row);
   }
@@ -425,7 +429,6 @@ void DetailGridEvents::OnCellClick(int32_t, const std::string&, int32_t row) {
 
 void DetailGridEvents::EditLineStickyNote(int32_t row) {
   LineEntry& entry = c_.commit.entry();
-  CJ9460Doc& doc = entry.doc();
   ShipmentSlipLine& line = entry.line(row);
   nuvclient::CNuvFUDlg dialog(line.NSykdFusenFlag != 0 ? 1 : 0);
   dialog.SetFusen(Variant(line.NSykdFusenString.Utf8()));
@@ -445,13 +448,13 @@ void DetailGridEvents::EditLineStickyNote(int32_t row) {
   grid.Redraw();
   grid.SetFocus();
   // A registered slip's note is stored at once; the line keeps it whatever the server says.
-  if (!(c_.storedSlip && c_.storedSlip()) || !doc.slip().IsLineUsed(row))
+  if (!(c_.storedSlip && c_.storedSlip()) || !entry.slip().IsLineUsed(row))
     return;
   try {
-    fronts::UpdateStickyNote(doc.slip().header().NSykhID, static_cast<int16_t>(row),
+    fronts::UpdateStickyNote(entry.slip().header().NSykhID, static_cast<int16_t>(row),
                              line.NSykdFusenFlag, line.NSykdFusenString.Utf8());
   } catch (const com::ComError&) {
-    doc.ShowMessage(kNoteNotStored, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    entry.messages().ShowMessage(kNoteNotStored, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     grid.SetFocus();
   }
 }

@@ -15,9 +15,18 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j9460 {
 
 class CJ9460Doc;
+class MasterAccess;
+class ShipmentSlip;
+class SlipArithmetic;
+class StartLoads;
+struct CustomerRecord;
 class CodeFormats;
 struct FormControls;
 struct FormState;
@@ -82,6 +91,16 @@ struct HeaderContext {
   ui::CWnd& form;
   FormControls& controls;
   CJ9460Doc& doc;
+  // The document's pieces the header parts use in place of it: the slip, the boxes, the masters,
+  // the arithmetic and the customer looked up last.
+  ShipmentSlip& slip;
+  const slipkit::ScreenMessages& messages;
+  MasterAccess& masters;
+  SlipArithmetic& arithmetic;
+  CustomerRecord& customer;
+  StartLoads& loads;
+  // How far the slip on the form may be changed (the document's edit mode).
+  std::function<int16_t()> editMode;
   FormState& flags;
   const CodeFormats& codes;
   HeaderEntryState& s;

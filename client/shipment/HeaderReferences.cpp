@@ -5,11 +5,17 @@
 #include "client/shipment/FormControls.h"
 #include "client/shipment/HeaderChecks.h"
 #include "client/shipment/HeaderWalk.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/MasterAccess.h"
+#include "client/shipment/ScreenConstants.h"
+#include "client/shipment/ServerCalls.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
+#include "client/shipment/Snapshots.h"
 #include "client/shipment/SourceSlipEntry.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/HeaderValues.h"
 #include "client/slipkit/ReferenceFilters.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
 
 namespace j9460 {
@@ -140,7 +146,7 @@ void HeaderReferences::OpenOnEnter(int32_t item) {
 }
 
 void HeaderReferences::OpenWindow(int32_t button, int32_t item) {
-  MasterAccess& masters = c_.doc.masters();
+  MasterAccess& masters = c_.masters;
   nuvclient::CNUVOMaster2* master = nullptr;
   components::IMasterReader* reader = nullptr;
   switch (item) {
@@ -179,7 +185,7 @@ void HeaderReferences::OpenWindow(int32_t button, int32_t item) {
         master->AddRefWndFilter("NTmsmMkbn", 0, com::Variant(int16_t{3}));
       else if (item == kItemProject2 || item == kItemProject3) {
         slipkit::FilterProjectsBegunBy(*master, item == kItemProject2 ? "200" : "300",
-                                       c_.doc.Slip().header.NSykhYmd1);
+                                       c_.slip.working().header.NSykhYmd1);
       }
       result = master->OpenRefWnd(kByCode, text, Date(), owner, from);
     } else if (reader != nullptr) {
@@ -195,12 +201,12 @@ void HeaderReferences::OpenWindow(int32_t button, int32_t item) {
       return;
     }
     if (result == 1) {
-      c_.doc.ShowMessage(kNothingToShow, kInformation);
+      c_.messages.ShowMessage(kNothingToShow, kInformation);
       c_.controls.editHelper2.SetWindowText(c_.s.itemText);
       walk_.FocusEditor(false);
     }
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     walk_.FocusEditor(false);
   }
 }
@@ -213,9 +219,10 @@ void HeaderReferences::OpenPendingList(int32_t item, bool automatic) {
         slipkit::CreateComponent<components::IPendingSlipList>(components::kClsidPendingSlipList);
     int32_t result = 0;
     com::ThrowIfFailedWithInfo(list->FindSlips(kProgramClass, estimate ? 1 : 2, kAllByCustomer,
-                                               c_.doc.Slip().header.NSykhLink1OldID, 0, &result));
+                                               c_.slip.working().header.NSykhLink1OldID, 0,
+                                               &result));
     if (result == 1) {
-      c_.doc.ShowMessage(kNothingToShow, kInformation);
+      c_.messages.ShowMessage(kNothingToShow, kInformation);
       walk_.FocusEditor(true);
       return;
     }
@@ -227,12 +234,12 @@ void HeaderReferences::OpenPendingList(int32_t item, bool automatic) {
     // The list had slips to show (an empty one was told above): no choice is a cancel, which
     // needs no word.
     if (result == 1 && answer == -1 && !estimate)
-      c_.doc.ShowMessageText(
-          automatic ? "この受注伝票はすべての明細が出荷済、もしくは受注残取消済みです。"
-                    : SourceSlipEntry::kOrderShippedText,
-          ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      c_.messages.ShowText(automatic
+                               ? "この受注伝票はすべての明細が出荷済、もしくは受注残取消済みです。"
+                               : SourceSlipEntry::kOrderShippedText,
+                           ui::MB_OK | ui::MB_ICONEXCLAMATION);
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
   }
   // The keyboard back where the input is: the number field, or the item a pick taken over
   // moved on to.
@@ -299,7 +306,7 @@ ui::LRESULT HeaderReferences::OnChosen(ui::HWND requester, ado::Recordset& row) 
         return 0;
     }
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     return -1;
   }
   s.curItem = item;

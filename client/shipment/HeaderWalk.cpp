@@ -13,7 +13,9 @@
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/FormControls.h"
 #include "client/shipment/HeaderChecks.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipItems.h"
+#include "client/shipment/StartLoads.h"
 #include "platform/com/Text.h"
 #include "platform/ui/Wnd.h"
 
@@ -72,7 +74,7 @@ std::vector<slipkit::ItemWalk::Item> HeaderWalk::Items() {
     return slipkit::ItemWalk::NumberTyped(c_.autoNumber());
   };
   items[kItemCustomer].check = [this](int direction) {
-    const bool customer = c_.doc.Slip().header.NSykhLink1OldID != 0 ||
+    const bool customer = c_.slip.working().header.NSykhLink1OldID != 0 ||
                           !c_.form.GetDlgItemText(FieldOf(kItemCustomer)).empty();
     return (direction < 0 && !customer) || checks_.CheckSlipKey();
   };
@@ -93,7 +95,7 @@ int32_t HeaderWalk::FieldOf(int32_t item) {
 }
 
 bool HeaderWalk::Editable() const {
-  return !c_.flags.frozen && c_.doc.editMode < 2 && !c_.doc.slip().IsSlipApproved();
+  return !c_.flags.frozen && c_.editMode() < 2 && !c_.slip.IsSlipApproved();
 }
 
 int32_t HeaderWalk::DateValue() const {
@@ -102,7 +104,7 @@ int32_t HeaderWalk::DateValue() const {
 
 // Project class 2 (index 1) or 3 (index 2) is in use and applies at the date in the control.
 bool HeaderWalk::ProjectApplies(int index) const {
-  const ProjectClassSetting& project = c_.doc.loads().projectClasses()[static_cast<size_t>(index)];
+  const ProjectClassSetting& project = c_.loads.projectClasses()[static_cast<size_t>(index)];
   return slipkit::ItemWalk::ProjectApplies(project.CodeLen > 0, project.StartDate, DateValue());
 }
 
@@ -134,7 +136,7 @@ void HeaderWalk::ReturnTo(int32_t item) {
 // How the editor of item `item` takes its text.
 HeaderWalk::EditorSettings HeaderWalk::SettingsOf(int32_t item) const {
   const CodeFormats& f = c_.codes;
-  const auto& classes = c_.doc.loads().projectClasses();
+  const auto& classes = c_.loads.projectClasses();
   EditorSettings at;
   switch (item) {
     case kItemSlipNumber:
@@ -193,8 +195,7 @@ void HeaderWalk::EnterHeaderItem() {
     return;
   if (item == kItemProject2 || item == kItemProject3) {
     const int index = item == kItemProject2 ? 1 : 2;
-    const ProjectClassSetting& project =
-        c_.doc.loads().projectClasses()[static_cast<size_t>(index)];
+    const ProjectClassSetting& project = c_.loads.projectClasses()[static_cast<size_t>(index)];
     const std::optional<int32_t> entered = slipkit::ItemWalk::ProjectEntry(
         item, s.prevItem, project.CodeLen > 0, project.StartDate, DateValue());
     if (entered != item) {
@@ -280,8 +281,7 @@ void HeaderWalk::LeaveHeaderItem(int32_t item) {
         break;
       case kItemProject2:
       case kItemProject3: {
-        const ProjectClassSetting& p =
-            c_.doc.loads().projectClasses()[item == kItemProject2 ? 1 : 2];
+        const ProjectClassSetting& p = c_.loads.projectClasses()[item == kItemProject2 ? 1 : 2];
         if (p.FillZero != 0 && !text.empty())
           text = fill(text, p.CodeLen);
         break;
@@ -302,7 +302,7 @@ void HeaderWalk::LeaveHeaderItem(int32_t item) {
     }
     if (item == kItemContact || item == kItemMemo || item == kItemClassCode ||
         item == kItemSlipClass)
-      c_.doc.SetSlipItem(item, -1, com::Variant(text));
+      SetSlipItem(c_.slip.working(), item, -1, com::Variant(text));
   }
   editors_.ShowField();
   editors_.PutAway();
@@ -351,7 +351,7 @@ void HeaderWalk::EnterGrid() {
   // A program's move is no key's: the grid's walk does not step over a cell that takes nothing,
   // so the first line is entered where it takes input (its instruction only while an order's
   // line is being shipped).
-  const ShipmentSlipBlock& slip = c_.doc.Slip();
+  const ShipmentSlipBlock& slip = c_.slip.working();
   const bool instructed = slip.header.NSykhNJuchID != 0 && slip.lines[0].NsykdSiji != 0;
   c_.controls.gridDetail.SetCurCell(0, instructed ? "SHUKKA" : "SCODE", 0);
 }
@@ -404,7 +404,7 @@ ui::LRESULT HeaderWalk::OnControlKey(const nuvclient::KeyNavigation& keys) {
 
 void HeaderWalk::OnFieldClick(int32_t field) {
   const int32_t item = walk_.ItemOfField(field);
-  if (item < 0 || c_.flags.readOnly || c_.doc.editMode > 1 || c_.doc.slip().IsSlipApproved())
+  if (item < 0 || c_.flags.readOnly || c_.editMode() > 1 || c_.slip.IsSlipApproved())
     return;
   HeaderEntryState& s = c_.s;
   if (!walk_.Qualifies(item))
@@ -424,7 +424,7 @@ void HeaderWalk::OnFieldClick(int32_t field) {
     checks_.FillSlipNumber();
     passed = current == kItemCustomer ? checks_.CheckSlipKey() : Check(current);
   } else if (item == kItemCustomer) {
-    if ((current == kItemShipDate || c_.doc.Slip().header.NSykhLink1OldID == 0) &&
+    if ((current == kItemShipDate || c_.slip.working().header.NSykhLink1OldID == 0) &&
         !checks_.CheckShipDate()) {
       ReturnTo(kItemShipDate);
       return;
@@ -488,7 +488,7 @@ void HeaderWalk::OnRecheckItem() {
       passed = checks_.CheckSlipNumberOnMove();
       break;
     case kItemCustomer:
-      passed = (c_.doc.Slip().header.NSykhLink1OldID == 0 &&
+      passed = (c_.slip.working().header.NSykhLink1OldID == 0 &&
                 c_.form.GetDlgItemText(FieldOf(kItemCustomer)).empty()) ||
                checks_.CheckCustomer();
       break;

@@ -1,5 +1,7 @@
 #include "client/shipment/J9460Doc.h"
 
+#include "client/shipment/SlipRegistration.h"
+
 #include <algorithm>
 #include <array>
 #include <type_traits>
@@ -40,7 +42,8 @@ constexpr int32_t kClosedPeriodQuestion = 1824;
 }  // namespace
 
 CJ9460Doc::CJ9460Doc()
-    : arithmetic_({slip_, taxRates_,
+    : DocumentBoxes(kCaption, [this] { return OwnerWindow(); }),
+      arithmetic_({slip_, taxRates_,
                    [this] { return std::span<const nuvtools::TaxCodeRecord>(codeList_); },
                    [this] { return innerTaxRemainder_; },
                    [this](int32_t n) { ShowMessage(n, ui::MB_OK | ui::MB_ICONEXCLAMATION); },
@@ -82,6 +85,10 @@ CJ9460Doc::CJ9460Doc()
           },
       .unlock = [](int32_t slipLock,
                    int32_t orderLock) { fronts::UnlockSlipRecords(slipLock, orderLock); }});
+}
+
+void CJ9460Doc::StopRegistrationWorker() {
+  registration_->StopRegistrationWorker();
 }
 
 CJ9460Doc::~CJ9460Doc() {
@@ -159,23 +166,6 @@ ui::HWND CJ9460Doc::OwnerWindow() const {
   if (view_ == nullptr || !open_ || std::ranges::find(GetViews(), view_) == GetViews().end())
     return {};
   return view_->GetSafeHwnd();
-}
-
-int32_t CJ9460Doc::ShowMessageText(std::string_view text, uint32_t type) const {
-  return slipkit::ShowScreenText(OwnerWindow(), kCaption, text, type);
-}
-
-int32_t CJ9460Doc::ShowMessage(int32_t number, uint32_t type) const {
-  return ShowMessageText(LoadMessageText(number), type);
-}
-
-std::string CJ9460Doc::LoadMessageText(int32_t number) {
-  return nuvclient::CUtility::LoadMessageText(number);
-}
-
-void CJ9460Doc::ShowComError(const com::ComError& error) const {
-  // A failure is shown even before the view is known, never dropped.
-  slipkit::ShowComErrorBox(OwnerWindow(), kCaption, error);
 }
 
 void CJ9460Doc::ClearSlip() {

@@ -18,6 +18,7 @@
 #include "client/common/NuvoHSijiIo.h"
 #include "client/shipment/EditMode.h"
 #include "client/shipment/LineLookups.h"
+#include "client/shipment/LineText.h"
 #include "client/shipment/MasterAccess.h"
 #include "client/shipment/OrderTakeOver.h"
 #include "client/shipment/ScreenConstants.h"
@@ -26,10 +27,10 @@
 #include "client/shipment/ShipmentSlip.h"
 #include "client/shipment/SlipArithmetic.h"
 #include "client/shipment/SlipRecordsets.h"
-#include "client/shipment/SlipRegistration.h"
 #include "client/shipment/Snapshots.h"
 #include "client/shipment/StartLoads.h"
 #include "client/shipment/TaxRates.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
@@ -47,7 +48,9 @@ class CWrapRs;
 
 namespace j9460 {
 
-class CJ9460Doc : public ui::CDocument {
+class SlipRegistration;
+
+class CJ9460Doc : public ui::CDocument, public slipkit::DocumentBoxes {
  public:
   CJ9460Doc();
   ~CJ9460Doc() override;
@@ -61,12 +64,12 @@ class CJ9460Doc : public ui::CDocument {
   void SetView(ui::CView* view) { view_ = view; }
   ui::CView* view() const { return view_; }
 
-  // Message boxes under the caption "販売出荷伝票", owned by the view's window.
-  int32_t ShowMessage(int32_t number, uint32_t type) const;
-  int32_t ShowMessageText(std::string_view text, uint32_t type) const;
-  static std::string LoadMessageText(int32_t number);
-  // A caught COM error, as every slip screen shows one; nothing before the view is known.
-  void ShowComError(const com::ComError& error) const;
+  // Message boxes under the caption "販売出荷伝票", owned by the view's window (DocumentBoxes:
+  // ShowMessage, ShowMessageText, ShowComError and the message service); a caught COM error is
+  // shown as every slip screen shows one, even before the view is known.
+  static std::string LoadMessageText(int32_t number) {
+    return slipkit::ScreenMessages::MessageText(number);
+  }
 
   // The slip in memory.
   ShipmentSlip& slip() { return slip_; }
@@ -144,7 +147,7 @@ class CJ9460Doc : public ui::CDocument {
   // refusal shown, every lock released, nothing queued).
   int32_t QueueRegistration(bool registerNow);
   // Lets the worker register every queued slip and end, the screen handling its events.
-  void StopRegistrationWorker() { registration_->StopRegistrationWorker(); }
+  void StopRegistrationWorker();
   SlipRegistration& registration() { return *registration_; }
   // Line `row`'s text for the copy command (its 69 fields and the line's product settings).
   std::u16string BuildCopyText(int row) const;

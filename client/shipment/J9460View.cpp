@@ -27,6 +27,7 @@
 #include "client/shipment/SlipFormDisplay.h"
 #include "client/shipment/SlipNumberPicks.h"
 #include "client/shipment/SlipPrint.h"
+#include "client/shipment/SlipRegistration.h"
 #include "client/shipment/SlipServices.h"
 #include "client/shipment/SlipTotals.h"
 #include "client/slipkit/DefaultSlipDate.h"
@@ -501,13 +502,16 @@ void CJ9460View::BindSlipCommands() {
     OnCommand(id, std::move(handler));
   };
   lineTools_ = std::make_unique<LineTools>(
-      LineTools::Context{*doc, controls_.gridDetail, *this, *cellCommit_,
+      LineTools::Context{doc->slip(), doc->messages(), doc->lookups(), doc->loads(),
+                         doc->arithmetic(), controls_.gridDetail, *this, *cellCommit_,
                          [this](int32_t mode) { gridEvents_->SetStockQuantityMode(mode); }});
   gridEvents_->SetStockQuantityMode(LineTools::StoredStockMode());
   slipCommands_->BindCommands(bind);
   lineCommands_->BindCommands(bind);
   lineTools_->BindCommands(bind);
-  print_ = std::make_shared<SlipPrint>(SlipPrint::Context{*doc, notice_});
+  print_ = std::make_shared<SlipPrint>(
+      SlipPrint::Context{doc->slip(), doc->messages(), doc->outputSetting,
+                         [doc] { doc->LoadPrintSettings(); }, notice_});
   bind(32818, [this] { print_->OnFilePrint(); });
   bind(57606, [this] { print_->OnFilePageSetup(); });
   doc->printRegistered = [print = std::weak_ptr<SlipPrint>(print_)](int32_t id, int16_t noteStyle) {
@@ -623,17 +627,26 @@ void CJ9460View::RestoreAfterError() {
 }
 
 void CJ9460View::MakeLineEntry(CJ9460Doc& doc) {
-  totals_ = std::make_unique<SlipTotals>(SlipTotals::Context{
-      doc, controls_, state_, [&doc] { return doc.loads().grossProfitRight(); }});
-  cellCommit_ = std::make_unique<DetailCellCommit>(
-      LineEntry::Context{doc, controls_.gridDetail, *grid_, [this] { totals_->ShowTotals(); },
-                         [this] { PostMessage(DetailCellCommit::kMsgReturnToCell); },
-                         [&doc] {
-                           const int32_t date = doc.Slip().header.NSykhYmd1;
-                           return date != 0 ? date : nuvtools::Today();
-                         }});
+  totals_ = std::make_unique<SlipTotals>(
+      SlipTotals::Context{doc.slip(), doc.messages(), doc.arithmetic(), doc.taxRates(), controls_,
+                          state_, [&doc] { return doc.loads().grossProfitRight(); }});
+  cellCommit_ = std::make_unique<DetailCellCommit>(LineEntry::Context{
+      doc, doc.slip(), doc.messages(), doc.masters(), doc.arithmetic(), doc.lookups(),
+      doc.product(), doc.customer(), controls_.gridDetail, *grid_,
+      [this] { totals_->ShowTotals(); },
+      [this] { PostMessage(DetailCellCommit::kMsgReturnToCell); },
+      [&doc] {
+        const int32_t date = doc.Slip().header.NSykhYmd1;
+        return date != 0 ? date : nuvtools::Today();
+      },
+      [&doc] { return doc.amountRounding(); }, [&doc] { return doc.companyCodeList(); },
+      [&doc] { return doc.orderApproved; }});
   creditLimit_ = std::make_unique<CreditLimitCheck>(
-      CreditLimitCheck::Context{doc, [this] { state_.currentItem = -1; }});
+      CreditLimitCheck::Context{doc.slip(), doc.messages(),
+                                [&doc](ado::Recordset& rows, const ShipmentSlipHeader& header) {
+                                  doc.WriteHeaderRs(rows, header, false);
+                                },
+                                [this] { state_.currentItem = -1; }});
   gridEvents_ = std::make_unique<DetailGridEvents>(DetailGridEvents::Context{
       *cellCommit_, [this] { return GetSafeHwnd(); },
       [this](const std::string& text) {

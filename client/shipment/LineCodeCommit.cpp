@@ -4,8 +4,11 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/ValueText.h"
 #include "client/shipment/DetailGridDisplay.h"
-#include "client/shipment/J9460Doc.h"
 #include "client/shipment/LineEntry.h"
+#include "client/shipment/MasterAccess.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -47,7 +50,7 @@ bool ExemptCode(std::string_view code) {
 void LineCodeCommit::CommitWarehouseCode(int32_t row, const Variant& typed, const Variant& old) {
   try {
     const ado::RecordsetPtr rows =
-        Rows(e_.doc().masters().reader(kWarehouseReader), typed, e_.shipDate());
+        Rows(e_.masters().reader(kWarehouseReader), typed, e_.shipDate());
     if (!HasRow(rows)) {
       e_.RefuseWith(kUnknownWarehouse, "SOUKO", row, old);
       return;
@@ -57,7 +60,7 @@ void LineCodeCommit::CommitWarehouseCode(int32_t row, const Variant& typed, cons
     line.NSykdNEmsSoOldID = nuvtools::LongValue(rows->GetValue("NEmsOldID"));
     line.NSykdNEmsCode.AssignUtf8(nuvclient::ValueText(typed));
   } catch (const com::ComError& error) {
-    e_.doc().ShowComError(error);
+    e_.messages().ShowComError(error);
     e_.Refuse("SOUKO", row, old);
   }
 }
@@ -79,7 +82,7 @@ bool LineCodeCommit::CommitProjectCode(int32_t row, const Variant& typed, const 
     return false;
   };
   try {
-    nuvclient::CNUVOMaster2* projects = e_.doc().masters().master(kProjectMaster);
+    nuvclient::CNUVOMaster2* projects = e_.masters().master(kProjectMaster);
     if (projects == nullptr)
       throw com::ComError(com::E_POINTER);
     projects->ClearRefWndFilter();
@@ -99,20 +102,19 @@ bool LineCodeCommit::CommitProjectCode(int32_t row, const Variant& typed, const 
     e_.SetCell("PROJECT", row, Variant(line.NSykdPj1Code.Utf8()));
     return true;
   } catch (const com::ComError& error) {
-    e_.doc().ShowComError(error);
+    e_.messages().ShowComError(error);
     return refuse(0);
   }
 }
 
 void LineCodeCommit::CommitTaxClass(int32_t row, const Variant& typed, const Variant& old) {
-  CJ9460Doc& doc = e_.doc();
   ShipmentSlipLine& line = e_.line(row);
   const auto refuse = [&] {
     e_.Refuse("ZEIKUBUN", row, old);
     e_.display().ColourTaxCells(row, nuvclient::ValueText(old));
   };
   try {
-    const ado::RecordsetPtr rows = Rows(doc.masters().reader(kTaxReader), typed, 0);
+    const ado::RecordsetPtr rows = Rows(e_.masters().reader(kTaxReader), typed, 0);
     if (!HasRow(rows)) {
       refuse();
       return;
@@ -121,7 +123,7 @@ void LineCodeCommit::CommitTaxClass(int32_t row, const Variant& typed, const Var
     const Currency rate = nuvtools::AmountValue(rows->GetValue("TaxRateRate"));
     const std::string code =
         com::text::TrimRightBlanks(nuvclient::ValueText(rows->GetValue("TaxRateCode")));
-    const int16_t kind = nuvtools::TaxCodeKind(doc.companyCodeList(), code);
+    const int16_t kind = nuvtools::TaxCodeKind(e_.companyCodeList(), code);
     if ((rate != line.NSykdTaxRate || kind != line.NSykdTaxCodeKbn) &&
         !e_.AskYes(kTaxRateChanges)) {
       refuse();
@@ -134,14 +136,14 @@ void LineCodeCommit::CommitTaxClass(int32_t row, const Variant& typed, const Var
         line.NSykdTax = rate != Currency() ? kTaxed : kNotTaxed;
         text = rate == Currency() ? "非課税" : (line.NSykdKomi != 0 ? "税込み" : "税抜き");
       } else {
-        line.NSykdTax = doc.slip().GetLineTaxClass(row);
+        line.NSykdTax = e_.slip().GetLineTaxClass(row);
         line.NSykdTaxRate = Currency();
         text = "免税";
       }
       e_.SetCell("ZEI", row, Variant(text));
       line.NSykdTaxCode.AssignUtf8(code);
       line.NSykdTaxCodeKbn = kind;
-      doc.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
+      e_.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
       e_.ShowLineProfit(row);
       e_.ShowTotals();
     }
@@ -151,7 +153,7 @@ void LineCodeCommit::CommitTaxClass(int32_t row, const Variant& typed, const Var
     if (row + 1 < ShipmentSlip::kLines)
       e_.pendingCell().Mark("SCODE", row + 1);
   } catch (const com::ComError& error) {
-    doc.ShowComError(error);
+    e_.messages().ShowComError(error);
     refuse();
   }
 }

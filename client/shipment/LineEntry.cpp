@@ -2,7 +2,10 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/shipment/DetailGridDisplay.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
+#include "client/shipment/SlipItems.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/HResult.h"
 #include "platform/ui/Wnd.h"
@@ -26,7 +29,7 @@ LineEntry::LineEntry(Context context)
               }}) {}
 
 ShipmentSlipLine& LineEntry::line(int32_t row) {
-  return c_.doc.slip().line(row);
+  return c_.slip.line(row);
 }
 
 com::Variant LineEntry::Cell(std::string_view key, int32_t row) {
@@ -61,7 +64,7 @@ void LineEntry::SetCell(std::string_view key, int32_t row, const com::Variant& v
 
 bool LineEntry::Store(int32_t item, int32_t row, const com::Variant& value) {
   try {
-    c_.doc.SetSlipItem(item, row, value);
+    SetSlipItem(c_.slip.working(), item, row, value);
     return true;
   } catch (const com::ComError&) {
     return false;
@@ -74,7 +77,7 @@ void LineEntry::Put(std::string_view key, int32_t item, int32_t row, const com::
 }
 
 void LineEntry::PutAmounts(int32_t row, com::Currency amount, com::Currency cost) {
-  c_.doc.arithmetic().RecalcLineTax(amount, line(row).NSykdTaxRate, row);
+  c_.arithmetic.RecalcLineTax(amount, line(row).NSykdTaxRate, row);
   Put("URIAGE", 45, row, com::Variant(amount));
   Put("GENKA", 46, row, com::Variant(cost));
 }
@@ -98,23 +101,23 @@ bool LineEntry::TakeReturn() {
 }
 
 void LineEntry::Warn(int32_t message) {
-  c_.doc.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  c_.messages.ShowMessage(message, ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 void LineEntry::Inform(std::string_view text) {
-  c_.doc.ShowMessageText(text, ui::MB_OK | ui::MB_ICONINFORMATION);
+  c_.messages.ShowText(text, ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
 bool LineEntry::AskYes(int32_t message) {
-  return c_.doc.ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+  return c_.messages.ShowMessage(message, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
 }
 
 bool LineEntry::AskYes(std::string_view text) {
-  return c_.doc.ShowMessageText(text, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+  return c_.messages.ShowText(text, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
 }
 
 void LineEntry::ShowLineProfit(int32_t row) {
-  c_.doc.arithmetic().CalcLineProfit(row);
+  c_.arithmetic.CalcLineProfit(row);
   SetCell("ARARI", row, com::Variant(line(row).NSykdArari));
   c_.display.ShowLineProfitRate(row);
 }

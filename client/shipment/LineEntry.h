@@ -4,6 +4,10 @@
 // grid finishes its own move first and the return then wins.
 #pragma once
 
+#include "platform/tools/TaxCodeRecord.h"
+
+#include <span>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,9 +21,20 @@ namespace nuvclient {
 class CNuvTbl2;
 }
 
+namespace slipkit {
+class ScreenMessages;
+struct ProductRecord;
+}  // namespace slipkit
+
 namespace j9460 {
 
 class CJ9460Doc;
+class LineLookups;
+class ShipmentSlip;
+struct CustomerRecord;
+using ProductRecord = slipkit::ProductRecord;
+class SlipArithmetic;
+class MasterAccess;
 class DetailGridDisplay;
 struct ShipmentSlipLine;
 
@@ -27,6 +42,16 @@ class LineEntry {
  public:
   struct Context {
     CJ9460Doc& doc;
+    // The document's pieces the line parts use in place of it.
+    ShipmentSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    MasterAccess& masters;
+    SlipArithmetic& arithmetic;
+    LineLookups& lookups;
+    // The product looked up last, whose settings a line keeps.
+    ProductRecord& product;
+    // The slip's customer, whose tax setting a line follows.
+    CustomerRecord& customer;
     nuvclient::CNuvTbl2& grid;
     DetailGridDisplay& display;
     // The slip's totals shown again (the totals part, bound by the view).
@@ -36,11 +61,27 @@ class LineEntry {
     std::function<void()> postReturn;
     // The shipment date on the form (yyyymmdd).
     std::function<int32_t()> shipDate;
+    // The company's fraction setting of line amounts (read when the screen starts).
+    std::function<int16_t()> amountRounding;
+    // The company's tax code list, and whether the order the slip was taken over from is
+    // approved.
+    std::function<std::span<const nuvtools::TaxCodeRecord>()> companyCodeList;
+    std::function<bool()> orderApproved;
   };
 
   explicit LineEntry(Context context);
 
   CJ9460Doc& doc() { return c_.doc; }
+  ShipmentSlip& slip() { return c_.slip; }
+  const slipkit::ScreenMessages& messages() const { return c_.messages; }
+  MasterAccess& masters() { return c_.masters; }
+  SlipArithmetic& arithmetic() { return c_.arithmetic; }
+  LineLookups& lookups() { return c_.lookups; }
+  ProductRecord& product() { return c_.product; }
+  CustomerRecord& customer() { return c_.customer; }
+  std::span<const nuvtools::TaxCodeRecord> companyCodeList() const { return c_.companyCodeList(); }
+  bool orderApproved() const { return c_.orderApproved(); }
+  int16_t amountRounding() const { return c_.amountRounding(); }
   nuvclient::CNuvTbl2& grid() { return c_.grid; }
   DetailGridDisplay& display() { return c_.display; }
   ShipmentSlipLine& line(int32_t row);

@@ -1,7 +1,8 @@
 #include "client/shipment/LinePriceCommit.h"
 
-#include "client/shipment/J9460Doc.h"
 #include "client/shipment/LineEntry.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "platform/com/ErrorInfo.h"
 #include "server/framework/FractionRounding.h"
 
@@ -28,7 +29,7 @@ bool LinePriceCommit::AmountWithinRange(Currency amount) {
 bool LinePriceCommit::PriceWithinLimit(int32_t row, Currency price) const {
   double priceLimit = 0;
   double quantityLimit = 0;
-  e_.doc().slip().GetLineValueLimits(row, priceLimit, quantityLimit);
+  e_.slip().GetLineValueLimits(row, priceLimit, quantityLimit);
   const Currency limit = Currency::Double(priceLimit);
   return -limit < price && price < limit;
 }
@@ -58,8 +59,8 @@ void LinePriceCommit::OnSellingPriceCell(int32_t row, const Variant& typed, cons
     return;
   }
   Currency selling;
-  if (!e_.doc().arithmetic().CheckLineBaikaRange(e_.CellMoney("SURYO", row), price,
-                                                 e_.doc().amountRounding(), selling)) {
+  if (!e_.arithmetic().CheckLineBaikaRange(e_.CellMoney("SURYO", row), price, e_.amountRounding(),
+                                           selling)) {
     e_.Refuse("BAITANKA", row, old);
     return;
   }
@@ -77,11 +78,11 @@ void LinePriceCommit::CommitUnitPrice(int32_t row, Currency price, const Variant
     e_.SetCell("TANKA", row, Variant(Currency()));
     return;
   }
-  SlipArithmetic& arithmetic = e_.doc().arithmetic();
+  SlipArithmetic& arithmetic = e_.arithmetic();
   const Currency quantity = e_.CellMoney("SURYO", row);
   const Currency flipped = OppositeSigns(price, cost) ? -cost : cost;
   Currency amount, costAmount;
-  const int16_t rounding = e_.doc().amountRounding();
+  const int16_t rounding = e_.amountRounding();
   if (!arithmetic.CheckLineAmountRange(quantity, price, rounding, amount) ||
       !arithmetic.CheckLineCostRange(quantity, flipped, rounding, costAmount) ||
       !PriceWithinLimit(row, price)) {
@@ -106,8 +107,8 @@ void LinePriceCommit::CommitUnitCost(int32_t row, const Variant& typed, const Va
     e_.Refuse("GENTANKA", row, old);
     return;
   }
-  SlipArithmetic& arithmetic = e_.doc().arithmetic();
-  const int16_t rounding = e_.doc().amountRounding();
+  SlipArithmetic& arithmetic = e_.arithmetic();
+  const int16_t rounding = e_.amountRounding();
   const Variant priceCell = e_.Cell("TANKA", row);
   const Currency price = e_.CellMoney("TANKA", row);
   const Currency quantity = e_.CellMoney("SURYO", row);
@@ -132,7 +133,7 @@ void LinePriceCommit::CommitUnitCost(int32_t row, const Variant& typed, const Va
 
 void LinePriceCommit::CommitAmount(int32_t row, Currency amount, const Variant& old) {
   ShipmentSlipLine& line = e_.line(row);
-  SlipArithmetic& arithmetic = e_.doc().arithmetic();
+  SlipArithmetic& arithmetic = e_.arithmetic();
   switch (line.NSykdMkbn) {
     case 0:
       if (line.NSykdNSmsmZkbn == kGoodsProduct && OppositeSigns(line.NSykdSuryo, amount)) {
@@ -192,7 +193,7 @@ void LinePriceCommit::CommitCostAmount(int32_t row, const Variant& typed, const 
     e_.RefuseWith(kCostSign, "GENKA", row, old);
     return;
   }
-  e_.doc().arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
+  e_.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
   e_.Put("GENKA", 46, row, Variant(cost));
   e_.ShowLineProfit(row);
   e_.ShowTotals();
@@ -202,7 +203,7 @@ void LinePriceCommit::CommitProfit(int mode, int32_t row, const Variant& typed,
                                    const Variant& old) {
   const char* key = mode == 0 ? "ARARI" : "RIEKIRITSU";
   ShipmentSlipLine& line = e_.line(row);
-  SlipArithmetic& arithmetic = e_.doc().arithmetic();
+  SlipArithmetic& arithmetic = e_.arithmetic();
   Currency value;
   if (!LineEntry::ToNumber(typed, value)) {
     e_.Refuse(key, row, old);

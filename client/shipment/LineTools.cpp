@@ -9,11 +9,15 @@
 #include "client/common/NuvTbl2.h"
 #include "client/common/TankakeDlg.h"
 #include "client/shipment/DetailCellCommit.h"
-#include "client/shipment/J9460Doc.h"
 #include "client/shipment/J9460Resources.h"
+#include "client/shipment/LineLookups.h"
 #include "client/shipment/NebikiDlg.h"
 #include "client/shipment/SetProductEntry.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
+#include "client/shipment/StartLoads.h"
 #include "client/shipment/StockInquiryDlg.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/tools/Rounding.h"
 #include "platform/ui/Gdi.h"
@@ -47,8 +51,7 @@ bool TakesRateResult(const std::string& key) {
 LineTools::LineTools(Context context)
     : c_(std::move(context)),
       setProducts_(
-          std::make_unique<SetProductEntry>(SetProductEntry::Context{c_.doc, c_.grid, c_.commit})) {
-}
+          std::make_unique<SetProductEntry>(SetProductEntry::Context{c_.grid, c_.commit})) {}
 
 LineTools::~LineTools() = default;
 
@@ -65,9 +68,8 @@ void LineTools::OnLastPrices() {
   c_.grid.GetCurCell(&row, nullptr);
   if (row < 0 || row >= ShipmentSlipBlock::kLines)
     return;
-  CJ9460Doc& doc = c_.doc;
   std::array<PriceHistoryEntry, LineLookups::kLastPrices> entries{};
-  const int count = doc.lookups().LoadLastPrices(row, entries);
+  const int count = c_.lookups.LoadLastPrices(row, entries);
   nuvclient::CDispPrice dialog(&Resources(), &c_.owner);
   dialog.ClearRows();
   for (int k = 0; k < count; ++k) {
@@ -82,8 +84,8 @@ void LineTools::OnLastPrices() {
     dialog.AddRow(price);
   }
   dialog.m_eraDates = 0;
-  dialog.m_priceDecimals = doc.Slip().lines[row].NSykdTketa;
-  dialog.m_showCost = doc.loads().grossProfitRight();
+  dialog.m_priceDecimals = c_.slip.working().lines[row].NSykdTketa;
+  dialog.m_showCost = c_.loads.grossProfitRight();
   ui::CDlgFontInfo info;
   info.dialogId = nuvclient::CDispPrice::kTemplateId;
   info.font = ui::GetDefaultGuiFont();
@@ -113,7 +115,7 @@ void LineTools::OnStockInquiry(int32_t openKey) {
   const std::string key = c_.grid.GetCurCell(&row, nullptr);
   if (row < 0 || row >= ShipmentSlipBlock::kLines)
     return;
-  const ShipmentSlipLine& line = c_.doc.Slip().lines[row];
+  const ShipmentSlipLine& line = c_.slip.working().lines[row];
   if (line.NSykdNSmsmOldID == 0) {
     c_.grid.SetFocus();
     return;
@@ -126,7 +128,7 @@ void LineTools::OnStockInquiry(int32_t openKey) {
   dialog.m_lNSmsmOldID = line.NSykdNSmsmOldID;
   dialog.m_lNEmsOldID = line.NSykdNEmsSoOldID;
   dialog.m_strNEmsCode = line.NSykdNEmsCode.Utf8();
-  dialog.m_lDate = c_.doc.Slip().header.NSykhYmd1;
+  dialog.m_lDate = c_.slip.working().header.NSykhYmd1;
   dialog.m_bExpansionLine = line.NSykdHanExphID > 0;
   dialog.m_nOpenKey = openKey != 0 ? openKey : key == "HAKOSU" ? ui::VK_RIGHT : 0;
   ui::CDlgFontInfo info;
@@ -164,20 +166,20 @@ void LineTools::OnRateCalculation() {
     return;
   const com::Variant old = c_.grid.GetCellValue(0, key, row);
   RateCalcData data;
-  if (!c_.doc.lookups().LoadRateCalcData(row, data)) {
+  if (!c_.lookups.LoadRateCalcData(row, data)) {
     c_.grid.SetFocus();
     return;
   }
   nuvclient::CTankakeDlg dialog;
   nuvclient::CTankakeDlg::Inputs inputs;
-  inputs.choice = c_.doc.Slip().header.NSykhNTmsmBno;
+  inputs.choice = c_.slip.working().header.NSykhNTmsmBno;
   inputs.rateTenths = data.customerRateClass;
   inputs.prices[nuvclient::CTankakeDlg::kStandard] = data.standardPrice;
   std::copy(data.sellingPrices.begin(), data.sellingPrices.end(), inputs.prices.begin() + 1);
   inputs.prices[nuvclient::CTankakeDlg::kCost] = data.cost;
   inputs.priceDecimals = data.priceDecimals;
   dialog.SetInputs(inputs);
-  dialog.SetCostAllowed(c_.doc.loads().grossProfitRight() == 1);
+  dialog.SetCostAllowed(c_.loads.grossProfitRight() == 1);
   ui::CDlgFontInfo info;
   info.dialogId = kRateDialogId;
   info.font = ui::GetDefaultGuiFont();
@@ -189,7 +191,7 @@ void LineTools::OnRateCalculation() {
   if (confirmed && TakesRateResult(key)) {
     // Cut, never rounded up, to the line's price decimals, in an amount cell too.
     const Currency result = nuvtools::RoundCurrency(
-        dialog.Result(), c_.doc.Slip().lines[row].NSykdTketa, nuvtools::kRoundDown);
+        dialog.Result(), c_.slip.working().lines[row].NSykdTketa, nuvtools::kRoundDown);
     if (Commit(key, row, com::Variant(result), old))
       c_.grid.SetCurCell(0, key, row);
   }
@@ -197,17 +199,17 @@ void LineTools::OnRateCalculation() {
 }
 
 Currency LineTools::ShownProfitTotal() const {
-  return c_.doc.loads().grossProfitRight() == 1 ? c_.doc.arithmetic().SumLineProfits() : Currency();
+  return c_.loads.grossProfitRight() == 1 ? c_.arithmetic.SumLineProfits() : Currency();
 }
 
 void LineTools::DiscountInto(int32_t row, int32_t base, Currency target, Currency profitTotal,
                              const com::Variant& old) {
   Currency amount;
   try {
-    amount = c_.doc.arithmetic().CalcDiscountBack(target, base, row, profitTotal);
+    amount = c_.arithmetic.CalcDiscountBack(target, base, row, profitTotal);
   } catch (const com::ComError& error) {
     // Figures beyond the currency: no amount reaches the target.
-    c_.doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     return;
   }
   Commit("URIAGE", row, com::Variant(amount), old);
@@ -218,8 +220,7 @@ void LineTools::OnDiscountBack() {
   c_.grid.GetCurCell(&row, nullptr);
   if (row < 0 || row >= kLines)
     return;
-  CJ9460Doc& doc = c_.doc;
-  const ShipmentSlipBlock& slip = doc.Slip();
+  const ShipmentSlipBlock& slip = c_.slip.working();
   const ShipmentSlipHeader& h = slip.header;
   const ShipmentSlipLine& line = slip.lines[row];
   // Only a discount line takes its amount from the slip's figures.
@@ -233,7 +234,7 @@ void LineTools::OnDiscountBack() {
     profitTotal = ShownProfitTotal();
     Currency notes;
     for (int32_t n = 0; n < kLines; ++n)
-      if (doc.slip().IsLineUsed(n) && slip.lines[n].NSykdMkbn == kPricedNote)
+      if (c_.slip.IsLineUsed(n) && slip.lines[n].NSykdMkbn == kPricedNote)
         notes += slip.lines[n].NSykdKingaku - slip.lines[n].NSykdUchizei;
     const Currency amount = h.NSykhKingaku1 - line.NSykdKingaku;
     const Currency profit = profitTotal - line.NSykdArari;
@@ -241,11 +242,11 @@ void LineTools::OnDiscountBack() {
                        SlipArithmetic::CalcProfitRate(
                            profit, h.NSykhKingaku1 - h.NSykhKingaku3 - notes - line.NSykdKingaku)});
   } catch (const com::ComError& error) {
-    doc.ShowComError(error);
+    c_.messages.ShowComError(error);
     c_.grid.SetFocus();
     return;
   }
-  dialog.SetShowProfit(doc.loads().grossProfitRight() == 1);
+  dialog.SetShowProfit(c_.loads.grossProfitRight() == 1);
   ui::CDlgFontInfo info;
   info.dialogId = CNebikiDlg::kDialogId;
   info.font = ui::GetDefaultGuiFont();
@@ -266,7 +267,7 @@ void LineTools::OnDiscountBack() {
     try {
       again = ShownProfitTotal();
     } catch (const com::ComError& error) {
-      doc.ShowComError(error);
+      c_.messages.ShowComError(error);
       return;
     }
     DiscountInto(row, 9, dialog.Result(), again, old);

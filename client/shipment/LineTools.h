@@ -23,16 +23,27 @@ namespace ui {
 class CWnd;
 }
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j9460 {
 
-class CJ9460Doc;
+class LineLookups;
+class ShipmentSlip;
+class SlipArithmetic;
+class StartLoads;
 class DetailCellCommit;
 class SetProductEntry;
 
 class LineTools {
  public:
   struct Context {
-    CJ9460Doc& doc;
+    ShipmentSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    LineLookups& lookups;
+    StartLoads& loads;
+    SlipArithmetic& arithmetic;
     nuvclient::CNuvTbl2& grid;
     ui::CWnd& owner;
     DetailCellCommit& commit;

@@ -3,11 +3,16 @@
 #include "client/common/NUVOMaster2.h"
 #include "client/common/ValueText.h"
 #include "client/shipment/DetailGridDisplay.h"
-#include "client/shipment/J9460Doc.h"
 #include "client/shipment/LineEntry.h"
+#include "client/shipment/LineLookups.h"
+#include "client/shipment/MasterAccess.h"
 #include "client/shipment/QuantityCommit.h"
 #include "client/shipment/ServerCalls.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
+#include "client/shipment/Snapshots.h"
 #include "client/slipkit/ProductCondition.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/rs/CWrapRs.h"
@@ -42,7 +47,7 @@ bool ProductEntry::CommitProductCode(int32_t row, const Variant& typed, const Va
   try {
     return TakeProduct(row, typed, old);
   } catch (const com::ComError& error) {
-    e_.doc().ShowComError(error);
+    e_.messages().ShowComError(error);
     return Refuse(0, "SCODE", row, old);
   }
 }
@@ -62,15 +67,14 @@ ado::RecordsetPtr ProductEntry::Condition(const ShipmentSlipHeader& h, int32_t p
 }
 
 bool ProductEntry::TakeProduct(int32_t row, const Variant& typed, const Variant& old) {
-  CJ9460Doc& doc = e_.doc();
-  nuvclient::CNUVOMaster2* products = doc.masters().master(kProductMaster);
+  nuvclient::CNUVOMaster2* products = e_.masters().master(kProductMaster);
   const int32_t date = e_.shipDate();
   Variant found;
   if (products == nullptr || !products->GetMaster(kByCode, typed, date, &found))
     return Refuse(kUnknownProduct, "SCODE", row, old);
   nuvrs::CWrapRs record(found);
   const int32_t productId = nuvtools::LongValue(record.get_value("NSmsmOldID"));
-  ado::RecordsetPtr condition = Condition(doc.slip().header(), productId, date);
+  ado::RecordsetPtr condition = Condition(e_.slip().header(), productId, date);
   const ado::RecordsetPtr answer = fronts::ProductsOf(*condition, date);
   if (!answer || answer->RecordCount() == 0)
     return Refuse(0, "SCODE", row, old);
@@ -89,18 +93,15 @@ bool ProductEntry::TakeProduct(int32_t row, const Variant& typed, const Variant&
       return true;
   }
 
-  doc.ReadProductRecord(nuvrs::CWrapRs(answer));
+  slipkit::ReadProductRecord(nuvrs::CWrapRs(answer), e_.product());
   return FillLine(row, typed);
 }
 
 // The line filled from the product just read, its quantity priced again, and shown.
 bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
-  CJ9460Doc& doc = e_.doc();
-  doc.StoreLineKomi2(row);
-  doc.StoreLineTaxClass(row);
-  doc.StoreLineReducedTax(row);
+  e_.slip().StoreLineProduct(row, e_.product());
   e_.Store(31, row, typed);
-  doc.lookups().SetLineFromProduct(row);
+  e_.lookups().SetLineFromProduct(row);
   ShipmentSlipLine& line = e_.line(row);
   line.NSykdPj1ID = 0;
   line.NSykdPj1Code.Assign(u"");
@@ -108,7 +109,7 @@ bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
   DetailGridDisplay& display = e_.display();
   display.ApplyLineCellFormats(row);
   if (line.NSykdHanExphID > 0)
-    doc.lookups().EvaluateLineFormula(row, "IRISU", true);
+    e_.lookups().EvaluateLineFormula(row, "IRISU", true);
   if (line.NSykdSuryo != Currency() && quantities_.CheckLineQuantityLimit(row, line.NSykdSuryo)) {
     display.ShowDetailLines(row);
     if (!quantities_.CommitQuantity(row, line.NSykdSuryo, Variant(Currency()))) {
@@ -124,7 +125,7 @@ bool ProductEntry::FillLine(int32_t row, const Variant& typed) {
   }
   display.ShowDetailLines(row);
   if (line.NSykdMkbn == 1 || line.NSykdMkbn == 2) {
-    doc.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
+    e_.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
     if (line.NSykdMkbn == 1)
       e_.ShowLineProfit(row);
   }
@@ -156,7 +157,7 @@ bool ProductEntry::CommitCaseCount(int32_t row, const Variant& typed, const Vari
     e_.Put("SURYO", 40, row, Variant(quantity));
     return true;
   }
-  if (!e_.doc().slip().IsQuantityNotBelowRuikei(quantity, row))
+  if (!e_.slip().IsQuantityNotBelowRuikei(quantity, row))
     return Refuse(kBelowDrawn, "HAKOSU", row, old);
   int16_t caseCount = 0;
   try {

@@ -1,8 +1,9 @@
 #include "client/shipment/QuantityCommit.h"
 
-#include "client/shipment/J9460Doc.h"
 #include "client/shipment/LineEntry.h"
 #include "client/shipment/LinePriceCommit.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
 #include "platform/com/ErrorInfo.h"
 #include "server/framework/FractionRounding.h"
 
@@ -34,8 +35,8 @@ bool QuantityCommit::CommitQuantity(int32_t row, Currency quantity, const Varian
     e_.RefuseWith(kOrderQuantitySign, "SURYO", row, old);
     return false;
   }
-  SlipArithmetic& arithmetic = e_.doc().arithmetic();
-  const int16_t rounding = e_.doc().amountRounding();
+  SlipArithmetic& arithmetic = e_.arithmetic();
+  const int16_t rounding = e_.amountRounding();
   Currency amount, costAmount, sellingAmount;
   if (!arithmetic.CheckLineAmountRange(quantity, price, rounding, amount) ||
       !arithmetic.CheckLineCostRange(quantity, cost, rounding, costAmount) ||
@@ -92,7 +93,7 @@ void QuantityCommit::CommitDiscountPercent(int32_t row, Currency percent, const 
 bool QuantityCommit::CheckLineQuantityLimit(int32_t row, Currency quantity) {
   double priceLimit = 0;
   double quantityLimit = 0;
-  e_.doc().slip().GetLineValueLimits(row, priceLimit, quantityLimit);
+  e_.slip().GetLineValueLimits(row, priceLimit, quantityLimit);
   const Currency limit = Currency::Double(quantityLimit);
   if (-limit < quantity && quantity < limit)
     return true;

@@ -3,8 +3,14 @@
 #include "client/common/NuvTbl2.h"
 #include "client/shipment/DetailCellCommit.h"
 #include "client/shipment/DetailGridDisplay.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/LineEntry.h"
+#include "client/shipment/LineLookups.h"
+#include "client/shipment/MasterAccess.h"
 #include "client/shipment/SetProductDlg.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
+#include "client/shipment/Snapshots.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/NuvoDialog.h"
@@ -73,7 +79,7 @@ ProductRecord SetProductEntry::ProductOf(const nuvclient::SetComponentLine& c) {
 
 ado::RecordsetPtr SetProductEntry::Condition() const {
   LineEntry& entry = c_.commit.entry();
-  return c_.commit.products().Condition(c_.doc.slip().header(), 0, entry.shipDate());
+  return c_.commit.products().Condition(c_.commit.entry().slip().header(), 0, entry.shipDate());
 }
 
 void SetProductEntry::OnInputSethin() {
@@ -83,7 +89,7 @@ void SetProductEntry::OnInputSethin() {
     return;
   // A set goes onto an empty row only: the menu offers it nowhere else, and a key must not
   // write over a line.
-  if (HoldsProduct(c_.doc.slip().line(row))) {
+  if (HoldsProduct(c_.commit.entry().slip().line(row))) {
     c_.grid.SetFocus();
     return;
   }
@@ -91,12 +97,12 @@ void SetProductEntry::OnInputSethin() {
   try {
     dialog.m_rsCondition = Condition();
   } catch (const com::ComError& error) {
-    c_.doc.ShowComError(error);
+    c_.commit.entry().messages().ShowComError(error);
     return;
   }
   dialog.m_lRefDateFrom = 0;
-  dialog.m_lRefDateTo = c_.doc.masters().latestTermEndDate();
-  dialog.m_nFreeLines = FreeRows(c_.doc.slip(), row);
+  dialog.m_lRefDateTo = c_.commit.entry().masters().latestTermEndDate();
+  dialog.m_nFreeLines = FreeRows(c_.commit.entry().slip(), row);
   dialog.m_lSlipDate = c_.commit.entry().shipDate();
   ui::CDlgFontInfo info;
   info.dialogId = CSetSyohinDlg::kDialogId;
@@ -117,10 +123,10 @@ bool SetProductEntry::WriteSet(int32_t row,
   if (n == 0)
     return true;
   // The dialog let no set through that does not fit: the rows pushed off the end are empty.
-  if (n > FreeRows(c_.doc.slip(), row))
+  if (n > FreeRows(c_.commit.entry().slip(), row))
     return false;
   for (int32_t k = 0; k + 1 < n; ++k)
-    c_.doc.slip().InsertLine(nullptr, row + k);
+    c_.commit.entry().slip().InsertLine(nullptr, row + k);
   bool written = true;
   int32_t k = 0;
   for (; k < n && written; ++k)
@@ -132,20 +138,17 @@ bool SetProductEntry::WriteSet(int32_t row,
 }
 
 bool SetProductEntry::WriteComponent(int32_t row, const nuvclient::SetComponentLine& component) {
-  CJ9460Doc& doc = c_.doc;
   LineEntry& entry = c_.commit.entry();
   DetailGridDisplay& display = entry.display();
   QuantityCommit& quantities = c_.commit.quantities();
-  doc.product() = ProductOf(component);
-  doc.StoreLineKomi2(row);
-  doc.StoreLineTaxClass(row);
-  doc.StoreLineReducedTax(row);
-  doc.lookups().SetLineFromProduct(row);
+  c_.commit.entry().product() = ProductOf(component);
+  c_.commit.entry().slip().StoreLineProduct(row, c_.commit.entry().product());
+  c_.commit.entry().lookups().SetLineFromProduct(row);
   display.ClearLineProject(row);
   ShipmentSlipLine& line = entry.line(row);
   line.NSykdProgramClass.Assign(u"J9460");
   if (line.NSykdHanExphID > 0)
-    doc.lookups().EvaluateLineFormula(row, "SURYO", false);
+    c_.commit.entry().lookups().EvaluateLineFormula(row, "SURYO", false);
   display.ApplyLineCellFormats(row);
   display.ShowDetailLines(row);
   if (line.NSykdSuryo != Currency()) {
@@ -163,12 +166,12 @@ bool SetProductEntry::WriteComponent(int32_t row, const nuvclient::SetComponentL
   }
   display.RefreshLineTaxCode(row);
   display.RedisplayLine(row);
-  if (doc.customer().NTmsmTax != 0 && line.NSykdTax != 0) {
+  if (c_.commit.entry().customer().NTmsmTax != 0 && line.NSykdTax != 0) {
     entry.SetCell("ZEIKUBUN", row, Variant(line.NSykdTaxCode.Utf8()));
     display.ColourTaxCells(row, line.NSykdTaxCode.Utf8());
   }
   if (line.NSykdMkbn == 1 || line.NSykdMkbn == 2) {
-    doc.arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
+    c_.commit.entry().arithmetic().RecalcLineTax(line.NSykdKingaku, line.NSykdTaxRate, row);
     if (line.NSykdMkbn == 1)
       entry.ShowLineProfit(row);
   }

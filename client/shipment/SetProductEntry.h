@@ -22,7 +22,6 @@ struct ProductRecord;
 namespace j9460 {
 
 using ProductRecord = slipkit::ProductRecord;
-class CJ9460Doc;
 class DetailCellCommit;
 class ShipmentSlip;
 
@@ -31,7 +30,6 @@ class SetProductEntry {
   static constexpr uint32_t kCommand = 32793;
 
   struct Context {
-    CJ9460Doc& doc;
     nuvclient::CNuvTbl2& grid;
     DetailCellCommit& commit;
   };

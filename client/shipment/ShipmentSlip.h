@@ -10,6 +10,7 @@
 #include <string>
 
 #include "client/shipment/ShipmentSlipBlock.h"
+#include "client/shipment/Snapshots.h"
 #include "platform/com/Currency.h"
 
 namespace j9460 {
@@ -82,6 +83,12 @@ class ShipmentSlip {
   int16_t GetLineReducedTaxHan(int i) const { return reducedHan_[Index(i)]; }
   int16_t GetLineReducedTaxShi(int i) const { return reducedShi_[Index(i)]; }
   void ForgetLineKomi2() { komi2_.fill(-1); }
+  // Line i keeps the product's tax inclusion, tax class and reduced-rate flags.
+  void StoreLineProduct(int i, const ProductRecord& product) {
+    StoreLineKomi2(i, product.NSmsmKomi2);
+    StoreLineTaxClass(i, product.NSmsmTax);
+    StoreLineReducedTax(i, product.NSmsmReducedTaxHan, product.NSmsmReducedTaxShi);
+  }
   // NSykdKomi of line i from the customer's tax inclusion: 1 included, 2 on top, any other
   // value the product's kept NSmsmKomi2.
   void SetLineKomi(int i, int16_t customerKan);

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "client/shipment/DeliveryNoteForm.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/ShipmentSlip.h"
 #include "client/slipkit/PrintConditions.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/SlipPrintRun.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -56,7 +57,7 @@ DeliveryNoteSettings SlipPrint::PrintSettings() {
 void SlipPrint::OnFilePrint() {
   if (running_)
     return;
-  RunPrint(c_.doc.outputSetting == DeliveryNoteSettings::kCustomOutput
+  RunPrint(c_.outputSetting == DeliveryNoteSettings::kCustomOutput
                ? DeliveryNoteSettings::kCustomOutput
                : kPrintOutput,
            true);
@@ -69,12 +70,11 @@ void SlipPrint::PrintCheckList() {
 void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
   if (running_)
     return;
-  CJ9460Doc& doc = c_.doc;
   DeliveryNoteSettings settings = PrintSettings();
-  doc.outputSetting = settings.output;
+  c_.outputSetting = settings.output;
   const int32_t kind =
       settings.output == DeliveryNoteSettings::kCustomOutput && type != 15 ? 3 : settings.output;
-  const ShipmentSlipHeader& header = doc.Slip().header;
+  const ShipmentSlipHeader& header = c_.slip.working().header;
   slipkit::PrintConditions conditions;
   store_.LoadSijiData();
   if (slipPrint)
@@ -103,13 +103,12 @@ void SlipPrint::RunPrint(int32_t type, bool slipPrint) {
 }
 
 void SlipPrint::PrintRegistered(int32_t id, int16_t noteStyle) {
-  CJ9460Doc& doc = c_.doc;
   // Only the slip just registered is printed: without its id nothing is, never the slip a
   // print of the form named last.
   if (id < 1)
     return;
   const DeliveryNoteSettings settings = PrintSettings();
-  doc.outputSetting = settings.output;
+  c_.outputSetting = settings.output;
   const slipkit::PrintConditions conditions =
       SlipConditions(settings, id, noteStyle, settings.output);
   slipkit::RunOnOwnEngine<components::IOutputProgramImage>(
@@ -145,11 +144,12 @@ bool SlipPrint::PreparePreview() {
           [&] {
             Check(output_->SetOutputProgram(components::kShipmentSlipProgram));
             store_.LoadSijiData();
-            // The document's settings read with the preview as the output, as the kit sets it.
+            // The screen's settings read with the preview as the output, as the kit sets it.
             store_.PutSijiItemlong(1, "s_output", components::IPrintSetup::kPreview, 1);
-            c_.doc.LoadPrintSettings();
+            c_.loadPrintSettings();
           },
-          tell(), [&] { c_.doc.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); },
+          tell(),
+          [&] { c_.messages.ShowMessage(kNothingFound, ui::MB_OK | ui::MB_ICONINFORMATION); },
           [&] { Check(output_->SetOutputProgram(components::kShipmentCheckListProgram)); }))
     return true;
   EndPreview();
@@ -170,7 +170,7 @@ void SlipPrint::EndPreview() {
 }
 
 void SlipPrint::ReportFailure(const com::ComError& error) const {
-  c_.doc.ShowComError(error);
+  c_.messages.ShowComError(error);
 }
 
 std::function<void(const com::ComError&)> SlipPrint::tell() const {

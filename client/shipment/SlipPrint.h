@@ -10,6 +10,8 @@
 // on the user-interface thread: the document posts the print after a registration there.
 #pragma once
 
+#include <functional>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -27,11 +29,12 @@ class CDC;
 
 namespace slipkit {
 class PaneNotice;
-}
+class ScreenMessages;
+}  // namespace slipkit
 
 namespace j9460 {
 
-class CJ9460Doc;
+class ShipmentSlip;
 
 class SlipPrint {
  public:
@@ -39,7 +42,12 @@ class SlipPrint {
   static constexpr char kCheckListTitle[] = "販売出荷伝票チェックリスト";
 
   struct Context {
-    CJ9460Doc& doc;
+    ShipmentSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    // The output the prints go to (the document keeps it; a print's settings change it).
+    int32_t& outputSetting;
+    // The screen's stored print instructions read again (the document's).
+    std::function<void()> loadPrintSettings;
     slipkit::PaneNotice& notice;  // told where a print went, held over the hints
   };
 

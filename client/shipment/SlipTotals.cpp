@@ -2,7 +2,10 @@
 
 #include "client/shipment/CommandStates.h"
 #include "client/shipment/FormControls.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/ShipmentSlip.h"
+#include "client/shipment/SlipArithmetic.h"
+#include "client/shipment/TaxRates.h"
+#include "client/slipkit/ScreenMessages.h"
 #include "client/slipkit/ToolsText.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/ui/Messages.h"
@@ -28,9 +31,8 @@ std::string SlipTotals::TotalText(Currency total, bool& clamped) {
 }
 
 void SlipTotals::ShowTotals() {
-  CJ9460Doc& doc = c_.doc;
-  SlipArithmetic& arithmetic = doc.arithmetic();
-  ShipmentSlipHeader& h = doc.slip().header();
+  SlipArithmetic& arithmetic = c_.arithmetic;
+  ShipmentSlipHeader& h = c_.slip.header();
   FormControls& f = c_.controls;
   bool clamped = false;
   Currency amount;
@@ -44,7 +46,7 @@ void SlipTotals::ShowTotals() {
     clamped = true;
   }
   if (clamped) {
-    doc.ShowMessage(kTotalsRange, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    c_.messages.ShowMessage(kTotalsRange, ui::MB_OK | ui::MB_ICONEXCLAMATION);
   } else {
     h.NSykhKingaku1 = amount;
   }
@@ -76,8 +78,8 @@ void SlipTotals::ShowTotals() {
   try {
     Currency notes;
     for (int i = 0; i < ShipmentSlip::kLines; ++i) {
-      const ShipmentSlipLine& l = doc.slip().line(i);
-      if (doc.slip().IsLineUsed(i) && l.NSykdMkbn == kPricedNote)
+      const ShipmentSlipLine& l = c_.slip.line(i);
+      if (c_.slip.IsLineUsed(i) && l.NSykdMkbn == kPricedNote)
         notes += l.NSykdKingaku - l.NSykdUchizei;
     }
     const Currency base = h.NSykhKingaku1 - h.NSykhKingaku3 - notes;
@@ -92,11 +94,10 @@ void SlipTotals::ShowTotals() {
 }
 
 void SlipTotals::ShowTaxTotals(bool onlyWhenModified) {
-  CJ9460Doc& doc = c_.doc;
-  SlipArithmetic& arithmetic = doc.arithmetic();
-  const ShipmentSlipHeader& h = doc.slip().header();
+  SlipArithmetic& arithmetic = c_.arithmetic;
+  const ShipmentSlipHeader& h = c_.slip.header();
   FormControls& f = c_.controls;
-  if (!onlyWhenModified || (doc.IsModified() && !refreshing_)) {
+  if (!onlyWhenModified || (c_.slip.IsModified() && !refreshing_)) {
     if (arithmetic.CalcTotals())
       arithmetic.CalcTaxTotals();
   }
@@ -109,7 +110,7 @@ void SlipTotals::ShowTaxTotals(bool onlyWhenModified) {
   } catch (const com::ComError&) {
     includedText = kTopText;
   }
-  const TaxRates& rates = doc.taxRates();
+  const TaxRates& rates = c_.taxRates;
   const std::string slipTaxText =
       rates.count() >= 2
           ? SlipArithmetic::FormatAmountText(arithmetic.rateTaxAmount(rates.currentTaxPeriod()))
@@ -147,7 +148,7 @@ void SlipTotals::ShowTaxTotals(bool onlyWhenModified) {
     default:
       break;
   }
-  if (doc.slip().usedLineCount() == 0)
+  if (c_.slip.usedLineCount() == 0)
     entry(false, "");
   if (c_.state.readOnly) {
     f.comboTax.EnableWindow(false);
@@ -156,20 +157,18 @@ void SlipTotals::ShowTaxTotals(bool onlyWhenModified) {
 }
 
 void SlipTotals::OnTaxPeriodChosen(int index) {
-  CJ9460Doc& doc = c_.doc;
   if (index < 0 || index >= TaxRates::kPlaces)
     return;
-  doc.taxRates().SetCurrentTaxPeriod(index);
+  c_.taxRates.SetCurrentTaxPeriod(index);
   c_.controls.editTaxAmount.put_Text(
-      SlipArithmetic::FormatAmountText(doc.arithmetic().rateTaxAmount(index)));
+      SlipArithmetic::FormatAmountText(c_.arithmetic.rateTaxAmount(index)));
 }
 
 bool SlipTotals::CommitTaxAmount(const std::string& typed) {
-  CJ9460Doc& doc = c_.doc;
-  SlipArithmetic& arithmetic = doc.arithmetic();
-  ShipmentSlipHeader& h = doc.slip().header();
+  SlipArithmetic& arithmetic = c_.arithmetic;
+  ShipmentSlipHeader& h = c_.slip.header();
   FormControls& f = c_.controls;
-  const TaxRates& rates = doc.taxRates();
+  const TaxRates& rates = c_.taxRates;
   const int t = rates.currentTaxPeriod();
   const bool perRate = rates.count() > 0;
   // The edit shows the tax grouped by thousands: the clerk may leave it as shown.
@@ -186,7 +185,7 @@ bool SlipTotals::CommitTaxAmount(const std::string& typed) {
   fits = fits && tax < bound && tax > -bound && included < bound && included > -bound;
   if (!fits) {
     // A tax the slip cannot hold changes nothing: the clerk is told and the tax stays.
-    doc.ShowMessage(kTotalsRange, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    c_.messages.ShowMessage(kTotalsRange, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     f.editTaxAmount.put_Text(SlipArithmetic::FormatAmountText(
         perRate && t >= 0 && t < rates.count() ? arithmetic.rateTaxAmount(t) : h.NSykhKingaku2));
     return false;
@@ -204,12 +203,11 @@ bool SlipTotals::CommitTaxAmount(const std::string& typed) {
 }
 
 void SlipTotals::ReselectTaxPeriod() {
-  CJ9460Doc& doc = c_.doc;
-  const int32_t sourceDate = doc.slip().header().NSykhMotoDenpYmd;
+  const int32_t sourceDate = c_.slip.header().NSykhMotoDenpYmd;
   if (sourceDate <= 0)
     return;
-  doc.taxRates().SelectTaxPeriod(sourceDate);
-  c_.controls.comboTax.SetCurSel(doc.taxRates().currentTaxPeriod());
+  c_.taxRates.SelectTaxPeriod(sourceDate);
+  c_.controls.comboTax.SetCurSel(c_.taxRates.currentTaxPeriod());
   ShowTaxTotals(c_.state.storedSlip);
 }
 

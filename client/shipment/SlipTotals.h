@@ -10,9 +10,15 @@
 
 #include "platform/com/Currency.h"
 
+namespace slipkit {
+class ScreenMessages;
+}
+
 namespace j9460 {
 
-class CJ9460Doc;
+class ShipmentSlip;
+class SlipArithmetic;
+class TaxRates;
 struct FormControls;
 struct FormState;
 
@@ -23,7 +29,10 @@ class SlipTotals {
   static constexpr char kBottomText[] = "-9,999,999,999";
 
   struct Context {
-    CJ9460Doc& doc;
+    ShipmentSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    SlipArithmetic& arithmetic;
+    TaxRates& taxRates;
     FormControls& controls;
     FormState& state;
     // 1 when the clerk sees costs and gross profit.

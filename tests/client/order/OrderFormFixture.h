@@ -13,6 +13,7 @@
 #include "client/host/LoginUser.h"
 #include "client/order/J5240Doc.h"
 #include "client/order/J5240View.h"
+#include "client/order/RegistrationQueue.h"
 #include "host/ScreenSetup.h"
 #include "platform/com/Variant.h"
 #include "platform/database/Statement.h"

@@ -21,6 +21,7 @@
 #include "client/sales/J6360Doc.h"
 #include "client/sales/J6360Form.h"
 #include "client/sales/LineArithmetic.h"
+#include "client/sales/RegistQueue.h"
 #include "client/sales/SlipCommands.h"
 #include "client/sales/SlipTotals.h"
 #include "host/ScreenSetup.h"
