@@ -10,7 +10,7 @@
 #include "client/shipment/HeaderChecks.h"
 #include "client/shipment/HeaderReferences.h"
 #include "client/shipment/HeaderWalk.h"
-#include "client/shipment/J9460Doc.h"
+#include "client/shipment/ShipmentSlip.h"
 #include "client/shipment/SourceSlipEntry.h"
 #include "platform/ado/Recordset.h"
 #include "platform/components/interfaces/ScreenInterfaces.h"
@@ -27,19 +27,19 @@ bool InputSwitch(const char* key) {
 
 }  // namespace
 
-HeaderParts::HeaderParts(ui::CWnd& form, FormControls& controls, CJ9460Doc& doc, FormState& flags,
-                         const CodeFormats& codes, const slipkit::PaneNotice& notice,
-                         ViewServices services)
+HeaderParts::HeaderParts(ui::CWnd& form, FormControls& controls, DocumentPieces doc,
+                         FormState& flags, const CodeFormats& codes,
+                         const slipkit::PaneNotice& notice, ViewServices services)
     : context_{form,
                controls,
-               doc,
-               doc.slip(),
-               doc.messages(),
-               doc.masters(),
-               doc.arithmetic(),
-               doc.customer(),
-               doc.loads(),
-               [&doc] { return doc.editMode; },
+               doc.doc,
+               doc.slip,
+               doc.messages,
+               doc.masters,
+               doc.arithmetic,
+               doc.customer,
+               doc.loads,
+               std::move(doc.editMode),
                flags,
                codes,
                state_,
@@ -69,13 +69,13 @@ HeaderParts::~HeaderParts() = default;
 void HeaderParts::Start() {
   LoadInputSwitches();
   // A new slip is shipped today unless it carries a date of its own.
-  ShipmentSlipHeader& header = context_.doc.Slip().header;
+  ShipmentSlipHeader& header = context_.slip.header();
   if (header.NSykhYmd1 == 0)
     header.NSykhYmd1 = nuvtools::Today();
   context_.controls.dateShip.put_Date(header.NSykhYmd1);
   state_.loadedShipDate = header.NSykhYmd1;
   // The date a new slip starts with is no typed input.
-  context_.doc.slip().SaveSlip();
+  context_.slip.SaveSlip();
 }
 
 void HeaderParts::LoadInputSwitches() {

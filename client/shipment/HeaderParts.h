@@ -33,7 +33,20 @@ class HeaderParts {
     std::function<bool()> reloadKeepingTop;
   };
 
-  HeaderParts(ui::CWnd& form, FormControls& controls, CJ9460Doc& doc, FormState& flags,
+  // The document and the pieces of it the header parts use in place of it (the view, which
+  // holds the document, hands them over).
+  struct DocumentPieces {
+    CJ9460Doc& doc;
+    ShipmentSlip& slip;
+    const slipkit::ScreenMessages& messages;
+    MasterAccess& masters;
+    SlipArithmetic& arithmetic;
+    CustomerRecord& customer;
+    StartLoads& loads;
+    std::function<int16_t()> editMode;
+  };
+
+  HeaderParts(ui::CWnd& form, FormControls& controls, DocumentPieces doc, FormState& flags,
               const CodeFormats& codes, const slipkit::PaneNotice& notice, ViewServices services);
   ~HeaderParts();
 

@@ -415,7 +415,11 @@ void CJ9460View::OnInitialUpdate() {
                     doc->loads().projectClasses()[0],
                     [doc](const com::ComError& error) { doc->ShowComError(error); });
   header_ = std::make_unique<HeaderParts>(
-      *this, controls_, *doc, state_, codeFormats_, notice_,
+      *this, controls_,
+      HeaderParts::DocumentPieces{*doc, doc->slip(), doc->messages(), doc->masters(),
+                                  doc->arithmetic(), doc->customer(), doc->loads(),
+                                  [doc] { return doc->editMode; }},
+      state_, codeFormats_, notice_,
       HeaderParts::ViewServices{
           [this] { return autoNumber_; },
           [this](int32_t row) {
