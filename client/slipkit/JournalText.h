@@ -8,11 +8,13 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/Currency.h"
@@ -69,6 +71,26 @@ class JournalText {
         [&](auto& r) { GetRecords(prefix, r); });
   }
 
+  // Each `key, value` pair in turn: the values that go with a slip, named as the journal keeps
+  // them.
+  template <class T, class... Rest>
+  void VisitEach(const char* key, T& value, Rest&... rest) {
+    Visit(key, value);
+    if constexpr (sizeof...(Rest) > 0)
+      VisitEach(rest...);
+  }
+  // Row i of `rows` under "prefix.i.": `walk(visit, row)` names the row's values with
+  // visit(name, value). A row whose values are all fresh ones is not written.
+  template <class Rows, class Walk>
+  void VisitRows(const std::string& prefix, Rows& rows, Walk walk) {
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      if (!reading_ && IsFresh(std::as_const(rows[i]), walk))
+        continue;
+      const std::string key = prefix + "." + std::to_string(i) + ".";
+      walk([&](const char* name, auto& value) { Visit(key + name, value); }, rows[i]);
+    }
+  }
+
   // A key the text lacks leaves the value as it is; a value that is not of its type throws
   // std::runtime_error.
   template <class T>
@@ -96,6 +118,14 @@ class JournalText {
       read(value);
     else
       write(value);
+  }
+  template <class Row, class Walk>
+  static bool IsFresh(const Row& row, Walk& walk) {
+    bool fresh = true;
+    walk([&](const char*,
+             const auto& value) { fresh = fresh && value == std::decay_t<decltype(value)>{}; },
+         row);
+    return fresh;
   }
   static std::string Escaped(std::string_view value);
 
