@@ -18,7 +18,7 @@ namespace j6360 {
 namespace {
 
 using Runs = slipkit::LineTextRuns<SalesSlipLineColumns>;
-using HeaderRuns = slipkit::HeaderTextRuns<SalesSlipHeaderColumns>;
+using HeaderRuns = slipkit::SalesSideHeaderRuns<SalesSlipHeaderColumns>;
 
 void WriteProductFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line) {
   out.Int(line.NDfID);
@@ -88,12 +88,7 @@ void AppendHeaderText(std::u16string& text, const SalesSlipHeader* header) {
   out.Int(h.NDfhYmd1);
   out.Int(h.NDfhYmd2);
   out.Int(h.NDfhDenno);
-  out.Text(h.NDfhNTmsmTcd);
-  out.Text(h.NDfhNTmsm3Tcd);
-  slipkit::WriteFields<SalesSlipHeader>(out, h, HeaderRuns::kPeople);
-  out.Text(h.NDfhBunrui);
-  out.Text(h.NDfhDenkun);
-  slipkit::WriteFields<SalesSlipHeader>(out, h, HeaderRuns::kProjects);
+  slipkit::WriteFields<SalesSlipHeader>(out, h, HeaderRuns::kParties);
   out.EndLine();
 }
 

@@ -91,6 +91,19 @@ struct HeaderTextRuns {
       Column<H::Pj3Code>(), Column<H::Pj3Name>(), Column<H::InputUserID>()};
 };
 
+// What the sales-side slips (sales, shipment) write of their header after its dates and number:
+// the customer and destination, the people, the slip's class and description and the projects.
+template <class H>
+struct SalesSideHeaderRuns {
+  using Header = typename H::Record;
+  static constexpr TextField<Header> kParties[] = {
+      Column<H::NTmsmTcd>(),     Column<H::NTmsm3Tcd>(),   Column<H::Tanmei>(),
+      Column<H::EmployeeCode>(), Column<H::SoshikiCode>(), Column<H::Tekmei>(),
+      Column<H::Bunrui>(),       Column<H::Denkun>(),      Column<H::Pj2ID>(),
+      Column<H::Pj2Code>(),      Column<H::Pj2Name>(),     Column<H::Pj3ID>(),
+      Column<H::Pj3Code>(),      Column<H::Pj3Name>(),     Column<H::InputUserID>()};
+};
+
 // A reader's fields read one after another from field `at` on.
 class SlipTextCursor {
  public:
