@@ -12,9 +12,7 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
                  "keepsDrawnNumber", item.keepsDrawnNumber);
   auto& block = *item.block;
   text.Visit("updateFlag", block.updateFlag);
-  text.VisitRecord("header", block.header);
-  text.VisitRecords("line", block.lines);
-  text.VisitRecords("taxSummary", block.taxSummaries);
+  text.VisitSlip(block.header, block.lines, "taxSummary", block.taxSummaries);
   text.VisitRows("memo", item.memos, [](auto visit, auto& memo) {
     visit("taxInclusion", memo.taxInclusion);
     visit("salesReduced", memo.salesReduced);

@@ -19,9 +19,7 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
                  item.approve, "updateArrivalDate", item.updateArrivalDate, "keepsDrawnNumber",
                  item.keepsDrawnNumber);
   auto& slip = *item.slip;
-  text.VisitRecord("header", slip.header);
-  text.VisitRecords("line", slip.lines);
-  text.VisitRecords("taxLine", slip.taxLines);
+  text.VisitSlip(slip.header, slip.lines, "taxLine", slip.taxLines);
   size_t rows = item.rowCodes.size();
   text.Visit("rowCodes", rows);
   if constexpr (!std::is_const_v<Item>)

@@ -22,9 +22,7 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
                  item.editSlipLock, "orderLock", item.orderLock, "numberDrawn", item.numberDrawn,
                  "markDefault", item.markDefault, "costRight", item.costRight);
   auto& slip = *item.slip;
-  text.VisitRecord("header", slip.header);
-  text.VisitRecords("line", slip.lines);
-  text.VisitRecords("taxLine", slip.taxLines);
+  text.VisitSlip(slip.header, slip.lines, "taxLine", slip.taxLines);
   text.VisitRows("product", item.products, [](auto visit, auto& product) {
     visit("komi2", product.komi2);
     visit("reducedHan", product.reducedHan);

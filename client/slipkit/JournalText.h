@@ -71,6 +71,13 @@ class JournalText {
         [&](auto& r) { GetRecords(prefix, r); });
   }
 
+  // A slip's header, its lines and its tax rows (under `taxKey`).
+  template <class Header, class Line, size_t N, class Tax, size_t M>
+  void VisitSlip(Header& header, Line (&lines)[N], const std::string& taxKey, Tax (&taxes)[M]) {
+    VisitRecord("header", header);
+    VisitRecords("line", lines);
+    VisitRecords(taxKey, taxes);
+  }
   // Each `key, value` pair in turn: the values that go with a slip, named as the journal keeps
   // them.
   template <class T, class... Rest>
