@@ -25,10 +25,8 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
   if constexpr (!std::is_const_v<Item>)
     item.rowCodes.resize(std::min<size_t>(rows, SalesSlip::kLines));
   text.VisitRows("rowCodes", item.rowCodes, [](auto visit, auto& codes) {
-    visit("taxKind", codes.taxKind);
-    visit("komi2", codes.komi2);
-    visit("reducedTaxHan", codes.reducedTaxHan);
-    visit("reducedTaxShi", codes.reducedTaxShi);
+    visit("taxKind", codes.taxKind, "komi2", codes.komi2, "reducedTaxHan", codes.reducedTaxHan,
+          "reducedTaxShi", codes.reducedTaxShi);
   });
 }
 

@@ -82,19 +82,17 @@ class JournalText {
   // them.
   template <class T, class... Rest>
   void VisitEach(const char* key, T& value, Rest&... rest) {
-    Visit(key, value);
-    if constexpr (sizeof...(Rest) > 0)
-      VisitEach(rest...);
+    VisitEachUnder(std::string(), key, value, rest...);
   }
   // Row i of `rows` under "prefix.i.": `walk(visit, row)` names the row's values with
-  // visit(name, value). A row whose values are all fresh ones is not written.
+  // visit(name, value, name, value, ...). A row whose values are all fresh ones is not written.
   template <class Rows, class Walk>
   void VisitRows(const std::string& prefix, Rows& rows, Walk walk) {
     for (size_t i = 0; i < std::size(rows); ++i) {
       if (!reading_ && IsFresh(std::as_const(rows[i]), walk))
         continue;
       const std::string key = prefix + "." + std::to_string(i) + ".";
-      walk([&](const char* name, auto& value) { Visit(key + name, value); }, rows[i]);
+      walk([&](auto&... pairs) { VisitEachUnder(key, pairs...); }, rows[i]);
     }
   }
 
@@ -126,12 +124,21 @@ class JournalText {
     else
       write(value);
   }
+  template <class T, class... Rest>
+  void VisitEachUnder(const std::string& prefix, const char* key, T& value, Rest&... rest) {
+    Visit(prefix + key, value);
+    if constexpr (sizeof...(Rest) > 0)
+      VisitEachUnder(prefix, rest...);
+  }
+  static bool AllFresh() { return true; }
+  template <class T, class... Rest>
+  static bool AllFresh(const char*, const T& value, const Rest&... rest) {
+    return value == T{} && AllFresh(rest...);
+  }
   template <class Row, class Walk>
   static bool IsFresh(const Row& row, Walk& walk) {
     bool fresh = true;
-    walk([&](const char*,
-             const auto& value) { fresh = fresh && value == std::decay_t<decltype(value)>{}; },
-         row);
+    walk([&](const auto&... pairs) { fresh = AllFresh(pairs...); }, row);
     return fresh;
   }
   static std::string Escaped(std::string_view value);

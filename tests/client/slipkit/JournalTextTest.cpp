@@ -26,10 +26,8 @@ struct Item {
 template <class I>
 void Walk(slipkit::JournalText& text, I& item) {
   text.VisitEach("approve", item.approve, "lockId", item.lockId);
-  text.VisitRows("codes", item.codes, [](auto visit, auto& c) {
-    visit("taxKind", c.taxKind);
-    visit("reduced", c.reduced);
-  });
+  text.VisitRows("codes", item.codes,
+                 [](auto visit, auto& c) { visit("taxKind", c.taxKind, "reduced", c.reduced); });
 }
 
 TEST(JournalTextTest, OnlyLinesHoldingValuesAreWrittenAndTheyReadBackInPlace) {
