@@ -121,16 +121,11 @@ void ReadAmountFields(slipkit::SlipTextReader& in, const LineTextContext& contex
   line.NDfGentan = context.showCosts ? in.Money(27) : context.costOf(line.NDfNSmsmScd.view());
   line.NDfKingaku = in.WholeMoney(28);
   line.NDfGenka = in.WholeMoney(29);
-  in.Text(30, line.NDfBiko, 20);
-  line.NDfBaitan = in.Money(31);
-  line.NDfBaika = in.WholeMoney(32);
-  line.NDfMark = in.Ranged(33, 0, 1);
-  line.NDfHyo = in.Money(34);
-  line.NDfHyo2 = in.Money(35);
+  slipkit::SlipTextCursor prices(in, 30);
+  slipkit::ReadNoteAndListPrices<SalesSlipLineColumns>(prices, line);
   line.NDfArari = in.WholeMoney(36);
-  line.NDfSotozei = in.WholeMoney(37);
-  line.NDfUchizei = in.WholeMoney(38);
-  line.NDfHasu = in.Money(39);
+  slipkit::SlipTextCursor tax(in, 37);
+  slipkit::ReadLineTax<SalesSlipLineColumns>(tax, line);
 }
 
 void ReadLinkAndItemFields(slipkit::SlipTextReader& in, const LineTextContext& context,

@@ -113,6 +113,7 @@ class SlipTextCursor {
   int16_t Short() { return r_.Short(i_++); }
   int16_t Ranged(int16_t low, int16_t high) { return r_.Ranged(i_++, low, high); }
   com::Currency Money() { return r_.Money(i_++); }
+  com::Currency WholeMoney() { return r_.WholeMoney(i_++); }
   template <size_t N>
   void Text(FixedText<N>& out, size_t width) {
     r_.Text(i_++, out, width);
@@ -149,6 +150,26 @@ void ReadNames(Cursor& c, typename L::Record& l) {
   c.Text(l.*L::Size, 5);
   l.*L::NEmsSoOldID = c.Int();
   c.Text(l.*L::NEmsCode, 4);
+}
+
+// kAmounts from the note to the second list price: the note, the selling price and amount, the
+// mark and the list prices.
+template <class L, class Cursor>
+void ReadNoteAndListPrices(Cursor& c, typename L::Record& l) {
+  c.Text(l.*L::Biko, 20);
+  l.*L::Baitan = c.Money();
+  l.*L::Baika = c.WholeMoney();
+  l.*L::Mark = c.Ranged(0, 1);
+  l.*L::Hyo = c.Money();
+  l.*L::Hyo2 = c.Money();
+}
+
+// The end of kAmounts: the line's outer and inner tax and the remainder.
+template <class L, class Cursor>
+void ReadLineTax(Cursor& c, typename L::Record& l) {
+  l.*L::Sotozei = c.WholeMoney();
+  l.*L::Uchizei = c.WholeMoney();
+  l.*L::Hasu = c.Money();
 }
 
 // kItems.
