@@ -114,9 +114,7 @@ bool ChecklistPrint::Print(int32_t kind, int16_t layout) {
     document_.ShowComError(error, &view_);
   }
   // The run ends on every path, and no image is held afterwards.
-  engine_->EndOutput();
-  engine_->EndPrint();
-  image_ = nullptr;
+  slipkit::EndImageRun(engine_.get(), image_);
   if (done)
     slipkit::TellWhereItWent(view_, *engine_);
   return done;
@@ -153,11 +151,7 @@ bool ChecklistPrint::PreviewPage(ui::CDC& dc, int32_t page) {
 }
 
 void ChecklistPrint::EndPreview() {
-  if (engine_) {
-    engine_->EndOutput();
-    engine_->EndPrint();
-  }
-  image_ = nullptr;
+  slipkit::EndImageRun(engine_.get(), image_);
 }
 
 std::string ChecklistPrint::LastFile() const {

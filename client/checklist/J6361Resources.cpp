@@ -1,6 +1,7 @@
 #include "client/checklist/J6361Resources.h"
 
 #include "client/checklist/ChecklistProgram.h"
+#include "client/common/ScreenResources.h"
 #include "platform/ui/Messages.h"
 
 namespace j6361 {
@@ -73,15 +74,9 @@ std::vector<ui::PluginCommand> Commands(std::u16string_view programId) {
 }
 
 const ui::ResourceModule& Resources() {
-  // Lives as long as the process: the library is never unloaded while screens are open.
-  static const ui::ResourceModule* const module = [] {
-    auto* m = new ui::ResourceModule("J6361");
-    m->AddMenu(kMenuId, MakeMenu());
-    m->AddAccelerators(kMenuId, MakeAccelerators());
-    AddChecklistTables(*m);
-    return m;
-  }();
-  return *module;
+  static const ui::ResourceModule& module = nuvclient::MakeScreenResources(
+      {"J6361", kMenuId, MakeMenu(), MakeAccelerators(), AddChecklistTables});
+  return module;
 }
 
 }  // namespace j6361

@@ -11,6 +11,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/PluginCommands.h"
+#include "platform/ui/Resources.h"
 
 namespace nuvclient {
 
@@ -37,6 +38,15 @@ const ScreenPlugin& ThisScreen();
 //   Asked(id, startFlag)                what it keeps of every id asked, before anything else
 //   WithoutFrame()                      the template answered without a frame (else nullptr)
 //   CreateClient(parent, splitter, context)  its panes (else the host lays out the client area)
+// What every screen's plug-in takes from its resources alike: the menu id, the resource module
+// and the command table. A screen's traits derive from it and add their classes and templates.
+template <ui::UINT MenuId, const ui::ResourceModule& (*ResourcesOf)(), auto CommandsOf>
+struct ScreenExports {
+  static constexpr ui::UINT kMenuId = MenuId;
+  static const ui::ResourceModule& Resources() { return ResourcesOf(); }
+  static std::span<const ui::PluginCommand> Commands() { return CommandsOf(); }
+};
+
 template <class Screen>
 class ScreenPluginOf final : public ScreenPlugin {
  public:

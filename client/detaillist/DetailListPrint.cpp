@@ -192,11 +192,7 @@ bool DetailListPrint::Output(int32_t kind) {
     ShowError(error);
   }
   // The run ends on every path, and no image is held afterwards.
-  if (engine_) {
-    engine_->EndOutput();
-    engine_->EndPrint();
-  }
-  image_ = nullptr;
+  slipkit::EndImageRun(engine_.get(), image_);
   if (done)
     slipkit::TellWhereItWent(view_, *engine_);
   return done;
@@ -236,11 +232,7 @@ bool DetailListPrint::PreviewPage(ui::CDC& dc, int32_t page) {
 }
 
 void DetailListPrint::EndPreview() {
-  if (engine_) {
-    engine_->EndOutput();
-    engine_->EndPrint();
-  }
-  image_ = nullptr;
+  slipkit::EndImageRun(engine_.get(), image_);
 }
 
 void DetailListPrint::PageSetup() {

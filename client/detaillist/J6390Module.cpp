@@ -25,14 +25,11 @@ ui::CDocTemplate* salesTemplate = nullptr;
 ui::CDocTemplate* purchaseTemplate = nullptr;
 ui::CDocTemplate* shipmentTemplate = nullptr;
 
-struct DetailListScreen {
+struct DetailListScreen
+    : nuvclient::ScreenExports<j6390::kMenuId, j6390::Resources, j6390::Commands> {
   static constexpr ui::DocumentClass kDocument =
       ui::RuntimeClassOf<CJ6390Doc, ui::CDocument>("CJ6390Doc");
   static constexpr ui::ViewClass kView = ui::RuntimeClassOf<CJ6390View, ui::CView>("CJ6390View");
-  static constexpr ui::UINT kMenuId = j6390::kMenuId;
-
-  static const ui::ResourceModule& Resources() { return j6390::Resources(); }
-  static std::span<const ui::PluginCommand> Commands() { return j6390::Commands(); }
 
   // Every call makes its program id the current one, also without a frame and for an id the
   // plug-in does not serve (which gets no template).

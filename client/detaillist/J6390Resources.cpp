@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "client/common/ScreenResources.h"
+
 namespace j6390 {
 
 void AddGridTables(ui::ResourceModule& module);
@@ -76,14 +78,9 @@ std::span<const ui::PluginCommand> Commands() {
 }
 
 const ui::ResourceModule& Resources() {
-  // Lives as long as the process: the library is never unloaded while screens are open.
-  static const ui::ResourceModule* const module = [] {
-    auto* m = new ui::ResourceModule("J6390");
-    m->AddMenu(kMenuId, MakeMenu());
-    AddGridTables(*m);
-    return m;
-  }();
-  return *module;
+  static const ui::ResourceModule& module =
+      nuvclient::MakeScreenResources({"J6390", kMenuId, MakeMenu(), {}, AddGridTables});
+  return module;
 }
 
 void SetCurrentProgram(std::string_view programId, intptr_t startFlag) {

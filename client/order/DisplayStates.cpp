@@ -15,6 +15,7 @@
 #include "client/order/ViewState.h"
 #include "client/slipkit/ApprovalStamp.h"
 #include "client/slipkit/HeaderValues.h"
+#include "client/slipkit/SlipStateTexts.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/Dates.h"
 #include "platform/ui/Button.h"
@@ -41,25 +42,11 @@ constexpr int32_t kReadOnlyButtons[] = {ctl::kPartnerRef,    ctl::kDirectRef, ct
 }  // namespace
 
 std::string EditStateText(int16_t editState) {
-  switch (editState) {
-    case 2:
-      return "他の処理が使用中です　　";
-    case 3:
-      return "削除・修正済み　　　　 　  ";
-    case 4:
-      return "消し込み済み           　   ";
-    case 5:
-      return "承認済み               　   ";
-    case 6:
-    case 7:
-      return "権限がありません       　   ";
-    case 8:
-      return "外部より入力された伝票です  ";
-    case 9:
-      return "伝票取消済み           　   ";
-    default:
-      return "";
-  }
+  using namespace slipkit;
+  static constexpr std::string_view kTexts[] = {
+      {},           {},           kHeldByAnotherText, kChangedText,  kClearedText, kApprovedText,
+      kNoRightText, kNoRightText, kOtherProgramText,  kCancelledText};
+  return std::string(SlipStateText(kTexts, editState));
 }
 
 void DisplayStates::Enable(int32_t id, bool on) {

@@ -19,14 +19,10 @@ using j5240::CJ5240View;
 ui::CDocTemplate* orderReceivedTemplate = nullptr;
 ui::CDocTemplate* purchaseOrderTemplate = nullptr;
 
-struct OrderScreen {
+struct OrderScreen : nuvclient::ScreenExports<j5240::kMenuId, j5240::Resources, j5240::Commands> {
   static constexpr ui::DocumentClass kDocument =
       ui::RuntimeClassOf<CJ5240Doc, ui::CDocument>("CJ5240Doc");
   static constexpr ui::ViewClass kView = ui::RuntimeClassOf<CJ5240View, ui::CView>("CJ5240View");
-  static constexpr ui::UINT kMenuId = j5240::kMenuId;
-
-  static const ui::ResourceModule& Resources() { return j5240::Resources(); }
-  static std::span<const ui::PluginCommand> Commands() { return j5240::Commands(); }
 
   // No frame to make a template with: nothing is made, and the current id stays. Another program
   // id makes nothing and keeps the current one: the purchase-order template comes back when it

@@ -1,5 +1,7 @@
 #include "client/order/J5240Resources.h"
 
+#include "client/common/ScreenResources.h"
+
 namespace j5240 {
 
 void AddScreenTables(ui::ResourceModule& module);
@@ -64,15 +66,9 @@ std::span<const ui::PluginCommand> Commands() {
 }
 
 const ui::ResourceModule& Resources() {
-  // Lives as long as the process: the library is never unloaded while screens are open.
-  static const ui::ResourceModule* const module = [] {
-    auto* m = new ui::ResourceModule("J5240");
-    m->AddMenu(kMenuId, MakeMenu());
-    m->AddAccelerators(kMenuId, MakeAccelerators());
-    AddScreenTables(*m);
-    return m;
-  }();
-  return *module;
+  static const ui::ResourceModule& module = nuvclient::MakeScreenResources(
+      {"J5240", kMenuId, MakeMenu(), MakeAccelerators(), AddScreenTables});
+  return module;
 }
 
 }  // namespace j5240

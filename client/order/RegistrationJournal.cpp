@@ -8,26 +8,15 @@ namespace {
 // One walk of the item for writing (a const item) and reading.
 template <class Item>
 void VisitItem(slipkit::JournalText& text, Item& item) {
-  text.Visit("update", item.update);
-  text.Visit("recordLock", item.recordLock);
-  text.Visit("approve", item.approve);
-  text.Visit("keepsDrawnNumber", item.keepsDrawnNumber);
+  text.VisitEach("update", item.update, "recordLock", item.recordLock, "approve", item.approve,
+                 "keepsDrawnNumber", item.keepsDrawnNumber);
   auto& block = *item.block;
   text.Visit("updateFlag", block.updateFlag);
-  text.VisitRecord("header", block.header);
-  text.VisitRecords("line", block.lines);
-  text.VisitRecords("taxSummary", block.taxSummaries);
-  for (size_t i = 0; i < item.memos.size(); ++i) {
-    auto& memo = item.memos[i];
-    if (!text.reading() &&
-        !(memo.taxInclusion || memo.salesReduced || memo.purchaseReduced || memo.taxClass))
-      continue;  // a memo of an empty line: nothing to keep
-    const std::string key = "memo." + std::to_string(i) + ".";
-    text.Visit(key + "taxInclusion", memo.taxInclusion);
-    text.Visit(key + "salesReduced", memo.salesReduced);
-    text.Visit(key + "purchaseReduced", memo.purchaseReduced);
-    text.Visit(key + "taxClass", memo.taxClass);
-  }
+  text.VisitSlip(block.header, block.lines, "taxSummary", block.taxSummaries);
+  text.VisitRows("memo", item.memos, [](auto visit, auto& memo) {
+    visit("taxInclusion", memo.taxInclusion, "salesReduced", memo.salesReduced, "purchaseReduced",
+          memo.purchaseReduced, "taxClass", memo.taxClass);
+  });
 }
 
 }  // namespace

@@ -2,12 +2,29 @@
 
 #include "client/common/NUVOMaster2.h"
 #include "client/order/MasterWindows.h"
+#include "client/slipkit/SearchBinding.h"
 #include "platform/com/Variant.h"
 
 namespace j5240 {
 namespace {
 
 constexpr int32_t kCustomerKind = 67, kSupplierKind = 68;
+
+using S = SlipSearchCondition;
+constexpr slipkit::SearchBinding<S> kBinding{&S::NJuchID,
+                                             &S::NJuchYmd1F,
+                                             &S::NJuchYmd1T,
+                                             &S::NJuchDennoF,
+                                             &S::NJuchDennoT,
+                                             &S::NTmsmTcd,
+                                             &S::NJuchTmei,
+                                             &S::NSmsmScd,
+                                             &S::NJucdMei,
+                                             &S::NJuchInputDateF,
+                                             &S::NJuchInputDateT,
+                                             &S::NJuchInputUserID,
+                                             &S::NJuchConditionClass,
+                                             &S::NJuchApprovalType};
 
 slipkit::SearchDialogSetup Setup(bool orderReceived, std::string programId, std::string caption) {
   using C = CSearchDlg;
@@ -58,30 +75,11 @@ CSearchDlg::CSearchDlg(bool orderReceived, std::string programId, std::string ca
 
 void CSearchDlg::SetCondition(const SlipSearchCondition& c) {
   condition_ = c;
-  SetFields({c.NJuchYmd1F, c.NJuchYmd1T, c.NJuchDennoF, c.NJuchDennoT, c.NTmsmTcd.Utf8(),
-             c.NJuchTmei.Utf8(), c.NSmsmScd.Utf8(), c.NJucdMei.Utf8(), c.NJuchInputDateF,
-             c.NJuchInputDateT, c.NJuchInputUserID.Utf8(), c.NJuchConditionClass,
-             c.NJuchApprovalType});
+  SetFields(slipkit::FieldsOf(c, kBinding));
 }
 
 SlipSearchCondition CSearchDlg::condition() const {
-  SlipSearchCondition c = condition_;
-  const slipkit::SearchFields& f = fields();
-  c.NJuchID = m_idBound;
-  c.NJuchYmd1F = f.dateFrom;
-  c.NJuchYmd1T = f.dateTo;
-  c.NJuchDennoF = f.numberFrom;
-  c.NJuchDennoT = f.numberTo;
-  c.NTmsmTcd.AssignUtf8(f.partnerCode);
-  c.NJuchTmei.AssignUtf8(f.partnerName);
-  c.NSmsmScd.AssignUtf8(f.productCode);
-  c.NJucdMei.AssignUtf8(f.productName);
-  c.NJuchInputDateF = f.inputFrom;
-  c.NJuchInputDateT = f.inputTo;
-  c.NJuchInputUserID.AssignUtf8(f.inputUser);
-  c.NJuchConditionClass = f.conditionClass;
-  c.NJuchApprovalType = f.approvalType;
-  return c;
+  return slipkit::ConditionOf(condition_, fields(), m_idBound, kBinding);
 }
 
 }  // namespace j5240

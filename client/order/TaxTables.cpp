@@ -1,27 +1,8 @@
 #include "client/order/TaxTables.h"
 
 #include "platform/com/ErrorInfo.h"
-#include "platform/com/Text.h"
-#include "platform/tools/NumericValues.h"
 
 namespace j5240 {
-namespace {
-
-TaxPeriod ReadPeriod(const nuvrs::CWrapRs& rows) {
-  TaxPeriod period;
-  period.NTaxRateKbn = nuvtools::ShortValue(rows.get_value("NTaxRateKbn"));
-  period.NTaxRateRate = nuvtools::AmountValue(rows.get_value("NTaxRateRate"));
-  period.NTaxRateMei = com::text::ToUtf16(rows.get_trimmedstr("NTaxRateMei"));
-  period.NTaxRateStartDate = nuvtools::LongValue(rows.get_value("NTaxRateStartDate"));
-  period.NTaxRateEndDate = nuvtools::LongValue(rows.get_value("NTaxRateEndDate"));
-  const com::Variant updated = rows.get_value("NTaxRateUpdateTime");
-  period.NTaxRateUpdateTime = updated.IsNull() || updated.IsEmpty() ? 0 : updated.ToR8();
-  period.NTaxRateReducedTaxFlg = nuvtools::ShortValue(rows.get_value("NTaxRateReducedTaxFlg"));
-  period.NTaxRateReducedTaxRate = nuvtools::AmountValue(rows.get_value("NTaxRateReducedTaxRate"));
-  return period;
-}
-
-}  // namespace
 
 void TaxTables::Load(nuvrs::CWrapRs& rows) {
   // A place a reduced-rate row skips must not keep a period of an earlier load.
@@ -31,7 +12,7 @@ void TaxTables::Load(nuvrs::CWrapRs& rows) {
     rows.first();
   const com::Currency eightPercent = com::Currency::Text("0.08");
   for (int r = 0; !rows.is_eof(); ++r, rows.next()) {
-    const TaxPeriod period = ReadPeriod(rows);
+    const TaxPeriod period = slipkit::ReadTaxPeriod(rows);
     const bool reduced = r > 0 && period.NTaxRateReducedTaxFlg == 1;
     if (r >= kPeriods || (reduced && r + 1 >= kPeriods))
       throw com::ComError(com::E_FAIL, kTooManyRatesText);

@@ -2,6 +2,7 @@
 
 #include "client/common/NuvTbl2.h"
 #include "client/sales/FormFlags.h"
+#include "client/slipkit/SlipStateTexts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Frame.h"
 
@@ -30,25 +31,12 @@ std::string SlipStatusText(int16_t past, int16_t editState) {
     default:
       break;
   }
-  switch (editState) {
-    case 2:
-      return "他の処理が使用中です　　";
-    case 3:
-      return "削除・修正済み　　　　 　  ";
-    case 4:
-      return "消し込み済み           　   ";
-    case 5:
-      return "会計承認済み           　   ";
-    case 6:
-    case 7:
-      return "権限がありません       　   ";
-    case 8:
-      return "外部より入力された伝票です  ";
-    case 9:
-      return "承認済み               　   ";
-    default:
-      return {};
-  }
+  using namespace slipkit;
+  static constexpr std::string_view kTexts[] = {{},           {},           kHeldByAnotherText,
+                                                kChangedText, kClearedText, kAccountApprovedText,
+                                                kNoRightText, kNoRightText, kOtherProgramText,
+                                                kApprovedText};
+  return std::string(SlipStateText(kTexts, editState));
 }
 
 std::string BillingStateText(int16_t state) {

@@ -17,14 +17,10 @@ using j6360::CJ6360Doc;
 ui::CDocTemplate* salesTemplate = nullptr;
 ui::CDocTemplate* secondTemplate = nullptr;
 
-struct SalesScreen {
+struct SalesScreen : nuvclient::ScreenExports<j6360::kMenuId, j6360::Resources, j6360::Commands> {
   static constexpr ui::DocumentClass kDocument =
       ui::RuntimeClassOf<CJ6360Doc, ui::CDocument>("CJ6360Doc");
-  static constexpr ui::UINT kMenuId = j6360::kMenuId;
   static inline const ui::ViewClass kView = j6360::J6360ViewClass();
-
-  static const ui::ResourceModule& Resources() { return j6360::Resources(); }
-  static std::span<const ui::PluginCommand> Commands() { return j6360::Commands(); }
 
   // A program id the screen does not serve gets no template.
   static ui::CDocTemplate* Template(const ui::FrameClass& frameClass, std::u16string_view id);

@@ -1,5 +1,6 @@
 #include "client/sales/J6360Resources.h"
 
+#include "client/common/ScreenResources.h"
 #include "platform/ui/Messages.h"
 
 namespace j6360 {
@@ -69,15 +70,9 @@ std::span<const CommandEntry> Commands() {
 }
 
 const ui::ResourceModule& Resources() {
-  // Lives as long as the process: the library is never unloaded while screens are open.
-  static const ui::ResourceModule* const module = [] {
-    auto* m = new ui::ResourceModule("J6360");
-    m->AddMenu(kMenuId, MakeMenu());
-    m->AddAccelerators(kMenuId, MakeAccelerators());
-    AddScreenTables(*m);
-    return m;
-  }();
-  return *module;
+  static const ui::ResourceModule& module = nuvclient::MakeScreenResources(
+      {"J6360", kMenuId, MakeMenu(), MakeAccelerators(), AddScreenTables});
+  return module;
 }
 
 }  // namespace j6360

@@ -1,6 +1,7 @@
 #include "client/sales/ProductRow.h"
 
 #include "client/sales/ScreenConstants.h"
+#include "client/slipkit/ProductPrices.h"
 #include "platform/com/Text.h"
 
 namespace j6360 {
@@ -85,33 +86,9 @@ void ProductRow::Put(const ProductRecord& product, SalesSlipLine& line, int16_t 
   line.NDfNEmsSoOldID = product.warehouseOldId;
   line.NDfKomi = product.komi == 1 ? 1 : (product.komi == 2 ? 0 : customerKomi);
   const int16_t kind = product.lineKind;
-  if (kind == 0 || kind == 1 || kind == 2)
-    line.NDfHyo = line.NDfHyo2 = product.standardPrice;
-  switch (kind) {
-    case 0:
-      line.NDfBaitan = product.standardPrice;
-      line.NDfGentan = product.cost;
-      line.NDfTanka = product.unitPrice;
-      line.NDfHako = product.cases;
-      line.NDfSuryo = product.quantity;
-      line.NDfNSmsmZkbn = product.stockClass;
-      break;
-    case 1:
-      line.NDfBaika = product.standardPrice;
-      line.NDfGenka = product.cost;
-      line.NDfKingaku = product.unitPrice;
-      break;
-    case 2:
-      line.NDfBaika = product.standardPrice;
-      line.NDfKingaku = product.unitPrice;
-      break;
-    case 4:
-      line.NDfHako = product.cases;
-      line.NDfSuryo = product.quantity;
-      break;
-    default:
-      break;
-  }
+  slipkit::PlaceProductPrices<SalesSlipLineColumns>(
+      line, {kind, product.standardPrice, product.cost, product.unitPrice, product.cases,
+             product.quantity, product.stockClass});
   line.NDfKu = kind != 0 ? 9 : product.salesKind;
 }
 

@@ -18,7 +18,7 @@ namespace j6360 {
 namespace {
 
 using Runs = slipkit::LineTextRuns<SalesSlipLineColumns>;
-using HeaderRuns = slipkit::HeaderTextRuns<SalesSlipHeaderColumns>;
+using HeaderRuns = slipkit::SalesSideHeaderRuns<SalesSlipHeaderColumns>;
 
 void WriteProductFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line) {
   out.Int(line.NDfID);
@@ -88,12 +88,7 @@ void AppendHeaderText(std::u16string& text, const SalesSlipHeader* header) {
   out.Int(h.NDfhYmd1);
   out.Int(h.NDfhYmd2);
   out.Int(h.NDfhDenno);
-  out.Text(h.NDfhNTmsmTcd);
-  out.Text(h.NDfhNTmsm3Tcd);
-  slipkit::WriteFields<SalesSlipHeader>(out, h, HeaderRuns::kPeople);
-  out.Text(h.NDfhBunrui);
-  out.Text(h.NDfhDenkun);
-  slipkit::WriteFields<SalesSlipHeader>(out, h, HeaderRuns::kProjects);
+  slipkit::WriteFields<SalesSlipHeader>(out, h, HeaderRuns::kParties);
   out.EndLine();
 }
 
@@ -126,16 +121,11 @@ void ReadAmountFields(slipkit::SlipTextReader& in, const LineTextContext& contex
   line.NDfGentan = context.showCosts ? in.Money(27) : context.costOf(line.NDfNSmsmScd.view());
   line.NDfKingaku = in.WholeMoney(28);
   line.NDfGenka = in.WholeMoney(29);
-  in.Text(30, line.NDfBiko, 20);
-  line.NDfBaitan = in.Money(31);
-  line.NDfBaika = in.WholeMoney(32);
-  line.NDfMark = in.Ranged(33, 0, 1);
-  line.NDfHyo = in.Money(34);
-  line.NDfHyo2 = in.Money(35);
+  slipkit::SlipTextCursor prices(in, 30);
+  slipkit::ReadNoteAndListPrices<SalesSlipLineColumns>(prices, line);
   line.NDfArari = in.WholeMoney(36);
-  line.NDfSotozei = in.WholeMoney(37);
-  line.NDfUchizei = in.WholeMoney(38);
-  line.NDfHasu = in.Money(39);
+  slipkit::SlipTextCursor tax(in, 37);
+  slipkit::ReadLineTax<SalesSlipLineColumns>(tax, line);
 }
 
 void ReadLinkAndItemFields(slipkit::SlipTextReader& in, const LineTextContext& context,

@@ -1,5 +1,7 @@
 #include "client/shipment/EditMode.h"
 
+#include "client/slipkit/SlipStateTexts.h"
+
 namespace j9460 {
 
 int16_t DetermineEditMode(const EditModeInput& input, const std::function<bool()>& lock,
@@ -32,25 +34,19 @@ int16_t DetermineEditMode(const EditModeInput& input, const std::function<bool()
 }
 
 std::string_view EditModeText(int32_t mode) {
-  switch (mode) {
-    case kHeldByAnother:
-      return "他の処理が使用中です　　";
-    case kChanged:
-      return "削除・修正済み　　　　 　  ";
-    case kCleared:
-      return "消し込み済み           　   ";
-    case kCancelled:
-      return "伝票取消済み           　   ";
-    case kApproved:
-      return "承認済み               　   ";
-    case kNoEditRight:
-    case kNoRight:
-      return "権限がありません       　   ";
-    case kOtherProgram:
-      return "外部より入力された伝票です  ";
-    default:
-      return {};
-  }
+  using namespace slipkit;
+  // By the mode's number (kEditable 1 to kOtherProgram 9).
+  static constexpr std::string_view kTexts[] = {{},
+                                                {},
+                                                kHeldByAnotherText,
+                                                kChangedText,
+                                                kClearedText,
+                                                kCancelledText,
+                                                kApprovedText,
+                                                kNoRightText,
+                                                kNoRightText,
+                                                kOtherProgramText};
+  return SlipStateText(kTexts, mode);
 }
 
 }  // namespace j9460

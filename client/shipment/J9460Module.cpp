@@ -17,14 +17,11 @@ using j9460::CJ9460View;
 // The template lives until the process ends.
 ui::CDocTemplate* shipmentTemplate = nullptr;
 
-struct ShipmentScreen {
+struct ShipmentScreen
+    : nuvclient::ScreenExports<j9460::kMenuId, j9460::Resources, j9460::Commands> {
   static constexpr ui::DocumentClass kDocument =
       ui::RuntimeClassOf<CJ9460Doc, ui::CDocument>("CJ9460Doc");
   static constexpr ui::ViewClass kView = ui::RuntimeClassOf<CJ9460View, ui::CView>("CJ9460View");
-  static constexpr ui::UINT kMenuId = j9460::kMenuId;
-
-  static const ui::ResourceModule& Resources() { return j9460::Resources(); }
-  static std::span<const ui::PluginCommand> Commands() { return j9460::Commands(); }
 
   // The template once made comes back also without a frame; nothing is made without one.
   static ui::CDocTemplate* WithoutFrame() { return shipmentTemplate; }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/common/ScreenResources.h"
 #include "platform/ui/Messages.h"
 
 namespace j9460 {
@@ -92,15 +93,9 @@ std::span<const ui::PluginCommand> Commands() {
 }
 
 const ui::ResourceModule& Resources() {
-  // Lives as long as the process: the library is never unloaded while screens are open.
-  static const ui::ResourceModule* const module = [] {
-    auto* m = new ui::ResourceModule("J9460");
-    m->AddMenu(kMenuId, MakeMenu());
-    m->AddAccelerators(kMenuId, MakeAccelerators());
-    AddShipmentTables(*m);
-    return m;
-  }();
-  return *module;
+  static const ui::ResourceModule& module = nuvclient::MakeScreenResources(
+      {"J9460", kMenuId, MakeMenu(), MakeAccelerators(), AddShipmentTables});
+  return module;
 }
 
 }  // namespace j9460

@@ -5,6 +5,7 @@
 
 #include "client/shipment/ServerCalls.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/ProductPrices.h"
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -116,33 +117,8 @@ void LineLookups::SetLineFromProduct(int i) {
   l.NSykdKomi = h.NSykhNTmsmKan == 1 ? 1 : h.NSykhNTmsmKan == 2 ? 0 : p.NSmsmKomi;
   l.NSykdTketa = p.NSmsmTketa;
   l.NSykdSketa = p.NSmsmSketa;
-  if (p.NSmsmMkbn >= 0 && p.NSmsmMkbn <= 2)
-    l.NSykdHyo = l.NSykdHyo2 = p.NSmsmHyo;
-  switch (p.NSmsmMkbn) {
-    case 0:
-      l.NSykdBaitan = p.NSmsmHyo;
-      l.NSykdGentan = p.NSmsmGen;
-      l.NSykdTanka = p.NSmsmBaika;
-      l.NSykdHako = p.NDfHako;
-      l.NSykdSuryo = p.NDfSuryo;
-      l.NSykdNSmsmZkbn = p.NSmsmZkbn;
-      break;
-    case 1:
-      l.NSykdBaika = p.NSmsmHyo;
-      l.NSykdGenka = p.NSmsmGen;
-      l.NSykdKingaku = p.NSmsmBaika;
-      break;
-    case 2:
-      l.NSykdBaika = p.NSmsmHyo;
-      l.NSykdKingaku = p.NSmsmBaika;
-      break;
-    case 4:
-      l.NSykdHako = p.NDfHako;
-      l.NSykdSuryo = p.NDfSuryo;
-      break;
-    default:
-      break;
-  }
+  slipkit::PlaceProductPrices<ShipmentSlipLineColumns>(
+      l, {p.NSmsmMkbn, p.NSmsmHyo, p.NSmsmGen, p.NSmsmBaika, p.NDfHako, p.NDfSuryo, p.NSmsmZkbn});
   l.NSykdHanExphID = p.NSmsmHExp;
   l.NSykdSItem1 = p.NSmsmSItem1;
   l.NSykdSItem2 = p.NSmsmSItem2;

@@ -47,16 +47,11 @@ void ReadAmountFields(slipkit::SlipTextReader& r, const PasteContext& context,
   }
   l.NSykdKingaku = r.WholeMoney(30);
   l.NSykdGenka = context.costRight ? r.WholeMoney(31) : com::Currency();
-  r.Text(32, l.NSykdBiko, 20);
-  l.NSykdBaitan = r.Money(33);
-  l.NSykdBaika = r.WholeMoney(34);
-  l.NSykdMark = r.Ranged(35, 0, 1);
-  l.NSykdHyo = r.Money(36);
-  l.NSykdHyo2 = r.Money(37);
+  slipkit::SlipTextCursor prices(r, 32);
+  slipkit::ReadNoteAndListPrices<ShipmentSlipLineColumns>(prices, l);
   l.NSykdArari = context.costRight ? r.WholeMoney(38) : com::Currency();
-  l.NSykdSotozei = r.WholeMoney(39);
-  l.NSykdUchizei = r.WholeMoney(40);
-  l.NSykdHasu = r.Money(41);
+  slipkit::SlipTextCursor tax(r, 39);
+  slipkit::ReadLineTax<ShipmentSlipLineColumns>(tax, l);
   l.NSykdSekisouGaku = com::Currency();
 }
 

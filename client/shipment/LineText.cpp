@@ -7,7 +7,7 @@ namespace j9460 {
 namespace {
 
 using Runs = slipkit::LineTextRuns<ShipmentSlipLineColumns>;
-using HeaderRuns = slipkit::HeaderTextRuns<ShipmentSlipHeaderColumns>;
+using HeaderRuns = slipkit::SalesSideHeaderRuns<ShipmentSlipHeaderColumns>;
 
 }  // namespace
 
@@ -53,12 +53,7 @@ void LineText::BuildHeaderLogText(std::u16string& text, const ShipmentSlipHeader
   w.Text(u"J9460");
   w.Int(h.NSykhYmd1);
   w.Int(h.NSykhDenno);
-  w.Text(h.NSykhNTmsmTcd);
-  w.Text(h.NSykhNTmsm3Tcd);
-  slipkit::WriteFields<ShipmentSlipHeader>(w, h, HeaderRuns::kPeople);
-  w.Text(h.NSykhBunrui);
-  w.Text(h.NSykhDenkun);
-  slipkit::WriteFields<ShipmentSlipHeader>(w, h, HeaderRuns::kProjects);
+  slipkit::WriteFields<ShipmentSlipHeader>(w, h, HeaderRuns::kParties);
   w.EndLine();
 }
 

@@ -18,28 +18,15 @@ void VisitItem(slipkit::JournalText& text, Item& item) {
   } else if (!item.slip) {
     return;
   }
-  text.Visit("update", item.update);
-  text.Visit("editOrderLock", item.editOrderLock);
-  text.Visit("editSlipLock", item.editSlipLock);
-  text.Visit("orderLock", item.orderLock);
-  text.Visit("numberDrawn", item.numberDrawn);
-  text.Visit("markDefault", item.markDefault);
-  text.Visit("costRight", item.costRight);
+  text.VisitEach("update", item.update, "editOrderLock", item.editOrderLock, "editSlipLock",
+                 item.editSlipLock, "orderLock", item.orderLock, "numberDrawn", item.numberDrawn,
+                 "markDefault", item.markDefault, "costRight", item.costRight);
   auto& slip = *item.slip;
-  text.VisitRecord("header", slip.header);
-  text.VisitRecords("line", slip.lines);
-  text.VisitRecords("taxLine", slip.taxLines);
-  for (size_t i = 0; i < item.products.size(); ++i) {
-    auto& product = item.products[i];
-    if (!text.reading() &&
-        !(product.komi2 || product.reducedHan || product.reducedShi || product.tax))
-      continue;  // the values of an empty line: nothing to keep
-    const std::string key = "product." + std::to_string(i) + ".";
-    text.Visit(key + "komi2", product.komi2);
-    text.Visit(key + "reducedHan", product.reducedHan);
-    text.Visit(key + "reducedShi", product.reducedShi);
-    text.Visit(key + "tax", product.tax);
-  }
+  text.VisitSlip(slip.header, slip.lines, "taxLine", slip.taxLines);
+  text.VisitRows("product", item.products, [](auto visit, auto& product) {
+    visit("komi2", product.komi2, "reducedHan", product.reducedHan, "reducedShi",
+          product.reducedShi, "tax", product.tax);
+  });
 }
 
 }  // namespace

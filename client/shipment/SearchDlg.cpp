@@ -4,12 +4,19 @@
 #include "client/shipment/ScreenConstants.h"
 #include "client/shipment/ServerCalls.h"
 #include "client/slipkit/ReferenceFilters.h"
+#include "client/slipkit/SearchBinding.h"
 #include "platform/com/Variant.h"
 
 namespace j9460 {
 namespace {
 
 constexpr int32_t kCustomerKind = 67;
+
+using S = ShipmentSearchCondition;
+constexpr slipkit::SearchBinding<S> kBinding{
+    &S::slipId,       &S::dateFrom,     &S::dateTo,         &S::numberFrom,  &S::numberTo,
+    &S::customerCode, &S::customerName, &S::productCode,    &S::productName, &S::inputDateFrom,
+    &S::inputDateTo,  &S::inputUser,    &S::conditionClass, &S::approvalType};
 
 slipkit::SearchDialogSetup Setup() {
   using C = CSearchDlg;
@@ -65,29 +72,11 @@ CSearchDlg::CSearchDlg() : slipkit::SlipSearchDialog(Setup()) {}
 
 void CSearchDlg::SetCondition(const ShipmentSearchCondition& c) {
   condition_ = c;
-  SetFields({c.dateFrom, c.dateTo, c.numberFrom, c.numberTo, c.customerCode.Utf8(),
-             c.customerName.Utf8(), c.productCode.Utf8(), c.productName.Utf8(), c.inputDateFrom,
-             c.inputDateTo, c.inputUser.Utf8(), c.conditionClass, c.approvalType});
+  SetFields(slipkit::FieldsOf(c, kBinding));
 }
 
 ShipmentSearchCondition CSearchDlg::condition() const {
-  ShipmentSearchCondition c = condition_;
-  const slipkit::SearchFields& f = fields();
-  c.slipId = m_idBound;
-  c.dateFrom = f.dateFrom;
-  c.dateTo = f.dateTo;
-  c.numberFrom = f.numberFrom;
-  c.numberTo = f.numberTo;
-  c.customerCode.AssignUtf8(f.partnerCode);
-  c.customerName.AssignUtf8(f.partnerName);
-  c.productCode.AssignUtf8(f.productCode);
-  c.productName.AssignUtf8(f.productName);
-  c.inputDateFrom = f.inputFrom;
-  c.inputDateTo = f.inputTo;
-  c.inputUser.AssignUtf8(f.inputUser);
-  c.conditionClass = f.conditionClass;
-  c.approvalType = f.approvalType;
-  return c;
+  return slipkit::ConditionOf(condition_, fields(), m_idBound, kBinding);
 }
 
 }  // namespace j9460

@@ -3,9 +3,7 @@
 #include <cstdio>
 
 #include "platform/com/ErrorInfo.h"
-#include "platform/com/Text.h"
 #include "platform/rs/CWrapRs.h"
-#include "platform/tools/NumericValues.h"
 
 namespace j9460 {
 namespace {
@@ -35,15 +33,7 @@ void TaxRates::Load(nuvrs::CWrapRs& rows) {
     rows.first();
   for (; !rows.is_eof(); rows.next(), ++k) {
     TaxPeriod& p = periods[place(k)];
-    p.NTaxRateKbn = nuvtools::ShortValue(rows.get_value("NTaxRateKbn"));
-    p.NTaxRateRate = nuvtools::AmountValue(rows.get_value("NTaxRateRate"));
-    p.NTaxRateMei = com::text::ToUtf16(rows.get_trimmedstr("NTaxRateMei"));
-    p.NTaxRateStartDate = nuvtools::LongValue(rows.get_value("NTaxRateStartDate"));
-    p.NTaxRateEndDate = nuvtools::LongValue(rows.get_value("NTaxRateEndDate"));
-    const com::Variant stamp = rows.get_value("NTaxRateUpdateTime");
-    p.NTaxRateUpdateTime = stamp.IsNull() || stamp.IsEmpty() ? 0.0 : stamp.ToR8();
-    p.NTaxRateReducedTaxFlg = nuvtools::ShortValue(rows.get_value("NTaxRateReducedTaxFlg"));
-    p.NTaxRateReducedTaxRate = nuvtools::AmountValue(rows.get_value("NTaxRateReducedTaxRate"));
+    p = slipkit::ReadTaxPeriod(rows);
     if (k == 0)
       continue;
     rates[place(k - 1)] = {0, static_cast<int16_t>(p.NTaxRateRate > kOldSchemeCeiling ? 2 : 1),

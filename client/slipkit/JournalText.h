@@ -8,11 +8,13 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "client/slipkit/RecordValues.h"
 #include "platform/com/Currency.h"
@@ -69,6 +71,31 @@ class JournalText {
         [&](auto& r) { GetRecords(prefix, r); });
   }
 
+  // A slip's header, its lines and its tax rows (under `taxKey`).
+  template <class Header, class Line, size_t N, class Tax, size_t M>
+  void VisitSlip(Header& header, Line (&lines)[N], const std::string& taxKey, Tax (&taxes)[M]) {
+    VisitRecord("header", header);
+    VisitRecords("line", lines);
+    VisitRecords(taxKey, taxes);
+  }
+  // Each `key, value` pair in turn: the values that go with a slip, named as the journal keeps
+  // them.
+  template <class T, class... Rest>
+  void VisitEach(const char* key, T& value, Rest&... rest) {
+    VisitEachUnder(std::string(), key, value, rest...);
+  }
+  // Row i of `rows` under "prefix.i.": `walk(visit, row)` names the row's values with
+  // visit(name, value, name, value, ...). A row whose values are all fresh ones is not written.
+  template <class Rows, class Walk>
+  void VisitRows(const std::string& prefix, Rows& rows, Walk walk) {
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      if (!reading_ && IsFresh(std::as_const(rows[i]), walk))
+        continue;
+      const std::string key = prefix + "." + std::to_string(i) + ".";
+      walk([&](auto&... pairs) { VisitEachUnder(key, pairs...); }, rows[i]);
+    }
+  }
+
   // A key the text lacks leaves the value as it is; a value that is not of its type throws
   // std::runtime_error.
   template <class T>
@@ -96,6 +123,23 @@ class JournalText {
       read(value);
     else
       write(value);
+  }
+  template <class T, class... Rest>
+  void VisitEachUnder(const std::string& prefix, const char* key, T& value, Rest&... rest) {
+    Visit(prefix + key, value);
+    if constexpr (sizeof...(Rest) > 0)
+      VisitEachUnder(prefix, rest...);
+  }
+  static bool AllFresh() { return true; }
+  template <class T, class... Rest>
+  static bool AllFresh(const char*, const T& value, const Rest&... rest) {
+    return value == T{} && AllFresh(rest...);
+  }
+  template <class Row, class Walk>
+  static bool IsFresh(const Row& row, Walk& walk) {
+    bool fresh = true;
+    walk([&](const auto&... pairs) { fresh = AllFresh(pairs...); }, row);
+    return fresh;
   }
   static std::string Escaped(std::string_view value);
 

@@ -137,6 +137,14 @@ bool PreviewPage(components::IPrintSetup& engine, ui::CDC& dc, int32_t page) {
   return more != 0;
 }
 
+void EndImageRun(components::IPrintSetup* engine, components::OutputImagePtr& image) {
+  if (engine != nullptr) {
+    engine->EndOutput();
+    engine->EndPrint();
+  }
+  image = nullptr;
+}
+
 bool StartPreview(ui::CView& view, ui::CPrintInfo& info, const std::function<void()>& end) {
   info.SetMaxPage(1);  // raised while the engine says more pages follow
   if (view.DoPreparePrinting(&info))

@@ -121,6 +121,10 @@ bool StartPreview(ui::CView& view, ui::CPrintInfo& info, const std::function<voi
 // After a preview page was drawn: one page more while `more`.
 void NextPreviewPage(ui::CPrintInfo& info, bool more);
 
+// A list print's or preview's run ended on the engine (nothing without one) and its image let go,
+// as every path of the run ends.
+void EndImageRun(components::IPrintSetup* engine, components::OutputImagePtr& image);
+
 // The file the engine's last print went to; "" before one, or when the engine cannot say.
 std::string LastPrintedFile(components::IPrintSetup& engine);
 

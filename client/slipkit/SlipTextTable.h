@@ -91,6 +91,19 @@ struct HeaderTextRuns {
       Column<H::Pj3Code>(), Column<H::Pj3Name>(), Column<H::InputUserID>()};
 };
 
+// What the sales-side slips (sales, shipment) write of their header after its dates and number:
+// the customer and destination, the people, the slip's class and description and the projects.
+template <class H>
+struct SalesSideHeaderRuns {
+  using Header = typename H::Record;
+  static constexpr TextField<Header> kParties[] = {
+      Column<H::NTmsmTcd>(),     Column<H::NTmsm3Tcd>(),   Column<H::Tanmei>(),
+      Column<H::EmployeeCode>(), Column<H::SoshikiCode>(), Column<H::Tekmei>(),
+      Column<H::Bunrui>(),       Column<H::Denkun>(),      Column<H::Pj2ID>(),
+      Column<H::Pj2Code>(),      Column<H::Pj2Name>(),     Column<H::Pj3ID>(),
+      Column<H::Pj3Code>(),      Column<H::Pj3Name>(),     Column<H::InputUserID>()};
+};
+
 // A reader's fields read one after another from field `at` on.
 class SlipTextCursor {
  public:
@@ -100,6 +113,7 @@ class SlipTextCursor {
   int16_t Short() { return r_.Short(i_++); }
   int16_t Ranged(int16_t low, int16_t high) { return r_.Ranged(i_++, low, high); }
   com::Currency Money() { return r_.Money(i_++); }
+  com::Currency WholeMoney() { return r_.WholeMoney(i_++); }
   template <size_t N>
   void Text(FixedText<N>& out, size_t width) {
     r_.Text(i_++, out, width);
@@ -136,6 +150,26 @@ void ReadNames(Cursor& c, typename L::Record& l) {
   c.Text(l.*L::Size, 5);
   l.*L::NEmsSoOldID = c.Int();
   c.Text(l.*L::NEmsCode, 4);
+}
+
+// kAmounts from the note to the second list price: the note, the selling price and amount, the
+// mark and the list prices.
+template <class L, class Cursor>
+void ReadNoteAndListPrices(Cursor& c, typename L::Record& l) {
+  c.Text(l.*L::Biko, 20);
+  l.*L::Baitan = c.Money();
+  l.*L::Baika = c.WholeMoney();
+  l.*L::Mark = c.Ranged(0, 1);
+  l.*L::Hyo = c.Money();
+  l.*L::Hyo2 = c.Money();
+}
+
+// The end of kAmounts: the line's outer and inner tax and the remainder.
+template <class L, class Cursor>
+void ReadLineTax(Cursor& c, typename L::Record& l) {
+  l.*L::Sotozei = c.WholeMoney();
+  l.*L::Uchizei = c.WholeMoney();
+  l.*L::Hasu = c.Money();
 }
 
 // kItems.

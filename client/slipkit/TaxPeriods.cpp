@@ -1,5 +1,9 @@
 #include "client/slipkit/TaxPeriods.h"
 
+#include "platform/com/Text.h"
+#include "platform/rs/CWrapRs.h"
+#include "platform/tools/NumericValues.h"
+
 namespace slipkit {
 
 namespace {
@@ -24,6 +28,20 @@ int LastHolding(std::span<const TaxPeriod> periods, int32_t date) {
 }
 
 }  // namespace
+
+TaxPeriod ReadTaxPeriod(const nuvrs::CWrapRs& rows) {
+  TaxPeriod period;
+  period.NTaxRateKbn = nuvtools::ShortValue(rows.get_value("NTaxRateKbn"));
+  period.NTaxRateRate = nuvtools::AmountValue(rows.get_value("NTaxRateRate"));
+  period.NTaxRateMei = com::text::ToUtf16(rows.get_trimmedstr("NTaxRateMei"));
+  period.NTaxRateStartDate = nuvtools::LongValue(rows.get_value("NTaxRateStartDate"));
+  period.NTaxRateEndDate = nuvtools::LongValue(rows.get_value("NTaxRateEndDate"));
+  const com::Variant updated = rows.get_value("NTaxRateUpdateTime");
+  period.NTaxRateUpdateTime = updated.IsNull() || updated.IsEmpty() ? 0 : updated.ToR8();
+  period.NTaxRateReducedTaxFlg = nuvtools::ShortValue(rows.get_value("NTaxRateReducedTaxFlg"));
+  period.NTaxRateReducedTaxRate = nuvtools::AmountValue(rows.get_value("NTaxRateReducedTaxRate"));
+  return period;
+}
 
 void SelectTaxPeriod(std::span<const TaxPeriod> periods, int32_t date, int& current) {
   if (const int slot = FirstHolding(periods, date); slot != 0)

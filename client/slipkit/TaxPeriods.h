@@ -10,6 +10,10 @@
 
 #include "platform/com/Currency.h"
 
+namespace nuvrs {
+class CWrapRs;
+}
+
 namespace slipkit {
 
 struct TaxPeriod {
@@ -22,6 +26,9 @@ struct TaxPeriod {
   int16_t NTaxRateReducedTaxFlg = 0;
   com::Currency NTaxRateReducedTaxRate;
 };
+
+// The current row of the tax-rate table (a null update time read as 0).
+TaxPeriod ReadTaxPeriod(const nuvrs::CWrapRs& rows);
 
 // `current` becomes the first slot from 1 holding `date`, less one (the index of the period's
 // normal rate in the tax-rate box); unchanged when no period holds the date.
