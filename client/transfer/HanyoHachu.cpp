@@ -114,18 +114,12 @@ Variant I2(int32_t value) {
 
 }  // namespace
 
-CHanyoHachu::CHanyoHachu() : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"}) {
-  sideId_ = "PX500";
+CHanyoHachu::CHanyoHachu()
+    : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"},
+                      {"P5240", "発注伝票", 85, "PX500", hachu::kLineKind, hachu::kOrderNumber,
+                       false, "P5240", 2}) {
   // A header left without lines by a failed line is never sent with the next slip's lines.
   dropEmptyHeader_ = true;
-}
-
-const std::string& CHanyoHachu::Value(int32_t item) const {
-  return jucrows::Item(values_, item);
-}
-
-int16_t CHanyoHachu::LineKind() const {
-  return StrToShort(Value(hachu::kLineKind));
 }
 
 void CHanyoHachu::BuildItemList(int32_t& version, ItemList& items) {
@@ -134,14 +128,6 @@ void CHanyoHachu::BuildItemList(int32_t& version, ItemList& items) {
 
 void CHanyoHachu::GetDataVersions(std::vector<int32_t>& versions) {
   versions.insert(versions.end(), {1, 2});
-}
-
-int32_t CHanyoHachu::GetSlipKey() {
-  return StrToLong(Value(hachu::kOrderNumber));
-}
-
-void CHanyoHachu::LoadDefaults() {
-  defaults_ = ReadDefaults(GetProgramId(), 2);
 }
 
 // --- check pass ----------------------------------------------------------------------------
@@ -178,10 +164,6 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
   const int32_t offset = item.number - hachu::kProductItem1;
   const size_t digits = static_cast<size_t>(offset < 3 ? offset : offset + 3);
   return CheckExpansionValue(value, ExpansionDigits()[digits], error);
-}
-
-int32_t CHanyoHachu::CheckDetailCount(std::string& error) {
-  return CountDetailLine(*this, detailCount_, false, error);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------

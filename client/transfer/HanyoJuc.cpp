@@ -46,16 +46,10 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
 
 }  // namespace
 
-CHanyoJuc::CHanyoJuc() : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"}) {
-  sideId_ = "JX500";
-}
-
-const std::string& CHanyoJuc::Value(int32_t item) const {
-  return Item(values_, item);
-}
-
-int16_t CHanyoJuc::LineKind() const {
-  return StrToShort(Value(juc::kLineKind));
+CHanyoJuc::CHanyoJuc()
+    : CHanyoFrontSlip(
+          {"NJuchResult", "NJucdID", "NJucd"},
+          {"J5240", "受注伝票", 80, "JX500", juc::kLineKind, juc::kOrderNumber, true, "J5240", 3}) {
 }
 
 void CHanyoJuc::BuildItemList(int32_t& version, ItemList& items) {
@@ -64,18 +58,6 @@ void CHanyoJuc::BuildItemList(int32_t& version, ItemList& items) {
 
 void CHanyoJuc::GetDataVersions(std::vector<int32_t>& versions) {
   versions.insert(versions.end(), {1, 2, 3, 4});
-}
-
-int32_t CHanyoJuc::GetSlipKey() {
-  return StrToLong(Value(juc::kOrderNumber));
-}
-
-bool CHanyoJuc::IsIgnoredLine() {
-  return LineKind() == kTaxLine;
-}
-
-void CHanyoJuc::LoadDefaults() {
-  defaults_ = ReadDefaults(GetProgramId(), 3);
 }
 
 // --- check pass ----------------------------------------------------------------------------
@@ -105,10 +87,6 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
     return true;
   return CheckExpansionValue(
       value, ExpansionDigits()[static_cast<size_t>(item.number - juc::kProductItem1)], error);
-}
-
-int32_t CHanyoJuc::CheckDetailCount(std::string& error) {
-  return CountDetailLine(*this, detailCount_, LineKind() == kTaxLine, error);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
