@@ -19,6 +19,14 @@ void CHanyoFrontSlip::LoadDefaults() {
   defaults_ = ReadDefaults(binding_.defaultsId, binding_.defaultsCount);
 }
 
+void CHanyoFrontSlip::BuildItemList(int32_t& version, ItemList& items) {
+  binding_.buildItems(version, items);
+}
+
+void CHanyoFrontSlip::GetDataVersions(std::vector<int32_t>& versions) {
+  versions.insert(versions.end(), binding_.dataVersions.begin(), binding_.dataVersions.end());
+}
+
 const std::string& CHanyoFrontSlip::Value(int32_t item) const {
   return jucrows::Item(values_, item);
 }
@@ -37,6 +45,31 @@ bool CHanyoFrontSlip::IsIgnoredLine() {
 
 int32_t CHanyoFrontSlip::CheckDetailCount(std::string& error) {
   return CountDetailLine(*this, detailCount_, IsIgnoredLine(), error);
+}
+
+bool CHanyoFrontSlip::CheckMasters(std::string_view line, std::string& out) {
+  ignore_ = IsIgnoredLine();
+  if (ignore_)
+    return true;
+  const int32_t date = StrToLong(Value(binding_.dateItem));
+  const std::string& code = Value(binding_.productItem);
+  if (!CheckPartners(date, out, line) || !CheckNSmsmCode(code, date, out, line) ||
+      !CheckProductOffer(date, out, line))
+    return false;
+  const auto product = Masters().ProductRecord(code, date);
+  if (!product)
+    return RejectWith(*this, out, line, kCodeNotFound);
+  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+}
+
+bool CHanyoFrontSlip::CheckProductOffer(int32_t date, std::string& out, std::string_view line) {
+  return CheckCustomerProduct(Value(binding_.customerItem), date, binding_.productAsk, out, line);
+}
+
+bool CHanyoFrontSlip::CheckDirectDelivery(int32_t item, int32_t date, std::string& out,
+                                          std::string_view line) {
+  Lookups().queryCustomerOldId = 0;
+  return Value(item).empty() || CheckNTmsmCode2(Value(item), date, out, line);
 }
 
 void CHanyoFrontSlip::WriteHeaderRow(std::span<const columns::Column> columns, int32_t dateItem) {

@@ -31,6 +31,8 @@ class CHanyoFrontSlip : public CHanyoBase {
   };
 
   void LoadDefaults() override;
+  void BuildItemList(int32_t& version, ItemList& items) override;
+  void GetDataVersions(std::vector<int32_t>& versions) override;
   void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
   std::string GetProgramId() const override { return std::string(binding_.programId); }
   int32_t GetDirection() const override { return 1; }
@@ -39,6 +41,9 @@ class CHanyoFrontSlip : public CHanyoBase {
   int32_t GetSlipKey() override;
   bool IsIgnoredLine() override;
   int32_t CheckDetailCount(std::string& error) override;
+  // The line's partners (CheckPartners), its product and the front's word on it
+  // (CheckProductOffer), the product's rules and the line's.
+  bool CheckMasters(std::string_view line, std::string& out) override;
   void ResetSlip() override;
   int32_t RegisterSlip(std::string_view line, std::string& out) override;
   int32_t AddLineToSlip() override;
@@ -63,8 +68,24 @@ class CHanyoFrontSlip : public CHanyoBase {
     // The slip screen whose choices of name, price and cost the product rows are made under.
     std::string_view defaultsId;
     int32_t defaultsCount = 3;
+    // The items of the slip date, the line's product and the partner it is offered to.
+    int32_t dateItem = 0;
+    int32_t productItem = 0;
+    int32_t customerItem = 0;
+    ProductAsk productAsk;
+    // The record format of a data version, and the versions the type reads.
+    void (*buildItems)(int32_t version, ItemList& items) = nullptr;
+    std::span<const int32_t> dataVersions;
   };
   CHanyoFrontSlip(Layouts layouts, Binding binding);
+
+  virtual bool CheckPartners(int32_t date, std::string& out, std::string_view line) = 0;
+  virtual bool CheckProductOffer(int32_t date, std::string& out, std::string_view line);
+  virtual bool CheckProductRules(const ado::Recordset& product, std::string& out,
+                                 std::string_view line) = 0;
+  virtual bool CheckLineRules(std::string& out, std::string_view line) = 0;
+  // The direct delivery customer, where the line names one; the query customer is cleared.
+  bool CheckDirectDelivery(int32_t item, int32_t date, std::string& out, std::string_view line);
 
   const std::string& Value(int32_t item) const;
   int16_t LineKind() const;

@@ -25,17 +25,17 @@ class CHanyoHachu : public CHanyoFrontSlip {
  public:
   CHanyoHachu();
 
-  void BuildItemList(int32_t& version, ItemList& items) override;
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
-  bool CheckMasters(std::string_view line, std::string& out) override;
-  void GetDataVersions(std::vector<int32_t>& versions) override;
 
  private:
-  bool CheckOrderProduct(int32_t date, std::string& out, std::string_view line);
-  bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
-  bool CheckLineRules(std::string& out, std::string_view line);
+  // The supplier's terms and the front's word that the product may be ordered from it.
+  bool CheckProductOffer(int32_t date, std::string& out, std::string_view line) override;
+  bool CheckPartners(int32_t date, std::string& out, std::string_view line) override;
+  bool CheckProductRules(const ado::Recordset& product, std::string& out,
+                         std::string_view line) override;
+  bool CheckLineRules(std::string& out, std::string_view line) override;
   ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
   int32_t Send() override;
   void BuildHeader() override;

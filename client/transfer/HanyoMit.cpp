@@ -118,21 +118,16 @@ bool OneOf(const std::string& value, std::initializer_list<int32_t> allowed) {
   return false;
 }
 
+constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
+constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
+
 }  // namespace
 
 CHanyoMit::CHanyoMit()
-    : CHanyoFrontSlip(
-          {"NMith", "NMitd", "NMitd"},
-          {"J4720", "見積伝票", 90, "JX500", mit::kLineKind, mit::kQuoteNumber, true, "J4720", 3}) {
-}
-
-void CHanyoMit::BuildItemList(int32_t& version, ItemList& items) {
-  BuildMitItems(version, items);
-}
-
-void CHanyoMit::GetDataVersions(std::vector<int32_t>& versions) {
-  versions.insert(versions.end(), {1, 2, 3, 4});
-}
+    : CHanyoFrontSlip({"NMith", "NMitd", "NMitd"},
+                      {"J4720", "見積伝票", 90, "JX500", mit::kLineKind, mit::kQuoteNumber, true,
+                       "J4720", 3, mit::kQuoteDate, mit::kProduct, mit::kCustomer, kProductAsk,
+                       BuildMitItems, kDataVersions}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -184,23 +179,10 @@ bool CHanyoMit::CheckSlipNumber(std::string_view line, std::string& out) {
   return NumberIsFree(*this, hr, answer, out, line);
 }
 
-bool CHanyoMit::CheckMasters(std::string_view line, std::string& out) {
-  ignore_ = false;
-  if (LineKind() == kTaxLine) {
-    ignore_ = true;
-    return true;
-  }
-  const int32_t date = StrToLong(Value(mit::kQuoteDate));
-  if (!CheckNTmsmCode(Value(mit::kCustomer), date, out, line) ||
-      !CheckEmployeeCode(Value(mit::kEmployee), date, out, line) ||
-      !CheckSoshikiCode(Value(mit::kDepartment), date, out, line) ||
-      !CheckNSmsmCode(Value(mit::kProduct), date, out, line) ||
-      !CheckCustomerProduct(Value(mit::kCustomer), date, {true, true}, out, line))
-    return false;
-  const auto product = Masters().ProductRecord(Value(mit::kProduct), date);
-  if (!product)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+bool CHanyoMit::CheckPartners(int32_t date, std::string& out, std::string_view line) {
+  return CheckNTmsmCode(Value(mit::kCustomer), date, out, line) &&
+         CheckEmployeeCode(Value(mit::kEmployee), date, out, line) &&
+         CheckSoshikiCode(Value(mit::kDepartment), date, out, line);
 }
 
 ado::RecordsetPtr CHanyoMit::FrontProductRow(ado::Recordset& lookup, int32_t date) {

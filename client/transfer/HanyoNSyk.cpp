@@ -105,20 +105,16 @@ com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> ShipmentFront() {
   return front;
 }
 
+constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
+constexpr int32_t kDataVersions[] = {1, 2};
+
 }  // namespace
 
 CHanyoNSyk::CHanyoNSyk()
     : CHanyoFrontSlip({"NSykhResult", "NSykdID", "NSykd"},
                       {"J9461", "販売出荷伝票", 25, "JX500", nsyk::kLineKind, nsyk::kSlipNumber,
-                       true, "J9460", 3}) {}
-
-void CHanyoNSyk::BuildItemList(int32_t& version, ItemList& items) {
-  BuildNSykItems(version, items);
-}
-
-void CHanyoNSyk::GetDataVersions(std::vector<int32_t>& versions) {
-  versions.insert(versions.end(), {1, 2});
-}
+                       true, "J9460", 3, nsyk::kShipDate, nsyk::kProduct, nsyk::kCustomer,
+                       kProductAsk, BuildNSykItems, kDataVersions}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -157,8 +153,7 @@ bool CHanyoNSyk::CheckSlipNumber(std::string_view line, std::string& out) {
   return NumberIsFree(*this, hr, answer, out, line);
 }
 
-bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
-  const int32_t date = StrToLong(Value(nsyk::kShipDate));
+bool CHanyoNSyk::CheckPartners(int32_t date, std::string& out, std::string_view line) {
   if (!CheckNTmsmCode(Value(nsyk::kCustomer), date, out, line))
     return false;
   const auto customer = Masters().CustomerRecord(Value(nsyk::kCustomer), date);
@@ -170,17 +165,7 @@ bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
   if (!CheckEmployeeCode(Value(nsyk::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(nsyk::kDepartment), date, out, line))
     return false;
-  Lookups().queryCustomerOldId = 0;
-  if (!Value(nsyk::kDirectDelivery).empty() &&
-      !CheckNTmsmCode2(Value(nsyk::kDirectDelivery), date, out, line))
-    return false;
-  if (!CheckNSmsmCode(Value(nsyk::kProduct), date, out, line) ||
-      !CheckCustomerProduct(Value(nsyk::kCustomer), date, {true, true}, out, line))
-    return false;
-  const auto product = Masters().ProductRecord(Value(nsyk::kProduct), date);
-  if (!product)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+  return CheckDirectDelivery(nsyk::kDirectDelivery, date, out, line);
 }
 
 ado::RecordsetPtr CHanyoNSyk::FrontProductRow(ado::Recordset& lookup, int32_t date) {
