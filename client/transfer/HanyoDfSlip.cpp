@@ -1,5 +1,7 @@
 #include "client/transfer/HanyoDfSlip.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "client/transfer/ColumnTable.h"
@@ -43,6 +45,45 @@ CHanyoDfSlip::CHanyoDfSlip(int16_t slipKind, std::string_view side, int32_t jour
     : slipKind_(slipKind), programClass_(side), journalGroup_(journalGroup) {
   sideId_ = std::string(side);
   computerName_ = win::ComputerName().substr(0, kComputerNameLength);
+}
+
+void CHanyoDfSlip::BindSlipKey(int32_t numberItem, std::vector<KeyItem> items) {
+  numberItem_ = numberItem;
+  keyItems_ = std::move(items);
+  CHanyoDfSlip::ResetTypeState();
+}
+
+int32_t CHanyoDfSlip::GetSlipKey() {
+  return StrToLong(Value(numberItem_));
+}
+
+std::vector<std::string> CHanyoDfSlip::KeyValues() const {
+  std::vector<std::string> values;
+  for (const KeyItem& key : keyItems_) {
+    const std::string& value = Value(key.item);
+    if (key.form == KeyForm::kLong)
+      values.push_back(std::to_string(StrToLong(value)));
+    else if (key.form == KeyForm::kShort)
+      values.push_back(std::to_string(StrToShort(value)));
+    else
+      values.push_back(value);
+  }
+  return values;
+}
+
+bool CHanyoDfSlip::IsSameSlip() {
+  return CHanyoBase::IsSameSlip() && KeyValues() == keyValues_;
+}
+
+void CHanyoDfSlip::RememberSlipKey() {
+  CHanyoBase::RememberSlipKey();
+  keyValues_ = KeyValues();
+}
+
+void CHanyoDfSlip::ResetTypeState() {
+  keyValues_.clear();
+  for (const KeyItem& key : keyItems_)
+    keyValues_.emplace_back(key.form == KeyForm::kText ? "" : "0");
 }
 
 const std::string& CHanyoDfSlip::Value(int32_t item) const {

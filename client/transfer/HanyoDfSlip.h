@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/transfer/ColumnTable.h"
 #include "client/transfer/HanyoBase.h"
@@ -40,6 +41,14 @@ class CHanyoDfSlip : public CHanyoBase {
   int32_t RegisterSlip(std::string_view line, std::string& out) override;
   int32_t AddLineToSlip() override;
   int32_t GetSlipKind() const override { return slipKind_; }
+  void SetCompanyInfo(int32_t referenceDate) override { baseDate_ = referenceDate; }
+  int32_t GetDirection() const override { return 1; }
+  // The slip number and the key items beside it (BindSlipKey) decide whether consecutive lines
+  // are one slip.
+  int32_t GetSlipKey() override;
+  bool IsSameSlip() override;
+  void RememberSlipKey() override;
+  void ResetTypeState() override;
 
  protected:
   // The key the front checks a slip number under (kamoku -1 where the slip type has none).
@@ -65,6 +74,14 @@ class CHanyoDfSlip : public CHanyoBase {
   virtual void BuildHeaderRow() = 0;
   // Appends and stores the detail row of the current line.
   virtual void AddDetailRow() = 0;
+
+  // How a key item compares: as a date or number, a small number, or as its text.
+  enum class KeyForm { kLong, kShort, kText };
+  struct KeyItem {
+    int32_t item = 0;
+    KeyForm form = KeyForm::kText;
+  };
+  void BindSlipKey(int32_t numberItem, std::vector<KeyItem> items);
 
   const std::string& Value(int32_t item) const;
   // A 16-bit column of the row, 0 where the row has no such column.
@@ -140,9 +157,17 @@ class CHanyoDfSlip : public CHanyoBase {
 
  protected:
   int32_t journalGroup_;
+  // The company's reference date: no slip may be dated before it.
+  int32_t baseDate_ = 0;
 
  private:
+  std::vector<std::string> KeyValues() const;
+
   std::string computerName_;
+  int32_t numberItem_ = 0;
+  std::vector<KeyItem> keyItems_;
+  // The remembered key items, each in its compared form.
+  std::vector<std::string> keyValues_;
 };
 
 }  // namespace transfer

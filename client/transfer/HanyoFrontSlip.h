@@ -125,6 +125,10 @@ class CHanyoFrontSlip : public CHanyoBase {
 
   // The slip screen's defaults of name, unit price and cost the product row is made under.
   std::array<int32_t, 3> defaults_{};
+  // The company's reference date: no slip may be dated before it.
+  int32_t companyDate_ = 0;
+  // The product's master kind of the line CheckMasters checked.
+  int16_t productKind_ = 0;
   // The line is taken for no slip (a tax line of the file).
   bool ignore_ = false;
   // A header left without lines by a failed line is dropped when the next slip starts.
@@ -137,10 +141,6 @@ class CHanyoFrontSlip : public CHanyoBase {
   // The date and the tax kind of the slip under construction.
   int32_t slipDate_ = 0;
   int16_t slipTaxKind_ = 0;
-  // The company's reference date: no slip may be dated before it.
-  int32_t companyDate_ = 0;
-  // The product's master kind of the line CheckMasters checked.
-  int16_t productKind_ = 0;
 
  private:
   bool SlipPending() const;

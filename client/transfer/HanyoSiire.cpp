@@ -92,7 +92,12 @@ constexpr GoodsItems kGoods = {siire::kMasterKind,
 
 }  // namespace
 
-CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {}
+CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {
+  BindSlipKey(siire::kSlipNumber, {{siire::kArrivalDate, KeyForm::kLong},
+                                   {siire::kSupplier, KeyForm::kText},
+                                   {siire::kSlipClass, KeyForm::kShort},
+                                   {siire::kAccountKind, KeyForm::kShort}});
+}
 
 int16_t CHanyoSiire::MasterKind() const {
   return StrToShort(Value(siire::kMasterKind));
@@ -117,32 +122,6 @@ void CHanyoSiire::LoadDefaults() {
 }
 
 // --- slip key --------------------------------------------------------------------------------
-
-int32_t CHanyoSiire::GetSlipKey() {
-  return StrToLong(Value(siire::kSlipNumber));
-}
-
-bool CHanyoSiire::IsSameSlip() {
-  return CHanyoBase::IsSameSlip() && ArrivalDate() == keyDate_ &&
-         Value(siire::kSupplier) == keySupplier_ &&
-         StrToShort(Value(siire::kSlipClass)) == keyClass_ &&
-         StrToShort(Value(siire::kAccountKind)) == keyAccount_;
-}
-
-void CHanyoSiire::RememberSlipKey() {
-  CHanyoBase::RememberSlipKey();
-  keyDate_ = ArrivalDate();
-  keyAccount_ = StrToShort(Value(siire::kAccountKind));
-  keyClass_ = StrToShort(Value(siire::kSlipClass));
-  keySupplier_ = Value(siire::kSupplier);
-}
-
-void CHanyoSiire::ResetTypeState() {
-  keyDate_ = 0;
-  keyClass_ = 0;
-  keyAccount_ = 0;
-  keySupplier_.clear();
-}
 
 bool CHanyoSiire::IsIgnoredLine() {
   return MasterKind() == kTaxLine;

@@ -66,6 +66,8 @@ constexpr int32_t kCodeNotUsable = 5;  // "I"
 
 // A shipment has no journal group: the link is never asked.
 CHanyoSyukka::CHanyoSyukka() : CHanyoDfSlip(kShipment, "PX500", 0) {
+  BindSlipKey(syukka::kSlipNumber,
+              {{syukka::kShipmentDate, KeyForm::kLong}, {syukka::kCustomer, KeyForm::kText}});
   withComputerName_ = false;
 }
 
@@ -83,26 +85,10 @@ void CHanyoSyukka::BuildItemList(int32_t& /*version*/, ItemList& items) {
 
 // --- slip key --------------------------------------------------------------------------------
 
-int32_t CHanyoSyukka::GetSlipKey() {
-  return StrToLong(Value(syukka::kSlipNumber));
-}
-
-bool CHanyoSyukka::IsSameSlip() {
-  return CHanyoBase::IsSameSlip() && ShipmentDate() == keyDate_ &&
-         Value(syukka::kCustomer) == keyCustomer_;
-}
-
 void CHanyoSyukka::RememberSlipKey() {
   if (CustomerCodeTooLong())
     return;
-  CHanyoBase::RememberSlipKey();
-  keyDate_ = ShipmentDate();
-  keyCustomer_ = Value(syukka::kCustomer);
-}
-
-void CHanyoSyukka::ResetTypeState() {
-  keyDate_ = 0;
-  keyCustomer_.clear();
+  CHanyoDfSlip::RememberSlipKey();
 }
 
 // --- check pass ----------------------------------------------------------------------------

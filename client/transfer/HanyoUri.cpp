@@ -73,7 +73,11 @@ constexpr GoodsItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLineClas
 
 }  // namespace
 
-CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {}
+CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {
+  BindSlipKey(uri::kSlipNumber, {{uri::kSalesDate, KeyForm::kLong},
+                                 {uri::kSlipClass, KeyForm::kShort},
+                                 {uri::kCustomer, KeyForm::kText}});
+}
 
 int16_t CHanyoUri::MasterKind() const {
   return StrToShort(Value(uri::kMasterKind));
@@ -97,28 +101,6 @@ void CHanyoUri::LoadDefaults() {
 }
 
 // --- slip key --------------------------------------------------------------------------------
-
-int32_t CHanyoUri::GetSlipKey() {
-  return StrToLong(Value(uri::kSlipNumber));
-}
-
-bool CHanyoUri::IsSameSlip() {
-  return CHanyoBase::IsSameSlip() && SalesDate() == keyDate_ &&
-         StrToShort(Value(uri::kSlipClass)) == keyClass_ && Value(uri::kCustomer) == keyCustomer_;
-}
-
-void CHanyoUri::RememberSlipKey() {
-  CHanyoBase::RememberSlipKey();
-  keyDate_ = SalesDate();
-  keyClass_ = StrToShort(Value(uri::kSlipClass));
-  keyCustomer_ = Value(uri::kCustomer);
-}
-
-void CHanyoUri::ResetTypeState() {
-  keyDate_ = 0;
-  keyClass_ = 0;
-  keyCustomer_.clear();
-}
 
 bool CHanyoUri::IsIgnoredLine() {
   return MasterKind() == kTaxLine;

@@ -23,9 +23,7 @@ class CHanyoUri : public CHanyoDfSlip {
   CHanyoUri();
 
   void LoadDefaults() override;
-  void SetCompanyInfo(int32_t referenceDate) override { baseDate_ = referenceDate; }
   std::string GetProgramId() const override { return "J6360"; }
-  int32_t GetDirection() const override { return 1; }
   void BuildItemList(int32_t& version, ItemList& items) override;
   int32_t CheckDetailCount(std::string& error) override;
   std::string GetSlipTypeName() const override { return "売上伝票"; }
@@ -33,12 +31,8 @@ class CHanyoUri : public CHanyoDfSlip {
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t GetSlipKey() override;
-  bool IsSameSlip() override;
-  void RememberSlipKey() override;
   void PrepareValues() override;
   bool IsIgnoredLine() override;
-  void ResetTypeState() override;
   void GetDataVersions(std::vector<int32_t>& versions) override;
 
  protected:
@@ -52,11 +46,6 @@ class CHanyoUri : public CHanyoDfSlip {
   bool CheckLineRules(std::string& out, std::string_view line);
   void CopyLineValues(const ado::Recordset& product);
 
-  int32_t baseDate_ = 0;
-  // The remembered slip key beside the slip number.
-  int32_t keyDate_ = 0;
-  int16_t keyClass_ = 0;
-  std::string keyCustomer_;
   // The customer's terms and revenue type read by the last CheckMasters, and the slip's.
   PartnerTerms lineCustomer_;
   PartnerTerms slipCustomer_;
