@@ -86,6 +86,25 @@ void CHanyoDfSlip::ResetTypeState() {
     keyValues_.emplace_back(key.form == KeyForm::kText ? "" : "0");
 }
 
+void CHanyoDfSlip::BuildItemList(int32_t& version, ItemList& items) {
+  if (record_.build)
+    record_.build(version, items);
+}
+
+void CHanyoDfSlip::GetDataVersions(std::vector<int32_t>& versions) {
+  if (record_.versions.empty())
+    return CHanyoBase::GetDataVersions(versions);
+  versions.insert(versions.end(), record_.versions.begin(), record_.versions.end());
+}
+
+int16_t CHanyoDfSlip::MasterKind() const {
+  return StrToShort(Value(record_.masterKindItem));
+}
+
+bool CHanyoDfSlip::IsIgnoredLine() {
+  return record_.masterKindItem != 0 && MasterKind() == kTaxLine;
+}
+
 const std::string& CHanyoDfSlip::Value(int32_t item) const {
   return jucrows::Item(values_, item);
 }

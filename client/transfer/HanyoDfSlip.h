@@ -49,6 +49,10 @@ class CHanyoDfSlip : public CHanyoBase {
   bool IsSameSlip() override;
   void RememberSlipKey() override;
   void ResetTypeState() override;
+  // The record format and its data versions (BindRecord); a tax line of the file is passed over.
+  void BuildItemList(int32_t& version, ItemList& items) override;
+  void GetDataVersions(std::vector<int32_t>& versions) override;
+  bool IsIgnoredLine() override;
 
  protected:
   // The key the front checks a slip number under (kamoku -1 where the slip type has none).
@@ -82,6 +86,15 @@ class CHanyoDfSlip : public CHanyoBase {
     KeyForm form = KeyForm::kText;
   };
   void BindSlipKey(int32_t numberItem, std::vector<KeyItem> items);
+  // The record format of a data version, the versions read and the item of the line's master
+  // kind (0 where the file carries no tax lines).
+  struct Record {
+    void (*build)(int32_t version, ItemList& items) = nullptr;
+    std::span<const int32_t> versions;
+    int32_t masterKindItem = 0;
+  };
+  void BindRecord(Record record) { record_ = record; }
+  int16_t MasterKind() const;
 
   const std::string& Value(int32_t item) const;
   // A 16-bit column of the row, 0 where the row has no such column.
@@ -168,6 +181,7 @@ class CHanyoDfSlip : public CHanyoBase {
   std::vector<KeyItem> keyItems_;
   // The remembered key items, each in its compared form.
   std::vector<std::string> keyValues_;
+  Record record_;
 };
 
 }  // namespace transfer

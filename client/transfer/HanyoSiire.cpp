@@ -90,41 +90,26 @@ constexpr GoodsItems kGoods = {siire::kMasterKind,
                                0,
                                0};
 
+constexpr int32_t kDataVersions[] = {1, 2, 3};
+
 }  // namespace
 
 CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {
+  BindRecord({BuildSiireItems, kDataVersions, siire::kMasterKind});
   BindSlipKey(siire::kSlipNumber, {{siire::kArrivalDate, KeyForm::kLong},
                                    {siire::kSupplier, KeyForm::kText},
                                    {siire::kSlipClass, KeyForm::kShort},
                                    {siire::kAccountKind, KeyForm::kShort}});
 }
 
-int16_t CHanyoSiire::MasterKind() const {
-  return StrToShort(Value(siire::kMasterKind));
-}
-
 int32_t CHanyoSiire::ArrivalDate() const {
   return StrToLong(Value(siire::kArrivalDate));
-}
-
-void CHanyoSiire::BuildItemList(int32_t& version, ItemList& items) {
-  BuildSiireItems(version, items);
-}
-
-void CHanyoSiire::GetDataVersions(std::vector<int32_t>& versions) {
-  versions.insert(versions.end(), {1, 2, 3});
 }
 
 void CHanyoSiire::LoadDefaults() {
   // The name and unit price choices; the cost choice stays 0 on the purchase side.
   static constexpr const char* kKeys[] = {"DEFAULTVAL04", "DEFAULTVAL05"};
   ReadDefaults(kKeys);
-}
-
-// --- slip key --------------------------------------------------------------------------------
-
-bool CHanyoSiire::IsIgnoredLine() {
-  return MasterKind() == kTaxLine;
 }
 
 // --- check pass ----------------------------------------------------------------------------
@@ -166,7 +151,7 @@ bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std
 }
 
 int32_t CHanyoSiire::CheckDetailCount(std::string& error) {
-  return CountDetail(MasterKind() != kTaxLine, error);
+  return CountDetail(!IsIgnoredLine(), error);
 }
 
 // --- transfer pass: codes, key and masters -------------------------------------------------

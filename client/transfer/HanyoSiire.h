@@ -24,7 +24,6 @@ class CHanyoSiire : public CHanyoDfSlip {
 
   void LoadDefaults() override;
   std::string GetProgramId() const override { return "P6360"; }
-  void BuildItemList(int32_t& version, ItemList& items) override;
   int32_t CheckDetailCount(std::string& error) override;
   std::string GetSlipTypeName() const override { return "仕入伝票"; }
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
@@ -32,15 +31,12 @@ class CHanyoSiire : public CHanyoDfSlip {
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
   void PrepareValues() override;
-  bool IsIgnoredLine() override;
-  void GetDataVersions(std::vector<int32_t>& versions) override;
 
  protected:
   void BuildHeaderRow() override;
   void AddDetailRow() override;
 
  private:
-  int16_t MasterKind() const;
   int32_t ArrivalDate() const;
   bool CheckSupplierAndProduct(int32_t date, std::string& out, std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);

@@ -71,39 +71,24 @@ constexpr GoodsItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLineClas
                                uri::kBoxes,      uri::kQuantity,  uri::kUnitPrice, uri::kAmount,
                                uri::kCostPrice,  uri::kCostAmount};
 
+constexpr int32_t kDataVersions[] = {1, 2, 3, 4, 5};
+
 }  // namespace
 
 CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {
+  BindRecord({BuildUriItems, kDataVersions, uri::kMasterKind});
   BindSlipKey(uri::kSlipNumber, {{uri::kSalesDate, KeyForm::kLong},
                                  {uri::kSlipClass, KeyForm::kShort},
                                  {uri::kCustomer, KeyForm::kText}});
-}
-
-int16_t CHanyoUri::MasterKind() const {
-  return StrToShort(Value(uri::kMasterKind));
 }
 
 int32_t CHanyoUri::SalesDate() const {
   return StrToLong(Value(uri::kSalesDate));
 }
 
-void CHanyoUri::BuildItemList(int32_t& version, ItemList& items) {
-  BuildUriItems(version, items);
-}
-
-void CHanyoUri::GetDataVersions(std::vector<int32_t>& versions) {
-  versions.insert(versions.end(), {1, 2, 3, 4, 5});
-}
-
 void CHanyoUri::LoadDefaults() {
   static constexpr const char* kKeys[] = {"DEFAULTVAL03", "DEFAULTVAL04", "DEFAULTVAL05"};
   ReadDefaults(kKeys);
-}
-
-// --- slip key --------------------------------------------------------------------------------
-
-bool CHanyoUri::IsIgnoredLine() {
-  return MasterKind() == kTaxLine;
 }
 
 // --- check pass ----------------------------------------------------------------------------
@@ -132,7 +117,7 @@ bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::
 }
 
 int32_t CHanyoUri::CheckDetailCount(std::string& error) {
-  return CountDetail(MasterKind() != kTaxLine, error);
+  return CountDetail(!IsIgnoredLine(), error);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
