@@ -9,6 +9,7 @@
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/JucSlipRows.h"
 #include "client/transfer/SlipFront.h"
+#include "client/transfer/SlipImport.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"
@@ -103,6 +104,31 @@ int16_t CHanyoDfSlip::MasterKind() const {
 
 bool CHanyoDfSlip::IsIgnoredLine() {
   return record_.masterKindItem != 0 && MasterKind() == kTaxLine;
+}
+
+bool CHanyoDfSlip::SkipsTaxLine() {
+  skip_ = IsIgnoredLine();
+  return skip_;
+}
+
+CHanyoDfSlip::PartnerTerms CHanyoDfSlip::CustomerTerms(const ado::Recordset& customer,
+                                                       int32_t codeItem) {
+  const LookupResults& found = Lookups();
+  return {Value(codeItem),
+          found.customerOldId,
+          ShortOr0(customer, "NTmsmBno"),
+          ShortOr0(customer, "NTmsmKake"),
+          ShortOr0(customer, "NTmsmKan"),
+          found.customerRounding,
+          found.customerTax};
+}
+
+bool CHanyoDfSlip::ProductOffered(const PartnerTerms& partner, int32_t date, int32_t headerDate3,
+                                  std::string& out, std::string_view line) {
+  const auto answer = ProductRow(partner, date, headerDate3, /*withMethod=*/true);
+  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
+    return Reject(out, line, slipimport::kCodeNotUsable);
+  return true;
 }
 
 const std::string& CHanyoDfSlip::Value(int32_t item) const {

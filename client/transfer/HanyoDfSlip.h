@@ -124,6 +124,14 @@ class CHanyoDfSlip : public CHanyoBase {
   bool Reject(std::string& out, std::string_view line, int32_t code) const;
   // "R" a taken number, "F" a failed call.
   bool CheckNumberWithFront(const SlipNumberKey& key, std::string_view line, std::string& out);
+  // Marks a tax line of the file as taken for no slip; true when the line is one.
+  bool SkipsTaxLine();
+  // The terms of the line's customer from its master row and the lookups.
+  PartnerTerms CustomerTerms(const ado::Recordset& customer, int32_t codeItem);
+  // The front's product row for the partner, refused with the code "not usable" when the front
+  // answers that the product may not be dealt in with it.
+  bool ProductOffered(const PartnerTerms& partner, int32_t date, int32_t headerDate3,
+                      std::string& out, std::string_view line);
   // The front's product row for the line's product under the partner's terms at the date.
   ado::RecordsetPtr ProductRow(const PartnerTerms& partner, int32_t date, int32_t headerDate3,
                                bool withMethod);

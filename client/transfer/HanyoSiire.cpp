@@ -179,11 +179,8 @@ bool CHanyoSiire::CheckSlipNumber(std::string_view line, std::string& out) {
 }
 
 bool CHanyoSiire::CheckMasters(std::string_view line, std::string& out) {
-  skip_ = false;
-  if (MasterKind() == kTaxLine) {
-    skip_ = true;
+  if (SkipsTaxLine())
     return true;
-  }
   const int32_t date = ArrivalDate();
   if (!CheckNRmsmCode(Value(siire::kSupplier), date, out, line) ||
       !CheckEmployeeCode(Value(siire::kEmployee), date, out, line) ||
@@ -208,10 +205,7 @@ bool CHanyoSiire::CheckSupplierAndProduct(int32_t date, std::string& out, std::s
                            ShortOr0(*supplier, "NRmsmKan"),
                            ShortOr0(*supplier, "NRmsmHasu"),
                            ShortOr0(*supplier, "NRmsmTax")};
-  const auto answer = ProductRow(terms, date, 0, /*withMethod=*/true);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
-  return true;
+  return ProductOffered(terms, date, 0, out, line);
 }
 
 bool CHanyoSiire::CheckProductRules(const ado::Recordset& product, std::string& out,

@@ -152,7 +152,7 @@ bool CHanyoSyukka::CheckSlipNumber(std::string_view line, std::string& out) {
 }
 
 bool CHanyoSyukka::CheckMasters(std::string_view line, std::string& out) {
-  skip_ = false;
+  SkipsTaxLine();
   const int32_t date = ShipmentDate();
   if (!CheckNTmsmCode(Value(syukka::kCustomer), date, out, line) ||
       !CheckEmployeeCode(Value(syukka::kEmployee), date, out, line) ||
@@ -162,17 +162,9 @@ bool CHanyoSyukka::CheckMasters(std::string_view line, std::string& out) {
   const auto customer = Masters().CustomerRecord(Value(syukka::kCustomer), date);
   if (!customer)
     return Reject(out, line, kCodeNotFound);
-  const LookupResults& found = Lookups();
-  lineCustomer_ = {Value(syukka::kCustomer),
-                   found.customerOldId,
-                   ShortOr0(*customer, "NTmsmBno"),
-                   ShortOr0(*customer, "NTmsmKake"),
-                   ShortOr0(*customer, "NTmsmKan"),
-                   found.customerRounding,
-                   found.customerTax};
-  const auto answer = ProductRow(lineCustomer_, date, 0, /*withMethod=*/true);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
+  lineCustomer_ = CustomerTerms(*customer, syukka::kCustomer);
+  if (!ProductOffered(lineCustomer_, date, 0, out, line))
+    return false;
   const auto product = Masters().ProductRecord(Value(syukka::kProduct), date);
   if (!product)
     return Reject(out, line, kCodeNotFound);

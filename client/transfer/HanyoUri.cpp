@@ -145,11 +145,8 @@ bool CHanyoUri::CheckSlipNumber(std::string_view line, std::string& out) {
 }
 
 bool CHanyoUri::CheckMasters(std::string_view line, std::string& out) {
-  skip_ = false;
-  if (MasterKind() == kTaxLine) {
-    skip_ = true;
+  if (SkipsTaxLine())
     return true;
-  }
   const int32_t date = SalesDate();
   if (!CheckNTmsmCode(Value(uri::kCustomer), date, out, line))
     return false;
@@ -168,19 +165,10 @@ bool CHanyoUri::CheckMasters(std::string_view line, std::string& out) {
     return false;
   if (!CheckNSmsmCode(Value(uri::kProduct), date, out, line))
     return false;
-  const LookupResults& found = Lookups();
-  lineCustomer_ = {Value(uri::kCustomer),
-                   found.customerOldId,
-                   ShortOr0(*customer, "NTmsmBno"),
-                   ShortOr0(*customer, "NTmsmKake"),
-                   ShortOr0(*customer, "NTmsmKan"),
-                   found.customerRounding,
-                   found.customerTax};
+  lineCustomer_ = CustomerTerms(*customer, uri::kCustomer);
   lineRevenueType_ = ShortOr0(*customer, "NTmsmRevenueType");
-  const auto answer =
-      ProductRow(lineCustomer_, date, StrToLong(Value(uri::kArrivalDate)), /*withMethod=*/true);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
+  if (!ProductOffered(lineCustomer_, date, StrToLong(Value(uri::kArrivalDate)), out, line))
+    return false;
   const auto product = Masters().ProductRecord(Value(uri::kProduct), date);
   if (!product)
     return Reject(out, line, kCodeNotFound);
