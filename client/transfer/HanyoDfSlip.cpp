@@ -113,14 +113,7 @@ bool CHanyoDfSlip::SkipsTaxLine() {
 
 CHanyoDfSlip::PartnerTerms CHanyoDfSlip::CustomerTerms(const ado::Recordset& customer,
                                                        int32_t codeItem) {
-  const LookupResults& found = Lookups();
-  return {Value(codeItem),
-          found.customerOldId,
-          ShortOr0(customer, "NTmsmBno"),
-          ShortOr0(customer, "NTmsmKake"),
-          ShortOr0(customer, "NTmsmKan"),
-          found.customerRounding,
-          found.customerTax};
+  return slipimport::CustomerTerms(Value(codeItem), customer, Lookups());
 }
 
 bool CHanyoDfSlip::ProductOffered(const PartnerTerms& partner, int32_t date, int32_t headerDate3,

@@ -23,6 +23,7 @@
 
 #include "client/transfer/ColumnTable.h"
 #include "client/transfer/HanyoBase.h"
+#include "client/transfer/SlipImport.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
@@ -64,15 +65,7 @@ class CHanyoDfSlip : public CHanyoBase {
     std::string partner;
   };
   // The terms of the line's partner the product row and the line tax are made under.
-  struct PartnerTerms {
-    std::string code;
-    int32_t id = 0;
-    int16_t bno = 0;
-    int16_t kake = 0;
-    int16_t kan = 0;
-    int16_t rounding = 0;
-    int16_t taxKind = 0;
-  };
+  using PartnerTerms = slipimport::PartnerTerms;
 
   // Appends the header row of the current line (the row is stored).
   virtual void BuildHeaderRow() = 0;
