@@ -1,5 +1,7 @@
 #include "client/transfer/HanyoDfSlip.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "client/transfer/ColumnTable.h"
@@ -7,6 +9,7 @@
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/JucSlipRows.h"
 #include "client/transfer/SlipFront.h"
+#include "client/transfer/SlipImport.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"
@@ -43,6 +46,82 @@ CHanyoDfSlip::CHanyoDfSlip(int16_t slipKind, std::string_view side, int32_t jour
     : slipKind_(slipKind), programClass_(side), journalGroup_(journalGroup) {
   sideId_ = std::string(side);
   computerName_ = win::ComputerName().substr(0, kComputerNameLength);
+}
+
+void CHanyoDfSlip::BindSlipKey(int32_t numberItem, std::vector<KeyItem> items) {
+  numberItem_ = numberItem;
+  keyItems_ = std::move(items);
+  CHanyoDfSlip::ResetTypeState();
+}
+
+int32_t CHanyoDfSlip::GetSlipKey() {
+  return StrToLong(Value(numberItem_));
+}
+
+std::vector<std::string> CHanyoDfSlip::KeyValues() const {
+  std::vector<std::string> values;
+  for (const KeyItem& key : keyItems_) {
+    const std::string& value = Value(key.item);
+    if (key.form == KeyForm::kLong)
+      values.push_back(std::to_string(StrToLong(value)));
+    else if (key.form == KeyForm::kShort)
+      values.push_back(std::to_string(StrToShort(value)));
+    else
+      values.push_back(value);
+  }
+  return values;
+}
+
+bool CHanyoDfSlip::IsSameSlip() {
+  return CHanyoBase::IsSameSlip() && KeyValues() == keyValues_;
+}
+
+void CHanyoDfSlip::RememberSlipKey() {
+  CHanyoBase::RememberSlipKey();
+  keyValues_ = KeyValues();
+}
+
+void CHanyoDfSlip::ResetTypeState() {
+  keyValues_.clear();
+  for (const KeyItem& key : keyItems_)
+    keyValues_.emplace_back(key.form == KeyForm::kText ? "" : "0");
+}
+
+void CHanyoDfSlip::BuildItemList(int32_t& version, ItemList& items) {
+  if (record_.build)
+    record_.build(version, items);
+}
+
+void CHanyoDfSlip::GetDataVersions(std::vector<int32_t>& versions) {
+  if (record_.versions.empty())
+    return CHanyoBase::GetDataVersions(versions);
+  versions.insert(versions.end(), record_.versions.begin(), record_.versions.end());
+}
+
+int16_t CHanyoDfSlip::MasterKind() const {
+  return StrToShort(Value(record_.masterKindItem));
+}
+
+bool CHanyoDfSlip::IsIgnoredLine() {
+  return record_.masterKindItem != 0 && MasterKind() == kTaxLine;
+}
+
+bool CHanyoDfSlip::SkipsTaxLine() {
+  skip_ = IsIgnoredLine();
+  return skip_;
+}
+
+CHanyoDfSlip::PartnerTerms CHanyoDfSlip::CustomerTerms(const ado::Recordset& customer,
+                                                       int32_t codeItem) {
+  return slipimport::CustomerTerms(Value(codeItem), customer, Lookups());
+}
+
+bool CHanyoDfSlip::ProductOffered(const PartnerTerms& partner, int32_t date, int32_t headerDate3,
+                                  std::string& out, std::string_view line) {
+  const auto answer = ProductRow(partner, date, headerDate3, /*withMethod=*/true);
+  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
+    return Reject(out, line, slipimport::kCodeNotUsable);
+  return true;
 }
 
 const std::string& CHanyoDfSlip::Value(int32_t item) const {

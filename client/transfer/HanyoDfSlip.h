@@ -19,9 +19,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/transfer/ColumnTable.h"
 #include "client/transfer/HanyoBase.h"
+#include "client/transfer/SlipImport.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
@@ -40,6 +42,18 @@ class CHanyoDfSlip : public CHanyoBase {
   int32_t RegisterSlip(std::string_view line, std::string& out) override;
   int32_t AddLineToSlip() override;
   int32_t GetSlipKind() const override { return slipKind_; }
+  void SetCompanyInfo(int32_t referenceDate) override { baseDate_ = referenceDate; }
+  int32_t GetDirection() const override { return 1; }
+  // The slip number and the key items beside it (BindSlipKey) decide whether consecutive lines
+  // are one slip.
+  int32_t GetSlipKey() override;
+  bool IsSameSlip() override;
+  void RememberSlipKey() override;
+  void ResetTypeState() override;
+  // The record format and its data versions (BindRecord); a tax line of the file is passed over.
+  void BuildItemList(int32_t& version, ItemList& items) override;
+  void GetDataVersions(std::vector<int32_t>& versions) override;
+  bool IsIgnoredLine() override;
 
  protected:
   // The key the front checks a slip number under (kamoku -1 where the slip type has none).
@@ -51,20 +65,29 @@ class CHanyoDfSlip : public CHanyoBase {
     std::string partner;
   };
   // The terms of the line's partner the product row and the line tax are made under.
-  struct PartnerTerms {
-    std::string code;
-    int32_t id = 0;
-    int16_t bno = 0;
-    int16_t kake = 0;
-    int16_t kan = 0;
-    int16_t rounding = 0;
-    int16_t taxKind = 0;
-  };
+  using PartnerTerms = slipimport::PartnerTerms;
 
   // Appends the header row of the current line (the row is stored).
   virtual void BuildHeaderRow() = 0;
   // Appends and stores the detail row of the current line.
   virtual void AddDetailRow() = 0;
+
+  // How a key item compares: as a date or number, a small number, or as its text.
+  enum class KeyForm { kLong, kShort, kText };
+  struct KeyItem {
+    int32_t item = 0;
+    KeyForm form = KeyForm::kText;
+  };
+  void BindSlipKey(int32_t numberItem, std::vector<KeyItem> items);
+  // The record format of a data version, the versions read and the item of the line's master
+  // kind (0 where the file carries no tax lines).
+  struct Record {
+    void (*build)(int32_t version, ItemList& items) = nullptr;
+    std::span<const int32_t> versions;
+    int32_t masterKindItem = 0;
+  };
+  void BindRecord(Record record) { record_ = record; }
+  int16_t MasterKind() const;
 
   const std::string& Value(int32_t item) const;
   // A 16-bit column of the row, 0 where the row has no such column.
@@ -94,6 +117,14 @@ class CHanyoDfSlip : public CHanyoBase {
   bool Reject(std::string& out, std::string_view line, int32_t code) const;
   // "R" a taken number, "F" a failed call.
   bool CheckNumberWithFront(const SlipNumberKey& key, std::string_view line, std::string& out);
+  // Marks a tax line of the file as taken for no slip; true when the line is one.
+  bool SkipsTaxLine();
+  // The terms of the line's customer from its master row and the lookups.
+  PartnerTerms CustomerTerms(const ado::Recordset& customer, int32_t codeItem);
+  // The front's product row for the partner, refused with the code "not usable" when the front
+  // answers that the product may not be dealt in with it.
+  bool ProductOffered(const PartnerTerms& partner, int32_t date, int32_t headerDate3,
+                      std::string& out, std::string_view line);
   // The front's product row for the line's product under the partner's terms at the date.
   ado::RecordsetPtr ProductRow(const PartnerTerms& partner, int32_t date, int32_t headerDate3,
                                bool withMethod);
@@ -140,9 +171,18 @@ class CHanyoDfSlip : public CHanyoBase {
 
  protected:
   int32_t journalGroup_;
+  // The company's reference date: no slip may be dated before it.
+  int32_t baseDate_ = 0;
 
  private:
+  std::vector<std::string> KeyValues() const;
+
   std::string computerName_;
+  int32_t numberItem_ = 0;
+  std::vector<KeyItem> keyItems_;
+  // The remembered key items, each in its compared form.
+  std::vector<std::string> keyValues_;
+  Record record_;
 };
 
 }  // namespace transfer

@@ -1,12 +1,119 @@
 #include "client/transfer/HanyoFrontSlip.h"
 
+#include "client/transfer/HanyoText.h"
+#include "client/transfer/JucSlipRows.h"
+#include "platform/com/Variant.h"
 #include "platform/tools/CurrencyMath.h"
+#include "platform/tools/NumericValues.h"
 
 namespace transfer {
 
 using namespace slipimport;
 
-CHanyoFrontSlip::CHanyoFrontSlip(Layouts layouts) : layouts_(layouts) {}
+CHanyoFrontSlip::CHanyoFrontSlip(Layouts layouts, Binding binding)
+    : layouts_(layouts), binding_(binding) {
+  sideId_ = binding.side;
+}
+
+void CHanyoFrontSlip::LoadDefaults() {
+  defaults_ = ReadDefaults(binding_.defaultsId, binding_.defaultsCount);
+}
+
+void CHanyoFrontSlip::BuildItemList(int32_t& version, ItemList& items) {
+  binding_.buildItems(version, items);
+}
+
+void CHanyoFrontSlip::GetDataVersions(std::vector<int32_t>& versions) {
+  versions.insert(versions.end(), binding_.dataVersions.begin(), binding_.dataVersions.end());
+}
+
+const std::string& CHanyoFrontSlip::Value(int32_t item) const {
+  return jucrows::Item(values_, item);
+}
+
+int16_t CHanyoFrontSlip::LineKind() const {
+  return StrToShort(Value(binding_.lineKindItem));
+}
+
+int32_t CHanyoFrontSlip::GetSlipKey() {
+  return StrToLong(Value(binding_.slipKeyItem));
+}
+
+bool CHanyoFrontSlip::IsIgnoredLine() {
+  return binding_.taxLinesInFile && LineKind() == slipimport::kTaxLine;
+}
+
+int32_t CHanyoFrontSlip::CheckDetailCount(std::string& error) {
+  return CountDetailLine(*this, detailCount_, IsIgnoredLine(), error);
+}
+
+bool CHanyoFrontSlip::CheckMasters(std::string_view line, std::string& out) {
+  ignore_ = IsIgnoredLine();
+  if (ignore_)
+    return true;
+  const int32_t date = StrToLong(Value(binding_.dateItem));
+  const std::string& code = Value(binding_.productItem);
+  if (!CheckPartners(date, out, line) || !CheckNSmsmCode(code, date, out, line) ||
+      !CheckProductOffer(date, out, line))
+    return false;
+  const auto product = Masters().ProductRecord(code, date);
+  if (!product)
+    return RejectWith(*this, out, line, kCodeNotFound);
+  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+}
+
+bool CHanyoFrontSlip::CheckProductOffer(int32_t date, std::string& out, std::string_view line) {
+  return CheckCustomerProduct(Value(binding_.customerItem), date, binding_.productAsk, out, line);
+}
+
+bool CHanyoFrontSlip::CheckDirectDelivery(int32_t item, int32_t date, std::string& out,
+                                          std::string_view line) {
+  Lookups().queryCustomerOldId = 0;
+  return Value(item).empty() || CheckNTmsmCode2(Value(item), date, out, line);
+}
+
+void CHanyoFrontSlip::WriteHeaderRow(std::span<const columns::Column> columns, int32_t dateItem) {
+  const LookupResults& found = Lookups();
+  columns::AddDefaultRow(slipHeader_, binding_.side);
+  columns::Write(slipHeader_, columns, values_, found);
+  slipHeader_.update();
+  slipCustomer_ = lineCustomer_;
+  slipDate_ = StrToLong(Value(dateItem));
+  slipTaxKind_ = found.customerTax;
+}
+
+void CHanyoFrontSlip::AddDefaultDetailRow(std::span<const columns::Column> defaults) {
+  columns::AddDefaultRow(slipDetails_, binding_.side);
+  columns::Write(slipDetails_, defaults, values_, Lookups());
+}
+
+void CHanyoFrontSlip::WriteProductTerms(const ado::Recordset& product) {
+  const std::string prefix(layouts_.linePrefix);
+  const auto copy = [&](std::string_view to, const char* from) {
+    slipDetails_.set_value(prefix + std::string(to),
+                           com::Variant(static_cast<int16_t>(ShortOr0(product, from))));
+  };
+  copy("Mkbn", "NSmsmMkbn");
+  copy("Tax", "NSmsmTax");
+  copy("Komi", "NSmsmKomi");
+  copy("Tketa", "NSmsmTketa");
+  copy("Sketa", "NSmsmSketa");
+  if (product.FieldIndex("NSmsmHyo") >= 0)
+    slipDetails_.set_value(prefix + "Hyo",
+                           com::Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+}
+
+void CHanyoFrontSlip::WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem) {
+  if (kind != 0 && kind != 3)
+    return;
+  const std::string prefix(layouts_.linePrefix);
+  const com::Currency quantity = StrToCurrency(Value(quantityItem));
+  slipDetails_.set_value(prefix + "Suryo", com::Variant(quantity));
+  if (kind == 3 && quantity != com::Currency())
+    slipDetails_.set_value(prefix + "Tani", com::Variant(std::string_view("％ﾚｽ")));
+  else if (kind == 0)
+    slipDetails_.set_value(prefix + "Tani", ItemValue(Value(unitItem), ItemType::kText));
+}
 
 void CHanyoFrontSlip::ResetSlip() {
   slipHeader_.init();

@@ -3,17 +3,19 @@
 // orders): the slip under construction, a new slip started by the line that begins it, the
 // pending slip registered first, the line tax and one tax line per tax group of the slip.
 //
-// Each type gives its header row (BuildHeader), a line's detail row (AddDetailLine) and the
-// registration through its front (Send: 0 no header row, 6 registered, 5 failed with nothing
-// stored, 10 totals out of range and nothing sent).
+// Each type binds its names and key items (Binding) and gives its header row (BuildHeader), a
+// line's detail row (AddDetailLine) and the registration through its front (Send: 0 no header row,
+// 6 registered, 5 failed with nothing stored, 10 totals out of range and nothing sent).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "client/transfer/ColumnTable.h"
 #include "client/transfer/HanyoBase.h"
 #include "client/transfer/SlipImport.h"
 #include "platform/ado/Recordset.h"
@@ -28,6 +30,20 @@ class CHanyoFrontSlip : public CHanyoBase {
     bool withYmd3 = false;
   };
 
+  void LoadDefaults() override;
+  void BuildItemList(int32_t& version, ItemList& items) override;
+  void GetDataVersions(std::vector<int32_t>& versions) override;
+  void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
+  std::string GetProgramId() const override { return std::string(binding_.programId); }
+  int32_t GetDirection() const override { return 1; }
+  std::string GetSlipTypeName() const override { return std::string(binding_.typeName); }
+  int32_t GetSlipKind() const override { return binding_.kind; }
+  int32_t GetSlipKey() override;
+  bool IsIgnoredLine() override;
+  int32_t CheckDetailCount(std::string& error) override;
+  // The line's partners (CheckPartners), its product and the front's word on it
+  // (CheckProductOffer), the product's rules and the line's.
+  bool CheckMasters(std::string_view line, std::string& out) override;
   void ResetSlip() override;
   int32_t RegisterSlip(std::string_view line, std::string& out) override;
   int32_t AddLineToSlip() override;
@@ -39,7 +55,48 @@ class CHanyoFrontSlip : public CHanyoBase {
     std::string_view details;
     std::string_view linePrefix;
   };
-  explicit CHanyoFrontSlip(Layouts layouts);
+  // The slip type's names, kind, side and the items of its line kind and slip number;
+  // `taxLinesInFile` where the file carries tax lines the import passes over.
+  struct Binding {
+    std::string_view programId;
+    std::string_view typeName;
+    int16_t kind = 0;
+    std::string_view side;
+    int32_t lineKindItem = 0;
+    int32_t slipKeyItem = 0;
+    bool taxLinesInFile = true;
+    // The slip screen whose choices of name, price and cost the product rows are made under.
+    std::string_view defaultsId;
+    int32_t defaultsCount = 3;
+    // The items of the slip date, the line's product and the partner it is offered to.
+    int32_t dateItem = 0;
+    int32_t productItem = 0;
+    int32_t customerItem = 0;
+    ProductAsk productAsk;
+    // The record format of a data version, and the versions the type reads.
+    void (*buildItems)(int32_t version, ItemList& items) = nullptr;
+    std::span<const int32_t> dataVersions;
+  };
+  CHanyoFrontSlip(Layouts layouts, Binding binding);
+
+  virtual bool CheckPartners(int32_t date, std::string& out, std::string_view line) = 0;
+  virtual bool CheckProductOffer(int32_t date, std::string& out, std::string_view line);
+  virtual bool CheckProductRules(const ado::Recordset& product, std::string& out,
+                                 std::string_view line) = 0;
+  virtual bool CheckLineRules(std::string& out, std::string_view line) = 0;
+  // The direct delivery customer, where the line names one; the query customer is cleared.
+  bool CheckDirectDelivery(int32_t item, int32_t date, std::string& out, std::string_view line);
+
+  const std::string& Value(int32_t item) const;
+  int16_t LineKind() const;
+  // Adds the header row from `columns` and takes the slip's partner, date and tax kind.
+  void WriteHeaderRow(std::span<const columns::Column> columns, int32_t dateItem);
+  // Adds a detail row with its columns' defaults and those of `defaults`.
+  void AddDefaultDetailRow(std::span<const columns::Column> defaults);
+  // The product's kind, tax and digits in the line's detail row.
+  void WriteProductTerms(const ado::Recordset& product);
+  // A goods line's quantity and unit; a rebate line's quantity and its "％ﾚｽ" unit.
+  void WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem);
 
   // Adds and stores the header row of the line's slip.
   virtual void BuildHeader() = 0;
@@ -68,6 +125,10 @@ class CHanyoFrontSlip : public CHanyoBase {
 
   // The slip screen's defaults of name, unit price and cost the product row is made under.
   std::array<int32_t, 3> defaults_{};
+  // The company's reference date: no slip may be dated before it.
+  int32_t companyDate_ = 0;
+  // The product's master kind of the line CheckMasters checked.
+  int16_t productKind_ = 0;
   // The line is taken for no slip (a tax line of the file).
   bool ignore_ = false;
   // A header left without lines by a failed line is dropped when the next slip starts.
@@ -86,6 +147,7 @@ class CHanyoFrontSlip : public CHanyoBase {
   void StartSlip();
 
   Layouts layouts_;
+  Binding binding_;
 };
 
 }  // namespace transfer

@@ -112,36 +112,19 @@ Variant I2(int32_t value) {
   return Variant(static_cast<int16_t>(value));
 }
 
+// The order's offer is the supplier's (CheckProductOffer): no customer ask.
+constexpr CHanyoFrontSlip::ProductAsk kProductAsk{};
+constexpr int32_t kDataVersions[] = {1, 2};
+
 }  // namespace
 
-CHanyoHachu::CHanyoHachu() : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"}) {
-  sideId_ = "PX500";
+CHanyoHachu::CHanyoHachu()
+    : CHanyoFrontSlip(
+          {"NJuchResult", "NJucdID", "NJucd"},
+          {"P5240", "発注伝票", 85, "PX500", hachu::kLineKind, hachu::kOrderNumber, false, "P5240",
+           2, hachu::kOrderDate, hachu::kProduct, 0, kProductAsk, BuildHachuItems, kDataVersions}) {
   // A header left without lines by a failed line is never sent with the next slip's lines.
   dropEmptyHeader_ = true;
-}
-
-const std::string& CHanyoHachu::Value(int32_t item) const {
-  return jucrows::Item(values_, item);
-}
-
-int16_t CHanyoHachu::LineKind() const {
-  return StrToShort(Value(hachu::kLineKind));
-}
-
-void CHanyoHachu::BuildItemList(int32_t& version, ItemList& items) {
-  BuildHachuItems(version, items);
-}
-
-void CHanyoHachu::GetDataVersions(std::vector<int32_t>& versions) {
-  versions.insert(versions.end(), {1, 2});
-}
-
-int32_t CHanyoHachu::GetSlipKey() {
-  return StrToLong(Value(hachu::kOrderNumber));
-}
-
-void CHanyoHachu::LoadDefaults() {
-  defaults_ = ReadDefaults(GetProgramId(), 2);
 }
 
 // --- check pass ----------------------------------------------------------------------------
@@ -180,10 +163,6 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
   return CheckExpansionValue(value, ExpansionDigits()[digits], error);
 }
 
-int32_t CHanyoHachu::CheckDetailCount(std::string& error) {
-  return CountDetailLine(*this, detailCount_, false, error);
-}
-
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoHachu::NormaliseCodes() {
@@ -204,26 +183,15 @@ bool CHanyoHachu::CheckSlipNumber(std::string_view line, std::string& out) {
   return NumberIsFree(*this, hr, answer, out, line);
 }
 
-bool CHanyoHachu::CheckMasters(std::string_view line, std::string& out) {
-  const int32_t date = StrToLong(Value(hachu::kOrderDate));
+bool CHanyoHachu::CheckPartners(int32_t date, std::string& out, std::string_view line) {
   if (!CheckNRmsmCode(Value(hachu::kSupplier), date, out, line) ||
       !CheckEmployeeCode(Value(hachu::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(hachu::kDepartment), date, out, line))
     return false;
-  Lookups().queryCustomerOldId = 0;
-  if (!Value(hachu::kDirectDelivery).empty() &&
-      !CheckNTmsmCode2(Value(hachu::kDirectDelivery), date, out, line))
-    return false;
-  if (!CheckNSmsmCode(Value(hachu::kProduct), date, out, line) ||
-      !CheckOrderProduct(date, out, line))
-    return false;
-  const auto product = Masters().ProductRecord(Value(hachu::kProduct), date);
-  if (!product)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+  return CheckDirectDelivery(hachu::kDirectDelivery, date, out, line);
 }
 
-bool CHanyoHachu::CheckOrderProduct(int32_t date, std::string& out, std::string_view line) {
+bool CHanyoHachu::CheckProductOffer(int32_t date, std::string& out, std::string_view line) {
   const auto supplier = Masters().SupplierRecord(Value(hachu::kSupplier), date);
   if (!supplier)
     return RejectWith(*this, out, line, kCodeNotFound);

@@ -25,34 +25,22 @@ class CHanyoHachu : public CHanyoFrontSlip {
  public:
   CHanyoHachu();
 
-  void LoadDefaults() override;
-  // The company's purchase-side date: no slip may be dated before it.
-  void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
-  std::string GetProgramId() const override { return "P5240"; }
-  int32_t GetDirection() const override { return 1; }
-  void BuildItemList(int32_t& version, ItemList& items) override;
-  int32_t CheckDetailCount(std::string& error) override;
-  std::string GetSlipTypeName() const override { return "発注伝票"; }
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
-  bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t GetSlipKey() override;
-  int32_t GetSlipKind() const override { return 85; }
-  void GetDataVersions(std::vector<int32_t>& versions) override;
 
  private:
-  const std::string& Value(int32_t item) const;
-  int16_t LineKind() const;
-  bool CheckOrderProduct(int32_t date, std::string& out, std::string_view line);
-  bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
-  bool CheckLineRules(std::string& out, std::string_view line);
+  // The supplier's terms and the front's word that the product may be ordered from it.
+  bool CheckProductOffer(int32_t date, std::string& out, std::string_view line) override;
+  bool CheckPartners(int32_t date, std::string& out, std::string_view line) override;
+  bool CheckProductRules(const ado::Recordset& product, std::string& out,
+                         std::string_view line) override;
+  bool CheckLineRules(std::string& out, std::string_view line) override;
   ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
   int32_t Send() override;
   void BuildHeader() override;
   void AddDetailLine() override;
 
-  int32_t companyDate_ = 0;
   // The supplier's terms of the slip under construction.
   slipimport::PartnerTerms slipSupplier_;
 };

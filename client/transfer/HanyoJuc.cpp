@@ -44,39 +44,15 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
   return front;
 }
 
+constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
+
 }  // namespace
 
-CHanyoJuc::CHanyoJuc() : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"}) {
-  sideId_ = "JX500";
-}
-
-const std::string& CHanyoJuc::Value(int32_t item) const {
-  return Item(values_, item);
-}
-
-int16_t CHanyoJuc::LineKind() const {
-  return StrToShort(Value(juc::kLineKind));
-}
-
-void CHanyoJuc::BuildItemList(int32_t& version, ItemList& items) {
-  BuildJucItems(version, items);
-}
-
-void CHanyoJuc::GetDataVersions(std::vector<int32_t>& versions) {
-  versions.insert(versions.end(), {1, 2, 3, 4});
-}
-
-int32_t CHanyoJuc::GetSlipKey() {
-  return StrToLong(Value(juc::kOrderNumber));
-}
-
-bool CHanyoJuc::IsIgnoredLine() {
-  return LineKind() == kTaxLine;
-}
-
-void CHanyoJuc::LoadDefaults() {
-  defaults_ = ReadDefaults(GetProgramId(), 3);
-}
+CHanyoJuc::CHanyoJuc()
+    : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"},
+                      {"J5240", "受注伝票", 80, "JX500", juc::kLineKind, juc::kOrderNumber, true,
+                       "J5240", 3, juc::kOrderDate, juc::kProduct, juc::kCustomer, kProductAsk,
+                       BuildJucItems, kDataVersions}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -107,10 +83,6 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
       value, ExpansionDigits()[static_cast<size_t>(item.number - juc::kProductItem1)], error);
 }
 
-int32_t CHanyoJuc::CheckDetailCount(std::string& error) {
-  return CountDetailLine(*this, detailCount_, LineKind() == kTaxLine, error);
-}
-
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoJuc::NormaliseCodes() {
@@ -131,28 +103,12 @@ bool CHanyoJuc::CheckSlipNumber(std::string_view line, std::string& out) {
   return NumberIsFree(*this, hr, answer, out, line);
 }
 
-bool CHanyoJuc::CheckMasters(std::string_view line, std::string& out) {
-  ignore_ = false;
-  if (LineKind() == kTaxLine) {
-    ignore_ = true;
-    return true;
-  }
-  const int32_t date = StrToLong(Value(juc::kOrderDate));
+bool CHanyoJuc::CheckPartners(int32_t date, std::string& out, std::string_view line) {
   if (!CheckNTmsmCode(Value(juc::kCustomer), date, out, line) ||
       !CheckEmployeeCode(Value(juc::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(juc::kDepartment), date, out, line))
     return false;
-  Lookups().queryCustomerOldId = 0;
-  if (!Value(juc::kDirectDelivery).empty() &&
-      !CheckNTmsmCode2(Value(juc::kDirectDelivery), date, out, line))
-    return false;
-  if (!CheckNSmsmCode(Value(juc::kProduct), date, out, line) ||
-      !CheckCustomerProduct(Value(juc::kCustomer), date, kProductAsk, out, line))
-    return false;
-  const auto product = Masters().ProductRecord(Value(juc::kProduct), date);
-  if (!product)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+  return CheckDirectDelivery(juc::kDirectDelivery, date, out, line);
 }
 
 ado::RecordsetPtr CHanyoJuc::FrontProductRow(ado::Recordset& lookup, int32_t date) {

@@ -27,29 +27,17 @@ class CHanyoJuc : public CHanyoFrontSlip {
  public:
   CHanyoJuc();
 
-  void LoadDefaults() override;
-  void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
-  std::string GetProgramId() const override { return "J5240"; }
-  int32_t GetDirection() const override { return 1; }
-  void BuildItemList(int32_t& version, ItemList& items) override;
-  int32_t CheckDetailCount(std::string& error) override;
-  std::string GetSlipTypeName() const override { return "受注伝票"; }
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
-  bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t GetSlipKey() override;
-  int32_t GetSlipKind() const override { return 80; }
-  bool IsIgnoredLine() override;
-  void GetDataVersions(std::vector<int32_t>& versions) override;
 
  private:
   using CustomerTerms = slipimport::PartnerTerms;
 
-  const std::string& Value(int32_t item) const;
-  int16_t LineKind() const;
-  bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
-  bool CheckLineRules(std::string& out, std::string_view line);
+  bool CheckPartners(int32_t date, std::string& out, std::string_view line) override;
+  bool CheckProductRules(const ado::Recordset& product, std::string& out,
+                         std::string_view line) override;
+  bool CheckLineRules(std::string& out, std::string_view line) override;
   // The order-received front's row of the lookup's product (the answer's "NSmsmResult" 0 when
   // the product may be used). Failures are thrown.
   ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
@@ -57,10 +45,6 @@ class CHanyoJuc : public CHanyoFrontSlip {
   int32_t Send() override;
   void BuildHeader() override;
   void AddDetailLine() override;
-
-  int32_t companyDate_ = 0;
-  // The product's master kind of the line CheckMasters checked.
-  int16_t productKind_ = 0;
 };
 
 }  // namespace transfer

@@ -105,10 +105,6 @@ com::ComPtr<components::IEstimateReader> QuotationFront() {
   return front;
 }
 
-Variant I2(int32_t value) {
-  return Variant(static_cast<int16_t>(value));
-}
-
 Variant I4(int32_t value) {
   return Variant(value);
 }
@@ -122,39 +118,16 @@ bool OneOf(const std::string& value, std::initializer_list<int32_t> allowed) {
   return false;
 }
 
+constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
+constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
+
 }  // namespace
 
-CHanyoMit::CHanyoMit() : CHanyoFrontSlip({"NMith", "NMitd", "NMitd"}) {
-  sideId_ = "JX500";
-}
-
-const std::string& CHanyoMit::Value(int32_t item) const {
-  return jucrows::Item(values_, item);
-}
-
-int16_t CHanyoMit::LineKind() const {
-  return StrToShort(Value(mit::kLineKind));
-}
-
-void CHanyoMit::BuildItemList(int32_t& version, ItemList& items) {
-  BuildMitItems(version, items);
-}
-
-void CHanyoMit::GetDataVersions(std::vector<int32_t>& versions) {
-  versions.insert(versions.end(), {1, 2, 3, 4});
-}
-
-int32_t CHanyoMit::GetSlipKey() {
-  return StrToLong(Value(mit::kQuoteNumber));
-}
-
-bool CHanyoMit::IsIgnoredLine() {
-  return LineKind() == kTaxLine;
-}
-
-void CHanyoMit::LoadDefaults() {
-  defaults_ = ReadDefaults(GetProgramId(), 3);
-}
+CHanyoMit::CHanyoMit()
+    : CHanyoFrontSlip({"NMith", "NMitd", "NMitd"},
+                      {"J4720", "見積伝票", 90, "JX500", mit::kLineKind, mit::kQuoteNumber, true,
+                       "J4720", 3, mit::kQuoteDate, mit::kProduct, mit::kCustomer, kProductAsk,
+                       BuildMitItems, kDataVersions}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -188,10 +161,6 @@ bool CHanyoMit::CheckItemValue(std::string& value, const ImportItem& item, std::
       value, ExpansionDigits()[static_cast<size_t>(item.number - mit::kProductItem1)], error);
 }
 
-int32_t CHanyoMit::CheckDetailCount(std::string& error) {
-  return CountDetailLine(*this, detailCount_, LineKind() == kTaxLine, error);
-}
-
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoMit::NormaliseCodes() {
@@ -210,23 +179,10 @@ bool CHanyoMit::CheckSlipNumber(std::string_view line, std::string& out) {
   return NumberIsFree(*this, hr, answer, out, line);
 }
 
-bool CHanyoMit::CheckMasters(std::string_view line, std::string& out) {
-  ignore_ = false;
-  if (LineKind() == kTaxLine) {
-    ignore_ = true;
-    return true;
-  }
-  const int32_t date = StrToLong(Value(mit::kQuoteDate));
-  if (!CheckNTmsmCode(Value(mit::kCustomer), date, out, line) ||
-      !CheckEmployeeCode(Value(mit::kEmployee), date, out, line) ||
-      !CheckSoshikiCode(Value(mit::kDepartment), date, out, line) ||
-      !CheckNSmsmCode(Value(mit::kProduct), date, out, line) ||
-      !CheckCustomerProduct(Value(mit::kCustomer), date, {true, true}, out, line))
-    return false;
-  const auto product = Masters().ProductRecord(Value(mit::kProduct), date);
-  if (!product)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+bool CHanyoMit::CheckPartners(int32_t date, std::string& out, std::string_view line) {
+  return CheckNTmsmCode(Value(mit::kCustomer), date, out, line) &&
+         CheckEmployeeCode(Value(mit::kEmployee), date, out, line) &&
+         CheckSoshikiCode(Value(mit::kDepartment), date, out, line);
 }
 
 ado::RecordsetPtr CHanyoMit::FrontProductRow(ado::Recordset& lookup, int32_t date) {
@@ -264,13 +220,7 @@ bool CHanyoMit::CheckLineRules(std::string& out, std::string_view line) {
 // --- transfer pass: the slip under construction --------------------------------------------
 
 void CHanyoMit::BuildHeader() {
-  const LookupResults& found = Lookups();
-  columns::AddDefaultRow(slipHeader_, kProgramClass);
-  columns::Write(slipHeader_, kHeaderColumns, values_, found);
-  slipHeader_.update();
-  slipCustomer_ = lineCustomer_;
-  slipDate_ = StrToLong(Value(mit::kQuoteDate));
-  slipTaxKind_ = found.customerTax;
+  WriteHeaderRow(kHeaderColumns, mit::kQuoteDate);
 }
 
 int32_t CHanyoMit::Send() {
@@ -291,8 +241,7 @@ int32_t CHanyoMit::Send() {
 }
 
 void CHanyoMit::AddDetailRow() {
-  columns::AddDefaultRow(slipDetails_, kProgramClass);
-  columns::Write(slipDetails_, kLineDefaults, values_, Lookups());
+  AddDefaultDetailRow(kLineDefaults);
 }
 
 void CHanyoMit::AddDetailLine() {
@@ -319,25 +268,12 @@ void CHanyoMit::CopyLineValues(const ado::Recordset& product) {
   const LookupResults& found = Lookups();
   nuvrs::CWrapRs& row = slipDetails_;
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
-  row.set_value("NMitdMkbn", I2(kind));
-  row.set_value("NMitdTax", I2(ShortOr0(product, "NSmsmTax")));
-  row.set_value("NMitdKomi", I2(ShortOr0(product, "NSmsmKomi")));
-  row.set_value("NMitdTketa", I2(ShortOr0(product, "NSmsmTketa")));
-  row.set_value("NMitdSketa", I2(ShortOr0(product, "NSmsmSketa")));
-  if (product.FieldIndex("NSmsmHyo") >= 0)
-    row.set_value("NMitdHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+  WriteProductTerms(product);
   row.set_value("NMitdNSmsmOldID", I4(found.productOldId));
   columns::Write(row, kLineColumns, values_, found, kind);
   if (kind == 0 && DataVersion() >= 3)
     columns::Write(row, kExpansionColumns, values_, found);
-  if (kind == 0 || kind == 3) {
-    const Currency quantity = StrToCurrency(Value(mit::kQuantity));
-    row.set_value("NMitdSuryo", Variant(quantity));
-    if (kind == 3 && quantity != Currency())
-      row.set_value("NMitdTani", Variant(std::string_view("％ﾚｽ")));
-    else if (kind == 0)
-      row.set_value("NMitdTani", ItemValue(Value(mit::kUnit), ItemType::kText));
-  }
+  WriteQuantityAndUnit(kind, mit::kQuantity, mit::kUnit);
 }
 
 }  // namespace transfer

@@ -105,44 +105,16 @@ com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> ShipmentFront() {
   return front;
 }
 
-Variant I2(int32_t value) {
-  return Variant(static_cast<int16_t>(value));
-}
+constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
+constexpr int32_t kDataVersions[] = {1, 2};
 
 }  // namespace
 
-CHanyoNSyk::CHanyoNSyk() : CHanyoFrontSlip({"NSykhResult", "NSykdID", "NSykd"}) {
-  sideId_ = "JX500";
-}
-
-const std::string& CHanyoNSyk::Value(int32_t item) const {
-  return jucrows::Item(values_, item);
-}
-
-int16_t CHanyoNSyk::LineKind() const {
-  return StrToShort(Value(nsyk::kLineKind));
-}
-
-void CHanyoNSyk::BuildItemList(int32_t& version, ItemList& items) {
-  BuildNSykItems(version, items);
-}
-
-void CHanyoNSyk::GetDataVersions(std::vector<int32_t>& versions) {
-  versions.insert(versions.end(), {1, 2});
-}
-
-int32_t CHanyoNSyk::GetSlipKey() {
-  return StrToLong(Value(nsyk::kSlipNumber));
-}
-
-bool CHanyoNSyk::IsIgnoredLine() {
-  return LineKind() == kTaxLine;
-}
-
-void CHanyoNSyk::LoadDefaults() {
-  // The shipment entry screen keeps its choices under its own program id.
-  defaults_ = ReadDefaults("J9460", 3);
-}
+CHanyoNSyk::CHanyoNSyk()
+    : CHanyoFrontSlip({"NSykhResult", "NSykdID", "NSykd"},
+                      {"J9461", "販売出荷伝票", 25, "JX500", nsyk::kLineKind, nsyk::kSlipNumber,
+                       true, "J9460", 3, nsyk::kShipDate, nsyk::kProduct, nsyk::kCustomer,
+                       kProductAsk, BuildNSykItems, kDataVersions}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -159,10 +131,6 @@ bool CHanyoNSyk::CheckItemValue(std::string& value, const ImportItem& item, std:
            number == Currency::Int(kTaxLine) || fail(kInvalid);
   }
   return CheckGoodsValue(item.number, value, values_, kGoodsItems, error).value_or(true);
-}
-
-int32_t CHanyoNSyk::CheckDetailCount(std::string& error) {
-  return CountDetailLine(*this, detailCount_, LineKind() == kTaxLine, error);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
@@ -185,8 +153,7 @@ bool CHanyoNSyk::CheckSlipNumber(std::string_view line, std::string& out) {
   return NumberIsFree(*this, hr, answer, out, line);
 }
 
-bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
-  const int32_t date = StrToLong(Value(nsyk::kShipDate));
+bool CHanyoNSyk::CheckPartners(int32_t date, std::string& out, std::string_view line) {
   if (!CheckNTmsmCode(Value(nsyk::kCustomer), date, out, line))
     return false;
   const auto customer = Masters().CustomerRecord(Value(nsyk::kCustomer), date);
@@ -198,17 +165,7 @@ bool CHanyoNSyk::CheckMasters(std::string_view line, std::string& out) {
   if (!CheckEmployeeCode(Value(nsyk::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(nsyk::kDepartment), date, out, line))
     return false;
-  Lookups().queryCustomerOldId = 0;
-  if (!Value(nsyk::kDirectDelivery).empty() &&
-      !CheckNTmsmCode2(Value(nsyk::kDirectDelivery), date, out, line))
-    return false;
-  if (!CheckNSmsmCode(Value(nsyk::kProduct), date, out, line) ||
-      !CheckCustomerProduct(Value(nsyk::kCustomer), date, {true, true}, out, line))
-    return false;
-  const auto product = Masters().ProductRecord(Value(nsyk::kProduct), date);
-  if (!product)
-    return RejectWith(*this, out, line, kCodeNotFound);
-  return CheckProductRules(*product, out, line) && CheckLineRules(out, line);
+  return CheckDirectDelivery(nsyk::kDirectDelivery, date, out, line);
 }
 
 ado::RecordsetPtr CHanyoNSyk::FrontProductRow(ado::Recordset& lookup, int32_t date) {
@@ -247,13 +204,7 @@ bool CHanyoNSyk::CheckLineRules(std::string& out, std::string_view line) {
 // --- transfer pass: the slip under construction --------------------------------------------
 
 void CHanyoNSyk::BuildHeader() {
-  const LookupResults& found = Lookups();
-  columns::AddDefaultRow(slipHeader_, kProgramClass);
-  columns::Write(slipHeader_, kHeaderColumns, values_, found);
-  slipHeader_.update();
-  slipCustomer_ = lineCustomer_;
-  slipDate_ = StrToLong(Value(nsyk::kShipDate));
-  slipTaxKind_ = found.customerTax;
+  WriteHeaderRow(kHeaderColumns, nsyk::kShipDate);
 }
 
 int32_t CHanyoNSyk::Send() {
@@ -272,8 +223,7 @@ int32_t CHanyoNSyk::Send() {
 }
 
 void CHanyoNSyk::AddDetailRow() {
-  columns::AddDefaultRow(slipDetails_, kProgramClass);
-  columns::Write(slipDetails_, kLineDefaults, values_, Lookups());
+  AddDefaultDetailRow(kLineDefaults);
 }
 
 void CHanyoNSyk::AddDetailLine() {
@@ -284,13 +234,7 @@ void CHanyoNSyk::AddDetailLine() {
   lineRounding_ = found.customerRounding;
   const auto product = ProductRow(slipCustomer_, slipDate_, {});
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
-  row.set_value("NSykdMkbn", I2(kind));
-  row.set_value("NSykdTax", I2(ShortOr0(*product, "NSmsmTax")));
-  row.set_value("NSykdKomi", I2(ShortOr0(*product, "NSmsmKomi")));
-  row.set_value("NSykdTketa", I2(ShortOr0(*product, "NSmsmTketa")));
-  row.set_value("NSykdSketa", I2(ShortOr0(*product, "NSmsmSketa")));
-  if (product->FieldIndex("NSmsmHyo") >= 0)
-    row.set_value("NSykdHyo", Variant(nuvtools::AmountValue(*product, "NSmsmHyo")));
+  WriteProductTerms(*product);
   CopyLineValues(kind);
   slipTotals_[0] =
       nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NSykdKingaku")));
@@ -308,16 +252,8 @@ void CHanyoNSyk::AddDetailLine() {
 }
 
 void CHanyoNSyk::CopyLineValues(int16_t kind) {
-  nuvrs::CWrapRs& row = slipDetails_;
-  columns::Write(row, kLineColumns, values_, Lookups(), kind);
-  if (kind == 0 || kind == 3) {
-    const Currency quantity = StrToCurrency(Value(nsyk::kQuantity));
-    row.set_value("NSykdSuryo", Variant(quantity));
-    if (kind == 3 && quantity != Currency())
-      row.set_value("NSykdTani", Variant(std::string_view("％ﾚｽ")));
-    else if (kind == 0)
-      row.set_value("NSykdTani", ItemValue(Value(nsyk::kUnit), ItemType::kText));
-  }
+  columns::Write(slipDetails_, kLineColumns, values_, Lookups(), kind);
+  WriteQuantityAndUnit(kind, nsyk::kQuantity, nsyk::kUnit);
 }
 
 }  // namespace transfer

@@ -22,27 +22,15 @@ class CHanyoNSyk : public CHanyoFrontSlip {
  public:
   CHanyoNSyk();
 
-  void LoadDefaults() override;
-  void SetCompanyInfo(int32_t referenceDate) override { companyDate_ = referenceDate; }
-  std::string GetProgramId() const override { return "J9461"; }
-  int32_t GetDirection() const override { return 1; }
-  void BuildItemList(int32_t& version, ItemList& items) override;
-  int32_t CheckDetailCount(std::string& error) override;
-  std::string GetSlipTypeName() const override { return "販売出荷伝票"; }
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
-  bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t GetSlipKey() override;
-  int32_t GetSlipKind() const override { return 25; }
-  bool IsIgnoredLine() override;
-  void GetDataVersions(std::vector<int32_t>& versions) override;
 
  private:
-  const std::string& Value(int32_t item) const;
-  int16_t LineKind() const;
-  bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
-  bool CheckLineRules(std::string& out, std::string_view line);
+  bool CheckPartners(int32_t date, std::string& out, std::string_view line) override;
+  bool CheckProductRules(const ado::Recordset& product, std::string& out,
+                         std::string_view line) override;
+  bool CheckLineRules(std::string& out, std::string_view line) override;
   ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
   int32_t Send() override;
   void BuildHeader() override;
@@ -50,8 +38,6 @@ class CHanyoNSyk : public CHanyoFrontSlip {
   void AddDetailLine() override;
   // The line's values by the product's master kind (each group reaches every smaller kind too).
   void CopyLineValues(int16_t kind);
-
-  int32_t companyDate_ = 0;
 };
 
 }  // namespace transfer

@@ -54,7 +54,13 @@ bool IsBankKind(int16_t kind) {
 }  // namespace
 
 CHanyoNyukin::CHanyoNyukin(const DepositSide& side)
-    : CHanyoDfSlip(side.slipKind, side.side, side.journalGroup), side_(side) {}
+    : CHanyoDfSlip(side.slipKind, side.side, side.journalGroup), side_(side) {
+  std::vector<KeyItem> key{{side.date, KeyForm::kLong}, {side.partner, KeyForm::kText}};
+  // A side without an account kind keeps one account per file.
+  if (side.accountKind != 0)
+    key.push_back({side.accountKind, KeyForm::kShort});
+  BindSlipKey(side.number, std::move(key));
+}
 
 void CHanyoNyukin::BuildItemList(int32_t& /*version*/, ItemList& items) {
   BuildDepositItems(side_, items);
@@ -82,28 +88,14 @@ bool CHanyoNyukin::UsesAccount(int16_t kind) const {
 
 // --- slip key --------------------------------------------------------------------------------
 
-int32_t CHanyoNyukin::GetSlipKey() {
-  return StrToLong(Value(side_.number));
-}
-
-bool CHanyoNyukin::IsSameSlip() {
-  return CHanyoBase::IsSameSlip() && StrToLong(Value(side_.date)) == keyDate_ &&
-         Value(side_.partner) == keyPartner_ && AccountKind() == keyAccount_;
-}
-
 void CHanyoNyukin::RememberSlipKey() {
   if (PartnerCodeTooLong())
     return;
-  CHanyoBase::RememberSlipKey();
-  keyDate_ = StrToLong(Value(side_.date));
-  keyAccount_ = AccountKind();
-  keyPartner_ = Value(side_.partner);
+  CHanyoDfSlip::RememberSlipKey();
 }
 
 void CHanyoNyukin::ResetTypeState() {
-  keyDate_ = 0;
-  keyAccount_ = 0;
-  keyPartner_.clear();
+  CHanyoDfSlip::ResetTypeState();
   kinds_ = {};
 }
 

@@ -28,17 +28,13 @@ class CHanyoNyukin : public CHanyoDfSlip {
  public:
   explicit CHanyoNyukin(const DepositSide& side = kReceiptSide);
 
-  void SetCompanyInfo(int32_t referenceDate) override { baseDate_ = referenceDate; }
   std::string GetProgramId() const override { return std::string(side_.programId); }
-  int32_t GetDirection() const override { return 1; }
   void BuildItemList(int32_t& version, ItemList& items) override;
   std::string GetSlipTypeName() const override { return std::string(side_.typeName); }
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t GetSlipKey() override;
-  bool IsSameSlip() override;
   void RememberSlipKey() override;
   void PrepareValues() override;
   void ResetTypeState() override;
@@ -58,11 +54,6 @@ class CHanyoNyukin : public CHanyoDfSlip {
   static bool CarriesTax(int16_t kind);
 
   const DepositSide& side_;
-  int32_t baseDate_ = 0;
-  // The remembered slip key beside the slip number.
-  int32_t keyDate_ = 0;
-  int16_t keyAccount_ = 0;
-  std::string keyPartner_;
   // The kinds of the slip the check pass is in.
   std::array<bool, 13> kinds_{};
   // The slip partner's tax kind and rounding, kept before the line's other partner is looked up.

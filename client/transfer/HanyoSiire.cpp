@@ -90,62 +90,26 @@ constexpr GoodsItems kGoods = {siire::kMasterKind,
                                0,
                                0};
 
+constexpr int32_t kDataVersions[] = {1, 2, 3};
+
 }  // namespace
 
-CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {}
-
-int16_t CHanyoSiire::MasterKind() const {
-  return StrToShort(Value(siire::kMasterKind));
+CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {
+  BindRecord({BuildSiireItems, kDataVersions, siire::kMasterKind});
+  BindSlipKey(siire::kSlipNumber, {{siire::kArrivalDate, KeyForm::kLong},
+                                   {siire::kSupplier, KeyForm::kText},
+                                   {siire::kSlipClass, KeyForm::kShort},
+                                   {siire::kAccountKind, KeyForm::kShort}});
 }
 
 int32_t CHanyoSiire::ArrivalDate() const {
   return StrToLong(Value(siire::kArrivalDate));
 }
 
-void CHanyoSiire::BuildItemList(int32_t& version, ItemList& items) {
-  BuildSiireItems(version, items);
-}
-
-void CHanyoSiire::GetDataVersions(std::vector<int32_t>& versions) {
-  versions.insert(versions.end(), {1, 2, 3});
-}
-
 void CHanyoSiire::LoadDefaults() {
   // The name and unit price choices; the cost choice stays 0 on the purchase side.
   static constexpr const char* kKeys[] = {"DEFAULTVAL04", "DEFAULTVAL05"};
   ReadDefaults(kKeys);
-}
-
-// --- slip key --------------------------------------------------------------------------------
-
-int32_t CHanyoSiire::GetSlipKey() {
-  return StrToLong(Value(siire::kSlipNumber));
-}
-
-bool CHanyoSiire::IsSameSlip() {
-  return CHanyoBase::IsSameSlip() && ArrivalDate() == keyDate_ &&
-         Value(siire::kSupplier) == keySupplier_ &&
-         StrToShort(Value(siire::kSlipClass)) == keyClass_ &&
-         StrToShort(Value(siire::kAccountKind)) == keyAccount_;
-}
-
-void CHanyoSiire::RememberSlipKey() {
-  CHanyoBase::RememberSlipKey();
-  keyDate_ = ArrivalDate();
-  keyAccount_ = StrToShort(Value(siire::kAccountKind));
-  keyClass_ = StrToShort(Value(siire::kSlipClass));
-  keySupplier_ = Value(siire::kSupplier);
-}
-
-void CHanyoSiire::ResetTypeState() {
-  keyDate_ = 0;
-  keyClass_ = 0;
-  keyAccount_ = 0;
-  keySupplier_.clear();
-}
-
-bool CHanyoSiire::IsIgnoredLine() {
-  return MasterKind() == kTaxLine;
 }
 
 // --- check pass ----------------------------------------------------------------------------
@@ -187,7 +151,7 @@ bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std
 }
 
 int32_t CHanyoSiire::CheckDetailCount(std::string& error) {
-  return CountDetail(MasterKind() != kTaxLine, error);
+  return CountDetail(!IsIgnoredLine(), error);
 }
 
 // --- transfer pass: codes, key and masters -------------------------------------------------
@@ -215,11 +179,8 @@ bool CHanyoSiire::CheckSlipNumber(std::string_view line, std::string& out) {
 }
 
 bool CHanyoSiire::CheckMasters(std::string_view line, std::string& out) {
-  skip_ = false;
-  if (MasterKind() == kTaxLine) {
-    skip_ = true;
+  if (SkipsTaxLine())
     return true;
-  }
   const int32_t date = ArrivalDate();
   if (!CheckNRmsmCode(Value(siire::kSupplier), date, out, line) ||
       !CheckEmployeeCode(Value(siire::kEmployee), date, out, line) ||
@@ -244,10 +205,7 @@ bool CHanyoSiire::CheckSupplierAndProduct(int32_t date, std::string& out, std::s
                            ShortOr0(*supplier, "NRmsmKan"),
                            ShortOr0(*supplier, "NRmsmHasu"),
                            ShortOr0(*supplier, "NRmsmTax")};
-  const auto answer = ProductRow(terms, date, 0, /*withMethod=*/true);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
-  return true;
+  return ProductOffered(terms, date, 0, out, line);
 }
 
 bool CHanyoSiire::CheckProductRules(const ado::Recordset& product, std::string& out,

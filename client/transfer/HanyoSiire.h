@@ -23,42 +23,26 @@ class CHanyoSiire : public CHanyoDfSlip {
   CHanyoSiire();
 
   void LoadDefaults() override;
-  void SetCompanyInfo(int32_t referenceDate) override { baseDate_ = referenceDate; }
   std::string GetProgramId() const override { return "P6360"; }
-  int32_t GetDirection() const override { return 1; }
-  void BuildItemList(int32_t& version, ItemList& items) override;
   int32_t CheckDetailCount(std::string& error) override;
   std::string GetSlipTypeName() const override { return "仕入伝票"; }
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t GetSlipKey() override;
-  bool IsSameSlip() override;
-  void RememberSlipKey() override;
   void PrepareValues() override;
-  bool IsIgnoredLine() override;
-  void ResetTypeState() override;
-  void GetDataVersions(std::vector<int32_t>& versions) override;
 
  protected:
   void BuildHeaderRow() override;
   void AddDetailRow() override;
 
  private:
-  int16_t MasterKind() const;
   int32_t ArrivalDate() const;
   bool CheckSupplierAndProduct(int32_t date, std::string& out, std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);
   void CopyLineValues(const ado::Recordset& product);
 
-  int32_t baseDate_ = 0;
-  // The remembered slip key beside the slip number.
-  int32_t keyDate_ = 0;
-  int16_t keyClass_ = 0;
-  int16_t keyAccount_ = 0;
-  std::string keySupplier_;
   // The supplier terms the slip's product rows are read under (kept with its header).
   PartnerTerms slipSupplier_;
   int32_t slipDate_ = 0;

@@ -66,6 +66,8 @@ constexpr int32_t kCodeNotUsable = 5;  // "I"
 
 // A shipment has no journal group: the link is never asked.
 CHanyoSyukka::CHanyoSyukka() : CHanyoDfSlip(kShipment, "PX500", 0) {
+  BindSlipKey(syukka::kSlipNumber,
+              {{syukka::kShipmentDate, KeyForm::kLong}, {syukka::kCustomer, KeyForm::kText}});
   withComputerName_ = false;
 }
 
@@ -83,26 +85,10 @@ void CHanyoSyukka::BuildItemList(int32_t& /*version*/, ItemList& items) {
 
 // --- slip key --------------------------------------------------------------------------------
 
-int32_t CHanyoSyukka::GetSlipKey() {
-  return StrToLong(Value(syukka::kSlipNumber));
-}
-
-bool CHanyoSyukka::IsSameSlip() {
-  return CHanyoBase::IsSameSlip() && ShipmentDate() == keyDate_ &&
-         Value(syukka::kCustomer) == keyCustomer_;
-}
-
 void CHanyoSyukka::RememberSlipKey() {
   if (CustomerCodeTooLong())
     return;
-  CHanyoBase::RememberSlipKey();
-  keyDate_ = ShipmentDate();
-  keyCustomer_ = Value(syukka::kCustomer);
-}
-
-void CHanyoSyukka::ResetTypeState() {
-  keyDate_ = 0;
-  keyCustomer_.clear();
+  CHanyoDfSlip::RememberSlipKey();
 }
 
 // --- check pass ----------------------------------------------------------------------------
@@ -166,7 +152,7 @@ bool CHanyoSyukka::CheckSlipNumber(std::string_view line, std::string& out) {
 }
 
 bool CHanyoSyukka::CheckMasters(std::string_view line, std::string& out) {
-  skip_ = false;
+  SkipsTaxLine();
   const int32_t date = ShipmentDate();
   if (!CheckNTmsmCode(Value(syukka::kCustomer), date, out, line) ||
       !CheckEmployeeCode(Value(syukka::kEmployee), date, out, line) ||
@@ -176,17 +162,9 @@ bool CHanyoSyukka::CheckMasters(std::string_view line, std::string& out) {
   const auto customer = Masters().CustomerRecord(Value(syukka::kCustomer), date);
   if (!customer)
     return Reject(out, line, kCodeNotFound);
-  const LookupResults& found = Lookups();
-  lineCustomer_ = {Value(syukka::kCustomer),
-                   found.customerOldId,
-                   ShortOr0(*customer, "NTmsmBno"),
-                   ShortOr0(*customer, "NTmsmKake"),
-                   ShortOr0(*customer, "NTmsmKan"),
-                   found.customerRounding,
-                   found.customerTax};
-  const auto answer = ProductRow(lineCustomer_, date, 0, /*withMethod=*/true);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
+  lineCustomer_ = CustomerTerms(*customer, syukka::kCustomer);
+  if (!ProductOffered(lineCustomer_, date, 0, out, line))
+    return false;
   const auto product = Masters().ProductRecord(Value(syukka::kProduct), date);
   if (!product)
     return Reject(out, line, kCodeNotFound);

@@ -19,9 +19,7 @@ class CHanyoSyukka : public CHanyoDfSlip {
   CHanyoSyukka();
 
   void LoadDefaults() override { defaults_ = {}; }
-  void SetCompanyInfo(int32_t referenceDate) override { baseDate_ = referenceDate; }
   std::string GetProgramId() const override { return "P9460"; }
-  int32_t GetDirection() const override { return 1; }
   void BuildItemList(int32_t& version, ItemList& items) override;
   int32_t CheckDetailCount(std::string& error) override;
   std::string GetSlipTypeName() const override { return "出荷伝票"; }
@@ -29,11 +27,8 @@ class CHanyoSyukka : public CHanyoDfSlip {
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t GetSlipKey() override;
-  bool IsSameSlip() override;
   void RememberSlipKey() override;
   void PrepareValues() override;
-  void ResetTypeState() override;
 
  protected:
   void BuildHeaderRow() override;
@@ -45,9 +40,6 @@ class CHanyoSyukka : public CHanyoDfSlip {
   int32_t ShipmentDate() const;
   bool CustomerCodeTooLong() const;
 
-  int32_t baseDate_ = 0;
-  int32_t keyDate_ = 0;
-  std::string keyCustomer_;
   PartnerTerms lineCustomer_;
   PartnerTerms slipCustomer_;
   int32_t slipDate_ = 0;

@@ -71,57 +71,24 @@ constexpr GoodsItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLineClas
                                uri::kBoxes,      uri::kQuantity,  uri::kUnitPrice, uri::kAmount,
                                uri::kCostPrice,  uri::kCostAmount};
 
+constexpr int32_t kDataVersions[] = {1, 2, 3, 4, 5};
+
 }  // namespace
 
-CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {}
-
-int16_t CHanyoUri::MasterKind() const {
-  return StrToShort(Value(uri::kMasterKind));
+CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {
+  BindRecord({BuildUriItems, kDataVersions, uri::kMasterKind});
+  BindSlipKey(uri::kSlipNumber, {{uri::kSalesDate, KeyForm::kLong},
+                                 {uri::kSlipClass, KeyForm::kShort},
+                                 {uri::kCustomer, KeyForm::kText}});
 }
 
 int32_t CHanyoUri::SalesDate() const {
   return StrToLong(Value(uri::kSalesDate));
 }
 
-void CHanyoUri::BuildItemList(int32_t& version, ItemList& items) {
-  BuildUriItems(version, items);
-}
-
-void CHanyoUri::GetDataVersions(std::vector<int32_t>& versions) {
-  versions.insert(versions.end(), {1, 2, 3, 4, 5});
-}
-
 void CHanyoUri::LoadDefaults() {
   static constexpr const char* kKeys[] = {"DEFAULTVAL03", "DEFAULTVAL04", "DEFAULTVAL05"};
   ReadDefaults(kKeys);
-}
-
-// --- slip key --------------------------------------------------------------------------------
-
-int32_t CHanyoUri::GetSlipKey() {
-  return StrToLong(Value(uri::kSlipNumber));
-}
-
-bool CHanyoUri::IsSameSlip() {
-  return CHanyoBase::IsSameSlip() && SalesDate() == keyDate_ &&
-         StrToShort(Value(uri::kSlipClass)) == keyClass_ && Value(uri::kCustomer) == keyCustomer_;
-}
-
-void CHanyoUri::RememberSlipKey() {
-  CHanyoBase::RememberSlipKey();
-  keyDate_ = SalesDate();
-  keyClass_ = StrToShort(Value(uri::kSlipClass));
-  keyCustomer_ = Value(uri::kCustomer);
-}
-
-void CHanyoUri::ResetTypeState() {
-  keyDate_ = 0;
-  keyClass_ = 0;
-  keyCustomer_.clear();
-}
-
-bool CHanyoUri::IsIgnoredLine() {
-  return MasterKind() == kTaxLine;
 }
 
 // --- check pass ----------------------------------------------------------------------------
@@ -150,7 +117,7 @@ bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::
 }
 
 int32_t CHanyoUri::CheckDetailCount(std::string& error) {
-  return CountDetail(MasterKind() != kTaxLine, error);
+  return CountDetail(!IsIgnoredLine(), error);
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
@@ -178,11 +145,8 @@ bool CHanyoUri::CheckSlipNumber(std::string_view line, std::string& out) {
 }
 
 bool CHanyoUri::CheckMasters(std::string_view line, std::string& out) {
-  skip_ = false;
-  if (MasterKind() == kTaxLine) {
-    skip_ = true;
+  if (SkipsTaxLine())
     return true;
-  }
   const int32_t date = SalesDate();
   if (!CheckNTmsmCode(Value(uri::kCustomer), date, out, line))
     return false;
@@ -201,19 +165,10 @@ bool CHanyoUri::CheckMasters(std::string_view line, std::string& out) {
     return false;
   if (!CheckNSmsmCode(Value(uri::kProduct), date, out, line))
     return false;
-  const LookupResults& found = Lookups();
-  lineCustomer_ = {Value(uri::kCustomer),
-                   found.customerOldId,
-                   ShortOr0(*customer, "NTmsmBno"),
-                   ShortOr0(*customer, "NTmsmKake"),
-                   ShortOr0(*customer, "NTmsmKan"),
-                   found.customerRounding,
-                   found.customerTax};
+  lineCustomer_ = CustomerTerms(*customer, uri::kCustomer);
   lineRevenueType_ = ShortOr0(*customer, "NTmsmRevenueType");
-  const auto answer =
-      ProductRow(lineCustomer_, date, StrToLong(Value(uri::kArrivalDate)), /*withMethod=*/true);
-  if (answer->FieldIndex("NSmsmResult") >= 0 && nuvtools::LongValue(*answer, "NSmsmResult") != 0)
-    return Reject(out, line, kCodeNotUsable);
+  if (!ProductOffered(lineCustomer_, date, StrToLong(Value(uri::kArrivalDate)), out, line))
+    return false;
   const auto product = Masters().ProductRecord(Value(uri::kProduct), date);
   if (!product)
     return Reject(out, line, kCodeNotFound);

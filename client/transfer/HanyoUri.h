@@ -23,40 +23,25 @@ class CHanyoUri : public CHanyoDfSlip {
   CHanyoUri();
 
   void LoadDefaults() override;
-  void SetCompanyInfo(int32_t referenceDate) override { baseDate_ = referenceDate; }
   std::string GetProgramId() const override { return "J6360"; }
-  int32_t GetDirection() const override { return 1; }
-  void BuildItemList(int32_t& version, ItemList& items) override;
   int32_t CheckDetailCount(std::string& error) override;
   std::string GetSlipTypeName() const override { return "売上伝票"; }
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
   void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
-  int32_t GetSlipKey() override;
-  bool IsSameSlip() override;
-  void RememberSlipKey() override;
   void PrepareValues() override;
-  bool IsIgnoredLine() override;
-  void ResetTypeState() override;
-  void GetDataVersions(std::vector<int32_t>& versions) override;
 
  protected:
   void BuildHeaderRow() override;
   void AddDetailRow() override;
 
  private:
-  int16_t MasterKind() const;
   int32_t SalesDate() const;
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);
   void CopyLineValues(const ado::Recordset& product);
 
-  int32_t baseDate_ = 0;
-  // The remembered slip key beside the slip number.
-  int32_t keyDate_ = 0;
-  int16_t keyClass_ = 0;
-  std::string keyCustomer_;
   // The customer's terms and revenue type read by the last CheckMasters, and the slip's.
   PartnerTerms lineCustomer_;
   PartnerTerms slipCustomer_;
