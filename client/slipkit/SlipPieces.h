@@ -1,14 +1,8 @@
 // What nearly every part of a slip form takes of the split document: the slip store and the
-// screen's message boxes. A part's context derives from it and lists only what is its own; the
-// form window and the detail grid, which most parts take beside them, are declared here once.
+// screen's message boxes. A part's context derives from it and lists only what is its own.
 #pragma once
 
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace slipkit {
 
