@@ -6,12 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j5240 {
 

@@ -10,11 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "client/slipkit/FormTypes.h"
 #include "platform/ui/Types.h"
-
-namespace ui {
-class CWnd;
-}
 
 namespace slipkit {
 class ScreenMessages;

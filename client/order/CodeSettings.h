@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-namespace nuvclient {
-class CNuvTbl2;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace slipkit {
 class ScreenMessages;

@@ -11,12 +11,10 @@
 
 #include "client/order/LineCellHandlers.h"
 #include "client/order/OrderSlipBlock.h"
+#include "client/slipkit/FormTypes.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 
-namespace nuvclient {
-class CNuvTbl2;
-}
 namespace nuvrs {
 class CWrapRs;
 }

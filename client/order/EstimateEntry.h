@@ -3,16 +3,10 @@
 // into the slip, header and lines; a cleared number takes the estimate and its lines away again.
 #pragma once
 
+#include "client/slipkit/SlipPieces.h"
+
 #include <cstdint>
 #include <functional>
-
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j5240 {
 
@@ -30,9 +24,7 @@ class EstimateEntry {
   static constexpr int32_t kNotBuildable = 4040, kNotRead = 475;
   static constexpr char kNotReflectedText[] = "選択した見積伝票は未反映であるため使用できません。";
 
-  struct Context {
-    OrderSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<OrderSlip> {
     const ScreenMode& mode;
     // The document's take-over of the estimate the header names (its answer codes).
     std::function<int(int16_t kind, int32_t number)> takeOverEstimate;

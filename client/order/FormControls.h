@@ -8,9 +8,7 @@
 #include <map>
 #include <memory>
 
-namespace ui {
-class CWnd;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j5240 {
 

@@ -5,17 +5,11 @@
 // first line's product code goes back to the header; a product line's quantity is not left at 0.
 #pragma once
 
+#include "client/slipkit/SlipPieces.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j5240 {
 
@@ -26,9 +20,7 @@ class GridEntryEvents {
  public:
   static constexpr int32_t kZeroQuantity = 1800;
 
-  struct Context {
-    OrderSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<OrderSlip> {
     ViewState& state;
     nuvclient::CNuvTbl2& grid;
     // The caret to (`key`, `row`) once the grid's own move is done.

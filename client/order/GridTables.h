@@ -7,9 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace nuvclient {
-class CNuvTbl2;
-}
+#include "client/slipkit/FormTypes.h"
+
 namespace ui {
 class ResourceModule;
 }

@@ -55,21 +55,21 @@ std::optional<HeaderCodeEntry::ProjectRow> HeaderCodeEntry::LookUpProject(
 }
 
 bool HeaderCodeEntry::CommitDepartmentCode() {
-  OrderSlipHeader& header = slip_.working().header;
-  const std::string code = form_.GetDlgItemText(ctl::kDepartment);
+  OrderSlipHeader& header = p_.slip.working().header;
+  const std::string code = p_.form.GetDlgItemText(ctl::kDepartment);
   if (code == header.NJuchSoshikiCode.Utf8())
     return true;
   const auto restore = [&] {
-    form_.SetDlgItemText(ctl::kDepartment, header.NJuchSoshikiCode.Utf8());
-    form_.SetDlgItemText(ctl::kDepartmentName, header.NJuchSoshikiName.Utf8());
+    p_.form.SetDlgItemText(ctl::kDepartment, header.NJuchSoshikiCode.Utf8());
+    p_.form.SetDlgItemText(ctl::kDepartmentName, header.NJuchSoshikiName.Utf8());
   };
   if (header.NJuchKamoku == kBulkOrder) {
-    messages_.ShowText(kBulkOrderDepartment, kInformation);
+    p_.messages.ShowText(kBulkOrderDepartment, kInformation);
     restore();
     return true;
   }
   if (code.empty()) {
-    form_.SetDlgItemText(ctl::kDepartmentName, "");
+    p_.form.SetDlgItemText(ctl::kDepartmentName, "");
     header.NJuchBmnOldID = 0;
     header.NJuchSoshikiCode.AssignUtf8("");
     header.NJuchSoshikiName.AssignUtf8("");
@@ -84,7 +84,7 @@ bool HeaderCodeEntry::CommitDepartmentCode() {
         departments->GetMasterRs(2, com::Variant(code), header.NJuchYmd1, &rows));
     if (!rows || rows->RecordCount() == 0) {
       restore();
-      messages_.ShowMessage(kUnknownDepartment, kWarning);
+      p_.messages.ShowMessage(kUnknownDepartment, kWarning);
       return false;
     }
     rows->MoveFirst();
@@ -95,29 +95,29 @@ bool HeaderCodeEntry::CommitDepartmentCode() {
     restore();
     return true;
   } catch (const com::ComError& error) {
-    messages_.ShowComError(error);
+    p_.messages.ShowComError(error);
     restore();
     return false;
   }
 }
 
 bool HeaderCodeEntry::CommitHeaderProjectCode(int32_t item) {
-  OrderSlipHeader& header = slip_.working().header;
+  OrderSlipHeader& header = p_.slip.working().header;
   const bool second = item == kItemProject2;
   const int32_t field = second ? ctl::kProject2 : ctl::kProject3;
   const int32_t label = second ? ctl::kProject2Name : ctl::kProject3Name;
   int32_t& id = second ? header.NJuchPj2ID : header.NJuchPj3ID;
   auto& storedCode = second ? header.NJuchPj2Code : header.NJuchPj3Code;
   auto& storedName = second ? header.NJuchPj2Name : header.NJuchPj3Name;
-  const std::string code = form_.GetDlgItemText(field);
+  const std::string code = p_.form.GetDlgItemText(field);
   if (code == storedCode.Utf8())
     return true;
   const auto restore = [&] {
-    form_.SetDlgItemText(field, storedCode.Utf8());
-    form_.SetDlgItemText(label, storedName.Utf8());
+    p_.form.SetDlgItemText(field, storedCode.Utf8());
+    p_.form.SetDlgItemText(label, storedName.Utf8());
   };
   if (header.NJuchKamoku == kBulkOrder) {
-    messages_.ShowText(kBulkOrderProject, kInformation);
+    p_.messages.ShowText(kBulkOrderProject, kInformation);
     restore();
     return true;
   }
@@ -125,12 +125,12 @@ bool HeaderCodeEntry::CommitHeaderProjectCode(int32_t item) {
     id = 0;
     storedCode.AssignUtf8("");
     storedName.AssignUtf8("");
-    form_.SetDlgItemText(label, "");
+    p_.form.SetDlgItemText(label, "");
     return true;
   }
   try {
     const std::optional<ProjectRow> project =
-        LookUpProject(masters_, messages_, code, second ? "200" : "300", header.NJuchYmd1);
+        LookUpProject(masters_, p_.messages, code, second ? "200" : "300", header.NJuchYmd1);
     if (!project) {
       restore();
       return false;
@@ -141,7 +141,7 @@ bool HeaderCodeEntry::CommitHeaderProjectCode(int32_t item) {
     restore();
     return true;
   } catch (const com::ComError& error) {
-    messages_.ShowComError(error);
+    p_.messages.ShowComError(error);
     restore();
     return false;
   }

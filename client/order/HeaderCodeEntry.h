@@ -8,19 +8,11 @@
 #include <optional>
 #include <string>
 
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
+#include "client/order/FormPieces.h"
 
 namespace j5240 {
 
-class OrderSlip;
 class MasterAccess;
-struct ViewState;
 
 class HeaderCodeEntry {
  public:
@@ -41,9 +33,7 @@ class HeaderCodeEntry {
                                                  const std::string& code, const char* group,
                                                  int32_t date);
 
-  HeaderCodeEntry(ui::CWnd& form, ViewState& state, OrderSlip& slip,
-                  const slipkit::ScreenMessages& messages, MasterAccess& masters)
-      : form_(form), s_(state), slip_(slip), messages_(messages), masters_(masters) {}
+  HeaderCodeEntry(FormPieces pieces, MasterAccess& masters) : p_(pieces), masters_(masters) {}
 
   // False keeps the input in the field (an unknown code, a project the clerk does not keep).
   bool CommitDepartmentCode();
@@ -51,10 +41,7 @@ class HeaderCodeEntry {
   bool CommitHeaderProjectCode(int32_t item);
 
  private:
-  ui::CWnd& form_;
-  ViewState& s_;
-  OrderSlip& slip_;
-  const slipkit::ScreenMessages& messages_;
+  FormPieces p_;
   MasterAccess& masters_;
 };
 

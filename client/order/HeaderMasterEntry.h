@@ -4,18 +4,13 @@
 // the department, unless the input items keep it or the slip is a bulk purchase order).
 #pragma once
 
+#include "client/slipkit/SlipPieces.h"
+
 #include <cstdint>
 #include <string>
 
-namespace ui {
-class CWnd;
-}
 namespace nuvclient {
 class CInputChokDlg;
-}
-
-namespace slipkit {
-class ScreenMessages;
 }
 
 namespace j5240 {
@@ -34,9 +29,7 @@ class HeaderMasterEntry {
                            kMsgUnknownStaff = 1793, kMsgNoStaffDepartment = 5034;
   static constexpr char kBulkStaffText[] = "一括発注伝票は担当者の変更はできません。";
 
-  struct Context {
-    OrderSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<OrderSlip> {
     MasterAccess& masters;
     ViewState& state;
     ui::CWnd& form;

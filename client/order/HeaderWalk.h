@@ -13,16 +13,13 @@
 
 #include "client/slipkit/EntryHint.h"
 #include "client/slipkit/FloatingEditors.h"
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/ItemWalk.h"
 #include "platform/ui/Types.h"
 
 namespace nuvclient {
 struct KeyNavigation;
 }
-namespace ui {
-class CWnd;
-}
-
 namespace slipkit {
 class ScreenMessages;
 }

@@ -6,11 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "client/slipkit/FormTypes.h"
 #include "platform/ui/HostContract.h"
-
-namespace ui {
-class CWnd;
-}
 
 namespace j5240 {
 

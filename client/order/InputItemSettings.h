@@ -10,14 +10,8 @@
 #include <string>
 
 #include "client/common/InputItemDlg.h"
+#include "client/slipkit/FormTypes.h"
 #include "platform/ui/Types.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
 
 namespace j5240 {
 

@@ -19,6 +19,7 @@
 #include "client/order/DisplayStates.h"
 #include "client/order/EstimateEntry.h"
 #include "client/order/FormLayout.h"
+#include "client/order/FormPieces.h"
 #include "client/order/GridEntryEvents.h"
 #include "client/order/GridTables.h"
 #include "client/order/HeaderCodeEntry.h"
@@ -458,8 +459,8 @@ void CJ5240View::OnInitialUpdate() {
   slipDisplay_ = std::make_unique<SlipDisplay>(
       *this, state_, doc->slip(), doc->lookups(), doc->companyDates(), doc->taxRateCodes(),
       [doc] { doc->ClearAllLines(); }, *display_, *detailGrid());
-  totals_ = std::make_unique<TotalsDisplay>(*this, state_, doc->slip(), doc->messages(), doc->tax(),
-                                            doc->arithmetic(), doc->lookups());
+  totals_ = std::make_unique<TotalsDisplay>(FormPieces{doc->slip(), doc->messages(), *this, state_},
+                                            doc->tax(), doc->arithmetic(), doc->lookups());
   MakeEntryParts();
   MakeToolParts();
   if (ui::CFrameWnd* frame = GetTopLevelFrame())
@@ -496,15 +497,13 @@ void CJ5240View::OnInitialUpdate() {
 // The parts that take the clerk's entry: partner, slip number, header codes, cells, grid moves.
 void CJ5240View::MakeEntryParts() {
   CJ5240Doc* doc = GetDocument();
-  partner_ = std::make_unique<PartnerEntry>(*this, state_, doc->slip(), doc->messages(),
-                                            doc->masters(), doc->lineInput(), doc->mode());
+  const FormPieces pieces{doc->slip(), doc->messages(), *this, state_};
+  partner_ = std::make_unique<PartnerEntry>(pieces, doc->masters(), doc->lineInput(), doc->mode());
   walk_->checks.partner = [this] { return partner_->CheckPartnerCode(); };
-  slipNumber_ =
-      std::make_unique<SlipNumberCheck>(*this, state_, doc->slip(), doc->messages(), doc->mode());
+  slipNumber_ = std::make_unique<SlipNumberCheck>(pieces, doc->mode());
   walk_->checks.slipNumber = [this] { return slipNumber_->Check(); };
   walk_->checks.proposeSlipNumber = [this] { slipNumber_->ProposeNumber(); };
-  headerCodes_ = std::make_unique<HeaderCodeEntry>(*this, state_, doc->slip(), doc->messages(),
-                                                   doc->masters());
+  headerCodes_ = std::make_unique<HeaderCodeEntry>(pieces, doc->masters());
   estimate_ = std::make_unique<EstimateEntry>(EstimateEntry::Context{
       doc->slip(), doc->messages(), doc->mode(),
       [doc](int16_t kind, int32_t number) { return doc->TakeOverEstimate(kind, number); }, state_,

@@ -15,13 +15,10 @@
 #include "client/order/FormControls.h"
 #include "client/order/FormLayout.h"
 #include "client/order/ViewState.h"
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/PaneNotice.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/Gdi.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
 
 namespace j5240 {
 

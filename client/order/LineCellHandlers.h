@@ -11,17 +11,10 @@
 #include <span>
 #include <string>
 
+#include "client/slipkit/SlipPieces.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j5240 {
 
@@ -44,9 +37,7 @@ class LineCellHandlers {
   // Shown by the bulk-order slip's project cell.
   static constexpr const char* kBulkOrderProject = "一括発注伝票はプロジェクトの変更はできません。";
 
-  struct Context {
-    OrderSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<OrderSlip> {
     TaxTables& tax;
     SlipArithmetic& arithmetic;
     MasterAccess& masters;

@@ -10,15 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "client/slipkit/FormTypes.h"
 #include "platform/com/Currency.h"
 #include "platform/ui/Types.h"
 
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
 namespace com {
 class Variant;
 }

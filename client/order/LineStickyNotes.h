@@ -6,12 +6,10 @@
 
 #include <cstdint>
 
+#include "client/slipkit/FormTypes.h"
 #include "client/slipkit/StickyNoteTips.h"
 #include "platform/ui/Types.h"
 
-namespace nuvclient {
-class CNuvTbl2;
-}
 namespace ui {
 class CWnd;
 class CFont;

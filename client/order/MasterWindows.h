@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/slipkit/SlipPieces.h"
 #include "platform/ui/Types.h"
 
 namespace ado {
@@ -19,14 +20,6 @@ namespace nuvclient {
 class CNUVOMaster2;
 class CNuvTbl2;
 }  // namespace nuvclient
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
-
 namespace j5240 {
 
 class OrderSlip;
@@ -40,9 +33,7 @@ class MasterWindows {
   // No direct-delivery master; no staff master; nothing to show.
   static constexpr int32_t kMsgNoDestinations = 1792, kMsgNoStaff = 1793, kMsgNothingToShow = 1795;
 
-  struct Context {
-    OrderSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<OrderSlip> {
     MasterAccess& masters;
     ViewState& state;
     ui::CWnd& form;

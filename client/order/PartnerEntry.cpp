@@ -41,15 +41,15 @@ int32_t PartnerEntry::RefusalMessage(int32_t result) {
 
 bool PartnerEntry::Refuse(int32_t message) {
   if (message != 0)
-    messages_.ShowMessage(message, kWarning);
-  form_.SetDlgItemText(ctl::kPartner, slip_.working().header.NJuchNTmsmTcd.Utf8());
+    p_.messages.ShowMessage(message, kWarning);
+  p_.form.SetDlgItemText(ctl::kPartner, p_.slip.working().header.NJuchNTmsmTcd.Utf8());
   return false;
 }
 
 bool PartnerEntry::CheckPartnerCode() {
-  const bool order = s_.orderReceived;
-  const std::string code = form_.GetDlgItemText(ctl::kPartner);
-  OrderSlipHeader& header = slip_.working().header;
+  const bool order = p_.state.orderReceived;
+  const std::string code = p_.form.GetDlgItemText(ctl::kPartner);
+  OrderSlipHeader& header = p_.slip.working().header;
   if (code.empty())
     return Refuse(order ? kNoCustomer : kNoSupplier);
   if (code == header.NJuchNTmsmTcd.Utf8() && header.NJuchLink1OldID != 0)
@@ -74,7 +74,7 @@ bool PartnerEntry::CheckPartnerCode() {
     nuvrs::CWrapRs partyRow(row);
     lineInput_.ReadCustomerRecord(partyRow);
   } catch (const com::ComError& error) {
-    messages_.ShowComError(error);
+    p_.messages.ShowComError(error);
     return Refuse(0);
   }
   ApplyPartnerToHeader();
@@ -82,9 +82,9 @@ bool PartnerEntry::CheckPartnerCode() {
 }
 
 void PartnerEntry::ApplyPartnerToHeader() {
-  OrderSlipHeader& header = slip_.working().header;
+  OrderSlipHeader& header = p_.slip.working().header;
   const PartySnapshot& p = lineInput_.party();
-  const bool order = s_.orderReceived;
+  const bool order = p_.state.orderReceived;
   const bool hadPartner = header.NJuchLink1OldID != 0;
   // The partner's own settings go with the slip: the server prices and rounds by them.
   header.NJuchLink1OldID = p.NTmsmOldID;
@@ -123,7 +123,7 @@ void PartnerEntry::ApplyPartnerToHeader() {
         departmentKnown = rows && rows->RecordCount() > 0;
       }
     } catch (const com::ComError& error) {
-      messages_.ShowComError(error);
+      p_.messages.ShowComError(error);
     }
   }
   if (departmentKnown) {
@@ -132,17 +132,17 @@ void PartnerEntry::ApplyPartnerToHeader() {
     header.NJuchSoshikiName = p.SoshikiName.view();
   } else {
     if (p.SoshikiOldID != 0 || p.EmployeeOldID != 0)
-      messages_.ShowMessage(order ? kNoCustomerDepartment : kNoSupplierDepartment, kWarning);
+      p_.messages.ShowMessage(order ? kNoCustomerDepartment : kNoSupplierDepartment, kWarning);
     header.NJuchBmnOldID = 0;
     header.NJuchSoshikiCode.AssignUtf8("");
     header.NJuchSoshikiName.AssignUtf8("");
   }
-  form_.SetDlgItemText(ctl::kPartner, p.NTmsmTcd.Utf8());
-  form_.SetDlgItemText(ctl::kContact, header.NJuchTanmei.Utf8());
-  form_.SetDlgItemText(ctl::kStaff, header.NJuchEmployeeCode.Utf8());
-  form_.SetDlgItemText(ctl::kStaffName, header.NJuchMatch2PersonName.Utf8());
-  form_.SetDlgItemText(ctl::kDepartment, header.NJuchSoshikiCode.Utf8());
-  form_.SetDlgItemText(ctl::kDepartmentName, header.NJuchSoshikiName.Utf8());
+  p_.form.SetDlgItemText(ctl::kPartner, p.NTmsmTcd.Utf8());
+  p_.form.SetDlgItemText(ctl::kContact, header.NJuchTanmei.Utf8());
+  p_.form.SetDlgItemText(ctl::kStaff, header.NJuchEmployeeCode.Utf8());
+  p_.form.SetDlgItemText(ctl::kStaffName, header.NJuchMatch2PersonName.Utf8());
+  p_.form.SetDlgItemText(ctl::kDepartment, header.NJuchSoshikiCode.Utf8());
+  p_.form.SetDlgItemText(ctl::kDepartmentName, header.NJuchSoshikiName.Utf8());
   if (hooks.showPartnerPanel)
     hooks.showPartnerPanel();
   if (hadPartner && hooks.recalcAllLines)

@@ -6,21 +6,13 @@
 #include <cstdint>
 #include <functional>
 
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
+#include "client/order/FormPieces.h"
 
 namespace j5240 {
 
-class OrderSlip;
 class MasterAccess;
 class LineInput;
 struct ScreenMode;
-struct ViewState;
 
 class PartnerEntry {
  public:
@@ -38,16 +30,9 @@ class PartnerEntry {
   };
   Hooks hooks;
 
-  PartnerEntry(ui::CWnd& form, ViewState& state, OrderSlip& slip,
-               const slipkit::ScreenMessages& messages, MasterAccess& masters, LineInput& lineInput,
+  PartnerEntry(FormPieces pieces, MasterAccess& masters, LineInput& lineInput,
                const ScreenMode& mode)
-      : form_(form),
-        s_(state),
-        slip_(slip),
-        messages_(messages),
-        masters_(masters),
-        lineInput_(lineInput),
-        mode_(mode) {}
+      : p_(pieces), masters_(masters), lineInput_(lineInput), mode_(mode) {}
 
   // True when the field's code is the slip's partner (looked up and applied when new).
   bool CheckPartnerCode();
@@ -60,10 +45,7 @@ class PartnerEntry {
  private:
   bool Refuse(int32_t message);
 
-  ui::CWnd& form_;
-  ViewState& s_;
-  OrderSlip& slip_;
-  const slipkit::ScreenMessages& messages_;
+  FormPieces p_;
   MasterAccess& masters_;
   LineInput& lineInput_;
   const ScreenMode& mode_;

@@ -14,22 +14,12 @@
 #include <string>
 
 #include "client/order/MasterWindows.h"
+#include "client/slipkit/SlipPieces.h"
 #include "platform/ui/Types.h"
 
 namespace ado {
 class Recordset;
 }
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
-
 namespace j5240 {
 
 class OrderSlip;
@@ -48,9 +38,7 @@ class ReferenceWindows {
   static constexpr int32_t kMsgNothingToShow = 1795, kMsgTaxCodeChanges = 1815,
                            kMsgNoDepartments = 1794;
 
-  struct Context {
-    OrderSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<OrderSlip> {
     SlipArithmetic& arithmetic;
     MasterAccess& masters;
     const ScreenMode& mode;

@@ -7,19 +7,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "client/slipkit/SlipPieces.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Types.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j5240 {
 
@@ -34,9 +24,7 @@ class SetProductInput {
  public:
   static constexpr ui::UINT kCmdSetProduct = 32787;
 
-  struct Context {
-    OrderSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<OrderSlip> {
     const ScreenMode& mode;
     ViewState& state;
     ui::CWnd& form;

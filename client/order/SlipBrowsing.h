@@ -13,12 +13,9 @@
 #include <string>
 
 #include "client/order/SlipSearchCondition.h"
+#include "client/slipkit/FormTypes.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Types.h"
-
-namespace ui {
-class CWnd;
-}
 
 namespace j5240 {
 

@@ -4,19 +4,10 @@
 // the clerk says so) before the totals are shown.
 #pragma once
 
+#include "client/slipkit/SlipPieces.h"
+
 #include <cstdint>
 #include <functional>
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j5240 {
 
@@ -35,9 +26,7 @@ class SlipDateChange {
   // Whether the lines take the rates of the new date's tax period.
   static constexpr int32_t kRecalcForNewRates = 6757;
 
-  struct Context {
-    OrderSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<OrderSlip> {
     TaxTables& tax;
     OrderLookups& lookups;
     MasterAccess& masters;

@@ -16,13 +16,7 @@
 #include <string_view>
 
 #include "client/order/OrderSlip.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j5240 {
 

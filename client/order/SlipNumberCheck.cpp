@@ -22,25 +22,25 @@ constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 
 bool SlipNumberCheck::Check() {
   // A stored slip keeps the number it was stored with.
-  if (s_.autoNumber || s_.slipLoaded || s_.slipHandedOver)
+  if (p_.state.autoNumber || p_.state.slipLoaded || p_.state.slipHandedOver)
     return true;
   // The number field's text is the slip's number from here on.
-  const std::string text = form_.GetDlgItemText(ctl::kSlipNo);
+  const std::string text = p_.form.GetDlgItemText(ctl::kSlipNo);
   int32_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size() || number < 0)
     number = 0;
-  slip_.working().header.NJuchDenno = number;
+  p_.slip.working().header.NJuchDenno = number;
   // Passing over an empty number is no refusal; registering without one is (CheckRegistrable).
   if (number <= 0)
     return true;
   try {
     if (OrderServer::NumberTaken(CallerOf(mode_), number)) {
-      messages_.ShowMessage(kNumberInUse, kWarning);
+      p_.messages.ShowMessage(kNumberInUse, kWarning);
       return false;
     }
   } catch (const com::ComError& error) {
-    messages_.ShowComError(error);
+    p_.messages.ShowComError(error);
     return false;
   }
   return true;
@@ -49,28 +49,28 @@ bool SlipNumberCheck::Check() {
 bool SlipNumberCheck::CheckRegistrable() {
   if (!Check())
     return false;
-  if (!s_.autoNumber && slip_.working().header.NJuchDenno <= 0) {
-    messages_.ShowMessage(kNoNumber, kWarning);
+  if (!p_.state.autoNumber && p_.slip.working().header.NJuchDenno <= 0) {
+    p_.messages.ShowMessage(kNoNumber, kWarning);
     return false;
   }
   return true;
 }
 
 void SlipNumberCheck::ProposeNumber() {
-  if (s_.autoNumber || s_.slipLoaded || s_.slipHandedOver)
+  if (p_.state.autoNumber || p_.state.slipLoaded || p_.state.slipHandedOver)
     return;
-  if (!form_.GetDlgItemText(ctl::kSlipNo).empty())
+  if (!p_.form.GetDlgItemText(ctl::kSlipNo).empty())
     return;
-  OrderSlipHeader& header = slip_.working().header;
+  OrderSlipHeader& header = p_.slip.working().header;
   try {
     if (header.NJuchDenno == 0)
       header.NJuchDenno = OrderServer::DrawNumber(CallerOf(mode_));
   } catch (const com::ComError& error) {
-    messages_.ShowComError(error);
+    p_.messages.ShowComError(error);
     return;
   }
   if (header.NJuchDenno > 0)
-    form_.SetDlgItemText(ctl::kSlipNo, std::to_string(header.NJuchDenno));
+    p_.form.SetDlgItemText(ctl::kSlipNo, std::to_string(header.NJuchDenno));
 }
 
 }  // namespace j5240

@@ -6,27 +6,17 @@
 
 #include <cstdint>
 
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
+#include "client/order/FormPieces.h"
 
 namespace j5240 {
 
-class OrderSlip;
 struct ScreenMode;
-struct ViewState;
 
 class SlipNumberCheck {
  public:
   static constexpr int32_t kNoNumber = 1789, kNumberInUse = 1834;
 
-  SlipNumberCheck(ui::CWnd& form, ViewState& state, OrderSlip& slip,
-                  const slipkit::ScreenMessages& messages, const ScreenMode& mode)
-      : form_(form), s_(state), slip_(slip), messages_(messages), mode_(mode) {}
+  SlipNumberCheck(FormPieces pieces, const ScreenMode& mode) : p_(pieces), mode_(mode) {}
 
   // True when the header's number (none yet passes) may be the slip's; else the message was shown.
   bool Check();
@@ -38,10 +28,7 @@ class SlipNumberCheck {
   void ProposeNumber();
 
  private:
-  ui::CWnd& form_;
-  ViewState& s_;
-  OrderSlip& slip_;
-  const slipkit::ScreenMessages& messages_;
+  FormPieces p_;
   const ScreenMode& mode_;
 };
 

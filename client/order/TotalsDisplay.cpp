@@ -35,20 +35,20 @@ std::string TotalsDisplay::CappedText(Currency value, bool inclusive) {
 }
 
 void TotalsDisplay::SetText(int32_t id, const std::string& text) {
-  form_.SetDlgItemText(id, text);
+  p_.form.SetDlgItemText(id, text);
 }
 
 void TotalsDisplay::ShowTotals() {
   SlipArithmetic& arithmetic = arithmetic_;
-  OrderSlipHeader& header = slip_.working().header;
+  OrderSlipHeader& header = p_.slip.working().header;
   const Currency amount = arithmetic.SumLineAmounts();
   if (amount > kBound || amount < -kBound) {
-    messages_.ShowMessage(kTotalsOutOfRange, kWarning);
+    p_.messages.ShowMessage(kTotalsOutOfRange, kWarning);
   } else {
     header.NJuchKingaku1 = amount;
   }
   SetText(ctl::kAmountTotal, CappedText(amount, false));
-  if (!s_.orderReceived)
+  if (!p_.state.orderReceived)
     return;
   const bool profitShown = lookups_.grossProfitRight() == 1;
   const Currency profit = arithmetic.SumLineGrossProfits();
@@ -56,13 +56,13 @@ void TotalsDisplay::ShowTotals() {
     SetText(ctl::kCostTotal, CappedText(arithmetic.SumLineCostAmounts(), false));
     SetText(ctl::kProfit, CappedText(profit, false));
   }
-  ShowTaxTotals(s_.slipLoaded);
+  ShowTaxTotals(p_.state.slipLoaded);
   if (!profitShown)
     return;
   Currency base = amount - header.NJuchKingaku3;
   for (int n = 0; n < OrderSlip::kLines; ++n) {
-    const OrderSlipLine& line = slip_.working().lines[n];
-    if (slip_.usedFlag(n) == 1 && line.NJucdMkbn == 2)
+    const OrderSlipLine& line = p_.slip.working().lines[n];
+    if (p_.slip.usedFlag(n) == 1 && line.NJucdMkbn == 2)
       base = base - (line.NJucdKingaku - line.NJucdUchizei);
   }
   const Currency rate = SlipArithmetic::CalcProfitRate(profit, base);
@@ -73,21 +73,21 @@ void TotalsDisplay::ShowTotals() {
 }
 
 void TotalsDisplay::DisableTaxBlock() {
-  s_.taxEditable = false;
-  if (ui::CWnd* combo = form_.GetDlgItem(ctl::kTaxRate))
+  p_.state.taxEditable = false;
+  if (ui::CWnd* combo = p_.form.GetDlgItem(ctl::kTaxRate))
     combo->EnableWindow(false);
   SetText(ctl::kSlipTax, "");
-  if (ui::CWnd* box = form_.GetDlgItem(ctl::kSlipTax))
+  if (ui::CWnd* box = p_.form.GetDlgItem(ctl::kSlipTax))
     box->EnableWindow(false);
 }
 
 void TotalsDisplay::ShowTaxTotals(bool slipLoaded) {
-  if (!(slipLoaded && (slip_.IsModified() == 0 || s_.keepTotals))) {
+  if (!(slipLoaded && (p_.slip.IsModified() == 0 || p_.state.keepTotals))) {
     arithmetic_.CalcTotals();
     arithmetic_.CalcTaxTotals();
   }
-  s_.keepTotals = false;
-  const OrderSlipHeader& header = slip_.working().header;
+  p_.state.keepTotals = false;
+  const OrderSlipHeader& header = p_.slip.working().header;
   const std::string taxText = SlipArithmetic::FormatAmountText(header.NJuchKingaku2);
   const std::string totalText = CappedText(header.NJuchKingaku1 + header.NJuchKingaku2, true);
   // The slip tax box: the tax total with one rate, else the tax of the rate chosen in the combo.
@@ -107,9 +107,9 @@ void TotalsDisplay::ShowTaxTotals(bool slipLoaded) {
     case 2:
       SetText(ctl::kTaxTotal, taxText);
       SetText(ctl::kWithTaxTotal, totalText);
-      s_.taxEditable = true;
+      p_.state.taxEditable = true;
       for (const int32_t id : {ctl::kTaxRate, ctl::kSlipTax})
-        if (ui::CWnd* control = form_.GetDlgItem(id))
+        if (ui::CWnd* control = p_.form.GetDlgItem(id))
           control->EnableWindow(true);
       SetText(ctl::kSlipTax, boxText());
       break;
@@ -122,16 +122,16 @@ void TotalsDisplay::ShowTaxTotals(bool slipLoaded) {
     default:
       break;
   }
-  if (slip_.CountUsedLines() == 0)
+  if (p_.slip.CountUsedLines() == 0)
     DisableTaxBlock();
-  if (s_.readOnly)
+  if (p_.state.readOnly)
     for (const int32_t id : {ctl::kTaxRate, ctl::kSlipTax})
-      if (ui::CWnd* control = form_.GetDlgItem(id))
+      if (ui::CWnd* control = p_.form.GetDlgItem(id))
         control->EnableWindow(false);
 }
 
 int TotalsDisplay::ChosenTaxEntry() const {
-  auto* combo = dynamic_cast<ui::CComboBox*>(form_.GetDlgItem(ctl::kTaxRate));
+  auto* combo = dynamic_cast<ui::CComboBox*>(p_.form.GetDlgItem(ctl::kTaxRate));
   const int k = combo != nullptr ? combo->GetCurSel() + 1 : 0;
   return k >= 1 && k <= tax_.count() ? k : 0;
 }
@@ -142,12 +142,12 @@ void TotalsDisplay::OnTaxEntrySelChange() {
 }
 
 void TotalsDisplay::OnSlipTaxChanged() {
-  if (!s_.taxEditable || s_.readOnly || s_.inputLocked)
+  if (!p_.state.taxEditable || p_.state.readOnly || p_.state.inputLocked)
     return;
-  std::string typed = form_.GetDlgItemText(ctl::kSlipTax);
+  std::string typed = p_.form.GetDlgItemText(ctl::kSlipTax);
   std::erase(typed, ',');
   const Currency value = typed.empty() ? Currency() : nuvclient::ValueMoney(com::Variant(typed));
-  OrderSlipBlock& block = slip_.working();
+  OrderSlipBlock& block = p_.slip.working();
   OrderSlipHeader& header = block.header;
   TaxTables& tax = tax_;
   if (tax.count() == 0) {
@@ -169,7 +169,7 @@ void TotalsDisplay::OnSlipTaxChanged() {
 }
 
 void TotalsDisplay::ShowLineCount(int32_t row) {
-  const int used = slip_.SetLineUsed(row);
+  const int used = p_.slip.SetLineUsed(row);
   SetText(ctl::kLineCount, std::to_string(used));
 }
 
@@ -179,9 +179,9 @@ int TotalsDisplay::CheckQuantityLimit(int32_t row, const com::Variant& value) {
   const double quantity = nuvclient::ValueMoney(value).ToDouble();
   if (-quantityLimit < quantity && quantity < quantityLimit)
     return 1;
-  messages_.ShowMessage(kQuantityOverLimit, kWarning);
-  s_.cellSteps.pending = true;
-  s_.cellSteps.row = row;
+  p_.messages.ShowMessage(kQuantityOverLimit, kWarning);
+  p_.state.cellSteps.pending = true;
+  p_.state.cellSteps.row = row;
   return 0;
 }
 

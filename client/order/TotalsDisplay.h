@@ -7,24 +7,15 @@
 #include <cstdint>
 #include <string>
 
+#include "client/order/FormPieces.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
-
 namespace j5240 {
 
-class OrderSlip;
 class TaxTables;
 class SlipArithmetic;
 class OrderLookups;
-struct ViewState;
 
 class TotalsDisplay {
  public:
@@ -33,16 +24,9 @@ class TotalsDisplay {
   static constexpr char kCapText[] = "9,999,999,999";
   static constexpr char kNegativeCapText[] = "-9,999,999,999";
 
-  TotalsDisplay(ui::CWnd& form, ViewState& state, OrderSlip& slip,
-                const slipkit::ScreenMessages& messages, TaxTables& tax, SlipArithmetic& arithmetic,
+  TotalsDisplay(FormPieces pieces, TaxTables& tax, SlipArithmetic& arithmetic,
                 OrderLookups& lookups)
-      : form_(form),
-        s_(state),
-        slip_(slip),
-        messages_(messages),
-        tax_(tax),
-        arithmetic_(arithmetic),
-        lookups_(lookups) {}
+      : p_(pieces), tax_(tax), arithmetic_(arithmetic), lookups_(lookups) {}
 
   // Every totals field from the document; an amount total beyond the bounds warns (1805) once.
   void ShowTotals();
@@ -68,10 +52,7 @@ class TotalsDisplay {
   // The tax entry chosen in the tax block (from 1), 0 when none.
   int ChosenTaxEntry() const;
 
-  ui::CWnd& form_;
-  ViewState& s_;
-  OrderSlip& slip_;
-  const slipkit::ScreenMessages& messages_;
+  FormPieces p_;
   TaxTables& tax_;
   SlipArithmetic& arithmetic_;
   OrderLookups& lookups_;

@@ -9,15 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "client/slipkit/SlipPieces.h"
 #include "platform/com/Variant.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j6360 {
 
@@ -37,9 +30,7 @@ class CellCommit {
     kDone,    // taken (or nothing to do)
     kReturn,  // refused: the cursor is to return to the cell asked for
   };
-  struct Parts {
-    SalesSlipStore& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Parts : slipkit::SlipPieces<SalesSlipStore> {
     LineCalls& calls;
     nuvclient::CNuvTbl2& grid;
     RowCells& cells;

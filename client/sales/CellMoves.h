@@ -10,14 +10,7 @@
 #include <string>
 
 #include "client/sales/InputOrder.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
+#include "client/slipkit/SlipPieces.h"
 
 namespace j6360 {
 
@@ -27,9 +20,7 @@ class RowCells;
 
 class CellMoves {
  public:
-  struct Parts {
-    SalesSlipStore& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Parts : slipkit::SlipPieces<SalesSlipStore> {
     nuvclient::CNuvTbl2& grid;
     RowCells& cells;
     LineArithmetic& arithmetic;

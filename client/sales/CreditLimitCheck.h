@@ -7,14 +7,11 @@
 #include <memory>
 #include <utility>
 
+#include "client/slipkit/FormTypes.h"
 #include "platform/com/Currency.h"
 
 namespace ado {
 class Recordset;
-}
-
-namespace ui {
-class CWnd;
 }
 
 namespace slipkit {

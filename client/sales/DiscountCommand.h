@@ -12,19 +12,8 @@
 
 #include "client/common/NebikiDlg.h"
 #include "client/sales/LineArithmetic.h"
+#include "client/slipkit/SlipPieces.h"
 #include "platform/com/Currency.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j6360 {
 
@@ -53,11 +42,9 @@ class DiscountCommand {
   static constexpr char kRateUnit[] = "％ﾚｽ";
 
   // The pieces of the document it uses: the slip, its figures, the master lists and the boxes.
-  struct Slip {
-    SalesSlipStore& slip;
+  struct Slip : slipkit::SlipPieces<SalesSlipStore> {
     SlipFigures& figures;
     const MasterLists& lists;
-    const slipkit::ScreenMessages& messages;
   };
   DiscountCommand(Context context, Slip slip, nuvclient::CNuvTbl2& grid);
 

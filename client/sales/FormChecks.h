@@ -12,17 +12,7 @@
 #include <utility>
 
 #include "client/sales/SalesSlipRecords.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
+#include "client/slipkit/SlipPieces.h"
 
 namespace j6360 {
 
@@ -53,10 +43,8 @@ class FormChecks {
 
   // The pieces of the document it uses: the slip, its figures, the boxes, the master objects
   // and the server's check of the typed slip number (1 free, 0 taken or a reported failure).
-  struct Slip {
-    SalesSlipStore& slip;
+  struct Slip : slipkit::SlipPieces<SalesSlipStore> {
     const SlipFigures& figures;
-    const slipkit::ScreenMessages& messages;
     SlipReferences& references;
     std::function<int()> checkSlipNumber;
   };
@@ -66,7 +54,7 @@ class FormChecks {
   template <class Document>
   FormChecks(Context context, Document& doc)
       : FormChecks(std::move(context),
-                   Slip{doc.store(), doc.figures(), doc.messages(), doc.references(),
+                   Slip{doc.store(), doc.messages(), doc.figures(), doc.references(),
                         [&doc] { return doc.CheckSlipNumber(); }}) {}
 
   // Product codes, department, sales date and lines, in that order: false after the refusal

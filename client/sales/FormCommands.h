@@ -16,17 +16,11 @@
 #include <utility>
 
 #include "client/sales/SlipSearchCondition.h"
+#include "client/slipkit/FormTypes.h"
 
-namespace nuvclient {
-class CNuvTbl2;
-}
 namespace slipkit {
 class ApprovalStamp;
 }
-namespace ui {
-class CWnd;
-}
-
 namespace j6360 {
 
 class CellCommit;

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-namespace ui {
-class CWnd;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j6360 {
 

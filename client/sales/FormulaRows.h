@@ -8,11 +8,8 @@
 #include <functional>
 #include <string_view>
 
+#include "client/slipkit/FormTypes.h"
 #include "platform/com/Variant.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
 
 namespace j6360 {
 

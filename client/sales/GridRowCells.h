@@ -2,10 +2,7 @@
 #pragma once
 
 #include "client/sales/RowCells.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j6360 {
 

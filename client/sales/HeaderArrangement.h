@@ -10,9 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace ui {
-class CWnd;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j6360 {
 

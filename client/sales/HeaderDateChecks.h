@@ -8,12 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j6360 {
 

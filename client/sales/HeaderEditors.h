@@ -7,10 +7,7 @@
 #include <string>
 
 #include "client/slipkit/FloatingEditors.h"
-
-namespace ui {
-class CWnd;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j6360 {
 

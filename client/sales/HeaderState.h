@@ -8,16 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
+#include "client/slipkit/SlipPieces.h"
 
 namespace j6360 {
 
@@ -43,13 +34,11 @@ struct SlipDateBounds {
   int32_t deliveryDays = 0;
 };
 
-struct HeaderState {
+struct HeaderState : slipkit::SlipPieces<SalesSlipStore> {
   ui::CWnd& form;
-  // The slip on the form and the screen's boxes; the document for its server calls.
-  SalesSlipStore& slip;
-  const slipkit::ScreenMessages& messages;
   const MasterLists& lists;
   SlipFigures& figures;
+  // The document, for its server calls.
   CJ6360Doc& doc;
   InputOrder& order;
   HeaderEditors& editors;

@@ -12,13 +12,7 @@
 #include "client/common/InputItemDlg.h"
 #include "client/sales/HeaderState.h"
 #include "client/sales/InputOrder.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j6360 {
 

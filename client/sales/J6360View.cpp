@@ -888,12 +888,12 @@ void CJ6360View::MakeCommandParts() {
   setProducts_ = std::make_unique<SetProductCommand>(
       SetProductCommand::Context{*this, detailGrid(), inputItems_, rows_, taxCode_, arithmetic_,
                                  entry_, showRows, showTotals},
-      SetProductCommand::Slip{doc.store(), doc.figures(), doc.messages(), doc});
+      SetProductCommand::Slip{doc.store(), doc.messages(), doc.figures(), doc});
   rowCommands_ = std::make_unique<RowCommands>(
       RowCommands::Context{*this, order_, showRows, showTotals}, doc, grid);
   discount_ = std::make_unique<DiscountCommand>(
       DiscountCommand::Context{*this, order_, arithmetic_, rows_, showTotals},
-      DiscountCommand::Slip{doc.store(), doc.figures(), doc.lists(), doc.messages()}, grid);
+      DiscountCommand::Slip{doc.store(), doc.messages(), doc.figures(), doc.lists()}, grid);
   creditLimit_ = std::make_unique<CreditLimitCheck>(CreditLimitCheck::Context{*this, order_},
                                                     doc.store(), doc.messages());
   linked_ = std::make_unique<LinkedSlips>(LinkedSlips::Context{*this,
@@ -939,7 +939,7 @@ void CJ6360View::ApplyInputChoices(const InputChoices& choices) {
 void CJ6360View::MakeHeaderEntry() {
   CJ6360Doc* doc = GetDocument();
   headerState_ = std::make_unique<HeaderState>(
-      HeaderState{*this, doc->store(), doc->messages(), doc->lists(), doc->figures(), *doc, order_,
+      HeaderState{doc->store(), doc->messages(), *this, doc->lists(), doc->figures(), *doc, order_,
                   *editors_, *references_, flags_});
   headerState_->showTotals = [this] { ShowTotals(); };
   headerState_->showRows = [this] { ShowRows(-1); };
@@ -1045,8 +1045,8 @@ void CJ6360View::MakeHeaderDates() {
 void CJ6360View::MakeLineEntry() {
   CJ6360Doc* doc = GetDocument();
   nuvclient::CNuvTbl2* grid = detailGrid();
-  const LineEntry::Parts parts{doc->store(), doc->figures(), doc->messages(), *doc,  *grid,
-                               *cells_,      *arithmetic_,   *taxCode_,       *rows_};
+  const LineEntry::Parts parts{doc->store(), doc->messages(), doc->figures(), *doc,  *grid,
+                               *cells_,      *arithmetic_,    *taxCode_,      *rows_};
   entry_ = std::make_unique<LineEntry>(
       parts, [this](const std::string& code, int32_t date) -> std::optional<int32_t> {
         com::Variant record;
@@ -1067,9 +1067,9 @@ void CJ6360View::MakeLineEntry() {
     auto* box = dynamic_cast<ui::CButton*>(GetDlgItem(kArrivalCheck));
     return box != nullptr && box->GetCheck() == ui::BST_CHECKED;
   };
-  masterCodes_ = std::make_unique<MasterCodes>(
-      MasterCodes::Parts{doc->store(), doc->lists(), doc->messages(), *grid, *arithmetic_,
-                         *references_, editors_->formats});
+  masterCodes_ = std::make_unique<MasterCodes>(MasterCodes::Parts{doc->store(), doc->messages(),
+                                                                  doc->lists(), *grid, *arithmetic_,
+                                                                  *references_, editors_->formats});
   masterCodes_->salesDate = [this] { return SalesDate(); };
   commit_ = std::make_unique<CellCommit>(CellCommit::Parts{doc->store(), doc->messages(), *doc,
                                                            *grid, *cells_, *arithmetic_, *entry_,

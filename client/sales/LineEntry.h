@@ -11,15 +11,8 @@
 #include <string>
 
 #include "client/sales/ProductRow.h"
+#include "client/slipkit/SlipPieces.h"
 #include "platform/com/Currency.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j6360 {
 
@@ -37,10 +30,8 @@ class LineEntry {
   // com::ComError.
   using ProductFinder =
       std::function<std::optional<int32_t>(const std::string& code, int32_t date)>;
-  struct Parts {
-    SalesSlipStore& slip;
+  struct Parts : slipkit::SlipPieces<SalesSlipStore> {
     SlipFigures& figures;
-    const slipkit::ScreenMessages& messages;
     LineCalls& calls;
     nuvclient::CNuvTbl2& grid;
     RowCells& cells;

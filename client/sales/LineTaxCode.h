@@ -10,11 +10,8 @@
 #include <string_view>
 
 #include "client/sales/SalesSlipRecords.h"
+#include "client/slipkit/FormTypes.h"
 #include "platform/com/Currency.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
 
 namespace slipkit {
 class ScreenMessages;

@@ -11,14 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "client/slipkit/FormTypes.h"
 #include "platform/ui/Types.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
 
 namespace j6360 {
 

@@ -8,15 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "client/slipkit/SlipPieces.h"
 #include "platform/com/Variant.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j6360 {
 
@@ -28,10 +21,8 @@ struct CodeFormats;
 
 class MasterCodes {
  public:
-  struct Parts {
-    SalesSlipStore& slip;
+  struct Parts : slipkit::SlipPieces<SalesSlipStore> {
     const MasterLists& lists;
-    const slipkit::ScreenMessages& messages;
     nuvclient::CNuvTbl2& grid;
     LineArithmetic& arithmetic;
     SlipReferences& references;

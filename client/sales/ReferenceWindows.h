@@ -9,18 +9,13 @@
 #include <string>
 #include <utility>
 
+#include "client/slipkit/FormTypes.h"
 #include "platform/ui/Types.h"
 
 namespace ado {
 class Recordset;
 }
 
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
 namespace com {
 class Variant;
 }

@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace nuvclient {
-class CNuvTbl2;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j6360 {
 

@@ -12,15 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/slipkit/FormTypes.h"
 #include "platform/com/Currency.h"
 #include "platform/ui/Types.h"
 
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
 namespace com {
 class Variant;
 }

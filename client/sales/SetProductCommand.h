@@ -11,18 +11,8 @@
 #include <utility>
 
 #include "client/common/SetProductDlg.h"
+#include "client/slipkit/SlipPieces.h"
 #include "platform/ado/Recordset.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j6360 {
 
@@ -56,10 +46,8 @@ class SetProductCommand {
   };
 
   // The pieces of the document it uses: the slip, its figures, the boxes and the line calls.
-  struct Slip {
-    SalesSlipStore& slip;
+  struct Slip : slipkit::SlipPieces<SalesSlipStore> {
     SlipFigures& figures;
-    const slipkit::ScreenMessages& messages;
     LineCalls& calls;
   };
   SetProductCommand(Context context, Slip slip)

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "client/common/DeliveryNoteSettings.h"
+#include "client/slipkit/FormTypes.h"
 #include "platform/ado/Recordset.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
 
@@ -25,10 +26,6 @@ class CNuvoHSijiIo;
 }
 namespace ui {
 class CDC;
-}
-
-namespace ui {
-class CWnd;
 }
 
 namespace slipkit {

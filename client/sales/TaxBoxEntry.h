@@ -8,9 +8,7 @@
 #include <memory>
 #include <utility>
 
-namespace ui {
-class CWnd;
-}
+#include "client/slipkit/FormTypes.h"
 
 namespace j6360 {
 

@@ -8,11 +8,8 @@
 #include <functional>
 
 #include "client/shipment/StartLoads.h"
+#include "client/slipkit/FormTypes.h"
 #include "platform/com/HResult.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
 
 namespace j9460 {
 

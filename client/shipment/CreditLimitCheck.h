@@ -3,6 +3,8 @@
 // clerk sees the four figures and decides whether to go on ("続行する") or back to the input.
 #pragma once
 
+#include "client/slipkit/SlipPieces.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -13,10 +15,6 @@ class Recordset;
 namespace ado {
 class Recordset;
 }
-namespace slipkit {
-class ScreenMessages;
-}
-
 namespace j9460 {
 
 class ShipmentSlip;
@@ -24,9 +22,7 @@ struct ShipmentSlipHeader;
 
 class CreditLimitCheck {
  public:
-  struct Context {
-    ShipmentSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<ShipmentSlip> {
     // The slip's header row as the document writes it for the server (a slip on the form).
     std::function<void(ado::Recordset& rows, const ShipmentSlipHeader& header)> writeHeader;
     // The clerk went back to the input: the view's current item becomes -1.

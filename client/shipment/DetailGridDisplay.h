@@ -11,13 +11,10 @@
 #include <string_view>
 
 #include "client/shipment/ShipmentSlip.h"
+#include "client/slipkit/FormTypes.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/tools/TaxCodeRecord.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
 
 namespace j9460 {
 

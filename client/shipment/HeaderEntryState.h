@@ -10,14 +10,7 @@
 #include <string>
 
 #include "client/slipkit/PaneNotice.h"
-
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
+#include "client/slipkit/SlipPieces.h"
 
 namespace j9460 {
 
@@ -85,22 +78,23 @@ struct HeaderEntryState {
   HeaderInputSwitches switches;
 };
 
-// What a header part may use: the form and its controls, the document, the form's flags, the
-// code settings and the shared header state, and the few view services it calls back.
-struct HeaderContext {
-  ui::CWnd& form;
-  FormControls& controls;
+// The document and the pieces of it the header parts use in place of it: the slip, the boxes,
+// the masters, the arithmetic and the customer looked up last.
+struct HeaderDocumentPieces : slipkit::SlipPieces<ShipmentSlip> {
   CJ9460Doc& doc;
-  // The document's pieces the header parts use in place of it: the slip, the boxes, the masters,
-  // the arithmetic and the customer looked up last.
-  ShipmentSlip& slip;
-  const slipkit::ScreenMessages& messages;
   MasterAccess& masters;
   SlipArithmetic& arithmetic;
   CustomerRecord& customer;
   StartLoads& loads;
   // How far the slip on the form may be changed (the document's edit mode).
   std::function<int16_t()> editMode;
+};
+
+// What a header part may use: the document's pieces, the form and its controls, the form's
+// flags, the code settings and the shared header state, and the few view services it calls back.
+struct HeaderContext : HeaderDocumentPieces {
+  ui::CWnd& form;
+  FormControls& controls;
   FormState& flags;
   const CodeFormats& codes;
   HeaderEntryState& s;

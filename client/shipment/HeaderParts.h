@@ -33,18 +33,8 @@ class HeaderParts {
     std::function<bool()> reloadKeepingTop;
   };
 
-  // The document and the pieces of it the header parts use in place of it (the view, which
-  // holds the document, hands them over).
-  struct DocumentPieces {
-    CJ9460Doc& doc;
-    ShipmentSlip& slip;
-    const slipkit::ScreenMessages& messages;
-    MasterAccess& masters;
-    SlipArithmetic& arithmetic;
-    CustomerRecord& customer;
-    StartLoads& loads;
-    std::function<int16_t()> editMode;
-  };
+  // Handed over by the view, which holds the document.
+  using DocumentPieces = HeaderDocumentPieces;
 
   HeaderParts(ui::CWnd& form, FormControls& controls, DocumentPieces doc, FormState& flags,
               const CodeFormats& codes, const slipkit::PaneNotice& notice, ViewServices services);

@@ -9,12 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "client/slipkit/FormTypes.h"
 #include "platform/ui/HostContract.h"
 #include "platform/ui/Types.h"
-
-namespace ui {
-class CWnd;
-}
 
 namespace j9460 {
 

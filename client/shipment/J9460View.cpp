@@ -416,7 +416,7 @@ void CJ9460View::OnInitialUpdate() {
                     [doc](const com::ComError& error) { doc->ShowComError(error); });
   header_ = std::make_unique<HeaderParts>(
       *this, controls_,
-      HeaderParts::DocumentPieces{*doc, doc->slip(), doc->messages(), doc->masters(),
+      HeaderParts::DocumentPieces{doc->slip(), doc->messages(), *doc, doc->masters(),
                                   doc->arithmetic(), doc->customer(), doc->loads(),
                                   [doc] { return doc->editMode; }},
       state_, codeFormats_, notice_,

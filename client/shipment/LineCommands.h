@@ -6,11 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "client/slipkit/FormTypes.h"
 #include "platform/ui/Types.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
 
 namespace j9460 {
 

@@ -14,12 +14,9 @@
 #include <string_view>
 
 #include "client/slipkit/CellCommitSteps.h"
+#include "client/slipkit/FormTypes.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
 
 namespace slipkit {
 class ScreenMessages;

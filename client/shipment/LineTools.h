@@ -11,21 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "client/slipkit/SlipPieces.h"
 #include "platform/com/Currency.h"
 #include "platform/com/Variant.h"
 #include "platform/ui/Types.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
-
-namespace ui {
-class CWnd;
-}
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j9460 {
 
@@ -38,9 +27,7 @@ class SetProductEntry;
 
 class LineTools {
  public:
-  struct Context {
-    ShipmentSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<ShipmentSlip> {
     LineLookups& lookups;
     StartLoads& loads;
     SlipArithmetic& arithmetic;

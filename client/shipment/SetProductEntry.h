@@ -9,11 +9,8 @@
 #include <span>
 
 #include "client/common/SetProductDlg.h"
+#include "client/slipkit/FormTypes.h"
 #include "platform/ado/Recordset.h"
-
-namespace nuvclient {
-class CNuvTbl2;
-}
 
 namespace slipkit {
 struct ProductRecord;

@@ -18,6 +18,7 @@
 
 #include "client/common/DeliveryNoteSettings.h"
 #include "client/common/NuvoHSijiIo.h"
+#include "client/slipkit/SlipPieces.h"
 #include "platform/components/interfaces/PrintInterfaces.h"
 
 namespace com {
@@ -41,9 +42,7 @@ class SlipPrint {
   static constexpr char kSlipTitle[] = "販売出荷伝票";
   static constexpr char kCheckListTitle[] = "販売出荷伝票チェックリスト";
 
-  struct Context {
-    ShipmentSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<ShipmentSlip> {
     // The output the prints go to (the document keeps it; a print's settings change it).
     int32_t& outputSetting;
     // The screen's stored print instructions read again (the document's).

@@ -8,11 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "client/slipkit/SlipPieces.h"
 #include "platform/com/Currency.h"
-
-namespace slipkit {
-class ScreenMessages;
-}
 
 namespace j9460 {
 
@@ -28,9 +25,7 @@ class SlipTotals {
   static constexpr char kTopText[] = "9,999,999,999";
   static constexpr char kBottomText[] = "-9,999,999,999";
 
-  struct Context {
-    ShipmentSlip& slip;
-    const slipkit::ScreenMessages& messages;
+  struct Context : slipkit::SlipPieces<ShipmentSlip> {
     SlipArithmetic& arithmetic;
     TaxRates& taxRates;
     FormControls& controls;
