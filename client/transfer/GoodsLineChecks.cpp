@@ -37,7 +37,7 @@ bool IsSlipClass(int16_t value) {
 
 std::optional<std::string_view> CheckGoodsItem(int32_t item, const std::string& value,
                                                const std::vector<std::string>& values,
-                                               const GoodsItems& items) {
+                                               const GoodsLineItems& items) {
   if (item == 0)
     return std::nullopt;
   const int16_t kind = StrToShort(At(values, items.masterKind));

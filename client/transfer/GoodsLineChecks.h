@@ -14,7 +14,7 @@
 namespace transfer {
 
 // The item numbers of a record's goods line; 0 where the record has no such item.
-struct GoodsItems {
+struct GoodsLineItems {
   int32_t masterKind = 0;
   int32_t warehouse = 0;
   int32_t lineClass = 0;
@@ -37,7 +37,7 @@ inline constexpr std::string_view kTooManyDetails = "明細数が200超えてい
 // none of `items`, "" when the value passes, else the message.
 std::optional<std::string_view> CheckGoodsItem(int32_t item, const std::string& value,
                                                const std::vector<std::string>& values,
-                                               const GoodsItems& items);
+                                               const GoodsLineItems& items);
 
 // An expansion item (product, sales or purchase items 1 to 3) of `digits` decimals: at most ten
 // whole digits and four decimals, and within the range of its decimals.

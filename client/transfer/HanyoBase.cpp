@@ -8,6 +8,7 @@
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/LineChecks.h"
+#include "client/transfer/SlipImport.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/Text.h"
 #include "platform/components/interfaces/ComponentIds.h"
@@ -39,7 +40,8 @@ constexpr int32_t kMsgNameTooLong = 4043;
 constexpr int32_t kMsgNoErrorList = 9064;
 constexpr size_t kMaxPath = 260;
 constexpr size_t kHeadBytes = 130;
-constexpr int32_t kCodeRange = 4;  // check code "N"
+// The check codes are the import's own.
+using slipimport::kCodeRange;
 
 constexpr std::string_view kVersionName = "データバージョン";
 constexpr std::string_view kCharacterAt = "%d文字目に";

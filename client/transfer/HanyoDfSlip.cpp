@@ -33,8 +33,9 @@ constexpr size_t kComputerNameLength = 16;
 constexpr int32_t kMaxDetails = 200;
 
 // Check codes of rejected lines.
-constexpr int32_t kCodeTaken = 1;   // "R"
-constexpr int32_t kCodeFailed = 3;  // "F"
+// The check codes are the import's own.
+using slipimport::kCodeFailed;
+using slipimport::kCodeTaken;
 
 Currency Rounded(Currency value, int16_t rounding) {
   return framework::RoundByFraction(value, 0, rounding);

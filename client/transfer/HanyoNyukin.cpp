@@ -5,6 +5,7 @@
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/LineChecks.h"
+#include "client/transfer/SlipImport.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 
@@ -15,8 +16,9 @@ namespace {
 using com::Currency;
 using com::Variant;
 
-constexpr int32_t kCodeNotFound = 2;  // "D"
-constexpr int32_t kCodeFailed = 3;    // "F"
+// The check codes are the import's own.
+using slipimport::kCodeFailed;
+using slipimport::kCodeNotFound;
 constexpr int32_t kKeyCodeLength = 13;
 constexpr int16_t kBillKind = 3;
 constexpr int16_t kOtherPartnerKind = 4;

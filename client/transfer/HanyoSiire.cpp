@@ -4,6 +4,7 @@
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/SiireItems.h"
+#include "client/transfer/SlipImport.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
 
@@ -71,24 +72,25 @@ constexpr int16_t kTaxKindRateOnly = 5;
 // Slip class 5 is not open to the purchase account kind 1.
 constexpr int16_t kAccountKindRefusingClass5 = 1;
 
-constexpr int32_t kCodeNotFound = 2;    // "D"
-constexpr int32_t kCodeFailed = 3;      // "F"
-constexpr int32_t kCodeRange = 4;       // "N"
-constexpr int32_t kCodeNotUsable = 5;   // "I"
-constexpr int32_t kCodeContradict = 6;  // "C"
+// The check codes are the import's own.
+using slipimport::kCodeContradict;
+using slipimport::kCodeFailed;
+using slipimport::kCodeNotFound;
+using slipimport::kCodeNotUsable;
+using slipimport::kCodeRange;
 
 constexpr std::string_view kClassForAccount = "仕入科目に対して不正な伝区が使用されています";
 
-constexpr GoodsItems kGoods = {siire::kMasterKind,
-                               siire::kWarehouse,
-                               siire::kLineClass,
-                               siire::kPack,
-                               siire::kBoxes,
-                               siire::kQuantity,
-                               siire::kUnitPrice,
-                               siire::kAmount,
-                               0,
-                               0};
+constexpr GoodsLineItems kGoods = {siire::kMasterKind,
+                                   siire::kWarehouse,
+                                   siire::kLineClass,
+                                   siire::kPack,
+                                   siire::kBoxes,
+                                   siire::kQuantity,
+                                   siire::kUnitPrice,
+                                   siire::kAmount,
+                                   0,
+                                   0};
 
 constexpr int32_t kDataVersions[] = {1, 2, 3};
 

@@ -4,6 +4,7 @@
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/LineChecks.h"
+#include "client/transfer/SlipImport.h"
 #include "client/transfer/SyukkaItems.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
@@ -57,10 +58,11 @@ constexpr columns::Column kLineColumns[] = {
 constexpr int16_t kShipment = 30;
 constexpr int32_t kKeyCodeLength = 13;
 
-constexpr int32_t kCodeNotFound = 2;   // "D"
-constexpr int32_t kCodeFailed = 3;     // "F"
-constexpr int32_t kCodeRange = 4;      // "N"
-constexpr int32_t kCodeNotUsable = 5;  // "I"
+// The check codes are the import's own.
+using slipimport::kCodeFailed;
+using slipimport::kCodeNotFound;
+using slipimport::kCodeNotUsable;
+using slipimport::kCodeRange;
 
 }  // namespace
 

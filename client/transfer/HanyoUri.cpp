@@ -3,6 +3,7 @@
 #include "client/transfer/ColumnTable.h"
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
+#include "client/transfer/SlipImport.h"
 #include "client/transfer/UriItems.h"
 #include "platform/tools/CurrencyMath.h"
 #include "platform/tools/NumericValues.h"
@@ -61,15 +62,16 @@ constexpr int16_t kSales = 50;
 constexpr int32_t kSalesGroup = 1;
 constexpr int16_t kTaxLine = 7;
 
-constexpr int32_t kCodeNotFound = 2;    // "D"
-constexpr int32_t kCodeFailed = 3;      // "F"
-constexpr int32_t kCodeRange = 4;       // "N"
-constexpr int32_t kCodeNotUsable = 5;   // "I"
-constexpr int32_t kCodeContradict = 6;  // "C"
+// The check codes are the import's own.
+using slipimport::kCodeContradict;
+using slipimport::kCodeFailed;
+using slipimport::kCodeNotFound;
+using slipimport::kCodeNotUsable;
+using slipimport::kCodeRange;
 
-constexpr GoodsItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLineClass, uri::kPack,
-                               uri::kBoxes,      uri::kQuantity,  uri::kUnitPrice, uri::kAmount,
-                               uri::kCostPrice,  uri::kCostAmount};
+constexpr GoodsLineItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLineClass, uri::kPack,
+                                   uri::kBoxes,      uri::kQuantity,  uri::kUnitPrice, uri::kAmount,
+                                   uri::kCostPrice,  uri::kCostAmount};
 
 constexpr int32_t kDataVersions[] = {1, 2, 3, 4, 5};
 

@@ -44,10 +44,6 @@ std::array<int32_t, 3> ReadDefaults(std::string_view section, int32_t count) {
   return values;
 }
 
-int Sign(Currency value) {
-  return value > Currency() ? 1 : value < Currency() ? -1 : 0;
-}
-
 int SignOf(const std::string& text) {
   return Sign(StrToCurrency(text));
 }

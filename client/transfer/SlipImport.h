@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "client/transfer/ColumnTable.h"
+#include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/MasterLookup.h"
 #include "client/transfer/SlipFront.h"
 #include "client/transfer/TaxGroups.h"
@@ -59,8 +60,9 @@ com::Variant ItemValue(const std::string& text, ItemType type);
 // the section of "NUVO.CFG"; 0 for a key that is not there and for the rest.
 std::array<int32_t, 3> ReadDefaults(std::string_view section, int32_t count);
 
-// -1, 0 or 1 by the sign of the value (a text read as currency, 0 when it is no number).
-int Sign(com::Currency value);
+// -1, 0 or 1 by the sign of the value (a text read as currency, 0 when it is no number): the
+// goods lines' own.
+using transfer::Sign;
 int SignOf(const std::string& text);
 // A 16-bit column of the row, 0 when the row has no such column.
 int16_t ShortOr0(const ado::Recordset& row, std::string_view column);
