@@ -50,6 +50,8 @@ class OrderSlipRoad : public ClerkRoad {
     Open(purchase ? "P5240" : "J5240", Field(date));
     TypeAnOrder(false, purchase);
     Register(date);
+    // The queue stores the slip behind the emptied form; 前伝票 finds it once it is stored.
+    SqlOnce("SELECT NJuchID FROM NJuch", 1);
     Key("alt+o b", Field("検索終了(E)"));
     Key("alt+o Down Down Down Return", Field("検索終了(E)"));
     EXPECT_EQ(Sql("SELECT NJuchCheckDate > 0, NJuchCheckUserID FROM NJuch"), (Rows{{"1", "root"}}));
@@ -121,6 +123,7 @@ class OrderSlipRoad : public ClerkRoad {
     Open(purchase ? "P5240" : "J5240", Field(date));
     TypeAnOrder(false, purchase);
     Register(date);
+    SqlOnce("SELECT NJuchID FROM NJuch", 1);
     Key("alt+o b", Field("検索終了(E)"));
     ExpectShown("1", purchase);
     // A stored order's estimate number is not typed over (a purchase order has none).
