@@ -6,12 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/check.sh
 bash scripts/build.sh
-ctest --preset default -j "$(nproc)" -LE clerk
-# The clerk roads (tests/clerk) spend most of their time waiting for their X server and window
-# manager, so they run beside the PostgreSQL suites below; their output follows those suites'.
-clerk_log=$(mktemp)
-ctest --preset default -j "$(nproc)" -L clerk >"$clerk_log" 2>&1 &
-clerk=$!
+ctest --preset default -j "$(nproc)"
 # The database, data component and server suites once more on PostgreSQL: a throwaway cluster,
 # each suite a database of its own in it and each test home a schema of its own, so the suites
 # run side by side (scripts/pg-suites.sh); host_setup_tests restarts the cluster and runs alone.
@@ -20,12 +15,4 @@ clerk=$!
 pg_suites=(sales_tests shipment_tests qbind_grid_tests order_tests transfer_tests components_tests
   statement_tests database_tests arrangement_tests monthly_tests framework_tests sysdoc_tests
   books_tests sales_wrap_tests busy_tests)
-pg_status=0
-bash scripts/with-postgres.sh bash scripts/pg-suites.sh "${pg_suites[@]}" --alone host_setup_tests ||
-  pg_status=$?
-clerk_status=0
-wait "$clerk" || clerk_status=$?
-echo "== the clerk roads"
-cat "$clerk_log"
-rm -f "$clerk_log"
-((pg_status == 0 && clerk_status == 0))
+bash scripts/with-postgres.sh bash scripts/pg-suites.sh "${pg_suites[@]}" --alone host_setup_tests
