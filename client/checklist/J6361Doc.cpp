@@ -10,6 +10,7 @@
 #include "client/checklist/SlipLoading.h"
 #include "client/common/AreaProfile.h"
 #include "client/common/CheckListConditionForm.h"
+#include "client/common/ComCheck.h"
 #include "client/common/Utility.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/RecordLocks.h"
@@ -45,9 +46,7 @@ constexpr int32_t kDepartmentHistoryKey = 1;
 // The programs whose slips count as entered on this system's own entry screens.
 constexpr std::array<std::string_view, 4> kEntryPrograms = {"J6360", "J6380", "J7420", "JX500"};
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 nuvrs::CWrapRs Required(ado::RecordsetPtr rows) {
   if (!rows)

@@ -4,6 +4,7 @@
 
 #include "client/common/AreaProfile.h"
 #include "client/common/ChokMasterRows.h"
+#include "client/common/ComCheck.h"
 #include "client/common/ControlMessages.h"
 #include "client/common/InvalidException.h"
 #include "client/common/MatchDlg.h"
@@ -51,14 +52,6 @@ std::string TabStopKey(size_t index) {
   char key[16];
   std::snprintf(key, sizeof key, "TABSTOP%02zu", number);
   return key;
-}
-
-void Check(com::HRESULT hr) {
-  if (com::SUCCEEDED(hr))
-    return;
-  const auto info = com::GetErrorInfo();
-  throw com::ComError(hr, info && !info->description.empty() ? info->description
-                                                             : com::ComError::DescribeHResult(hr));
 }
 
 char16_t ToKatakana(char16_t c) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/common/ComCheck.h"
 #include "client/detaillist/DetailValues.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/SlipPrintRun.h"
@@ -14,9 +15,7 @@ namespace {
 
 constexpr int16_t kProductGroupings[] = {20, 11, 12, 13, 14, 44, 45, 46};
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 components::OutputTypeEnum OutputTypeOf(Screen screen) {
   switch (screen) {

@@ -41,11 +41,6 @@ constexpr int kCustomerMaster = 1;
 constexpr int kProjectMaster = 4;
 constexpr int kDepartmentReader = 1;
 
-void Check(com::HRESULT hr) {
-  if (com::FAILED(hr))
-    throw com::ComError(hr);
-}
-
 // A typed number read in the fixed decimal form, whatever the clerk's locale (0: none).
 int32_t NumberOf(const std::string& text) {
   int32_t number = 0;
@@ -385,7 +380,8 @@ bool HeaderChecks::CheckDirectDest() {
     auto query = slipkit::CreateComponent<components::IMasterCodeQuery>(
         components::kClsidMasterCodeQueryComponent);
     ado::RecordsetPtr row;
-    Check(query->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery, text, Date(), row));
+    com::ThrowIfFailed(
+        query->OpenPartner(1, 3, components::IMasterCodeQuery::kPartnerQuery, text, Date(), row));
     if (!row || NoRow(*row))
       return Refuse(1020, stored, 0, kItemDirectDest);
     row->MoveFirst();
@@ -465,7 +461,7 @@ bool HeaderChecks::CheckStaff() {
     auto reader = slipkit::CreateComponent<components::IEmployeeRecordReader>(
         components::kClsidEmployeeRecordComponent);
     ado::RecordsetPtr rows;
-    Check(reader->ReadEmployee(kEmployeeByCode, 0, text, Date(), rows));
+    com::ThrowIfFailed(reader->ReadEmployee(kEmployeeByCode, 0, text, Date(), rows));
     // An emptied code is committed as zeros: unless someone has that code, nobody is meant.
     const bool zeros = text.find_first_not_of('0') == std::string::npos;
     if ((!rows || NoRow(*rows)) && zeros) {
@@ -525,7 +521,7 @@ bool HeaderChecks::CheckDepartment(const std::string& code) {
     if (reader == nullptr)
       throw com::ComError(com::E_POINTER);
     ado::RecordsetPtr rows;
-    Check(reader->GetMasterRs(kByCode, com::Variant(text), Date(), &rows));
+    com::ThrowIfFailed(reader->GetMasterRs(kByCode, com::Variant(text), Date(), &rows));
     const bool found = rows && !NoRow(*rows);
     if (!itemMode)
       return found;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "client/common/ComCheck.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/Text.h"
@@ -50,9 +51,7 @@ constexpr FieldDefinition kOutputFields[] = {
     {"s_hanyomode", 2}, {"s_hanyooutputtype", 2},
 };
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 // The failing component's own text, else the system's text of the code.
 std::string Described(com::HRESULT hr) {
