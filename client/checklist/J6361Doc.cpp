@@ -11,6 +11,7 @@
 #include "client/common/AreaProfile.h"
 #include "client/common/CheckListConditionForm.h"
 #include "client/common/ComCheck.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/Utility.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/RecordLocks.h"
@@ -40,9 +41,9 @@ using slipkit::CreateComponent;
 constexpr int32_t kApprovalRightFlag = 2;
 constexpr size_t kSlipClassEntries = 9;
 // The master reader prepared for the arrival-date run, and its department key.
-constexpr int32_t kDepartmentMasters = 88;
-constexpr int32_t kDepartmentKey = 2;
-constexpr int32_t kDepartmentHistoryKey = 1;
+using nuvclient::masters::kByCode;
+using nuvclient::masters::kByHistoryId;
+using nuvclient::masters::kMasterDepartment;
 // The programs whose slips count as entered on this system's own entry screens.
 constexpr std::array<std::string_view, 4> kEntryPrograms = {"J6360", "J6380", "J7420", "JX500"};
 
@@ -590,13 +591,13 @@ bool CJ6361Doc::IsDepartmentLocked() const {
   if (code.empty() && department == 0)
     return false;
   auto reader = CreateComponent<components::IMasterReader>(components::kClsidMasterReader);
-  Check(reader->LoadMaster(kDepartmentMasters, std::max(company_.earliestDate, 0), 40001231));
+  Check(reader->LoadMaster(kMasterDepartment, std::max(company_.earliestDate, 0), 40001231));
   ado::RecordsetPtr rows;
   if (code.empty()) {
-    Check(reader->GetMasterRecords(kDepartmentHistoryKey, com::Variant(department),
-                                   slip_->header.NDfhYmd1, com::Variant(), &rows));
+    Check(reader->GetMasterRecords(kByHistoryId, com::Variant(department), slip_->header.NDfhYmd1,
+                                   com::Variant(), &rows));
   } else {
-    Check(reader->GetMasterRecords(kDepartmentKey, com::Variant(code), slip_->header.NDfhYmd1,
+    Check(reader->GetMasterRecords(kByCode, com::Variant(code), slip_->header.NDfhYmd1,
                                    com::Variant(), &rows));
   }
   return !rows || rows->RecordCount() == 0;

@@ -5,6 +5,7 @@
 
 #include "client/common/AreaProfile.h"
 #include "client/common/ButtonIcons.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/Utility.h"
 #include "client/common/ValueText.h"
 #include "platform/classes/ClassRegistry.h"
@@ -22,9 +23,9 @@ constexpr char kModeKey[] = "ZAIKOSU";
 constexpr int32_t kAutoBox = 19105;
 constexpr int32_t kAlwaysBox = 19106;
 constexpr int32_t kReferenceButton = 19182;
-constexpr int32_t kWarehouseKind = 51;
-constexpr int32_t kByHistoryId = 1;
-constexpr int32_t kByCode = 2;
+using masters::kByCode;
+using masters::kByHistoryId;
+using masters::kMasterWarehouse;
 constexpr int32_t kAttrStyle = 1;
 constexpr int32_t kAttrStyleEx = 2;
 // The two reserved figures are typed only during the entry, their editor opening at once.
@@ -235,7 +236,7 @@ void CZaikoDlg::OpenReader() {
     Warn(386);
     return;
   }
-  if (com::FAILED(reader_->SelectMaster(kWarehouseKind, 0, 0))) {
+  if (com::FAILED(reader_->SelectMaster(kMasterWarehouse, 0, 0))) {
     reader_ = nullptr;
     Warn(483);
   }

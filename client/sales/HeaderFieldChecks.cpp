@@ -1,6 +1,7 @@
 #include "client/sales/HeaderFieldChecks.h"
 
 #include "client/common/InputChokDlg.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvDateTimeCtrl.h"
 #include "client/common/NuvTbl2.h"
@@ -32,7 +33,7 @@ constexpr int32_t kDirectField = 19086;
 constexpr int32_t kDirectGrid = 19178;
 constexpr int32_t kArrivalBox = 19105;
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-constexpr int16_t kEmployeeByCode = 4;
+using nuvclient::masters::kEmployeeByCode;
 
 using slipkit::CreateComponent;
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "client/common/InputChokDlg.h"
+#include "client/common/MasterKeys.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/NuvTbl2.h"
 #include "client/common/Utility.h"
@@ -31,10 +32,10 @@ using slipkit::NoRow;
 
 constexpr uint32_t kWarning = ui::MB_OK | ui::MB_ICONEXCLAMATION;
 constexpr uint32_t kQuestion = ui::MB_YESNO | ui::MB_ICONQUESTION;
-constexpr int16_t kEmployeeByCode = 4;
-constexpr int32_t kByCode = 2;
+using nuvclient::masters::kByCode;
+using nuvclient::masters::kEmployeeByCode;
 // Projects have no history: the reader finds one by its row id (PjID).
-constexpr int32_t kByProjectId = 3;
+using nuvclient::masters::kByRowId;
 // The masters of the document (MasterAccess): customers, employees and projects; the
 // department reader.
 constexpr int kCustomerMaster = 1;
@@ -173,7 +174,7 @@ void HeaderChecks::DropProjectsNotStarted() {
   // Whether project `id` starts after the date (a project not found stays).
   const auto startsLater = [&](int32_t id) {
     com::Variant record;
-    if (!master->GetMaster(kByProjectId, com::Variant(id), 0, &record))
+    if (!master->GetMaster(kByRowId, com::Variant(id), 0, &record))
       return false;
     const ado::RecordsetPtr row = ado::Recordset::FromVariant(record);
     return row && !NoRow(*row) && date < ColumnInt(*row, "PjStartDate");
