@@ -12,6 +12,7 @@
 #include "client/common/CheckListConditionForm.h"
 #include "client/common/ComCheck.h"
 #include "client/common/MasterKeys.h"
+#include "client/common/MessageBoxes.h"
 #include "client/common/Utility.h"
 #include "client/slipkit/Components.h"
 #include "client/slipkit/RecordLocks.h"
@@ -109,13 +110,9 @@ ui::CWnd* CJ6361Doc::DefaultOwner() const {
 int32_t CJ6361Doc::ShowText(std::string_view text, uint32_t type, ui::CWnd* owner) const {
   if (program_.screen == Screen::kOther)
     return static_cast<int32_t>(type);
-  ui::MessageBoxRequest request;
   ui::CWnd* window = owner != nullptr ? owner : DefaultOwner();
-  request.owner = window != nullptr ? window->GetSafeHwnd() : ui::HWND{};
-  request.text = std::string(text);
-  request.caption = caption();
-  request.type = type;
-  return ui::ShowMessageBox(request);
+  return nuvclient::ShowTextBox(window != nullptr ? window->GetSafeHwnd() : ui::HWND{}, caption(),
+                                text, type);
 }
 
 int32_t CJ6361Doc::ShowMessage(int32_t number, uint32_t type, ui::CWnd* owner) const {

@@ -4,6 +4,7 @@
 
 #include "client/common/ButtonIcons.h"
 #include "client/common/MasterKeys.h"
+#include "client/common/MessageBoxes.h"
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"
 #include "client/sales/ScreenConstants.h"
@@ -118,12 +119,7 @@ bool CSearchDlg::OnInitDialog() {
 }
 
 void CSearchDlg::Report(const std::string& text) const {
-  ui::MessageBoxRequest box;
-  box.owner = GetSafeHwnd();
-  box.text = text;
-  box.caption = kCaption;
-  box.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-  ui::ShowMessageBox(box);
+  nuvclient::ShowTextBox(GetSafeHwnd(), kCaption, text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 void CSearchDlg::CreateMasters() {
