@@ -10,8 +10,7 @@
 namespace nuvclient {
 
 // `text` in a box of `type`; the button pressed.
-int32_t ShowTextBox(ui::HWND owner, std::string_view caption, std::string_view text,
-                    uint32_t type);
+int32_t ShowTextBox(ui::HWND owner, std::string_view caption, std::string_view text, uint32_t type);
 // An OK box with the warning sign.
 void ShowWarningBox(ui::HWND owner, std::string_view caption, std::string_view text);
 // A yes/no question; true when the clerk answers yes.
