@@ -5,6 +5,7 @@
 
 #include "client/common/AreaProfile.h"
 #include "client/common/ButtonIcons.h"
+#include "client/common/ComCheck.h"
 #include "client/common/MasterKeys.h"
 #include "client/common/Utility.h"
 #include "client/common/ValueText.h"
@@ -33,12 +34,6 @@ constexpr uint32_t kReservedStyle = ui::CS_VCENTER | ui::CS_RIGHT;
 constexpr uint32_t kReservedEntryStyle = kReservedStyle | ui::CS_EDITABLE | ui::CS_EDITONLY;
 constexpr std::array<const char*, 10> kValueCells = {"ZAI",   "ZAI2", "JZAN", "SNUM",  "HZAN",
                                                      "HZAN2", "ZAIY", "YZAI", "KSZAN", "KZAN"};
-
-com::ComError ErrorOf(com::HRESULT hr) {
-  const auto info = com::GetErrorInfo();
-  return com::ComError(hr, info && !info->description.empty() ? info->description
-                                                              : com::ComError::DescribeHResult(hr));
-}
 
 com::Currency Figure(const ado::Recordset& rows, const char* column) {
   if (rows.FieldIndex(column) < 0)
@@ -128,8 +123,7 @@ CZaikoDlg::Figures CZaikoDlg::ReadFigures(int32_t productOldId, int32_t warehous
 CZaikoDlg::Figures CZaikoDlg::FiguresOf(com::HRESULT hr, com::IDispatch* answer) {
   const ado::RecordsetPtr rows =
       ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-  if (com::FAILED(hr))
-    throw ErrorOf(hr);
+  Check(hr);
   Figures figures;
   if (!rows || (rows->IsBOF() && rows->IsEOF()))
     return figures;
@@ -415,8 +409,7 @@ bool CZaikoDlg::StoreReserved() {
     row->SetValue("NZmsZai2", com::Variant(CellNumber(grid_.GetCellValue(0, "ZAI2", 0))));
     row->SetValue("NZmsHzan2", com::Variant(CellNumber(grid_.GetCellValue(0, "HZAN2", 0))));
     row->Update();
-    if (const com::HRESULT hr = closing->StoreReservedStock(row.get(), -1, -1); com::FAILED(hr))
-      throw ErrorOf(hr);
+    Check(closing->StoreReservedStock(row.get(), -1, -1));
     return true;
   } catch (const com::ComError& error) {
     MessageBox(error.what(), setting_.caption, ui::MB_OK | ui::MB_ICONWARNING);
