@@ -1,11 +1,14 @@
 #include "client/order/MasterAccess.h"
 
+#include "client/common/MasterKeys.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/components/interfaces/ComponentIds.h"
 
 namespace j5240 {
+
+using enum nuvclient::masters::MasterKind;
 
 void MasterAccess::MakeMaster(int k) {
   masters_.at(k - 1) = std::make_unique<nuvclient::CNUVOMaster2>(c_.programId);
@@ -61,15 +64,15 @@ int MasterAccess::LoadMasters() {
     com::ThrowIfFailedWithInfo(r->LoadMaster(kind, a, b));
   };
   try {
-    loadMaster(1, c_.orderReceived ? 67 : 68);
-    loadMaster(2, 74);
-    loadReader(1, 88, from, to);
-    loadReader(2, 6, from, to);
-    loadReader(4, 51, from, to);
-    loadMaster(3, 62);
-    loadReader(3, 1, 0, 0);
-    loadMaster(4, 102);
-    loadMaster(5, 67);
+    loadMaster(1, c_.orderReceived ? kMasterCustomer : kMasterSupplier);
+    loadMaster(2, kMasterEmployee);
+    loadReader(1, kMasterDepartment, from, to);
+    loadReader(2, kMasterRemarks, from, to);
+    loadReader(4, kMasterWarehouse, from, to);
+    loadMaster(3, kMasterProduct);
+    loadReader(3, kMasterTaxRate, 0, 0);
+    loadMaster(4, kMasterProject);
+    loadMaster(5, kMasterCustomer);
     return 0;
   } catch (const com::ComError& error) {
     c_.showComError(error);

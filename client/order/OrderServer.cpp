@@ -1,5 +1,6 @@
 #include "client/order/OrderServer.h"
 
+#include "client/common/ComCheck.h"
 #include "client/order/ScreenMode.h"
 
 #include "client/slipkit/Components.h"
@@ -17,9 +18,7 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> Front() {
       nuvnjucregist::kClsidNUVONJucRegistWrap);
 }
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "client/common/MasterKeys.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/com/ErrorInfo.h"
@@ -10,6 +11,8 @@
 
 namespace j9460 {
 namespace {
+
+using enum nuvclient::masters::MasterKind;
 
 constexpr char kProgramName[] = "J9460";
 
@@ -25,8 +28,10 @@ struct LoadStep {
 };
 
 constexpr LoadStep kLoadOrder[] = {
-    {false, 1, 67}, {false, 2, 74}, {true, 1, 88},   {true, 2, 6},
-    {true, 4, 51},  {false, 3, 62}, {false, 4, 102}, {true, 3, 1, true, 0, 0},
+    {false, 1, kMasterCustomer},  {false, 2, kMasterEmployee},
+    {true, 1, kMasterDepartment}, {true, 2, kMasterRemarks},
+    {true, 4, kMasterWarehouse},  {false, 3, kMasterProduct},
+    {false, 4, kMasterProject},   {true, 3, kMasterTaxRate, true, 0, 0},
 };
 
 }  // namespace
