@@ -181,8 +181,8 @@ FocusState Desk::Open(const std::string& programId, const std::vector<std::strin
   if (client_->Exited())
     throw std::runtime_error("nuvo-client ended at start:\n" + ClientLog());
   if (!shown)
-    throw std::runtime_error("the screen " + programId + " did not get the keyboard:\n" +
-                             state.Describe());
+    throw std::runtime_error("the screen " + programId + " did not get the keyboard (" +
+                             Picture("open " + programId).string() + "):\n" + state.Describe());
   return state;
 }
 
