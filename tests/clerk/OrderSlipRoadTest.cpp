@@ -171,6 +171,7 @@ TEST_F(OrderSlipRoad, PagingFromThePartnerCodeShowsTheSlipsPartner) {
   Open("J5240", Field("受　注　日"));
   TypeAnOrder(false);
   Register();
+  SqlOnce("SELECT NJuchID FROM NJuch", 1);  // stored behind the emptied form, then paged to
   Key("Return", Field("得意先コード"));
   Type("C0", Field("得意先コード"));
   Key("alt+o b", Field("検索終了(E)"));
@@ -227,6 +228,7 @@ TEST_F(OrderSlipRoad, PagingFromEveryHeaderField) {
   Open("J5240", Field("受　注　日"));
   TypeAnOrder(false);
   Register();
+  SqlOnce("SELECT NJuchID FROM NJuch", 1);  // stored behind the emptied form, then paged to
   const char* const fields[] = {"受　注　日",     "得意先コード", "見積番号", "直送先コード",
                                 "先方担当者",     "担当者",       "部　門",   "プロジェクト2",
                                 "プロジェクト３", "摘　要"};
