@@ -153,13 +153,8 @@ void CHanyoDfSlip::ReadDefaults(std::span<const char* const> keys) {
   }
 }
 
-void CHanyoDfSlip::PadCodes(std::span<const CodePad> codes, int32_t date) {
-  for (const CodePad& code : codes) {
-    if (code.item < 1 || static_cast<size_t>(code.item) > values_.size())
-      continue;
-    std::string& value = values_[static_cast<size_t>(code.item) - 1];
-    value = ZeroPadCode(value, code.codeKind, code.group, date, code.level, code.length);
-  }
+void CHanyoDfSlip::PadCodes(std::span<const slipimport::CodeRule> codes, int32_t date) {
+  slipimport::NormaliseCodes(*this, values_, codes, date);
 }
 
 int32_t CHanyoDfSlip::CountDetail(bool counted, std::string& error) {

@@ -95,16 +95,8 @@ class CHanyoDfSlip : public CHanyoBase {
   // The slip screen's defaults of the keys (NUVO.CFG, the section of the program id; 0 when a
   // key is absent or cannot be read) into defaults_, in order.
   void ReadDefaults(std::span<const char* const> keys);
-  // A code item of the line and the code length it is padded to (ZeroPadCode's arguments).
-  struct CodePad {
-    int32_t item;
-    int32_t codeKind;
-    int32_t group;
-    int32_t level;
-    int32_t length;
-  };
   // Pads the line's code items in their masters' form at the date.
-  void PadCodes(std::span<const CodePad> codes, int32_t date);
+  void PadCodes(std::span<const slipimport::CodeRule> codes, int32_t date);
   // The check pass's count of a slip's detail lines, at most 200: 0 counted, 1 one too many
   // (the message in `error`), 2 a line that is no detail line (`counted` false, a tax line).
   int32_t CountDetail(bool counted, std::string& error);

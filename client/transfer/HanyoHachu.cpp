@@ -116,6 +116,11 @@ Variant I2(int32_t value) {
 constexpr CHanyoFrontSlip::ProductAsk kProductAsk{};
 constexpr int32_t kDataVersions[] = {1, 2};
 
+constexpr slipimport::LineCodeItems kHachuCodes{
+    hachu::kSupplier,       hachu::kProduct,           hachu::kWarehouse, hachu::kEmployee,
+    hachu::kDepartment,     hachu::kProject1,          hachu::kProject2,  hachu::kProject3,
+    hachu::kDirectDelivery, slipimport::kSupplierCodes};
+
 }  // namespace
 
 CHanyoHachu::CHanyoHachu()
@@ -166,14 +171,8 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoHachu::NormaliseCodes() {
-  constexpr CodeRule kCodes[] = {
-      {hachu::kSupplier, 1, 110, 3, 0}, {hachu::kDirectDelivery, 1, 100, 3, 0},
-      {hachu::kProduct, 2, 100, 3, 0},  {hachu::kWarehouse, 1, 0, 3, 4},
-      {hachu::kEmployee, 1, 130, 3, 0}, {hachu::kDepartment, 0, 0, 4, 0},
-      {hachu::kProject1, 0, 0, 0, 0},   {hachu::kProject2, 0, 0, 1, 0},
-      {hachu::kProject3, 0, 0, 2, 0},
-  };
-  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(hachu::kOrderDate)));
+  slipimport::NormaliseCodes(*this, values_, LineCodeRules(kHachuCodes),
+                             StrToLong(Value(hachu::kOrderDate)));
 }
 
 bool CHanyoHachu::CheckSlipNumber(std::string_view line, std::string& out) {

@@ -46,6 +46,10 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
 
 constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
 
+constexpr slipimport::LineCodeItems kJucCodes{
+    juc::kCustomer, juc::kProduct,  juc::kWarehouse, juc::kEmployee,      juc::kDepartment,
+    juc::kProject1, juc::kProject2, juc::kProject3,  juc::kDirectDelivery};
+
 }  // namespace
 
 CHanyoJuc::CHanyoJuc()
@@ -86,14 +90,8 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoJuc::NormaliseCodes() {
-  constexpr CodeRule kCodes[] = {
-      {juc::kCustomer, 1, 100, 3, 0}, {juc::kDirectDelivery, 1, 100, 3, 0},
-      {juc::kProduct, 2, 100, 3, 0},  {juc::kWarehouse, 1, 0, 3, 4},
-      {juc::kEmployee, 1, 130, 3, 0}, {juc::kDepartment, 0, 0, 4, 0},
-      {juc::kProject1, 0, 0, 0, 0},   {juc::kProject2, 0, 0, 1, 0},
-      {juc::kProject3, 0, 0, 2, 0},
-  };
-  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(juc::kOrderDate)));
+  slipimport::NormaliseCodes(*this, values_, LineCodeRules(kJucCodes),
+                             StrToLong(Value(juc::kOrderDate)));
 }
 
 bool CHanyoJuc::CheckSlipNumber(std::string_view line, std::string& out) {

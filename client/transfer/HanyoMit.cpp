@@ -121,6 +121,10 @@ bool OneOf(const std::string& value, std::initializer_list<int32_t> allowed) {
 constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
 constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
 
+constexpr slipimport::LineCodeItems kMitCodes{mit::kCustomer, mit::kProduct,    mit::kWarehouse,
+                                              mit::kEmployee, mit::kDepartment, mit::kProject1,
+                                              mit::kProject2, mit::kProject3};
+
 }  // namespace
 
 CHanyoMit::CHanyoMit()
@@ -164,12 +168,8 @@ bool CHanyoMit::CheckItemValue(std::string& value, const ImportItem& item, std::
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoMit::NormaliseCodes() {
-  constexpr CodeRule kCodes[] = {
-      {mit::kCustomer, 1, 100, 3, 0}, {mit::kProduct, 2, 100, 3, 0},  {mit::kWarehouse, 1, 0, 3, 4},
-      {mit::kEmployee, 1, 130, 3, 0}, {mit::kDepartment, 0, 0, 4, 0}, {mit::kProject1, 0, 0, 0, 0},
-      {mit::kProject2, 0, 0, 1, 0},   {mit::kProject3, 0, 0, 2, 0},
-  };
-  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(mit::kQuoteDate)));
+  slipimport::NormaliseCodes(*this, values_, LineCodeRules(kMitCodes),
+                             StrToLong(Value(mit::kQuoteDate)));
 }
 
 bool CHanyoMit::CheckSlipNumber(std::string_view line, std::string& out) {

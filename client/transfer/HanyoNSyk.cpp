@@ -108,6 +108,10 @@ com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> ShipmentFront() {
 constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
 constexpr int32_t kDataVersions[] = {1, 2};
 
+constexpr slipimport::LineCodeItems kNSykCodes{
+    nsyk::kCustomer, nsyk::kProduct,  nsyk::kWarehouse, nsyk::kEmployee,      nsyk::kDepartment,
+    nsyk::kProject1, nsyk::kProject2, nsyk::kProject3,  nsyk::kDirectDelivery};
+
 }  // namespace
 
 CHanyoNSyk::CHanyoNSyk()
@@ -136,14 +140,8 @@ bool CHanyoNSyk::CheckItemValue(std::string& value, const ImportItem& item, std:
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoNSyk::NormaliseCodes() {
-  constexpr CodeRule kCodes[] = {
-      {nsyk::kCustomer, 1, 100, 3, 0}, {nsyk::kDirectDelivery, 1, 100, 3, 0},
-      {nsyk::kProduct, 2, 100, 3, 0},  {nsyk::kWarehouse, 1, 0, 3, 4},
-      {nsyk::kEmployee, 1, 130, 3, 0}, {nsyk::kDepartment, 0, 0, 4, 0},
-      {nsyk::kProject1, 0, 0, 0, 0},   {nsyk::kProject2, 0, 0, 1, 0},
-      {nsyk::kProject3, 0, 0, 2, 0},
-  };
-  slipimport::NormaliseCodes(*this, values_, kCodes, StrToLong(Value(nsyk::kShipDate)));
+  slipimport::NormaliseCodes(*this, values_, LineCodeRules(kNSykCodes),
+                             StrToLong(Value(nsyk::kShipDate)));
 }
 
 bool CHanyoNSyk::CheckSlipNumber(std::string_view line, std::string& out) {

@@ -53,6 +53,18 @@ bool IsBankKind(int16_t kind) {
   return kind == 2 || kind == 8 || kind == 9;
 }
 
+// A deposit line's codes: its partner, employee, department and projects.
+slipimport::LineCodeItems DepositCodes(const DepositSide& side) {
+  return {.partner = side.partner,
+          .employee = side.employee,
+          .department = side.department,
+          .project1 = side.project1,
+          .project2 = side.project1 + 2,
+          .project3 = side.project1 + 4,
+          .partnerGroup =
+              side.partnerIsSupplier ? slipimport::kSupplierCodes : slipimport::kCustomerCodes};
+}
+
 }  // namespace
 
 CHanyoNyukin::CHanyoNyukin(const DepositSide& side)
@@ -167,20 +179,19 @@ bool CHanyoNyukin::CheckItemValue(std::string& value, const ImportItem& item, st
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoNyukin::PrepareValues() {
-  const CodePad code[] = {{side_.partner, 1, side_.partnerIsSupplier ? 110 : 100, 3, 0}};
+  const slipimport::CodeRule code[] = {slipimport::PartnerCodeRule(DepositCodes(side_))};
   PadCodes(code, StrToLong(Value(side_.date)));
 }
 
 void CHanyoNyukin::NormaliseCodes() {
-  const int32_t partnerGroup = side_.partnerIsSupplier ? 110 : 100;
-  const int32_t otherGroup = side_.partnerIsSupplier ? 100 : 110;
-  const CodePad codes[] = {
-      {side_.partner, 1, partnerGroup, 3, 0}, {side_.employee, 1, 130, 3, 0},
-      {side_.department, 0, 0, 4, 0},         {side_.project1, 0, 0, 0, 0},
-      {side_.project1 + 2, 0, 0, 1, 0},       {side_.project1 + 4, 0, 0, 2, 0},
-      {side_.account, 1, 160, 3, 0},          {side_.otherPartner, 1, otherGroup, 3, 0},
+  const int32_t date = StrToLong(Value(side_.date));
+  PadCodes(slipimport::LineCodeRules(DepositCodes(side_)), date);
+  const slipimport::CodeRule accounts[] = {
+      {side_.account, 1, 160, 3, 0},
+      {side_.otherPartner, 1,
+       side_.partnerIsSupplier ? slipimport::kCustomerCodes : slipimport::kSupplierCodes, 3, 0},
   };
-  PadCodes(codes, StrToLong(Value(side_.date)));
+  PadCodes(accounts, date);
 }
 
 bool CHanyoNyukin::CheckSlipNumber(std::string_view line, std::string& out) {

@@ -94,6 +94,11 @@ constexpr GoodsLineItems kGoods = {siire::kMasterKind,
 
 constexpr int32_t kDataVersions[] = {1, 2, 3};
 
+constexpr slipimport::LineCodeItems kSiireCodes{
+    siire::kSupplier,    siire::kProduct,           siire::kWarehouse, siire::kEmployee,
+    siire::kDepartment,  siire::kProject1,          siire::kProject2,  siire::kProject3,
+    slipimport::kNoItem, slipimport::kSupplierCodes};
+
 }  // namespace
 
 CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {
@@ -159,18 +164,12 @@ int32_t CHanyoSiire::CheckDetailCount(std::string& error) {
 // --- transfer pass: codes, key and masters -------------------------------------------------
 
 void CHanyoSiire::PrepareValues() {
-  const CodePad code[] = {{siire::kSupplier, 1, 110, 3, 0}};
+  const slipimport::CodeRule code[] = {slipimport::PartnerCodeRule(kSiireCodes)};
   PadCodes(code, ArrivalDate());
 }
 
 void CHanyoSiire::NormaliseCodes() {
-  constexpr CodePad kCodes[] = {
-      {siire::kSupplier, 1, 110, 3, 0}, {siire::kProduct, 2, 100, 3, 0},
-      {siire::kWarehouse, 1, 0, 3, 4},  {siire::kEmployee, 1, 130, 3, 0},
-      {siire::kDepartment, 0, 0, 4, 0}, {siire::kProject1, 0, 0, 0, 0},
-      {siire::kProject2, 0, 0, 1, 0},   {siire::kProject3, 0, 0, 2, 0},
-  };
-  PadCodes(kCodes, ArrivalDate());
+  PadCodes(slipimport::LineCodeRules(kSiireCodes), ArrivalDate());
 }
 
 bool CHanyoSiire::CheckSlipNumber(std::string_view line, std::string& out) {

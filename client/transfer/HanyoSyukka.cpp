@@ -64,6 +64,10 @@ using slipimport::kCodeNotFound;
 using slipimport::kCodeNotUsable;
 using slipimport::kCodeRange;
 
+constexpr slipimport::LineCodeItems kSyukkaCodes{
+    syukka::kCustomer,   syukka::kProduct,  syukka::kWarehouse, syukka::kEmployee,
+    syukka::kDepartment, syukka::kProject1, syukka::kProject2,  syukka::kProject3};
+
 }  // namespace
 
 // A shipment has no journal group: the link is never asked.
@@ -132,18 +136,12 @@ int32_t CHanyoSyukka::CheckDetailCount(std::string& error) {
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoSyukka::PrepareValues() {
-  const CodePad code[] = {{syukka::kCustomer, 1, 100, 3, 0}};
+  const slipimport::CodeRule code[] = {slipimport::PartnerCodeRule(kSyukkaCodes)};
   PadCodes(code, ShipmentDate());
 }
 
 void CHanyoSyukka::NormaliseCodes() {
-  constexpr CodePad kCodes[] = {
-      {syukka::kCustomer, 1, 100, 3, 0}, {syukka::kProduct, 2, 100, 3, 0},
-      {syukka::kWarehouse, 1, 0, 3, 4},  {syukka::kEmployee, 1, 130, 3, 0},
-      {syukka::kDepartment, 0, 0, 4, 0}, {syukka::kProject1, 0, 0, 0, 0},
-      {syukka::kProject2, 0, 0, 1, 0},   {syukka::kProject3, 0, 0, 2, 0},
-  };
-  PadCodes(kCodes, ShipmentDate());
+  PadCodes(slipimport::LineCodeRules(kSyukkaCodes), ShipmentDate());
 }
 
 bool CHanyoSyukka::CheckSlipNumber(std::string_view line, std::string& out) {

@@ -75,6 +75,10 @@ constexpr GoodsLineItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLine
 
 constexpr int32_t kDataVersions[] = {1, 2, 3, 4, 5};
 
+constexpr slipimport::LineCodeItems kUriCodes{
+    uri::kCustomer, uri::kProduct,  uri::kWarehouse, uri::kEmployee,      uri::kDepartment,
+    uri::kProject1, uri::kProject2, uri::kProject3,  uri::kDirectDelivery};
+
 }  // namespace
 
 CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {
@@ -125,19 +129,12 @@ int32_t CHanyoUri::CheckDetailCount(std::string& error) {
 // --- transfer pass: codes, number and masters ----------------------------------------------
 
 void CHanyoUri::PrepareValues() {
-  const CodePad code[] = {{uri::kCustomer, 1, 100, 3, 0}};
+  const slipimport::CodeRule code[] = {slipimport::PartnerCodeRule(kUriCodes)};
   PadCodes(code, SalesDate());
 }
 
 void CHanyoUri::NormaliseCodes() {
-  constexpr CodePad kCodes[] = {
-      {uri::kCustomer, 1, 100, 3, 0}, {uri::kDirectDelivery, 1, 100, 3, 0},
-      {uri::kProduct, 2, 100, 3, 0},  {uri::kWarehouse, 1, 0, 3, 4},
-      {uri::kEmployee, 1, 130, 3, 0}, {uri::kDepartment, 0, 0, 4, 0},
-      {uri::kProject1, 0, 0, 0, 0},   {uri::kProject2, 0, 0, 1, 0},
-      {uri::kProject3, 0, 0, 2, 0},
-  };
-  PadCodes(kCodes, SalesDate());
+  PadCodes(slipimport::LineCodeRules(kUriCodes), SalesDate());
 }
 
 bool CHanyoUri::CheckSlipNumber(std::string_view line, std::string& out) {

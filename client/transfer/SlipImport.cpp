@@ -160,7 +160,7 @@ bool ProductUsable(const CHanyoBase& type, const ado::Recordset& answer, std::st
 void NormaliseCodes(const CHanyoBase& type, std::vector<std::string>& values,
                     std::span<const CodeRule> rules, int32_t date) {
   for (const CodeRule& rule : rules) {
-    if (static_cast<size_t>(rule.item) > values.size())
+    if (rule.item < 1 || static_cast<size_t>(rule.item) > values.size())
       continue;
     std::string& value = values[static_cast<size_t>(rule.item) - 1];
     value = type.ZeroPadCode(value, rule.codeKind, rule.group, date, rule.level, rule.length);

@@ -165,9 +165,45 @@ struct CodeRule {
   int32_t level;
   int32_t length;
 };
-// Each code of the rules, in their order, zero-filled at the date.
+// Each code of the rules, in their order, zero-filled at the date; a rule of item 0 is passed.
 void NormaliseCodes(const CHanyoBase& type, std::vector<std::string>& values,
                     std::span<const CodeRule> rules, int32_t date);
+
+// An item the record does not have.
+inline constexpr int32_t kNoItem = 0;
+// The code groups of a line's partner.
+inline constexpr int32_t kCustomerCodes = 100;
+inline constexpr int32_t kSupplierCodes = 110;
+// The code items of a goods slip's line; 0 where the record has no such item.
+struct LineCodeItems {
+  int32_t partner = 0;
+  int32_t product = 0;
+  int32_t warehouse = 0;
+  int32_t employee = 0;
+  int32_t department = 0;
+  int32_t project1 = 0;
+  int32_t project2 = 0;
+  int32_t project3 = 0;
+  int32_t directDelivery = 0;
+  int32_t partnerGroup = kCustomerCodes;
+};
+// The partner's code in its master's form.
+constexpr CodeRule PartnerCodeRule(const LineCodeItems& items) {
+  return {items.partner, 1, items.partnerGroup, 3, 0};
+}
+// Every code of a goods line: the partner, the direct delivery customer, the product, the
+// warehouse, the employee, the department and the three projects.
+constexpr std::array<CodeRule, 9> LineCodeRules(const LineCodeItems& items) {
+  return {PartnerCodeRule(items),
+          CodeRule{items.directDelivery, 1, kCustomerCodes, 3, 0},
+          CodeRule{items.product, 2, 100, 3, 0},
+          CodeRule{items.warehouse, 1, 0, 3, 4},
+          CodeRule{items.employee, 1, 130, 3, 0},
+          CodeRule{items.department, 0, 0, 4, 0},
+          CodeRule{items.project1, 0, 0, 0, 0},
+          CodeRule{items.project2, 0, 0, 1, 0},
+          CodeRule{items.project3, 0, 0, 2, 0}};
+}
 
 // A front's answer to a slip number check: true when the number is free (the answer the 32-bit
 // 0); else the line with "R" (taken) or "F" (the call failed) into `out`.
