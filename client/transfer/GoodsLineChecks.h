@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/transfer/CheckMessages.h"
 #include "platform/com/Currency.h"
 
 namespace transfer {
@@ -26,12 +27,6 @@ struct GoodsLineItems {
   int32_t costPrice = 0;
   int32_t costAmount = 0;
 };
-
-inline constexpr std::string_view kInvalidValue = "有効ではない値が使用されています";
-inline constexpr std::string_view kMissingValue = "値が使用されていません";
-inline constexpr std::string_view kBadDateValue = "不正な日付が使用されています";
-inline constexpr std::string_view kBadDigitsValue = "整数部または小数部の桁数が不正です";
-inline constexpr std::string_view kTooManyDetails = "明細数が200超えています";
 
 // The check of `item` of the line `values` (item n is values[n - 1]): nullopt when the item is
 // none of `items`, "" when the value passes, else the message.

@@ -30,7 +30,6 @@ constexpr int16_t kTaxLine = 7;
 constexpr int16_t kOpenAmountLine = 4;
 constexpr int16_t kTaxKindSeparateRemainders = 3;
 constexpr size_t kComputerNameLength = 16;
-constexpr int32_t kMaxDetails = 200;
 
 // Check codes of rejected lines.
 // The check codes are the import's own.
@@ -158,19 +157,7 @@ void CHanyoDfSlip::PadCodes(std::span<const slipimport::CodeRule> codes, int32_t
 }
 
 int32_t CHanyoDfSlip::CountDetail(bool counted, std::string& error) {
-  if (!SlipKeyRemembered() || !IsSameSlip()) {
-    detailCount_ = counted ? 1 : 0;
-    RememberSlipKey();
-    return counted ? 0 : 2;
-  }
-  if (!counted)
-    return 2;
-  if (detailCount_ >= kMaxDetails) {
-    error = kTooManyDetails;
-    return 1;
-  }
-  ++detailCount_;
-  return 0;
+  return slipimport::CountDetailLine(*this, detailCount_, !counted, error);
 }
 
 bool CHanyoDfSlip::Reject(std::string& out, std::string_view line, int32_t code) const {

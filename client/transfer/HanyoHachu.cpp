@@ -141,10 +141,10 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
   };
   switch (item.number) {
     case hachu::kOrderDate:
-      return StrToLong(value) >= companyDate_ || fail(kBadDate);
+      return StrToLong(value) >= companyDate_ || fail(kBadDateValue);
     case hachu::kDeliveryDate: {
       const int32_t date = StrToLong(value);
-      return date == 0 || date >= StrToLong(Value(hachu::kOrderDate)) || fail(kBadDate);
+      return date == 0 || date >= StrToLong(Value(hachu::kOrderDate)) || fail(kBadDateValue);
     }
     case hachu::kLineKind: {
       const Currency kind = StrToCurrency(value);
@@ -152,7 +152,7 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
         if (kind == Currency::Int(allowed))
           return true;
       }
-      return fail(kInvalid);
+      return fail(kInvalidValue);
     }
     default:
       break;

@@ -68,14 +68,14 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
   const Currency number = StrToCurrency(value);
   switch (item.number) {
     case juc::kOrderDate:
-      return StrToLong(value) >= companyDate_ || fail(kBadDate);
+      return StrToLong(value) >= companyDate_ || fail(kBadDateValue);
     case juc::kDeliveryDate: {
       const int32_t date = StrToLong(value);
-      return date == 0 || date >= StrToLong(Value(juc::kOrderDate)) || fail(kBadDate);
+      return date == 0 || date >= StrToLong(Value(juc::kOrderDate)) || fail(kBadDateValue);
     }
     case juc::kLineKind:
       return (number >= Currency() && number <= Currency::Int(4)) ||
-             number == Currency::Int(kTaxLine) || fail(kInvalid);
+             number == Currency::Int(kTaxLine) || fail(kInvalidValue);
     default:
       break;
   }

@@ -143,17 +143,17 @@ bool CHanyoMit::CheckItemValue(std::string& value, const ImportItem& item, std::
   switch (item.number) {
     case mit::kContract:
     case mit::kSubtotalMark:
-      return OneOf(value, {0, 1, 2}) || fail(kInvalid);
+      return OneOf(value, {0, 1, 2}) || fail(kInvalidValue);
     case mit::kQuoteDate:
-      return StrToLong(value) >= companyDate_ || fail(kBadDate);
+      return StrToLong(value) >= companyDate_ || fail(kBadDateValue);
     case mit::kContractDate:
       if (StrToShort(Value(mit::kContract)) == 0)
         return true;
       if (value.empty())
-        return fail(kEmptyValue);
-      return StrToLong(value) >= StrToLong(Value(mit::kQuoteDate)) || fail(kBadDate);
+        return fail(kMissingValue);
+      return StrToLong(value) >= StrToLong(Value(mit::kQuoteDate)) || fail(kBadDateValue);
     case mit::kLineKind:
-      return OneOf(value, {0, 1, 2, 3, 4, kTaxLine}) || fail(kInvalid);
+      return OneOf(value, {0, 1, 2, 3, 4, kTaxLine}) || fail(kInvalidValue);
     default:
       break;
   }

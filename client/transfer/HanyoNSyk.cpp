@@ -128,11 +128,11 @@ bool CHanyoNSyk::CheckItemValue(std::string& value, const ImportItem& item, std:
     return false;
   };
   if (item.number == nsyk::kShipDate)
-    return StrToLong(value) >= companyDate_ || fail(kBadDate);
+    return StrToLong(value) >= companyDate_ || fail(kBadDateValue);
   if (item.number == nsyk::kLineKind) {
     const Currency number = StrToCurrency(value);
     return (number >= Currency() && number <= Currency::Int(4)) ||
-           number == Currency::Int(kTaxLine) || fail(kInvalid);
+           number == Currency::Int(kTaxLine) || fail(kInvalidValue);
   }
   return CheckGoodsValue(item.number, value, values_, kGoodsItems, error).value_or(true);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "client/transfer/CheckMessages.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/ImportFormat.h"
 #include "platform/tools/Dates.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int32_t kMaxSlipNumber = 99'999'999;
 constexpr std::string_view kBadSlipNumber = "有効範囲外の伝票番号が使用されています";
-constexpr std::string_view kBadDate = "不正な日付が使用されています";
-constexpr std::string_view kBadValue = "有効ではない値が使用されています";
 constexpr std::string_view kBadQuantity = "有効範囲外の数量が使用されています";
 constexpr std::string_view kBadAmount = "有効範囲外の金額が使用されています";
 
@@ -114,15 +113,15 @@ bool CheckValueType(std::string_view value, const ImportItem& item, const DateBo
     case 2:
     case 3:
       ok = CheckDate(value, item, dates, item.valueType == 3);
-      failure = kBadDate;
+      failure = kBadDateValue;
       break;
     case 4:
       ok = Integer(value, 0, 9'999);
-      failure = kBadValue;
+      failure = kInvalidValue;
       break;
     case 5:
       ok = Integer(value, -9'999, 9'999);
-      failure = kBadValue;
+      failure = kInvalidValue;
       break;
     case 6:
       ok = WithinWhole(value, 3, -9'999'999, 9'999'999);

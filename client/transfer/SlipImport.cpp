@@ -111,36 +111,36 @@ std::optional<bool> CheckGoodsValue(int32_t item, const std::string& value,
   const int16_t kind = StrToShort(jucrows::Item(values, items.kind));
   const Currency number = StrToCurrency(value);
   if (item == items.warehouse)
-    return kind != 0 || !value.empty() || fail(kEmptyValue);
+    return kind != 0 || !value.empty() || fail(kMissingValue);
   if (item == items.boxes)
-    return Sign(number) == 0 || signOf(items.pack) != 0 || fail(kInvalid);
+    return Sign(number) == 0 || signOf(items.pack) != 0 || fail(kInvalidValue);
   if (item == items.quantity) {
     if (kind == 0) {
       if (value.empty())
-        return fail(kEmptyValue);
+        return fail(kMissingValue);
       const int boxes = signOf(items.boxes);
-      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) || fail(kInvalid);
+      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) || fail(kInvalidValue);
     }
     return kind != 3 || (number > Currency::Int(-1000) && number < Currency::Int(1000)) ||
-           fail(kInvalid);
+           fail(kInvalidValue);
   }
   if (item == items.unitPrice)
-    return kind != 0 || Sign(number) * signOf(items.costPrice) >= 0 || fail(kInvalid);
+    return kind != 0 || Sign(number) * signOf(items.costPrice) >= 0 || fail(kInvalidValue);
   if (item == items.amount) {
     if (kind != 4 && value.empty())
-      return fail(kEmptyValue);
+      return fail(kMissingValue);
     if (kind != 0)
       return true;
     const int price = signOf(items.unitPrice) * signOf(items.quantity);
     const int amount = Sign(number);
-    return (amount * signOf(items.costAmount) >= 0 && amount * price >= 0) || fail(kInvalid);
+    return (amount * signOf(items.costAmount) >= 0 && amount * price >= 0) || fail(kInvalidValue);
   }
   if (items.costAmount != 0 && item == items.costAmount) {
     const int cost = Sign(number);
     if (cost * signOf(items.amount) < 0)
-      return fail(kInvalid);
+      return fail(kInvalidValue);
     const int price = signOf(items.costPrice) * signOf(items.quantity);
-    return kind != 0 || cost * price >= 0 || fail(kInvalid);
+    return kind != 0 || cost * price >= 0 || fail(kInvalidValue);
   }
   return std::nullopt;
 }
@@ -259,7 +259,7 @@ bool CheckExpansionValue(const std::string& value, int16_t digits, std::string& 
   const std::string text = value.empty() ? "0" : value;
   if (CheckNumberDigits(text, 10, 4, true) && CheckCurrencyRange(text, digits))
     return true;
-  error = kBadDigits;
+  error = kBadDigitsValue;
   return false;
 }
 

@@ -42,12 +42,6 @@ inline constexpr int32_t kCodeRange = 4;       // "N"
 inline constexpr int32_t kCodeNotUsable = 5;   // "I"
 inline constexpr int32_t kCodeContradict = 6;  // "C"
 
-inline constexpr std::string_view kBadDate = "不正な日付が使用されています";
-inline constexpr std::string_view kInvalid = "有効ではない値が使用されています";
-inline constexpr std::string_view kEmptyValue = "値が使用されていません";
-inline constexpr std::string_view kBadDigits = "整数部または小数部の桁数が不正です";
-inline constexpr std::string_view kTooManyLines = "明細数が200超えています";
-
 inline constexpr int16_t kTaxLine = 7;
 inline constexpr int16_t kVendorType = 999;
 inline constexpr int32_t kMaxDetails = 200;
