@@ -161,8 +161,7 @@ int32_t CHanyoDfSlip::CountDetail(bool counted, std::string& error) {
 }
 
 bool CHanyoDfSlip::Reject(std::string& out, std::string_view line, int32_t code) const {
-  out = PutCheckCode(line, code).value_or(out);
-  return false;
+  return slipimport::RejectWith(*this, out, line, code);
 }
 
 bool CHanyoDfSlip::CheckNumberWithFront(const SlipNumberKey& key, std::string_view line,
@@ -179,13 +178,8 @@ bool CHanyoDfSlip::CheckNumberWithFront(const SlipNumberKey& key, std::string_vi
   row->MoveFirst();
   const auto front = slipfront::SalesFront();
   Variant answer;
-  if (com::FAILED(front->CheckHanyoDenno(slipKind_, row.get(), key.number, &answer))) {
-    com::GetErrorInfo();
-    return Reject(out, line, kCodeFailed);
-  }
-  if (answer.vt() == com::VT_I4 && answer.ToI4() == 0)
-    return true;
-  return Reject(out, line, kCodeTaken);
+  const com::HRESULT hr = front->CheckHanyoDenno(slipKind_, row.get(), key.number, &answer);
+  return slipimport::NumberIsFree(*this, hr, answer, out, line);
 }
 
 ado::RecordsetPtr CHanyoDfSlip::ProductRow(const PartnerTerms& partner, int32_t date,
