@@ -184,27 +184,8 @@ bool CHanyoDfSlip::CheckNumberWithFront(const SlipNumberKey& key, std::string_vi
 
 ado::RecordsetPtr CHanyoDfSlip::ProductRow(const PartnerTerms& partner, int32_t date,
                                            int32_t headerDate3, bool withMethod) {
-  ado::RecordsetPtr condition = slipfront::EmptyLayout("NSmsmOldID");
-  condition->AddNew();
-  condition->SetValue("NSmsmOldID", Variant(Lookups().productOldId));
-  condition->SetValue("Name", Variant(defaults_[0]));
-  condition->SetValue("Tanka", Variant(defaults_[1]));
-  condition->SetValue("Genka", Variant(defaults_[2]));
-  condition->SetValue("NTmsmTcd", Variant(partner.code));
-  condition->SetValue("NTmsmOldID", Variant(partner.id));
-  condition->SetValue("Bno", Variant(partner.bno));
-  condition->SetValue("Kake", Variant(partner.kake));
-  condition->SetValue("Kan", Variant(partner.kan));
-  condition->SetValue("Hasu", Variant(partner.rounding));
-  condition->SetValue("NDfhTax", Variant(partner.taxKind));
-  condition->SetValue("NDfhYmd1", Variant(date));
-  condition->SetValue("NSetCode", Variant(int16_t{0}));
-  condition->SetValue("NSetSuryo", Variant(Currency()));
-  condition->SetValue("NDfhYmd3", Variant(headerDate3));
-  if (withMethod && condition->FieldIndex("Hoho") >= 0)
-    condition->SetValue("Hoho", Variant(int16_t{0}));
-  condition->Update();
-  condition->MoveFirst();
+  const ado::RecordsetPtr condition = slipimport::MakeProductLookup(
+      {Lookups().productOldId, defaults_, partner, date, withMethod, true, headerDate3});
   const auto front = slipfront::SalesFront();
   com::IDispatch* out = nullptr;
   const com::HRESULT hr = front->GetNDfNSmsm(slipKind_, condition.get(), date, &out);

@@ -94,7 +94,7 @@ ado::RecordsetPtr MakeProductLookup(const ProductLookup& lookup) {
   if (lookup.withHoho && record->FieldIndex("Hoho") >= 0)
     record->SetValue("Hoho", Variant(int16_t{0}));
   if (lookup.withYmd3)
-    record->SetValue("NDfhYmd3", Variant(int32_t{0}));
+    record->SetValue("NDfhYmd3", Variant(lookup.ymd3));
   record->Update();
   record->MoveFirst();
   return record;

@@ -91,7 +91,9 @@ struct ProductLookup {
   PartnerTerms partner;
   int32_t date = 0;
   bool withHoho = false;
+  // The third date of the header the lookup carries, where it carries one.
   bool withYmd3 = false;
+  int32_t ymd3 = 0;
 };
 ado::RecordsetPtr MakeProductLookup(const ProductLookup& lookup);
 
