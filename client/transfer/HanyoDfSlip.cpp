@@ -133,6 +133,21 @@ void CHanyoDfSlip::WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::C
   columns::Write(rows, table, values_, Lookups(), kind);
 }
 
+void CHanyoDfSlip::WriteCommonHeader(const DfHeaderItems& items) {
+  using columns::Found;
+  const columns::Column common[] = {
+      columns::Item("NDfhTanmei", items.contactName, Form::kText),
+      columns::Lookup("NDfhTanOldID", Found::kEmployee),
+      columns::Lookup("NDfhBmnOldID", Found::kDepartment),
+      columns::Lookup("NDfhPj2ID", Found::kProject2),
+      columns::Lookup("NDfhPj3ID", Found::kProject3),
+      columns::Items("NDfhInt", items.int1, 5, Form::kLong),
+      columns::Items("NDfhMoney", items.money1, 5, Form::kAmount),
+      columns::Items("NDfhChar", items.char1, 3, Form::kText),
+  };
+  WriteColumns(slipHeader_, common);
+}
+
 Variant CHanyoDfSlip::ValueAs(int32_t item, Form form) const {
   return columns::ValueIn(Value(item), form);
 }

@@ -32,6 +32,14 @@
 
 namespace transfer {
 
+// The record's items of the columns every header row of the sales-side layout takes.
+struct DfHeaderItems {
+  int32_t contactName;
+  int32_t int1;
+  int32_t money1;
+  int32_t char1;
+};
+
 class CHanyoDfSlip : public CHanyoBase {
  public:
   // `slipKind` 50 or 10, `side` JX500 or PX500 (also the program class of registered slips),
@@ -106,6 +114,9 @@ class CHanyoDfSlip : public CHanyoBase {
   // The table's columns into the current row (those of a line of master kind `kind`).
   void WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::Column> table,
                     int32_t kind = -1);
+
+  // The header row's contact name, employee, department, projects 2 and 3 and spare items.
+  void WriteCommonHeader(const DfHeaderItems& items);
   bool Reject(std::string& out, std::string_view line, int32_t code) const;
   // "R" a taken number, "F" a failed call.
   bool CheckNumberWithFront(const SlipNumberKey& key, std::string_view line, std::string& out);

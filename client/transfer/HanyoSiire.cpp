@@ -17,20 +17,15 @@ using columns::Found;
 using com::Currency;
 using com::Variant;
 
+// The header columns past those every sales-side header row takes.
 constexpr columns::Column kHeaderColumns[] = {
     columns::Item("NDfhKamoku", siire::kAccountKind, Form::kShort),
     columns::Lookup("NDfhLink1OldID", Found::kSupplier),
-    columns::Item("NDfhTanmei", siire::kContactName, Form::kText),
-    columns::Lookup("NDfhTanOldID", Found::kEmployee),
-    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
     columns::Item("NDfhTekmei", siire::kRemark, Form::kText),
-    columns::Lookup("NDfhPj2ID", Found::kProject2),
-    columns::Lookup("NDfhPj3ID", Found::kProject3),
-    columns::Items("NDfhInt", siire::kHeaderInt1, 5, Form::kLong),
-    columns::Items("NDfhMoney", siire::kHeaderMoney1, 5, Form::kAmount),
-    columns::Items("NDfhChar", siire::kHeaderChar1, 3, Form::kText),
     columns::Lookup("NDfhTax", Found::kCustomerTax),
 };
+constexpr DfHeaderItems kSiireHeader{siire::kContactName, siire::kHeaderInt1, siire::kHeaderMoney1,
+                                     siire::kHeaderChar1};
 
 // What a line copies into its row, by the product's master kind.
 constexpr columns::Column kLineColumns[] = {
@@ -284,6 +279,7 @@ void CHanyoSiire::BuildHeaderRow() {
                         Variant(slipClass == 0 ? StrToLong(Value(siire::kSettlementDate)) : 0));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
   WriteColumns(slipHeader_, kHeaderColumns);
+  WriteCommonHeader(kSiireHeader);
   const auto supplier = Masters().SupplierRecord(Value(siire::kSupplier), slipDate_);
   slipSupplier_ = {Value(siire::kSupplier),
                    found.supplierOldId,

@@ -18,17 +18,12 @@ using columns::Found;
 using com::Currency;
 using com::Variant;
 
+// The header columns past those every sales-side header row takes.
 constexpr columns::Column kHeaderColumns[] = {
     columns::Lookup("NDfhLink1OldID", Found::kCustomer),
-    columns::Item("NDfhTanmei", syukka::kContactName, Form::kText),
-    columns::Lookup("NDfhTanOldID", Found::kEmployee),
-    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
-    columns::Lookup("NDfhPj2ID", Found::kProject2),
-    columns::Lookup("NDfhPj3ID", Found::kProject3),
-    columns::Items("NDfhInt", syukka::kHeaderInt1, 5, Form::kLong),
-    columns::Items("NDfhMoney", syukka::kHeaderMoney1, 5, Form::kAmount),
-    columns::Items("NDfhChar", syukka::kHeaderChar1, 3, Form::kText),
 };
+constexpr DfHeaderItems kSyukkaHeader{syukka::kContactName, syukka::kHeaderInt1,
+                                      syukka::kHeaderMoney1, syukka::kHeaderChar1};
 
 constexpr columns::Column kLineColumns[] = {
     columns::Lookup("NDfNSmsmOldID", Found::kProduct),
@@ -202,6 +197,7 @@ void CHanyoSyukka::BuildHeaderRow() {
   slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
   WriteColumns(slipHeader_, kHeaderColumns);
+  WriteCommonHeader(kSyukkaHeader);
   slipHeader_.update();
   slipCustomer_ = lineCustomer_;
 }

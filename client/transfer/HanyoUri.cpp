@@ -17,21 +17,16 @@ using columns::Found;
 using com::Currency;
 using com::Variant;
 
+// The header columns past those every sales-side header row takes.
 constexpr columns::Column kHeaderColumns[] = {
     columns::Lookup("NDfhLink1OldID", Found::kCustomer),
-    columns::Item("NDfhTanmei", uri::kContactName, Form::kText),
-    columns::Lookup("NDfhTanOldID", Found::kEmployee),
-    columns::Lookup("NDfhBmnOldID", Found::kDepartment),
     columns::Lookup("NDfhCykOldID", Found::kQueryCustomer),
     columns::Item("NDfhTekmei", uri::kRemark, Form::kText),
     columns::Item("NDfhBunrui", uri::kClassCode, Form::kText),
     columns::Item("NDfhDenkun", uri::kSlipDivision, Form::kText),
-    columns::Lookup("NDfhPj2ID", Found::kProject2),
-    columns::Lookup("NDfhPj3ID", Found::kProject3),
-    columns::Items("NDfhInt", uri::kHeaderInt1, 5, Form::kLong),
-    columns::Items("NDfhMoney", uri::kHeaderMoney1, 5, Form::kAmount),
-    columns::Items("NDfhChar", uri::kHeaderChar1, 3, Form::kText),
 };
+constexpr DfHeaderItems kUriHeader{uri::kContactName, uri::kHeaderInt1, uri::kHeaderMoney1,
+                                   uri::kHeaderChar1};
 
 // The expansion items of a kind-0 line from data version 3 on.
 constexpr columns::Column kExpansionColumns[] = {
@@ -258,6 +253,7 @@ void CHanyoUri::BuildHeaderRow() {
                         Variant(slipClass_ == 0 ? StrToLong(Value(uri::kBillingDate)) : 0));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
   WriteColumns(slipHeader_, kHeaderColumns);
+  WriteCommonHeader(kUriHeader);
   // A customer that recognises revenue on arrival keeps the arrival date; without one the
   // revenue waits for it.
   const int32_t arrival = StrToLong(Value(uri::kArrivalDate));
