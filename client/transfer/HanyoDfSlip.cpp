@@ -167,6 +167,15 @@ void CHanyoDfSlip::ReadDefaults(std::span<const char* const> keys) {
   }
 }
 
+void CHanyoDfSlip::PrepareValues() {
+  const slipimport::CodeRule partner[] = {slipimport::PartnerCodeRule(codes_)};
+  PadCodes(partner, StrToLong(Value(codeDateItem_)));
+}
+
+void CHanyoDfSlip::NormaliseCodes() {
+  PadCodes(slipimport::LineCodeRules(codes_), StrToLong(Value(codeDateItem_)));
+}
+
 void CHanyoDfSlip::PadCodes(std::span<const slipimport::CodeRule> codes, int32_t date) {
   slipimport::NormaliseCodes(*this, values_, codes, date);
 }

@@ -62,6 +62,10 @@ class CHanyoDfSlip : public CHanyoBase {
   void BuildItemList(int32_t& version, ItemList& items) override;
   void GetDataVersions(std::vector<int32_t>& versions) override;
   bool IsIgnoredLine() override;
+  // The partner's code ahead of the check pass, and every code of the line ahead of the
+  // transfer pass, in their masters' form at the slip date (BindCodes).
+  void PrepareValues() override;
+  void NormaliseCodes() override;
 
  protected:
   // The key the front checks a slip number under (kamoku -1 where the slip type has none).
@@ -95,6 +99,10 @@ class CHanyoDfSlip : public CHanyoBase {
     int32_t masterKindItem = 0;
   };
   void BindRecord(Record record) { record_ = record; }
+  void BindCodes(const slipimport::LineCodeItems& codes, int32_t dateItem) {
+    codes_ = codes;
+    codeDateItem_ = dateItem;
+  }
   int16_t MasterKind() const;
 
   const std::string& Value(int32_t item) const;
@@ -186,6 +194,8 @@ class CHanyoDfSlip : public CHanyoBase {
   // The remembered key items, each in its compared form.
   std::vector<std::string> keyValues_;
   Record record_;
+  slipimport::LineCodeItems codes_;
+  int32_t codeDateItem_ = 0;
 };
 
 }  // namespace transfer

@@ -39,6 +39,11 @@ int32_t CHanyoFrontSlip::GetSlipKey() {
   return StrToLong(Value(binding_.slipKeyItem));
 }
 
+void CHanyoFrontSlip::NormaliseCodes() {
+  slipimport::NormaliseCodes(*this, values_, slipimport::LineCodeRules(binding_.codes),
+                             StrToLong(Value(binding_.dateItem)));
+}
+
 bool CHanyoFrontSlip::IsIgnoredLine() {
   return binding_.taxLinesInFile && LineKind() == slipimport::kTaxLine;
 }

@@ -39,6 +39,7 @@ class CHanyoFrontSlip : public CHanyoBase {
   std::string GetSlipTypeName() const override { return std::string(binding_.typeName); }
   int32_t GetSlipKind() const override { return binding_.kind; }
   int32_t GetSlipKey() override;
+  void NormaliseCodes() override;
   bool IsIgnoredLine() override;
   int32_t CheckDetailCount(std::string& error) override;
   // The line's partners (CheckPartners), its product and the front's word on it
@@ -76,6 +77,8 @@ class CHanyoFrontSlip : public CHanyoBase {
     // The record format of a data version, and the versions the type reads.
     void (*buildItems)(int32_t version, ItemList& items) = nullptr;
     std::span<const int32_t> dataVersions;
+    // The line's code items, brought into their masters' form at the slip date.
+    slipimport::LineCodeItems codes;
   };
   CHanyoFrontSlip(Layouts layouts, Binding binding);
 

@@ -124,10 +124,10 @@ constexpr slipimport::LineCodeItems kHachuCodes{
 }  // namespace
 
 CHanyoHachu::CHanyoHachu()
-    : CHanyoFrontSlip(
-          {"NJuchResult", "NJucdID", "NJucd"},
-          {"P5240", "発注伝票", 85, "PX500", hachu::kLineKind, hachu::kOrderNumber, false, "P5240",
-           2, hachu::kOrderDate, hachu::kProduct, 0, kProductAsk, BuildHachuItems, kDataVersions}) {
+    : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"},
+                      {"P5240", "発注伝票", 85, "PX500", hachu::kLineKind, hachu::kOrderNumber,
+                       false, "P5240", 2, hachu::kOrderDate, hachu::kProduct, 0, kProductAsk,
+                       BuildHachuItems, kDataVersions, kHachuCodes}) {
   // A header left without lines by a failed line is never sent with the next slip's lines.
   dropEmptyHeader_ = true;
 }
@@ -169,11 +169,6 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
-
-void CHanyoHachu::NormaliseCodes() {
-  slipimport::NormaliseCodes(*this, values_, LineCodeRules(kHachuCodes),
-                             StrToLong(Value(hachu::kOrderDate)));
-}
 
 bool CHanyoHachu::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = OrderFront();

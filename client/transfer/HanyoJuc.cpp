@@ -56,7 +56,7 @@ CHanyoJuc::CHanyoJuc()
     : CHanyoFrontSlip({"NJuchResult", "NJucdID", "NJucd"},
                       {"J5240", "受注伝票", 80, "JX500", juc::kLineKind, juc::kOrderNumber, true,
                        "J5240", 3, juc::kOrderDate, juc::kProduct, juc::kCustomer, kProductAsk,
-                       BuildJucItems, kDataVersions}) {}
+                       BuildJucItems, kDataVersions, kJucCodes}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -88,11 +88,6 @@ bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
-
-void CHanyoJuc::NormaliseCodes() {
-  slipimport::NormaliseCodes(*this, values_, LineCodeRules(kJucCodes),
-                             StrToLong(Value(juc::kOrderDate)));
-}
 
 bool CHanyoJuc::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = OrderFront();

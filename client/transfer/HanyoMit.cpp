@@ -131,7 +131,7 @@ CHanyoMit::CHanyoMit()
     : CHanyoFrontSlip({"NMith", "NMitd", "NMitd"},
                       {"J4720", "見積伝票", 90, "JX500", mit::kLineKind, mit::kQuoteNumber, true,
                        "J4720", 3, mit::kQuoteDate, mit::kProduct, mit::kCustomer, kProductAsk,
-                       BuildMitItems, kDataVersions}) {}
+                       BuildMitItems, kDataVersions, kMitCodes}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -166,11 +166,6 @@ bool CHanyoMit::CheckItemValue(std::string& value, const ImportItem& item, std::
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
-
-void CHanyoMit::NormaliseCodes() {
-  slipimport::NormaliseCodes(*this, values_, LineCodeRules(kMitCodes),
-                             StrToLong(Value(mit::kQuoteDate)));
-}
 
 bool CHanyoMit::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = QuotationFront();

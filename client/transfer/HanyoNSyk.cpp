@@ -118,7 +118,7 @@ CHanyoNSyk::CHanyoNSyk()
     : CHanyoFrontSlip({"NSykhResult", "NSykdID", "NSykd"},
                       {"J9461", "販売出荷伝票", 25, "JX500", nsyk::kLineKind, nsyk::kSlipNumber,
                        true, "J9460", 3, nsyk::kShipDate, nsyk::kProduct, nsyk::kCustomer,
-                       kProductAsk, BuildNSykItems, kDataVersions}) {}
+                       kProductAsk, BuildNSykItems, kDataVersions, kNSykCodes}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -138,11 +138,6 @@ bool CHanyoNSyk::CheckItemValue(std::string& value, const ImportItem& item, std:
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
-
-void CHanyoNSyk::NormaliseCodes() {
-  slipimport::NormaliseCodes(*this, values_, LineCodeRules(kNSykCodes),
-                             StrToLong(Value(nsyk::kShipDate)));
-}
 
 bool CHanyoNSyk::CheckSlipNumber(std::string_view line, std::string& out) {
   const auto front = ShipmentFront();

@@ -23,7 +23,6 @@ class CHanyoNSyk : public CHanyoFrontSlip {
   CHanyoNSyk();
 
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
-  void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
 
  private:

@@ -97,6 +97,7 @@ constexpr slipimport::LineCodeItems kSiireCodes{
 }  // namespace
 
 CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {
+  BindCodes(kSiireCodes, siire::kArrivalDate);
   BindRecord({BuildSiireItems, kDataVersions, siire::kMasterKind});
   BindSlipKey(siire::kSlipNumber, {{siire::kArrivalDate, KeyForm::kLong},
                                    {siire::kSupplier, KeyForm::kText},
@@ -157,15 +158,6 @@ int32_t CHanyoSiire::CheckDetailCount(std::string& error) {
 }
 
 // --- transfer pass: codes, key and masters -------------------------------------------------
-
-void CHanyoSiire::PrepareValues() {
-  const slipimport::CodeRule code[] = {slipimport::PartnerCodeRule(kSiireCodes)};
-  PadCodes(code, ArrivalDate());
-}
-
-void CHanyoSiire::NormaliseCodes() {
-  PadCodes(slipimport::LineCodeRules(kSiireCodes), ArrivalDate());
-}
 
 bool CHanyoSiire::CheckSlipNumber(std::string_view line, std::string& out) {
   return CheckNumberWithFront(

@@ -27,10 +27,8 @@ class CHanyoSiire : public CHanyoDfSlip {
   int32_t CheckDetailCount(std::string& error) override;
   std::string GetSlipTypeName() const override { return "仕入伝票"; }
   bool CheckItemValue(std::string& value, const ImportItem& item, std::string& error) override;
-  void NormaliseCodes() override;
   bool CheckSlipNumber(std::string_view line, std::string& out) override;
   bool CheckMasters(std::string_view line, std::string& out) override;
-  void PrepareValues() override;
 
  protected:
   void BuildHeaderRow() override;

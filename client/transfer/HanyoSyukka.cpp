@@ -67,6 +67,7 @@ constexpr slipimport::LineCodeItems kSyukkaCodes{
 
 // A shipment has no journal group: the link is never asked.
 CHanyoSyukka::CHanyoSyukka() : CHanyoDfSlip(kShipment, "PX500", 0) {
+  BindCodes(kSyukkaCodes, syukka::kShipmentDate);
   BindSlipKey(syukka::kSlipNumber,
               {{syukka::kShipmentDate, KeyForm::kLong}, {syukka::kCustomer, KeyForm::kText}});
   withComputerName_ = false;
@@ -129,15 +130,6 @@ int32_t CHanyoSyukka::CheckDetailCount(std::string& error) {
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
-
-void CHanyoSyukka::PrepareValues() {
-  const slipimport::CodeRule code[] = {slipimport::PartnerCodeRule(kSyukkaCodes)};
-  PadCodes(code, ShipmentDate());
-}
-
-void CHanyoSyukka::NormaliseCodes() {
-  PadCodes(slipimport::LineCodeRules(kSyukkaCodes), ShipmentDate());
-}
 
 bool CHanyoSyukka::CheckSlipNumber(std::string_view line, std::string& out) {
   if (CustomerCodeTooLong())

@@ -77,6 +77,7 @@ constexpr slipimport::LineCodeItems kUriCodes{
 }  // namespace
 
 CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {
+  BindCodes(kUriCodes, uri::kSalesDate);
   BindRecord({BuildUriItems, kDataVersions, uri::kMasterKind});
   BindSlipKey(uri::kSlipNumber, {{uri::kSalesDate, KeyForm::kLong},
                                  {uri::kSlipClass, KeyForm::kShort},
@@ -122,15 +123,6 @@ int32_t CHanyoUri::CheckDetailCount(std::string& error) {
 }
 
 // --- transfer pass: codes, number and masters ----------------------------------------------
-
-void CHanyoUri::PrepareValues() {
-  const slipimport::CodeRule code[] = {slipimport::PartnerCodeRule(kUriCodes)};
-  PadCodes(code, SalesDate());
-}
-
-void CHanyoUri::NormaliseCodes() {
-  PadCodes(slipimport::LineCodeRules(kUriCodes), SalesDate());
-}
 
 bool CHanyoUri::CheckSlipNumber(std::string_view line, std::string& out) {
   return CheckNumberWithFront(
