@@ -136,6 +136,7 @@ void CHanyoDfSlip::WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::C
 void CHanyoDfSlip::WriteCommonHeader(const DfHeaderItems& items) {
   using columns::Found;
   const columns::Column common[] = {
+      columns::Lookup("NDfhLink1OldID", items.partner),
       columns::Item("NDfhTanmei", items.contactName, Form::kText),
       columns::Lookup("NDfhTanOldID", Found::kEmployee),
       columns::Lookup("NDfhBmnOldID", Found::kDepartment),

@@ -34,6 +34,8 @@ namespace transfer {
 
 // The record's items of the columns every header row of the sales-side layout takes.
 struct DfHeaderItems {
+  // The partner's old id the header row is stored under.
+  columns::Found partner;
   int32_t contactName;
   int32_t int1;
   int32_t money1;
@@ -123,7 +125,7 @@ class CHanyoDfSlip : public CHanyoBase {
   void WriteColumns(nuvrs::CWrapRs& rows, std::span<const columns::Column> table,
                     int32_t kind = -1);
 
-  // The header row's contact name, employee, department, projects 2 and 3 and spare items.
+  // The header row's partner, contact name, employee, department, projects 2 and 3 and spare items.
   void WriteCommonHeader(const DfHeaderItems& items);
   bool Reject(std::string& out, std::string_view line, int32_t code) const;
   // "R" a taken number, "F" a failed call.

@@ -20,12 +20,11 @@ using com::Variant;
 // The header columns past those every sales-side header row takes.
 constexpr columns::Column kHeaderColumns[] = {
     columns::Item("NDfhKamoku", siire::kAccountKind, Form::kShort),
-    columns::Lookup("NDfhLink1OldID", Found::kSupplier),
     columns::Item("NDfhTekmei", siire::kRemark, Form::kText),
     columns::Lookup("NDfhTax", Found::kCustomerTax),
 };
-constexpr DfHeaderItems kSiireHeader{siire::kContactName, siire::kHeaderInt1, siire::kHeaderMoney1,
-                                     siire::kHeaderChar1};
+constexpr DfHeaderItems kSiireHeader{Found::kSupplier, siire::kContactName, siire::kHeaderInt1,
+                                     siire::kHeaderMoney1, siire::kHeaderChar1};
 
 // What a line copies into its row, by the product's master kind.
 constexpr columns::Column kLineColumns[] = {

@@ -18,11 +18,7 @@ using columns::Found;
 using com::Currency;
 using com::Variant;
 
-// The header columns past those every sales-side header row takes.
-constexpr columns::Column kHeaderColumns[] = {
-    columns::Lookup("NDfhLink1OldID", Found::kCustomer),
-};
-constexpr DfHeaderItems kSyukkaHeader{syukka::kContactName, syukka::kHeaderInt1,
+constexpr DfHeaderItems kSyukkaHeader{Found::kCustomer, syukka::kContactName, syukka::kHeaderInt1,
                                       syukka::kHeaderMoney1, syukka::kHeaderChar1};
 
 constexpr columns::Column kLineColumns[] = {
@@ -188,7 +184,6 @@ void CHanyoSyukka::BuildHeaderRow() {
   slipDate_ = ShipmentDate();
   slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
-  WriteColumns(slipHeader_, kHeaderColumns);
   WriteCommonHeader(kSyukkaHeader);
   slipHeader_.update();
   slipCustomer_ = lineCustomer_;

@@ -19,14 +19,13 @@ using com::Variant;
 
 // The header columns past those every sales-side header row takes.
 constexpr columns::Column kHeaderColumns[] = {
-    columns::Lookup("NDfhLink1OldID", Found::kCustomer),
     columns::Lookup("NDfhCykOldID", Found::kQueryCustomer),
     columns::Item("NDfhTekmei", uri::kRemark, Form::kText),
     columns::Item("NDfhBunrui", uri::kClassCode, Form::kText),
     columns::Item("NDfhDenkun", uri::kSlipDivision, Form::kText),
 };
-constexpr DfHeaderItems kUriHeader{uri::kContactName, uri::kHeaderInt1, uri::kHeaderMoney1,
-                                   uri::kHeaderChar1};
+constexpr DfHeaderItems kUriHeader{Found::kCustomer, uri::kContactName, uri::kHeaderInt1,
+                                   uri::kHeaderMoney1, uri::kHeaderChar1};
 
 // The expansion items of a kind-0 line from data version 3 on.
 constexpr columns::Column kExpansionColumns[] = {
