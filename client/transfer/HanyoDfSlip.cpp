@@ -25,16 +25,12 @@ namespace {
 using com::Currency;
 using com::Variant;
 
-constexpr int16_t kVendorType = 999;
-constexpr int16_t kTaxLine = 7;
 constexpr int16_t kOpenAmountLine = 4;
 constexpr int16_t kTaxKindSeparateRemainders = 3;
 constexpr size_t kComputerNameLength = 16;
 
 // Check codes of rejected lines.
-// The check codes are the import's own.
-using slipimport::kCodeFailed;
-using slipimport::kCodeTaken;
+using namespace slipimport;
 
 Currency Rounded(Currency value, int16_t rounding) {
   return framework::RoundByFraction(value, 0, rounding);

@@ -16,10 +16,7 @@ namespace {
 using com::Currency;
 using com::Variant;
 
-// The check codes are the import's own.
-using slipimport::kCodeFailed;
-using slipimport::kCodeNotFound;
-constexpr int32_t kKeyCodeLength = 13;
+using namespace slipimport;
 constexpr int16_t kBillKind = 3;
 constexpr int16_t kOtherPartnerKind = 4;
 constexpr int16_t kLastKind = 11;

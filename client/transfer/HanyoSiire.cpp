@@ -59,19 +59,13 @@ constexpr columns::Column kExpansionColumns[] = {
 
 constexpr int16_t kPurchase = 10;
 constexpr int32_t kPurchaseGroup = 3;
-constexpr int16_t kTaxLine = 7;
 // Tax kinds of a supplier: 4 no outer tax on a line, 5 the rate only.
 constexpr int16_t kTaxKindNoOuter = 4;
 constexpr int16_t kTaxKindRateOnly = 5;
 // Slip class 5 is not open to the purchase account kind 1.
 constexpr int16_t kAccountKindRefusingClass5 = 1;
 
-// The check codes are the import's own.
-using slipimport::kCodeContradict;
-using slipimport::kCodeFailed;
-using slipimport::kCodeNotFound;
-using slipimport::kCodeNotUsable;
-using slipimport::kCodeRange;
+using namespace slipimport;
 
 constexpr std::string_view kClassForAccount = "仕入科目に対して不正な伝区が使用されています";
 

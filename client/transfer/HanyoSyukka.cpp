@@ -47,13 +47,8 @@ constexpr columns::Column kLineColumns[] = {
 };
 
 constexpr int16_t kShipment = 30;
-constexpr int32_t kKeyCodeLength = 13;
 
-// The check codes are the import's own.
-using slipimport::kCodeFailed;
-using slipimport::kCodeNotFound;
-using slipimport::kCodeNotUsable;
-using slipimport::kCodeRange;
+using namespace slipimport;
 
 constexpr slipimport::LineCodeItems kSyukkaCodes{
     syukka::kCustomer,   syukka::kProduct,  syukka::kWarehouse, syukka::kEmployee,

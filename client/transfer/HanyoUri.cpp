@@ -54,14 +54,8 @@ constexpr columns::Column kLineColumns[] = {
 
 constexpr int16_t kSales = 50;
 constexpr int32_t kSalesGroup = 1;
-constexpr int16_t kTaxLine = 7;
 
-// The check codes are the import's own.
-using slipimport::kCodeContradict;
-using slipimport::kCodeFailed;
-using slipimport::kCodeNotFound;
-using slipimport::kCodeNotUsable;
-using slipimport::kCodeRange;
+using namespace slipimport;
 
 constexpr GoodsLineItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLineClass, uri::kPack,
                                    uri::kBoxes,      uri::kQuantity,  uri::kUnitPrice, uri::kAmount,

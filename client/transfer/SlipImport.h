@@ -45,6 +45,8 @@ inline constexpr int32_t kCodeContradict = 6;  // "C"
 inline constexpr int16_t kTaxLine = 7;
 inline constexpr int16_t kVendorType = 999;
 inline constexpr int32_t kMaxDetails = 200;
+// The longest partner code a slip's number check takes.
+inline constexpr int32_t kKeyCodeLength = 13;
 
 // An item's text as a column value: a 32-bit integer, a 16-bit one, a currency value or a text.
 using ItemType = columns::Form;
