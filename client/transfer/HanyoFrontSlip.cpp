@@ -77,19 +77,19 @@ bool CHanyoFrontSlip::CheckDirectDelivery(int32_t item, int32_t date, std::strin
   return Value(item).empty() || CheckNTmsmCode2(Value(item), date, out, line);
 }
 
-void CHanyoFrontSlip::WriteHeaderRow(std::span<const columns::Column> columns, int32_t dateItem) {
+void CHanyoFrontSlip::BuildHeader() {
   const LookupResults& found = Lookups();
   columns::AddDefaultRow(slipHeader_, binding_.side);
-  columns::Write(slipHeader_, columns, values_, found);
+  columns::Write(slipHeader_, binding_.headerColumns, values_, found);
   slipHeader_.update();
   slipCustomer_ = lineCustomer_;
-  slipDate_ = StrToLong(Value(dateItem));
+  slipDate_ = StrToLong(Value(binding_.dateItem));
   slipTaxKind_ = found.customerTax;
 }
 
-void CHanyoFrontSlip::AddDefaultDetailRow(std::span<const columns::Column> defaults) {
+void CHanyoFrontSlip::AddDetailRow() {
   columns::AddDefaultRow(slipDetails_, binding_.side);
-  columns::Write(slipDetails_, defaults, values_, Lookups());
+  columns::Write(slipDetails_, binding_.lineDefaults, values_, Lookups());
 }
 
 void CHanyoFrontSlip::WriteProductTerms(const ado::Recordset& product) {

@@ -131,7 +131,7 @@ CHanyoMit::CHanyoMit()
     : CHanyoFrontSlip({"NMith", "NMitd", "NMitd"},
                       {"J4720", "見積伝票", 90, "JX500", mit::kLineKind, mit::kQuoteNumber, true,
                        "J4720", 3, mit::kQuoteDate, mit::kProduct, mit::kCustomer, kProductAsk,
-                       BuildMitItems, kDataVersions, kMitCodes}) {}
+                       BuildMitItems, kDataVersions, kMitCodes, kHeaderColumns, kLineDefaults}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -214,10 +214,6 @@ bool CHanyoMit::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoMit::BuildHeader() {
-  WriteHeaderRow(kHeaderColumns, mit::kQuoteDate);
-}
-
 int32_t CHanyoMit::Send() {
   com::ComPtr<components::IEstimateReader> front;
   return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
@@ -233,10 +229,6 @@ int32_t CHanyoMit::Send() {
                                                    slipDetails_.get(), 0, kProgramClass,
                                                    kVendorType, "", answer);
                    }});
-}
-
-void CHanyoMit::AddDetailRow() {
-  AddDefaultDetailRow(kLineDefaults);
 }
 
 void CHanyoMit::AddDetailLine() {

@@ -32,8 +32,6 @@ class CHanyoMit : public CHanyoFrontSlip {
   bool CheckLineRules(std::string& out, std::string_view line) override;
   ado::RecordsetPtr FrontProductRow(ado::Recordset& lookup, int32_t date) override;
   int32_t Send() override;
-  void BuildHeader() override;
-  void AddDetailRow();
   void AddDetailLine() override;
   void CopyLineValues(const ado::Recordset& product);
 };

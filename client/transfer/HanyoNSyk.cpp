@@ -115,10 +115,11 @@ constexpr slipimport::LineCodeItems kNSykCodes{
 }  // namespace
 
 CHanyoNSyk::CHanyoNSyk()
-    : CHanyoFrontSlip({"NSykhResult", "NSykdID", "NSykd"},
-                      {"J9461", "販売出荷伝票", 25, "JX500", nsyk::kLineKind, nsyk::kSlipNumber,
-                       true, "J9460", 3, nsyk::kShipDate, nsyk::kProduct, nsyk::kCustomer,
-                       kProductAsk, BuildNSykItems, kDataVersions, kNSykCodes}) {}
+    : CHanyoFrontSlip(
+          {"NSykhResult", "NSykdID", "NSykd"},
+          {"J9461", "販売出荷伝票", 25, "JX500", nsyk::kLineKind, nsyk::kSlipNumber, true, "J9460",
+           3, nsyk::kShipDate, nsyk::kProduct, nsyk::kCustomer, kProductAsk, BuildNSykItems,
+           kDataVersions, kNSykCodes, kHeaderColumns, kLineDefaults}) {}
 
 // --- check pass ----------------------------------------------------------------------------
 
@@ -196,10 +197,6 @@ bool CHanyoNSyk::CheckLineRules(std::string& out, std::string_view line) {
 
 // --- transfer pass: the slip under construction --------------------------------------------
 
-void CHanyoNSyk::BuildHeader() {
-  WriteHeaderRow(kHeaderColumns, nsyk::kShipDate);
-}
-
 int32_t CHanyoNSyk::Send() {
   com::ComPtr<nuvnsykregist::INUVONSykRegistWrap> front;
   return SendSlip(*this, slipHeader_, slipDetails_, slipTotals_,
@@ -213,10 +210,6 @@ int32_t CHanyoNSyk::Send() {
                      return front->InsertNDenpyo(kShipment, slipHeader_.get(), slipDetails_.get(),
                                                  0, kProgramClass, kVendorType, "", answer);
                    }});
-}
-
-void CHanyoNSyk::AddDetailRow() {
-  AddDefaultDetailRow(kLineDefaults);
 }
 
 void CHanyoNSyk::AddDetailLine() {
