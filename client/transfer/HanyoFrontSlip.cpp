@@ -183,6 +183,35 @@ bool CHanyoFrontSlip::CheckCustomerProduct(std::string_view customerCode, int32_
   return ProductUsable(*this, *answer, out, line);
 }
 
+ado::RecordsetPtr CHanyoFrontSlip::CustomerLineProduct(ProductAsk ask) {
+  const LookupResults& found = Lookups();
+  lineTaxKind_ = found.customerTax;
+  lineRounding_ = found.customerRounding;
+  return ProductRow(slipCustomer_, slipDate_, ask);
+}
+
+void CHanyoFrontSlip::AddLineAmount() {
+  const std::string amount = std::string(layouts_.linePrefix) + "Kingaku";
+  slipTotals_[0] =
+      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value(amount)));
+}
+
+void CHanyoFrontSlip::CalcCustomerLineTax(const ado::Recordset& product, int32_t codedFrom) {
+  const int16_t reduced = ShortOr0(product, "NSmsmReducedTaxHan");
+  const int16_t kindCode = ShortOr0(product, "NSmsmMkbn") != 0 ? 9 : 0;
+  const int16_t productTax = ShortOr0(product, "NSmsmTax");
+  if (DataVersion() < codedFrom)
+    CalcLineTax(reduced, kindCode, productTax == 0, false);
+  else if (productTax != 0 && Lookups().customerTax != 0)
+    CalcLineTax(reduced, kindCode, false, true);
+}
+
+void CHanyoFrontSlip::WriteCostTaxRate(const ado::Recordset& product) {
+  if (product.FieldIndex("NSmsmTaxRateShi") >= 0)
+    slipDetails_.set_value(std::string(layouts_.linePrefix) + "TaxRateShi",
+                           com::Variant(nuvtools::AmountValue(product, "NSmsmTaxRateShi")));
+}
+
 void CHanyoFrontSlip::FinishDetailLine() {
   slipDetails_.update();
   ++detailCount_;

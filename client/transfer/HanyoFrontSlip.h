@@ -115,6 +115,15 @@ class CHanyoFrontSlip : public CHanyoBase {
   void CalcLineTax(int16_t reduced, int16_t productKindCode, bool notTaxable, bool taxCodes);
   // One tax line per tax group of the slip, each a detail row `addRow` adds.
   void AddTaxLines(const std::function<void()>& addRow);
+  // The line's product for the slip's customer, the line taxed under the customer's terms.
+  ado::RecordsetPtr CustomerLineProduct(ProductAsk ask);
+  // The line's amount into the slip's total.
+  void AddLineAmount();
+  // The line tax under the customer's tax kind: up to data version `codedFrom` the product's own,
+  // from it on with the line's tax code and only for a taxable product of a taxed customer.
+  void CalcCustomerLineTax(const ado::Recordset& product, int32_t codedFrom);
+  // The product's purchase tax rate into the line's row, where the front answers one.
+  void WriteCostTaxRate(const ado::Recordset& product);
   // Stores the line's detail row, counts it and clears the lookups that belong to one line.
   void FinishDetailLine();
 

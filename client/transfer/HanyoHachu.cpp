@@ -279,8 +279,7 @@ void CHanyoHachu::AddDetailLine() {
     const bool reduced = ShortOr0(*product, "NSmsmReducedTaxShi") == 1;
     row.set_value("NJucdTaxRate", Variant(PeriodRate(TaxRates(), slipDate_, reduced)));
   }
-  slipTotals_[0] =
-      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NJucdKingaku")));
+  AddLineAmount();
   row.set_value("NJucdTaxCode", Variant(std::string(" ")));
   row.set_value("NJucdTaxRateShi", Variant(Currency()));
   FinishDetailLine();

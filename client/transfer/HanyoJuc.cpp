@@ -161,24 +161,12 @@ int32_t CHanyoJuc::Send() {
 }
 
 void CHanyoJuc::AddDetailLine() {
-  LookupResults& found = Lookups();
   jucrows::AddDetailRow(slipDetails_);
-  lineTaxKind_ = found.customerTax;
-  lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_, kProductAsk);
-  jucrows::CopyLineValues(slipDetails_, *product, values_, found, DataVersion());
-  const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
-  slipTotals_[0] = nuvtools::CurrencyAdd(
-      slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NJucdKingaku")));
-  const int16_t reduced = ShortOr0(*product, "NSmsmReducedTaxHan");
-  const int16_t productTax = ShortOr0(*product, "NSmsmTax");
-  if (DataVersion() <= 3)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0, false);
-  else if (productTax != 0 && found.customerTax != 0)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, false, true);
-  if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
-    slipDetails_.set_value("NJucdTaxRateShi",
-                           Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
+  const auto product = CustomerLineProduct(kProductAsk);
+  jucrows::CopyLineValues(slipDetails_, *product, values_, Lookups(), DataVersion());
+  AddLineAmount();
+  CalcCustomerLineTax(*product, 4);
+  WriteCostTaxRate(*product);
   FinishDetailLine();
 }
 

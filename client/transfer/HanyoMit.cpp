@@ -232,22 +232,16 @@ int32_t CHanyoMit::Send() {
 }
 
 void CHanyoMit::AddDetailLine() {
-  LookupResults& found = Lookups();
-  nuvrs::CWrapRs& row = slipDetails_;
   AddDetailRow();
-  lineTaxKind_ = found.customerTax;
-  lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_, {});
+  const auto product = CustomerLineProduct({});
   CopyLineValues(*product);
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
-  slipTotals_[0] =
-      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NMitdKingaku")));
+  AddLineAmount();
   if (DataVersion() >= 4)
-    row.set_value("NMitdTaxCode", ItemValue(Value(mit::kTaxCode), ItemType::kText));
+    slipDetails_.set_value("NMitdTaxCode", ItemValue(Value(mit::kTaxCode), ItemType::kText));
   CalcLineTax(ShortOr0(*product, "NSmsmReducedTaxHan"), kind != 0 ? 9 : 0,
               ShortOr0(*product, "NSmsmTax") == 0, DataVersion() >= 4);
-  if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
-    row.set_value("NMitdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
+  WriteCostTaxRate(*product);
   FinishDetailLine();
 }
 

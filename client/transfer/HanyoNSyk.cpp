@@ -213,27 +213,16 @@ int32_t CHanyoNSyk::Send() {
 }
 
 void CHanyoNSyk::AddDetailLine() {
-  LookupResults& found = Lookups();
-  nuvrs::CWrapRs& row = slipDetails_;
   AddDetailRow();
-  lineTaxKind_ = found.customerTax;
-  lineRounding_ = found.customerRounding;
-  const auto product = ProductRow(slipCustomer_, slipDate_, {});
+  const auto product = CustomerLineProduct({});
   const int16_t kind = ShortOr0(*product, "NSmsmMkbn");
   WriteProductTerms(*product);
   CopyLineValues(kind);
-  slipTotals_[0] =
-      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(row.get_value("NSykdKingaku")));
+  AddLineAmount();
   if (DataVersion() >= 2)
-    row.set_value("NSykdTaxCode", ItemValue(Value(nsyk::kTaxCode), ItemType::kText));
-  const int16_t reduced = ShortOr0(*product, "NSmsmReducedTaxHan");
-  const int16_t productTax = ShortOr0(*product, "NSmsmTax");
-  if (DataVersion() <= 1)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, productTax == 0, false);
-  else if (productTax != 0 && found.customerTax != 0)
-    CalcLineTax(reduced, kind != 0 ? 9 : 0, false, true);
-  if (product->FieldIndex("NSmsmTaxRateShi") >= 0)
-    row.set_value("NSykdTaxRateShi", Variant(nuvtools::AmountValue(*product, "NSmsmTaxRateShi")));
+    slipDetails_.set_value("NSykdTaxCode", ItemValue(Value(nsyk::kTaxCode), ItemType::kText));
+  CalcCustomerLineTax(*product, 2);
+  WriteCostTaxRate(*product);
   FinishDetailLine();
 }
 
