@@ -145,6 +145,18 @@ void CHanyoDfSlip::WriteCommonHeader(const DfHeaderItems& items) {
   WriteColumns(slipHeader_, common);
 }
 
+void CHanyoDfSlip::WriteProductTerms(const ado::Recordset& product) {
+  slipimport::WriteProductTerms(slipDetails_, "NDf", product);
+}
+
+void CHanyoDfSlip::WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem) {
+  slipimport::WriteQuantityAndUnit(slipDetails_, "NDf", kind, Value(quantityItem), Value(unitItem));
+}
+
+void CHanyoDfSlip::AddLineAmount() {
+  slipimport::AddLineAmount(slipTotals_[0], slipDetails_, "NDf");
+}
+
 Variant CHanyoDfSlip::ValueAs(int32_t item, Form form) const {
   return columns::ValueIn(Value(item), form);
 }

@@ -127,6 +127,12 @@ class CHanyoDfSlip : public CHanyoBase {
 
   // The header row's partner, contact name, employee, department, projects 2 and 3 and spare items.
   void WriteCommonHeader(const DfHeaderItems& items);
+  // The product's kind, tax, inclusion, digits and list price in the line's detail row.
+  void WriteProductTerms(const ado::Recordset& product);
+  // A goods line's quantity and unit; a rebate line's quantity and its "％ﾚｽ" unit.
+  void WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem);
+  // The line's amount into the slip's total.
+  void AddLineAmount();
   bool Reject(std::string& out, std::string_view line, int32_t code) const;
   // "R" a taken number, "F" a failed call.
   bool CheckNumberWithFront(const SlipNumberKey& key, std::string_view line, std::string& out);

@@ -93,31 +93,12 @@ void CHanyoFrontSlip::AddDetailRow() {
 }
 
 void CHanyoFrontSlip::WriteProductTerms(const ado::Recordset& product) {
-  const std::string prefix(layouts_.linePrefix);
-  const auto copy = [&](std::string_view to, const char* from) {
-    slipDetails_.set_value(prefix + std::string(to),
-                           com::Variant(static_cast<int16_t>(ShortOr0(product, from))));
-  };
-  copy("Mkbn", "NSmsmMkbn");
-  copy("Tax", "NSmsmTax");
-  copy("Komi", "NSmsmKomi");
-  copy("Tketa", "NSmsmTketa");
-  copy("Sketa", "NSmsmSketa");
-  if (product.FieldIndex("NSmsmHyo") >= 0)
-    slipDetails_.set_value(prefix + "Hyo",
-                           com::Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+  slipimport::WriteProductTerms(slipDetails_, layouts_.linePrefix, product);
 }
 
 void CHanyoFrontSlip::WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem) {
-  if (kind != 0 && kind != 3)
-    return;
-  const std::string prefix(layouts_.linePrefix);
-  const com::Currency quantity = StrToCurrency(Value(quantityItem));
-  slipDetails_.set_value(prefix + "Suryo", com::Variant(quantity));
-  if (kind == 3 && quantity != com::Currency())
-    slipDetails_.set_value(prefix + "Tani", com::Variant(std::string_view("％ﾚｽ")));
-  else if (kind == 0)
-    slipDetails_.set_value(prefix + "Tani", ItemValue(Value(unitItem), ItemType::kText));
+  slipimport::WriteQuantityAndUnit(slipDetails_, layouts_.linePrefix, kind, Value(quantityItem),
+                                   Value(unitItem));
 }
 
 void CHanyoFrontSlip::ResetSlip() {
@@ -191,9 +172,7 @@ ado::RecordsetPtr CHanyoFrontSlip::CustomerLineProduct(ProductAsk ask) {
 }
 
 void CHanyoFrontSlip::AddLineAmount() {
-  const std::string amount = std::string(layouts_.linePrefix) + "Kingaku";
-  slipTotals_[0] =
-      nuvtools::CurrencyAdd(slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value(amount)));
+  slipimport::AddLineAmount(slipTotals_[0], slipDetails_, layouts_.linePrefix);
 }
 
 void CHanyoFrontSlip::CalcCustomerLineTax(const ado::Recordset& product, int32_t codedFrom) {

@@ -283,8 +283,7 @@ void CHanyoSiire::AddDetailRow() {
   slipRounding_ = found.customerRounding;
   const auto product = ProductRow(slipSupplier_, slipDate_, 0, false);
   CopyLineValues(*product);
-  slipTotals_[0] = nuvtools::CurrencyAdd(
-      slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku")));
+  AddLineAmount();
   if (ShortOr0(*product, "NSmsmTax") != 0) {
     if (slipTaxKind_ != kTaxKindRateOnly) {
       const PartnerTerms terms{{}, 0, 0, 0, 0, found.customerRounding, found.customerTax};
@@ -299,24 +298,12 @@ void CHanyoSiire::AddDetailRow() {
 
 void CHanyoSiire::CopyLineValues(const ado::Recordset& product) {
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
-  slipDetails_.set_value("NDfTketa", Variant(ShortOr0(product, "NSmsmTketa")));
-  slipDetails_.set_value("NDfSketa", Variant(ShortOr0(product, "NSmsmSketa")));
-  slipDetails_.set_value("NDfMkbn", Variant(kind));
-  slipDetails_.set_value("NDfTax", Variant(ShortOr0(product, "NSmsmTax")));
-  slipDetails_.set_value("NDfKomi", Variant(ShortOr0(product, "NSmsmKomi")));
+  WriteProductTerms(product);
   slipDetails_.set_value("NDfKo", Variant(ShortOr0(product, "NSmsmKo")));
-  slipDetails_.set_value("NDfHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
   WriteColumns(slipDetails_, kLineColumns, kind);
   if (kind == 0 && DataVersion() >= 3)
     WriteColumns(slipDetails_, kExpansionColumns);
-  if (kind == 0 || kind == 3) {
-    const Currency quantity = StrToCurrency(Value(siire::kQuantity));
-    slipDetails_.set_value("NDfSuryo", Variant(quantity));
-    if (kind == 3 && quantity != Currency())
-      slipDetails_.set_value("NDfTani", Variant(std::string("％ﾚｽ")));
-    else if (kind == 0)
-      slipDetails_.set_value("NDfTani", ValueAs(siire::kUnit, Form::kText));
-  }
+  WriteQuantityAndUnit(kind, siire::kQuantity, siire::kUnit);
 }
 
 }  // namespace transfer

@@ -193,8 +193,7 @@ void CHanyoSyukka::AddDetailRow() {
   slipDetails_.set_value("NDfMkbn", Variant(ShortOr0(*product, "NSmsmMkbn")));
   slipDetails_.set_value("NDfTax", Variant(ShortOr0(*product, "NSmsmTax")));
   slipDetails_.set_value("NDfKomi", Variant(ShortOr0(*product, "NSmsmKomi")));
-  slipTotals_[0] = nuvtools::CurrencyAdd(
-      slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku")));
+  AddLineAmount();
   slipDetails_.update();
 }
 

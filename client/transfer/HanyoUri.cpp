@@ -259,8 +259,7 @@ void CHanyoUri::AddDetailRow() {
   slipRounding_ = found.customerRounding;
   const auto product = ProductRow(slipCustomer_, slipDate_, slipArrivalDate_, false);
   CopyLineValues(*product);
-  slipTotals_[0] = nuvtools::CurrencyAdd(
-      slipTotals_[0], nuvtools::AmountValue(slipDetails_.get_value("NDfKingaku")));
+  AddLineAmount();
   if (ShortOr0(*product, "NSmsmTax") != 0 && found.customerTax != 0) {
     CalcLineTax(lineCustomer_, Area().keepIncludedFraction, /*noOuterTax=*/false);
   } else {
@@ -279,12 +278,7 @@ void CHanyoUri::AddDetailRow() {
 void CHanyoUri::CopyLineValues(const ado::Recordset& product) {
   const LookupResults& found = Lookups();
   const int16_t kind = ShortOr0(product, "NSmsmMkbn");
-  slipDetails_.set_value("NDfTketa", Variant(ShortOr0(product, "NSmsmTketa")));
-  slipDetails_.set_value("NDfSketa", Variant(ShortOr0(product, "NSmsmSketa")));
-  slipDetails_.set_value("NDfMkbn", Variant(kind));
-  slipDetails_.set_value("NDfTax", Variant(ShortOr0(product, "NSmsmTax")));
-  slipDetails_.set_value("NDfKomi", Variant(ShortOr0(product, "NSmsmKomi")));
-  slipDetails_.set_value("NDfHyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+  WriteProductTerms(product);
   const int16_t lineClass = StrToShort(Value(uri::kLineClass));
   const bool marked = kind == 0 && lineClass != 2 && slipClass_ != 6;
   slipDetails_.set_value("NDfMark",
@@ -308,14 +302,7 @@ void CHanyoUri::CopyLineValues(const ado::Recordset& product) {
   if (kind >= 0 && kind <= 1 && !(kind == 0 && lineClass == 2))
     slipDetails_.set_value("NDfGenka", ValueAs(uri::kCostAmount, Form::kAmount));
   WriteColumns(slipDetails_, kLineColumns, kind);
-  if (kind == 0 || kind == 3) {
-    const Currency quantity = StrToCurrency(Value(uri::kQuantity));
-    slipDetails_.set_value("NDfSuryo", Variant(quantity));
-    if (kind == 3 && quantity != Currency())
-      slipDetails_.set_value("NDfTani", Variant(std::string("％ﾚｽ")));
-    else if (kind == 0)
-      slipDetails_.set_value("NDfTani", ValueAs(uri::kUnit, Form::kText));
-  }
+  WriteQuantityAndUnit(kind, uri::kQuantity, uri::kUnit);
 }
 
 }  // namespace transfer

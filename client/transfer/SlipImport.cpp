@@ -263,6 +263,39 @@ bool CheckExpansionValue(const std::string& value, int16_t digits, std::string& 
   return false;
 }
 
+void WriteProductTerms(nuvrs::CWrapRs& row, std::string_view prefix,
+                       const ado::Recordset& product) {
+  const std::string at(prefix);
+  const auto copy = [&](std::string_view to, const char* from) {
+    row.set_value(at + std::string(to), Variant(ShortOr0(product, from)));
+  };
+  copy("Mkbn", "NSmsmMkbn");
+  copy("Tax", "NSmsmTax");
+  copy("Komi", "NSmsmKomi");
+  copy("Tketa", "NSmsmTketa");
+  copy("Sketa", "NSmsmSketa");
+  if (product.FieldIndex("NSmsmHyo") >= 0)
+    row.set_value(at + "Hyo", Variant(nuvtools::AmountValue(product, "NSmsmHyo")));
+}
+
+void WriteQuantityAndUnit(nuvrs::CWrapRs& row, std::string_view prefix, int16_t kind,
+                          const std::string& quantity, const std::string& unit) {
+  if (kind != 0 && kind != 3)
+    return;
+  const std::string at(prefix);
+  const Currency number = StrToCurrency(quantity);
+  row.set_value(at + "Suryo", Variant(number));
+  if (kind == 3 && number != Currency())
+    row.set_value(at + "Tani", Variant(std::string_view("％ﾚｽ")));
+  else if (kind == 0)
+    row.set_value(at + "Tani", ItemValue(unit, ItemType::kText));
+}
+
+void AddLineAmount(Currency& total, const nuvrs::CWrapRs& row, std::string_view prefix) {
+  total = nuvtools::CurrencyAdd(
+      total, nuvtools::AmountValue(row.get_value(std::string(prefix) + "Kingaku")));
+}
+
 int32_t CountDetailLine(CHanyoBase& type, int32_t& count, bool taxLine, std::string& error) {
   if (!type.SlipKeyRemembered() || !type.IsSameSlip()) {
     count = taxLine ? 0 : 1;

@@ -211,6 +211,15 @@ bool NumberIsFree(const CHanyoBase& type, com::HRESULT hr, const com::Variant& a
 // "I" into `out`.
 bool ProductUsable(const CHanyoBase& type, const ado::Recordset& answer, std::string& out,
                    std::string_view line);
+// A detail row's columns under the layout's column prefix (NDf, NMitd, NSykd, NJucd):
+// the product's kind, tax, inclusion and digits, and its list price where the answer has one;
+void WriteProductTerms(nuvrs::CWrapRs& row, std::string_view prefix, const ado::Recordset& product);
+// a goods line's quantity and unit, a rebate line's quantity and its "％ﾚｽ" unit;
+void WriteQuantityAndUnit(nuvrs::CWrapRs& row, std::string_view prefix, int16_t kind,
+                          const std::string& quantity, const std::string& unit);
+// the line's amount, added to the slip's total.
+void AddLineAmount(com::Currency& total, const nuvrs::CWrapRs& row, std::string_view prefix);
+
 // The line with its check code into `out`; false.
 bool RejectWith(const CHanyoBase& type, std::string& out, std::string_view line, int32_t code);
 
