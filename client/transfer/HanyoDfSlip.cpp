@@ -193,6 +193,35 @@ int32_t CHanyoDfSlip::CountDetail(bool counted, std::string& error) {
   return slipimport::CountDetailLine(*this, detailCount_, !counted, error);
 }
 
+bool CHanyoDfSlip::CheckLineItems(const DfLineItems& items, int16_t expansionKind, std::string& out,
+                                  std::string_view line) {
+  if (MasterKind() == 0) {
+    if (!CheckNEmsCode(Value(items.warehouse), StrToLong(Value(codeDateItem_)), out, line))
+      return false;
+    if (Sign(StrToCurrency(Value(items.pack))) == 0 && Sign(StrToCurrency(Value(items.boxes))) != 0)
+      return Reject(out, line, kCodeRange);
+  } else {
+    Lookups().warehouseOldId = 0;
+  }
+  if (!CheckPjCode(0, Value(items.project1), out, line) ||
+      !CheckPjCode(1, Value(items.project2), out, line) ||
+      !CheckPjCode(2, Value(items.project3), out, line))
+    return false;
+  if (Value(items.taxCode) != " " && !CheckTaxRate(Value(items.taxCode), out, line))
+    return false;
+  for (int32_t i = 0; i < 5; ++i) {
+    if (!IsNumberText(Value(items.headerInt1 + i)) || !IsNumberText(Value(items.lineInt1 + i)))
+      return Reject(out, line, kCodeFailed);
+  }
+  if (DataVersion() >= 3 && expansionKind != 0) {
+    for (int32_t item = items.expansionFirst; item <= items.expansionLast; ++item) {
+      if (Sign(StrToCurrency(Value(item))) != 0)
+        return Reject(out, line, kCodeContradict);
+    }
+  }
+  return true;
+}
+
 bool CHanyoDfSlip::Reject(std::string& out, std::string_view line, int32_t code) const {
   return slipimport::RejectWith(*this, out, line, code);
 }

@@ -42,6 +42,22 @@ struct DfHeaderItems {
   int32_t char1;
 };
 
+// The record's items a line's shared transfer-pass rules read; expansion items run from
+// `expansionFirst` to `expansionLast`.
+struct DfLineItems {
+  int32_t warehouse;
+  int32_t pack;
+  int32_t boxes;
+  int32_t project1;
+  int32_t project2;
+  int32_t project3;
+  int32_t taxCode;
+  int32_t headerInt1;
+  int32_t lineInt1;
+  int32_t expansionFirst;
+  int32_t expansionLast;
+};
+
 class CHanyoDfSlip : public CHanyoBase {
  public:
   // `slipKind` 50 or 10, `side` JX500 or PX500 (also the program class of registered slips),
@@ -133,6 +149,12 @@ class CHanyoDfSlip : public CHanyoBase {
   void WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem);
   // The line's amount into the slip's total.
   void AddLineAmount();
+  // The line's warehouse at the slip date (and its pack for its boxes, "N") on a goods line,
+  // its three projects, the tax code it names, its spare integers ("F" for one that is no
+  // number) and, from data version 3 on, no expansion item on a product of kind
+  // `expansionKind` other than 0 ("C").
+  bool CheckLineItems(const DfLineItems& items, int16_t expansionKind, std::string& out,
+                      std::string_view line);
   bool Reject(std::string& out, std::string_view line, int32_t code) const;
   // "R" a taken number, "F" a failed call.
   bool CheckNumberWithFront(const SlipNumberKey& key, std::string_view line, std::string& out);

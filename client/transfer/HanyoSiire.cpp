@@ -87,6 +87,11 @@ constexpr slipimport::LineCodeItems kSiireCodes{
     siire::kDepartment,  siire::kProject1,          siire::kProject2,  siire::kProject3,
     slipimport::kNoItem, slipimport::kSupplierCodes};
 
+constexpr DfLineItems kSiireLineItems{siire::kWarehouse,    siire::kPack,         siire::kBoxes,
+                                      siire::kProject1,     siire::kProject2,     siire::kProject3,
+                                      siire::kTaxCode,      siire::kHeaderInt1,   siire::kLineInt1,
+                                      siire::kProductItem1, siire::kPurchaseItem3};
+
 }  // namespace
 
 CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {
@@ -222,33 +227,7 @@ bool CHanyoSiire::CheckProductRules(const ado::Recordset& product, std::string& 
 }
 
 bool CHanyoSiire::CheckLineRules(std::string& out, std::string_view line) {
-  LookupResults& found = Lookups();
-  if (MasterKind() == 0) {
-    if (!CheckNEmsCode(Value(siire::kWarehouse), ArrivalDate(), out, line))
-      return false;
-    if (Sign(StrToCurrency(Value(siire::kPack))) == 0 &&
-        Sign(StrToCurrency(Value(siire::kBoxes))) != 0)
-      return Reject(out, line, kCodeRange);
-  } else {
-    found.warehouseOldId = 0;
-  }
-  if (!CheckPjCode(0, Value(siire::kProject1), out, line) ||
-      !CheckPjCode(1, Value(siire::kProject2), out, line) ||
-      !CheckPjCode(2, Value(siire::kProject3), out, line))
-    return false;
-  if (Value(siire::kTaxCode) != " " && !CheckTaxRate(Value(siire::kTaxCode), out, line))
-    return false;
-  for (int32_t i = 0; i < 5; ++i) {
-    if (!IsNumberText(Value(siire::kHeaderInt1 + i)) || !IsNumberText(Value(siire::kLineInt1 + i)))
-      return Reject(out, line, kCodeFailed);
-  }
-  if (DataVersion() >= 3 && MasterKind() != 0) {
-    for (int32_t item = siire::kProductItem1; item <= siire::kPurchaseItem3; ++item) {
-      if (Sign(StrToCurrency(Value(item))) != 0)
-        return Reject(out, line, kCodeContradict);
-    }
-  }
-  return true;
+  return CheckLineItems(kSiireLineItems, MasterKind(), out, line);
 }
 
 // --- transfer pass: the slip's rows --------------------------------------------------------

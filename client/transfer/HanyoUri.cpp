@@ -67,6 +67,11 @@ constexpr slipimport::LineCodeItems kUriCodes{
     uri::kCustomer, uri::kProduct,  uri::kWarehouse, uri::kEmployee,      uri::kDepartment,
     uri::kProject1, uri::kProject2, uri::kProject3,  uri::kDirectDelivery};
 
+constexpr DfLineItems kUriLineItems{uri::kWarehouse,    uri::kPack,       uri::kBoxes,
+                                    uri::kProject1,     uri::kProject2,   uri::kProject3,
+                                    uri::kTaxCode,      uri::kHeaderInt1, uri::kLineInt1,
+                                    uri::kProductItem1, uri::kSalesItem3};
+
 }  // namespace
 
 CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {
@@ -196,33 +201,7 @@ bool CHanyoUri::CheckProductRules(const ado::Recordset& product, std::string& ou
 }
 
 bool CHanyoUri::CheckLineRules(std::string& out, std::string_view line) {
-  LookupResults& found = Lookups();
-  const int32_t date = SalesDate();
-  if (MasterKind() == 0) {
-    if (!CheckNEmsCode(Value(uri::kWarehouse), date, out, line))
-      return false;
-    if (Sign(StrToCurrency(Value(uri::kPack))) == 0 && Sign(StrToCurrency(Value(uri::kBoxes))) != 0)
-      return Reject(out, line, kCodeRange);
-  } else {
-    found.warehouseOldId = 0;
-  }
-  if (!CheckPjCode(0, Value(uri::kProject1), out, line) ||
-      !CheckPjCode(1, Value(uri::kProject2), out, line) ||
-      !CheckPjCode(2, Value(uri::kProject3), out, line))
-    return false;
-  if (Value(uri::kTaxCode) != " " && !CheckTaxRate(Value(uri::kTaxCode), out, line))
-    return false;
-  for (int32_t i = 0; i < 5; ++i) {
-    if (!IsNumberText(Value(uri::kHeaderInt1 + i)) || !IsNumberText(Value(uri::kLineInt1 + i)))
-      return Reject(out, line, kCodeFailed);
-  }
-  if (DataVersion() >= 3 && found.productKind != 0) {
-    for (int32_t item = uri::kProductItem1; item <= uri::kSalesItem3; ++item) {
-      if (Sign(StrToCurrency(Value(item))) != 0)
-        return Reject(out, line, kCodeContradict);
-    }
-  }
-  return true;
+  return CheckLineItems(kUriLineItems, Lookups().productKind, out, line);
 }
 
 // --- transfer pass: the slip's rows --------------------------------------------------------
