@@ -193,6 +193,13 @@ int32_t CHanyoDfSlip::CountDetail(bool counted, std::string& error) {
   return slipimport::CountDetailLine(*this, detailCount_, !counted, error);
 }
 
+void CHanyoDfSlip::WriteSlipHead(int16_t slipClass, int32_t date, int32_t secondDateItem) {
+  slipHeader_.set_value("NDfhDenku", Variant(slipClass));
+  slipHeader_.set_value("NDfhYmd1", Variant(date));
+  slipHeader_.set_value("NDfhYmd2", Variant(slipClass == 0 ? StrToLong(Value(secondDateItem)) : 0));
+  slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
+}
+
 bool CHanyoDfSlip::CheckLineItems(const DfLineItems& items, int16_t expansionKind, std::string& out,
                                   std::string_view line) {
   if (MasterKind() == 0) {

@@ -149,6 +149,8 @@ class CHanyoDfSlip : public CHanyoBase {
   void WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem);
   // The line's amount into the slip's total.
   void AddLineAmount();
+  // The header row's slip class, date, number and, on a slip of class 0, the second date.
+  void WriteSlipHead(int16_t slipClass, int32_t date, int32_t secondDateItem);
   // The line's warehouse at the slip date (and its pack for its boxes, "N") on a goods line,
   // its three projects, the tax code it names, its spare integers ("F" for one that is no
   // number) and, from data version 3 on, no expansion item on a product of kind

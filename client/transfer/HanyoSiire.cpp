@@ -237,11 +237,7 @@ void CHanyoSiire::BuildHeaderRow() {
   AddDefaultHeaderRow();
   const int16_t slipClass = StrToShort(Value(siire::kSlipClass));
   slipDate_ = ArrivalDate();
-  slipHeader_.set_value("NDfhDenku", Variant(slipClass));
-  slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
-  slipHeader_.set_value("NDfhYmd2",
-                        Variant(slipClass == 0 ? StrToLong(Value(siire::kSettlementDate)) : 0));
-  slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
+  WriteSlipHead(slipClass, slipDate_, siire::kSettlementDate);
   WriteColumns(slipHeader_, kHeaderColumns);
   WriteCommonHeader(kSiireHeader);
   const auto supplier = Masters().SupplierRecord(Value(siire::kSupplier), slipDate_);

@@ -211,11 +211,7 @@ void CHanyoUri::BuildHeaderRow() {
   AddDefaultHeaderRow();
   slipClass_ = StrToShort(Value(uri::kSlipClass));
   slipDate_ = SalesDate();
-  slipHeader_.set_value("NDfhDenku", Variant(slipClass_));
-  slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
-  slipHeader_.set_value("NDfhYmd2",
-                        Variant(slipClass_ == 0 ? StrToLong(Value(uri::kBillingDate)) : 0));
-  slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
+  WriteSlipHead(slipClass_, slipDate_, uri::kBillingDate);
   WriteColumns(slipHeader_, kHeaderColumns);
   WriteCommonHeader(kUriHeader);
   // A customer that recognises revenue on arrival keeps the arrival date; without one the
