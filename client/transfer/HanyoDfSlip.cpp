@@ -210,9 +210,9 @@ bool CHanyoDfSlip::CheckLineItems(const DfLineItems& items, int16_t expansionKin
   } else {
     Lookups().warehouseOldId = 0;
   }
-  if (!CheckPjCode(0, Value(items.project1), out, line) ||
-      !CheckPjCode(1, Value(items.project2), out, line) ||
-      !CheckPjCode(2, Value(items.project3), out, line))
+  if (!CheckPjCode(0, Value(items.projects[0]), out, line) ||
+      !CheckPjCode(1, Value(items.projects[1]), out, line) ||
+      !CheckPjCode(2, Value(items.projects[2]), out, line))
     return false;
   if (Value(items.taxCode) != " " && !CheckTaxRate(Value(items.taxCode), out, line))
     return false;

@@ -48,9 +48,7 @@ struct DfLineItems {
   int32_t warehouse;
   int32_t pack;
   int32_t boxes;
-  int32_t project1;
-  int32_t project2;
-  int32_t project3;
+  std::array<int32_t, 3> projects;
   int32_t taxCode;
   int32_t headerInt1;
   int32_t lineInt1;

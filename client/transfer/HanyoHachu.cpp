@@ -117,8 +117,9 @@ constexpr CHanyoFrontSlip::ProductAsk kProductAsk{};
 constexpr int32_t kDataVersions[] = {1, 2};
 
 constexpr slipimport::LineCodeItems kHachuCodes{
-    hachu::kSupplier,       hachu::kProduct,           hachu::kWarehouse, hachu::kEmployee,
-    hachu::kDepartment,     hachu::kProject1,          hachu::kProject2,  hachu::kProject3,
+    hachu::kSupplier,       hachu::kProduct,
+    hachu::kWarehouse,      hachu::kEmployee,
+    hachu::kDepartment,     {hachu::kProject1, hachu::kProject2, hachu::kProject3},
     hachu::kDirectDelivery, slipimport::kSupplierCodes};
 
 }  // namespace

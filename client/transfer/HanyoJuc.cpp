@@ -47,8 +47,9 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> OrderFront() {
 constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
 
 constexpr slipimport::LineCodeItems kJucCodes{
-    juc::kCustomer, juc::kProduct,  juc::kWarehouse, juc::kEmployee,      juc::kDepartment,
-    juc::kProject1, juc::kProject2, juc::kProject3,  juc::kDirectDelivery};
+    juc::kCustomer,      juc::kProduct,    juc::kWarehouse,
+    juc::kEmployee,      juc::kDepartment, {juc::kProject1, juc::kProject2, juc::kProject3},
+    juc::kDirectDelivery};
 
 }  // namespace
 

@@ -121,9 +121,9 @@ bool OneOf(const std::string& value, std::initializer_list<int32_t> allowed) {
 constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
 constexpr int32_t kDataVersions[] = {1, 2, 3, 4};
 
-constexpr slipimport::LineCodeItems kMitCodes{mit::kCustomer, mit::kProduct,    mit::kWarehouse,
-                                              mit::kEmployee, mit::kDepartment, mit::kProject1,
-                                              mit::kProject2, mit::kProject3};
+constexpr slipimport::LineCodeItems kMitCodes{
+    mit::kCustomer, mit::kProduct,    mit::kWarehouse,
+    mit::kEmployee, mit::kDepartment, {mit::kProject1, mit::kProject2, mit::kProject3}};
 
 }  // namespace
 

@@ -109,8 +109,9 @@ constexpr CHanyoFrontSlip::ProductAsk kProductAsk{true, true};
 constexpr int32_t kDataVersions[] = {1, 2};
 
 constexpr slipimport::LineCodeItems kNSykCodes{
-    nsyk::kCustomer, nsyk::kProduct,  nsyk::kWarehouse, nsyk::kEmployee,      nsyk::kDepartment,
-    nsyk::kProject1, nsyk::kProject2, nsyk::kProject3,  nsyk::kDirectDelivery};
+    nsyk::kCustomer,      nsyk::kProduct,    nsyk::kWarehouse,
+    nsyk::kEmployee,      nsyk::kDepartment, {nsyk::kProject1, nsyk::kProject2, nsyk::kProject3},
+    nsyk::kDirectDelivery};
 
 }  // namespace
 

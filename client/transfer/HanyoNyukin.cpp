@@ -55,9 +55,7 @@ slipimport::LineCodeItems DepositCodes(const DepositSide& side) {
   return {.partner = side.partner,
           .employee = side.employee,
           .department = side.department,
-          .project1 = side.project1,
-          .project2 = side.project1 + 2,
-          .project3 = side.project1 + 4,
+          .projects = {side.project1, side.project1 + 2, side.project1 + 4},
           .partnerGroup =
               side.partnerIsSupplier ? slipimport::kSupplierCodes : slipimport::kCustomerCodes};
 }

@@ -83,14 +83,17 @@ constexpr GoodsLineItems kGoods = {siire::kMasterKind,
 constexpr int32_t kDataVersions[] = {1, 2, 3};
 
 constexpr slipimport::LineCodeItems kSiireCodes{
-    siire::kSupplier,    siire::kProduct,           siire::kWarehouse, siire::kEmployee,
-    siire::kDepartment,  siire::kProject1,          siire::kProject2,  siire::kProject3,
+    siire::kSupplier,    siire::kProduct,
+    siire::kWarehouse,   siire::kEmployee,
+    siire::kDepartment,  {siire::kProject1, siire::kProject2, siire::kProject3},
     slipimport::kNoItem, slipimport::kSupplierCodes};
 
-constexpr DfLineItems kSiireLineItems{siire::kWarehouse,    siire::kPack,         siire::kBoxes,
-                                      siire::kProject1,     siire::kProject2,     siire::kProject3,
-                                      siire::kTaxCode,      siire::kHeaderInt1,   siire::kLineInt1,
-                                      siire::kProductItem1, siire::kPurchaseItem3};
+constexpr DfLineItems kSiireLineItems{
+    siire::kWarehouse,    siire::kPack,
+    siire::kBoxes,        {siire::kProject1, siire::kProject2, siire::kProject3},
+    siire::kTaxCode,      siire::kHeaderInt1,
+    siire::kLineInt1,     siire::kProductItem1,
+    siire::kPurchaseItem3};
 
 }  // namespace
 

@@ -51,8 +51,9 @@ constexpr int16_t kShipment = 30;
 using namespace slipimport;
 
 constexpr slipimport::LineCodeItems kSyukkaCodes{
-    syukka::kCustomer,   syukka::kProduct,  syukka::kWarehouse, syukka::kEmployee,
-    syukka::kDepartment, syukka::kProject1, syukka::kProject2,  syukka::kProject3};
+    syukka::kCustomer,   syukka::kProduct,
+    syukka::kWarehouse,  syukka::kEmployee,
+    syukka::kDepartment, {syukka::kProject1, syukka::kProject2, syukka::kProject3}};
 
 }  // namespace
 

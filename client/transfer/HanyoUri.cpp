@@ -64,13 +64,16 @@ constexpr GoodsLineItems kGoods = {uri::kMasterKind, uri::kWarehouse, uri::kLine
 constexpr int32_t kDataVersions[] = {1, 2, 3, 4, 5};
 
 constexpr slipimport::LineCodeItems kUriCodes{
-    uri::kCustomer, uri::kProduct,  uri::kWarehouse, uri::kEmployee,      uri::kDepartment,
-    uri::kProject1, uri::kProject2, uri::kProject3,  uri::kDirectDelivery};
+    uri::kCustomer,      uri::kProduct,    uri::kWarehouse,
+    uri::kEmployee,      uri::kDepartment, {uri::kProject1, uri::kProject2, uri::kProject3},
+    uri::kDirectDelivery};
 
-constexpr DfLineItems kUriLineItems{uri::kWarehouse,    uri::kPack,       uri::kBoxes,
-                                    uri::kProject1,     uri::kProject2,   uri::kProject3,
-                                    uri::kTaxCode,      uri::kHeaderInt1, uri::kLineInt1,
-                                    uri::kProductItem1, uri::kSalesItem3};
+constexpr DfLineItems kUriLineItems{
+    uri::kWarehouse, uri::kPack,
+    uri::kBoxes,     {uri::kProject1, uri::kProject2, uri::kProject3},
+    uri::kTaxCode,   uri::kHeaderInt1,
+    uri::kLineInt1,  uri::kProductItem1,
+    uri::kSalesItem3};
 
 }  // namespace
 

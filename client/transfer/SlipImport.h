@@ -179,9 +179,8 @@ struct LineCodeItems {
   int32_t warehouse = 0;
   int32_t employee = 0;
   int32_t department = 0;
-  int32_t project1 = 0;
-  int32_t project2 = 0;
-  int32_t project3 = 0;
+  // The projects of levels 1 to 3.
+  std::array<int32_t, 3> projects{};
   int32_t directDelivery = 0;
   int32_t partnerGroup = kCustomerCodes;
 };
@@ -198,9 +197,9 @@ constexpr std::array<CodeRule, 9> LineCodeRules(const LineCodeItems& items) {
           CodeRule{items.warehouse, 1, 0, 3, 4},
           CodeRule{items.employee, 1, 130, 3, 0},
           CodeRule{items.department, 0, 0, 4, 0},
-          CodeRule{items.project1, 0, 0, 0, 0},
-          CodeRule{items.project2, 0, 0, 1, 0},
-          CodeRule{items.project3, 0, 0, 2, 0}};
+          CodeRule{items.projects[0], 0, 0, 0, 0},
+          CodeRule{items.projects[1], 0, 0, 1, 0},
+          CodeRule{items.projects[2], 0, 0, 2, 0}};
 }
 
 // A front's answer to a slip number check: true when the number is free (the answer the 32-bit
