@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "client/transfer/AccountChecks.h"
-#include "client/transfer/CheckMessages.h"
+#include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/ImportFormat.h"
 #include "client/transfer/LineChecks.h"

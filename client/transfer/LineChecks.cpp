@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "client/transfer/CheckMessages.h"
+#include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
 #include "client/transfer/ImportFormat.h"
 #include "platform/tools/Dates.h"
