@@ -193,6 +193,25 @@ int32_t CHanyoDfSlip::CountDetail(bool counted, std::string& error) {
   return slipimport::CountDetailLine(*this, detailCount_, !counted, error);
 }
 
+void CHanyoDfSlip::WriteCommonLine(const DfLineColumnItems& items, int32_t kind) {
+  using columns::ForKinds;
+  using columns::Found;
+  constexpr uint8_t kTo3 = columns::kKindsTo3;
+  constexpr uint8_t kTo4 = columns::kKindsTo4;
+  const columns::Column common[] = {
+      ForKinds(kTo3, columns::Item("NDfKingaku", items.amount, Form::kAmount)),
+      ForKinds(kTo3, columns::Item("NDfBiko", items.note, Form::kText)),
+      ForKinds(kTo4, columns::Item("NDfMei", items.productName, Form::kText)),
+      ForKinds(kTo4, columns::Lookup("NDfPj1ID", Found::kProject1)),
+      ForKinds(kTo4, columns::Lookup("NDfPj2ID", Found::kProject2)),
+      ForKinds(kTo4, columns::Lookup("NDfPj3ID", Found::kProject3)),
+      ForKinds(kTo4, columns::Items("NDfInt", items.spares[0], 5, Form::kLong)),
+      ForKinds(kTo4, columns::Items("NDfMoney", items.spares[1], 5, Form::kAmount)),
+      ForKinds(kTo4, columns::Items("NDfChar", items.spares[2], 3, Form::kText)),
+  };
+  WriteColumns(slipDetails_, common, kind);
+}
+
 void CHanyoDfSlip::WriteSlipHead(int16_t slipClass, int32_t date, int32_t secondDateItem) {
   slipHeader_.set_value("NDfhDenku", Variant(slipClass));
   slipHeader_.set_value("NDfhYmd1", Variant(date));

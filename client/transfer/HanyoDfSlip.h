@@ -42,6 +42,14 @@ struct DfHeaderItems {
   int32_t char1;
 };
 
+// The record's items of the columns every detail row of the sales-side layout takes.
+struct DfLineColumnItems {
+  int32_t amount;
+  int32_t note;
+  int32_t productName;
+  std::array<int32_t, 3> spares;  // the first integer, amount and text
+};
+
 // The record's items a line's shared transfer-pass rules read; expansion items run from
 // `expansionFirst` to `expansionLast`.
 struct DfLineItems {
@@ -147,6 +155,9 @@ class CHanyoDfSlip : public CHanyoBase {
   void WriteQuantityAndUnit(int16_t kind, int32_t quantityItem, int32_t unitItem);
   // The line's amount into the slip's total.
   void AddLineAmount();
+  // The detail row's amount and note (master kinds 0 to 3), product name, projects and spare
+  // items (0 to 4), for a line of master kind `kind`.
+  void WriteCommonLine(const DfLineColumnItems& items, int32_t kind);
   // The header row's slip class, date, number and, on a slip of class 0, the second date.
   void WriteSlipHead(int16_t slipClass, int32_t date, int32_t secondDateItem);
   // The line's warehouse at the slip date (and its pack for its boxes, "N") on a goods line,

@@ -36,19 +36,14 @@ constexpr columns::Column kLineColumns[] = {
     ForKinds(columns::kKind0, columns::Item("NDfIri", siire::kPack, Form::kShort)),
     ForKinds(columns::kKind0, columns::Item("NDfHako", siire::kBoxes, Form::kShort)),
     ForKinds(columns::kKind0, columns::Item("NDfTanka", siire::kUnitPrice, Form::kAmount)),
-    ForKinds(columns::kKindsTo3, columns::Item("NDfKingaku", siire::kAmount, Form::kAmount)),
-    ForKinds(columns::kKindsTo3, columns::Item("NDfBiko", siire::kNote, Form::kText)),
     ForKinds(columns::kKindsTo3, columns::Item("NDfHyo2", siire::kStandardCost, Form::kAmount)),
     ForKinds(columns::kKindsTo3, columns::Item("NDfTaxCode", siire::kTaxCode, Form::kText)),
     ForKinds(columns::kKindsTo4, columns::Lookup("NDfNSmsmOldID", Found::kProduct)),
-    ForKinds(columns::kKindsTo4, columns::Item("NDfMei", siire::kProductName, Form::kText)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj1ID", Found::kProject1)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj2ID", Found::kProject2)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj3ID", Found::kProject3)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfInt", siire::kLineInt1, 5, Form::kLong)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfMoney", siire::kLineMoney1, 5, Form::kAmount)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfChar", siire::kLineChar1, 3, Form::kText)),
 };
+constexpr DfLineColumnItems kSiireLine{siire::kAmount,
+                                       siire::kNote,
+                                       siire::kProductName,
+                                       {siire::kLineInt1, siire::kLineMoney1, siire::kLineChar1}};
 
 // The expansion items of a kind-0 line from data version 3 on.
 constexpr columns::Column kExpansionColumns[] = {
@@ -279,6 +274,7 @@ void CHanyoSiire::CopyLineValues(const ado::Recordset& product) {
   WriteProductTerms(product);
   slipDetails_.set_value("NDfKo", Variant(ShortOr0(product, "NSmsmKo")));
   WriteColumns(slipDetails_, kLineColumns, kind);
+  WriteCommonLine(kSiireLine, kind);
   if (kind == 0 && DataVersion() >= 3)
     WriteColumns(slipDetails_, kExpansionColumns);
   WriteQuantityAndUnit(kind, siire::kQuantity, siire::kUnit);

@@ -23,7 +23,6 @@ constexpr DfHeaderItems kSyukkaHeader{Found::kCustomer, syukka::kContactName, sy
 
 constexpr columns::Column kLineColumns[] = {
     columns::Lookup("NDfNSmsmOldID", Found::kProduct),
-    columns::Item("NDfMei", syukka::kProductName, Form::kText),
     columns::Item("NDfKikaku", syukka::kSpec, Form::kText),
     columns::Item("NDfColor", syukka::kColor, Form::kText),
     columns::Item("NDfSize", syukka::kSize, Form::kText),
@@ -34,17 +33,14 @@ constexpr columns::Column kLineColumns[] = {
     columns::Item("NDfSuryo", syukka::kQuantity, Form::kAmount),
     columns::Item("NDfTani", syukka::kUnit, Form::kText),
     columns::Item("NDfTanka", syukka::kUnitPrice, Form::kAmount),
-    columns::Item("NDfKingaku", syukka::kAmount, Form::kAmount),
-    columns::Item("NDfBiko", syukka::kNote, Form::kText),
     // A shipment carries no tax: no tax code either.
     columns::FixedText("NDfTaxCode", " "),
-    columns::Lookup("NDfPj1ID", Found::kProject1),
-    columns::Lookup("NDfPj2ID", Found::kProject2),
-    columns::Lookup("NDfPj3ID", Found::kProject3),
-    columns::Items("NDfInt", syukka::kLineInt1, 5, Form::kLong),
-    columns::Items("NDfMoney", syukka::kLineMoney1, 5, Form::kAmount),
-    columns::Items("NDfChar", syukka::kLineChar1, 3, Form::kText),
 };
+constexpr DfLineColumnItems kSyukkaLine{
+    syukka::kAmount,
+    syukka::kNote,
+    syukka::kProductName,
+    {syukka::kLineInt1, syukka::kLineMoney1, syukka::kLineChar1}};
 
 constexpr int16_t kShipment = 30;
 
@@ -189,6 +185,7 @@ void CHanyoSyukka::AddDetailRow() {
   AddDefaultDetailRow();
   const auto product = ProductRow(slipCustomer_, slipDate_, 0, false);
   WriteColumns(slipDetails_, kLineColumns);
+  WriteCommonLine(kSyukkaLine, 0);  // a shipment line is a goods line
   slipDetails_.set_value("NDfTketa", Variant(ShortOr0(*product, "NSmsmTketa")));
   slipDetails_.set_value("NDfSketa", Variant(ShortOr0(*product, "NSmsmSketa")));
   slipDetails_.set_value("NDfMkbn", Variant(ShortOr0(*product, "NSmsmMkbn")));

@@ -40,17 +40,12 @@ constexpr columns::Column kLineColumns[] = {
              columns::Item("NDfArari", uri::kMargin, Form::kAmount)),
     ForKinds(columns::kKindsTo2, columns::Item("NDfBaika", uri::kSellingAmount, Form::kAmount)),
     ForKinds(columns::kKindsTo2, columns::Item("NDfHyo2", uri::kListPrice, Form::kAmount)),
-    ForKinds(columns::kKindsTo3, columns::Item("NDfKingaku", uri::kAmount, Form::kAmount)),
-    ForKinds(columns::kKindsTo3, columns::Item("NDfBiko", uri::kNote, Form::kText)),
     ForKinds(columns::kKindsTo3, columns::Item("NDfTaxCode", uri::kTaxCode, Form::kText)),
-    ForKinds(columns::kKindsTo4, columns::Item("NDfMei", uri::kProductName, Form::kText)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj1ID", Found::kProject1)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj2ID", Found::kProject2)),
-    ForKinds(columns::kKindsTo4, columns::Lookup("NDfPj3ID", Found::kProject3)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfInt", uri::kLineInt1, 5, Form::kLong)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfMoney", uri::kLineMoney1, 5, Form::kAmount)),
-    ForKinds(columns::kKindsTo4, columns::Items("NDfChar", uri::kLineChar1, 3, Form::kText)),
 };
+constexpr DfLineColumnItems kUriLine{uri::kAmount,
+                                     uri::kNote,
+                                     uri::kProductName,
+                                     {uri::kLineInt1, uri::kLineMoney1, uri::kLineChar1}};
 
 constexpr int16_t kSales = 50;
 constexpr int32_t kSalesGroup = 1;
@@ -280,6 +275,7 @@ void CHanyoUri::CopyLineValues(const ado::Recordset& product) {
   if (kind >= 0 && kind <= 1 && !(kind == 0 && lineClass == 2))
     slipDetails_.set_value("NDfGenka", ValueAs(uri::kCostAmount, Form::kAmount));
   WriteColumns(slipDetails_, kLineColumns, kind);
+  WriteCommonLine(kUriLine, kind);
   WriteQuantityAndUnit(kind, uri::kQuantity, uri::kUnit);
 }
 
