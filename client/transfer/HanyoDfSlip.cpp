@@ -176,13 +176,17 @@ void CHanyoDfSlip::ReadDefaults(std::span<const char* const> keys) {
   }
 }
 
+int32_t CHanyoDfSlip::LineDate() const {
+  return StrToLong(Value(codeDateItem_));
+}
+
 void CHanyoDfSlip::PrepareValues() {
   const slipimport::CodeRule partner[] = {slipimport::PartnerCodeRule(codes_)};
-  PadCodes(partner, StrToLong(Value(codeDateItem_)));
+  PadCodes(partner, LineDate());
 }
 
 void CHanyoDfSlip::NormaliseCodes() {
-  PadCodes(slipimport::LineCodeRules(codes_), StrToLong(Value(codeDateItem_)));
+  PadCodes(slipimport::LineCodeRules(codes_), LineDate());
 }
 
 void CHanyoDfSlip::PadCodes(std::span<const slipimport::CodeRule> codes, int32_t date) {
@@ -222,7 +226,7 @@ void CHanyoDfSlip::WriteSlipHead(int16_t slipClass, int32_t date, int32_t second
 bool CHanyoDfSlip::CheckLineItems(const DfLineItems& items, int16_t expansionKind, std::string& out,
                                   std::string_view line) {
   if (MasterKind() == 0) {
-    if (!CheckNEmsCode(Value(items.warehouse), StrToLong(Value(codeDateItem_)), out, line))
+    if (!CheckNEmsCode(Value(items.warehouse), LineDate(), out, line))
       return false;
     if (Sign(StrToCurrency(Value(items.pack))) == 0 && Sign(StrToCurrency(Value(items.boxes))) != 0)
       return Reject(out, line, kCodeRange);

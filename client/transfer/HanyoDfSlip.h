@@ -123,10 +123,13 @@ class CHanyoDfSlip : public CHanyoBase {
     int32_t masterKindItem = 0;
   };
   void BindRecord(Record record) { record_ = record; }
+  // The line's code items and the item of its slip date.
   void BindCodes(const slipimport::LineCodeItems& codes, int32_t dateItem) {
     codes_ = codes;
     codeDateItem_ = dateItem;
   }
+  // The line's slip date.
+  int32_t LineDate() const;
   int16_t MasterKind() const;
 
   const std::string& Value(int32_t item) const;

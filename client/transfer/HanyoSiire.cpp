@@ -101,10 +101,6 @@ CHanyoSiire::CHanyoSiire() : CHanyoDfSlip(kPurchase, "PX500", kPurchaseGroup) {
                                    {siire::kAccountKind, KeyForm::kShort}});
 }
 
-int32_t CHanyoSiire::ArrivalDate() const {
-  return StrToLong(Value(siire::kArrivalDate));
-}
-
 void CHanyoSiire::LoadDefaults() {
   // The name and unit price choices; the cost choice stays 0 on the purchase side.
   static constexpr const char* kKeys[] = {"DEFAULTVAL04", "DEFAULTVAL05"};
@@ -157,7 +153,7 @@ int32_t CHanyoSiire::CheckDetailCount(std::string& error) {
 
 bool CHanyoSiire::CheckSlipNumber(std::string_view line, std::string& out) {
   return CheckNumberWithFront(
-      {StrToShort(Value(siire::kSlipClass)), StrToShort(Value(siire::kAccountKind)), ArrivalDate(),
+      {StrToShort(Value(siire::kSlipClass)), StrToShort(Value(siire::kAccountKind)), LineDate(),
        GetSlipKey(), Value(siire::kSupplier)},
       line, out);
 }
@@ -165,7 +161,7 @@ bool CHanyoSiire::CheckSlipNumber(std::string_view line, std::string& out) {
 bool CHanyoSiire::CheckMasters(std::string_view line, std::string& out) {
   if (SkipsTaxLine())
     return true;
-  const int32_t date = ArrivalDate();
+  const int32_t date = LineDate();
   if (!CheckNRmsmCode(Value(siire::kSupplier), date, out, line) ||
       !CheckEmployeeCode(Value(siire::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(siire::kDepartment), date, out, line) ||
@@ -234,7 +230,7 @@ void CHanyoSiire::BuildHeaderRow() {
   const LookupResults& found = Lookups();
   AddDefaultHeaderRow();
   const int16_t slipClass = StrToShort(Value(siire::kSlipClass));
-  slipDate_ = ArrivalDate();
+  slipDate_ = LineDate();
   WriteSlipHead(slipClass, slipDate_, siire::kSettlementDate);
   WriteColumns(slipHeader_, kHeaderColumns);
   WriteCommonHeader(kSiireHeader);

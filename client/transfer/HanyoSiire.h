@@ -35,7 +35,6 @@ class CHanyoSiire : public CHanyoDfSlip {
   void AddDetailRow() override;
 
  private:
-  int32_t ArrivalDate() const;
   bool CheckSupplierAndProduct(int32_t date, std::string& out, std::string_view line);
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);

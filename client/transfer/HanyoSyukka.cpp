@@ -61,10 +61,6 @@ CHanyoSyukka::CHanyoSyukka() : CHanyoDfSlip(kShipment, "PX500", 0) {
   withComputerName_ = false;
 }
 
-int32_t CHanyoSyukka::ShipmentDate() const {
-  return StrToLong(Value(syukka::kShipmentDate));
-}
-
 bool CHanyoSyukka::CustomerCodeTooLong() const {
   return !CheckLength(Value(syukka::kCustomer), kKeyCodeLength);
 }
@@ -122,13 +118,13 @@ int32_t CHanyoSyukka::CheckDetailCount(std::string& error) {
 bool CHanyoSyukka::CheckSlipNumber(std::string_view line, std::string& out) {
   if (CustomerCodeTooLong())
     return Reject(out, line, kCodeNotFound);
-  return CheckNumberWithFront({-1, -1, ShipmentDate(), GetSlipKey(), Value(syukka::kCustomer)},
-                              line, out);
+  return CheckNumberWithFront({-1, -1, LineDate(), GetSlipKey(), Value(syukka::kCustomer)}, line,
+                              out);
 }
 
 bool CHanyoSyukka::CheckMasters(std::string_view line, std::string& out) {
   SkipsTaxLine();
-  const int32_t date = ShipmentDate();
+  const int32_t date = LineDate();
   if (!CheckNTmsmCode(Value(syukka::kCustomer), date, out, line) ||
       !CheckEmployeeCode(Value(syukka::kEmployee), date, out, line) ||
       !CheckSoshikiCode(Value(syukka::kDepartment), date, out, line) ||
@@ -173,7 +169,7 @@ bool CHanyoSyukka::CheckMasters(std::string_view line, std::string& out) {
 
 void CHanyoSyukka::BuildHeaderRow() {
   AddDefaultHeaderRow();
-  slipDate_ = ShipmentDate();
+  slipDate_ = LineDate();
   slipHeader_.set_value("NDfhYmd1", Variant(slipDate_));
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
   WriteCommonHeader(kSyukkaHeader);

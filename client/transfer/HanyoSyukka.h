@@ -35,7 +35,6 @@ class CHanyoSyukka : public CHanyoDfSlip {
   std::optional<vexlink::CHKDENINFO> JournalEntry(bool /*header*/) override { return std::nullopt; }
 
  private:
-  int32_t ShipmentDate() const;
   bool CustomerCodeTooLong() const;
 
   PartnerTerms lineCustomer_;

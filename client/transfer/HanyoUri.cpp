@@ -80,10 +80,6 @@ CHanyoUri::CHanyoUri() : CHanyoDfSlip(kSales, "JX500", kSalesGroup) {
                                  {uri::kCustomer, KeyForm::kText}});
 }
 
-int32_t CHanyoUri::SalesDate() const {
-  return StrToLong(Value(uri::kSalesDate));
-}
-
 void CHanyoUri::LoadDefaults() {
   static constexpr const char* kKeys[] = {"DEFAULTVAL03", "DEFAULTVAL04", "DEFAULTVAL05"};
   ReadDefaults(kKeys);
@@ -122,14 +118,14 @@ int32_t CHanyoUri::CheckDetailCount(std::string& error) {
 
 bool CHanyoUri::CheckSlipNumber(std::string_view line, std::string& out) {
   return CheckNumberWithFront(
-      {StrToShort(Value(uri::kSlipClass)), -1, SalesDate(), GetSlipKey(), Value(uri::kCustomer)},
+      {StrToShort(Value(uri::kSlipClass)), -1, LineDate(), GetSlipKey(), Value(uri::kCustomer)},
       line, out);
 }
 
 bool CHanyoUri::CheckMasters(std::string_view line, std::string& out) {
   if (SkipsTaxLine())
     return true;
-  const int32_t date = SalesDate();
+  const int32_t date = LineDate();
   if (!CheckNTmsmCode(Value(uri::kCustomer), date, out, line))
     return false;
   const auto customer = Masters().CustomerRecord(Value(uri::kCustomer), date);
@@ -208,7 +204,7 @@ void CHanyoUri::BuildHeaderRow() {
   const LookupResults& found = Lookups();
   AddDefaultHeaderRow();
   slipClass_ = StrToShort(Value(uri::kSlipClass));
-  slipDate_ = SalesDate();
+  slipDate_ = LineDate();
   WriteSlipHead(slipClass_, slipDate_, uri::kBillingDate);
   WriteColumns(slipHeader_, kHeaderColumns);
   WriteCommonHeader(kUriHeader);

@@ -35,7 +35,6 @@ class CHanyoUri : public CHanyoDfSlip {
   void AddDetailRow() override;
 
  private:
-  int32_t SalesDate() const;
   bool CheckProductRules(const ado::Recordset& product, std::string& out, std::string_view line);
   bool CheckLineRules(std::string& out, std::string_view line);
   void CopyLineValues(const ado::Recordset& product);
