@@ -34,6 +34,12 @@ inline constexpr std::string_view kBadDateValue = "不正な日付が使用さ�
 inline constexpr std::string_view kBadDigitsValue = "整数部または小数部の桁数が不正です";
 inline constexpr std::string_view kTooManyLines = "明細数が200超えています";
 
+// The message into `error`; false, the value refused.
+inline bool RefuseValue(std::string& error, std::string_view message) {
+  error = message;
+  return false;
+}
+
 // The check of `item` of the line `values` (item n is values[n - 1]): nullopt when the item is
 // none of `items`, "" when the value passes, else the message.
 std::optional<std::string_view> CheckGoodsItem(int32_t item, const std::string& value,

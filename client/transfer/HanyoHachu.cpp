@@ -136,16 +136,13 @@ CHanyoHachu::CHanyoHachu()
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   switch (item.number) {
     case hachu::kOrderDate:
-      return StrToLong(value) >= companyDate_ || fail(kBadDateValue);
+      return StrToLong(value) >= companyDate_ || RefuseValue(error, kBadDateValue);
     case hachu::kDeliveryDate: {
       const int32_t date = StrToLong(value);
-      return date == 0 || date >= StrToLong(Value(hachu::kOrderDate)) || fail(kBadDateValue);
+      return date == 0 || date >= StrToLong(Value(hachu::kOrderDate)) ||
+             RefuseValue(error, kBadDateValue);
     }
     case hachu::kLineKind: {
       const Currency kind = StrToCurrency(value);
@@ -153,7 +150,7 @@ bool CHanyoHachu::CheckItemValue(std::string& value, const ImportItem& item, std
         if (kind == Currency::Int(allowed))
           return true;
       }
-      return fail(kInvalidValue);
+      return RefuseValue(error, kInvalidValue);
     }
     default:
       break;

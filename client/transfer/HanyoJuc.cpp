@@ -62,21 +62,18 @@ CHanyoJuc::CHanyoJuc()
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoJuc::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   const Currency number = StrToCurrency(value);
   switch (item.number) {
     case juc::kOrderDate:
-      return StrToLong(value) >= companyDate_ || fail(kBadDateValue);
+      return StrToLong(value) >= companyDate_ || RefuseValue(error, kBadDateValue);
     case juc::kDeliveryDate: {
       const int32_t date = StrToLong(value);
-      return date == 0 || date >= StrToLong(Value(juc::kOrderDate)) || fail(kBadDateValue);
+      return date == 0 || date >= StrToLong(Value(juc::kOrderDate)) ||
+             RefuseValue(error, kBadDateValue);
     }
     case juc::kLineKind:
       return (number >= Currency() && number <= Currency::Int(4)) ||
-             number == Currency::Int(kTaxLine) || fail(kInvalidValue);
+             number == Currency::Int(kTaxLine) || RefuseValue(error, kInvalidValue);
     default:
       break;
   }

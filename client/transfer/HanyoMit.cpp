@@ -136,24 +136,21 @@ CHanyoMit::CHanyoMit()
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoMit::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   switch (item.number) {
     case mit::kContract:
     case mit::kSubtotalMark:
-      return OneOf(value, {0, 1, 2}) || fail(kInvalidValue);
+      return OneOf(value, {0, 1, 2}) || RefuseValue(error, kInvalidValue);
     case mit::kQuoteDate:
-      return StrToLong(value) >= companyDate_ || fail(kBadDateValue);
+      return StrToLong(value) >= companyDate_ || RefuseValue(error, kBadDateValue);
     case mit::kContractDate:
       if (StrToShort(Value(mit::kContract)) == 0)
         return true;
       if (value.empty())
-        return fail(kMissingValue);
-      return StrToLong(value) >= StrToLong(Value(mit::kQuoteDate)) || fail(kBadDateValue);
+        return RefuseValue(error, kMissingValue);
+      return StrToLong(value) >= StrToLong(Value(mit::kQuoteDate)) ||
+             RefuseValue(error, kBadDateValue);
     case mit::kLineKind:
-      return OneOf(value, {0, 1, 2, 3, 4, kTaxLine}) || fail(kInvalidValue);
+      return OneOf(value, {0, 1, 2, 3, 4, kTaxLine}) || RefuseValue(error, kInvalidValue);
     default:
       break;
   }

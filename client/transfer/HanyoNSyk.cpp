@@ -125,16 +125,12 @@ CHanyoNSyk::CHanyoNSyk()
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoNSyk::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   if (item.number == nsyk::kShipDate)
-    return StrToLong(value) >= companyDate_ || fail(kBadDateValue);
+    return StrToLong(value) >= companyDate_ || RefuseValue(error, kBadDateValue);
   if (item.number == nsyk::kLineKind) {
     const Currency number = StrToCurrency(value);
     return (number >= Currency() && number <= Currency::Int(4)) ||
-           number == Currency::Int(kTaxLine) || fail(kInvalidValue);
+           number == Currency::Int(kTaxLine) || RefuseValue(error, kInvalidValue);
   }
   return CheckGoodsValue(item.number, value, values_, kGoodsItems, error).value_or(true);
 }

@@ -129,45 +129,41 @@ bool CHanyoNyukin::KindFits(int16_t kind) {
 }
 
 bool CHanyoNyukin::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   const int16_t kind = LineKind();
   const int32_t n = item.number;
   if (n == side_.accountKind) {
     const int16_t account = StrToShort(value);
-    return account == 0 || account == 1 || fail(kInvalidValue);
+    return account == 0 || account == 1 || RefuseValue(error, kInvalidValue);
   }
   if (n == side_.date) {
     const int32_t date = StrToLong(value);
     const int32_t cutOff = side_.partnerIsSupplier ? Area().paymentCutOff : Area().receiptCutOff;
-    return (date >= baseDate_ && date > cutOff) || fail(kBadDateValue);
+    return (date >= baseDate_ && date > cutOff) || RefuseValue(error, kBadDateValue);
   }
   if (n == side_.kind)
-    return KindFits(StrToShort(value)) || fail(kInvalidValue);
+    return KindFits(StrToShort(value)) || RefuseValue(error, kInvalidValue);
   if (n == side_.amount)
-    return StrToCurrency(value) != Currency() || fail(kInvalidValue);
+    return StrToCurrency(value) != Currency() || RefuseValue(error, kInvalidValue);
   if (n == side_.dueDate) {
     const int32_t due = StrToLong(value);
-    return due == 0 || due > StrToLong(Value(side_.date)) || fail(kInvalidValue);
+    return due == 0 || due > StrToLong(Value(side_.date)) || RefuseValue(error, kInvalidValue);
   }
   if (n == side_.counterAccount) {
     if (kind != kOtherPartnerKind)
       return true;
     if (value.empty())
-      return fail(kMissingValue);
+      return RefuseValue(error, kMissingValue);
     const int16_t counter = StrToShort(value);
-    return counter == 0 || counter == 1 || fail(kInvalidValue);
+    return counter == 0 || counter == 1 || RefuseValue(error, kInvalidValue);
   }
   if (n == side_.taxCode) {
     // Receipts of kind 5 and above name their tax code; payments of kind 7 may leave it out.
     const bool needed =
         side_.partnerIsSupplier ? kind == 5 || kind == 6 || kind == 10 || kind == 11 : kind >= 5;
-    return !needed || !value.empty() || fail(kMissingValue);
+    return !needed || !value.empty() || RefuseValue(error, kMissingValue);
   }
   if (n == side_.otherPartner)
-    return kind != kOtherPartnerKind || !value.empty() || fail(kMissingValue);
+    return kind != kOtherPartnerKind || !value.empty() || RefuseValue(error, kMissingValue);
   return true;
 }
 

@@ -110,28 +110,25 @@ void CHanyoSiire::LoadDefaults() {
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   if (const auto goods = CheckGoodsItem(item.number, value, values_, kGoods))
-    return goods->empty() || fail(*goods);
+    return goods->empty() || RefuseValue(error, *goods);
   switch (item.number) {
     case siire::kSlipClass: {
       const int16_t slipClass = StrToShort(value);
       if (!IsSlipClass(slipClass))
-        return fail(kInvalidValue);
+        return RefuseValue(error, kInvalidValue);
       return slipClass != 5 ||
              StrToShort(Value(siire::kAccountKind)) != kAccountKindRefusingClass5 ||
-             fail(kClassForAccount);
+             RefuseValue(error, kClassForAccount);
     }
     case siire::kAccountKind: {
       const int16_t kind = StrToShort(value);
-      return kind == 0 || kind == 1 || fail(kInvalidValue);
+      return kind == 0 || kind == 1 || RefuseValue(error, kInvalidValue);
     }
     case siire::kArrivalDate: {
       const int32_t date = StrToLong(value);
-      return (date >= baseDate_ && date > Area().purchaseCutOff) || fail(kBadDateValue);
+      return (date >= baseDate_ && date > Area().purchaseCutOff) ||
+             RefuseValue(error, kBadDateValue);
     }
     default:
       break;
@@ -142,7 +139,7 @@ bool CHanyoSiire::CheckItemValue(std::string& value, const ImportItem& item, std
   // Product items 1 to 3 take the first three digit counts, purchase items 1 to 3 the last.
   const int32_t offset = item.number - siire::kProductItem1;
   const size_t slot = static_cast<size_t>(offset < 3 ? offset : offset + 3);
-  return ExpansionItemFits(value, ExpansionDigits()[slot]) || fail(kBadDigitsValue);
+  return ExpansionItemFits(value, ExpansionDigits()[slot]) || RefuseValue(error, kBadDigitsValue);
 }
 
 int32_t CHanyoSiire::CheckDetailCount(std::string& error) {

@@ -80,30 +80,27 @@ void CHanyoSyukka::RememberSlipKey() {
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoSyukka::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   const Currency number = StrToCurrency(value);
   switch (item.number) {
     case syukka::kShipmentDate:
-      return StrToLong(value) >= baseDate_ || fail(kBadDateValue);
+      return StrToLong(value) >= baseDate_ || RefuseValue(error, kBadDateValue);
     case syukka::kMasterKind:
-      return StrToShort(value) == 0 || fail(kInvalidValue);
+      return StrToShort(value) == 0 || RefuseValue(error, kInvalidValue);
     case syukka::kBoxes:
       return Sign(number) == 0 || Sign(StrToCurrency(Value(syukka::kPack))) != 0 ||
-             fail(kInvalidValue);
+             RefuseValue(error, kInvalidValue);
     case syukka::kQuantity: {
       if (value.empty())
-        return fail(kMissingValue);
+        return RefuseValue(error, kMissingValue);
       const int boxes = Sign(StrToCurrency(Value(syukka::kBoxes)));
-      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) || fail(kInvalidValue);
+      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) ||
+             RefuseValue(error, kInvalidValue);
     }
     case syukka::kAmount:
       if (value.empty())
-        return fail(kMissingValue);
+        return RefuseValue(error, kMissingValue);
       return Sign(number) * Sign(StrToCurrency(Value(syukka::kQuantity))) >= 0 ||
-             fail(kInvalidValue);
+             RefuseValue(error, kInvalidValue);
     default:
       return true;
   }

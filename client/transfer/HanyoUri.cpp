@@ -88,18 +88,14 @@ void CHanyoUri::LoadDefaults() {
 // --- check pass ----------------------------------------------------------------------------
 
 bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   if (const auto goods = CheckGoodsItem(item.number, value, values_, kGoods))
-    return goods->empty() || fail(*goods);
+    return goods->empty() || RefuseValue(error, *goods);
   switch (item.number) {
     case uri::kSlipClass:
-      return IsSlipClass(StrToShort(value)) || fail(kInvalidValue);
+      return IsSlipClass(StrToShort(value)) || RefuseValue(error, kInvalidValue);
     case uri::kSalesDate: {
       const int32_t date = StrToLong(value);
-      return (date >= baseDate_ && date > Area().salesCutOff) || fail(kBadDateValue);
+      return (date >= baseDate_ && date > Area().salesCutOff) || RefuseValue(error, kBadDateValue);
     }
     default:
       break;
@@ -107,7 +103,7 @@ bool CHanyoUri::CheckItemValue(std::string& value, const ImportItem& item, std::
   if (item.number < uri::kProductItem1 || item.number > uri::kSalesItem3 || DataVersion() < 3)
     return true;
   const int16_t digits = ExpansionDigits()[static_cast<size_t>(item.number - uri::kProductItem1)];
-  return ExpansionItemFits(value, digits) || fail(kBadDigitsValue);
+  return ExpansionItemFits(value, digits) || RefuseValue(error, kBadDigitsValue);
 }
 
 int32_t CHanyoUri::CheckDetailCount(std::string& error) {

@@ -103,44 +103,43 @@ ado::RecordsetPtr MakeProductLookup(const ProductLookup& lookup) {
 std::optional<bool> CheckGoodsValue(int32_t item, const std::string& value,
                                     const std::vector<std::string>& values, const GoodsItems& items,
                                     std::string& error) {
-  const auto fail = [&](std::string_view message) {
-    error = message;
-    return false;
-  };
   const auto signOf = [&](int32_t n) { return n == 0 ? 0 : SignOf(jucrows::Item(values, n)); };
   const int16_t kind = StrToShort(jucrows::Item(values, items.kind));
   const Currency number = StrToCurrency(value);
   if (item == items.warehouse)
-    return kind != 0 || !value.empty() || fail(kMissingValue);
+    return kind != 0 || !value.empty() || RefuseValue(error, kMissingValue);
   if (item == items.boxes)
-    return Sign(number) == 0 || signOf(items.pack) != 0 || fail(kInvalidValue);
+    return Sign(number) == 0 || signOf(items.pack) != 0 || RefuseValue(error, kInvalidValue);
   if (item == items.quantity) {
     if (kind == 0) {
       if (value.empty())
-        return fail(kMissingValue);
+        return RefuseValue(error, kMissingValue);
       const int boxes = signOf(items.boxes);
-      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) || fail(kInvalidValue);
+      return (Sign(number) != 0 && (boxes == 0 || boxes == Sign(number))) ||
+             RefuseValue(error, kInvalidValue);
     }
     return kind != 3 || (number > Currency::Int(-1000) && number < Currency::Int(1000)) ||
-           fail(kInvalidValue);
+           RefuseValue(error, kInvalidValue);
   }
   if (item == items.unitPrice)
-    return kind != 0 || Sign(number) * signOf(items.costPrice) >= 0 || fail(kInvalidValue);
+    return kind != 0 || Sign(number) * signOf(items.costPrice) >= 0 ||
+           RefuseValue(error, kInvalidValue);
   if (item == items.amount) {
     if (kind != 4 && value.empty())
-      return fail(kMissingValue);
+      return RefuseValue(error, kMissingValue);
     if (kind != 0)
       return true;
     const int price = signOf(items.unitPrice) * signOf(items.quantity);
     const int amount = Sign(number);
-    return (amount * signOf(items.costAmount) >= 0 && amount * price >= 0) || fail(kInvalidValue);
+    return (amount * signOf(items.costAmount) >= 0 && amount * price >= 0) ||
+           RefuseValue(error, kInvalidValue);
   }
   if (items.costAmount != 0 && item == items.costAmount) {
     const int cost = Sign(number);
     if (cost * signOf(items.amount) < 0)
-      return fail(kInvalidValue);
+      return RefuseValue(error, kInvalidValue);
     const int price = signOf(items.costPrice) * signOf(items.quantity);
-    return kind != 0 || cost * price >= 0 || fail(kInvalidValue);
+    return kind != 0 || cost * price >= 0 || RefuseValue(error, kInvalidValue);
   }
   return std::nullopt;
 }
