@@ -1,6 +1,7 @@
 #include "client/transfer/LineChecks.h"
 
 #include <array>
+#include <span>
 
 #include "client/transfer/GoodsLineChecks.h"
 #include "client/transfer/HanyoText.h"
@@ -48,6 +49,15 @@ bool ReadNumber(std::string_view text, Number& out) {
 bool WithinWhole(std::string_view text, int32_t maxPlaces, int64_t low, int64_t high) {
   Number n;
   return ReadNumber(text, n) && n.places <= maxPlaces && n.whole >= low && n.whole <= high;
+}
+
+// Within the whole limit of the text's decimals; `beyondTable` for decimals the limits lack.
+bool WithinDecimalLimit(std::string_view text, int32_t decimals, std::span<const int64_t> limits,
+                        bool beyondTable) {
+  if (decimals < 0 || static_cast<size_t>(decimals) >= limits.size())
+    return beyondTable;
+  const int64_t limit = limits[static_cast<size_t>(decimals)];
+  return WithinWhole(text, decimals, -limit, limit);
 }
 
 bool Integer(std::string_view text, int64_t low, int64_t high) {
@@ -159,29 +169,20 @@ bool CheckNumberDigits(std::string_view text, int32_t integerDigits, int32_t fra
 }
 
 bool CheckCurrencyRange(std::string_view text, int32_t decimals) {
-  static constexpr std::array<int64_t, 5> kWholeLimits = {9'999'999'999, 999'999'999, 99'999'999,
-                                                          9'999'999, 999'999};
-  if (decimals < 0 || decimals > 4)
-    return false;
   // Whole part at most the limit: the fraction's digits never reach the next whole number.
-  const int64_t limit = kWholeLimits[static_cast<size_t>(decimals)];
-  return WithinWhole(text, decimals, -limit, limit);
+  static constexpr int64_t kWholeLimits[] = {9'999'999'999, 999'999'999, 99'999'999, 9'999'999,
+                                             999'999};
+  return WithinDecimalLimit(text, decimals, kWholeLimits, false);
 }
 
 bool QuantityInRange(std::string_view text, int32_t decimals) {
-  static constexpr std::array<int64_t, 4> kLimits = {9'999'999, 999'999, 99'999, 9'999};
-  if (decimals < 0 || decimals > 3)
-    return true;
-  const int64_t limit = kLimits[static_cast<size_t>(decimals)];
-  return WithinWhole(text, decimals, -limit, limit);
+  static constexpr int64_t kLimits[] = {9'999'999, 999'999, 99'999, 9'999};
+  return WithinDecimalLimit(text, decimals, kLimits, true);
 }
 
 bool UnitPriceInRange(std::string_view text, int32_t decimals) {
-  static constexpr std::array<int64_t, 3> kLimits = {999'999'999, 9'999'999, 999'999};
-  if (decimals < 0 || decimals > 2)
-    return true;
-  const int64_t limit = kLimits[static_cast<size_t>(decimals)];
-  return WithinWhole(text, decimals, -limit, limit);
+  static constexpr int64_t kLimits[] = {999'999'999, 9'999'999, 999'999};
+  return WithinDecimalLimit(text, decimals, kLimits, true);
 }
 
 bool AmountInRange(std::string_view text) {
