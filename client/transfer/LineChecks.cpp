@@ -1,6 +1,5 @@
 #include "client/transfer/LineChecks.h"
 
-#include <array>
 #include <span>
 
 #include "client/transfer/GoodsLineChecks.h"
