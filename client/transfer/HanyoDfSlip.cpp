@@ -223,19 +223,19 @@ void CHanyoDfSlip::WriteSlipHead(int16_t slipClass, int32_t date, int32_t second
   slipHeader_.set_value("NDfhDenno", Variant(GetSlipKey()));
 }
 
-bool CHanyoDfSlip::CheckLineItems(const DfLineItems& items, int16_t expansionKind, std::string& out,
-                                  std::string_view line) {
+bool CHanyoDfSlip::CheckLineItems(const GoodsLineItems& goods, const DfLineItems& items,
+                                  int16_t expansionKind, std::string& out, std::string_view line) {
   if (MasterKind() == 0) {
-    if (!CheckNEmsCode(Value(items.warehouse), LineDate(), out, line))
+    if (!CheckNEmsCode(Value(goods.warehouse), LineDate(), out, line))
       return false;
-    if (Sign(StrToCurrency(Value(items.pack))) == 0 && Sign(StrToCurrency(Value(items.boxes))) != 0)
+    if (Sign(StrToCurrency(Value(goods.pack))) == 0 && Sign(StrToCurrency(Value(goods.boxes))) != 0)
       return Reject(out, line, kCodeRange);
   } else {
     Lookups().warehouseOldId = 0;
   }
-  if (!CheckPjCode(0, Value(items.projects[0]), out, line) ||
-      !CheckPjCode(1, Value(items.projects[1]), out, line) ||
-      !CheckPjCode(2, Value(items.projects[2]), out, line))
+  if (!CheckPjCode(0, Value(codes_.projects[0]), out, line) ||
+      !CheckPjCode(1, Value(codes_.projects[1]), out, line) ||
+      !CheckPjCode(2, Value(codes_.projects[2]), out, line))
     return false;
   if (Value(items.taxCode) != " " && !CheckTaxRate(Value(items.taxCode), out, line))
     return false;

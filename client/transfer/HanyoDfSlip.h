@@ -50,13 +50,9 @@ struct DfLineColumnItems {
   std::array<int32_t, 3> spares;  // the first integer, amount and text
 };
 
-// The record's items a line's shared transfer-pass rules read; expansion items run from
-// `expansionFirst` to `expansionLast`.
+// The record's items a line's shared transfer-pass rules read beside its goods and code items;
+// expansion items run from `expansionFirst` to `expansionLast`.
 struct DfLineItems {
-  int32_t warehouse;
-  int32_t pack;
-  int32_t boxes;
-  std::array<int32_t, 3> projects;
   int32_t taxCode;
   int32_t headerInt1;
   int32_t lineInt1;
@@ -167,8 +163,8 @@ class CHanyoDfSlip : public CHanyoBase {
   // its three projects, the tax code it names, its spare integers ("F" for one that is no
   // number) and, from data version 3 on, no expansion item on a product of kind
   // `expansionKind` other than 0 ("C").
-  bool CheckLineItems(const DfLineItems& items, int16_t expansionKind, std::string& out,
-                      std::string_view line);
+  bool CheckLineItems(const GoodsLineItems& goods, const DfLineItems& items, int16_t expansionKind,
+                      std::string& out, std::string_view line);
   bool Reject(std::string& out, std::string_view line, int32_t code) const;
   // "R" a taken number, "F" a failed call.
   bool CheckNumberWithFront(const SlipNumberKey& key, std::string_view line, std::string& out);

@@ -83,12 +83,8 @@ constexpr slipimport::LineCodeItems kSiireCodes{
     siire::kDepartment,  {siire::kProject1, siire::kProject2, siire::kProject3},
     slipimport::kNoItem, slipimport::kSupplierCodes};
 
-constexpr DfLineItems kSiireLineItems{
-    siire::kWarehouse,    siire::kPack,
-    siire::kBoxes,        {siire::kProject1, siire::kProject2, siire::kProject3},
-    siire::kTaxCode,      siire::kHeaderInt1,
-    siire::kLineInt1,     siire::kProductItem1,
-    siire::kPurchaseItem3};
+constexpr DfLineItems kSiireLineItems{siire::kTaxCode, siire::kHeaderInt1, siire::kLineInt1,
+                                      siire::kProductItem1, siire::kPurchaseItem3};
 
 }  // namespace
 
@@ -218,7 +214,7 @@ bool CHanyoSiire::CheckProductRules(const ado::Recordset& product, std::string& 
 }
 
 bool CHanyoSiire::CheckLineRules(std::string& out, std::string_view line) {
-  return CheckLineItems(kSiireLineItems, MasterKind(), out, line);
+  return CheckLineItems(kGoods, kSiireLineItems, MasterKind(), out, line);
 }
 
 // --- transfer pass: the slip's rows --------------------------------------------------------

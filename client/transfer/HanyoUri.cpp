@@ -63,12 +63,8 @@ constexpr slipimport::LineCodeItems kUriCodes{
     uri::kEmployee,      uri::kDepartment, {uri::kProject1, uri::kProject2, uri::kProject3},
     uri::kDirectDelivery};
 
-constexpr DfLineItems kUriLineItems{
-    uri::kWarehouse, uri::kPack,
-    uri::kBoxes,     {uri::kProject1, uri::kProject2, uri::kProject3},
-    uri::kTaxCode,   uri::kHeaderInt1,
-    uri::kLineInt1,  uri::kProductItem1,
-    uri::kSalesItem3};
+constexpr DfLineItems kUriLineItems{uri::kTaxCode, uri::kHeaderInt1, uri::kLineInt1,
+                                    uri::kProductItem1, uri::kSalesItem3};
 
 }  // namespace
 
@@ -191,7 +187,7 @@ bool CHanyoUri::CheckProductRules(const ado::Recordset& product, std::string& ou
 }
 
 bool CHanyoUri::CheckLineRules(std::string& out, std::string_view line) {
-  return CheckLineItems(kUriLineItems, Lookups().productKind, out, line);
+  return CheckLineItems(kGoods, kUriLineItems, Lookups().productKind, out, line);
 }
 
 // --- transfer pass: the slip's rows --------------------------------------------------------
