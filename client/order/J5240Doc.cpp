@@ -1,6 +1,7 @@
 #include "client/order/J5240Doc.h"
 
 #include "client/order/FieldText.h"
+#include "client/order/J5240Classes.h"
 #include "client/order/RegistrationQueue.h"
 
 #include <algorithm>
@@ -44,6 +45,10 @@ constexpr std::array<std::u16string_view, 9> kPurchaseOrderOrigins = {
 constexpr int32_t kLockReleaseFailed = 353;
 
 }  // namespace
+
+ui::DocumentClass J5240DocumentClass() {
+  return ui::RuntimeClassOf<CJ5240Doc, ui::CDocument>("CJ5240Doc");
+}
 
 CJ5240Doc::CJ5240Doc()
     : DocumentBoxes({}, [this] { return OwnerWindow(); }),

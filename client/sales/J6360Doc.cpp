@@ -11,6 +11,7 @@
 #include "client/sales/ExtraItems.h"
 #include "client/sales/FailureLog.h"
 #include "client/sales/FormFlags.h"
+#include "client/sales/J6360Classes.h"
 #include "client/sales/RegistJournal.h"
 #include "client/sales/RegistQueue.h"
 #include "client/sales/SlipChecks.h"
@@ -79,6 +80,10 @@ void PresetTaxLinesOf(SalesSlip& slip, std::span<const SlipAmounts::TaxEntry> en
 }
 
 }  // namespace
+
+ui::DocumentClass J6360DocumentClass() {
+  return ui::RuntimeClassOf<CJ6360Doc, ui::CDocument>("CJ6360Doc");
+}
 
 CJ6360Doc::CJ6360Doc()
     : messages_(kCaption, [this] { return OwnerWindow(); }),
