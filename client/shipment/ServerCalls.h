@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "client/slipkit/FetchedSlip.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
 
@@ -42,12 +43,7 @@ struct BuiltSlip {
 };
 
 // The order-received slip a shipment ships from.
-struct OrderSlipAnswer {
-  int32_t rights = 0;
-  int32_t state = 0;
-  ado::RecordsetPtr header;
-  ado::RecordsetPtr lines;
-};
+using OrderSlipAnswer = slipkit::FetchedSlip;
 
 namespace fronts {
 
