@@ -312,7 +312,7 @@ RegistrationQueueItem CJ5240Doc::MakeQueueItem() {
   RegistrationQueueItem item;
   *item.block = slip_.working();
   if (!mode_.orderReceived())
-    std::ranges::fill(item.block->taxSummaries, OrderSlipLine{});
+    std::ranges::fill(item.block->taxLines, OrderSlipLine{});
   item.update = slip_.editState() == kEditStored;
   item.block->updateFlag = item.update ? 1 : 0;
   // The lock moves into the item: exactly one owner releases it.
@@ -770,7 +770,7 @@ void CJ5240Doc::CopySlip() {
     l.NJucdHaraiRuikei = {};
     l.NJucdSumiFlgType = 0;
   }
-  for (OrderSlipLine& summary : block.taxSummaries) {
+  for (OrderSlipLine& summary : block.taxLines) {
     clearStored(summary);
     summary.NJucdTaxRateShi = {};
   }
@@ -778,9 +778,9 @@ void CJ5240Doc::CopySlip() {
 
 void CJ5240Doc::FillTaxSummaryProducts() {
   OrderSlipBlock& block = slip_.working();
-  const int count = std::min(tax_.count(), OrderSlipBlock::kTaxSummaries);
+  const int count = std::min(tax_.count(), OrderSlipBlock::kTaxLines);
   for (int k = 0; k < count; ++k) {
-    OrderSlipLine& summary = block.taxSummaries[k];
+    OrderSlipLine& summary = block.taxLines[k];
     const com::Currency rate = summary.NJucdTaxRate;
     const int16_t kind = summary.NJucdTaxCodeKbn;
     const bool negative = summary.NJucdSotozei < com::Currency();
