@@ -1110,24 +1110,18 @@ bool CJ6360Doc::ReleaseLinkedSlipLocks() {
 }
 
 int CJ6360Doc::CheckOrderSlipState(int32_t orderId) {
-  if (orderId < 1)
-    return 0;
-  try {
-    const SourceState state = SlipTakeOver::OrderSlip(orderId);
-    if (!state.found)
-      throw com::ComError(com::E_FAIL, kLinkedSlipUnreadable);
-    return state.approved ? 1 : 0;
-  } catch (const com::ComError& error) {
-    ReportComError(error);
-    return -1;
-  }
+  return CheckSourceSlipState(orderId, &SlipTakeOver::OrderSlip);
 }
 
 int CJ6360Doc::CheckShipmentSlipState(int32_t shipmentId) {
-  if (shipmentId < 1)
+  return CheckSourceSlipState(shipmentId, &SlipTakeOver::ShipmentSlip);
+}
+
+int CJ6360Doc::CheckSourceSlipState(int32_t id, SourceState (*read)(int32_t)) {
+  if (id < 1)
     return 0;
   try {
-    const SourceState state = SlipTakeOver::ShipmentSlip(shipmentId);
+    const SourceState state = read(id);
     if (!state.found)
       throw com::ComError(com::E_FAIL, kLinkedSlipUnreadable);
     return state.approved ? 1 : 0;

@@ -51,6 +51,7 @@ class RegistQueue;
 namespace j6360 {
 
 struct FormFlags;
+struct SourceState;
 
 class SlipReferences;
 struct RegistItem;
@@ -468,6 +469,8 @@ class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
   int CheckSource(int16_t kind);
   bool LockLinked(const char* table, int32_t id, int32_t& lockId);
   bool OrderSourceOpen(int32_t orderId);
+  // The approval of the source slip `read` answers for `id`, as CheckOrderSlipState answers.
+  int CheckSourceSlipState(int32_t id, SourceState (*read)(int32_t));
   void ConvertRateCalcPrices(const SalesSlipLine& line, int16_t productKomi,
                              RateCalcData& data) const;
   // "" when the pasted line's product is usable (its master values taken), else the refusal.
