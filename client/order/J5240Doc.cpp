@@ -15,6 +15,7 @@
 #include "client/order/SlipReader.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/ForgetFields.h"
 #include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/RecordLocks.h"
 #include "client/slipkit/ScreenBoxes.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/UserProfile.h"
 #include "platform/ui/View.h"
+#include "schemagen/columns/layouts.h"
 
 namespace j5240 {
 namespace {
@@ -732,46 +734,19 @@ void CJ5240Doc::CopySlip() {
   OrderSlipBlock& block = slip_.working();
   block.updateFlag = 0;
   OrderSlipHeader& h = block.header;
-  // A copy is a new slip: a kept id would make the server take it for the slip it came from.
-  h.NJuchID = 0;
-  h.NJuchDenno = 0;
+  slipkit::ForgetFields(h, nuvschema::columns::kNJuchCopyForgets);
+  if (!mode_.orderReceived())
+    slipkit::ForgetFields(h, nuvschema::columns::kNJuchPurchaseCopyForgets);
   h.NJuchInputDate = nuvtools::Today();
-  h.NJuchDenku = 0;
-  h.NJuchUpdateTime = 0;
-  h.NJuchConditionClass = 0;
-  h.NJuchCheckDate = 0;
-  h.NJuchCloseDate = 0;
-  h.NJuchKamoku = 0;
-  h.NJuchCheckUserID = {};
-  h.NJuchCloseUserID = {};
   h.NJuchInputUserID.AssignUtf8(ui::UserProfile::LoginUserId());
-  if (!mode_.orderReceived()) {
-    h.NJuchNMithID = 0;
-    h.NJuchNMithDenno = 0;
-  }
-  const auto clearStored = [](OrderSlipLine& l) {
-    l.NJucdID = 0;
-    l.NJucdNHedID = 0;
-    l.NJucdEda = 0;
-    l.NJucdSumiFlg = 0;
-    l.NJucdInputDate = 0;
-    l.NJucdUpdateTime = 0;
-    l.NJucdZan = {};
-    l.NJucdRuikei = {};
-    l.NJucdJHZan = {};
-    l.NJucdConditionClass = 0;
-  };
   for (int n = 0; n < OrderSlipBlock::kLines; ++n) {
     if (slip_.usedFlag(n) != 1)
       continue;
-    OrderSlipLine& l = block.lines[n];
-    clearStored(l);
-    l.NJucdLinkID = 0;
-    l.NJucdHaraiRuikei = {};
-    l.NJucdSumiFlgType = 0;
+    slipkit::ForgetFields(block.lines[n], nuvschema::columns::kNJucdCopyForgets);
+    slipkit::ForgetFields(block.lines[n], nuvschema::columns::kNJucdLineCopyForgets);
   }
   for (OrderSlipLine& summary : block.taxLines) {
-    clearStored(summary);
+    slipkit::ForgetFields(summary, nuvschema::columns::kNJucdCopyForgets);
     summary.NJucdTaxRateShi = {};
   }
 }
