@@ -702,22 +702,29 @@ int CJ6360Doc::CheckSource(int16_t kind) {
   return 0;
 }
 
+int CJ6360Doc::ReadBuiltSlip(const BuiltSlip& built, SalesSlip& slip, SlipLoading::Result& rows) {
+  if (!built.built)
+    return 1;
+  if (built.result == 1 || built.result == 2)
+    return built.result == 1 ? 3 : 10;
+  if (std::string refusal = ReadWholeSlip(*built.header, *built.detail, slip, rows);
+      !refusal.empty()) {
+    ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return 5;
+  }
+  return 0;
+}
+
 int CJ6360Doc::TakeOverLinkedSlip(int16_t kind, int32_t number) {
   auto slip = std::make_unique<SalesSlip>();
   SlipLoading::Result rows;
   try {
     if (const int refused = CheckSource(kind); refused != 0)
       return refused;
-    BuiltSlip built = SlipTakeOver::Build(kind, number, store_.working().header);
-    if (!built.built)
-      return 1;
-    if (built.result == 1 || built.result == 2)
-      return built.result == 1 ? 3 : 10;
-    if (std::string refusal = ReadWholeSlip(*built.header, *built.detail, *slip, rows);
-        !refusal.empty()) {
-      ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-      return 5;
-    }
+    if (const int refused =
+            ReadBuiltSlip(SlipTakeOver::Build(kind, number, store_.working().header), *slip, rows);
+        refused != 0)
+      return refused;
     const bool locked = kind == 80 ? LockSource("NJuch", slip->header.NDfhNJuchID, takeOverLockId_)
                         : kind == 25
                             ? LockSource("NSykh", slip->header.NDfhNSykhID, shipmentLockId_)
@@ -765,16 +772,9 @@ int CJ6360Doc::TakeOverShipment(const ShipmentRequest& request) {
     SlipRecordsets::ReadCustomerSnapshot(*customer, header);
     if (customer->FieldIndex("NTmsmTax") >= 0 && !customer->GetValue("NTmsmTax").IsNull())
       header.NDfhTax = customer->GetValue("NTmsmTax").ToI2();
-    BuiltSlip built = SlipTakeOver::Build(25, 0, header);
-    if (!built.built)
-      return 1;
-    if (built.result == 1 || built.result == 2)
-      return built.result == 1 ? 3 : 10;
-    if (std::string refusal = ReadWholeSlip(*built.header, *built.detail, *slip, rows);
-        !refusal.empty()) {
-      ShowText(refusal, ui::MB_OK | ui::MB_ICONEXCLAMATION);
-      return 5;
-    }
+    if (const int refused = ReadBuiltSlip(SlipTakeOver::Build(25, 0, header), *slip, rows);
+        refused != 0)
+      return refused;
     // The customer's snapshot as read for the request.
     SlipRecordsets::ReadCustomerSnapshot(*customer, slip->header);
     if (!LockSource("NSykh", slip->header.NDfhNSykhID, shipmentLockId_))

@@ -52,6 +52,7 @@ namespace j6360 {
 
 struct FormFlags;
 struct SourceState;
+struct BuiltSlip;
 
 class SlipReferences;
 struct RegistItem;
@@ -463,6 +464,9 @@ class CJ6360Doc : public ui::CDocument, public LineCalls, public PrintCalls {
   // of a refusal of rows the screen cannot hold.
   std::string ReadWholeSlip(ado::Recordset& header, ado::Recordset& detail, SalesSlip& slip,
                             SlipLoading::Result& rows);
+  // A slip the front built for a take-over, read into `slip`: 0, or the take-over's answer (1 not
+  // built, 3 nothing to take over, 10 shipped after the sale, 5 rows refused after their message).
+  int ReadBuiltSlip(const BuiltSlip& built, SalesSlip& slip, SlipLoading::Result& rows);
   void CommitSlip(const SalesSlip& slip, const SlipLoading::Result& rows);
   // The source's lock, replacing the one held in `held`: false when another screen holds it.
   bool LockSource(const char* table, int32_t id, int32_t& held);
