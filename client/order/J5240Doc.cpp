@@ -15,6 +15,7 @@
 #include "client/order/SlipReader.h"
 #include "client/slipkit/CompanyLookups.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/FetchedSlip.h"
 #include "client/slipkit/ForgetFields.h"
 #include "client/slipkit/ProgramClass.h"
 #include "client/slipkit/RecordLocks.h"

@@ -3,6 +3,7 @@
 #include "client/order/ScreenMode.h"
 
 #include "client/slipkit/Components.h"
+#include "client/slipkit/FetchedSlip.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/SafeArray.h"
 #include "server/order/NJucRegistWrapInterface.h"

@@ -10,9 +10,12 @@
 #include <string>
 
 #include "client/order/OrderRecordsets.h"
-#include "client/slipkit/FetchedSlip.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+
+namespace slipkit {
+struct FetchedSlip;
+}
 
 namespace j5240 {
 

@@ -16,9 +16,12 @@
 #include <string>
 #include <utility>
 
-#include "client/slipkit/FetchedSlip.h"
 #include "platform/ado/Recordset.h"
 #include "platform/com/Variant.h"
+
+namespace slipkit {
+struct FetchedSlip;
+}
 
 namespace j9460 {
 
