@@ -24,6 +24,7 @@
 #include "client/sales/SlipServer.h"
 #include "client/sales/SlipTakeOver.h"
 #include "client/sales/ToolsText.h"
+#include "client/slipkit/ForgetFields.h"
 #include "client/slipkit/RecordLocks.h"
 #include "client/slipkit/ScreenBoxes.h"
 #include "platform/classes/ClassRegistry.h"
@@ -45,6 +46,7 @@
 #include "platform/ui/View.h"
 #include "platform/win/Clock.h"
 #include "platform/win/Folders.h"
+#include "schemagen/columns/layouts.h"
 
 namespace j6360 {
 namespace {
@@ -820,45 +822,17 @@ void CJ6360Doc::CopySlip() {
   store_.SetEditState(0);
   store_.SetEditFlag(0);
   statusWords_.fill(0);
-  SalesSlipHeader fresh;
-  header.NDfhPast = 0;
-  header.NDfhID = 0;
-  header.NDfhDenno = 0;
-  header.NDfhDfhID = 0;
-  header.NDfhInputDate = 0;
+  slipkit::ForgetFields(header, nuvschema::columns::kNDfhCopyForgets);
   header.NDfhInputUserID.AssignUtf8(ui::UserProfile::LoginUserId());
-  header.NDfhInputDateTime = 0;
-  header.NDfhUpdateTime = 0;
-  header.NDfhAccountDate = 0;
-  header.NDfhPrevID = 0;
-  header.NDfhOldID = 0;
-  header.NDfhConditionClass = 0;
-  header.NDfhNMithID = header.NDfhNMithDenno = 0;
-  header.NDfhNJuchID = header.NDfhNJuchDenno = 0;
-  header.NDfhCheckDate = 0;
-  header.NDfhCheckUserID = fresh.NDfhCheckUserID;
   header.NDfhKijun = revenueType;
-  header.NDfhNSykhID = header.NDfhNSykhDenno = 0;
-  header.NDfhDfhID2 = 0;
-  const auto untie = [](SalesSlipLine& line, bool instruction) {
-    line.NDfID = line.NDfNHedID = 0;
-    line.NDfEda = 0;
-    line.NDfNJucdID = 0;
-    line.NDfSumiFlg = 0;
-    line.NDfDfID = 0;
-    line.NDfInputDate = 0;
-    line.NDfTankaDT = line.NDfUpdateTime = 0;
-    line.NDfConditionClass = 0;
-    if (instruction)
-      line.NDfSiji = 0;
-    line.NDfNSykdID = 0;
-  };
   for (int n = 0; n < kLines; ++n) {
-    if (store_.IsUsed(n))
-      untie(store_.working().lines[n], true);
+    if (!store_.IsUsed(n))
+      continue;
+    slipkit::ForgetFields(store_.working().lines[n], nuvschema::columns::kNDfCopyForgets);
+    slipkit::ForgetFields(store_.working().lines[n], nuvschema::columns::kNDfLineCopyForgets);
   }
   for (SalesSlipLine& line : store_.working().taxLines)
-    untie(line, false);
+    slipkit::ForgetFields(line, nuvschema::columns::kNDfCopyForgets);
 }
 
 void CJ6360Doc::ReadHeaderRs(const ado::Recordset& rows) {

@@ -14,6 +14,7 @@
 #include "platform/database/SchemaCatalogue.h"
 #include "schemagen/columns/layouts.h"
 #include "slipforms/j5240.h"
+#include "slipforms/j6360.h"
 #include "slipforms/j9460.h"
 #include "slipforms/slipkit.h"
 #include "tests/support/TempHome.h"
@@ -84,6 +85,9 @@ TEST(SlipForms, ACopiedSlipForgetsExactlyItsListedFields) {
   ExpectForgetsExactlyTheList<j5240::OrderSlipLine>(columns::kNJucdLineCopyForgets);
   ExpectForgetsExactlyTheList<j9460::ShipmentSlipHeader>(columns::kNSykhCopyForgets);
   ExpectForgetsExactlyTheList<j9460::ShipmentSlipLine>(columns::kNSykdCopyForgets);
+  ExpectForgetsExactlyTheList<j6360::SalesSlipHeader>(columns::kNDfhCopyForgets);
+  ExpectForgetsExactlyTheList<j6360::SalesSlipLine>(columns::kNDfCopyForgets);
+  ExpectForgetsExactlyTheList<j6360::SalesSlipLine>(columns::kNDfLineCopyForgets);
 }
 
 TEST(SlipForms, ATextFieldHoldsItsColumnsWidth) {
