@@ -22,6 +22,16 @@ void Check(com::HRESULT hr) {
   com::ThrowIfFailedWithInfo(hr);
 }
 
+// The rows a call answered (the answer adopted), on their first row; null when there are none.
+ado::RecordsetPtr FirstRowOf(com::IDispatch* answer) {
+  ado::RecordsetPtr rows =
+      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
+  if (!rows || rows->RecordCount() == 0)
+    return nullptr;
+  rows->MoveFirst();
+  return rows;
+}
+
 }  // namespace
 
 OrderCaller CallerOf(const ScreenMode& mode) {
@@ -72,24 +82,14 @@ ado::RecordsetPtr OrderServer::ProductRow(const OrderCaller& caller, ado::Record
                                           int32_t date) {
   com::IDispatch* answer = nullptr;
   Check(Front()->GetNJucdNSmsm(caller.slipKind, &condition, date, &answer));
-  ado::RecordsetPtr rows =
-      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-  if (!rows || rows->RecordCount() == 0)
-    return nullptr;
-  rows->MoveFirst();
-  return rows;
+  return FirstRowOf(answer);
 }
 
 ado::RecordsetPtr OrderServer::PartyRow(const OrderCaller& caller, int32_t partnerId,
                                         int32_t date) {
   com::IDispatch* answer = nullptr;
   Check(Front()->GetNJuchNTmsm(caller.slipKind, partnerId, 0, 0, date, &answer));
-  ado::RecordsetPtr rows =
-      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-  if (!rows || rows->RecordCount() == 0)
-    return nullptr;
-  rows->MoveFirst();
-  return rows;
+  return FirstRowOf(answer);
 }
 
 void OrderServer::Delete(const OrderCaller& caller, int32_t id) {
@@ -112,11 +112,9 @@ InsertedSlip OrderServer::Insert(const OrderCaller& caller, const SlipRecordsets
   Check(Front()->InsertNDenpyo(caller.slipKind, slip.header.get(), slip.detail.get(),
                                updateJournalNumber ? kTrue : int16_t{0}, caller.programId,
                                OrderRecordsets::kVendorType, "", &answer));
-  ado::RecordsetPtr row =
-      ado::Recordset::FromVariant(com::Variant(com::ComPtr<com::IDispatch>::Attach(answer)));
-  if (!row || row->RecordCount() == 0)
+  const ado::RecordsetPtr row = FirstRowOf(answer);
+  if (!row)
     throw com::ComError(com::E_POINTER);
-  row->MoveFirst();
   return InsertedSlip{row->GetValue("NJuchID").ToI4(), row->GetValue("NJuchDenno").ToI4(),
                       row->GetValue("NJuchConditionClass").ToI2(),
                       row->GetValue("NJuchUpdateTime")};
