@@ -1,5 +1,6 @@
 #include "client/order/J5240Doc.h"
 
+#include "client/common/MessageBoxes.h"
 #include "client/order/FieldText.h"
 #include "client/order/J5240Classes.h"
 #include "client/order/RegistrationQueue.h"
@@ -89,11 +90,8 @@ bool CJ5240Doc::OnNewDocument() {
   if (int32_t message = 0; masters_.CreateMasterAccess(message) == 0) {
     // The document is not made: the box has no owner yet.
     if (message != 0) {
-      ui::MessageBoxRequest request;
-      request.text = GetMessageText(message);
-      request.caption = mode_.caption;
-      request.type = ui::MB_OK | ui::MB_ICONEXCLAMATION;
-      ui::ShowMessageBox(request);
+      nuvclient::ShowTextBox({}, mode_.caption, GetMessageText(message),
+                             ui::MB_OK | ui::MB_ICONEXCLAMATION);
     }
     return false;
   }
@@ -425,7 +423,7 @@ void CJ5240Doc::Report(std::string text, uint32_t type) const {
   // The worker never waits for the clerk: the box is shown on the user-interface thread, also
   // after the screen closed (the clerk must learn that the slip was not stored).
   ui::PostTask([caption = mode_.caption, text = std::move(text), type] {
-    slipkit::ShowScreenText({}, caption, text, type);
+    nuvclient::ShowTextBox({}, caption, text, type);
   });
 }
 

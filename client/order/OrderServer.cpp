@@ -1,5 +1,6 @@
 #include "client/order/OrderServer.h"
 
+#include "client/common/ComCheck.h"
 #include "client/order/ScreenMode.h"
 
 #include "client/slipkit/Components.h"
@@ -18,9 +19,7 @@ com::ComPtr<nuvnjucregist::INUVONJucRegistWrap> Front() {
       nuvnjucregist::kClsidNUVONJucRegistWrap);
 }
 
-void Check(com::HRESULT hr) {
-  com::ThrowIfFailedWithInfo(hr);
-}
+using nuvclient::Check;
 
 // The rows a call answered (the answer adopted), on their first row; null when there are none.
 ado::RecordsetPtr FirstRowOf(com::IDispatch* answer) {

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "client/common/ComCheck.h"
 #include "client/common/Utility.h"
 #include "client/sales/ClosedPeriod.h"
 #include "client/sales/ExtraItems.h"
@@ -1292,7 +1293,7 @@ int CJ6360Doc::OpenInputConfig() {
     if (com::FAILED(com::CreateInstance(components::kClsidInputConfig, settings)) || !settings)
       throw com::ComError(com::E_FAIL);
     int32_t answer = 0;
-    SlipLookups::Check(settings->ShowDialog(flags, &answer));
+    nuvclient::Check(settings->ShowDialog(flags, &answer));
   } catch (const com::ComError& error) {
     ReportComError(error);
     return 0;
@@ -1388,8 +1389,7 @@ bool CJ6360Doc::CalcRowByExpression(int n, std::string_view key, bool firstEntry
     SlipRecordsets::WriteLineRs(*sent, line);
     sent->MoveFirst();
     ado::RecordsetPtr answer;
-    SlipLookups::Check(
-        calculator->Calculate(kSalesDataKind, sent.get(), column, firstEntry, answer));
+    nuvclient::Check(calculator->Calculate(kSalesDataKind, sent.get(), column, firstEntry, answer));
     if (!answer || (answer->IsBOF() && answer->IsEOF()))
       return false;
     // Read whole before anything is stored, so a failure leaves the line as it was.

@@ -2,19 +2,23 @@
 
 #include <utility>
 
+#include "client/common/MasterKeys.h"
+
 namespace j9460 {
+
+using enum nuvclient::masters::MasterKind;
 
 MasterAccess::MasterAccess(std::function<void(const com::ComError&)> showComError)
     : slipkit::MasterObjects({"J9460",
                               4,
-                              {{false, 1, 67},
-                               {false, 2, 74},
-                               {true, 1, 88},
-                               {true, 2, 6},
-                               {true, 4, 51},
-                               {false, 3, 62},
-                               {false, 4, 102},
-                               {true, 3, 1, true, 0, 0}},
+                              {{false, 1, kMasterCustomer},
+                               {false, 2, kMasterEmployee},
+                               {true, 1, kMasterDepartment},
+                               {true, 2, kMasterRemarks},
+                               {true, 4, kMasterWarehouse},
+                               {false, 3, kMasterProduct},
+                               {false, 4, kMasterProject},
+                               {true, 3, kMasterTaxRate, true, 0, 0}},
                               nullptr,
                               true,
                               std::move(showComError)}) {}

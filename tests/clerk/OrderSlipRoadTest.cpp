@@ -69,13 +69,6 @@ class OrderSlipRoad : public ClerkRoad {
     if (text)
       EXPECT_EQ(state.Get("focus.text"), *text) << state.Describe();
   }
-  // The screen once the keyboard is on `caption` (a dialog takes it a moment after it shows).
-  FocusState FocusedOn(const std::string& caption) {
-    FocusState state = desk().Look();
-    for (int i = 0; i < 20 && state.Get("focus.caption") != caption; ++i)
-      state = desk().Look();
-    return state;
-  }
   // From 検索終了 of a stored order: the slip shown is number `number`, of 東京商店 (C001), or
   // of the supplier S001 when `purchase`; the keyboard ends on the partner code.
   void ExpectShown(const std::string& number, bool purchase = false) {
