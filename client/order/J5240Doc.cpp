@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "client/common/NUVOMaster2.h"
 #include "client/common/Utility.h"

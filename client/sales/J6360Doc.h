@@ -3,12 +3,10 @@
 // ids held for it, and the queue through which slips are registered in the background.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>

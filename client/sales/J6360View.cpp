@@ -1,5 +1,6 @@
 #include "client/sales/J6360View.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
