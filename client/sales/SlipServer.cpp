@@ -39,8 +39,8 @@ FetchedSlip SlipServer::Fetch(int32_t oldId, int32_t id) {
   com::Variant rights, status, journal, header, detail;
   nuvclient::Check(CreateFront()->GetNDenpyo(oldId, id, kSalesDataKind, &rights, &status, &journal,
                                              &header, &detail));
-  return FetchedSlip{rights.ToI4(), status.ToI4(), journal.ToI4(), RequireRows(header),
-                     RequireRows(detail)};
+  return FetchedSlip{{rights.ToI4(), status.ToI4(), RequireRows(header), RequireRows(detail)},
+                     journal.ToI4()};
 }
 
 int32_t SlipServer::LastOldId() {

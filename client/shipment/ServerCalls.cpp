@@ -2,6 +2,7 @@
 
 #include "client/common/ComCheck.h"
 #include "client/slipkit/Components.h"
+#include "client/slipkit/FetchedSlip.h"
 #include "client/slipkit/RecordLocks.h"
 #include "platform/com/ErrorInfo.h"
 #include "platform/com/SafeArray.h"
