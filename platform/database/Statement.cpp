@@ -293,38 +293,10 @@ com::Variant Statement::Get(int column) const {
   return Read(column, TypeAt(column));
 }
 
-void Statement::ReadRow(std::vector<com::Variant>& values) const {
-  if (!onRow_) {
-    throw DatabaseError(DatabaseErrorKind::Misuse, "No current row in " + cursor_->Sql());
-  }
-  // The checks and the column types once for the row, not per value: this is the read of every
-  // value a query answers. Most columns of a stored row are NULL: the row starts as NULLs and
-  // only the other values are read and put in their place, from what the cursor found for the
-  // whole row where it could.
-  const std::vector<Cursor::ColumnDescription>& columns = cursor_->Columns();
-  const size_t first = values.size();
-  static const com::Variant null = com::Variant::Null();
-  values.resize(first + columns.size(), null);
-  // Room for a row's cells, kept for the thread's next rows: a statement is used for a read or
-  // two, and its rows are read one at a time.
-  thread_local std::vector<Cell> room;
-  room.resize(columns.size());
-  cursor_->RowCells(room);
-  // The cells by a plain pointer: the compiler would look the thread's room up at every use.
-  const Cell* const cells = room.data();
-  for (size_t c = 0; c < columns.size(); ++c) {
-    const Cell& cell = cells[c];
-    if (cell.storage == Storage::Null)
-      continue;
-    const bool fixed = c < types_.size() && types_[c];
-    const std::optional<ColumnType>& type = fixed ? types_[c] : columns[c].type;
-    if (!cell.held || !ReadHeld(cell, type, values[first + c]))
-      values[first + c] = ReadStored(static_cast<int>(c), cell.storage, type);
-  }
-}
-
-bool Statement::ReadHeld(const Cell& cell, const std::optional<ColumnType>& type,
-                         com::Variant& value) {
+// Inline in the read of every value of a row (ReadRow), its one caller.
+[[gnu::always_inline]] inline bool Statement::ReadHeld(const Cell& cell,
+                                                       const std::optional<ColumnType>& type,
+                                                       com::Variant& value) {
   // What ReadStored makes of these, without asking the cursor again; anything else (a value
   // out of its column's range, a stored kind a column does not take) is left to it.
   if (!type) {
@@ -379,6 +351,36 @@ bool Statement::ReadHeld(const Cell& cell, const std::optional<ColumnType>& type
       return true;
   }
   return false;
+}
+
+void Statement::ReadRow(std::vector<com::Variant>& values) const {
+  if (!onRow_) {
+    throw DatabaseError(DatabaseErrorKind::Misuse, "No current row in " + cursor_->Sql());
+  }
+  // The checks and the column types once for the row, not per value: this is the read of every
+  // value a query answers. Most columns of a stored row are NULL: the row starts as NULLs and
+  // only the other values are read and put in their place, from what the cursor found for the
+  // whole row where it could.
+  const std::vector<Cursor::ColumnDescription>& columns = cursor_->Columns();
+  const size_t first = values.size();
+  static const com::Variant null = com::Variant::Null();
+  values.resize(first + columns.size(), null);
+  // Room for a row's cells, kept for the thread's next rows: a statement is used for a read or
+  // two, and its rows are read one at a time.
+  thread_local std::vector<Cell> room;
+  room.resize(columns.size());
+  cursor_->RowCells(room);
+  // The cells by a plain pointer: the compiler would look the thread's room up at every use.
+  const Cell* const cells = room.data();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const Cell& cell = cells[c];
+    if (cell.storage == Storage::Null)
+      continue;
+    const bool fixed = c < types_.size() && types_[c];
+    const std::optional<ColumnType>& type = fixed ? types_[c] : columns[c].type;
+    if (!cell.held || !ReadHeld(cell, type, values[first + c]))
+      values[first + c] = ReadStored(static_cast<int>(c), cell.storage, type);
+  }
 }
 
 com::Variant Statement::Read(int column, const std::optional<ColumnType>& type) const {
