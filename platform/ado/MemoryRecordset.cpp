@@ -119,6 +119,16 @@ void MemoryRecordset::MoveLast() {
 }
 
 void MemoryRecordset::MoveNext() {
+  // On a row with nothing pending and no row deleted, the next row is the next place in the
+  // view: the step of every walk over a recordset, taken without the general checks.
+  if (at_ == At::Row && edit_ == Edit::None && store_ != nullptr &&
+      store_->live == static_cast<int32_t>(store_->rows().size())) {
+    if (++pos_ >= ViewSize()) {
+      at_ = At::Eof;
+      pos_ = 0;
+    }
+    return;
+  }
   if (IsEOF())
     throw com::ComError(com::ADO_E_NOCURRENTRECORD, "MoveNext at EOF");
   CommitPending();

@@ -293,38 +293,10 @@ com::Variant Statement::Get(int column) const {
   return Read(column, TypeAt(column));
 }
 
-void Statement::ReadRow(std::vector<com::Variant>& values) const {
-  if (!onRow_) {
-    throw DatabaseError(DatabaseErrorKind::Misuse, "No current row in " + cursor_->Sql());
-  }
-  // The checks and the column types once for the row, not per value: this is the read of every
-  // value a query answers. Most columns of a stored row are NULL: the row starts as NULLs and
-  // only the other values are read and put in their place, from what the cursor found for the
-  // whole row where it could.
-  const std::vector<Cursor::ColumnDescription>& columns = cursor_->Columns();
-  const size_t first = values.size();
-  static const com::Variant null = com::Variant::Null();
-  values.resize(first + columns.size(), null);
-  // Room for a row's cells, kept for the thread's next rows: a statement is used for a read or
-  // two, and its rows are read one at a time.
-  thread_local std::vector<Cell> room;
-  room.resize(columns.size());
-  cursor_->RowCells(room);
-  // The cells by a plain pointer: the compiler would look the thread's room up at every use.
-  const Cell* const cells = room.data();
-  for (size_t c = 0; c < columns.size(); ++c) {
-    const Cell& cell = cells[c];
-    if (cell.storage == Storage::Null)
-      continue;
-    const bool fixed = c < types_.size() && types_[c];
-    const std::optional<ColumnType>& type = fixed ? types_[c] : columns[c].type;
-    if (!cell.held || !ReadHeld(cell, type, values[first + c]))
-      values[first + c] = ReadStored(static_cast<int>(c), cell.storage, type);
-  }
-}
-
-bool Statement::ReadHeld(const Cell& cell, const std::optional<ColumnType>& type,
-                         com::Variant& value) {
+// Inline in the read of every value of a row (ReadRow), its one caller.
+[[gnu::always_inline]] inline bool Statement::ReadHeld(const Cell& cell,
+                                                       const std::optional<ColumnType>& type,
+                                                       std::vector<com::Variant>& into) {
   // What ReadStored makes of these, without asking the cursor again; anything else (a value
   // out of its column's range, a stored kind a column does not take) is left to it.
   if (!type) {
@@ -333,13 +305,13 @@ bool Statement::ReadHeld(const Cell& cell, const std::optional<ColumnType>& type
         if (cell.integer < std::numeric_limits<int32_t>::min() ||
             cell.integer > std::numeric_limits<int32_t>::max())
           return false;
-        value = com::Variant(static_cast<int32_t>(cell.integer));
+        into.emplace_back(static_cast<int32_t>(cell.integer));
         return true;
       case Storage::Real:
-        value = com::Variant(cell.real);
+        into.emplace_back(cell.real);
         return true;
       case Storage::Text:
-        value = com::Variant(cell.text);
+        into.emplace_back(cell.text);
         return true;
       default:
         return false;
@@ -350,18 +322,18 @@ bool Statement::ReadHeld(const Cell& cell, const std::optional<ColumnType>& type
       if (cell.storage != Storage::Integer || cell.integer < std::numeric_limits<int16_t>::min() ||
           cell.integer > std::numeric_limits<int16_t>::max())
         return false;
-      value = com::Variant(static_cast<int16_t>(cell.integer));
+      into.emplace_back(static_cast<int16_t>(cell.integer));
       return true;
     case SqlType::Int:
       if (cell.storage != Storage::Integer || cell.integer < std::numeric_limits<int32_t>::min() ||
           cell.integer > std::numeric_limits<int32_t>::max())
         return false;
-      value = com::Variant(static_cast<int32_t>(cell.integer));
+      into.emplace_back(static_cast<int32_t>(cell.integer));
       return true;
     case SqlType::Money:
       if (cell.storage != Storage::Integer)
         return false;
-      value = com::Variant(com::Currency::FromRaw(cell.integer));
+      into.emplace_back(com::Currency::FromRaw(cell.integer));
       return true;
     case SqlType::Float:
     case SqlType::DateTime: {
@@ -369,16 +341,45 @@ bool Statement::ReadHeld(const Cell& cell, const std::optional<ColumnType>& type
         return false;
       const double v =
           cell.storage == Storage::Integer ? static_cast<double>(cell.integer) : cell.real;
-      value = type->type == SqlType::Float ? com::Variant(v) : com::Variant::Date(v);
+      into.emplace_back(type->type == SqlType::Float ? com::Variant(v) : com::Variant::Date(v));
       return true;
     }
     case SqlType::NVarChar:
       if (cell.storage != Storage::Text)
         return false;
-      value = com::Variant(cell.text);
+      into.emplace_back(cell.text);
       return true;
   }
   return false;
+}
+
+void Statement::ReadRow(std::vector<com::Variant>& values) const {
+  if (!onRow_) {
+    throw DatabaseError(DatabaseErrorKind::Misuse, "No current row in " + cursor_->Sql());
+  }
+  // The checks and the column types once for the row, not per value: this is the read of every
+  // value a query answers. Each value is made in its place at the row's end, from what the cursor
+  // found for the whole row where it could (most columns of a stored row are NULL).
+  const std::vector<Cursor::ColumnDescription>& columns = cursor_->Columns();
+  values.reserve(values.size() + columns.size());
+  // Room for a row's cells, kept for the thread's next rows: a statement is used for a read or
+  // two, and its rows are read one at a time.
+  thread_local std::vector<Cell> room;
+  room.resize(columns.size());
+  cursor_->RowCells(room);
+  // The cells by a plain pointer: the compiler would look the thread's room up at every use.
+  const Cell* const cells = room.data();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const Cell& cell = cells[c];
+    if (cell.storage == Storage::Null) {
+      values.push_back(com::Variant::Null());
+      continue;
+    }
+    const bool fixed = c < types_.size() && types_[c];
+    const std::optional<ColumnType>& type = fixed ? types_[c] : columns[c].type;
+    if (!cell.held || !ReadHeld(cell, type, values))
+      values.push_back(ReadStored(static_cast<int>(c), cell.storage, type));
+  }
 }
 
 com::Variant Statement::Read(int column, const std::optional<ColumnType>& type) const {

@@ -109,10 +109,10 @@ class Statement {
   com::Variant Read(int column, const std::optional<ColumnType>& type) const;
   // Read of a value whose storage (not NULL) is known.
   com::Variant ReadStored(int column, Storage storage, const std::optional<ColumnType>& type) const;
-  // ReadStored of a cell the cursor holds, put in `value`, for the storages and types most
-  // values are of; false (and nothing put) for the others, which ReadStored reads.
+  // ReadStored of a cell the cursor holds, appended to `into`, for the storages and types most
+  // values are of; false (and nothing appended) for the others, which ReadStored reads.
   static bool ReadHeld(const Cell& cell, const std::optional<ColumnType>& type,
-                       com::Variant& value);
+                       std::vector<com::Variant>& into);
   // Gives the cursor back to the cache it came from, or finalizes it.
   void Release() noexcept;
 

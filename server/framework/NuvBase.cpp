@@ -23,29 +23,37 @@ bool EmptyOrNull(const Variant& v) {
 // What CopyField writes for this source and target, if anything; `dateSeen` tells that the
 // source was a date (which marks a change even when equal).
 std::optional<Variant> ValueToWrite(const Variant& source, const Variant& target, bool& dateSeen) {
+  // A target of the source's own type is compared as it is; another is converted first.
+  const bool sameType = target.vt() == source.vt();
   switch (source.vt()) {
     case com::VT_BSTR: {
       if (target.IsNull())
         return source;
+      if (sameType)
+        return target.bstr() != source.bstr() ? std::optional<Variant>(source) : std::nullopt;
       const std::string text =
           target.IsEmpty() ? std::string() : target.ChangedTo(com::VT_BSTR).bstr();
       return text != source.bstr() ? std::optional<Variant>(source) : std::nullopt;
     }
     case com::VT_I4:
-      if (EmptyOrNull(target) || target.ChangedTo(com::VT_I4).i4() != source.i4())
+      if (EmptyOrNull(target) ||
+          (sameType ? target.i4() : target.ChangedTo(com::VT_I4).i4()) != source.i4())
         return source;
       return std::nullopt;
     case com::VT_I2:
-      if (EmptyOrNull(target) || target.ChangedTo(com::VT_I2).i2() != source.i2())
+      if (EmptyOrNull(target) ||
+          (sameType ? target.i2() : target.ChangedTo(com::VT_I2).i2()) != source.i2())
         return source;
       return std::nullopt;
     case com::VT_CY:
-      if (EmptyOrNull(target) || target.ChangedTo(com::VT_CY).cy() != source.cy())
+      if (EmptyOrNull(target) ||
+          (sameType ? target.cy() : target.ChangedTo(com::VT_CY).cy()) != source.cy())
         return source;
       return std::nullopt;
     case com::VT_DATE:
       dateSeen = true;
-      if (EmptyOrNull(target) || target.ChangedTo(com::VT_DATE).date() != source.date())
+      if (EmptyOrNull(target) ||
+          (sameType ? target.date() : target.ChangedTo(com::VT_DATE).date()) != source.date())
         return Variant(source.date());  // written as VT_R8
       return std::nullopt;
     default:

@@ -1,6 +1,7 @@
 #include "platform/components/stock/StockBook.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/database/Database.h"
 #include "platform/database/SchemaCatalogue.h"
@@ -20,6 +21,7 @@ void StockBook::Add(int32_t product, int32_t warehouse, const std::vector<Change
   auto session = database::Database::ThreadSession();
   // A new row starts at 0 throughout; a stored row's figures without a change stay as they are.
   std::vector<database::Addend> added;
+  added.reserve(std::size(kNZmsFigures) + changes.size());
   for (const std::string_view figure : kNZmsFigures)
     added.push_back({std::string(figure), {}, com::Variant(com::Currency())});
   for (const Change& change : changes) {

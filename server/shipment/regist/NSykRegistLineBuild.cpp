@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <span>
+#include <string>
 
 #include "platform/com/Currency.h"
 #include "platform/com/Text.h"
@@ -12,6 +13,7 @@
 #include "platform/tools/Dates.h"
 #include "platform/tools/Rounding.h"
 #include "platform/tools/RowColumn.h"
+#include "platform/tools/TextValues.h"
 #include "server/shipment/common/NSykCalcBaika.h"
 #include "server/shipment/common/NSykRegistBase.h"
 #include "server/shipment/common/ShipmentCall.h"
@@ -62,8 +64,13 @@ struct PassColumns {
       : kind(lines, "NSykdMkbn"),
         rate(lines, "NSykdTaxRate"),
         instruction(lines, "NsykdSiji"),
-        orderLine(lines, "NSykdNJucdID") {}
-  nuvtools::RowColumn kind, rate, instruction, orderLine;
+        orderLine(lines, "NSykdNJucdID"),
+        taxCode(lines, "NSykdTaxCode") {}
+  // The current line's tax code without its trailing blanks.
+  std::string TaxCode(const ado::Recordset& line) const {
+    return com::text::TrimRightBlanks(nuvtools::TextValue(taxCode.Value(line)));
+  }
+  nuvtools::RowColumn kind, rate, instruction, orderLine, taxCode;
 };
 
 // The first pass: tax lines that carry tax completed, and the groups of the slip's lines.
@@ -75,15 +82,13 @@ std::vector<GroupFlags> CompleteAndGroup(const ShipmentCall& call, const ado::Re
   lines.MoveFirst();
   for (int32_t i = 0; i < count && !lines.IsEOF(); ++i, lines.MoveNext()) {
     if (c.kind.Short(lines) != kTaxLine) {
-      Enter(groups, c.rate.Amount(lines), TaxCodeClass(table, Trimmed(lines, "NSykdTaxCode")),
-            true);
+      Enter(groups, c.rate.Amount(lines), TaxCodeClass(table, c.TaxCode(lines)), true);
       continue;
     }
     if (IsEmptyTaxLine(lines) && Short(lines, "NSykdKomi") == 0)
       continue;
     CompleteTaxLine(call, header, lines, table);
-    Enter(groups, Money(lines, "NSykdTaxRate"), TaxCodeClass(table, Trimmed(lines, "NSykdTaxCode")),
-          false);
+    Enter(groups, Money(lines, "NSykdTaxRate"), TaxCodeClass(table, c.TaxCode(lines)), false);
   }
   return groups;
 }
@@ -94,9 +99,8 @@ bool LeftOut(const PassColumns& c, const ado::Recordset& line, bool newSlip,
   if (c.kind.Short(line) == kTaxLine) {
     if (Short(line, "NSykdKomi") == 1)
       return true;  // an old adjustment line: new ones are made
-    if (IsEmptyTaxLine(line) &&
-        FindGroup(groups, Money(line, "NSykdTaxRate"),
-                  TaxCodeClass(table, Trimmed(line, "NSykdTaxCode"))) == nullptr) {
+    if (IsEmptyTaxLine(line) && FindGroup(groups, Money(line, "NSykdTaxRate"),
+                                          TaxCodeClass(table, c.TaxCode(line))) == nullptr) {
       return true;
     }
   }

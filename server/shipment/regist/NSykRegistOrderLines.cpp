@@ -258,6 +258,12 @@ com::Currency OpenQuantity(const ado::Recordset& line) {
 }
 
 void ReopenOrderLine(ado::Recordset& line) {
+  // Most lines a road reopens are open already: those are left as they are.
+  const com::Variant open(int16_t{0});
+  const int32_t flag = line.FieldIndex("NJucdSumiFlg");
+  const int32_t type = line.FieldIndex("NJucdSumiFlgType");
+  if (flag >= 0 && type >= 0 && line.ValueRef(flag) == open && line.ValueRef(type) == open)
+    return;
   line.SetValue("NJucdSumiFlg", com::Variant(int16_t{0}));
   line.SetValue("NJucdSumiFlgType", com::Variant(int16_t{0}));
   line.Update();

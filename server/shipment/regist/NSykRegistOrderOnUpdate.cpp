@@ -20,8 +20,10 @@
 #include "server/shipment/common/NSykProgramLock.h"
 #include "server/shipment/common/ShipmentCall.h"
 #include "server/shipment/regist/NSykRegistOrderBook.h"
+#include "server/shipment/regist/NSykRegistOrderLineColumns.h"
 #include "server/shipment/regist/NSykRegistOrderLines.h"
 #include "server/shipment/regist/NSykRegistOrderSlip.h"
+#include "server/shipment/regist/NSykRegistRounding.h"
 #include "server/shipment/regist/NSykRegistRows.h"
 #include "server/shipment/regist/NSykRegistTaxLines.h"
 
@@ -41,13 +43,19 @@ std::map<int32_t, Currency> Shipped(OrderLines& order, ado::Recordset& lines) {
   const nuvtools::RowColumn orderLine(lines, "NSykdNJucdID");
   const nuvtools::RowColumn kind(lines, "NSykdMkbn");
   const nuvtools::RowColumn quantity(lines, "NSykdSuryo");
+  const nuvtools::RowColumn digits(lines, "NSykdSketa");
+  OrderLineColumns columns;  // the working lines share a layout: found once
   for (lines.MoveFirst(); !lines.IsEOF(); lines.MoveNext()) {
     const int32_t id = orderLine.Long(lines);
     if (id == 0 || !order.Has(id) || kind.Short(lines) == kTaxLine)
       continue;
     Currency& sum = shipped[id];
-    if (kind.Short(lines) == kGoodsLine)
-      sum = CurrencyAdd(sum, InOrderDigits(lines, quantity.Amount(lines), order.Working(id)));
+    if (kind.Short(lines) != kGoodsLine)
+      continue;
+    // InOrderDigits, by the columns found once.
+    const ado::Recordset& working = order.Working(id);
+    sum = CurrencyAdd(sum, ConvertQuantityDigits(quantity.Amount(lines), digits.Short(lines),
+                                                 columns.Of(working).digits.Short(working)));
   }
   return shipped;
 }
@@ -60,11 +68,12 @@ struct Reapply {
 
 // The goods order line after H moved by `delta`: open, finished, or its quantity grown to what
 // was delivered.
-void Move(Reapply& r, ado::Recordset& t, Currency delta) {
-  t.SetValue("NJucdHaraiRuikei", com::Variant(CurrencyAdd(Money(t, "NJucdHaraiRuikei"), delta)));
+void Move(Reapply& r, ado::Recordset& t, const OrderLineColumns::Found& c, Currency delta) {
+  OrderLineColumns::Set(t, c.shippedAt, "NJucdHaraiRuikei",
+                        com::Variant(CurrencyAdd(c.shipped.Amount(t), delta)));
   t.Update();
-  const Currency delivered = CurrencyAdd(Money(t, "NJucdHaraiRuikei"), Money(t, "NJucdRuikei"));
-  const Currency ordered = Money(t, "NJucdSuryo");
+  const Currency delivered = CurrencyAdd(c.shipped.Amount(t), c.sold.Amount(t));
+  const Currency ordered = c.ordered.Amount(t);
   if (Abs(delivered) < Abs(ordered)) {
     ReopenOrderLine(t);
   } else if (delivered == ordered) {
@@ -101,13 +110,15 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
   const std::map<int32_t, Currency> before = Shipped(order, *stored);
   const std::map<int32_t, Currency> now = Shipped(order, lines);
   Reapply r{call, *orderHeader};
+  OrderLineColumns columns;  // the working lines share a layout: found once
   for (const int32_t id : order.ids()) {
     const auto was = before.find(id);
     const auto is = now.find(id);
     if (was == before.end() && is == now.end())
       continue;
     ado::Recordset& t = order.Working(id);
-    const bool goods = Short(t, "NJucdMkbn") == kGoodsLine;
+    const OrderLineColumns::Found& c = columns.Of(t);
+    const bool goods = c.kind.Short(t) == kGoodsLine;
     const Currency delta = CurrencySubtract(is != now.end() ? is->second : Currency(),
                                             was != before.end() ? was->second : Currency());
     if (goods && delta == Currency())
@@ -115,12 +126,13 @@ bool ReapplyShipmentToOrder(const ShipmentCall& call, const OrderBooking& bookin
     if (goods && cancelled)
       call.Refuse(NSYKREG_E_DITL_INFO, kTextOrderCancelled);
     if (goods)
-      Move(r, t, delta);
+      Move(r, t, c, delta);
     else if (is == now.end())
       ReopenOrderLine(t);
     else
       continue;  // a line that is no goods line moves no quantity
-    t.SetValue("NJucdZan", com::Variant(CalcOrderRemainder(call, t)));
+    OrderLineColumns::Set(t, c.remainderAt, "NJucdZan",
+                          com::Variant(CalcOrderRemainder(call, t, c)));
     t.Update();
     order.WriteBack(id, booking.programClass, booking.vendorType);
   }

@@ -24,18 +24,18 @@ void RowsTogether::FindColumns(ado::Recordset& stored, const ado::Recordset& cha
     if (entry.updateKind != framework::kCopy)
       continue;
     const int32_t from = changed.FieldIndex(entry.column);
-    copied_.emplace_back(from, stored.FieldIndex(entry.column));
-    copiedDate_.push_back(from >= 0 && ado::VarTypeOf(changed.Field(from).type) == com::VT_DATE);
+    const int32_t to = stored.FieldIndex(entry.column);
+    // A column either row lacks is never copied: only the others are walked.
+    if (from >= 0 && to >= 0)
+      copied_.push_back({from, to, ado::VarTypeOf(changed.Field(from).type) == com::VT_DATE});
   }
   for (int32_t i = 0; i < stored.FieldCount(); ++i)
     layout_.push_back(stored.Field(i));
   written_.assign(layout_.size(), false);
   written_[static_cast<size_t>(stored.FieldIndex(key_))] = true;
   copiedAt_.assign(layout_.size(), 0);
-  for (const auto& [from, to] : copied_) {
-    if (from >= 0 && to >= 0)
-      copiedAt_[static_cast<size_t>(to)] = 1;
-  }
+  for (const Copied& column : copied_)
+    copiedAt_[static_cast<size_t>(column.to)] = 1;
 }
 
 void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
@@ -47,12 +47,9 @@ void RowsTogether::Copy(ado::Recordset& stored, const ado::Recordset& changed) {
   {
     const std::span<const com::Variant> changedRow = changed.RowValues();
     const std::span<const com::Variant> storedRow = stored.RowValues();
-    for (size_t c = 0; c < copied_.size(); ++c) {
-      const auto [from, to] = copied_[c];
-      if (from < 0 || to < 0)
-        continue;
+    for (const auto [from, to, date] : copied_) {
       const com::Variant& value = changedRow[static_cast<size_t>(from)];
-      if (copiedDate_[c] != 0 && value.vt() != com::VT_DATE)
+      if (date && value.vt() != com::VT_DATE)
         continue;  // what a copy in the layout holds as NULL, which copies nothing
       // An equal value is no change, but a date always is one (CNuvBase::CopyField).
       if (value.vt() != com::VT_DATE && com::SameValue(value, storedRow[static_cast<size_t>(to)]))

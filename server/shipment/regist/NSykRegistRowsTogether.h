@@ -49,15 +49,19 @@ class RowsTogether {
   framework::FieldTable fields_;
   const com::CLSID& component_;
   const char* key_;
-  // Found at the first Copy or Take: the copied columns' places in the changed and the stored rows,
-  // and the stored layout's fields.
-  std::vector<std::pair<int32_t, int32_t>> copied_;
+  // Found at the first Copy or Take: the copied columns' places in the changed and the stored rows
+  // (those both rows hold), and the stored layout's fields.
+  struct Copied {
+    int32_t from;
+    int32_t to;
+    bool date;  // the changed row's field is a date field
+  };
+  std::vector<Copied> copied_;
   std::vector<ado::FieldInfo> layout_;
   std::vector<bool> written_;                           // per stored field: taken by a row
   std::vector<std::pair<int32_t, int32_t>> differing_;  // Copy's, kept between rows
   std::vector<uint8_t> copiedAt_;                       // Take's: per field, 1 when copied (kCopy)
-  std::vector<uint8_t> copiedDate_;  // per copied column: 1 when the changed row's is a date field
-  std::vector<int32_t> putBack_;     // Take's, kept between rows
+  std::vector<int32_t> putBack_;                        // Take's, kept between rows
   // Each remembered row: its recordset and place there (its values are read when written, so a
   // row is not copied whole for the few columns written).
   std::vector<std::pair<ado::RecordsetPtr, int32_t>> rows_;
