@@ -273,16 +273,16 @@ TextMode CJ5240Doc::textMode() const {
 }
 
 LineMemo CJ5240Doc::lineMemo(int n) const {
-  return LineMemo{slip_.GetLineTaxInclusion(n), slip_.GetLineSalesReducedFlag(n),
-                  slip_.GetLinePurchaseReducedFlag(n), slip_.GetLineTaxClass(n)};
+  return LineMemo{slip_.GetLineTaxClass(n), slip_.GetLineTaxInclusion(n),
+                  slip_.GetLineSalesReducedFlag(n), slip_.GetLinePurchaseReducedFlag(n)};
 }
 
 void CJ5240Doc::SetLineMemo(int n, const LineMemo& memo) {
-  slip_.SetCurrentTaxInclusion(memo.taxInclusion);
+  slip_.SetCurrentTaxInclusion(memo.komi2);
   slip_.StoreLineTaxInclusion(n);
-  slip_.SetCurrentReducedTaxFlags(memo.salesReduced, memo.purchaseReduced);
+  slip_.SetCurrentReducedTaxFlags(memo.reducedTaxHan, memo.reducedTaxShi);
   slip_.StoreLineReducedTaxFlags(n);
-  slip_.SetCurrentTaxClass(memo.taxClass);
+  slip_.SetCurrentTaxClass(memo.taxKind);
   slip_.StoreLineTaxClass(n);
 }
 

@@ -29,11 +29,11 @@ void WriteTail(SlipTextWriter& w, const OrderSlipLine& l, const LineMemo& memo, 
   slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kItems);
   w.Money(l.NJucdJHZan);
   if (o)
-    w.Int(memo.taxInclusion);
+    w.Int(memo.komi2);
   slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kReducedTax);
-  w.Int(memo.salesReduced);
-  w.Int(memo.purchaseReduced);
-  w.Int(memo.taxClass);
+  w.Int(memo.reducedTaxHan);
+  w.Int(memo.reducedTaxShi);
+  w.Int(memo.taxKind);
   w.Text(l.NJucdTaxCode);
 }
 
@@ -206,13 +206,13 @@ void ReadTail(FieldCursor& f, OrderSlipLine& l, LineMemo& m, bool orderReceived)
   slipkit::ReadItems<OrderSlipLineColumns>(f, l);
   l.NJucdJHZan = f.Money();
   if (orderReceived)
-    m.taxInclusion = f.Short();
+    m.komi2 = f.Short();
   l.NJucdTaxRateShi = f.Money();
   l.NJucdNSmsmReducedTaxHan = f.Short();
   l.NJucdNSmsmReducedTaxShi = f.Short();
-  m.salesReduced = f.Short();
-  m.purchaseReduced = f.Short();
-  m.taxClass = f.Short();
+  m.reducedTaxHan = f.Short();
+  m.reducedTaxShi = f.Short();
+  m.taxKind = f.Short();
   f.Text(l.NJucdTaxCode, 2);
 }
 

@@ -459,7 +459,7 @@ int CJ6360Doc::ReadDetailLineText(std::u16string_view text, int n, int k) {
     }
   }
   if (result == LineTextResult::kTaken) {
-    store_.kept(n) = {codes.taxKind, codes.komi2, codes.reducedTaxHan, codes.reducedTaxShi};
+    store_.kept(n) = codes;
     return 1;
   }
   if (result == LineTextResult::kTooLong)
@@ -491,8 +491,7 @@ std::string CJ6360Doc::TakePastedProduct(SalesSlipLine& line, RowCodes& codes) {
 }
 
 RowCodes CJ6360Doc::CodesOf(size_t n) const {
-  const slipkit::KeptCodes& kept = store_.kept(static_cast<int>(n));
-  return RowCodes{kept.taxKind, kept.komi2, kept.reducedTaxHan, kept.reducedTaxShi};
+  return store_.kept(static_cast<int>(n));
 }
 
 std::vector<RowCodes> CJ6360Doc::RowCodesOfSlip() const {

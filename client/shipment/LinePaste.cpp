@@ -71,9 +71,9 @@ void ReadItemFields(slipkit::SlipTextReader& r, const PasteContext& context, Shi
   l.NSykdTaxRateShi = r.Money(63);
   l.NSykdNSmsmReducedTaxHan = r.Short(64);
   l.NSykdNSmsmReducedTaxShi = r.Short(65);
-  p.reducedHan = r.Short(66);
-  p.reducedShi = r.Short(67);
-  p.tax = r.Short(68);
+  p.reducedTaxHan = r.Short(66);
+  p.reducedTaxShi = r.Short(67);
+  p.taxKind = r.Short(68);
 }
 
 }  // namespace

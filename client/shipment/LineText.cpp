@@ -42,9 +42,9 @@ void LineText::BuildCopyText(std::u16string& text, const ShipmentSlipLine& l,
   w.Int(product.komi2);
   w.Int(l.NSykdNSmsmKomi);
   slipkit::WriteFields<ShipmentSlipLine>(w, l, Runs::kReducedTax);
-  w.Int(product.reducedHan);
-  w.Int(product.reducedShi);
-  w.Int(product.tax);  // 68
+  w.Int(product.reducedTaxHan);
+  w.Int(product.reducedTaxShi);
+  w.Int(product.taxKind);  // 68
   w.EndLine();
 }
 
