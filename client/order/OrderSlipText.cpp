@@ -30,9 +30,7 @@ void WriteTail(SlipTextWriter& w, const OrderSlipLine& l, const LineMemo& memo, 
   w.Money(l.NJucdJHZan);
   if (o)
     w.Int(memo.komi2);
-  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kReducedTax);
-  w.Int(memo.reducedTaxHan);
-  w.Int(memo.reducedTaxShi);
+  slipkit::WriteReducedTax<OrderSlipLineColumns>(w, l, memo);
   w.Int(memo.taxKind);
   w.Text(l.NJucdTaxCode);
 }
@@ -207,11 +205,7 @@ void ReadTail(FieldCursor& f, OrderSlipLine& l, LineMemo& m, bool orderReceived)
   l.NJucdJHZan = f.Money();
   if (orderReceived)
     m.komi2 = f.Short();
-  l.NJucdTaxRateShi = f.Money();
-  l.NJucdNSmsmReducedTaxHan = f.Short();
-  l.NJucdNSmsmReducedTaxShi = f.Short();
-  m.reducedTaxHan = f.Short();
-  m.reducedTaxShi = f.Short();
+  slipkit::ReadReducedTax<OrderSlipLineColumns>(f, l, m);
   m.taxKind = f.Short();
   f.Text(l.NJucdTaxCode, 2);
 }

@@ -61,9 +61,7 @@ void WriteStateFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line,
   out.Int(codes.taxKind);
   out.Int(codes.komi2);
   out.Int(line.NDfNSmsmKomi);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kReducedTax);
-  out.Int(codes.reducedTaxHan);
-  out.Int(codes.reducedTaxShi);
+  slipkit::WriteReducedTax<SalesSlipLineColumns>(out, line, codes);
 }
 
 }  // namespace
@@ -151,11 +149,8 @@ void ReadStateFields(slipkit::SlipTextReader& in, SalesSlipLine& line, RowCodes&
   codes.taxKind = in.Short(63);
   codes.komi2 = in.Short(64);
   line.NDfNSmsmKomi = in.Short(65);
-  line.NDfTaxRateShi = in.Money(66);
-  line.NDfNSmsmReducedTaxHan = in.Short(67);
-  line.NDfNSmsmReducedTaxShi = in.Short(68);
-  codes.reducedTaxHan = in.Short(69);
-  codes.reducedTaxShi = in.Short(70);
+  slipkit::SlipTextCursor tax(in, 66);
+  slipkit::ReadReducedTax<SalesSlipLineColumns>(tax, line, codes);
   in.Check(!in.Raw(70).empty() && in.Raw(72).empty());
 }
 

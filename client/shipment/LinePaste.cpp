@@ -68,11 +68,8 @@ void ReadItemFields(slipkit::SlipTextReader& r, const PasteContext& context, Shi
   l.NSykdUpdateTime = 0;  // field 60: a new line has no stored time
   p.komi2 = r.Short(61);
   l.NSykdNSmsmKomi = r.Short(62);
-  l.NSykdTaxRateShi = r.Money(63);
-  l.NSykdNSmsmReducedTaxHan = r.Short(64);
-  l.NSykdNSmsmReducedTaxShi = r.Short(65);
-  p.reducedTaxHan = r.Short(66);
-  p.reducedTaxShi = r.Short(67);
+  slipkit::SlipTextCursor tax(r, 63);
+  slipkit::ReadReducedTax<ShipmentSlipLineColumns>(tax, l, p);
   p.taxKind = r.Short(68);
 }
 

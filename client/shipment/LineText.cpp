@@ -41,9 +41,7 @@ void LineText::BuildCopyText(std::u16string& text, const ShipmentSlipLine& l,
   w.DateTime(l.NSykdUpdateTime);  // 60
   w.Int(product.komi2);
   w.Int(l.NSykdNSmsmKomi);
-  slipkit::WriteFields<ShipmentSlipLine>(w, l, Runs::kReducedTax);
-  w.Int(product.reducedTaxHan);
-  w.Int(product.reducedTaxShi);
+  slipkit::WriteReducedTax<ShipmentSlipLineColumns>(w, l, product);
   w.Int(product.taxKind);  // 68
   w.EndLine();
 }

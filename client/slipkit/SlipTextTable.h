@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "client/slipkit/KeptCodes.h"
 #include "client/slipkit/SlipTextFields.h"
 
 namespace slipkit {
@@ -104,6 +105,14 @@ struct SalesSideHeaderRuns {
       Column<H::Pj3Code>(),      Column<H::Pj3Name>(),     Column<H::InputUserID>()};
 };
 
+// kReducedTax, then the reduced-rate flags the line keeps of its product.
+template <class L>
+void WriteReducedTax(SlipTextWriter& w, const typename L::Record& l, const KeptCodes& kept) {
+  WriteFields<typename L::Record>(w, l, LineTextRuns<L>::kReducedTax);
+  w.Int(kept.reducedTaxHan);
+  w.Int(kept.reducedTaxShi);
+}
+
 // A reader's fields read one after another from field `at` on.
 class SlipTextCursor {
  public:
@@ -170,6 +179,16 @@ void ReadLineTax(Cursor& c, typename L::Record& l) {
   l.*L::Sotozei = c.WholeMoney();
   l.*L::Uchizei = c.WholeMoney();
   l.*L::Hasu = c.Money();
+}
+
+// What WriteReducedTax writes.
+template <class L, class Cursor>
+void ReadReducedTax(Cursor& c, typename L::Record& l, KeptCodes& kept) {
+  l.*L::TaxRateShi = c.Money();
+  l.*L::NSmsmReducedTaxHan = c.Short();
+  l.*L::NSmsmReducedTaxShi = c.Short();
+  kept.reducedTaxHan = c.Short();
+  kept.reducedTaxShi = c.Short();
 }
 
 // kItems.
