@@ -1,10 +1,13 @@
 #include "client/checklist/DetailCopyText.h"
 
 #include "client/slipkit/SlipTextFields.h"
+#include "client/slipkit/SlipTextTable.h"
 #include "platform/com/Text.h"
 
 namespace j6361 {
 namespace {
+
+using Runs = slipkit::LineTextRuns<ChecklistSlipLineColumns>;
 
 // The keys, the product and the quantities up to the remark.
 void WriteHead(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, Screen screen) {
@@ -19,22 +22,10 @@ void WriteHead(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, Screen 
     out.Int(d.NDfM);
     out.Int(d.NDfD);
   }
-  out.Int(d.NDfNSmsmOldID);
-  out.Text(d.NDfNSmsmScd);
-  out.Int(d.NDfMkbn);
-  out.Int(d.NDfNSmsmZkbn);
-  out.Int(d.NDfTax);
+  slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kProduct);
   if (salesOrPurchase)
     out.Money(d.NDfTaxRate);
-  out.Int(d.NDfKomi);
-  out.Int(d.NDfTketa);
-  out.Int(d.NDfSketa);
-  out.Text(d.NDfMei);
-  out.Text(d.NDfKikaku);
-  out.Text(d.NDfColor);
-  out.Text(d.NDfSize);
-  out.Int(d.NDfNEmsSoOldID);
-  out.Text(d.NDfNEmsCode);
+  slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kNames);
   out.Int(d.NDfKu);
   out.Int(d.NDfIri);
   out.Int(d.NDfHako);
