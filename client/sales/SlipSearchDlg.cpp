@@ -33,10 +33,6 @@ constexpr struct {
                {19141, "　得意先名(&E):"}, {19142, "　商品コード(&F):"},
                {19143, "　品　名(&G):"}};
 
-int32_t Whole(com::Currency value) {
-  return static_cast<int32_t>(value.raw() / com::Currency::kScale);
-}
-
 }  // namespace
 
 CSearchDlg::CSearchDlg(ui::CWnd* /*opener*/) : ui::CNUVODialog(kTemplateId, nullptr) {
@@ -248,14 +244,7 @@ void CSearchDlg::ShowConditions() {
   const SlipSearchCondition& c = condition_;
   division_.put_Text(c.NDfhDenku >= 0 ? std::to_string(c.NDfhDenku) : std::string());
   ShowDivisionName();
-  salesFrom_.put_Date(c.dateFrom);
-  salesTo_.put_Date(c.dateTo);
-  numbers_.put_Value(0, com::Currency::Int(c.numberFrom == 0 ? 1 : c.numberFrom));
-  numbers_.put_Value(1, com::Currency::Int(c.numberTo == 0 ? kNumberMax : c.numberTo));
-  customerCode_.put_Text(c.partnerCode.Utf8());
-  customerName_.put_Text(c.partnerName.Utf8());
-  productCode_.put_Text(c.productCode.Utf8());
-  productName_.put_Text(c.productName.Utf8());
+  slipkit::ShowSlipRange(Range(), c);
   const int32_t mode = c.NDfhTyakuniType == 1   ? kArrivalEmpty
                        : c.NDfhTyakuniType == 2 ? kArrivalRange
                                                 : kArrivalNone;
@@ -275,6 +264,10 @@ void CSearchDlg::ShowConditions() {
   chosenUser_ = user;
   slipkit::ShowUserChoice(Users(), user);
   slipkit::ShowSearchState(States(), c.conditionClass, c.approvalType);
+}
+
+slipkit::SlipRangeControls CSearchDlg::Range() {
+  return {salesFrom_, salesTo_, numbers_, customerCode_, customerName_, productCode_, productName_};
 }
 
 slipkit::StateRadios CSearchDlg::States() {
@@ -398,14 +391,7 @@ void CSearchDlg::CollectConditions() {
       code < 0 || code > 9)
     code = -1;
   c.NDfhDenku = static_cast<int16_t>(code);
-  c.dateFrom = salesFrom_.get_Date();
-  c.dateTo = salesTo_.get_Date();
-  c.numberFrom = Whole(numbers_.get_Value(0));
-  c.numberTo = Whole(numbers_.get_Value(1));
-  c.partnerCode.AssignUtf8(customerCode_.get_Text());
-  c.partnerName.AssignUtf8(customerName_.get_Text());
-  c.productCode.AssignUtf8(productCode_.get_Text());
-  c.productName.AssignUtf8(productName_.get_Text());
+  slipkit::TakeSlipRange(Range(), c);
   c.NDfhTyakuniType = arrivalNone_.GetCheck() == ui::BST_CHECKED    ? int16_t{0}
                       : arrivalEmpty_.GetCheck() == ui::BST_CHECKED ? int16_t{1}
                                                                     : int16_t{2};

@@ -22,10 +22,6 @@ std::string Message(int32_t number) {
   return nuvclient::CUtility::LoadMessageText(number);
 }
 
-int32_t WholeNumber(com::Currency value) {
-  return static_cast<int32_t>(value.raw() / com::Currency::kScale);
-}
-
 }  // namespace
 
 SlipSearchDialog::SlipSearchDialog(SearchDialogSetup setup)
@@ -206,14 +202,7 @@ void SlipSearchDialog::SetUpControls() {
 
 void SlipSearchDialog::ShowCondition() {
   const SearchCondition& c = condition_;
-  dateFrom_.put_Date(c.dateFrom);
-  dateTo_.put_Date(c.dateTo);
-  numbers_.put_Value(0, com::Currency::Int(c.numberFrom == 0 ? 1 : c.numberFrom));
-  numbers_.put_Value(1, com::Currency::Int(c.numberTo == 0 ? kNumberMax : c.numberTo));
-  partnerCode_.put_Text(c.partnerCode.Utf8());
-  partnerName_.put_Text(c.partnerName.Utf8());
-  productCode_.put_Text(c.productCode.Utf8());
-  productName_.put_Text(c.productName.Utf8());
+  ShowSlipRange(Range(), c);
   inputPeriod_.SetCheck(ReadSearchCheck(setup_.section) ? ui::BST_CHECKED : ui::BST_UNCHECKED);
   if (c.inputFrom != 0) {
     inputFrom_.put_Date(c.inputFrom);
@@ -223,6 +212,10 @@ void SlipSearchDialog::ShowCondition() {
   chosenUser_ = c.inputUser.Utf8();
   ShowUserChoice(Users(), chosenUser_);
   ShowSearchState(States(), c.conditionClass, c.approvalType);
+}
+
+SlipRangeControls SlipSearchDialog::Range() {
+  return {dateFrom_, dateTo_, numbers_, partnerCode_, partnerName_, productCode_, productName_};
 }
 
 StateRadios SlipSearchDialog::States() {
@@ -317,14 +310,7 @@ ui::LRESULT SlipSearchDialog::OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lP
 
 void SlipSearchDialog::TakeCondition() {
   SearchCondition& c = condition_;
-  c.dateFrom = dateFrom_.get_Date();
-  c.dateTo = dateTo_.get_Date();
-  c.numberFrom = WholeNumber(numbers_.get_Value(0));
-  c.numberTo = WholeNumber(numbers_.get_Value(1));
-  c.partnerCode.AssignUtf8(partnerCode_.get_Text());
-  c.partnerName.AssignUtf8(partnerName_.get_Text());
-  c.productCode.AssignUtf8(productCode_.get_Text());
-  c.productName.AssignUtf8(productName_.get_Text());
+  TakeSlipRange(Range(), c);
   const bool period = inputPeriod_.GetCheck() == ui::BST_CHECKED;
   c.inputFrom = period ? inputFrom_.get_Date() : 0;
   c.inputTo = period ? inputTo_.get_Date() : 0;

@@ -57,7 +57,7 @@ struct SearchDialogSetup {
 
 class SlipSearchDialog : public ui::CNUVODialog {
  public:
-  static constexpr int32_t kNumberMax = 99999999;
+  static constexpr int32_t kNumberMax = kSlipNumberMax;
 
   explicit SlipSearchDialog(SearchDialogSetup setup);
   ~SlipSearchDialog() override;
@@ -99,6 +99,7 @@ class SlipSearchDialog : public ui::CNUVODialog {
   ui::LRESULT OnReferenceChosen(ui::WPARAM wParam, ui::LPARAM lParam);
   void Warn(const std::string& text) const;
   void NothingToShow() const;
+  SlipRangeControls Range();
   StateRadios States();
   UserChoice Users();
 
