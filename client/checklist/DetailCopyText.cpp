@@ -22,10 +22,10 @@ void WriteHead(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, Screen 
     out.Int(d.NDfM);
     out.Int(d.NDfD);
   }
-  slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kProduct);
   if (salesOrPurchase)
-    out.Money(d.NDfTaxRate);
-  slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kNames);
+    slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kRatedGoods);
+  else
+    slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kGoods);
   out.Int(d.NDfKu);
   out.Int(d.NDfIri);
   out.Int(d.NDfHako);

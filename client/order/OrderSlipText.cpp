@@ -43,10 +43,7 @@ void OrderSlipText::AppendLineText(std::u16string& out, const OrderSlipLine& l,
   const bool o = mode.orderReceived;
   w.Int(l.NJucdDkbn);
   w.Int(l.NJucdNHedID);
-  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kProduct);
-  w.Text(l.NJucdTaxCode);
-  w.Money(l.NJucdTaxRate);
-  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kNames);
+  slipkit::WriteFields<OrderSlipLine>(w, l, Runs::kCodedGoods);
   w.Int(l.NJucdIri);
   w.Int(l.NJucdHako);
   w.Money(l.NJucdSuryo);
@@ -146,10 +143,7 @@ void ReadGoods(FieldCursor& f, OrderSlipLine& l, const PasteTarget& target) {
   f.Int();  // the header id: the pasted line belongs to this slip
   l.NJucdNHedID = target.headerId;
   // The product code field holds 13 characters: a longer code is refused, never cut.
-  slipkit::ReadProduct<OrderSlipLineColumns>(f, l, 13);
-  f.Text(l.NJucdTaxCode, 2);
-  l.NJucdTaxRate = f.Money();
-  slipkit::ReadNames<OrderSlipLineColumns>(f, l);
+  slipkit::ReadCodedGoods<OrderSlipLineColumns>(f, l, 13);
   l.NJucdIri = f.Short();
   l.NJucdHako = f.Short();
   l.NJucdSuryo = f.Money();

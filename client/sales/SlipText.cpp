@@ -27,9 +27,7 @@ void WriteProductFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line)
   out.Int(line.NDfY);
   out.Int(line.NDfM);
   out.Int(line.NDfD);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kProduct);
-  out.Money(line.NDfTaxRate);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kNames);
+  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kRatedGoods);
   out.Int(line.NDfKu);
   out.Int(line.NDfIri);
   out.Int(line.NDfHako);
@@ -100,11 +98,8 @@ void ReadProductFields(slipkit::SlipTextReader& in, SalesSlipLine& line) {
   line.NDfY = in.Short(3);
   line.NDfM = in.Short(4);
   line.NDfD = in.Short(5);
-  slipkit::SlipTextCursor product(in, 6);
-  slipkit::ReadProduct<SalesSlipLineColumns>(product, line, 13);
-  line.NDfTaxRate = in.Money(11);
-  slipkit::SlipTextCursor names(in, 12);
-  slipkit::ReadNames<SalesSlipLineColumns>(names, line);
+  slipkit::SlipTextCursor goods(in, 6);
+  slipkit::ReadRatedGoods<SalesSlipLineColumns>(goods, line, 13);
   line.NDfKu = in.Short(21);
   in.Check(line.NDfKu == 0 || line.NDfKu == 1 || line.NDfKu == 2 || line.NDfKu == 9);
   line.NDfIri = in.Short(22);

@@ -17,10 +17,7 @@ void LineText::BuildCopyText(std::u16string& text, const ShipmentSlipLine& l,
   w.Int(l.NSykdID);
   w.Int(l.NSykdDkbn);
   w.Int(l.NSykdNHedID);
-  slipkit::WriteFields<ShipmentSlipLine>(w, l, Runs::kProduct);
-  w.Text(l.NSykdTaxCode);
-  w.Money(l.NSykdTaxRate);
-  slipkit::WriteFields<ShipmentSlipLine>(w, l, Runs::kNames);  // 10 to 18
+  slipkit::WriteFields<ShipmentSlipLine>(w, l, Runs::kCodedGoods);  // 3 to 18
   w.Int(l.NSykdIri);
   w.Int(l.NSykdHako);  // 20
   w.Money(l.NSykdSuryo);

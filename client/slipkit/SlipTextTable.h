@@ -4,7 +4,11 @@
 // screens write only what is theirs between them.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "client/slipkit/KeptCodes.h"
@@ -50,6 +54,15 @@ void WriteFields(SlipTextWriter& w, const Record& r, std::span<const TextField<R
   }
 }
 
+// The tables `parts` one after another.
+template <class T, size_t... N>
+constexpr std::array<T, (N + ...)> Joined(const T (&... parts)[N]) {
+  std::array<T, (N + ...)> joined{};
+  size_t at = 0;
+  ((std::copy(std::begin(parts), std::end(parts), joined.begin() + at), at += N), ...);
+  return joined;
+}
+
 // The runs of a detail line's columns every slip screen's text holds.
 template <class L>
 struct LineTextRuns {
@@ -74,6 +87,14 @@ struct LineTextRuns {
       Column<L::SItem1>(), Column<L::SItem2>(),  Column<L::SItem3>(), Column<L::UItem1>(),
       Column<L::UItem2>(), Column<L::UItem3>(),  Column<L::Pj1ID>(),  Column<L::Pj1Code>(),
       Column<L::Pj2ID>(),  Column<L::Pj2Code>(), Column<L::Pj3ID>(),  Column<L::Pj3Code>()};
+  // The line's tax code and rate.
+  static constexpr TextField<Line> kTaxCodeAndRate[] = {Column<L::TaxCode>(), Column<L::TaxRate>()};
+  static constexpr TextField<Line> kTaxRate[] = {Column<L::TaxRate>()};
+  // The product and its names, with the line's tax code and rate between (the goods of an order
+  // or shipment line), with the rate alone (a sales line) or with neither.
+  static constexpr auto kCodedGoods = Joined(kProduct, kTaxCodeAndRate, kNames);
+  static constexpr auto kRatedGoods = Joined(kProduct, kTaxRate, kNames);
+  static constexpr auto kGoods = Joined(kProduct, kNames);
   // The purchase side's tax rate and the product's reduced-rate flags.
   static constexpr TextField<Line> kReducedTax[] = {
       Column<L::TaxRateShi>(), Column<L::NSmsmReducedTaxHan>(), Column<L::NSmsmReducedTaxShi>()};
@@ -159,6 +180,23 @@ void ReadNames(Cursor& c, typename L::Record& l) {
   c.Text(l.*L::Size, 5);
   l.*L::NEmsSoOldID = c.Int();
   c.Text(l.*L::NEmsCode, 4);
+}
+
+// kCodedGoods; the product code at most `codeWidth` wide.
+template <class L, class Cursor>
+void ReadCodedGoods(Cursor& c, typename L::Record& l, size_t codeWidth) {
+  ReadProduct<L>(c, l, codeWidth);
+  c.Text(l.*L::TaxCode, 2);
+  l.*L::TaxRate = c.Money();
+  ReadNames<L>(c, l);
+}
+
+// kRatedGoods; the product code at most `codeWidth` wide.
+template <class L, class Cursor>
+void ReadRatedGoods(Cursor& c, typename L::Record& l, size_t codeWidth) {
+  ReadProduct<L>(c, l, codeWidth);
+  l.*L::TaxRate = c.Money();
+  ReadNames<L>(c, l);
 }
 
 // kAmounts from the note to the second list price: the note, the selling price and amount, the
