@@ -1,5 +1,6 @@
 #include "client/sales/SlipText.h"
 
+#include "client/slipkit/SalesLineText.h"
 #include "client/slipkit/SlipTextFields.h"
 #include "client/slipkit/SlipTextTable.h"
 
@@ -20,58 +21,12 @@ namespace {
 using Runs = slipkit::LineTextRuns<SalesSlipLineColumns>;
 using HeaderRuns = slipkit::SalesSideHeaderRuns<SalesSlipHeaderColumns>;
 
-void WriteProductFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line) {
-  out.Int(line.NDfID);
-  out.Int(line.NDfDkbn);
-  out.Int(line.NDfNHedID);
-  out.Int(line.NDfY);
-  out.Int(line.NDfM);
-  out.Int(line.NDfD);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kRatedGoods);
-  out.Int(line.NDfKu);
-  out.Int(line.NDfIri);
-  out.Int(line.NDfHako);
-}
-
-void WriteAmountFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line, bool showCosts) {
-  out.Money(line.NDfSuryo);
-  out.Text(line.NDfTani);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kAmounts, showCosts);
-}
-
-void WriteLinkAndItemFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line) {
-  out.Int(line.NDfNJucdID);
-  out.Int(line.NDfSumiFlg);
-  out.Int(line.NDfDfID);
-  out.Text(line.NDfTaxCode);
-  out.Int(line.NDfFusenFlag);
-  out.Text(line.NDfFusenString);
-  slipkit::WriteFields<SalesSlipLine>(out, line, Runs::kItems);
-}
-
-void WriteStateFields(slipkit::SlipTextWriter& out, const SalesSlipLine& line,
-                      const RowCodes& codes) {
-  out.Date(line.NDfInputDate);
-  out.DateTime(line.NDfTankaDT);
-  out.Int(line.NDfConditionClass);
-  out.DateTime(line.NDfUpdateTime);
-  out.Int(line.NDfNSykdID);
-  out.Int(codes.taxKind);
-  out.Int(codes.komi2);
-  out.Int(line.NDfNSmsmKomi);
-  slipkit::WriteReducedTax<SalesSlipLineColumns>(out, line, codes);
-}
-
 }  // namespace
 
 void AppendDetailLineText(std::u16string& text, const SalesSlipLine& line, const RowCodes& codes,
                           bool showCosts) {
   slipkit::SlipTextWriter out(text);
-  WriteProductFields(out, line);
-  WriteAmountFields(out, line, showCosts);
-  WriteLinkAndItemFields(out, line);
-  WriteStateFields(out, line, codes);
-  out.EndLine();
+  slipkit::SalesLineText<SalesSlipLineColumns>::Write(out, line, codes, showCosts);
 }
 
 void AppendHeaderText(std::u16string& text, const SalesSlipHeader* header) {
