@@ -48,16 +48,9 @@ void WriteTail(slipkit::SlipTextWriter& out, const ChecklistSlipLine& d, bool pu
   }
   out.Int(d.NDfFusenFlag);
   out.Text(d.NDfFusenString);
-  if (purchase) {
-    slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kItems);
-  } else {
-    out.Int(d.NDfPj1ID);
-    out.Text(d.NDfPj1Code);
-    out.Int(d.NDfPj2ID);
-    out.Text(d.NDfPj2Code);
-    out.Int(d.NDfPj3ID);
-    out.Text(d.NDfPj3Code);
-  }
+  if (purchase)
+    slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kFreeItems);
+  slipkit::WriteFields<ChecklistSlipLine>(out, d, Runs::kProjects);
   out.Date(d.NDfInputDate);
   if (purchase) {
     out.DateTime(d.NDfTankaDT);

@@ -82,11 +82,15 @@ struct LineTextRuns {
       Column<L::Biko>(),    Column<L::Baitan>(),     Column<L::Baika>(),     Column<L::Mark>(),
       Column<L::Hyo>(),     Column<L::Hyo2>(),       Column<L::Arari>(true), Column<L::Sotozei>(),
       Column<L::Uchizei>(), Column<L::Hasu>()};
+  // The line's projects.
+  static constexpr TextField<Line> kProjects[] = {Column<L::Pj1ID>(), Column<L::Pj1Code>(),
+                                                  Column<L::Pj2ID>(), Column<L::Pj2Code>(),
+                                                  Column<L::Pj3ID>(), Column<L::Pj3Code>()};
+  static constexpr TextField<Line> kFreeItems[] = {Column<L::SItem1>(), Column<L::SItem2>(),
+                                                   Column<L::SItem3>(), Column<L::UItem1>(),
+                                                   Column<L::UItem2>(), Column<L::UItem3>()};
   // The free items and the projects.
-  static constexpr TextField<Line> kItems[] = {
-      Column<L::SItem1>(), Column<L::SItem2>(),  Column<L::SItem3>(), Column<L::UItem1>(),
-      Column<L::UItem2>(), Column<L::UItem3>(),  Column<L::Pj1ID>(),  Column<L::Pj1Code>(),
-      Column<L::Pj2ID>(),  Column<L::Pj2Code>(), Column<L::Pj3ID>(),  Column<L::Pj3Code>()};
+  static constexpr auto kItems = Joined(kFreeItems, kProjects);
   // The line's tax code and rate.
   static constexpr TextField<Line> kTaxCodeAndRate[] = {Column<L::TaxCode>(), Column<L::TaxRate>()};
   static constexpr TextField<Line> kTaxRate[] = {Column<L::TaxRate>()};
